@@ -1,0 +1,65 @@
+# sp_library(NAME DIRS dir... [GROUP group] [DEPS target...] [TESTS testdir...] [TEST_DEPS target...])
+#
+# A static library from every .cpp in DIRS (relative to the calling folder). When TESTS names
+# folders (relative to the repository root) that hold .cpp files, a GoogleTest program
+# NAME_tests is built from them and registered with CTest. GROUP adds the library to a group
+# target made by sp_group (the engine's modules form the target "engine").
+function(sp_library NAME)
+    cmake_parse_arguments(ARG "" "GROUP" "DIRS;DEPS;TESTS;TEST_DEPS" ${ARGN})
+    if(ARG_GROUP)
+        set_property(GLOBAL APPEND PROPERTY SP_GROUP_${ARG_GROUP} ${NAME})
+    endif()
+    set(sources)
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+        list(APPEND sources ${dir_sources})
+    endforeach()
+    if(sources)
+        add_library(${NAME} STATIC ${sources})
+        target_link_libraries(${NAME} PUBLIC sp_options ${ARG_DEPS})
+        target_compile_definitions(${NAME} PUBLIC SP_CONTENT_DIR="${SP_CONTENT_DIR}")
+    else()
+        add_library(${NAME} INTERFACE)
+        target_link_libraries(${NAME} INTERFACE sp_options ${ARG_DEPS})
+        target_compile_definitions(${NAME} INTERFACE SP_CONTENT_DIR="${SP_CONTENT_DIR}")
+    endif()
+    if(SP_BUILD_TESTS AND ARG_TESTS)
+        sp_tests(${NAME}_tests DIRS ${ARG_TESTS} DEPS ${NAME} ${ARG_TEST_DEPS})
+    endif()
+endfunction()
+
+# sp_tests(NAME DIRS dir... DEPS target...): a GoogleTest program from the .cpp files of DIRS
+# (relative to the repository root), registered test by test with CTest.
+function(sp_tests NAME)
+    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+    set(sources)
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+        list(APPEND sources ${dir_sources})
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${NAME} ${sources})
+    target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${NAME} PRIVATE SP_FIXTURES_DIR="${SP_FIXTURES_DIR}")
+    gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# sp_subdirectories(): add every direct sub-folder that has a CMakeLists.txt, in name order.
+macro(sp_subdirectories)
+    file(GLOB _sp_children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT _sp_children)
+    foreach(_sp_child IN LISTS _sp_children)
+        if(IS_DIRECTORY ${_sp_child} AND EXISTS ${_sp_child}/CMakeLists.txt)
+            add_subdirectory(${_sp_child})
+        endif()
+    endforeach()
+endmacro()
+
+# sp_group(NAME): an interface target that links every library declared with GROUP NAME.
+function(sp_group NAME)
+    get_property(members GLOBAL PROPERTY SP_GROUP_${NAME})
+    add_library(${NAME} INTERFACE)
+    target_link_libraries(${NAME} INTERFACE sp_options ${members})
+endfunction()

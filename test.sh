@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the debug build with sanitizers and runs every test.
+# Under CI (CI=true) warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+preset=debug
+[ "${CI:-}" = "true" ] && preset=ci
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+jobs=$(nproc 2>/dev/null || echo 4)
+ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" "$@"
