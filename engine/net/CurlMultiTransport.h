@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/net/HttpTransport.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// The real transport: libcurl's multi interface, advanced by `Poll` once per frame with
+// curl_multi_perform, which never waits for the network.
+//
+// Only http and https are spoken, redirects are NOT followed (a redirect could lead outside
+// the allowed addresses; the 3xx answer is handed to the caller), and the address sent is the
+// one the client checked. Time-outs are the client's, measured on the frame clock.
+class CurlMultiTransport final : public HttpTransport
+{
+public:
+    CurlMultiTransport();
+    ~CurlMultiTransport() override;
+    CurlMultiTransport(const CurlMultiTransport&) = delete;
+    CurlMultiTransport& operator=(const CurlMultiTransport&) = delete;
+
+    void Start(HttpTransfer& transfer) override;
+    void Cancel(HttpTransfer& transfer) override;
+    void Poll() override;
+
+    std::size_t runningCount() const { return running_.size(); }
+
+    // Tests only: waits up to `milliseconds` for network activity on the running transfers.
+    // The game never calls it (a frame never waits for the network).
+    void WaitForActivityForTesting(int milliseconds);
+
+private:
+    struct Easy;
+    void Remove(Easy& easy);
+
+    void* multi_ = nullptr;
+    std::vector<std::unique_ptr<Easy>> running_;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/net/AddressAllowList.h"
+#include "engine/net/HttpOperation.h"
+#include "engine/net/HttpTransport.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpClientSettings
+{
+    // The address prefixes the game may contact (see AddressAllowList). Empty: none at all.
+    std::vector<std::string> allowedAddressPrefixes;
+    // Time-out of a request that names none, in seconds of real time; 0 or less: no limit.
+    double defaultTimeoutSeconds = 60.0;
+};
+
+// Sends the game's HTTP requests through a transport and advances them once per frame.
+//
+// `Send` never blocks: it hands back a handle that the caller polls (or a routine awaits).
+// `Update` runs at the start of every frame with the frame's real (unscaled) time: it polls
+// the transport once, ends requests past their time-out, and drops finished ones. A request to
+// an address the settings do not allow, or with a malformed header, fails inside `Send`, with
+// a clear error and without any traffic.
+class HttpClient
+{
+public:
+    HttpClient(HttpTransport& transport, HttpClientSettings settings = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    HttpHandle Send(HttpRequest request);
+    void Update(double unscaledDeltaSeconds);
+    // Aborts every running request.
+    void AbortAll();
+
+    // Requests sent and not yet done.
+    std::size_t activeCount() const { return active_.size(); }
+
+    const HttpClientSettings& settings() const { return settings_; }
+    // New settings apply to requests sent from now on. Prefixes that are not http(s)
+    // addresses are ignored with a warning.
+    void SetSettings(HttpClientSettings settings);
+
+    // The client the game sends through; null until the program installs one.
+    static HttpClient* Current();
+    static void SetCurrent(HttpClient* client);
+
+private:
+    void Finish(HttpOperation& operation);
+
+    HttpTransport& transport_;
+    HttpClientSettings settings_;
+    AddressAllowList allowList_;
+    std::vector<HttpHandle> active_;
+};
+
+// Error texts, for callers and tests that tell failures apart.
+inline constexpr std::string_view kHttpErrorTimeout = "Request timeout";
+inline constexpr std::string_view kHttpErrorAborted = "Request aborted";
+inline constexpr std::string_view kHttpErrorNotAllowed = "Address not allowed";
+
+} // namespace engine
