@@ -1,0 +1,199 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct State
+{
+    std::mutex mutex;
+    std::filesystem::path root{SP_CONTENT_DIR};
+    std::vector<std::shared_ptr<IResourceProvider>> providers;
+};
+
+State& GetState()
+{
+    static State state;
+    return state;
+}
+
+std::vector<std::shared_ptr<IResourceProvider>> ProvidersSnapshot()
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.providers;
+}
+
+bool EndsWithAny(std::string_view name, std::span<const std::string_view> endings)
+{
+    return std::any_of(endings.begin(), endings.end(), [name](std::string_view ending) {
+        return name.size() > ending.size() && name.ends_with(ending);
+    });
+}
+
+bool IsRegularFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return text;
+}
+
+bool CheckPath(std::string_view path)
+{
+    if (Resources::IsValidPath(path))
+        return true;
+    Log::Warning("Resources: refused resource path \"{}\"", path);
+    return false;
+}
+
+} // namespace
+
+void Resources::SetContentRoot(std::filesystem::path root)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.root = std::move(root);
+}
+
+std::filesystem::path Resources::ContentRoot()
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.root;
+}
+
+void Resources::AddProvider(std::shared_ptr<IResourceProvider> provider)
+{
+    if (!provider)
+        return;
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (std::find(state.providers.begin(), state.providers.end(), provider) == state.providers.end())
+        state.providers.push_back(std::move(provider));
+}
+
+void Resources::RemoveProvider(const IResourceProvider* provider)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.providers, [provider](const auto& p) { return p.get() == provider; });
+}
+
+void Resources::ClearProviders()
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.providers.clear();
+}
+
+void Resources::Reset()
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.root = SP_CONTENT_DIR;
+    state.providers.clear();
+}
+
+bool Resources::IsValidPath(std::string_view path)
+{
+    if (path.empty() || path.front() == '/')
+        return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view piece = path.substr(start, end - start);
+        if (piece.empty() || piece == "." || piece == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string_view Resources::FileName(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
+                                                         std::span<const std::string_view> endings)
+{
+    if (!CheckPath(path))
+        return std::nullopt;
+    const std::filesystem::path base = ContentRoot() / std::filesystem::path(path);
+    // A path that already carries one of the endings names its file directly.
+    if (EndsWithAny(FileName(path), endings) && IsRegularFile(base))
+        return base;
+    for (std::string_view ending : endings) {
+        std::filesystem::path candidate = base;
+        candidate += ending;
+        if (IsRegularFile(candidate))
+            return candidate;
+    }
+    // Assets without an ending (a plain "version" file).
+    if (IsRegularFile(base))
+        return base;
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::Load(std::string_view path, std::span<const std::string_view> endings)
+{
+    if (!CheckPath(path))
+        return std::nullopt;
+    const std::string_view fileName = FileName(path);
+    for (const auto& provider : ProvidersSnapshot()) {
+        if (auto text = provider->Find(fileName))
+            return text;
+    }
+    if (auto file = FindFile(path, endings))
+        return ReadFile(*file);
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) { return Load(path, kTextEndings); }
+
+bool Resources::Exists(std::string_view path, std::span<const std::string_view> endings)
+{
+    if (!CheckPath(path))
+        return false;
+    const std::string_view fileName = FileName(path);
+    for (const auto& provider : ProvidersSnapshot()) {
+        if (provider->Has(fileName))
+            return true;
+    }
+    return FindFile(path, endings).has_value();
+}
+
+bool Resources::Exists(std::string_view path) { return Exists(path, kTextEndings); }
+
+ScopedContentRoot::ScopedContentRoot(std::filesystem::path root) : previous_(Resources::ContentRoot())
+{
+    Resources::SetContentRoot(std::move(root));
+}
+
+ScopedContentRoot::~ScopedContentRoot() { Resources::SetContentRoot(std::move(previous_)); }
+
+} // namespace engine
