@@ -38,14 +38,20 @@ bool Parse(const std::pair<std::string_view, Enum> (&table)[N], std::string_view
 
 } // namespace
 
-std::string_view PerformanceLevelName(PerformanceLevel level) { return NameOf(kLevels, level); }
+std::string_view PerformanceLevelName(PerformanceLevel level)
+{
+    return NameOf(kLevels, level);
+}
 
 std::string_view InternetReachabilityName(InternetReachability reachability)
 {
     return NameOf(kReachability, reachability);
 }
 
-bool ParsePerformanceLevel(std::string_view text, PerformanceLevel& out) { return Parse(kLevels, text, out); }
+bool ParsePerformanceLevel(std::string_view text, PerformanceLevel& out)
+{
+    return Parse(kLevels, text, out);
+}
 
 bool ParseInternetReachability(std::string_view text, InternetReachability& out)
 {
@@ -63,6 +69,9 @@ ScopedDeviceOverride::ScopedDeviceOverride(DeviceSettings settings) : previous_(
     Device::Current() = std::move(settings);
 }
 
-ScopedDeviceOverride::~ScopedDeviceOverride() { Device::Current() = std::move(previous_); }
+ScopedDeviceOverride::~ScopedDeviceOverride()
+{
+    Device::Current() = std::move(previous_);
+}
 
 } // namespace engine

@@ -37,9 +37,9 @@ struct DeviceSettings
 {
     PerformanceLevel performanceLevel = PerformanceLevel::High;
 
-    int32_t screenWidth = 1280;  // pixels
-    int32_t screenHeight = 720;  // pixels
-    float dpi = 320.0f;          // 0 when unknown
+    int32_t screenWidth = 1280; // pixels
+    int32_t screenHeight = 720; // pixels
+    float dpi = 320.0f;         // 0 when unknown
 
     std::string systemLanguage = "English"; // the platform's language name: "English", "French", ...
     std::string deviceModel = "Headless";

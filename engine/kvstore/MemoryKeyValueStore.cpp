@@ -14,16 +14,25 @@ KeyValueStore* g_current = nullptr;
 
 } // namespace
 
-KeyValueStore& KeyValueStore::Current() { return g_current ? *g_current : BuiltInStore(); }
+KeyValueStore& KeyValueStore::Current()
+{
+    return g_current ? *g_current : BuiltInStore();
+}
 
-void KeyValueStore::SetCurrent(KeyValueStore* store) { g_current = store; }
+void KeyValueStore::SetCurrent(KeyValueStore* store)
+{
+    g_current = store;
+}
 
 ScopedKeyValueStoreOverride::ScopedKeyValueStoreOverride(KeyValueStore& store) : previous_(g_current)
 {
     g_current = &store;
 }
 
-ScopedKeyValueStoreOverride::~ScopedKeyValueStoreOverride() { g_current = previous_; }
+ScopedKeyValueStoreOverride::~ScopedKeyValueStoreOverride()
+{
+    g_current = previous_;
+}
 
 const MemoryKeyValueStore::Value* MemoryKeyValueStore::Find(std::string_view key) const
 {
@@ -31,7 +40,10 @@ const MemoryKeyValueStore::Value* MemoryKeyValueStore::Find(std::string_view key
     return it == values_.end() ? nullptr : &it->second;
 }
 
-bool MemoryKeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool MemoryKeyValueStore::HasKey(std::string_view key) const
+{
+    return Find(key) != nullptr;
+}
 
 int32_t MemoryKeyValueStore::GetInt(std::string_view key, int32_t defaultValue) const
 {
@@ -64,11 +76,20 @@ void MemoryKeyValueStore::Put(std::string_view key, Value value)
     OnChanged(key);
 }
 
-void MemoryKeyValueStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+void MemoryKeyValueStore::SetInt(std::string_view key, int32_t value)
+{
+    Put(key, value);
+}
 
-void MemoryKeyValueStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryKeyValueStore::SetFloat(std::string_view key, float value)
+{
+    Put(key, value);
+}
 
-void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value)
+{
+    Put(key, std::string(value));
+}
 
 void MemoryKeyValueStore::DeleteKey(std::string_view key)
 {

@@ -31,8 +31,7 @@ struct StatementReset
 
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text)
 {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
-           SQLITE_OK;
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column)

@@ -97,9 +97,15 @@ HttpClient::~HttpClient()
         g_current = nullptr;
 }
 
-HttpClient* HttpClient::Current() { return g_current; }
+HttpClient* HttpClient::Current()
+{
+    return g_current;
+}
 
-void HttpClient::SetCurrent(HttpClient* client) { g_current = client; }
+void HttpClient::SetCurrent(HttpClient* client)
+{
+    g_current = client;
+}
 
 void HttpClient::SetSettings(HttpClientSettings settings)
 {

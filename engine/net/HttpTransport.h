@@ -20,12 +20,12 @@ struct HttpTransfer
     std::vector<HttpHeader> responseHeaders;
     std::vector<uint8_t> body;
     uint64_t uploadedBytes = 0;
-    uint64_t uploadTotal = 0;     // 0 when unknown or nothing to send
+    uint64_t uploadTotal = 0; // 0 when unknown or nothing to send
     uint64_t downloadedBytes = 0;
-    uint64_t downloadTotal = 0;   // 0 when unknown
-    bool started = false;         // the transport has begun sending
-    bool done = false;            // finished, with or without `error`
-    std::string error;            // a transport failure (no answer); empty otherwise
+    uint64_t downloadTotal = 0; // 0 when unknown
+    bool started = false;       // the transport has begun sending
+    bool done = false;          // finished, with or without `error`
+    std::string error;          // a transport failure (no answer); empty otherwise
 };
 
 // How requests travel. `Poll` runs once per frame and never blocks: it advances every running

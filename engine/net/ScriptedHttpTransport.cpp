@@ -6,8 +6,7 @@
 
 namespace engine {
 
-ScriptedHttpTransport::Reply ScriptedHttpTransport::Reply::Text(std::string_view text, int statusCode,
-                                                                int delayFrames)
+ScriptedHttpTransport::Reply ScriptedHttpTransport::Reply::Text(std::string_view text, int statusCode, int delayFrames)
 {
     Reply reply;
     reply.statusCode = statusCode;
@@ -32,7 +31,10 @@ ScriptedHttpTransport::Reply ScriptedHttpTransport::Reply::Hang()
     return reply;
 }
 
-void ScriptedHttpTransport::AddReply(std::string url, Reply reply) { replies_[std::move(url)].push_back(std::move(reply)); }
+void ScriptedHttpTransport::AddReply(std::string url, Reply reply)
+{
+    replies_[std::move(url)].push_back(std::move(reply));
+}
 
 void ScriptedHttpTransport::Start(HttpTransfer& transfer)
 {
@@ -71,8 +73,8 @@ void ScriptedHttpTransport::Poll()
             transfer.downloadTotal = reply.body.size();
         if (running.polls < total) {
             if (reply.error.empty())
-                transfer.downloadedBytes = reply.body.size() * static_cast<std::size_t>(running.polls) /
-                                           static_cast<std::size_t>(total);
+                transfer.downloadedBytes =
+                    reply.body.size() * static_cast<std::size_t>(running.polls) / static_cast<std::size_t>(total);
             continue;
         }
         if (!reply.error.empty()) {

@@ -73,10 +73,72 @@ float RandomStream::Value()
     return static_cast<float>(generator_.UnitInclusive());
 }
 
-RandomStream& Random::Current() { return g_current ? *g_current : BuiltInStream(); }
+// Three draws in order (function arguments are evaluated in no fixed order).
+Vector3 RandomStream::CubePoint()
+{
+    const float x = Range(-1.0f, 1.0f);
+    const float y = Range(-1.0f, 1.0f);
+    const float z = Range(-1.0f, 1.0f);
+    return {x, y, z};
+}
 
-ScopedRandomOverride::ScopedRandomOverride(RandomStream& stream) : previous_(g_current) { g_current = &stream; }
+Vector2 RandomStream::SquarePoint()
+{
+    const float x = Range(-1.0f, 1.0f);
+    const float y = Range(-1.0f, 1.0f);
+    return {x, y};
+}
 
-ScopedRandomOverride::~ScopedRandomOverride() { g_current = previous_; }
+Vector3 RandomStream::InsideUnitSphere()
+{
+    if (!script_.empty()) {
+        const Vector3 point = CubePoint();
+        return point.sqrMagnitude() > 1.0f ? point.normalized() : point;
+    }
+    // Rejection keeps the spread even: about half of the cube's points lie in the ball.
+    for (;;) {
+        const Vector3 point = CubePoint();
+        if (point.sqrMagnitude() <= 1.0f)
+            return point;
+    }
+}
+
+Vector2 RandomStream::InsideUnitCircle()
+{
+    if (!script_.empty()) {
+        const Vector2 point = SquarePoint();
+        return point.sqrMagnitude() > 1.0f ? point.normalized() : point;
+    }
+    for (;;) {
+        const Vector2 point = SquarePoint();
+        if (point.sqrMagnitude() <= 1.0f)
+            return point;
+    }
+}
+
+Vector3 RandomStream::OnUnitSphere()
+{
+    for (;;) {
+        const Vector3 point = InsideUnitSphere();
+        // Points very near the centre have no usable direction.
+        if (point.sqrMagnitude() > 1e-6f)
+            return point.normalized();
+    }
+}
+
+RandomStream& Random::Current()
+{
+    return g_current ? *g_current : BuiltInStream();
+}
+
+ScopedRandomOverride::ScopedRandomOverride(RandomStream& stream) : previous_(g_current)
+{
+    g_current = &stream;
+}
+
+ScopedRandomOverride::~ScopedRandomOverride()
+{
+    g_current = previous_;
+}
 
 } // namespace engine

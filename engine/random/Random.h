@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/random/RandomGenerator.h"
 
 #include <concepts>
@@ -30,11 +31,21 @@ public:
     // [0, 1].
     float Value();
 
+    // A point inside (or on) the sphere / circle of radius 1, evenly spread over its volume /
+    // area, and a point on the sphere's surface. Scripted draws give the components in order
+    // (each in [-1, 1]; a point beyond radius 1 is pulled back onto it).
+    Vector3 InsideUnitSphere();
+    Vector2 InsideUnitCircle();
+    Vector3 OnUnitSphere();
+
     // Tests: the next draws return these values, in order (see RandomScript).
     void Script(std::vector<double> values) { script_.Set(std::move(values)); }
     RandomScript& script() { return script_; }
 
 private:
+    Vector3 CubePoint();
+    Vector2 SquarePoint();
+
     Xoshiro256 generator_;
     RandomScript script_;
 };
@@ -51,10 +62,10 @@ public:
     // Mixed argument types pick the same overload the game's own language would: any floating
     // argument makes it a float range, otherwise an integer range.
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 !(std::is_same_v<A, int32_t> && std::is_same_v<B, int32_t>) &&
-                 !(std::is_same_v<A, float> && std::is_same_v<B, float>))
-    static auto Range(A min, B max)
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+             !(std::is_same_v<A, int32_t> &&
+               std::is_same_v<B, int32_t>)&&!(std::is_same_v<A, float> &&
+                                              std::is_same_v<B, float>)) static auto Range(A min, B max)
     {
         if constexpr (std::is_floating_point_v<A> || std::is_floating_point_v<B>)
             return Current().Range(static_cast<float>(min), static_cast<float>(max));
@@ -63,6 +74,9 @@ public:
     }
 
     static float value() { return Current().Value(); }
+    static Vector3 insideUnitSphere() { return Current().InsideUnitSphere(); }
+    static Vector2 insideUnitCircle() { return Current().InsideUnitCircle(); }
+    static Vector3 onUnitSphere() { return Current().OnUnitSphere(); }
     static void InitState(int32_t seed) { Current().Seed(static_cast<uint32_t>(seed)); }
 
     static RandomStream& Current();

@@ -23,7 +23,10 @@ SystemRandom::SystemRandom() : generator_(NextGeneratorSeed()) {}
 
 SystemRandom::SystemRandom(int32_t seed) : generator_(static_cast<uint64_t>(static_cast<int64_t>(seed))) {}
 
-int32_t SystemRandom::Next() { return Next(std::numeric_limits<int32_t>::max()); }
+int32_t SystemRandom::Next()
+{
+    return Next(std::numeric_limits<int32_t>::max());
+}
 
 int32_t SystemRandom::Next(int32_t maxValue)
 {
@@ -67,6 +70,9 @@ ScopedSystemRandomOverride::ScopedSystemRandomOverride(SystemRandom& random) : p
     g_current = &random;
 }
 
-ScopedSystemRandomOverride::~ScopedSystemRandomOverride() { g_current = previous_; }
+ScopedSystemRandomOverride::~ScopedSystemRandomOverride()
+{
+    g_current = previous_;
+}
 
 } // namespace engine

@@ -32,8 +32,8 @@ TEST(Device, NamesParseBackToTheirValues)
         ASSERT_TRUE(ParsePerformanceLevel(PerformanceLevelName(level), parsed));
         EXPECT_EQ(parsed, level);
     }
-    for (auto reach : {InternetReachability::NotReachable, InternetReachability::ViaCarrier,
-                       InternetReachability::ViaLocalArea}) {
+    for (auto reach :
+         {InternetReachability::NotReachable, InternetReachability::ViaCarrier, InternetReachability::ViaLocalArea}) {
         InternetReachability parsed = InternetReachability::ViaLocalArea;
         ASSERT_TRUE(ParseInternetReachability(InternetReachabilityName(reach), parsed));
         EXPECT_EQ(parsed, reach);

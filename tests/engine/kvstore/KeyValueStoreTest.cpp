@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <functional>
 #include <memory>
-#include <fmt/format.h>
 
 #include <csignal>
 #include <sqlite3.h>
@@ -100,7 +100,8 @@ TEST_P(AnyStore, DeleteKeyAndDeleteAll)
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, AnyStore,
-    ::testing::Values(StoreMaker{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
+    ::testing::Values(StoreMaker{"Memory",
+                                 [](const std::filesystem::path&) -> std::unique_ptr<KeyValueStore> {
                                      return std::make_unique<MemoryKeyValueStore>();
                                  }},
                       StoreMaker{"Sqlite",

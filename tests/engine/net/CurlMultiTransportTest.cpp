@@ -91,7 +91,8 @@ void RunUntilDone(HttpClient& client, CurlMultiTransport& transport, const HttpH
 
 TEST(CurlMultiTransport, PostsTheRequestAsBuiltAndReadsTheAnswer)
 {
-    LoopbackServer server("HTTP/1.1 201 Created\r\nContent-Length: 5\r\nX-Reply: yes\r\nConnection: close\r\n\r\nhello");
+    LoopbackServer server(
+        "HTTP/1.1 201 Created\r\nContent-Length: 5\r\nX-Reply: yes\r\nConnection: close\r\n\r\nhello");
     ASSERT_NE(server.port(), 0);
     CurlMultiTransport transport;
     const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());

@@ -168,12 +168,12 @@ TEST_F(HttpClientTest, AbortEndsAtOnceAndNothingMoreArrives)
 TEST_F(HttpClientTest, AddressesOutsideTheSettingsFailAtOnceWithoutTraffic)
 {
     const char* refused[] = {
-        "http://game.example.com/",                      // another port
-        "https://game.example.com:8000/",                // another scheme
-        "http://game.example.com.evil.net:8000/",        // a longer host
-        "http://game.example.com:8000@evil.net:8000/",   // the allowed host as a user name
-        "https://cdn.example.com/StaticCDNX/file",       // not at a segment boundary
-        "https://cdn.example.com/StaticCDN/../admin",    // climbs out of the prefix
+        "http://game.example.com/",                    // another port
+        "https://game.example.com:8000/",              // another scheme
+        "http://game.example.com.evil.net:8000/",      // a longer host
+        "http://game.example.com:8000@evil.net:8000/", // the allowed host as a user name
+        "https://cdn.example.com/StaticCDNX/file",     // not at a segment boundary
+        "https://cdn.example.com/StaticCDN/../admin",  // climbs out of the prefix
         "https://cdn.example.com/StaticCDN/%2e%2e/admin",
         "https://cdn.example.com/Other/file",
         "file:///etc/passwd",

@@ -20,10 +20,7 @@ TEST(RandomStream, IntegerRangesExcludeTheMaximumAndReachEveryOtherValue)
         int32_t min, max, lowest, highest;
     };
     const Case cases[] = {
-        {0, 10, 0, 9},
-        {-3, 2, -3, 1},
-        {5, 6, 5, 5},
-        {10, 0, 1, 10}, // reversed: (max, min]
+        {0, 10, 0, 9}, {-3, 2, -3, 1}, {5, 6, 5, 5}, {10, 0, 1, 10}, // reversed: (max, min]
         {7, 7, 7, 7},
     };
     RandomStream stream(123);
@@ -109,7 +106,7 @@ TEST(RandomStream, ScriptedValuesComeBackInOrderClampedIntoTheRange)
     stream.Script({3, 0.25, 42, -5, 0.5, 7.9, 2.0});
     EXPECT_EQ(stream.Range(0, 10), 3);
     EXPECT_FLOAT_EQ(stream.Range(0.0f, 1.0f), 0.25f);
-    EXPECT_EQ(stream.Range(0, 10), 9);  // the exclusive maximum is never given
+    EXPECT_EQ(stream.Range(0, 10), 9); // the exclusive maximum is never given
     EXPECT_EQ(stream.Range(0, 10), 0);
     EXPECT_FLOAT_EQ(stream.Value(), 0.5f);
     EXPECT_EQ(stream.Range(0, 10), 7);
@@ -119,6 +116,26 @@ TEST(RandomStream, ScriptedValuesComeBackInOrderClampedIntoTheRange)
     // An exhausted script hands over to the seeded generator.
     RandomStream plain(1);
     EXPECT_EQ(stream.Range(0, 1000), plain.Range(0, 1000));
+}
+
+TEST(RandomStream, PointsInAndOnTheUnitSphereAndCircle)
+{
+    RandomStream stream(11);
+    int octants[8] = {};
+    for (int i = 0; i < kDraws; ++i) {
+        const Vector3 inside = stream.InsideUnitSphere();
+        ASSERT_LE(inside.magnitude(), 1.0f + 1e-6f);
+        ++octants[(inside.x > 0) + 2 * (inside.y > 0) + 4 * (inside.z > 0)];
+        ASSERT_NEAR(stream.OnUnitSphere().magnitude(), 1.0f, 1e-5f);
+        ASSERT_LE(stream.InsideUnitCircle().magnitude(), 1.0f + 1e-6f);
+    }
+    for (int count : octants)
+        EXPECT_NEAR(count, kDraws / 8, kDraws / 40);
+
+    stream.Script({0.5, -0.25, 0.0, 1.0, 1.0, 1.0});
+    const Vector3 scripted = stream.InsideUnitSphere();
+    EXPECT_EQ(scripted, Vector3(0.5f, -0.25f, 0.0f));
+    EXPECT_NEAR(stream.InsideUnitSphere().magnitude(), 1.0f, 1e-6f); // pulled back onto the sphere
 }
 
 TEST(Random, CurrentStreamCanBeReplacedForATest)
