@@ -1,0 +1,62 @@
+#include "engine/core/Object.h"
+
+#include <cstddef>
+
+namespace engine {
+
+namespace detail {
+
+namespace {
+// Freed slots, reused oldest first so that a stale handle's slot is not reused at once.
+std::vector<uint32_t>& FreeSlots()
+{
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
+}
+std::size_t g_freeHead = 0;
+} // namespace
+
+ObjectId AcquireObjectId(Object* object)
+{
+    std::vector<ObjectSlot>& slots = *g_objectSlots;
+    std::vector<uint32_t>& free = FreeSlots();
+    uint32_t index;
+    if (g_freeHead < free.size() && free.size() - g_freeHead > 1024) {
+        index = free[g_freeHead++];
+        if (g_freeHead > 4096 && g_freeHead * 2 > free.size()) {
+            free.erase(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(g_freeHead));
+            g_freeHead = 0;
+        }
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    slots[index].object = object;
+    return {index, slots[index].generation};
+}
+
+void ReleaseObjectId(ObjectId id)
+{
+    std::vector<ObjectSlot>& slots = *g_objectSlots;
+    if (id.generation == 0 || id.index >= slots.size() || slots[id.index].generation != id.generation)
+        return;
+    ObjectSlot& slot = slots[id.index];
+    slot.object = nullptr;
+    // Generation 0 means "no object": skip it when the counter wraps (after 4 billion reuses).
+    if (++slot.generation == 0)
+        slot.generation = 1;
+    FreeSlots().push_back(id.index);
+}
+
+} // namespace detail
+
+Object::Object() : id_(detail::AcquireObjectId(this)) {}
+
+Object::Object(const Object&) : id_(detail::AcquireObjectId(this)) {}
+
+Object::~Object()
+{
+    detail::ReleaseObjectId(id_);
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+namespace detail {
+
+// Identity of a live engine object: a slot and the generation the slot had when the object took
+// it. A slot's generation moves on when its object is destroyed, so stale identities resolve to
+// nothing and a handle can never reach freed memory.
+struct ObjectId
+{
+    uint32_t index = 0;
+    uint32_t generation = 0; // 0: no object
+    bool operator==(const ObjectId&) const = default;
+};
+
+struct ObjectSlot
+{
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+// The slots of every live object (main thread only). Never freed, so that handles stay safe to
+// test even after every world is gone.
+inline std::vector<ObjectSlot>* const g_objectSlots = new std::vector<ObjectSlot>();
+
+ObjectId AcquireObjectId(Object* object);
+void ReleaseObjectId(ObjectId id);
+
+inline Object* ResolveObject(ObjectId id)
+{
+    if (id.generation == 0 || id.index >= g_objectSlots->size())
+        return nullptr;
+    const ObjectSlot& slot = (*g_objectSlots)[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+} // namespace detail
+
+// Base of every engine object that can be destroyed (game objects and components). Its identity
+// is what Ref<T> holds. Objects are not copyable; components copy themselves for clones through
+// their own copy constructor, which gives the copy a fresh identity.
+class Object
+{
+public:
+    Object();
+    virtual ~Object();
+    Object& operator=(const Object&) = delete;
+
+    detail::ObjectId Id() const { return id_; }
+    // Unique among live objects.
+    int64_t GetInstanceID() const { return (static_cast<int64_t>(id_.generation) << 32) | id_.index; }
+
+protected:
+    // A copy is a new object: it never shares the original's identity.
+    Object(const Object&);
+
+private:
+    detail::ObjectId id_;
+};
+
+} // namespace engine

@@ -1,0 +1,1104 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Delays are often given in float seconds (0.05f is 0.0500000007): a call that is due but for
+// such rounding is due.
+constexpr double TimeTolerance = 1e-6;
+
+// Worlds alive, the current one last.
+std::vector<World*>& WorldStack()
+{
+    static std::vector<World*> stack;
+    return stack;
+}
+
+} // namespace
+
+World* World::Current()
+{
+    auto& stack = WorldStack();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+void World::MakeCurrent()
+{
+    auto& stack = WorldStack();
+    if (!stack.empty() && stack.back() == this)
+        return;
+    std::erase(stack, this);
+    stack.push_back(this);
+    FrameClock::SetCurrent(&clock_);
+    InputState::SetCurrent(&input_);
+}
+
+World::World(const IClockSource* clockSource) : routines_(clock_), clockSource_(clockSource)
+{
+    if (clockSource_)
+        previousClockSource_ = Clock::SetSource(clockSource_);
+    auto persistent = std::unique_ptr<Scene>(new Scene(this, -1, "KeepAcrossLoads"));
+    persistent->loaded_ = true;
+    persistent->persistent_ = true;
+    persistentScene_ = persistent.get();
+    scenes_.push_back(std::move(persistent));
+    auto untitled = std::unique_ptr<Scene>(new Scene(this, -1, "Untitled"));
+    untitled->loaded_ = true;
+    activeScene_ = untitled.get();
+    scenes_.push_back(std::move(untitled));
+    MakeCurrent();
+}
+
+World::~World()
+{
+    tearingDown_ = true;
+    // Objects go first (their call-backs may still use the world), the persistent scene last.
+    for (size_t guard = 0; guard < 8 && scenes_.size() > 1; ++guard) {
+        std::vector<Scene*> doomed;
+        for (auto& s : scenes_) {
+            if (!s->persistent_)
+                doomed.push_back(s.get());
+        }
+        for (Scene* s : doomed)
+            UnloadScene(s);
+    }
+    for (size_t guard = 0; guard < 8 && !persistentScene_->roots_.empty(); ++guard) {
+        const std::vector<GameObject*> roots = persistentScene_->roots_;
+        for (GameObject* go : roots)
+            DestroyObjectNow(*go);
+    }
+    // Anything left (made by call-backs during the teardown) goes without call-backs.
+    while (!objects_.empty())
+        objects_.pop_back();
+    scenes_.clear();
+
+    auto& stack = WorldStack();
+    std::erase(stack, this);
+    World* next = stack.empty() ? nullptr : stack.back();
+    FrameClock::SetCurrent(next ? &next->clock_ : nullptr);
+    InputState::SetCurrent(next ? &next->input_ : nullptr);
+    if (clockSource_ && &Clock::Source() == clockSource_)
+        Clock::SetSource(previousClockSource_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void World::Step(double frameSeconds)
+{
+    if (inFrame_) {
+        Log::Error("World::Step called during a frame: ignored");
+        return;
+    }
+    MakeCurrent();
+    inFrame_ = true;
+    // (1)
+    clock_.BeginFrame(frameSeconds);
+    input_.BeginFrame(inputQueue_.TakeAll(), clock_.RealtimeSinceStartup());
+    mainLoop_.RunPending();
+    RunHooks(Phase::FrameStart);
+    // (2)
+    while (clock_.NextFixedStep()) {
+        RunList(Component::LoopPhysics);
+        RunHooks(Phase::Contacts);
+    }
+    clock_.EndFixedSteps();
+    // (3)
+    RunStarts();
+    RunList(Component::LoopFrame);
+    // (4)
+    RunInvokes();
+    routines_.ResumeFramePhase();
+    // (5)
+    RunList(Component::LoopLate);
+    // (6)
+    RunHooks(Phase::Draw);
+    RunList(Component::LoopGui);
+    // (7)
+    routines_.ResumeEndOfFramePhase();
+    RunDeferredDestroys();
+    RunHooks(Phase::EndOfFrame);
+    inFrame_ = false;
+}
+
+void World::Step()
+{
+    const double now = Clock::MonotonicSeconds();
+    const double frame = lastMonotonic_ < 0.0 ? 0.0 : now - lastMonotonic_;
+    lastMonotonic_ = now;
+    Step(frame);
+}
+
+World::HookId World::AddHook(Phase phase, std::function<void()> hook)
+{
+    const HookId id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void World::RemoveHook(HookId id)
+{
+    for (Hook& h : hooks_) {
+        if (h.id == id) {
+            h.removed = true;
+            hooksRemoved_ = true;
+        }
+    }
+    if (hookDepth_ == 0 && hooksRemoved_) {
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+        hooksRemoved_ = false;
+    }
+}
+
+void World::RunHooks(Phase phase)
+{
+    ++hookDepth_;
+    const size_t count = hooks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (hooks_[i].removed || hooks_[i].phase != phase)
+            continue;
+        auto call = hooks_[i].call; // the list may grow while it runs
+        call();
+    }
+    --hookDepth_;
+    if (hookDepth_ == 0 && hooksRemoved_) {
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+        hooksRemoved_ = false;
+    }
+}
+
+void World::ListAdd(Component::Loop loop, Component& c)
+{
+    if (c.loopIndex_[loop] >= 0)
+        return;
+    ComponentList& list = lists_[loop];
+    c.loopIndex_[loop] = static_cast<int32_t>(list.items.size());
+    list.items.push_back(&c);
+}
+
+void World::ListRemove(Component::Loop loop, Component& c)
+{
+    const int32_t index = c.loopIndex_[loop];
+    if (index < 0)
+        return;
+    ComponentList& list = lists_[loop];
+    list.items[static_cast<size_t>(index)] = nullptr;
+    list.holes = true;
+    c.loopIndex_[loop] = -1;
+}
+
+void World::CompactList(Component::Loop loop)
+{
+    ComponentList& list = lists_[loop];
+    if (!list.holes)
+        return;
+    size_t out = 0;
+    for (Component* c : list.items) {
+        if (!c)
+            continue;
+        c->loopIndex_[loop] = static_cast<int32_t>(out);
+        list.items[out++] = c;
+    }
+    list.items.resize(out);
+    list.holes = false;
+}
+
+void World::RunList(Component::Loop loop)
+{
+    ComponentList& list = lists_[loop];
+    // Components entering the list during the pass wait for the next one.
+    const size_t count = list.items.size();
+    switch (loop) {
+    case Component::LoopPhysics:
+        for (size_t i = 0; i < count; ++i) {
+            if (Component* c = list.items[i])
+                c->PhysicsUpdate();
+        }
+        break;
+    case Component::LoopFrame:
+        for (size_t i = 0; i < count; ++i) {
+            if (Component* c = list.items[i])
+                c->FrameUpdate();
+        }
+        break;
+    case Component::LoopLate:
+        for (size_t i = 0; i < count; ++i) {
+            if (Component* c = list.items[i])
+                c->LateFrameUpdate();
+        }
+        break;
+    case Component::LoopGui:
+        for (size_t i = 0; i < count; ++i) {
+            if (Component* c = list.items[i])
+                c->OnGuiDraw();
+        }
+        break;
+    default:
+        break;
+    }
+    CompactList(loop);
+}
+
+void World::RunStarts()
+{
+    ComponentList& list = lists_[Component::LoopStart];
+    const int64_t frame = clock_.FrameCount();
+    const size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i];
+        // Enabled during this frame: starts on the next one.
+        if (!c || c->startQueuedFrame_ >= frame)
+            continue;
+        ListRemove(Component::LoopStart, *c);
+        c->started_ = true;
+        Ref<Component> self(c);
+        c->OnFirstFrame();
+        if (self && c->enabledCalled_)
+            EnterLoops(*c);
+    }
+    CompactList(Component::LoopStart);
+}
+
+void World::EnterLoops(Component& c)
+{
+    if (!c.enabledCalled_ || c.destroying_)
+        return;
+    if (!c.started_) {
+        if (c.loopIndex_[Component::LoopStart] < 0) {
+            c.startQueuedFrame_ = clock_.FrameCount();
+            ListAdd(Component::LoopStart, c);
+        }
+        return;
+    }
+    for (int loop = Component::LoopPhysics; loop < Component::LoopCount; ++loop) {
+        if (!(c.pruned_ & (1u << loop)))
+            ListAdd(static_cast<Component::Loop>(loop), c);
+    }
+}
+
+void World::LeaveLoops(Component& c)
+{
+    for (int loop = 0; loop < Component::LoopCount; ++loop)
+        ListRemove(static_cast<Component::Loop>(loop), c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delayed calls
+
+void World::AddInvoke(Component& c, std::string name, double seconds, double repeat, std::function<void()> call)
+{
+    if (c.destroying_)
+        return;
+    invokes_.push_back({Ref<Component>(&c), std::move(name), clock_.Time() + std::max(0.0, seconds), repeat,
+                        std::move(call), invokeEpoch_});
+}
+
+void World::CancelInvokes(const Component& c, std::string_view name, bool all)
+{
+    for (InvokeEntry& e : invokes_) {
+        if (e.owner.Get() == &c && (all || e.name == name))
+            e.cancelled = true;
+    }
+}
+
+bool World::IsInvoking(const Component& c, std::string_view name, bool any) const
+{
+    for (const InvokeEntry& e : invokes_) {
+        if (!e.cancelled && e.owner.Get() == &c && (any || e.name == name))
+            return true;
+    }
+    return false;
+}
+
+void World::RunInvokes()
+{
+    ++invokeEpoch_; // calls registered from here on wait for the next pass
+    const double now = clock_.Time();
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        InvokeEntry& e = invokes_[i];
+        if (e.cancelled)
+            continue;
+        if (!e.owner) {
+            e.cancelled = true;
+            continue;
+        }
+        if (e.epoch >= invokeEpoch_ || now + TimeTolerance < e.due)
+            continue;
+        if (e.repeat > 0.0)
+            e.due += e.repeat;
+        else
+            e.cancelled = true;
+        // Copies: the call may add invokes (the list may move) or destroy the owner.
+        const Ref<Component> owner = e.owner;
+        const std::string name = e.name;
+        const std::function<void()> call = e.call;
+        if (call)
+            call();
+        else if (Component* c = owner.Get(); c && !c->ReceiveMessage(name))
+            Log::Error("Invoke \"{}\" has no receiver on \"{}\"", name, c->name());
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and components
+
+GameObject* World::NewObject(std::string name)
+{
+    auto go = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+    GameObject* raw = go.get();
+    raw->storeIndex_ = objects_.size();
+    objects_.push_back(std::move(go));
+    auto transform = std::make_unique<Transform>();
+    Transform* t = transform.get();
+    t->gameObject_ = raw;
+    t->pruned_ = 0xFF; // a Transform takes part in no per-frame call-back
+    t->started_ = true;
+    raw->transform_ = t;
+    raw->components_.push_back(std::move(transform));
+    return raw;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent)
+{
+    if (parent && parent->gameObject()->world() != this) {
+        Log::Error("\"{}\" not created: its parent belongs to another world", name);
+        return nullptr;
+    }
+    GameObject* go = NewObject(std::move(name));
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+        go->scene_ = parent->gameObject()->scene();
+    } else {
+        if (!activeScene_)
+            activeScene_ = CreateScene(-1, "Untitled"), activeScene_->loaded_ = true;
+        AddRoot(*activeScene_, *go);
+    }
+    UpdateActiveInHierarchy(*go);
+    return go;
+}
+
+GameObject* World::CreateObjectInScene(std::string name, Scene* scene)
+{
+    if (!SceneOwnedHere(scene)) {
+        Log::Error("\"{}\" not created: the scene is not of this world", name);
+        return nullptr;
+    }
+    GameObject* go = NewObject(std::move(name));
+    AddRoot(*scene, *go);
+    UpdateActiveInHierarchy(*go);
+    return go;
+}
+
+void World::AttachComponent(GameObject& go, std::unique_ptr<Component> component, ComponentCloner cloner)
+{
+    Component& c = *component;
+    c.gameObject_ = &go;
+    if (cloner)
+        c.cloner_ = cloner;
+    go.components_.push_back(std::move(component));
+    if (!go.activeInHierarchy_)
+        return;
+    if (constructionDepth_ > 0) {
+        constructed_.emplace_back(&go);
+        return;
+    }
+    ActivateComponent(c);
+}
+
+void World::ActivateComponent(Component& c)
+{
+    GameObject& go = *c.gameObject_;
+    if (!go.activeInHierarchy_ || c.destroying_)
+        return;
+    Ref<Component> self(&c);
+    if (!c.created_) {
+        c.created_ = true;
+        c.OnCreated();
+        if (!self || !go.activeInHierarchy_)
+            return;
+    }
+    if (c.enabled_ && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnabled();
+        if (self && c.enabledCalled_)
+            EnterLoops(c);
+    }
+}
+
+void World::ActivateComponents(GameObject& go)
+{
+    if (constructionDepth_ > 0) {
+        constructed_.emplace_back(&go);
+        return;
+    }
+    std::vector<Ref<Component>> components;
+    for (const auto& c : go.components_)
+        components.emplace_back(c.get());
+    Ref<GameObject> self(&go);
+    for (const Ref<Component>& r : components) {
+        if (!self || !go.activeInHierarchy_)
+            return;
+        if (Component* c = r.Get())
+            ActivateComponent(*c);
+    }
+}
+
+void World::DeactivateComponents(GameObject& go)
+{
+    std::vector<Ref<Component>> components;
+    for (const auto& c : go.components_)
+        components.emplace_back(c.get());
+    for (const Ref<Component>& r : components) {
+        Component* c = r.Get();
+        if (!c || !c->enabledCalled_)
+            continue;
+        c->enabledCalled_ = false;
+        LeaveLoops(*c);
+        c->OnDisabled();
+    }
+    // A routine belongs to its component and ends when the object is deactivated.
+    for (const Ref<Component>& r : components) {
+        if (Component* c = r.Get(); c && c->hasRoutines_)
+            routines_.StopAll(c);
+    }
+}
+
+void World::CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) const
+{
+    out.emplace_back(&go);
+    for (Transform* child : go.transform_->children_)
+        CollectSubtree(*child->gameObject_, out);
+}
+
+void World::UpdateActiveInHierarchy(GameObject& root)
+{
+    std::vector<Ref<GameObject>> tree;
+    CollectSubtree(root, tree);
+    // Flags first (parents before children), then the call-backs, so that every call-back sees
+    // the final state of the whole tree.
+    std::vector<std::pair<Ref<GameObject>, bool>> changes;
+    for (const Ref<GameObject>& r : tree) {
+        GameObject& go = *r.Get();
+        const Transform* parent = go.transform_->parent_;
+        const bool parentActive = parent ? parent->gameObject_->activeInHierarchy_ : (go.scene_ && go.scene_->loaded_);
+        const bool now = go.activeSelf_ && parentActive && !go.destroying_;
+        if (now != go.activeInHierarchy_) {
+            go.activeInHierarchy_ = now;
+            changes.emplace_back(r, now);
+        }
+    }
+    for (const auto& [r, active] : changes) {
+        GameObject* go = r.Get();
+        if (!go || go->activeInHierarchy_ != active)
+            continue;
+        if (active)
+            ActivateComponents(*go);
+        else
+            DeactivateComponents(*go);
+    }
+}
+
+void World::Destroy(Object* object, double delay)
+{
+    if (!object)
+        return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("a Transform cannot be destroyed: destroy its object");
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        go->destroyQueued_ = true;
+    else if (auto* c = dynamic_cast<Component*>(object))
+        c->destroyQueued_ = true;
+    else if (dynamic_cast<Scene*>(object)) {
+        Log::Error("a scene is unloaded, not destroyed");
+        return;
+    }
+    deferredDestroys_.push_back({Ref<Object>(object), clock_.Time() + std::max(0.0, delay)});
+}
+
+void World::DestroyImmediate(Object* object)
+{
+    if (!object)
+        return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("a Transform cannot be destroyed: destroy its object");
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->world_ == this)
+            DestroyObjectNow(*go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->world() == this)
+            DestroyComponentNow(*c);
+    } else if (dynamic_cast<Scene*>(object)) {
+        Log::Error("a scene is unloaded, not destroyed");
+    }
+}
+
+void World::RunDeferredDestroys()
+{
+    const double now = clock_.Time();
+    std::vector<Ref<Object>> due;
+    std::erase_if(deferredDestroys_, [&](const DeferredDestroy& d) {
+        if (!d.object)
+            return true;
+        if (d.due > now + TimeTolerance)
+            return false;
+        due.push_back(d.object);
+        return true;
+    });
+    for (const Ref<Object>& r : due)
+        DestroyImmediate(r.Get());
+}
+
+void World::DestroyComponentNow(Component& c)
+{
+    if (c.destroying_)
+        return;
+    GameObject& go = *c.gameObject_;
+    Ref<Component> self(&c);
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        LeaveLoops(c);
+        c.OnDisabled();
+        if (!self)
+            return;
+    }
+    c.destroying_ = true;
+    LeaveLoops(c);
+    if (c.hasRoutines_)
+        routines_.StopAll(&c);
+    CancelInvokes(c, {}, true);
+    if (c.created_) {
+        c.OnDestroyed();
+        if (!self)
+            return;
+    }
+    auto it = std::find_if(go.components_.begin(), go.components_.end(),
+                           [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    if (it != go.components_.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        go.components_.erase(it);
+    }
+}
+
+void World::DestroyObjectNow(GameObject& go)
+{
+    if (go.destroying_)
+        return;
+    std::vector<Ref<GameObject>> tree;
+    CollectSubtree(go, tree);
+    std::vector<Ref<GameObject>> mine;
+    for (const Ref<GameObject>& r : tree) {
+        if (!r->destroying_) {
+            r->destroying_ = true;
+            mine.push_back(r);
+        }
+    }
+    Ref<GameObject> self(&go);
+    // Call-backs, parents before children: OnDisabled, then routines and delayed calls end,
+    // then OnDestroyed.
+    for (const Ref<GameObject>& r : mine) {
+        if (GameObject* g = r.Get())
+            DeactivateComponents(*g);
+    }
+    for (const Ref<GameObject>& r : mine) {
+        GameObject* g = r.Get();
+        if (!g)
+            continue;
+        g->activeInHierarchy_ = false;
+        std::vector<Ref<Component>> components;
+        for (const auto& c : g->components_)
+            components.emplace_back(c.get());
+        for (const Ref<Component>& rc : components) {
+            Component* c = rc.Get();
+            if (!c || c->destroying_)
+                continue;
+            c->destroying_ = true;
+            LeaveLoops(*c);
+            if (c->hasRoutines_)
+                routines_.StopAll(c);
+            CancelInvokes(*c, {}, true);
+            if (c->created_)
+                c->OnDestroyed();
+        }
+    }
+    if (!self)
+        return; // a call-back destroyed the tree already
+    RemoveFromParentOrScene(go);
+
+    // Free children first; anything a call-back put under the tree gets its own call-backs.
+    struct Freer
+    {
+        World& world;
+        void Free(GameObject& g)
+        {
+            const std::vector<Transform*> children = g.transform_->children_;
+            for (Transform* child : children) {
+                GameObject& cg = *child->gameObject_;
+                if (!cg.destroying_)
+                    world.DestroyObjectNow(cg);
+                else
+                    Free(cg);
+            }
+            g.transform_->children_.clear();
+            world.ReleaseObject(g);
+        }
+    };
+    Freer{*this}.Free(go);
+}
+
+void World::ReleaseObject(GameObject& g)
+{
+    const size_t index = g.storeIndex_;
+    if (index >= objects_.size() || objects_[index].get() != &g)
+        return;
+    std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->storeIndex_ = index;
+    }
+    objects_.pop_back();
+    // `doomed` frees the object and its components here.
+}
+
+void World::RemoveFromParentOrScene(GameObject& go)
+{
+    Transform* t = go.transform_;
+    if (t->parent_) {
+        std::erase(t->parent_->children_, t);
+        t->parent_ = nullptr;
+    } else if (go.scene_) {
+        std::erase(go.scene_->roots_, &go);
+    }
+}
+
+void World::AddRoot(Scene& scene, GameObject& go, int index)
+{
+    if (index < 0 || index > static_cast<int>(scene.roots_.size()))
+        scene.roots_.push_back(&go);
+    else
+        scene.roots_.insert(scene.roots_.begin() + index, &go);
+    SetSceneRecursive(go, &scene);
+}
+
+void World::SetSceneRecursive(GameObject& go, Scene* scene)
+{
+    go.scene_ = scene;
+    for (Transform* child : go.transform_->children_)
+        SetSceneRecursive(*child->gameObject_, scene);
+}
+
+World::ConstructionScope::ConstructionScope(World& world) : world_(world)
+{
+    ++world_.constructionDepth_;
+}
+
+World::ConstructionScope::~ConstructionScope()
+{
+    if (--world_.constructionDepth_ > 0)
+        return;
+    std::vector<Ref<GameObject>> built;
+    built.swap(world_.constructed_);
+    for (const Ref<GameObject>& r : built) {
+        if (GameObject* go = r.Get(); go && go->activeInHierarchy_)
+            world_.ActivateComponents(*go);
+    }
+}
+
+GameObject* World::CloneTree(const GameObject& original, Transform* parent)
+{
+    // Taken before the copy is placed: a copy placed under its own original is not copied again.
+    const std::vector<Transform*> children = original.transform_->children_;
+    GameObject* go = NewObject(original.name_);
+    go->tag_ = original.tag_;
+    go->layer_ = original.layer_;
+    go->activeSelf_ = original.activeSelf_;
+    const Transform& ot = *original.transform_;
+    Transform& t = *go->transform_;
+    t.localPosition_ = ot.localPosition_;
+    t.localRotation_ = ot.localRotation_;
+    t.localScale_ = ot.localScale_;
+    if (parent) {
+        t.parent_ = parent;
+        parent->children_.push_back(&t);
+        go->scene_ = parent->gameObject_->scene_;
+    } else {
+        if (!activeScene_)
+            activeScene_ = CreateScene(-1, "Untitled"), activeScene_->loaded_ = true;
+        AddRoot(*activeScene_, *go);
+    }
+    for (size_t i = 1; i < original.components_.size(); ++i) {
+        const Component& c = *original.components_[i];
+        if (c.destroying_)
+            continue;
+        if (!c.cloner_) {
+            Log::Warning("Instantiate: a component of \"{}\" cannot be copied and is left out", original.name_);
+            continue;
+        }
+        std::unique_ptr<Component> copy = c.cloner_(c);
+        if (copy)
+            AttachComponent(*go, std::move(copy), c.cloner_);
+    }
+    for (const Transform* child : children) {
+        if (!child->gameObject_->destroying_)
+            CloneTree(*child->gameObject_, &t);
+    }
+    return go;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays)
+{
+    if (parent && parent->gameObject()->world() != this) {
+        Log::Error("Instantiate: the parent belongs to another world");
+        return nullptr;
+    }
+    GameObject* copy;
+    {
+        ConstructionScope scope(*this);
+        copy = CloneTree(original, parent);
+        // Without a parent the copy stands where the original stands in the world.
+        if (!parent || worldPositionStays) {
+            copy->transform_->position(original.transform_->position());
+            copy->transform_->rotation(original.transform_->rotation());
+        }
+        UpdateActiveInHierarchy(*copy);
+    }
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent)
+{
+    if (parent && parent->gameObject()->world() != this) {
+        Log::Error("Instantiate: the parent belongs to another world");
+        return nullptr;
+    }
+    GameObject* copy;
+    {
+        ConstructionScope scope(*this);
+        copy = CloneTree(original, parent);
+        copy->transform_->SetPositionAndRotation(position, rotation);
+        UpdateActiveInHierarchy(*copy);
+    }
+    return copy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+bool World::SceneOwnedHere(const Scene* scene) const
+{
+    if (!scene)
+        return false;
+    return std::any_of(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+}
+
+Scene* World::CreateScene(int buildIndex, std::string name)
+{
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(this, buildIndex, std::move(name))));
+    return scenes_.back().get();
+}
+
+void World::SetSceneLoaded(Scene* scene, bool loaded)
+{
+    if (!SceneOwnedHere(scene) || scene->persistent_ || scene->loaded_ == loaded)
+        return;
+    scene->loaded_ = loaded;
+    const std::vector<GameObject*> roots = scene->roots_;
+    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    for (const Ref<GameObject>& r : refs) {
+        if (GameObject* go = r.Get())
+            UpdateActiveInHierarchy(*go);
+    }
+    if (!loaded && activeScene_ == scene)
+        activeScene_ = nullptr;
+}
+
+bool World::SetActiveScene(Scene* scene)
+{
+    if (!SceneOwnedHere(scene) || !scene->loaded_ || scene->persistent_) {
+        Log::Error("SetActiveScene refused: the scene is not loaded in this world");
+        return false;
+    }
+    activeScene_ = scene;
+    return true;
+}
+
+bool World::MoveObjectToScene(GameObject* root, Scene* scene)
+{
+    if (!root || root->world_ != this || !SceneOwnedHere(scene) || root->destroying_) {
+        Log::Error("MoveObjectToScene refused");
+        return false;
+    }
+    if (root->transform_->parent_) {
+        Log::Error("MoveObjectToScene refused: \"{}\" is not a root object", root->name_);
+        return false;
+    }
+    if (root->scene_ == scene)
+        return true;
+    RemoveFromParentOrScene(*root);
+    AddRoot(*scene, *root);
+    UpdateActiveInHierarchy(*root);
+    return true;
+}
+
+void World::KeepAcrossLoads(GameObject* object)
+{
+    if (!object || object->world_ != this)
+        return;
+    GameObject* root = object->transform_->root()->gameObject_;
+    MoveObjectToScene(root, persistentScene_);
+}
+
+void World::UnloadScene(Scene* scene)
+{
+    if (!SceneOwnedHere(scene) || scene->persistent_)
+        return;
+    Ref<Scene> alive(scene);
+    for (size_t guard = 0; guard < 8 && !scene->roots_.empty(); ++guard) {
+        const std::vector<GameObject*> roots = scene->roots_;
+        std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+        for (const Ref<GameObject>& r : refs) {
+            if (GameObject* go = r.Get())
+                DestroyObjectNow(*go);
+        }
+        if (!alive)
+            return;
+    }
+    // Whatever call-backs put into the scene while it was torn down goes without call-backs.
+    for (GameObject* go : std::vector<GameObject*>(scene->roots_)) {
+        go->destroying_ = true;
+        RemoveFromParentOrScene(*go);
+        ReleaseObject(*go);
+    }
+    if (activeScene_ == scene)
+        activeScene_ = nullptr;
+    std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
+    if (!activeScene_ && !tearingDown_) {
+        for (const auto& s : scenes_) {
+            if (s->loaded_ && !s->persistent_) {
+                activeScene_ = s.get();
+                break;
+            }
+        }
+    }
+}
+
+void World::ReplaceLoadedScenes(Scene* next)
+{
+    if (!SceneOwnedHere(next) || next->persistent_) {
+        Log::Error("ReplaceLoadedScenes refused: the scene is not of this world");
+        return;
+    }
+    Ref<Scene> alive(next);
+    std::vector<Ref<Scene>> others;
+    for (const auto& s : scenes_) {
+        if (s.get() != next && !s->persistent_)
+            others.emplace_back(s.get());
+    }
+    for (const Ref<Scene>& r : others) {
+        if (Scene* s = r.Get())
+            UnloadScene(s);
+    }
+    if (!alive)
+        return;
+    SetSceneLoaded(next, true);
+    activeScene_ = next;
+}
+
+std::vector<Scene*> World::scenes() const
+{
+    std::vector<Scene*> all;
+    for (const auto& s : scenes_)
+        all.push_back(s.get());
+    return all;
+}
+
+std::vector<Scene*> World::loadedScenes() const
+{
+    std::vector<Scene*> loaded;
+    for (const auto& s : scenes_) {
+        if (s->loaded_)
+            loaded.push_back(s.get());
+    }
+    return loaded;
+}
+
+Scene* World::GetSceneByBuildIndex(int buildIndex) const
+{
+    Scene* any = nullptr;
+    for (const auto& s : scenes_) {
+        if (s->buildIndex_ != buildIndex || s->persistent_)
+            continue;
+        if (s->loaded_)
+            return s.get();
+        if (!any)
+            any = s.get();
+    }
+    return any;
+}
+
+Scene* World::GetSceneByName(std::string_view name) const
+{
+    for (const auto& s : scenes_) {
+        if (s->name_ == name)
+            return s.get();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finding
+
+namespace {
+
+bool VisitTree(GameObject& go, const std::function<bool(GameObject&)>& visit, bool includeInactive)
+{
+    if (!includeInactive && !go.activeInHierarchy())
+        return true;
+    if (!visit(go))
+        return false;
+    // Children by index: a visitor must not change the tree, but an index stays safe if it does.
+    Transform* t = go.transform();
+    for (size_t i = 0; i < t->children().size(); ++i) {
+        if (!VisitTree(*t->children()[i]->gameObject(), visit, includeInactive))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void World::ForEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive) const
+{
+    // The scenes in creation order, the objects kept across loads last.
+    std::vector<const Scene*> order;
+    for (const auto& s : scenes_) {
+        if (s->loaded_ && !s->persistent_)
+            order.push_back(s.get());
+    }
+    order.push_back(persistentScene_);
+    for (const Scene* s : order) {
+        for (size_t i = 0; i < s->roots_.size(); ++i) {
+            GameObject& go = *s->roots_[i];
+            if (go.destroying_)
+                continue;
+            if (!VisitTree(go, visit, includeInactive))
+                return;
+        }
+    }
+}
+
+GameObject* World::FindObject(std::string_view nameOrPath) const
+{
+    if (nameOrPath.empty())
+        return nullptr;
+    GameObject* found = nullptr;
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        ForEachObject([&](GameObject& go) {
+            if (go.name() == nameOrPath && !go.destroying_)
+                found = &go;
+            return found == nullptr;
+        });
+        return found;
+    }
+    std::string_view path = nameOrPath;
+    if (path.front() == '/')
+        path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    ForEachObject([&](GameObject& go) {
+        if (go.transform()->parent() || go.name() != rootName)
+            return true;
+        GameObject* candidate = &go;
+        if (!rest.empty()) {
+            Transform* t = go.transform()->Find(rest);
+            candidate = t ? t->gameObject() : nullptr;
+        }
+        if (candidate && candidate->activeInHierarchy())
+            found = candidate;
+        return found == nullptr;
+    });
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application events
+
+void World::ForEachLiveComponent(const std::function<void(Component&)>& call)
+{
+    std::vector<Ref<Component>> live;
+    for (const auto& s : scenes_) {
+        for (GameObject* root : s->roots_) {
+            std::vector<Ref<GameObject>> tree;
+            CollectSubtree(*root, tree);
+            for (const Ref<GameObject>& r : tree) {
+                for (const auto& c : r->components_) {
+                    if (c->created_ && !c->destroying_)
+                        live.emplace_back(c.get());
+                }
+            }
+        }
+    }
+    for (const Ref<Component>& r : live) {
+        if (Component* c = r.Get(); c && !c->destroying_)
+            call(*c);
+    }
+}
+
+void World::SendAppPause(bool paused)
+{
+    ForEachLiveComponent([paused](Component& c) { c.OnAppPause(paused); });
+}
+
+void World::SendAppFocus(bool focused)
+{
+    ForEachLiveComponent([focused](Component& c) { c.OnAppFocus(focused); });
+}
+
+void World::SendAppQuit()
+{
+    quitRequested_ = true;
+    if (quitDelivered_)
+        return;
+    quitDelivered_ = true;
+    ForEachLiveComponent([](Component& c) { c.OnAppQuit(); });
+}
+
+void World::Quit()
+{
+    SendAppQuit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Free helpers
+
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays)
+{
+    return original.world()->Instantiate(original, parent, worldPositionStays);
+}
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent)
+{
+    return original.world()->Instantiate(original, position, rotation, parent);
+}
+
+void DontDestroyOnLoad(GameObject* object)
+{
+    if (object)
+        object->world()->KeepAcrossLoads(object);
+}
+
+} // namespace engine

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+
+using namespace engine;
+
+namespace {
+
+// Drives a scheduler the way the frame loop does: a frame pass, then an end-of-frame pass.
+class SchedulerTest : public testing::Test
+{
+protected:
+    FrameClock clock;
+    RoutineScheduler scheduler{clock};
+    std::vector<std::string> log;
+    int owner = 0;
+
+    void Frame(double seconds = 0.1)
+    {
+        clock.BeginFrame(seconds);
+        log.push_back("|");
+        scheduler.ResumeFramePhase();
+        scheduler.ResumeEndOfFramePhase();
+    }
+};
+
+struct FakeOperation : IAsyncOperation
+{
+    bool done = false;
+    bool isDone() const override { return done; }
+    float progress() const override { return done ? 1.0f : 0.5f; }
+};
+
+} // namespace
+
+TEST_F(SchedulerTest, WaitsResumeInTheirPhaseAndNeverInThePassTheyWereMadeIn)
+{
+    auto body = [](std::vector<std::string>& log) -> Routine {
+        log.push_back("start");
+        co_await NextFrame();
+        log.push_back("next");
+        co_await EndOfFrame();
+        log.push_back("end");
+        co_await EndOfFrame(); // made during the end-of-frame pass: the next frame's
+        log.push_back("end2");
+        co_await WaitSeconds(0.25);
+        log.push_back("waited");
+    };
+    scheduler.Start(body(log), &owner);
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "|", "next", "end", "|", "end2", "|", "|", "|", "waited", "|"}));
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
+TEST_F(SchedulerTest, NestedRoutinesPredicatesOperationsAndOtherRoutines)
+{
+    auto inner = [](std::vector<std::string>& log) -> Routine {
+        log.push_back("inner");
+        co_await NextFrame();
+        log.push_back("inner done");
+    };
+    bool flag = false;
+    FakeOperation op;
+    auto outer = [&](std::vector<std::string>& log) -> Routine {
+        co_await inner(log);
+        log.push_back("outer after inner"); // same frame as the inner routine's end
+        co_await WaitUntil([&] { return flag; });
+        log.push_back("flag");
+        co_await WaitUntil([] { return true; }); // already true: no wait
+        co_await WaitFor(op);
+        log.push_back("op");
+    };
+    const RoutineHandle h = scheduler.Start(outer(log), &owner);
+    Frame();
+    Frame();
+    flag = true;
+    Frame();
+    Frame();
+    op.done = true;
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"inner", "|", "inner done", "outer after inner", "|", "|", "flag", "|",
+                                             "|", "op"}));
+    EXPECT_FALSE(scheduler.IsRunning(h));
+
+    // Waiting for another started routine.
+    log.clear();
+    const RoutineHandle slow = scheduler.Start(
+        [](std::vector<std::string>& log) -> Routine {
+            co_await NextFrame();
+            co_await NextFrame();
+            log.push_back("slow done");
+        }(log),
+        &owner);
+    scheduler.Start(
+        [](std::vector<std::string>& log, RoutineHandle other) -> Routine {
+            co_await WaitForRoutine(other);
+            log.push_back("after slow");
+        }(log, slow),
+        &owner);
+    Frame();
+    Frame();
+    Frame();
+    // The waiter comes after the routine it waits for in the same pass.
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "|", "slow done", "after slow", "|"}));
+}
+
+TEST_F(SchedulerTest, StoppingEndsTheWholeChainAndRunsDestructors)
+{
+    struct Guard
+    {
+        int* count;
+        ~Guard() { ++*count; }
+    };
+    int destroyed = 0;
+    auto inner = [](int& destroyed) -> Routine {
+        Guard g{&destroyed};
+        for (;;)
+            co_await NextFrame();
+    };
+    auto outer = [&](int& destroyed) -> Routine {
+        Guard g{&destroyed};
+        co_await inner(destroyed);
+    };
+    const RoutineHandle h = scheduler.Start(outer(destroyed), &owner);
+    Frame();
+    EXPECT_TRUE(scheduler.Stop(h));
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_FALSE(scheduler.Stop(h));
+
+    // A routine that stops itself ends at its next wait, and code after the stop still runs.
+    bool ranAfterStop = false;
+    RoutineHandle self;
+    // (A capturing lambda must outlive its routine: it is named, not a temporary.)
+    auto stopper = [&]() -> Routine {
+        co_await NextFrame();
+        scheduler.Stop(self);
+        ranAfterStop = true;
+        co_await NextFrame();
+        ADD_FAILURE() << "resumed after being stopped";
+    };
+    self = scheduler.Start(stopper(), &owner);
+    Frame();
+    Frame();
+    EXPECT_TRUE(ranAfterStop);
+    EXPECT_EQ(scheduler.Count(), 0u);
+
+    // StopAll by owner.
+    int other = 0;
+    scheduler.Start(inner(destroyed), &owner);
+    const RoutineHandle keep = scheduler.Start(inner(destroyed), &other);
+    scheduler.StopAll(&owner);
+    EXPECT_TRUE(scheduler.IsRunning(keep));
+    EXPECT_EQ(scheduler.Count(), 1u);
+}
+
+TEST_F(SchedulerTest, ExceptionsAndStrayWaitsAreContained)
+{
+    ScopedLogCapture capture;
+    const RoutineHandle h = scheduler.Start(
+        []() -> Routine {
+            co_await NextFrame();
+            throw std::runtime_error("boom");
+        }(),
+        &owner);
+    Frame();
+    EXPECT_FALSE(scheduler.IsRunning(h));
+    EXPECT_TRUE(capture.Contains("boom"));
+
+    // A routine that is never started never runs.
+    bool ran = false;
+    auto body = [&]() -> Routine {
+        ran = true;
+        co_return;
+    };
+    {
+        Routine r = body();
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(scheduler.Start(Routine(), &owner));
+}
