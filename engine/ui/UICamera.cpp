@@ -1,0 +1,397 @@
+#include "engine/ui/UICamera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace engine {
+
+const UICamera::TouchState* UICamera::currentTouch = nullptr;
+int UICamera::currentTouchID = -100;
+UICamera* UICamera::currentCamera = nullptr;
+Vector2 UICamera::lastEventPosition;
+Ref<GameObject> UICamera::lastHit;
+Ref<GameObject> UICamera::hoveredObject;
+Ref<GameObject> UICamera::selectedObject;
+Ref<GameObject> UICamera::genericEventHandler;
+bool UICamera::isDragging = false;
+
+namespace {
+
+// Touches made by TapObject and DragObject use their own finger id, apart from real fingers.
+constexpr int kScriptedFingerId = -100;
+
+// Sets the handler-visible state for the time of one delivery and puts it back after.
+class CurrentTouchScope
+{
+public:
+    CurrentTouchScope(UICamera* camera, const UICamera::TouchState& touch)
+        : touch_(UICamera::currentTouch), id_(UICamera::currentTouchID), camera_(UICamera::currentCamera)
+    {
+        UICamera::currentTouch = &touch;
+        UICamera::currentTouchID = touch.id;
+        UICamera::currentCamera = camera;
+        UICamera::lastEventPosition = touch.pos;
+    }
+    ~CurrentTouchScope()
+    {
+        UICamera::currentTouch = touch_;
+        UICamera::currentTouchID = id_;
+        UICamera::currentCamera = camera_;
+    }
+    CurrentTouchScope(const CurrentTouchScope&) = delete;
+    CurrentTouchScope& operator=(const CurrentTouchScope&) = delete;
+
+private:
+    const UICamera::TouchState* touch_;
+    int id_;
+    UICamera* camera_;
+};
+
+} // namespace
+
+Vector2 UICamera::screenSize()
+{
+    const DeviceSettings& device = Device::Current();
+    return Vector2(static_cast<float>(std::max(device.screenWidth, 1)), static_cast<float>(std::max(device.screenHeight, 1)));
+}
+
+UICorners UICamera::worldCorners() const
+{
+    const Vector2 s = screenSize();
+    return {ScreenToWorldPoint(Vector2(0.0f, 0.0f)), ScreenToWorldPoint(Vector2(0.0f, s.y)), ScreenToWorldPoint(s),
+            ScreenToWorldPoint(Vector2(s.x, 0.0f))};
+}
+
+Vector3 UICamera::ScreenToWorldPoint(const Vector2& screen) const
+{
+    const Vector2 s = screenSize();
+    const float viewHeight = 2.0f * orthographicSize;
+    const float viewWidth = viewHeight * s.x / s.y;
+    const Vector3 local((screen.x / s.x - 0.5f) * viewWidth, (screen.y / s.y - 0.5f) * viewHeight, 0.0f);
+    return transform()->position() + transform()->rotation() * local;
+}
+
+Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const
+{
+    const Vector2 s = screenSize();
+    const float viewHeight = 2.0f * orthographicSize;
+    const float viewWidth = viewHeight * s.x / s.y;
+    const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
+    return Vector2((local.x / viewWidth + 0.5f) * s.x, (local.y / viewHeight + 0.5f) * s.y);
+}
+
+bool UICamera::Sees(const GameObject& object) const
+{
+    if ((eventReceiverMask & (1u << static_cast<unsigned>(object.layer()))) == 0)
+        return false;
+    return object.transform()->root() == transform()->root();
+}
+
+int UICamera::RaycastDepth(const GameObject& object)
+{
+    if (const UIWidget* w = object.GetComponent<UIWidget>())
+        return w->raycastDepth();
+    int depth = INT_MIN;
+    for (const UIWidget* w : object.GetComponentsInChildren<UIWidget>())
+        depth = std::max(depth, w->raycastDepth());
+    if (depth != INT_MIN)
+        return depth;
+    const UIPanel* panel = object.GetComponentInParent<UIPanel>(true);
+    return panel ? panel->depth() * 1000 : 0;
+}
+
+GameObject* UICamera::Raycast(const Vector2& screen) const
+{
+    World* world = World::Current();
+    if (world == nullptr || !isActiveAndEnabled())
+        return nullptr;
+    // A raised blocker takes every touch; the deepest of several wins.
+    GameObject* blocker = nullptr;
+    int blockerDepth = INT_MIN;
+    for (UIBlocker* b : world->FindObjectsOfType<UIBlocker>()) {
+        GameObject* go = b->gameObject();
+        if (!b->enabled() || !Sees(*go))
+            continue;
+        const int d = RaycastDepth(*go);
+        if (blocker == nullptr || d > blockerDepth) {
+            blocker = go;
+            blockerDepth = d;
+        }
+    }
+    if (blocker != nullptr)
+        return blocker;
+
+    const Vector3 origin = ScreenToWorldPoint(screen);
+    const Vector3 direction = transform()->forward();
+    GameObject* best = nullptr;
+    int bestDepth = INT_MIN;
+    float bestDistance = 0.0f;
+    for (UIBoxCollider* box : world->FindObjectsOfType<UIBoxCollider>()) {
+        GameObject* go = box->gameObject();
+        if (!box->enabled() || !Sees(*go))
+            continue;
+        const auto distance = box->Raycast(origin, direction);
+        if (!distance)
+            continue;
+        const Vector3 point = origin + direction * *distance;
+        if (const UIPanel* panel = go->GetComponentInParent<UIPanel>(true); panel && !panel->IsVisible(point))
+            continue;
+        const int d = RaycastDepth(*go);
+        if (best == nullptr || d > bestDepth || (d == bestDepth && *distance < bestDistance)) {
+            best = go;
+            bestDepth = d;
+            bestDistance = *distance;
+        }
+    }
+    return best;
+}
+
+std::vector<UICamera*> UICamera::All()
+{
+    World* world = World::Current();
+    if (world == nullptr)
+        return {};
+    std::vector<UICamera*> cameras = world->FindObjectsOfType<UICamera>();
+    std::erase_if(cameras, [](const UICamera* c) { return !c->enabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const UICamera* a, const UICamera* b) { return a->depth > b->depth; });
+    return cameras;
+}
+
+GameObject* UICamera::RaycastAll(const Vector2& screen)
+{
+    for (UICamera* camera : All()) {
+        if (GameObject* hit = camera->Raycast(screen))
+            return hit;
+    }
+    return nullptr;
+}
+
+UICamera* UICamera::ForObject(const GameObject* object)
+{
+    const std::vector<UICamera*> cameras = All();
+    if (object != nullptr) {
+        for (UICamera* camera : cameras) {
+            if (camera->transform()->root() == object->transform()->root())
+                return camera;
+        }
+    }
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+void UICamera::Notify(GameObject* object, std::string_view message, const MessageArg& arg)
+{
+    if (object == nullptr || !object->activeInHierarchy())
+        return;
+    // Hold a handle: a handler may destroy the object.
+    const Ref<GameObject> target(object);
+    object->SendMessage(message, arg, false);
+    GameObject* generic = genericEventHandler.Get();
+    if (generic != nullptr && generic != target.Get() && generic->activeInHierarchy())
+        generic->SendMessage(message, arg, false);
+}
+
+void UICamera::ProcessPress(TouchState& touch)
+{
+    CurrentTouchScope scope(this, touch);
+    GameObject* hit = RaycastAll(touch.pos);
+    touch.current = hit;
+    touch.pressed = hit;
+    touch.dragged.Reset();
+    touch.dragStarted = false;
+    touch.totalDelta = Vector2::zero();
+    touch.clickNotification = ClickNotification::BasedOnDelta;
+    lastHit = hit;
+    if (hit == nullptr)
+        return;
+    Notify(hit, "OnPress", true);
+    if (selectedObject.Get() != hit) {
+        if (GameObject* old = selectedObject.Get())
+            Notify(old, "OnSelect", false);
+        selectedObject = hit;
+        Notify(hit, "OnSelect", true);
+    }
+}
+
+void UICamera::ProcessMove(TouchState& touch)
+{
+    CurrentTouchScope scope(this, touch);
+    GameObject* hit = RaycastAll(touch.pos);
+    touch.current = hit;
+    lastHit = hit;
+    GameObject* pressed = touch.pressed.Get();
+    if (pressed == nullptr || touch.delta == Vector2::zero())
+        return;
+    touch.totalDelta = touch.totalDelta + touch.delta;
+    const float clickThreshold = touch.isMouse ? mouseClickThreshold : touchClickThreshold;
+    if (touch.clickNotification == ClickNotification::BasedOnDelta && touch.totalDelta.magnitude() > clickThreshold)
+        touch.clickNotification = ClickNotification::None;
+    if (!touch.dragStarted) {
+        const float dragThreshold = touch.isMouse ? mouseDragThreshold : touchDragThreshold;
+        if (touch.totalDelta.magnitude() <= dragThreshold)
+            return;
+        touch.dragStarted = true;
+        touch.dragged = pressed;
+        isDragging = true;
+        Notify(pressed, "OnDragStart");
+        // The part of the move beyond the start is delivered as the first drag.
+    }
+    if (GameObject* dragged = touch.dragged.Get())
+        Notify(dragged, "OnDrag", touch.delta);
+}
+
+void UICamera::ProcessRelease(TouchState& touch, bool canceled)
+{
+    CurrentTouchScope scope(this, touch);
+    GameObject* hit = RaycastAll(touch.pos);
+    touch.current = hit;
+    lastHit = hit;
+    const Ref<GameObject> pressedRef = touch.pressed;
+    if (GameObject* pressed = pressedRef.Get())
+        Notify(pressed, "OnPress", false);
+    if (touch.dragStarted) {
+        if (GameObject* dragged = touch.dragged.Get())
+            Notify(dragged, "OnDragEnd");
+        if (!canceled && hit != nullptr)
+            Notify(hit, "OnDrop", touch.dragged.Get());
+        isDragging = false;
+    }
+    GameObject* pressed = pressedRef.Get();
+    if (!canceled && pressed != nullptr && pressed == hit && touch.clickNotification != ClickNotification::None) {
+        Notify(pressed, "OnClick");
+        if (touch.tapCount == 2 && pressedRef)
+            Notify(pressedRef.Get(), "OnDoubleClick");
+    }
+    touch.pressed.Reset();
+    touch.dragged.Reset();
+    touch.dragStarted = false;
+}
+
+void UICamera::Hover(GameObject* object)
+{
+    if (hoveredObject.Get() == object)
+        return;
+    const Ref<GameObject> old = hoveredObject;
+    hoveredObject = object;
+    if (old)
+        Notify(old.Get(), "OnHover", false);
+    if (object != nullptr)
+        Notify(object, "OnHover", true);
+}
+
+void UICamera::FrameUpdate()
+{
+    // One camera routes the input: the first of the list.
+    const std::vector<UICamera*> cameras = All();
+    if (cameras.empty() || cameras.front() != this)
+        return;
+    const Ref<UICamera> self(this);
+    for (const Touch& t : Input::touches()) {
+        const bool isMouse = t.fingerId == InputState::MouseFingerId;
+        if ((isMouse && !useMouse) || (!isMouse && !useTouch))
+            continue;
+        TouchState& state = touches_[t.fingerId];
+        state.id = t.fingerId;
+        state.isMouse = isMouse;
+        state.tapCount = t.tapCount;
+        state.lastPos = state.pos;
+        state.pos = t.position;
+        switch (t.phase) {
+        case TouchPhase::Began:
+            state.delta = Vector2::zero();
+            state.lastPos = t.position;
+            ProcessPress(state);
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            state.delta = t.position - state.lastPos;
+            ProcessMove(state);
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            state.delta = t.position - state.lastPos;
+            if (state.delta != Vector2::zero())
+                ProcessMove(state);
+            if (!self)
+                return;
+            ProcessRelease(state, t.phase == TouchPhase::Canceled);
+            touches_.erase(t.fingerId);
+            break;
+        }
+        if (!self)
+            return;
+    }
+    if (useMouse) {
+        const Vector2 mouse = Input::mousePosition();
+        if (!mouseSeen_ || mouse != lastMouse_) {
+            if (mouseSeen_)
+                Hover(RaycastAll(mouse));
+            mouseSeen_ = true;
+            lastMouse_ = mouse;
+        }
+    }
+}
+
+Vector2 UICamera::ScreenPointOf(const GameObject& object)
+{
+    Vector3 world = object.transform()->position();
+    if (const UIBoxCollider* box = object.GetComponent<UIBoxCollider>())
+        world = box->worldCenter();
+    else if (const UIWidget* widget = object.GetComponent<UIWidget>())
+        world = widget->worldCenter();
+    const UICamera* camera = ForObject(&object);
+    return camera ? camera->WorldToScreenPoint(world) : Vector2::zero();
+}
+
+bool UICamera::Tap(GameObject* object)
+{
+    UICamera* camera = ForObject(object);
+    if (object == nullptr || camera == nullptr)
+        return false;
+    const Ref<GameObject> target(object);
+    TouchState touch;
+    touch.id = kScriptedFingerId;
+    touch.pos = touch.lastPos = ScreenPointOf(*object);
+    camera->ProcessPress(touch);
+    const bool reached = touch.pressed == target;
+    camera->ProcessRelease(touch);
+    return reached && static_cast<bool>(target);
+}
+
+bool UICamera::TapObject(std::string_view nameOrPath)
+{
+    return Tap(GameObject::Find(nameOrPath));
+}
+
+bool UICamera::DragObject(GameObject* object, const Vector2& screenDelta, int steps)
+{
+    UICamera* camera = ForObject(object);
+    if (object == nullptr || camera == nullptr)
+        return false;
+    const Ref<GameObject> target(object);
+    steps = std::max(steps, 1);
+    TouchState touch;
+    touch.id = kScriptedFingerId;
+    touch.pos = touch.lastPos = ScreenPointOf(*object);
+    camera->ProcessPress(touch);
+    const bool reached = touch.pressed == target;
+    const Vector2 step = screenDelta / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) {
+        touch.lastPos = touch.pos;
+        touch.pos = touch.pos + step;
+        touch.delta = step;
+        camera->ProcessMove(touch);
+    }
+    camera->ProcessRelease(touch);
+    return reached;
+}
+
+} // namespace engine

@@ -1,0 +1,225 @@
+#include "UITestScene.h"
+
+#include "engine/device/DeviceSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+
+using testing::UIScene;
+
+TEST(UICamera, MapsScreenToTheVirtualResolutionAndBack)
+{
+    UIScene ui;
+    ui.Step();
+    // 1280 x 720 screen, 720 virtual pixels high: one virtual pixel per screen pixel.
+    const Vector3 world = ui.camera->ScreenToWorldPoint(Vector2(1280.0f, 720.0f));
+    const Vector3 local = ui.root->transform()->InverseTransformPoint(world);
+    EXPECT_NEAR(local.x, 640.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 360.0f, 1e-3f);
+    const Vector2 back = ui.camera->WorldToScreenPoint(ui.root->transform()->TransformPoint(Vector3(-100.0f, 50.0f, 0.0f)));
+    EXPECT_NEAR(back.x, 540.0f, 1e-3f);
+    EXPECT_NEAR(back.y, 410.0f, 1e-3f);
+
+    // A 2560 x 1440 screen still shows 720 virtual pixels: two screen pixels each.
+    DeviceSettings big;
+    big.screenWidth = 2560;
+    big.screenHeight = 1440;
+    ScopedDeviceOverride device(big);
+    ui.Step();
+    EXPECT_EQ(ui.uiRoot->activeHeight(), 720);
+    EXPECT_FLOAT_EQ(ui.uiRoot->pixelSizeAdjustment(), 0.5f);
+    const Vector3 corner = ui.root->transform()->InverseTransformPoint(ui.camera->ScreenToWorldPoint(Vector2(0.0f, 0.0f)));
+    EXPECT_NEAR(corner.x, -640.0f, 1e-3f);
+    EXPECT_NEAR(corner.y, -360.0f, 1e-3f);
+}
+
+TEST(UICamera, UIRootFitsTheManualSizeToTheScreenShape)
+{
+    struct Case
+    {
+        int screenWidth, screenHeight;
+        bool fitWidth, fitHeight;
+        int expected;
+    };
+    const Case cases[] = {
+        {1280, 720, false, true, 720},
+        {1024, 768, false, true, 720},
+        {1024, 768, true, false, 960},  // 4:3 keeps the whole 1280 width
+        {1024, 768, true, true, 960},   // narrower than 16:9: the width decides
+        {2436, 1125, true, true, 720},  // wider: the height decides
+    };
+    for (const Case& c : cases) {
+        DeviceSettings settings;
+        settings.screenWidth = c.screenWidth;
+        settings.screenHeight = c.screenHeight;
+        ScopedDeviceOverride device(settings);
+        World world;
+        UIRoot* root = world.CreateObject("Root")->AddComponent<UIRoot>();
+        root->fitWidth = c.fitWidth;
+        root->fitHeight = c.fitHeight;
+        EXPECT_EQ(root->activeHeight(), c.expected) << c.screenWidth << "x" << c.screenHeight;
+    }
+}
+
+TEST(UICamera, TouchReachesTheTopmostColliderByPanelAndWidgetDepth)
+{
+    UIScene ui;
+    GameObject* back = ui.Touchable("Back", 0, 0, 400, 400, 10);
+    GameObject* front = ui.Touchable("Front", 50, 0, 100, 100, 20);
+    ui.Step();
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), front);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(-150, 0)), back);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(300, 0)), nullptr);
+
+    // A panel of higher depth puts its widgets above, whatever their own depth.
+    GameObject* dialog = ui.Plain("Dialog");
+    dialog->AddComponent<UIPanel>()->depth(5);
+    GameObject* low = ui.Touchable("Low", 50, 0, 100, 100, 0, dialog);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), low);
+
+    // Disabled colliders, inactive objects and a screen hidden by turning it edge-on get nothing.
+    low->GetComponent<UIBoxCollider>()->enabled(false);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), front);
+    front->SetActive(false);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), back);
+    back->transform()->localEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), nullptr);
+
+    // Objects on a layer outside the camera's mask are not seen.
+    back->transform()->localEulerAngles(Vector3(0.0f, 0.0f, 0.0f));
+    back->layer(8);
+    ui.camera->eventReceiverMask = ~(1u << 8);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), nullptr);
+}
+
+TEST(UICamera, ColliderWithoutWidgetTakesTheDepthOfItsDeepestChildWidget)
+{
+    UIScene ui;
+    GameObject* button = ui.Plain("Button");
+    auto* box = button->AddComponent<UIBoxCollider>();
+    box->size = Vector3(200.0f, 100.0f, 0.0f);
+    GameObject* label = ui.Plain("Label", button);
+    label->AddComponent<UIWidget>()->depth(30);
+    GameObject* under = ui.Touchable("Under", 0, 0, 200, 100, 25);
+    EXPECT_EQ(UICamera::RaycastDepth(*button), 30);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(0, 0)), button);
+    label->GetComponent<UIWidget>()->depth(10);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(0, 0)), under);
+}
+
+TEST(UICamera, ClippingPanelsStopTouchesOutsideTheirRegion)
+{
+    UIScene ui;
+    GameObject* list = ui.Plain("List");
+    auto* panel = list->AddComponent<UIPanel>();
+    panel->clipping = UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = Vector4(0.0f, 0.0f, 200.0f, 200.0f);
+    ui.Touchable("Row", 0, 100, 100, 100, 1, list); // from 50 to 150: half inside the region
+    EXPECT_NE(ui.camera->Raycast(UIScene::Screen(0, 60)), nullptr);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(0, 130)), nullptr);
+    panel->clipOffset(Vector2(0.0f, 100.0f)); // scrolled: the region now reaches 200
+    EXPECT_NE(ui.camera->Raycast(UIScene::Screen(0, 130)), nullptr);
+}
+
+TEST(UICamera, InputTouchesBecomePressClickAndDrag)
+{
+    UIScene ui;
+    ui.Touchable("Button", 0, 0, 200, 100, 1);
+    ui.Step();
+    ui.world.inputQueue().Tap(UIScene::Screen(10, 10));
+    ui.Step(2);
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button.OnPress(true)", "Button.OnSelect(true)",
+                                                "Button.OnPress(false)", "Button.OnClick"}));
+
+    // Moving past the drag threshold makes a drag and no click.
+    ui.log.clear();
+    ui.world.inputQueue().TouchDown(1, UIScene::Screen(0, 0));
+    ui.Step();
+    ui.world.inputQueue().TouchMove(1, UIScene::Screen(30, 0));
+    ui.Step();
+    ui.world.inputQueue().TouchMove(1, UIScene::Screen(80, 0));
+    ui.Step();
+    ui.world.inputQueue().TouchUp(1, UIScene::Screen(80, 0));
+    ui.Step();
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button.OnPress(true)", "Button.OnDragStart", "Button.OnDrag(50,0)",
+                                                "Button.OnPress(false)", "Button.OnDragEnd"}));
+
+    // Releasing over another place than the pressed object is no click either.
+    ui.log.clear();
+    ui.world.inputQueue().TouchDown(2, UIScene::Screen(0, 0));
+    ui.Step();
+    ui.world.inputQueue().TouchUp(2, UIScene::Screen(0, 300));
+    ui.Step(2);
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button.OnPress(true)", "Button.OnDragStart", "Button.OnDrag(0,300)",
+                                                "Button.OnPress(false)", "Button.OnDragEnd"}));
+}
+
+TEST(UICamera, MouseMovesSendHover)
+{
+    UIScene ui;
+    ui.Touchable("Button", 0, 0, 200, 100, 1);
+    ui.world.inputQueue().MouseMove(UIScene::Screen(-500, -300));
+    ui.Step();
+    ui.world.inputQueue().MouseMove(UIScene::Screen(0, 0));
+    ui.Step();
+    ui.world.inputQueue().MouseMove(UIScene::Screen(500, 0));
+    ui.Step();
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button.OnHover(true)", "Button.OnHover(false)"}));
+}
+
+TEST(UICamera, BlockerSwallowsEveryTouchWhileActive)
+{
+    UIScene ui;
+    GameObject* button = ui.Touchable("Button", 0, 0, 200, 100, 50);
+    GameObject* lock = ui.Plain("LockAllControl");
+    lock->AddComponent<UIBlocker>();
+    lock->AddComponent<testing::MessageLog>(&ui.log);
+    ui.Step();
+    EXPECT_FALSE(UICamera::TapObject("Button"));
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(600, -300)), lock);
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"LockAllControl.OnPress(true)", "LockAllControl.OnSelect(true)",
+                                                "LockAllControl.OnPress(false)", "LockAllControl.OnClick"}));
+    lock->SetActive(false);
+    ui.log.clear();
+    EXPECT_TRUE(UICamera::TapObject("Button"));
+    EXPECT_EQ(ui.log.back(), "Button.OnClick");
+    EXPECT_EQ(UICamera::lastHit.Get(), button);
+}
+
+TEST(UICamera, TapByNameGoesThroughTheRouting)
+{
+    UIScene ui;
+    GameObject* dialog = ui.Plain("Dialog");
+    ui.Touchable("BtnOK", 0, 0, 100, 50, 1, dialog);
+    ui.Step();
+    EXPECT_TRUE(UICamera::TapObject("UI Root/Dialog/BtnOK"));
+    EXPECT_EQ(ui.log.back(), "BtnOK.OnClick");
+
+    // Something above it takes the tap instead.
+    ui.log.clear();
+    ui.Touchable("Cover", 0, 0, 400, 400, 9);
+    EXPECT_FALSE(UICamera::TapObject("BtnOK"));
+    EXPECT_EQ(ui.log.back(), "Cover.OnClick");
+
+    // A missing or inactive object is not tapped.
+    EXPECT_FALSE(UICamera::TapObject("Nothing"));
+    dialog->SetActive(false);
+    EXPECT_FALSE(UICamera::TapObject("BtnOK"));
+}
+
+TEST(UICamera, GenericHandlerSeesEveryMessage)
+{
+    UIScene ui;
+    ui.Touchable("Button", 0, 0, 100, 100, 1);
+    GameObject* spy = ui.Plain("Spy");
+    spy->AddComponent<testing::MessageLog>(&ui.log);
+    UICamera::genericEventHandler = spy;
+    ui.Step();
+    EXPECT_TRUE(UICamera::TapObject("Button"));
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "Spy.OnClick"), 1);
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "Button.OnClick"), 1);
+    UICamera::genericEventHandler.Reset();
+}
+
+} // namespace engine
