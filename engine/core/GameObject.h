@@ -127,7 +127,7 @@ public:
     bool SendMessageUpwards(std::string_view name, const MessageArg& arg = {}, bool requireReceiver = true);
 
     // --- Finding in the current world's loaded scenes (active objects only). A name with '/' is
-    // a path from a root ("Canvas/Panel/Button"; a leading '/' is allowed).
+    // a path of names ("Panel/Button" under any object named Panel; "/Canvas/Panel" from a root).
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

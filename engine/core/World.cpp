@@ -1012,14 +1012,16 @@ GameObject* World::FindObject(std::string_view nameOrPath) const
         });
         return found;
     }
+    // "/A/B": A must be a root; "A/B": A may be anywhere.
     std::string_view path = nameOrPath;
-    if (path.front() == '/')
+    const bool fromRoot = path.front() == '/';
+    if (fromRoot)
         path.remove_prefix(1);
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     ForEachObject([&](GameObject& go) {
-        if (go.transform()->parent() || go.name() != rootName)
+        if ((fromRoot && go.transform()->parent()) || go.name() != rootName)
             return true;
         GameObject* candidate = &go;
         if (!rest.empty()) {

@@ -140,7 +140,9 @@ public:
     Scene* GetSceneByBuildIndex(int buildIndex) const; // a loaded one, else any, else nullptr
     Scene* GetSceneByName(std::string_view name) const;
 
-    // --- Finding in the loaded scenes, scene by scene, each tree depth first.
+    // --- Finding in the loaded scenes, scene by scene in creation order with the objects kept
+    // across loads last, each tree depth first. includeInactive also finds inactive objects.
+    // By name, or by a path of names (see GameObject::Find); active objects only.
     GameObject* FindObject(std::string_view nameOrPath) const;
     // Calls `visit` for every object (active only unless includeInactive) until it answers false.
     void ForEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive = false) const;

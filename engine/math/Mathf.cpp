@@ -5,22 +5,67 @@
 
 namespace engine {
 
-float Mathf::Sqrt(float v) { return std::sqrt(v); }
-float Mathf::Pow(float v, float p) { return std::pow(v, p); }
-float Mathf::Exp(float v) { return std::exp(v); }
-float Mathf::Log(float v) { return std::log(v); }
-float Mathf::Log10(float v) { return std::log10(v); }
-float Mathf::Sin(float r) { return std::sin(r); }
-float Mathf::Cos(float r) { return std::cos(r); }
-float Mathf::Tan(float r) { return std::tan(r); }
-float Mathf::Asin(float v) { return std::asin(v); }
-float Mathf::Acos(float v) { return std::acos(v); }
-float Mathf::Atan(float v) { return std::atan(v); }
-float Mathf::Atan2(float y, float x) { return std::atan2(y, x); }
-float Mathf::Floor(float v) { return std::floor(v); }
-float Mathf::Ceil(float v) { return std::ceil(v); }
+float Mathf::Sqrt(float v)
+{
+    return std::sqrt(v);
+}
+float Mathf::Pow(float v, float p)
+{
+    return std::pow(v, p);
+}
+float Mathf::Exp(float v)
+{
+    return std::exp(v);
+}
+float Mathf::Log(float v)
+{
+    return std::log(v);
+}
+float Mathf::Log10(float v)
+{
+    return std::log10(v);
+}
+float Mathf::Sin(float r)
+{
+    return std::sin(r);
+}
+float Mathf::Cos(float r)
+{
+    return std::cos(r);
+}
+float Mathf::Tan(float r)
+{
+    return std::tan(r);
+}
+float Mathf::Asin(float v)
+{
+    return std::asin(v);
+}
+float Mathf::Acos(float v)
+{
+    return std::acos(v);
+}
+float Mathf::Atan(float v)
+{
+    return std::atan(v);
+}
+float Mathf::Atan2(float y, float x)
+{
+    return std::atan2(y, x);
+}
+float Mathf::Floor(float v)
+{
+    return std::floor(v);
+}
+float Mathf::Ceil(float v)
+{
+    return std::ceil(v);
+}
 // The default rounding mode rounds half to even.
-float Mathf::Round(float v) { return std::nearbyint(v); }
+float Mathf::Round(float v)
+{
+    return std::nearbyint(v);
+}
 
 int Mathf::ToIntSaturated(double v)
 {
@@ -33,9 +78,18 @@ int Mathf::ToIntSaturated(double v)
     return static_cast<int>(v);
 }
 
-int Mathf::FloorToInt(float v) { return ToIntSaturated(std::floor(static_cast<double>(v))); }
-int Mathf::CeilToInt(float v) { return ToIntSaturated(std::ceil(static_cast<double>(v))); }
-int Mathf::RoundToInt(float v) { return ToIntSaturated(std::nearbyint(static_cast<double>(v))); }
+int Mathf::FloorToInt(float v)
+{
+    return ToIntSaturated(std::floor(static_cast<double>(v)));
+}
+int Mathf::CeilToInt(float v)
+{
+    return ToIntSaturated(std::ceil(static_cast<double>(v)));
+}
+int Mathf::RoundToInt(float v)
+{
+    return ToIntSaturated(std::nearbyint(static_cast<double>(v)));
+}
 
 float Mathf::InverseLerp(float a, float b, float v)
 {
@@ -72,7 +126,10 @@ float Mathf::DeltaAngle(float current, float target)
     return delta;
 }
 
-float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Mathf::LerpAngle(float a, float b, float t)
+{
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float Mathf::MoveTowardsAngle(float current, float target, float maxDelta)
 {
@@ -89,8 +146,7 @@ float Mathf::SmoothStep(float from, float to, float t)
     return to * t + from * (1.0f - t);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                        float maxSpeed)
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
 {
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

@@ -125,7 +125,10 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) { return Quaternion(glm::inverse(glm::quat(q))); }
+Quaternion Quaternion::Inverse(const Quaternion& q)
+{
+    return Quaternion(glm::inverse(glm::quat(q)));
+}
 
 Quaternion Quaternion::Normalize(const Quaternion& q)
 {
@@ -135,7 +138,10 @@ Quaternion Quaternion::Normalize(const Quaternion& q)
     return Quaternion(glm::quat(q) / len);
 }
 
-float Quaternion::Dot(const Quaternion& a, const Quaternion& b) { return glm::dot(glm::quat(a), glm::quat(b)); }
+float Quaternion::Dot(const Quaternion& a, const Quaternion& b)
+{
+    return glm::dot(glm::quat(a), glm::quat(b));
+}
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b)
 {

@@ -16,7 +16,10 @@ Vector2 Vector2::normalized() const
     return m > NormaliseEpsilon ? *this / m : zero();
 }
 
-Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t)
+{
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistance)
 {
@@ -27,8 +30,14 @@ Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, floa
     return current + delta / d * maxDistance;
 }
 
-Vector2 Vector2::Min(const Vector2& a, const Vector2& b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
-Vector2 Vector2::Max(const Vector2& a, const Vector2& b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
+Vector2 Vector2::Min(const Vector2& a, const Vector2& b)
+{
+    return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)};
+}
+Vector2 Vector2::Max(const Vector2& a, const Vector2& b)
+{
+    return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)};
+}
 
 Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength)
 {
@@ -49,7 +58,10 @@ Vector3 Vector3::normalized() const
     return m > NormaliseEpsilon ? *this / m : zero();
 }
 
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t)
+{
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistance)
 {
@@ -120,7 +132,10 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal)
     return onNormal * (Dot(v, onNormal) / sq);
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal)
+{
+    return v - Project(v, planeNormal);
+}
 
 Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal)
 {

@@ -58,7 +58,10 @@ bool ReadText(const nlohmann::json& object, const char* key, std::string& out, s
 
 } // namespace
 
-std::shared_ptr<const Atlas> Atlas::Load(std::string_view path) { return Manifests::Load<Atlas>(path); }
+std::shared_ptr<const Atlas> Atlas::Load(std::string_view path)
+{
+    return Manifests::Load<Atlas>(path);
+}
 
 std::optional<Atlas> Atlas::FromJson(const nlohmann::json& manifest, std::string_view path, std::string& error)
 {
@@ -88,7 +91,8 @@ std::optional<Atlas> Atlas::FromJson(const nlohmann::json& manifest, std::string
             return std::nullopt;
         }
         sprite.name = name->get<std::string>();
-        if (!ReadCount(entry, "x", sprite.x, false, error, where) || !ReadCount(entry, "y", sprite.y, false, error, where) ||
+        if (!ReadCount(entry, "x", sprite.x, false, error, where) ||
+            !ReadCount(entry, "y", sprite.y, false, error, where) ||
             !ReadCount(entry, "width", sprite.width, true, error, where) ||
             !ReadCount(entry, "height", sprite.height, true, error, where) ||
             !ReadEdges(entry, "border", &sprite.borderLeft, &sprite.borderRight, &sprite.borderTop,

@@ -11,6 +11,7 @@ struct Cache
 {
     std::mutex mutex;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets;
+    uint64_t generation = 0; // Resources::Generation() the assets were loaded under
 };
 
 Cache& GetCache()
@@ -65,15 +66,27 @@ std::shared_ptr<const void> Manifests::Cached(const Key& key)
 {
     Cache& cache = GetCache();
     std::lock_guard lock(cache.mutex);
+    // Where resources come from changed: what was loaded may be replaced now.
+    if (cache.generation != Resources::Generation()) {
+        cache.assets.clear();
+        cache.generation = Resources::Generation();
+    }
     auto it = cache.assets.find(key);
     return it == cache.assets.end() ? nullptr : it->second;
 }
 
-void Manifests::Store(const Key& key, std::shared_ptr<const void> asset)
+void Manifests::Store(const Key& key, std::shared_ptr<const void> asset, uint64_t generation)
 {
     Cache& cache = GetCache();
     std::lock_guard lock(cache.mutex);
+    if (generation != cache.generation || generation != Resources::Generation())
+        return; // loaded from what may have been replaced meanwhile: not kept
     cache.assets[key] = std::move(asset);
+}
+
+uint64_t Manifests::Generation()
+{
+    return Resources::Generation();
 }
 
 void Manifests::ClearCache()

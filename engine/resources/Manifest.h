@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,23 +36,25 @@ public:
     // (an empty kind accepts any); nothing with `error` set otherwise.
     static std::optional<nlohmann::json> LoadJson(std::string_view path, std::string_view kind, std::string& error);
 
-    template <typename T>
-    static std::shared_ptr<const T> Load(std::string_view path);
+    template <typename T> static std::shared_ptr<const T> Load(std::string_view path);
 
     // Parses an asset from a manifest's text, without the cache (tests, tools); `path` is the
     // resource path it stands for.
     template <typename T>
     static std::shared_ptr<const T> Parse(std::string_view text, std::string_view path, std::string& error);
 
-    // Forgets every cached asset (after a content bundle changes); those in use stay alive.
+    // Forgets every cached asset; those in use stay alive. Happens by itself when a provider is
+    // added or removed or the content root moves.
     static void ClearCache();
 
 private:
     using Key = std::pair<std::type_index, std::string>;
     static std::shared_ptr<const void> Cached(const Key& key);
-    static void Store(const Key& key, std::shared_ptr<const void> asset);
+    // Keeps the asset unless where resources come from changed since `generation`.
+    static void Store(const Key& key, std::shared_ptr<const void> asset, uint64_t generation);
     static std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view kind, std::string& error);
     static void LogFailure(std::string_view path, std::string_view error);
+    static uint64_t Generation();
 };
 
 template <typename T>
@@ -66,12 +69,12 @@ std::shared_ptr<const T> Manifests::Parse(std::string_view text, std::string_vie
     return std::make_shared<const T>(std::move(*asset));
 }
 
-template <typename T>
-std::shared_ptr<const T> Manifests::Load(std::string_view path)
+template <typename T> std::shared_ptr<const T> Manifests::Load(std::string_view path)
 {
     const Key key{std::type_index(typeid(T)), std::string(path)};
     if (auto cached = Cached(key))
         return std::static_pointer_cast<const T>(cached);
+    const uint64_t generation = Generation();
     std::string error;
     auto json = LoadJson(path, T::kKind, error);
     std::optional<T> asset;
@@ -82,7 +85,7 @@ std::shared_ptr<const T> Manifests::Load(std::string_view path)
         return nullptr;
     }
     auto shared = std::make_shared<const T>(std::move(*asset));
-    Store(key, shared);
+    Store(key, shared, generation);
     return shared;
 }
 

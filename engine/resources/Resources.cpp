@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -18,6 +19,7 @@ struct State
     std::mutex mutex;
     std::filesystem::path root{SP_CONTENT_DIR};
     std::vector<std::shared_ptr<IResourceProvider>> providers;
+    std::atomic<uint64_t> generation{1};
 };
 
 State& GetState()
@@ -72,6 +74,7 @@ void Resources::SetContentRoot(std::filesystem::path root)
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.root = std::move(root);
+    ++state.generation;
 }
 
 std::filesystem::path Resources::ContentRoot()
@@ -87,15 +90,18 @@ void Resources::AddProvider(std::shared_ptr<IResourceProvider> provider)
         return;
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    if (std::find(state.providers.begin(), state.providers.end(), provider) == state.providers.end())
+    if (std::find(state.providers.begin(), state.providers.end(), provider) == state.providers.end()) {
         state.providers.push_back(std::move(provider));
+        ++state.generation;
+    }
 }
 
 void Resources::RemoveProvider(const IResourceProvider* provider)
 {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    std::erase_if(state.providers, [provider](const auto& p) { return p.get() == provider; });
+    if (std::erase_if(state.providers, [provider](const auto& p) { return p.get() == provider; }) != 0)
+        ++state.generation;
 }
 
 void Resources::ClearProviders()
@@ -103,6 +109,7 @@ void Resources::ClearProviders()
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.providers.clear();
+    ++state.generation;
 }
 
 void Resources::Reset()
@@ -111,6 +118,12 @@ void Resources::Reset()
     std::lock_guard lock(state.mutex);
     state.root = SP_CONTENT_DIR;
     state.providers.clear();
+    ++state.generation;
+}
+
+uint64_t Resources::Generation()
+{
+    return GetState().generation.load();
 }
 
 bool Resources::IsValidPath(std::string_view path)
@@ -173,7 +186,10 @@ std::optional<std::string> Resources::Load(std::string_view path, std::span<cons
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) { return Load(path, kTextEndings); }
+std::optional<std::string> Resources::LoadText(std::string_view path)
+{
+    return Load(path, kTextEndings);
+}
 
 bool Resources::Exists(std::string_view path, std::span<const std::string_view> endings)
 {
@@ -187,13 +203,19 @@ bool Resources::Exists(std::string_view path, std::span<const std::string_view> 
     return FindFile(path, endings).has_value();
 }
 
-bool Resources::Exists(std::string_view path) { return Exists(path, kTextEndings); }
+bool Resources::Exists(std::string_view path)
+{
+    return Exists(path, kTextEndings);
+}
 
 ScopedContentRoot::ScopedContentRoot(std::filesystem::path root) : previous_(Resources::ContentRoot())
 {
     Resources::SetContentRoot(std::move(root));
 }
 
-ScopedContentRoot::~ScopedContentRoot() { Resources::SetContentRoot(std::move(previous_)); }
+ScopedContentRoot::~ScopedContentRoot()
+{
+    Resources::SetContentRoot(std::move(previous_));
+}
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ public:
 
     // Content root back to SP_CONTENT_DIR and no providers (tests).
     static void Reset();
+
+    // Counts the changes of where resources come from (content root, providers). Caches of
+    // loaded assets compare it to drop what a new bundle or root may have replaced.
+    static uint64_t Generation();
 
     // The text of a text asset (.txt, .bytes, .json or .xml), or nothing.
     static std::optional<std::string> LoadText(std::string_view path);

@@ -125,11 +125,20 @@ enum class WaitKind : uint8_t
     Routine,
 };
 
+struct WaitSpec
+{
+    explicit WaitSpec(WaitKind k, double s = 0.0) : kind(k), seconds(s) {}
+    WaitKind kind = WaitKind::None;
+    double seconds = 0.0;
+    const std::function<bool()>* predicate = nullptr;
+    const IAsyncOperation* op = nullptr;
+    const std::shared_ptr<const IAsyncOperation>* keepAlive = nullptr;
+    RoutineHandle other;
+};
+
 // Registers the wait of the routine now running; false when no started routine is running (then
 // the awaiting code does not suspend).
-bool RegisterWait(std::coroutine_handle<> h, WaitKind kind, double seconds = 0.0, std::function<bool()> predicate = {},
-                  const IAsyncOperation* op = nullptr, std::shared_ptr<const IAsyncOperation> keepAlive = {},
-                  RoutineHandle other = {});
+bool RegisterWait(std::coroutine_handle<> h, const WaitSpec& spec);
 
 } // namespace detail
 
@@ -137,7 +146,10 @@ bool RegisterWait(std::coroutine_handle<> h, WaitKind kind, double seconds = 0.0
 struct NextFrame
 {
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) const { return detail::RegisterWait(h, detail::WaitKind::NextFrame); }
+    bool await_suspend(std::coroutine_handle<> h) const
+    {
+        return detail::RegisterWait(h, detail::WaitSpec(detail::WaitKind::NextFrame));
+    }
     void await_resume() const noexcept {}
 };
 
@@ -150,7 +162,7 @@ struct WaitSeconds
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> h) const
     {
-        return detail::RegisterWait(h, detail::WaitKind::ScaledSeconds, seconds);
+        return detail::RegisterWait(h, detail::WaitSpec(detail::WaitKind::ScaledSeconds, seconds));
     }
     void await_resume() const noexcept {}
 };
@@ -163,7 +175,7 @@ struct WaitRealSeconds
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> h) const
     {
-        return detail::RegisterWait(h, detail::WaitKind::RealSeconds, seconds);
+        return detail::RegisterWait(h, detail::WaitSpec(detail::WaitKind::RealSeconds, seconds));
     }
     void await_resume() const noexcept {}
 };
@@ -175,7 +187,7 @@ struct EndOfFrame
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> h) const
     {
-        return detail::RegisterWait(h, detail::WaitKind::EndOfFrame);
+        return detail::RegisterWait(h, detail::WaitSpec(detail::WaitKind::EndOfFrame));
     }
     void await_resume() const noexcept {}
 };
@@ -189,7 +201,9 @@ struct WaitUntil
     bool await_ready() const { return !predicate || predicate(); }
     bool await_suspend(std::coroutine_handle<> h) const
     {
-        return detail::RegisterWait(h, detail::WaitKind::Predicate, 0.0, predicate);
+        detail::WaitSpec spec(detail::WaitKind::Predicate);
+        spec.predicate = &predicate;
+        return detail::RegisterWait(h, spec);
     }
     void await_resume() const noexcept {}
 };
@@ -212,7 +226,10 @@ struct WaitFor
     bool await_ready() const { return !op || op->isDone(); }
     bool await_suspend(std::coroutine_handle<> h) const
     {
-        return detail::RegisterWait(h, detail::WaitKind::Async, 0.0, {}, op, keep);
+        detail::WaitSpec spec(detail::WaitKind::Async);
+        spec.op = op;
+        spec.keepAlive = &keep;
+        return detail::RegisterWait(h, spec);
     }
     void await_resume() const noexcept {}
 };
@@ -225,7 +242,9 @@ struct WaitForRoutine
     bool await_ready() const;
     bool await_suspend(std::coroutine_handle<> h) const
     {
-        return detail::RegisterWait(h, detail::WaitKind::Routine, 0.0, {}, nullptr, {}, other);
+        detail::WaitSpec spec(detail::WaitKind::Routine);
+        spec.other = other;
+        return detail::RegisterWait(h, spec);
     }
     void await_resume() const noexcept {}
 };

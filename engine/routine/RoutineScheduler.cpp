@@ -64,9 +64,7 @@ RoutineScheduler* RoutineScheduler::Running()
     return t_running.scheduler;
 }
 
-bool detail::RegisterWait(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> predicate,
-                          const IAsyncOperation* op, std::shared_ptr<const IAsyncOperation> keepAlive,
-                          RoutineHandle other)
+bool detail::RegisterWait(std::coroutine_handle<> h, const WaitSpec& spec)
 {
     RoutineScheduler* scheduler = t_running.scheduler;
     auto* task = static_cast<RoutineScheduler::Task*>(t_running.task);
@@ -75,16 +73,18 @@ bool detail::RegisterWait(std::coroutine_handle<> h, WaitKind kind, double secon
         return false;
     }
     task->leaf = h;
-    task->kind = kind;
+    task->kind = spec.kind;
     task->epoch = scheduler->epoch_;
-    task->predicate = std::move(predicate);
-    task->op = op;
-    task->keepAlive = std::move(keepAlive);
-    task->other = other;
-    if (kind == WaitKind::ScaledSeconds)
-        task->until = scheduler->clock_.Time() + seconds;
-    else if (kind == WaitKind::RealSeconds)
-        task->until = scheduler->clock_.RealtimeSinceStartup() + seconds;
+    if (spec.predicate)
+        task->predicate = *spec.predicate;
+    task->op = spec.op;
+    if (spec.keepAlive)
+        task->keepAlive = *spec.keepAlive;
+    task->other = spec.other;
+    if (spec.kind == WaitKind::ScaledSeconds)
+        task->until = scheduler->clock_.Time() + spec.seconds;
+    else if (spec.kind == WaitKind::RealSeconds)
+        task->until = scheduler->clock_.RealtimeSinceStartup() + spec.seconds;
     return true;
 }
 
@@ -124,8 +124,10 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner)
 void RoutineScheduler::Resume(Task& task, std::coroutine_handle<> h)
 {
     task.kind = detail::WaitKind::None;
-    task.predicate = nullptr;
-    task.keepAlive.reset();
+    if (task.predicate)
+        task.predicate = nullptr;
+    if (task.keepAlive)
+        task.keepAlive.reset();
     const RunningContext previous = t_running;
     t_running = {this, &task};
     ++task.running;

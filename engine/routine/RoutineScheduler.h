@@ -44,8 +44,7 @@ public:
 
 private:
     struct Task;
-    friend bool detail::RegisterWait(std::coroutine_handle<>, detail::WaitKind, double, std::function<bool()>,
-                                     const IAsyncOperation*, std::shared_ptr<const IAsyncOperation>, RoutineHandle);
+    friend bool detail::RegisterWait(std::coroutine_handle<>, const detail::WaitSpec&);
     friend struct WaitForRoutine;
 
     bool Due(const Task& task, bool endOfFramePass) const;

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -107,8 +108,7 @@ template <typename Member, typename Class> FieldDecl<Member, Class> Field(std::s
 // (`float alpha() const; void alpha(float);` registers as Property("alpha", &Widget::alpha,
 // &Widget::alpha)). The setter runs while the object is built, before OnCreated. Object
 // references cannot be properties: they are only resolved once the whole tree exists.
-template <typename Class, typename Got, typename Set>
-struct PropertyDecl
+template <typename Class, typename Got, typename Set> struct PropertyDecl
 {
     std::string name;
     Got (Class::*getter)() const;
@@ -132,6 +132,86 @@ template <typename Base> BaseFieldsDecl<Base> BaseFields()
 {
     return {};
 }
+
+// Plain structs inside components (a list of waves, a spawn point) are values too: a JSON
+// object of the struct's fields, each in its own format; members left out keep the value the
+// struct already has, unknown members are errors. Declared once, at global scope:
+//
+//   SP_SERIALISABLE_STRUCT(WaveInfo, engine::Field("count", &WaveInfo::count),
+//                          engine::Field("spawn", &WaveInfo::spawn));
+//
+// after which WaveInfo, std::vector<WaveInfo> and so on can be fields of any component.
+template <typename T> struct StructCodec
+{
+    using Setter = std::function<void(T&, FieldApply&)>;
+    using Parsed = std::vector<Setter>;
+
+    static bool Read(const nlohmann::json& json, Parsed& out, FieldReader& reader)
+    {
+        if (!json.is_object())
+            return reader.Fail("expected an object of fields");
+        out.clear();
+        for (const auto& [key, value] : json.items()) {
+            bool found = false;
+            bool ok = true;
+            std::apply(
+                [&](const auto&... decls) {
+                    ((!found && decls.name == key ? (found = true, ok = ReadMember(decls, value, out, reader)) : false),
+                     ...);
+                },
+                FieldCodec<T>::Fields());
+            if (!found)
+                return reader.Fail("unknown field \"" + key + "\"");
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+    static void Apply(const Parsed& parsed, T& out, FieldApply& apply)
+    {
+        for (const Setter& setter : parsed)
+            setter(out, apply);
+    }
+    static nlohmann::json Write(const T& value, FieldWriter& writer)
+    {
+        nlohmann::json object = nlohmann::json::object();
+        std::apply([&](const auto&... decls) { ((object[decls.name] = WriteMember(decls, value, writer)), ...); },
+                   FieldCodec<T>::Fields());
+        return object;
+    }
+
+private:
+    template <typename Member, typename Class>
+    static bool ReadMember(const FieldDecl<Member, Class>& decl, const nlohmann::json& value, Parsed& out,
+                           FieldReader& reader)
+    {
+        static_assert(std::is_base_of_v<Class, T>, "the field belongs to another struct");
+        FieldReader::Scope scope(reader, "." + decl.name);
+        typename FieldCodec<Member>::Parsed parsed{};
+        if (!FieldCodec<Member>::Read(value, parsed, reader))
+            return false;
+        out.push_back([member = decl.member, parsed = std::move(parsed)](T& object, FieldApply& apply) {
+            FieldCodec<Member>::Apply(parsed, object.*member, apply);
+        });
+        return true;
+    }
+    template <typename Member, typename Class>
+    static nlohmann::json WriteMember(const FieldDecl<Member, Class>& decl, const T& value, FieldWriter& writer)
+    {
+        return FieldCodec<Member>::Write(value.*(decl.member), writer);
+    }
+};
+
+#define SP_SERIALISABLE_STRUCT(Type, ...)                                                                              \
+    template <> struct engine::FieldCodec<Type> : engine::StructCodec<Type>                                            \
+    {                                                                                                                  \
+        static const auto& Fields()                                                                                    \
+        {                                                                                                              \
+            using namespace engine;                                                                                    \
+            static const auto fields = std::make_tuple(__VA_ARGS__);                                                   \
+            return fields;                                                                                             \
+        }                                                                                                              \
+    }
 
 namespace detail {
 

@@ -57,7 +57,7 @@ class GameObject;
 class Template;
 
 // Collects what goes wrong while a description is read. The first failure is kept, with the
-// path of the value it concerns ("Root/Gun components[Mover].speed[2]").
+// path of the value it concerns ("Root/Gun components[0] (Mover).path[2]").
 class FieldReader
 {
 public:

@@ -34,9 +34,10 @@
 // ("Panel/Button/Label"). A template that includes itself, directly or not, is an error.
 //
 // Unknown members, unknown component types, unknown fields, values of the wrong format and
-// object references to paths that are not in the tree are errors. An error names the file and
-// the place ("Prefab/UI/MessageBox: Panel/Button components[0] (Mover) .speed: expected a
-// number"), is logged, and the template does not load, so nothing is instantiated from it.
+// object references to paths that are not in the tree are errors, and so are objects nested
+// more than 64 deep. An error names the file and the place ("Prefab/UI/MessageBox:
+// MessageBox/Panel/Button components[0] (Mover).speed: expected a number"), is logged, and the
+// template does not load, so nothing is instantiated from it.
 //
 // Reference paths: "" is the root itself, "A/B" is the child A of the root and its child B;
 // references resolve to the new instance's objects (never the template's), after the whole

@@ -60,7 +60,8 @@ GameObject* BuildNode(World& world, const TemplateNode& node, Transform* parent,
     if (node.instanceOf) {
         object = BuildInstance(world, *node.instanceOf, parent, scene);
     } else {
-        object = (scene && !parent) ? world.CreateObjectInScene(node.name, scene) : world.CreateObject(node.name, parent);
+        object =
+            (scene && !parent) ? world.CreateObjectInScene(node.name, scene) : world.CreateObject(node.name, parent);
     }
     ApplyValues(*object, node);
     AddComponents(*object, node, apply);
@@ -100,8 +101,7 @@ GameObject* InstantiateAt(const Template& source, Transform* parent, const Vecto
 
 } // namespace
 
-GameObject* BuildObjectTree(World& world, const TemplateNode& node, Transform* parent, Scene* scene,
-                            FieldApply& apply)
+GameObject* BuildObjectTree(World& world, const TemplateNode& node, Transform* parent, Scene* scene, FieldApply& apply)
 {
     return BuildNode(world, node, parent, scene, apply);
 }

@@ -38,8 +38,7 @@ ManualClockSource::ManualClockSource() : ManualClockSource(DateTime::FromCivil(2
 
 ManualClockSource::ManualClockSource(DateTime utcNow, TimeSpan localOffset)
     : utcTicks_(utcNow.Ticks()), offsetTicks_(localOffset.Ticks())
-{
-}
+{}
 
 void ManualClockSource::Advance(TimeSpan span)
 {
@@ -59,7 +58,10 @@ const IClockSource* Clock::SetSource(const IClockSource* source)
     return g_source.exchange(source, std::memory_order_acq_rel);
 }
 
-DateTime Clock::UtcNow() { return DateTime(Source().UtcNowTicks(), DateTimeKind::Utc); }
+DateTime Clock::UtcNow()
+{
+    return DateTime(Source().UtcNowTicks(), DateTimeKind::Utc);
+}
 
 DateTime Clock::Now()
 {
@@ -67,8 +69,14 @@ DateTime Clock::Now()
     return DateTime(source.UtcNowTicks() + source.LocalUtcOffsetTicks(), DateTimeKind::Local);
 }
 
-TimeSpan Clock::LocalUtcOffset() { return TimeSpan(Source().LocalUtcOffsetTicks()); }
+TimeSpan Clock::LocalUtcOffset()
+{
+    return TimeSpan(Source().LocalUtcOffsetTicks());
+}
 
-double Clock::MonotonicSeconds() { return Source().MonotonicSeconds(); }
+double Clock::MonotonicSeconds()
+{
+    return Source().MonotonicSeconds();
+}
 
 } // namespace engine

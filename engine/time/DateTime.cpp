@@ -69,15 +69,33 @@ int64_t RoundTicks(double ticks)
 
 } // namespace
 
-TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(RoundTicks(days * TicksPerDay)); }
-TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan(RoundTicks(hours * TicksPerHour)); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return TimeSpan(RoundTicks(minutes * TicksPerMinute)); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan(RoundTicks(seconds * TicksPerSecond)); }
-TimeSpan TimeSpan::FromMilliseconds(double ms) { return TimeSpan(RoundTicks(ms * TicksPerMillisecond)); }
+TimeSpan TimeSpan::FromDays(double days)
+{
+    return TimeSpan(RoundTicks(days * TicksPerDay));
+}
+TimeSpan TimeSpan::FromHours(double hours)
+{
+    return TimeSpan(RoundTicks(hours * TicksPerHour));
+}
+TimeSpan TimeSpan::FromMinutes(double minutes)
+{
+    return TimeSpan(RoundTicks(minutes * TicksPerMinute));
+}
+TimeSpan TimeSpan::FromSeconds(double seconds)
+{
+    return TimeSpan(RoundTicks(seconds * TicksPerSecond));
+}
+TimeSpan TimeSpan::FromMilliseconds(double ms)
+{
+    return TimeSpan(RoundTicks(ms * TicksPerMillisecond));
+}
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ClampTicks(ticks)), kind_(kind) {}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month)
 {
@@ -124,18 +142,39 @@ int64_t DateTime::ToUnixSeconds() const
     return seconds;
 }
 
-int DateTime::Year() const { return CivilFromDays(ticks_ / TimeSpan::TicksPerDay - UnixEpochDays).year; }
-int DateTime::Month() const { return CivilFromDays(ticks_ / TimeSpan::TicksPerDay - UnixEpochDays).month; }
-int DateTime::Day() const { return CivilFromDays(ticks_ / TimeSpan::TicksPerDay - UnixEpochDays).day; }
-int DateTime::Hour() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerHour) % 24); }
-int DateTime::Minute() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerMinute) % 60); }
-int DateTime::Second() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerSecond) % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerMillisecond) % 1000); }
+int DateTime::Year() const
+{
+    return CivilFromDays(ticks_ / TimeSpan::TicksPerDay - UnixEpochDays).year;
+}
+int DateTime::Month() const
+{
+    return CivilFromDays(ticks_ / TimeSpan::TicksPerDay - UnixEpochDays).month;
+}
+int DateTime::Day() const
+{
+    return CivilFromDays(ticks_ / TimeSpan::TicksPerDay - UnixEpochDays).day;
+}
+int DateTime::Hour() const
+{
+    return static_cast<int>((ticks_ / TimeSpan::TicksPerHour) % 24);
+}
+int DateTime::Minute() const
+{
+    return static_cast<int>((ticks_ / TimeSpan::TicksPerMinute) % 60);
+}
+int DateTime::Second() const
+{
+    return static_cast<int>((ticks_ / TimeSpan::TicksPerSecond) % 60);
+}
+int DateTime::Millisecond() const
+{
+    return static_cast<int>((ticks_ / TimeSpan::TicksPerMillisecond) % 1000);
+}
 
-DayOfWeek DateTime::GetDayOfWeek() const
+engine::DayOfWeek DateTime::DayOfWeek() const
 {
     // 0001-01-01 was a Monday.
-    return static_cast<DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+    return static_cast<engine::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
 }
 
 int DateTime::DayOfYear() const
@@ -145,9 +184,15 @@ int DateTime::DayOfYear() const
     return static_cast<int>(days - (DaysFromCivil(year, 1, 1) + UnixEpochDays)) + 1;
 }
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
+DateTime DateTime::Date() const
+{
+    return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_);
+}
 
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+TimeSpan DateTime::TimeOfDay() const
+{
+    return TimeSpan(ticks_ % TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddTicks(int64_t ticks) const
 {
@@ -159,11 +204,26 @@ DateTime DateTime::AddTicks(int64_t ticks) const
     return DateTime(ticks_ + ticks, kind_);
 }
 
-DateTime DateTime::AddMilliseconds(double ms) const { return Add(TimeSpan::FromMilliseconds(ms)); }
-DateTime DateTime::AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
-DateTime DateTime::AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
-DateTime DateTime::AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
-DateTime DateTime::AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
+DateTime DateTime::AddMilliseconds(double ms) const
+{
+    return Add(TimeSpan::FromMilliseconds(ms));
+}
+DateTime DateTime::AddSeconds(double seconds) const
+{
+    return Add(TimeSpan::FromSeconds(seconds));
+}
+DateTime DateTime::AddMinutes(double minutes) const
+{
+    return Add(TimeSpan::FromMinutes(minutes));
+}
+DateTime DateTime::AddHours(double hours) const
+{
+    return Add(TimeSpan::FromHours(hours));
+}
+DateTime DateTime::AddDays(double days) const
+{
+    return Add(TimeSpan::FromDays(days));
+}
 
 DateTime DateTime::AddMonths(int months) const
 {

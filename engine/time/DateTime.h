@@ -113,7 +113,8 @@ public:
     int Minute() const;
     int Second() const;
     int Millisecond() const;
-    DayOfWeek GetDayOfWeek() const;
+    engine::DayOfWeek DayOfWeek() const;
+    engine::DayOfWeek GetDayOfWeek() const { return DayOfWeek(); }
     int DayOfYear() const; // 1..366
     // Midnight of the same day, same kind.
     DateTime Date() const;

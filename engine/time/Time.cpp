@@ -38,7 +38,10 @@ bool FrameClock::NextFixedStep()
     return true;
 }
 
-FrameClock& FrameClock::Current() { return g_current ? *g_current : g_defaultClock; }
+FrameClock& FrameClock::Current()
+{
+    return g_current ? *g_current : g_defaultClock;
+}
 
 FrameClock* FrameClock::SetCurrent(FrameClock* clock)
 {

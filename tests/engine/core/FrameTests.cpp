@@ -273,3 +273,26 @@ TEST_F(FrameTest, StepMakesTheWorldCurrentAndWorldsNest)
     EXPECT_EQ(World::Current(), &world);
     EXPECT_FLOAT_EQ(Time::time(), 0.0f);
 }
+
+TEST_F(FrameTest, InputIsTakenAtTheStartOfTheFrame)
+{
+    struct Reader : Component
+    {
+        std::vector<int> touches;
+        bool back = false;
+        void FrameUpdate() override
+        {
+            touches.push_back(Input::touchCount());
+            back = back || Input::GetKeyDown(KeyCode::Escape);
+        }
+    };
+    auto* reader = world.CreateObject("Reader")->AddComponent<Reader>();
+    world.Step(0.016);
+    world.inputQueue().Tap({10, 10});
+    world.inputQueue().KeyPress(KeyCode::Escape);
+    world.Step(0.016); // began
+    world.Step(0.016); // ended
+    world.Step(0.016); // gone
+    EXPECT_EQ(reader->touches, (std::vector<int>{0, 1, 1, 0}));
+    EXPECT_TRUE(reader->back);
+}

@@ -76,8 +76,9 @@ TEST_F(ObjectTest, FindingObjectsAndComponents)
     EXPECT_EQ(world.FindObject("Button"), button);
     EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), button);
     EXPECT_EQ(GameObject::Find("/Canvas/Panel"), panel);
-    EXPECT_EQ(GameObject::Find("Panel/Button"), nullptr); // a path starts at a root
-    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);       // inactive objects are not found
+    EXPECT_EQ(GameObject::Find("Panel/Button"), button);   // a path may start anywhere
+    EXPECT_EQ(GameObject::Find("/Panel/Button"), nullptr); // unless it starts at a root
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);        // inactive objects are not found
     EXPECT_EQ(GameObject::Find("Canvas/Panel/Hidden"), nullptr);
     EXPECT_EQ(canvas->transform()->Find("Panel/Hidden"), hidden->transform()); // children are
     EXPECT_EQ(canvas->transform()->Find("Panel/"), nullptr);
@@ -357,8 +358,10 @@ TEST(Event, SubscriptionsEndWithTheirOwner)
 
 TEST_F(ObjectTest, UnloadingAndMovingScenes)
 {
+    ScopedLogCapture capture;
     Scene* extra = world.CreateScene(5, "Extra");
     EXPECT_FALSE(world.SetActiveScene(extra)); // not loaded
+    EXPECT_TRUE(capture.Contains("SetActiveScene refused"));
     world.SetSceneLoaded(extra, true);
     auto* b = world.CreateObjectInScene("Thing", extra)->AddComponent<Base>();
     EXPECT_EQ(b->enabledCount, 1);
@@ -370,6 +373,7 @@ TEST_F(ObjectTest, UnloadingAndMovingScenes)
     GameObject* mover = world.CreateObject("Mover");
     GameObject* child = world.CreateObject("Child", mover->transform());
     EXPECT_FALSE(world.MoveObjectToScene(child, extra)); // roots only
+    EXPECT_TRUE(capture.Contains("not a root object"));
     EXPECT_TRUE(world.MoveObjectToScene(mover, extra));
     EXPECT_EQ(child->scene(), extra);
 
@@ -380,4 +384,59 @@ TEST_F(ObjectTest, UnloadingAndMovingScenes)
     EXPECT_FALSE(sceneRef);
     world.UnloadScene(world.persistentScene()); // refused
     EXPECT_NE(world.persistentScene(), nullptr);
+}
+
+TEST_F(ObjectTest, CallbacksThatDestroyOrDeactivateDuringLifecycleAreSafe)
+{
+    // Each of these changes the world from inside a call-back; ASan catches any stale access.
+    struct SelfDestroyOnCreated : Component
+    {
+        void OnCreated() override { DestroyImmediate(gameObject()); }
+    };
+    struct DeactivateParentOnEnabled : Component
+    {
+        void OnEnabled() override { transform()->parent()->gameObject()->SetActive(false); }
+    };
+    struct DestroySiblingOnDisabled : Component
+    {
+        Ref<GameObject> sibling;
+        void OnDisabled() override { DestroyImmediate(sibling.Get()); }
+    };
+    struct DestroyParentOnDestroyed : Component
+    {
+        void OnDestroyed() override
+        {
+            if (Transform* p = transform()->parent())
+                DestroyImmediate(p->gameObject());
+        }
+    };
+
+    Ref<GameObject> a(world.CreateObject("A"));
+    a->AddComponent<SelfDestroyOnCreated>();
+    EXPECT_FALSE(a);
+
+    GameObject* parent = world.CreateObject("Parent");
+    GameObject* child = world.CreateObject("Child", parent->transform());
+    child->AddComponent<DeactivateParentOnEnabled>();
+    EXPECT_FALSE(parent->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    GameObject* x = world.CreateObject("X");
+    GameObject* y = world.CreateObject("Y");
+    Ref<GameObject> yRef(y);
+    x->AddComponent<DestroySiblingOnDisabled>()->sibling = y;
+    x->SetActive(false);
+    EXPECT_FALSE(yRef);
+
+    GameObject* top = world.CreateObject("Top");
+    GameObject* mid = world.CreateObject("Mid", top->transform());
+    GameObject* leaf = world.CreateObject("Leaf", mid->transform());
+    leaf->AddComponent<DestroyParentOnDestroyed>();
+    Ref<GameObject> topRef(top), midRef(mid);
+    world.DestroyImmediate(mid);
+    EXPECT_FALSE(midRef);
+    EXPECT_TRUE(topRef); // the leaf asked again for Mid, already going; Top is untouched
+    world.DestroyImmediate(top);
+    world.Step(0.016);
+    EXPECT_EQ(world.objectCount(), 3u); // Parent, Child, X
 }

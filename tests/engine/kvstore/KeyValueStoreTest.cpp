@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include <bit>
+#include <cmath>
 #include <csignal>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -184,6 +186,31 @@ TEST_F(SqliteStore, OnlySavedChangesSurviveReopening)
     auto store = Open();
     EXPECT_EQ(store->size(), 1u);
     EXPECT_EQ(store->GetInt("after"), 5);
+}
+
+TEST_F(SqliteStore, EveryFloatComesBackAsItWasSaved)
+{
+    const float values[] = {0.0f,
+                            -0.0f,
+                            1e-45f,
+                            -3.4e38f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            store->SetFloat(fmt::format("f{}", i), values[i]);
+        ASSERT_TRUE(store->Save()) << store->LastError();
+    }
+    auto store = Open();
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const float read = store->GetFloat(fmt::format("f{}", i), 42.0f);
+        if (std::isnan(values[i]))
+            EXPECT_TRUE(std::isnan(read));
+        else
+            EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(values[i])) << values[i];
+    }
 }
 
 TEST_F(SqliteStore, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim)

@@ -43,7 +43,8 @@ TEST(Quaternion, EulerRoundTripsReadBackInRange)
         {{80, 359, 1}, {80, 359, 1}},
         {{0, 720, 0}, {0, 0, 0}},
         {{0, -90, 0}, {0, 270, 0}},
-        {{100, 0, 0}, {80, 180, 180}}, // x past 90 reads back flipped: the same rotation
+        {{100, 0, 0}, {80, 180, 180}}, // x past 90 reads back flipped: the same
+                                       // rotation
         {{180, 0, 0}, {0, 180, 180}},
         {{90, 30, 0}, {90, 30, 0}},  // gimbal lock: z folds into y
         {{90, 30, 20}, {90, 10, 0}}, // x = 90: y - z is what is defined
@@ -127,8 +128,7 @@ TEST(Vector3, Helpers)
     EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90.0f);
     EXPECT_EQ(Vector3::zero().normalized(), Vector3::zero());
     ExpectNear(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 4), {4, 0, 0});
-    ExpectNear(Vector3::Slerp(Vector3::forward(), Vector3::right() * 3.0f, 0.5f),
-               Vector3(1, 0, 1).normalized() * 2.0f);
+    ExpectNear(Vector3::Slerp(Vector3::forward(), Vector3::right() * 3.0f, 0.5f), Vector3(1, 0, 1).normalized() * 2.0f);
     ExpectNear(Vector3::ProjectOnPlane({1, 2, 3}, Vector3::up()), {1, 0, 3});
     const Vector3 sum = Vector3(1, 2, 3) + glm::vec3(1, 1, 1) * 2.0f; // glm results mix in
     EXPECT_EQ(sum, Vector3(3, 4, 5));

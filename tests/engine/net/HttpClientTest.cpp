@@ -202,9 +202,14 @@ TEST_F(HttpClientTest, AddressesOutsideTheSettingsFailAtOnceWithoutTraffic)
     }
     EXPECT_EQ(transport.sent().size(), std::size(allowed));
 
-    // With no prefixes at all, nothing may be contacted.
+    // With no prefixes at all, nothing may be contacted; prefixes that are not http(s)
+    // addresses allow nothing either.
     client.SetSettings({});
     EXPECT_TRUE(client.Send(HttpRequest::Get(kServer))->isDone());
+    client.SetSettings({.allowedAddressPrefixes = {"game.example.com", "ftp://cdn.example.com/"}});
+    EXPECT_TRUE(client.Send(HttpRequest::Get(kServer))->isDone());
+    EXPECT_TRUE(client.Send(HttpRequest::Get("ftp://cdn.example.com/x"))->isDone());
+    EXPECT_TRUE(quiet.Contains("ignoring allowed address \"ftp://cdn.example.com/\""));
 }
 
 TEST_F(HttpClientTest, HeadersThatWouldBreakTheRequestAreRefused)

@@ -46,7 +46,9 @@ TEST_F(AtlasTest, LoadsSpritesWithSizesBordersAndPadding)
     EXPECT_FALSE(gold->hasBorder());
     EXPECT_FALSE(atlas->HasSprite("btn_cancel"));
 
-    EXPECT_EQ(Atlas::Load("Atlas/Common"), atlas); // cached
+    EXPECT_EQ(Atlas::Load("Atlas/Common"), atlas);       // cached
+    Resources::SetContentRoot(Resources::ContentRoot()); // a change of source empties the cache
+    EXPECT_NE(Atlas::Load("Atlas/Common"), atlas);
     EXPECT_EQ(Atlas::Load("Atlas/Named")->name(), "Icons");
 }
 

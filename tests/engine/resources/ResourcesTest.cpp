@@ -47,10 +47,10 @@ TEST_F(ResourcesTest, TriesTheTextEndingsInOrder)
         {"Data/Table", "bytes table"},
         {"Prefab/Thing", "{\"name\":\"Thing\"}\n"},
         {"Version/Build", "<Build/>\n"},
-        {"Data/Both", "txt wins"},                          // .txt is tried before .json
+        {"Data/Both", "txt wins"},                             // .txt is tried before .json
         {"Config/AllItem/ConfigWeapon_4.15", "weapon 4.15\n"}, // a dot in the name is not an ending
-        {"Utils/version", "1.0.0\n"},                       // a file without an ending
-        {"Data/Both.json", "json loses"},                   // a path that carries its ending
+        {"Utils/version", "1.0.0\n"},                          // a file without an ending
+        {"Data/Both.json", "json loses"},                      // a path that carries its ending
         {"Data/Missing", std::nullopt},
         {"Data", std::nullopt}, // a folder is not an asset
     };

@@ -289,6 +289,37 @@ TEST_F(TemplateTest, TemplatesIncludeOtherTemplatesWithChanges)
     EXPECT_EQ(error, "Prefab/Test: GameObject: template \"Prefab/Nothing\" does not load");
 }
 
+TEST_F(TemplateTest, PlainStructsAreValuesAloneAndInLists)
+{
+    std::string error;
+    auto source = Parse(R"({"name": "R",
+        "components": [{"type": "TestWaves", "fields": {
+            "waves": [{"count": 3, "spawn": "Gate", "ids": [7]}, {}],
+            "boss": {"delay": 4}}}],
+        "children": [{"name": "Gate"}]})",
+                        &error);
+    ASSERT_TRUE(source) << error;
+    GameObject* root = Instantiate(source);
+    auto* waves = root->GetComponent<Waves>();
+    ASSERT_EQ(waves->waves.size(), 2u);
+    EXPECT_EQ(waves->waves[0].count, 3);
+    EXPECT_EQ(waves->waves[0].spawn.Get(), root->transform()->Find("Gate"));
+    EXPECT_EQ(waves->waves[0].ids, std::vector<int32_t>{7});
+    EXPECT_EQ(waves->waves[1].count, 1); // the struct's own defaults
+    EXPECT_FALSE(waves->waves[1].spawn);
+    EXPECT_EQ(waves->boss.count, 10); // left out: the component's value stays
+    EXPECT_FLOAT_EQ(waves->boss.delay, 4.0f);
+    EXPECT_EQ(DescribeObjectTree(*root)["components"][0]["fields"]["waves"][0],
+              nlohmann::json::parse(R"({"count": 3, "delay": 0.5, "spawn": "Gate", "ids": [7]})"));
+
+    EXPECT_FALSE(Parse(R"({"components": [{"type": "TestWaves", "fields": {"waves": [{"cout": 3}]}}]})", &error));
+    EXPECT_EQ(error, "Prefab/Test: components[0] (TestWaves).waves[0]: unknown field \"cout\"");
+    EXPECT_FALSE(Parse(R"({"components": [{"type": "TestWaves", "fields": {"boss": {"spawn": "Nowhere"}}}]})", &error));
+    EXPECT_EQ(error, "Prefab/Test: components[0] (TestWaves).boss.spawn: no object at path \"Nowhere\"");
+    EXPECT_FALSE(Parse(R"({"components": [{"type": "TestWaves", "fields": {"boss": [1]}}]})", &error));
+    EXPECT_EQ(error, "Prefab/Test: components[0] (TestWaves).boss: expected an object of fields");
+}
+
 TEST_F(TemplateTest, RegistryKnowsInheritedFieldsAndRefusesDuplicates)
 {
     auto rifle = Parse(R"({"components": [{"type": "TestRifle", "fields": {"damage": 40, "range": 120.5}}]})");

@@ -18,6 +18,8 @@ SP_REGISTER_COMPONENT(Probe, "TestProbe", Field("count", &Probe::count), Field("
 SP_REGISTER_COMPONENT(Weapon, "TestWeapon", Field("damage", &Weapon::damage));
 SP_REGISTER_COMPONENT(Rifle, "TestRifle", BaseFields<Weapon>(), Field("range", &Rifle::range));
 
+SP_REGISTER_COMPONENT(Waves, "TestWaves", Field("waves", &Waves::waves), Field("boss", &Waves::boss));
+
 SP_REGISTER_COMPONENT(Label, "TestLabel", Property("text", &Label::text, &Label::text),
                       Property("alpha", &Label::alpha, &Label::alpha));
 

@@ -71,6 +71,21 @@ struct Rifle : Weapon
     void Fire() override {}
 };
 
+// A plain struct used as a value, alone and in lists.
+struct Wave
+{
+    int32_t count = 1;
+    float delay = 0.5f;
+    Ref<Transform> spawn;
+    std::vector<int32_t> ids;
+};
+
+struct Waves : Component
+{
+    std::vector<Wave> waves;
+    Wave boss{10, 2.0f, {}, {}};
+};
+
 // Values behind a getter and a setter with an effect.
 struct Label : Component
 {
@@ -94,3 +109,7 @@ private:
 };
 
 } // namespace engine::test
+
+SP_SERIALISABLE_STRUCT(engine::test::Wave, Field("count", &engine::test::Wave::count),
+                       Field("delay", &engine::test::Wave::delay), Field("spawn", &engine::test::Wave::spawn),
+                       Field("ids", &engine::test::Wave::ids));

@@ -33,7 +33,7 @@ TEST(DateTime, CivilRoundTripsAcrossTheCalendar)
         EXPECT_EQ(t.Minute(), c.mi);
         EXPECT_EQ(t.Second(), c.s);
         EXPECT_EQ(t.Millisecond(), c.ms);
-        EXPECT_EQ(t.GetDayOfWeek(), c.dow);
+        EXPECT_EQ(t.DayOfWeek(), c.dow);
         EXPECT_EQ(t.DayOfYear(), c.doy);
     }
     EXPECT_EQ(DateTime::FromCivil(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
