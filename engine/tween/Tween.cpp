@@ -414,9 +414,8 @@ void Sequence::Render(int loop, float position)
             return;
         }
         if (local < item.local) {
-            item.tween->completedLoops_ = item.tween->duration_ > 0.0f
-                                              ? static_cast<int>(std::floor(local / item.tween->duration_))
-                                              : 0;
+            item.tween->completedLoops_ =
+                item.tween->duration_ > 0.0f ? static_cast<int>(std::floor(local / item.tween->duration_)) : 0;
             item.tween->complete_ = false;
         }
         item.local = local;
@@ -488,8 +487,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
     added_.clear();
 }
 
-template <typename F>
-int TweenManager::ForEachAlive(F&& f)
+template <typename F> int TweenManager::ForEachAlive(F&& f)
 {
     // A snapshot: killing runs handlers, which may create tweens.
     std::vector<TweenPtr> all = tweens_;

@@ -159,8 +159,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 
 // How a value type is blended. Arithmetic types and glm vectors work out of the box;
 // integers round to the nearest whole value; quaternions take the shorter arc.
-template <typename T>
-struct TweenTraits
+template <typename T> struct TweenTraits
 {
     static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
     static T Add(const T& a, const T& b) { return a + b; }
@@ -168,8 +167,7 @@ struct TweenTraits
     static T Scale(const T& a, float k) { return a * k; }
 };
 
-template <>
-struct TweenTraits<int>
+template <> struct TweenTraits<int>
 {
     static int Lerp(int a, int b, float t)
     {
@@ -180,8 +178,7 @@ struct TweenTraits<int>
     static int Scale(int a, float k) { return static_cast<int>(std::lround(static_cast<double>(a) * k)); }
 };
 
-template <>
-struct TweenTraits<double>
+template <> struct TweenTraits<double>
 {
     static double Lerp(double a, double b, float t) { return a + (b - a) * static_cast<double>(t); }
     static double Add(double a, double b) { return a + b; }
@@ -189,8 +186,7 @@ struct TweenTraits<double>
     static double Scale(double a, float k) { return a * static_cast<double>(k); }
 };
 
-template <>
-struct TweenTraits<glm::quat>
+template <> struct TweenTraits<glm::quat>
 {
     static glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, t); }
     // Relative and incremental rotation tweens compose rotations.
@@ -200,8 +196,7 @@ struct TweenTraits<glm::quat>
 };
 
 // A tween of one value of type T through a getter and a setter.
-template <typename T>
-class Tweener final : public Tween
+template <typename T> class Tweener final : public Tween
 {
 public:
     using Getter = std::function<T()>;
@@ -209,8 +204,7 @@ public:
 
     Tweener(Getter getter, Setter setter, T endValue, float duration)
         : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue)
-    {
-    }
+    {}
 
     // Plays from `fromValue` to the value the getter gives now, and shows `fromValue` at once.
     Tweener& From(T fromValue)
@@ -352,8 +346,7 @@ public:
 
 private:
     void Add(const TweenPtr& tween);
-    template <typename F>
-    int ForEachAlive(F&& f);
+    template <typename F> int ForEachAlive(F&& f);
 
     std::vector<TweenPtr> tweens_;
     std::vector<TweenPtr> added_;

@@ -41,6 +41,10 @@ void Tweens::EnsureDriver()
         return;
     if (TweenDriver* driver = g_driver.Get(); driver != nullptr && driver->world() == world)
         return;
+    // Tweens left from a world that is gone animate nothing that still exists: drop them
+    // before they could be stepped in this one.
+    if (!g_driver)
+        TweenManager::Main().Clear();
     GameObject* object = world->CreateObject("[Tweens]");
     world->KeepAcrossLoads(object);
     g_driver = object->AddComponent<TweenDriver>();

@@ -43,7 +43,8 @@ public:
     static std::shared_ptr<Tweener<Vector3>> DOLocalMove(Transform* transform, const Vector3& to, float duration);
     static std::shared_ptr<Tweener<Vector3>> DOScale(Transform* transform, const Vector3& to, float duration);
     // Turns through the Euler angles (degrees), angle by angle.
-    static std::shared_ptr<Tweener<Vector3>> DOLocalRotate(Transform* transform, const Vector3& toEuler, float duration);
+    static std::shared_ptr<Tweener<Vector3>> DOLocalRotate(Transform* transform, const Vector3& toEuler,
+                                                           float duration);
     static std::shared_ptr<Tweener<glm::quat>> DOLocalRotateQuaternion(Transform* transform, const Quaternion& to,
                                                                        float duration);
 

@@ -3,9 +3,40 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+std::vector<UIBoxCollider*>& EnabledColliders()
+{
+    static std::vector<UIBoxCollider*> colliders;
+    return colliders;
+}
+} // namespace
+
+const std::vector<UIBoxCollider*>& UIBoxCollider::Enabled()
+{
+    return EnabledColliders();
+}
+
+UIBoxCollider::~UIBoxCollider()
+{
+    std::erase(EnabledColliders(), this);
+}
+
+void UIBoxCollider::OnEnabled()
+{
+    auto& list = EnabledColliders();
+    if (std::find(list.begin(), list.end(), this) == list.end())
+        list.push_back(this);
+}
+
+void UIBoxCollider::OnDisabled()
+{
+    std::erase(EnabledColliders(), this);
+}
 
 std::optional<float> UIBoxCollider::Raycast(const Vector3& origin, const Vector3& direction) const
 {

@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +13,10 @@ namespace engine {
 class UIBoxCollider : public Component
 {
 public:
+    UIBoxCollider() = default;
+    UIBoxCollider(const UIBoxCollider& other) : Component(other), center(other.center), size(other.size) {}
+    ~UIBoxCollider() override;
+
     Vector3 center;
     Vector3 size = Vector3(100.0f, 100.0f, 0.0f);
 
@@ -21,6 +26,12 @@ public:
     std::optional<float> Raycast(const Vector3& origin, const Vector3& direction) const;
     // The centre of the box in world space (where a tap by name lands).
     Vector3 worldCenter() const;
+
+    // Colliders that are enabled on active objects, in every world (the router's candidates).
+    static const std::vector<UIBoxCollider*>& Enabled();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 } // namespace engine

@@ -56,12 +56,73 @@ private:
     UICamera* camera_;
 };
 
+template <typename T> std::vector<T*>& EnabledList()
+{
+    static std::vector<T*> list;
+    return list;
+}
+
+template <typename T> void AddEnabled(T* item)
+{
+    auto& list = EnabledList<T>();
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+template <typename T> void RemoveEnabled(T* item)
+{
+    std::erase(EnabledList<T>(), item);
+}
+
 } // namespace
+
+UICamera::UICamera(const UICamera& other)
+    : Component(other), orthographicSize(other.orthographicSize), eventReceiverMask(other.eventReceiverMask),
+      depth(other.depth), useTouch(other.useTouch), useMouse(other.useMouse),
+      touchDragThreshold(other.touchDragThreshold), mouseDragThreshold(other.mouseDragThreshold),
+      touchClickThreshold(other.touchClickThreshold), mouseClickThreshold(other.mouseClickThreshold)
+{}
+
+UICamera::~UICamera()
+{
+    RemoveEnabled(this);
+}
+
+void UICamera::OnEnabled()
+{
+    AddEnabled(this);
+}
+
+void UICamera::OnDisabled()
+{
+    RemoveEnabled(this);
+}
+
+UIBlocker::~UIBlocker()
+{
+    RemoveEnabled(this);
+}
+
+const std::vector<UIBlocker*>& UIBlocker::Enabled()
+{
+    return EnabledList<UIBlocker>();
+}
+
+void UIBlocker::OnEnabled()
+{
+    AddEnabled(this);
+}
+
+void UIBlocker::OnDisabled()
+{
+    RemoveEnabled(this);
+}
 
 Vector2 UICamera::screenSize()
 {
     const DeviceSettings& device = Device::Current();
-    return Vector2(static_cast<float>(std::max(device.screenWidth, 1)), static_cast<float>(std::max(device.screenHeight, 1)));
+    return Vector2(static_cast<float>(std::max(device.screenWidth, 1)),
+                   static_cast<float>(std::max(device.screenHeight, 1)));
 }
 
 UICorners UICamera::worldCorners() const
@@ -117,9 +178,9 @@ GameObject* UICamera::Raycast(const Vector2& screen) const
     // A raised blocker takes every touch; the deepest of several wins.
     GameObject* blocker = nullptr;
     int blockerDepth = INT_MIN;
-    for (UIBlocker* b : world->FindObjectsOfType<UIBlocker>()) {
+    for (UIBlocker* b : UIBlocker::Enabled()) {
         GameObject* go = b->gameObject();
-        if (!b->enabled() || !Sees(*go))
+        if (b->world() != world || !Sees(*go))
             continue;
         const int d = RaycastDepth(*go);
         if (blocker == nullptr || d > blockerDepth) {
@@ -135,9 +196,11 @@ GameObject* UICamera::Raycast(const Vector2& screen) const
     GameObject* best = nullptr;
     int bestDepth = INT_MIN;
     float bestDistance = 0.0f;
-    for (UIBoxCollider* box : world->FindObjectsOfType<UIBoxCollider>()) {
+    // A copy: the list is only read here, but stays safe should a raycast ever run a handler.
+    const std::vector<UIBoxCollider*> colliders = UIBoxCollider::Enabled();
+    for (UIBoxCollider* box : colliders) {
         GameObject* go = box->gameObject();
-        if (!box->enabled() || !Sees(*go))
+        if (box->world() != world || !Sees(*go))
             continue;
         const auto distance = box->Raycast(origin, direction);
         if (!distance)
@@ -160,9 +223,10 @@ std::vector<UICamera*> UICamera::All()
     World* world = World::Current();
     if (world == nullptr)
         return {};
-    std::vector<UICamera*> cameras = world->FindObjectsOfType<UICamera>();
-    std::erase_if(cameras, [](const UICamera* c) { return !c->enabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](const UICamera* a, const UICamera* b) { return a->depth > b->depth; });
+    std::vector<UICamera*> cameras = EnabledList<UICamera>();
+    std::erase_if(cameras, [world](const UICamera* c) { return c->world() != world; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const UICamera* a, const UICamera* b) { return a->depth > b->depth; });
     return cameras;
 }
 
@@ -199,10 +263,11 @@ void UICamera::Notify(GameObject* object, std::string_view message, const Messag
         generic->SendMessage(message, arg, false);
 }
 
+// Handlers may destroy any object, so objects are held by handle between deliveries.
 void UICamera::ProcessPress(TouchState& touch)
 {
     CurrentTouchScope scope(this, touch);
-    GameObject* hit = RaycastAll(touch.pos);
+    const Ref<GameObject> hit(RaycastAll(touch.pos));
     touch.current = hit;
     touch.pressed = hit;
     touch.dragged.Reset();
@@ -210,25 +275,27 @@ void UICamera::ProcessPress(TouchState& touch)
     touch.totalDelta = Vector2::zero();
     touch.clickNotification = ClickNotification::BasedOnDelta;
     lastHit = hit;
-    if (hit == nullptr)
+    if (!hit)
         return;
-    Notify(hit, "OnPress", true);
-    if (selectedObject.Get() != hit) {
-        if (GameObject* old = selectedObject.Get())
-            Notify(old, "OnSelect", false);
+    Notify(hit.Get(), "OnPress", true);
+    if (hit && selectedObject != hit) {
+        const Ref<GameObject> old = selectedObject;
         selectedObject = hit;
-        Notify(hit, "OnSelect", true);
+        if (old)
+            Notify(old.Get(), "OnSelect", false);
+        if (hit)
+            Notify(hit.Get(), "OnSelect", true);
     }
 }
 
 void UICamera::ProcessMove(TouchState& touch)
 {
     CurrentTouchScope scope(this, touch);
-    GameObject* hit = RaycastAll(touch.pos);
+    const Ref<GameObject> hit(RaycastAll(touch.pos));
     touch.current = hit;
     lastHit = hit;
-    GameObject* pressed = touch.pressed.Get();
-    if (pressed == nullptr || touch.delta == Vector2::zero())
+    const Ref<GameObject> pressed = touch.pressed;
+    if (!pressed || touch.delta == Vector2::zero())
         return;
     touch.totalDelta = touch.totalDelta + touch.delta;
     const float clickThreshold = touch.isMouse ? mouseClickThreshold : touchClickThreshold;
@@ -241,8 +308,8 @@ void UICamera::ProcessMove(TouchState& touch)
         touch.dragStarted = true;
         touch.dragged = pressed;
         isDragging = true;
-        Notify(pressed, "OnDragStart");
-        // The part of the move beyond the start is delivered as the first drag.
+        Notify(pressed.Get(), "OnDragStart");
+        // The move that crossed the threshold is delivered as the first drag.
     }
     if (GameObject* dragged = touch.dragged.Get())
         Notify(dragged, "OnDrag", touch.delta);
@@ -251,28 +318,29 @@ void UICamera::ProcessMove(TouchState& touch)
 void UICamera::ProcessRelease(TouchState& touch, bool canceled)
 {
     CurrentTouchScope scope(this, touch);
-    GameObject* hit = RaycastAll(touch.pos);
+    const Ref<GameObject> hit(RaycastAll(touch.pos));
     touch.current = hit;
     lastHit = hit;
-    const Ref<GameObject> pressedRef = touch.pressed;
-    if (GameObject* pressed = pressedRef.Get())
-        Notify(pressed, "OnPress", false);
-    if (touch.dragStarted) {
-        if (GameObject* dragged = touch.dragged.Get())
-            Notify(dragged, "OnDragEnd");
-        if (!canceled && hit != nullptr)
-            Notify(hit, "OnDrop", touch.dragged.Get());
-        isDragging = false;
-    }
-    GameObject* pressed = pressedRef.Get();
-    if (!canceled && pressed != nullptr && pressed == hit && touch.clickNotification != ClickNotification::None) {
-        Notify(pressed, "OnClick");
-        if (touch.tapCount == 2 && pressedRef)
-            Notify(pressedRef.Get(), "OnDoubleClick");
-    }
+    const Ref<GameObject> pressed = touch.pressed;
+    const Ref<GameObject> dragged = touch.dragged;
+    const bool wasDragged = touch.dragStarted;
     touch.pressed.Reset();
     touch.dragged.Reset();
     touch.dragStarted = false;
+    if (pressed)
+        Notify(pressed.Get(), "OnPress", false);
+    if (wasDragged) {
+        if (dragged)
+            Notify(dragged.Get(), "OnDragEnd");
+        if (!canceled && hit)
+            Notify(hit.Get(), "OnDrop", dragged.Get());
+        isDragging = false;
+    }
+    if (!canceled && pressed && pressed == hit && touch.clickNotification != ClickNotification::None) {
+        Notify(pressed.Get(), "OnClick");
+        if (touch.tapCount == 2 && pressed)
+            Notify(pressed.Get(), "OnDoubleClick");
+    }
 }
 
 void UICamera::Hover(GameObject* object)
@@ -323,6 +391,8 @@ void UICamera::FrameUpdate()
             if (!self)
                 return;
             ProcessRelease(state, t.phase == TouchPhase::Canceled);
+            if (!self)
+                return;
             touches_.erase(t.fingerId);
             break;
         }
@@ -357,13 +427,15 @@ bool UICamera::Tap(GameObject* object)
     if (object == nullptr || camera == nullptr)
         return false;
     const Ref<GameObject> target(object);
+    const Ref<UICamera> router(camera);
     TouchState touch;
     touch.id = kScriptedFingerId;
     touch.pos = touch.lastPos = ScreenPointOf(*object);
     camera->ProcessPress(touch);
     const bool reached = touch.pressed == target;
-    camera->ProcessRelease(touch);
-    return reached && static_cast<bool>(target);
+    if (router)
+        router->ProcessRelease(touch);
+    return reached;
 }
 
 bool UICamera::TapObject(std::string_view nameOrPath)
@@ -381,16 +453,18 @@ bool UICamera::DragObject(GameObject* object, const Vector2& screenDelta, int st
     TouchState touch;
     touch.id = kScriptedFingerId;
     touch.pos = touch.lastPos = ScreenPointOf(*object);
+    const Ref<UICamera> router(camera);
     camera->ProcessPress(touch);
     const bool reached = touch.pressed == target;
     const Vector2 step = screenDelta / static_cast<float>(steps);
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < steps && router; ++i) {
         touch.lastPos = touch.pos;
         touch.pos = touch.pos + step;
         touch.delta = step;
-        camera->ProcessMove(touch);
+        router->ProcessMove(touch);
     }
-    camera->ProcessRelease(touch);
+    if (router)
+        router->ProcessRelease(touch);
     return reached;
 }
 

@@ -67,7 +67,8 @@ public:
     };
 
     UICamera() = default;
-    UICamera(const UICamera&) = default;
+    UICamera(const UICamera& other);
+    ~UICamera() override;
 
     float orthographicSize = 1.0f;
     // Layers whose objects receive touches (bit n = layer n).
@@ -102,6 +103,8 @@ public:
 
     // --- Routing
     void FrameUpdate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     // Feeds one finger's state change through the router (FrameUpdate does this for the input).
     void ProcessPress(TouchState& touch);
     void ProcessMove(TouchState& touch);
@@ -154,7 +157,14 @@ class UIBlocker : public Component
 {
 public:
     UIBlocker() = default;
-    UIBlocker(const UIBlocker&) = default;
+    UIBlocker(const UIBlocker& other) : Component(other) {}
+    ~UIBlocker() override;
+
+    // Raised blockers (enabled, on active objects), in every world.
+    static const std::vector<UIBlocker*>& Enabled();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 } // namespace engine

@@ -21,10 +21,11 @@ bool UIEventHandler::Execute(const MessageArg& arg) const
     return true;
 }
 
-void UIEvents::Execute(UIEventHandlers& list, const MessageArg& arg)
+void UIEvents::Execute(UIEventHandlers& list, const MessageArg& arg, const Component* owner)
 {
     if (list.empty())
         return;
+    const Ref<Component> ownerRef(const_cast<Component*>(owner));
     // Run a snapshot: handlers may change the list (add, remove, clear) while it runs.
     const UIEventHandlers snapshot = list;
     std::vector<std::size_t> ranOnce;
@@ -35,13 +36,14 @@ void UIEvents::Execute(UIEventHandlers& list, const MessageArg& arg)
         if (snapshot[i].oneShot)
             ranOnce.push_back(i);
     }
-    if (ranOnce.empty())
+    if (ranOnce.empty() || (owner != nullptr && !ownerRef))
         return;
     // Drop the one-shot handlers that ran, if the list still holds them where they were.
     for (auto it = ranOnce.rbegin(); it != ranOnce.rend(); ++it) {
         const std::size_t i = *it;
         if (i < list.size() && list[i].oneShot && list[i].method == snapshot[i].method &&
-            list[i].target == snapshot[i].target && static_cast<bool>(list[i].call) == static_cast<bool>(snapshot[i].call))
+            list[i].target == snapshot[i].target &&
+            static_cast<bool>(list[i].call) == static_cast<bool>(snapshot[i].call))
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -75,7 +77,8 @@ void UIEvents::Set(UIEventHandlers& list, std::function<void()> call)
 bool UIEvents::Remove(UIEventHandlers& list, const GameObject* target, std::string_view method)
 {
     const auto before = list.size();
-    std::erase_if(list, [&](const UIEventHandler& h) { return !h.call && h.target.Get() == target && h.method == method; });
+    std::erase_if(list,
+                  [&](const UIEventHandler& h) { return !h.call && h.target.Get() == target && h.method == method; });
     return list.size() != before;
 }
 

@@ -27,8 +27,7 @@ struct UIEventHandler
     UIEventHandler(std::function<void()> fn, bool once = false) : call(std::move(fn)), oneShot(once) {}
     UIEventHandler(GameObject* targetObject, std::string methodName, bool once = false)
         : target(targetObject), method(std::move(methodName)), oneShot(once)
-    {
-    }
+    {}
 
     // A function, or a living target and a method name.
     bool IsValid() const { return call ? true : (target && !method.empty()); }
@@ -42,8 +41,9 @@ using UIEventHandlers = std::vector<UIEventHandler>;
 struct UIEvents
 {
     // Runs every valid handler in order (handlers added meanwhile wait for the next time), then
-    // drops the one-shot ones that ran. A handler may clear or replace the list.
-    static void Execute(UIEventHandlers& list, const MessageArg& arg = {});
+    // drops the one-shot ones that ran. A handler may clear or replace the list, and may even
+    // destroy `owner` (the component holding the list): the list is then left alone.
+    static void Execute(UIEventHandlers& list, const MessageArg& arg = {}, const Component* owner = nullptr);
     static bool IsValid(const UIEventHandlers& list);
     // Appends a function.
     static void Add(UIEventHandlers& list, std::function<void()> call, bool oneShot = false);
@@ -57,8 +57,7 @@ struct UIEvents
 
 // In templates a handler is {"target": "path/of/object", "method": "OnBtnYes", "oneShot": false}:
 // the target is an object of the same tree ("" the root); "oneShot" is optional.
-template <>
-struct FieldCodec<UIEventHandler>
+template <> struct FieldCodec<UIEventHandler>
 {
     struct Parsed
     {

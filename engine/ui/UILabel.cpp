@@ -124,7 +124,8 @@ void UILabel::ProcessText()
         break;
     }
     case Overflow::ClampContent: {
-        const int maxLines = maxLineCount_ > 0 ? std::min(maxLineCount_, linesFitting(fontSize_)) : linesFitting(fontSize_);
+        const int maxLines =
+            maxLineCount_ > 0 ? std::min(maxLineCount_, linesFitting(fontSize_)) : linesFitting(fontSize_);
         lines_ = UIText::Wrap(plain, fontSize_, sx, static_cast<float>(width()), maxLines, &fits_);
         printedSize_ = measure(lines_, fontSize_);
         break;
@@ -133,7 +134,8 @@ void UILabel::ProcessText()
         // The largest size (down to 1) at which the wrapped text fits in the height.
         for (int size = fontSize_; size >= 1; --size) {
             bool fit = true;
-            std::vector<std::string> lines = UIText::Wrap(plain, size, sx, static_cast<float>(width()), maxLineCount_, &fit);
+            std::vector<std::string> lines =
+                UIText::Wrap(plain, size, sx, static_cast<float>(width()), maxLineCount_, &fit);
             const Vector2 s = measure(lines, size);
             finalFontSize_ = size;
             lines_ = std::move(lines);
@@ -159,7 +161,8 @@ void UILabel::ProcessText()
 void UILabel::AssumeNaturalSize()
 {
     const std::string plain = encoding_ ? UIText::StripSymbols(text_) : text_;
-    const Vector2 size = UIText::PrintedSize(plain, fontSize_, static_cast<float>(spacingX_), static_cast<float>(spacingY_));
+    const Vector2 size =
+        UIText::PrintedSize(plain, fontSize_, static_cast<float>(spacingX_), static_cast<float>(spacingY_));
     processing_ = true;
     SetDimensions(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
     processing_ = false;

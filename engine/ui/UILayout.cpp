@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, 9> kPivotNames = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
-                                                          "Right",   "BottomLeft", "Bottom",   "BottomRight"};
+                                                         "Right",   "BottomLeft", "Bottom",   "BottomRight"};
 }
 
 bool ParseUIPivot(std::string_view name, UIPivot& out)

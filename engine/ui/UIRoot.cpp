@@ -16,7 +16,8 @@ int UIRoot::activeHeight() const
     if (scalingStyle == Scaling::Flexible)
         return std::clamp(screenHeight, std::max(minimumHeight, 1), std::max(maximumHeight, minimumHeight));
     const float screenAspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-    const float manualAspect = static_cast<float>(std::max(manualWidth, 1)) / static_cast<float>(std::max(manualHeight, 1));
+    const float manualAspect =
+        static_cast<float>(std::max(manualWidth, 1)) / static_cast<float>(std::max(manualHeight, 1));
     auto fromWidth = [&] { return static_cast<int>(std::lround(static_cast<float>(manualWidth) / screenAspect)); };
     if (fitWidth && fitHeight)
         return screenAspect < manualAspect ? fromWidth() : std::max(manualHeight, 1);

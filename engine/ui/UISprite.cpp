@@ -8,7 +8,8 @@ std::shared_ptr<const Atlas> UISprite::atlas() const
 {
     if (atlasRef_.path.empty())
         return atlas_;
-    if (!atlas_ || loadedPath_ != atlasRef_.path) {
+    // One load per path: a missing atlas is reported once, not on every look-up.
+    if (loadedPath_ != atlasRef_.path) {
         atlas_ = Atlas::Load(atlasRef_.path);
         loadedPath_ = atlasRef_.path;
     }

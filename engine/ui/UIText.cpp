@@ -75,10 +75,10 @@ Symbol ReadSymbol(std::string_view text, std::size_t index)
         Code code;
     };
     static constexpr Word words[] = {
-        {"-", Code::Pop},           {"b", Code::Bold},          {"/b", Code::EndBold},  {"i", Code::Italic},
-        {"/i", Code::EndItalic},    {"u", Code::Underline},     {"/u", Code::EndUnderline}, {"s", Code::Strike},
-        {"/s", Code::EndStrike},    {"sub", Code::Sub},         {"/sub", Code::EndSub}, {"sup", Code::Sup},
-        {"/sup", Code::EndSup},     {"c", Code::IgnoreColor},   {"/c", Code::EndIgnoreColor}, {"/url", Code::EndUrl},
+        {"-", Code::Pop},        {"b", Code::Bold},        {"/b", Code::EndBold},        {"i", Code::Italic},
+        {"/i", Code::EndItalic}, {"u", Code::Underline},   {"/u", Code::EndUnderline},   {"s", Code::Strike},
+        {"/s", Code::EndStrike}, {"sub", Code::Sub},       {"/sub", Code::EndSub},       {"sup", Code::Sup},
+        {"/sup", Code::EndSup},  {"c", Code::IgnoreColor}, {"/c", Code::EndIgnoreColor}, {"/url", Code::EndUrl},
     };
     for (const Word& word : words) {
         if (body == word.name)
@@ -177,9 +177,8 @@ std::vector<TextRun> UIText::Parse(std::string_view text, Color baseColor, bool 
         case Code::Color24: {
             // A colour code keeps the alpha of the colour it covers.
             const Color top = colors.back();
-            colors.push_back(
-                Color(HexByte(symbol.body, 0) / 255.0f, HexByte(symbol.body, 2) / 255.0f, HexByte(symbol.body, 4) / 255.0f,
-                      top.a));
+            colors.push_back(Color(HexByte(symbol.body, 0) / 255.0f, HexByte(symbol.body, 2) / 255.0f,
+                                   HexByte(symbol.body, 4) / 255.0f, top.a));
             break;
         }
         case Code::Color32:

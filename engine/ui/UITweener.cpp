@@ -100,7 +100,7 @@ void UITweener::Advance()
             UITweener* before = current;
             current = this;
             const Ref<UITweener> self(this);
-            UIEvents::Execute(onFinished);
+            UIEvents::Execute(onFinished, {}, this);
             if (self && !callWhenFinished.empty()) {
                 if (GameObject* receiver = eventReceiver.Get())
                     receiver->SendMessage(callWhenFinished, static_cast<UITweener*>(this), false);

@@ -64,7 +64,8 @@ public:
 
     Method method = Method::Linear;
     Style style = Style::Once;
-    AnimationCurve animationCurve = AnimationCurve({Keyframe{0.0f, 0.0f, 0.0f, 1.0f}, Keyframe{1.0f, 1.0f, 1.0f, 0.0f}});
+    AnimationCurve animationCurve =
+        AnimationCurve({Keyframe{0.0f, 0.0f, 0.0f, 1.0f}, Keyframe{1.0f, 1.0f, 1.0f, 0.0f}});
     bool ignoreTimeScale = true;
     float delay = 0.0f;
     float duration = 1.0f;
@@ -119,11 +120,12 @@ public:
     }
     void FrameUpdate() override { Advance(); }
     void OnDisabled() override { started_ = false; }
+    // A copy of a running tween starts its clock again.
+    void OnCreated() override { started_ = false; }
 
     // A tween of type T on the object, ready to play once: one of group 0 already there, else a
     // new one. Settings go back to their defaults apart from the duration and delay.
-    template <typename T>
-    static T* Begin(GameObject* object, float duration, float delay = 0.0f);
+    template <typename T> static T* Begin(GameObject* object, float duration, float delay = 0.0f);
 
 protected:
     // Sets the property for the shaped factor.
@@ -139,8 +141,7 @@ private:
     float cachedDuration_ = 0.0f;
 };
 
-template <typename T>
-T* UITweener::Begin(GameObject* object, float duration, float delay)
+template <typename T> T* UITweener::Begin(GameObject* object, float duration, float delay)
 {
     if (object == nullptr)
         return nullptr;

@@ -5,11 +5,18 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRegistration.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+// Every program that uses a widget links this file: the toolkit's types are then registered
+// before any template is read.
+[[maybe_unused]] const bool g_registered = (RegisterUIComponents(), true);
+} // namespace
 
 int UIWidget::raycastDepth() const
 {
@@ -239,6 +246,28 @@ void UIWidget::UpdateAnchors()
     }
     self->localPosition(moved);
     SetDimensions(w, h);
+}
+
+Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const Transform& content, bool includeInactive)
+{
+    Bounds bounds;
+    bool any = false;
+    for (const UIWidget* w : content.gameObject()->GetComponentsInChildren<UIWidget>(includeInactive)) {
+        if (!includeInactive && !w->enabled())
+            continue;
+        for (const Vector3& corner : w->worldCorners()) {
+            const Vector3 p = relativeTo.InverseTransformPoint(corner);
+            if (!any) {
+                bounds = Bounds(p, Vector3::zero());
+                any = true;
+            } else {
+                bounds.Encapsulate(p);
+            }
+        }
+    }
+    if (!any)
+        bounds = Bounds(relativeTo.InverseTransformPoint(content.position()), Vector3::zero());
+    return bounds;
 }
 
 void UIWidget::OnEnabled()

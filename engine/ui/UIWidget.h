@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/UILayout.h"
@@ -73,7 +74,10 @@ public:
     Vector2 localSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
     // The rectangle in the object's own space.
-    UIRectangle localRect() const { return LocalRectangle(static_cast<float>(width_), static_cast<float>(height_), pivot_); }
+    UIRectangle localRect() const
+    {
+        return LocalRectangle(static_cast<float>(width_), static_cast<float>(height_), pivot_);
+    }
     UICorners localCorners() const;
     UICorners worldCorners() const;
     Vector3 localCenter() const;
@@ -135,5 +139,11 @@ private:
     int width_ = 100;
     int height_ = 100;
 };
+
+// The box around every widget under `content` (itself included; active ones unless
+// `includeInactive`), in the space of `relativeTo`. Zero size at the content's place when there
+// is no widget.
+Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const Transform& content,
+                                     bool includeInactive = false);
 
 } // namespace engine

@@ -19,12 +19,10 @@ struct Box
 
 std::shared_ptr<Tweener<float>> TweenBox(TweenManager& manager, Box& box, float to, float duration)
 {
-    auto tween = manager.To<float>([&box] { return box.value; }, [&box](const float& v) { box.value = v; }, to,
-                                   duration);
+    auto tween =
+        manager.To<float>([&box] { return box.value; }, [&box](const float& v) { box.value = v; }, to, duration);
     tween->SetEase(Ease::Linear);
-    tween->OnComplete([&box] { ++box.completes; }).OnUpdate([&box] { ++box.updates; }).OnKill([&box] {
-        ++box.kills;
-    });
+    tween->OnComplete([&box] { ++box.completes; }).OnUpdate([&box] { ++box.updates; }).OnKill([&box] { ++box.kills; });
     return tween;
 }
 
@@ -229,8 +227,9 @@ TEST(ValueTween, CurveShapesTheMotionAndVectorsAndIntsBlend)
     EXPECT_EQ(box.completes, 1);
 
     glm::vec3 position(0.0f);
-    manager.To<glm::vec3>([&] { return position; }, [&](const glm::vec3& v) { position = v; },
-                          glm::vec3(2.0f, 4.0f, 8.0f), 1.0f)
+    manager
+        .To<glm::vec3>([&] { return position; }, [&](const glm::vec3& v) { position = v; }, glm::vec3(2.0f, 4.0f, 8.0f),
+                       1.0f)
         ->SetEase(Ease::Linear);
     int count = 0;
     manager.To<int>([&] { return count; }, [&](const int& v) { count = v; }, 1250, 1.0f)->SetEase(Ease::Linear);
@@ -278,7 +277,7 @@ TEST(ValueTween, HandlersCanStartTweensAndManagerFindsById)
     a->OnComplete([&] { TweenBox(manager, second, 1.0f, 0.5f)->SetId("chain"); });
     manager.Update(0.5f, 0.5f);
     EXPECT_TRUE(manager.IsTweening("chain")); // the second one, created in the handler
-    EXPECT_FLOAT_EQ(second.value, 0.0f);       // begins on the next step
+    EXPECT_FLOAT_EQ(second.value, 0.0f);      // begins on the next step
     manager.Update(0.25f, 0.25f);
     EXPECT_FLOAT_EQ(second.value, 0.5f);
     EXPECT_EQ(manager.Complete("chain"), 1);

@@ -17,7 +17,8 @@ TEST(UICamera, MapsScreenToTheVirtualResolutionAndBack)
     const Vector3 local = ui.root->transform()->InverseTransformPoint(world);
     EXPECT_NEAR(local.x, 640.0f, 1e-3f);
     EXPECT_NEAR(local.y, 360.0f, 1e-3f);
-    const Vector2 back = ui.camera->WorldToScreenPoint(ui.root->transform()->TransformPoint(Vector3(-100.0f, 50.0f, 0.0f)));
+    const Vector2 back =
+        ui.camera->WorldToScreenPoint(ui.root->transform()->TransformPoint(Vector3(-100.0f, 50.0f, 0.0f)));
     EXPECT_NEAR(back.x, 540.0f, 1e-3f);
     EXPECT_NEAR(back.y, 410.0f, 1e-3f);
 
@@ -29,7 +30,8 @@ TEST(UICamera, MapsScreenToTheVirtualResolutionAndBack)
     ui.Step();
     EXPECT_EQ(ui.uiRoot->activeHeight(), 720);
     EXPECT_FLOAT_EQ(ui.uiRoot->pixelSizeAdjustment(), 0.5f);
-    const Vector3 corner = ui.root->transform()->InverseTransformPoint(ui.camera->ScreenToWorldPoint(Vector2(0.0f, 0.0f)));
+    const Vector3 corner =
+        ui.root->transform()->InverseTransformPoint(ui.camera->ScreenToWorldPoint(Vector2(0.0f, 0.0f)));
     EXPECT_NEAR(corner.x, -640.0f, 1e-3f);
     EXPECT_NEAR(corner.y, -360.0f, 1e-3f);
 }
@@ -43,11 +45,10 @@ TEST(UICamera, UIRootFitsTheManualSizeToTheScreenShape)
         int expected;
     };
     const Case cases[] = {
-        {1280, 720, false, true, 720},
-        {1024, 768, false, true, 720},
-        {1024, 768, true, false, 960},  // 4:3 keeps the whole 1280 width
-        {1024, 768, true, true, 960},   // narrower than 16:9: the width decides
-        {2436, 1125, true, true, 720},  // wider: the height decides
+        {1280, 720, false, true, 720}, {1024, 768, false, true, 720},
+        {1024, 768, true, false, 960}, // 4:3 keeps the whole 1280 width
+        {1024, 768, true, true, 960},  // narrower than 16:9: the width decides
+        {2436, 1125, true, true, 720}, // wider: the height decides
     };
     for (const Case& c : cases) {
         DeviceSettings settings;

@@ -28,9 +28,9 @@ public:
         }
         RegisterMessage("OnDrag", [this](const MessageArg& arg) {
             const Vector2* delta = MessageValue<Vector2>(arg);
-            Note("OnDrag(" + (delta ? std::to_string(static_cast<int>(delta->x)) + "," +
-                                          std::to_string(static_cast<int>(delta->y))
-                                    : std::string("?")) +
+            Note("OnDrag(" +
+                 (delta ? std::to_string(static_cast<int>(delta->x)) + "," + std::to_string(static_cast<int>(delta->y))
+                        : std::string("?")) +
                  ")");
         });
     }

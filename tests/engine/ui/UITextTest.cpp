@@ -77,7 +77,9 @@ TEST(UIText, FixedWidthMeasureAndWrap)
     EXPECT_FLOAT_EQ(UIText::LineWidth("abcd", 20, 2.0f), 46.0f);
     // Wide characters take the whole font size; UTF-8 counts code points.
     EXPECT_FLOAT_EQ(UIText::LineWidth("\xE4\xB8\xAD\xE6\x96\x87", 20, 0.0f), 40.0f);
-    EXPECT_EQ(UIText::Length("\xE4\xB8\xAD" "a\xC3\xA9"), 3);
+    EXPECT_EQ(UIText::Length("\xE4\xB8\xAD"
+                             "a\xC3\xA9"),
+              3);
     EXPECT_EQ(UIText::Length("\xE4\xB8"), 1); // cut short: one replacement character
 
     EXPECT_EQ(UIText::PrintedSize("ab\nabcd", 10, 0.0f, 4.0f), Vector2(20.0f, 24.0f));

@@ -1,7 +1,9 @@
 #include "UITestScene.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIValueTweens.h"
 
 #include <gtest/gtest.h>
 
@@ -160,12 +162,9 @@ TEST(UITweener, MethodAndCurveShapeTheFactor)
         UITweener::Method method;
         float expected; // x at factor 0.5
     };
-    const Case cases[] = {{UITweener::Method::Linear, 50.0f},
-                          {UITweener::Method::EaseIn, 29.289f},
-                          {UITweener::Method::EaseOut, 70.711f},
-                          {UITweener::Method::EaseInOut, 50.0f},
-                          {UITweener::Method::BounceIn, 76.56f},
-                          {UITweener::Method::BounceOut, 23.44f}};
+    const Case cases[] = {{UITweener::Method::Linear, 50.0f},    {UITweener::Method::EaseIn, 29.289f},
+                          {UITweener::Method::EaseOut, 70.711f}, {UITweener::Method::EaseInOut, 50.0f},
+                          {UITweener::Method::BounceIn, 76.56f}, {UITweener::Method::BounceOut, 23.44f}};
     for (const Case& c : cases) {
         tween->method = c.method;
         tween->Sample(0.5f, false);
@@ -329,6 +328,61 @@ TEST(ValueTweensInTheWorld, RunInTheUpdateStepAndDieWithTheirObject)
     ui.world.DestroyImmediate(doomed);
     ui.Step();
     EXPECT_FALSE(gone->IsActive());
+}
+
+TEST(ValueTweensInTheWorld, WidgetShortcutsFadeAndTint)
+{
+    UIScene ui;
+    ui.Step();
+    auto* widget = ui.Plain("Icon")->AddComponent<UIWidget>();
+    auto* panel = ui.Plain("Screen")->AddComponent<UIPanel>();
+    int done = 0;
+    UIValueTweens::DOFade(widget, 0.0f, 0.5f)->OnComplete([&] { ++done; });
+    UIValueTweens::DOFade(panel, 0.25f, 0.5f);
+    UIValueTweens::DOColor(widget, Color(1.0f, 0.0f, 0.0f, 0.0f), 0.5f)->SetDelay(0.5f);
+    ui.Step(2);
+    EXPECT_EQ(widget->alpha(), 0.0f);
+    EXPECT_EQ(panel->alpha(), 0.25f);
+    EXPECT_EQ(done, 1);
+    ui.Step(2);
+    EXPECT_EQ(widget->color(), Color(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+TEST(UIPlayTween, ClickOpensAPanelAndReverseClosesIt)
+{
+    UIScene ui;
+    GameObject* panel = ui.Plain("Panel");
+    auto* open = panel->AddComponent<TweenScale>();
+    open->from = Vector3(0.0f, 0.0f, 0.0f);
+    open->duration = 0.5f;
+    open->tweenGroup = 1;
+    open->enabled(false);
+    panel->SetActive(false);
+
+    GameObject* button = ui.Touchable("BtnOpen", 300, 0, 100, 50, 1);
+    auto* play = button->AddComponent<UIPlayTween>();
+    play->tweenTarget = panel;
+    play->tweenGroup = 1;
+    play->resetOnPlay = true;
+    play->ifDisabledOnPlay = UIPlayTween::EnableCondition::EnableThenPlay;
+    play->disableWhenFinished = UIPlayTween::DisableCondition::DisableAfterReverse;
+    int finished = 0;
+    UIEvents::Add(play->onFinished, [&] { ++finished; });
+    ui.Step();
+
+    EXPECT_TRUE(UICamera::TapObject("BtnOpen"));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(panel->transform()->localScale(), Vector3::zero());
+    ui.Step(3);
+    EXPECT_EQ(panel->transform()->localScale(), Vector3::one());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(panel->activeSelf());
+
+    play->Play(false); // the close button's way: the same group backwards
+    ui.Step(3);
+    EXPECT_EQ(panel->transform()->localScale(), Vector3::zero());
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 } // namespace engine

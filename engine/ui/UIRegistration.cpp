@@ -1,0 +1,220 @@
+#include "engine/ui/UIRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RefFields.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIFieldCodecs.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIStretch.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+
+// ---- Codecs ------------------------------------------------------------------------------
+
+bool FieldCodec<UIWidget::AnchorPoint>::Read(const nlohmann::json& json, Parsed& out, FieldReader& reader)
+{
+    if (!json.is_object())
+        return reader.Fail("expected an anchor {\"target\": path, \"relative\": number, \"absolute\": integer}");
+    out = Parsed{};
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        FieldReader::Scope scope(reader, it.key());
+        if (it.key() == "target") {
+            if (!FieldCodec<Ref<Transform>>::Read(*it, out.target, reader))
+                return false;
+        } else if (it.key() == "relative") {
+            if (!FieldCodec<float>::Read(*it, out.relative, reader))
+                return false;
+        } else if (it.key() == "absolute") {
+            if (!FieldCodec<int>::Read(*it, out.absolute, reader))
+                return false;
+        } else {
+            return reader.Fail("unknown anchor member");
+        }
+    }
+    return true;
+}
+
+void FieldCodec<UIWidget::AnchorPoint>::Apply(const Parsed& parsed, UIWidget::AnchorPoint& out, FieldApply& apply)
+{
+    out.relative = parsed.relative;
+    out.absolute = parsed.absolute;
+    FieldCodec<Ref<Transform>>::Apply(parsed.target, out.target, apply);
+}
+
+nlohmann::json FieldCodec<UIWidget::AnchorPoint>::Write(const UIWidget::AnchorPoint& value, FieldWriter& writer)
+{
+    return {{"target", FieldCodec<Ref<Transform>>::Write(value.target, writer)},
+            {"relative", value.relative},
+            {"absolute", value.absolute}};
+}
+
+bool FieldCodec<AnimationCurve>::Read(const nlohmann::json& json, AnimationCurve& out, FieldReader& reader)
+{
+    if (!json.is_array())
+        return reader.Fail("expected a list of keys [time, value(, inTangent, outTangent)]");
+    std::vector<Keyframe> keys;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        FieldReader::Scope scope(reader, "[" + std::to_string(i) + "]");
+        float v[4] = {};
+        if (!detail::ReadNumbers(json[i], v, 2, 4, reader))
+            return false;
+        if (json[i].size() == 3)
+            return reader.Fail("a key has 2 or 4 numbers");
+        keys.push_back(Keyframe{v[0], v[1], v[2], v[3]});
+    }
+    out = AnimationCurve(std::move(keys));
+    return true;
+}
+
+nlohmann::json FieldCodec<AnimationCurve>::Write(const AnimationCurve& value, FieldWriter&)
+{
+    nlohmann::json keys = nlohmann::json::array();
+    for (const Keyframe& k : value.keys())
+        keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+    return keys;
+}
+
+// ---- Registration ------------------------------------------------------------------------
+
+void RegisterUIComponents()
+{
+    ComponentRegistry& r = ComponentRegistry::Global();
+    if (r.Find<UIWidget>() != nullptr)
+        return;
+
+    r.Register<UIWidget>("UIWidget", Field("depth", &UIWidget::depth_), Field("color", &UIWidget::color_),
+                         Field("pivot", &UIWidget::pivot_), Field("width", &UIWidget::width_),
+                         Field("height", &UIWidget::height_),
+                         Field("autoResizeBoxCollider", &UIWidget::autoResizeBoxCollider),
+                         Field("drawRegion", &UIWidget::drawRegion), Field("leftAnchor", &UIWidget::leftAnchor),
+                         Field("rightAnchor", &UIWidget::rightAnchor), Field("bottomAnchor", &UIWidget::bottomAnchor),
+                         Field("topAnchor", &UIWidget::topAnchor), Field("updateAnchors", &UIWidget::updateAnchors));
+    r.Register<UILabel>("UILabel", BaseFields<UIWidget>(), Field("text", &UILabel::text_),
+                        Field("trueTypeFont", &UILabel::font_), Field("fontSize", &UILabel::fontSize_),
+                        Field("fontStyle", &UILabel::fontStyle_), Field("overflowMethod", &UILabel::overflow_),
+                        Field("alignment", &UILabel::alignment), Field("spacingX", &UILabel::spacingX_),
+                        Field("spacingY", &UILabel::spacingY_), Field("maxLineCount", &UILabel::maxLineCount_),
+                        Field("supportEncoding", &UILabel::encoding_), Field("effectStyle", &UILabel::effectStyle),
+                        Field("effectColor", &UILabel::effectColor), Field("effectDistance", &UILabel::effectDistance));
+    r.Register<UISprite>("UISprite", BaseFields<UIWidget>(), Field("atlas", &UISprite::atlasRef_),
+                         Field("spriteName", &UISprite::spriteName_), Field("type", &UISprite::type),
+                         Field("fillDirection", &UISprite::fillDirection), Field("invert", &UISprite::invert),
+                         Field("flip", &UISprite::flip), Field("fillAmount", &UISprite::fillAmount_));
+    r.Register<UITexture>("UITexture", BaseFields<UIWidget>(), Field("mainTexture", &UITexture::mainTexture),
+                          Field("uvRect", &UITexture::uvRect), Field("fillDirection", &UITexture::fillDirection),
+                          Field("invert", &UITexture::invert), Field("fillAmount", &UITexture::fillAmount_),
+                          Field("textureWidth", &UITexture::textureWidth),
+                          Field("textureHeight", &UITexture::textureHeight));
+    r.Register<UIPanel>("UIPanel", Field("alpha", &UIPanel::alpha_), Field("depth", &UIPanel::depth_),
+                        Field("clipping", &UIPanel::clipping), Field("baseClipRegion", &UIPanel::baseClipRegion),
+                        Field("clipSoftness", &UIPanel::clipSoftness), Field("clipOffset", &UIPanel::clipOffset_));
+    r.Register<UIBoxCollider>("UIBoxCollider", Field("center", &UIBoxCollider::center),
+                              Field("size", &UIBoxCollider::size));
+    r.Register<UIRoot>("UIRoot", Field("scalingStyle", &UIRoot::scalingStyle),
+                       Field("manualWidth", &UIRoot::manualWidth), Field("manualHeight", &UIRoot::manualHeight),
+                       Field("minimumHeight", &UIRoot::minimumHeight), Field("maximumHeight", &UIRoot::maximumHeight),
+                       Field("fitWidth", &UIRoot::fitWidth), Field("fitHeight", &UIRoot::fitHeight));
+    r.Register<UICamera>("UICamera", Field("orthographicSize", &UICamera::orthographicSize),
+                         Field("eventReceiverMask", &UICamera::eventReceiverMask), Field("depth", &UICamera::depth),
+                         Field("useTouch", &UICamera::useTouch), Field("useMouse", &UICamera::useMouse),
+                         Field("touchDragThreshold", &UICamera::touchDragThreshold),
+                         Field("mouseDragThreshold", &UICamera::mouseDragThreshold),
+                         Field("touchClickThreshold", &UICamera::touchClickThreshold),
+                         Field("mouseClickThreshold", &UICamera::mouseClickThreshold));
+    r.Register<UIBlocker>("UIBlocker");
+    r.Register<UIEventListener>("UIEventListener");
+    r.Register<UIButtonColor>("UIButtonColor", Field("tweenTarget", &UIButtonColor::tweenTarget),
+                              Field("hover", &UIButtonColor::hover), Field("pressed", &UIButtonColor::pressed),
+                              Field("disabledColor", &UIButtonColor::disabledColor),
+                              Field("duration", &UIButtonColor::duration));
+    r.Register<UIButton>("UIButton", BaseFields<UIButtonColor>(), Field("onClick", &UIButton::onClick),
+                         Field("dragHighlight", &UIButton::dragHighlight), Field("hoverSprite", &UIButton::hoverSprite),
+                         Field("pressedSprite", &UIButton::pressedSprite),
+                         Field("disabledSprite", &UIButton::disabledSprite));
+    r.Register<UIButtonScale>("UIButtonScale", Field("tweenTarget", &UIButtonScale::tweenTarget),
+                              Field("hover", &UIButtonScale::hover), Field("pressed", &UIButtonScale::pressed),
+                              Field("duration", &UIButtonScale::duration));
+    r.Register<UIButtonMessage>("UIButtonMessage", Field("target", &UIButtonMessage::target),
+                                Field("functionName", &UIButtonMessage::functionName),
+                                Field("trigger", &UIButtonMessage::trigger),
+                                Field("includeChildren", &UIButtonMessage::includeChildren));
+    r.Register<UIPlayTween>(
+        "UIPlayTween", Field("tweenTarget", &UIPlayTween::tweenTarget), Field("tweenGroup", &UIPlayTween::tweenGroup),
+        Field("trigger", &UIPlayTween::trigger), Field("playDirection", &UIPlayTween::playDirection),
+        Field("resetOnPlay", &UIPlayTween::resetOnPlay), Field("resetIfDisabled", &UIPlayTween::resetIfDisabled),
+        Field("ifDisabledOnPlay", &UIPlayTween::ifDisabledOnPlay),
+        Field("disableWhenFinished", &UIPlayTween::disableWhenFinished),
+        Field("includeChildren", &UIPlayTween::includeChildren), Field("onFinished", &UIPlayTween::onFinished));
+    r.Register<UIToggle>("UIToggle", Field("group", &UIToggle::group), Field("activeSprite", &UIToggle::activeSprite),
+                         Field("startsActive", &UIToggle::startsActive), Field("instantTween", &UIToggle::instantTween),
+                         Field("optionCanBeNone", &UIToggle::optionCanBeNone), Field("onChange", &UIToggle::onChange));
+    r.Register<UIProgressBar>(
+        "UIProgressBar", Field("foregroundWidget", &UIProgressBar::foregroundWidget),
+        Field("backgroundWidget", &UIProgressBar::backgroundWidget), Field("thumb", &UIProgressBar::thumb),
+        Field("fillDirection", &UIProgressBar::fillDirection), Field("numberOfSteps", &UIProgressBar::numberOfSteps),
+        Field("onChange", &UIProgressBar::onChange), Field("value", &UIProgressBar::rawValue_));
+    r.Register<UISlider>("UISlider", BaseFields<UIProgressBar>());
+    r.Register<UIScrollBar>("UIScrollBar", BaseFields<UISlider>(), Field("barSize", &UIScrollBar::size_));
+    r.Register<UIScrollView>(
+        "UIScrollView", Field("movement", &UIScrollView::movement), Field("dragEffect", &UIScrollView::dragEffect),
+        Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel),
+        Field("disableDragIfFits", &UIScrollView::disableDragIfFits),
+        Field("customMovement", &UIScrollView::customMovement), Field("contentPivot", &UIScrollView::contentPivot),
+        Field("horizontalScrollBar", &UIScrollView::horizontalScrollBar),
+        Field("verticalScrollBar", &UIScrollView::verticalScrollBar));
+    r.Register<UIDragScrollView>("UIDragScrollView", Field("scrollView", &UIDragScrollView::scrollView));
+    r.Register<UIStretch>("UIStretch", Field("style", &UIStretch::style),
+                          Field("relativeSize", &UIStretch::relativeSize),
+                          Field("initialSize", &UIStretch::initialSize),
+                          Field("borderPadding", &UIStretch::borderPadding), Field("container", &UIStretch::container));
+    r.Register<UIGrid>("UIGrid", Field("arrangement", &UIGrid::arrangement), Field("sorting", &UIGrid::sorting),
+                       Field("pivot", &UIGrid::pivot), Field("maxPerLine", &UIGrid::maxPerLine),
+                       Field("cellWidth", &UIGrid::cellWidth), Field("cellHeight", &UIGrid::cellHeight),
+                       Field("hideInactive", &UIGrid::hideInactive));
+    r.Register<UITable>("UITable", Field("columns", &UITable::columns), Field("direction", &UITable::direction),
+                        Field("sorting", &UITable::sorting), Field("hideInactive", &UITable::hideInactive),
+                        Field("padding", &UITable::padding));
+    r.Register<UIInput>("UIInput", Field("label", &UIInput::label), Field("inputType", &UIInput::inputType),
+                        Field("validation", &UIInput::validation), Field("keyboardType", &UIInput::keyboardType),
+                        Field("hideInput", &UIInput::hideInput), Field("characterLimit", &UIInput::characterLimit),
+                        Field("activeTextColor", &UIInput::activeTextColor), Field("onSubmit", &UIInput::onSubmit),
+                        Field("onChange", &UIInput::onChange), Field("value", &UIInput::value_));
+
+    r.Register<UITweener>("UITweener", Field("method", &UITweener::method), Field("style", &UITweener::style),
+                          Field("animationCurve", &UITweener::animationCurve),
+                          Field("ignoreTimeScale", &UITweener::ignoreTimeScale), Field("delay", &UITweener::delay),
+                          Field("duration", &UITweener::duration), Field("steeperCurves", &UITweener::steeperCurves),
+                          Field("tweenGroup", &UITweener::tweenGroup), Field("onFinished", &UITweener::onFinished),
+                          Field("eventReceiver", &UITweener::eventReceiver),
+                          Field("callWhenFinished", &UITweener::callWhenFinished));
+    r.Register<TweenPosition>("TweenPosition", BaseFields<UITweener>(), Field("from", &TweenPosition::from),
+                              Field("to", &TweenPosition::to), Field("worldSpace", &TweenPosition::worldSpace));
+    r.Register<TweenScale>("TweenScale", BaseFields<UITweener>(), Field("from", &TweenScale::from),
+                           Field("to", &TweenScale::to));
+    r.Register<TweenRotation>("TweenRotation", BaseFields<UITweener>(), Field("from", &TweenRotation::from),
+                              Field("to", &TweenRotation::to), Field("quaternionLerp", &TweenRotation::quaternionLerp));
+    r.Register<TweenAlpha>("TweenAlpha", BaseFields<UITweener>(), Field("from", &TweenAlpha::from),
+                           Field("to", &TweenAlpha::to), Field("includeChildren", &TweenAlpha::includeChildren));
+    r.Register<TweenColor>("TweenColor", BaseFields<UITweener>(), Field("from", &TweenColor::from),
+                           Field("to", &TweenColor::to), Field("includeChildren", &TweenColor::includeChildren));
+    r.Register<TweenWidth>("TweenWidth", BaseFields<UITweener>(), Field("from", &TweenWidth::from),
+                           Field("to", &TweenWidth::to));
+    r.Register<TweenHeight>("TweenHeight", BaseFields<UITweener>(), Field("from", &TweenHeight::from),
+                            Field("to", &TweenHeight::to));
+}
+
+} // namespace engine
