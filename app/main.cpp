@@ -1,7 +1,6 @@
-#include "engine/log/Log.h"
+#include "app/Program.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    engine::Log::Info("standpoint");
-    return 0;
+    return app::RunMain(argc, argv);
 }

@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kInputHelp =
+    R"(Input script (--input FILE), one event per line, times in seconds of simulated time:
+  0.5 tap 640 360        tap the screen at pixel (640, 360), (0, 0) at the bottom left
+  1.0 key Escape         press a key (Escape is the phone's back key)
+  2.0 tap-name BtnPlay   tap the object named BtnPlay
+Blank lines and text after '#' are ignored; times may not go backwards.)";
+
+} // namespace
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options)
+{
+    CLI::App cli("Standpoint: runs the game headless with a fixed frame time and prints what changes.", "standpoint");
+    cli.footer(kInputHelp);
+
+    std::string frameText, dtText, seedText, levelText;
+    cli.add_option("--frames", frameText, fmt::format("Frames to run (default {})", options.frames))->type_name("N");
+    cli.add_option("--dt", dtText, "Fixed frame time in seconds (default 1/60)")->type_name("SECONDS");
+    cli.add_option("--seed", seedText, "Seed of every random draw (default: a fresh one, printed)")->type_name("N");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder of the saved settings (default $XDG_DATA_HOME/standpoint, else ~/.local/share/standpoint)")
+        ->type_name("DIR");
+    cli.add_option("--input", options.inputFile, "Script of taps and keys to play (format below)")->type_name("FILE");
+    cli.add_option("--log-level", levelText, "debug, info, warning, error or off (default info)")->type_name("LEVEL");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return {CommandLineResult::Action::Exit, cli.help()};
+    } catch (const CLI::ParseError& error) {
+        return {CommandLineResult::Action::Fail, fmt::format("{}\nRun with --help for the options.", error.what())};
+    }
+
+    const auto fail = [](std::string message) {
+        return CommandLineResult{CommandLineResult::Action::Fail,
+                                 fmt::format("{}\nRun with --help for the options.", message)};
+    };
+    // Numbers are read here with from_chars rather than by the parser, so that "10x", "-0",
+    // "nan" or a value out of range is refused with a message that says what was expected.
+    if (!frameText.empty()) {
+        int64_t frames = -1;
+        const auto [end, error] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frames);
+        if (error != std::errc() || end != frameText.data() + frameText.size() || frames < 0)
+            return fail(fmt::format("--frames: \"{}\" is not a whole number of 0 or more", frameText));
+        options.frames = frames;
+    }
+    if (!dtText.empty()) {
+        double seconds = 0.0;
+        const auto [end, error] = std::from_chars(dtText.data(), dtText.data() + dtText.size(), seconds);
+        if (error != std::errc() || end != dtText.data() + dtText.size() || !std::isfinite(seconds) || seconds <= 0.0 ||
+            seconds > 10.0)
+            return fail(fmt::format("--dt: \"{}\" is not a frame time in seconds (more than 0, at most 10)", dtText));
+        options.frameSeconds = seconds;
+    }
+    if (!seedText.empty()) {
+        uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
+        if (error != std::errc() || end != seedText.data() + seedText.size())
+            return fail(fmt::format("--seed: \"{}\" is not a whole number from 0 to {}", seedText, UINT64_MAX));
+        options.seed = seed;
+    }
+    if (!levelText.empty() && !engine::ParseLogLevel(levelText, options.logLevel))
+        return fail(fmt::format("--log-level: \"{}\" is not one of debug, info, warning, error, off", levelText));
+    if (cli.count("--data-dir") && options.dataDir.empty())
+        return fail("--data-dir: the folder name is empty");
+    if (cli.count("--input") && options.inputFile.empty())
+        return fail("--input: the file name is empty");
+    return {};
+}
+
+} // namespace app

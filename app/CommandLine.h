@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/log/Log.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asks for.
+struct ProgramOptions
+{
+    int64_t frames = 600;
+    double frameSeconds = 1.0 / 60.0;
+    std::optional<uint64_t> seed; // none: a fresh seed, printed so the run can be repeated
+    std::string dataDir;          // empty: $XDG_DATA_HOME/standpoint or ~/.local/share/standpoint
+    std::string inputFile;        // empty: no scripted input
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+struct CommandLineResult
+{
+    enum class Action
+    {
+        Run,
+        Exit, // --help: the text is in `message`, exit status 0
+        Fail, // a bad argument: the reason is in `message`, exit status 2
+    };
+    Action action = Action::Run;
+    std::string message;
+};
+
+// Exit status of a bad argument or an unreadable file.
+inline constexpr int kExitBadArguments = 2;
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options);
+
+} // namespace app

@@ -1,0 +1,260 @@
+#include "app/Program.h"
+
+#include "app/Boot.h"
+#include "app/DataFolder.h"
+
+#include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/kvstore/SqliteKeyValueStore.h"
+#include "engine/log/Log.h"
+#include "engine/net/CurlMultiTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/random/Random.h"
+#include "engine/random/SystemRandom.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/UICamera.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// The file of the player's saved settings inside the data folder.
+constexpr const char* kSettingsFile = "settings.db";
+
+bool ReadFile(const std::string& file, std::string& text, std::string& error)
+{
+    std::error_code code;
+    if (std::filesystem::is_directory(file, code)) {
+        error = fmt::format("cannot read {}: it is a folder", file);
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot read {}: {}", file, std::strerror(errno));
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        error = fmt::format("cannot read {}", file);
+        return false;
+    }
+    text = std::move(content).str();
+    return true;
+}
+
+// Seeds every generator of the engine from one number, so a run can be repeated exactly.
+void SeedEverything(uint64_t seed)
+{
+    engine::Random::Current().Seed(seed);
+    engine::SystemRandom::Shared().Seed(seed ^ 0xA5A5A5A5A5A5A5A5ull);
+    engine::SetGeneratorSeedBase(seed);
+}
+
+// Puts things back the way they were when the run ends, whichever way it ends.
+struct ServicesInstalled
+{
+    ~ServicesInstalled()
+    {
+        engine::HttpClient::SetCurrent(nullptr);
+        engine::KeyValueStore::SetCurrent(nullptr);
+    }
+};
+
+// Reports the scenes that were loaded or unloaded since the last look.
+class SceneWatch
+{
+public:
+    explicit SceneWatch(engine::World& world) : world_(world) { Look(nullptr); }
+
+    void Look(const EngineContext* context)
+    {
+        for (const Seen& seen : seen_) {
+            if (context && (!seen.scene || !seen.scene->isLoaded()))
+                context->Report(fmt::format("scene {} unloaded", seen.description));
+        }
+        std::erase_if(seen_, [](const Seen& seen) { return !seen.scene || !seen.scene->isLoaded(); });
+        for (engine::Scene* scene : world_.loadedScenes()) {
+            if (scene->isPersistent())
+                continue;
+            const engine::Ref<engine::Scene> ref(scene);
+            if (std::any_of(seen_.begin(), seen_.end(), [&](const Seen& seen) { return seen.scene == ref; }))
+                continue;
+            seen_.push_back({ref, fmt::format("{} \"{}\"", scene->buildIndex(), scene->name())});
+            if (context)
+                context->Report(fmt::format("scene {} loaded", seen_.back().description));
+        }
+    }
+
+private:
+    struct Seen
+    {
+        engine::Ref<engine::Scene> scene;
+        std::string description;
+    };
+    engine::World& world_;
+    std::vector<Seen> seen_;
+};
+
+} // namespace
+
+void EngineContext::Report(std::string_view line) const
+{
+    fmt::print(out, "{}\n", line);
+    std::fflush(out);
+}
+
+Program::Program(ProgramOptions options, std::FILE* out, std::FILE* err)
+    : options_(std::move(options)), out_(out), err_(err)
+{}
+
+int Program::Fail(int status, std::string_view message)
+{
+    fmt::print(err_, "standpoint: {}\n", message);
+    return status;
+}
+
+int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
+{
+    engine::Log::SetThreshold(options_.logLevel);
+
+    std::string error;
+    std::filesystem::path dataFolder;
+    if (!ResolveDataFolder(options_.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), dataFolder, error) ||
+        !EnsureFolder(dataFolder, error))
+        return Fail(kExitBadArguments, error);
+
+    std::vector<ScriptEvent> script;
+    if (!options_.inputFile.empty()) {
+        std::string text;
+        if (!ReadFile(options_.inputFile, text, error))
+            return Fail(kExitBadArguments, error);
+        if (!ParseInputScript(text, script, error))
+            return Fail(kExitBadArguments, fmt::format("{}: {}", options_.inputFile, error));
+    }
+
+    auto store = engine::SqliteKeyValueStore::Open(dataFolder / kSettingsFile, &error);
+    if (!store)
+        return Fail(kExitBadArguments, error);
+
+    // The only seed that does not come from the command line; it is printed so the run can be
+    // repeated with --seed.
+    const uint64_t seed =
+        options_.seed ? *options_.seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    SeedEverything(seed);
+
+    engine::DeviceSettings& device = engine::Device::Current();
+    device.persistentDataPath = dataFolder.string();
+
+    if (!frontEnd)
+        frontEnd = std::make_unique<HeadlessFrontEnd>(options_.frames, options_.frameSeconds, std::move(script));
+    if (!frontEnd->Open(error))
+        return Fail(1, fmt::format("the {} front-end cannot start: {}", frontEnd->name(), error));
+
+    // Declared so that they go in the reverse order: the world first (its objects may still
+    // use the settings and the HTTP client while they are destroyed), the services after it.
+    ServicesInstalled installed;
+    engine::KeyValueStore::SetCurrent(store.get());
+    engine::CurlMultiTransport transport;
+    // The addresses the game may contact come from the game's settings at boot.
+    engine::HttpClient http(transport);
+    engine::HttpClient::SetCurrent(&http);
+
+    // The wall clock starts at the real date and time and then moves with the frames, so the
+    // game's timers see the time the frames simulate, however fast they run.
+    const engine::SystemClockSource system;
+    engine::ManualClockSource wallClock(engine::DateTime(system.UtcNowTicks()),
+                                        engine::TimeSpan(system.LocalUtcOffsetTicks()));
+    engine::World world(&wallClock);
+    // The numbered scenes of the build list ("Scenes/SceneList" in the content).
+    engine::SceneLoader sceneLoader(world);
+
+    EngineContext context{options_, dataFolder, world, sceneLoader, *store, http, device};
+    context.out = out_;
+    context.Report(
+        fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed, dataFolder.string()));
+
+    // Step 1 of every frame: the HTTP answers that came in, then the taps on objects by name
+    // (after the frame's input is taken, as a real touch would be).
+    FrameInput input{world.inputQueue(), {}, {}};
+    world.AddHook(engine::World::Phase::FrameStart, [&] {
+        http.Update(world.clock().UnscaledDeltaTime());
+        for (const FrameInput::NamedTap& tap : input.tapsByName) {
+            if (engine::UICamera::TapObject(tap.name))
+                context.Report(fmt::format("input {}", tap.description));
+            else
+                context.Report(
+                    fmt::format("input {}: nothing to tap (no such active object, or it is covered)", tap.description));
+        }
+        input.tapsByName.clear();
+    });
+
+    SceneWatch scenes(world);
+    if (boot_)
+        boot_(context);
+    else
+        BootGame(context);
+    scenes.Look(&context);
+
+    int64_t frames = 0;
+    bool quit = false;
+    while (auto frameSeconds = frontEnd->NextFrame(world.clock().UnscaledTime())) {
+        input.played.clear();
+        frontEnd->CollectInput(world.clock().UnscaledTime(), input);
+        for (const std::string& line : input.played)
+            context.Report(fmt::format("input {}", line));
+        wallClock.AdvanceSeconds(*frameSeconds);
+        world.Step(*frameSeconds);
+        frontEnd->EndFrame();
+        ++frames;
+        scenes.Look(&context);
+        if (world.quitRequested()) {
+            context.Report("the game quit");
+            quit = true;
+            break;
+        }
+    }
+
+    if (!quit)
+        world.SendAppQuit();
+    ShutDownGame(context);
+    frontEnd->Close();
+    context.Report(fmt::format("frames {}, simulated {:.3f} s", frames, world.clock().UnscaledTime()));
+    if (auto* headless = dynamic_cast<HeadlessFrontEnd*>(frontEnd.get()); headless && headless->pendingEvents() > 0)
+        context.Report(fmt::format("input: {} events after the last frame were not played", headless->pendingEvents()));
+
+    // The settings are saved when the game ends, as the engine always did on quitting.
+    if (!store->Save())
+        return Fail(1, fmt::format("the settings could not be saved: {}", store->LastError()));
+    return 0;
+}
+
+int RunMain(int argc, const char* const* argv)
+{
+    ProgramOptions options;
+    const CommandLineResult parsed = ParseCommandLine(argc, argv, options);
+    switch (parsed.action) {
+    case CommandLineResult::Action::Exit:
+        fmt::print("{}", parsed.message);
+        return 0;
+    case CommandLineResult::Action::Fail:
+        fmt::print(stderr, "standpoint: {}\n", parsed.message);
+        return kExitBadArguments;
+    case CommandLineResult::Action::Run:
+        break;
+    }
+    return Program(std::move(options)).Run();
+}
+
+} // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/FrontEnd.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class HttpClient;
+class KeyValueStore;
+class SceneLoader;
+class World;
+struct DeviceSettings;
+} // namespace engine
+
+namespace app {
+
+// What the game's boot and the frame loop work with while the program runs.
+struct EngineContext
+{
+    const ProgramOptions& options;
+    std::filesystem::path dataFolder;
+    engine::World& world;
+    engine::SceneLoader& scenes;
+    engine::KeyValueStore& settings;
+    engine::HttpClient& http;
+    engine::DeviceSettings& device;
+
+    // Prints one line of what changed (a scene loaded, a screen opened...) on the output.
+    void Report(std::string_view line) const;
+    std::FILE* out = stdout;
+};
+
+// The program: sets up the engine's services from the options, boots the game, runs the frame
+// loop through a front-end and shuts down. One instance per run.
+class Program
+{
+public:
+    explicit Program(ProgramOptions options, std::FILE* out = stdout, std::FILE* err = stderr);
+
+    // Runs to the end: 0 when the run finished, kExitBadArguments for an unusable folder or
+    // file named by the options, 1 when the settings could not be saved at the end.
+    // `frontEnd` null: the headless front-end from the options.
+    int Run(std::unique_ptr<FrontEnd> frontEnd = nullptr);
+
+    // Replaces the game's boot (BootGame) for this run: tests and tools that start the engine
+    // with a world of their own.
+    void SetBoot(std::function<void(EngineContext&)> boot) { boot_ = std::move(boot); }
+
+private:
+    int Fail(int status, std::string_view message);
+
+    ProgramOptions options_;
+    std::function<void(EngineContext&)> boot_;
+    std::FILE* out_;
+    std::FILE* err_;
+};
+
+// Runs the program for a command line; the exit status of the process.
+int RunMain(int argc, const char* const* argv);
+
+} // namespace app

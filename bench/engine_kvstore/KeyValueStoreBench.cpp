@@ -1,0 +1,66 @@
+// The settings store: the game writes its whole profile (about 215 keys) and saves it at each
+// scene load, so a save of that size must stay well under a frame's worth of main-loop time
+// (it includes the file system's flushes, which depend on the disk).
+#include "engine/kvstore/SqliteKeyValueStore.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "sp-kvbench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return std::filesystem::temp_directory_path();
+    return pattern;
+}
+
+// Saves `range(0)` changed keys (ints, floats and texts) per iteration.
+void SaveProfile(benchmark::State& state)
+{
+    const auto folder = TempFolder();
+    auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db");
+    if (!store) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    const int keys = static_cast<int>(state.range(0));
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < keys; ++i) {
+            switch (i % 3) {
+            case 0:
+                store->SetInt(fmt::format("int{}", i), round + i);
+                break;
+            case 1:
+                store->SetFloat(fmt::format("float{}", i), static_cast<float>(round) * 0.5f);
+                break;
+            default:
+                store->SetString(fmt::format("text{}", i), fmt::format("value {} of round {}", i, round));
+                break;
+            }
+        }
+        if (!store->Save())
+            state.SkipWithError("save failed");
+    }
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveProfile)->Arg(10)->Arg(215)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void ReadInt(benchmark::State& state)
+{
+    engine::MemoryKeyValueStore store;
+    for (int i = 0; i < 215; ++i)
+        store.SetInt(fmt::format("key{}", i), i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.GetInt("key107"));
+}
+BENCHMARK(ReadInt);
+
+} // namespace

@@ -1,0 +1,304 @@
+#include "app/Program.h"
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/FrontEnd.h"
+#include "app/InputScript.h"
+
+#include "engine/core/World.h"
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/kvstore/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace app {
+namespace {
+
+CommandLineResult Parse(std::vector<const char*> args, ProgramOptions& options)
+{
+    args.insert(args.begin(), "standpoint");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data(), options);
+}
+
+TEST(CommandLine, ReadsEveryOption)
+{
+    ProgramOptions options;
+    const auto result = Parse({"--frames", "120", "--dt", "0.02", "--seed", "18446744073709551615", "--data-dir",
+                               "/tmp/x", "--input", "in.txt", "--log-level", "warning"},
+                              options);
+    ASSERT_EQ(result.action, CommandLineResult::Action::Run) << result.message;
+    EXPECT_EQ(options.frames, 120);
+    EXPECT_DOUBLE_EQ(options.frameSeconds, 0.02);
+    EXPECT_EQ(options.seed, UINT64_MAX);
+    EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_EQ(options.inputFile, "in.txt");
+    EXPECT_EQ(options.logLevel, engine::LogLevel::Warning);
+
+    ProgramOptions defaults;
+    ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
+    EXPECT_EQ(defaults.frames, 600);
+    EXPECT_DOUBLE_EQ(defaults.frameSeconds, 1.0 / 60.0);
+    EXPECT_FALSE(defaults.seed.has_value());
+
+    ProgramOptions help;
+    const auto asked = Parse({"--help"}, help);
+    EXPECT_EQ(asked.action, CommandLineResult::Action::Exit);
+    EXPECT_NE(asked.message.find("tap-name BtnPlay"), std::string::npos);
+}
+
+TEST(CommandLine, BadArgumentsFailWithAMessageNamingTheOption)
+{
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames", "ten"},
+        {"--frames", "-5"},
+        {"--frames", "5x"},
+        {"--dt", "0"},
+        {"--dt", "-0.1"},
+        {"--dt", "inf"},
+        {"--dt", "11"},
+        {"--seed", "-1"},
+        {"--seed", "99999999999999999999"},
+        {"--log-level", "Info"},
+        {"--data-dir", ""},
+        {"--whatever"},
+        {"--frames"},
+        {"stray"},
+    };
+    for (const auto& args : bad) {
+        ProgramOptions options;
+        const auto result = Parse(args, options);
+        EXPECT_EQ(result.action, CommandLineResult::Action::Fail) << args[0];
+        EXPECT_FALSE(result.message.empty());
+        if (std::string_view(args[0]).starts_with("--") && args.size() == 2) {
+            EXPECT_NE(result.message.find(args[0]), std::string::npos) << result.message;
+        }
+    }
+}
+
+TEST(InputScript, ParsesEventsAndSkipsCommentsAndBlankLines)
+{
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(
+        ParseInputScript("# start\n0.5 tap 640 360\r\n\n 1\tkey Escape # back\n2.0 tap-name BtnPlay\n", events, error))
+        << error;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Tap);
+    EXPECT_DOUBLE_EQ(events[0].time, 0.5);
+    EXPECT_EQ(events[0].x, 640.0f);
+    EXPECT_EQ(events[0].y, 360.0f);
+    EXPECT_EQ(events[0].line, 2);
+    EXPECT_EQ(events[1].kind, ScriptEvent::Kind::Key);
+    EXPECT_EQ(events[1].name, "Escape");
+    EXPECT_EQ(events[1].line, 4);
+    EXPECT_EQ(events[2].kind, ScriptEvent::Kind::TapName);
+    EXPECT_EQ(events[2].name, "BtnPlay");
+    EXPECT_EQ(DescribeScriptEvent(events[0]), "0.500 tap 640 360");
+}
+
+TEST(InputScript, BadLinesNameTheirLineNumber)
+{
+    struct Case
+    {
+        const char* script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0.5 tap 1 2\n\n1.0 tapp 10 10\n", "line 3: unknown command \"tapp\""},
+        {"x tap 1 2\n", "line 1: \"x\" is not a time"},
+        {"-1 tap 1 2\n", "line 1: \"-1\" is not a time"},
+        {"nan key Escape\n", "line 1: \"nan\" is not a time"},
+        {"1.0 key Escape\n0.5 key Escape\n", "line 2: time 0.5 is before"},
+        {"0.5\n", "line 1: a command"},
+        {"0.5 tap 1\n", "line 1: tap takes two numbers"},
+        {"0.5 tap 1 y\n", "line 1: tap needs two pixel positions"},
+        {"0.5 tap -1 2\n", "line 1: tap needs two pixel positions"},
+        {"0.5 key Esc\n", "line 1: unknown key \"Esc\""},
+        {"0.5 key\n", "line 1: key takes one key name"},
+        {"0.5 tap-name Btn Play\n", "line 1: tap-name takes one object name"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptEvent> events{ScriptEvent{}};
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(c.script, events, error)) << c.script;
+        EXPECT_TRUE(error.starts_with(c.expected)) << c.script << " -> " << error;
+        EXPECT_EQ(events.size(), 1u); // untouched on failure
+    }
+}
+
+TEST(DataFolder, OptionThenXdgThenHome)
+{
+    std::filesystem::path folder;
+    std::string error;
+    ASSERT_TRUE(ResolveDataFolder("/given", "/xdg", "/home/p", folder, error));
+    EXPECT_EQ(folder, "/given");
+    ASSERT_TRUE(ResolveDataFolder("", "/xdg", "/home/p", folder, error));
+    EXPECT_EQ(folder, "/xdg/standpoint");
+    // Empty or relative XDG_DATA_HOME is ignored.
+    ASSERT_TRUE(ResolveDataFolder("", "relative", "/home/p", folder, error));
+    EXPECT_EQ(folder, "/home/p/.local/share/standpoint");
+    ASSERT_TRUE(ResolveDataFolder("", "", "/home/p", folder, error));
+    EXPECT_EQ(folder, "/home/p/.local/share/standpoint");
+    EXPECT_FALSE(ResolveDataFolder("", nullptr, nullptr, folder, error));
+    EXPECT_NE(error.find("--data-dir"), std::string::npos);
+}
+
+TEST(HeadlessFrontEnd, RunsItsFramesAndPlaysEventsInTheFrameThatStartsAtTheirTime)
+{
+    std::vector<ScriptEvent> script(4);
+    script[0].time = 0.0; // a tap at (0, 0)
+    script[1].time = 0.5;
+    script[1].kind = ScriptEvent::Kind::Key;
+    script[1].key = engine::KeyCode::Escape;
+    script[1].name = "Escape";
+    script[2].time = 0.5;
+    script[2].kind = ScriptEvent::Kind::TapName;
+    script[2].name = "BtnPlay";
+    script[3].time = 0.5 + 1e-3;
+    HeadlessFrontEnd frontEnd(31, 1.0 / 60.0, script);
+    engine::InputQueue queue;
+    double time = 0.0;
+    std::vector<std::pair<int, std::string>> played;
+    int frame = 0;
+    while (auto dt = frontEnd.NextFrame(time)) {
+        FrameInput input{queue, {}, {}};
+        frontEnd.CollectInput(time, input);
+        for (const std::string& line : input.played)
+            played.emplace_back(frame, line);
+        for (const auto& tap : input.tapsByName)
+            played.emplace_back(frame, tap.name);
+        const auto events = queue.TakeAll();
+        if (frame == 30) {
+            ASSERT_FALSE(events.empty());
+            EXPECT_EQ(events[0].type, engine::InputEvent::Type::KeyDown);
+            EXPECT_EQ(events[0].key, engine::KeyCode::Escape);
+        }
+        time += *dt;
+        ++frame;
+    }
+    EXPECT_EQ(frame, 31);
+    // 0.5 s is the start of frame 30 (30 x 1/60 s, summed); 0.501 s would be due in frame 31,
+    // which is not run, so it is left over.
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, "0.000 tap 0 0"}, {30, "0.500 key Escape"}, {30, "BtnPlay"}};
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(frontEnd.pendingEvents(), 1u);
+}
+
+class ProgramRun : public ::testing::Test
+{
+protected:
+    ProgramRun()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sp-app-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~ProgramRun() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // Runs the program and returns what it printed.
+    std::string Run(ProgramOptions options, int& status, std::function<void(EngineContext&)> boot = {})
+    {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        Program program(std::move(options), out, err);
+        if (boot)
+            program.SetBoot(std::move(boot));
+        status = program.Run();
+        std::string text;
+        for (std::FILE* file : {out, err}) {
+            std::rewind(file);
+            char buffer[512];
+            std::size_t count;
+            while ((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+                text.append(buffer, count);
+            std::fclose(file);
+        }
+        return text;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(ProgramRun, RunsTheFramesCreatesTheDataFolderAndSavesTheSettings)
+{
+    ProgramOptions options;
+    options.frames = 60;
+    options.frameSeconds = 0.05;
+    options.seed = 7;
+    options.dataDir = (folder / "nested" / "data").string();
+    int status = -1;
+    const std::string printed = Run(options, status);
+    EXPECT_EQ(status, 0) << printed;
+    EXPECT_NE(printed.find("seed 7"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("frames 60, simulated 3.000 s"), std::string::npos) << printed;
+    EXPECT_TRUE(std::filesystem::exists(folder / "nested" / "data" / "settings.db"));
+    // The run's services are gone again afterwards.
+    EXPECT_EQ(dynamic_cast<engine::SqliteKeyValueStore*>(&engine::KeyValueStore::Current()), nullptr);
+}
+
+TEST_F(ProgramRun, ReportsScenesInputAndAQuitByTheGame)
+{
+    const auto script = folder / "input.txt";
+    {
+        std::FILE* file = std::fopen(script.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("0.05 key Escape\n0.1 tap-name Nobody\n5.0 tap 1 1\n", file);
+        std::fclose(file);
+    }
+    ProgramOptions options;
+    options.frames = 600;
+    options.frameSeconds = 0.05;
+    options.seed = 3;
+    options.dataDir = folder.string();
+    options.inputFile = script.string();
+    int status = -1;
+    const std::string printed = Run(options, status, [](EngineContext& context) {
+        engine::World& world = context.world;
+        world.ReplaceLoadedScenes(world.CreateScene(1, "Splash"));
+        // The game quits in its 20th frame (after 1 s).
+        world.AddHook(engine::World::Phase::FrameStart, [&world] {
+            if (world.clock().FrameCount() == 20)
+                world.Quit();
+        });
+    });
+    EXPECT_EQ(status, 0) << printed;
+    const std::string expected = "scene -1 \"Untitled\" unloaded\n"
+                                 "scene 1 \"Splash\" loaded\n"
+                                 "input 0.050 key Escape\n"
+                                 "input 0.100 tap-name Nobody: nothing to tap";
+    EXPECT_NE(printed.find(expected), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the game quit\nframes 20, simulated 1.000 s\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("input: 1 events after the last frame were not played"), std::string::npos) << printed;
+}
+
+TEST_F(ProgramRun, UnusableFilesEndTheRunWithStatus2)
+{
+    ProgramOptions missingInput;
+    missingInput.dataDir = folder.string();
+    missingInput.inputFile = (folder / "none.txt").string();
+    int status = -1;
+    std::string printed = Run(missingInput, status);
+    EXPECT_EQ(status, kExitBadArguments);
+    EXPECT_NE(printed.find("cannot read"), std::string::npos) << printed;
+
+    const auto notADatabase = folder / "bad";
+    std::filesystem::create_directories(notADatabase);
+    std::FILE* file = std::fopen((notADatabase / "settings.db").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    for (int i = 0; i < 100; ++i)
+        std::fputs("not sqlite at all ", file);
+    std::fclose(file);
+    ProgramOptions badStore;
+    badStore.dataDir = notADatabase.string();
+    printed = Run(badStore, status);
+    EXPECT_EQ(status, kExitBadArguments);
+    EXPECT_NE(printed.find("not a database"), std::string::npos) << printed;
+}
+
+} // namespace
+} // namespace app
