@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the debug build with sanitizers and runs every test.
-# Under CI (CI=true) warnings are errors.
+# Under CI (CI=true) warnings are errors. A short fuzz run of the decoders of outside data comes
+# before the tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -8,5 +9,7 @@ preset=debug
 [ "${CI:-}" = "true" ] && preset=ci
 cmake --preset "$preset"
 cmake --build --preset "$preset"
+# A short bounded fuzz run of the decoders that read outside data.
+FUZZ_TIME=${FUZZ_TIME:-15} scripts/fuzz.sh
 jobs=$(nproc 2>/dev/null || echo 4)
 ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" "$@"
