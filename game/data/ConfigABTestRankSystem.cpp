@@ -1,0 +1,11 @@
+#include "game/data/ConfigABTestRankSystem.h"
+
+void ConfigABTestRankSystem::OnDataLoaded()
+{
+    RebuildIndexField("Type");
+}
+
+const ABTestRankSystemRecord* ConfigABTestRankSystem::GetABTestRankSystemRecord(const std::string& type) const
+{
+    return FindRecordByIndex("Type", type);
+}

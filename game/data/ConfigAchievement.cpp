@@ -1,0 +1,90 @@
+#include "game/data/ConfigAchievement.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int32_t LoopedCounter(int32_t base, int32_t loop, int32_t id, const std::map<int32_t, int32_t>* loopCounts)
+{
+    if (loop == 0)
+        return base;
+    int64_t loops = 0;
+    if (loopCounts) {
+        auto it = loopCounts->find(id);
+        if (it != loopCounts->end())
+            loops = it->second;
+    }
+    const int64_t value = static_cast<int64_t>(base) + loops * loop;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, 1, std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+int32_t AchievementRecord::counter(const std::map<int32_t, int32_t>* achievementLoopCount) const
+{
+    return LoopedCounter(_counter, loop, achievementId, achievementLoopCount);
+}
+
+int32_t AchievementRecord::counterIOS(const std::map<int32_t, int32_t>* achievementLoopCount) const
+{
+    return LoopedCounter(_counterIOS, loop, achievementId, achievementLoopCount);
+}
+
+void ConfigAchievement::OnDataLoaded()
+{
+    RebuildIndexField("achievementId");
+}
+
+const AchievementRecord* ConfigAchievement::GetAchievement(int32_t achievementId) const
+{
+    return FindRecordByIndex("achievementId", achievementId);
+}
+
+const AchievementRecord* ConfigAchievement::GetNextAchievementById(int32_t achievementId,
+                                                                   std::map<int32_t, int32_t>* achievementLoopCount,
+                                                                   std::vector<int32_t>* listAchievedId) const
+{
+    const AchievementRecord* done = GetAchievement(achievementId);
+    if (!done)
+        return nullptr;
+    for (const AchievementRecord& row : records) {
+        if (row.objectiveType == done->objectiveType && row.achievementId > achievementId)
+            return &row;
+    }
+    if (done->loop == 0)
+        return nullptr;
+    if (achievementLoopCount) {
+        auto [it, inserted] = achievementLoopCount->try_emplace(achievementId, 1);
+        if (!inserted)
+            ++it->second;
+    }
+    if (listAchievedId)
+        std::erase(*listAchievedId, achievementId);
+    return done;
+}
+
+const AchievementRecord* ConfigAchievement::GetFirsttAchievementByType(uint8_t type) const
+{
+    for (const AchievementRecord& row : records) {
+        if (row.objectiveType == type)
+            return &row;
+    }
+    return nullptr;
+}
+
+int32_t ConfigAchievement::CountAchievementByType(uint8_t type) const
+{
+    return static_cast<int32_t>(std::count_if(records.begin(), records.end(),
+                                              [type](const AchievementRecord& r) { return r.objectiveType == type; }));
+}
+
+std::vector<uint8_t> ConfigAchievement::ListOfAchievementType() const
+{
+    std::vector<uint8_t> types;
+    for (const AchievementRecord& row : records) {
+        if (std::find(types.begin(), types.end(), row.objectiveType) == types.end())
+            types.push_back(row.objectiveType);
+    }
+    return types;
+}

@@ -1,0 +1,6 @@
+#include "game/data/ConfigChallengeMission.h"
+
+void ConfigChallengeMission::OnDataLoaded()
+{
+    RebuildIndexField("ID");
+}

@@ -1,0 +1,6 @@
+#include "game/data/ConfigCurrency.h"
+
+void ConfigCurrency::OnDataLoaded()
+{
+    RebuildIndexField("Id");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/data/GConfigDataTable.h"
+#include "game/data/RecordLayout.h"
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// One piece of zombie equipment.
+struct EquipmentItem
+{
+    uint16_t EquipmentId = 0;
+    uint8_t EquipmentType = 0; // 1 hat, 4 shield, 9 and 14 pumpkin
+    std::string SourceName;    // model name under the hat or shield folder
+    uint16_t Hp = 0;
+    uint16_t Damage = 0; // damage the piece adds
+};
+
+template <> struct RecordLayout<EquipmentItem>
+{
+    using R = EquipmentItem;
+    static constexpr auto columns =
+        std::make_tuple(Column("EquipmentId", &R::EquipmentId), Column("EquipmentType", &R::EquipmentType),
+                        Column("SourceName", &R::SourceName), Column("Hp", &R::Hp), Column("Damage", &R::Damage));
+};
+
+class ConfigEquipment : public GConfigDataTable<EquipmentItem>
+{
+public:
+    ConfigEquipment() : GConfigDataTable("ConfigEquipment") {}
+
+    const EquipmentItem* GetEquipmentItem(int32_t equipmentId) const
+    {
+        return FindRecordByIndex("EquipmentId", equipmentId);
+    }
+
+protected:
+    void OnDataLoaded() override { RebuildIndexField("EquipmentId"); }
+};

@@ -1,0 +1,6 @@
+#include "game/data/ConfigEventGunTrialItemRequired.h"
+
+void ConfigEventGunTrialItemRequired::OnDataLoaded()
+{
+    RebuildIndexField("RandId");
+}

@@ -1,0 +1,6 @@
+#include "game/data/ConfigFirstPurchaseItem.h"
+
+void ConfigFirstPurchaseItem::OnDataLoaded()
+{
+    RebuildIndexField("index");
+}

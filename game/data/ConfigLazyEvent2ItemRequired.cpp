@@ -1,0 +1,6 @@
+#include "game/data/ConfigLazyEvent2ItemRequired.h"
+
+void ConfigLazyEvent2ItemRequired::OnDataLoaded()
+{
+    RebuildIndexField("RandId");
+}

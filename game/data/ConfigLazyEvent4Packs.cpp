@@ -1,0 +1,6 @@
+#include "game/data/ConfigLazyEvent4Packs.h"
+
+void ConfigLazyEvent4Packs::OnDataLoaded()
+{
+    RebuildIndexField("Id");
+}

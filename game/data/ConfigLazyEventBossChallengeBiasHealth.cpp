@@ -1,0 +1,6 @@
+#include "game/data/ConfigLazyEventBossChallengeBiasHealth.h"
+
+void ConfigLazyEventBossChallengeBiasHealth::OnDataLoaded()
+{
+    RebuildIndexField("idItem");
+}

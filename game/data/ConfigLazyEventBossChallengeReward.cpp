@@ -1,0 +1,6 @@
+#include "game/data/ConfigLazyEventBossChallengeReward.h"
+
+void ConfigLazyEventBossChallengeReward::OnDataLoaded()
+{
+    RebuildIndexField("RankId");
+}

@@ -1,0 +1,6 @@
+#include "game/data/ConfigLazyEventFrankensteinSkin.h"
+
+void ConfigLazyEventFrankensteinSkin::OnDataLoaded()
+{
+    RebuildIndexField("ZombieId");
+}

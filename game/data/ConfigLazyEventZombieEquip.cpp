@@ -1,0 +1,6 @@
+#include "game/data/ConfigLazyEventZombieEquip.h"
+
+void ConfigLazyEventZombieEquip::OnDataLoaded()
+{
+    RebuildIndexField("EquipId");
+}

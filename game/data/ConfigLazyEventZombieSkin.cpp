@@ -1,0 +1,6 @@
+#include "game/data/ConfigLazyEventZombieSkin.h"
+
+void ConfigLazyEventZombieSkin::OnDataLoaded()
+{
+    RebuildIndexField("ZombieId");
+}

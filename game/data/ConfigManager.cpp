@@ -1,0 +1,551 @@
+#include "game/data/ConfigManager.h"
+
+#include <algorithm>
+
+#include "game/core/CDebug.h"
+#include "game/core/KDefine.h"
+#include "game/data/ConfigLoader.h"
+
+// The table classes of every slot.
+#include "game/data/ConfigABTestRankSystem.h"
+#include "game/data/ConfigAchievement.h"
+#include "game/data/ConfigBasicGamePack.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigBehaviorTrigger.h"
+#include "game/data/ConfigBossOnMapByLevel.h"
+#include "game/data/ConfigChallengeMission.h"
+#include "game/data/ConfigChallengeMode.h"
+#include "game/data/ConfigCombo.h"
+#include "game/data/ConfigConvertToConsumableItem.h"
+#include "game/data/ConfigCrossbowMission.h"
+#include "game/data/ConfigCrossbowObject.h"
+#include "game/data/ConfigCrossbowZombieScore.h"
+#include "game/data/ConfigCurrency.h"
+#include "game/data/ConfigDailyBonus.h"
+#include "game/data/ConfigDailyQuest.h"
+#include "game/data/ConfigDefaultIcon.h"
+#include "game/data/ConfigEff.h"
+#include "game/data/ConfigEndlessReward.h"
+#include "game/data/ConfigEndlessRewardRandom.h"
+#include "game/data/ConfigEnvironmentPosition.h"
+#include "game/data/ConfigEquipment.h"
+#include "game/data/ConfigEventGunTrialItemRequired.h"
+#include "game/data/ConfigEventGunTrialReward.h"
+#include "game/data/ConfigEventQuest.h"
+#include "game/data/ConfigFirstPurchaseItem.h"
+#include "game/data/ConfigForm3GachaBox.h"
+#include "game/data/ConfigForm3GachaReward.h"
+#include "game/data/ConfigGiftReward.h"
+#include "game/data/ConfigGiftRoute.h"
+#include "game/data/ConfigGiftRouteReward.h"
+#include "game/data/ConfigGunTrainBattle.h"
+#include "game/data/ConfigGunTrainMission.h"
+#include "game/data/ConfigGunTrainMissionDetail.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigIconOnMapUI.h"
+#include "game/data/ConfigInfoZB.h"
+#include "game/data/ConfigKey.h"
+#include "game/data/ConfigLevelUp.h"
+#include "game/data/ConfigLimitAds.h"
+#include "game/data/ConfigLoadingTip.h"
+#include "game/data/ConfigLocalizeStatic.h"
+#include "game/data/ConfigLuckyMissionGift.h"
+#include "game/data/ConfigMission.h"
+#include "game/data/ConfigMissionARBiasHealth.h"
+#include "game/data/ConfigMissionEndlessBiasHealth.h"
+#include "game/data/ConfigMoneyHeadShot.h"
+#include "game/data/ConfigNotification.h"
+#include "game/data/ConfigParam.h"
+#include "game/data/ConfigPiggyBankInfo.h"
+#include "game/data/ConfigPlayerArmor.h"
+#include "game/data/ConfigPlayerPosition.h"
+#include "game/data/ConfigPosition.h"
+#include "game/data/ConfigPromoRule.h"
+#include "game/data/ConfigQuest.h"
+#include "game/data/ConfigQuestMission.h"
+#include "game/data/ConfigQuestType.h"
+#include "game/data/ConfigRankIcon.h"
+#include "game/data/ConfigRateCompetency.h"
+#include "game/data/ConfigRateGroupZombie.h"
+#include "game/data/ConfigRecommend.h"
+#include "game/data/ConfigRecommendPack.h"
+#include "game/data/ConfigRecommendPackItem.h"
+#include "game/data/ConfigResourceString.h"
+#include "game/data/ConfigSceneRotate.h"
+#include "game/data/ConfigSkillSpAb.h"
+#include "game/data/ConfigSkillSpAbEff.h"
+#include "game/data/ConfigSkinForSale.h"
+#include "game/data/ConfigSwitchDirection.h"
+#include "game/data/ConfigTimingGiftBonusRule.h"
+#include "game/data/ConfigTimingGiftFreeTime.h"
+#include "game/data/ConfigTimingGiftItem.h"
+#include "game/data/ConfigTriggerMission.h"
+#include "game/data/ConfigTriggerRank.h"
+#include "game/data/ConfigTutorial.h"
+#include "game/data/ConfigUpgradeArmor.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/data/ConfigUpgradeWeaponLoopInfi.h"
+#include "game/data/ConfigVictim.h"
+#include "game/data/ConfigVictimOnMap.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponAnim.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/data/ConfigWeaponSkinConvert.h"
+#include "game/data/ConfigWeaponSniper.h"
+#include "game/data/ConfigWeaponUpgradeEffect.h"
+#include "game/data/ConfigZombie.h"
+#include "game/data/ConfigZombieBehavior.h"
+#include "game/data/ConfigZombieTargetPos.h"
+#include "game/data/CrossbowBullseyeRewardInfo.h"
+
+#include "game/data/ConfigDecor.h"
+#include "game/data/ConfigOBRandomScene.h"
+#include "game/data/ConfigLootBox.h"
+
+ConfigManager& ConfigManager::instance()
+{
+    static ConfigManager manager;
+    return manager;
+}
+
+ConfigManager::ConfigManager()
+{
+    // The downloadable table files, by asset name, and the slot each one fills.
+    static constexpr std::pair<const char*, const char*> kDynamic[] = {
+        {"ConfigBasicGamePack", "_configBasicGamePack"},
+        {"ConfigBoost", "_configSupportBoost"},
+        {"ConfigBoostPacks", "_configSupportBoostPack"},
+        {"ConfigBoostPacksItems", "_configSupportBoostPackItem"},
+        {"ConfigGameMoney", "_configGameMoney"},
+        {"ConfigGameMoneyPacks", "_configGameMoneyPack"},
+        {"ConfigGameMoneyPacksItems", "_configGameMoneyPackItem"},
+        {"ConfigGameMoney_IOS", "_configGameMoney"},
+        {"ConfigGameMoneyPacks_IOS", "_configGameMoneyPack"},
+        {"ConfigGameMoneyPacksItems_IOS", "_configGameMoneyPackItem"},
+        {"ConfigGold", "_configGold"},
+        {"ConfigGoldPacks", "_configGoldPack"},
+        {"ConfigGoldPacksItems", "_configGoldPackItem"},
+        {"ConfigGold_IOS", "_configGold"},
+        {"ConfigGoldPacks_IOS", "_configGoldPack"},
+        {"ConfigGoldPacksItems_IOS", "_configGoldPackItem"},
+        {"ConfigItem", "_configSupportItem"},
+        {"ConfigItemPacks", "_configSupportItemPack"},
+        {"ConfigItemPacksItems", "_configSupportItemPackItem"},
+        {"ConfigSuggestionCash", "_configSuggestionCash"},
+        {"ConfigSuggestionCashPacks", "_configSuggestionCashPack"},
+        {"ConfigSuggestionCashPacksItems", "_configSuggestionCashPackItem"},
+        {"ConfigPermanent4_15", "_configRecommend_Permanent"},
+        {"ConfigPermanentPacks4_15", "_configRecommendPack_Permanent"},
+        {"ConfigPermanentPacksItems4_15", "_configRecommendPackItem_Permanent"},
+        {"ConfigPiggyBank", "_configPiggyBank"},
+        {"ConfigPiggyBankPacks", "_configPiggyBankPack"},
+        {"ConfigPiggyBankPacksItems", "_configPiggyBankPackItem"},
+        {"ConfigWeapon_4.15", "_configItem"},
+    };
+    for (const auto& [asset, field] : kDynamic)
+        dicConfigDynamic.emplace(asset, field);
+}
+
+ConfigManager::~ConfigManager() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Accessors
+
+#define SP_CONFIG_SLOT(accessor, field, Table, path)                                                                   \
+    Table* ConfigManager::accessor()                                                                                   \
+    {                                                                                                                  \
+        if (!field)                                                                                                    \
+            ConfigLoader::LoadDataConfig(field, {path});                                                               \
+        return field.get();                                                                                            \
+    }
+#define SP_CONFIG_SLOT_SETTABLE(accessor, field, Table, path)                                                          \
+    SP_CONFIG_SLOT(accessor, field, Table, path)                                                                       \
+    void ConfigManager::accessor(std::nullptr_t)                                                                       \
+    {                                                                                                                  \
+        field.reset();                                                                                                 \
+    }
+#define SP_CONFIG_SLOT_HOOKED(accessor, field, Table, path, hook)                                                      \
+    Table* ConfigManager::accessor()                                                                                   \
+    {                                                                                                                  \
+        if (!field) {                                                                                                  \
+            ConfigLoader::LoadDataConfig(field, {path});                                                               \
+            hook();                                                                                                    \
+        }                                                                                                              \
+        return field.get();                                                                                            \
+    }
+#define SP_CONFIG_SLOT_NOFILE(accessor, field, Table)                                                                  \
+    Table* ConfigManager::accessor()                                                                                   \
+    {                                                                                                                  \
+        return field.get();                                                                                            \
+    }
+#include "game/data/ConfigSlots.inc"
+#undef SP_CONFIG_SLOT
+#undef SP_CONFIG_SLOT_SETTABLE
+#undef SP_CONFIG_SLOT_HOOKED
+#undef SP_CONFIG_SLOT_NOFILE
+
+void ConfigManager::TapjoyKeyLoaded()
+{
+    if (hooks.tapjoyKeyLoadParam)
+        hooks.tapjoyKeyLoadParam();
+}
+
+namespace {
+
+constexpr const char* kDailyQuestPaths[4] = {
+    "Config/Quest/ConfigDailyQuest_0Default",
+    "Config/Quest/ConfigDailyQuest_1Easy",
+    "Config/Quest/ConfigDailyQuest_2Normal",
+    "Config/Quest/ConfigDailyQuest_3Hard",
+};
+
+} // namespace
+
+ConfigManager::DailyQuestTables* ConfigManager::configDailyQuest()
+{
+    if (!_configDailyQuest) {
+        _configDailyQuest = std::make_unique<DailyQuestTables>();
+        for (std::size_t i = 0; i < _configDailyQuest->size(); ++i)
+            ConfigLoader::LoadDataConfig((*_configDailyQuest)[i], {kDailyQuestPaths[i]});
+    }
+    return _configDailyQuest.get();
+}
+
+namespace {
+
+bool IsPayingUser(const ConfigManagerHooks& hooks)
+{
+    return hooks.userType && hooks.userType() != 0;
+}
+
+} // namespace
+
+ConfigRecommendPack* ConfigManager::configRecommendPack_Starter()
+{
+    return IsPayingUser(hooks) ? configRecommendPack_Starter_PUser() : configRecommendPack_Starter_FUser();
+}
+
+ConfigRecommendPackItem* ConfigManager::configRecommendPackItem_Starter()
+{
+    return IsPayingUser(hooks) ? configRecommendPackItem_Starter_PUser() : configRecommendPackItem_Starter_FUser();
+}
+
+ConfigRecommend* ConfigManager::configRecommend_Starter()
+{
+    return IsPayingUser(hooks) ? configRecommend_Starter_PUser() : configRecommend_Starter_FUser();
+}
+
+ConfigPromoRule* ConfigManager::configPromoRule()
+{
+    return IsPayingUser(hooks) ? configPromoRule_PUser() : configPromoRule_FUser();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The slot list
+
+const std::vector<ConfigManager::SlotEntry>& ConfigManager::Slots()
+{
+    static const std::vector<SlotEntry> slots = [] {
+        std::vector<SlotEntry> list = {
+#define SP_CONFIG_SLOT(accessor, field, Table, path)                                                                   \
+    {#field, [](ConfigManager& m) { m.field.reset(); }, [](const ConfigManager& m) { return m.field != nullptr; },     \
+     [](ConfigManager& m) { return std::vector<IConfigDataTable*>{m.accessor()}; }},
+#define SP_CONFIG_SLOT_NOFILE(accessor, field, Table)                                                                  \
+    {#field, [](ConfigManager& m) { m.field.reset(); }, [](const ConfigManager& m) { return m.field != nullptr; },     \
+     [](ConfigManager&) { return std::vector<IConfigDataTable*>{}; }},
+#include "game/data/ConfigSlots.inc"
+#undef SP_CONFIG_SLOT
+#undef SP_CONFIG_SLOT_NOFILE
+        };
+        list.push_back({"_configDailyQuest", [](ConfigManager& m) { m._configDailyQuest.reset(); },
+                        [](const ConfigManager& m) { return m._configDailyQuest != nullptr; },
+                        [](ConfigManager& m) {
+                            std::vector<IConfigDataTable*> tables;
+                            for (auto& table : *m.configDailyQuest())
+                                tables.push_back(table.get());
+                            return tables;
+                        }});
+        return list;
+    }();
+    return slots;
+}
+
+const std::vector<ConfigManager::SlotInfo>& ConfigManager::SlotList()
+{
+    static const std::vector<SlotInfo> list = [] {
+        std::vector<SlotInfo> slots = {
+#define SP_CONFIG_SLOT(accessor, field, Table, path) {#accessor, #field, #Table, {path}, SlotKind::Lazy},
+#define SP_CONFIG_SLOT_SETTABLE(accessor, field, Table, path) {#accessor, #field, #Table, {path}, SlotKind::Settable},
+#define SP_CONFIG_SLOT_NOFILE(accessor, field, Table) {#accessor, #field, #Table, {}, SlotKind::NoFile},
+#define SP_CONFIG_SLOT_PENDING(accessor, field, Table, path) {#accessor, #field, #Table, {path}, SlotKind::Pending},
+#include "game/data/ConfigSlots.inc"
+#undef SP_CONFIG_SLOT
+#undef SP_CONFIG_SLOT_SETTABLE
+#undef SP_CONFIG_SLOT_NOFILE
+#undef SP_CONFIG_SLOT_PENDING
+#define SP_CONFIG_PUBLIC_SLOT(field, Table, ...) {"", #field, #Table, {__VA_ARGS__}, SlotKind::Public},
+#define SP_CONFIG_PUBLIC_PENDING(field, Table, ...) {"", #field, #Table, {__VA_ARGS__}, SlotKind::Pending},
+#include "game/data/ConfigPublicSlots.inc"
+#undef SP_CONFIG_PUBLIC_SLOT
+#undef SP_CONFIG_PUBLIC_PENDING
+        };
+        slots.push_back({"configDailyQuest",
+                         "_configDailyQuest",
+                         "ConfigDailyQuest",
+                         {kDailyQuestPaths[0], kDailyQuestPaths[1], kDailyQuestPaths[2], kDailyQuestPaths[3]},
+                         SlotKind::Lazy});
+        // An empty path stands for no file (the NOFILE expansion above passes none, a public
+        // slot without paths passes an empty list).
+        for (SlotInfo& slot : slots)
+            std::erase_if(slot.paths, [](std::string_view path) { return path.empty(); });
+        return slots;
+    }();
+    return list;
+}
+
+std::vector<IConfigDataTable*> ConfigManager::LoadSlot(std::string_view field)
+{
+    for (const SlotEntry& slot : Slots()) {
+        if (slot.field == field)
+            return slot.load(*this);
+    }
+#define SP_CONFIG_PUBLIC_SLOT(name, Table, ...)                                                                        \
+    if (field == #name) {                                                                                              \
+        const std::vector<std::string> paths = {__VA_ARGS__};                                                          \
+        if (paths.empty())                                                                                             \
+            return {};                                                                                                 \
+        ConfigLoader::LoadDataConfig(name, paths);                                                                     \
+        return {name.get()};                                                                                           \
+    }
+#include "game/data/ConfigPublicSlots.inc"
+#undef SP_CONFIG_PUBLIC_SLOT
+    return {};
+}
+
+void ConfigManager::UnLoadConfigsInList(const std::vector<std::string>& configList)
+{
+    CDebug::LogC("Reset configs in list:");
+    for (const SlotEntry& slot : Slots()) {
+        for (const std::string& name : configList) {
+            if (name == slot.field) {
+                CDebug::LogC(std::string("---reset:").append(slot.field));
+                slot.empty(*this);
+                break;
+            }
+        }
+    }
+}
+
+bool ConfigManager::IsSlotFilled(std::string_view field) const
+{
+    for (const SlotEntry& slot : Slots()) {
+        if (slot.field == field)
+            return slot.filled(*this);
+    }
+#define SP_CONFIG_PUBLIC_SLOT(name, Table, ...)                                                                        \
+    if (field == #name)                                                                                                \
+        return name != nullptr;
+#include "game/data/ConfigPublicSlots.inc"
+#undef SP_CONFIG_PUBLIC_SLOT
+    return false;
+}
+
+void ConfigManager::UnloadAllSlots()
+{
+    for (const SlotEntry& slot : Slots())
+        slot.empty(*this);
+#define SP_CONFIG_PUBLIC_SLOT(name, Table, ...) name.reset();
+#include "game/data/ConfigPublicSlots.inc"
+#undef SP_CONFIG_PUBLIC_SLOT
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up, unloads and reloads
+
+namespace {
+
+constexpr const char* kSpecialOfferFolder = "Config/Recommend/EventPack/";
+
+} // namespace
+
+void ConfigManager::Init()
+{
+    CDebug::Log("Config Manager Init");
+    isReloadedNRUSpecialConfig = false;
+    CDebug::Log("ConfigManager.Init: special offers");
+    ConfigLoader::LoadDataConfig(configRecommendPack_SpecialOffers,
+                                 {"Config/Recommend/EventPack/ConfigSpecialOfferPacks"});
+    ConfigLoader::LoadDataConfig(configRecommendPackItem_SpecialOffers,
+                                 {"Config/Recommend/EventPack/ConfigSpecialOfferPacksItems"});
+    ConfigLoader::LoadDataConfig(configRecommend_SpecialOffers, {"Config/Recommend/EventPack/ConfigSpecialOffer"});
+    CDebug::Log("ConfigManager.Init: special offers form 2");
+    ConfigLoader::LoadDataConfig(configRecommendPack_SpecialOffersForm2,
+                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacks"});
+    ConfigLoader::LoadDataConfig(configRecommendPackItem_SpecialOffersForm2,
+                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacksItems"});
+    ConfigLoader::LoadDataConfig(configRecommend_SpecialOffersForm2,
+                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOffer"});
+    CDebug::Log("ConfigManager.Init: loot boxes");
+    ConfigLoader::LoadDataConfig(configLootBox, {"Config/LootBox/LootBox"});
+    CDebug::Log("ConfigManager.Init: event data");
+    if (hooks.initAllEventData)
+        hooks.initAllEventData();
+    CDebug::Log("ConfigManager.Init: constants");
+    LoadConstSpecialCashPack();
+    CDebug::Log("ConfigManager.Init: bundles");
+    if (hooks.loadConfigForMiniEvent)
+        hooks.loadConfigForMiniEvent();
+    if (hooks.loadResourceString)
+        hooks.loadResourceString();
+    if (hooks.loadDefaultConfig)
+        hooks.loadDefaultConfig();
+    CDebug::Log("Config Manager Init End");
+}
+
+void ConfigManager::LoadConstSpecialCashPack()
+{
+    if (const RecommendRecord* row = configSuggestionCash()->GetConfigById(0))
+        specialCashPackTimelife = row->lifeTime_;
+}
+
+void ConfigManager::UnloadConfigList()
+{
+    if (!hooks.firstBundleHas)
+        return;
+    std::vector<std::string> fields;
+    for (const auto& [asset, field] : dicConfigDynamic) {
+        if (hooks.firstBundleHas(asset))
+            fields.push_back(field);
+    }
+    if (!fields.empty())
+        UnLoadConfigsInList(fields);
+}
+
+void ConfigManager::UnLoad()
+{
+    UnLoadConfigsInList({"_configBasicGamePack", "_configRecommend_Permanent", "_configRecommendPack_Permanent",
+                         "_configRecommendPackItem_Permanent"});
+    configRecommend_SpecialOffers.reset();
+    configRecommendPack_SpecialOffers.reset();
+    configRecommendPackItem_SpecialOffers.reset();
+}
+
+void ConfigManager::UnloadPermanentPackConfig()
+{
+    UnLoadConfigsInList(
+        {"_configRecommend_Permanent", "_configRecommendPack_Permanent", "_configRecommendPackItem_Permanent"});
+}
+
+void ConfigManager::UnloadSkinConfig()
+{
+    UnLoadConfigsInList({"_configItemSkin", "_configHandSkin"});
+}
+
+void ConfigManager::UnloadStaticSelling()
+{
+    UnLoadConfigsInList({"_configSelling", "_configSellingPack", "_configSellingPackItem"});
+}
+
+void ConfigManager::UnLoadDailyBonusConfig()
+{
+    UnLoadConfigsInList({"_configDailyBonus", "_configConvertToConsumableItem"});
+}
+
+void ConfigManager::UnloadRankSystemConfig()
+{
+    UnLoadConfigsInList({"_configABTestRankSystem", "_configQuest", "_configUpgradeItem", "_configItem",
+                         "_configBattle", "_configEndlessMissionBiasHealth", "_configEndlessReward", "_configZombie"});
+}
+
+void ConfigManager::UnloadStarterPackConfig()
+{
+    UnLoadConfigsInList({"_configRecommendPack_Starter_FUser", "_configRecommendPack_Starter_PUser",
+                         "_configRecommendPackItem_Starter_FUser", "_configRecommendPackItem_Starter_PUser",
+                         "_configRecommend_Starter_FUser", "_configRecommend_Starter_PUser", "_configPromoRule_FUser",
+                         "_configPromoRule_PUser"});
+}
+
+void ConfigManager::UnloadSupportItemConfig()
+{
+    UnLoadConfigsInList({"_configSupportItemPackItem", "_configSupportItem", "_configSupportItemPack"});
+}
+
+void ConfigManager::ReloadSpecialOfferConfigBySchedule()
+{
+    if (!hooks.specialOfferForm || hooks.specialOfferForm() != 1)
+        return;
+    const int32_t packId = hooks.specialOfferPackId ? hooks.specialOfferPackId() : 0;
+    std::string prefix;
+    if (packId != 0) {
+        if (packId < 1 || packId > 5)
+            return;
+        CDebug::LogR(fmt::format("Reload speical offer config for form 1 >>>>>>>>>>>>>>>>>>>> {}", packId));
+        prefix = fmt::format("Loop{}_", packId);
+    } else {
+        if (!hooks.isSplitUserSegment || !hooks.isSplitUserSegment())
+            return;
+        const bool freeUser = !(hooks.purchasedMoney && hooks.purchasedMoney() > 0);
+        CDebug::LogR(fmt::format("{}{}",
+                                 freeUser ? "Reload speical offer config form 1 for FreeUser >>>>>>>>>>>>>>>>>>>> "
+                                          : "Reload speical offer config form 1 for PaidUser >>>>>>>>>>>>>>>>>>>> ",
+                                 packId));
+        prefix = freeUser ? "FreeUser_" : "PaidUser_";
+    }
+    configRecommendPack_SpecialOffers.reset();
+    configRecommendPackItem_SpecialOffers.reset();
+    configRecommend_SpecialOffers.reset();
+    const std::string base = std::string(kSpecialOfferFolder) + prefix;
+    ConfigLoader::LoadDataConfig(configRecommendPack_SpecialOffers, {base + "ConfigSpecialOfferPacks"});
+    ConfigLoader::LoadDataConfig(configRecommendPackItem_SpecialOffers, {base + "ConfigSpecialOfferPacksItems"});
+    ConfigLoader::LoadDataConfig(configRecommend_SpecialOffers, {base + "ConfigSpecialOffer"});
+}
+
+void ConfigManager::ReloadSpecialOfferConfigForm2()
+{
+    configRecommendPack_SpecialOffersForm2.reset();
+    configRecommendPackItem_SpecialOffersForm2.reset();
+    configRecommend_SpecialOffersForm2.reset();
+    CDebug::LogR("Reload speical offer config for form 2 >>>>>>>>>>>>>>>>>>>> ");
+    ConfigLoader::LoadDataConfig(configRecommendPack_SpecialOffersForm2,
+                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacks"});
+    ConfigLoader::LoadDataConfig(configRecommendPackItem_SpecialOffersForm2,
+                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacksItems"});
+    ConfigLoader::LoadDataConfig(configRecommend_SpecialOffersForm2,
+                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOffer"});
+}
+
+void ConfigManager::ReloadNRUSpecialConfig()
+{
+    _configItem.reset();
+    isReloadedNRUSpecialConfig = true;
+    CDebug::LogR("Reload for new user -------------------> ConfigWeapon");
+    ConfigLoader::LoadDataConfig(_configItem, {"Config/NRUSpecial/ConfigWeapon"});
+    _configUpgradeItem.reset();
+    CDebug::LogR("Reload for new user -------------------> ConfigUpgradeItem");
+    ConfigLoader::LoadDataConfig(_configUpgradeItem, {"Config/NRUSpecial/ConfigUpgradeWeapon"});
+}
+
+void ConfigManager::ResetRankingSystemConst()
+{
+    ConfigABTestRankSystem* table = configABTestRankSystem();
+    const ABTestRankSystemRecord* first = table ? table->GetRecordAt(0) : nullptr;
+    if (!first)
+        return;
+    KDefine::MIN_MISSION_UNLOCK_ENLESS_MISSION = first->EndlessRank;
+    KDefine::LEVEL_UNLOCK_CHALLENGE_MODE = first->ChallengeRank;
+    KDefine::MAX_DAILY_MISSION_SHOW = first->DailyQuestRank;
+    KDefine::MAX_GUN_LEVEL = first->MaxGunLevel;
+    KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP = first->UpgradeGunPopup;
+}
+
+void ConfigManager::ResetStarterPackConst()
+{
+    ConfigPromoRule* rules = configPromoRule();
+    if (const ConfigPromoRuleRecord* first = rules ? rules->GetRecordAt(0) : nullptr) {
+        const bool type2 = first->nextID_Bought == -1 || first->nextID_Ignored == -1;
+        if (hooks.setRecommendSystemType)
+            hooks.setRecommendSystemType(type2 ? 1 : 0);
+    }
+    if (hooks.getGunTrialInStarterPack)
+        hooks.getGunTrialInStarterPack();
+}

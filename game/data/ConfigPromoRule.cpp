@@ -1,0 +1,11 @@
+#include "game/data/ConfigPromoRule.h"
+
+void ConfigPromoRule::OnDataLoaded()
+{
+    RebuildIndexField("promoID");
+}
+
+const ConfigPromoRuleRecord* ConfigPromoRule::GetConfigByPromoID(int32_t promoID) const
+{
+    return FindRecordByIndex("promoID", promoID);
+}

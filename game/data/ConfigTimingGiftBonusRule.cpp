@@ -1,0 +1,11 @@
+#include "game/data/ConfigTimingGiftBonusRule.h"
+
+void ConfigTimingGiftBonusRule::OnDataLoaded()
+{
+    RebuildIndexField("numSpin");
+}
+
+const ConfigTGBonusRuleData* ConfigTimingGiftBonusRule::GetConfigByID(int32_t numSpin) const
+{
+    return FindRecordByIndex("numSpin", numSpin);
+}

@@ -1,0 +1,6 @@
+#include "game/data/ConfigTriggerMission.h"
+
+void ConfigTriggerMission::OnDataLoaded()
+{
+    RebuildIndexField("index");
+}

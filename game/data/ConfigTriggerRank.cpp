@@ -1,0 +1,6 @@
+#include "game/data/ConfigTriggerRank.h"
+
+void ConfigTriggerRank::OnDataLoaded()
+{
+    RebuildIndexField("index");
+}

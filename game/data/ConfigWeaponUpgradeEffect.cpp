@@ -1,0 +1,6 @@
+#include "game/data/ConfigWeaponUpgradeEffect.h"
+
+void ConfigWeaponUpgradeEffect::OnDataLoaded()
+{
+    RebuildIndexField("idItem");
+}
