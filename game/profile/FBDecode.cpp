@@ -1,0 +1,514 @@
+#include "game/profile/FBDecode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/core/CDebug.h"
+#include "game/profile/FBType.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Messages this small are searched from the front: faster than any index.
+constexpr std::size_t LINEAR_LOOKUP = 8;
+
+// Truncation toward zero, with the range checked first: a double outside the 64-bit range gives
+// the nearest end of the range, and a NaN `nanValue` (a plain cast of either is undefined).
+int64_t TruncToLong(double d, int64_t nanValue)
+{
+    if (std::isnan(d))
+        return nanValue;
+    if (d >= 9223372036854775808.0)
+        return std::numeric_limits<int64_t>::max();
+    if (d < -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
+// A reply cut by a bad connection fails now and then; the caller reports it as an error result,
+// so the reason only goes to the debug log.
+void LogFailure(std::string_view why)
+{
+    CDebug::LogR(why);
+}
+
+} // namespace
+
+FBDecode::FBDecode() = default;
+FBDecode::~FBDecode() = default;
+FBDecode::FBDecode(FBDecode&&) noexcept = default;
+FBDecode& FBDecode::operator=(FBDecode&&) noexcept = default;
+
+bool FBDecode::decode(std::span<const uint8_t> data)
+{
+    FBReader reader(data);
+    // A profile-sized message holds a couple of hundred entries, most of them a few bytes long;
+    // reserving for that up front saves the map's regrowth, and the data bounds the guess.
+    map.reserve(map.size() + std::min<std::size_t>(data.size() / 16 + 1, 512));
+    return decodeTop(reader);
+}
+
+bool FBDecode::decode(const std::vector<uint8_t>* data)
+{
+    if (!data) {
+        error = "No data";
+        LogFailure(error);
+        return false;
+    }
+    return decode(std::span<const uint8_t>(*data));
+}
+
+bool FBDecode::decode(FBReader& reader)
+{
+    return decodeTop(reader);
+}
+
+bool FBDecode::decodeTop(FBReader& reader)
+{
+    error = {};
+    if (decodeEntries(reader))
+        return true;
+    error = reader.error.empty() ? std::string_view("Malformed message") : reader.error;
+    LogFailure(error);
+    return false;
+}
+
+void FBDecode::Clear()
+{
+    map.clear();
+    index.clear();
+    ascending = true;
+    error = {};
+}
+
+bool FBDecode::decodeEntries(FBReader& reader)
+{
+    while (!reader.atEnd()) {
+        const uint8_t tag = *reader.pos++;
+        if (tag == FBType::FBTYPE_OBJECT_END)
+            break;
+        int32_t key;
+        if (!reader.readVarInt(key))
+            return false;
+        if (tag > FBType::FBTYPE_ARRAY_OBJECT)
+            return reader.fail("Unknown type tag");
+        if (!readEntry(reader, tag, key))
+            return false;
+        if (ascending && map.size() >= 2 && map[map.size() - 2].key >= key)
+            ascending = false;
+    }
+    return finish(reader);
+}
+
+bool FBDecode::finish(FBReader& reader)
+{
+    index.clear();
+    if (ascending)
+        return true; // strictly ascending keys cannot repeat
+    const std::size_t n = map.size();
+    if (n <= LINEAR_LOOKUP) {
+        for (std::size_t i = 1; i < n; ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (map[i].key == map[j].key)
+                    return reader.fail("Duplicate key");
+        return true;
+    }
+    index.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        index.emplace_back(map[i].key, static_cast<uint32_t>(i));
+    std::sort(index.begin(), index.end());
+    for (std::size_t i = 1; i < n; ++i)
+        if (index[i].first == index[i - 1].first) {
+            index.clear();
+            return reader.fail("Duplicate key");
+        }
+    return true;
+}
+
+namespace {
+
+// An array count below 1 means null; one above the bytes left (each element needs at least
+// `minBytes`) cannot be real and fails before anything is allocated for it.
+enum class CountResult
+{
+    Null,
+    Ok,
+    Fail
+};
+
+CountResult ReadArrayCount(FBReader& reader, std::size_t minBytes, std::size_t& count)
+{
+    int32_t n;
+    if (!reader.readCount(n))
+        return CountResult::Fail;
+    if (n < 1)
+        return CountResult::Null;
+    if (static_cast<std::size_t>(n) > reader.remaining() / minBytes) {
+        reader.fail("Array count past the end of data");
+        return CountResult::Fail;
+    }
+    count = static_cast<std::size_t>(n);
+    return CountResult::Ok;
+}
+
+// A byte string: a count m, then m bytes. A count below 1 is null (here: empty). Data that ends
+// inside the bytes gives the shorter string; the message is at its end then, so nothing after it
+// is lost.
+bool ReadBytes(FBReader& reader, Bytes& out, bool& isNull)
+{
+    int32_t m;
+    if (!reader.readCount(m))
+        return false;
+    isNull = m < 1;
+    if (isNull)
+        return true;
+    const std::size_t n = std::min(static_cast<std::size_t>(m), reader.remaining());
+    const std::string_view bytes = reader.take(n);
+    out.assign(reinterpret_cast<const uint8_t*>(bytes.data()), reinterpret_cast<const uint8_t*>(bytes.data()) + n);
+    return true;
+}
+
+// Reads an array into `items`; `isNull` for a count below 1.
+template <class T, class Read>
+bool ReadArray(FBReader& reader, std::vector<T>& items, bool& isNull, std::size_t minBytes, Read read)
+{
+    std::size_t count = 0;
+    switch (ReadArrayCount(reader, minBytes, count)) {
+    case CountResult::Null:
+        isNull = true;
+        return true;
+    case CountResult::Fail:
+        return false;
+    case CountResult::Ok:
+        break;
+    }
+    isNull = false;
+    items.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        T item{};
+        if (!read(item))
+            return false;
+        items.push_back(std::move(item));
+    }
+    return true;
+}
+
+// Entries a nested message starts with room for: enough for most records.
+constexpr std::size_t NESTED_RESERVE = 8;
+// Elements an array of nested messages starts with room for at most, before it has seen them.
+constexpr std::size_t OBJECT_ARRAY_RESERVE = 256;
+
+} // namespace
+
+template <class T, class Read> bool FBDecode::addArray(FBReader& reader, int32_t key, std::size_t minBytes, Read read)
+{
+    std::vector<T> items;
+    bool isNull = false;
+    if (!ReadArray(reader, items, isNull, minBytes, read))
+        return false;
+    if (isNull)
+        add<std::monostate>(key);
+    else
+        add<std::vector<T>>(key, std::move(items));
+    return true;
+}
+
+bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
+{
+    switch (tag) {
+    case FBType::FBTYPE_BOOLEAN_TRUE:
+        add<bool>(key, true);
+        return true;
+    case FBType::FBTYPE_BOOLEAN_FALSE:
+        add<bool>(key, false);
+        return true;
+    case FBType::FBTYPE_UINT32: {
+        int32_t v;
+        if (!reader.readVarInt(v))
+            return false;
+        add<int32_t>(key, v);
+        return true;
+    }
+    case FBType::FBTYPE_SINT32: {
+        int32_t v;
+        if (!reader.readVarInt(v))
+            return false;
+        add<int32_t>(key, decodeZigZag32(static_cast<uint32_t>(v)));
+        return true;
+    }
+    case FBType::FBTYPE_UINT64: {
+        int64_t v;
+        if (!reader.readVarLong(v))
+            return false;
+        add<int64_t>(key, v);
+        return true;
+    }
+    case FBType::FBTYPE_SINT64: {
+        int64_t v;
+        if (!reader.readVarLong(v))
+            return false;
+        add<int64_t>(key, decodeZigZag64(static_cast<uint64_t>(v)));
+        return true;
+    }
+    case FBType::FBTYPE_FLOAT: {
+        float v;
+        if (!reader.readFloat(v))
+            return false;
+        add<float>(key, v);
+        return true;
+    }
+    case FBType::FBTYPE_DOUBLE: {
+        double v;
+        if (!reader.readDouble(v))
+            return false;
+        add<double>(key, v);
+        return true;
+    }
+    case FBType::FBTYPE_STRING_UTF8: {
+        std::string v;
+        if (!reader.readStringUTF8(v))
+            return false;
+        add<std::string>(key, std::move(v));
+        return true;
+    }
+    case FBType::FBTYPE_BINARY: {
+        Bytes v;
+        bool isNull = false;
+        if (!ReadBytes(reader, v, isNull))
+            return false;
+        if (isNull)
+            add<std::monostate>(key);
+        else
+            add<Bytes>(key, std::move(v));
+        return true;
+    }
+    case FBType::FBTYPE_ARRAY_SHORT:
+        return addArray<int16_t>(reader, key, 1, [&](int16_t& out) {
+            int32_t v;
+            if (!reader.readVarInt(v))
+                return false;
+            // Each element keeps only its low 16 bits, as the server's shorts do.
+            out = static_cast<int16_t>(decodeZigZag32(static_cast<uint32_t>(v)));
+            return true;
+        });
+    case FBType::FBTYPE_ARRAY_INT:
+        return addArray<int32_t>(reader, key, 1, [&](int32_t& out) {
+            int32_t v;
+            if (!reader.readVarInt(v))
+                return false;
+            out = decodeZigZag32(static_cast<uint32_t>(v));
+            return true;
+        });
+    case FBType::FBTYPE_ARRAY_LONG:
+        return addArray<int64_t>(reader, key, 1, [&](int64_t& out) {
+            int64_t v;
+            if (!reader.readVarLong(v))
+                return false;
+            out = decodeZigZag64(static_cast<uint64_t>(v));
+            return true;
+        });
+    case FBType::FBTYPE_ARRAY_FLOAT:
+        return addArray<float>(reader, key, 4, [&](float& out) { return reader.readFloat(out); });
+    case FBType::FBTYPE_ARRAY_DOUBLE:
+        return addArray<double>(reader, key, 8, [&](double& out) { return reader.readDouble(out); });
+    case FBType::FBTYPE_ARRAY_STRING_UTF8:
+        return addArray<std::string>(reader, key, 1, [&](std::string& out) { return reader.readStringUTF8(out); });
+    case FBType::FBTYPE_ARRAY_BINARY:
+        return addArray<Bytes>(reader, key, 1, [&](Bytes& out) {
+            bool isNull = false;
+            return ReadBytes(reader, out, isNull);
+        });
+    case FBType::FBTYPE_OBJECT_START: {
+        if (reader.depth >= FBReader::MAX_DEPTH)
+            return reader.fail("Messages nested too deeply");
+        auto nested = std::make_unique<FBDecode>();
+        nested->map.reserve(NESTED_RESERVE);
+        ++reader.depth;
+        const bool ok = nested->decodeEntries(reader);
+        --reader.depth;
+        if (!ok)
+            return false;
+        add<std::unique_ptr<FBDecode>>(key, std::move(nested));
+        return true;
+    }
+    case FBType::FBTYPE_ARRAY_OBJECT: {
+        std::size_t count = 0;
+        switch (ReadArrayCount(reader, 1, count)) {
+        case CountResult::Null:
+            add<std::monostate>(key);
+            return true;
+        case CountResult::Fail:
+            return false;
+        case CountResult::Ok:
+            break;
+        }
+        if (reader.depth >= FBReader::MAX_DEPTH)
+            return reader.fail("Messages nested too deeply");
+        // Reserved only up to a bound: an element may end with the data and take no bytes, so
+        // the count alone says little. Every element but the last needs at least its end byte.
+        std::vector<FBDecode> items;
+        items.reserve(std::min(count, OBJECT_ARRAY_RESERVE));
+        ++reader.depth;
+        bool ok = true;
+        for (std::size_t i = 0; ok && i < count; ++i) {
+            if (count - i - 1 > reader.remaining()) {
+                ok = reader.fail("Array count past the end of data");
+                break;
+            }
+            FBDecode& item = items.emplace_back();
+            item.map.reserve(NESTED_RESERVE);
+            ok = item.decodeEntries(reader);
+        }
+        --reader.depth;
+        if (!ok)
+            return false;
+        add<std::vector<FBDecode>>(key, std::move(items));
+        return true;
+    }
+    default:
+        return reader.fail("Unknown type tag");
+    }
+}
+
+const FBDecode::Value* FBDecode::find(int key) const
+{
+    const std::size_t n = map.size();
+    if (n <= LINEAR_LOOKUP || (!ascending && index.empty())) {
+        for (const Entry& e : map)
+            if (e.key == key)
+                return &e.value;
+        return nullptr;
+    }
+    if (ascending) {
+        auto it = std::lower_bound(map.begin(), map.end(), key, [](const Entry& e, int k) { return e.key < k; });
+        return it != map.end() && it->key == key ? &it->value : nullptr;
+    }
+    auto it = std::lower_bound(index.begin(), index.end(), key,
+                               [](const std::pair<int32_t, uint32_t>& e, int k) { return e.first < k; });
+    return it != index.end() && it->first == key ? &map[it->second].value : nullptr;
+}
+
+bool FBDecode::getBoolean(int key, bool defaultValue) const
+{
+    const bool* v = get<bool>(key);
+    return v ? *v : defaultValue;
+}
+
+int32_t FBDecode::getInt(int key, int32_t defaultValue) const
+{
+    const int32_t* v = get<int32_t>(key);
+    return v ? *v : defaultValue;
+}
+
+int64_t FBDecode::getLong(int key) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return -1;
+    if (const auto* l = std::get_if<int64_t>(v))
+        return *l;
+    if (const auto* i = std::get_if<int32_t>(v))
+        return *i;
+    if (const auto* d = std::get_if<double>(v))
+        return TruncToLong(*d, -1);
+    return -1;
+}
+
+int64_t FBDecode::getUnixTime(int key) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return -1;
+    if (const auto* l = std::get_if<int64_t>(v)) {
+        if (*l == 0)
+            return 0;
+        // A relative time near the top of the range would pass it: keep the largest time instead.
+        if (*l > std::numeric_limits<int64_t>::max() - FBType::FBTYPE_SHIFT_TIME)
+            return std::numeric_limits<int64_t>::max();
+        return *l + FBType::FBTYPE_SHIFT_TIME;
+    }
+    if (const auto* d = std::get_if<double>(v)) {
+        if (*d == 0)
+            return 0;
+        return TruncToLong(*d + static_cast<double>(FBType::FBTYPE_SHIFT_TIME), -1);
+    }
+    return -1;
+}
+
+float FBDecode::getFloat(int key) const
+{
+    const float* v = get<float>(key);
+    return v ? *v : -1.0f;
+}
+
+double FBDecode::getDouble(int key) const
+{
+    const double* v = get<double>(key);
+    return v ? *v : -1.0;
+}
+
+std::string FBDecode::getString(int key, std::string_view defaultValue) const
+{
+    const std::string* v = get<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+const std::vector<uint8_t>* FBDecode::getBinary(int key) const
+{
+    const Bytes* v = get<Bytes>(key);
+    return v && !v->empty() ? v : nullptr;
+}
+
+const FBDecode* FBDecode::getFBDecode(int key) const
+{
+    const auto* v = get<std::unique_ptr<FBDecode>>(key);
+    return v ? v->get() : nullptr;
+}
+
+const std::vector<FBDecode>* FBDecode::getArrayFBDecode(int key) const
+{
+    return get<std::vector<FBDecode>>(key);
+}
+const std::vector<int16_t>* FBDecode::getArrayShort(int key) const
+{
+    return get<std::vector<int16_t>>(key);
+}
+const std::vector<int32_t>* FBDecode::getArrayInt(int key) const
+{
+    return get<std::vector<int32_t>>(key);
+}
+const std::vector<float>* FBDecode::getArrayFloat(int key) const
+{
+    return get<std::vector<float>>(key);
+}
+const std::vector<double>* FBDecode::getArrayDouble(int key) const
+{
+    return get<std::vector<double>>(key);
+}
+const std::vector<std::string>* FBDecode::getArrayString(int key) const
+{
+    return get<std::vector<std::string>>(key);
+}
+const std::vector<std::vector<uint8_t>>* FBDecode::getArrayBinary(int key) const
+{
+    return get<std::vector<Bytes>>(key);
+}
+
+std::optional<std::vector<int64_t>> FBDecode::getArrayLong(int key) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return std::nullopt;
+    if (const auto* longs = std::get_if<std::vector<int64_t>>(v))
+        return *longs;
+    if (const auto* doubles = std::get_if<std::vector<double>>(v)) {
+        std::vector<int64_t> out;
+        out.reserve(doubles->size());
+        for (double d : *doubles)
+            out.push_back(TruncToLong(d, 0));
+        return out;
+    }
+    return std::nullopt;
+}

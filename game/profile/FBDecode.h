@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "game/profile/FBReader.h"
+
+// The reader of the tagged binary key-value message. `decode` parses a whole message in one pass
+// into a map from key to value; the typed getters then answer from the map and never fail: a
+// missing key, a null value or a value of another kind gives the getter's default.
+//
+// Arrays, byte strings and nested readers are handed out as pointers into the reader (null for
+// "nothing"); they live as long as the reader and its next `Clear` or `decode`.
+class FBDecode
+{
+public:
+    // A value of the map. std::monostate is the null of a byte string or an array written with a
+    // count below 1. In an array of byte strings an element written with a count below 1 is null,
+    // which here is the empty byte string (a real element is never empty).
+    using Value = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, std::vector<uint8_t>,
+                               std::vector<int16_t>, std::vector<int32_t>, std::vector<int64_t>, std::vector<float>,
+                               std::vector<double>, std::vector<std::string>, std::vector<std::vector<uint8_t>>,
+                               std::unique_ptr<FBDecode>, std::vector<FBDecode>>;
+
+    struct Entry
+    {
+        Entry() = default;
+        template <class T, class... Args>
+        Entry(int32_t k, std::in_place_type_t<T> kind, Args&&... args)
+            : key(k), value(kind, std::forward<Args>(args)...)
+        {}
+
+        int32_t key = 0;
+        Value value;
+    };
+
+    FBDecode();
+    ~FBDecode();
+    FBDecode(FBDecode&&) noexcept;
+    FBDecode& operator=(FBDecode&&) noexcept;
+    FBDecode(const FBDecode&) = delete;
+    FBDecode& operator=(const FBDecode&) = delete;
+
+    // Parses the whole message; true on success, false on malformed data (the failure is logged
+    // and `lastError` tells it). Entries parsed before a failure stay in the map, but a reader
+    // whose decode failed is not to be read.
+    bool decode(std::span<const uint8_t> data);
+    // An absent message (null) is a failure.
+    bool decode(const std::vector<uint8_t>* data);
+    // Parses entries from `reader` at its position until an end byte 18 (consumed) or the end of
+    // the data: the form nested messages are read with.
+    bool decode(FBReader& reader);
+
+    void Clear();
+
+    bool containsKey(int key) const { return find(key) != nullptr; }
+    std::size_t size() const { return map.size(); }
+
+    bool getBoolean(int key, bool defaultValue) const;
+    // Only a 32-bit value; a 64-bit one is not narrowed.
+    int32_t getInt(int key, int32_t defaultValue) const;
+    // A 64-bit value; a 32-bit one widened; a double truncated toward zero; else -1.
+    int64_t getLong(int key) const;
+    // A time written by FBEncode::addUnixTime (0 stays 0); -1 when there is none.
+    int64_t getUnixTime(int key) const;
+    float getFloat(int key) const;
+    double getDouble(int key) const;
+    std::string getString(int key, std::string_view defaultValue) const;
+
+    const std::vector<uint8_t>* getBinary(int key) const;
+    const FBDecode* getFBDecode(int key) const;
+    const std::vector<FBDecode>* getArrayFBDecode(int key) const;
+    const std::vector<int16_t>* getArrayShort(int key) const;
+    const std::vector<int32_t>* getArrayInt(int key) const;
+    // A long array as it is, or a double array converted element by element (truncated toward
+    // zero), hence a copy.
+    std::optional<std::vector<int64_t>> getArrayLong(int key) const;
+    const std::vector<float>* getArrayFloat(int key) const;
+    const std::vector<double>* getArrayDouble(int key) const;
+    const std::vector<std::string>* getArrayString(int key) const;
+    const std::vector<std::vector<uint8_t>>* getArrayBinary(int key) const;
+
+    // When the key holds a nested message: fills `returnObj` from it and returns it; else null.
+    template <class T> T* getFBEncodeable(int key, T& returnObj) const
+    {
+        const FBDecode* nested = getFBDecode(key);
+        if (!nested)
+            return nullptr;
+        returnObj.decodeFrom(*nested);
+        return &returnObj;
+    }
+
+    // The raw value of a key, or null when the key is missing.
+    const Value* find(int key) const;
+    // Every entry, in the order of the message.
+    const std::vector<Entry>& entries() const { return map; }
+    // Why the last decode failed; empty after a success.
+    std::string_view lastError() const { return error; }
+
+    static int32_t decodeZigZag32(uint32_t n) { return static_cast<int32_t>((n >> 1) ^ (0u - (n & 1u))); }
+    static int64_t decodeZigZag64(uint64_t n) { return static_cast<int64_t>((n >> 1) ^ (0ull - (n & 1ull))); }
+    // Logical right shifts of a signed value, by `by` modulo the width.
+    static int32_t Lsr(int32_t v, int by) { return static_cast<int32_t>(static_cast<uint32_t>(v) >> (by & 31)); }
+    static int64_t Lsrl(int64_t v, int by) { return static_cast<int64_t>(static_cast<uint64_t>(v) >> (by & 63)); }
+
+private:
+    template <class T> const T* get(int key) const
+    {
+        const Value* v = find(key);
+        return v ? std::get_if<T>(v) : nullptr;
+    }
+
+    template <class T, class Read> bool addArray(FBReader& reader, int32_t key, std::size_t minBytes, Read read);
+    bool decodeEntries(FBReader& reader);
+    // Reads the payload of `tag` and appends the entry.
+    bool readEntry(FBReader& reader, int tag, int32_t key);
+    template <class T, class... Args> void add(int32_t key, Args&&... args)
+    {
+        map.emplace_back(key, std::in_place_type<T>, std::forward<Args>(args)...);
+    }
+    // Checks the keys for duplicates and prepares the look-ups.
+    bool finish(FBReader& reader);
+    bool decodeTop(FBReader& reader);
+
+    std::vector<Entry> map;
+    // Look-up order (key, position in `map`) when `map` is not in ascending key order.
+    std::vector<std::pair<int32_t, uint32_t>> index;
+    bool ascending = true;
+    std::string_view error; // always a literal
+};
