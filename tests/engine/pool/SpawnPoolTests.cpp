@@ -38,7 +38,7 @@ TEST_F(SpawnPoolTest, SpawnDespawnReuse)
     EXPECT_TRUE(pool->Despawn(a));
     EXPECT_FALSE(a->activeSelf());
     EXPECT_FALSE(pool->IsSpawned(a));
-    EXPECT_FALSE(pool->Despawn(a)); // twice: refused
+    EXPECT_FALSE(pool->Despawn(a));        // twice: refused
     EXPECT_FALSE(pool->Despawn(original)); // never spawned here
 
     GameObject* b = pool->Spawn(*original);

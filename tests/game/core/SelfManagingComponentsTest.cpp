@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/UIPanel.h"
+#include "game/core/AutoDespawn.h"
+#include "game/core/AutoEnableUIPanel.h"
+#include "game/core/DestroyThisTimed.h"
+#include "game/core/DynamicObjectManager.h"
+#include "game/core/KUtil.h"
+
+namespace {
+
+constexpr double kFrame = 0.125; // exact in binary, so sums of frames hit the times exactly
+
+// A world on a manual wall clock that moves with every frame.
+class SelfManagingTest : public ::testing::Test
+{
+protected:
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            clock.AdvanceSeconds(kFrame);
+            world.Step(kFrame);
+        }
+    }
+    engine::ManualClockSource clock;
+    engine::World world{&clock};
+};
+
+// Stands in for the physics module's box collider (found by its registered name).
+class FakeBoxCollider : public engine::Component
+{};
+SP_REGISTER_COMPONENT(FakeBoxCollider, "BoxCollider");
+
+} // namespace
+
+TEST_F(SelfManagingTest, AutoDespawnGoesBackToThePoolOneFrameAfterItsTime)
+{
+    engine::SpawnPool* pool = engine::PoolManager::Create("ShotPopupPool");
+    engine::GameObject* original = world.CreateObject("Damage");
+    original->AddComponent<AutoDespawn>()->timeAlive = 0.25f;
+    original->SetActive(false);
+
+    engine::GameObject* popup = pool->Spawn(*original);
+    auto* despawn = popup->GetComponent<AutoDespawn>();
+    Step(); // not started: state None, nothing counted
+    EXPECT_EQ(despawn->currentState, AutoDespawn::state::None);
+    despawn->Init(pool);
+    Step();
+    EXPECT_EQ(despawn->currentState, AutoDespawn::state::Alive);
+    Step(); // 0.25 s: dead, time reset
+    EXPECT_EQ(despawn->currentState, AutoDespawn::state::Dead);
+    EXPECT_EQ(despawn->time, 0.0f);
+    EXPECT_TRUE(pool->IsSpawned(popup));
+    Step(); // back to the pool one frame later
+    EXPECT_FALSE(pool->IsSpawned(popup));
+    EXPECT_EQ(despawn->currentState, AutoDespawn::state::None);
+
+    // Spawned again: the same copy, started again by Init. While the game clock stands still
+    // (pause) it waits.
+    EXPECT_EQ(pool->Spawn(*original), popup);
+    despawn->Init(pool);
+    world.clock().SetTimeScale(0.0);
+    Step(10);
+    EXPECT_EQ(despawn->currentState, AutoDespawn::state::Alive);
+    world.clock().SetTimeScale(1.0);
+    Step(3);
+    EXPECT_FALSE(pool->IsSpawned(popup));
+}
+
+TEST_F(SelfManagingTest, DestroyThisTimedOnItsOwn)
+{
+    // Without the effect pool: destroyed destroyTime seconds of game time after being enabled.
+    engine::GameObject* go = world.CreateObject("Spark");
+    go->SetActive(false);
+    go->AddComponent<DestroyThisTimed>()->destroyTime = 0.5f;
+    engine::Ref<engine::GameObject> ref(go);
+    Step(2);
+    go->SetActive(true); // counted from here
+    Step(3);
+    EXPECT_TRUE(ref);
+    Step(1);
+    EXPECT_FALSE(ref);
+
+    // With the effect pool: back to the pool after the time, each time it is spawned.
+    engine::SpawnPool* pool = engine::PoolManager::Create(DestroyThisTimed::kEffectPoolName);
+    engine::GameObject* original = world.CreateObject("Blood");
+    original->SetActive(false);
+    original->AddComponent<DestroyThisTimed>()->destroyTime = 0.3f;
+    engine::GameObject* blood = pool->Spawn(*original);
+    Step(2);
+    EXPECT_TRUE(pool->IsSpawned(blood));
+    Step(1);
+    EXPECT_FALSE(pool->IsSpawned(blood));
+    EXPECT_EQ(pool->Spawn(*original), blood);
+    Step(3);
+    EXPECT_FALSE(pool->IsSpawned(blood));
+    EXPECT_TRUE(engine::Ref<engine::GameObject>(blood));
+}
+
+TEST_F(SelfManagingTest, DestroyThisTimedUnderItsOwnersControl)
+{
+    engine::GameObject* bar = world.CreateObject("HealthBar");
+    auto* timed = bar->AddComponent<DestroyThisTimed>();
+    timed->outControl = true;
+    timed->timeDestroy = KUtil::GetNumberOfMiliSecondsFromMilestone() + 2000;
+    engine::Ref<engine::GameObject> ref(bar);
+    // The owner keeps pushing the moment ahead: the bar stays, also while the game is paused.
+    world.clock().SetTimeScale(0.0);
+    for (int i = 0; i < 30; ++i) {
+        timed->timeDestroy = KUtil::GetNumberOfMiliSecondsFromMilestone() + 2000;
+        Step();
+    }
+    EXPECT_TRUE(ref);
+    Step(15); // the wall clock reaches the moment but has not passed it
+    EXPECT_TRUE(ref);
+    Step(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SelfManagingTest, AutoEnableUIPanelSwitchesTheMapPanelsOffAndBack)
+{
+    auto panel = [this](const char* name) { return world.CreateObject(name)->AddComponent<engine::UIPanel>(); };
+    engine::UIPanel* shop = panel("ShopPanel");
+    engine::UIPanel* shot = panel("ShotPopup(Clone)");
+    engine::UIPanel* dev = panel("UIPanelStatic");
+    engine::UIPanel* off = panel("Closed");
+    off->enabled(false);
+    auto* switcher = world.CreateObject("GuiManager")->AddComponent<AutoEnableUIPanel>();
+
+    switcher->DisableAllUIPanel();
+    EXPECT_FALSE(shop->enabled());
+    EXPECT_TRUE(shot->enabled());
+    EXPECT_FALSE(dev->enabled()); // cheat mode off: the developer panel goes too
+    EXPECT_EQ(switcher->disable.size(), 2u);
+    switcher->Undo();
+    EXPECT_TRUE(shop->enabled());
+    EXPECT_TRUE(dev->enabled());
+    EXPECT_FALSE(off->enabled()); // never remembered, never switched on
+
+    AutoEnableUIPanel::isUseCheatSource() = [] { return true; };
+    switcher->DisableAllUIPanel();
+    EXPECT_TRUE(dev->enabled());
+    AutoEnableUIPanel::isUseCheatSource() = nullptr;
+    world.DestroyImmediate(shop->gameObject());
+    switcher->Undo(); // a remembered panel that is gone is skipped
+    EXPECT_EQ(switcher->disable.size(), 1u);
+}
+
+TEST_F(SelfManagingTest, DynamicObjectManagerAppliesTheCutSceneEnd)
+{
+    engine::GameObject* door = world.CreateObject("Door");
+    auto* collider = door->AddComponent<FakeBoxCollider>();
+    engine::GameObject* truck = world.CreateObject("Truck");
+    truck->transform()->localPosition({1, 1, 1});
+    auto* manager = DynamicObjectManager::instance();
+    ASSERT_NE(manager, nullptr);
+    DynamicObjectBehavior hideDoor;
+    hideDoor.obj = door;
+    hideDoor.isActive = false;
+    hideDoor.isEnableCollider = false;
+    DynamicObjectBehavior moveTruck;
+    moveTruck.obj = truck;
+    moveTruck.isUpdatePosition = true;
+    moveTruck.Position = {5, 0, 2};
+    moveTruck.isUpdateRotation = true;
+    moveTruck.Rotation = {0, 90, 0};
+    DynamicObjectBehavior gone; // an entry without an object is skipped
+    manager->dynamicObjects = {hideDoor, gone, moveTruck};
+
+    manager->UpdateObjectBehavior();
+    EXPECT_FALSE(door->activeSelf());
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(truck->transform()->localPosition(), engine::Vector3(5, 0, 2));
+    EXPECT_NEAR(truck->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_TRUE(truck->activeSelf());
+}
