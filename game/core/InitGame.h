@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneLoadOperation;
+}
+
+// The boot component of scene 0 (the world map). On a cold start or a restart it shows the boot
+// logo and loads the splash scene, which holds KSystem; when a loader brings the map up later
+// it keeps the map's frame-rate display instead.
+class InitGame : public engine::Component
+{
+public:
+    void OnCreated() override;
+    void FrameUpdate() override;
+
+    engine::Ref<engine::GameObject> logo;
+
+private:
+    // The splash load: one frame's wait, then an asynchronous load held before activation,
+    // checked at once and every half second.
+    bool loadingSplash_ = false;
+    bool waitedFrame_ = false;
+    float nextCheck_ = 0.0f;
+    std::shared_ptr<engine::SceneLoadOperation> operation_;
+};

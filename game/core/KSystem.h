@@ -1,0 +1,580 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/random/Random.h"
+#include "game/core/Country_Use_Lang.h"
+#include "game/core/GameState.h"
+#include "game/core/MissionType.h"
+#include "game/core/SceneID.h"
+#include "game/core/SingletonMono.h"
+#include "game/map/ControlMap2D.h"
+#include "game/profile/UserData.h"
+
+class AnimationLoader;
+class AutoPlay;
+class GPGSManager;
+class KClient;
+class TrackingManager;
+class DeltaDNATrackingManager;
+class AdsManager;
+class LocalNotificationManager;
+class RecommendPackMng;
+class DailyQuestManager;
+class PlayerController;
+class LoadingManager;
+struct BattleConfig;
+struct SkillSpAbConfig;
+struct WeaponSkinRecord;
+
+enum class ePaymentStore : int32_t
+{
+    GoogleStore = 0,
+    iOSStore = 1,
+    Winphone8Store = 2,
+    NaverStore = 3,
+    TStore = 4,
+};
+
+// Index into KSystem::splashScreenControlButtons.
+enum class SplashScreenButtonControl : int32_t
+{
+    PLAY = 0,
+    LANG = 1,
+    DOWNLOAD = 2,
+    CHECKSTATUS = 3,
+};
+
+enum class ModelLOD : int32_t
+{
+    Hi = 0,
+    Med = 1,
+    Lo = 2,
+};
+enum class ZombieQuality : int32_t
+{
+    None = 0,
+    High = 1,
+    Mid = 2,
+    Low = 3,
+};
+enum class ChallengeDif : int32_t
+{
+    Easy = 1,
+    Normal = 2,
+    Hard = 3,
+    NightMare = 4,
+};
+enum class BattleState : int32_t
+{
+    NONE = 0,
+    START = 1,
+    END = 2,
+};
+enum class RecommendSytem : int32_t
+{
+    TYPE1 = 0,
+    TYPE2 = 1,
+};
+// How the cloud check ended, reported when the game is entered.
+enum class DNAStatusSaveLoadWhenEntered : int32_t
+{
+    NONE = 0,
+    LOAD_SUCCESS = 1,
+    LOAD_FAIL = 2,
+    LOAD_CANCEL = 3,
+    SAVE_SUCCESS = 4,
+    SAVE_FAIL = 5,
+    SAVE_CANCEL = 6,
+};
+
+// The single central game object. It sits in the splash scene, lives for the whole run, holds
+// the game state, the player profile, the battle selection, the links to the long-lived
+// managers and the change events screens subscribe to. Always reached through instance(),
+// which finds it and never makes one: before the splash scene has loaded there is none.
+//
+// Its operations are spread over sources by topic: KSystem.cpp (creation, first frame,
+// deferred initialisation, build version, device tier, phone language, screen),
+// KSystemState.cpp (the per-frame step, state requests and entry actions, the cloud sub-steps,
+// entering the game).
+class KSystem : public SingletonMono<KSystem>
+{
+public:
+    static constexpr bool kNeverCreatedOnDemand = true;
+    using PermissionLanguage = ::PermissionLanguage;
+
+    KSystem();
+    ~KSystem() override;
+
+    // --- engine call-backs
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void FrameUpdate() override;
+
+    // --- creation and start-up
+    void init_system();
+    void LoadStaticBuildConfigs();
+    void InitFirebase();
+    void Init_Ads();
+    static void CheckSystemInfo();
+    PermissionLanguage getCrtSystemLanguage() const;
+    static PermissionLanguage SystemLanguageFromName(std::string_view platformLanguage);
+    // The new player's starting values; the profile work fills in the full set.
+    void InitDataPlayerDefault();
+    // The local profile load; the profile work reads the stored keys. True on success.
+    bool LoadGameLocal();
+    bool SaveGameLocal();
+
+    // --- profile: stored open missions (KSystemProfile.cpp)
+    // The open missions stored under `key` as "key|battle|icon|position|" per mission; nothing
+    // when the store lacks the key, an empty map for an empty text. Pieces that are not numbers
+    // end the read (the missions read so far are kept).
+    std::optional<std::map<int32_t, MisssionInfo>> LoadMission(std::string_view key) const;
+    void SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions) const;
+    // --- end profile: stored open missions
+
+    // --- profile: currencies (KSystemCurrencies.cpp)
+    // Gold, cash, diamonds and event tokens; the setters raise the change events. Cash is
+    // never stored below 0. Additions saturate at 2147483647 rather than wrap. A spend beyond
+    // the balance changes nothing and opens the not-enough dialog unless it is showing (event
+    // tokens are refused quietly); isSpentGoldSuccess / isSpentDiamondSuccess tell the caller.
+    int32_t payMoney() const { return userData.payMoney; }
+    void payMoney(int32_t value);
+    int32_t gameMoney() const { return userData.gameMoney; }
+    void gameMoney(int32_t value);
+    int32_t Diamond() const { return userData.diamond; }
+    void Diamond(int32_t value);
+    int32_t tapjoyMoney() const { return userData.tapjoyMoney; }
+    void tapjoyMoney(int32_t value) { userData.tapjoyMoney = value; }
+    int32_t lazyEventTokens() const { return userData.lazyEventTokens; }
+    void lazyEventTokens(int32_t value);
+    void AddPayMoney(int32_t value);
+    // openNotEnoughPopupFrom: -1 (Default) or 0 (UpgradeWeapon), handed to the dialog.
+    void AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom = -1);
+    void AddDiamond(int32_t value, bool invi = false);
+    void AddPayMoneyInvi(int32_t value);
+    void AddGameMoneyInvi(int32_t value);
+    void AddLazyEventTokens(int32_t value, bool invi = false);
+    void CallLazyEventTokensChange() { LazyEventTokensChange.Invoke(); }
+    // Redeemed gift codes, the newest 100 kept.
+    void AddUsedGiftCode(const std::string& value);
+    bool CheckUsedGiftCode(std::string_view value) const;
+    // --- end profile: currencies
+
+    // --- profile: new player's defaults and small properties (KSystemDefaults.cpp)
+    // The whole starting profile of a new player, put over userData; running it twice gives the
+    // same profile. InitDataPlayerDefault is meant to run it.
+    void InitDataPlayerDefaultProfile();
+    // Skin data for every gun of the weapon table: skin 0 in use, each skin of the gun at 0 pieces.
+    std::map<std::string, SkinData> InitDefaultGunSkin() const;
+    // Every boost 0 to 7 at count 0; the kept histories of the four unlimited boosts note it.
+    void InitDefaultBoost(std::map<int32_t, int32_t>& inventoryBoost);
+    bool isReceiveGoldLiked() const { return userData.isReceiveGoldLiked; }
+    void isReceiveGoldLiked(bool value) { userData.isReceiveGoldLiked = value; }
+    bool isFirstInvited() const { return userData.isFirstInvited; }
+    void isFirstInvited(bool value) { userData.isFirstInvited = value; }
+    bool isReceiveGoldInvited() const { return userData.isReceiveGoldInvited; }
+    void isReceiveGoldInvited(bool value) { userData.isReceiveGoldInvited = value; }
+    int32_t numPeopleInvited() const { return userData.numPeopleInvited; }
+    void numPeopleInvited(int32_t value) { userData.numPeopleInvited = value; }
+    int32_t dayGetFreeFB() const { return userData.dayGetFreeFB; }
+    void dayGetFreeFB(int32_t value) { userData.dayGetFreeFB = value; }
+    int32_t dayFirstGetGift() const { return userData.dayFirstGetGift; }
+    void dayFirstGetGift(int32_t value) { userData.dayFirstGetGift = value; }
+    int32_t countLastDayGift() const { return userData.countLastDayGift; }
+    void countLastDayGift(int32_t value) { userData.countLastDayGift = value; }
+    int32_t moneyGameRewardLimit() const { return userData.moneyGameRewardLimit; }
+    void moneyGameRewardLimit(int32_t value) { userData.moneyGameRewardLimit = value; }
+    Country_Use_Lang langUseByCountry() const { return static_cast<Country_Use_Lang>(userData.langUse); }
+    void langUseByCountry(Country_Use_Lang value) { userData.langUse = static_cast<int32_t>(value); }
+    // --- end profile: new player's defaults and small properties
+
+    // --- profile: rank, experience and skulls (KSystemRank.cpp)
+    int32_t level() const { return userData.level; }
+    // Stores the rank and its head-shot bonus; from the map-loading state on (not while the
+    // profile is loaded or created at start-up) it also runs the rank's consequences and raises
+    // LevelChange.
+    void level(int32_t value);
+    int32_t levelQuestMission() const { return userData.levelQuestMission; }
+    void levelQuestMission(int32_t value);
+    int32_t currSkull() const { return userData.currSkull; }
+    void currSkull(int32_t value);
+    int32_t XP() const { return userData.XP; }
+    void XP(int32_t value);
+    // Enough skulls for the current rank quest; false past the last rank quest.
+    bool CanLevelUp();
+    void UpdateSkull(int32_t amount, bool invi = false);
+    bool IsWin() const { return isWin; }
+    // A won battle also holds the pause button.
+    void IsWin(bool value);
+    // --- end profile: rank, experience and skulls
+
+    // The dotted version text as one integer, dots removed ("2.5.1" -> 251): kept for the
+    // stored and reported value. Never compare versions with it ("2.10.0" gives 2100, above
+    // "3.0.0"'s 300): use CompareVersion. Nothing-like text (not digits and dots, or too big)
+    // gives 0.
+    static int32_t VersionToInt(std::string_view version);
+    // Compares two dotted versions number by number, a missing number counting as 0
+    // ("1.2" == "1.2.0"); -1, 0 or 1. A piece that is not a number counts as 0.
+    static int CompareVersion(std::string_view a, std::string_view b);
+
+    // --- narrow screens
+    float scaleGO();
+    void scaleGO(float value) { _scaleGO = value; }
+    void OKChangeRes();
+
+    // --- state machine (KSystemState.cpp)
+    GameState gameCurState() const { return _gamecurstate; }
+    void gameCurState(GameState value);
+    SubMapState subMapState() const { return _submapstate; }
+    void subMapState(SubMapState value);
+    AutoPlay* autoPlay();
+
+    void SwitchState(GameState nextState);
+    void SuperMenuPlay();
+    void CallEnterGameTrigger();
+    void EnterGameTrigger() { _callEnterGameTrigger = true; }
+    void OnCheckSaveGameComplete(CheckSaveLoadResult ret);
+    void EndSceneLoading();
+    void SwitchStateEnterGameNormal(bool hideAll);
+    // Entering the game from the splash menu with how the cloud check ended.
+    void EnterGame(DNAStatusSaveLoadWhenEntered status, bool hideMessageBox);
+    // The cloud sub-step of GAME_STATE_CHECK_SAVEGAME, run once per frame.
+    void UpdateCheckLoadData();
+
+    void CheckForShowingAd();
+    void CheckForHidingAd() {}
+    // The toast at the bottom of the screen; the last text is kept for the front-end.
+    void ShowNotify(std::string text);
+    // The exit question of the back key.
+    void AskToExitGame();
+    void PauseGame();
+    // The data-policy notice before Play; `onContinue` runs once the player may go on.
+    void ShowGDPRPolicy(std::function<void()> onContinue);
+    void LangClick();
+    // The display language from the phone's language, or from the looked-up country.
+    void ResetLangByPhoneLang();
+    void ResetLang(int64_t timeGet);
+    void AutoShowPopup() {}
+    void IncreaseTrackingSessionPerDay() { ++sessionPlayingGamePerDay; }
+    void ReCheckTutorial() {}
+    void FixedWrongEquipWeapon();
+    void CheckUpdateTimePlayingGame() {}
+    void UpdateDelayAudioWhenCompleteAds() {}
+    void ShowIconFacebookAndGoogle() {}
+    // The selected open mission: battle, icon and map position.
+    struct MissionSelection
+    {
+        int32_t battleInfoID = 0;
+        int32_t iconID = 0;
+        int32_t idPosition = 0;
+    };
+    MissionSelection GetCurMissionSelect() const;
+    // The open missions by map position; the world-map work replaces it with the profile's
+    // missions.
+    std::map<int32_t, MissionSelection> openMissions;
+    // The battle scene the selected mission plays in; false when none fits.
+    bool ChooseBattleScene(SceneID& scene, std::string& sceneName) const;
+
+    // ===== Game state and start-up bookkeeping
+    ePaymentStore paymentStore = ePaymentStore::GoogleStore;
+    GameState _gamecurstate = GameState::GAME_STATE_NONE;
+    GameState gameNextState = GameState::GAME_STATE_NONE;
+    GameState gameOldState = GameState::GAME_STATE_NONE;
+    SubMapState _submapstate = SubMapState::MAP_STATE_NONE;
+    bool isGamePaused = false;
+    bool isGameStarted = false;
+    bool isGameEnded = false;
+    bool isFirstTimeWorldMap = true;
+    bool isGameAskRevive = false;
+    SceneID curSceneID = SceneID::Splash;
+    bool isClickPlay = false;
+    SubCheckLoadDataState checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
+    bool isConfirmedLoadData = true;
+    DNAStatusSaveLoadWhenEntered enterGameStatus = DNAStatusSaveLoadWhenEntered::NONE;
+    bool _callEnterGameTrigger = false;
+    bool had_init_system = false;
+    bool endBattle = false;
+    float curTimeScale = 1.0f;
+    bool IsNewRegisterUser = false;
+    bool isGameLogoShowing = true;
+
+    // ===== Player profile, play counters and saved extras
+    UserData userData;
+    bool isLoadData = false;      // scene: creation loads the local profile
+    bool isDataLoadOK = false;
+    bool isShowFirstPlay = false; // scene
+    bool isGameResourceChanged = false;
+    std::vector<float> lastRealTimeFreeSpin;
+    int64_t playingTimeInMin = 0;
+    float realTimeStartPlayingGame = 0.0f;
+    int32_t playingTimeInDay = 0;
+    int64_t serverTimeStartPlayingGame = 0;
+    int32_t playingSession = 0;
+    int32_t playingFailed = 0;
+    int32_t enterGiftCodeFailed = 0;
+    float realTimeLockGiftCode = 0.0f;
+    bool isPurchasedGold = false;
+    bool isSpentGoldSuccess = false;
+    bool isSpentDiamondSuccess = false;
+    int32_t purchasedCount = 0;
+    std::string prevPurchased;
+    int64_t lastplayinglocaltime = 0;
+    double dayToReturnGame = 0.0;
+    std::vector<std::string> listToInviteByUniqueId;
+    int32_t adsWatchedCounter = 0; // scene
+    int32_t playedChallengeModeCounterPerday = 0;
+    int32_t boughtChallengeTurnCounterPerday = 0;
+    bool isUsedRestoreNonConsumablePurchaseInThisDevice = false;
+    int32_t popupRequestLoginFacebookTimelifeCounter = 0;
+    int64_t timeToPlayingGameRecordOnceAtBeginning = 0;
+    int32_t sessionPlayingGamePerDay = 0;
+    bool isLoadedCountry = false;
+    int32_t trk_totalGolds = 0;
+    int32_t trk_totalCashes = 0;
+    int32_t trk_totalGrenades = 0;
+    int32_t trk_totalAidKits = 0;
+    int32_t trk_totalEndlessPlayedCounter = 0;
+    int32_t trk_totalChallengePlayedCounter = 0;
+    int32_t trk_totalMainMissionPlayedCounter = 0;
+    int32_t trk_totalSessionPerDay = 0;
+    int32_t trk_totalGrenadesUsed = 0;
+    int32_t trk_totalAidKitUsed = 0;
+    int32_t trk_totalSkipQuest = 0;
+    int32_t trk_totalCompletedDailyQuest = 0;
+    int32_t trk_totalRebornCounter = 0;
+    int64_t trk_timeSpanToEnterGame = -1;
+    std::map<int32_t, std::string> inventoryLoggers; // by BoostItems
+    int32_t battleEndlessPlayedPerDay = -1;
+
+    // ===== Battle selection and the running battle
+    MissionType missiontype = MissionType::Normal;
+    int32_t curMissionSelect = 0;
+    int32_t curChallengeSelect = 0;
+    ChallengeDif curChallengeDiffSelect = ChallengeDif::Easy;
+    int32_t curBattleCrossbowTrial1 = 0;
+    int32_t curBattleCrossbowTrial2 = 0;
+    int32_t curBattleCrossbowTrial4 = 0;
+    std::vector<int32_t> listCurPosMission;
+    std::map<int32_t, const BattleConfig*> dicBattleConfig;
+    std::map<int32_t, const SkillSpAbConfig*> dicSkillConfig;
+    engine::Ref<PlayerController> player;
+    engine::Ref<engine::Component> boss;
+    engine::Ref<engine::Component> zombilePool;
+    std::string explorerPrefab; // template path
+    engine::Ref<engine::GameObject> sniperBullet;
+    std::array<bool, 8> curBoostItemUsed{};
+    std::vector<int32_t> boostUsedInBattle; // BoostItems
+    bool useNeverRepair = false;
+    bool isWin = false;
+    bool isHoldPauseButton = false;
+    float percentLoseReward = 30.0f;
+    int32_t countLose = 0;
+    int32_t countLoseToSale = 0;
+    int32_t countLoseToAd = 0;
+    int32_t idGunRecommand = 0;
+    int32_t consWin = 0;
+    int32_t consWinFullHP = 0;
+    int32_t SaleOffTrialGunId = 0;
+    int32_t BackupTrialMissionId = 0;
+    bool ShowStarterPackOffer = false;
+    int32_t endlessRebornPerMatchCounter = 0;
+    bool isPlayedFirstBattle = false;
+    uint16_t headShotPlusGold = 0;
+    int32_t biasMultiKill = 2;
+    int32_t biasMegaKill = 5;
+    bool cameraAnim = true;
+    bool isOpenIntroNewZombie = false;
+    bool isUseCheatEndlessBoostRewardRating = false;
+    int32_t _triggerType = 0;
+    bool _triggered = false;
+    int32_t _winInRow = 0;
+    bool isShowRate = false;
+    bool isWatchAdsDoubleReward = false;
+    bool needIgnoredNextAds = false;
+    bool needDelayAudioAfterCompleteAds = false;
+    float timeoutDelayAudioAfterAds = -1.0f;
+    bool isMaxRank = false;
+    bool isReadyToHandleChallengeMode = false;
+    bool isFirstDailyQuest = false;
+    bool isSoftPauseGame = false;
+    bool isPauseGameBoxShowing = false;
+    std::vector<engine::Ref<engine::GameObject>> listBtnBack;
+    ZombieQuality _zombieQuality = ZombieQuality::High;
+    engine::RandomStream random;
+    std::unique_ptr<AnimationLoader> animLoader;
+    std::unique_ptr<AutoPlay> _autoplay;
+
+    // ===== Links to managers (scene). Links to subsystems not built yet are plain objects.
+    engine::Ref<engine::GameObject> inputManager;
+    engine::Ref<engine::GameObject> explorerPool;
+    engine::Ref<engine::GameObject> meshPool;
+    engine::Ref<engine::GameObject> sceneManager;
+    engine::Ref<KClient> client;
+    engine::Ref<engine::GameObject> facebookEventManager;
+    engine::Ref<engine::GameObject> achievementManager;
+    engine::Ref<engine::GameObject> questManager;
+    engine::Ref<DailyQuestManager> dailyQuestManager;
+    engine::Ref<engine::GameObject> eventQuestManager;
+    engine::Ref<TrackingManager> trackingManager;
+    engine::Ref<engine::GameObject> deltaDNAABTestManager;
+    engine::Ref<engine::GameObject> firebaseABTestManager;
+    engine::Ref<DeltaDNATrackingManager> deltaDNATrackingManager;
+    engine::Ref<AdsManager> adsManager;
+    engine::Ref<engine::GameObject> gamecenterMng;
+    engine::Ref<engine::GameObject> fyberManager;
+    engine::Ref<RecommendPackMng> recommendPackManager;
+    engine::Ref<engine::GameObject> guntrainManager;
+    engine::Ref<engine::GameObject> sr_GuiFreeGoldFB;
+    engine::Ref<engine::GameObject> lazyEventController;
+    engine::Ref<engine::GameObject> webView;
+    engine::Ref<LocalNotificationManager> notificationManager;
+    std::unique_ptr<GPGSManager> gPGSManager;
+
+    // ===== Splash screen objects (scene)
+    engine::Ref<engine::GameObject> paymentObj;
+    engine::Ref<engine::GameObject> goSuperMenu;
+    std::vector<engine::Ref<engine::GameObject>> splashScreenControlButtons; // by SplashScreenButtonControl
+    engine::Ref<engine::GameObject> goLangChoose;
+    engine::Ref<engine::GameObject> goPopup;
+    engine::Ref<engine::GameObject> goGameLogo;
+    engine::Ref<engine::GameObject> btnLoad;
+    engine::Ref<engine::GameObject> btnSave;
+    engine::Ref<engine::GameObject> lbLang;
+    engine::Ref<engine::GameObject> langFlag;
+    std::vector<engine::Ref<engine::GameObject>> arrLangOB; // by Country_Use_Lang
+    engine::Ref<engine::GameObject> goOver;
+    engine::Ref<engine::GameObject> lbAcceptBtn;
+    engine::Ref<engine::GameObject> popupTex;
+    engine::Ref<engine::GameObject> lbNotify;
+    engine::Ref<engine::GameObject> tweenAlpha;
+    std::vector<std::string> langspritename = {"None",     "American", "Germany",  "France",        "Italy",  "Spain",
+                                               "Russia",   "KoreaRepublic", "Japan", "Thailand",     "Vietnam", "China",
+                                               "Taiwan",   "Portugal_Brazil", "Turkey", "Indonesia"};
+    engine::Ref<engine::GameObject> tweenerMoveOver;
+    bool IsOnLanguageChooseState = false;
+
+    // ===== Services, server and cloud
+    bool isNetworkAvailable_private = false;
+    std::string dataControlVersion;
+    std::string countryAutoDetect;
+    bool isAutoCountry = false;
+    std::string advertisingId;
+    std::string oneSignalId;
+    bool fibaseInst = false; // the analytics platform's app handle is held
+    int32_t buildVersion = 0;
+    std::string buildVersionStr;
+    int32_t serverVersion = 0;
+    // The server's version as it came, for the comparison number by number.
+    std::string serverVersionStr;
+    bool isHasPopup = false;
+    std::string imageURL;
+    std::string destURL;
+    bool isDownloadConfig = false; // scene
+    float beginTimeToAsk3rdService = 0.0f;
+    std::string placeToAsk3rdService;
+    bool beginSendCmd = false;
+    bool beginSendCmdInLoop = false;
+    float sendCmdTime = 0.0f;
+    int32_t counter = 0;
+    std::string sb;
+    int32_t specialOfferCurrentId = -1;
+    int32_t specialOfferForm2CurrentId = -1;
+    bool askLoadDataWhenDoneTutorial = false;
+    bool isAlreadyAskUserDataOnCloud = false;
+    int32_t crtLevelOnCloud = -1;
+    int32_t crtGoldOnCloud = -1;
+    int32_t crtCashOnCloud = -1;
+    bool isManualCallLogin = false;
+    bool isGrantedFacebookPublishActions = false;
+    bool isUserChooseRating = false;
+    int32_t numPeopleInvitedMax = 5;
+    int32_t receiveGoldInvited = 20;
+    int32_t receivCashInvited = 5000;
+    int32_t receiveGoldLiked = 0; // scene
+    std::string idFanpapeFacebook;
+    bool isSceneDownloading = false;
+    int32_t crtMapDownloading = 0;
+    int64_t downloadCDNCurrentProcess = 0;
+    std::vector<std::string> skinOnDownloadProcess;
+
+    // ===== Display and device
+    float orginalAspect = 0.0f;
+    float _scaleGO = 1.0f;
+    bool isCalScale = false;
+    float minSensitivity = 0.1f;
+    float maxSensitivity = 3.0f;
+
+    // ===== Developer and logging. Both switches are off unless the scene (built-in content) or
+    // the build configuration's debug flag turns them on; nothing downloaded and no server reply
+    // may set them.
+    bool isUseCheat = false;
+    bool isUsedLogAsDebugging = false;
+    // Store-review account: unlocks the review configuration. Same rule as isUseCheat.
+    bool isAccountAllowCheat = false;
+    std::string logExample;
+
+    // ===== Events
+    engine::Event<> QuestComplete, UnlockDailyQuest, ResetDailyQuest, ResetEventQuest, ActivityNotifications,
+        NewFriendNotifications, AchievementComplete, FirstEndlessMission, DownloadingMission, FirstChallengeMission,
+        CheckPromoNotification, DoneToLoadGameData;
+    engine::Event<> CurrSkullChange, EXPChange, idGunSaleChange, idBoostSaleChange, DicMissionChange,
+        InventoryBoostItemChange, EquipedItemsChange, InventoryChange, ArmorItemChange, AmmoChange, GamemoneyChange,
+        GamemoneyChangeInvi, PaymoneyChange, DiamondChange, PaymoneyChangeInvi, SkinPartChange, LazyEventTokensChange,
+        LevelChange, XPChange, GrenadesCountChange, AidKitCountChange, BattlePassBoxChange, BattlePassNormalBoxChange,
+        BattlePassVipBoxChange, OnZombieQualityChanged, BoostItemChange;
+
+    // What the front-end shows: the last toast and the count of exit questions.
+    std::string lastNotify;
+    int exitQuestions = 0;
+
+    // ===== Class-level fields
+    static inline bool after_initscene = false;
+    static inline bool useNoticePanelForQuest = false;
+    static inline bool useMapEffect_Flame = false;
+    static inline bool useMapEffect_Snow = true;
+    static inline bool useMapEffect_Cloud = false;
+    static inline bool useMapEffect_Scanner = true;
+    static inline const WeaponSkinRecord* currentSkinRecord = nullptr;
+    static inline BattleState battleState = BattleState::NONE;
+    static inline int32_t forcePackIndex = -1;
+    static inline bool showNotiForPromoPack = true;
+    static inline bool showPromoPackCurSection = false;
+    static inline RecommendSytem recommendSystemType = RecommendSytem::TYPE1;
+    static inline std::vector<int32_t> failBattleIdList = {-1};
+    static inline std::vector<ModelLOD> defaultLODs = {ModelLOD::Hi};
+    static inline std::vector<ModelLOD> supportedLODs;
+    static inline std::set<std::string> keepObjects = {"AnalyticsService", "PushService", "OfferWallService",
+                                                       "StoreService", "SocialService"};
+    static inline std::string AllCampaignName;
+    static inline float deltaTime = 3.0f;
+    static inline int32_t maxRequest = 100;
+    static inline int32_t MAX_DELAY_ACCEPT_POLICY = 5;
+
+    static constexpr int64_t kLowRamConfig = 20971520;
+    static constexpr std::string_view NO_AB_TEST = "no_ab_test";
+
+private:
+    LoadingManager* FindLoadingManager() const;
+    void RunEntryAction(GameState state);
+    void EnterCheckSaveGame();
+    void EnterLoadingMap();
+    void EnterMap();
+    void EnterLoadingScene();
+    void EnterActionPhrase();
+    void EnterIGM();
+    void ShowCloudResult(bool success);
+
+    engine::Subscription loadingStartSub_;
+    engine::Subscription loadingEndSub_;
+};

@@ -1,0 +1,466 @@
+// KSystem's per-frame step: state requests and their entry actions, the back key, the cloud
+// load/save sub-steps of the splash menu and the hand-over from the splash menu to the game.
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/time/Time.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/battle/KEnvironment.h"
+#include "game/core/CDebug.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/core/LoadingManager.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPosition.h"
+#include "game/map/ControlMap2D.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/server/KClient.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/GPGSManager.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/tutorial/AutoPlay.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+
+namespace {
+
+// The screen manager when it exists: the core never makes one for a call it can skip.
+GuiManager* ExistingGui()
+{
+    return GuiManager::IsInstanceValid() ? GuiManager::instance() : engine::FindObjectOfType<GuiManager>(true);
+}
+
+constexpr int kNoticeTitle = 5178; // the common title of notice boxes
+
+} // namespace
+
+void KSystem::gameCurState(GameState value)
+{
+    _gamecurstate = value;
+    autoPlay()->CheckNewAction();
+}
+
+void KSystem::subMapState(SubMapState value)
+{
+    _submapstate = value;
+    autoPlay()->CheckNewAction();
+}
+
+void KSystem::SwitchState(GameState nextState)
+{
+    gameNextState = nextState;
+}
+
+void KSystem::FrameUpdate()
+{
+    // 1. The first step only initialises; the state machine starts on the next one.
+    if (!had_init_system) {
+        init_system();
+        return;
+    }
+
+    // 2. The hardware back key at the top level.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        if (KTutorialManager::AnyActive()) {
+            ShowNotify("In tutorial mode, can't exit.");
+            return;
+        }
+        std::erase_if(listBtnBack, [](const engine::Ref<engine::GameObject>& go) { return !go; });
+        if (!listBtnBack.empty())
+            return; // the open screen answers the key
+        GuiManager* gui = ExistingGui();
+        const bool mapShown = gui && gui->mapGO && gui->mapGO->activeInHierarchy();
+        if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME ||
+            (gameCurState() == GameState::GAME_STATE_MAP && mapShown))
+            AskToExitGame();
+    }
+
+    // 3. A pending request is applied once, here.
+    if (gameNextState != gameCurState()) {
+        gameOldState = gameCurState();
+        gameCurState(gameNextState);
+        RunEntryAction(gameCurState());
+    }
+
+    // 4. The cloud sub-steps while the splash menu is up.
+    if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME)
+        UpdateCheckLoadData();
+
+    // 5. Every frame.
+    if (GuiManager* gui = ExistingGui()) {
+        if (ControlMap2D* map = gui->bigMap.Get(); map && !map->gameObject()->activeInHierarchy())
+            map->CheckNewPromoDelay(true);
+    }
+    const float minutes = (engine::Time::realtimeSinceStartup() - DailyQuestManager::StartGameTime) / 60.0f;
+    DailyQuestManager::Counter(14, static_cast<int>(std::trunc(minutes)));
+    CheckUpdateTimePlayingGame();
+    UpdateDelayAudioWhenCompleteAds();
+}
+
+void KSystem::RunEntryAction(GameState state)
+{
+    switch (state) {
+    case GameState::GAME_STATE_CHECK_REQUIREMENT:
+        SwitchStateEnterGameNormal(false);
+        SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
+        break;
+    case GameState::GAME_STATE_CHECK_SAVEGAME: EnterCheckSaveGame(); break;
+    case GameState::GAME_STATE_LOADING_MAP: EnterLoadingMap(); break;
+    case GameState::GAME_STATE_MAP: EnterMap(); break;
+    case GameState::GAME_STATE_LOADING_SENCE: EnterLoadingScene(); break;
+    case GameState::GAME_STATE_ACTION_PHRASE: EnterActionPhrase(); break;
+    case GameState::GAME_STATE_IGM: EnterIGM(); break;
+    default: break; // the splash state is set directly; the two unused states do nothing
+    }
+}
+
+void KSystem::EnterCheckSaveGame()
+{
+    checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
+    if (GuiManager* gui = ExistingGui()) {
+        if (ControlMap2D* map = gui->bigMap.Get())
+            map->Hide();
+        if (engine::GameObject* lock = gui->lockAllControl.Get())
+            lock->SetActive(false);
+    }
+    LangClick();
+    if (engine::GameObject* over = goOver.Get()) {
+        const size_t index = static_cast<size_t>(userData.langUse);
+        if (userData.langUse >= 0 && index < arrLangOB.size() && arrLangOB[index])
+            over->transform()->position(arrLangOB[index]->transform()->position());
+    }
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    if (store.HasKey("isLoginGoogle"))
+        userData.isLoginGoogle = store.GetInt("isLoginGoogle") == 1;
+    if (store.HasKey("isSynchonized"))
+        userData.isSynchonized = store.GetInt("isSynchonized") == 1;
+    if (engine::GameObject* load = btnLoad.Get())
+        load->SetActive(false);
+    if (engine::GameObject* save = btnSave.Get())
+        save->SetActive(false);
+    Invoke("AutoShowPopup", 0.1f, [this] { AutoShowPopup(); });
+}
+
+void KSystem::EnterLoadingMap()
+{
+    if (gameOldState == GameState::GAME_STATE_IGM) {
+        engine::Time::timeScale(curTimeScale);
+        isGamePaused = false;
+    }
+    endBattle = true;
+    if (LoadingManager* loading = LoadingManager::instance())
+        loading->LoadToScene(SceneID::Map, "");
+}
+
+void KSystem::EnterMap()
+{
+    subMapState(SubMapState::MAP_STATE_NONE);
+    KEnvironment::DespawnAll();
+    if (engine::GameObject* payment = paymentObj.Get(); payment && !payment->activeSelf())
+        payment->SetActive(true);
+    CheckForShowingAd();
+}
+
+void KSystem::EnterLoadingScene()
+{
+    SceneID scene = SceneID::End;
+    std::string name;
+    if (!ChooseBattleScene(scene, name)) {
+        // Nothing to load: the state stays as it is, without a load, and says why.
+        engine::Log::Warning("No battle scene for the selected mission {}", curMissionSelect);
+        return;
+    }
+    if (LoadingManager* loading = LoadingManager::instance())
+        loading->LoadToScene(scene, name);
+}
+
+bool KSystem::ChooseBattleScene(SceneID& scene, std::string& sceneName) const
+{
+    if (missiontype == MissionType::AR) {
+        scene = SceneID::ARMap01;
+        sceneName = "ARMap01";
+        return true;
+    }
+    if (missiontype == MissionType::Endless) {
+        scene = SceneID::RailRoad;
+        sceneName = "Railroad";
+        return true;
+    }
+    const MissionSelection mission = GetCurMissionSelect();
+    if (mission.battleInfoID == 0) {
+        scene = SceneID::Hospital;
+        sceneName.clear();
+        return true;
+    }
+    ConfigPosition* positions = ConfigManager::instance().configPosition();
+    const PositionConfig* row = positions ? positions->GetConfigByID(mission.idPosition) : nullptr;
+    if (!row)
+        return false;
+    sceneName.clear();
+    switch (row->idScene) {
+    case 2: scene = SceneID::Hospital; return true;
+    case 3: scene = SceneID::Bridge; return true;
+    case 4: scene = SceneID::Prison; return true;
+    case 5: scene = SceneID::Subway_Station; return true;
+    case 6: scene = SceneID::City_Corner; return true;
+    case 7: scene = SceneID::Slum; return true;
+    case 10: scene = SceneID::ChinaTown; sceneName = "VUR_ChinaTown"; return true;
+    case 11: scene = SceneID::ChinaTownView_2; sceneName = "VUR_ChinaTown_Cam02"; return true;
+    case 12: scene = SceneID::Biolab; return true;
+    default: return false;
+    }
+}
+
+KSystem::MissionSelection KSystem::GetCurMissionSelect() const
+{
+    auto it = openMissions.find(curMissionSelect);
+    return it == openMissions.end() ? MissionSelection{0, 0, curMissionSelect} : it->second;
+}
+
+void KSystem::EnterActionPhrase()
+{
+    endBattle = false;
+    if (gameOldState == GameState::GAME_STATE_LOADING_SENCE) {
+        isGameStarted = false;
+        if (PlayerController* p = player.Get())
+            p->Init();
+        PauseGame(); // the battle loader's end resumes the game
+    } else if (gameOldState == GameState::GAME_STATE_IGM) {
+        engine::Time::timeScale(curTimeScale);
+        isGamePaused = false;
+    }
+}
+
+void KSystem::EnterIGM()
+{
+    if (gameOldState == GameState::GAME_STATE_ACTION_PHRASE) {
+        PauseGame();
+        isGamePaused = true;
+    }
+}
+
+void KSystem::PauseGame()
+{
+    // The scale to come back to; a pause never records its own zero.
+    if (engine::Time::timeScale() > 0.0f)
+        curTimeScale = engine::Time::timeScale();
+    engine::Time::timeScale(0.0f);
+}
+
+// ---- the cloud sub-steps ---------------------------------------------------------------------
+
+void KSystem::UpdateCheckLoadData()
+{
+    using S = SubCheckLoadDataState;
+    switch (checkingLoadDataState) {
+    case S::CHECKLOADDATA_STATE_LOGIN:
+        if (KMessageBox* box = KMessageBox::instance())
+            box->Show(KMessageType::Blank, KUtil::GetString(kNoticeTitle), "Please wait");
+        checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+        if (gPGSManager->IsSignedIn()) {
+            checkingLoadDataState = S::CHECKLOADDATA_STATE_OPENCOMPAREDATA;
+        } else {
+            gPGSManager->SignIn([this](int result) {
+                checkingLoadDataState =
+                    result == 1 ? S::CHECKLOADDATA_STATE_OPENCOMPAREDATA : S::CHECKLOADDATA_STATE_LOADFAILED;
+            });
+        }
+        break;
+    case S::CHECKLOADDATA_STATE_LOADDATA: {
+        checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+        KClient* server = client.Get();
+        if (!server) {
+            // No server client at all: the operation cannot happen, which is a failure.
+            checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+            break;
+        }
+        const bool load = isConfirmedLoadData;
+        auto answer = [this, load](int code) {
+            if (code == -3) {
+                checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+            } else if (code == 1) {
+                if (load)
+                    SaveGameLocal();
+                checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADSUCCESS;
+            }
+        };
+        if (load)
+            server->LoadUserData(answer);
+        else
+            server->SaveUserData(answer);
+        break;
+    }
+    case S::CHECKLOADDATA_STATE_LOADSUCCESS:
+        checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+        if (isConfirmedLoadData)
+            engine::KeyValueStore::Current().SetInt("isAskedLoadData", 1);
+        ShowCloudResult(true);
+        break;
+    case S::CHECKLOADDATA_STATE_LOADFAILED:
+        checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+        ShowCloudResult(false);
+        break;
+    default: break;
+    }
+}
+
+void KSystem::ShowCloudResult(bool success)
+{
+    using D = DNAStatusSaveLoadWhenEntered;
+    const bool load = isConfirmedLoadData;
+    std::string caption = success ? (load ? "Load data from cloud successful." : "Save data to cloud successful.")
+                                  : (load ? "Failed to load data or there is no data on cloud."
+                                          : "Failed to save data to cloud.");
+    const D status = success ? (load ? D::LOAD_SUCCESS : D::SAVE_SUCCESS) : (load ? D::LOAD_FAIL : D::SAVE_FAIL);
+    if (KMessageBox* box = KMessageBox::instance())
+        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kNoticeTitle), std::move(caption),
+                  [this, status] { EnterGame(status, true); });
+}
+
+void KSystem::OnCheckSaveGameComplete(CheckSaveLoadResult ret)
+{
+    using D = DNAStatusSaveLoadWhenEntered;
+    const bool load = isConfirmedLoadData;
+    switch (ret) {
+    case CheckSaveLoadResult::SUCCESS:
+        EnterGame(load ? D::LOAD_SUCCESS : D::SAVE_SUCCESS, true);
+        break;
+    case CheckSaveLoadResult::FAILED:
+        // A failed sync is reported as the failure it is, so analytics and the cloud prompts
+        // never take it for a good copy.
+        EnterGame(load ? D::LOAD_FAIL : D::SAVE_FAIL, true);
+        break;
+    case CheckSaveLoadResult::CANCEL:
+        if (KMessageBox* box = KMessageBox::instance())
+            box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kNoticeTitle),
+                      load ? "Load data was canceled." : "Save data was canceled.",
+                      [this, load] { EnterGame(load ? D::LOAD_CANCEL : D::SAVE_CANCEL, true); });
+        break;
+    }
+}
+
+// ---- entering the game -----------------------------------------------------------------------
+
+void KSystem::EnterGame(DNAStatusSaveLoadWhenEntered status, bool hideMessageBox)
+{
+    if (engine::GameObject* menu = goSuperMenu.Get())
+        engine::Component::Destroy(menu);
+    if (engine::GameObject* lang = goLangChoose.Get())
+        engine::Component::Destroy(lang);
+    if (hideMessageBox && KMessageBox::IsInstanceValid())
+        KMessageBox::instance()->Hide();
+    isClickPlay = true;
+    SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    enterGameStatus = status;
+    _callEnterGameTrigger = true;
+}
+
+void KSystem::SuperMenuPlay()
+{
+    ShowGDPRPolicy([this] { EnterGame(DNAStatusSaveLoadWhenEntered::NONE, false); });
+}
+
+void KSystem::ShowGDPRPolicy(std::function<void()> onContinue)
+{
+    // The consent notice comes with the data-policy work; until then Play goes straight on.
+    if (onContinue)
+        onContinue();
+}
+
+void KSystem::CallEnterGameTrigger()
+{
+    if (!_callEnterGameTrigger)
+        return;
+    _callEnterGameTrigger = false;
+    isClickPlay = true;
+    if (LocalNotificationManager* notifications = notificationManager.Get())
+        notifications->InitAllNotifications();
+    IncreaseTrackingSessionPerDay();
+    if (TrackingManager* tracking = trackingManager.Get()) {
+        tracking->EnterGameTrigger();
+        if (isShowFirstPlay && userData.tutorialStep == 0)
+            tracking->NewRegisterUser();
+    }
+    ReCheckTutorial();
+    FixedWrongEquipWeapon();
+    ServerConfigManager::ValidateAllPackages();
+    Init_Ads();
+    if (DailyQuestManager* daily = dailyQuestManager.Get())
+        daily->CheckValidDailyQuest();
+}
+
+void KSystem::FixedWrongEquipWeapon()
+{
+    // Outside the first tutorial an equipped gun the profile does not own is replaced: gun 2 in
+    // the first slot visited, gun 1 in later ones; a profile with no slots gets both.
+    if (isShowFirstPlay && userData.tutorialStep == 0)
+        return;
+    if (userData.equipedItems.empty()) {
+        userData.equipedItems[0] = 2;
+        userData.equipedItems[1] = 1;
+    } else {
+        bool first = true;
+        for (auto& [slot, gun] : userData.equipedItems) {
+            if (!userData.inventory.contains(gun))
+                gun = first ? 2 : 1;
+            first = false;
+        }
+    }
+    if (!userData.armor.empty())
+        userData.curArmor = userData.armor.begin()->first;
+}
+
+void KSystem::EndSceneLoading()
+{
+    if (curSceneID == SceneID::Map) {
+        // The guns' wear from the battle is applied by the results work (IncreaseOverheat).
+        useNeverRepair = false;
+    }
+    if (TrackingManager* tracking = trackingManager.Get())
+        tracking->EndSceneLoading();
+    ShowIconFacebookAndGoogle();
+}
+
+void KSystem::SwitchStateEnterGameNormal(bool hideAll)
+{
+    if (!goSuperMenu)
+        return;
+    auto set = [this](SplashScreenButtonControl which, bool active) {
+        const size_t index = static_cast<size_t>(which);
+        if (index < splashScreenControlButtons.size() && splashScreenControlButtons[index])
+            splashScreenControlButtons[index]->SetActive(active);
+    };
+    set(SplashScreenButtonControl::CHECKSTATUS, false);
+    set(SplashScreenButtonControl::DOWNLOAD, false);
+    set(SplashScreenButtonControl::PLAY, !hideAll);
+    set(SplashScreenButtonControl::LANG, !hideAll);
+}
+
+// ---- small hooks -----------------------------------------------------------------------------
+
+void KSystem::CheckForShowingAd()
+{
+    CDebug::Log("CheckForShowingAd");
+}
+
+void KSystem::ShowNotify(std::string text)
+{
+    lastNotify = std::move(text);
+    engine::Log::Info("notify: {}", lastNotify);
+}
+
+void KSystem::AskToExitGame()
+{
+    ++exitQuestions;
+}
+
+void KSystem::LangClick()
+{
+    // The language chooser comes with the language work; the flag shown follows userData.langUse.
+}

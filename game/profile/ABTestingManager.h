@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The game's own A/B groups. The profile keeps their stored text; the groups' rules read it.
+class ABTestingManager
+{
+public:
+    const std::string& GetContentData() const { return content; }
+    void LoadFromRawData(std::string_view data) { content.assign(data); }
+
+private:
+    std::string content;
+};

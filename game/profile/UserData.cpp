@@ -1,0 +1,422 @@
+#include "game/profile/UserData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/kvstore/KeyValueStore.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPiggyBankInfo.h"
+#include "game/data/ConfigRecommend.h"
+
+namespace {
+
+// The starter-offer table of the player's kind: paying players see their own offers.
+ConfigRecommend* StarterTable(int32_t userType)
+{
+    ConfigManager& config = ConfigManager::instance();
+    return userType != 0 ? config.configRecommend_Starter_PUser() : config.configRecommend_Starter_FUser();
+}
+
+using Json = nlohmann::json;
+
+// The text of a JSON value as the old profile wrote it: strings as they are, numbers and
+// booleans in their plain form.
+std::string TextOf(const Json& v)
+{
+    if (v.is_string())
+        return v.get<std::string>();
+    if (v.is_null())
+        return {};
+    return v.dump();
+}
+
+template <typename T> std::optional<T> ParseDecimal(const std::string& text)
+{
+    T value{};
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+int32_t ReadInt(const Json& v)
+{
+    return ParseDecimal<int32_t>(TextOf(v)).value_or(0);
+}
+
+float ReadFloat(const Json& v)
+{
+    if (v.is_number())
+        return v.get<float>();
+    return ParseDecimal<float>(TextOf(v)).value_or(0.0f);
+}
+
+bool ReadBool(const Json& v)
+{
+    std::string text = TextOf(v);
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (text == "false")
+        return false;
+    return !text.empty();
+}
+
+// A time: the number truncated toward zero; out of range or not a number gives 0.
+int64_t ReadLong(const Json& v)
+{
+    double d = 0.0;
+    if (v.is_number())
+        d = v.get<double>();
+    else if (auto parsed = ParseDecimal<double>(TextOf(v)))
+        d = *parsed;
+    if (!std::isfinite(d) || d >= 9223372036854775807.0 || d < -9223372036854775808.0)
+        return 0;
+    return static_cast<int64_t>(d);
+}
+
+const Json* Member(const Json& node, const char* name)
+{
+    if (!node.is_object())
+        return nullptr;
+    auto it = node.find(name);
+    return it == node.end() ? nullptr : &*it;
+}
+
+const Json& ArrayOrEmpty(const Json& v)
+{
+    static const Json empty = Json::array();
+    return v.is_array() ? v : empty;
+}
+
+template <typename V, typename Read> std::map<int32_t, V> ReadIntKeyMap(const Json& v, Read read)
+{
+    std::map<int32_t, V> out;
+    for (const Json& e : ArrayOrEmpty(v)) {
+        const Json* key = Member(e, "key");
+        const Json* value = Member(e, "value");
+        out[key ? ReadInt(*key) : 0] = value ? read(*value) : V{};
+    }
+    return out;
+}
+
+std::map<std::string, int32_t> ReadTextIntMap(const Json& v)
+{
+    std::map<std::string, int32_t> out;
+    for (const Json& e : ArrayOrEmpty(v)) {
+        const Json* key = Member(e, "key");
+        const Json* value = Member(e, "value");
+        out[key ? TextOf(*key) : std::string()] = value ? ReadInt(*value) : 0;
+    }
+    return out;
+}
+
+std::vector<int32_t> ReadIntList(const Json& v)
+{
+    std::vector<int32_t> out;
+    for (const Json& e : ArrayOrEmpty(v))
+        out.push_back(ReadInt(e));
+    return out;
+}
+
+} // namespace
+
+void UserData::ToThis(const nlohmann::json& userNode)
+{
+    const auto text = [&](const char* name, std::string& field) {
+        if (const Json* v = Member(userNode, name))
+            field = TextOf(*v);
+    };
+    const auto integer = [&](const char* name, int32_t& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadInt(*v);
+    };
+    const auto real = [&](const char* name, float& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadFloat(*v);
+    };
+    const auto boolean = [&](const char* name, bool& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadBool(*v);
+    };
+    const auto time = [&](const char* name, int64_t& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadLong(*v);
+    };
+    const auto intList = [&](const char* name, std::vector<int32_t>& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadIntList(*v);
+    };
+    const auto textList = [&](const char* name, std::vector<std::string>& field) {
+        if (const Json* v = Member(userNode, name)) {
+            field.clear();
+            for (const Json& e : ArrayOrEmpty(*v))
+                field.push_back(TextOf(e));
+        }
+    };
+    const auto intMap = [&](const char* name, std::map<int32_t, int32_t>& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadIntKeyMap<int32_t>(*v, ReadInt);
+    };
+    const auto boolMap = [&](const char* name, std::map<int32_t, bool>& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadIntKeyMap<bool>(*v, ReadBool);
+    };
+    const auto longMap = [&](const char* name, std::map<int32_t, int64_t>& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadIntKeyMap<int64_t>(*v, ReadLong);
+    };
+    const auto textIntMap = [&](const char* name, std::map<std::string, int32_t>& field) {
+        if (const Json* v = Member(userNode, name))
+            field = ReadTextIntMap(*v);
+    };
+    // Decimal texts that do not read leave the field as it was rather than zeroing a balance.
+    const auto decimal = [&](const char* name, auto& field) {
+        if (const Json* v = Member(userNode, name)) {
+            if (auto parsed = ParseDecimal<std::remove_reference_t<decltype(field)>>(TextOf(*v)))
+                field = *parsed;
+        }
+    };
+
+    for (auto [name, field] : {std::pair{"udid", &udid},
+                               {"fbid", &fbid},
+                               {"twid", &twid},
+                               {"ggid", &ggid},
+                               {"dataEvent", &dataEvent},
+                               {"dataPreviewZombie", &dataPreviewZombie},
+                               {"abTesting_ddsdk_user_id", &abTesting_ddsdk_user_id}})
+        text(name, *field);
+    real("purchasedMoney", purchasedmoney);
+    integer("userType_v2", userType);
+    decimal("gameMoney", gameMoney);
+    gameMoney = std::max(gameMoney, 0);
+    decimal("payMoney", payMoney);
+    integer("xp", XP);
+    for (auto [name, field] : {std::pair{"tapjoyMoney", &tapjoyMoney},
+                               {"level", &level},
+                               {"grenadesCount", &grenadesCount},
+                               {"aidKitCount", &aidKitCount},
+                               {"curLevelBossMission", &curLevelBossMission},
+                               {"curIndexMission", &curIndexMission},
+                               {"countBattleInit", &countBattleInit},
+                               {"curArmor", &curArmor},
+                               {"showDamageType", &showDamageType},
+                               {"DailyRecallRewardLevel", &DailyRecallRewardLevel},
+                               {"levelQuestMission", &levelQuestMission},
+                               {"currSkull", &currSkull},
+                               {"tutorialStep", &tutorialStep},
+                               {"tutorialStep2", &tutorialStep2},
+                               {"tutorialStep3", &tutorialStep3},
+                               {"dayHaveBonusMission", &dayHaveBonusMission},
+                               {"idGunSale", &idGunSale},
+                               {"idBoostSale", &idBoostSale},
+                               {"HaveTrialMissionInDay", &HaveTrialMissionInDay},
+                               {"MissionTrialId", &MissionTrialId},
+                               {"GunTrialSkin", &GunTrialSkin},
+                               {"CurrentEndlessWave", &CurrentEndlessWave},
+                               {"RemainTimeOfPlayEndless", &RemainTimeOfPlayEndless},
+                               {"CurrentEndlessZombieKilled", &CurrentEndlessZombieKilled},
+                               {"CurrentBonusEndlessWave", &CurrentBonusEndlessWave},
+                               {"playBatleTime", &playBatleTime},
+                               {"playFreeSpinTime", &playFreeSpinTime},
+                               {"playGoldSpinTime", &playGoldSpinTime},
+                               {"watchedVideoCount", &watchedVideoCount},
+                               {"dayFirstGetGift", &dayFirstGetGift},
+                               {"numPeopleInvited", &numPeopleInvited},
+                               {"dayGetFreeFB", &dayGetFreeFB},
+                               {"moneyGameRewardLimit", &moneyGameRewardLimit},
+                               {"newUserVersion", &newUserVersion},
+                               {"numOfOtherFriend", &numOfOtherFriend},
+                               {"curHandSkin", &curHandSkin},
+                               {"countClickAR", &countClickAR}})
+        integer(name, *field);
+    real("sensitivity", sensitivity);
+    real("highScoreAR", highScoreAR);
+    for (auto [name, field] : {std::pair{"isEnableSoundBG", &isEnableSoundBG},
+                               {"isEnableSoundEffect", &isEnableSoundEffect},
+                               {"isAutoBuyAmmo", &isAutoBuyAmmo},
+                               {"isNotifyDaily", &isNotifyDaily},
+                               {"isNotifyDailyQuest", &isNotifyDailyQuest},
+                               {"isNotifyEvent", &isNotifyEvent},
+                               {"isNotifyGunRepaired", &isNotifyGunRepaired},
+                               {"isNotifyPromoPack", &isNotifyPromoPack},
+                               {"isUseNotification", &isUseNotification},
+                               {"isGet3DayOffReward", &isGet3DayOffReward},
+                               {"isGet7DayOffReward", &isGet7DayOffReward},
+                               {"isGet14DayOffReward", &isGet14DayOffReward},
+                               {"FirstTimeGunTrial", &FirstTimeGunTrial},
+                               {"TrialAK47", &TrialAK47},
+                               {"FirstTimeEndlessMission", &FirstTimeEndlessMission},
+                               {"FirstTimeShowUnlockEndless", &FirstTimeShowUnlockEndless},
+                               {"FirstTimeShowUnlockGunTrial", &FirstTimeShowUnlockGunTrial},
+                               {"FirstTimeChallengeMission", &FirstTimeChallengeMission},
+                               {"isShowingPromoPack", &isShowingPromoPack},
+                               {"isFirstPurchase", &isFirstPurchase},
+                               {"isRate5OK", &isRate5OK},
+                               {"isReceiveGoldLiked", &isReceiveGoldLiked},
+                               {"isFirstInvited", &isFirstInvited},
+                               {"isReceiveGoldInvited", &isReceiveGoldInvited},
+                               {"isFeedBackSniper", &isFeedBackSniper}})
+        boolean(name, *field);
+    for (auto [name, field] : {std::pair{"lastTimeOpenPromoPack", &lastTimeOpenPromoPack},
+                               {"lastTimeWaitPromoPack", &lastTimeWaitPromoPack},
+                               {"lastLocalTimePlaying", &lastLocalTimePlaying},
+                               {"DateTriggerMission", &DateTriggerMission},
+                               {"TimeRefreshRewardEndless", &TimeRefreshRewardEndless},
+                               {"TimeServerRefreshRewardEndless", &TimeServerRefreshRewardEndless},
+                               {"TimeDetectUserViewAds", &TimeDetectUserViewAds},
+                               {"timeSaleEnd", &timeSaleEnd},
+                               {"timeSaleBoostEnd", &timeSaleBoostEnd}})
+        time(name, *field);
+    for (auto [name, field] : {std::pair{"numOfFreeSpin", &numOfFreeSpin},
+                               {"playFreeSpinCounter", &playFreeSpinCounter},
+                               {"playGoldSpinCounter", &playGoldSpinCounter},
+                               {"getRewardsFriendsInfo", &getRewardsFriendsInfo},
+                               {"listBattleWaitInit", &listBattleWaitInit},
+                               {"listAchievedId", &listAchievedId},
+                               {"MissionTriggerTrial", &MissionTriggerTrial},
+                               {"boughtPromoPack", &boughtPromoPack},
+                               {"boughtMoneyCount", &boughtMoneyCount},
+                               {"listHandSkin", &listHandSkin}})
+        intList(name, *field);
+    if (const Json* v = Member(userNode, "lastTimeFreeSpin")) {
+        lastTimeFreeSpin.clear();
+        for (const Json& e : ArrayOrEmpty(*v))
+            lastTimeFreeSpin.push_back(ReadLong(e));
+    }
+    if (const Json* v = Member(userNode, "remainFreeSpinTime")) {
+        remainFreeSpinTime.clear();
+        for (const Json& e : ArrayOrEmpty(*v))
+            remainFreeSpinTime.push_back(ReadFloat(e));
+    }
+    textList("usedGiftCode", usedGiftCode);
+    textList("otherInviterList", otherInviterList);
+    for (auto [name, field] : {std::pair{"inventory", &inventory},
+                               {"unlockinventory", &unlockinventory},
+                               {"ammoInventory", &ammoInventory},
+                               {"equipedItems", &equipedItems},
+                               {"questLoopCount", &questLoopCount},
+                               {"achievementLoopCount", &achievementLoopCount},
+                               {"challengeMode_missions", &challengeMode_missions},
+                               {"boughtLimitedPacks", &boughtLimitedPacks},
+                               {"inventoryBoostItemTrialReason", &inventoryBoostItemTrialReason},
+                               {"inventoryBoostItemTimeOfPlay", &inventoryBoostItemTimeOfPlay}})
+        intMap(name, *field);
+    if (const Json* v = Member(userNode, "currAchievementData"))
+        currAchievementData = ReadIntKeyMap<int32_t>(*v, ReadInt);
+    boolMap("questReceivedStatus", questReceivedStatus);
+    if (const Json* v = Member(userNode, "currAchievementActive"))
+        currAchievementActive = ReadIntKeyMap<bool>(*v, ReadBool);
+    for (auto [name, field] : {std::pair{"serverTimeStartDailyPacks", &serverTimeStartDailyPacks},
+                               {"localTimeStartDailyPacks", &localTimeStartDailyPacks},
+                               {"localTimeLastDailyPacks", &localTimeLastDailyPacks},
+                               {"inventoryBoostItemTrialTime", &inventoryBoostItemTrialTime}})
+        longMap(name, *field);
+    if (const Json* v = Member(userNode, "inventoryOverHeat"))
+        inventoryOverHeat = ReadIntKeyMap<std::string>(*v, TextOf);
+    textIntMap("eventItems", eventItems);
+    textIntMap("gunSkinInfo", gunSkinInfo);
+
+    if (const Json* v = Member(userNode, "armor")) {
+        armor.clear();
+        for (const Json& e : ArrayOrEmpty(*v)) {
+            const Json* key = Member(e, "key");
+            const Json* info = Member(e, "InfoArmor");
+            InfoArmor a;
+            if (info) {
+                if (const Json* l = Member(*info, "level"))
+                    a.level = ReadInt(*l);
+                if (const Json* d = Member(*info, "durability"))
+                    a.durability = ReadInt(*d);
+            }
+            armor[key ? ReadInt(*key) : 0] = a;
+        }
+    }
+    if (const Json* v = Member(userNode, "inventoryBoostItem")) {
+        // Every boost kind is present, at 0 unless the stored form says otherwise.
+        std::map<int32_t, int32_t> boosts;
+        for (int32_t boost = 0; boost <= 7; ++boost)
+            boosts[boost] = 0;
+        for (const auto& [boost, count] : ReadIntKeyMap<int32_t>(*v, ReadInt))
+            boosts[boost] = count;
+        inventoryBoostItem = std::move(boosts);
+    }
+    boolean("dailyQuestData_ClaimBigReward", dailyQuestClaimedBigReward);
+    boolean("dailyQuestData_NewFeature", dailyQuestNewFeature);
+    boolean("tutorialStep2Act", tutorialStep2Active);
+    boolean("tutorialStep3Act", tutorialStep3Active);
+    integer("CurMissionSniper", CurMissionSniper);
+    CurMissionSniper = std::max(CurMissionSniper, 1);
+    integer("curPromo_v2", curPromo_);
+    if (const Json* v = Member(userNode, "curPromoRepeat"))
+        curPromoRepeat(ReadInt(*v));
+    integer("langUse2", langUse);
+    text("countryCode2", countryCode);
+    integer("curGiftGot", countLastDayGift);
+    decimal("firstStartTime", firstStartTime);
+    if (const Json* v = Member(userNode, "ABTestingTypes"))
+        abTestingManager.LoadFromRawData(v->dump());
+    boolean("IsBAdsStart", isTriggerBannerAdsStart);
+    if (const Json* v = Member(userNode, "FriendInvited")) {
+        if (!friendlist)
+            friendlist.emplace();
+        friendlist->strInvitedList = TextOf(*v);
+    }
+    boolean("IsG5FriendFb", IsGetRewards5FriendsFB);
+    boolean("IsG10FriendFb", IsGetRewards10FriendsFB);
+    boolean("IsNewAdsWordMap", isNewAdsWordMap);
+    integer("IntersAmountOfDay", intersAmountOfDay);
+    integer("CMPlayableCounter", challengeMode_playableCounter);
+    time("CMTimeRChargeMarker", challengeMode_timeRechargeMarker);
+    boolean("IsReqLoginFB", isReqLoginFacebook);
+    if (const Json* v = Member(userNode, "firstTimePlayAR"))
+        firstTimePlayAR = ReadInt(*v) == 1;
+}
+
+std::map<int32_t, MisssionInfo>& UserData::dicMission()
+{
+    if (!_dicMission) {
+        std::optional<std::map<int32_t, MisssionInfo>> stored;
+        if (engine::KeyValueStore::Current().HasKey("dicMissionV2")) {
+            if (KSystem* system = KSystem::instance())
+                stored = system->LoadMission("dicMissionV2");
+        }
+        _dicMission = stored ? std::move(*stored) : std::map<int32_t, MisssionInfo>{};
+    }
+    return *_dicMission;
+}
+
+int32_t UserData::curPromo() const
+{
+    const ConfigRecommend* table = StarterTable(userType);
+    const int32_t count = table ? static_cast<int32_t>(table->GetAllConfig().size()) : 0;
+    return std::min(curPromo_, count - 1);
+}
+
+void UserData::curPromoRepeat(int32_t value)
+{
+    curPromoRepeat_ = value;
+    if (const ConfigRecommend* table = StarterTable(userType))
+        table->ResetLifeTime();
+}
+
+int32_t UserData::piggyBank_CurGoldAmount() const
+{
+    // The piggy bank belongs to the central profile; a temporary copy reads the same pig.
+    const UserData* profile = this;
+    if (KSystem* system = KSystem::instance())
+        profile = &system->userData;
+    const ConfigPiggyBankInfo* table = ConfigManager::instance().configPiggyBankInfo();
+    const ConfigPiggyBankRecord* row = table ? table->GetPiggyBankInfoByLevel(profile->piggyBank_PigLevel) : nullptr;
+    if (!row)
+        return 0;
+    const int64_t gathered = static_cast<int64_t>(profile->piggyBank_CurStep) * row->GoldPerStep;
+    return static_cast<int32_t>(std::min<int64_t>(gathered, row->GoldMax));
+}

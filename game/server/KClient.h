@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Component.h"
+
+// The game-server client: the cloud load and save of the profile. The answer code is 1 for
+// success and -3 for a failure; other codes are in-between answers that change nothing. Until
+// the server work builds the requests, the answer is the scripted one (none: no answer).
+class KClient : public engine::Component
+{
+public:
+    using Answer = std::function<void(int code)>;
+
+    void LoadUserData(Answer answer) { Reply(std::move(answer)); }
+    void SaveUserData(Answer answer) { Reply(std::move(answer)); }
+
+    std::optional<int> scriptedAnswer;
+    int requests = 0;
+
+private:
+    void Reply(Answer answer)
+    {
+        ++requests;
+        if (scriptedAnswer && answer)
+            answer(*scriptedAnswer);
+    }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+// The games service. The game core asks whether the player is signed in and starts a sign-in
+// whose answer (1 = SUCCESS) arrives later. Until the services work builds it, the answer is the
+// scripted one (none: no answer).
+class GPGSManager
+{
+public:
+    using Answer = std::function<void(int result)>;
+
+    bool IsSignedIn() const { return signedIn; }
+    void SignIn(Answer answer)
+    {
+        ++signIns;
+        if (scriptedSignIn && answer) {
+            signedIn = *scriptedSignIn == 1;
+            answer(*scriptedSignIn);
+        }
+    }
+
+    bool signedIn = false;
+    std::optional<int> scriptedSignIn;
+    int signIns = 0;
+};

@@ -1,0 +1,406 @@
+#include "game/ui/GuiManager.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateInstance.h"
+#include "engine/ui/UICamera.h"
+#include "game/core/KSystem.h"
+#include "game/core/LoadingManager.h"
+#include "game/map/ControlMap2D.h"
+#include "game/ui/GuiNeighbours.h"
+
+namespace {
+
+using Shape = LazyScreenInfo::Shape;
+
+constexpr std::string_view kDialogs = "Prefab/UI/GuiManager/_UICamera/";
+
+const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)>& LazyTable()
+{
+    static const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)> table = {{
+        {"piggyBankUI", "Prefab/UI/PiggyBank/PiggyBankUI", "PiggyBankUI", true, Shape::None, {}, true},
+        {"unlockItemUI", "Prefab/UI/GuiManager/_UICamera/3UnlockItemUI", "UnlockItemUI", true, Shape::Scale34, {},
+         true},
+        {"guiQuest", "Prefab/UI/GuiManager/_UICamera/0GuiQuest", "GuiQuest", true, Shape::None,
+         "RefreshEventQuestTitle", true},
+        {"kMessageBox", "Prefab/UI/GuiManager/_UICamera/220KMessageBox", "KMessageBox", true, Shape::Full, {}, true},
+        {"battleEquip", "Prefab/UI/GuiManager/_UICamera/0BigInventory", "BattleEquip", true, Shape::Full, {}, true},
+        {"controlMission", "Prefab/UI/GuiManager/_UICamera/0StartBattleUI", "ControlMission", true, Shape::Full, {},
+         true},
+        {"guiPayment", "Prefab/UI/GuiManager/_UICamera/90BigBank", "GuiPayment", true, Shape::Full,
+         "RefreshScrollPanel", true},
+        {"guiFriendListEvent", "Prefab/UI/GuiManager/_UICamera/21FriendList", "GuiFriendListEvent", true,
+         Shape::Full, {}, true},
+        {"eventController", "Prefab/UI/GuiManager/_UICamera/EventController", "EventController", false, Shape::None,
+         {}, true},
+        {"halloweenEvent", "Prefab/UI/GuiManager/_UICamera/Halloween", "HalloweenEvent", true,
+         Shape::Scale34NotIphoneX, {}, true},
+        {"battlePassEvent", "Prefab/UI/GuiManager/_UICamera/BattlePassEvent", "BattlePassEvent", true,
+         Shape::Scale34Or85, {}, true},
+        {"battlePassBuyMoreTier", "Prefab/UI/GuiManager/_UICamera/BattlePassBuyMoreTier", "BattlePassBuyMoreTier",
+         true, Shape::Scale34, {}, true},
+        {"battlePassUpgrade", "Prefab/UI/GuiManager/_UICamera/BattlePassUpgrade", "BattlePassUpgrade", false,
+         Shape::Scale34, {}, true},
+        {"battlePassPopupSuccess", "Prefab/UI/GuiManager/_UICamera/PopupPurchaseBattlePassSuccess",
+         "BattlePassPopupSuccess", false, Shape::None, {}, true},
+        {"eventGunTrial", "Prefab/UI/GuiManager/_UICamera/EventGunTrial", "EventGunTrial", true, Shape::None,
+         "SetHasInstance", true},
+        {"openBoxScreen", "Prefab/UI/Event/OpenBoxScreen", "OpenBoxScreen", false, Shape::None, {}, true},
+        {"eventSaleoff", "Prefab/UI/GuiManager/_UICamera/221KEventDialogs", "EventSaleoff", false, Shape::None,
+         "InitEventData", true},
+        {"controlShop", "Prefab/UI/GuiManager/_UICamera/0BigShop", "ControlShop", true, Shape::None,
+         "RefreshScrollPanel", true},
+        {"customerSupport", "Prefab/UI/CustomerSupport", "CustomerSupport", false, Shape::None, {}, true},
+        {"guiWebview", "Prefab/UI/GuiManager/_UICamera/GuiWebview", "GuiWebview", true, Shape::Full, {}, true},
+    }};
+    return table;
+}
+
+// The first component under `root` (inactive objects too) whose registered type has that name.
+engine::Component* FindRegisteredComponent(engine::GameObject& root, std::string_view typeName)
+{
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
+        const engine::ComponentType* type = registry.TypeOf(*c);
+        if (type && type->name == typeName)
+            return c;
+    }
+    return nullptr;
+}
+
+engine::Routine DeactivateLater(engine::Ref<engine::GameObject> obj)
+{
+    co_await engine::WaitSeconds(1.0);
+    if (engine::GameObject* go = obj.Get())
+        go->SetActiveRecursively(false);
+}
+
+} // namespace
+
+GuiManager* GuiManager::Existing()
+{
+    if (IsInstanceValid())
+        return instance();
+    if (GuiManager* found = engine::FindObjectOfType<GuiManager>(true)) {
+        singleton() = engine::Ref<GuiManager>(found);
+        return found;
+    }
+    return nullptr;
+}
+
+engine::Event<const std::string&>& GuiManager::Report()
+{
+    static engine::Event<const std::string&> event;
+    return event;
+}
+
+void GuiManager::ReportLine(const std::string& line)
+{
+    engine::Log::Info("{}", line);
+    Report().Invoke(line);
+}
+
+// ---- Controller screens ---------------------------------------------------------------------
+
+bool GuiManager::ShowController(GuiController* controller, const GuiParams& params)
+{
+    if (!controller)
+        return false;
+    const std::string& key = controller->gameObject()->name();
+    if (auto it = _dicGui.find(key); it != _dicGui.end() && it->second) {
+        if (engine::GameObject* go = controller->guiObject.Get()) {
+            if (controller->HidesByRotation())
+                go->transform()->localRotation(engine::Quaternion::identity());
+            else
+                go->transform()->localScale(engine::Vector3::one());
+        }
+    } else {
+        engine::GameObject* go = controller->Init();
+        if (!go)
+            return false; // the template did not load: the screen stays unbuilt
+        if (engine::UICamera* camera = _UIcamera.Get())
+            go->transform()->SetParent(camera->transform(), false);
+        go->transform()->localScale(engine::Vector3::one());
+        _dicGui[key] = engine::Ref<GuiController>(controller);
+    }
+    ReportLine("screen opened: " + key);
+    controller->Show(params);
+    return true;
+}
+
+void GuiManager::HideController(GuiController* controller, const GuiParams& params)
+{
+    if (!controller)
+        return;
+    const std::string& key = controller->gameObject()->name();
+    if (_dicGui.find(key) == _dicGui.end())
+        return;
+    if (engine::GameObject* go = controller->guiObject.Get()) {
+        if (controller->HidesByRotation())
+            go->transform()->localEulerAngles(engine::Vector3(0.0f, 90.0f, 0.0f));
+        else
+            go->transform()->localScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+    }
+    ReportLine("screen closed: " + key);
+    controller->Hide(params);
+}
+
+void GuiManager::RemoveGuiObject(GuiController* controller)
+{
+    if (!controller)
+        return;
+    if (auto it = _dicGui.find(controller->gameObject()->name()); it != _dicGui.end())
+        _dicGui.erase(it);
+}
+
+// ---- Lazily built screens -------------------------------------------------------------------
+
+const LazyScreenInfo& GuiManager::LazyInfo(LazyScreen screen)
+{
+    return LazyTable()[static_cast<size_t>(screen)];
+}
+
+bool GuiManager::ShapeIphoneX() const
+{
+    return isIphoneX;
+}
+bool GuiManager::ShapeScale() const
+{
+    return isScale;
+}
+bool GuiManager::Shape8x5() const
+{
+    return is8x5;
+}
+
+bool GuiManager::IsLazyScreenBuilt(LazyScreen screen) const
+{
+    const auto index = static_cast<size_t>(screen);
+    return index < lazy_.size() && static_cast<bool>(lazy_[index]);
+}
+
+engine::Component* GuiManager::GetLazyScreen(LazyScreen screen)
+{
+    const auto index = static_cast<size_t>(screen);
+    if (index >= lazy_.size())
+        return nullptr;
+    if (engine::Component* built = lazy_[index].Get())
+        return built;
+    const LazyScreenInfo& info = LazyInfo(screen);
+    auto source = engine::Template::Load(info.path);
+    if (!source)
+        return nullptr;
+    engine::Transform* parent = _UIcamera ? _UIcamera->transform() : nullptr;
+    engine::GameObject* go = engine::Instantiate(source, parent);
+    if (!go)
+        return nullptr;
+    engine::Component* component = FindRegisteredComponent(*go, info.component);
+    if (!component) {
+        engine::Log::Error("{}: no {} in the screen's template", info.path, info.component);
+        engine::Component::DestroyImmediate(go);
+        return nullptr;
+    }
+    lazy_[index] = engine::Ref<engine::Component>(component);
+
+    if (info.init)
+        component->ReceiveMessage("Init");
+    if (!info.extraMessage.empty())
+        component->ReceiveMessage(info.extraMessage);
+    switch (info.shape) {
+    case Shape::None: break;
+    case Shape::Full:
+        if (ShapeIphoneX())
+            component->ReceiveMessage("AutoScaleIphoneX");
+        else if (ShapeScale())
+            component->ReceiveMessage("AutoScale34");
+        break;
+    case Shape::Scale34:
+        if (ShapeScale())
+            component->ReceiveMessage("AutoScale34");
+        break;
+    case Shape::Scale34NotIphoneX:
+        if (!ShapeIphoneX() && ShapeScale())
+            component->ReceiveMessage("AutoScale34");
+        break;
+    case Shape::Scale34Or85:
+        if (!ShapeIphoneX()) {
+            if (ShapeScale())
+                component->ReceiveMessage("AutoScale34");
+            else if (Shape8x5())
+                component->ReceiveMessage("AutoScale85");
+        }
+        break;
+    }
+    return lazy_[index].Get();
+}
+
+KMessageBox* GuiManager::kMessageBox()
+{
+    return lazyScreen<KMessageBox>(LazyScreen::kMessageBox);
+}
+
+// ---- World-map dialog stack -----------------------------------------------------------------
+
+void GuiManager::ShowShow(engine::GameObject* goShow)
+{
+    if (!goShow || curDialogShow == goShow)
+        return;
+    goShow->SetActiveRecursively(true);
+    if (engine::GameObject* covered = curDialogShow.Get()) {
+        const engine::Ref<engine::GameObject> key(goShow);
+        dicHistoryGOShow[key] = curDialogShow;
+        std::vector<engine::Ref<engine::Transform>> active;
+        for (engine::Transform* t : covered->GetComponentsInChildren<engine::Transform>(false))
+            active.emplace_back(t);
+        dicHistoryArrayGOShow[key] = std::move(active);
+        covered->SetActive(false);
+    }
+    curDialogShow = goShow;
+}
+
+void GuiManager::HideHide(engine::GameObject* goHide)
+{
+    if (!goHide)
+        return;
+    const engine::Ref<engine::GameObject> key(goHide);
+    if (auto it = dicHistoryGOShow.find(key); it != dicHistoryGOShow.end()) {
+        engine::Ref<engine::GameObject> covered = it->second;
+        if (engine::GameObject* c = covered.Get())
+            c->SetActive(true);
+        if (auto arr = dicHistoryArrayGOShow.find(key); arr != dicHistoryArrayGOShow.end()) {
+            for (const engine::Ref<engine::Transform>& t : arr->second) {
+                if (engine::Transform* tr = t.Get())
+                    tr->gameObject()->SetActive(true);
+            }
+            dicHistoryArrayGOShow.erase(arr);
+        }
+        curDialogShow = covered;
+        dicHistoryGOShow.erase(it);
+    }
+    goHide->SetActiveRecursively(false);
+    if (dicHistoryGOShow.empty()) {
+        if (engine::GameObject* map = mapGO.Get())
+            map->SetActiveRecursively(true);
+        if (auto& reset = GuiNeighbours::instance().resetScanner)
+            reset();
+    }
+}
+
+// ---- Damage numbers -------------------------------------------------------------------------
+
+void GuiManager::ShowDamage(int damage, bool crit, const engine::Vector3& pos)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    auto& show = GuiNeighbours::instance().showDamage;
+    switch (system->userData.showDamageType) {
+    case 2: // Alway
+        if (damage >= 1 && show)
+            show(damage, crit, pos);
+        break;
+    case 0: // IsCrit
+        if (damage >= 1 && crit && show)
+            show(damage, true, pos);
+        break;
+    default: break; // Never, and any unknown setting
+    }
+}
+
+void GuiManager::DeactiveObject(engine::GameObject* obj)
+{
+    if (gameObject()->activeInHierarchy())
+        StartRoutine(DeactivateLater(engine::Ref<engine::GameObject>(obj)));
+}
+
+// ---- Load lock and the screens after a battle -----------------------------------------------
+
+void GuiManager::SetLock(bool active)
+{
+    if (engine::GameObject* lock = lockAllControl.Get())
+        lock->SetActiveRecursively(active);
+}
+
+void GuiManager::OnFirstFrame()
+{
+    if (LoadingManager* loading = LoadingManager::instance()) {
+        loadStartSub_ = loading->LoadingSceneStart.Subscribe([this] { LoadingSceneStart(); });
+        loadEndSub_ = loading->LoadingSceneEnd.Subscribe([this] { LoadingSceneEnd(); });
+    }
+}
+
+namespace {
+SceneID LoadedScene()
+{
+    if (KSystem* system = KSystem::instance())
+        return system->curSceneID;
+    if (LoadingManager::IsInstanceValid())
+        return LoadingManager::instance()->GetLoadingScene();
+    return SceneID::Splash;
+}
+} // namespace
+
+void GuiManager::LoadingSceneStart()
+{
+    SetLock(true);
+    if (LoadedScene() == SceneID::Map) {
+        if (auto& undo = GuiNeighbours::instance().undoUIPanels)
+            undo();
+    }
+}
+
+void GuiManager::LoadingSceneEnd()
+{
+    SetLock(false);
+    GuiNeighbours& hooks = GuiNeighbours::instance();
+    if (LoadedScene() != SceneID::Map) {
+        if (hooks.disableAllUIPanel)
+            hooks.disableAllUIPanel();
+        return;
+    }
+    if (autoShowQ) {
+        SetLock(true);
+        autoShowQ = false;
+        delayShowQ = true;
+        if (hooks.setWaitingBackFromQuest)
+            hooks.setWaitingBackFromQuest(true);
+        curCountFrame = 0;
+    } else if (autoShowMonkeyEvent) {
+        if (hooks.setWaitingBackFromQuest)
+            hooks.setWaitingBackFromQuest(true);
+        SetLock(true);
+        autoShowMonkeyEvent = false;
+        delayShowMonkeyEvent = true;
+        curCountFrame = 0;
+    }
+}
+
+void GuiManager::FrameUpdate()
+{
+    GuiNeighbours& hooks = GuiNeighbours::instance();
+    if (delayShowQ) {
+        if (curCountFrame > 4) {
+            delayShowQ = false;
+            SetLock(false);
+            if (hooks.showQuest2)
+                hooks.showQuest2();
+        }
+        ++curCountFrame;
+    } else if (delayShowMonkeyEvent) {
+        if (curCountFrame > 4) {
+            delayShowMonkeyEvent = false;
+            SetLock(false);
+            if (hooks.showEventGunTrialWeek)
+                hooks.showEventGunTrialWeek();
+        }
+        ++curCountFrame;
+    }
+    if (hooks.autoPlayFrame)
+        hooks.autoPlayFrame();
+}
+
+SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiManager::_UIcamera),
+                      engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
+                      engine::Field("lockAllControl", &GuiManager::lockAllControl));

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "game/core/SingletonMono.h"
+#include "game/ui/GuiController.h"
+#include "game/ui/KMessageBox.h"
+
+class ControlMap2D;
+namespace engine {
+class UICamera;
+}
+
+// The screens built on first read of their property (world-map dialogs and a few others). They
+// are never registered and never destroyed by the manager: once built they live as long as it.
+enum class LazyScreen : int32_t
+{
+    piggyBankUI,
+    unlockItemUI,
+    guiQuest,
+    kMessageBox,
+    battleEquip,
+    controlMission,
+    guiPayment,
+    guiFriendListEvent,
+    eventController,
+    halloweenEvent,
+    battlePassEvent,
+    battlePassBuyMoreTier,
+    battlePassUpgrade,
+    battlePassPopupSuccess,
+    eventGunTrial,
+    openBoxScreen,
+    eventSaleoff,
+    controlShop,
+    customerSupport,
+    guiWebview,
+    Count,
+};
+
+// How a lazily built screen is set up once instantiated. The screen's component answers the
+// messages it needs: "Init", the shape adaptations "AutoScaleIphoneX", "AutoScale34",
+// "AutoScale85", and the extra step named in `extraMessage` ("RefreshEventQuestTitle",
+// "RefreshScrollPanel", "InitEventData", "SetHasInstance").
+struct LazyScreenInfo
+{
+    enum class Shape
+    {
+        None,
+        Full,              // iPhone X adaptation, else 4:3 when isScale
+        Scale34,           // 4:3 when isScale
+        Scale34NotIphoneX, // 4:3 when isScale and not iPhone X
+        Scale34Or85,       // not iPhone X: 4:3 when isScale, else 8:5 when is8x5
+    };
+    std::string_view property;
+    std::string_view path;
+    // The registered component type taken from the instance (the screen's view).
+    std::string_view component;
+    bool init = true;
+    Shape shape = Shape::None;
+    std::string_view extraMessage;
+    // The extra step runs in place of Init (the sale-off screen's event-data set-up).
+    bool extraBeforeShape = true;
+};
+
+// The one screen manager, kept across scene loads: the registry of controller screens by the
+// name of the controller's object, the lazily built screens, the world-map dialog stack, the
+// touch lock during scene loads, the screens opened a few frames after a battle, and the
+// floating damage numbers. Hidden screens stay active and alive: they are shrunk to a thousandth
+// (the battle HUD is turned edge-on), so reopening costs nothing.
+class GuiManager : public SingletonMono<GuiManager>
+{
+public:
+    GuiManager() = default;
+    GuiManager(const GuiManager&) = delete;
+
+    // The manager when one exists; never makes one.
+    static GuiManager* Existing();
+
+    // --- Controller screens
+    template <typename T> void Show(T* controller, const GuiParams& params = {})
+    {
+        ShowController(controller, params);
+    }
+    template <typename T> void Hide(T* controller, const GuiParams& params = {})
+    {
+        HideController(controller, params);
+    }
+    // False when the screen could not be built (its Init gave nothing).
+    bool ShowController(GuiController* controller, const GuiParams& params);
+    void HideController(GuiController* controller, const GuiParams& params);
+    void RemoveGuiObject(GuiController* controller);
+    bool IsRegistered(std::string_view name) const { return _dicGui.find(std::string(name)) != _dicGui.end(); }
+
+    // --- Lazily built screens
+    static const LazyScreenInfo& LazyInfo(LazyScreen screen);
+    // The screen's component, built on first use; nullptr when the template does not load or
+    // holds no component of the named type.
+    engine::Component* GetLazyScreen(LazyScreen screen);
+    // Whether it is built (without building it).
+    bool IsLazyScreenBuilt(LazyScreen screen) const;
+    // The typed properties: the screen classes belong to their subsystems, so each property is
+    // a template instantiated by a caller that knows the class.
+    template <typename T> T* lazyScreen(LazyScreen screen) { return dynamic_cast<T*>(GetLazyScreen(screen)); }
+    KMessageBox* kMessageBox();
+
+    // --- World-map dialog stack
+    void ShowShow(engine::GameObject* goShow);
+    void HideHide(engine::GameObject* goHide);
+
+    // --- Floating damage numbers, by the player's setting (eShowDamage).
+    void ShowDamage(int damage, bool crit, const engine::Vector3& pos);
+
+    // Deactivates obj and all its descendants after 1 second.
+    void DeactiveObject(engine::GameObject* obj);
+
+    void LoadingSceneStart();
+    void LoadingSceneEnd();
+
+    void OnFirstFrame() override;
+    void FrameUpdate() override;
+
+    // Every screen opened and closed and every message box shown, one line each, for the
+    // program to print ("screen opened: X", "screen closed: X", "message box: title: text").
+    static engine::Event<const std::string&>& Report();
+    static void ReportLine(const std::string& line);
+
+    // --- Fields
+    engine::Ref<engine::UICamera> _UIcamera;
+    // Name of a controller's object -> the controller.
+    std::map<std::string, engine::Ref<GuiController>, std::less<>> _dicGui;
+    // The screen-shape flags the map's ManualScale measures on its first frame; the lazily
+    // built screens read them when they are built.
+    bool isIphoneX = false;
+    bool isScale = false;
+    bool is8x5 = false;
+
+    engine::Ref<engine::GameObject> curDialogShow;
+    engine::Ref<engine::GameObject> mapGO;
+    engine::Ref<ControlMap2D> bigMap;
+    std::unordered_map<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> dicHistoryGOShow;
+    std::unordered_map<engine::Ref<engine::GameObject>, std::vector<engine::Ref<engine::Transform>>>
+        dicHistoryArrayGOShow;
+
+    engine::Ref<engine::GameObject> lockAllControl;
+    bool autoShowQ = false;
+    bool delayShowQ = false;
+    bool autoShowMonkeyEvent = false;
+    bool delayShowMonkeyEvent = false;
+    int32_t curCountFrame = 0;
+
+private:
+    void SetLock(bool active);
+    bool ShapeIphoneX() const;
+    bool ShapeScale() const;
+    bool Shape8x5() const;
+
+    std::array<engine::Ref<engine::Component>, static_cast<size_t>(LazyScreen::Count)> lazy_{};
+    engine::Subscription loadStartSub_;
+    engine::Subscription loadEndSub_;
+};

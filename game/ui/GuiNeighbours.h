@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector.h"
+
+class ConfigRecommendPack;
+
+// What the screen framework needs of subsystems whose classes do not offer it yet (the world
+// map's flags and its quest screen, the map's UI panels, the gun-trial screen, the floating
+// damage numbers, the auto-play bot, the ad service, the offer tables). Each owner fills in its
+// part when it is built and may then call the screens directly instead. An empty hook means
+// "not there yet": nothing happens, and a question is answered with the neutral value.
+struct GuiNeighbours
+{
+    // ControlMap2D: the quest screen opened after a battle, the scanner sweep, and the flags the
+    // popup queue reads before it opens a world-map popup.
+    std::function<void()> showQuest2;
+    std::function<void()> resetScanner;
+    std::function<void(bool)> setWaitingBackFromQuest;
+    std::function<bool()> waitingBackFromQuest;
+    std::function<bool()> waitForPopupLoadData;
+    std::function<bool()> isOpenningRateAppDialog;
+    // ControlMap2D.countFrameClick: the frame number until which map clicks are still guarded.
+    std::function<int64_t()> countFrameClick;
+    // AutoEnableUIPanel: re-enable (Undo) or switch off (DisableAllUIPanel) the map's panels.
+    std::function<void()> undoUIPanels;
+    std::function<void()> disableAllUIPanel;
+    // EventGunTrial.ShowEventWeek on the screen's current week (the screen is built if needed).
+    std::function<void()> showEventGunTrialWeek;
+    // ShowDamageController.ShowDamage.
+    std::function<void(int damage, bool crit, const engine::Vector3& pos)> showDamage;
+    // AutoPlay.FrameUpdate of KSystem.autoPlay.
+    std::function<void()> autoPlayFrame;
+    // AdsManager.IsVideoAdsAvailable(REWARDED_VIDEO, WORLDMAP).
+    std::function<bool()> isRewardedVideoAvailableOnMap;
+    // RecommendPackMng.GetConfigRecommendSet(family): the offer family's pack table (its second
+    // table), or nullptr when the family has none.
+    std::function<const ConfigRecommendPack*(int family)> offerPackTable;
+    // KSystem.RequestDownloadSkinFromCDN: fetches the skin atlas, then calls onSuccess.
+    std::function<void(const std::string& spriteName, std::function<void()> onSuccess)> requestDownloadSkin;
+    // KSystem.IsGunSale and the gun's sale price, for the buy-gun box.
+    std::function<bool(int gunId)> isGunSale;
+
+    static GuiNeighbours& instance()
+    {
+        static GuiNeighbours hooks;
+        return hooks;
+    }
+};

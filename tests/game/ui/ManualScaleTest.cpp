@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIBoxCollider.h"
+#include "game/ui/ManualScale.h"
+#include "tests/game/ui/UiTestWorld.h"
+
+TEST(ManualScale, ShapeFlagsForTheFourScreens)
+{
+    struct Row
+    {
+        int w, h;
+        bool iphoneX, scale, is8x5;
+        bool narrowColumn; // r <= 1.3666667 placement
+        bool reminderMoved, patrickBig;
+    };
+    const Row rows[] = {
+        {2436, 1125, true, false, false, false, false, false}, // r 2.165: the wide background rule skipped
+        {1024, 768, false, true, false, true, true, false},    // r 1.333
+        {2560, 1600, false, false, true, false, false, false}, // r 1.6
+        {1920, 1080, false, false, false, false, false, false}, // r 1.778: only the touch areas
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.w);
+        UiTestWorld ui;
+        ManualScale* scale = ui.world.CreateObject("MapUI")->AddComponent<ManualScale>();
+        auto element = [&](const char* name) { return ui.world.CreateObject(name)->transform(); };
+        engine::Transform* option = element("Option");
+        engine::Transform* info = element("StPatrickBtnInfo");
+        engine::Transform* reminder = element("Popup");
+        engine::Transform* patrick = element("BgPatrick");
+        scale->bigMap_btnOption = option;
+        scale->StPatrickBtnInfo = info;
+        scale->remindLoginFB_popup = reminder;
+        scale->bgpatrick = patrick;
+        engine::UIBoxCollider* rank = ui.world.CreateObject("Rank")->AddComponent<engine::UIBoxCollider>();
+        scale->collider_Rank = rank;
+
+        scale->Measure(r.w, r.h);
+        EXPECT_EQ(scale->isIphoneX, r.iphoneX);
+        EXPECT_EQ(scale->isScale, r.scale);
+        EXPECT_EQ(scale->is8x5, r.is8x5);
+        EXPECT_EQ(ui.gui->isIphoneX, r.iphoneX);
+        EXPECT_EQ(ui.gui->isScale, r.scale);
+        EXPECT_FLOAT_EQ(rank->size.x, 95.0f);
+        EXPECT_FLOAT_EQ(rank->size.y, 150.0f);
+        EXPECT_FLOAT_EQ(option->localPosition().x, r.iphoneX ? -50.0f : 0.0f);
+        EXPECT_FLOAT_EQ(info->localPosition().x, r.scale ? (r.narrowColumn ? 370.0f : 420.0f) : 0.0f);
+        EXPECT_FLOAT_EQ(reminder->localScale().x, r.reminderMoved ? 0.85f : 1.0f);
+        EXPECT_FLOAT_EQ(patrick->localScale().x, r.patrickBig ? 1.2f : 1.0f);
+    }
+}
