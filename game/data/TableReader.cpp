@@ -1,9 +1,15 @@
 #include "game/data/TableReader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -11,22 +17,38 @@ namespace table_detail {
 
 namespace {
 
-constexpr bool IsDigit(char c)
+// Room for the digits of a cell: on the stack for any cell a table really holds, on the heap
+// only for absurdly long ones.
+class DigitBuffer
 {
-    return c >= '0' && c <= '9';
-}
+public:
+    explicit DigitBuffer(std::size_t size)
+    {
+        if (size > sizeof(small_)) {
+            large_.resize(size);
+            data_ = large_.data();
+        }
+    }
+    char* data() { return data_; }
+
+private:
+    char small_[128];
+    std::string large_;
+    char* data_ = small_;
+};
 
 // The parts of a number cell after the grammar check: sign, the digits before and after the
-// decimal point (group commas removed).
+// decimal point (group commas removed), as views into a DigitBuffer.
 struct NumberParts
 {
     bool negative = false;
-    std::string integral;
-    std::string fraction;
+    std::string_view integral;
+    std::string_view fraction;
 };
 
 // Checks the number grammar shared by whole numbers and floats on a trimmed, non-empty cell.
-bool SplitNumber(std::string_view text, NumberParts& parts)
+// `digits` has room for text.size() characters.
+bool SplitNumber(std::string_view text, NumberParts& parts, char* digits)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -40,10 +62,14 @@ bool SplitNumber(std::string_view text, NumberParts& parts)
     }
     bool inFraction = false;
     bool sawDigit = false;
+    std::size_t integralLength = 0;
+    std::size_t length = 0;
     for (; i < n; ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
-            (inFraction ? parts.fraction : parts.integral).push_back(c);
+            digits[length++] = c;
+            if (!inFraction)
+                integralLength = length;
             sawDigit = true;
         } else if (c == ',' && !inFraction && sawDigit) {
             // group separator: lenient about where the groups fall
@@ -53,6 +79,8 @@ bool SplitNumber(std::string_view text, NumberParts& parts)
             break;
         }
     }
+    parts.integral = std::string_view(digits, integralLength);
+    parts.fraction = std::string_view(digits + integralLength, length - integralLength);
     if (!sawDigit)
         return false;
     if (i < n && !leadingSign && (text[i] == '+' || text[i] == '-')) {
@@ -75,7 +103,8 @@ template <class T> CellResult ConvertInteger(std::string_view cell, T& out)
         return CellResult::Ok;
     }
     NumberParts parts;
-    if (!SplitNumber(text, parts))
+    DigitBuffer digits(text.size());
+    if (!SplitNumber(text, parts, digits.data()))
         return CellResult::Bad;
     for (char c : parts.fraction) {
         if (c != '0')
@@ -135,27 +164,27 @@ std::string_view TrimBlanks(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-CellResult ConvertCell(std::string_view cell, uint8_t& out)
+CellResult ConvertCellSlow(std::string_view cell, uint8_t& out)
 {
     return ConvertInteger(cell, out);
 }
-CellResult ConvertCell(std::string_view cell, int16_t& out)
+CellResult ConvertCellSlow(std::string_view cell, int16_t& out)
 {
     return ConvertInteger(cell, out);
 }
-CellResult ConvertCell(std::string_view cell, uint16_t& out)
+CellResult ConvertCellSlow(std::string_view cell, uint16_t& out)
 {
     return ConvertInteger(cell, out);
 }
-CellResult ConvertCell(std::string_view cell, int32_t& out)
+CellResult ConvertCellSlow(std::string_view cell, int32_t& out)
 {
     return ConvertInteger(cell, out);
 }
-CellResult ConvertCell(std::string_view cell, uint32_t& out)
+CellResult ConvertCellSlow(std::string_view cell, uint32_t& out)
 {
     return ConvertInteger(cell, out);
 }
-CellResult ConvertCell(std::string_view cell, int64_t& out)
+CellResult ConvertCellSlow(std::string_view cell, int64_t& out)
 {
     return ConvertInteger(cell, out);
 }
@@ -164,7 +193,7 @@ CellResult ConvertWhole(std::string_view cell, int64_t& out)
     return ConvertInteger(cell, out);
 }
 
-CellResult ConvertCell(std::string_view cell, float& out)
+CellResult ConvertCellSlow(std::string_view cell, float& out)
 {
     std::string_view text = TrimBlanks(cell);
     if (text.empty())
@@ -182,21 +211,27 @@ CellResult ConvertCell(std::string_view cell, float& out)
     if (plain && ParseFixedFloat(text.data(), text.data() + text.size(), out))
         return CellResult::Ok;
     NumberParts parts;
-    if (!SplitNumber(text, parts))
+    DigitBuffer digits(text.size());
+    if (!SplitNumber(text, parts, digits.data()))
         return CellResult::Bad;
-    std::string normal;
-    normal.reserve(parts.integral.size() + parts.fraction.size() + 3);
+    // "-" "0"-or-digits "." digits: at most three characters more than the cell.
+    DigitBuffer normal(text.size() + 3);
+    char* end = normal.data();
     if (parts.negative)
-        normal.push_back('-');
-    normal.append(parts.integral.empty() ? "0" : parts.integral);
-    if (!parts.fraction.empty())
-        normal.append(".").append(parts.fraction);
-    if (!ParseFixedFloat(normal.data(), normal.data() + normal.size(), out))
+        *end++ = '-';
+    if (parts.integral.empty())
+        *end++ = '0';
+    end = std::copy(parts.integral.begin(), parts.integral.end(), end);
+    if (!parts.fraction.empty()) {
+        *end++ = '.';
+        end = std::copy(parts.fraction.begin(), parts.fraction.end(), end);
+    }
+    if (!ParseFixedFloat(normal.data(), end, out))
         return CellResult::Bad;
     return CellResult::Ok;
 }
 
-CellResult ConvertCell(std::string_view cell, bool& out)
+CellResult ConvertCellSlow(std::string_view cell, bool& out)
 {
     std::string_view text = TrimBlanks(cell);
     if (text.empty())
@@ -212,12 +247,79 @@ CellResult ConvertCell(std::string_view cell, bool& out)
     return CellResult::Bad;
 }
 
-bool IsCommentLine(std::string_view line)
+uint64_t DelimiterMaskBytewise(const char* block, std::size_t available)
 {
-    std::size_t i = 0;
-    while (i < line.size() && IsBlank(line[i]))
-        ++i;
-    return line.substr(i).starts_with("//");
+    const std::size_t n = available < 64 ? available : 64;
+    uint64_t mask = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = block[i];
+        if (c == '\t' || c == '\n' || c == '\r')
+            mask |= uint64_t{1} << i;
+    }
+    return mask;
+}
+
+#if defined(__SSE2__)
+
+namespace {
+
+uint64_t DelimiterMaskFull(const char* block)
+{
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, lf)),
+                                          _mm_cmpeq_epi8(bytes, cr));
+        mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hits))) << (16 * part);
+    }
+    return mask;
+}
+
+} // namespace
+
+uint64_t DelimiterMask(const char* block, std::size_t available)
+{
+    if (available >= 64)
+        return DelimiterMaskFull(block);
+    // The tail: padded with NULs, which are no delimiters.
+    alignas(16) char padded[64] = {};
+    std::memcpy(padded, block, available);
+    return DelimiterMaskFull(padded);
+}
+
+#else
+
+uint64_t DelimiterMask(const char* block, std::size_t available)
+{
+    return DelimiterMaskBytewise(block, available);
+}
+
+#endif
+
+std::size_t EstimateLineCount(std::string_view text)
+{
+    constexpr std::size_t kSample = 4096;
+    const std::size_t sampleSize = text.size() < kSample ? text.size() : kSample;
+    const char* const begin = text.data();
+    auto count = [&](char end) {
+        std::size_t lines = 0;
+        for (const char* p = begin; p != begin + sampleSize; ++p)
+            lines += *p == end;
+        return lines;
+    };
+    std::size_t lines = count('\n');
+    if (lines == 0)
+        lines = count('\r'); // a file with lone CR line ends
+    if (sampleSize == text.size())
+        return lines + 1;
+    if (lines == 0)
+        return 16; // no line end in the sample: very long lines, let the list grow
+    // Lines of one table are much alike; an eighth more covers the usual spread.
+    const std::size_t estimate = text.size() / sampleSize * lines + lines;
+    return estimate + estimate / 8 + 16;
 }
 
 namespace {

@@ -27,13 +27,18 @@
 // Every failure raises ConfigDataError naming the table, line, column, field and cell; the
 // records of the failed text are not kept.
 
+#include <bit>
+#include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/data/RecordLayout.h"
@@ -65,18 +70,147 @@ constexpr bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 std::string_view TrimBlanks(std::string_view text);
 
-CellResult ConvertCell(std::string_view cell, uint8_t& out);
-CellResult ConvertCell(std::string_view cell, int16_t& out);
-CellResult ConvertCell(std::string_view cell, uint16_t& out);
-CellResult ConvertCell(std::string_view cell, int32_t& out);
-CellResult ConvertCell(std::string_view cell, uint32_t& out);
-CellResult ConvertCell(std::string_view cell, int64_t& out);
-CellResult ConvertCell(std::string_view cell, float& out);
-CellResult ConvertCell(std::string_view cell, bool& out);
+// The full conversion rules. The ConvertCell overloads below try the common plain forms first
+// ("12", "-3", "0.75", "true") and hand every other cell to these.
+CellResult ConvertCellSlow(std::string_view cell, uint8_t& out);
+CellResult ConvertCellSlow(std::string_view cell, int16_t& out);
+CellResult ConvertCellSlow(std::string_view cell, uint16_t& out);
+CellResult ConvertCellSlow(std::string_view cell, int32_t& out);
+CellResult ConvertCellSlow(std::string_view cell, uint32_t& out);
+CellResult ConvertCellSlow(std::string_view cell, int64_t& out);
+CellResult ConvertCellSlow(std::string_view cell, float& out);
+CellResult ConvertCellSlow(std::string_view cell, bool& out);
+
 // A whole number in int64 range by the whole-number rules (enumeration numbers).
 CellResult ConvertWhole(std::string_view cell, int64_t& out);
+
+// ---- plain-number quick paths
+//
+// Most cells are plain digits ("12", "-3", "0.75"); these read them in one short loop and hand
+// every other cell, and every value out of range, to the full rules. (Hand loops: the library's
+// integer from_chars is an out-of-line call per cell with an overflow check per digit, and was
+// the largest single cost of reading a numeric table. Eight-bytes-at-a-time digit reading was
+// tried and lost on the shipped tables, whose short cells have lengths the branch predictor
+// learns per column.)
+
+template <class T> inline CellResult ConvertPlainInteger(std::string_view cell, T& out)
+{
+    if (cell.empty())
+        return CellResult::Blank;
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
+    bool negative = false;
+    if constexpr (std::is_signed_v<T>) {
+        if (*p == '-') {
+            negative = true;
+            ++p;
+        }
+    }
+    // Up to 18 digits cannot overflow 64 bits.
+    if (p != end && end - p <= 18) {
+        uint64_t value = 0;
+        const char* digit = p;
+        for (; digit != end && IsDigit(*digit); ++digit)
+            value = value * 10 + static_cast<uint64_t>(*digit - '0');
+        if (digit == end) {
+            using Limits = std::numeric_limits<T>;
+            if (!negative && value <= static_cast<uint64_t>(Limits::max())) {
+                out = static_cast<T>(value);
+                return CellResult::Ok;
+            }
+            if (negative && value <= static_cast<uint64_t>(Limits::max()) + 1) {
+                out = static_cast<T>(-static_cast<int64_t>(value));
+                return CellResult::Ok;
+            }
+        }
+    }
+    return ConvertCellSlow(cell, out);
+}
+
+inline CellResult ConvertCell(std::string_view cell, uint8_t& out)
+{
+    return ConvertPlainInteger(cell, out);
+}
+inline CellResult ConvertCell(std::string_view cell, int16_t& out)
+{
+    return ConvertPlainInteger(cell, out);
+}
+inline CellResult ConvertCell(std::string_view cell, uint16_t& out)
+{
+    return ConvertPlainInteger(cell, out);
+}
+inline CellResult ConvertCell(std::string_view cell, int32_t& out)
+{
+    return ConvertPlainInteger(cell, out);
+}
+inline CellResult ConvertCell(std::string_view cell, uint32_t& out)
+{
+    return ConvertPlainInteger(cell, out);
+}
+inline CellResult ConvertCell(std::string_view cell, int64_t& out)
+{
+    return ConvertPlainInteger(cell, out);
+}
+
+// Exact powers of ten as floats (10^10 = 2^10 * 9765625 still fits the 24-bit significand).
+inline constexpr float kFloatPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+inline CellResult ConvertCell(std::string_view cell, float& out)
+{
+    if (cell.empty())
+        return CellResult::Blank;
+#if !defined(__FAST_MATH__) && (!defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD == 0)
+    // "-12.75" and the like: when the digits, read as one whole number, and the power of ten of
+    // the fraction are both exact floats, one IEEE division gives the correctly rounded value,
+    // the same float from_chars gives.
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fraction = 0;
+    for (; p != end && IsDigit(*p); ++p, ++digits)
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        for (; p != end && IsDigit(*p); ++p)
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        fraction = static_cast<std::size_t>(p - point);
+        digits += fraction;
+    }
+    // 19 digits cannot overflow 64 bits.
+    if (p == end && digits != 0 && digits <= 19 && mantissa <= (uint64_t{1} << 24) && fraction <= 10) {
+        float value = static_cast<float>(mantissa);
+        if (fraction != 0)
+            value /= kFloatPowersOfTen[fraction];
+        out = negative ? -value : value;
+        return CellResult::Ok;
+    }
+#endif
+    return ConvertCellSlow(cell, out);
+}
+
+inline CellResult ConvertCell(std::string_view cell, bool& out)
+{
+    if (cell.size() == 1 && (cell[0] == '0' || cell[0] == '1')) {
+        out = cell[0] == '1';
+        return CellResult::Ok;
+    }
+    if (cell == "true" || cell == "false") {
+        out = cell.size() == 4;
+        return CellResult::Ok;
+    }
+    return ConvertCellSlow(cell, out);
+}
 
 // The name of a column type in messages ("int", "float", ...).
 template <class T> constexpr std::string_view ValueTypeName()
@@ -116,50 +250,79 @@ struct LineContext
 [[noreturn]] void ThrowBadCell(const LineContext& context, std::string_view field, int column, std::string_view cell,
                                std::string_view typeName);
 
-// Splits text into lines (LF, CRLF, lone CR) and calls sink(line, lineNumber) for each.
-template <class Sink> void ForEachLine(std::string_view text, Sink&& sink)
-{
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    int number = 0;
-    if (!std::memchr(p, '\r', text.size())) {
-        // The common case, LF only: one scan per line.
-        while (p < end) {
-            const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-            const char* lineEnd = lf ? static_cast<const char*>(lf) : end;
-            sink(std::string_view(p, static_cast<std::size_t>(lineEnd - p)), ++number);
-            p = lf ? lineEnd + 1 : end;
-        }
-        return;
-    }
-    while (p < end) {
-        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-        const char* lineEnd = lf ? static_cast<const char*>(lf) : end;
-        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(lineEnd - p));
-        const char* next;
-        if (cr) {
-            // A CR ends the line; it is part of a CRLF only when the LF follows at once.
-            lineEnd = static_cast<const char*>(cr);
-            next = (lineEnd + 1 < end && lineEnd[1] == '\n') ? lineEnd + 2 : lineEnd + 1;
-        } else {
-            next = lf ? lineEnd + 1 : end;
-        }
-        sink(std::string_view(p, static_cast<std::size_t>(lineEnd - p)), ++number);
-        p = next;
-    }
-}
+// Bit i is set when byte i of the block is a TAB, LF or CR. Reads min(available, 64) bytes.
+uint64_t DelimiterMask(const char* block, std::size_t available);
+// The same, one byte at a time (the reference for the vector form, and its stand-in on targets
+// without one).
+uint64_t DelimiterMaskBytewise(const char* block, std::size_t available);
 
-// The number of LF characters (to size the record list before reading).
-inline std::size_t CountLineFeeds(std::string_view text)
+// Walks the TABs and line ends of a text in order, 64 bytes at a time: the whole file is looked
+// at once, and each cell then costs a bit scan instead of a byte loop.
+class DelimiterScanner
 {
-    std::size_t count = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-        ++count;
-        p = static_cast<const char*>(lf) + 1;
+public:
+    explicit DelimiterScanner(std::string_view text)
+        : data_(text.data()), size_(text.size()), mask_(size_ != 0 ? DelimiterMask(data_, size_) : 0)
+    {}
+
+    const char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+    // The offset of the next TAB, LF or CR not yet taken (and takes it), or size() when none is left.
+    [[gnu::always_inline]] std::size_t Next()
+    {
+        while (mask_ == 0) {
+            if (size_ - block_ <= kBlock)
+                return size_;
+            block_ += kBlock;
+            mask_ = DelimiterMask(data_ + block_, size_ - block_);
+        }
+        const std::size_t at = block_ + static_cast<std::size_t>(std::countr_zero(mask_));
+        mask_ &= mask_ - 1;
+        return at;
     }
-    return count;
+
+    // `at` is a CR or LF just taken: the offset where the next line starts (after a CRLF pair).
+    std::size_t AfterLineEnd(std::size_t at)
+    {
+        if (data_[at] == '\r' && at + 1 < size_ && data_[at + 1] == '\n')
+            return Next() + 1; // the LF is the very next delimiter
+        return at + 1;
+    }
+
+    // Takes everything up to the end of the current line; answers where the next line starts
+    // (size() at the end of the text).
+    std::size_t SkipLine()
+    {
+        for (;;) {
+            const std::size_t at = Next();
+            if (at == size_)
+                return size_;
+            if (data_[at] != '\t')
+                return AfterLineEnd(at);
+        }
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64;
+
+    const char* data_;
+    std::size_t size_;
+    std::size_t block_ = 0; // offset of the block `mask_` describes
+    uint64_t mask_;         // its delimiters not yet taken
+};
+
+// A guess of the number of lines from the first few kilobytes (exact for short texts), so that
+// the record list is reserved once instead of growing through every doubling.
+std::size_t EstimateLineCount(std::string_view text);
+
+// Whether the line starting at `start` is a "//" comment (after blanks).
+inline bool IsCommentAt(const char* data, std::size_t size, std::size_t start)
+{
+    std::size_t i = start;
+    while (i < size && IsBlank(data[i]))
+        ++i;
+    return i + 1 < size && data[i] == '/' && data[i + 1] == '/';
 }
 
 template <class R, class T>
@@ -207,29 +370,36 @@ void StoreCell(const EnumColumn<R, E>& column, R& record, std::string_view cell,
     ThrowBadCell(context, column.name, index + 1, cell, "enum");
 }
 
-// Reads one line into a record. `rest` is what remains of the line; every column but the last
-// takes the text up to the next TAB, the last one takes everything left.
-template <class R, class Col>
-void ReadColumn(const Col& column, R& record, std::string_view& rest, const LineContext& context, int index)
+// Reads column I of a record from the line position `start`; answers where the next cell (or,
+// after the last column, the next line) starts. Every column but the last ends at the next TAB,
+// and a line end before it is a missing TAB; the last one takes the rest of the line.
+template <std::size_t I, std::size_t Count, class R, class Col>
+std::size_t ReadColumn(const Col& column, R& record, DelimiterScanner& scanner, std::size_t start,
+                       const LineContext& context)
 {
-    if (index + 1 < context.columnCount) {
-        // Cells are short: a plain loop beats a library call per cell.
-        const char* const begin = rest.data();
-        const char* const stop = begin + rest.size();
-        const char* tab = begin;
-        while (tab != stop && *tab != '\t')
-            ++tab;
-        if (tab == stop)
-            ThrowMissingTab(context, column.name, index + 1);
-        std::size_t length = static_cast<std::size_t>(tab - begin);
-        StoreCell(column, record, rest.substr(0, length), context, index);
-        rest.remove_prefix(length + 1);
+    const char* const data = scanner.data();
+    std::size_t at = scanner.Next();
+    if constexpr (I + 1 < Count) {
+        if (at == scanner.size() || data[at] != '\t')
+            ThrowMissingTab(context, column.name, static_cast<int>(I) + 1);
+        StoreCell(column, record, std::string_view(data + start, at - start), context, static_cast<int>(I));
+        return at + 1;
     } else {
-        StoreCell(column, record, rest, context, index);
+        while (at != scanner.size() && data[at] == '\t')
+            at = scanner.Next();
+        StoreCell(column, record, std::string_view(data + start, at - start), context, static_cast<int>(I));
+        return at == scanner.size() ? at : scanner.AfterLineEnd(at);
     }
 }
 
-bool IsCommentLine(std::string_view line);
+template <class R, std::size_t... I>
+std::size_t ReadRecord(R& record, DelimiterScanner& scanner, std::size_t start, const LineContext& context,
+                       std::index_sequence<I...>)
+{
+    constexpr std::size_t count = sizeof...(I);
+    ((start = ReadColumn<I, count>(std::get<I>(RecordLayout<R>::columns), record, scanner, start, context)), ...);
+    return start;
+}
 
 } // namespace table_detail
 
@@ -240,25 +410,30 @@ template <class R> void ParseTable(std::string_view content, std::string_view ta
     using namespace table_detail;
     constexpr int headerLines = HeaderLines<R>();
     constexpr bool skipComments = SkipComments<R>();
-    constexpr int columnCount = static_cast<int>(ColumnCount<R>());
+    constexpr std::size_t columnCount = ColumnCount<R>();
     static_assert(columnCount >= 1, "a record layout needs at least one column");
 
     std::vector<R> parsed;
-    parsed.reserve(CountLineFeeds(content) + 1);
-    ForEachLine(content, [&](std::string_view line, int number) {
-        if (number <= headerLines)
-            return;
-        if constexpr (skipComments) {
-            if (IsCommentLine(line))
-                return;
+    parsed.reserve(EstimateLineCount(content));
+    DelimiterScanner scanner(content);
+    LineContext context{tableName, RecordName<R>(), 0, static_cast<int>(columnCount)};
+    // The line end after the last line starts no new line: the loop ends on reaching the end.
+    std::size_t start = 0;
+    while (start < content.size()) {
+        ++context.line;
+        if (context.line <= headerLines) {
+            start = scanner.SkipLine();
+            continue;
         }
-        const LineContext context{tableName, RecordName<R>(), number, columnCount};
+        if constexpr (skipComments) {
+            if (IsCommentAt(content.data(), content.size(), start)) {
+                start = scanner.SkipLine();
+                continue;
+            }
+        }
         R& record = parsed.emplace_back();
-        std::string_view rest = line;
-        int index = 0;
-        std::apply([&](const auto&... column) { (ReadColumn(column, record, rest, context, index++), ...); },
-                   RecordLayout<R>::columns);
-    });
+        start = ReadRecord(record, scanner, start, context, std::make_index_sequence<columnCount>{});
+    }
     if (out.empty())
         out = std::move(parsed);
     else

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace {
+
+TEST(Camera, SeesTheLayersOfItsMaskWithTheLayerFoldedIntoThirtyTwoBits)
+{
+    engine::Camera camera;
+    camera.cullingMask = (1u << 5) | (1u << 0);
+    EXPECT_TRUE(camera.SeesLayer(5));
+    EXPECT_TRUE(camera.SeesLayer(0));
+    EXPECT_TRUE(camera.SeesLayer(32)); // 32 mod 32 = 0
+    EXPECT_FALSE(camera.SeesLayer(6));
+    EXPECT_FALSE(camera.SeesLayer(31));
+}
+
+TEST(Mesh, BoundsEncloseTheVerticesAndAreEmptyWithoutThem)
+{
+    engine::Mesh mesh;
+    mesh.RecalculateBounds();
+    EXPECT_EQ(mesh.bounds().size(), engine::Vector3(0.0f, 0.0f, 0.0f));
+    mesh.vertices({{-1.0f, 0.0f, 2.0f}, {3.0f, -2.0f, 4.0f}, {0.0f, 5.0f, 3.0f}});
+    mesh.RecalculateBounds();
+    EXPECT_EQ(mesh.bounds().min(), engine::Vector3(-1.0f, -2.0f, 2.0f));
+    EXPECT_EQ(mesh.bounds().max(), engine::Vector3(3.0f, 5.0f, 4.0f));
+}
+
+TEST(ParticleSystem, ABurstAgesOnTheScaledClockAndALoopStartsAgain)
+{
+    engine::World world;
+    auto* once = world.CreateObject("Hit")->AddComponent<engine::ParticleSystem>();
+    once->startLifetime = 0.5f;
+    once->emissionCount = 3;
+    once->Clear(); // drop the default burst it played when it was enabled
+    once->Play();
+    auto* loop = world.CreateObject("Smoke")->AddComponent<engine::ParticleSystem>();
+    loop->startLifetime = 0.5f;
+    loop->loop = true;
+    loop->Clear();
+    loop->Play();
+
+    EXPECT_EQ(once->particleCount(), 3u);
+    engine::Particle copy[2];
+    EXPECT_EQ(once->GetParticles(copy, 2), 2u);
+    EXPECT_FLOAT_EQ(copy[0].remainingLifetime, 0.5f);
+
+    world.Step(0.25);
+    EXPECT_TRUE(once->IsAlive());
+    world.Step(0.25);
+    world.Step(0.25);
+    EXPECT_EQ(once->particleCount(), 0u);
+    EXPECT_FALSE(once->IsAlive());
+    EXPECT_TRUE(loop->IsAlive());
+    EXPECT_GT(loop->particleCount(), 0u);
+
+    engine::Time::timeScale(0.0f); // nothing ages while the game clock stands still
+    loop->Clear();
+    loop->Emit(1);
+    world.Step(1.0);
+    EXPECT_EQ(loop->particleCount(), 1u);
+    engine::Time::timeScale(1.0f);
+}
+
+} // namespace
