@@ -1,18 +1,118 @@
 #include "app/Boot.h"
 
+#include "app/FirstTimePlayer.h"
 #include "app/Program.h"
 
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/GameState.h"
+#include "game/core/KSystem.h"
+#include "game/core/LoadingManager.h"
+#include "game/core/UILoadingController.h"
+#include "game/ui/GuiManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace app {
 
+namespace {
+
+// The outside services the game talks to: the IP-country look-up of the start-up, whose address
+// is a setting of the splash scene (AutoDetectCountry.getCountryCodeURL): keep the two in step.
+const std::vector<std::string> kGameAddresses = {"https://freeipapi.com/api/"};
+
+// What the program watches while the game runs, to print what a player would see change.
+struct GameWatch
+{
+    engine::Subscription screens;
+    std::vector<engine::World::HookId> hooks;
+    std::optional<GameState> state;
+    bool splashMenu = false;
+    bool languageChooser = false;
+    bool loadingScreen = false;
+    FirstTimePlayer firstPlayer;
+};
+
+std::unique_ptr<GameWatch>& Watch()
+{
+    static std::unique_ptr<GameWatch> watch;
+    return watch;
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& object)
+{
+    return object && object->activeInHierarchy();
+}
+
+// One line per change of a shown thing (and nothing while it stays as it is).
+void ReportShown(const EngineContext& context, bool& was, bool now, std::string_view what)
+{
+    if (was != now)
+        context.Report(fmt::format("screen {}: {}", now ? "shown" : "hidden", what));
+    was = now;
+}
+
+void LookAtTheGame(const EngineContext& context, GameWatch& watch)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    if (!watch.state || *watch.state != system->gameCurState()) {
+        watch.state = system->gameCurState();
+        context.Report(fmt::format("state {}", GameStateName(*watch.state)));
+    }
+    ReportShown(context, watch.splashMenu, Shown(system->goSuperMenu), "splash menu");
+    ReportShown(context, watch.languageChooser, Shown(system->goLangChoose), "language chooser");
+    if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr) {
+        UILoadingController* panel = loading->progressPanel.Get();
+        ReportShown(context, watch.loadingScreen, panel && panel->gameObject()->activeInHierarchy(), "loading");
+    }
+}
+
+} // namespace
+
 void BootGame(EngineContext& context)
 {
-    // The game's component types are registered and its settings handed to the engine here,
-    // before anything is loaded (the addresses it may contact go to context.http.SetSettings). Then the first scene of
-    // the build list comes up, as on the phone: scene 0, whose boot component shows the logo and loads the splash scene
-    // (1), which holds the game's central object and starts everything else.
+    // The game's settings: the addresses it may contact. Whether the device is online at all is
+    // the program's choice (--online); a headless run is offline by default, so it makes no
+    // traffic and repeats exactly with the same seed.
+    engine::HttpClientSettings http = context.http.settings();
+    http.allowedAddressPrefixes = kGameAddresses;
+    context.http.SetSettings(http);
+    context.device.internetReachability = context.options.online ? engine::InternetReachability::ViaLocalArea
+                                                                 : engine::InternetReachability::NotReachable;
+
+    // A cold start, also when one process boots the game more than once (the program's tests).
+    KSystem::after_initscene = false;
+
+    Watch() = std::make_unique<GameWatch>();
+    GameWatch& watch = *Watch();
+    // One line each: a message box's caption may run over several lines.
+    watch.screens = GuiManager::Report().Subscribe([&context](const std::string& line) {
+        std::string flat = line;
+        std::replace(flat.begin(), flat.end(), '\n', ' ');
+        context.Report(flat);
+    });
+    context.frameEnded.push_back([&context, &watch] { LookAtTheGame(context, watch); });
+    if (context.options.inputFile.empty()) {
+        // No script: the front-end plays a first-time player through the start-up road.
+        watch.hooks.push_back(context.world.AddHook(engine::World::Phase::FrameStart, [&context, &watch] {
+            watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
+        }));
+    }
+
+    // Then the first scene of the build list comes up, as on the phone: scene 0, whose boot
+    // component shows the logo and loads the splash scene (1), which holds the game's central
+    // object and starts everything else.
     engine::SceneLoader& scenes = context.scenes;
     if (scenes.sceneCountInBuildSettings() == 0) {
         engine::Log::Info("boot: the build list has no scenes; running an empty world");
@@ -24,7 +124,12 @@ void BootGame(EngineContext& context)
 
 void ShutDownGame(EngineContext& context)
 {
-    (void)context;
+    if (std::unique_ptr<GameWatch>& watch = Watch()) {
+        for (engine::World::HookId id : watch->hooks)
+            context.world.RemoveHook(id);
+        watch.reset();
+    }
+    context.frameEnded.clear();
 }
 
 } // namespace app

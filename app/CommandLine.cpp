@@ -15,7 +15,10 @@ constexpr const char* kInputHelp =
   0.5 tap 640 360        tap the screen at pixel (640, 360), (0, 0) at the bottom left
   1.0 key Escape         press a key (Escape is the phone's back key)
   2.0 tap-name BtnPlay   tap the object named BtnPlay
-Blank lines and text after '#' are ignored; times may not go backwards.)";
+Blank lines and text after '#' are ignored; times may not go backwards.
+Without --input the program plays a first-time player: it taps Play on the splash menu and
+accepts the data-policy notice, so the run goes through the start-up road to the world map.
+It prints one line per state change, scene load and screen shown.)";
 
 } // namespace
 
@@ -33,6 +36,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         ->type_name("DIR");
     cli.add_option("--input", options.inputFile, "Script of taps and keys to play (format below)")->type_name("FILE");
     cli.add_option("--log-level", levelText, "debug, info, warning, error or off (default info)")->type_name("LEVEL");
+    cli.add_flag("--online", options.online,
+                 "Let the game reach the network (the IP-country look-up); off by default, so a run makes no traffic");
 
     try {
         cli.parse(argc, argv);

@@ -17,6 +17,9 @@ struct ProgramOptions
     std::string dataDir;          // empty: $XDG_DATA_HOME/standpoint or ~/.local/share/standpoint
     std::string inputFile;        // empty: no scripted input
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // The device reports an internet connection, so the game's look-ups go out (offline by
+    // default: a headless run makes no traffic and repeats exactly).
+    bool online = false;
 };
 
 struct CommandLineResult

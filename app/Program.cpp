@@ -180,7 +180,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     // The numbered scenes of the build list ("Scenes/SceneList" in the content).
     engine::SceneLoader sceneLoader(world);
 
-    EngineContext context{options_, dataFolder, world, sceneLoader, *store, http, device};
+    EngineContext context{options_, dataFolder, world, sceneLoader, *store, http, device, stdout, {}};
     context.out = out_;
     context.Report(
         fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed, dataFolder.string()));
@@ -206,6 +206,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     else
         BootGame(context);
     scenes.Look(&context);
+    for (const std::function<void()>& watch : context.frameEnded)
+        watch();
 
     int64_t frames = 0;
     bool quit = false;
@@ -219,6 +221,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         frontEnd->EndFrame();
         ++frames;
         scenes.Look(&context);
+        for (const std::function<void()>& watch : context.frameEnded)
+            watch();
         if (world.quitRequested()) {
             context.Report("the game quit");
             quit = true;

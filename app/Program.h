@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class HttpClient;
@@ -34,6 +35,9 @@ struct EngineContext
     // Prints one line of what changed (a scene loaded, a screen opened...) on the output.
     void Report(std::string_view line) const;
     std::FILE* out = stdout;
+    // Run after every frame, once the scene changes of the frame have been reported: the game's
+    // boot watches what else a player would see change here.
+    std::vector<std::function<void()>> frameEnded;
 };
 
 // The program: sets up the engine's services from the options, boots the game, runs the frame

@@ -27,4 +27,8 @@ public:
     // The board's switch: its label, and what pressing it does.
     std::string ToggleLabel() const { return std::string(isShowLogBoard ? "Disable" : "Enable") + " logs "; }
     void PressToggle() { isShowLogBoard = !isShowLogBoard; }
+
+    // The board: the switch at the top right, the player's push id, and while shown a scroll
+    // view over half the screen holding KSystem.logExample.
+    void OnGuiDraw() override;
 };

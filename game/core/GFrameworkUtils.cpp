@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/StringUtil.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UITweener.h"
 
@@ -80,14 +83,7 @@ std::string KindName(const engine::Component& component)
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
+using engine::Trim;
 
 } // namespace
 
@@ -311,6 +307,35 @@ float Utils::UpdateTweenerDelay(engine::UITweener& tweener, float currentDelay, 
     tweener.ResetToBeginning();
     tweener.PlayForward();
     return updateDelay ? tweener.duration + currentDelay + delayOffset : currentDelay;
+}
+
+engine::Camera* Utils::FindCameraForLayer(int layer)
+{
+    for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>()) {
+        if (camera->SeesLayer(layer))
+            return camera;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<engine::Mesh> Utils::CloneMesh(const engine::Mesh* mesh)
+{
+    if (!mesh)
+        return nullptr;
+    auto copy = std::make_shared<engine::Mesh>();
+    copy->vertices(mesh->vertices());
+    copy->triangles(mesh->triangles());
+    copy->uv(mesh->uv());
+    copy->uv2 = mesh->uv2;
+    copy->normals(mesh->normals());
+    copy->tangents = mesh->tangents;
+    copy->colors = mesh->colors;
+    copy->bindposes = mesh->bindposes;
+    copy->boneWeights = mesh->boneWeights;
+    copy->subMeshCount = mesh->subMeshCount;
+    copy->RecalculateBounds();
+    copy->name = mesh->name;
+    return copy;
 }
 
 } // namespace GFramework

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@
 #include "game/core/CDebug.h"
 
 namespace engine {
+class Camera;
+class Mesh;
 class UITweener;
 }
 
@@ -191,6 +194,12 @@ public:
     // should start (its end plus delayOffset). An inactive tweener adds nothing.
     static float UpdateTweenerDelay(engine::UITweener& tweener, float currentDelay, float delayOffset,
                                     bool updateDelay);
+    // The first active camera of the loaded scenes that sees `layer` (taken modulo 32).
+    static engine::Camera* FindCameraForLayer(int layer);
+    // A copy of every array of the mesh, its sub-mesh count and name, with fresh bounds;
+    // nullptr for no mesh.
+    static std::shared_ptr<engine::Mesh> CloneMesh(const engine::Mesh* mesh);
+
     static bool IsWebPlayer() { return false; }
     static void DownloadText(const std::string&) {}
     static void DownloadImagePNG(const std::string&) {}

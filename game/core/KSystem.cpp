@@ -61,6 +61,11 @@ const char* SceneIDName(SceneID id)
 KSystem::KSystem()
     : random(static_cast<uint64_t>(engine::Clock::Now().Ticks() & 0xFFFF)), gPGSManager(std::make_unique<GPGSManager>())
 {
+    // What the splash menu's buttons send.
+    RegisterMessage<KSystem>("SuperMenuPlay", &KSystem::SuperMenuPlay);
+    RegisterMessage<KSystem>("ChooseLangClick", &KSystem::ChooseLangClick);
+    for (int32_t i = 0; i < 16; ++i)
+        RegisterMessage("LangClick" + std::to_string(i), [this, i](const engine::MessageArg&) { LangClickIndex(i); });
 }
 
 KSystem::~KSystem() = default;
@@ -127,8 +132,17 @@ void KSystem::OnCreated()
     realTimeStartPlayingGame = engine::Time::realtimeSinceStartup();
     playingSession += 1;
 
-    KUtil::SetLanguageSource([this] { return static_cast<Country_Use_Lang>(userData.langUse); });
-    KUtil::SetClickPlaySource([this] { return isClickPlay; });
+    // The hooks look the central object up on every call: a restart replaces it, and a hook must
+    // never reach a destroyed one.
+    KUtil::SetLanguageSource([] {
+        const KSystem* system = KSystem::instance();
+        return system ? static_cast<Country_Use_Lang>(system->userData.langUse) : Country_Use_Lang::US;
+    });
+    KUtil::SetClickPlaySource([] {
+        const KSystem* system = KSystem::instance();
+        return system && system->isClickPlay;
+    });
+    InstallUtilHooks(); // what KUtil's helpers read of the profile (KSystemSession.cpp)
 }
 
 void KSystem::OnFirstFrame()
@@ -166,31 +180,19 @@ void KSystem::init_system()
 
 void KSystem::InitDataPlayerDefault()
 {
-    // The profile work fills the whole set of starting values; the core needs the language.
     lastRealTimeFreeSpin.assign(3, 0.0f);
+    InitDataPlayerDefaultProfile();
 }
 
+// The profile's stored keys are read and written in KSystemSaveKeys.cpp.
 bool KSystem::LoadGameLocal()
 {
-    engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    userData.sessionId = store.GetInt("SessionId", userData.sessionId);
-    userData.newUserVersion = store.GetInt("NewUserVersion", userData.newUserVersion);
-    const std::string first = store.GetString("FirstStartTime");
-    int64_t ticks = 0;
-    if (!first.empty() && std::from_chars(first.data(), first.data() + first.size(), ticks).ec == std::errc())
-        userData.firstStartTime = ticks;
-    if (store.HasKey("Language"))
-        userData.langUse = store.GetInt("Language", userData.langUse);
-    return true;
+    return LoadGameLocalKeys();
 }
 
 bool KSystem::SaveGameLocal()
 {
-    engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    store.SetInt("SessionId", userData.sessionId);
-    store.SetInt("NewUserVersion", userData.newUserVersion);
-    store.SetString("FirstStartTime", std::to_string(userData.firstStartTime));
-    return store.Save();
+    return SaveGameLocalKeys();
 }
 
 // ---- build version --------------------------------------------------------------------------
@@ -384,4 +386,7 @@ SP_REGISTER_COMPONENT(KSystem, "KSystem", engine::Field("isLoadData", &KSystem::
                       engine::Field("btnSave", &KSystem::btnSave), engine::Field("lbLang", &KSystem::lbLang),
                       engine::Field("langFlag", &KSystem::langFlag), engine::Field("arrLangOB", &KSystem::arrLangOB),
                       engine::Field("goOver", &KSystem::goOver), engine::Field("lbAcceptBtn", &KSystem::lbAcceptBtn),
-                      engine::Field("popupTex", &KSystem::popupTex), engine::Field("lbNotify", &KSystem::lbNotify));
+                      engine::Field("popupTex", &KSystem::popupTex), engine::Field("lbNotify", &KSystem::lbNotify),
+                      engine::Field("tweenAlpha", &KSystem::tweenAlpha),
+                      engine::Field("sceneManager", &KSystem::sceneManager),
+                      engine::Field("policyPageURL", &KSystem::policyPageURL));

@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/random/Random.h"
 #include "game/core/Country_Use_Lang.h"
@@ -18,8 +19,10 @@
 #include "game/core/MissionType.h"
 #include "game/core/SceneID.h"
 #include "game/core/SingletonMono.h"
+#include "game/data/ChallengeDif.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/UserData.h"
+#include "game/ui/PriceType.h"
 
 class AnimationLoader;
 class AutoPlay;
@@ -34,8 +37,11 @@ class DailyQuestManager;
 class PlayerController;
 class LoadingManager;
 struct BattleConfig;
+struct NotificationRecord; // life-cycle and popups
 struct SkillSpAbConfig;
 struct WeaponSkinRecord;
+struct UpgradeWeaponRecord;
+struct ItemConfig;
 
 enum class ePaymentStore : int32_t
 {
@@ -68,13 +74,6 @@ enum class ZombieQuality : int32_t
     Mid = 2,
     Low = 3,
 };
-enum class ChallengeDif : int32_t
-{
-    Easy = 1,
-    Normal = 2,
-    Hard = 3,
-    NightMare = 4,
-};
 enum class BattleState : int32_t
 {
     NONE = 0,
@@ -86,6 +85,28 @@ enum class RecommendSytem : int32_t
     TYPE1 = 0,
     TYPE2 = 1,
 };
+// --- profile: boost kinds
+enum class BoostItems : int32_t
+{
+    None = -1,
+    NoLimitBullet = 0,
+    NeverReload = 1,
+    IncreaseDamage50 = 2,
+    IncreaseFireSpeed30 = 3,
+    DoubleGold = 4,
+    DoubleXP = 5,
+    DoubleFatalRate = 6,
+    NeverRepair = 7,
+    Count = 8,
+};
+// Why a timed boost trial was given.
+enum class eBoostTrialReason : int32_t
+{
+    EndlessReward = 1,
+    BoostTrial = 2,
+};
+// --- end profile: boost kinds
+
 // How the cloud check ended, reported when the game is entered.
 enum class DNAStatusSaveLoadWhenEntered : int32_t
 {
@@ -106,7 +127,9 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // Its operations are spread over sources by topic: KSystem.cpp (creation, first frame,
 // deferred initialisation, build version, device tier, phone language, screen),
 // KSystemState.cpp (the per-frame step, state requests and entry actions, the cloud sub-steps,
-// entering the game).
+// entering the game), KSystemLanguage.cpp (the language chooser and the language from the phone
+// or the country), KSystemConsent.cpp (the data-policy notice), game/server/KSystemSdks.cpp
+// (what the splash logos start).
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -123,6 +146,10 @@ public:
 
     // --- creation and start-up
     void init_system();
+    // --- start-up: services and data started by the splash logos (game/server/KSystemSdks.cpp)
+    void init_sdks();
+    bool sdksStarted = false;
+    // --- end start-up services
     void LoadStaticBuildConfigs();
     void InitFirebase();
     void Init_Ads();
@@ -137,11 +164,47 @@ public:
 
     // --- profile: stored open missions (KSystemProfile.cpp)
     // The open missions stored under `key` as "key|battle|icon|position|" per mission; nothing
-    // when the store lacks the key, an empty map for an empty text. Pieces that are not numbers
-    // end the read (the missions read so far are kept).
+    // when the store lacks the key, an empty map for an empty text. Each mission's position is
+    // checked against the battle table and is its key. A malformed text (a piece that is not a
+    // number or does not fit: battle above 65535, icon or position above 255) logs and gives an
+    // empty map.
     std::optional<std::map<int32_t, MisssionInfo>> LoadMission(std::string_view key) const;
     void SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions) const;
     // --- end profile: stored open missions
+
+    // --- profile: saving, loading and resetting (KSystemSave*.cpp)
+    // The guarded save every feature calls after a change (and the life-cycle on pause): writes
+    // the profile when isGameResourceChanged is set, never during the first tutorial, before the
+    // requirement check or after a failed start-up load; pushes it to the game server when the
+    // player is synchronised and signed in. Clears the changed flag once past the first two guards.
+    void SaveGame();
+    bool LoadGame() { return LoadGameLocal(); }
+    // Every profile key of the store (LoadGameLocal and SaveGameLocal run these): the save is one
+    // store transaction; the load reads each key on its own, a key that does not read keeping its
+    // default with a log line. SaveGameLocalKeys is false when refused or not written.
+    bool LoadGameLocalKeys();
+    bool SaveGameLocalKeys();
+    // Deletes every profile key, forgets the open missions, restores the new player's defaults
+    // and saves them.
+    void ClearDataLocal();
+    void ClearData() { ClearDataLocal(); }
+    void InitGameData();
+    void OnChangeAllData();
+    void CalculatorUserType() {}
+    void ResetTimeChallengeForLogger();
+    // Boost histories (by BoostItems value) of the four unlimited boosts.
+    void LoadBoostItemToTracker(std::string_view from);
+    void SetValueBoostItemToTracker(int32_t boost, std::string_view fromfeature, int32_t valuetoset);
+    void CheckProblemBoostItemWhenLocalSave();
+    // Progress of the current timed event and of the crossbow mini-event, by their key names.
+    void LoadEventDataInfos();
+    void LoadMiniEventData(std::string_view name);
+    // The gift-code lock as a wall-clock time (ticks), so it survives a restart; 0 when unlocked.
+    int64_t GiftCodeLockEndTicks() const;
+    void SetGiftCodeLockEndTicks(int64_t ticks);
+    // Local date-time (ticks) of the last endless battle entered; stored by the battle entry.
+    int64_t battleEndlessLasttime = 0;
+    // --- end profile: saving, loading and resetting
 
     // --- profile: currencies (KSystemCurrencies.cpp)
     // Gold, cash, diamonds and event tokens; the setters raise the change events. Cash is
@@ -219,6 +282,161 @@ public:
     void IsWin(bool value);
     // --- end profile: rank, experience and skulls
 
+    // --- profile: consumables and boosts (KSystemBoosts.cpp)
+    // NoLimitBullet, NeverReload, DoubleGold and NeverRepair are never used up once held; without
+    // a count they play on trial plays or a timed trial. The other four are used one per battle.
+    static bool IsTrialCapableBoost(BoostItems boost);
+    int32_t grenadesCount() const { return userData.grenadesCount; }
+    void grenadesCount(int32_t value);
+    int32_t aidKitCount() const { return userData.aidKitCount; }
+    void aidKitCount(int32_t value);
+    void UpdateGrenades(int32_t value, bool invi = false);
+    void UpdateAidKit(int32_t value, bool invi = false);
+    void AddBoostItems(BoostItems boostItems, int32_t amount, bool invi = false);
+    // By shop or reward item id: 10 to 17 the boosts 0 to 7, 20 grenades, 21 aid kits (these two
+    // always with the floating text); other ids do nothing.
+    void AddBoostItems(int32_t itemID, int32_t amount, bool invi = false);
+    // Trial plays of a trial-capable boost (others ignore it).
+    void AddBoostItemTrial(BoostItems boostItems, int32_t amount, bool invi = false);
+    // A timed trial, unless the boost is held already.
+    void AddBoostItemTrial(BoostItems boostItems, int32_t day, int32_t hour, int32_t minute, eBoostTrialReason reason);
+    void EndBoostItemTrial(BoostItems boostItems, std::string_view desc);
+    // Puts boosts into the coming battle; false (nothing changed) when the player has too few.
+    bool SubBoostItems(BoostItems boostItems, int32_t amount);
+    bool SubBoostTrial(BoostItems boostItems, int32_t amount);
+    bool CheckHaveBoostItems(BoostItems boostItems) const;
+    void CallInventoryBoostItemChange() { InventoryBoostItemChange.Invoke(); }
+    static std::string GetBoostName(BoostItems boostItem);
+    static std::string GetBoostNameById(int32_t itemID);
+    void GetValueBoostItemToTracker(BoostItems boost, std::string_view fromfeature, int32_t valuetoget);
+    void BoostMonitor_Receive(BoostItems boost, std::string_view reason);
+    void BoostMonitor_Remove(BoostItems boost, std::string_view reason);
+    void UpdateBattlePassNormalBox(int32_t value, bool invi = false);
+    void UpdateBattlePassVipBox(int32_t value, bool invi = false);
+    int32_t idGunSale() const { return userData.idGunSale; }
+    void idGunSale(int32_t value);
+    int32_t idBoostSale() const { return userData.idBoostSale; }
+    void idBoostSale(int32_t value);
+    // Boost diagnostics: the count held (0 when absent); a boost's history closed with "E:" and
+    // the end value ("na" without one); the report of a boost held in history but no longer
+    // owned (sent, or kept under "BoostProblem_" + name while offline); the sending of the kept
+    // problem and monitor reports (each deleted once sent, so it goes out once).
+    int32_t GetRemainBoostItemValue(BoostItems boost) const;
+    std::string GetBoostItemLogFromTracker(BoostItems boost, int32_t endValue);
+    void ActionWithBoostProblem(BoostItems boost);
+    void CheckBackupDataBoostProblem();
+    void HandlePushLogToServer_BoostItemMonitor();
+    // Old timed trials become 3 trial plays each.
+    void CheckChangeToNewTrialRule();
+    // What is sent to analytics: (action, boost name, reason) of a monitor report and the text of
+    // a problem report. The analytics work forwards them to its senders.
+    engine::Event<const std::string&, const std::string&, const std::string&> BoostItemMonitorSent;
+    engine::Event<const std::string&> BoostItemProblemSent;
+    // --- end profile: consumables and boosts
+
+    // --- profile: guns, ammunition and armour (KSystemGuns.cpp)
+    // The level row of the gun a battle of the current mission kind uses in that slot; null when
+    // there is none. May create the sniper gun's spare bullets.
+    const UpgradeWeaponRecord* GetCurEquipedGun(int32_t indexEquip);
+    const UpgradeWeaponRecord* GetCurEquipedGunBattle(int32_t indexEquip) const;
+    const UpgradeWeaponRecord* GetCurEquipedGunTrial(int32_t indexEquip, int32_t gunId) const;
+    const UpgradeWeaponRecord* GetOwnedGunConfigById(int32_t gunid) const;
+    const UpgradeWeaponRecord* GetDefaultGun() const;
+    // The owned level of a gun, the starting level when not owned.
+    int32_t OwnedGunLevel(int32_t gunId) const;
+    void EquipedItems(int32_t indexEquip, int32_t curItemID);
+    void SwitchItemsEquiped();
+    void InventoryUpdate(int32_t itemID, int32_t level);
+    bool CheckHaveGun(int32_t id) const { return userData.inventory.contains(id); }
+    // Whether the gun is on sale now; a sale found over ends (idGunSale 0, one idGunSaleChange).
+    bool IsGunSale(int32_t id);
+    bool IsItemUnlockWithCash(const ItemConfig* itemcf) const;
+    // Bullets in the clip after a reload from the gun's spare bullets.
+    int32_t ReloadAmmo(int32_t currentBullet, int32_t clipSize, int32_t idGun);
+    void AddBulletGun(int32_t idGun, int32_t bulletAdd);
+    int32_t GetCurBulletGun(int32_t idGun) const;
+    bool CheckCanBuySomeBullet(int32_t idItem) const;
+    void BuySomeBullet(int32_t idItem);
+    // The first armour, at rank 5, once.
+    void AddArmor();
+    void UpgradeCurrentArmor();
+    // Pays, and only once paid upgrades the worn armour.
+    void UpgradeCurrentArmorOK();
+    // Price of the next upgrade; Unknown without a worn armour, PriceCanNotBuy for a price kind
+    // that cannot be paid.
+    int32_t GetCurArmorPriceUpgrade(PriceType& typePrice) const;
+    void RepairCurrentArmor();
+    void RepairCurrentArmorOK();
+    int32_t GetCurArmorPriceRepair() const;
+    // The worn armour's durability as a colour (white full, red empty) and "durability/total".
+    engine::Color32 GetColorArmor(std::string& hpShow) const;
+    void SetSensitivity(float valueSlider);
+    float GetValueSliderSen() const;
+    float GetSensitivity() const { return userData.sensitivity; }
+    void SetDataSensitivity(float value) { userData.sensitivity = value; }
+    // Seconds the spawner waits after a zombie of that appearance kind.
+    static float TimePlayZombieAppear(int32_t type);
+    // --- end profile: guns, ammunition and armour
+
+    // --- profile: unlocks (KSystemUnlocks.cpp)
+    void UnlockItemGun(int32_t idGun);
+    // A gun (with ten clips when new) and, when skin is not 0, that whole skin shown.
+    void UnlockGunByEvent(int32_t idGun, int32_t skin);
+    void UnlockGunByEvent(std::string_view picName, int32_t skin);
+    void UnlockGunSkinOnly(std::string_view picName, int32_t skin);
+    void AddSkinPart(int32_t gunid, int32_t skinid, int32_t number, bool invi = false);
+    int32_t GetCurrentSkinPiece(std::string_view gunName, int32_t skinIdx) const;
+    bool IsGunUnlock(int32_t idGun) const { return userData.inventory.contains(idGun); }
+    void UnlockGlove(std::string_view glovename);
+    void UnlockGlove(int32_t gloveid);
+    void ForceUnlockHalloween2017Gloves() { UnlockGlove(1); }
+    void ForceUnlockNoel2017Gloves() { UnlockGlove(2); }
+    int32_t GetHandGlove() const;
+    std::string GetGloveName(int32_t glovesId) const;
+    // Adds the guns that open at the current rank to gunsToAnnounce.
+    void AutoUnlockInventory();
+    void ChallengeModeActiveHandler();
+    // Gun ids the rank-up popup announces (its listIDGun); creation empties it.
+    std::vector<int32_t> gunsToAnnounce;
+    // --- end profile: unlocks
+
+    // --- profile: gun wear, equipment repair and tracking counters (KSystemWear.cpp)
+    // Wear level of a gun now (0.. the pairs of its wear table, else 3) and its damage percent.
+    int32_t GetOverHeatLevel(int32_t gunId, int32_t& damagePercent) const;
+    // The same for a progress (percent of the cool-down still to run).
+    int32_t GetOverHeatLevel(int32_t gunId, int32_t& damagePercent, float progress) const;
+    void CheckToUseSpecificWeaponConfig();
+    // Puts owned default guns into slots whose gun is not owned (slots in ascending order; never
+    // the same gun in both slots) and wears the first owned armour. FixedWrongEquipWeapon's work.
+    static void RepairWrongEquipment(UserData& data);
+    bool isPaidUser() const;
+    // Lifetime counters; amounts of 0 or less are ignored.
+    void IncreaseTrackingTotalGoldsReceive(int32_t amount);
+    void IncreaseTrackingTotalCashesReceive(int32_t amount);
+    void IncreaseTrackingTotalGrenadesReceive(int32_t amount);
+    void IncreaseTrackingTotalAidKitReceive(int32_t amount);
+    void IncreaseTrackingTotalEndlessPlayedCounter(int32_t amount);
+    void IncreaseTrackingTotalChallengePlayedCounter(int32_t amount);
+    void IncreaseTrackingTotalMainMissionPlayedCounter(int32_t amount);
+    void IncreaseTrackingTotalGrenadesUsed(int32_t amount);
+    void IncreaseTrackingTotalAidKitUsed(int32_t amount);
+    void IncreaseTrackingTotalSkipQuest(int32_t amount);
+    void IncreaseTrackingTotalCompletedDailyQuest(int32_t amount);
+    void IncreaseTrackingTotalReviveCounter(int32_t amount);
+    // --- end profile: gun wear, equipment repair and tracking counters
+
+    // --- profile: network and zombie quality (KSystemDefaults.cpp)
+    // The last network check succeeded and the device is online right now.
+    bool isNetworkAvailable() const;
+    void isNetworkAvailable(bool value);
+    static bool HasInternetStatus();
+    ZombieQuality zombieQuality() const { return _zombieQuality; }
+    // Stores it, raises OnZombieQualityChanged and reloads the map with the new models.
+    void zombieQuality(ZombieQuality value);
+    bool waitForCheckingInternet = false;
+    bool isAskedLoadData = false;
+    // --- end profile: network and zombie quality
+
     // The dotted version text as one integer, dots removed ("2.5.1" -> 251): kept for the
     // stored and reported value. Never compare versions with it ("2.10.0" gives 2100, above
     // "3.0.0"'s 300): use CompareVersion. Nothing-like text (not digits and dots, or too big)
@@ -261,17 +479,37 @@ public:
     void PauseGame();
     // The data-policy notice before Play; `onContinue` runs once the player may go on.
     void ShowGDPRPolicy(std::function<void()> onContinue);
-    void LangClick();
+    // The data-policy page in the browser, in the display language (KSystemConsent.cpp).
+    void OpenPolicyPage() const;
+    // The data-policy page's address (a setting of the splash scene); empty: no page to open.
+    std::string policyPageURL;
+    // --- language and splash menu (KSystemLanguage.cpp)
+    // A tap on a chooser entry (arrLangOB), or with nothing a refresh of the menu's language name
+    // and flag. Entry 0 is the chooser's accept button.
+    void LangClick(engine::GameObject* obj = nullptr);
+    // The chooser entry at that index (the entries' buttons send "LangClick<index>").
+    void LangClickIndex(int32_t index);
+    void ChooseLangClick();
+    void MoveOverSelect(const engine::Vector3& position);
+    void RefreshSuperMenuLang(const std::string& nameCountry, int32_t indexlang);
+    void RefreshAllLabelInGuiManager();
+    void ChangeLang(int32_t lang);
+    // The member named by userData.countryCode; None when it is empty.
+    Country_Use_Lang GetCurrentLangFromUserInfo() const;
+    // The member name of a Country_Use_Lang value ("DE", "BRA_POR", "TUR"); "None" out of range.
+    static std::string_view LangMemberName(int32_t lang);
     // The display language from the phone's language, or from the looked-up country.
     void ResetLangByPhoneLang();
     void ResetLang(int64_t timeGet);
-    void AutoShowPopup() {}
-    void IncreaseTrackingSessionPerDay() { ++sessionPlayingGamePerDay; }
+    // --- end language and splash menu
+    // Starts the popup check at once (the caller has already waited; KSystemPopups.cpp).
+    void AutoShowPopup();
+    void IncreaseTrackingSessionPerDay(int32_t amount = 1); // KSystemSession.cpp
     void ReCheckTutorial() {}
     void FixedWrongEquipWeapon();
-    void CheckUpdateTimePlayingGame() {}
-    void UpdateDelayAudioWhenCompleteAds() {}
-    void ShowIconFacebookAndGoogle() {}
+    void CheckUpdateTimePlayingGame();      // KSystemSession.cpp
+    void UpdateDelayAudioWhenCompleteAds(); // KSystemSession.cpp
+    void ShowIconFacebookAndGoogle();       // KSystemServices.cpp
     // The selected open mission: battle, icon and map position.
     struct MissionSelection
     {
@@ -285,6 +523,118 @@ public:
     std::map<int32_t, MissionSelection> openMissions;
     // The battle scene the selected mission plays in; false when none fits.
     bool ChooseBattleScene(SceneID& scene, std::string& sceneName) const;
+
+    // --- life-cycle, badges, popups, service shortcuts, prompts and session helpers
+    //     (KSystemNotifications.cpp, KSystemLifecycle.cpp, KSystemPopups.cpp, KSystemServices.cpp,
+    //     KSystemPrompts.cpp, KSystemSession.cpp). What these reach of subsystems not built yet
+    //     goes through KSystemNeighbours (game/core/KSystemNeighbours.h).
+    // Badge events: raised after the change; the map widgets look their state up themselves.
+    void CallQuestComplete();
+    void CallUnlockDailyQuest();
+    void CallResetDailyQuest();
+    void CallResetEventQuest();
+    void CallActivityNotifications();
+    void CallNewFriendNotifications();
+    void CallAchievementComplete();
+    void CallFirstEndlessMissionComplete();
+    void CallMissionDownloadUpdateStatus();
+    void CallFirstChallengeMissionComplete();
+    void CallCheckPromoNotification();
+    void CallDoneToLoadGameData();
+    // Application life-cycle. Quit and restart wait in real time, so they complete while the
+    // game clock is stopped (pause screen, in-game menu).
+    void OnAppPause(bool pauseStatus) override;
+    void OnAppFocus(bool focusStatus) override;
+    void OnAppQuit() override;
+    void ResumeGame();
+    void DoPreApplicationQuit();
+    void ApplicationQuitWithoutSaveData(float delay);
+    engine::Routine WaitForApplicationQuit(float delay);
+    void RestartGame(float waitingTime);
+    engine::Routine DestroyedGame(float waitingTime);
+    void ShowGamePausedBox();
+    void HideGamePausedBox(bool isShowFreeGold);
+    void CheckReStoreBoostIfUnused();
+    // The exit question box (AskToExitGame's box).
+    void ShowExitGameBox();
+    // Adds the real time since realTimeStartPlayingGame to playingTimeInMin (whole minutes, a
+    // half going to the even neighbour) and restarts the span; `store` writes "playingTimeInMin".
+    void AddPlaySpan(bool store);
+    // The first tutorial is over (the saved step reached its table's end step).
+    bool IsFirstTutorialDone() const;
+    // Popups, toast and comeback rewards.
+    void SetCommonConfig(std::string_view strData);
+    engine::Routine AutoShowPopup(float time);
+    engine::Routine DownloadPopup(std::string popupImageURL);
+    engine::Routine DelayShowPopup(float delayTime);
+    void ClosePopupClick();
+    void GoToPopup();
+    void ShowNotify(int32_t idString);
+    // The toast widgets: the label gets the text and the fade restarts from its beginning.
+    void PlayNotifyToast(const std::string& text);
+    void NotifyEnd();
+    void CheckNotificationReward();
+    void CheckNotificatioRecallReward();
+    engine::Routine GiveGiftFromNotification(NotificationRecord record, float time);
+    void ActiveTutorialInviteFriends();
+    engine::Routine CheckActiveTutorialInviteFriends();
+    void SetFreeSpinInNewDay(bool firstPlay);
+    void ResetFreeSpin();
+    void SetFreeVideoWatched(int32_t value);
+    // Addresses that arrive from outside (the common configuration) are fetched or opened only
+    // when they are https: addresses.
+    static bool IsAcceptedOutsideAddress(std::string_view url);
+    std::vector<uint8_t> popupPicture; // the downloaded popup picture, empty when none
+    // Service shortcuts.
+    void ExecuteFunctionWithNetworkStatus(std::function<void()> callback);
+    void OpenLeaderBoard();
+    void OpenAchievement();
+    void SignInGoogle();
+    void FBLikeClick();
+    void FBGetFriendClick();
+    void FBAddFriendClick(bool autologin);
+    void FBAddFriendBtnClick();
+    void ActivityBtnClick();
+    void NotificationBtnClick() {}
+    void LoginFBSuccessCB();
+    void ShowGoogleServiceOnMap(bool isShow);
+    // Rating, feedback and update prompts.
+    void ShowRatingGame();
+    void OpenStoreToRate();
+    void OpenMailToFeedback();
+    // The mail link OpenMailToFeedback opens.
+    std::string FeedbackMailLink() const;
+    std::string GetUserId() const;
+    void OpenNativeFeedback();
+    std::string RawStrToServerStr(std::string_view userInputStr, std::string_view emailAddress) const;
+    void SetAndCheckUpdateNewVerion(bool isforceupdate);
+    void ShowPopupUpdateGame(bool isforceupdate);
+    engine::Routine CheckShowUpdateNewVersion(bool isforceupdate);
+    void CheckNewDayLocal();
+    // Session and battle helpers.
+    void IncreaseOverheat(const std::map<int32_t, int32_t>& dicBulletCount);
+    // The moment a gun is worn until after `shots` more: max(stored, now) plus the shots' share
+    // of a wear unit, held at now + secondsPerUnit. A row without a shot count wears nothing.
+    static int64_t OverheatUntil(int64_t storedUntil, int64_t now, int32_t shots, int32_t shotsPerUnit,
+                                 int32_t secondsPerUnit);
+    // Waits one frame, then runs the callback; the caller runs it on its own component.
+    static engine::Routine DelayPlaySound(std::function<void()> callback);
+    static std::string ParseToMSMS(float second);
+    static std::string ParseMinute(float second);
+    static std::string ParseSecond(float second);
+    static std::string ParseMilisecond(float second);
+    void StartRoutine_Temp(engine::Routine routine) { StartRoutine(std::move(routine)); }
+    static bool IsUseZombieSpawnV2(const BattleConfig* battle);
+    static bool isLowMemory();
+    bool IsFreeUser() const;
+    void OpenCheckingStatus();
+    std::string GetDownloadDataLable() const { return downloadExtraDataLabel; }
+    std::string GetDescriptionDownloadFake(float time) const;
+    std::string downloadExtraDataLabel;
+    std::vector<std::string> staticLoadingCDNTextLocalize;
+    // Installs what KUtil's helpers read of the profile and the game (KUtil::assetHooks).
+    void InstallUtilHooks();
+    // --- end life-cycle, badges, popups, service shortcuts, prompts and session helpers
 
     // ===== Game state and start-up bookkeeping
     ePaymentStore paymentStore = ePaymentStore::GoogleStore;

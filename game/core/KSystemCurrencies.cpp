@@ -6,6 +6,7 @@
 
 #include "game/core/KSystem.h"
 #include "game/ui/DialogNotEnoughController.h"
+#include "game/ui/TextChangeEff.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void KSystem::lazyEventTokens(int32_t value)
 
 void KSystem::AddPayMoney(int32_t value)
 {
+    TextChangeEff::paymoney = value;
     if (value > 0) {
         payMoney(SaturatingAdd(payMoney(), value));
         isGameResourceChanged = true;
@@ -82,6 +84,7 @@ void KSystem::AddPayMoney(int32_t value)
 
 void KSystem::AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom)
 {
+    TextChangeEff::gamemoney = value;
     if (value > 0) {
         gameMoney(SaturatingAdd(gameMoney(), value));
         isGameResourceChanged = true;
@@ -93,8 +96,11 @@ void KSystem::AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom)
     }
 }
 
-void KSystem::AddDiamond(int32_t value, bool /*invi: no floating text; the event is still raised*/)
+void KSystem::AddDiamond(int32_t value, bool invi)
 {
+    // Quiet: the event is still raised, but with nothing pending the effect shows nothing.
+    if (!invi)
+        TextChangeEff::diamond = value;
     if (value > 0) {
         Diamond(SaturatingAdd(Diamond(), value));
         isGameResourceChanged = true;
@@ -127,9 +133,11 @@ void KSystem::AddGameMoneyInvi(int32_t value)
     isGameResourceChanged = true;
 }
 
-void KSystem::AddLazyEventTokens(int32_t value, bool /*invi*/)
+void KSystem::AddLazyEventTokens(int32_t value, bool invi)
 {
     if (value >= 1) {
+        if (!invi)
+            TextChangeEff::tokenamount = value;
         lazyEventTokens(SaturatingAdd(lazyEventTokens(), value));
         isGameResourceChanged = true;
     } else if (value < 0 && Covers(lazyEventTokens(), value)) {

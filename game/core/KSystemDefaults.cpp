@@ -1,6 +1,8 @@
-// A new player's profile on the central object.
+// A new player's profile, the network status and the zombie quality on the central object.
+#include "engine/device/DeviceSettings.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtilUDID.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
@@ -55,8 +57,11 @@ void KSystem::InitDefaultBoost(std::map<int32_t, int32_t>& inventoryBoost)
 void KSystem::InitDataPlayerDefaultProfile()
 {
     UserData& u = userData;
+    u.udid = KUtil::UDID::deviceUniqueID();
     u.fbid.clear();
     u.twid.clear();
+    // The games service has no player id of its own to give until it is signed in.
+    u.ggid.clear();
     u.isLoginGoogle = false;
     u.isSynchonized = false;
 
@@ -66,10 +71,8 @@ void KSystem::InitDataPlayerDefaultProfile()
     payMoney(DataPlayerDefault::Default_PayMoney);
     Diamond(0);
     XP(DataPlayerDefault::Default_XP);
-    u.grenadesCount = DataPlayerDefault::Default_Grenades_Count;
-    GrenadesCountChange.Invoke();
-    u.aidKitCount = DataPlayerDefault::Default_AidKit_Count;
-    AidKitCountChange.Invoke();
+    grenadesCount(DataPlayerDefault::Default_Grenades_Count);
+    aidKitCount(DataPlayerDefault::Default_AidKit_Count);
 
     u.curLevelBossMission = DataPlayerDefault::Default_LevelBossMission;
     u.countBattleInit = DataPlayerDefault::Default_CountBattleInit;
@@ -141,4 +144,32 @@ void KSystem::InitDataPlayerDefaultProfile()
     u.isRate5OK = false;
     u.dataPreviewZombie.clear();
     u.inventoryOverHeat.clear();
+    isAskedLoadData = false;
+    AutoUnlockInventory();
+}
+
+// ---- network and zombie quality ---------------------------------------------------------------
+
+bool KSystem::isNetworkAvailable() const
+{
+    // A check that succeeded earlier does not count while the device is offline.
+    return isNetworkAvailable_private && HasInternetStatus();
+}
+
+void KSystem::isNetworkAvailable(bool value)
+{
+    isNetworkAvailable_private = value;
+    waitForCheckingInternet = false;
+}
+
+bool KSystem::HasInternetStatus()
+{
+    return engine::Device::Current().isInternetReachable();
+}
+
+void KSystem::zombieQuality(ZombieQuality value)
+{
+    _zombieQuality = value;
+    OnZombieQualityChanged.Invoke();
+    SwitchState(GameState::GAME_STATE_LOADING_MAP);
 }

@@ -3,23 +3,20 @@
 #include <string>
 
 #include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
 #include "game/core/KSystem.h"
+#include "game/profile/ProfileText.h"
 
 namespace {
 
-// The next "|"-ended decimal number of `text` from `pos`; false at the end or on a bad piece.
-bool NextNumber(const std::string& text, size_t& pos, int32_t& value)
+// A piece that must be a decimal number from 0 to `max`.
+uint32_t Bounded(std::string_view piece, uint32_t max)
 {
-    const size_t bar = text.find('|', pos);
-    if (bar == std::string::npos)
-        return false;
-    const char* first = text.data() + pos;
-    const char* last = text.data() + bar;
-    const auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last)
-        return false;
-    pos = bar + 1;
-    return true;
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || value > max)
+        throw ProfileTextError("mission field \"" + std::string(piece) + "\" out of range");
+    return value;
 }
 
 } // namespace
@@ -31,12 +28,22 @@ std::optional<std::map<int32_t, MisssionInfo>> KSystem::LoadMission(std::string_
         return std::nullopt;
     const std::string text = store.GetString(key);
     std::map<int32_t, MisssionInfo> missions;
-    size_t pos = 0;
-    int32_t mapKey = 0, battle = 0, icon = 0, position = 0;
-    while (NextNumber(text, pos, mapKey) && NextNumber(text, pos, battle) && NextNumber(text, pos, icon) &&
-           NextNumber(text, pos, position)) {
-        // Icon and position are bytes in the record: only their low 8 bits are kept.
-        missions[mapKey] = MisssionInfo{battle, static_cast<uint8_t>(icon), static_cast<uint8_t>(position)};
+    std::vector<std::string_view> pieces = ProfileText::Split(text, '|');
+    pieces.pop_back();
+    try {
+        // Four numbers a mission: the stored key (not read: the position after the check is the
+        // key), the battle (16 bits), the icon and the position (8 bits each).
+        for (size_t i = 0; i + 3 < pieces.size(); i += 4) {
+            const auto battle = static_cast<int32_t>(Bounded(pieces[i + 1], 65535));
+            const auto icon = static_cast<uint8_t>(Bounded(pieces[i + 2], 255));
+            const auto position = static_cast<uint8_t>(Bounded(pieces[i + 3], 255));
+            const MisssionInfo info = MisssionInfo::FromStored(battle, icon, position);
+            missions[info.idPosition] = info;
+        }
+    } catch (const ProfileTextError& e) {
+        // The map makes new missions when it has none: better than a crash at every map start.
+        engine::Log::Error("stored missions \"{}\" do not read ({}); starting with none", key, e.what());
+        missions.clear();
     }
     return missions;
 }

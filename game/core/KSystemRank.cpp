@@ -5,6 +5,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMoneyHeadShot.h"
 #include "game/data/ConfigQuestMission.h"
+#include "game/ui/TextChangeEff.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ void KSystem::level(int32_t value)
     const GameState state = gameCurState();
     if (state < GameState::GAME_STATE_LOADING_MAP || state == GameState::GAME_STATE_DOWNLOAD_CDN)
         return;
+    AddArmor();
+    AutoUnlockInventory();
+    if (isReadyToHandleChallengeMode)
+        ChallengeModeActiveHandler();
     LevelChange.Invoke();
 }
 
@@ -61,6 +66,7 @@ void KSystem::UpdateSkull(int32_t amount, bool invi)
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
     currSkull(static_cast<int32_t>(sum > kMax ? kMax : (sum < kMin ? kMin : sum)));
+    TextChangeEff::expAmout = amount;
     if (!invi)
         EXPChange.Invoke();
 }

@@ -247,6 +247,9 @@ void KSystem::EnterIGM()
 
 void KSystem::PauseGame()
 {
+    // Nothing to pause before the game has a state.
+    if (_gamecurstate == GameState::GAME_STATE_NONE)
+        return;
     // The scale to come back to; a pause never records its own zero.
     if (engine::Time::timeScale() > 0.0f)
         curTimeScale = engine::Time::timeScale();
@@ -366,12 +369,6 @@ void KSystem::SuperMenuPlay()
     ShowGDPRPolicy([this] { EnterGame(DNAStatusSaveLoadWhenEntered::NONE, false); });
 }
 
-void KSystem::ShowGDPRPolicy(std::function<void()> onContinue)
-{
-    // The consent notice comes with the data-policy work; until then Play goes straight on.
-    if (onContinue)
-        onContinue();
-}
 
 void KSystem::CallEnterGameTrigger()
 {
@@ -397,23 +394,9 @@ void KSystem::CallEnterGameTrigger()
 
 void KSystem::FixedWrongEquipWeapon()
 {
-    // Outside the first tutorial an equipped gun the profile does not own is replaced: gun 2 in
-    // the first slot visited, gun 1 in later ones; a profile with no slots gets both.
-    if (isShowFirstPlay && userData.tutorialStep == 0)
+    if (KTutorialManager::isTutorialPlay)
         return;
-    if (userData.equipedItems.empty()) {
-        userData.equipedItems[0] = 2;
-        userData.equipedItems[1] = 1;
-    } else {
-        bool first = true;
-        for (auto& [slot, gun] : userData.equipedItems) {
-            if (!userData.inventory.contains(gun))
-                gun = first ? 2 : 1;
-            first = false;
-        }
-    }
-    if (!userData.armor.empty())
-        userData.curArmor = userData.armor.begin()->first;
+    RepairWrongEquipment(userData);
 }
 
 void KSystem::EndSceneLoading()
@@ -451,16 +434,14 @@ void KSystem::CheckForShowingAd()
 
 void KSystem::ShowNotify(std::string text)
 {
-    lastNotify = std::move(text);
+    lastNotify = KUtil::GetString(text, false);
     engine::Log::Info("notify: {}", lastNotify);
+    PlayNotifyToast(lastNotify);
 }
 
 void KSystem::AskToExitGame()
 {
     ++exitQuestions;
+    ShowExitGameBox();
 }
 
-void KSystem::LangClick()
-{
-    // The language chooser comes with the language work; the flag shown follows userData.langUse.
-}

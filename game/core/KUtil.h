@@ -37,6 +37,8 @@ class Atlas;
 class GameObject;
 class Transform;
 class UISprite;
+class Tween;    // pixel snap and shake
+struct Vector3; // pixel snap and shake
 struct Color;
 } // namespace engine
 
@@ -229,6 +231,15 @@ public:
     static platform::Image ScaleTexture(const platform::Image& source, int targetWidth);
     // Where the last screenshot was written (empty before the first).
     static const std::string& lastScreenshotPath();
+    // --- pixel snap and shake (KUtilScreen.cpp)
+    // A UI position snapped to whole screen pixels, counted from the screen point (10, 10) seen by
+    // the UI camera; the position as it is without a UI camera.
+    static engine::Vector3 GetPosPixelPerfect(const engine::Vector3& position);
+    // Tweens the named transform property ("localPosition", "position", "localScale",
+    // "localEulerAngles") from `startValue` back to its current value with a back-out ease (it
+    // overshoots and settles), starting after `delay`. Nothing for no object or another name.
+    static std::shared_ptr<engine::Tween> Shake(engine::GameObject* object, float duration, std::string_view propName,
+                                                const engine::Vector3& startValue, float delay);
 
     // --- easing curves: (t elapsed, b start, c change, d duration) or a progress p in [0, 1]
     static constexpr float HALFPI = 1.5707964f;
@@ -245,4 +256,7 @@ public:
     static float ElasticEaseOut(float p);
     static float easeInOutSinePingPong(float t, float b, float c, float d);
     static float easeInOutQuadPingPong(float p);
+
+    // --- device identity: the user id of a new profile (game/core/KUtilUDID.h)
+    class UDID;
 };

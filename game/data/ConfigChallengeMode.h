@@ -3,17 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/data/ChallengeDif.h"
 #include "game/data/GConfigDataTable.h"
 #include "game/data/RecordLayout.h"
-
-// The difficulties of a challenge.
-enum class ChallengeDif : int32_t
-{
-    Easy = 1,
-    Normal = 2,
-    Hard = 3,
-    NightMare = 4,
-};
 
 // One challenge of one gun: its battle, its in-battle goal, and per difficulty the lowest gun
 // level that may play it, the skin pieces it pays and the zombies' health factor.

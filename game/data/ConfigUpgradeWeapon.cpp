@@ -1,5 +1,6 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 
+#include "engine/core/StringUtil.h"
 #include "game/core/KDefine.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
@@ -36,14 +37,7 @@ int32_t ClampToInt32(int64_t value)
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), kInt32Max));
 }
 
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
+using engine::Trim;
 
 } // namespace
 

@@ -10,9 +10,12 @@
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/data/ConfigRecommend.h"
+#include "game/profile/EventStatics.h"
+#include "game/server/ServerConfigManager.h"
 
 namespace {
 
@@ -128,8 +131,84 @@ std::vector<int32_t> ReadIntList(const Json& v)
 
 } // namespace
 
+namespace {
+
+QuestData ReadQuest(const Json& q)
+{
+    const auto get = [&](const char* name) {
+        const Json* v = Member(q, name);
+        return v ? ReadInt(*v) : 0;
+    };
+    QuestData quest;
+    quest.questId = get("questId");
+    quest.questType = get("questType");
+    quest.counterObjective = get("counterObjective");
+    quest.currCounter = get("currCounter");
+    quest.oldCounter = get("oldCounter");
+    quest.idObject = get("idObject");
+    quest.rewardPaymentMoney = get("rewardPaymentMoney");
+    const Json* rewarded = Member(q, "rewarded");
+    quest.rewarded = rewarded && ReadBool(*rewarded);
+    quest.oneTimeOffer = get("oneTimeOffer");
+    return quest;
+}
+
+// A daily or event task: {"QuestData": {...}} with the daily task's members.
+void ReadDailyQuest(const Json& element, DailyQuestData& out)
+{
+    static const Json none = Json::object();
+    const Json* q = Member(element, "QuestData");
+    const Json& node = q ? *q : none;
+    const auto get = [&](const char* name) {
+        const Json* v = Member(node, name);
+        return v ? ReadInt(*v) : 0;
+    };
+    out.questType = get("questType");
+    out.descriptionId = get("descriptionId");
+    out.objectId = get("objectId");
+    out.counterObjective = get("counterObjective");
+    out.curCounter = get("curCounter");
+    out.oldCounter = get("oldCounter");
+    out.rewardMoney = get("money");
+    out.rewardGold = get("gold");
+    out.difficulty = get("diffculty");
+    out.status = get("status");
+}
+
+// {"key": family, "value": [{"key": offer, "value": [pack ids]}]}
+std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> ReadOfferMap(const Json& v)
+{
+    std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> out;
+    for (const Json& family : ArrayOrEmpty(v)) {
+        const Json* key = Member(family, "key");
+        std::map<int32_t, std::vector<int32_t>>& offers = out[key ? ReadInt(*key) : 0];
+        offers.clear();
+        if (const Json* value = Member(family, "value")) {
+            for (const Json& offer : ArrayOrEmpty(*value)) {
+                const Json* id = Member(offer, "key");
+                const Json* packs = Member(offer, "value");
+                offers[id ? ReadInt(*id) : 0] = packs ? ReadIntList(*packs) : std::vector<int32_t>{};
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void UserData::ToThis(const nlohmann::json& userNode)
 {
+    ReadJson(userNode, true);
+}
+
+void UserData::ToUserData(const nlohmann::json& userNode, UserData& data)
+{
+    data.ReadJson(userNode, false);
+}
+
+void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
+{
+    KSystem* system = centralProfile ? KSystem::instance() : nullptr;
     const auto text = [&](const char* name, std::string& field) {
         if (const Json* v = Member(userNode, name))
             field = TextOf(*v);
@@ -339,26 +418,152 @@ void UserData::ToThis(const nlohmann::json& userNode)
             armor[key ? ReadInt(*key) : 0] = a;
         }
     }
+    if (const Json* v = Member(userNode, "dicMission")) {
+        std::map<int32_t, MisssionInfo>& missions = dicMission();
+        missions.clear();
+        for (const Json& e : ArrayOrEmpty(*v)) {
+            const Json* info = Member(e, "MisssionInfo");
+            if (!info)
+                continue;
+            const auto get = [&](const char* name) {
+                const Json* m = Member(*info, name);
+                return m ? ReadInt(*m) : 0;
+            };
+            const int32_t battle = get("battleInfoID");
+            if (battle <= 1)
+                continue;
+            MisssionInfo mission;
+            mission.battleInfoID = battle;
+            mission.iconID = static_cast<uint8_t>(get("iconID"));
+            mission.idPosition = static_cast<uint8_t>(get("idPosition"));
+            mission.RecheckID();
+            missions[mission.idPosition] = mission;
+        }
+    }
     if (const Json* v = Member(userNode, "inventoryBoostItem")) {
         // Every boost kind is present, at 0 unless the stored form says otherwise.
         std::map<int32_t, int32_t> boosts;
+        if (system)
+            system->InitDefaultBoost(boosts);
         for (int32_t boost = 0; boost <= 7; ++boost)
-            boosts[boost] = 0;
+            boosts.try_emplace(boost, 0);
         for (const auto& [boost, count] : ReadIntKeyMap<int32_t>(*v, ReadInt))
             boosts[boost] = count;
         inventoryBoostItem = std::move(boosts);
     }
+    if (const Json* v = Member(userNode, "questMissionData")) {
+        std::map<int32_t, QuestData> quests;
+        for (const Json& e : ArrayOrEmpty(*v)) {
+            const Json* key = Member(e, "key");
+            const Json* q = Member(e, "QuestData");
+            quests[key ? ReadInt(*key) : 0] = q ? ReadQuest(*q) : ReadQuest(Json::object());
+        }
+        questMissionData = std::move(quests);
+    }
+    if (const Json* v = Member(userNode, "dailyQuestData")) {
+        dailyQuestData.clear();
+        for (const Json& e : ArrayOrEmpty(*v))
+            ReadDailyQuest(e, dailyQuestData.emplace_back());
+    }
     boolean("dailyQuestData_ClaimBigReward", dailyQuestClaimedBigReward);
     boolean("dailyQuestData_NewFeature", dailyQuestNewFeature);
+    const std::string eventName = EventStatics::currentEventCodeName;
+    const int32_t form = EventStatics::Form;
+    const auto eventMember = [&](const char* suffix) { return eventName + suffix; };
+    if (form == 1) {
+        if (const Json* v = Member(userNode, eventMember("eventQuestData").c_str())) {
+            eventQuestData.clear();
+            for (const Json& e : ArrayOrEmpty(*v))
+                ReadDailyQuest(e, eventQuestData.emplace_back());
+        }
+        boolean(eventMember("eventQuestData_ClaimBigReward").c_str(), eventQuestClaimedBigReward);
+        boolean(eventMember("eventQuestData_NewFeature").c_str(), eventQuestNewFeature);
+    }
     boolean("tutorialStep2Act", tutorialStep2Active);
     boolean("tutorialStep3Act", tutorialStep3Active);
+    if (const Json* v = Member(userNode, "EndlessGunUsed"))
+        EndlessGunUsed = ReadIntKeyMap<int32_t>(*v, ReadInt);
+    if (!EndlessGunUsed.empty()) {
+        std::map<int32_t, std::vector<int32_t>> carried;
+        for (const auto& [gun, count] : EndlessGunUsed)
+            carried[gun] = {count, 0};
+        EndlessGunUsed_v2 = std::move(carried);
+        EndlessGunUsed.clear();
+    }
+    if (const Json* v = Member(userNode, "EndlessGunUsed_v2")) {
+        EndlessGunUsed_v2 = ReadIntKeyMap<std::vector<int32_t>>(*v, [](const Json& pair) {
+            std::vector<int32_t> values = ReadIntList(pair);
+            values.resize(2, 0);
+            return values;
+        });
+    }
     integer("CurMissionSniper", CurMissionSniper);
     CurMissionSniper = std::max(CurMissionSniper, 1);
     integer("curPromo_v2", curPromo_);
-    if (const Json* v = Member(userNode, "curPromoRepeat"))
-        curPromoRepeat(ReadInt(*v));
+    if (const Json* v = Member(userNode, "curPromoRepeat")) {
+        // Only the profile in play starts the starter offers' cycle again; a copy just holds it.
+        if (centralProfile)
+            curPromoRepeat(ReadInt(*v));
+        else
+            curPromoRepeat_ = ReadInt(*v);
+    }
+    if (const Json* v = Member(userNode, "boughtRecommendPack"))
+        boughtRecommendPack = ReadOfferMap(*v);
+    if (const Json* v = Member(userNode, "ignoredRecommendPack"))
+        ignoredRecommendPack = ReadOfferMap(*v);
+    if (const Json* v = Member(userNode, "gunSkinData")) {
+        gunSkinData = system ? system->InitDefaultGunSkin() : std::map<std::string, SkinData>{};
+        for (const Json& e : ArrayOrEmpty(*v)) {
+            const Json* key = Member(e, "key");
+            const Json* value = Member(e, "value");
+            if (!key || !value)
+                continue;
+            const auto get = [&](const char* name) {
+                const Json* m = Member(*value, name);
+                return m ? ReadInt(*m) : 0;
+            };
+            SkinData skin(get("GunID"));
+            skin.CurrentIndex = get("CurrentIndex");
+            if (const Json* parts = Member(*value, "PartInfo")) {
+                for (const Json& part : ArrayOrEmpty(*parts)) {
+                    const Json* index = Member(part, "key2");
+                    const Json* count = Member(part, "value2");
+                    skin.AddPart(index ? ReadInt(*index) : 0, count ? ReadInt(*count) : 0);
+                }
+            }
+            gunSkinData.insert_or_assign(TextOf(*key), std::move(skin));
+        }
+    }
+    // Players of the first skin offer got the AK47's first skin piece by piece; it is made whole.
+    if (gunSkinInfo.contains("AK47")) {
+        auto ak = gunSkinData.find("AK47");
+        if (ak != gunSkinData.end() && !ak->second.IsEnable(1)) {
+            ak->second.AddPart(1, 1);
+            ak->second.CurrentIndex = 1;
+        }
+    }
+    // The current timed event's own members.
+    decimal(eventMember("tokens").c_str(), lazyEventTokens);
+    boolean(eventMember("IsPaidUser").c_str(), isLazyEventPaidUser);
+    boolean(eventMember("hadGetLoginReward").c_str(), hadGetLoginReward);
+    boolean(eventMember("HaveX2Token").c_str(), havex2Token);
+    if (form == 1) {
+        integer(eventMember("SilverBO").c_str(), SilverBoxOpened);
+        integer(eventMember("GoldBO").c_str(), GoldenBoxOpened);
+        intList(eventMember("skinPackListPurchased").c_str(), skinPackListPurchased);
+    } else if (form == 2) {
+        intList(eventMember("claimedrewardrank").c_str(), claimRankRewardEvent2);
+    } else if (form == 4) {
+        decimal(eventMember("BattlePassTier").c_str(), battlePassTier);
+        intList(eventMember("ClaimFreePass").c_str(), claimFreePass);
+        intList(eventMember("ClaimBattlePass").c_str(), claimBattlePass);
+        integer(eventMember("SilverBO").c_str(), SilverBoxOpened);
+        integer(eventMember("GoldBO").c_str(), GoldenBoxOpened);
+    }
     integer("langUse2", langUse);
     text("countryCode2", countryCode);
+    if (system)
+        system->isLoadedCountry = true;
     integer("curGiftGot", countLastDayGift);
     decimal("firstStartTime", firstStartTime);
     if (const Json* v = Member(userNode, "ABTestingTypes"))
@@ -368,14 +573,23 @@ void UserData::ToThis(const nlohmann::json& userNode)
         if (!friendlist)
             friendlist.emplace();
         friendlist->strInvitedList = TextOf(*v);
+        if (system)
+            system->listToInviteByUniqueId = KUtil::String2List(friendlist->strInvitedList);
     }
     boolean("IsG5FriendFb", IsGetRewards5FriendsFB);
     boolean("IsG10FriendFb", IsGetRewards10FriendsFB);
+    if (system)
+        system->LoadBoostItemToTracker("Cloud");
     boolean("IsNewAdsWordMap", isNewAdsWordMap);
     integer("IntersAmountOfDay", intersAmountOfDay);
     integer("CMPlayableCounter", challengeMode_playableCounter);
     time("CMTimeRChargeMarker", challengeMode_timeRechargeMarker);
     boolean("IsReqLoginFB", isReqLoginFacebook);
+    if (ServerConfigManager::hasSpecialOfferFromServer) {
+        const std::string& code = ServerConfigManager::currentSpecialOfferCode;
+        boolean(("SpOffer1" + code).c_str(), isBoughtCurrentSpeicalOfferPack1);
+        boolean(("SpOffer2" + code).c_str(), isBoughtCurrentSpeicalOfferPack2);
+    }
     if (const Json* v = Member(userNode, "firstTimePlayAR"))
         firstTimePlayAR = ReadInt(*v) == 1;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "game/profile/QuestData.h"
 #include "game/profile/VideoAdsInfo.h"
 #include "game/shop/SkinData.h"
+
+class FBDecode;
 
 // The player's whole saved state, one instance held in KSystem::userData. A new record holds
 // the values of a player who has done nothing yet (three wheels of 2 free spins, every switch on,
@@ -268,12 +272,34 @@ public:
     // Fills the record from its JSON form of earlier versions: a member present overwrites its
     // field (a collection is replaced whole), an absent member keeps it. Cash below 0 is raised
     // to 0 and a sniper mission below 1 becomes 1 whether or not they were read.
+    // Also brings the central object in line with the record read: the country counts as
+    // known, the friends to invite and the boost histories follow the record.
     void ToThis(const nlohmann::json& userNode);
     // Fills `data` from the JSON form the same way, so the cloud data-compare dialog shows the
-    // server copy's own values and not those of a new record.
-    static void ToUserData(const nlohmann::json& userNode, UserData& data) { data.ToThis(userNode); }
+    // server copy's own values and not those of a new record. Only `data` changes: a copy shown
+    // for comparison leaves the central object alone.
+    static void ToUserData(const nlohmann::json& userNode, UserData& data);
+
+    // --- profile blob: the server copy of the profile (UserDataBlob.cpp)
+    // The profile as one tagged binary message keyed by KXKeys.
+    std::vector<uint8_t> ToBinayData();
+    // Fills the profile from a blob. A blob that does not decode whole (a damaged or truncated
+    // reply, a missing or malformed element) changes nothing and gives false: the caller must
+    // then not mark the profile synchronised.
+    bool ToThisByBinaryData(std::span<const uint8_t> data);
+    // Whether the blob's event part uses the older key numbering.
+    bool NeedReadFromOldDataVersion(const FBDecode& de) const;
+    void LoadDataLazyEvent(const FBDecode& de);
+    // The crossbow mini-event weeks as text ("null" for none), and back; a text that does not
+    // read leaves the weeks as they are.
+    std::string MiniEventDataToString() const;
+    void MiniEventDataFromString(std::string_view data);
+    // --- end profile blob
 
     // The money spent in the store; 0 or less for a player who never paid.
     float purchasedMoney() const { return purchasedmoney; }
     void purchasedMoney(float value) { purchasedmoney = value; }
+
+private:
+    void ReadJson(const nlohmann::json& userNode, bool centralProfile);
 };

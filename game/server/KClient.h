@@ -19,6 +19,12 @@ public:
     std::optional<int> scriptedAnswer;
     int requests = 0;
 
+    // --- options dialog: the cloud save and load buttons ask whether a server copy exists and
+    // open the sync dialog (KSystem.QuickRemindUserSyncData); the sync work builds it.
+    void QuickRemindUserSyncData() { ++syncReminders; }
+    int syncReminders = 0;
+    // --- end options dialog
+
 private:
     void Reply(Answer answer)
     {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/DeviceSettings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -49,9 +50,9 @@ void AutoDetectCountry::StartGetCountryCode()
         system->ResetLangByPhoneLang();
     resetLang_ = false;
     engine::HttpClient* http = engine::HttpClient::Current();
-    if (!http || !IsWebAddress(getCountryCodeURL)) {
-        // No network client or no usable address in the settings: the look-up ends at once
-        // without an answer.
+    if (!http || !IsWebAddress(getCountryCodeURL) || !engine::Device::Current().isInternetReachable()) {
+        // No network client, no usable address in the settings or a device that reports no
+        // connection: the look-up ends at once without an answer.
         Finish();
         return;
     }

@@ -21,6 +21,15 @@ public:
         }
     }
 
+    // --- options dialog: signing out of the games service
+    void SignOut()
+    {
+        signedIn = false;
+        ++signOuts;
+    }
+    int signOuts = 0;
+    // --- end options dialog
+
     bool signedIn = false;
     std::optional<int> scriptedSignIn;
     int signIns = 0;

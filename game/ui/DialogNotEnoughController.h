@@ -3,25 +3,19 @@
 #include <cstdint>
 #include <vector>
 
-// The "not enough" dialog offered when a spend is larger than the balance. Until the dialog
-// screen is built, a request is recorded here and the dialog counts as showing from the request
-// until Close, so a second failed spend meanwhile opens nothing.
-class DialogNotEnoughController
+#include "engine/core/Ref.h"
+#include "game/ui/DialogNotEnough.h"
+#include "game/ui/GuiController.h"
+
+// The not-enough dialog's screen controller (GuiManager.dialogNotEnoughController). The profile
+// operations open it with Open when a spend is larger than the balance; it counts as showing from
+// the request until it is hidden, so a second failed spend meanwhile opens nothing. Every request
+// is also recorded (the program prints them; a run without the screen still sees them).
+class DialogNotEnoughController : public GuiController
 {
 public:
-    // What is missing: gold, cash or diamonds.
-    enum class eTypeMoney : int32_t
-    {
-        PayMoney = 1,
-        GameMoney = 2,
-        Diamond = 10,
-    };
-    // Where a cash shortage was met; handed to the dialog for its buttons.
-    enum class ePopupNotEnoughResourceOpenFrom : int32_t
-    {
-        Default = -1,
-        UpgradeWeapon = 0,
-    };
+    using eTypeMoney = DialogNotEnough::eTypeMoney;
+    using ePopupNotEnoughResourceOpenFrom = DialogNotEnough::ePopupNotEnoughResourceOpenFrom;
 
     struct Request
     {
@@ -30,13 +24,26 @@ public:
         int32_t openFrom = -1; // cash only: an ePopupNotEnoughResourceOpenFrom value
     };
 
-    static void Open(const Request& request)
-    {
-        requests.push_back(request);
-        isShowing = true;
-    }
-    static void Close() { isShowing = false; }
+    DialogNotEnoughController() = default;
+    DialogNotEnoughController(const DialogNotEnoughController&) = delete;
+    ~DialogNotEnoughController() override;
+
+    // Records the request and shows the dialog through the screen manager when the controller
+    // and the manager exist.
+    static void Open(const Request& request);
+    // Hides the dialog (through the manager when it is up) and clears the showing flag.
+    static void Close();
+    // The controller set up beside the screen manager, or nullptr.
+    static DialogNotEnoughController* Current();
 
     static inline bool isShowing = false;
     static inline std::vector<Request> requests;
+
+    engine::Ref<DialogNotEnough> dialog;
+
+    engine::GameObject* Init() override;
+    void Show(const GuiParams& params) override;
+    void Hide(const GuiParams& params) override;
+
+    void OnCreated() override;
 };

@@ -6,12 +6,9 @@
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/LocalizeLabel.h"
 
-namespace {
-
-// The scene being loaded (or just loaded): KSystem records it when the load starts; without
-// the central object the loading manager's own record serves.
-SceneID SceneOfLoad()
+SceneID GuiController::SceneOfLoad()
 {
     if (KSystem* system = KSystem::instance())
         return system->curSceneID;
@@ -19,8 +16,6 @@ SceneID SceneOfLoad()
         return LoadingManager::instance()->GetLoadingScene();
     return SceneID::Splash;
 }
-
-} // namespace
 
 engine::GameObject* GuiController::Init()
 {
@@ -74,6 +69,7 @@ engine::GameObject* GuiController::BuildScreen()
     if (!source)
         return nullptr;
     engine::GameObject* go = engine::Instantiate(source);
+    LocalizeLabel::AttachAll(go);
     guiObject = go;
     return go;
 }

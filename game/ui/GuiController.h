@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/SceneID.h"
 
 // What a screen's Show, Hide and Reset are given: each screen defines what its entries mean.
 using GuiParams = std::vector<std::any>;
@@ -20,6 +21,10 @@ using GuiParams = std::vector<std::any>;
 class GuiController : public engine::Component
 {
 public:
+    // The scene being loaded (or just loaded): KSystem records it when the load starts; without
+    // the central object the loading manager's own record serves.
+    static SceneID SceneOfLoad();
+
     GuiController() = default;
     GuiController(const GuiController&) = delete;
     ~GuiController() override = default;

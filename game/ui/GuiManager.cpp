@@ -10,6 +10,10 @@
 #include "game/core/LoadingManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/ui/GuiNeighbours.h"
+#include "game/ui/LocalizeLabel.h"
+#include "game/ui/ManualScale.h"
+#include "game/ui/UIReplayControl.h"
+#include "game/ui/UIResultControl.h"
 
 namespace {
 
@@ -58,18 +62,6 @@ const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)>& LazyTa
     return table;
 }
 
-// The first component under `root` (inactive objects too) whose registered type has that name.
-engine::Component* FindRegisteredComponent(engine::GameObject& root, std::string_view typeName)
-{
-    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
-    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
-        const engine::ComponentType* type = registry.TypeOf(*c);
-        if (type && type->name == typeName)
-            return c;
-    }
-    return nullptr;
-}
-
 engine::Routine DeactivateLater(engine::Ref<engine::GameObject> obj)
 {
     co_await engine::WaitSeconds(1.0);
@@ -86,6 +78,17 @@ GuiManager* GuiManager::Existing()
     if (GuiManager* found = engine::FindObjectOfType<GuiManager>(true)) {
         singleton() = engine::Ref<GuiManager>(found);
         return found;
+    }
+    return nullptr;
+}
+
+engine::Component* GuiManager::FindRegisteredComponent(engine::GameObject& root, std::string_view typeName)
+{
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
+        const engine::ComponentType* type = registry.TypeOf(*c);
+        if (type && type->name == typeName)
+            return c;
     }
     return nullptr;
 }
@@ -162,17 +165,21 @@ const LazyScreenInfo& GuiManager::LazyInfo(LazyScreen screen)
     return LazyTable()[static_cast<size_t>(screen)];
 }
 
+// The map's ManualScale when the scene sets it, else the flags it copied here.
 bool GuiManager::ShapeIphoneX() const
 {
-    return isIphoneX;
+    const ManualScale* scale = manualScale.Get();
+    return scale ? scale->isIphoneX : isIphoneX;
 }
 bool GuiManager::ShapeScale() const
 {
-    return isScale;
+    const ManualScale* scale = manualScale.Get();
+    return scale ? scale->isScale : isScale;
 }
 bool GuiManager::Shape8x5() const
 {
-    return is8x5;
+    const ManualScale* scale = manualScale.Get();
+    return scale ? scale->is8x5 : is8x5;
 }
 
 bool GuiManager::IsLazyScreenBuilt(LazyScreen screen) const
@@ -203,6 +210,7 @@ engine::Component* GuiManager::GetLazyScreen(LazyScreen screen)
         return nullptr;
     }
     lazy_[index] = engine::Ref<engine::Component>(component);
+    LocalizeLabel::AttachAll(go);
 
     if (info.init)
         component->ReceiveMessage("Init");
@@ -331,21 +339,11 @@ void GuiManager::OnFirstFrame()
     }
 }
 
-namespace {
-SceneID LoadedScene()
-{
-    if (KSystem* system = KSystem::instance())
-        return system->curSceneID;
-    if (LoadingManager::IsInstanceValid())
-        return LoadingManager::instance()->GetLoadingScene();
-    return SceneID::Splash;
-}
-} // namespace
 
 void GuiManager::LoadingSceneStart()
 {
     SetLock(true);
-    if (LoadedScene() == SceneID::Map) {
+    if (GuiController::SceneOfLoad() == SceneID::Map) {
         if (auto& undo = GuiNeighbours::instance().undoUIPanels)
             undo();
     }
@@ -355,7 +353,7 @@ void GuiManager::LoadingSceneEnd()
 {
     SetLock(false);
     GuiNeighbours& hooks = GuiNeighbours::instance();
-    if (LoadedScene() != SceneID::Map) {
+    if (GuiController::SceneOfLoad() != SceneID::Map) {
         if (hooks.disableAllUIPanel)
             hooks.disableAllUIPanel();
         return;
@@ -403,4 +401,10 @@ void GuiManager::FrameUpdate()
 
 SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiManager::_UIcamera),
                       engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
-                      engine::Field("lockAllControl", &GuiManager::lockAllControl));
+                      engine::Field("lockAllControl", &GuiManager::lockAllControl),
+                      engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
+                      engine::Field("uiResultControl", &GuiManager::uiResultControl),
+                      engine::Field("manualScale", &GuiManager::manualScale),
+                      engine::Field("trueTypFont", &GuiManager::trueTypFont),
+                      engine::Field("trueTypFontNonLatinh", &GuiManager::trueTypFontNonLatinh),
+                      engine::Field("trueTypFontThai", &GuiManager::trueTypFontThai));

@@ -17,6 +17,9 @@
 #include "game/ui/KMessageBox.h"
 
 class ControlMap2D;
+class ManualScale;
+class UIReplayControl;
+class UIResultControl;
 namespace engine {
 class UICamera;
 }
@@ -135,10 +138,22 @@ public:
     static engine::Event<const std::string&>& Report();
     static void ReportLine(const std::string& line);
 
+    // The first component under `root` (inactive objects too) whose registered type has that
+    // name: screens whose view class belongs to another subsystem find it this way.
+    static engine::Component* FindRegisteredComponent(engine::GameObject& root, std::string_view typeName);
+
     // --- Fields
     engine::Ref<engine::UICamera> _UIcamera;
     // Name of a controller's object -> the controller.
     std::map<std::string, engine::Ref<GuiController>, std::less<>> _dicGui;
+    // Controllers set up beside the manager in the scene.
+    engine::Ref<UIReplayControl> uiReplayControl;
+    engine::Ref<UIResultControl> uiResultControl;
+    engine::Ref<ManualScale> manualScale;
+    // The fonts the labels take by language (Thai has its own); empty leaves a label's font.
+    std::string trueTypFont;
+    std::string trueTypFontNonLatinh;
+    std::string trueTypFontThai;
     // The screen-shape flags the map's ManualScale measures on its first frame; the lazily
     // built screens read them when they are built.
     bool isIphoneX = false;

@@ -44,6 +44,16 @@ struct GuiNeighbours
     // KSystem.IsGunSale and the gun's sale price, for the buy-gun box.
     std::function<bool(int gunId)> isGunSale;
 
+    // The replay prompt restarts the battle in the loaded scene, in this order:
+    // ZombiePoolManager.DeSpawnAll; Gameplay.InitBattleData, InitZombieWaves, StartInitBattle;
+    // Gameplay.currZombieActive and currZombieAlive = 0; PlayerController.Replay.
+    std::function<void()> despawnAllZombies;
+    std::function<void()> battleInitBattleData;
+    std::function<void()> battleInitZombieWaves;
+    std::function<void()> battleStartInitBattle;
+    std::function<void()> battleClearZombieCounts;
+    std::function<void()> playerReplay;
+
     static GuiNeighbours& instance()
     {
         static GuiNeighbours hooks;

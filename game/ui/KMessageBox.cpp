@@ -18,6 +18,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/GuiNeighbours.h"
 #include "game/ui/PopupController.h"
 
@@ -42,8 +43,9 @@ template <typename W> void SetWidgetActive(const engine::Ref<W>& w, bool active)
 }
 void SetText(const engine::Ref<engine::UILabel>& label, std::string text)
 {
-    if (engine::UILabel* l = label.Get())
-        l->text(std::move(text));
+    // Through the label's translation at once: the data-policy box sets its texts inside the
+    // window where it counts as after Play.
+    LocalizeLabel::SetText(label.Get(), std::move(text));
 }
 void SetSprite(const engine::Ref<engine::UISprite>& sprite, std::string name)
 {
@@ -405,7 +407,7 @@ void KMessageBox::Show(KMessageType type, std::string title, std::string caption
     // 7.
     SetText(txtTitle, title);
     if (engine::UILabel* t = txtTitle.Get())
-        t->text(Upper(t->text()));
+        LocalizeLabel::SetText(t, Upper(t->text()));
     // 9 (the item panel may still clear the caption below).
     SetText(lbInfo, "");
     SetText(lbInfo2, "");

@@ -7,6 +7,7 @@
 #include "engine/ui/UIStretch.h"
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
+#include "game/core/LoadingTipCotroller.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -49,6 +50,32 @@ void Guide(const engine::Ref<engine::Transform>& girl, const engine::Ref<engine:
     if (engine::Transform* bg = backBg.Get()) {
         if (auto* stretch = bg->gameObject()->GetComponent<engine::UIStretch>())
             stretch->enabled(false);
+    }
+}
+
+// The narrow layout's scale of loading tip i (longer tips shrink more).
+float TipScale(size_t i)
+{
+    if (i == 3 || i >= 15)
+        return 0.9f;
+    if (i <= 4)
+        return 0.8f;
+    if (i <= 13)
+        return 0.85f;
+    return 1.0f; // tip 14
+}
+
+void ScaleLoadingTips(LoadingTipCotroller& controller)
+{
+    for (size_t i = 0; i < controller.tip.size(); ++i) {
+        if (engine::GameObject* tip = controller.tip[i].Get()) {
+            const float s = TipScale(i);
+            tip->transform()->localScale(engine::Vector3(s, s, 1.0f));
+        }
+    }
+    if (controller.tip_CNS.size() > 1) {
+        if (engine::GameObject* tip = controller.tip_CNS[1].Get())
+            tip->transform()->localScale(engine::Vector3(0.8f, 0.8f, 1.0f));
     }
 }
 
@@ -98,6 +125,12 @@ void ManualScale::AutoScale34()
         Scale(goLangChoose, engine::Vector3(0.85f, 0.85f, 1.0f));
         Scale(goLangChoose_Back, engine::Vector3(1.1f, 1.2f, 1.0f));
         SetY(goLangChoose_btnBack, -240.0f);
+    }
+    if (system) {
+        if (engine::Transform* tips = system->transform()->Find("SceneManager/LoadingManager/Camera/LoadingTipController")) {
+            if (auto* controller = tips->gameObject()->GetComponent<LoadingTipCotroller>())
+                ScaleLoadingTips(*controller);
+        }
     }
     SetUpButton(btnExitStPatrick.Get(), 0.8f, 29.0f, 281.0f);
     if (ratio_ > 1.3666667f) {

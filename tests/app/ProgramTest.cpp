@@ -276,6 +276,63 @@ TEST_F(ProgramRun, ReportsScenesInputAndAQuitByTheGame)
     EXPECT_NE(printed.find("input: 1 events after the last frame were not played"), std::string::npos) << printed;
 }
 
+// Without a script the program plays a first-time player from the first scene to the world map.
+TEST_F(ProgramRun, TheDefaultRunPrintsTheStartUpRoadToTheWorldMap)
+{
+    ProgramOptions options;
+    options.frames = 600;
+    options.seed = 5;
+    options.dataDir = folder.string();
+    int status = -1;
+    const std::string printed = Run(options, status);
+    ASSERT_EQ(status, 0) << printed;
+    const char* road[] = {
+        "scene 0 \"Map\" loaded",
+        "scene 1 \"Splash\" loaded",
+        "state GAME_STATE_SPLASH",
+        "state GAME_STATE_CHECK_REQUIREMENT",
+        "state GAME_STATE_CHECK_SAVEGAME",
+        "screen shown: splash menu",
+        "input tap BtnPlay (Play)",
+        "message box: DATA POLICY: ",
+        "input tap BtnYes (accept the data-policy notice)",
+        "state GAME_STATE_LOADING_MAP",
+        "screen hidden: splash menu",
+        "screen shown: loading",
+        "scene 1 \"Splash\" unloaded",
+        "scene 0 \"Map\" loaded",
+        "state GAME_STATE_MAP",
+        "screen hidden: loading",
+    };
+    size_t at = 0;
+    for (const char* line : road) {
+        const size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << printed;
+        at = found + 1;
+    }
+    // Each state is printed once, on the frame it is applied.
+    EXPECT_EQ(printed.find("state GAME_STATE_MAP"), printed.rfind("state GAME_STATE_MAP"));
+
+    // A second run is a returning player: no notice, straight through.
+    const std::string again = Run(options, status);
+    ASSERT_EQ(status, 0) << again;
+    EXPECT_EQ(again.find("DATA POLICY"), std::string::npos) << again;
+    EXPECT_NE(again.find("state GAME_STATE_MAP"), std::string::npos) << again;
+
+    // A player who put the notice off four times is only offered acceptance, and accepts.
+    {
+        auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("GDPRCounter", 5);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string last = Run(options, status);
+    ASSERT_EQ(status, 0) << last;
+    const size_t accepted = last.find("input tap BtnOK (accept the data-policy notice)");
+    ASSERT_NE(accepted, std::string::npos) << last;
+    EXPECT_NE(last.find("state GAME_STATE_MAP", accepted), std::string::npos) << last;
+}
+
 TEST_F(ProgramRun, UnusableFilesEndTheRunWithStatus2)
 {
     ProgramOptions missingInput;

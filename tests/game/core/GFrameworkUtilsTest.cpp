@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UITweener.h"
 #include "game/core/GFrameworkUtils.h"
 
@@ -219,4 +221,51 @@ TEST(GFrameworkUtilsTweens, StaggeredDelaysSkipInactiveTweeners)
     EXPECT_FLOAT_EQ(delay, 1.2f);
     EXPECT_FLOAT_EQ(Utils::UpdateTweenerDelay(*tweens[0], 0.3f, 1.0f, false), 0.3f);
     EXPECT_FALSE(Utils::IsWebPlayer());
+}
+
+TEST(GFrameworkUtilsRender, TheCameraForALayerIsTheFirstActiveOneThatSeesIt)
+{
+    engine::World world;
+    auto* ui = world.CreateObject("UICamera")->AddComponent<engine::Camera>();
+    ui->cullingMask = 1u << 5;
+    auto* main = world.CreateObject("Main")->AddComponent<engine::Camera>();
+    main->cullingMask = (1u << 0) | (1u << 5);
+    EXPECT_EQ(GFramework::Utils::FindCameraForLayer(5), ui);
+    EXPECT_EQ(GFramework::Utils::FindCameraForLayer(32), main); // 32 is layer 0
+    EXPECT_EQ(GFramework::Utils::FindCameraForLayer(7), nullptr);
+    ui->gameObject()->SetActive(false);
+    EXPECT_EQ(GFramework::Utils::FindCameraForLayer(5), main);
+}
+
+TEST(GFrameworkUtilsRender, ACloneCopiesEveryArrayAndTheNameWithFreshBounds)
+{
+    EXPECT_EQ(GFramework::Utils::CloneMesh(nullptr), nullptr);
+    engine::Mesh mesh;
+    mesh.name = "Body";
+    mesh.vertices({{0.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 0.0f}, {0.0f, 3.0f, -1.0f}});
+    mesh.triangles({0, 1, 2});
+    mesh.uv({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}});
+    mesh.uv2 = mesh.uv();
+    mesh.RecalculateNormals();
+    mesh.tangents.assign(3, engine::Vector4(1.0f, 0.0f, 0.0f, 1.0f));
+    mesh.colors.assign(3, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    mesh.bindposes.push_back(engine::Matrix4x4{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    mesh.boneWeights.assign(3, engine::BoneWeight{{0, 0, 0, 0}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    mesh.subMeshCount = 2;
+
+    const auto copy = GFramework::Utils::CloneMesh(&mesh);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Body");
+    EXPECT_EQ(copy->vertices(), mesh.vertices());
+    EXPECT_EQ(copy->triangles(), mesh.triangles());
+    EXPECT_EQ(copy->uv(), mesh.uv());
+    EXPECT_EQ(copy->uv2, mesh.uv2);
+    EXPECT_EQ(copy->normals(), mesh.normals());
+    EXPECT_EQ(copy->tangents, mesh.tangents);
+    EXPECT_EQ(copy->colors, mesh.colors);
+    EXPECT_EQ(copy->bindposes, mesh.bindposes);
+    EXPECT_EQ(copy->boneWeights, mesh.boneWeights);
+    EXPECT_EQ(copy->subMeshCount, 2);
+    EXPECT_EQ(copy->bounds().min(), engine::Vector3(0.0f, 0.0f, -1.0f));
+    EXPECT_EQ(copy->bounds().max(), engine::Vector3(2.0f, 3.0f, 0.0f));
 }

@@ -22,6 +22,8 @@ protected:
         DialogNotEnoughController::Close();
         DialogNotEnoughController::requests.clear();
         system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+        // These cases start from a blank record, not the new player's starting profile.
+        system->userData = UserData{};
         subs.push_back(system->PaymoneyChange.Subscribe([this] { ++gold; }));
         subs.push_back(system->PaymoneyChangeInvi.Subscribe([this] { ++goldInvi; }));
         subs.push_back(system->GamemoneyChange.Subscribe([this] { ++cash; }));

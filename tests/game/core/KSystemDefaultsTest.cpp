@@ -150,4 +150,20 @@ TEST_F(KSystemDefaultsTest, DefaultBoostsNoteTheResetInExistingHistoriesOnly)
     EXPECT_EQ(system->inventoryLoggers.count(0), 0u);
 }
 
+TEST_F(KSystemDefaultsTest, DefaultsGiveAnIdAndRaiseTheConsumableEvents)
+{
+    int grenadeEvents = 0, aidKitEvents = 0;
+    auto s1 = system->GrenadesCountChange.Subscribe([&] { ++grenadeEvents; });
+    auto s2 = system->AidKitCountChange.Subscribe([&] { ++aidKitEvents; });
+    system->userData.ggid = "old";
+    system->isAskedLoadData = true;
+    system->InitDataPlayerDefaultProfile();
+    EXPECT_FALSE(system->userData.udid.empty());
+    EXPECT_TRUE(system->userData.ggid.empty());
+    EXPECT_FALSE(system->isAskedLoadData);
+    EXPECT_EQ(grenadeEvents, 1);
+    EXPECT_EQ(aidKitEvents, 1);
+    EXPECT_TRUE(system->gunsToAnnounce.empty()); // no gun opens at rank 1
+}
+
 } // namespace

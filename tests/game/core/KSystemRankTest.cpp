@@ -102,4 +102,24 @@ TEST_F(KSystemRankTest, WinningHoldsThePauseButton)
     EXPECT_TRUE(system->isHoldPauseButton);
 }
 
+TEST_F(KSystemRankTest, ARankReachedOnTheMapGrantsArmourAndListsItsGunsBeforeTheEvent)
+{
+    size_t armoursAtEvent = 99, gunsAtEvent = 99;
+    auto s = system->LevelChange.Subscribe([&] {
+        armoursAtEvent = system->userData.armor.size();
+        gunsAtEvent = system->gunsToAnnounce.size();
+    });
+    system->_gamecurstate = GameState::GAME_STATE_MAP;
+    system->level(5);
+    EXPECT_EQ(armoursAtEvent, 1u);
+    EXPECT_GE(gunsAtEvent, 1u); // XM1014 opens at rank 5
+    // At start-up the same rank is only stored.
+    system->userData.armor.clear();
+    system->gunsToAnnounce.clear();
+    system->_gamecurstate = GameState::GAME_STATE_SPLASH;
+    system->level(5);
+    EXPECT_TRUE(system->userData.armor.empty());
+    EXPECT_TRUE(system->gunsToAnnounce.empty());
+}
+
 } // namespace

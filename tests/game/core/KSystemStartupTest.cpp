@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/core/KSystem.h"
@@ -13,6 +14,7 @@
 #include "game/core/LoadingManager.h"
 #include "game/core/TransitionManager.h"
 #include "game/core/UILoadingController.h"
+#include "game/ui/KMessageBox.h"
 
 // A fresh profile from the splash scene of content/ to the world map, frame by frame.
 TEST(KSystemStartupTest, AFreshProfileReachesTheWorldMapThroughTheRealScenes)
@@ -64,8 +66,28 @@ TEST(KSystemStartupTest, AFreshProfileReachesTheWorldMapThroughTheRealScenes)
     EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME);
     EXPECT_FALSE(system->btnLoad->activeSelf());
 
-    // The Play tap (the consent notice lets a new player straight through for now).
-    system->SuperMenuPlay();
+    // The splash logos run their course; then the menu's Play button is on screen.
+    engine::GameObject* play = system->splashScreenControlButtons[0].Get();
+    EXPECT_FALSE(play->activeInHierarchy()); // the logos hide the menu first
+    int logoFrames = 0;
+    while (!play->activeInHierarchy() && logoFrames++ < 300)
+        world.Step(frame);
+    ASSERT_TRUE(play->activeInHierarchy());
+    EXPECT_FALSE(system->isGameLogoShowing);
+    EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME);
+
+    // The Play tap, through the UI: a new player is asked for the data-policy consent first.
+    ASSERT_TRUE(engine::UICamera::Tap(play));
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_TRUE(box->isShowing);
+    EXPECT_EQ(box->shownType, KMessageType::GDPRQuestion);
+    EXPECT_FALSE(system->isClickPlay);
+    world.Step(frame);
+    EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME); // the notice holds the road
+    engine::GameObject* accept = box->GroupGDPRQuestion->transform()->Find("BtnYes")->gameObject();
+    ASSERT_TRUE(engine::UICamera::Tap(accept));
+    EXPECT_FALSE(box->isShowing);
+    EXPECT_EQ(store.GetInt("GDPRCounter", -1), 0);
     EXPECT_TRUE(system->isClickPlay);
     world.Step(frame);
     EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_LOADING_MAP);

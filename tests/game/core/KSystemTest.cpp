@@ -309,14 +309,15 @@ TEST_F(KSystemTest, SyncResultFailedIsReportedAsAFailure)
 TEST_F(KSystemTest, PlayEntersTheGameAndTheEnterGameWorkRunsOnce)
 {
     ToSplashMenu();
+    store.SetInt("GDPRCounter", 0); // the data policy was accepted before: no notice
     system->SuperMenuPlay();
     EXPECT_TRUE(system->isClickPlay);
     EXPECT_EQ(system->gameNextState, GS::GAME_STATE_LOADING_MAP);
     EXPECT_EQ(system->enterGameStatus, DNAStatusSaveLoadWhenEntered::NONE);
-    const int sessions = system->sessionPlayingGamePerDay;
+    const int sessions = system->trk_totalSessionPerDay;
     system->CallEnterGameTrigger();
     system->CallEnterGameTrigger();
-    EXPECT_EQ(system->sessionPlayingGamePerDay, sessions + 1);
+    EXPECT_EQ(system->trk_totalSessionPerDay, sessions + 1);
     EXPECT_EQ(system->userData.equipedItems.at(0), 2);
     EXPECT_EQ(system->userData.equipedItems.at(1), 1);
 }

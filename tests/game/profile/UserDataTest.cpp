@@ -11,6 +11,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/data/ConfigRecommend.h"
+#include "game/profile/EventStatics.h"
 #include "game/profile/UserData.h"
 
 namespace {
@@ -121,17 +122,23 @@ TEST_F(UserDataWithSystemTest, MissionMapIsCreatedOnFirstReadAndThenKept)
 
 TEST_F(UserDataWithSystemTest, MissionMapIsLoadedFromTheStoreAndRoundTrips)
 {
+    // Positions are brought into line with the battle table as they are read.
+    const MisssionInfo a = MisssionInfo::FromStored(12, 2, 4);
+    const MisssionInfo b = MisssionInfo::FromStored(15, 0, 7);
+    ASSERT_NE(a.idPosition, b.idPosition);
     store.SetString("dicMissionV2", "4|12|2|4|7|15|0|7|");
     UserData d;
     const auto& missions = d.dicMission();
     ASSERT_EQ(missions.size(), 2u);
-    EXPECT_EQ(missions.at(4).battleInfoID, 12);
-    EXPECT_EQ(missions.at(4).iconID, 2);
-    EXPECT_EQ(missions.at(7).battleInfoID, 15);
-    EXPECT_EQ(missions.at(7).idPosition, 7);
+    EXPECT_EQ(missions.at(a.idPosition).battleInfoID, 12);
+    EXPECT_EQ(missions.at(a.idPosition).iconID, 2);
+    EXPECT_EQ(missions.at(b.idPosition).battleInfoID, 15);
 
     system->SaveMission("copy", missions);
-    EXPECT_EQ(store.GetString("copy"), "4|12|2|4|7|15|0|7|");
+    store.SetString("dicMissionV2", store.GetString("copy"));
+    UserData again;
+    EXPECT_EQ(again.dicMission().size(), 2u);
+    EXPECT_EQ(again.dicMission().at(b.idPosition).battleInfoID, 15);
 }
 
 TEST_F(UserDataWithSystemTest, StoredMissionTextEdgeCases)
@@ -140,14 +147,68 @@ TEST_F(UserDataWithSystemTest, StoredMissionTextEdgeCases)
     store.SetString("empty", "");
     ASSERT_TRUE(system->LoadMission("empty").has_value());
     EXPECT_TRUE(system->LoadMission("empty")->empty());
-    // A damaged text keeps the missions read before the damage.
+    // A damaged text gives no missions (the map makes new ones) rather than a wrong map.
     store.SetString("bad", "4|12|2|4|7|x|0|7|");
-    const auto bad = system->LoadMission("bad");
-    ASSERT_TRUE(bad.has_value());
-    EXPECT_EQ(bad->size(), 1u);
-    // Icon and position are bytes: 260 keeps its low 8 bits.
-    store.SetString("wide", "1|5|260|1|");
-    EXPECT_EQ(system->LoadMission("wide")->at(1).iconID, 4);
+    ASSERT_TRUE(system->LoadMission("bad").has_value());
+    EXPECT_TRUE(system->LoadMission("bad")->empty());
+}
+
+TEST_F(UserDataWithSystemTest, ReaderFillsTheCollectionsAndTheCentralObjectFollows)
+{
+    const auto node = nlohmann::json::parse(R"({
+        "dicMission": [
+            {"key": 0, "MisssionInfo": {"battleInfoID": 1, "iconID": 2, "idPosition": 5}},
+            {"key": 1, "MisssionInfo": {"battleInfoID": 12, "iconID": 2, "idPosition": 5}},
+            {"key": 2, "MisssionInfo": {"battleInfoID": 12, "iconID": 3, "idPosition": 6}}],
+        "EndlessGunUsed": [{"key": 5, "value": 3}],
+        "questMissionData": [{"key": 7, "QuestData": {"questId": 7, "questType": 2, "rewarded": "true"}}],
+        "dailyQuestData": [{"QuestData": {"questType": 4, "money": 100, "gold": 2, "diffculty": 1}}],
+        "boughtRecommendPack": [{"key": 1, "value": [{"key": 10, "value": [3, 4]}]}],
+        "gunSkinInfo": [{"key": "AK47", "value": 1}],
+        "gunSkinData": [{"key": "AK47", "value": {"GunID": 10, "CurrentIndex": 0,
+                         "PartInfo": [{"key2": 1, "value2": 4}, {"key2": 1, "value2": 3}]}}],
+        "lazyeventtokens": "42",
+        "countryCode2": "VN", "FriendInvited": "a;;b;",
+        "inventoryBoostItem": [{"key": 4, "value": 1}]
+    })");
+    const std::string savedName = EventStatics::currentEventCodeName;
+    const int32_t savedForm = EventStatics::Form;
+    EventStatics::currentEventCodeName = "lazyevent";
+    EventStatics::Form = 1;
+
+    UserData copy;
+    UserData::ToUserData(node, copy);
+    EXPECT_EQ(copy.lazyEventTokens, 42);
+    EXPECT_FALSE(system->isLoadedCountry); // a copy for comparison changes only itself
+    EXPECT_TRUE(system->listToInviteByUniqueId.empty());
+
+    UserData& u = system->userData;
+    u.ToThis(node);
+    EXPECT_TRUE(system->isLoadedCountry);
+    EXPECT_EQ(system->listToInviteByUniqueId, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(system->inventoryLoggers.contains(4)); // a history for the held DoubleGold
+    EXPECT_EQ(u.countryCode, "VN");
+    EXPECT_EQ(u.lazyEventTokens, 42);
+    // Battle 1 and below are skipped; a later mission at the same position wins.
+    ASSERT_EQ(u.dicMission().size(), 1u);
+    EXPECT_EQ(u.dicMission().begin()->second.iconID, 3);
+    EXPECT_EQ(u.dicMission().begin()->first, MisssionInfo::FromBattle(12).idPosition);
+    EXPECT_TRUE(u.EndlessGunUsed.empty());
+    EXPECT_EQ(u.EndlessGunUsed_v2, (std::map<int32_t, std::vector<int32_t>>{{5, {3, 0}}}));
+    ASSERT_TRUE(u.questMissionData.has_value());
+    EXPECT_EQ(u.questMissionData->at(7).questType, 2);
+    EXPECT_TRUE(u.questMissionData->at(7).rewarded);
+    ASSERT_EQ(u.dailyQuestData.size(), 1u);
+    EXPECT_EQ(u.dailyQuestData[0].rewardMoney, 100);
+    EXPECT_EQ(u.dailyQuestData[0].difficulty, 1);
+    EXPECT_EQ(u.boughtRecommendPack.at(1).at(10), (std::vector<int32_t>{3, 4}));
+    // Pieces of one index add up; the old AK47 skin offer then adds one piece and shows it.
+    EXPECT_EQ(u.gunSkinData.at("AK47").GetPart(1), 8);
+    EXPECT_EQ(u.gunSkinData.at("AK47").CurrentIndex, 1);
+    EXPECT_TRUE(u.gunSkinData.contains("MP5")); // the other guns start from their defaults
+
+    EventStatics::currentEventCodeName = savedName;
+    EventStatics::Form = savedForm;
 }
 
 TEST(UserDataPromoTest, CurrentStarterOfferIsCappedAtTheLastRecord)

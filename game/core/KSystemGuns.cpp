@@ -1,0 +1,459 @@
+// Guns, ammunition, armour and the aim sensitivity on the central object.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "game/core/DataPlayerDefault.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigChallengeMode.h"
+#include "game/data/ConfigGunTrainBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPlayerArmor.h"
+#include "game/data/ConfigUpgradeArmor.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/ui/KMessageBox.h"
+
+namespace {
+
+// The challenge's gun id, -1 when the table has no such challenge.
+int32_t ChallengeGunId(int32_t challengeId)
+{
+    const ConfigChallengeMode* challenges = ConfigManager::instance().configChallengeMode();
+    const ConfigChallengeModeRecord* row = challenges ? challenges->GetConfigByID(challengeId) : nullptr;
+    return row ? row->gunid : -1;
+}
+
+// Guns a mission kind lends whatever the player owns.
+constexpr int32_t kSniperGun = 17;
+constexpr int32_t kSniperStartAmmo = 40;
+constexpr int32_t kCrossbowGun = 18;
+constexpr int32_t kDefaultGun = 1;
+
+// Texts of the armour and ammunition boxes.
+constexpr int kTextAskTitle = 3005;
+constexpr int kTextAskUpgrade = 3007;
+constexpr int kTextInfoTitle = 3009;
+constexpr int kTextTopLevel = 3010;
+constexpr int kTextNoRepairNeeded = 3011;
+constexpr int kTextAmmoNotEnough = 3012;
+constexpr int kTextAskRepair = 3013;
+constexpr int kTextAmmoNotEnoughTitle = 5262;
+
+const UpgradeWeaponRecord* GunRow(int32_t id, int32_t level)
+{
+    const ConfigUpgradeWeapon* table = ConfigManager::instance().configUpgradeItem();
+    return table ? table->GetConfigByIdLevel(id, level) : nullptr;
+}
+
+bool IsCrossbowKind(MissionType type)
+{
+    return type == MissionType::CrossbowEventTrialTarget || type == MissionType::CrossbowEventTrialZombie ||
+           type == MissionType::CrossbowEventTrialBullseye;
+}
+
+const ConfigPlayerArmorRecord* ArmorRow(int32_t id)
+{
+    const ConfigPlayerArmor* table = ConfigManager::instance().configPlayerArmor();
+    return table ? table->GetConfigPlayerRecordByID(id) : nullptr;
+}
+
+} // namespace
+
+int32_t KSystem::OwnedGunLevel(int32_t gunId) const
+{
+    auto it = userData.inventory.find(gunId);
+    return it == userData.inventory.end() ? DataPlayerDefault::Default_LevelGun : it->second;
+}
+
+const UpgradeWeaponRecord* KSystem::GetCurEquipedGun(int32_t indexEquip)
+{
+    switch (missiontype) {
+    case MissionType::Trial: {
+        const ConfigGunTrainBattle* battles = ConfigManager::instance().configGunTrainBattle();
+        const BattleConfig* battle = battles ? battles->GetConfigByID(GetCurMissionSelect().battleInfoID) : nullptr;
+        return GetCurEquipedGunTrial(indexEquip, battle ? battle->suggestGun : kDefaultGun);
+    }
+    case MissionType::Challenge: {
+        const int32_t gun = ChallengeGunId(curChallengeSelect);
+        return gun < 0 ? nullptr : GetOwnedGunConfigById(gun);
+    }
+    case MissionType::Sniper:
+        userData.ammoInventory.try_emplace(kSniperGun, kSniperStartAmmo);
+        return GunRow(kSniperGun, 1);
+    case MissionType::CrossbowEventTrialTarget:
+    case MissionType::CrossbowEventTrialZombie:
+    case MissionType::CrossbowEventTrialBullseye:
+        return GunRow(kCrossbowGun, 1);
+    default:
+        return GetCurEquipedGunBattle(indexEquip);
+    }
+}
+
+const UpgradeWeaponRecord* KSystem::GetCurEquipedGunBattle(int32_t indexEquip) const
+{
+    auto slot = userData.equipedItems.find(indexEquip);
+    if (slot == userData.equipedItems.end())
+        return nullptr;
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    if (!guns || !guns->GetConfigByID(slot->second))
+        return nullptr;
+    return GetOwnedGunConfigById(slot->second);
+}
+
+const UpgradeWeaponRecord* KSystem::GetCurEquipedGunTrial(int32_t indexEquip, int32_t gunId) const
+{
+    if (userData.equipedItems.contains(indexEquip))
+        return GunRow(gunId, 0);
+    return GunRow(kDefaultGun, 1);
+}
+
+const UpgradeWeaponRecord* KSystem::GetOwnedGunConfigById(int32_t gunid) const
+{
+    auto owned = userData.inventory.find(gunid);
+    return owned == userData.inventory.end() ? nullptr : GunRow(gunid, owned->second);
+}
+
+const UpgradeWeaponRecord* KSystem::GetDefaultGun() const
+{
+    return GunRow(kDefaultGun, 1);
+}
+
+void KSystem::EquipedItems(int32_t indexEquip, int32_t curItemID)
+{
+    userData.equipedItems[indexEquip] = curItemID;
+    EquipedItemsChange.Invoke();
+    isGameResourceChanged = true;
+}
+
+void KSystem::SwitchItemsEquiped()
+{
+    auto first = userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1);
+    auto second = userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui2);
+    if (first == userData.equipedItems.end() || second == userData.equipedItems.end())
+        return;
+    std::swap(first->second, second->second);
+    EquipedItemsChange.Invoke();
+}
+
+void KSystem::InventoryUpdate(int32_t itemID, int32_t level)
+{
+    userData.inventory[itemID] = level;
+    InventoryChange.Invoke();
+    isGameResourceChanged = true;
+}
+
+bool KSystem::IsGunSale(int32_t id)
+{
+    if (id != userData.idGunSale || CheckHaveGun(id))
+        return false;
+    const int64_t left = userData.timeSaleEnd - KUtil::GetNumberOfSecondsFromMilestone();
+    // The sale end is compared as the stored 32-bit difference.
+    if (static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(left))) >= 0)
+        return true;
+    if (userData.idGunSale != 0)
+        idGunSale(0);
+    return false;
+}
+
+bool KSystem::IsItemUnlockWithCash(const ItemConfig* itemcf) const
+{
+    return itemcf && userData.level >= itemcf->levelUnlock;
+}
+
+int32_t KSystem::ReloadAmmo(int32_t currentBullet, int32_t clipSize, int32_t idGun)
+{
+    auto spare = userData.ammoInventory.find(idGun);
+    if (spare == userData.ammoInventory.end())
+        return 0;
+    const int64_t total = static_cast<int64_t>(currentBullet) + spare->second;
+    int32_t inClip = clipSize;
+    if (total < clipSize) {
+        spare->second = 0;
+        inClip = static_cast<int32_t>(total);
+    } else {
+        spare->second = static_cast<int32_t>(std::min<int64_t>(total - clipSize, 2147483647));
+    }
+    AmmoChange.Invoke();
+    return inClip;
+}
+
+void KSystem::AddBulletGun(int32_t idGun, int32_t bulletAdd)
+{
+    int32_t& spare = userData.ammoInventory[idGun];
+    spare = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(spare) + bulletAdd, 0, 2147483647));
+    AmmoChange.Invoke();
+}
+
+int32_t KSystem::GetCurBulletGun(int32_t idGun) const
+{
+    auto spare = userData.ammoInventory.find(idGun);
+    return spare == userData.ammoInventory.end() ? 0 : spare->second;
+}
+
+namespace {
+
+// The level row the ammunition of a gun is priced by: the owned level, level 1 for a gun not owned.
+const UpgradeWeaponRecord* AmmoRow(const UserData& data, int32_t idItem)
+{
+    auto owned = data.inventory.find(idItem);
+    return GunRow(idItem, owned == data.inventory.end() ? 1 : owned->second);
+}
+
+} // namespace
+
+bool KSystem::CheckCanBuySomeBullet(int32_t idItem) const
+{
+    const UpgradeWeaponRecord* row = AmmoRow(userData, idItem);
+    if (!row)
+        return false;
+    const int32_t balance = row->ammoPriceType == 2 ? userData.gameMoney : userData.payMoney;
+    return balance >= row->ammoPrice;
+}
+
+void KSystem::BuySomeBullet(int32_t idItem)
+{
+    const UpgradeWeaponRecord* row = AmmoRow(userData, idItem);
+    if (!row)
+        return;
+    int32_t price = row->ammoPrice;
+    if (gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && IsCrossbowKind(missiontype))
+        price = 0;
+    const auto notEnough = [] {
+        KMessageBox* box = KMessageBox::instance();
+        if (!box)
+            return;
+        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kTextAmmoNotEnoughTitle),
+                  KUtil::GetString(kTextAmmoNotEnough), [box] { box->Hide(); });
+    };
+    if (row->ammoPriceType == 2) {
+        if (gameMoney() < price) {
+            notEnough();
+            return;
+        }
+        AddGameMoney(-price, -1);
+    } else {
+        if (payMoney() < price) {
+            notEnough();
+            return;
+        }
+        AddPayMoney(-price);
+    }
+    auto skin = userData.gunSkinData.end();
+    if (const ConfigWeapon* guns = ConfigManager::instance().configItem()) {
+        if (const std::string* pic = guns->GetPicNameFromID(idItem))
+            skin = userData.gunSkinData.find(*pic);
+    }
+    const int32_t skinIndex = skin == userData.gunSkinData.end() ? 0 : skin->second.CurrentIndex;
+    const GunStatBonus bonus = GunStatBonus::For(idItem, skinIndex, userData.curHandSkin,
+                                                 missiontype == MissionType::Challenge, false, false, row->level);
+    AddBulletGun(idItem, row->clipSize(bonus));
+}
+
+// ---- armour ----------------------------------------------------------------------------------
+
+void KSystem::AddArmor()
+{
+    if (!userData.armor.empty() || userData.level < DataPlayerDefault::Default_LevelGetArmor)
+        return;
+    const ConfigPlayerArmor* table = ConfigManager::instance().configPlayerArmor();
+    if (!table)
+        return;
+    for (const ConfigPlayerArmorRecord* row : table->GetAllConfigRecord()) {
+        if (userData.armor.contains(row->ID))
+            continue;
+        InfoArmor info;
+        info.level = 1;
+        info.durability = row->GetTotalArmor(1);
+        userData.armor[row->ID] = info;
+        userData.curArmor = row->ID;
+        ArmorItemChange.Invoke();
+        return;
+    }
+}
+
+void KSystem::UpgradeCurrentArmor()
+{
+    auto worn = userData.armor.find(userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
+    if (worn == userData.armor.end() || !row)
+        return;
+    const int32_t level = worn->second.level;
+    const bool affordable = row->CanUpgrade(level, gameMoney(), payMoney(), [this](uint8_t priceType, int32_t price) {
+        // The spend fails and opens the not-enough dialog.
+        if (priceType == 0)
+            AddGameMoney(-price, -1);
+        else
+            AddPayMoney(-price);
+    });
+    KMessageBox* box = KMessageBox::instance();
+    if (!box)
+        return;
+    if (affordable) {
+        box->Show(
+            KMessageType::Question, KUtil::GetString(kTextAskTitle), KUtil::GetString(kTextAskUpgrade),
+            [this, box] {
+                UpgradeCurrentArmorOK();
+                box->Hide();
+            },
+            [box] { box->Hide(); });
+    } else if (level >= row->GetMaxLevelUpgrade()) {
+        box->Show(
+            KMessageType::Information, KUtil::GetString(kTextInfoTitle), KUtil::GetString(kTextTopLevel),
+            [box] { box->Hide(); }, [box] { box->Hide(); });
+    }
+}
+
+void KSystem::UpgradeCurrentArmorOK()
+{
+    PriceType type = PriceType::Unknown;
+    const int32_t price = GetCurArmorPriceUpgrade(type);
+    auto worn = userData.armor.find(userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
+    if (type == PriceType::Unknown || worn == userData.armor.end() || !row)
+        return;
+    // The upgrade is only given once it is paid for: a spend refused for want of money (or a
+    // price kind nobody can pay) leaves the armour as it is.
+    if (type == PriceType::PriceTypePay) {
+        AddPayMoney(-price);
+        if (!isSpentGoldSuccess)
+            return;
+    } else if (type == PriceType::PriceTypeGame) {
+        const int32_t before = gameMoney();
+        AddGameMoney(-price, -1);
+        if (price > 0 && gameMoney() == before)
+            return;
+    } else {
+        return;
+    }
+    const int32_t next = worn->second.level + 1;
+    worn->second.level = next;
+    worn->second.durability = row->GetTotalArmor(next);
+    ArmorItemChange.Invoke();
+}
+
+int32_t KSystem::GetCurArmorPriceUpgrade(PriceType& typePrice) const
+{
+    typePrice = PriceType::Unknown;
+    auto worn = userData.armor.find(userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
+    if (worn == userData.armor.end() || !row)
+        return 0;
+    const ConfigUpgradeArmorRecord* upgrade = row->GetConfig(worn->second.level);
+    if (!upgrade)
+        return 0;
+    if (upgrade->priceType == 0)
+        typePrice = PriceType::PriceTypeGame;
+    else if (upgrade->priceType == 1)
+        typePrice = PriceType::PriceTypePay;
+    else
+        typePrice = PriceType::PriceCanNotBuy;
+    return upgrade->price;
+}
+
+void KSystem::RepairCurrentArmor()
+{
+    auto worn = userData.armor.find(userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
+    if (worn == userData.armor.end() || !row)
+        return;
+    const int32_t price = row->GoldRepair(worn->second.durability, worn->second.level);
+    if (gameMoney() < price) {
+        AddGameMoney(-price, -1);
+        return;
+    }
+    KMessageBox* box = KMessageBox::instance();
+    if (!box)
+        return;
+    if (worn->second.durability < row->GetTotalArmor(worn->second.level)) {
+        box->Show(
+            KMessageType::Question, KUtil::GetString(kTextAskTitle), KUtil::GetString(kTextAskRepair),
+            [this, box] {
+                RepairCurrentArmorOK();
+                box->Hide();
+            },
+            [box] { box->Hide(); });
+    } else {
+        box->Show(
+            KMessageType::Information, KUtil::GetString(kTextInfoTitle), KUtil::GetString(kTextNoRepairNeeded),
+            [box] { box->Hide(); }, [box] { box->Hide(); });
+    }
+}
+
+void KSystem::RepairCurrentArmorOK()
+{
+    auto worn = userData.armor.find(userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
+    if (worn == userData.armor.end() || !row)
+        return;
+    const int32_t total = row->GetTotalArmor(worn->second.level);
+    const int32_t price = row->GoldRepair(worn->second.durability, worn->second.level);
+    if (gameMoney() < price || worn->second.durability >= total)
+        return;
+    AddGameMoney(-price, -1);
+    worn->second.durability = total;
+    ArmorItemChange.Invoke();
+}
+
+int32_t KSystem::GetCurArmorPriceRepair() const
+{
+    auto worn = userData.armor.find(userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
+    if (worn == userData.armor.end() || !row)
+        return 0;
+    return row->GoldRepair(worn->second.durability, worn->second.level);
+}
+
+engine::Color32 KSystem::GetColorArmor(std::string& hpShow) const
+{
+    hpShow.clear();
+    auto worn = userData.armor.find(userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
+    if (worn == userData.armor.end() || !row)
+        return {255, 255, 255, 255};
+    const int32_t total = row->GetTotalArmor(worn->second.level);
+    const int32_t durability = worn->second.durability;
+    hpShow = std::to_string(durability) + "/" + std::to_string(total);
+    // An armour row with no points at all reads as worn out rather than dividing by zero.
+    float share = 0.0f;
+    if (total > 0)
+        share = std::clamp(static_cast<float>(durability) / static_cast<float>(total), 0.0f, 1.0f);
+    const auto x = static_cast<uint8_t>(static_cast<int32_t>(share * 255.0f) & 0xFF);
+    return {255, x, x, 255};
+}
+
+void KSystem::SetSensitivity(float valueSlider)
+{
+    userData.sensitivity = minSensitivity + (maxSensitivity - minSensitivity) * valueSlider;
+}
+
+float KSystem::GetValueSliderSen() const
+{
+    return (userData.sensitivity - minSensitivity) / (maxSensitivity - minSensitivity);
+}
+
+float KSystem::TimePlayZombieAppear(int32_t type)
+{
+    switch (type) {
+    case 0:
+        return 1.0f;
+    case 1:
+    case 2:
+        return 4.0f;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 12:
+        return 3.5f;
+    case 10:
+    case 11:
+        return 5.0f;
+    default:
+        return 0.0f;
+    }
+}

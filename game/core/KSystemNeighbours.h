@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What KSystem's life-cycle, popups, service shortcuts and prompts need of subsystems whose
+// classes do not offer it yet (the battle HUD and pause screen, sound, the revive dialog, the
+// equip screen, the free-gold dialog and the map's social icons, the games service's views, the
+// social network, the offer wall, ads and analytics). Each owner fills in its part when it is
+// built and may then be called directly instead. An empty hook means "not there yet": nothing
+// happens, and a question is answered with the neutral value.
+struct KSystemNeighbours
+{
+    // --- Settings of the game
+    // The game's page in the platform store (the rating answer and the update prompts).
+    std::string storePageAddress = "market://details?id=com.standpoint.game";
+    // Where the feedback mail goes.
+    std::string feedbackMailAddress = "support@standpoint.games";
+    // The game's leaderboard on the games service.
+    std::string leaderboardId = "standpoint_leaderboard_main";
+
+    // --- Life-cycle
+    // The ad mediation is told of every application pause notice.
+    std::function<void(bool paused)> adsPauseNotice;
+    // CutSceneManager: a cut scene is playing.
+    std::function<bool()> isCutScenePlaying;
+    // GuiManager: hide the battle HUD and show the pause screen.
+    std::function<void()> showPauseScreen;
+    // Back from the background: ask the game server for the time again (only when the
+    // live-operations settings hold one).
+    std::function<void()> refreshServerTime;
+    // The timing-gift wheel waited for a rewarded video: clear the wait and re-check its spin.
+    std::function<void()> resumeWheelVideo;
+    // The free-gold screen was checking a page like: check it again without logging in.
+    std::function<void()> recheckPageLike;
+    // The offer wall is connected: ask it for the currency balance.
+    std::function<void()> requestOfferWallBalance;
+    // The analytics stop event of a quit.
+    std::function<void()> sendStopEvent;
+    // SoundManager: pause the background sound; re-enable it after its short delay.
+    std::function<void()> pauseBackgroundSound;
+    std::function<void()> resumeBackgroundSoundDelayed;
+    // The revive dialog's automatic-death countdown: stopped (false) or restarted (true).
+    std::function<void(bool run)> reviveCountdown;
+    // The equip screen's boost update of its i-th equipped-boost slot: clears the mark and
+    // gives one unit of that boost back.
+    std::function<void(int slot)> returnEquippedBoost;
+
+    // --- Free-gold dialog (GuiFreeGoldFB.Show) and the map's social icons
+    struct FreeGoldRequest
+    {
+        bool isRewardsFromRecallNotification = false;
+        bool isYesNo = false;
+        bool isPageLike = false;
+        std::string title;
+        std::string text;
+        int gold = 0;
+        int cash = 0;
+        bool payOnOk = false;
+    };
+    std::function<void(const FreeGoldRequest&)> showFreeGold;
+    std::function<void(bool invite, bool like, bool services)> setSocialIcons;
+    // The leaderboard and achievement icons alone.
+    std::function<void(bool show)> setServiceIcons;
+
+    // --- Games service and social network
+    std::function<bool()> isGameCenterInitialised;
+    std::function<void(const std::string& leaderboardId)> showLeaderboard;
+    std::function<void()> showAchievements;
+    // FacebookEventManager.AddFriend: the friend screen, logging in first when asked.
+    std::function<void(bool autologin)> addFriend;
+    // GetSocialManager.ShowActivities.
+    std::function<void()> showActivities;
+
+    // --- Screens and analytics
+    // GuiFeedBack.ShowFeedbackPopup.
+    std::function<void()> showFeedbackPopup;
+    // ControlMap2D.isOpenningRateAppDialog.
+    std::function<void(bool open)> setOpenningRateAppDialog;
+    std::function<void()> trackLoginFB;
+    std::function<void(int stars, int maxStars)> trackRating;
+    std::function<void(const std::string& source, int gold)> trackGoldReceived;
+
+    static KSystemNeighbours& instance()
+    {
+        static KSystemNeighbours hooks;
+        return hooks;
+    }
+};

@@ -1,0 +1,221 @@
+// Saving, loading and resetting the profile, and the boost histories examined at every save.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "game/core/CDebug.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemSaveKeys.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigTutorial.h"
+#include "game/profile/EventStatics.h"
+#include "game/server/KClient.h"
+#include "game/services/GPGSManager.h"
+#include "game/ui/KMessageBox.h"
+
+namespace {
+
+// The boosts whose owning means unlimited use, in the order their histories are handled.
+constexpr int32_t kTrackedBoosts[] = {1, 7, 0, 4}; // NeverReload, NeverRepair, NoLimitBullet, DoubleGold
+
+const char* BoostName(int32_t boost)
+{
+    static constexpr const char* names[] = {"NoLimitBullet", "NeverReload", "IncreaseDamage50", "IncreaseFireSpeed30",
+                                            "DoubleGold",    "DoubleXP",    "DoubleFatalRate",  "NeverRepair"};
+    return boost >= 0 && boost < 8 ? names[boost] : "Unknown";
+}
+
+bool InFirstTutorial(const KSystem& k)
+{
+    if (!k.isShowFirstPlay)
+        return false;
+    ConfigTutorial* tutorial = ConfigManager::instance().configTutorial();
+    const int end = tutorial ? tutorial->GetEndTuto() : 1;
+    return k.userData.tutorialStep < end;
+}
+
+} // namespace
+
+void KSystem::SaveGame()
+{
+    CDebug::Log("Save game...");
+    if (InFirstTutorial(*this)) {
+        CDebug::Log("Should not save this time : undone tutorial.");
+        return;
+    }
+    if (gameCurState() < GameState::GAME_STATE_CHECK_REQUIREMENT) {
+        CDebug::Log(GameStateName(gameCurState()), "Should not save this time : ");
+        return;
+    }
+    if (!isGameResourceChanged)
+        return;
+    SaveGameLocal();
+    const bool signedIn = gPGSManager && gPGSManager->IsSignedIn();
+    if (userData.isSynchonized && isDataLoadOK && signedIn) {
+        KSystem* central = KSystem::instance();
+        if (KClient* server = central ? central->client.Get() : nullptr) {
+            server->SaveUserData([](int result) {
+                if (result == 1)
+                    CDebug::Log("[SUCCESS] Save UserData By Google.");
+                else if (result == -3)
+                    CDebug::Log("[FAILED] Save UserData By Google.");
+            });
+        }
+    }
+    isGameResourceChanged = false;
+}
+
+bool KSystem::SaveGameLocalKeys()
+{
+    if (InFirstTutorial(*this)) {
+        CDebug::Log("Should not save this time : undone tutorial.");
+        return false;
+    }
+    if (!isDataLoadOK) {
+        engine::Log::Warning("Load fail, can't save.");
+        return false;
+    }
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    ProfileKeyWriter writer(store);
+    WriteProfileKeys(*this, writer);
+    CheckProblemBoostItemWhenLocalSave();
+    // One store transaction: a save cut short leaves the previous profile whole.
+    if (!store.Save()) {
+        engine::Log::Error("the profile could not be saved: {}", store.LastError());
+        return false;
+    }
+    return true;
+}
+
+bool KSystem::LoadGameLocalKeys()
+{
+    try {
+        const int failures = ReadProfileKeys(*this);
+        if (failures > 0)
+            engine::Log::Warning("saved profile: {} key(s) did not read and kept their defaults", failures);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error("Loi ne: {} ||| ", e.what());
+        if (KMessageBox* box = KMessageBox::instance()) {
+            box->Show(
+                KMessageType::OKBtnOnly, "Error",
+                KUtil::GetString("Something wrong when loading your saved file.\nSome data may not be incorrect.",
+                                 false),
+                [this] { DoPreApplicationQuit(); }, {}, false, "");
+        }
+        return false;
+    }
+}
+
+void KSystem::ClearDataLocal()
+{
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    // Every key the save writes: found by running the writer over a scratch profile, so no
+    // key is forgotten when the writer changes. Keys of events and special offers stay.
+    std::vector<std::string> keys;
+    {
+        engine::MemoryKeyValueStore scratch;
+        ProfileKeyWriter writer(scratch, &keys);
+        engine::ScopedKeyValueStoreOverride use(scratch);
+        const std::optional<std::map<int32_t, MisssionInfo>> missions = userData._dicMission;
+        userData._dicMission.emplace();
+        WriteProfileKeys(*this, writer);
+        userData._dicMission = missions;
+    }
+    for (const char* obsolete : {"dicMission", "userType", "curPromo", "currQuestMission"})
+        keys.emplace_back(obsolete);
+    for (const std::string& key : keys)
+        if (store.HasKey(key))
+            store.DeleteKey(key);
+    userData = UserData();
+    InitDataPlayerDefault();
+    InitDataPlayerDefaultProfile();
+    userData._dicMission.emplace();
+    // The event's own progress is not part of the reset: the save below writes it back as stored.
+    LoadEventDataInfos();
+    LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData);
+    if (isDataLoadOK)
+        SaveGameLocal();
+    else
+        store.Save();
+}
+
+void KSystem::InitGameData()
+{
+    InitDataPlayerDefault();
+}
+
+void KSystem::OnChangeAllData()
+{
+    GamemoneyChange.Invoke();
+    PaymoneyChange.Invoke();
+    LevelChange.Invoke();
+}
+
+void KSystem::ResetTimeChallengeForLogger()
+{
+    playedChallengeModeCounterPerday = 0;
+    boughtChallengeTurnCounterPerday = 0;
+}
+
+// ---- boost histories -----------------------------------------------------------------------
+
+void KSystem::LoadBoostItemToTracker(std::string_view from)
+{
+    for (const int32_t boost : kTrackedBoosts) {
+        auto owned = userData.inventoryBoostItem.find(boost);
+        if (owned == userData.inventoryBoostItem.end() || owned->second < 1 || inventoryLoggers.contains(boost))
+            continue;
+        const bool onTrial = userData.inventoryBoostItemTrialTime.contains(boost);
+        inventoryLoggers[boost] = std::string("S:") + BoostName(boost) + ";" + std::string(from) +
+                                  ";IS:" + (onTrial ? "True" : "False") + ";";
+    }
+}
+
+void KSystem::SetValueBoostItemToTracker(int32_t boost, std::string_view fromfeature, int32_t valuetoset)
+{
+    auto it = inventoryLoggers.find(boost);
+    if (it != inventoryLoggers.end())
+        it->second += "S:" + std::string(fromfeature) + ":" + std::to_string(valuetoset) + ";";
+}
+
+void KSystem::CheckProblemBoostItemWhenLocalSave()
+{
+    for (const int32_t boost : kTrackedBoosts) {
+        auto history = inventoryLoggers.find(boost);
+        if (history == inventoryLoggers.end())
+            continue;
+        auto owned = userData.inventoryBoostItem.find(boost);
+        if (owned != userData.inventoryBoostItem.end() && owned->second != 0)
+            continue;
+        ActionWithBoostProblem(static_cast<BoostItems>(boost));
+    }
+}
+
+// ---- gift-code lock ------------------------------------------------------------------------
+
+int64_t KSystem::GiftCodeLockEndTicks() const
+{
+    const double left = static_cast<double>(realTimeLockGiftCode) - engine::Time::realtimeSinceStartupAsDouble();
+    if (!(left > 0.0))
+        return 0;
+    return engine::Clock::UtcNow().Ticks() + static_cast<int64_t>(left * 1e7);
+}
+
+void KSystem::SetGiftCodeLockEndTicks(int64_t ticks)
+{
+    const int64_t now = engine::Clock::UtcNow().Ticks();
+    if (ticks <= now) {
+        realTimeLockGiftCode = 0.0f;
+        return;
+    }
+    const double left = static_cast<double>(ticks - now) / 1e7;
+    realTimeLockGiftCode = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() + left);
+}

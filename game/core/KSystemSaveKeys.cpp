@@ -1,0 +1,875 @@
+// The profile's keys in the key-value store: the one-pass writer and the reader, and the keys of
+// the current timed event and mini-event.
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemSaveKeys.h"
+#include "game/core/KUtil.h"
+#include "game/profile/EventStatics.h"
+#include "game/profile/ProfileText.h"
+#include "game/server/ServerConfigManager.h"
+
+namespace PT = ProfileText;
+
+namespace {
+
+// A sentinel no stored text holds: a string read that returns it found another type.
+constexpr std::string_view kNotText = "\x01\x02not-text";
+
+// The stored text of `key` when it holds one.
+std::optional<std::string> StoredText(const engine::KeyValueStore& store, std::string_view key)
+{
+    std::string text = store.GetString(key, kNotText);
+    if (text == kNotText)
+        return std::nullopt;
+    return text;
+}
+
+// An int kept as decimal text; an int stored by older versions reads as well.
+int32_t ReadIntText(const engine::KeyValueStore& store, std::string_view key, int32_t current)
+{
+    if (auto text = StoredText(store, key))
+        return PT::StrictInt(*text);
+    return store.GetInt(key, current);
+}
+
+int64_t ReadLongText(const engine::KeyValueStore& store, std::string_view key, int64_t current)
+{
+    if (auto text = StoredText(store, key))
+        return PT::StrictLong(*text);
+    return current;
+}
+
+} // namespace
+
+// ---- writer --------------------------------------------------------------------------------
+
+ProfileKeyWriter::ProfileKeyWriter(engine::KeyValueStore& s, std::vector<std::string>* keys) : store(s), written(keys)
+{}
+
+void ProfileKeyWriter::Note(std::string_view key)
+{
+    if (written && !eventPart)
+        written->emplace_back(key);
+}
+
+void ProfileKeyWriter::Int(std::string_view key, int32_t value)
+{
+    Note(key);
+    store.SetInt(key, value);
+}
+
+void ProfileKeyWriter::Bool(std::string_view key, bool value)
+{
+    Int(key, value ? 1 : 0);
+}
+
+void ProfileKeyWriter::Float(std::string_view key, float value)
+{
+    Note(key);
+    store.SetFloat(key, value);
+}
+
+void ProfileKeyWriter::Text(std::string_view key, std::string_view value)
+{
+    Note(key);
+    store.SetString(key, value);
+}
+
+void ProfileKeyWriter::IntText(std::string_view key, int32_t value)
+{
+    Text(key, std::to_string(value));
+}
+
+void ProfileKeyWriter::LongText(std::string_view key, int64_t value)
+{
+    Text(key, std::to_string(value));
+}
+
+// ---- reader --------------------------------------------------------------------------------
+
+ProfileKeyReader::ProfileKeyReader(const engine::KeyValueStore& s) : store(s) {}
+
+bool ProfileKeyReader::Read(std::string_view key, const std::function<void()>& read)
+{
+    if (!store.HasKey(key))
+        return false;
+    try {
+        read();
+        return true;
+    } catch (const std::exception& e) {
+        // One unreadable key must not cost the player the rest of the profile: the field keeps
+        // its default and the next save writes it in a readable form.
+        ++failures;
+        failedKeys.emplace_back(key);
+        engine::Log::Error("saved profile: key \"{}\" does not read ({}); it keeps its default", key, e.what());
+        return false;
+    }
+}
+
+void ProfileKeyReader::Int(std::string_view key, int32_t& field)
+{
+    Read(key, [&] { field = store.GetInt(key, field); });
+}
+
+void ProfileKeyReader::Bool(std::string_view key, bool& field)
+{
+    Read(key, [&] { field = store.GetInt(key, field ? 1 : 0) == 1; });
+}
+
+void ProfileKeyReader::Float(std::string_view key, float& field)
+{
+    Read(key, [&] { field = store.GetFloat(key, field); });
+}
+
+void ProfileKeyReader::Text(std::string_view key, std::string& field)
+{
+    Read(key, [&] { field = store.GetString(key, field); });
+}
+
+void ProfileKeyReader::IntText(std::string_view key, int32_t& field)
+{
+    Read(key, [&] { field = ReadIntText(store, key, field); });
+}
+
+void ProfileKeyReader::LongText(std::string_view key, int64_t& field)
+{
+    Read(key, [&] { field = ReadLongText(store, key, field); });
+}
+
+std::string ProfileKeyReader::String(std::string_view key) const
+{
+    return store.GetString(key);
+}
+
+// ---- the event keys ------------------------------------------------------------------------
+
+void EventStatics::SaveEventStaticInfoDB()
+{
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    store.SetInt("crtEvtForm", Form);
+    store.SetInt("crtEvtCodeNumber", currentEventCodeNumer);
+    store.SetString("crtEvtCodeName", currentEventCodeName);
+}
+
+void EventStatics::LoadDefaultConfigFromDB()
+{
+    const engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    if (store.HasKey("crtEvtForm"))
+        Form = store.GetInt("crtEvtForm", Form);
+    if (store.HasKey("crtEvtCodeNumber"))
+        currentEventCodeNumer = store.GetInt("crtEvtCodeNumber", currentEventCodeNumer);
+    if (store.HasKey("crtEvtCodeName"))
+        currentEventCodeName = store.GetString("crtEvtCodeName", currentEventCodeName);
+}
+
+void LazyEventController::ReInitAllStaticVariables()
+{
+    const std::string& c = EventStatics::currentEventCodeName;
+    crtUserDataEventTokenCode = c + "tokens";
+    crtUserDataEventBattlePassToken = c + "BattlePassToken";
+    crtUserDataEventIsPaidUserCode = c + "IsPaidUser";
+    crtUserDataEventHadGetLoginReward = c + "hadGetLoginReward";
+    crtUserDataEventHaveX2TokenCode = c + "HaveX2Token";
+    crtUserDataEventFirstTimeEventCode = c + "FirsttTimeEvent";
+    crtUserDataEventSilverBoxOpenedCode = c + "SilverBO";
+    crtUserDataEventGoldBoxOpenedCode = c + "GoldBO";
+    crtUserDataEventSkinPackListPurchased = c + "skinPackListPurchased";
+    crtUserDataEventClaimedRankReward = c + "claimedrewardrank";
+    crtUserDataEventBattlePassTier = c + "BattlePassTier";
+    crtUserDataEventClaimFreePass = c + "ClaimFreePass";
+    crtUserDataEventClaimBattlePass = c + "ClaimBattlePass";
+    crtUserDataEventClaimGoldenSkin = c + "ClaimGoldenSkin";
+    crtUserDataEventClaimAllCounter = c + "ClaimAllRewardsCounter";
+    crtUserDataEventFrankensteinScore = c + "frankensteinscore";
+    crtUserDataEventFrankensteinBattleId = c + "frankensteinbattleid";
+    crtUserDataEventClaimFrankensteinReward = c + "claimfrankensteinreward";
+    crtUserDataEventQuestData = c + "eventQuestData";
+    crtUserDataEventSegmentSuffix = c + "segmentSuffix";
+    crtUserDataMiniEventStoreData =
+        std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata";
+}
+
+namespace {
+
+void WriteEventKeys(KSystem& k, ProfileKeyWriter& w)
+{
+    using L = LazyEventController;
+    const UserData& u = k.userData;
+    const int32_t form = EventStatics::Form;
+    w.eventPart = true;
+    if (L::isValidEventTime)
+        EventStatics::SaveEventStaticInfoDB();
+    w.IntText(form == 4 ? L::crtUserDataEventBattlePassToken : L::crtUserDataEventTokenCode, u.lazyEventTokens);
+    w.Bool(L::crtUserDataEventIsPaidUserCode, u.isLazyEventPaidUser);
+    w.Bool(L::crtUserDataEventHadGetLoginReward, u.hadGetLoginReward);
+    w.Bool(L::crtUserDataEventHaveX2TokenCode, u.havex2Token);
+    w.Bool(L::crtUserDataEventFirstTimeEventCode, u.firstTimeEvent);
+    // Lists are written also when empty: an emptied list must not come back from an older save.
+    if (form == 1) {
+        w.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
+        w.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
+        w.Text(L::crtUserDataEventSkinPackListPurchased, PT::ListInt(u.skinPackListPurchased));
+    } else if (form == 2) {
+        w.Text(L::crtUserDataEventClaimedRankReward, PT::ListInt(u.claimRankRewardEvent2));
+    } else if (form == 4) {
+        w.Int(L::crtUserDataEventBattlePassTier, u.battlePassTier);
+        w.Text(L::crtUserDataEventClaimFreePass, PT::ListInt(u.claimFreePass));
+        w.Text(L::crtUserDataEventClaimBattlePass, PT::ListInt(u.claimBattlePass));
+        w.Text(L::crtUserDataEventClaimGoldenSkin, PT::ListInt(u.goldenSkinClaimInEvent));
+        w.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
+        w.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
+        w.Int(L::crtUserDataEventClaimAllCounter, u.claimAllRewardsCounter);
+    }
+    w.Int(L::crtUserDataEventFrankensteinScore, u.lazyEventFrankensteinScore);
+    w.Int(L::crtUserDataEventFrankensteinBattleId, u.frankensteinBattelId);
+    w.Text(L::crtUserDataEventClaimFrankensteinReward, PT::ListInt(u.claimRewardFrankensteinEvent));
+    if (!u.lazyEventCDNSuffix.empty())
+        w.Text(L::crtUserDataEventSegmentSuffix, u.lazyEventCDNSuffix);
+    w.eventPart = false;
+}
+
+void WriteEventTasksAndMiniEvent(KSystem& k, ProfileKeyWriter& w)
+{
+    using L = LazyEventController;
+    const UserData& u = k.userData;
+    w.eventPart = true;
+    if (EventStatics::Form == 1)
+        w.Text(L::crtUserDataEventQuestData,
+               PT::EventTaskList(u.eventQuestData, u.eventQuestClaimedBigReward, u.eventQuestNewFeature));
+    w.Text(L::crtUserDataMiniEventStoreData, PT::MiniEvents(u.crossbowminieventdata));
+    w.eventPart = false;
+}
+
+} // namespace
+
+void KSystem::LoadEventDataInfos()
+{
+    using L = LazyEventController;
+    UserData& u = userData;
+    ProfileKeyReader r(engine::KeyValueStore::Current());
+    const int32_t form = EventStatics::Form;
+    const auto list = [&](const std::string& key, std::vector<int32_t>& field) {
+        field.clear();
+        r.Read(key, [&] { field = PT::ParseListInt(r.String(key)); });
+    };
+    u.lazyEventTokens = 0;
+    r.IntText(form == 4 ? L::crtUserDataEventBattlePassToken : L::crtUserDataEventTokenCode, u.lazyEventTokens);
+    u.isLazyEventPaidUser = u.hadGetLoginReward = u.havex2Token = false;
+    u.firstTimeEvent = true;
+    r.Bool(L::crtUserDataEventIsPaidUserCode, u.isLazyEventPaidUser);
+    r.Bool(L::crtUserDataEventHadGetLoginReward, u.hadGetLoginReward);
+    r.Bool(L::crtUserDataEventHaveX2TokenCode, u.havex2Token);
+    r.Bool(L::crtUserDataEventFirstTimeEventCode, u.firstTimeEvent);
+    if (form == 1) {
+        u.SilverBoxOpened = u.GoldenBoxOpened = 0;
+        r.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
+        r.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
+        list(L::crtUserDataEventSkinPackListPurchased, u.skinPackListPurchased);
+    } else if (form == 2) {
+        list(L::crtUserDataEventClaimedRankReward, u.claimRankRewardEvent2);
+    } else if (form == 4) {
+        u.battlePassTier = 0;
+        r.Int(L::crtUserDataEventBattlePassTier, u.battlePassTier);
+        list(L::crtUserDataEventClaimFreePass, u.claimFreePass);
+        list(L::crtUserDataEventClaimBattlePass, u.claimBattlePass);
+        list(L::crtUserDataEventClaimGoldenSkin, u.goldenSkinClaimInEvent);
+        u.SilverBoxOpened = u.GoldenBoxOpened = u.claimAllRewardsCounter = 0;
+        r.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
+        r.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
+        r.Int(L::crtUserDataEventClaimAllCounter, u.claimAllRewardsCounter);
+    }
+    u.lazyEventFrankensteinScore = u.frankensteinBattelId = 0;
+    r.Int(L::crtUserDataEventFrankensteinScore, u.lazyEventFrankensteinScore);
+    r.Int(L::crtUserDataEventFrankensteinBattleId, u.frankensteinBattelId);
+    list(L::crtUserDataEventClaimFrankensteinReward, u.claimRewardFrankensteinEvent);
+    if (form == 1)
+        r.Read(L::crtUserDataEventQuestData, [&] {
+            PT::TaskListRead read = PT::ParseTaskList(r.String(L::crtUserDataEventQuestData));
+            u.eventQuestData = PT::ToEventTasks(read.tasks);
+            u.eventQuestClaimedBigReward = read.claimedBigReward;
+            u.eventQuestNewFeature = read.newFeature;
+        });
+    r.Text(L::crtUserDataEventSegmentSuffix, u.lazyEventCDNSuffix);
+}
+
+void KSystem::LoadMiniEventData(std::string_view name)
+{
+    ProfileKeyReader r(engine::KeyValueStore::Current());
+    r.Read(name, [&] { userData.crossbowminieventdata = PT::ParseMiniEvents(r.String(name)); });
+}
+
+// ---- the whole profile ---------------------------------------------------------------------
+
+void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
+{
+    UserData& u = k.userData;
+
+    // Free-spin countdowns are brought up to date before they are stored.
+    const float now = engine::Time::realtimeSinceStartup();
+    if (k.lastRealTimeFreeSpin.size() < u.remainFreeSpinTime.size())
+        k.lastRealTimeFreeSpin.resize(u.remainFreeSpinTime.size(), now);
+    for (size_t i = 0; i < u.remainFreeSpinTime.size(); ++i) {
+        if (u.remainFreeSpinTime[i] > 0.0f) {
+            u.remainFreeSpinTime[i] = std::max(0.0f, u.remainFreeSpinTime[i] - (now - k.lastRealTimeFreeSpin[i]));
+            k.lastRealTimeFreeSpin[i] = now;
+        }
+    }
+
+    w.Text("udid", u.udid);
+    w.Text("fbid", u.fbid);
+    w.Text("twid", u.twid);
+    w.Text("ggid", u.ggid);
+    w.Float("purchasedMoney", u.purchasedMoney());
+    w.Int("userType_v2", u.userType);
+    w.Bool("isLoginGoogle", u.isLoginGoogle);
+    w.Bool("isSynchonized", u.isSynchonized);
+    w.IntText("gameMoney", u.gameMoney);
+    w.IntText("payMoney", u.payMoney);
+    w.IntText("diamond", u.diamond);
+    w.Int("tapjoyMoney", u.tapjoyMoney);
+    w.Int("level", u.level);
+    w.Int("XP", u.XP);
+    w.Int("grenadesCount", u.grenadesCount);
+    w.Int("aidKitCount", u.aidKitCount);
+    w.Int("curLevelBossMission", u.curLevelBossMission);
+    w.Int("curIndexMission", u.curIndexMission);
+    w.Int("countBattleInit", u.countBattleInit);
+    w.Float("sensitivity", u.sensitivity);
+    w.Bool("isEnableSoundBG", u.isEnableSoundBG);
+    w.Bool("isEnableSoundEffect", u.isEnableSoundEffect);
+    w.Bool("isAutoBuyAmmo", u.isAutoBuyAmmo);
+    w.Int("showDamageType", u.showDamageType);
+    w.Bool("isNotifyDaily", u.isNotifyDaily);
+    w.Bool("isNotifyDailyQuest", u.isNotifyDailyQuest);
+    w.Bool("isNotifyEvent", u.isNotifyEvent);
+    w.Bool("isNotifyGunRepaired", u.isNotifyGunRepaired);
+    w.Bool("isNotifyPromoPack", u.isNotifyPromoPack);
+    w.Bool("isUseNotification", u.isUseNotification);
+    w.Int("DailyRecallRewardLevel", u.DailyRecallRewardLevel);
+    w.Bool("isGet3DayOffReward", u.isGet3DayOffReward);
+    w.Bool("isGet7DayOffReward", u.isGet7DayOffReward);
+    w.Bool("isGet14DayOffReward", u.isGet14DayOffReward);
+    // This run's first arrival on the world map; before that, the time read at start, so a save
+    // made earlier in the run does not lose the last playing time.
+    w.LongText("lastLocalTimePlaying", k.lastplayinglocaltime != 0 ? k.lastplayinglocaltime : u.lastLocalTimePlaying);
+    w.Int("_tutorialStep", u.tutorialStep);
+    w.Int("_tutorialStep2", u.tutorialStep2);
+    w.Bool("_tutorialStep2Act", u.tutorialStep2Active);
+    w.Int("_tutorialStep3", u.tutorialStep3);
+    w.Bool("_tutorialStep3Act", u.tutorialStep3Active);
+    w.Int("dayHaveBonusMission", u.dayHaveBonusMission);
+    w.Int("idGunSale", u.idGunSale);
+    w.Int("CurMissionSniper", u.CurMissionSniper);
+    w.LongText("timeSaleEnd", u.timeSaleEnd);
+    w.LongText("timePopupRemindFB", u.timePopupRemindFB);
+    w.Int("idBoostSale", u.idBoostSale);
+    w.LongText("timeSaleBoostEnd", u.timeSaleBoostEnd);
+    w.Bool("FirstTimeGunTrial", u.FirstTimeGunTrial);
+    w.Bool("TrialAK47", u.TrialAK47);
+    w.Int("HaveTrialMissionInDay", u.HaveTrialMissionInDay);
+    w.Int("MissionTrialId", u.MissionTrialId);
+    w.Int("GunTrialSkin", u.GunTrialSkin);
+    w.Text("MissionTriggerTrial", PT::ListInt(u.MissionTriggerTrial));
+    w.LongText("DateTriggerMission", u.DateTriggerMission);
+    w.Bool("FirstTimeEndlessMission", u.FirstTimeEndlessMission);
+    w.Bool("FirstTimeShowUnlockEndless", u.FirstTimeShowUnlockEndless);
+    w.Bool("FirstTimeShowUnlockGunTrial", u.FirstTimeShowUnlockGunTrial);
+    w.Bool("FirstTimeChallengeMission", u.FirstTimeChallengeMission);
+    w.Int("CurrentEndlessWave", u.CurrentEndlessWave);
+    w.Int("RemainTimeOfPlayEndless", u.RemainTimeOfPlayEndless);
+    w.Int("CurrentEndlessZombieKilled", u.CurrentEndlessZombieKilled);
+    w.Int("CurrentBonusEndlessWave", u.CurrentBonusEndlessWave);
+    w.Int("CurrentBoxBonusEndlessWave", u.CurrentBoxBonusEndlessWave);
+    w.LongText("TimeRefreshRewardEndless", u.TimeRefreshRewardEndless);
+    w.LongText("TimeServerRefreshRewardEndless", u.TimeServerRefreshRewardEndless);
+    w.LongText("TimeDetectUserViewAds", u.TimeDetectUserViewAds);
+    w.Text("EndlessGunUsed", PT::MapIntInt(u.EndlessGunUsed));
+    w.Text("EndlessGunUsed_v2", PT::MapIntIntArray(u.EndlessGunUsed_v2));
+    w.Text("challengeMode_missions", PT::MapIntInt(u.challengeMode_missions));
+    w.Text("CutSceneMapPlayed", PT::ListInt(u.CutSceneMapPlayed));
+    w.Text("inventory", PT::MapIntInt(u.inventory));
+    w.Text("unlockinventory", PT::MapIntInt(u.unlockinventory));
+    w.Text("ammoInventory", PT::MapIntInt(u.ammoInventory));
+    w.Text("equipedItems", PT::MapIntInt(u.equipedItems));
+    w.Note("dicMissionV2");
+    k.SaveMission("dicMissionV2", u.dicMission());
+    w.Text("armor", PT::MapArmor(u.armor));
+    w.Text("inventoryBoostItem", PT::MapIntInt(u.inventoryBoostItem));
+    w.Text("dataEvent", u.dataEvent);
+    w.Text("eventItems", PT::MapStringInt(u.eventItems));
+    w.Int("_curArmor", u.curArmor);
+    w.Text("listAchievementId", PT::ListInt(u.listAchievedId));
+    w.Text("listBattleWaitInit", PT::ListInt(u.listBattleWaitInit));
+    // Absent until their managers set them up: then the stored ones are kept.
+    if (u.currAchievementData)
+        w.Text("currAchievementData", PT::AchievementData(*u.currAchievementData));
+    if (u.currAchievementActive)
+        w.Text("currAchievementActive", PT::FlagMap(*u.currAchievementActive));
+    w.Int("levelQuestMission", u.levelQuestMission);
+    w.Int("currSkull", u.currSkull);
+    if (u.questMissionData)
+        w.Text("questMissionData", PT::QuestMissionData(*u.questMissionData));
+    w.Text("questReceivedStatus", PT::FlagMap(u.questReceivedStatus));
+    w.Text("questLoopCount", PT::MapIntInt(u.questLoopCount));
+    w.Text("achievementLoopCount", PT::MapIntInt(u.achievementLoopCount));
+    w.Text("numOfFreeSpin", PT::IntArray(u.numOfFreeSpin));
+    w.Text("lastTimeFreeSpin", PT::LongArray(u.lastTimeFreeSpin));
+    w.Text("remainFreeSpinTime", PT::FloatArray(u.remainFreeSpinTime));
+    w.LongText("lastTimeOpenPromoPack", u.lastTimeOpenPromoPack);
+    w.LongText("lastTimeWaitPromoPack", u.lastTimeWaitPromoPack);
+    w.LongText("lastTimeOpenSpecialPack", u.lastTimeOpenSpecialCashPack);
+    w.Int("crtIdSpecialCashPack", u.curIdSpecialCashPackByGun);
+    w.Int("playBatleTime", u.playBatleTime);
+    w.Bool("isShowingPromoPack", u.isShowingPromoPack);
+    w.Int("curPromo_v2", u.curPromo());
+    w.Int("curPromoRepeat", u.curPromoRepeat());
+    w.Int("watchedVideoCount", u.watchedVideoCount);
+    w.Text("boughtPromoPack", PT::ListInt(u.boughtPromoPack));
+    w.Text("boughtMoneyCount", PT::ListInt(u.boughtMoneyCount));
+    w.Text("boughtRecommendPack", PT::Recommend(u.boughtRecommendPack));
+    w.Text("ignoredRecommendPack", PT::Recommend(u.ignoredRecommendPack));
+    w.Text("boughtLimitedPacks", PT::MapIntInt(u.boughtLimitedPacks));
+    w.Text("serverTimeStartDailyPacks", PT::MapIntLong(u.serverTimeStartDailyPacks));
+    w.Text("localTimeStartDailyPacks", PT::MapIntLong(u.localTimeStartDailyPacks));
+    w.Text("localTimeLastDailyPacks", PT::MapIntLong(u.localTimeLastDailyPacks));
+    w.Text("inventoryBoostItemTrialTime", PT::MapIntLong(u.inventoryBoostItemTrialTime));
+    w.Text("inventoryBoostItemTrialReason", PT::MapIntInt(u.inventoryBoostItemTrialReason));
+    w.Text("inventoryBoostItemTimeOfPlay", PT::MapIntInt(u.inventoryBoostItemTimeOfPlay));
+    w.Text("gunSkinInfo", PT::MapStringInt(u.gunSkinInfo));
+    w.Text("gunSkinData", PT::MapSkinData(u.gunSkinData));
+    WriteEventKeys(k, w);
+    w.Bool("skipEventPopupToday", u.skipEventPopupToday);
+    w.Bool("isFirstPurchase", u.isFirstPurchase);
+    w.Int("playFreeSpinTime", u.playFreeSpinTime);
+    w.Int("playGoldSpinTime", u.playGoldSpinTime);
+    w.Int("totalSpinCount", u.totalSpinCount);
+    w.Bool("receiveCasinoMs01", u.receiveMilestone01);
+    w.Bool("receiveCasinoMs02", u.receiveMilestone02);
+    w.Bool("receiveCasinoMs03", u.receiveMilestone03);
+    w.Text("playFreeSpinCounter", PT::IntArray(u.playFreeSpinCounter));
+    w.Text("playGoldSpinCounter", PT::IntArray(u.playGoldSpinCounter));
+    w.Int("langUse2", u.langUse);
+    w.Text("countryCode2", u.countryCode);
+    w.Int("dayFirstGetGift", u.dayFirstGetGift);
+    w.Int("curGiftGot", u.countLastDayGift);
+    w.Bool("isRate5OK", u.isRate5OK);
+    w.Int("numofvisitskinshop", u.numofvisitskinshop);
+    w.Bool("isReceiveGoldLiked", u.isReceiveGoldLiked);
+    w.Bool("isFirstInvited", u.isFirstInvited);
+    w.Bool("isReceiveGoldInvited", u.isReceiveGoldInvited);
+    w.Int("numPeopleInvited", u.numPeopleInvited);
+    w.Int("dayGetFreeFB", u.dayGetFreeFB);
+    w.Text("usedGiftCode", PT::ListString(u.usedGiftCode));
+    w.Int("SessionId", u.sessionId);
+    w.Bool("IsFirstIAPSession", u.isFirstIAPSession);
+    w.Int("NumberOf100Pack", u.numberOf100Pack);
+    w.Int("NumberOf50Pack", u.numberOf50Pack);
+    w.Int("NewUserVersion", u.newUserVersion);
+    w.LongText("FirstStartTime", u.firstStartTime);
+    w.LongText("playingTimeInMin", k.playingTimeInMin);
+    w.Int("playingTimeInDay", k.playingTimeInDay);
+    w.LongText("serverTimeStartPlayingGame", k.serverTimeStartPlayingGame);
+    w.Int("playingSession", k.playingSession);
+    w.Int("playingFailed", k.playingFailed);
+    w.Bool("isPurchasedGold", k.isPurchasedGold);
+    w.Int("purchasedCount", k.purchasedCount);
+    w.Text("prevPurchased", k.prevPurchased);
+    w.Int("enterGiftCodeFailed", k.enterGiftCodeFailed);
+    // The lock as a wall-clock time: process time starts again at 0 with every run.
+    w.LongText("realTimeLockGiftCode", k.GiftCodeLockEndTicks());
+    w.Text("dataPreviewZombie", u.dataPreviewZombie);
+    w.Text("inventoryOverHeat", PT::MapIntString(u.inventoryOverHeat));
+    w.Int("moneyGameRewardLimit", u.moneyGameRewardLimit);
+    w.Text("dailyQuestData", PT::TaskList(u.dailyQuestData, u.dailyQuestClaimedBigReward, u.dailyQuestNewFeature));
+    w.Text("lootBoxData", PT::LootBoxes(u.lootboxs));
+    WriteEventTasksAndMiniEvent(k, w);
+    w.Int("AI_adsWorldMap", u.dicVideoAdsInfo.viewAdsWorldMapCount);
+    w.Bool("IsNewAdsWordMap", u.isNewAdsWordMap);
+    w.Int("IntersAmountOfDay", u.intersAmountOfDay);
+    w.Text("abTesting_ddsdk_user_id", u.abTesting_ddsdk_user_id);
+    w.Text("abTestingInfo", PT::MapStringString(u.abTestingInfo));
+    w.Text("firebaseAbTestingInfo", PT::MapStringString(u.firebaseAbTestingInfo));
+    w.Bool("triggerInterstitialAdsStart", u.isTriggerBannerAdsStart);
+    if (u.friendlist)
+        w.Text("FriendInvited", u.friendlist->strInvitedList);
+    w.Bool("IsG5FriendFb", u.IsGetRewards5FriendsFB);
+    w.Bool("IsG10FriendFb", u.IsGetRewards10FriendsFB);
+    w.Text("getRewardsFriendsInfo", PT::IntArray(u.getRewardsFriendsInfo));
+    w.Int("numOfOtherFriend", u.numOfOtherFriend);
+    w.Text("otherInviterList", PT::ListString(u.otherInviterList));
+    w.Bool("Is1stGetGold4LoginFB", u.IsGetGoldFor1stLoginFB);
+    w.Int("CMPlayableCounter", u.challengeMode_playableCounter);
+    w.LongText("CMTimeRChargeMarker", u.challengeMode_timeRechargeMarker);
+    w.Int("CMCurBattleCounter", u.challengeMode_curbattleCounter);
+    w.Text("CMCurGunName", u.challengeMode_curGunName);
+    w.Bool("IsReqLoginFB", u.isReqLoginFacebook);
+    w.Int("CMPlayedPerDayCounter", k.playedChallengeModeCounterPerday);
+    w.Int("CMBoughtChallengeTurnCounterPerDay", k.boughtChallengeTurnCounterPerday);
+    if (ServerConfigManager::hasSpecialOfferFromServer) {
+        w.eventPart = true; // named after the offer: a reset leaves them, like the event keys
+        w.Bool("SpOffer1" + ServerConfigManager::currentSpecialOfferCode, u.isBoughtCurrentSpeicalOfferPack1);
+        w.Bool("SpOffer2" + ServerConfigManager::currentSpecialOfferCode, u.isBoughtCurrentSpeicalOfferPack2);
+        w.eventPart = false;
+    }
+    if (ServerConfigManager::hasSpecialOfferForm2FromServer) {
+        w.eventPart = true;
+        w.Bool("F2Offer1" + ServerConfigManager::currentSpecialOfferForm2Code, u.isBoughtCurrentSpeicalOfferForm2Pack1);
+        w.Bool("F2Offer2" + ServerConfigManager::currentSpecialOfferForm2Code, u.isBoughtCurrentSpeicalOfferForm2Pack2);
+        w.eventPart = false;
+    }
+    w.Bool("isFeedBackSniper", u.isFeedBackSniper);
+    w.Text("listHandSkin", PT::ListInt(u.listHandSkin));
+    w.Int("curHandSkin", u.curHandSkin);
+    w.Int("trk_totalGolds", k.trk_totalGolds);
+    w.Int("trk_totalCashes", k.trk_totalCashes);
+    w.Int("trk_totalGrenades", k.trk_totalGrenades);
+    w.Int("trk_totalAidKits", k.trk_totalAidKits);
+    w.Int("trk_totalEndlessPlayedCounter", k.trk_totalEndlessPlayedCounter);
+    w.Int("trk_totalChallengePlayedCounter", k.trk_totalChallengePlayedCounter);
+    w.Int("trk_totalMainMissionPlayedCounter", k.trk_totalMainMissionPlayedCounter);
+    w.Int("trk_totalSessionPerDay", k.trk_totalSessionPerDay);
+    w.Int("trk_totalGrenadesUsed", k.trk_totalGrenadesUsed);
+    w.Int("trk_totalAidKitUsed", k.trk_totalAidKitUsed);
+    w.Int("trk_totalSkipQuest", k.trk_totalSkipQuest);
+    w.Int("trk_totalCompletedDailyQuest", k.trk_totalCompletedDailyQuest);
+    w.Int("trk_totalRebornCounter", k.trk_totalRebornCounter);
+    w.LongText("trk_timeSpanToEnterGame", k.trk_timeSpanToEnterGame);
+    w.Int("lifeIAPCounter", u.lifeIAPCounter);
+    w.Float("highScoreAR", u.highScoreAR);
+    w.Bool("firstTimePlayAR", u.firstTimePlayAR);
+    w.Int("countClickAR", u.countClickAR);
+    w.Bool("restoredPurchase", k.isUsedRestoreNonConsumablePurchaseInThisDevice);
+    w.Int("requestLoginFBCounter", k.popupRequestLoginFacebookTimelifeCounter);
+    w.LongText("timerecordToPlayingGame", k.timeToPlayingGameRecordOnceAtBeginning);
+    w.Int("sessionPlayingGamePerDay", k.sessionPlayingGamePerDay);
+    w.Int("crtMonkeyCode", u.crtMonkeyCode);
+    w.Text("crtMonkeyFormIdAndSuffix", u.crtMonkeyFormIdAndSuffix);
+    w.Int("piggyBank_PigLevel", u.piggyBank_PigLevel);
+    w.Int("piggyBank_CurStep", u.piggyBank_CurStep);
+    // Ticks as decimal text: a float keeps only 24 bits of them, about an hour at today's values.
+    w.LongText("piggyBank_BuyingTime", u.piggyBank_BuyingTime);
+}
+
+int ReadProfileKeys(KSystem& k)
+{
+    UserData& u = k.userData;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    ProfileKeyReader r(store);
+    const auto text = [&](std::string_view key) { return r.String(key); };
+    const auto list = [&](std::string_view key, std::vector<int32_t>& field) {
+        r.Read(key, [&] { field = PT::ParseListInt(text(key)); });
+    };
+    const auto intArray = [&](std::string_view key, std::vector<int32_t>& field) {
+        r.Read(key, [&] { field = PT::ParseIntArray(text(key)).value_or(std::vector<int32_t>{}); });
+    };
+    const auto intMap = [&](std::string_view key, std::map<int32_t, int32_t>& field) {
+        r.Read(key, [&] { field = PT::ParseMapIntInt(text(key)); });
+    };
+    const auto longMap = [&](std::string_view key, std::map<int32_t, int64_t>& field) {
+        r.Read(key, [&] { field = PT::ParseMapIntLong(text(key)); });
+    };
+
+    r.Text("udid", u.udid);
+    r.Text("fbid", u.fbid);
+    r.Text("twid", u.twid);
+    r.Text("ggid", u.ggid);
+    r.Int("NewUserVersion", u.newUserVersion);
+    // The analytics user id is the device id (the analytics work sends it).
+    float purchased = u.purchasedMoney();
+    r.Float("purchasedMoney", purchased);
+    u.purchasedMoney(purchased);
+    r.Int("userType_v2", u.userType);
+    r.Bool("isLoginGoogle", u.isLoginGoogle);
+    r.Bool("isSynchonized", u.isSynchonized);
+    r.IntText("gameMoney", u.gameMoney);
+    u.gameMoney = std::max(u.gameMoney, 0);
+    r.IntText("payMoney", u.payMoney);
+    r.IntText("diamond", u.diamond);
+    r.Int("tapjoyMoney", u.tapjoyMoney);
+    int32_t value = u.level;
+    if (r.Read("level", [&] { value = store.GetInt("level", value); }))
+        k.level(value);
+    value = u.XP;
+    if (r.Read("XP", [&] { value = store.GetInt("XP", value); }))
+        k.XP(value);
+    r.Int("grenadesCount", u.grenadesCount);
+    r.Int("aidKitCount", u.aidKitCount);
+    r.Int("curLevelBossMission", u.curLevelBossMission);
+    r.Int("curIndexMission", u.curIndexMission);
+    r.Int("countBattleInit", u.countBattleInit);
+    r.Float("sensitivity", u.sensitivity);
+    r.Bool("isEnableSoundBG", u.isEnableSoundBG);
+    r.Bool("isEnableSoundEffect", u.isEnableSoundEffect);
+    r.Bool("isAutoBuyAmmo", u.isAutoBuyAmmo);
+    r.Int("showDamageType", u.showDamageType);
+    r.Bool("isNotifyDaily", u.isNotifyDaily);
+    r.Bool("isNotifyDailyQuest", u.isNotifyDailyQuest);
+    r.Bool("isNotifyEvent", u.isNotifyEvent);
+    r.Bool("isNotifyGunRepaired", u.isNotifyGunRepaired);
+    r.Bool("isNotifyPromoPack", u.isNotifyPromoPack);
+    r.Bool("isUseNotification", u.isUseNotification);
+    r.Int("DailyRecallRewardLevel", u.DailyRecallRewardLevel);
+    r.Bool("isGet3DayOffReward", u.isGet3DayOffReward);
+    r.Bool("isGet7DayOffReward", u.isGet7DayOffReward);
+    r.Bool("isGet14DayOffReward", u.isGet14DayOffReward);
+    r.LongText("lastLocalTimePlaying", u.lastLocalTimePlaying);
+    r.Int("_tutorialStep", u.tutorialStep);
+    r.Int("_tutorialStep2", u.tutorialStep2);
+    r.Bool("_tutorialStep2Act", u.tutorialStep2Active);
+    r.Int("_tutorialStep3", u.tutorialStep3);
+    r.Bool("_tutorialStep3Act", u.tutorialStep3Active);
+    r.Int("dayHaveBonusMission", u.dayHaveBonusMission);
+    r.Int("CurMissionSniper", u.CurMissionSniper);
+    if (u.CurMissionSniper <= 0)
+        u.CurMissionSniper = 1;
+    r.Int("idGunSale", u.idGunSale);
+    r.LongText("timeSaleEnd", u.timeSaleEnd);
+    r.LongText("timePopupRemindFB", u.timePopupRemindFB);
+    r.Int("idBoostSale", u.idBoostSale);
+    r.LongText("timeSaleBoostEnd", u.timeSaleBoostEnd);
+    r.Bool("FirstTimeGunTrial", u.FirstTimeGunTrial);
+    r.Bool("TrialAK47", u.TrialAK47);
+    r.Int("HaveTrialMissionInDay", u.HaveTrialMissionInDay);
+    r.Int("MissionTrialId", u.MissionTrialId);
+    r.Int("GunTrialSkin", u.GunTrialSkin);
+    list("MissionTriggerTrial", u.MissionTriggerTrial);
+    r.LongText("DateTriggerMission", u.DateTriggerMission);
+    r.Bool("FirstTimeEndlessMission", u.FirstTimeEndlessMission);
+    r.Bool("FirstTimeShowUnlockEndless", u.FirstTimeShowUnlockEndless);
+    r.Bool("FirstTimeShowUnlockGunTrial", u.FirstTimeShowUnlockGunTrial);
+    r.Bool("FirstTimeChallengeMission", u.FirstTimeChallengeMission);
+    r.Int("CurrentEndlessWave", u.CurrentEndlessWave);
+    r.Int("RemainTimeOfPlayEndless", u.RemainTimeOfPlayEndless);
+    r.Int("CurrentEndlessZombieKilled", u.CurrentEndlessZombieKilled);
+    r.Int("CurrentBonusEndlessWave", u.CurrentBonusEndlessWave);
+    r.Int("CurrentBoxBonusEndlessWave", u.CurrentBoxBonusEndlessWave);
+    r.LongText("TimeRefreshRewardEndless", u.TimeRefreshRewardEndless);
+    r.LongText("TimeServerRefreshRewardEndless", u.TimeServerRefreshRewardEndless);
+    r.LongText("TimeDetectUserViewAds", u.TimeDetectUserViewAds);
+    intMap("EndlessGunUsed", u.EndlessGunUsed);
+    if (!u.EndlessGunUsed.empty()) {
+        u.EndlessGunUsed_v2.clear();
+        for (const auto& [gun, count] : u.EndlessGunUsed)
+            u.EndlessGunUsed_v2[gun] = {count, 0};
+        u.EndlessGunUsed.clear();
+    }
+    r.Read("EndlessGunUsed_v2", [&] { u.EndlessGunUsed_v2 = PT::ParseMapIntIntArray(text("EndlessGunUsed_v2")); });
+    intMap("challengeMode_missions", u.challengeMode_missions);
+    list("CutSceneMapPlayed", u.CutSceneMapPlayed);
+    intMap("inventory", u.inventory);
+    intMap("unlockinventory", u.unlockinventory);
+    intMap("ammoInventory", u.ammoInventory);
+    intMap("equipedItems", u.equipedItems);
+    r.Read("armor", [&] { u.armor = PT::ParseMapArmor(text("armor")); });
+    r.Int("_curArmor", u.curArmor);
+    r.Read("inventoryBoostItem", [&] {
+        std::map<int32_t, int32_t> boosts;
+        k.InitDefaultBoost(boosts);
+        PT::ParseBoostInto(boosts, text("inventoryBoostItem"));
+        u.inventoryBoostItem = std::move(boosts);
+    });
+    r.Text("dataEvent", u.dataEvent);
+    r.Read("eventItems", [&] { u.eventItems = PT::ParseMapStringInt(text("eventItems")); });
+    list("listAchievementId", u.listAchievedId);
+    list("listBattleWaitInit", u.listBattleWaitInit);
+    r.Read("currAchievementData",
+           [&] { u.currAchievementData = PT::ParseAchievementData(text("currAchievementData")); });
+    r.Read("currAchievementActive", [&] { u.currAchievementActive = PT::ParseFlagMap(text("currAchievementActive")); });
+    value = u.levelQuestMission;
+    if (r.Read("levelQuestMission", [&] { value = store.GetInt("levelQuestMission", value); }))
+        k.levelQuestMission(value);
+    value = u.currSkull;
+    if (r.Read("currSkull", [&] { value = store.GetInt("currSkull", value); }))
+        k.currSkull(value);
+    r.Read("questMissionData", [&] { u.questMissionData = PT::ParseQuestMissionData(text("questMissionData")); });
+    r.Read("questReceivedStatus", [&] { u.questReceivedStatus = PT::ParseFlagMap(text("questReceivedStatus")); });
+    intMap("questLoopCount", u.questLoopCount);
+    intMap("achievementLoopCount", u.achievementLoopCount);
+    intArray("numOfFreeSpin", u.numOfFreeSpin);
+    r.Read("lastTimeFreeSpin",
+           [&] { u.lastTimeFreeSpin = PT::ParseLongArray(text("lastTimeFreeSpin")).value_or(std::vector<int64_t>{}); });
+    r.Read("remainFreeSpinTime", [&] {
+        u.remainFreeSpinTime = PT::ParseFloatArray(text("remainFreeSpinTime")).value_or(std::vector<float>{});
+    });
+    r.LongText("lastTimeOpenPromoPack", u.lastTimeOpenPromoPack);
+    r.LongText("lastTimeWaitPromoPack", u.lastTimeWaitPromoPack);
+    r.LongText("lastTimeOpenSpecialPack", u.lastTimeOpenSpecialCashPack);
+    r.Int("crtIdSpecialCashPack", u.curIdSpecialCashPackByGun);
+    r.Int("playBatleTime", u.playBatleTime);
+    r.Bool("isShowingPromoPack", u.isShowingPromoPack);
+    r.Int("curPromo_v2", u.curPromo_);
+    value = u.curPromoRepeat();
+    if (r.Read("curPromoRepeat", [&] { value = store.GetInt("curPromoRepeat", value); }))
+        u.curPromoRepeat(value);
+    r.Int("watchedVideoCount", u.watchedVideoCount);
+    list("boughtPromoPack", u.boughtPromoPack);
+    list("boughtMoneyCount", u.boughtMoneyCount);
+    r.Read("boughtRecommendPack", [&] { u.boughtRecommendPack = PT::ParseRecommend(text("boughtRecommendPack")); });
+    r.Read("ignoredRecommendPack", [&] { u.ignoredRecommendPack = PT::ParseRecommend(text("ignoredRecommendPack")); });
+    intMap("boughtLimitedPacks", u.boughtLimitedPacks);
+    longMap("serverTimeStartDailyPacks", u.serverTimeStartDailyPacks);
+    longMap("localTimeStartDailyPacks", u.localTimeStartDailyPacks);
+    longMap("localTimeLastDailyPacks", u.localTimeLastDailyPacks);
+    longMap("inventoryBoostItemTrialTime", u.inventoryBoostItemTrialTime);
+    intMap("inventoryBoostItemTrialReason", u.inventoryBoostItemTrialReason);
+    intMap("inventoryBoostItemTimeOfPlay", u.inventoryBoostItemTimeOfPlay);
+    r.Read("gunSkinInfo", [&] { u.gunSkinInfo = PT::ParseMapStringInt(text("gunSkinInfo")); });
+    r.Read("gunSkinData", [&] { u.gunSkinData = PT::ParseMapSkinData(text("gunSkinData"), k.InitDefaultGunSkin()); });
+    RepairFirstTrialSkin(u);
+
+    EventStatics::LoadDefaultConfigFromDB();
+    LazyEventController::ReInitAllStaticVariables();
+    k.LoadEventDataInfos();
+    k.LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData);
+
+    r.Bool("skipEventPopupToday", u.skipEventPopupToday);
+    r.Bool("isFirstPurchase", u.isFirstPurchase);
+    r.Int("playFreeSpinTime", u.playFreeSpinTime);
+    r.Int("playGoldSpinTime", u.playGoldSpinTime);
+    intArray("playFreeSpinCounter", u.playFreeSpinCounter);
+    intArray("playGoldSpinCounter", u.playGoldSpinCounter);
+    r.Int("totalSpinCount", u.totalSpinCount);
+    r.Bool("receiveCasinoMs01", u.receiveMilestone01);
+    r.Bool("receiveCasinoMs02", u.receiveMilestone02);
+    r.Bool("receiveCasinoMs03", u.receiveMilestone03);
+    r.Int("langUse2", u.langUse);
+    r.Text("countryCode2", u.countryCode);
+    r.Int("dayFirstGetGift", u.dayFirstGetGift);
+    r.Int("curGiftGot", u.countLastDayGift);
+    k.isLoadedCountry = true;
+    r.Bool("isRate5OK", u.isRate5OK);
+    r.Int("numofvisitskinshop", u.numofvisitskinshop);
+    r.Bool("isReceiveGoldLiked", u.isReceiveGoldLiked);
+    r.Bool("isFirstInvited", u.isFirstInvited);
+    r.Bool("isReceiveGoldInvited", u.isReceiveGoldInvited);
+    r.Int("numPeopleInvited", u.numPeopleInvited);
+    r.Int("dayGetFreeFB", u.dayGetFreeFB);
+    r.Read("usedGiftCode", [&] { u.usedGiftCode = PT::ParseListString(text("usedGiftCode")); });
+    r.Int("SessionId", u.sessionId);
+    r.Bool("IsFirstIAPSession", u.isFirstIAPSession);
+    r.Int("NumberOf100Pack", u.numberOf100Pack);
+    r.Int("NumberOf50Pack", u.numberOf50Pack);
+    r.LongText("FirstStartTime", u.firstStartTime);
+    r.LongText("playingTimeInMin", k.playingTimeInMin);
+    r.Int("playingTimeInDay", k.playingTimeInDay);
+    r.LongText("serverTimeStartPlayingGame", k.serverTimeStartPlayingGame);
+    r.Int("playingSession", k.playingSession);
+    r.Int("playingFailed", k.playingFailed);
+    r.Bool("isPurchasedGold", k.isPurchasedGold);
+    r.Int("purchasedCount", k.purchasedCount);
+    r.Text("prevPurchased", k.prevPurchased);
+    r.Int("enterGiftCodeFailed", k.enterGiftCodeFailed);
+    r.Read("realTimeLockGiftCode", [&] {
+        if (auto stored = StoredText(store, "realTimeLockGiftCode"))
+            k.SetGiftCodeLockEndTicks(PT::StrictLong(*stored));
+        else
+            k.realTimeLockGiftCode = store.GetFloat("realTimeLockGiftCode", k.realTimeLockGiftCode);
+    });
+    r.Text("dataPreviewZombie", u.dataPreviewZombie);
+    r.Read("inventoryOverHeat", [&] { u.inventoryOverHeat = PT::ParseMapIntString(text("inventoryOverHeat")); });
+    r.Int("moneyGameRewardLimit", u.moneyGameRewardLimit);
+    if (r.Read("dailyQuestData", [&] {
+            PT::TaskListRead read = PT::ParseTaskList(text("dailyQuestData"));
+            u.dailyQuestData = std::move(read.tasks);
+            u.dailyQuestClaimedBigReward = read.claimedBigReward;
+            u.dailyQuestNewFeature = read.newFeature;
+        }))
+        k.DicMissionChange.Invoke();
+    r.Read("lootBoxData", [&] { u.lootboxs = PT::ParseLootBoxes(text("lootBoxData")); });
+    r.Int("AI_adsWorldMap", u.dicVideoAdsInfo.viewAdsWorldMapCount);
+    u.isNewAdsWordMap = true;
+    r.Bool("IsNewAdsWordMap", u.isNewAdsWordMap);
+    r.Int("IntersAmountOfDay", u.intersAmountOfDay);
+    r.Text("abTesting_ddsdk_user_id", u.abTesting_ddsdk_user_id);
+    if (!r.Read("abTestingInfo", [&] { u.abTestingInfo = PT::ParseMapStringString(text("abTestingInfo")); })) {
+        for (auto [key, name] : {std::pair{"abTestingRankingSystemType", "RankingSystem"},
+                                 {"abTestingStarterPackType", "StarterPack"},
+                                 {"abTestingItemPriceType", "ItemPrice"},
+                                 {"abTestingChallengeStatus", "ChallengeMode"}})
+            if (store.HasKey(key))
+                u.abTestingInfo[name] = store.GetString(key);
+    }
+    r.Read("firebaseAbTestingInfo",
+           [&] { u.firebaseAbTestingInfo = PT::ParseMapStringString(text("firebaseAbTestingInfo")); });
+    u.isTriggerBannerAdsStart = false;
+    r.Bool("triggerInterstitialAdsStart", u.isTriggerBannerAdsStart);
+    if (!u.friendlist)
+        u.friendlist.emplace();
+    r.Read("FriendInvited", [&] {
+        u.friendlist->strInvitedList = text("FriendInvited");
+        k.listToInviteByUniqueId = KUtil::String2List(u.friendlist->strInvitedList);
+    });
+    r.Bool("IsG5FriendFb", u.IsGetRewards5FriendsFB);
+    r.Bool("IsG10FriendFb", u.IsGetRewards10FriendsFB);
+    intArray("getRewardsFriendsInfo", u.getRewardsFriendsInfo);
+    r.Int("numOfOtherFriend", u.numOfOtherFriend);
+    r.Read("otherInviterList", [&] { u.otherInviterList = PT::ParseListString(text("otherInviterList")); });
+    r.Bool("Is1stGetGold4LoginFB", u.IsGetGoldFor1stLoginFB);
+    r.LongText("LasttimePlayEndless", k.battleEndlessLasttime);
+    r.Int("PlayEndlessPerDayCounter", k.battleEndlessPlayedPerDay);
+    k.LoadBoostItemToTracker("Local");
+    r.Int("CMPlayableCounter", u.challengeMode_playableCounter);
+    r.LongText("CMTimeRChargeMarker", u.challengeMode_timeRechargeMarker);
+    r.Int("CMCurBattleCounter", u.challengeMode_curbattleCounter);
+    r.Text("CMCurGunName", u.challengeMode_curGunName);
+    r.Bool("IsReqLoginFB", u.isReqLoginFacebook);
+    r.Int("CMPlayedPerDayCounter", k.playedChallengeModeCounterPerday);
+    r.Int("CMBoughtChallengeTurnCounterPerDay", k.boughtChallengeTurnCounterPerday);
+    r.Bool("isFeedBackSniper", u.isFeedBackSniper);
+    r.Int("trk_totalGolds", k.trk_totalGolds);
+    r.Int("trk_totalCashes", k.trk_totalCashes);
+    r.Int("trk_totalGrenades", k.trk_totalGrenades);
+    r.Int("trk_totalAidKits", k.trk_totalAidKits);
+    r.Int("trk_totalEndlessPlayedCounter", k.trk_totalEndlessPlayedCounter);
+    r.Int("trk_totalChallengePlayedCounter", k.trk_totalChallengePlayedCounter);
+    r.Int("trk_totalMainMissionPlayedCounter", k.trk_totalMainMissionPlayedCounter);
+    r.Int("trk_totalSessionPerDay", k.trk_totalSessionPerDay);
+    r.Int("trk_totalGrenadesUsed", k.trk_totalGrenadesUsed);
+    r.Int("trk_totalAidKitUsed", k.trk_totalAidKitUsed);
+    r.Int("trk_totalSkipQuest", k.trk_totalSkipQuest);
+    r.Int("trk_totalCompletedDailyQuest", k.trk_totalCompletedDailyQuest);
+    r.Int("trk_totalRebornCounter", k.trk_totalRebornCounter);
+    r.LongText("trk_timeSpanToEnterGame", k.trk_timeSpanToEnterGame);
+    r.Int("lifeIAPCounter", u.lifeIAPCounter);
+    list("listHandSkin", u.listHandSkin);
+    if (r.Read("curHandSkin", [&] { u.curHandSkin = store.GetInt("curHandSkin", u.curHandSkin); }))
+        u.curHandSkin = std::max(u.curHandSkin, 0);
+    r.Float("highScoreAR", u.highScoreAR);
+    r.Bool("firstTimePlayAR", u.firstTimePlayAR);
+    r.Int("countClickAR", u.countClickAR);
+    r.Bool("restoredPurchase", k.isUsedRestoreNonConsumablePurchaseInThisDevice);
+    r.Int("requestLoginFBCounter", k.popupRequestLoginFacebookTimelifeCounter);
+    r.LongText("timerecordToPlayingGame", k.timeToPlayingGameRecordOnceAtBeginning);
+    r.Int("sessionPlayingGamePerDay", k.sessionPlayingGamePerDay);
+    r.Int("crtMonkeyCode", u.crtMonkeyCode);
+    r.Text("crtMonkeyFormIdAndSuffix", u.crtMonkeyFormIdAndSuffix);
+    r.Int("piggyBank_PigLevel", u.piggyBank_PigLevel);
+    r.Int("piggyBank_CurStep", u.piggyBank_CurStep);
+    r.Read("piggyBank_BuyingTime", [&] {
+        if (auto stored = StoredText(store, "piggyBank_BuyingTime"))
+            u.piggyBank_BuyingTime = PT::StrictLong(*stored);
+        else // the float of earlier versions, truncated toward zero
+            u.piggyBank_BuyingTime = static_cast<int64_t>(store.GetFloat("piggyBank_BuyingTime", 0.0f));
+    });
+    return r.failures;
+}
+
+void RepairFirstTrialSkin(UserData& u)
+{
+    // The first gun trial gives one piece of the AK47's first skin; a profile that lost it gets it.
+    if (!u.gunSkinInfo.contains("AK47"))
+        return;
+    auto it = u.gunSkinData.find("AK47");
+    if (it == u.gunSkinData.end() || it->second.IsEnable(1))
+        return;
+    it->second.AddPart(1, 1);
+    it->second.CurrentIndex = 1;
+}

@@ -1,0 +1,168 @@
+// Granting guns, gun skins, skin pieces and gloves on the central object; the guns a new rank
+// opens; the start of challenge mode's free plays.
+#include <algorithm>
+#include <string>
+
+#include "engine/time/Clock.h"
+#include "game/core/DataPlayerDefault.h"
+#include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/ui/TextChangeEff.h"
+
+namespace {
+
+// Ammunition a gun granted by an event comes with: this many clips.
+constexpr int32_t kClipsWithNewGun = 10;
+
+const ItemConfig* GunById(int32_t id)
+{
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    return guns ? guns->GetConfigByID(id) : nullptr;
+}
+
+const ItemConfig* GunByPicture(std::string_view picName)
+{
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    return guns ? guns->GetConfigByName(picName) : nullptr;
+}
+
+// The skin data of a gun, made when a profile from before the gun existed has none.
+SkinData& SkinsOf(UserData& data, const ItemConfig& gun)
+{
+    auto it = data.gunSkinData.find(gun.picName);
+    if (it == data.gunSkinData.end())
+        it = data.gunSkinData.emplace(gun.picName, SkinData(gun.idItem)).first;
+    return it->second;
+}
+
+} // namespace
+
+void KSystem::UnlockItemGun(int32_t idGun)
+{
+    if (userData.unlockinventory.contains(idGun))
+        return;
+    userData.unlockinventory[idGun] = userData.level;
+    isGameResourceChanged = true;
+}
+
+void KSystem::UnlockGunByEvent(int32_t idGun, int32_t skin)
+{
+    const ItemConfig* gun = GunById(idGun);
+    if (!gun)
+        return;
+    SkinData& skins = SkinsOf(userData, *gun);
+    if (!userData.inventory.contains(idGun)) {
+        UnlockItemGun(idGun);
+        InventoryUpdate(idGun, DataPlayerDefault::Default_LevelGun);
+        AddBulletGun(idGun, kClipsWithNewGun * gun->clipSize(skins.CurrentIndex));
+    }
+    if (skin != 0) {
+        int32_t pieces = 1;
+        if (const ConfigWeaponSkin* table = ConfigManager::instance().configItemSkin()) {
+            if (const WeaponSkinRecord* record = table->GetSkinRecord(gun->picName, skin))
+                pieces = record->numOfPart;
+        }
+        skins.AddPart(skin, pieces);
+        skins.CurrentIndex = skin;
+    }
+    if (idGun == userData.idGunSale)
+        idGunSale(0);
+}
+
+void KSystem::UnlockGunByEvent(std::string_view picName, int32_t skin)
+{
+    if (const ItemConfig* gun = GunByPicture(picName))
+        UnlockGunByEvent(gun->idItem, skin);
+}
+
+void KSystem::UnlockGunSkinOnly(std::string_view picName, int32_t skin)
+{
+    const ItemConfig* gun = GunByPicture(picName);
+    const ConfigWeaponSkin* table = ConfigManager::instance().configItemSkin();
+    const WeaponSkinRecord* record = gun && table ? table->GetSkinRecord(picName, skin) : nullptr;
+    // A skin the tables do not list is not granted: there is nothing to show for it.
+    if (!record)
+        return;
+    SkinData& skins = SkinsOf(userData, *gun);
+    skins.AddPart(skin, record->numOfPart);
+    skins.CurrentIndex = skin;
+}
+
+void KSystem::AddSkinPart(int32_t gunid, int32_t skinid, int32_t number, bool invi)
+{
+    if (!invi) {
+        TextChangeEff::skinpartamount = number;
+        TextChangeEff::gunid = gunid;
+        TextChangeEff::skinid = skinid;
+    }
+    // Pieces of a gun the weapon table does not list have no skin data to go to.
+    if (const ItemConfig* gun = GunById(gunid))
+        SkinsOf(userData, *gun).AddPart(skinid, number);
+    SkinPartChange.Invoke();
+}
+
+int32_t KSystem::GetCurrentSkinPiece(std::string_view gunName, int32_t skinIdx) const
+{
+    auto it = userData.gunSkinData.find(std::string(gunName));
+    return it == userData.gunSkinData.end() ? 0 : it->second.GetPart(skinIdx);
+}
+
+void KSystem::UnlockGlove(std::string_view glovename)
+{
+    const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
+    const HandSkinRecord* row = table ? table->GetConfigByName(glovename) : nullptr;
+    if (row)
+        UnlockGlove(row->handID);
+}
+
+void KSystem::UnlockGlove(int32_t gloveid)
+{
+    std::vector<int32_t>& gloves = userData.listHandSkin;
+    if (std::find(gloves.begin(), gloves.end(), gloveid) != gloves.end())
+        return;
+    gloves.push_back(gloveid);
+    isGameResourceChanged = true;
+}
+
+int32_t KSystem::GetHandGlove() const
+{
+    return userData.listHandSkin.empty() ? -1 : userData.listHandSkin.front();
+}
+
+std::string KSystem::GetGloveName(int32_t glovesId) const
+{
+    const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
+    const HandSkinRecord* row = table ? table->GetIDSkinRecords(glovesId) : nullptr;
+    if (!row || row->nameID == -1)
+        return "Gloves";
+    return KUtil::GetString(row->nameID);
+}
+
+void KSystem::AutoUnlockInventory()
+{
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    if (!guns)
+        return;
+    for (const ItemConfig* row : guns->GetAllConfig()) {
+        if (row->levelUnlock == userData.level && row->levelUnlock > 1)
+            gunsToAnnounce.push_back(row->idItem);
+    }
+}
+
+void KSystem::ChallengeModeActiveHandler()
+{
+    auto setting = userData.abTestingInfo.find("ChallengeMode");
+    const bool switchedOff = setting != userData.abTestingInfo.end() && setting->second == "off";
+    const int32_t unlockRank = KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
+    if (switchedOff || userData.level < unlockRank || userData.level != unlockRank ||
+        userData.challengeMode_playableCounter != -1)
+        return;
+    userData.challengeMode_playableCounter = DataPlayerDefault::CHALLENGEMODE_FREEPLAY_TOTAL;
+    userData.challengeMode_timeRechargeMarker = engine::Clock::Now().Ticks();
+    isGameResourceChanged = true;
+}

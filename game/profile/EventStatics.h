@@ -1,0 +1,66 @@
+#pragma once
+
+// Which timed event, and which crossbow mini-event, the player's stored progress belongs to, and
+// the store key names and blob keys built from it. The event work chooses the event and sets
+// these; the profile save and load only read them.
+
+#include <cstdint>
+#include <string>
+
+class EventStatics
+{
+public:
+    // The event's form: 1, 2 and 4 keep progress of their own; others only the common fields.
+    static inline int32_t Form = 1;
+    static inline std::string currentEventCodeName = "lazyevent";
+    static inline int32_t currentEventCodeNumer = 0;
+    static inline int32_t currentMonkeyEventCodeNumer = 0;
+    // The boss challenge of the event is on.
+    static inline bool EVENT_BOSS_CHALLENGE = false;
+
+    // The identity under "crtEvtForm", "crtEvtCodeNumber", "crtEvtCodeName".
+    static void SaveEventStaticInfoDB();
+    // Restores each of the three that the store holds.
+    static void LoadDefaultConfigFromDB();
+};
+
+// The names and numbers of the current event's saved fields.
+class LazyEventController
+{
+public:
+    static constexpr int32_t maxFieldToSave = 30;
+    static constexpr int32_t maxFieldToSave_Obsolete = 20;
+    static constexpr int32_t KX_USERDATA_KEY_EVENT_ROOT = 34000;
+    static constexpr int32_t KX_USERDATA_KEY_EVENT_ROOT_V2 = 1000000;
+    static constexpr int32_t KX_USERDATA_KEY_MONKEY_EVENT_ROOT = 39000;
+
+    // The event is inside its valid window; only then is its identity saved.
+    static inline bool isValidEventTime = false;
+
+    // Store key names: the code name followed by the field's suffix.
+    static inline std::string crtUserDataEventTokenCode, crtUserDataEventBattlePassToken,
+        crtUserDataEventIsPaidUserCode, crtUserDataEventHadGetLoginReward, crtUserDataEventHaveX2TokenCode,
+        crtUserDataEventFirstTimeEventCode, crtUserDataEventSilverBoxOpenedCode, crtUserDataEventGoldBoxOpenedCode,
+        crtUserDataEventSkinPackListPurchased, crtUserDataEventClaimedRankReward, crtUserDataEventBattlePassTier,
+        crtUserDataEventClaimFreePass, crtUserDataEventClaimBattlePass, crtUserDataEventClaimGoldenSkin,
+        crtUserDataEventClaimAllCounter, crtUserDataEventFrankensteinScore, crtUserDataEventFrankensteinBattleId,
+        crtUserDataEventClaimFrankensteinReward, crtUserDataEventQuestData, crtUserDataEventSegmentSuffix,
+        crtUserDataMiniEventStoreData;
+
+    // Blob key of entry n (1 to 20) of the current event, in the current and the legacy numbering.
+    static int32_t BlobKey(int32_t n)
+    {
+        return KX_USERDATA_KEY_EVENT_ROOT_V2 + maxFieldToSave * EventStatics::currentEventCodeNumer + n;
+    }
+    static int32_t BlobKeyObsolete(int32_t n)
+    {
+        return KX_USERDATA_KEY_EVENT_ROOT + maxFieldToSave_Obsolete * EventStatics::currentEventCodeNumer + n;
+    }
+    static int32_t MiniEventBlobKey()
+    {
+        return KX_USERDATA_KEY_MONKEY_EVENT_ROOT + EventStatics::currentMonkeyEventCodeNumer;
+    }
+
+    // Rebuilds the names from the identity held now.
+    static void ReInitAllStaticVariables();
+};

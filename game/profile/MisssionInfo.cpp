@@ -1,0 +1,61 @@
+#include "game/profile/MisssionInfo.h"
+
+#include "game/core/KSystem.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+
+namespace {
+
+// The battle record of the current mission kind, or none.
+const BattleConfig* FindBattle(int32_t battleInfoID)
+{
+    const KSystem* system = KSystem::instance();
+    const MissionType kind = system ? system->missiontype : MissionType::Normal;
+    ConfigManager& config = ConfigManager::instance();
+    const ConfigBattle* table = nullptr;
+    switch (kind) {
+    case MissionType::Sniper:
+        table = config.configBattleSniper();
+        break;
+    case MissionType::Challenge:
+        table = config.configBattleChallengeMode();
+        break;
+    case MissionType::CrossbowEventTrialTarget:
+        table = config.configBattleCrossbowTrialTarget();
+        break;
+    case MissionType::CrossbowEventTrialZombie:
+        table = config.configBattleCrossbowTrialZombie();
+        break;
+    case MissionType::CrossbowEventTrialBullseye:
+        table = config.configBattleCrossbowTrialBullseye();
+        break;
+    default:
+        table = config.configBattle();
+        break;
+    }
+    return table ? table->GetConfigByID(battleInfoID) : nullptr;
+}
+
+} // namespace
+
+MisssionInfo MisssionInfo::FromBattle(int32_t battleInfoID)
+{
+    MisssionInfo info;
+    info.battleInfoID = battleInfoID;
+    const BattleConfig* battle = FindBattle(battleInfoID);
+    info.idPosition = battle ? battle->idPosition : 0;
+    return info;
+}
+
+MisssionInfo MisssionInfo::FromStored(int32_t battleInfoID, uint8_t iconID, uint8_t idPosition)
+{
+    MisssionInfo info{battleInfoID, iconID, idPosition};
+    info.RecheckID();
+    return info;
+}
+
+void MisssionInfo::RecheckID()
+{
+    if (const BattleConfig* battle = FindBattle(battleInfoID); battle && battle->idPosition != idPosition)
+        idPosition = battle->idPosition;
+}

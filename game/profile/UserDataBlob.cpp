@@ -1,0 +1,981 @@
+// The profile blob: the whole profile as one tagged binary message, the server copy.
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemSaveKeys.h"
+#include "game/profile/EventStatics.h"
+#include "game/profile/FBDecode.h"
+#include "game/profile/FBEncode.h"
+#include "game/profile/KXKeys.h"
+#include "game/profile/ProfileText.h"
+#include "game/profile/UserData.h"
+#include "game/server/ServerConfigManager.h"
+
+namespace {
+
+using K = KXKeys;
+using Bytes = std::vector<uint8_t>;
+using L = LazyEventController;
+
+// ---- writing -------------------------------------------------------------------------------
+
+template <class F> Bytes Message(F fill)
+{
+    FBEncode e;
+    fill(e);
+    return e.toByteArray();
+}
+
+// A collection: its count, then one nested message per element from `firstKey`. More elements
+// than fit below the next collection's keys would collide with it: those are left out.
+void PutCollection(FBEncode& en, int32_t countKey, int32_t firstKey, std::vector<Bytes> items, const char* name)
+{
+    if (items.size() > static_cast<size_t>(K::kMaxCollectionElements)) {
+        engine::Log::Error("profile blob: {} has {} elements, only {} are sent", name, items.size(),
+                           K::kMaxCollectionElements);
+        items.resize(K::kMaxCollectionElements);
+    }
+    en.addInt(countKey, static_cast<int32_t>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i)
+        en.addBinary(firstKey + static_cast<int32_t>(i), items[i]);
+}
+
+template <class Map> std::vector<Bytes> IntPairs(const Map& map)
+{
+    std::vector<Bytes> items;
+    for (const auto& [k, v] : map)
+        items.push_back(Message([&](FBEncode& e) {
+            e.addInt(0, static_cast<int32_t>(k));
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int64_t>)
+                e.addLong(1, v);
+            else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, bool>)
+                e.addBoolean(1, v);
+            else
+                e.addInt(1, v);
+        }));
+    return items;
+}
+
+void PutIntPairs(FBEncode& en, int32_t countKey, const auto& map, const char* name)
+{
+    PutCollection(en, countKey, countKey + 1, IntPairs(map), name);
+}
+
+void PutTasks(FBEncode& en, int32_t countKey, const auto& tasks, const char* name)
+{
+    std::vector<Bytes> items;
+    for (const DailyQuestData& q : tasks)
+        items.push_back(Message([&](FBEncode& e) {
+            const int32_t fields[] = {q.questType,  q.descriptionId, q.objectId,   q.counterObjective, q.curCounter,
+                                      q.oldCounter, q.rewardMoney,   q.rewardGold, q.difficulty,       q.status};
+            for (int i = 0; i < 10; ++i)
+                e.addInt(i, fields[i]);
+        }));
+    PutCollection(en, countKey, countKey + 1, std::move(items), name);
+}
+
+void PutRecommend(FBEncode& en, int32_t countKey, int32_t innerCountKey, const ProfileText::RecommendInfo& map,
+                  const char* name)
+{
+    std::vector<Bytes> items;
+    for (const auto& [family, inner] : map) {
+        std::vector<Bytes> innerItems;
+        for (const auto& [offer, packs] : inner)
+            innerItems.push_back(Message([&](FBEncode& e) {
+                e.addInt(0, offer);
+                e.addArrayInt(1, packs);
+            }));
+        const Bytes innerBytes = Message(
+            [&](FBEncode& e) { PutCollection(e, innerCountKey, innerCountKey + 2, std::move(innerItems), name); });
+        items.push_back(Message([&](FBEncode& e) {
+            e.addInt(0, family);
+            e.addBinary(1, innerBytes);
+        }));
+    }
+    PutCollection(en, countKey, countKey + 1, std::move(items), name);
+}
+
+// A code keeps its keys inside their band only between 0 and `max`.
+bool CodeInBand(int32_t code, int32_t max, const char* what)
+{
+    if (code >= 0 && code <= max)
+        return true;
+    engine::Log::Error("profile blob: {} code {} is outside its key band; left out", what, code);
+    return false;
+}
+
+// The current event's entries stay clear of int overflow.
+bool EventCodeInBand()
+{
+    return CodeInBand(EventStatics::currentEventCodeNumer,
+                      (INT32_MAX - L::KX_USERDATA_KEY_EVENT_ROOT_V2 - L::maxFieldToSave) / L::maxFieldToSave, "event");
+}
+
+void WriteEventPart(const UserData& u, FBEncode& en)
+{
+    if (!EventCodeInBand())
+        return;
+    const int32_t form = EventStatics::Form;
+    const auto key = [](int32_t n) { return L::BlobKey(n); };
+    en.addInt(key(form == 4 ? 20 : 1), u.lazyEventTokens);
+    en.addBoolean(key(4), u.isLazyEventPaidUser);
+    en.addBoolean(key(5), u.hadGetLoginReward);
+    en.addBoolean(key(14), u.havex2Token);
+    if (form == 1) {
+        en.addInt(key(2), u.SilverBoxOpened);
+        en.addInt(key(3), u.GoldenBoxOpened);
+        en.addArrayInt(key(6), u.skinPackListPurchased);
+    } else if (form == 2) {
+        en.addArrayInt(key(10), u.claimRankRewardEvent2);
+    } else if (form == 4) {
+        en.addInt(key(16), u.battlePassTier);
+        en.addArrayInt(key(17), u.claimFreePass);
+        en.addArrayInt(key(18), u.claimBattlePass);
+        en.addInt(key(2), u.SilverBoxOpened);
+        en.addInt(key(3), u.GoldenBoxOpened);
+        en.addArrayInt(key(19), u.goldenSkinClaimInEvent);
+    }
+    if (EventStatics::EVENT_BOSS_CHALLENGE) {
+        en.addInt(key(11), u.lazyEventFrankensteinScore);
+        en.addArrayInt(key(12), u.claimRewardFrankensteinEvent);
+        en.addInt(key(13), u.frankensteinBattelId);
+    }
+    if (!u.lazyEventCDNSuffix.empty())
+        en.addString(key(15), u.lazyEventCDNSuffix);
+}
+
+// ---- reading -------------------------------------------------------------------------------
+
+// Calls `each` with every element of a collection. False when the blob is damaged: an element
+// missing or not a whole message. The count is bounded by the entries the blob holds.
+bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey,
+                 const std::function<void(const FBDecode&)>& each)
+{
+    int32_t count = de.getInt(countKey, 0);
+    if (count <= 0)
+        return true;
+    count = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(count), de.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t key = firstKey + i;
+        if (!de.containsKey(key))
+            return false;
+        FBDecode element;
+        if (const Bytes* bytes = de.getBinary(key); bytes && !element.decode(*bytes))
+            return false;
+        each(element);
+    }
+    return true;
+}
+
+std::vector<int32_t> IntList(const FBDecode& de, int32_t key)
+{
+    const std::vector<int32_t>* values = de.getArrayInt(key);
+    return values ? *values : std::vector<int32_t>{};
+}
+
+std::vector<std::string> TextList(const FBDecode& de, int32_t key)
+{
+    const std::vector<std::string>* values = de.getArrayString(key);
+    return values ? *values : std::vector<std::string>{};
+}
+
+// What the read leaves for the central object, applied only once the whole blob has read.
+struct CentralEffects
+{
+    std::optional<int32_t> level;
+    int64_t lastplayinglocaltime = -1;
+    std::optional<int32_t> playingSession;
+    std::optional<int32_t> curPromoRepeat;
+    bool firstPurchaseSignal = false;
+};
+
+bool ReadBlob(UserData& u, const FBDecode& de, CentralEffects& central)
+{
+    bool whole = true;
+    const auto coll = [&](int32_t countKey, int32_t firstKey, const std::function<void(const FBDecode&)>& each) {
+        whole = EachElement(de, countKey, firstKey, each) && whole;
+    };
+    const auto intMap = [&](int32_t countKey, std::map<int32_t, int32_t>& field) {
+        field.clear();
+        coll(countKey, countKey + 1, [&](const FBDecode& e) { field[e.getInt(0, -1)] = e.getInt(1, -1); });
+    };
+    const auto longMap = [&](int32_t countKey, std::map<int32_t, int64_t>& field) {
+        field.clear();
+        coll(countKey, countKey + 1, [&](const FBDecode& e) { field[e.getInt(0, -1)] = e.getLong(1); });
+    };
+    const auto keepText = [&](int32_t key, std::string& field) {
+        if (de.containsKey(key))
+            field = de.getString(key, field);
+    };
+
+    keepText(K::KX_USERDATA_KEY_UDID, u.udid);
+    keepText(K::KX_USERDATA_KEY_FBID, u.fbid);
+    keepText(K::KX_USERDATA_KEY_TWID, u.twid);
+    keepText(K::KX_USERDATA_KEY_GGID, u.ggid);
+    u.newUserVersion = de.getInt(K::KX_USERDATA_KEY_NEW_USER_VERSION, -1);
+    if (de.containsKey(K::KX_USERDATA_KEY_PURCHASEMONEY)) {
+        u.purchasedmoney = de.getFloat(K::KX_USERDATA_KEY_PURCHASEMONEY);
+        central.firstPurchaseSignal = u.purchasedmoney > 0.0f;
+    }
+    if (de.containsKey(K::KX_USERDATA_KEY_USERTYPE_V2))
+        u.userType = de.getInt(K::KX_USERDATA_KEY_USERTYPE_V2, u.userType);
+    if (de.containsKey(K::KX_USERDATA_KEY_GAMEMONEY))
+        u.gameMoney = de.getInt(K::KX_USERDATA_KEY_GAMEMONEY, u.gameMoney);
+    u.gameMoney = std::max(u.gameMoney, 0);
+    if (de.containsKey(K::KX_USERDATA_KEY_PAYMONEY))
+        u.payMoney = de.getInt(K::KX_USERDATA_KEY_PAYMONEY, u.payMoney);
+    if (de.containsKey(K::KX_USERDATA_KEY_DIAMOND))
+        u.diamond = de.getInt(K::KX_USERDATA_KEY_DIAMOND, u.diamond);
+    if (de.containsKey(K::KX_USERDATA_KEY_TAPJOYMONEY))
+        u.tapjoyMoney = de.getInt(K::KX_USERDATA_KEY_TAPJOYMONEY, u.tapjoyMoney);
+    if (de.containsKey(K::KX_USERDATA_KEY_LEVEL))
+        central.level = de.getInt(K::KX_USERDATA_KEY_LEVEL, u.level);
+    u.XP = de.getInt(K::KX_USERDATA_KEY_XP, 0);
+    u.grenadesCount = de.getInt(K::KX_USERDATA_KEY_GRENADESCOUNT, 0);
+    u.aidKitCount = de.getInt(K::KX_USERDATA_KEY_AIDKITCOUNT, 0);
+    u.curLevelBossMission = de.getInt(K::KX_USERDATA_KEY_CUR_LEVEL_BOSSMISSION, 0);
+    u.curIndexMission = de.getInt(K::KX_USERDATA_KEY_CUR_INDEXMISSION, 0);
+    u.countBattleInit = de.getInt(K::KX_USERDATA_KEY_COUNT_BATTLE_INIT, 0);
+    u.numOfFreeSpin = IntList(de, K::KX_USERDATA_KEY_FREE_CASINO_SPIN);
+    u.lastTimeFreeSpin = de.getArrayLong(K::KX_USERDATA_KEY_LASTTIME_CASINO_FREE_SPIN).value_or(std::vector<int64_t>{});
+    const std::vector<float>* remain = de.getArrayFloat(K::KX_USERDATA_KEY_REMAIN_FREE_CASINO_SPINTIME);
+    u.remainFreeSpinTime = remain ? *remain : std::vector<float>{};
+    u.lastTimeOpenPromoPack = de.getLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_PROMOPACK);
+    u.lastTimeOpenSpecialCashPack = de.getLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_SPECIALCASHPACK);
+    u.curIdSpecialCashPackByGun = de.getInt(K::KX_USERDATA_KEY_CURRENT_ID_SPECIAL_CASHPACK, -1);
+    u.lastTimeWaitPromoPack = de.getLong(K::KX_USERDATA_KEY_LASTTIME_WAIT_PROMOPACK);
+    u.curArmor = de.getInt(K::KX_USERDATA_KEY_CUR_ARMOR, -1);
+
+    u.armor.clear();
+    coll(K::KX_USERDATA_KEY_ARMOR_LENGTH, K::KX_USERDATA_KEY_ARMOR_LENGTH + 1, [&](const FBDecode& e) {
+        InfoArmor a;
+        a.level = e.getInt(K::KX_KEY_ARMOR_LEVEL, -1);
+        a.durability = e.getInt(K::KX_KEY_ARMOR_DURABILITY, -1);
+        u.armor[e.getInt(K::KX_KEY_ARMOR_KEY, -1)] = a;
+    });
+    intMap(K::KX_USERDATA_KEY_INVENTORY_LENGTH, u.inventory);
+    intMap(K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH, u.unlockinventory);
+    intMap(K::KX_USERDATA_KEY_ARMOR_INVENTORY_LENGTH, u.ammoInventory);
+    intMap(K::KX_USERDATA_KEY_EQUIPITEMS_LENGTH, u.equipedItems);
+    u.listBattleWaitInit = IntList(de, K::KX_USERDATA_KEY_LIST_BATTLE_WAIT_INIT_ROOT);
+
+    std::map<int32_t, MisssionInfo> missions;
+    coll(K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH + 1, [&](const FBDecode& e) {
+        const int32_t battle = e.getInt(K::KX_KEY_DICMISSION_BATTLE_INFO_ID, -1);
+        if (battle < 2)
+            return;
+        MisssionInfo info{battle, static_cast<uint8_t>(e.getInt(K::KX_KEY_DICMISSION_ICON_ID, -1) & 0xFF),
+                          static_cast<uint8_t>(e.getInt(K::KX_KEY_DICMISSION_POSITION_ID, -1) & 0xFF)};
+        info.RecheckID();
+        missions[info.idPosition] = info;
+    });
+    u.dicMission(std::move(missions));
+
+    u.sensitivity = de.getFloat(K::KX_USERDATA_KEY_SEENSITIVITY);
+    u.isEnableSoundBG = de.getBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_BACKGROUND, false);
+    u.isEnableSoundEffect = de.getBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_EFFECT, false);
+    u.isAutoBuyAmmo = de.getBoolean(K::KX_USERDATA_KEY_IS_AUTO_BUY_ARMOR, false);
+    u.showDamageType = de.getInt(K::KX_USERDATA_KEY_SHOW_DAMAGE_TYPE, -1);
+    u.isNotifyDaily = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY, false);
+    u.isNotifyDailyQuest = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY_QUEST, false);
+    u.isNotifyEvent = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_EVENT, false);
+    u.isNotifyGunRepaired = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_GUN_REPAIRED, false);
+    u.isNotifyPromoPack = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_PROMO_PACK, false);
+    u.isUseNotification = de.getBoolean(K::KX_USERDATA_KEY_IS_USE_NOTIFICATION, false);
+    u.DailyRecallRewardLevel = de.getInt(K::KX_USERDATA_KEY_DAILY_RECALL_REWARD_LEVEL, -1);
+    u.isGet3DayOffReward = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_3DAYS_REWARD, false);
+    u.isGet7DayOffReward = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_7DAYS_REWARD, false);
+    u.isGet14DayOffReward = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_14DAYS_REWARD, false);
+    central.lastplayinglocaltime = de.getLong(K::KX_USERDATA_KEY_LAST_LOCAL_TIME_PLAYING);
+
+    intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH, u.inventoryBoostItem);
+    intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH, u.inventoryBoostItemTrialReason);
+    intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH, u.inventoryBoostItemTimeOfPlay);
+    u.dataEvent = de.getString(K::KX_USERDATA_KEY_DATA_EVENT, "");
+    u.eventItems.clear();
+    coll(K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
+         [&](const FBDecode& e) { u.eventItems[e.getString(0, "")] = e.getInt(1, -1); });
+    u.listAchievedId = IntList(de, K::KX_USERDATA_KEY_LIST_INT_ACHIEVEDID);
+    u.currAchievementData.emplace();
+    coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH + 1,
+         [&](const FBDecode& e) { (*u.currAchievementData)[e.getInt(0, -1)] = e.getInt(1, -1); });
+    u.currAchievementActive.emplace();
+    coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH + 1,
+         [&](const FBDecode& e) { (*u.currAchievementActive)[e.getInt(0, -1)] = e.getBoolean(1, false); });
+    u.levelQuestMission = de.getInt(K::KX_USERDATA_KEY_LEVEL_QUEST_MISSION, -1);
+    u.currSkull = de.getInt(K::KX_USERDATA_KEY_CURRENT_SKULL, -1);
+
+    u.questMissionData.emplace();
+    coll(K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH + 1,
+         [&](const FBDecode& e) {
+             QuestData q;
+             q.questId = e.getInt(1, -1);
+             q.questType = e.getInt(2, -1);
+             q.counterObjective = e.getInt(3, -1);
+             q.currCounter = e.getInt(4, -1);
+             q.oldCounter = e.getInt(5, -1);
+             q.idObject = e.getInt(6, -1);
+             q.rewardPaymentMoney = e.getInt(7, -1);
+             q.rewarded = e.getBoolean(8, false);
+             q.oneTimeOffer = e.getInt(9, -1);
+             (*u.questMissionData)[e.getInt(0, -1)] = q;
+         });
+    const auto task = [](const FBDecode& e) {
+        DailyQuestData q;
+        q.questType = e.getInt(0, -1);
+        q.descriptionId = e.getInt(1, -1);
+        q.objectId = e.getInt(2, -1);
+        q.counterObjective = e.getInt(3, -1);
+        q.curCounter = e.getInt(4, -1);
+        q.oldCounter = e.getInt(5, -1);
+        q.rewardMoney = e.getInt(6, -1);
+        q.rewardGold = e.getInt(7, -1);
+        q.difficulty = e.getInt(8, -1);
+        q.status = e.getInt(9, -1);
+        return q;
+    };
+    u.dailyQuestData.clear();
+    coll(K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH, K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH + 1,
+         [&](const FBDecode& e) { u.dailyQuestData.push_back(task(e)); });
+    u.dailyQuestClaimedBigReward = de.getBoolean(K::KX_USERDATA_KEY_DAILYQUEST_CLAIM_BIG_REWARD, false);
+    u.dailyQuestNewFeature = de.getBoolean(K::KX_USERDATA_KEY_DAILYQUEST_NEW_FEATURE, false);
+
+    u.lootboxs.clear();
+    coll(K::KX_USERDATA_KEY_LOOTBOX_LENGTH, K::KX_USERDATA_KEY_LOOTBOX_LENGTH + 1, [&](const FBDecode& e) {
+        const int32_t status = e.getInt(K::KX_KEY_LOOTBOX_STATUS, -1);
+        if (status == 1000) {
+            u.lootboxs.emplace_back();
+            return;
+        }
+        u.lootboxs.emplace_back(
+            LootBox{e.getInt(K::KX_KEY_LOOTBOX_TYPE, -1), e.getLong(K::KX_KEY_LOOTBOX_TIME_OPEN), status});
+    });
+
+    if (EventStatics::Form == 1 && EventCodeInBand()) {
+        u.eventQuestData.clear();
+        coll(K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH, K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH + 1,
+             [&](const FBDecode& e) {
+                 EventQuestData q;
+                 static_cast<DailyQuestData&>(q) = task(e);
+                 u.eventQuestData.push_back(q);
+             });
+        u.eventQuestClaimedBigReward = de.getBoolean(L::BlobKey(8), false);
+        u.eventQuestNewFeature = de.getBoolean(L::BlobKey(9), false);
+    }
+
+    u.questReceivedStatus.clear();
+    coll(K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH, K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH + 1,
+         [&](const FBDecode& e) { u.questReceivedStatus[e.getInt(0, -1)] = e.getBoolean(1, false); });
+    intMap(K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH, u.questLoopCount);
+    intMap(K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH, u.achievementLoopCount);
+
+    u.tutorialStep = de.getInt(K::KX_USERDATA_KEY_TUTORIAL_STEP, -1);
+    u.tutorialStep2 = de.getInt(K::KX_USERDATA_KEY_TUTORIAL2_STEP, 1);
+    u.tutorialStep2Active = de.getBoolean(K::KX_USERDATA_KEY_TUTORIAL2_ACTIVE_STEP, false);
+    u.tutorialStep3 = de.getInt(K::KX_USERDATA_KEY_TUTORIAL3_STEP, 1);
+    u.tutorialStep3Active = de.getBoolean(K::KX_USERDATA_KEY_TUTORIAL3_ACTIVE_STEP, false);
+    u.dayHaveBonusMission = de.getInt(K::KX_USERDATA_KEY_HAVE_BONUS_MISSION, -1);
+    u.idGunSale = de.getInt(K::KX_USERDATA_KEY_GUN_SALE_ID, -1);
+    u.idBoostSale = de.getInt(K::KX_USERDATA_KEY_BOOST_SALE_ID, -1);
+    u.FirstTimeGunTrial = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_GUN_TRIAL, false);
+    u.TrialAK47 = de.getBoolean(K::KX_USERDATA_KEY_TRIAL_AK47, true);
+    u.HaveTrialMissionInDay = de.getInt(K::KX_USERDATA_KEY_HAVE_TRIAL_MISSION_IN_DAY, -1);
+    u.MissionTriggerTrial = IntList(de, K::KX_USERDATA_KEY_MISSIONTRIGGER_TRIAL_LIST);
+    u.MissionTrialId = de.getInt(K::KX_USERDATA_KEY_MISSIONTRIAL_ID, -1);
+    u.GunTrialSkin = de.getInt(K::KX_USERDATA_KEY_TRIAL_SKIN, 0);
+    u.DateTriggerMission = de.getLong(K::KX_USERDATA_KEY_DATE_TRIGGER_MISSION);
+    u.FirstTimeEndlessMission = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_ENDLESSMISSION, false);
+    u.FirstTimeShowUnlockEndless = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_ENDLESS, false);
+    u.FirstTimeShowUnlockGunTrial = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_GUN_TRIAL, false);
+    u.FirstTimeChallengeMission = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_CHALLENGEMISSION, false);
+    u.CurrentEndlessWave = de.getInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_WAVE, -1);
+    u.RemainTimeOfPlayEndless = de.getInt(K::KX_USERDATA_KEY_REMAIN_TIME_OF_PLAY_ENDLESS, -1);
+    u.CurrentEndlessZombieKilled = de.getInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_ZOMBIE_KILLED, -1);
+    u.CurrentBonusEndlessWave = de.getInt(K::KX_USERDATA_KEY_CURRENT_BONUS_ENDLESS_WAVE, -1);
+    u.TimeRefreshRewardEndless = de.getLong(K::KX_USERDATA_KEY_TIME_REFRESH_REWARD_ENDLESS);
+    u.TimeServerRefreshRewardEndless = de.getLong(K::KX_USERDATA_KEY_TIME_SERVER_REFRESH_REWARD_ENDLESS);
+    u.TimeDetectUserViewAds = de.getLong(K::KX_USERDATA_KEY_FIRST_TIME_USER_ENTER_THE_GAME);
+    u.listHandSkin = IntList(de, K::KX_USERDATA_KEY_LIST_HAND_SKIN);
+    u.curHandSkin = std::max(de.getInt(K::KX_USERDATA_KEY_CUR_HAND_SKIN, 0), 0);
+
+    intMap(K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH, u.EndlessGunUsed);
+    bool carried = false;
+    if (!u.EndlessGunUsed.empty()) {
+        u.EndlessGunUsed_v2.clear();
+        for (const auto& [gun, count] : u.EndlessGunUsed)
+            u.EndlessGunUsed_v2[gun] = {count, 0};
+        u.EndlessGunUsed.clear();
+        carried = true;
+    }
+    if (!carried || de.containsKey(K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH)) {
+        u.EndlessGunUsed_v2.clear();
+        coll(K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH + 1,
+             [&](const FBDecode& e) { u.EndlessGunUsed_v2[e.getInt(0, -1)] = IntList(e, 1); });
+    }
+    intMap(K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH, u.challengeMode_missions);
+    const int32_t sniper = de.getInt(K::KX_USERDATA_KEY_CUR_MISSION_SNIPER, -1);
+    u.CurMissionSniper = sniper < 2 ? 1 : sniper;
+    u.timeSaleEnd = de.getLong(K::KX_USERDATA_KEY_TIME_SALE_END);
+    u.timeSaleBoostEnd = de.getLong(K::KX_USERDATA_KEY_TIME_SALE_BOOST_END);
+    u.playBatleTime = de.getInt(K::KX_USERDATA_KEY_PLAY_BATTLE_TIME, -1);
+    u.playFreeSpinTime = de.getInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_TIME, -1);
+    u.playGoldSpinTime = de.getInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_TIME, -1);
+    const std::vector<int32_t>* freeCounter = de.getArrayInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_COUNTER);
+    u.playFreeSpinCounter = freeCounter ? *freeCounter : std::vector<int32_t>(3, 0);
+    const std::vector<int32_t>* goldCounter = de.getArrayInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_COUNTER);
+    u.playGoldSpinCounter = goldCounter ? *goldCounter : std::vector<int32_t>(3, 0);
+    u.isShowingPromoPack = de.getBoolean(K::KX_USERDATA_KEY_IS_SHOWING_PROMO_PACK, false);
+    u.totalSpinCount = de.getInt(K::KX_USERDATA_KEY_CASINO_REWARD_CUR_SPIN, 0);
+    u.receiveMilestone01 = de.getBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_01, false);
+    u.receiveMilestone02 = de.getBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_02, false);
+    u.receiveMilestone03 = de.getBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_03, false);
+
+    u.curPromo_ = de.getInt(K::KX_USERDATA_KEY_CURRENT_PROMO_V2, 0);
+    central.curPromoRepeat = de.getInt(K::KX_USERDATA_KEY_CURRENT_PROMO_REPEAT, -1);
+    u.watchedVideoCount = de.getInt(K::KX_USERDATA_KEY_WATCH_VIDEO_COUNT, -1);
+    u.boughtPromoPack = IntList(de, K::KX_USERDATA_KEY_BOUGHT_PROMOPACK_LIST);
+    u.boughtMoneyCount = IntList(de, K::KX_USERDATA_KEY_BOUGHT_MONEY_COUNTER_LIST);
+
+    const auto recommend = [&](int32_t countKey, int32_t innerCountKey, ProfileText::RecommendInfo& field) {
+        field.clear();
+        coll(countKey, countKey + 1, [&](const FBDecode& e) {
+            auto& inner = field[e.getInt(0, -1)];
+            inner.clear();
+            FBDecode innerMessage;
+            if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes)) {
+                whole = false;
+                return;
+            }
+            whole = EachElement(innerMessage, innerCountKey, innerCountKey + 2,
+                                [&](const FBDecode& packs) { inner[packs.getInt(0, -1)] = IntList(packs, 1); }) &&
+                    whole;
+        });
+    };
+    recommend(K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_LENGTH, K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_SUBPACK_LENGTH,
+              u.boughtRecommendPack);
+    recommend(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_PACK_LENGTH, K::KX_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH,
+              u.ignoredRecommendPack);
+    intMap(K::KX_USERDATA_KEY_BOUGHT_LIMMIT_PACK_LENGTH, u.boughtLimitedPacks);
+    longMap(K::KX_USERDATA_KEY_SERVERTIME_START_DAILYPACK_LENGTH, u.serverTimeStartDailyPacks);
+    longMap(K::KX_USERDATA_KEY_LOCALTIME_START_DAILYPACK_LENGTH, u.localTimeStartDailyPacks);
+    longMap(K::KX_USERDATA_KEY_LOCALTIME_LAST_DAILYPACK_LENGTH, u.localTimeLastDailyPacks);
+    longMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH, u.inventoryBoostItemTrialTime);
+
+    u.gunSkinInfo.clear();
+    coll(K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH + 1, [&](const FBDecode& e) {
+        int32_t value = e.getInt(1, -1);
+        if (const FBDecode::Value* v = e.find(1); v && std::holds_alternative<int64_t>(*v))
+            value = static_cast<int32_t>(std::get<int64_t>(*v));
+        u.gunSkinInfo[e.getString(0, "")] = value;
+    });
+    KSystem* system = KSystem::instance();
+    u.gunSkinData = system ? system->InitDefaultGunSkin() : std::map<std::string, SkinData>{};
+    coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, [&](const FBDecode& e) {
+        SkinData skin(e.getInt(1, -1));
+        skin.CurrentIndex = e.getInt(2, -1);
+        const int32_t partsKey = K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH;
+        whole = EachElement(e, partsKey, partsKey + 1,
+                            [&](const FBDecode& part) { skin.AddPart(part.getInt(0, -1), part.getInt(1, -1)); }) &&
+                whole;
+        u.gunSkinData.insert_or_assign(e.getString(0, ""), std::move(skin));
+    });
+    RepairFirstTrialSkin(u);
+    u.LoadDataLazyEvent(de);
+
+    u.isFirstPurchase = de.getBoolean(K::KX_USERDATA_KEY_IS_FIRST_PURCHASE, false);
+    u.langUse = de.getInt(K::KX_USERDATA_KEY_LANG_USE_2, -1);
+    u.countryCode = de.getString(K::KX_USERDATA_KEY_COUNTRY_CODE_2, "");
+    u.dayFirstGetGift = de.getInt(K::KX_USERDATA_KEY_DAY_FIRST_GET_GIFT, -1);
+    u.countLastDayGift = de.getInt(K::KX_USERDATA_KEY_CURRENT_GIFT_GOT, -1);
+    u.isRate5OK = de.getBoolean(K::KX_USERDATA_KEY_IS_RATE_50K, false);
+    u.isReceiveGoldLiked = de.getBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_LIKE, false);
+    u.isFirstInvited = de.getBoolean(K::KX_USERDATA_KEY_IS_FIRST_INVITED, false);
+    u.isReceiveGoldInvited = de.getBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_INVITE, false);
+    u.numPeopleInvited = de.getInt(K::KX_USERDATA_KEY_NUM_PEOPLE_INVITED, -1);
+    u.dayGetFreeFB = de.getInt(K::KX_USERDATA_KEY_DAY_GET_FREE_FB, -1);
+    u.usedGiftCode = TextList(de, K::KX_USERDATA_KEY_USE_GIFT_CODE_LIST);
+    u.dataPreviewZombie = de.getString(K::KX_USERDATA_KEY_DATA_REVIEW_ZOMBIE, "");
+    u.inventoryOverHeat.clear();
+    coll(K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1,
+         [&](const FBDecode& e) { u.inventoryOverHeat[e.getInt(0, -1)] = e.getString(1, ""); });
+    u.moneyGameRewardLimit = de.getInt(K::KX_USERDATA_KEY_MONEY_GAME_REWARD_LIMMIT, -1);
+    if (de.containsKey(K::KX_USERDATA_KEY_FIRST_START_TIME)) {
+        const std::string first = de.getString(K::KX_USERDATA_KEY_FIRST_START_TIME, "");
+        if (auto ticks = ProfileText::TryLong(first))
+            u.firstStartTime = *ticks;
+        else
+            engine::Log::Warning("profile blob: first start time \"{}\" is not a number; kept", first);
+    }
+    if (de.containsKey(K::KX_USERDATA_KEY_PLAYING_SESSION))
+        central.playingSession = de.getInt(K::KX_USERDATA_KEY_PLAYING_SESSION, 0);
+    if (de.containsKey(K::KX_USERDATA_KEY_AB_TESTING_TYPE))
+        u.abTestingManager.LoadFromRawData(de.getString(K::KX_USERDATA_KEY_AB_TESTING_TYPE, ""));
+    u.abTesting_ddsdk_user_id = de.getString(K::KX_USERDATA_KEY_AB_TESTING_DDSDK_USER_ID, "");
+    u.firebaseAbTestingInfo.clear();
+    coll(K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1,
+         [&](const FBDecode& e) { u.firebaseAbTestingInfo[e.getString(0, "")] = e.getString(1, ""); });
+    u.isTriggerBannerAdsStart = de.getBoolean(K::KX_USERDATA_KEY_IS_BADS_START, false);
+    if (!u.friendlist)
+        u.friendlist.emplace();
+    u.friendlist->strInvitedList = de.getString(K::KX_USERDATA_KEY_FRIEND_INVITED, "");
+    u.IsGetRewards5FriendsFB = de.getBoolean(K::KX_USERDATA_KEY_IS_G5_FRIEND_FB, false);
+    u.IsGetRewards10FriendsFB = de.getBoolean(K::KX_USERDATA_KEY_IS_G10_FRIEND_FB, false);
+    u.getRewardsFriendsInfo = IntList(de, K::KX_USERDATA_KEY_REWARDS_FRIENDINFO_LIST);
+    u.numOfOtherFriend = de.getInt(K::KX_USERDATA_KEY_NUM_OF_OTHER_FRIENDS, -1);
+    u.otherInviterList = TextList(de, K::KX_USERDATA_KEY_OTHER_INVITED_LIST);
+    u.IsGetGoldFor1stLoginFB = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_GOLD_FOR_1ST_LOGIN_FB, false);
+    u.isNewAdsWordMap = de.getBoolean(K::KX_USERDATA_KEY_IS_NEW_ADS_WORLDMAP, false);
+    u.intersAmountOfDay = de.getInt(K::KX_USERDATA_KEY_INTERSTITIAL_AMOUNT_OF_DAY, -1);
+
+    u.challengeMode_playableCounter = de.getInt(K::KX_USERDATA_KEY_CM_PLAYABLE_COUNTER, -1);
+    u.challengeMode_timeRechargeMarker = de.getLong(K::KX_USERDATA_KEY_CM_TIME_RECHARGE_MARKER);
+    u.challengeMode_curbattleCounter = de.getInt(K::KX_USERDATA_KEY_CM_CUR_BATTLE_COUNTER, -1);
+    u.challengeMode_curGunName = de.getString(K::KX_USERDATA_KEY_CM_CUR_GUN_NAME, "");
+    u.isReqLoginFacebook = de.getBoolean(K::KX_USERDATA_KEY_IS_REQ_LOGIN_FB, false);
+    using S = ServerConfigManager;
+    if (S::hasSpecialOfferFromServer && CodeInBand(S::currentSpecialOfferCodeNumber, 999, "special offer")) {
+        u.isBoughtCurrentSpeicalOfferPack1 =
+            de.getBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_PACK1 + S::currentSpecialOfferCodeNumber, false);
+        u.isBoughtCurrentSpeicalOfferPack2 =
+            de.getBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_PACK2 + S::currentSpecialOfferCodeNumber, false);
+    }
+    if (S::hasSpecialOfferForm2FromServer && CodeInBand(S::currentSpecialOfferForm2CodeNumber, 499, "special offer")) {
+        u.isBoughtCurrentSpeicalOfferForm2Pack1 =
+            de.getBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_FORM2_PACK1 + S::currentSpecialOfferForm2CodeNumber, false);
+        u.isBoughtCurrentSpeicalOfferForm2Pack2 =
+            de.getBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_FORM2_PACK2 + S::currentSpecialOfferForm2CodeNumber, false);
+    }
+    u.lifeIAPCounter = de.getInt(K::KX_USERDATA_KEY_LIFE_IAP_COUNTER, 0);
+    u.isFeedBackSniper = de.getBoolean(K::KX_USERDATA_KEY_IS_FEEDBACK_SNIPER, false);
+    u.highScoreAR = de.getFloat(K::KX_USERDATA_KEY_HIGHSCORE_AR);
+    u.firstTimePlayAR = de.getBoolean(K::KX_USERDATA_KEY_FIRSTTIME_PLAY_AR, false);
+    u.countClickAR = de.getInt(K::KX_USERDATA_KEY_COUNT_CLICK_AR, -1);
+    if (CodeInBand(EventStatics::currentMonkeyEventCodeNumer, 999, "mini-event"))
+        u.MiniEventDataFromString(de.getString(L::MiniEventBlobKey(), ""));
+    u.crtMonkeyCode = de.getInt(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_CODE, -1);
+    u.crtMonkeyFormIdAndSuffix = de.getString(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_SUFFIX_INFO, "");
+    if (de.containsKey(K::KX_USERDATA_KEY_PIGGYBANK_PIGLEVEL))
+        u.piggyBank_PigLevel = de.getInt(K::KX_USERDATA_KEY_PIGGYBANK_PIGLEVEL, u.piggyBank_PigLevel);
+    if (de.containsKey(K::KX_USERDATA_KEY_PIGGYBANK_CURSTEP))
+        u.piggyBank_CurStep = de.getInt(K::KX_USERDATA_KEY_PIGGYBANK_CURSTEP, u.piggyBank_CurStep);
+    if (de.containsKey(K::KX_USERDATA_KEY_PIGGYBANK_BUYINGTIME))
+        u.piggyBank_BuyingTime = de.getLong(K::KX_USERDATA_KEY_PIGGYBANK_BUYINGTIME);
+    return whole;
+}
+
+} // namespace
+
+std::vector<uint8_t> UserData::ToBinayData()
+{
+    const KSystem* system = KSystem::instance();
+    FBEncode en;
+    en.addString(K::KX_USERDATA_KEY_UDID, udid);
+    en.addString(K::KX_USERDATA_KEY_FBID, fbid);
+    en.addString(K::KX_USERDATA_KEY_TWID, twid);
+    en.addString(K::KX_USERDATA_KEY_GGID, ggid);
+    en.addFloat(K::KX_USERDATA_KEY_PURCHASEMONEY, purchasedmoney);
+    en.addInt(K::KX_USERDATA_KEY_USERTYPE_V2, userType);
+    en.addInt(K::KX_USERDATA_KEY_GAMEMONEY, gameMoney);
+    en.addInt(K::KX_USERDATA_KEY_PAYMONEY, payMoney);
+    en.addInt(K::KX_USERDATA_KEY_DIAMOND, diamond);
+    en.addInt(K::KX_USERDATA_KEY_TAPJOYMONEY, tapjoyMoney);
+    en.addInt(K::KX_USERDATA_KEY_LEVEL, level);
+    en.addInt(K::KX_USERDATA_KEY_XP, XP);
+    en.addInt(K::KX_USERDATA_KEY_GRENADESCOUNT, grenadesCount);
+    en.addInt(K::KX_USERDATA_KEY_AIDKITCOUNT, aidKitCount);
+    en.addInt(K::KX_USERDATA_KEY_CUR_LEVEL_BOSSMISSION, curLevelBossMission);
+    en.addInt(K::KX_USERDATA_KEY_CUR_INDEXMISSION, curIndexMission);
+    en.addInt(K::KX_USERDATA_KEY_COUNT_BATTLE_INIT, countBattleInit);
+    en.addArrayInt(K::KX_USERDATA_KEY_FREE_CASINO_SPIN, numOfFreeSpin);
+    en.addArrayLong(K::KX_USERDATA_KEY_LASTTIME_CASINO_FREE_SPIN, lastTimeFreeSpin);
+    en.addArrayFloat(K::KX_USERDATA_KEY_REMAIN_FREE_CASINO_SPINTIME, remainFreeSpinTime);
+    en.addLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_PROMOPACK, lastTimeOpenPromoPack);
+    en.addLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_SPECIALCASHPACK, lastTimeOpenSpecialCashPack);
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_ID_SPECIAL_CASHPACK, curIdSpecialCashPackByGun);
+    en.addLong(K::KX_USERDATA_KEY_LASTTIME_WAIT_PROMOPACK, lastTimeWaitPromoPack);
+    en.addInt(K::KX_USERDATA_KEY_CUR_ARMOR, curArmor);
+    {
+        std::vector<Bytes> items;
+        for (const auto& [id, a] : armor)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addInt(K::KX_KEY_ARMOR_KEY, id);
+                e.addInt(K::KX_KEY_ARMOR_LEVEL, a.level);
+                e.addInt(K::KX_KEY_ARMOR_DURABILITY, a.durability);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_ARMOR_LENGTH, K::KX_USERDATA_KEY_ARMOR_LENGTH + 1, std::move(items),
+                      "armor");
+    }
+    PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_LENGTH, inventory, "inventory");
+    PutIntPairs(en, K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH, unlockinventory, "unlockinventory");
+    PutIntPairs(en, K::KX_USERDATA_KEY_ARMOR_INVENTORY_LENGTH, ammoInventory, "ammoInventory");
+    PutIntPairs(en, K::KX_USERDATA_KEY_EQUIPITEMS_LENGTH, equipedItems, "equipedItems");
+    en.addArrayInt(K::KX_USERDATA_KEY_LIST_BATTLE_WAIT_INIT_ROOT, listBattleWaitInit);
+    {
+        std::vector<Bytes> items;
+        for (const auto& [position, info] : dicMission())
+            items.push_back(Message([&](FBEncode& e) {
+                e.addInt(K::KX_KEY_DICMISSION_KEY, position);
+                e.addInt(K::KX_KEY_DICMISSION_BATTLE_INFO_ID, info.battleInfoID);
+                e.addInt(K::KX_KEY_DICMISSION_ICON_ID, info.iconID);
+                e.addInt(K::KX_KEY_DICMISSION_POSITION_ID, info.idPosition);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH + 1,
+                      std::move(items), "dicMission");
+    }
+    en.addFloat(K::KX_USERDATA_KEY_SEENSITIVITY, sensitivity);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_BACKGROUND, isEnableSoundBG);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_EFFECT, isEnableSoundEffect);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_AUTO_BUY_ARMOR, isAutoBuyAmmo);
+    en.addInt(K::KX_USERDATA_KEY_SHOW_DAMAGE_TYPE, showDamageType);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY, isNotifyDaily);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY_QUEST, isNotifyDailyQuest);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_EVENT, isNotifyEvent);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_GUN_REPAIRED, isNotifyGunRepaired);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_PROMO_PACK, isNotifyPromoPack);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_USE_NOTIFICATION, isUseNotification);
+    en.addInt(K::KX_USERDATA_KEY_DAILY_RECALL_REWARD_LEVEL, DailyRecallRewardLevel);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_3DAYS_REWARD, isGet3DayOffReward);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_7DAYS_REWARD, isGet7DayOffReward);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_14DAYS_REWARD, isGet14DayOffReward);
+    en.addLong(K::KX_USERDATA_KEY_LAST_LOCAL_TIME_PLAYING,
+               system ? system->lastplayinglocaltime : lastLocalTimePlaying);
+    PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH, inventoryBoostItem, "inventoryBoostItem");
+    PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH, inventoryBoostItemTrialReason,
+                "inventoryBoostItemTrialReason");
+    PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH, inventoryBoostItemTimeOfPlay,
+                "inventoryBoostItemTimeOfPlay");
+    en.addString(K::KX_USERDATA_KEY_DATA_EVENT, dataEvent);
+    {
+        std::vector<Bytes> items;
+        for (const auto& [name, count] : eventItems)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addString(0, name);
+                e.addInt(1, count);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
+                      std::move(items), "eventItems");
+    }
+    en.addArrayInt(K::KX_USERDATA_KEY_LIST_INT_ACHIEVEDID, listAchievedId);
+    PutIntPairs(en, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH,
+                currAchievementData.value_or(std::map<int32_t, int32_t>{}), "currAchievementData");
+    PutIntPairs(en, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH,
+                currAchievementActive.value_or(std::map<int32_t, bool>{}), "currAchievementActive");
+    en.addInt(K::KX_USERDATA_KEY_LEVEL_QUEST_MISSION, levelQuestMission);
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_SKULL, currSkull);
+    {
+        std::vector<Bytes> items;
+        if (questMissionData)
+            for (const auto& [id, q] : *questMissionData)
+                items.push_back(Message([&](FBEncode& e) {
+                    e.addInt(0, id);
+                    e.addInt(1, q.questId);
+                    e.addInt(2, q.questType);
+                    e.addInt(3, q.counterObjective);
+                    e.addInt(4, q.currCounter);
+                    e.addInt(5, q.oldCounter);
+                    e.addInt(6, q.idObject);
+                    e.addInt(7, q.rewardPaymentMoney);
+                    e.addBoolean(8, q.rewarded);
+                    e.addInt(9, q.oneTimeOffer);
+                }));
+        PutCollection(en, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH,
+                      K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH + 1, std::move(items), "questMissionData");
+    }
+    {
+        std::vector<Bytes> items;
+        for (const auto& box : lootboxs)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addInt(K::KX_KEY_LOOTBOX_TYPE, box ? box->type : 2);
+                e.addLong(K::KX_KEY_LOOTBOX_TIME_OPEN, box ? box->openingTime : 0);
+                e.addInt(K::KX_KEY_LOOTBOX_STATUS, box ? box->status : 1000);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_LOOTBOX_LENGTH, K::KX_USERDATA_KEY_LOOTBOX_LENGTH + 1, std::move(items),
+                      "lootboxs");
+    }
+    PutTasks(en, K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH, dailyQuestData, "dailyQuestData");
+    en.addBoolean(K::KX_USERDATA_KEY_DAILYQUEST_CLAIM_BIG_REWARD, dailyQuestClaimedBigReward);
+    en.addBoolean(K::KX_USERDATA_KEY_DAILYQUEST_NEW_FEATURE, dailyQuestNewFeature);
+    if (EventStatics::Form == 1 && EventCodeInBand()) {
+        PutTasks(en, K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH, eventQuestData, "eventQuestData");
+        en.addBoolean(L::BlobKey(8), eventQuestClaimedBigReward);
+        en.addBoolean(L::BlobKey(9), eventQuestNewFeature);
+    }
+    PutIntPairs(en, K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH, questReceivedStatus, "questReceivedStatus");
+    PutIntPairs(en, K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH, questLoopCount, "questLoopCount");
+    PutIntPairs(en, K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH, achievementLoopCount, "achievementLoopCount");
+    en.addInt(K::KX_USERDATA_KEY_TUTORIAL_STEP, tutorialStep);
+    en.addInt(K::KX_USERDATA_KEY_TUTORIAL2_STEP, tutorialStep2);
+    en.addBoolean(K::KX_USERDATA_KEY_TUTORIAL2_ACTIVE_STEP, tutorialStep2Active);
+    en.addInt(K::KX_USERDATA_KEY_TUTORIAL3_STEP, tutorialStep3);
+    en.addBoolean(K::KX_USERDATA_KEY_TUTORIAL3_ACTIVE_STEP, tutorialStep3Active);
+    en.addInt(K::KX_USERDATA_KEY_HAVE_BONUS_MISSION, dayHaveBonusMission);
+    en.addInt(K::KX_USERDATA_KEY_GUN_SALE_ID, idGunSale);
+    en.addInt(K::KX_USERDATA_KEY_BOOST_SALE_ID, idBoostSale);
+    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_GUN_TRIAL, FirstTimeGunTrial);
+    en.addBoolean(K::KX_USERDATA_KEY_TRIAL_AK47, TrialAK47);
+    en.addInt(K::KX_USERDATA_KEY_HAVE_TRIAL_MISSION_IN_DAY, HaveTrialMissionInDay);
+    en.addArrayInt(K::KX_USERDATA_KEY_MISSIONTRIGGER_TRIAL_LIST, MissionTriggerTrial);
+    en.addInt(K::KX_USERDATA_KEY_MISSIONTRIAL_ID, MissionTrialId);
+    en.addInt(K::KX_USERDATA_KEY_TRIAL_SKIN, GunTrialSkin);
+    en.addLong(K::KX_USERDATA_KEY_DATE_TRIGGER_MISSION, DateTriggerMission);
+    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_ENDLESSMISSION, FirstTimeEndlessMission);
+    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_ENDLESS, FirstTimeShowUnlockEndless);
+    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_GUN_TRIAL, FirstTimeShowUnlockGunTrial);
+    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_CHALLENGEMISSION, FirstTimeChallengeMission);
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_WAVE, CurrentEndlessWave);
+    en.addInt(K::KX_USERDATA_KEY_REMAIN_TIME_OF_PLAY_ENDLESS, RemainTimeOfPlayEndless);
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_ZOMBIE_KILLED, CurrentEndlessZombieKilled);
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_BONUS_ENDLESS_WAVE, CurrentBonusEndlessWave);
+    en.addLong(K::KX_USERDATA_KEY_TIME_REFRESH_REWARD_ENDLESS, TimeRefreshRewardEndless);
+    en.addLong(K::KX_USERDATA_KEY_TIME_SERVER_REFRESH_REWARD_ENDLESS, TimeServerRefreshRewardEndless);
+    en.addLong(K::KX_USERDATA_KEY_FIRST_TIME_USER_ENTER_THE_GAME, TimeDetectUserViewAds);
+    en.addArrayInt(K::KX_USERDATA_KEY_LIST_HAND_SKIN, listHandSkin);
+    en.addInt(K::KX_USERDATA_KEY_CUR_HAND_SKIN, curHandSkin);
+    PutIntPairs(en, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH, EndlessGunUsed, "EndlessGunUsed");
+    {
+        std::vector<Bytes> items;
+        for (const auto& [gun, values] : EndlessGunUsed_v2)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addInt(0, gun);
+                e.addArrayInt(1, values);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH,
+                      K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH + 1, std::move(items), "EndlessGunUsed_v2");
+    }
+    PutIntPairs(en, K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH, challengeMode_missions, "challengeMode_missions");
+    en.addInt(K::KX_USERDATA_KEY_CUR_MISSION_SNIPER, CurMissionSniper);
+    en.addLong(K::KX_USERDATA_KEY_TIME_SALE_END, timeSaleEnd);
+    en.addLong(K::KX_USERDATA_KEY_TIME_SALE_BOOST_END, timeSaleBoostEnd);
+    en.addInt(K::KX_USERDATA_KEY_PLAY_BATTLE_TIME, playBatleTime);
+    en.addInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_TIME, playFreeSpinTime);
+    en.addInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_TIME, playGoldSpinTime);
+    en.addArrayInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_COUNTER, playFreeSpinCounter);
+    en.addArrayInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_COUNTER, playGoldSpinCounter);
+    en.addInt(K::KX_USERDATA_KEY_CASINO_REWARD_CUR_SPIN, totalSpinCount);
+    en.addBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_01, receiveMilestone01);
+    en.addBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_02, receiveMilestone02);
+    en.addBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_03, receiveMilestone03);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_SHOWING_PROMO_PACK, isShowingPromoPack);
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_PROMO_V2, curPromo());
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_PROMO_REPEAT, curPromoRepeat_);
+    en.addInt(K::KX_USERDATA_KEY_WATCH_VIDEO_COUNT, watchedVideoCount);
+    en.addArrayInt(K::KX_USERDATA_KEY_BOUGHT_PROMOPACK_LIST, boughtPromoPack);
+    en.addArrayInt(K::KX_USERDATA_KEY_BOUGHT_MONEY_COUNTER_LIST, boughtMoneyCount);
+    PutRecommend(en, K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_LENGTH,
+                 K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_SUBPACK_LENGTH, boughtRecommendPack, "boughtRecommendPack");
+    PutRecommend(en, K::KX_USERDATA_KEY_IGNORED_RECOMMEND_PACK_LENGTH,
+                 K::KX_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH, ignoredRecommendPack, "ignoredRecommendPack");
+    PutIntPairs(en, K::KX_USERDATA_KEY_BOUGHT_LIMMIT_PACK_LENGTH, boughtLimitedPacks, "boughtLimitedPacks");
+    PutIntPairs(en, K::KX_USERDATA_KEY_SERVERTIME_START_DAILYPACK_LENGTH, serverTimeStartDailyPacks,
+                "serverTimeStartDailyPacks");
+    PutIntPairs(en, K::KX_USERDATA_KEY_LOCALTIME_START_DAILYPACK_LENGTH, localTimeStartDailyPacks,
+                "localTimeStartDailyPacks");
+    PutIntPairs(en, K::KX_USERDATA_KEY_LOCALTIME_LAST_DAILYPACK_LENGTH, localTimeLastDailyPacks,
+                "localTimeLastDailyPacks");
+    PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH, inventoryBoostItemTrialTime,
+                "inventoryBoostItemTrialTime");
+    {
+        std::vector<Bytes> items;
+        for (const auto& [name, value] : gunSkinInfo)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addString(0, name);
+                e.addLong(1, value);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH + 1,
+                      std::move(items), "gunSkinInfo");
+    }
+    {
+        std::vector<Bytes> items;
+        for (const auto& [name, skin] : gunSkinData)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addString(0, name);
+                e.addInt(1, skin.GunID);
+                e.addInt(2, skin.CurrentIndex);
+                std::vector<Bytes> parts;
+                for (const auto& [index, count] : skin.PartInfo)
+                    parts.push_back(Message([&](FBEncode& p) {
+                        p.addInt(0, index);
+                        p.addInt(1, count);
+                    }));
+                PutCollection(e, K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH,
+                              K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH + 1, std::move(parts), "gun skin parts");
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1,
+                      std::move(items), "gunSkinData");
+    }
+    WriteEventPart(*this, en);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_FIRST_PURCHASE, isFirstPurchase);
+    en.addInt(K::KX_USERDATA_KEY_LANG_USE_2, langUse);
+    en.addString(K::KX_USERDATA_KEY_COUNTRY_CODE_2, countryCode);
+    en.addInt(K::KX_USERDATA_KEY_DAY_FIRST_GET_GIFT, dayFirstGetGift);
+    en.addInt(K::KX_USERDATA_KEY_CURRENT_GIFT_GOT, countLastDayGift);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_RATE_50K, isRate5OK);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_LIKE, isReceiveGoldLiked);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_FIRST_INVITED, isFirstInvited);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_INVITE, isReceiveGoldInvited);
+    en.addInt(K::KX_USERDATA_KEY_NUM_PEOPLE_INVITED, numPeopleInvited);
+    en.addInt(K::KX_USERDATA_KEY_DAY_GET_FREE_FB, dayGetFreeFB);
+    en.addArrayString(K::KX_USERDATA_KEY_USE_GIFT_CODE_LIST, usedGiftCode);
+    en.addString(K::KX_USERDATA_KEY_DATA_REVIEW_ZOMBIE, dataPreviewZombie);
+    {
+        std::vector<Bytes> items;
+        for (const auto& [gun, state] : inventoryOverHeat)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addInt(0, gun);
+                e.addString(1, state);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH,
+                      K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1, std::move(items), "inventoryOverHeat");
+    }
+    en.addInt(K::KX_USERDATA_KEY_MONEY_GAME_REWARD_LIMMIT, moneyGameRewardLimit);
+    en.addInt(K::KX_USERDATA_KEY_NEW_USER_VERSION, newUserVersion);
+    en.addString(K::KX_USERDATA_KEY_FIRST_START_TIME, std::to_string(firstStartTime));
+    en.addInt(K::KX_USERDATA_KEY_PLAYING_SESSION, system ? system->playingSession : 0);
+    en.addString(K::KX_USERDATA_KEY_AB_TESTING_TYPE, abTestingManager.GetContentData());
+    en.addString(K::KX_USERDATA_KEY_AB_TESTING_DDSDK_USER_ID, abTesting_ddsdk_user_id);
+    {
+        std::vector<Bytes> items;
+        for (const auto& [name, variant] : firebaseAbTestingInfo)
+            items.push_back(Message([&](FBEncode& e) {
+                e.addString(0, name);
+                e.addString(1, variant);
+            }));
+        PutCollection(en, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH,
+                      K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1, std::move(items), "firebaseAbTestingInfo");
+    }
+    en.addBoolean(K::KX_USERDATA_KEY_IS_BADS_START, isTriggerBannerAdsStart);
+    en.addString(K::KX_USERDATA_KEY_FRIEND_INVITED, friendlist ? friendlist->strInvitedList : std::string());
+    en.addBoolean(K::KX_USERDATA_KEY_IS_G5_FRIEND_FB, IsGetRewards5FriendsFB);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_G10_FRIEND_FB, IsGetRewards10FriendsFB);
+    en.addArrayInt(K::KX_USERDATA_KEY_REWARDS_FRIENDINFO_LIST, getRewardsFriendsInfo);
+    en.addInt(K::KX_USERDATA_KEY_NUM_OF_OTHER_FRIENDS, numOfOtherFriend);
+    en.addArrayString(K::KX_USERDATA_KEY_OTHER_INVITED_LIST, otherInviterList);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_NEW_ADS_WORLDMAP, isNewAdsWordMap);
+    en.addInt(K::KX_USERDATA_KEY_INTERSTITIAL_AMOUNT_OF_DAY, intersAmountOfDay);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_GOLD_FOR_1ST_LOGIN_FB, IsGetGoldFor1stLoginFB);
+    en.addInt(K::KX_USERDATA_KEY_CM_PLAYABLE_COUNTER, challengeMode_playableCounter);
+    en.addLong(K::KX_USERDATA_KEY_CM_TIME_RECHARGE_MARKER, challengeMode_timeRechargeMarker);
+    en.addInt(K::KX_USERDATA_KEY_CM_CUR_BATTLE_COUNTER, challengeMode_curbattleCounter);
+    en.addString(K::KX_USERDATA_KEY_CM_CUR_GUN_NAME, challengeMode_curGunName);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_REQ_LOGIN_FB, isReqLoginFacebook);
+    using S = ServerConfigManager;
+    if (S::hasSpecialOfferFromServer && CodeInBand(S::currentSpecialOfferCodeNumber, 999, "special offer")) {
+        en.addBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_PACK1 + S::currentSpecialOfferCodeNumber,
+                      isBoughtCurrentSpeicalOfferPack1);
+        en.addBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_PACK2 + S::currentSpecialOfferCodeNumber,
+                      isBoughtCurrentSpeicalOfferPack2);
+    }
+    if (S::hasSpecialOfferForm2FromServer && CodeInBand(S::currentSpecialOfferForm2CodeNumber, 499, "special offer")) {
+        en.addBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_FORM2_PACK1 + S::currentSpecialOfferForm2CodeNumber,
+                      isBoughtCurrentSpeicalOfferForm2Pack1);
+        en.addBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_FORM2_PACK2 + S::currentSpecialOfferForm2CodeNumber,
+                      isBoughtCurrentSpeicalOfferForm2Pack2);
+    }
+    en.addInt(K::KX_USERDATA_KEY_LIFE_IAP_COUNTER, lifeIAPCounter);
+    en.addBoolean(K::KX_USERDATA_KEY_IS_FEEDBACK_SNIPER, isFeedBackSniper);
+    en.addFloat(K::KX_USERDATA_KEY_HIGHSCORE_AR, highScoreAR);
+    en.addBoolean(K::KX_USERDATA_KEY_FIRSTTIME_PLAY_AR, firstTimePlayAR);
+    en.addInt(K::KX_USERDATA_KEY_COUNT_CLICK_AR, countClickAR);
+    if (CodeInBand(EventStatics::currentMonkeyEventCodeNumer, 999, "mini-event"))
+        en.addString(L::MiniEventBlobKey(), MiniEventDataToString());
+    en.addInt(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_CODE, crtMonkeyCode);
+    en.addString(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_SUFFIX_INFO, crtMonkeyFormIdAndSuffix);
+    en.addInt(K::KX_USERDATA_KEY_PIGGYBANK_PIGLEVEL, piggyBank_PigLevel);
+    en.addInt(K::KX_USERDATA_KEY_PIGGYBANK_CURSTEP, piggyBank_CurStep);
+    en.addLong(K::KX_USERDATA_KEY_PIGGYBANK_BUYINGTIME, piggyBank_BuyingTime);
+    return en.toByteArray();
+}
+
+bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
+{
+    FBDecode de;
+    if (!de.decode(data)) {
+        engine::Log::Error("profile blob: the server copy does not decode ({}); the profile is kept", de.lastError());
+        return false;
+    }
+    // Read into a copy and take it only when the whole blob read: a damaged reply must not empty
+    // the player's only other copy of their progress.
+    UserData read = *this;
+    CentralEffects central;
+    if (!ReadBlob(read, de, central)) {
+        engine::Log::Error("profile blob: the server copy has missing or damaged elements; the profile is kept");
+        return false;
+    }
+    *this = std::move(read);
+    KSystem* system = KSystem::instance();
+    const bool isCentral = system && &system->userData == this;
+    if (central.curPromoRepeat)
+        curPromoRepeat(*central.curPromoRepeat);
+    if (central.firstPurchaseSignal)
+        engine::KeyValueStore::Current().SetInt("alreadyFirstSignalPurchase", 1);
+    if (isCentral) {
+        if (central.level)
+            system->level(*central.level);
+        system->lastplayinglocaltime = central.lastplayinglocaltime;
+        if (central.playingSession && *central.playingSession > system->playingSession)
+            system->playingSession = *central.playingSession;
+        system->LoadBoostItemToTracker("Cloud");
+    } else if (central.level) {
+        level = *central.level;
+    }
+    return true;
+}
+
+bool UserData::NeedReadFromOldDataVersion(const FBDecode& de) const
+{
+    const int32_t n = EventStatics::Form == 4 ? 20 : 1;
+    return !de.containsKey(L::BlobKey(n)) && de.containsKey(L::BlobKeyObsolete(n));
+}
+
+void UserData::LoadDataLazyEvent(const FBDecode& de)
+{
+    if (!EventCodeInBand())
+        return;
+    const bool legacy = NeedReadFromOldDataVersion(de);
+    const auto key = [legacy](int32_t n) { return legacy ? L::BlobKeyObsolete(n) : L::BlobKey(n); };
+    const int32_t form = EventStatics::Form;
+    lazyEventTokens = de.getInt(key(form == 4 ? 20 : 1), 0);
+    isLazyEventPaidUser = de.getBoolean(key(4), false);
+    hadGetLoginReward = de.getBoolean(key(5), false);
+    havex2Token = de.getBoolean(key(14), false);
+    if (form == 1) {
+        SilverBoxOpened = de.getInt(key(2), 0);
+        GoldenBoxOpened = de.getInt(key(3), 0);
+        skinPackListPurchased = IntList(de, key(6));
+    } else if (form == 2) {
+        claimRankRewardEvent2 = IntList(de, key(10));
+    } else if (form == 4) {
+        battlePassTier = de.getInt(key(16), 0);
+        claimFreePass = IntList(de, key(17));
+        claimBattlePass = IntList(de, key(18));
+        SilverBoxOpened = de.getInt(key(2), 0);
+        GoldenBoxOpened = de.getInt(key(3), 0);
+        goldenSkinClaimInEvent = IntList(de, key(19));
+    }
+    if (EventStatics::EVENT_BOSS_CHALLENGE) {
+        lazyEventFrankensteinScore = de.getInt(key(11), 0);
+        claimRewardFrankensteinEvent = IntList(de, key(12));
+        frankensteinBattelId = de.getInt(key(13), 0);
+    }
+    lazyEventCDNSuffix = de.getString(key(15), "");
+}
+
+std::string UserData::MiniEventDataToString() const
+{
+    return crossbowminieventdata.empty() ? std::string("null") : ProfileText::MiniEvents(crossbowminieventdata);
+}
+
+void UserData::MiniEventDataFromString(std::string_view data)
+{
+    if (data.empty() || data == "null")
+        return;
+    try {
+        crossbowminieventdata = ProfileText::ParseMiniEvents(data);
+    } catch (const ProfileTextError& e) {
+        engine::Log::Error("profile blob: the mini-event text does not read ({}); the weeks are kept", e.what());
+    }
+}

@@ -1,0 +1,54 @@
+#include "game/ui/NPCTextController.h"
+
+#include "engine/random/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/ui/DialogNeighbours.h"
+
+namespace {
+void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
+{
+    if (engine::UILabel* l = label.Get())
+        l->text(text);
+}
+} // namespace
+
+NPCTextController::NPCTextController()
+{
+    RegisterMessage<NPCTextController>("NPC_OnClick", &NPCTextController::NPC_OnClick);
+}
+
+void NPCTextController::OnFirstFrame()
+{
+    countStep = engine::Random::Range(STEP_MIN, STEP_MAX);
+}
+
+void NPCTextController::OnEnabled()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    const int32_t clicks = system->userData.countClickAR;
+    if (clicks >= 0 && clicks < BEGIN_RANDOM_TEXTID) {
+        SetText(uiLabel, KUtil::GetString(textIDs[clicks]));
+    } else if (countStep > 0) {
+        --countStep;
+        NPC_OnClick();
+    } else {
+        countStep = engine::Random::Range(STEP_MIN, STEP_MAX);
+        SetText(uiLabel, KUtil::GetString(textIDs[engine::Random::Range(BEGIN_RANDOM_TEXTID, 8)]));
+    }
+}
+
+void NPCTextController::NPC_OnClick()
+{
+    gameObject()->SetActive(false);
+    if (KSystem* system = KSystem::instance())
+        ++system->userData.countClickAR;
+    if (const auto& open = DialogNeighbours::instance().openARMission)
+        open();
+}
+
+SP_REGISTER_COMPONENT(NPCTextController, "NPCTextController", engine::Field("uiLabel", &NPCTextController::uiLabel));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "game/ui/GuiController.h"
+
+namespace engine {
+class UILabel;
+class UISprite;
+class TweenScale;
+} // namespace engine
+
+// The notice banner GuiManager.ShowNotice shows ("Prefab/UI/Notice"); it closes itself.
+class NoticeControl : public engine::Component
+{
+public:
+    NoticeControl();
+    NoticeControl(const NoticeControl&) = default;
+
+    engine::Ref<engine::UILabel> infolb;
+
+    void ShowMe() { gameObject()->SetActiveRecursively(true); }
+    void OnCloseClick() { gameObject()->SetActiveRecursively(false); }
+};

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPlayerArmor.h"
+#include "game/data/ConfigUpgradeArmor.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/ui/DialogNotEnoughController.h"
+#include "game/ui/KMessageBox.h"
+
+namespace {
+
+class KSystemGunsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DialogNotEnoughController::Close();
+        DialogNotEnoughController::requests.clear();
+        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+        // These cases start from a blank record, not the new player's starting profile.
+        system->userData = UserData{};
+        subs.push_back(system->AmmoChange.Subscribe([this] { ++ammoEvents; }));
+        subs.push_back(system->ArmorItemChange.Subscribe([this] { ++armorEvents; }));
+    }
+    void TearDown() override
+    {
+        ConfigPlayerArmorRecord::upgradeTable = nullptr;
+        DialogNotEnoughController::Close();
+        DialogNotEnoughController::requests.clear();
+    }
+
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = nullptr;
+    std::vector<engine::Subscription> subs;
+    int ammoEvents = 0, armorEvents = 0;
+};
+
+TEST_F(KSystemGunsTest, ReloadTakesFromTheSpareBullets)
+{
+    struct Case
+    {
+        int32_t current, clip, spare;
+        bool hasSpare;
+        int32_t inClip, spareAfter;
+    };
+    const Case cases[] = {
+        {5, 30, 100, true, 30, 75}, // a full clip
+        {5, 30, 10, true, 15, 0},   // what is left
+        {0, 30, 30, true, 30, 0},   // exactly one clip
+        {5, 30, 0, false, 0, 0},    // a gun without spare bullets
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spare);
+        system->userData.ammoInventory.clear();
+        if (c.hasSpare)
+            system->userData.ammoInventory[4] = c.spare;
+        const int before = ammoEvents;
+        EXPECT_EQ(system->ReloadAmmo(c.current, c.clip, 4), c.inClip);
+        EXPECT_EQ(system->GetCurBulletGun(4), c.spareAfter);
+        EXPECT_EQ(ammoEvents - before, c.hasSpare ? 1 : 0);
+    }
+}
+
+TEST_F(KSystemGunsTest, SniperMissionLendsItsGunWithFortyBulletsOnce)
+{
+    system->missiontype = MissionType::Sniper;
+    const UpgradeWeaponRecord* gun = system->GetCurEquipedGun(0);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->idItem, 17);
+    EXPECT_EQ(gun->level, 1);
+    EXPECT_EQ(system->GetCurBulletGun(17), 40);
+    system->userData.ammoInventory[17] = 12;
+    system->GetCurEquipedGun(0);
+    EXPECT_EQ(system->GetCurBulletGun(17), 12);
+
+    system->missiontype = MissionType::CrossbowEventTrialZombie;
+    ASSERT_NE(system->GetCurEquipedGun(1), nullptr);
+    EXPECT_EQ(system->GetCurEquipedGun(1)->idItem, 18);
+
+    // A normal battle uses the owned level of the equipped gun; an unowned or empty slot nothing.
+    system->missiontype = MissionType::Normal;
+    system->userData.inventory = {{1, 2}};
+    system->userData.equipedItems = {{0, 1}, {1, 3}};
+    ASSERT_NE(system->GetCurEquipedGun(0), nullptr);
+    EXPECT_EQ(system->GetCurEquipedGun(0)->level, 2);
+    EXPECT_EQ(system->GetCurEquipedGun(1), nullptr);
+    EXPECT_EQ(system->GetCurEquipedGun(2), nullptr);
+}
+
+TEST_F(KSystemGunsTest, EquippingAndSwapping)
+{
+    int equipEvents = 0;
+    auto s = system->EquipedItemsChange.Subscribe([&] { ++equipEvents; });
+    system->SwitchItemsEquiped(); // one slot short: nothing
+    EXPECT_EQ(equipEvents, 0);
+    system->EquipedItems(0, 2);
+    system->EquipedItems(1, 5);
+    EXPECT_TRUE(system->isGameResourceChanged);
+    system->isGameResourceChanged = false;
+    system->SwitchItemsEquiped();
+    EXPECT_EQ(system->userData.equipedItems, (std::map<int32_t, int32_t>{{0, 5}, {1, 2}}));
+    EXPECT_EQ(equipEvents, 3);
+    EXPECT_FALSE(system->isGameResourceChanged);
+}
+
+TEST_F(KSystemGunsTest, AnEndedGunSaleIsClearedWithOneEvent)
+{
+    int saleEvents = 0;
+    auto s = system->idGunSaleChange.Subscribe([&] { ++saleEvents; });
+    const int64_t now = KUtil::GetNumberOfSecondsFromMilestone();
+    system->userData.idGunSale = 9;
+    system->userData.timeSaleEnd = now + 3600;
+    EXPECT_TRUE(system->IsGunSale(9));
+    EXPECT_FALSE(system->IsGunSale(4)); // not the gun on sale
+    system->userData.timeSaleEnd = now - 10;
+    EXPECT_FALSE(system->IsGunSale(9));
+    EXPECT_EQ(system->userData.idGunSale, 0);
+    EXPECT_FALSE(system->IsGunSale(9));
+    EXPECT_FALSE(system->IsGunSale(0));
+    EXPECT_EQ(saleEvents, 1);
+    // An owned gun is never on sale.
+    system->userData.idGunSale = 9;
+    system->userData.timeSaleEnd = now + 3600;
+    system->userData.inventory[9] = 0;
+    EXPECT_FALSE(system->IsGunSale(9));
+}
+
+TEST_F(KSystemGunsTest, ArmourIsGrantedOnceFromRankFive)
+{
+    system->userData.level = 4;
+    system->AddArmor();
+    EXPECT_TRUE(system->userData.armor.empty());
+    system->userData.level = 5;
+    system->AddArmor();
+    ASSERT_EQ(system->userData.armor.size(), 1u);
+    const InfoArmor& info = system->userData.armor.begin()->second;
+    EXPECT_EQ(system->userData.curArmor, 1);
+    EXPECT_EQ(info.level, 1);
+    EXPECT_EQ(info.durability, 120); // 100 + 20 of level 1
+    system->userData.level = 6;
+    system->AddArmor();
+    EXPECT_EQ(system->userData.armor.size(), 1u);
+    EXPECT_EQ(armorEvents, 1);
+}
+
+// One armour worn at level 1 whose next upgrade is priced by the given row.
+class ArmourUpgradeTest : public KSystemGunsTest
+{
+protected:
+    void Wear(int priceType, int price)
+    {
+        upgrades.LoadFromString("level\ttreeUpgrade\tvalueArmor\tpercentReduce\tpriceType\tprice\n"
+                                "0\t1\t25\t0\t0\t2500\n"
+                                "1\t1\t20\t24\t" +
+                                std::to_string(priceType) + "\t" + std::to_string(price) +
+                                "\n"
+                                "2\t1\t40\t28\t0\t2000\n");
+        ConfigPlayerArmorRecord::upgradeTable = &upgrades;
+        system->userData.armor[1] = InfoArmor{1, 50};
+        system->userData.curArmor = 1;
+    }
+    ConfigUpgradeArmor upgrades;
+};
+
+TEST_F(ArmourUpgradeTest, UpgradeIsGivenOnlyOncePaid)
+{
+    struct Case
+    {
+        const char* name;
+        int priceType, price;
+        int32_t gold, cash;
+        int32_t levelAfter, goldAfter, cashAfter;
+        size_t dialogs;
+    };
+    const Case cases[] = {
+        {"cash paid", 0, 1000, 0, 1500, 2, 0, 500, 0},
+        {"gold paid", 1, 30, 40, 0, 2, 10, 0, 0},
+        {"cash short", 0, 1000, 5000, 999, 1, 5000, 999, 1},
+        {"gold short", 1, 30, 29, 9999, 1, 29, 9999, 1},
+        {"price kind nobody can pay", 2, 30, 5000, 5000, 1, 5000, 5000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogNotEnoughController::Close();
+        DialogNotEnoughController::requests.clear();
+        Wear(c.priceType, c.price);
+        system->userData.payMoney = c.gold;
+        system->userData.gameMoney = c.cash;
+        const int before = armorEvents;
+        system->UpgradeCurrentArmorOK();
+        const InfoArmor& info = system->userData.armor.at(1);
+        EXPECT_EQ(info.level, c.levelAfter);
+        EXPECT_EQ(info.durability, c.levelAfter == 2 ? 140 : 50);
+        EXPECT_EQ(system->userData.payMoney, c.goldAfter);
+        EXPECT_EQ(system->userData.gameMoney, c.cashAfter);
+        EXPECT_EQ(DialogNotEnoughController::requests.size(), c.dialogs);
+        EXPECT_EQ(armorEvents - before, c.levelAfter == 2 ? 1 : 0);
+    }
+    PriceType type = PriceType::Unknown;
+    Wear(2, 30);
+    EXPECT_EQ(system->GetCurArmorPriceUpgrade(type), 30);
+    EXPECT_EQ(type, PriceType::PriceCanNotBuy);
+    system->userData.curArmor = 3; // not owned
+    EXPECT_EQ(system->GetCurArmorPriceUpgrade(type), 0);
+    EXPECT_EQ(type, PriceType::Unknown);
+}
+
+TEST_F(ArmourUpgradeTest, AskingToUpgradeAndRepair)
+{
+    Wear(0, 1000);
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_NE(box, nullptr);
+    system->userData.gameMoney = 5000;
+    system->UpgradeCurrentArmor();
+    EXPECT_EQ(box->shownCaption, KUtil::GetString(3007));
+    box->PressYes();
+    EXPECT_EQ(system->userData.armor.at(1).level, 2);
+    EXPECT_EQ(system->userData.gameMoney, 4000);
+
+    // Repair: 50 cash per missing point.
+    system->userData.armor[1] = InfoArmor{1, 100};
+    EXPECT_EQ(system->GetCurArmorPriceRepair(), 1000);
+    system->userData.gameMoney = 999;
+    system->RepairCurrentArmor();
+    EXPECT_EQ(DialogNotEnoughController::requests.size(), 1u);
+    system->userData.gameMoney = 1500;
+    system->RepairCurrentArmor();
+    EXPECT_EQ(box->shownCaption, KUtil::GetString(3013));
+    box->PressYes();
+    EXPECT_EQ(system->userData.armor.at(1).durability, 120);
+    EXPECT_EQ(system->userData.gameMoney, 500);
+    system->RepairCurrentArmor();
+    EXPECT_EQ(box->shownCaption, KUtil::GetString(3011));
+    system->RepairCurrentArmorOK(); // already full: nothing
+    EXPECT_EQ(system->userData.gameMoney, 500);
+}
+
+TEST_F(ArmourUpgradeTest, DurabilityColour)
+{
+    Wear(0, 1000);
+    std::string hp;
+    system->userData.armor[1] = InfoArmor{1, 60};
+    EXPECT_EQ(system->GetColorArmor(hp), (engine::Color32{255, 127, 127, 255}));
+    EXPECT_EQ(hp, "60/120");
+    system->userData.armor[1] = InfoArmor{1, 120};
+    EXPECT_EQ(system->GetColorArmor(hp), (engine::Color32{255, 255, 255, 255}));
+    system->userData.curArmor = 2;
+    EXPECT_EQ(system->GetColorArmor(hp), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(hp, "");
+}
+
+TEST_F(KSystemGunsTest, BuyingAClipOfAmmunition)
+{
+    const UpgradeWeaponRecord* row = ConfigManager::instance().configUpgradeItem()->GetConfigByIdLevel(1, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->ammoPriceType, 2); // cash
+    system->userData.gameMoney = row->ammoPrice - 1;
+    EXPECT_FALSE(system->CheckCanBuySomeBullet(1));
+    system->BuySomeBullet(1);
+    EXPECT_EQ(system->GetCurBulletGun(1), 0);
+    EXPECT_EQ(KMessageBox::instance()->shownCaption, KUtil::GetString(3012));
+
+    system->userData.gameMoney = row->ammoPrice;
+    EXPECT_TRUE(system->CheckCanBuySomeBullet(1));
+    system->BuySomeBullet(1);
+    EXPECT_EQ(system->userData.gameMoney, 0);
+    EXPECT_EQ(system->GetCurBulletGun(1), row->maxClip);
+
+    // Free in a crossbow event battle.
+    system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
+    system->missiontype = MissionType::CrossbowEventTrialTarget;
+    system->BuySomeBullet(1);
+    EXPECT_EQ(system->userData.gameMoney, 0);
+    EXPECT_EQ(system->GetCurBulletGun(1), 2 * row->maxClip);
+    EXPECT_FALSE(system->CheckCanBuySomeBullet(999));
+}
+
+TEST_F(KSystemGunsTest, SensitivitySliderAndSpawnerWaits)
+{
+    system->SetSensitivity(0.5f);
+    EXPECT_FLOAT_EQ(system->GetSensitivity(), 1.55f);
+    EXPECT_FLOAT_EQ(system->GetValueSliderSen(), 0.5f);
+    const std::pair<int, float> waits[] = {{0, 1.0f},  {1, 4.0f},  {2, 4.0f},  {3, 3.5f},  {8, 3.5f}, {9, 0.0f},
+                                           {10, 5.0f}, {11, 5.0f}, {12, 3.5f}, {13, 0.0f}, {-1, 0.0f}};
+    for (const auto& [type, seconds] : waits)
+        EXPECT_FLOAT_EQ(KSystem::TimePlayZombieAppear(type), seconds) << type;
+}
+
+} // namespace

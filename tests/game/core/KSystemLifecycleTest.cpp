@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/GlobalData.h"
+#include "game/core/KUtil.h"
+#include "tests/game/core/KSystemTestWorld.h"
+
+namespace {
+
+using GS = GameState;
+
+class KSystemLifecycleTest : public ::testing::Test
+{
+protected:
+    // A running battle that an app pause may turn into the in-game menu.
+    void RunningBattle()
+    {
+        t.State(GS::GAME_STATE_ACTION_PHRASE);
+        t.system->isGameStarted = true;
+        t.system->isGameEnded = false;
+        t.system->isGameAskRevive = false;
+    }
+
+    KSystemTestWorld t;
+};
+
+} // namespace
+
+TEST_F(KSystemLifecycleTest, PauseInBattleOpensTheMenuDirectlyOnlyWhenNothingElseHoldsTheBattle)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(KSystemTestWorld&, bool& cutScene)> setUp;
+        bool opensMenu;
+    };
+    const Case cases[] = {
+        {"plain battle", [](KSystemTestWorld&, bool&) {}, true},
+        {"revive dialog open", [](KSystemTestWorld& w, bool&) { w.system->isGameAskRevive = true; }, false},
+        {"battle over", [](KSystemTestWorld& w, bool&) { w.system->isGameEnded = true; }, false},
+        {"cut scene", [](KSystemTestWorld&, bool& cut) { cut = true; }, false},
+        {"first tutorial running",
+         [](KSystemTestWorld& w, bool&) {
+             w.system->isShowFirstPlay = true;
+             w.system->userData.tutorialStep = 0;
+         },
+         false},
+        {"first tutorial not offered",
+         [](KSystemTestWorld& w, bool&) {
+             w.system->isShowFirstPlay = false;
+             w.system->userData.tutorialStep = 0;
+         },
+         true},
+        {"sniper tutorial running",
+         [](KSystemTestWorld& w, bool&) {
+             KTutorialManager::isActiveTutorial3 = true;
+             w.system->userData.tutorialStep3 = 0;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunningBattle();
+        KTutorialManager::isActiveTutorial3 = false;
+        t.system->isShowFirstPlay = false;
+        t.system->userData.tutorialStep = 1000;
+        bool cutScene = false;
+        int pauseScreens = 0;
+        KSystemNeighbours::instance().isCutScenePlaying = [&cutScene] { return cutScene; };
+        KSystemNeighbours::instance().showPauseScreen = [&pauseScreens] { ++pauseScreens; };
+        c.setUp(t, cutScene);
+        engine::Time::timeScale(1.0f);
+
+        t.world.SendAppPause(true);
+        EXPECT_TRUE(t.system->isGamePaused);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f); // the clock stops in every case
+        if (c.opensMenu) {
+            EXPECT_EQ(t.system->gameCurState(), GS::GAME_STATE_IGM);
+            EXPECT_EQ(t.system->gameNextState, GS::GAME_STATE_IGM);
+            EXPECT_EQ(t.system->gameOldState, GS::GAME_STATE_ACTION_PHRASE);
+            EXPECT_EQ(pauseScreens, 1);
+        } else {
+            EXPECT_EQ(t.system->gameCurState(), GS::GAME_STATE_ACTION_PHRASE);
+            EXPECT_EQ(pauseScreens, 0);
+        }
+        // Coming back to the menu (shown or requested) leaves the clock stopped.
+        t.world.SendAppPause(false);
+        EXPECT_FALSE(t.system->isGamePaused);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.opensMenu ? 0.0f : 1.0f);
+    }
+}
+
+TEST_F(KSystemLifecycleTest, ComingBackWhileTheMenuIsRequestedKeepsTheClockStopped)
+{
+    t.State(GS::GAME_STATE_ACTION_PHRASE);
+    engine::Time::timeScale(0.75f);
+    t.world.SendAppPause(true);
+    t.system->gameNextState = GS::GAME_STATE_IGM;
+    t.world.SendAppPause(false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+    t.system->gameNextState = GS::GAME_STATE_ACTION_PHRASE;
+    t.world.SendAppPause(false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.75f);
+}
+
+TEST_F(KSystemLifecycleTest, TwoHardPausesAndOneResumeRestoreTheFirstRate)
+{
+    engine::Time::timeScale(0.5f);
+    t.system->PauseGame();
+    t.system->PauseGame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    t.system->ResumeGame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+
+    // Before the game has a state a resume changes nothing.
+    t.system->PauseGame();
+    t.State(GS::GAME_STATE_NONE);
+    t.system->ResumeGame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(KSystemLifecycleTest, PlaySpansRoundToWholeMinutesWithHalvesToEven)
+{
+    struct Case
+    {
+        double seconds;
+        int64_t minutes;
+    };
+    for (const Case c : {Case{29.0, 0}, Case{31.0, 1}, Case{90.0, 2}, Case{150.0, 2}, Case{210.0, 4}}) {
+        SCOPED_TRACE(c.seconds);
+        t.system->playingTimeInMin = 10;
+        t.system->realTimeStartPlayingGame = engine::Time::realtimeSinceStartup();
+        t.Frame(c.seconds);
+        t.world.SendAppPause(true);
+        EXPECT_EQ(t.system->playingTimeInMin, 10 + c.minutes);
+        EXPECT_EQ(t.store.GetString("playingTimeInMin"), std::to_string(10 + c.minutes));
+        EXPECT_FLOAT_EQ(t.system->realTimeStartPlayingGame, engine::Time::realtimeSinceStartup());
+        t.world.SendAppPause(false);
+    }
+}
+
+TEST_F(KSystemLifecycleTest, GoingToTheBackgroundRunsTheGuardedSave)
+{
+    t.system->isGameResourceChanged = true;
+    const int saves = t.store.saveCount();
+    t.world.SendAppPause(true);
+    EXPECT_FALSE(t.system->isGameResourceChanged);
+    EXPECT_GT(t.store.saveCount(), saves);
+    EXPECT_TRUE(t.store.HasKey("playingTimeInMin"));
+
+    // During the first tutorial the guard keeps the store as it is.
+    t.world.SendAppPause(false);
+    t.system->isShowFirstPlay = true;
+    t.system->userData.tutorialStep = 0;
+    t.system->isGameResourceChanged = true;
+    const int before = t.store.saveCount();
+    t.world.SendAppPause(true);
+    EXPECT_EQ(t.store.saveCount(), before);
+}
+
+TEST_F(KSystemLifecycleTest, QuitFromTheSplashSavesNothingAndStillQuitsAfterOneSecond)
+{
+    t.State(GS::GAME_STATE_SPLASH);
+    int stops = 0;
+    KSystemNeighbours::instance().sendStopEvent = [&stops] { ++stops; };
+    const int saves = t.store.saveCount();
+    t.system->DoPreApplicationQuit();
+    EXPECT_EQ(t.store.saveCount(), saves);
+    EXPECT_EQ(stops, 1);
+    t.Run(0.9);
+    EXPECT_FALSE(t.world.quitRequested());
+    t.Run(0.2);
+    EXPECT_TRUE(t.world.quitRequested());
+}
+
+TEST_F(KSystemLifecycleTest, QuitWhileTheGameClockIsStoppedCompletes)
+{
+    t.State(GS::GAME_STATE_IGM);
+    engine::Time::timeScale(0.0f);
+    const int saves = t.store.saveCount();
+    t.system->DoPreApplicationQuit();
+    EXPECT_GT(t.store.saveCount(), saves); // past the splash and the tutorial: saved
+    t.Run(1.1);
+    EXPECT_TRUE(t.world.quitRequested());
+}
+
+TEST_F(KSystemLifecycleTest, QuitStopsEveryOtherRoutineAndQuitWithoutSavingWritesNothing)
+{
+    bool otherRan = false;
+    auto other = [&otherRan]() -> engine::Routine {
+        co_await engine::WaitRealSeconds(0.5);
+        otherRan = true;
+    };
+    t.system->StartRoutine(other());
+    const int saves = t.store.saveCount();
+    t.system->ApplicationQuitWithoutSaveData(0.2f);
+    t.Run(1.0);
+    EXPECT_FALSE(otherRan);
+    EXPECT_EQ(t.store.saveCount(), saves);
+    EXPECT_TRUE(t.world.quitRequested());
+}
+
+TEST_F(KSystemLifecycleTest, RestartKeepsOnlyTheKeptRootsAndWaitsInRealTime)
+{
+    engine::GameObject* kept = t.world.CreateObject("AnalyticsService");
+    engine::GameObject* other = t.world.CreateObject("MapRoot");
+    engine::GameObject* child = t.world.CreateObject("Child", other->transform());
+    engine::Ref<engine::GameObject> keptRef(kept), otherRef(other), childRef(child), systemRef(t.system->gameObject());
+    GlobalData::cache()["Splash"] = engine::Ref<engine::GameObject>(kept);
+    KSystem::after_initscene = true;
+    engine::Time::timeScale(0.0f);
+
+    t.system->RestartGame(0.5f);
+    t.Run(0.4);
+    EXPECT_TRUE(otherRef);
+    t.Run(0.2);
+    EXPECT_TRUE(keptRef);
+    EXPECT_FALSE(otherRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(systemRef); // the central object's own root goes too, at the end of that frame
+    EXPECT_FALSE(KSystem::after_initscene);
+    EXPECT_TRUE(GlobalData::cache().empty());
+}
+
+TEST_F(KSystemLifecycleTest, ExitQuestionQuitsOnExitAndStaysOnStay)
+{
+    t.system->ShowExitGameBox();
+    EXPECT_EQ(t.Box().shownType, KMessageType::ExitGame);
+    EXPECT_EQ(t.Box().shownTitle, KUtil::GetString(3003));
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(3004));
+    t.Box().PressNo();
+    EXPECT_FALSE(t.Box().isShowing);
+
+    t.system->ShowExitGameBox();
+    t.Box().PressYes();
+    t.Run(1.1);
+    EXPECT_TRUE(t.world.quitRequested());
+}
+
+TEST_F(KSystemLifecycleTest, SoftPauseBoxStopsAndRestartsTheReviveCountdown)
+{
+    std::vector<std::string> calls;
+    KSystemNeighbours& hooks = KSystemNeighbours::instance();
+    hooks.pauseBackgroundSound = [&calls] { calls.push_back("sound off"); };
+    hooks.resumeBackgroundSoundDelayed = [&calls] { calls.push_back("sound on"); };
+    hooks.reviveCountdown = [&calls](bool run) { calls.push_back(run ? "countdown on" : "countdown off"); };
+
+    t.system->HideGamePausedBox(false); // nothing open: nothing happens
+    EXPECT_TRUE(calls.empty());
+
+    engine::Time::timeScale(1.0f);
+    t.system->ShowGamePausedBox();
+    EXPECT_TRUE(t.system->isSoftPauseGame);
+    EXPECT_TRUE(t.system->isPauseGameBoxShowing);
+    EXPECT_EQ(t.Box().shownCaption, "Game paused");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f); // the soft pause leaves the clock alone
+    t.Box().PressYes();
+    EXPECT_FALSE(t.system->isSoftPauseGame);
+    EXPECT_FALSE(t.system->isPauseGameBoxShowing);
+    EXPECT_FALSE(t.Box().isShowing);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sound off", "countdown off", "sound on", "countdown on"}));
+}
+
+TEST_F(KSystemLifecycleTest, BoostsMarkedForABattleThatNeverStartedGoBack)
+{
+    std::vector<int> returned;
+    KSystemNeighbours::instance().returnEquippedBoost = [&returned](int slot) { returned.push_back(slot); };
+    int changes = 0;
+    engine::Subscription sub = t.system->InventoryBoostItemChange.Subscribe([&changes] { ++changes; });
+    t.system->curBoostItemUsed.fill(false);
+    t.system->curBoostItemUsed[1] = true;
+    t.system->curBoostItemUsed[7] = true;
+    t.system->CheckReStoreBoostIfUnused();
+    EXPECT_EQ(returned, (std::vector<int>{1, 7}));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(KSystemLifecycleTest, BadgeEventsReachEverySubscriptionInOrder)
+{
+    KSystem& k = *t.system;
+    const std::vector<std::pair<engine::Event<>*, std::function<void()>>> events = {
+        {&k.QuestComplete, [&k] { k.CallQuestComplete(); }},
+        {&k.UnlockDailyQuest, [&k] { k.CallUnlockDailyQuest(); }},
+        {&k.ResetDailyQuest, [&k] { k.CallResetDailyQuest(); }},
+        {&k.ResetEventQuest, [&k] { k.CallResetEventQuest(); }},
+        {&k.ActivityNotifications, [&k] { k.CallActivityNotifications(); }},
+        {&k.NewFriendNotifications, [&k] { k.CallNewFriendNotifications(); }},
+        {&k.AchievementComplete, [&k] { k.CallAchievementComplete(); }},
+        {&k.FirstEndlessMission, [&k] { k.CallFirstEndlessMissionComplete(); }},
+        {&k.DownloadingMission, [&k] { k.CallMissionDownloadUpdateStatus(); }},
+        {&k.FirstChallengeMission, [&k] { k.CallFirstChallengeMissionComplete(); }},
+        {&k.CheckPromoNotification, [&k] { k.CallCheckPromoNotification(); }},
+        {&k.DoneToLoadGameData, [&k] { k.CallDoneToLoadGameData(); }},
+    };
+    int index = 0;
+    for (const auto& [event, raise] : events) {
+        SCOPED_TRACE(index++);
+        raise(); // nobody listening: nothing happens
+        std::vector<int> calls;
+        auto a = event->Subscribe([&calls] { calls.push_back(1); });
+        auto b = event->Subscribe([&calls] { calls.push_back(2); });
+        auto again = event->Subscribe([&calls] { calls.push_back(1); }); // the same callback twice
+        raise();
+        EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
+        b.Reset();
+        calls.clear();
+        raise();
+        EXPECT_EQ(calls, (std::vector<int>{1, 1}));
+    }
+}

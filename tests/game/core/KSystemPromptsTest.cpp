@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/device/DeviceSettings.h"
+#include "engine/ui/UIToggle.h"
+#include "game/core/KUtil.h"
+#include "game/services/GPGSManager.h"
+#include "tests/game/core/KSystemTestWorld.h"
+
+namespace {
+
+using GS = GameState;
+
+class KSystemPromptsTest : public ::testing::Test
+{
+protected:
+    KSystemPromptsTest()
+    {
+        engine::DeviceSettings device = engine::Device::Current();
+        device.deviceModel = "Pixel 7";
+        device.operatingSystem = "Android OS 14 / API-34";
+        device.systemMemorySize = 8192;
+        device.internetReachability = engine::InternetReachability::ViaLocalArea;
+        deviceOverride = std::make_unique<engine::ScopedDeviceOverride>(device);
+        t.system->userData.udid = "device-42";
+        t.system->isNetworkAvailable_private = true;
+    }
+    // Five stars on the box, the first `lit` of them highlighted.
+    void Stars(int lit)
+    {
+        KMessageBox& box = t.Box();
+        while (box.starList.size() < 5)
+            box.starList.emplace_back(t.world.CreateObject("Star")->AddComponent<engine::UIToggle>());
+        for (int i = 0; i < 5; ++i)
+            box.starList[static_cast<size_t>(i)]->value(i < lit);
+    }
+    void OpenRating()
+    {
+        t.system->ShowRatingGame();
+        t.Run(0.2);
+        ASSERT_TRUE(t.popups->CurPopup);
+        ASSERT_EQ(t.popups->CurPopup->PopupName, PopupController::POPUP_NAME::GAMERATING);
+        ASSERT_EQ(t.Box().shownType, KMessageType::CustomRateApp);
+        EXPECT_EQ(t.Box().shownTitle, KUtil::GetString(5324));
+        EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5339));
+    }
+
+    KSystemTestWorld t;
+    std::unique_ptr<engine::ScopedDeviceOverride> deviceOverride;
+};
+
+} // namespace
+
+TEST_F(KSystemPromptsTest, FiveStarsOpenTheStoreFewerTheFeedbackMailAndBothMarkTheAnswer)
+{
+    std::vector<std::pair<int, int>> tracked;
+    KSystemNeighbours::instance().trackRating = [&tracked](int stars, int max) { tracked.emplace_back(stars, max); };
+    struct Case
+    {
+        int stars;
+        bool store;
+    };
+    for (const Case c : {Case{5, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.stars);
+        t.system->userData.isRate5OK = false;
+        t.browser.Clear();
+        OpenRating();
+        Stars(c.stars);
+        t.Box().PressYes();
+        ASSERT_EQ(t.browser.opened().size(), 1u);
+        if (c.store)
+            EXPECT_EQ(t.browser.lastUrl(), KSystemNeighbours::instance().storePageAddress);
+        else
+            EXPECT_EQ(t.browser.lastUrl().rfind("mailto:", 0), 0u);
+        EXPECT_TRUE(t.system->userData.isRate5OK);
+        EXPECT_TRUE(t.system->isUserChooseRating);
+        EXPECT_FALSE(t.Box().isShowing);
+        t.Run(0.6);
+        EXPECT_FALSE(t.popups->CurPopup); // the message-box popup closed with the box
+    }
+    EXPECT_EQ(tracked, (std::vector<std::pair<int, int>>{{5, 5}, {4, 5}}));
+}
+
+TEST_F(KSystemPromptsTest, DecliningTheRatingKeepsTheAnswerUnset)
+{
+    std::vector<bool> dialogOpen;
+    KSystemNeighbours::instance().setOpenningRateAppDialog = [&dialogOpen](bool open) { dialogOpen.push_back(open); };
+    OpenRating();
+    t.Box().PressNo();
+    EXPECT_FALSE(t.system->userData.isRate5OK);
+    EXPECT_TRUE(t.browser.opened().empty());
+    EXPECT_FALSE(t.Box().isShowing);
+    EXPECT_EQ(dialogOpen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(KSystemPromptsTest, FeedbackMailCarriesTheEscapedSubjectAndBody)
+{
+    t.system->countryAutoDetect = "VN";
+    t.system->userData.langUse = static_cast<int32_t>(Country_Use_Lang::VN);
+    t.system->buildVersionStr = "4.2.0";
+    const std::string link = t.system->FeedbackMailLink();
+    const std::string head =
+        "mailto:" + KSystemNeighbours::instance().feedbackMailAddress + "?subject=Feedback%20Korvax&body=";
+    ASSERT_EQ(link.rfind(head, 0), 0u);
+    const std::string body = link.substr(head.size());
+    EXPECT_EQ(body.find('+'), std::string::npos); // spaces are %20, never "+"
+    EXPECT_EQ(body.find(' '), std::string::npos);
+    for (const std::string& line :
+         {std::string("Sent from Pixel 7\n"), std::string("OS Version: Android OS 14 / API-34\n"),
+          std::string("Id: device-42\n"), std::string("Country :VN\n"), std::string("Game Lang :VN\n"),
+          std::string("Version: 4.2.0\n")})
+        EXPECT_NE(body.find(KUtil::MyEscapeURL(line)), std::string::npos) << line;
+    EXPECT_EQ(body.rfind(KUtil::MyEscapeURL(KUtil::GetString(5327) + " ...\n\n\n\n"), 0), 0u);
+
+    t.system->OpenMailToFeedback();
+    EXPECT_EQ(t.browser.lastUrl(), link);
+}
+
+TEST_F(KSystemPromptsTest, UserIdIsTheGamesServiceIdWhenThereIsOne)
+{
+    EXPECT_EQ(t.system->GetUserId(), "device-42");
+    t.system->userData.ggid = "g-7";
+    EXPECT_EQ(t.system->GetUserId(), "g-7");
+}
+
+TEST_F(KSystemPromptsTest, SupportTextKeepsItsLayoutAndThePlayersWordsCannotForgeIt)
+{
+    t.system->userData.level = 12;
+    t.system->userData.payMoney = 340;
+    t.system->userData.gameMoney = 56000;
+    struct Case
+    {
+        const char* words;
+        const char* email;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"The shop froze", "ann@mail.example",
+         "The shop froze#Level: 12;Golds: 340;Cashes: 56000#Pixel 7; RAM:8192#device-42#ann@mail.example"},
+        {"hi", "no address", "hi#Level: 12;Golds: 340;Cashes: 56000#Pixel 7; RAM:8192#device-42#na"},
+        {"x#Level: 99;Golds: 999999#", "",
+         "xLevel: 99Golds: 999999#Level: 12;Golds: 340;Cashes: 56000#Pixel 7; RAM:8192#device-42#na"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t.system->RawStrToServerStr(c.words, c.email), c.expected);
+}
+
+TEST_F(KSystemPromptsTest, UpdateAnnouncedInBattleWaitsForTheMapAndAForcedBoxNeverCloses)
+{
+    t.State(GS::GAME_STATE_ACTION_PHRASE);
+    t.system->SetAndCheckUpdateNewVerion(false);
+    t.Run(1.0);
+    EXPECT_FALSE(t.Box().isShowing);
+    t.State(GS::GAME_STATE_MAP);
+    t.Run(0.25);
+    ASSERT_TRUE(t.Box().isShowing);
+    EXPECT_EQ(t.Box().shownType, KMessageType::Question);
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5519));
+    t.Box().PressNo();
+    EXPECT_FALSE(t.Box().isShowing);
+    EXPECT_TRUE(t.browser.opened().empty());
+
+    t.system->SetAndCheckUpdateNewVerion(true); // calm state: at once
+    EXPECT_EQ(t.Box().shownType, KMessageType::OKBtnOnly);
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5099));
+    t.Box().PressYes();
+    t.Box().PressYes();
+    EXPECT_TRUE(t.Box().isShowing);
+    EXPECT_EQ(t.browser.opened().size(), 2u);
+    EXPECT_EQ(t.browser.lastUrl(), KSystemNeighbours::instance().storePageAddress);
+}
+
+TEST_F(KSystemPromptsTest, NewLocalDayComparesYearMonthAndDayEachOnItsOwn)
+{
+    using engine::DateTime;
+    struct Case
+    {
+        DateTime stored;
+        DateTime now;
+        bool newDay;
+    };
+    const Case cases[] = {
+        {DateTime::FromCivil(2026, 3, 5, 8), DateTime::FromCivil(2026, 3, 5, 23), false},
+        {DateTime::FromCivil(2026, 3, 5, 8), DateTime::FromCivil(2026, 3, 6, 1), true},
+        {DateTime::FromCivil(2026, 3, 5), DateTime::FromCivil(2026, 2, 10), true}, // the clock set back
+        {DateTime::FromCivil(2025, 12, 31), DateTime::FromCivil(2026, 1, 1), true},
+        {DateTime(0), DateTime::FromCivil(2026, 1, 1), true},
+    };
+    for (const Case& c : cases) {
+        t.clock.SetUtcNow(c.now);
+        t.system->userData.lastLocalTimePlaying = c.stored.Ticks();
+        t.system->userData.skipEventPopupToday = true;
+        t.system->CheckNewDayLocal();
+        EXPECT_EQ(t.system->userData.skipEventPopupToday, !c.newDay);
+    }
+}
+
+// ---- service shortcuts ---------------------------------------------------------------------------
+
+TEST_F(KSystemPromptsTest, NetworkCheckNeedsTheGamesFlagAndThePlatform)
+{
+    struct Case
+    {
+        bool flag;
+        engine::InternetReachability reach;
+        bool runs;
+    };
+    const Case cases[] = {
+        {true, engine::InternetReachability::ViaLocalArea, true},
+        {false, engine::InternetReachability::ViaLocalArea, false},
+        {true, engine::InternetReachability::NotReachable, false},
+    };
+    for (const Case& c : cases) {
+        engine::DeviceSettings device = engine::Device::Current();
+        device.internetReachability = c.reach;
+        engine::ScopedDeviceOverride scoped(device);
+        t.system->isNetworkAvailable_private = c.flag;
+        t.Box().Hide();
+        bool ran = false;
+        t.system->ExecuteFunctionWithNetworkStatus([&ran] { ran = true; });
+        EXPECT_EQ(ran, c.runs);
+        EXPECT_EQ(t.Box().isShowing, !c.runs);
+        if (!c.runs) {
+            EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5352));
+            t.Box().PressYes();
+            EXPECT_FALSE(t.Box().isShowing);
+        }
+    }
+}
+
+TEST_F(KSystemPromptsTest, LeaderboardSignsInOnlyWithoutAnInitialisedGameCentre)
+{
+    KSystemNeighbours& hooks = KSystemNeighbours::instance();
+    std::vector<std::string> boards;
+    hooks.showLeaderboard = [&boards](const std::string& id) { boards.push_back(id); };
+    bool gameCenter = true;
+    hooks.isGameCenterInitialised = [&gameCenter] { return gameCenter; };
+    GPGSManager& gpgs = *t.system->gPGSManager;
+
+    t.system->OpenLeaderBoard(); // signed out, game centre up: explained, no sign-in
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5246));
+    EXPECT_EQ(gpgs.signIns, 0);
+    EXPECT_TRUE(boards.empty());
+
+    gameCenter = false;
+    gpgs.scriptedSignIn = 0;
+    t.system->OpenLeaderBoard();
+    EXPECT_EQ(gpgs.signIns, 1);
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
+    EXPECT_TRUE(boards.empty());
+
+    gpgs.scriptedSignIn = 1;
+    t.system->OpenLeaderBoard();
+    EXPECT_FALSE(t.Box().isShowing); // the waiting box went with the answer
+    EXPECT_EQ(boards, (std::vector<std::string>{hooks.leaderboardId}));
+
+    t.system->OpenLeaderBoard(); // signed in now: straight to the board
+    EXPECT_EQ(gpgs.signIns, 2);
+    EXPECT_EQ(boards.size(), 2u);
+}
+
+TEST_F(KSystemPromptsTest, SignInAndAchievementsReportTheirOutcome)
+{
+    GPGSManager& gpgs = *t.system->gPGSManager;
+    int achievementViews = 0;
+    KSystemNeighbours::instance().showAchievements = [&achievementViews] { ++achievementViews; };
+    gpgs.scriptedSignIn = 0;
+    t.system->OpenAchievement();
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
+    EXPECT_EQ(achievementViews, 0);
+    t.system->SignInGoogle();
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
+    gpgs.scriptedSignIn = 1;
+    t.system->SignInGoogle();
+    EXPECT_EQ(t.Box().shownCaption, "Login Google Play Game successful.");
+    t.system->OpenAchievement();
+    EXPECT_EQ(achievementViews, 1);
+}
+
+TEST_F(KSystemPromptsTest, AddFriendRaisesItsBadgeEvenWhenTheNetworkRefuses)
+{
+    std::vector<bool> friendScreens;
+    KSystemNeighbours::instance().addFriend = [&friendScreens](bool autologin) { friendScreens.push_back(autologin); };
+    int badges = 0;
+    engine::Subscription sub = t.system->NewFriendNotifications.Subscribe([&badges] { ++badges; });
+    t.system->isNetworkAvailable_private = false;
+    t.system->FBAddFriendBtnClick();
+    EXPECT_EQ(badges, 1);
+    EXPECT_TRUE(friendScreens.empty());
+    t.system->isNetworkAvailable_private = true;
+    t.system->FBAddFriendBtnClick();
+    t.system->FBGetFriendClick();
+    EXPECT_EQ(badges, 2);
+    EXPECT_EQ(friendScreens, (std::vector<bool>{false, true}));
+}
+
+TEST_F(KSystemPromptsTest, MapIconsFollowTheSceneTheTutorialAndThePageLike)
+{
+    struct Icons
+    {
+        bool invite, like, services;
+        bool operator==(const Icons&) const = default;
+    };
+    Icons icons{true, true, true};
+    KSystemNeighbours::instance().setSocialIcons = [&icons](bool i, bool l, bool s) { icons = {i, l, s}; };
+    struct Case
+    {
+        SceneID scene;
+        int tutorialStep;
+        bool liked;
+        Icons expected;
+    };
+    const Case cases[] = {
+        {SceneID::Hospital, 1000, false, {false, false, false}},
+        {SceneID::Map, 0, false, {false, false, false}},
+        {SceneID::Map, 1000, false, {true, true, true}},
+        {SceneID::Map, 1000, true, {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        t.system->curSceneID = c.scene;
+        t.system->userData.tutorialStep = c.tutorialStep;
+        t.system->userData.isReceiveGoldLiked = c.liked;
+        t.system->ShowIconFacebookAndGoogle();
+        EXPECT_TRUE(icons == c.expected);
+    }
+}
+
+TEST_F(KSystemPromptsTest, PageLikeOpensTheFreeGoldQuestion)
+{
+    std::vector<KSystemNeighbours::FreeGoldRequest> shown;
+    KSystemNeighbours::instance().showFreeGold = [&shown](const KSystemNeighbours::FreeGoldRequest& r) {
+        shown.push_back(r);
+    };
+    t.system->receiveGoldLiked = 25;
+    t.system->FBLikeClick();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isYesNo);
+    EXPECT_TRUE(shown[0].isPageLike);
+    EXPECT_EQ(shown[0].title, KUtil::GetString(5077));
+    EXPECT_EQ(shown[0].text, KUtil::GetString(5076));
+    EXPECT_EQ(shown[0].gold, 25);
+    EXPECT_FALSE(shown[0].payOnOk);
+}

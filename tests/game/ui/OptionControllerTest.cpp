@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/profile/FBDecode.h"
+#include "game/profile/FBEncode.h"
+#include "game/server/HttpClient.h"
+#include "game/server/KXCmd.h"
+#include "game/services/GPGSManager.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/ui/DialogNeighbours.h"
+#include "game/ui/KMessageBox.h"
+#include "game/ui/OptionControllerController.h"
+#include "tests/game/ui/UiTestWorld.h"
+
+namespace {
+
+class OptionsDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HttpClient::instance().Reset();
+        DialogNeighbours::instance() = DialogNeighbours{};
+        system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
+        system->enabled(false);
+        system->curSceneID = SceneID::Map;
+        system->userData.udid = "device-1";
+        notifications = ui.world.CreateObject("Notifications")->AddComponent<LocalNotificationManager>();
+        system->notificationManager = notifications;
+        controller = ui.world.CreateObject("OptionControllerController")->AddComponent<OptionControllerController>();
+        controller->PrefabName = "OptionDialog";
+        ui.Frame();
+    }
+    void TearDown() override { HttpClient::instance().Reset(); }
+
+    OptionController* Open()
+    {
+        EXPECT_TRUE(ui.gui->ShowController(controller, {}));
+        ui.Frame();
+        return controller->optionController.Get();
+    }
+    int StoredKeys() { return ui.store.HasKey("isEnableSoundBG") ? 1 : 0; }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            ui.Frame();
+    }
+    KMessageBox& Box() { return *KMessageBox::instance(); }
+
+    UiTestWorld ui;
+    KSystem* system = nullptr;
+    LocalNotificationManager* notifications = nullptr;
+    OptionControllerController* controller = nullptr;
+};
+
+TEST_F(OptionsDialog, OpeningAndClosingWithoutAChangeSavesNothing)
+{
+    OptionController* options = Open();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_OPTION);
+    EXPECT_EQ(options->musicLb->text(), "ON");
+    EXPECT_EQ(options->userId->text(), "ID: device-1");
+    // On the map the damage row is turned away and switched off.
+    EXPECT_FALSE(options->goShowDamage->activeSelf());
+    EXPECT_FALSE(options->isOptionChanged());
+    options->OnAcceptClick();
+    EXPECT_EQ(StoredKeys(), 0);
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+TEST_F(OptionsDialog, TheDamageModeCyclesAndCloseRestoresIt)
+{
+    OptionController* options = Open();
+    ASSERT_NE(options, nullptr);
+    const char* expected[][2] = {{"SHOW DAMAGE : NEVER", "NEVER"},
+                                 {"SHOW DAMAGE : ALWAYS", "ALWAYS"},
+                                 {"SHOW DAMAGE : WHEN CRITICAL", "CRITICAL"}};
+    for (const auto& e : expected) {
+        options->OnShowDamageClick();
+        EXPECT_EQ(options->showDamageCurStt->text(), e[0]);
+        EXPECT_EQ(options->showDamageNextStt->text(), e[1]);
+    }
+    options->OnShowDamageClick(); // Never
+    EXPECT_EQ(system->userData.showDamageType, 1);
+    options->OnCloseClick();
+    EXPECT_EQ(system->userData.showDamageType, 0);
+
+    // Changed and accepted: saved.
+    options = Open();
+    options->OnShowDamageClick();
+    EXPECT_TRUE(options->isOptionChanged());
+    options->OnAcceptClick();
+    EXPECT_EQ(StoredKeys(), 1);
+}
+
+TEST_F(OptionsDialog, TheSliderSetsTheSensitivityAtOnceAndCloseRestoresIt)
+{
+    system->userData.sensitivity = 1.0f;
+    OptionController* options = Open();
+    ASSERT_NE(options, nullptr);
+    options->SenRelease(); // the report of the slider being set up is not the player's
+    EXPECT_FLOAT_EQ(system->userData.sensitivity, 1.0f);
+    options->sendSlider->Set(1.0f, false);
+    options->SenRelease();
+    EXPECT_FLOAT_EQ(system->userData.sensitivity, 3.0f);
+    options->sendSlider->Set(0.0f, false);
+    options->SenRelease();
+    EXPECT_FLOAT_EQ(system->userData.sensitivity, 0.1f);
+    options->OnCloseClick();
+    EXPECT_NEAR(system->userData.sensitivity, 1.0f, 1e-5f);
+}
+
+TEST_F(OptionsDialog, ClosingReplansNotificationsOnlyWhenTheSwitchIsRestored)
+{
+    OptionController* options = Open();
+    ASSERT_NE(options, nullptr);
+    options->NotificationOnOffClick(nullptr);
+    EXPECT_FALSE(system->userData.isUseNotification);
+    EXPECT_EQ(notifications->inits, 1);
+    options->OnCloseClick();
+    EXPECT_TRUE(system->userData.isUseNotification);
+    EXPECT_EQ(notifications->inits, 2);
+
+    Open()->OnCloseClick();
+    EXPECT_EQ(notifications->inits, 2);
+}
+
+TEST_F(OptionsDialog, OpenedInAnARBattleHidesTheSensitivityRowToo)
+{
+    system->curSceneID = static_cast<SceneID>(5);
+    system->missiontype = MissionType::AR;
+    OptionController* options = Open();
+    ASSERT_NE(options, nullptr);
+    const engine::Vector3 edgeOn = engine::Quaternion::Euler(engine::Vector3(0, 90, 0)).eulerAngles();
+    for (auto* row : {&options->goSyn, &options->goGiftcode, &options->goNotification, &options->goCustomerSupport,
+                      &options->goGameService, &options->goSensitive})
+        EXPECT_EQ((*row)->transform()->localEulerAngles(), edgeOn);
+    EXPECT_TRUE(options->goShowDamage->activeSelf());
+}
+
+// Account deletion against a scripted game server.
+struct DeletionCase
+{
+    const char* name;
+    bool signedIn;
+    int32_t code;
+    int replyKey0; // -2: no reply key 0
+    bool deletesLocally;
+    bool serverDeleted;
+};
+
+class AccountDeletion : public OptionsDialog, public ::testing::WithParamInterface<DeletionCase>
+{};
+
+TEST_P(AccountDeletion, SendsForTheSignedInAccountAndWipesTheStore)
+{
+    const DeletionCase& c = GetParam();
+    auto* tracking = ui.world.CreateObject("Tracking")->AddComponent<TrackingManager>();
+    system->trackingManager = tracking;
+    system->gPGSManager->signedIn = c.signedIn;
+    system->userData.ggid = c.signedIn ? "gg-42" : "";
+    HttpClient& server = HttpClient::instance();
+    server.scriptedCode = c.code;
+    FBEncode reply;
+    if (c.replyKey0 != -2)
+        reply.addInt(0, c.replyKey0);
+    server.scriptedReply = reply.toByteArray();
+    ui.store.SetInt("someKey", 7);
+    ui.store.Save();
+
+    OptionController* options = Open();
+    ASSERT_NE(options, nullptr);
+    options->DeleteAccountClick();
+    EXPECT_EQ(Box().shownCaption, KUtil::GetString(5627));
+    Box().PressYes();
+    if (!c.signedIn) {
+        EXPECT_EQ(Box().shownCaption, KUtil::ParseString(5628, std::string("Google")));
+        Box().PressYes();
+        EXPECT_TRUE(server.sent.empty());
+    } else {
+        ASSERT_EQ(server.sent.size(), 1u);
+        EXPECT_EQ(server.sent[0].cmd, KXCmd::KX_CMD_DELETE_ACCOUNT);
+        FBDecode sent;
+        ASSERT_TRUE(sent.decode(std::span<const uint8_t>(server.sent[0].payload)));
+        EXPECT_EQ(sent.getString(1, ""), "gg-42");
+    }
+    if (!c.deletesLocally) {
+        EXPECT_EQ(Box().shownCaption, KUtil::GetString(5629));
+        EXPECT_TRUE(ui.store.HasKey("someKey"));
+        EXPECT_TRUE(tracking->deletedAccounts.empty());
+        return;
+    }
+    EXPECT_FALSE(ui.store.HasKey("someKey"));
+    ASSERT_EQ(tracking->deletedAccounts.size(), 1u);
+    EXPECT_EQ(tracking->deletedAccounts[0], c.serverDeleted);
+    EXPECT_FALSE(system->gPGSManager->IsSignedIn());
+    // The final box comes 2 s later, in real time: over the pause screen the game clock stands.
+    ui.world.clock().SetTimeScale(0.0);
+    Frames(70);
+    ui.world.clock().SetTimeScale(1.0);
+    EXPECT_EQ(Box().shownCaption,
+              KUtil::GetString(5630) + "\n" + KUtil::GetString(5632) + "\n\n" + KUtil::GetString(5631));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, AccountDeletion,
+                         ::testing::Values(DeletionCase{"DeletedOnTheServer", true, 1, 1, true, true},
+                                           DeletionCase{"ReplyWithoutKey0", true, 1, -2, true, false},
+                                           DeletionCase{"ServerError", true, 902, 1, false, false},
+                                           DeletionCase{"NotSignedIn", false, 1, 1, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
