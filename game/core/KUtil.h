@@ -62,6 +62,9 @@ public:
     // --- texts ---------------------------------------------------------------------------------
     // The text of a resource string in the display language; "E:" + id when neither the built-in
     // table nor its downloaded twin has the id.
+    // The font of the current language: the screen manager's Thai font for Thai, else its default
+    // font; empty when there is no screen manager.
+    static std::string GetCurFontByLang();
     static std::string GetString(int id);
     // The translation of a fixed English label (ConfigLocalizeStatic::GetCurLocalizeText).
     static std::string GetString(const std::string& text, bool forceLang);

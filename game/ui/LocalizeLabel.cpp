@@ -45,14 +45,6 @@ std::string LocalizeLabel::GetLocalizeText(const std::string& curText)
     return KUtil::GetString(curText, false);
 }
 
-std::string LocalizeLabel::GetCurFontByLang()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (!gui)
-        return {};
-    return KUtil::CurrentLanguage() == Country_Use_Lang::TH ? gui->trueTypFontThai : gui->trueTypFont;
-}
-
 bool LocalizeLabel::AlreadyShown(const std::string& value) const
 {
     return value == strCheck && curLang == KUtil::CurrentLanguage();
@@ -63,7 +55,7 @@ void LocalizeLabel::ApplyFontAndSpacing(engine::UILabel& target) const
     const Country_Use_Lang lang = KUtil::CurrentLanguage();
     if ((isCanChangeFont || lang == Country_Use_Lang::TH) && !gameObject()->CompareTag("ignoreFont")) {
         // A screen manager without fonts set in the scene leaves the label's own font.
-        std::string font = GetCurFontByLang();
+        std::string font = KUtil::GetCurFontByLang();
         if (!font.empty())
             target.trueTypeFont(std::move(font));
     }

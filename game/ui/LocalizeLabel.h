@@ -44,8 +44,6 @@ public:
     // An English text in the current language (unchanged before Play, without an entry, or in
     // English).
     static std::string GetLocalizeText(const std::string& curText);
-    // The font of the current language: the Thai font for Thai, else the default font.
-    static std::string GetCurFontByLang();
     // Translates orginalText again in the current language.
     void RefreshLocalize();
     // Puts the component on every label under root (inactive ones too).
