@@ -8,18 +8,12 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "tests/game/core/KSystemFixture.h"
 
 namespace {
 
-class KSystemDefaultsTest : public ::testing::Test
+class KSystemDefaultsTest : public KSystemFixture
 {
-protected:
-    void SetUp() override { system = world.CreateObject("KSystem")->AddComponent<KSystem>(); }
-
-    engine::MemoryKeyValueStore store;
-    engine::ScopedKeyValueStoreOverride storeOverride{store};
-    engine::World world;
-    KSystem* system = nullptr;
 };
 
 TEST_F(KSystemDefaultsTest, NewPlayerGetsTheWholeStartingProfile)

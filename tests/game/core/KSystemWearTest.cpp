@@ -8,18 +8,12 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "tests/game/core/KSystemFixture.h"
 
 namespace {
 
-class KSystemGunWearTest : public ::testing::Test
+class KSystemGunWearTest : public KSystemFixture
 {
-protected:
-    void SetUp() override { system = world.CreateObject("KSystem")->AddComponent<KSystem>(); }
-
-    engine::MemoryKeyValueStore store;
-    engine::ScopedKeyValueStoreOverride storeOverride{store};
-    engine::World world;
-    KSystem* system = nullptr;
 };
 
 // Gun 1 at level 0 wears by "49:100;75:75;99:50;100:25" and cools in 300 s.

@@ -13,6 +13,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/UserData.h"
+#include "tests/game/core/KSystemFixture.h"
 
 namespace {
 
@@ -99,15 +100,8 @@ TEST(UserDataTest, NewRecordHoldsTheValuesOfAPlayerWhoDidNothingYet)
 }
 
 // The central object with the store the profile reads.
-class UserDataWithSystemTest : public ::testing::Test
+class UserDataWithSystemTest : public KSystemFixture
 {
-protected:
-    void SetUp() override { system = world.CreateObject("KSystem")->AddComponent<KSystem>(); }
-
-    engine::MemoryKeyValueStore store;
-    engine::ScopedKeyValueStoreOverride storeOverride{store};
-    engine::World world;
-    KSystem* system = nullptr;
 };
 
 TEST_F(UserDataWithSystemTest, MissionMapIsCreatedOnFirstReadAndThenKept)
