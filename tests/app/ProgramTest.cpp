@@ -27,13 +27,13 @@ TEST(CommandLine, ReadsEveryOption)
 {
     ProgramOptions options;
     const auto result = Parse({"--frames", "120", "--dt", "0.02", "--seed", "18446744073709551615", "--data-dir",
-                               "/tmp/x", "--input", "in.txt", "--log-level", "warning"},
+                               "saves/x", "--input", "in.txt", "--log-level", "warning"},
                               options);
     ASSERT_EQ(result.action, CommandLineResult::Action::Run) << result.message;
     EXPECT_EQ(options.frames, 120);
     EXPECT_DOUBLE_EQ(options.frameSeconds, 0.02);
     EXPECT_EQ(options.seed, UINT64_MAX);
-    EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_EQ(options.dataDir, "saves/x");
     EXPECT_EQ(options.inputFile, "in.txt");
     EXPECT_EQ(options.logLevel, engine::LogLevel::Warning);
 
