@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 
@@ -38,6 +40,11 @@ size_t ParticleSystem::GetParticles(Particle* out, size_t capacity) const
     const size_t n = std::min(capacity, particles_.size());
     std::copy_n(particles_.begin(), n, out);
     return n;
+}
+
+Renderer* ParticleSystem::renderer() const
+{
+    return GetComponent<Renderer>();
 }
 
 void ParticleSystem::OnEnabled()

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Renderer;
+
 // One live particle.
 struct Particle
 {
@@ -40,6 +42,8 @@ public:
     size_t GetParticles(Particle* out, size_t capacity) const;
     // True while it plays or has live particles.
     bool IsAlive() const { return playing_ || !particles_.empty(); }
+    // The renderer that draws its particles: the one on its own object, or nullptr.
+    Renderer* renderer() const;
 
     void OnEnabled() override;
     void FrameUpdate() override;

@@ -1,12 +1,15 @@
 #pragma once
 
-// The tutorial flags the game core reads: while any tutorial runs the back key cannot leave.
+// The tutorial flags the rest of the game reads: while any tutorial runs the back key cannot
+// leave, automatic popups wait and the shop button of the rank-up popup stays hidden.
 class KTutorialManager
 {
 public:
     static inline bool isTutorialPlay = false;
     static inline bool isActiveTutorial2 = false;
     static inline bool isActiveTutorial3 = false;
+    // The tutorial slows the zombies down; new waves wait while it is set.
+    static inline bool isSlowMotion = false;
 
     static bool AnyActive() { return isTutorialPlay || isActiveTutorial2 || isActiveTutorial3; }
 };

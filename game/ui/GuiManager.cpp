@@ -9,9 +9,12 @@
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/GuiNeighbours.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/ManualScale.h"
+#include "game/ui/NewFeaturePopupController.h"
+#include "game/ui/OptionControllerController.h"
 #include "game/ui/UIReplayControl.h"
 #include "game/ui/UIResultControl.h"
 
@@ -331,6 +334,17 @@ void GuiManager::SetLock(bool active)
         lock->SetActiveRecursively(active);
 }
 
+void GuiManager::OnCreated()
+{
+    engine::GameObject* self = gameObject();
+    if (!dialogNotEnoughController)
+        dialogNotEnoughController = self->GetComponentInChildren<DialogNotEnoughController>(true);
+    if (!newFeaturePopupController)
+        newFeaturePopupController = self->GetComponentInChildren<NewFeaturePopupController>(true);
+    if (!optionControllerController)
+        optionControllerController = self->GetComponentInChildren<OptionControllerController>(true);
+}
+
 void GuiManager::OnFirstFrame()
 {
     if (LoadingManager* loading = LoadingManager::instance()) {
@@ -404,6 +418,9 @@ SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiM
                       engine::Field("lockAllControl", &GuiManager::lockAllControl),
                       engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
                       engine::Field("uiResultControl", &GuiManager::uiResultControl),
+                      engine::Field("dialogNotEnoughController", &GuiManager::dialogNotEnoughController),
+                      engine::Field("newFeaturePopupController", &GuiManager::newFeaturePopupController),
+                      engine::Field("optionControllerController", &GuiManager::optionControllerController),
                       engine::Field("manualScale", &GuiManager::manualScale),
                       engine::Field("trueTypFont", &GuiManager::trueTypFont),
                       engine::Field("trueTypFontNonLatinh", &GuiManager::trueTypFontNonLatinh),

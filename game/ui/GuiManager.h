@@ -17,7 +17,10 @@
 #include "game/ui/KMessageBox.h"
 
 class ControlMap2D;
+class DialogNotEnoughController;
 class ManualScale;
+class NewFeaturePopupController;
+class OptionControllerController;
 class UIReplayControl;
 class UIResultControl;
 namespace engine {
@@ -130,6 +133,7 @@ public:
     void LoadingSceneStart();
     void LoadingSceneEnd();
 
+    void OnCreated() override;
     void OnFirstFrame() override;
     void FrameUpdate() override;
 
@@ -149,6 +153,11 @@ public:
     // Controllers set up beside the manager in the scene.
     engine::Ref<UIReplayControl> uiReplayControl;
     engine::Ref<UIResultControl> uiResultControl;
+    // The common dialogs' controllers; the scene may name them, else the manager takes the ones
+    // placed under it when it is created.
+    engine::Ref<DialogNotEnoughController> dialogNotEnoughController;
+    engine::Ref<NewFeaturePopupController> newFeaturePopupController;
+    engine::Ref<OptionControllerController> optionControllerController;
     engine::Ref<ManualScale> manualScale;
     // The fonts the labels take by language (Thai has its own); empty leaves a label's font.
     std::string trueTypFont;

@@ -21,6 +21,7 @@
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/tutorial/TutorialNode.h"
 #include "game/ui/CustomerSupport.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
@@ -142,8 +143,15 @@ void OptionController::OnFirstFrame()
         if (listener) {
             engine::Ref<OptionController> self(this);
             listener->onPress = [self](engine::GameObject*, bool) {
-                if (OptionController* o = self.Get())
-                    ++o->countPress; // the tutorial's slider step moves on from the second
+                OptionController* o = self.Get();
+                if (!o)
+                    return;
+                // Presses and releases both count; the tutorial's slider step moves on from the second.
+                if (++o->countPress < 2)
+                    return;
+                if (engine::UISlider* s = o->sendSlider.Get())
+                    if (TutorialNode* node = s->GetComponent<TutorialNode>())
+                        node->OnClick();
             };
         }
     }

@@ -1,12 +1,16 @@
 #include "game/ui/ZoomSlider.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RefFields.h"
 #include "engine/ui/UILabel.h"
 
 void ZoomSlider::Zoom(bool isZoom)
 {
-    backProgressOrder = isZoom ? 2 : 0;
-    backOrder = isZoom ? 1 : 0;
+    if (engine::Renderer* r = backProgress.Get())
+        r->sortingOrder = isZoom ? 2 : 0;
+    if (engine::Renderer* r = back.Get())
+        r->sortingOrder = isZoom ? 1 : 0;
 }
 
 void ZoomSlider::SetZoomSide(const std::string& text)

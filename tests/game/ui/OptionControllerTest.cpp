@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/analytics/TrackingManager.h"
@@ -11,12 +12,22 @@
 #include "game/server/KXCmd.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/tutorial/TutorialNode.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/OptionControllerController.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
+
+// Counts the uses the dialog reports to the slider's tutorial node.
+class CountingNode : public TutorialNode
+{
+public:
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+};
 
 class OptionsDialog : public ::testing::Test
 {
@@ -214,3 +225,19 @@ INSTANTIATE_TEST_SUITE_P(Server, AccountDeletion,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST_F(OptionsDialog, DuringTheTutorialTheSliderNodeIsUsedFromTheSecondPressEvent)
+{
+    KTutorialManager::isTutorialPlay = true;
+    OptionController* options = Open();
+    KTutorialManager::isTutorialPlay = false;
+    ASSERT_NE(options, nullptr);
+    auto* node = options->sendSlider->gameObject()->AddComponent<CountingNode>();
+    ASSERT_NE(options->uiEventListener.Get(), nullptr);
+    auto& onPress = options->uiEventListener->onPress;
+    onPress(nullptr, true);
+    EXPECT_EQ(node->clicks, 0);
+    onPress(nullptr, false);
+    onPress(nullptr, true);
+    EXPECT_EQ(node->clicks, 2);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
+#include "engine/resources/Resources.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/tutorial/TutorialNode.h"
+
+namespace {
+
+// The first tutorial's table, served as a content bundle would: the node of the options
+// slider (control 30) at step 2 after two uses, and the map drag (control 1) at step 3.
+struct TutorialTable : engine::IResourceProvider
+{
+    std::optional<std::string> Find(std::string_view fileName) override
+    {
+        if (fileName != "ConfigTutorial")
+            return std::nullopt;
+        return std::string("step\tidControl\tuseCount\tdelay\tisPause\tisShowNext\tsideText\tsideFinger\tsideBtnNext\t"
+                           "showNextScene\tisWaitSignalNPC\tstringTip\timage\tdes\n"
+                           "1\t50\t0\t0\t0\t0\tB\tB\tB\t0\t0\t5178\t\tNPC talk\n"
+                           "2\t30\t2\t0\t0\t0\tB\tB\tB\t0\t0\t5179\t\t\n"
+                           "3\t1\t1\t0\t0\t0\tT\tT\tT\t0\t0\t5180\t\t\n");
+    }
+};
+
+class FirstTutorialNode : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ConfigManager::instance().UnloadAllSlots();
+        engine::Resources::AddProvider(table);
+        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+        system->enabled(false);
+    }
+    void TearDown() override
+    {
+        ConfigManager::instance().UnloadAllSlots();
+        engine::Resources::Reset();
+    }
+    TutorialNode* Node(int idControl)
+    {
+        auto* node = world.CreateObject("Node" + std::to_string(idControl))->AddComponent<TutorialNode>();
+        node->idControl = idControl;
+        return node;
+    }
+
+    std::shared_ptr<TutorialTable> table = std::make_shared<TutorialTable>();
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = nullptr;
+};
+
+TEST_F(FirstTutorialNode, UsesCountOnlyOnceItsStepIsReachedWhileItShowsAndNotOnTheDragControl)
+{
+    const struct
+    {
+        const char* name;
+        int idControl;
+        int counter; // the step the saved tutorial has reached
+        bool showing;
+        int counted;
+    } cases[] = {
+        {"step reached, showing", 30, 2, true, 1}, {"past the step, showing", 30, 3, true, 1},
+        {"step not reached yet", 30, 1, true, 0},  {"not showing", 30, 2, false, 0},
+        {"the drag control", 1, 3, true, 0},       {"no row: counted while showing", 77, 1, true, 1},
+    };
+    for (const auto& c : cases) {
+        system->userData.tutorialStep = c.counter;
+        TutorialNode* node = Node(c.idControl);
+        world.Step(1.0 / 30.0); // takes its row
+        node->isShowing = c.showing;
+        node->OnClick();
+        EXPECT_EQ(node->useCount, c.counted) << c.name;
+    }
+}
+
+TEST_F(FirstTutorialNode, TakesItsRowOnlyWhileTheTutorialRunsAndCountsTheToolkitsClicks)
+{
+    system->userData.tutorialStep = 2;
+    TutorialNode* slider = Node(30);
+    world.Step(1.0 / 30.0);
+    ASSERT_TRUE(slider->myconfig);
+    EXPECT_EQ(slider->myconfig->step, 2);
+    EXPECT_EQ(slider->myconfig->useCount, 2);
+    slider->isShowing = true;
+    EXPECT_TRUE(slider->gameObject()->SendMessage("OnClick"));
+    EXPECT_TRUE(slider->gameObject()->SendMessage("OnClick"));
+    EXPECT_EQ(slider->useCount, 2);
+
+    system->userData.tutorialStep = 4; // past the last row: the tutorial is over
+    TutorialNode* late = Node(30);
+    world.Step(1.0 / 30.0);
+    EXPECT_FALSE(late->myconfig);
+}
+
+} // namespace
