@@ -35,6 +35,7 @@ cmake --build "$build" >>"$log" 2>&1 || { cat "$log"; exit 1; }
 targets=(
     "fuzz_fb_decode tests/fixtures/fb -"
     "fuzz_data_table fuzz/seeds/table fuzz/table.dict"
+    "fuzz_profile_blob fuzz/seeds/blob -"
 )
 
 status=0

@@ -308,6 +308,28 @@ void KSystem::LoadMiniEventData(std::string_view name)
 
 // ---- the whole profile ---------------------------------------------------------------------
 
+// --- video-ad counters: six of the seven are kept (the battles since the world-map offer are not)
+void VideoAdsInfo::SaveData(ProfileKeyWriter& w) const
+{
+    w.Int("AI_adsWorldMap", adsWorldMap);
+    w.Int("AI_adsSpin", adsSpin);
+    w.Int("AI_adsReSpawn", adsReSpawn);
+    w.Int("AI_adsDoubReward", adsDoubReward);
+    w.Int("AI_viewAdsCount", viewAdsCount);
+    w.Int("AI_adsFailedBattle", adsFailedBattle);
+}
+
+void VideoAdsInfo::LoadData(ProfileKeyReader& r)
+{
+    r.Int("AI_adsWorldMap", adsWorldMap);
+    r.Int("AI_adsSpin", adsSpin);
+    r.Int("AI_adsReSpawn", adsReSpawn);
+    r.Int("AI_adsDoubReward", adsDoubReward);
+    r.Int("AI_viewAdsCount", viewAdsCount);
+    r.Int("AI_adsFailedBattle", adsFailedBattle);
+}
+// --- end video-ad counters
+
 void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
 {
     UserData& u = k.userData;
@@ -491,7 +513,7 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     w.Text("dailyQuestData", PT::TaskList(u.dailyQuestData, u.dailyQuestClaimedBigReward, u.dailyQuestNewFeature));
     w.Text("lootBoxData", PT::LootBoxes(u.lootboxs));
     WriteEventTasksAndMiniEvent(k, w);
-    w.Int("AI_adsWorldMap", u.dicVideoAdsInfo.viewAdsWorldMapCount);
+    u.dicVideoAdsInfo.SaveData(w);
     w.Bool("IsNewAdsWordMap", u.isNewAdsWordMap);
     w.Int("IntersAmountOfDay", u.intersAmountOfDay);
     w.Text("abTesting_ddsdk_user_id", u.abTesting_ddsdk_user_id);
@@ -784,7 +806,7 @@ int ReadProfileKeys(KSystem& k)
         }))
         k.DicMissionChange.Invoke();
     r.Read("lootBoxData", [&] { u.lootboxs = PT::ParseLootBoxes(text("lootBoxData")); });
-    r.Int("AI_adsWorldMap", u.dicVideoAdsInfo.viewAdsWorldMapCount);
+    u.dicVideoAdsInfo.LoadData(r);
     u.isNewAdsWordMap = true;
     r.Bool("IsNewAdsWordMap", u.isNewAdsWordMap);
     r.Int("IntersAmountOfDay", u.intersAmountOfDay);

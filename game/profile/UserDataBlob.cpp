@@ -3,14 +3,13 @@
 #include <exception>
 #include <functional>
 
-#include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
-#include "game/core/KSystem.h"
 #include "game/core/KSystemSaveKeys.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KXKeys.h"
+#include "game/profile/ProfileBlobLinks.h"
 #include "game/profile/ProfileText.h"
 #include "game/profile/UserData.h"
 #include "game/server/ServerConfigManager.h"
@@ -30,6 +29,9 @@ template <class F> Bytes Message(F fill)
     return e.toByteArray();
 }
 
+// The loop bindings handed to Message are named in its lambdas' capture lists: clang before 16
+// cannot capture a structured binding, and the fuzz build uses clang.
+
 // A collection: its count, then one nested message per element from `firstKey`. More elements
 // than fit below the next collection's keys would collide with it: those are left out.
 void PutCollection(FBEncode& en, int32_t countKey, int32_t firstKey, std::vector<Bytes> items, const char* name)
@@ -48,7 +50,7 @@ template <class Map> std::vector<Bytes> IntPairs(const Map& map)
 {
     std::vector<Bytes> items;
     for (const auto& [k, v] : map)
-        items.push_back(Message([&](FBEncode& e) {
+        items.push_back(Message([&, &k = k, &v = v](FBEncode& e) {
             e.addInt(0, static_cast<int32_t>(k));
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int64_t>)
                 e.addLong(1, v);
@@ -85,13 +87,13 @@ void PutRecommend(FBEncode& en, int32_t countKey, int32_t innerCountKey, const P
     for (const auto& [family, inner] : map) {
         std::vector<Bytes> innerItems;
         for (const auto& [offer, packs] : inner)
-            innerItems.push_back(Message([&](FBEncode& e) {
+            innerItems.push_back(Message([&, &offer = offer, &packs = packs](FBEncode& e) {
                 e.addInt(0, offer);
                 e.addArrayInt(1, packs);
             }));
         const Bytes innerBytes = Message(
             [&](FBEncode& e) { PutCollection(e, innerCountKey, innerCountKey + 2, std::move(innerItems), name); });
-        items.push_back(Message([&](FBEncode& e) {
+        items.push_back(Message([&, &family = family](FBEncode& e) {
             e.addInt(0, family);
             e.addBinary(1, innerBytes);
         }));
@@ -183,17 +185,7 @@ std::vector<std::string> TextList(const FBDecode& de, int32_t key)
     return values ? *values : std::vector<std::string>{};
 }
 
-// What the read leaves for the central object, applied only once the whole blob has read.
-struct CentralEffects
-{
-    std::optional<int32_t> level;
-    int64_t lastplayinglocaltime = -1;
-    std::optional<int32_t> playingSession;
-    std::optional<int32_t> curPromoRepeat;
-    bool firstPurchaseSignal = false;
-};
-
-bool ReadBlob(UserData& u, const FBDecode& de, CentralEffects& central)
+bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
 {
     bool whole = true;
     const auto coll = [&](int32_t countKey, int32_t firstKey, const std::function<void(const FBDecode&)>& each) {
@@ -472,8 +464,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, CentralEffects& central)
             value = static_cast<int32_t>(std::get<int64_t>(*v));
         u.gunSkinInfo[e.getString(0, "")] = value;
     });
-    KSystem* system = KSystem::instance();
-    u.gunSkinData = system ? system->InitDefaultGunSkin() : std::map<std::string, SkinData>{};
+    u.gunSkinData = ProfileBlobLinks::DefaultGunSkins();
     coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, [&](const FBDecode& e) {
         SkinData skin(e.getInt(1, -1));
         skin.CurrentIndex = e.getInt(2, -1);
@@ -571,7 +562,6 @@ bool ReadBlob(UserData& u, const FBDecode& de, CentralEffects& central)
 
 std::vector<uint8_t> UserData::ToBinayData()
 {
-    const KSystem* system = KSystem::instance();
     FBEncode en;
     en.addString(K::KX_USERDATA_KEY_UDID, udid);
     en.addString(K::KX_USERDATA_KEY_FBID, fbid);
@@ -601,7 +591,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     {
         std::vector<Bytes> items;
         for (const auto& [id, a] : armor)
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &id = id, &a = a](FBEncode& e) {
                 e.addInt(K::KX_KEY_ARMOR_KEY, id);
                 e.addInt(K::KX_KEY_ARMOR_LEVEL, a.level);
                 e.addInt(K::KX_KEY_ARMOR_DURABILITY, a.durability);
@@ -617,7 +607,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     {
         std::vector<Bytes> items;
         for (const auto& [position, info] : dicMission())
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &position = position, &info = info](FBEncode& e) {
                 e.addInt(K::KX_KEY_DICMISSION_KEY, position);
                 e.addInt(K::KX_KEY_DICMISSION_BATTLE_INFO_ID, info.battleInfoID);
                 e.addInt(K::KX_KEY_DICMISSION_ICON_ID, info.iconID);
@@ -641,8 +631,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     en.addBoolean(K::KX_USERDATA_KEY_IS_GET_3DAYS_REWARD, isGet3DayOffReward);
     en.addBoolean(K::KX_USERDATA_KEY_IS_GET_7DAYS_REWARD, isGet7DayOffReward);
     en.addBoolean(K::KX_USERDATA_KEY_IS_GET_14DAYS_REWARD, isGet14DayOffReward);
-    en.addLong(K::KX_USERDATA_KEY_LAST_LOCAL_TIME_PLAYING,
-               system ? system->lastplayinglocaltime : lastLocalTimePlaying);
+    en.addLong(K::KX_USERDATA_KEY_LAST_LOCAL_TIME_PLAYING, ProfileBlobLinks::LastPlayingTime(*this));
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH, inventoryBoostItem, "inventoryBoostItem");
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH, inventoryBoostItemTrialReason,
                 "inventoryBoostItemTrialReason");
@@ -652,7 +641,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     {
         std::vector<Bytes> items;
         for (const auto& [name, count] : eventItems)
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &name = name, &count = count](FBEncode& e) {
                 e.addString(0, name);
                 e.addInt(1, count);
             }));
@@ -670,7 +659,7 @@ std::vector<uint8_t> UserData::ToBinayData()
         std::vector<Bytes> items;
         if (questMissionData)
             for (const auto& [id, q] : *questMissionData)
-                items.push_back(Message([&](FBEncode& e) {
+                items.push_back(Message([&, &id = id, &q = q](FBEncode& e) {
                     e.addInt(0, id);
                     e.addInt(1, q.questId);
                     e.addInt(2, q.questType);
@@ -739,7 +728,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     {
         std::vector<Bytes> items;
         for (const auto& [gun, values] : EndlessGunUsed_v2)
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &gun = gun, &values = values](FBEncode& e) {
                 e.addInt(0, gun);
                 e.addArrayInt(1, values);
             }));
@@ -781,7 +770,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     {
         std::vector<Bytes> items;
         for (const auto& [name, value] : gunSkinInfo)
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &name = name, &value = value](FBEncode& e) {
                 e.addString(0, name);
                 e.addLong(1, value);
             }));
@@ -791,13 +780,13 @@ std::vector<uint8_t> UserData::ToBinayData()
     {
         std::vector<Bytes> items;
         for (const auto& [name, skin] : gunSkinData)
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &name = name, &skin = skin](FBEncode& e) {
                 e.addString(0, name);
                 e.addInt(1, skin.GunID);
                 e.addInt(2, skin.CurrentIndex);
                 std::vector<Bytes> parts;
                 for (const auto& [index, count] : skin.PartInfo)
-                    parts.push_back(Message([&](FBEncode& p) {
+                    parts.push_back(Message([&, &index = index, &count = count](FBEncode& p) {
                         p.addInt(0, index);
                         p.addInt(1, count);
                     }));
@@ -824,7 +813,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     {
         std::vector<Bytes> items;
         for (const auto& [gun, state] : inventoryOverHeat)
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &gun = gun, &state = state](FBEncode& e) {
                 e.addInt(0, gun);
                 e.addString(1, state);
             }));
@@ -834,13 +823,13 @@ std::vector<uint8_t> UserData::ToBinayData()
     en.addInt(K::KX_USERDATA_KEY_MONEY_GAME_REWARD_LIMMIT, moneyGameRewardLimit);
     en.addInt(K::KX_USERDATA_KEY_NEW_USER_VERSION, newUserVersion);
     en.addString(K::KX_USERDATA_KEY_FIRST_START_TIME, std::to_string(firstStartTime));
-    en.addInt(K::KX_USERDATA_KEY_PLAYING_SESSION, system ? system->playingSession : 0);
+    en.addInt(K::KX_USERDATA_KEY_PLAYING_SESSION, ProfileBlobLinks::PlayingSession());
     en.addString(K::KX_USERDATA_KEY_AB_TESTING_TYPE, abTestingManager.GetContentData());
     en.addString(K::KX_USERDATA_KEY_AB_TESTING_DDSDK_USER_ID, abTesting_ddsdk_user_id);
     {
         std::vector<Bytes> items;
         for (const auto& [name, variant] : firebaseAbTestingInfo)
-            items.push_back(Message([&](FBEncode& e) {
+            items.push_back(Message([&, &name = name, &variant = variant](FBEncode& e) {
                 e.addString(0, name);
                 e.addString(1, variant);
             }));
@@ -900,28 +889,13 @@ bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
     // Read into a copy and take it only when the whole blob read: a damaged reply must not empty
     // the player's only other copy of their progress.
     UserData read = *this;
-    CentralEffects central;
+    ProfileBlobEffects central;
     if (!ReadBlob(read, de, central)) {
         engine::Log::Error("profile blob: the server copy has missing or damaged elements; the profile is kept");
         return false;
     }
     *this = std::move(read);
-    KSystem* system = KSystem::instance();
-    const bool isCentral = system && &system->userData == this;
-    if (central.curPromoRepeat)
-        curPromoRepeat(*central.curPromoRepeat);
-    if (central.firstPurchaseSignal)
-        engine::KeyValueStore::Current().SetInt("alreadyFirstSignalPurchase", 1);
-    if (isCentral) {
-        if (central.level)
-            system->level(*central.level);
-        system->lastplayinglocaltime = central.lastplayinglocaltime;
-        if (central.playingSession && *central.playingSession > system->playingSession)
-            system->playingSession = *central.playingSession;
-        system->LoadBoostItemToTracker("Cloud");
-    } else if (central.level) {
-        level = *central.level;
-    }
+    ProfileBlobLinks::Apply(*this, central);
     return true;
 }
 

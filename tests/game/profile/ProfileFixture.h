@@ -172,7 +172,7 @@ inline void Fill(KSystem& k)
     u.newUserVersion = 8;
     u.firstStartTime = 638300000000000000;
     u.moneyGameRewardLimit = 5000;
-    u.dicVideoAdsInfo.viewAdsWorldMapCount = 6;
+    u.dicVideoAdsInfo = VideoAdsInfo{6, 5, 4, 3, 2, 9, 21}; // the battles since the map offer (9) are not kept
     u.isNewAdsWordMap = false;
     u.intersAmountOfDay = 7;
     u.abTestingManager.LoadFromRawData("{\"g\":1}");
