@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,39 @@ void SaveProfile(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveProfile)->Arg(10)->Arg(215)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// What the game's save does: every one of `range(0)` keys written again, only one of them with
+// a new value.
+void SaveProfileOneChanged(benchmark::State& state)
+{
+    const auto folder = TempFolder();
+    auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db");
+    if (!store) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    const int keys = static_cast<int>(state.range(0));
+    std::vector<std::string> names, texts;
+    for (int i = 0; i < keys; ++i) {
+        names.push_back(fmt::format("key{}", i));
+        texts.push_back(fmt::format("value {} of the profile", i));
+    }
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < keys; ++i) {
+            if (i == 0)
+                store->SetInt(names[0], round);
+            else
+                store->SetString(names[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
+        }
+        if (!store->Save())
+            state.SkipWithError("save failed");
+    }
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveProfileOneChanged)->Arg(215)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void ReadInt(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 // FBEncode/FBDecode on a profile-sized message (220 top-level keys of ints, longs, floats,
 // booleans, texts, arrays, nested records, arrays of records and byte strings), against protobuf
 // encoding and decoding the same content. At the end the FB/protobuf time ratios are printed.
+// The same comparison on the real, full profile blob is in bench/profile (profile_bench).
 //
 //     bench_fb [--benchmark_filter=...]
 #include <benchmark/benchmark.h>

@@ -1,16 +1,22 @@
 // The profile's local save and its server copy, on a full profile (every collection filled):
 //   SaveGameLocal (every key written into the SQLite store, one transaction) against a bare
 //   SQLite transaction upserting the same rows with a prepared statement;
-//   ToBinayData and ToThisByBinaryData of the profile blob (FBEncode / FBDecode underneath).
+//   ToBinayData and ToThisByBinaryData of the profile blob (FBEncode / FBDecode underneath);
+//   FBEncode/FBDecode against protobuf writing and reading the same keys and values (when
+//   protobuf is installed).
 // The ratios are printed at the end.
 //
 //     profile_bench [--benchmark_filter=...]
+//     profile_bench --dump-blob=FILE      (the blob, for gen_blob.py)
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <span>
+#include <string_view>
 #include <unistd.h>
 
 #include "engine/core/Core.h"
@@ -18,7 +24,12 @@
 #include "engine/kvstore/SqliteKeyValueStore.h"
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
+#include "game/profile/FBEncode.h"
 #include "tests/game/profile/ProfileFixture.h"
+
+#ifdef SP_BENCH_PROTOBUF
+#include "BlobProfile.pb.h"
+#endif
 
 namespace {
 
@@ -56,14 +67,24 @@ void SaveGameLocal(benchmark::State& state)
 {
     const auto folder = TempFolder();
     auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db");
-    engine::ScopedKeyValueStoreOverride use(*store);
-    Game game;
-    int32_t round = 0;
-    for (auto _ : state) {
-        // A changed profile, as after a battle: every key is written, most unchanged.
-        game.system->userData.gameMoney = ++round;
-        benchmark::DoNotOptimize(game.system->SaveGameLocal());
+    if (!store) {
+        state.SkipWithError("cannot open the store");
+        return;
     }
+    {
+        engine::ScopedKeyValueStoreOverride use(*store);
+        Game game;
+        int32_t round = 0;
+        for (auto _ : state) {
+            // A changed profile, as after a battle: every key is written, most unchanged.
+            game.system->userData.gameMoney = ++round;
+            if (!game.system->SaveGameLocal()) {
+                state.SkipWithError("the save failed");
+                break;
+            }
+        }
+    }
+    store.reset();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveGameLocal)->Unit(benchmark::kMillisecond);
@@ -82,7 +103,10 @@ void SaveGameLocalInMemory(benchmark::State& state)
 }
 BENCHMARK(SaveGameLocalInMemory)->Unit(benchmark::kMillisecond);
 
-// The rows SaveGameLocal writes, written with SQLite alone in one transaction.
+// The rows SaveGameLocal writes, written with SQLite alone in one transaction: the same file
+// settings (rollback journal, synchronous=FULL), the same table, and the same change per round
+// (the money, which the profile keeps as text), so both commits carry the same dirty pages and
+// the same flushes. Rows whose value did not change cost SQLite no page write in either.
 void BareSqliteTransaction(benchmark::State& state)
 {
     Game game;
@@ -91,39 +115,53 @@ void BareSqliteTransaction(benchmark::State& state)
         engine::ScopedKeyValueStoreOverride use(rows);
         game.system->SaveGameLocal();
     }
+    if (!rows.values().contains("gameMoney")) {
+        state.SkipWithError("the profile writes no gameMoney key");
+        return;
+    }
     const auto folder = TempFolder();
     sqlite3* db = nullptr;
-    sqlite3_open((folder / "bare.db").c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
-                 "CREATE TABLE settings(key TEXT PRIMARY KEY, type INTEGER, value)",
-                 nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                       -1, &upsert, nullptr);
+    const bool opened =
+        sqlite3_open((folder / "bare.db").c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
+                     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                     nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &upsert, nullptr) == SQLITE_OK;
+    if (!opened)
+        state.SkipWithError("cannot set up the bare database");
     int32_t round = 0;
+    std::string money;
+    bool ok = opened;
     for (auto _ : state) {
+        if (!ok)
+            break;
         ++round;
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
         for (const auto& [key, value] : rows.values()) {
+            const bool isMoney = key == "gameMoney";
             sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (const int32_t* i = std::get_if<int32_t>(&value)) {
                 sqlite3_bind_int(upsert, 2, 0);
-                sqlite3_bind_int(upsert, 3, key == "gameMoney" ? round : *i);
+                sqlite3_bind_int(upsert, 3, isMoney ? round : *i);
             } else if (const float* f = std::get_if<float>(&value)) {
                 sqlite3_bind_int(upsert, 2, 1);
                 sqlite3_bind_double(upsert, 3, *f);
             } else {
-                const std::string& s = std::get<std::string>(value);
+                const std::string& s = isMoney ? (money = std::to_string(round)) : std::get<std::string>(value);
                 sqlite3_bind_int(upsert, 2, 2);
                 sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
             }
-            sqlite3_step(upsert);
+            ok = sqlite3_step(upsert) == SQLITE_DONE && ok;
             sqlite3_reset(upsert);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+        if (!ok)
+            state.SkipWithError(sqlite3_errmsg(db));
     }
     sqlite3_finalize(upsert);
     sqlite3_close(db);
@@ -171,15 +209,188 @@ void BlobRead(benchmark::State& state)
 }
 BENCHMARK(BlobRead)->Unit(benchmark::kMicrosecond);
 
+// ---- the blob against protobuf ---------------------------------------------------------------
+// Both codecs write and read the same values: the full profile's blob decoded once into plain
+// members laid out like the blob (BlobCodec.inc, generated by gen_blob.py from this very blob),
+// which the generated FB writer must turn back into the blob byte for byte.
+
+#include "BlobCodec.inc"
+
+struct FullBlob
+{
+    std::vector<uint8_t> bytes;
+    Blob values;
+    bool layoutMatches = false;
+};
+
+const FullBlob& TheBlob()
+{
+    static const FullBlob blob = [] {
+        FullBlob b;
+        engine::MemoryKeyValueStore store;
+        engine::ScopedKeyValueStoreOverride use(store);
+        Game game;
+        b.bytes = game.system->userData.ToBinayData();
+        FBDecode de;
+        if (de.decode(b.bytes) && DecodeFB(de, b.values)) {
+            FBEncode en;
+            EncodeFB(en, b.values);
+            b.layoutMatches = en.toByteArray() == b.bytes;
+        }
+        if (!b.layoutMatches)
+            std::fprintf(stderr, "the blob's layout is not the generated one: run gen_blob.py again\n");
+        return b;
+    }();
+    return blob;
+}
+
+bool LayoutMatches(benchmark::State& state)
+{
+    if (TheBlob().layoutMatches)
+        return true;
+    state.SkipWithError("the blob's layout changed: run bench/profile/gen_blob.py");
+    return false;
+}
+
+// The whole blob decoded, every nested message included (protobuf parses them all as well).
+struct DecodedTree
+{
+    FBDecode message;
+    std::vector<DecodedTree> nested;
+};
+
+bool DecodeTree(std::span<const uint8_t> bytes, DecodedTree& tree)
+{
+    if (!tree.message.decode(bytes))
+        return false;
+    tree.nested.reserve(
+        static_cast<std::size_t>(std::ranges::count_if(tree.message.entries(), [](const FBDecode::Entry& entry) {
+            return std::holds_alternative<std::vector<uint8_t>>(entry.value);
+        })));
+    for (const FBDecode::Entry& entry : tree.message.entries())
+        if (const auto* inner = std::get_if<std::vector<uint8_t>>(&entry.value)) {
+            tree.nested.emplace_back();
+            if (!DecodeTree(*inner, tree.nested.back()))
+                return false;
+        }
+    return true;
+}
+
+void BlobFB_Encode(benchmark::State& state)
+{
+    if (!LayoutMatches(state))
+        return;
+    const Blob& values = TheBlob().values;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        FBEncode en;
+        EncodeFB(en, values);
+        const std::vector<uint8_t> out = en.toByteArray();
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BlobFB_Encode)->Unit(benchmark::kMicrosecond);
+
+void BlobFB_Decode(benchmark::State& state)
+{
+    const std::vector<uint8_t>& bytes = TheBlob().bytes;
+    for (auto _ : state) {
+        DecodedTree tree;
+        if (!DecodeTree(bytes, tree))
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(tree.nested.data());
+    }
+}
+BENCHMARK(BlobFB_Decode)->Unit(benchmark::kMicrosecond);
+
+void BlobFB_DecodeAndRead(benchmark::State& state)
+{
+    if (!LayoutMatches(state))
+        return;
+    const std::vector<uint8_t>& bytes = TheBlob().bytes;
+    Blob values = TheBlob().values; // sized like the profile; the reads overwrite it
+    for (auto _ : state) {
+        FBDecode de;
+        if (!de.decode(bytes) || !DecodeFB(de, values))
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(values.k6);
+    }
+}
+BENCHMARK(BlobFB_DecodeAndRead)->Unit(benchmark::kMicrosecond);
+
+#ifdef SP_BENCH_PROTOBUF
+void BlobProto_Encode(benchmark::State& state)
+{
+    if (!LayoutMatches(state))
+        return;
+    const Blob& values = TheBlob().values;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        benchblob::Blob p;
+        FillProto(p, values);
+        const std::string out = p.SerializeAsString();
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BlobProto_Encode)->Unit(benchmark::kMicrosecond);
+
+std::string ProtoBytes()
+{
+    benchblob::Blob p;
+    FillProto(p, TheBlob().values);
+    return p.SerializeAsString();
+}
+
+void BlobProto_Decode(benchmark::State& state)
+{
+    if (!LayoutMatches(state))
+        return;
+    const std::string bytes = ProtoBytes();
+    for (auto _ : state) {
+        benchblob::Blob p;
+        if (!p.ParseFromString(bytes))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(p.k6());
+    }
+}
+BENCHMARK(BlobProto_Decode)->Unit(benchmark::kMicrosecond);
+
+void BlobProto_DecodeAndRead(benchmark::State& state)
+{
+    if (!LayoutMatches(state))
+        return;
+    const std::string bytes = ProtoBytes();
+    Blob values = TheBlob().values;
+    for (auto _ : state) {
+        benchblob::Blob p;
+        if (!p.ParseFromString(bytes))
+            state.SkipWithError("parse failed");
+        ReadProto(p, values);
+        benchmark::DoNotOptimize(values.k6);
+    }
+}
+BENCHMARK(BlobProto_DecodeAndRead)->Unit(benchmark::kMicrosecond);
+#endif
+
 // Keeps the real time per iteration of every run, for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            g_nsPerOp[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1e3);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            // With repetitions the fastest one counts: the others lost time to the machine.
+            const double ns = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1e3);
+            auto [it, fresh] = g_nsPerOp.try_emplace(run.run_name.function_name, ns);
+            if (!fresh)
+                it->second = std::min(it->second, ns);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -188,6 +399,21 @@ public:
 
 int main(int argc, char** argv)
 {
+    // --dump-blob=FILE writes the full profile's blob and stops: gen_blob.py reads its layout.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--dump-blob=")) {
+            engine::MemoryKeyValueStore store;
+            engine::ScopedKeyValueStoreOverride use(store);
+            Game game;
+            const std::vector<uint8_t> blob = game.system->userData.ToBinayData();
+            std::FILE* out = std::fopen(std::string(arg.substr(12)).c_str(), "wb");
+            const bool written = out && std::fwrite(blob.data(), 1, blob.size(), out) == blob.size();
+            if (out)
+                std::fclose(out);
+            return written ? 0 : 1;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -198,6 +424,14 @@ int main(int argc, char** argv)
     };
     ratio("SaveGameLocal", "BareSqliteTransaction");
     ratio("SaveGameLocalInMemory", "BareSqliteTransaction");
+    // The codecs on the same values (FB decode: the blob and every nested message in it, as
+    // protobuf parses them all), then the game's own writer and reader of the blob. BlobDecode
+    // reads the top level only, leaving the collections' elements as bytes: no ratio for it.
+    ratio("BlobFB_Encode", "BlobProto_Encode");
+    ratio("BlobFB_Decode", "BlobProto_Decode");
+    ratio("BlobFB_DecodeAndRead", "BlobProto_DecodeAndRead");
+    ratio("BlobEncode", "BlobProto_Encode");
+    ratio("BlobRead", "BlobProto_DecodeAndRead");
     benchmark::Shutdown();
     return 0;
 }

@@ -29,9 +29,11 @@ struct StatementReset
     }
 };
 
+// The text is not copied: it must stay alive and unchanged until the statement is reset (the
+// save binds keys and values that live in the store's own map, and resets after each row).
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text)
 {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column)
@@ -110,7 +112,13 @@ bool SqliteKeyValueStore::Initialise(const std::filesystem::path& file, const Op
         }
         return true;
     };
-    if (!prepare("INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", upsert_) ||
+    // An upsert rather than INSERT OR REPLACE: a replace deletes and re-inserts every row it
+    // touches, so a save of the whole profile rewrote every page of the table and its key index
+    // (and journalled them) even when a single value had changed. Updating in place lets SQLite
+    // leave a row whose value is the same untouched, and the pages that hold only such rows.
+    if (!prepare("INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                 upsert_) ||
         !prepare("DELETE FROM settings WHERE key = ?1", remove_) || !prepare("DELETE FROM settings", removeAll_))
         return false;
     return LoadAll(error);

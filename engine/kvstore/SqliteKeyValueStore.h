@@ -18,7 +18,9 @@ namespace engine {
 //
 // Every saved value is read into memory when the file is opened; reads and writes then work on
 // memory, and `Save` writes what changed since the last save in ONE transaction. A crash or a
-// kill before the commit leaves the file as it was after the previous save, never a mix.
+// kill before the commit leaves the file as it was after the previous save, never a mix. A key
+// set again to the value it holds is written as well, but updated in place: its page is not
+// rewritten, so a save of the whole profile costs the pages of the values that really changed.
 //
 // The file uses SQLite's rollback journal (journal_mode=DELETE) with synchronous=FULL rather
 // than write-ahead logging: there is one writer and one connection, saves are rare (scene

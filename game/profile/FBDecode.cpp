@@ -34,6 +34,29 @@ void LogFailure(std::string_view why)
     CDebug::LogR(why);
 }
 
+// An unused slot of the hash index.
+constexpr uint32_t EMPTY_SLOT = 0xFFFFFFFFu;
+
+// Where a key's probe starts in a hash index of mask + 1 slots (Fibonacci hashing: the high
+// bits of the product mix every bit of the key, and keys are mostly small and dense).
+std::size_t HashSlot(int32_t key, std::size_t mask)
+{
+    const uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 32) & mask;
+}
+
+// Entries to make room for before decoding `bytes` bytes, so that the map is allocated once.
+// An entry takes at least two bytes (tag and key): a small message, such as one element of a
+// profile collection (two entries in ten bytes or so), gets room for all it can hold. A larger
+// one averages about ten bytes an entry in a profile (a couple of hundred entries); the guess is
+// bounded, so that a long reply of a few big entries does not reserve for nothing.
+std::size_t ReserveFor(std::size_t bytes)
+{
+    if (bytes <= 64)
+        return bytes / 2 + 1;
+    return std::min<std::size_t>(bytes / 8 + 1, 1024);
+}
+
 } // namespace
 
 FBDecode::FBDecode() = default;
@@ -44,9 +67,7 @@ FBDecode& FBDecode::operator=(FBDecode&&) noexcept = default;
 bool FBDecode::decode(std::span<const uint8_t> data)
 {
     FBReader reader(data);
-    // A profile-sized message holds a couple of hundred entries, most of them a few bytes long;
-    // reserving for that up front saves the map's regrowth, and the data bounds the guess.
-    map.reserve(map.size() + std::min<std::size_t>(data.size() / 16 + 1, 512));
+    map.reserve(map.size() + ReserveFor(data.size()));
     return decodeTop(reader);
 }
 
@@ -79,6 +100,7 @@ void FBDecode::Clear()
 {
     map.clear();
     index.clear();
+    hashed = false;
     ascending = true;
     error = {};
 }
@@ -105,6 +127,7 @@ bool FBDecode::decodeEntries(FBReader& reader)
 bool FBDecode::finish(FBReader& reader)
 {
     index.clear();
+    hashed = false;
     if (ascending)
         return true; // strictly ascending keys cannot repeat
     const std::size_t n = map.size();
@@ -115,6 +138,40 @@ bool FBDecode::finish(FBReader& reader)
                     return reader.fail("Duplicate key");
         return true;
     }
+    // A hash table at most half full: built in one pass, it finds a duplicate on the way, and
+    // answers a look-up in a probe or two (a profile blob is read by a few hundred look-ups).
+    std::size_t slots = 16;
+    while (slots < 2 * n)
+        slots <<= 1;
+    index.assign(slots, {0, EMPTY_SLOT});
+    const std::size_t mask = slots - 1;
+    // Keys made to collide would make the table quadratic: past this many probes the sorted
+    // index takes over, which costs n log n whatever the keys.
+    std::size_t probesLeft = 8 * n;
+    bool collided = false;
+    for (std::size_t i = 0; i < n && !collided; ++i) {
+        const int32_t key = map[i].key;
+        for (std::size_t s = HashSlot(key, mask);; s = (s + 1) & mask) {
+            std::pair<int32_t, uint32_t>& slot = index[s];
+            if (slot.second == EMPTY_SLOT) {
+                slot = {key, static_cast<uint32_t>(i)};
+                break;
+            }
+            if (slot.first == key) {
+                index.clear();
+                return reader.fail("Duplicate key");
+            }
+            if (probesLeft-- == 0) {
+                collided = true;
+                break;
+            }
+        }
+    }
+    if (!collided) {
+        hashed = true;
+        return true;
+    }
+    index.clear();
     index.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         index.emplace_back(map[i].key, static_cast<uint32_t>(i));
@@ -384,6 +441,16 @@ const FBDecode::Value* FBDecode::find(int key) const
     if (ascending) {
         auto it = std::lower_bound(map.begin(), map.end(), key, [](const Entry& e, int k) { return e.key < k; });
         return it != map.end() && it->key == key ? &it->value : nullptr;
+    }
+    if (hashed) {
+        const std::size_t mask = index.size() - 1;
+        for (std::size_t s = HashSlot(key, mask);; s = (s + 1) & mask) {
+            const std::pair<int32_t, uint32_t>& slot = index[s];
+            if (slot.second == EMPTY_SLOT)
+                return nullptr;
+            if (slot.first == key)
+                return &map[slot.second].value;
+        }
     }
     auto it = std::lower_bound(index.begin(), index.end(), key,
                                [](const std::pair<int32_t, uint32_t>& e, int k) { return e.first < k; });

@@ -131,8 +131,10 @@ private:
     bool decodeTop(FBReader& reader);
 
     std::vector<Entry> map;
-    // Look-up order (key, position in `map`) when `map` is not in ascending key order.
+    // When `map` is not in ascending key order: (key, position in `map`) as a hash table with
+    // linear probing (`hashed`), or else sorted by key.
     std::vector<std::pair<int32_t, uint32_t>> index;
+    bool hashed = false;
     bool ascending = true;
     std::string_view error; // always a literal
 };

@@ -11,6 +11,8 @@ namespace {
 
 // A tag byte, a key and the longest payload of a number: 1 + 5 + 10.
 constexpr std::size_t MAX_SCALAR_ENTRY = 16;
+// The least a writer's buffer grows to.
+constexpr std::size_t FIRST_ROOM = 256;
 
 uint8_t* PutLE32(uint8_t* p, uint32_t v)
 {
@@ -28,13 +30,19 @@ uint8_t* PutLE64(uint8_t* p, uint64_t v)
 
 } // namespace
 
-FBEncode::FBEncode() : stream(BUFFER_SIZE) {}
+// The default writer allocates on its first add: most writers hold one small nested message
+// (a collection's element, ten bytes or so), and the few large ones grow by doubling.
+FBEncode::FBEncode() = default;
 
 FBEncode::FBEncode(int buffer) : stream(static_cast<std::size_t>(std::max(buffer, 0))), strictText(true) {}
 
 void FBEncode::grow(std::size_t n)
 {
-    stream.resize(std::max({stream.size() * 2, length + n, std::size_t{64}}));
+    // Only the written bytes move to the new buffer, in one copy.
+    decltype(stream) bigger(std::max({stream.size() * 2, length + n, FIRST_ROOM}));
+    if (length > 0)
+        std::memcpy(bigger.data(), stream.data(), length);
+    stream.swap(bigger);
 }
 
 std::vector<uint8_t> FBEncode::toByteArray() const

@@ -3,16 +3,39 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/profile/FBType.h"
 
 class FBEncodeable;
+
+namespace fb_detail {
+// Leaves the bytes of a grown buffer uninitialised: every byte below the written length is
+// written before it is read, so zero-filling room (a kilobyte for every nested message) is
+// wasted work.
+template <class T> struct UninitialisedAllocator : std::allocator<T>
+{
+    template <class U> struct rebind
+    {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+} // namespace fb_detail
 
 // The writer of the tagged binary key-value message. Every add appends one whole entry (tag byte,
 // key as varint32, payload) to one growable buffer; `toByteArray` takes a copy when the message
@@ -24,6 +47,8 @@ class FBEncodeable;
 class FBEncode
 {
 public:
+    // A capacity to hand the sized constructor for a whole message. The default writer starts
+    // with no buffer and grows by doubling as it is written.
     static constexpr int BUFFER_SIZE = 1024;
 
     FBEncode();
@@ -176,7 +201,7 @@ private:
     void writeWriterBytes(const FBEncode* writer);
 
     // The bytes: `stream` is kept as large as its capacity, `length` is how much is written.
-    std::vector<uint8_t> stream;
+    std::vector<uint8_t, fb_detail::UninitialisedAllocator<uint8_t>> stream;
     std::size_t length = 0;
     bool strictText = false;
     bool refused = false;

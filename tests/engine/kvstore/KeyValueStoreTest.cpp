@@ -324,6 +324,41 @@ TEST_F(SqliteStore, SaveKilledBeforeCommitLeavesThePreviousSavedState)
     EXPECT_EQ(Open()->GetInt("old0"), 42);
 }
 
+// The game saves its whole profile every time, though little of it changed. Rewriting a row
+// with the value it already holds must not rewrite (and journal) its pages: only the pages of
+// the rows that really changed go through the rollback journal, so such a save stays cheap.
+TEST_F(SqliteStore, RewritingUnchangedRowsJournalsOnlyTheChangedPages)
+{
+    constexpr int kRows = 2000;
+    const std::string text(60, 'p');
+    const auto writeAll = [&](SqliteKeyValueStore& store, int money) {
+        for (int i = 0; i < kRows; ++i)
+            store.SetString(fmt::format("key{:04}", i), text);
+        store.SetInt("money", money);
+    };
+    {
+        auto store = Open();
+        writeAll(*store, 1);
+        ASSERT_TRUE(store->Save());
+    }
+    const auto fileBytes = std::filesystem::file_size(file);
+    ASSERT_GT(fileBytes, 100u * 1024u); // many pages, so that a full rewrite shows
+
+    auto store = Open();
+    writeAll(*store, 2);
+    std::uintmax_t journalBytes = 0;
+    store->SetSaveHookForTesting([&](std::size_t rowsDone) {
+        if (rowsDone == kRows + 1) {
+            std::error_code ignored;
+            journalBytes = std::filesystem::file_size(file.string() + "-journal", ignored);
+        }
+    });
+    ASSERT_TRUE(store->Save()) << store->LastError();
+    EXPECT_GT(journalBytes, 0u);
+    EXPECT_LT(journalBytes, fileBytes / 10) << "the save journalled pages whose rows did not change";
+    EXPECT_EQ(Open()->GetInt("money"), 2);
+}
+
 // A save that cannot write (another process holds the file) reports the failure and keeps the
 // changes, so a later save still writes them.
 TEST_F(SqliteStore, FailedSaveIsReportedAndKeepsTheChangesPending)
