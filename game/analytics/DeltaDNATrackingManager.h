@@ -1,11 +1,67 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 
-// The event-analytics manager: started by KSystem's creation step.
+// Kinds of purchase transaction the event-analytics service is told of.
+enum class DNATransactionBuy : int32_t
+{
+    UPGRADE_ARMOR = 6,
+    REPAIR_ARMOR = 10,
+    BULLETS = 12,
+};
+enum class DNAPackageType : int32_t
+{
+    ITEM = 0,
+    VIRTUAL_CURRENCIES = 2,
+    VIRTUAL_ITEM = 3,
+};
+enum class DNAVirtualCurrency : int32_t
+{
+    GOLD = 1,
+    GAME_CASH = 2,
+};
+enum class DNAItemPackageRewardType : int32_t
+{
+    GRIND = 0,
+    PREMIUM = 1,
+};
+
+// One entry of what a transaction received or spent.
+struct DNAPackageReward
+{
+    DNAPackageType pType = DNAPackageType::ITEM;
+    std::string itName;
+    std::string itType;
+    int32_t itAmount = 0;
+
+    static std::string CurrencyName(DNAVirtualCurrency currency)
+    {
+        return currency == DNAVirtualCurrency::GOLD ? "GOLD" : "GAME_CASH";
+    }
+    static std::string RewardTypeName(DNAItemPackageRewardType type)
+    {
+        return type == DNAItemPackageRewardType::GRIND ? "GRIND" : "PREMIUM";
+    }
+};
+
+// The event-analytics manager: started by KSystem's creation step. Its sends go to AnalyticsLog.
 class DeltaDNATrackingManager : public engine::Component
 {
 public:
-    void Init() { isStarted = true; }
+    void Init()
+    {
+        isStarted = true;
+        isInitiate = true;
+    }
     bool isStarted = false;
+    static inline bool isInitiate = false;
+
+    static void Transaction_BuySomethings(DNATransactionBuy action, int32_t userLevel, const std::string& itemID,
+                                          const std::vector<DNAPackageReward>& productsReceived,
+                                          const std::vector<DNAPackageReward>& productsSpent, int32_t otherParam);
 };
+using DeltaDNATrackingMng = DeltaDNATrackingManager;

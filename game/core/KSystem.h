@@ -25,6 +25,9 @@
 #include "game/ui/PriceType.h"
 
 class AnimationLoader;
+namespace engine {
+class Atlas;
+}
 class AutoPlay;
 class GPGSManager;
 class KClient;
@@ -234,6 +237,18 @@ public:
     bool CheckUsedGiftCode(std::string_view value) const;
     // --- end profile: currencies
 
+    // --- profile: crossbow mini-event tickets and tokens (KSystemCurrencies.cpp)
+    // Each adds to the entries of crossbowminieventdata whose mini-event (EventStatics::
+    // miniEventInfos, same positions) is of form `eventMinigame`. Sums stop at 2147483647; a
+    // spend an entry cannot cover leaves that entry as it is. Only the battle grant sets the
+    // changed flag.
+    void AddMonkeyEventTicketFromIAP(int32_t value, int32_t eventMinigame);
+    void AddMonkeyEventTokensFromIAP(int32_t value, int32_t eventMinigame);
+    void AddMonkeyEventTokensFromBattle(int32_t value, int32_t eventMinigame);
+    // Zombie kills are the tokens of the form-3 mini-events.
+    void AddMonkeyEventZombieKillFromBattle(int32_t value);
+    // --- end profile: crossbow mini-event tickets and tokens
+
     // --- profile: new player's defaults and small properties (KSystemDefaults.cpp)
     // The whole starting profile of a new player, put over userData; running it twice gives the
     // same profile. InitDataPlayerDefault is meant to run it.
@@ -399,6 +414,20 @@ public:
     // Gun ids the rank-up popup announces (its listIDGun); creation empties it.
     std::vector<int32_t> gunsToAnnounce;
     // --- end profile: unlocks
+
+    // --- profile: skin picture downloads (KSystemUnlocks.cpp)
+    // Starts the download of a skin's picture bundle unless it is cached or already on its way.
+    // When nothing is started, failCallback (if any) gets 0 while a download of that skin runs,
+    // else 1 (already cached, or offline and not silent without a held bundle).
+    void RequestDownloadSkinFromCDN(const std::string& spriteName, std::function<void()> successCallback,
+                                    std::function<void(int32_t)> failCallback, bool silentDownload = false);
+    // Waits for the bundle "<spriteName without white space>.kxobj", keeps its atlas, then calls
+    // successCallback, or failCallback(-1) when the bundle or its atlas cannot be loaded.
+    engine::Routine DownloadSkin(std::string spriteName, std::function<void()> successCallback,
+                                 std::function<void(int32_t)> failCallback);
+    static bool IsSkinInCache(std::string_view spriteName);
+    static std::shared_ptr<const engine::Atlas> GetAtlasFromCDN(std::string_view spriteName);
+    // --- end profile: skin picture downloads
 
     // --- profile: gun wear, equipment repair and tracking counters (KSystemWear.cpp)
     // Wear level of a gun now (0.. the pairs of its wear table, else 3) and its damage percent.

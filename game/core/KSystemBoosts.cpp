@@ -6,6 +6,7 @@
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/time/Clock.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/ui/TextChangeEff.h"
 
@@ -242,6 +243,19 @@ void KSystem::GetValueBoostItemToTracker(BoostItems boost, std::string_view from
 
 namespace {
 
+// Reports go to the analytics senders; the events let the game follow what was reported.
+void SendMonitor(KSystem& system, const std::string& action, const std::string& name, const std::string& reason)
+{
+    TrackingManager::BoostItemMonitor(action, name, reason);
+    system.BoostItemMonitorSent.Invoke(action, name, reason);
+}
+
+void SendProblem(KSystem& system, const std::string& text)
+{
+    TrackingManager::LogFBBoostItemProblem(text);
+    system.BoostItemProblemSent.Invoke(text);
+}
+
 void SendOrKeepMonitor(KSystem& system, BoostItems boost, std::string_view action, std::string_view key,
                        std::string_view reason)
 {
@@ -249,7 +263,7 @@ void SendOrKeepMonitor(KSystem& system, BoostItems boost, std::string_view actio
         return;
     const std::string name = KSystem::GetBoostName(boost);
     if (system.isNetworkAvailable()) {
-        system.BoostItemMonitorSent.Invoke(std::string(action), name, std::string(reason));
+        SendMonitor(system, std::string(action), name, std::string(reason));
         return;
     }
     // Offline only the latest report of each kind is kept for the next start.
@@ -314,7 +328,7 @@ void KSystem::ActionWithBoostProblem(BoostItems boost)
 {
     const std::string log = GetBoostItemLogFromTracker(boost, 0);
     if (isNetworkAvailable())
-        BoostItemProblemSent.Invoke(log);
+        SendProblem(*this, log);
     else
         engine::KeyValueStore::Current().SetString(std::string(kProblemKeyPrefix) + GetBoostName(boost), log);
     inventoryLoggers.erase(Key(boost));
@@ -327,7 +341,7 @@ void KSystem::CheckBackupDataBoostProblem()
         const std::string key = std::string(kProblemKeyPrefix) + GetBoostName(boost);
         if (!store.HasKey(key))
             continue;
-        BoostItemProblemSent.Invoke(store.GetString(key));
+        SendProblem(*this, store.GetString(key));
         store.DeleteKey(key);
     }
 }
@@ -341,9 +355,9 @@ void KSystem::HandlePushLogToServer_BoostItemMonitor()
         const std::string text = store.GetString(key);
         const size_t split = text.find(';');
         if (split != std::string::npos && text.find(';', split + 1) == std::string::npos)
-            BoostItemMonitorSent.Invoke(action, text.substr(0, split), text.substr(split + 1));
+            SendMonitor(*this, action, text.substr(0, split), text.substr(split + 1));
         else
-            BoostItemMonitorSent.Invoke(action, "ParseError", text);
+            SendMonitor(*this, action, "ParseError", text);
         // Sent once: a kept report left in the store would go out again at every start.
         store.DeleteKey(key);
     };

@@ -4,7 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
+#include "game/events/EventGunTrial.h"
+#include "game/profile/EventStatics.h"
+#include "game/profile/ProfileText.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/TextChangeEff.h"
 
@@ -33,6 +39,54 @@ void OpenNotEnough(DialogNotEnoughController::eTypeMoney type, int32_t value, in
 }
 
 constexpr size_t kMaxGiftCodes = 100;
+
+void CountMadeGold(int32_t value)
+{
+    DailyQuestManager::Counter(static_cast<int>(DailyQuestType::MakeGold), value);
+}
+
+// Earned or spent, by the sign; nothing for 0.
+void ReportCurrency(const char* type, int32_t value)
+{
+    if (value > 0)
+        TrackingManager::LogFirebase_ReceiveVirtualCurrency(type, value);
+    else if (value < 0)
+        TrackingManager::LogFirebase_SpendVirtualCurrency(type, value);
+}
+
+// A failed gold spend right after the shop's gun screen suggested gold: the third such failure
+// is reported once. The suggestion is used up either way.
+void CountShopGunGoldSuggestion()
+{
+    std::string& gun = TrackingManager::suggestGoldPackFromShopGunName;
+    if (gun.empty())
+        return;
+    if (TrackingManager::suggestGoldPackCounter < std::numeric_limits<int32_t>::max())
+        ++TrackingManager::suggestGoldPackCounter;
+    if (TrackingManager::suggestGoldPackCounter == 3) {
+        AppsflyerEventTracking::TrackEventPressBuyGoldWhenShopGun(gun);
+        TrackingManager::LogFirebase_PressBuyGoldWhenShopGun(gun);
+    }
+    gun.clear();
+}
+
+// Adds `value` to one field of every mini-event entry of that form. The two lists are kept the
+// same length by the event work; should they differ, only positions both hold are touched.
+void AddToMiniEventForm(std::vector<MiniEventStoreData>& entries, int32_t form, int32_t value,
+                        int32_t MiniEventStoreData::*field)
+{
+    const std::vector<MiniEventInfo>& infos = EventStatics::miniEventInfos;
+    const size_t n = std::min(infos.size(), entries.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (static_cast<int32_t>(infos[i].form) != form)
+            continue;
+        int32_t& amount = entries[i].*field;
+        // A spend the entry cannot cover is refused, as event-token spends are.
+        if (value < 0 && !Covers(amount, value))
+            continue;
+        amount = SaturatingAdd(amount, value);
+    }
+}
 
 } // namespace
 
@@ -66,16 +120,20 @@ void KSystem::AddPayMoney(int32_t value)
     TextChangeEff::paymoney = value;
     if (value > 0) {
         payMoney(SaturatingAdd(payMoney(), value));
+        CountMadeGold(value);
+        ReportCurrency("GOLD", value);
         isGameResourceChanged = true;
     } else if (value < 0 && Covers(payMoney(), value)) {
         payMoney(payMoney() + value);
         isSpentGoldSuccess = true;
         isGameResourceChanged = true;
+        ReportCurrency("GOLD", value);
     } else if (value < 0) {
         // While the dialog is up the earlier failure stands; the flag is left as it is.
         if (DialogNotEnoughController::isShowing)
             return;
         isSpentGoldSuccess = false;
+        CountShopGunGoldSuggestion();
         OpenNotEnough(DialogNotEnoughController::eTypeMoney::PayMoney, value);
     } else {
         isSpentGoldSuccess = false;
@@ -87,10 +145,13 @@ void KSystem::AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom)
     TextChangeEff::gamemoney = value;
     if (value > 0) {
         gameMoney(SaturatingAdd(gameMoney(), value));
+        QuestManager::Counter(QuestType::GameMoney, -1, value);
+        ReportCurrency("CASH", value);
         isGameResourceChanged = true;
     } else if (value < 0 && Covers(gameMoney(), value)) {
         gameMoney(gameMoney() + value);
         isGameResourceChanged = true;
+        ReportCurrency("CASH", value);
     } else if (value < 0 && !DialogNotEnoughController::isShowing) {
         OpenNotEnough(DialogNotEnoughController::eTypeMoney::GameMoney, value, openNotEnoughPopupFrom);
     }
@@ -121,7 +182,9 @@ void KSystem::AddDiamond(int32_t value, bool invi)
 void KSystem::AddPayMoneyInvi(int32_t value)
 {
     userData.payMoney = SaturatingAdd(userData.payMoney, value);
+    CountMadeGold(std::max(0, value));
     isGameResourceChanged = true;
+    ReportCurrency("GOLD", value);
     PaymoneyChangeInvi.Invoke();
 }
 
@@ -130,7 +193,10 @@ void KSystem::AddGameMoneyInvi(int32_t value)
     // Quiet grants check no balance; cash still never goes below 0.
     userData.gameMoney = std::max(SaturatingAdd(userData.gameMoney, value), 0);
     GamemoneyChangeInvi.Invoke();
+    if (value > 0)
+        QuestManager::Counter(QuestType::GameMoney, -1, value);
     isGameResourceChanged = true;
+    ReportCurrency("CASH", value);
 }
 
 void KSystem::AddLazyEventTokens(int32_t value, bool invi)
@@ -150,13 +216,49 @@ void KSystem::AddLazyEventTokens(int32_t value, bool invi)
 
 void KSystem::AddUsedGiftCode(const std::string& value)
 {
+    // Typed by the player: the stored list has no escaping, so a separator would split it.
+    std::string code = ProfileText::StripSeparators(value);
+    if (code.empty())
+        return;
     std::vector<std::string>& codes = userData.usedGiftCode;
     if (codes.size() >= kMaxGiftCodes)
         codes.erase(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(codes.size() - (kMaxGiftCodes - 1)));
-    codes.push_back(value);
+    codes.push_back(std::move(code));
 }
 
 bool KSystem::CheckUsedGiftCode(std::string_view value) const
 {
-    return std::find(userData.usedGiftCode.begin(), userData.usedGiftCode.end(), value) != userData.usedGiftCode.end();
+    // Compared in the form it was stored in.
+    const std::string code = ProfileText::StripSeparators(value);
+    return std::find(userData.usedGiftCode.begin(), userData.usedGiftCode.end(), code) != userData.usedGiftCode.end();
+}
+
+// ---- crossbow mini-event --------------------------------------------------------------------------
+
+void KSystem::AddMonkeyEventTicketFromIAP(int32_t value, int32_t eventMinigame)
+{
+    AddToMiniEventForm(userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::ticket);
+    if (EventGunTrial::HAS_INSTANCE)
+        EventGunTrial::UpdateCurrentScore();
+}
+
+void KSystem::AddMonkeyEventTokensFromIAP(int32_t value, int32_t eventMinigame)
+{
+    AddToMiniEventForm(userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::token);
+    if (EventGunTrial::HAS_INSTANCE)
+        EventGunTrial::UpdateData();
+}
+
+void KSystem::AddMonkeyEventTokensFromBattle(int32_t value, int32_t eventMinigame)
+{
+    AddToMiniEventForm(userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::token);
+    isGameResourceChanged = true;
+}
+
+void KSystem::AddMonkeyEventZombieKillFromBattle(int32_t value)
+{
+    if (userData.crossbowminieventdata.empty())
+        return;
+    AddToMiniEventForm(userData.crossbowminieventdata, static_cast<int32_t>(MiniEventForm::Form3), value,
+                       &MiniEventStoreData::token);
 }

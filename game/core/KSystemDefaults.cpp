@@ -1,11 +1,14 @@
 // A new player's profile, the network status and the zombie quality on the central object.
 #include "engine/device/DeviceSettings.h"
+#include "game/analytics/DeltaDNAABTestMng.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtilUDID.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/results/TGConst.h"
 
 namespace {
 
@@ -14,9 +17,6 @@ constexpr int32_t kNoLimitBullet = 0;
 constexpr int32_t kNeverReload = 1;
 constexpr int32_t kDoubleGold = 4;
 constexpr int32_t kNeverRepair = 7;
-
-// Free spins per wheel a new player starts with.
-constexpr int32_t kFreeSpinsPerWheel = 2;
 
 } // namespace
 
@@ -62,6 +62,8 @@ void KSystem::InitDataPlayerDefaultProfile()
     u.twid.clear();
     // The games service has no player id of its own to give until it is signed in.
     u.ggid.clear();
+    if (TrackingManager* tracking = trackingManager.Get())
+        tracking->SetUserId(u.udid);
     u.isLoginGoogle = false;
     u.isSynchonized = false;
 
@@ -102,7 +104,7 @@ void KSystem::InitDataPlayerDefaultProfile()
     InitDefaultBoost(u.inventoryBoostItem);
     u.sensitivity = 1.0f;
 
-    u.numOfFreeSpin.assign(3, kFreeSpinsPerWheel);
+    u.numOfFreeSpin.assign(TGConst::maxFreeSpin.begin(), TGConst::maxFreeSpin.end());
     u.lastTimeFreeSpin.assign(3, 0);
     lastRealTimeFreeSpin.assign(3, 0.0f);
     u.remainFreeSpinTime.assign(3, 0.0f);
@@ -146,6 +148,7 @@ void KSystem::InitDataPlayerDefaultProfile()
     u.inventoryOverHeat.clear();
     isAskedLoadData = false;
     AutoUnlockInventory();
+    DeltaDNAABTestMng::Default().InitABTestDataDefault(u);
 }
 
 // ---- network and zombie quality ---------------------------------------------------------------

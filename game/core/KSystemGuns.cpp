@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -14,6 +16,8 @@
 #include "game/data/ConfigUpgradeArmor.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -228,7 +232,20 @@ void KSystem::BuySomeBullet(int32_t idItem)
         box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kTextAmmoNotEnoughTitle),
                   KUtil::GetString(kTextAmmoNotEnough), [box] { box->Hide(); });
     };
-    if (row->ammoPriceType == 2) {
+    auto skin = userData.gunSkinData.end();
+    std::string picName;
+    if (const ConfigWeapon* guns = ConfigManager::instance().configItem()) {
+        if (const std::string* pic = guns->GetPicNameFromID(idItem)) {
+            picName = *pic;
+            skin = userData.gunSkinData.find(*pic);
+        }
+    }
+    const int32_t skinIndex = skin == userData.gunSkinData.end() ? 0 : skin->second.CurrentIndex;
+    const GunStatBonus bonus = GunStatBonus::For(idItem, skinIndex, userData.curHandSkin,
+                                                 missiontype == MissionType::Challenge, false, false, row->level);
+    const int32_t clip = row->clipSize(bonus);
+    const bool cashPrice = row->ammoPriceType == 2;
+    if (cashPrice) {
         if (gameMoney() < price) {
             notEnough();
             return;
@@ -240,16 +257,22 @@ void KSystem::BuySomeBullet(int32_t idItem)
             return;
         }
         AddPayMoney(-price);
+        if (isSpentGoldSuccess)
+            TrackingManager::SpentGold("BuyBullet", "Gun" + picName + "-" + std::to_string(clip) + "bullets",
+                                       row->ammoPrice);
     }
-    auto skin = userData.gunSkinData.end();
-    if (const ConfigWeapon* guns = ConfigManager::instance().configItem()) {
-        if (const std::string* pic = guns->GetPicNameFromID(idItem))
-            skin = userData.gunSkinData.find(*pic);
-    }
-    const int32_t skinIndex = skin == userData.gunSkinData.end() ? 0 : skin->second.CurrentIndex;
-    const GunStatBonus bonus = GunStatBonus::For(idItem, skinIndex, userData.curHandSkin,
-                                                 missiontype == MissionType::Challenge, false, false, row->level);
-    AddBulletGun(idItem, row->clipSize(bonus));
+    AddBulletGun(idItem, clip);
+    // The reports name the list price also when the crossbow battles make it free.
+    TrackingManager::AmmoPurchased(*row, clip);
+    using DNAT = DNAItemPackageRewardType;
+    DeltaDNATrackingMng::Transaction_BuySomethings(
+        DNATransactionBuy::BULLETS, userData.level, "",
+        {{DNAPackageType::ITEM, "Ammo_" + picName, DNAPackageReward::RewardTypeName(DNAT::PREMIUM), clip}},
+        {{DNAPackageType::VIRTUAL_CURRENCIES,
+          DNAPackageReward::CurrencyName(cashPrice ? DNAVirtualCurrency::GAME_CASH : DNAVirtualCurrency::GOLD),
+          DNAPackageReward::RewardTypeName(DNAT::PREMIUM), row->ammoPrice}},
+        -1);
+    QuestManager::Counter(QuestType::AmmoGun, idItem);
 }
 
 // ---- armour ----------------------------------------------------------------------------------
@@ -316,10 +339,12 @@ void KSystem::UpgradeCurrentArmorOK()
         return;
     // The upgrade is only given once it is paid for: a spend refused for want of money (or a
     // price kind nobody can pay) leaves the armour as it is.
+    const int32_t level = worn->second.level;
     if (type == PriceType::PriceTypePay) {
         AddPayMoney(-price);
         if (!isSpentGoldSuccess)
             return;
+        TrackingManager::SpentGold("UpgradeArmor", "Lvl" + std::to_string(level), price);
     } else if (type == PriceType::PriceTypeGame) {
         const int32_t before = gameMoney();
         AddGameMoney(-price, -1);
@@ -328,10 +353,22 @@ void KSystem::UpgradeCurrentArmorOK()
     } else {
         return;
     }
-    const int32_t next = worn->second.level + 1;
+    const int32_t next = level + 1;
     worn->second.level = next;
     worn->second.durability = row->GetTotalArmor(next);
     ArmorItemChange.Invoke();
+    QuestManager::Counter(QuestType::UpgradeArmor);
+    TrackingManager::ArmorUpgraded(worn->second, price, type);
+    using DNAT = DNAItemPackageRewardType;
+    const DNAVirtualCurrency currency =
+        type == PriceType::PriceTypePay ? DNAVirtualCurrency::GOLD : DNAVirtualCurrency::GAME_CASH;
+    DeltaDNATrackingMng::Transaction_BuySomethings(
+        DNATransactionBuy::UPGRADE_ARMOR, userData.level, "",
+        {{DNAPackageType::ITEM, "Amor_Lvl" + std::to_string(next), "Amor", 1}},
+        {{DNAPackageType::VIRTUAL_CURRENCIES, DNAPackageReward::CurrencyName(currency),
+          DNAPackageReward::RewardTypeName(DNAT::PREMIUM), price},
+         {DNAPackageType::ITEM, "Amor_Lvl" + std::to_string(level), "Amor", 1}},
+        -1);
 }
 
 int32_t KSystem::GetCurArmorPriceUpgrade(PriceType& typePrice) const
@@ -393,8 +430,19 @@ void KSystem::RepairCurrentArmorOK()
     if (gameMoney() < price || worn->second.durability >= total)
         return;
     AddGameMoney(-price, -1);
+    const int32_t oldDurability = worn->second.durability;
     worn->second.durability = total;
     ArmorItemChange.Invoke();
+    QuestManager::Counter(QuestType::RepairArmor);
+    DailyQuestManager::Counter(static_cast<int>(DailyQuestType::RepairArmor), 1);
+    TrackingManager::ArmorRepaired(oldDurability, worn->second, price, PriceType::PriceTypeGame);
+    DeltaDNATrackingMng::Transaction_BuySomethings(
+        DNATransactionBuy::REPAIR_ARMOR, userData.level, "",
+        {{DNAPackageType::VIRTUAL_ITEM, "RepairedArmor",
+          DNAPackageReward::RewardTypeName(DNAItemPackageRewardType::GRIND), 1}},
+        {{DNAPackageType::VIRTUAL_CURRENCIES, DNAPackageReward::CurrencyName(DNAVirtualCurrency::GAME_CASH),
+          DNAPackageReward::RewardTypeName(DNAItemPackageRewardType::PREMIUM), price}},
+        -1);
 }
 
 int32_t KSystem::GetCurArmorPriceRepair() const

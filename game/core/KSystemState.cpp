@@ -18,6 +18,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/results/ControlResult.h"
 #include "game/server/KClient.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
@@ -402,8 +403,11 @@ void KSystem::FixedWrongEquipWeapon()
 void KSystem::EndSceneLoading()
 {
     if (curSceneID == SceneID::Map) {
-        // The guns' wear from the battle is applied by the results work (IncreaseOverheat).
+        // Back on the map the battle's shots wear the guns, unless the no-wear boost was on.
+        if (!useNeverRepair)
+            IncreaseOverheat(ControlResult::dicBulShtCo);
         useNeverRepair = false;
+        ControlResult::dicBulShtCo.clear();
     }
     if (TrackingManager* tracking = trackingManager.Get())
         tracking->EndSceneLoading();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/resources/Atlas.h"
 #include "engine/time/Clock.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -12,12 +14,30 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/downloads/DownloadManager.h"
 #include "game/ui/TextChangeEff.h"
 
 namespace {
 
 // Ammunition a gun granted by an event comes with: this many clips.
 constexpr int32_t kClipsWithNewGun = 10;
+
+// The atlas a skin bundle holds under `assetName`, or null when it has none that reads.
+std::shared_ptr<const engine::Atlas> AtlasFromBundle(ContentBundle& bundle, const std::string& assetName)
+{
+    const std::optional<std::string> text = bundle.Find(assetName);
+    if (!text)
+        return nullptr;
+    const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+    if (manifest.is_discarded())
+        return nullptr;
+    std::string error;
+    std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(manifest, assetName, error);
+    if (!atlas)
+        return nullptr;
+    return std::make_shared<const engine::Atlas>(std::move(*atlas));
+}
 
 const ItemConfig* GunById(int32_t id)
 {
@@ -165,4 +185,64 @@ void KSystem::ChallengeModeActiveHandler()
     userData.challengeMode_playableCounter = DataPlayerDefault::CHALLENGEMODE_FREEPLAY_TOTAL;
     userData.challengeMode_timeRechargeMarker = engine::Clock::Now().Ticks();
     isGameResourceChanged = true;
+}
+
+// ---- skin picture downloads -----------------------------------------------------------------------
+
+bool KSystem::IsSkinInCache(std::string_view spriteName)
+{
+    return BundleUtil::allSkinFromCDN.contains(spriteName);
+}
+
+std::shared_ptr<const engine::Atlas> KSystem::GetAtlasFromCDN(std::string_view spriteName)
+{
+    auto it = BundleUtil::allSkinFromCDN.find(spriteName);
+    return it == BundleUtil::allSkinFromCDN.end() ? nullptr : it->second;
+}
+
+void KSystem::RequestDownloadSkinFromCDN(const std::string& spriteName, std::function<void()> successCallback,
+                                         std::function<void(int32_t)> failCallback, bool silentDownload)
+{
+    const bool running = std::find(skinOnDownloadProcess.begin(), skinOnDownloadProcess.end(), spriteName) !=
+                         skinOnDownloadProcess.end();
+    if (!IsSkinInCache(spriteName) && !running) {
+        const std::string name = KUtil::AntiSpace(spriteName);
+        if (silentDownload || isNetworkAvailable() || DownloadManager::Instance().IsBundleCached(name + ".kxobj")) {
+            skinOnDownloadProcess.push_back(spriteName);
+            TrackingManager::LogFBGameTimeBeginDownloadCDN(spriteName);
+            StartRoutine(DownloadSkin(spriteName, std::move(successCallback), std::move(failCallback)));
+            return;
+        }
+    }
+    if (failCallback)
+        failCallback(running ? 0 : 1);
+}
+
+engine::Routine KSystem::DownloadSkin(std::string spriteName, std::function<void()> successCallback,
+                                      std::function<void(int32_t)> failCallback)
+{
+    const std::string name = KUtil::AntiSpace(spriteName);
+    auto request = std::make_shared<BundleRequest>();
+    request->fileName = name + ".kxobj";
+    co_await DownloadManager::Instance().Download(request);
+    std::erase(skinOnDownloadProcess, spriteName);
+    std::shared_ptr<const engine::Atlas> atlas = request->bundle ? AtlasFromBundle(*request->bundle, name) : nullptr;
+    if (!atlas) {
+        TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, false);
+        if (failCallback)
+            failCallback(-1);
+        co_return;
+    }
+    BundleUtil::allSkinFromCDN.insert_or_assign(spriteName, std::move(atlas));
+    if (auto effect = AtlasFromBundle(*request->bundle, KUtil::ConvertSkinNameToEffectName(name)))
+        BundleUtil::allSkinEffectFromCDN.insert_or_assign(spriteName, std::move(effect));
+    if (const auto materials = KUtil::ConvertSkinNameToMaterialName(name)) {
+        for (const std::string& material : *materials) {
+            if (std::optional<std::string> text = request->bundle->Find(material))
+                BundleUtil::allMaterialFromCDN.insert_or_assign(material, std::move(*text));
+        }
+    }
+    TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, true);
+    if (successCallback)
+        successCallback();
 }

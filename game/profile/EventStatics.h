@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "game/events/MiniEventInfo.h"
 
 class EventStatics
 {
@@ -17,6 +20,8 @@ public:
     static inline int32_t currentMonkeyEventCodeNumer = 0;
     // The boss challenge of the event is on.
     static inline bool EVENT_BOSS_CHALLENGE = false;
+    // The mini-events of the current event, in the order of UserData::crossbowminieventdata.
+    static inline std::vector<MiniEventInfo> miniEventInfos;
 
     // The identity under "crtEvtForm", "crtEvtCodeNumber", "crtEvtCodeName".
     static void SaveEventStaticInfoDB();

@@ -1,0 +1,16 @@
+#pragma once
+
+// The gun-trial event screen as the profile operations reach it: when it is open, a change of
+// the mini-event tickets or tokens refreshes it. The screen sets HAS_INSTANCE while it exists.
+class EventGunTrial
+{
+public:
+    static inline bool HAS_INSTANCE = false;
+    // Refreshes the tickets and score shown.
+    static void UpdateCurrentScore() { ++scoreRefreshes; }
+    // Reloads the screen's data (tokens).
+    static void UpdateData() { ++dataReloads; }
+
+    static inline int scoreRefreshes = 0;
+    static inline int dataReloads = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// The rank-quest tracker as the profile operations feed it. Quest rows and their progress
+// belong to the quest screens; until those read the counts, the tracker keeps every count it
+// is given (newest last, bounded) so the feeding can be followed.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+// What a rank quest counts (the quest table's questType column).
+enum class QuestType : int32_t
+{
+    GameMoney = 1,
+    LuckyDraw = 2, // a spin-wheel prize, by the prize's kind number
+    UpgradeArmor = 5,
+    RepairArmor = 6,
+    AmmoGun = 7,
+};
+
+// What a daily task counts (the daily-task tables' questType column).
+enum class DailyQuestType : int32_t
+{
+    MakeGold = 9,
+    RepairArmor = 10,
+    PlayGame = 14,
+};
+
+class QuestManager
+{
+public:
+    struct Count
+    {
+        QuestType type;
+        int32_t idObject;
+        int32_t counter;
+    };
+    static constexpr size_t kMaxKept = 256;
+
+    // Counts `counter` (1 when left out) for the quests of `type` on `idObject` (-1: any
+    // object). Nothing once the player holds the top rank.
+    static void Counter(QuestType type, int32_t idObject = -1, int32_t counter = 1);
+
+    static inline std::deque<Count> counts;
+};

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
+#include "game/core/KSystem.h"
+#include "game/quests/QuestManager.h"
+
+namespace {
+
+TEST(QuestCounterTest, CountsAreKeptUntilTheTopRankAndBounded)
+{
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+    QuestManager::counts.clear();
+
+    QuestManager::Counter(QuestType::AmmoGun, 3);
+    QuestManager::Counter(QuestType::GameMoney, -1, 250);
+    ASSERT_EQ(QuestManager::counts.size(), 2u);
+    EXPECT_EQ(QuestManager::counts[0].counter, 1);
+    EXPECT_EQ(QuestManager::counts[0].idObject, 3);
+    EXPECT_EQ(QuestManager::counts[1].counter, 250);
+
+    system->isMaxRank = true;
+    QuestManager::Counter(QuestType::RepairArmor);
+    EXPECT_EQ(QuestManager::counts.size(), 2u);
+    system->isMaxRank = false;
+
+    for (size_t i = 0; i < QuestManager::kMaxKept + 10; ++i)
+        QuestManager::Counter(QuestType::UpgradeArmor);
+    EXPECT_EQ(QuestManager::counts.size(), QuestManager::kMaxKept);
+    EXPECT_EQ(QuestManager::counts.front().type, QuestType::UpgradeArmor);
+    QuestManager::counts.clear();
+}
+
+} // namespace
