@@ -123,6 +123,11 @@ void TrackingManager::LogFBReceiveGold(GoldReceivedSource from, int32_t value)
         Params{{"level", N(system ? system->userData.level : 0)}, {"source", std::move(source)}, {"value", N(value)}});
 }
 
+void TrackingManager::SendStopEvent()
+{
+    AnalyticsLog::Send("social", FBEvent::STOP_EVENT);
+}
+
 void AppsflyerEventTracking::TrackEventEnterGame(int32_t level)
 {
     AnalyticsLog::Send("attribution", "af_enter_game", Params{{"af_level", N(level)}});

@@ -71,6 +71,8 @@ public:
     static void LogFBGameTimeEndDownloadCDN(const std::string& objDownloadName, bool success);
     // The social-analytics "Receive gold" event with the player's level and the source's name.
     static void LogFBReceiveGold(GoldReceivedSource from, int32_t value);
+    // The social-analytics stop event of a quit (FBEvent::STOP_EVENT).
+    static void SendStopEvent();
     // --- end profile reports
 
     int sceneLoadsStarted = 0;

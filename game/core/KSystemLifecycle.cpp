@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/Time.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/GlobalData.h"
 #include "game/core/KSystem.h"
@@ -160,8 +161,7 @@ void KSystem::DoPreApplicationQuit()
     AddPlaySpan(false);
     if (saveAllowed)
         SaveGameLocal();
-    if (const auto& stop = KSystemNeighbours::instance().sendStopEvent)
-        stop();
+    TrackingManager::SendStopEvent();
     StopAllRoutines();
     StartRoutine(WaitForApplicationQuit(1.0f));
 }

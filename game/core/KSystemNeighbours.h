@@ -35,8 +35,6 @@ struct KSystemNeighbours
     std::function<void()> recheckPageLike;
     // The offer wall is connected: ask it for the currency balance.
     std::function<void()> requestOfferWallBalance;
-    // The analytics stop event of a quit.
-    std::function<void()> sendStopEvent;
     // SoundManager: pause the background sound; re-enable it after its short delay.
     std::function<void()> pauseBackgroundSound;
     std::function<void()> resumeBackgroundSoundDelayed;
@@ -77,9 +75,6 @@ struct KSystemNeighbours
     std::function<void()> showFeedbackPopup;
     // ControlMap2D.isOpenningRateAppDialog.
     std::function<void(bool open)> setOpenningRateAppDialog;
-    std::function<void()> trackLoginFB;
-    std::function<void(int stars, int maxStars)> trackRating;
-    std::function<void(const std::string& source, int gold)> trackGoldReceived;
 
     static KSystemNeighbours& instance()
     {

@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -297,8 +298,7 @@ engine::Routine KSystem::GiveGiftFromNotification(NotificationRecord record, flo
                                   queue->Pop();
                           });
             }
-            if (hooks.trackGoldReceived)
-                hooks.trackGoldReceived("RECALL_USER", reward->rewardGold);
+            TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::RECALL_USER, reward->rewardGold);
         },
         PopupController::POPUP_NAME::RECALLREWARD, PopupController::POPUP_TYPE::CONTROLLER,
         PopupController::DISPLAY_TYPE::WORLDMAP, {record}, 0.0f);

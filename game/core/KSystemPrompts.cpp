@@ -5,6 +5,7 @@
 
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
@@ -83,8 +84,7 @@ void KSystem::ShowRatingGame()
                     HideBox();
                     userData.isRate5OK = true;
                     SetRateDialogOpen(false);
-                    if (const auto& track = KSystemNeighbours::instance().trackRating)
-                        track(stars, kMaxStars);
+                    AppsflyerEventTracking::TrackEventRatingGame(stars, kMaxStars);
                 },
                 [] {
                     if (KMessageBox::IsInstanceValid())

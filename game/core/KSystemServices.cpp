@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/device/DeviceSettings.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -178,8 +179,7 @@ void KSystem::ActivityBtnClick()
 
 void KSystem::LoginFBSuccessCB()
 {
-    if (const auto& track = KSystemNeighbours::instance().trackLoginFB)
-        track();
+    AppsflyerEventTracking::TrackEventLoginFB();
 }
 
 void KSystem::ShowIconFacebookAndGoogle()

@@ -221,6 +221,8 @@ void KSystem::InstallUtilHooks()
         return it == system->userData.achievementLoopCount.end() ? std::nullopt : std::optional<int>(it->second);
     };
     hooks.randomValue = [] { return engine::SystemRandom::Shared().NextDouble(); };
+    hooks.isSkinInCache = [](std::string_view name) { return KSystem::IsSkinInCache(name); };
+    hooks.getAtlasFromCDN = [](std::string_view name) { return KSystem::GetAtlasFromCDN(name); };
     hooks.askQuestion = [](const std::string& title, const std::string& text, std::function<void(bool)> answer) {
         KMessageBox* box = KMessageBox::instance();
         if (!box) {

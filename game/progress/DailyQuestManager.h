@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 // Daily tasks: the play-time counter fed every frame and the check on entering the game.
@@ -8,13 +11,27 @@ class DailyQuestManager : public engine::Component
 public:
     // Real time since start at which the play-time task started counting.
     static inline float StartGameTime = 0.0f;
-    // Task counter 14 (PlayGame) receives whole minutes played.
+    // Task counter 14 (PlayGame) receives whole minutes played, every frame: its value replaces
+    // the progress. Every other count is kept, newest last, until the daily-task screen takes
+    // them (bounded, so a long session does not grow it without end).
     static void Counter(int questType, int value)
     {
-        if (questType == 14)
+        if (questType == 14) {
             playGameMinutes = value;
+            return;
+        }
+        if (counts.size() >= kMaxKept)
+            counts.erase(counts.begin());
+        counts.push_back({questType, value});
     }
     static inline int playGameMinutes = 0;
+    struct Count
+    {
+        int questType;
+        int value;
+    };
+    static constexpr size_t kMaxKept = 256;
+    static inline std::vector<Count> counts;
 
     void CheckValidDailyQuest() {}
 };

@@ -39,8 +39,6 @@ struct GuiNeighbours
     // RecommendPackMng.GetConfigRecommendSet(family): the offer family's pack table (its second
     // table), or nullptr when the family has none.
     std::function<const ConfigRecommendPack*(int family)> offerPackTable;
-    // KSystem.RequestDownloadSkinFromCDN: fetches the skin atlas, then calls onSuccess.
-    std::function<void(const std::string& spriteName, std::function<void()> onSuccess)> requestDownloadSkin;
     // KSystem.IsGunSale and the gun's sale price, for the buy-gun box.
     std::function<bool(int gunId)> isGunSale;
 

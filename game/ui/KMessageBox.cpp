@@ -347,16 +347,16 @@ void KMessageBox::Show(KMessageType type, std::string title, std::string caption
                 item->MakePixelPerfect();
                 item->transform()->localScale(engine::Vector3(0.75f, 0.75f, 0.75f));
             } else if (!KUtil::CheckAtlatHaveSprite(*item, false)) {
-                if (auto& download = GuiNeighbours::instance().requestDownloadSkin) {
+                if (KSystem* system = KSystem::instance()) {
                     engine::Ref<engine::UISprite> ref(item);
-                    download(spriteNameItem, [ref] {
+                    system->RequestDownloadSkinFromCDN(spriteNameItem, [ref] {
                         if (engine::UISprite* s = ref.Get()) {
                             if (KUtil::CheckAtlatHaveSprite(*s, false) && s->isValid()) {
                                 s->MakePixelPerfect();
                                 s->transform()->localScale(engine::Vector3(0.5f, 0.5f, 1.0f));
                             }
                         }
-                    });
+                    }, nullptr);
                 }
             } else if (item->isValid()) {
                 item->MakePixelPerfect();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/analytics/AnalyticsLog.h"
 #include "game/core/GlobalData.h"
 #include "game/core/KUtil.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -165,12 +166,11 @@ TEST_F(KSystemLifecycleTest, GoingToTheBackgroundRunsTheGuardedSave)
 TEST_F(KSystemLifecycleTest, QuitFromTheSplashSavesNothingAndStillQuitsAfterOneSecond)
 {
     t.State(GS::GAME_STATE_SPLASH);
-    int stops = 0;
-    KSystemNeighbours::instance().sendStopEvent = [&stops] { ++stops; };
+    AnalyticsLog::Clear();
     const int saves = t.store.saveCount();
     t.system->DoPreApplicationQuit();
     EXPECT_EQ(t.store.saveCount(), saves);
-    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(AnalyticsLog::Count("Stop game"), 1);
     t.Run(0.9);
     EXPECT_FALSE(t.world.quitRequested());
     t.Run(0.2);

@@ -7,6 +7,7 @@
 #include "engine/net/ScriptedHttpTransport.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigNotification.h"
 #include "game/ui/GuiManager.h"
@@ -226,10 +227,7 @@ TEST_F(KSystemPopupsTest, ComebackRewardsPayEachPeriodOnceUnderTheShortestPeriod
     KSystemNeighbours::instance().showFreeGold = [&shown](const KSystemNeighbours::FreeGoldRequest& r) {
         shown.push_back(r);
     };
-    std::vector<std::pair<std::string, int>> tracked;
-    KSystemNeighbours::instance().trackGoldReceived = [&tracked](const std::string& source, int gold) {
-        tracked.emplace_back(source, gold);
-    };
+    AnalyticsLog::Clear();
     const int64_t now = engine::Clock::Now().Ticks();
     UserData& u = t.system->userData;
 
@@ -247,7 +245,9 @@ TEST_F(KSystemPopupsTest, ComebackRewardsPayEachPeriodOnceUnderTheShortestPeriod
     EXPECT_EQ(shown[0].gold, 15);
     EXPECT_EQ(shown[0].cash, 7000);
     EXPECT_TRUE(shown[0].payOnOk);
-    EXPECT_EQ(tracked, (std::vector<std::pair<std::string, int>>{{"RECALL_USER", 15}}));
+    ASSERT_EQ(AnalyticsLog::Count("Receive gold"), 1);
+    EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("source"), "RECALL_USER");
+    EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("value"), "15");
     t.popups->Pop();
     t.Run(0.6);
 

@@ -5,6 +5,7 @@
 
 #include "engine/device/DeviceSettings.h"
 #include "engine/ui/UIToggle.h"
+#include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
 #include "game/services/GPGSManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -55,8 +56,7 @@ protected:
 
 TEST_F(KSystemPromptsTest, FiveStarsOpenTheStoreFewerTheFeedbackMailAndBothMarkTheAnswer)
 {
-    std::vector<std::pair<int, int>> tracked;
-    KSystemNeighbours::instance().trackRating = [&tracked](int stars, int max) { tracked.emplace_back(stars, max); };
+    AnalyticsLog::Clear();
     struct Case
     {
         int stars;
@@ -80,7 +80,11 @@ TEST_F(KSystemPromptsTest, FiveStarsOpenTheStoreFewerTheFeedbackMailAndBothMarkT
         t.Run(0.6);
         EXPECT_FALSE(t.popups->CurPopup); // the message-box popup closed with the box
     }
-    EXPECT_EQ(tracked, (std::vector<std::pair<int, int>>{{5, 5}, {4, 5}}));
+    std::vector<std::pair<std::string, std::string>> tracked;
+    for (const SentAnalyticsEvent& e : AnalyticsLog::Sent())
+        if (e.name == "af_rate")
+            tracked.emplace_back(e.Param("af_rating_value"), e.Param("af_max_rating_value"));
+    EXPECT_EQ(tracked, (std::vector<std::pair<std::string, std::string>>{{"5", "5"}, {"4", "5"}}));
 }
 
 TEST_F(KSystemPromptsTest, DecliningTheRatingKeepsTheAnswerUnset)

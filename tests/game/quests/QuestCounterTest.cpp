@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {
@@ -32,6 +33,34 @@ TEST(QuestCounterTest, CountsAreKeptUntilTheTopRankAndBounded)
     EXPECT_EQ(QuestManager::counts.size(), QuestManager::kMaxKept);
     EXPECT_EQ(QuestManager::counts.front().type, QuestType::UpgradeArmor);
     QuestManager::counts.clear();
+}
+
+TEST(QuestCounterTest, EarnedGoldAndCashAreCountedAndSpendsAreNot)
+{
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->payMoney(500);
+    system->gameMoney(500);
+    QuestManager::counts.clear();
+    DailyQuestManager::counts.clear();
+
+    system->AddPayMoney(100);
+    system->AddPayMoney(-50);
+    system->AddPayMoneyInvi(20);
+    system->AddGameMoney(30);
+    system->AddGameMoney(-10);
+
+    ASSERT_EQ(DailyQuestManager::counts.size(), 2u);
+    EXPECT_EQ(DailyQuestManager::counts[0].questType, static_cast<int>(DailyQuestType::MakeGold));
+    EXPECT_EQ(DailyQuestManager::counts[0].value, 100);
+    EXPECT_EQ(DailyQuestManager::counts[1].value, 20);
+    ASSERT_EQ(QuestManager::counts.size(), 1u);
+    EXPECT_EQ(QuestManager::counts[0].type, QuestType::GameMoney);
+    EXPECT_EQ(QuestManager::counts[0].counter, 30);
+    QuestManager::counts.clear();
+    DailyQuestManager::counts.clear();
 }
 
 } // namespace
