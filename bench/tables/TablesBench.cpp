@@ -3,9 +3,19 @@
 // any reader that has to look at every byte. The reader's figure covers splitting, converting
 // every cell and building the records (their text cells included); freeing them is left out,
 // as it belongs to the table's end.
+//
+// Each input is read in one pass on the calling thread ("Parse") and cut into pieces read on
+// worker threads ("ParseParallel", as many pieces as the game would use on this machine for a
+// large table, whatever the input's size: on small inputs it shows what the threads cost). The
+// game itself reads in pieces only from the size ParallelPieceCount names. After the runs a
+// summary gives, per input and reader, MB/s, rows/s and the share of the line scan's speed.
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -72,7 +82,13 @@ std::string Shipped(const char* path)
     return text.value_or("");
 }
 
-template <class R> void Parse(benchmark::State& state, const std::string& text)
+// The pieces of the parallel reader: what the game uses for a large table on this machine.
+std::size_t ParallelPieces()
+{
+    return table_detail::ParallelPieceCount(std::size_t{64} * 1024 * 1024);
+}
+
+template <class R> void Parse(benchmark::State& state, const std::string& text, std::size_t pieces)
 {
     if (text.empty()) {
         state.SkipWithError("table missing");
@@ -81,7 +97,7 @@ template <class R> void Parse(benchmark::State& state, const std::string& text)
     std::size_t rows = 0;
     for (auto _ : state) {
         std::vector<R> records;
-        ParseTable<R>(text, "bench", records);
+        ParseTable<R>(text, "bench", records, pieces);
         rows = records.size();
         benchmark::DoNotOptimize(records.data());
         // Freeing the records belongs to the table's end, not to reading the file.
@@ -115,55 +131,107 @@ void LineScan(benchmark::State& state, const std::string& text)
         benchmark::Counter(static_cast<double>(lines * state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_Generated10MB_Parse(benchmark::State& state)
+// Every figure from wall-clock time: the CPU time of the calling thread would leave out the
+// worker threads of the parallel reader.
+template <class R> void RegisterInput(const std::string& input, const std::string* text, benchmark::TimeUnit unit)
 {
-    Parse<WideRow>(state, GeneratedTable());
-}
-void BM_Generated10MB_LineScan(benchmark::State& state)
-{
-    LineScan(state, GeneratedTable());
+    benchmark::RegisterBenchmark((input + "/LineScan").c_str(), [text](benchmark::State& s) { LineScan(s, *text); })
+        ->Unit(unit)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((input + "/Parse").c_str(), [text](benchmark::State& s) { Parse<R>(s, *text, 1); })
+        ->Unit(unit)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((input + "/ParseParallel").c_str(),
+                                 [text](benchmark::State& s) { Parse<R>(s, *text, ParallelPieces()); })
+        ->Unit(unit)
+        ->UseRealTime();
 }
 
-void BM_UpgradeWeapon_Parse(benchmark::State& state)
+// The console output, then one line per input and reader with its share of the line scan
+// (medians when the runs are repeated).
+class SummaryReporter : public benchmark::ConsoleReporter
 {
-    static const std::string text = Shipped("Config/AllItem/ConfigUpgradeWeapon");
-    Parse<UpgradeWeaponRecord>(state, text);
-}
-void BM_UpgradeWeapon_LineScan(benchmark::State& state)
-{
-    static const std::string text = Shipped("Config/AllItem/ConfigUpgradeWeapon");
-    LineScan(state, text);
-}
-void BM_ResourceString_Parse(benchmark::State& state)
-{
-    static const std::string text = Shipped("Config/ConfigResourceString");
-    Parse<ResourceStringConfig>(state, text);
-}
-void BM_ResourceString_LineScan(benchmark::State& state)
-{
-    static const std::string text = Shipped("Config/ConfigResourceString");
-    LineScan(state, text);
-}
-void BM_Mission_Parse(benchmark::State& state)
-{
-    static const std::string text = Shipped("Config/Map/ConfigMission");
-    Parse<ConfigMissionRecord>(state, text);
-}
-void BM_Mission_LineScan(benchmark::State& state)
-{
-    static const std::string text = Shipped("Config/Map/ConfigMission");
-    LineScan(state, text);
-}
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            Figures& figures = results_[run.run_name.function_name];
+            if (figures.fromMedian && !median)
+                continue;
+            figures.fromMedian = median;
+            figures.bytesPerSecond = Counter(run, "bytes_per_second");
+            figures.rowsPerSecond = Counter(run, "rows/s");
+            if (std::find(order_.begin(), order_.end(), run.run_name.function_name) == order_.end())
+                order_.push_back(run.run_name.function_name);
+        }
+    }
+
+    void PrintSummary() const
+    {
+        std::printf("\n%-40s %10s %12s %10s\n", "input/reader", "MB/s", "rows/s", "% memchr");
+        for (const std::string& name : order_) {
+            const std::string input = name.substr(0, name.find('/'));
+            const auto scan = results_.find(input + "/LineScan");
+            if (name == input + "/LineScan" || scan == results_.end())
+                continue;
+            const Figures& figures = results_.at(name);
+            std::printf("%-40s %10.0f %12.0f %9.1f%%\n", name.c_str(), figures.bytesPerSecond / 1e6,
+                        figures.rowsPerSecond, 100.0 * figures.bytesPerSecond / scan->second.bytesPerSecond);
+        }
+        std::printf("(line scan: memchr for LF over the same bytes; parallel: %zu pieces; the game reads in "
+                    "pieces from %zu bytes)\n",
+                    ParallelPieces(), ParallelFrom());
+    }
+
+private:
+    struct Figures
+    {
+        double bytesPerSecond = 0;
+        double rowsPerSecond = 0;
+        bool fromMedian = false;
+    };
+
+    static double Counter(const Run& run, const char* name)
+    {
+        const auto it = run.counters.find(name);
+        return it == run.counters.end() ? 0.0 : static_cast<double>(it->second);
+    }
+
+    static std::size_t ParallelFrom()
+    {
+        std::size_t size = 1;
+        while (table_detail::ParallelPieceCount(size) <= 1 && size < (std::size_t{1} << 40))
+            size *= 2;
+        return size;
+    }
+
+    std::map<std::string, Figures> results_;
+    std::vector<std::string> order_;
+};
 
 } // namespace
 
-BENCHMARK(BM_Generated10MB_Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated10MB_LineScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UpgradeWeapon_Parse);
-BENCHMARK(BM_UpgradeWeapon_LineScan);
-BENCHMARK(BM_ResourceString_Parse);
-BENCHMARK(BM_ResourceString_LineScan);
-BENCHMARK(BM_Mission_Parse);
-BENCHMARK(BM_Mission_LineScan);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    static const std::string upgradeWeapon = Shipped("Config/AllItem/ConfigUpgradeWeapon");
+    static const std::string resourceString = Shipped("Config/ConfigResourceString");
+    static const std::string mission = Shipped("Config/Map/ConfigMission");
+    RegisterInput<WideRow>("Generated10MB", &GeneratedTable(), benchmark::kMillisecond);
+    RegisterInput<UpgradeWeaponRecord>("UpgradeWeapon", &upgradeWeapon, benchmark::kMicrosecond);
+    RegisterInput<ResourceStringConfig>("ResourceString", &resourceString, benchmark::kMicrosecond);
+    RegisterInput<ConfigMissionRecord>("Mission", &mission, benchmark::kMicrosecond);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}

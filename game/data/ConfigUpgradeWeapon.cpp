@@ -9,8 +9,6 @@
 #include "game/data/ConfigWeaponSkin.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -43,18 +41,16 @@ using engine::Trim;
 
 bool ParseETypeTarget(std::string_view text, eTypeTarget& out)
 {
-    static constexpr std::array<std::string_view, 7> names = {"FiveUp", "FiveUpRight", "FourUp",   "FourUpRight",
-                                                              "Eight",  "Nine",        "Crosshair"};
+    // ASCII letter case only: the names are ASCII, and the C library's tolower would make the
+    // table's reading depend on the process locale (and cost a call per character).
+    static constexpr std::pair<std::string_view, eTypeTarget> names[] = {
+        {"FiveUp", eTypeTarget::FiveUp},      {"FiveUpRight", eTypeTarget::FiveUpRight},
+        {"FourUp", eTypeTarget::FourUp},      {"FourUpRight", eTypeTarget::FourUpRight},
+        {"Eight", eTypeTarget::Eight},        {"Nine", eTypeTarget::Nine},
+        {"Crosshair", eTypeTarget::Crosshair}};
     text = Trim(text);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string_view name = names[i];
-        if (name.size() == text.size() && std::equal(name.begin(), name.end(), text.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            })) {
-            out = static_cast<eTypeTarget>(i);
-            return true;
-        }
-    }
+    if (ParseEnumByName(text, names, out))
+        return true;
     int32_t number = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())

@@ -1,11 +1,14 @@
 #include "game/data/TableReader.h"
 
 #include <algorithm>
+#include <barrier>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -259,12 +262,12 @@ uint64_t DelimiterMaskBytewise(const char* block, std::size_t available)
     return mask;
 }
 
-#if defined(__SSE2__)
-
 namespace {
 
-uint64_t DelimiterMaskFull(const char* block)
+// The mask of a whole 64-byte block.
+uint64_t DelimiterMask64(const char* block)
 {
+#if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
@@ -276,6 +279,9 @@ uint64_t DelimiterMaskFull(const char* block)
         mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hits))) << (16 * part);
     }
     return mask;
+#else
+    return DelimiterMaskBytewise(block, 64);
+#endif
 }
 
 } // namespace
@@ -283,21 +289,12 @@ uint64_t DelimiterMaskFull(const char* block)
 uint64_t DelimiterMask(const char* block, std::size_t available)
 {
     if (available >= 64)
-        return DelimiterMaskFull(block);
+        return DelimiterMask64(block);
     // The tail: padded with NULs, which are no delimiters.
     alignas(16) char padded[64] = {};
     std::memcpy(padded, block, available);
-    return DelimiterMaskFull(padded);
+    return DelimiterMask64(padded);
 }
-
-#else
-
-uint64_t DelimiterMask(const char* block, std::size_t available)
-{
-    return DelimiterMaskBytewise(block, available);
-}
-
-#endif
 
 std::size_t EstimateLineCount(std::string_view text)
 {
@@ -320,6 +317,154 @@ std::size_t EstimateLineCount(std::string_view text)
     // Lines of one table are much alike; an eighth more covers the usual spread.
     const std::size_t estimate = text.size() / sampleSize * lines + lines;
     return estimate + estimate / 8 + 16;
+}
+
+// Below about a megabyte the threads cost more than they save (starting one is tens of
+// microseconds, a megabyte is read in one to three milliseconds); each piece stays large enough
+// to be worth its thread.
+constexpr std::size_t kParallelFrom = 1024 * 1024;
+constexpr std::size_t kPieceBytes = 256 * 1024;
+constexpr std::size_t kMaxPieces = 8;
+
+std::size_t ParallelPieceCount(std::size_t size)
+{
+    if (size < kParallelFrom)
+        return 1;
+    const std::size_t threads = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+    return std::min({threads, kMaxPieces, size / kPieceBytes});
+}
+
+namespace {
+
+// The offset after the line end at or after `from` (a CRLF pair counted whole), or text.size().
+std::size_t NextLineStart(std::string_view text, std::size_t from)
+{
+    const std::size_t at = text.find_first_of("\r\n", from);
+    if (at == std::string_view::npos)
+        return text.size();
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+        return at + 2;
+    return at + 1;
+}
+
+} // namespace
+
+std::vector<std::size_t> SplitAtLines(std::string_view text, int headerLines, std::size_t pieces)
+{
+    std::size_t body = 0;
+    for (int line = 0; line < headerLines; ++line)
+        body = NextLineStart(text, body);
+    std::vector<std::size_t> bounds{0};
+    const std::size_t size = text.size();
+    for (std::size_t i = 1; i < pieces; ++i) {
+        const std::size_t target = body + (size - body) / pieces * i;
+        if (target <= bounds.back())
+            continue;
+        // From the byte before, so that a target right at a line start stays there; a target
+        // between the CR and LF of a pair moves past the LF.
+        const std::size_t cut = NextLineStart(text, target - 1);
+        if (cut >= size)
+            break;
+        if (cut > bounds.back())
+            bounds.push_back(cut);
+    }
+    bounds.push_back(size);
+    return bounds;
+}
+
+namespace {
+
+// Bit i is set when byte i of the block is a LF or CR (min(available, 64) bytes).
+uint64_t LineEndMask(const char* block, std::size_t available)
+{
+#if defined(__SSE2__)
+    alignas(16) char padded[64];
+    if (available < 64) {
+        std::memset(padded, 0, sizeof(padded));
+        std::memcpy(padded, block, available);
+        block = padded;
+    }
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
+        mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hits))) << (16 * part);
+    }
+    return mask;
+#else
+    const std::size_t n = available < 64 ? available : 64;
+    uint64_t mask = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (block[i] == '\n' || block[i] == '\r')
+            mask |= uint64_t{1} << i;
+    }
+    return mask;
+#endif
+}
+
+} // namespace
+
+LineCount CountLines(std::string_view text, int headerLines, bool skipComments)
+{
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    LineCount count;
+    auto line = [&](std::size_t start) {
+        ++count.lines;
+        if (count.lines > headerLines && !(skipComments && IsCommentAt(data, size, start)))
+            ++count.records;
+    };
+    std::size_t start = 0; // where the current line starts
+    for (std::size_t block = 0; block < size; block += 64) {
+        for (uint64_t mask = LineEndMask(data + block, size - block); mask != 0; mask &= mask - 1) {
+            const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(mask));
+            if (at < start)
+                continue; // the LF of a CRLF pair
+            line(start);
+            start = at + 1;
+            if (data[at] == '\r' && start < size && data[start] == '\n')
+                ++start;
+        }
+    }
+    if (start < size)
+        line(start); // a last line without a line end
+    return count;
+}
+
+void RunPieces(std::size_t count, PieceWork first, void (*between)(void* state), PieceWork second, void* state)
+{
+    if (count == 0)
+        return;
+    struct Between
+    {
+        void (*run)(void*);
+        void* state;
+        void operator()() noexcept { run(state); }
+    };
+    std::barrier<Between> rounds(static_cast<std::ptrdiff_t>(count), Between{between, state});
+    std::vector<std::jthread> workers;
+    workers.reserve(count - 1);
+    std::size_t started = 1;
+    try {
+        for (; started < count; ++started) {
+            workers.emplace_back([&rounds, first, second, state, piece = started] {
+                first(state, piece);
+                rounds.arrive_and_wait();
+                second(state, piece);
+            });
+        }
+    } catch (const std::system_error&) {
+        // No more threads to be had: the calling thread takes the pieces left over.
+    }
+    for (std::size_t piece = 0; piece < count; piece = piece == 0 ? started : piece + 1)
+        first(state, piece);
+    if (started < count)
+        (void)rounds.arrive(static_cast<std::ptrdiff_t>(count - started));
+    rounds.arrive_and_wait();
+    for (std::size_t piece = 0; piece < count; piece = piece == 0 ? started : piece + 1)
+        second(state, piece);
 }
 
 namespace {

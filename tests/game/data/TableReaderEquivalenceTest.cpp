@@ -3,6 +3,7 @@
 // by the full rules. Random texts and cells from the characters the rules care about must give
 // the same records, bit for bit, or the same error message.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <random>
@@ -359,4 +360,132 @@ TEST(TableReaderEquivalence, LongTextsCrossManyBlocks)
     ASSERT_EQ(records.size(), 4001u);
     EXPECT_EQ(records[3999].name, std::string(3998 % 97, 'n'));
     EXPECT_EQ(records[4000].id, 3999);
+}
+
+namespace {
+
+// ---- reading in pieces on several threads against one pass
+
+template <class R> std::string PiecesOutcome(std::string_view text, std::size_t pieces)
+{
+    try {
+        std::vector<R> records;
+        ParseTable(text, "T", records, pieces);
+        std::string dump = fmt::format("{} records", records.size());
+        for (const R& record : records)
+            dump += "\n" + Dump(record);
+        return dump;
+    } catch (const ConfigDataError& error) {
+        return fmt::format("error at {}:{}: {}", error.line, error.column, error.what());
+    }
+}
+
+// A long CommentRow table (two header lines, "//" lines, the three line ends) whose lines are
+// numbered so that a cell can be spoilt by its line number.
+std::string NumberedCommentTable(int lines, const std::vector<int>& badLines)
+{
+    static constexpr std::string_view kLineEnds[] = {"\n", "\r\n", "\r"};
+    std::string text = "id\tvalue\r\n// header line two, never a record\n";
+    for (int line = 3; line <= lines; ++line) {
+        if (std::find(badLines.begin(), badLines.end(), line) != badLines.end())
+            text += std::to_string(line) + "\t1.5x";
+        else if (line % 17 == 0)
+            text += "  // comment " + std::to_string(line);
+        else
+            text += std::to_string(line) + '\t' + std::to_string(line % 101) + ".25";
+        text += kLineEnds[static_cast<std::size_t>(line) % std::size(kLineEnds)];
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(TableReaderPieces, PiecesGiveTheRecordsAndErrorsOfOnePass)
+{
+    // Random texts as above (headers, comments, short lines, the three line ends, extra cells),
+    // cut into 2 to 9 pieces.
+    std::mt19937 random(99);
+    int multiPiece = 0;
+    for (int i = 0; i < 600; ++i) {
+        std::string mixed = "header\n";
+        std::string comments;
+        for (int part = 0; part < 6; ++part) {
+            mixed += RandomTable(random, 11);
+            comments += RandomTable(random, 2);
+            if (!mixed.ends_with('\n') && !mixed.ends_with('\r'))
+                mixed += '\n';
+            if (!comments.ends_with('\n') && !comments.ends_with('\r'))
+                comments += "\r\n";
+        }
+        const std::size_t pieces = 2 + static_cast<std::size_t>(random() % 8);
+        ASSERT_EQ(PiecesOutcome<MixedRow>(mixed, pieces), PiecesOutcome<MixedRow>(mixed, 1)) << pieces << "\n" << mixed;
+        ASSERT_EQ(PiecesOutcome<CommentRow>(comments, pieces), PiecesOutcome<CommentRow>(comments, 1)) << pieces << "\n"
+                                                                                                       << comments;
+        multiPiece += SplitAtLines(mixed, 1, pieces).size() > 3;
+    }
+    EXPECT_GT(multiPiece, 200);
+
+    // A long table of every kind of line, in many piece counts, auto included.
+    const std::string numbered = NumberedCommentTable(6000, {});
+    const std::string single = PiecesOutcome<CommentRow>(numbered, 1);
+    ASSERT_TRUE(single.starts_with("5646 records")) << single.substr(0, 40);
+    for (std::size_t pieces : {0u, 2u, 3u, 8u, 31u})
+        EXPECT_EQ(PiecesOutcome<CommentRow>(numbered, pieces), single) << pieces;
+}
+
+TEST(TableReaderPieces, TheFirstErrorInFileOrderWins)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> badLines;
+        int expectedLine;
+    };
+    const Case cases[] = {
+        {"one error in a late piece", {5900}, 5900},
+        {"errors in two pieces", {2950, 5200}, 2950},
+        {"errors in the first and the last piece", {4, 5999}, 4},
+        {"two errors in one piece", {4100, 4101}, 4100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = NumberedCommentTable(6000, c.badLines);
+        const std::string single = PiecesOutcome<CommentRow>(text, 1);
+        ASSERT_TRUE(
+            single.starts_with(fmt::format("error at {}:2: T: line {}, column 2", c.expectedLine, c.expectedLine)))
+            << single;
+        for (std::size_t pieces : {2u, 4u, 7u})
+            EXPECT_EQ(PiecesOutcome<CommentRow>(text, pieces), single) << pieces;
+    }
+    // A missing TAB on the last line of a piece and a text cut short: every cut point in turn.
+    std::string shortLine = NumberedCommentTable(400, {});
+    shortLine.insert(shortLine.find("\n202\t") + 1, "short line\n");
+    const std::string single = PiecesOutcome<CommentRow>(shortLine, 1);
+    ASSERT_TRUE(single.starts_with("error at 202:1: T: line 202: TAB missing after field id")) << single;
+    for (std::size_t pieces = 2; pieces < 40; ++pieces)
+        ASSERT_EQ(PiecesOutcome<CommentRow>(shortLine, pieces), single) << pieces;
+}
+
+TEST(TableReaderPieces, PiecesStartAtLineStartsAfterTheHeader)
+{
+    // Header lines longer than the rest, CRLF pairs everywhere: no piece starts inside the
+    // header or between a CR and its LF, and a text of few lines gets few pieces.
+    std::string text = std::string(300, 'h') + "\r\n" + std::string(300, 'h') + "\r\n";
+    for (int i = 0; i < 50; ++i)
+        text += std::to_string(i) + "\t1\r\n";
+    for (std::size_t pieces = 2; pieces < 60; ++pieces) {
+        const std::vector<std::size_t> bounds = SplitAtLines(text, 2, pieces);
+        ASSERT_EQ(bounds.front(), 0u);
+        ASSERT_EQ(bounds.back(), text.size());
+        ASSERT_LE(bounds.size(), std::min<std::size_t>(pieces, 51) + 1) << pieces;
+        for (std::size_t i = 1; i + 1 < bounds.size(); ++i) {
+            ASSERT_GT(bounds[i], bounds[i - 1]);
+            ASSERT_GE(bounds[i], 604u) << "inside the header";
+            ASSERT_EQ(text[bounds[i] - 1], '\n') << "not at a line start";
+        }
+    }
+    EXPECT_EQ(SplitAtLines("id\n1\t2", 1, 4), (std::vector<std::size_t>{0, 3, 6})); // the header alone, then the rest
+    EXPECT_EQ(SplitAtLines("only a header", 1, 4), (std::vector<std::size_t>{0, 13}));
+    // Small tables are read on the calling thread.
+    EXPECT_EQ(ParallelPieceCount(200 * 1024), 1u);
 }
