@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "fuzz/ProfileBlobFill.h"
+#include "tests/game/profile/ProfileFill.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/UserData.h"
 #include "game/server/ServerConfigManager.h"
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     UserData start;
     if (PickSettings(size ? data[size - 1] : 0))
-        profile_blob_fuzz::Fill(start);
+        profile_fixture::FillRecord(start);
 
     UserData profile = start;
     const Bytes before = profile.ToBinayData();

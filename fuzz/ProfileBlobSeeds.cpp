@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/ProfileBlobFill.h"
+#include "tests/game/profile/ProfileFill.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/UserData.h"
 
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     bool ok = Write(folder + "/default.blob", UserData().ToBinayData());
     UserData filled;
-    profile_blob_fuzz::Fill(filled);
+    profile_fixture::FillRecord(filled);
     ok = Write(folder + "/filled.blob", filled.ToBinayData()) && ok;
     // The same profile under an event of form 4 with its boss challenge on.
     EventStatics::Form = 4;

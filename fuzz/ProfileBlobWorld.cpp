@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/core/KSystemSaveKeys.h"
 #include "game/profile/MisssionInfo.h"
@@ -65,6 +66,10 @@ void RepairFirstTrialSkin(UserData&) {}
 
 // SkinData.cpp reads the weapon tables; the blob needs only the parts count and never the text
 // forms of a skin.
+SkinData::SkinData(int32_t gunid, int32_t currentIndex, PartMap partInfo)
+    : GunID(gunid), CurrentIndex(currentIndex), PartInfo(std::move(partInfo))
+{}
+
 void SkinData::AddPart(int32_t skinIndex, int32_t amount)
 {
     auto it = PartInfo.find(skinIndex);
