@@ -2,8 +2,8 @@
 """Writes BlobProfile.proto and BlobCodec.inc from the layout of a real profile blob, so that the
 benchmark compares FBEncode/FBDecode with protobuf on the same keys and values:
 
-    profile_bench --dump-blob=/tmp/blob.bin
-    python3 gen_blob.py /tmp/blob.bin
+    profile_bench --dump-blob=blob.bin
+    python3 gen_blob.py blob.bin
 
 The blob is read entry by entry. A count followed by that many byte strings at the next keys
 (count key + 1 + i, or + 2 + i) is a collection of nested messages; any other byte string holding
