@@ -1,6 +1,7 @@
 # sp_library(NAME DIRS dir... [GROUP group] [DEPS target...] [TESTS testdir...] [TEST_DEPS target...])
 #
-# A static library from every .cpp in DIRS (relative to the calling folder). When TESTS names
+# A library from every .cpp in DIRS (relative to the calling folder): shared when
+# BUILD_SHARED_LIBS is on (the test presets), static otherwise. When TESTS names
 # folders (relative to the repository root) that hold .cpp files, a GoogleTest program
 # NAME_tests is built from them and registered with CTest. GROUP adds the library to a group
 # target made by sp_group (the engine's modules form the target "engine").
@@ -15,7 +16,7 @@ function(sp_library NAME)
         list(APPEND sources ${dir_sources})
     endforeach()
     if(sources)
-        add_library(${NAME} STATIC ${sources})
+        add_library(${NAME} ${sources})
         target_link_libraries(${NAME} PUBLIC sp_options ${ARG_DEPS})
         target_compile_definitions(${NAME} PUBLIC SP_CONTENT_DIR="${SP_CONTENT_DIR}")
     else()

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/core/KSystemSaveKeys.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/profile/ProfileBlobLinks.h"
 #include "game/profile/UserData.h"

@@ -184,7 +184,7 @@ void KSystem::InitDataPlayerDefault()
     InitDataPlayerDefaultProfile();
 }
 
-// The profile's stored keys are read and written in KSystemSaveKeys.cpp.
+// The profile's stored keys are read and written in game/profile/KSystemSaveKeys.cpp.
 bool KSystem::LoadGameLocal()
 {
     return LoadGameLocalKeys();

@@ -21,6 +21,7 @@
 #include "game/core/SingletonMono.h"
 #include "game/data/ChallengeDif.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/UserData.h"
 #include "game/ui/PriceType.h"
 
@@ -88,27 +89,6 @@ enum class RecommendSytem : int32_t
     TYPE1 = 0,
     TYPE2 = 1,
 };
-// --- profile: boost kinds
-enum class BoostItems : int32_t
-{
-    None = -1,
-    NoLimitBullet = 0,
-    NeverReload = 1,
-    IncreaseDamage50 = 2,
-    IncreaseFireSpeed30 = 3,
-    DoubleGold = 4,
-    DoubleXP = 5,
-    DoubleFatalRate = 6,
-    NeverRepair = 7,
-    Count = 8,
-};
-// Why a timed boost trial was given.
-enum class eBoostTrialReason : int32_t
-{
-    EndlessReward = 1,
-    BoostTrial = 2,
-};
-// --- end profile: boost kinds
 
 // How the cloud check ended, reported when the game is entered.
 enum class DNAStatusSaveLoadWhenEntered : int32_t
@@ -165,7 +145,7 @@ public:
     bool LoadGameLocal();
     bool SaveGameLocal();
 
-    // --- profile: stored open missions (KSystemProfile.cpp)
+    // --- profile: stored open missions (game/profile/KSystemProfile.cpp)
     // The open missions stored under `key` as "key|battle|icon|position|" per mission; nothing
     // when the store lacks the key, an empty map for an empty text. Each mission's position is
     // checked against the battle table and is its key. A malformed text (a piece that is not a
@@ -175,7 +155,7 @@ public:
     void SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions) const;
     // --- end profile: stored open missions
 
-    // --- profile: saving, loading and resetting (KSystemSave*.cpp)
+    // --- profile: saving, loading and resetting (game/profile/KSystemSave*.cpp)
     // The guarded save every feature calls after a change (and the life-cycle on pause): writes
     // the profile when isGameResourceChanged is set, never during the first tutorial, before the
     // requirement check or after a failed start-up load; pushes it to the game server when the
@@ -209,7 +189,7 @@ public:
     int64_t battleEndlessLasttime = 0;
     // --- end profile: saving, loading and resetting
 
-    // --- profile: currencies (KSystemCurrencies.cpp)
+    // --- profile: currencies (game/profile/KSystemCurrencies.cpp)
     // Gold, cash, diamonds and event tokens; the setters raise the change events. Cash is
     // never stored below 0. Additions saturate at 2147483647 rather than wrap. A spend beyond
     // the balance changes nothing and opens the not-enough dialog unless it is showing (event
@@ -237,7 +217,7 @@ public:
     bool CheckUsedGiftCode(std::string_view value) const;
     // --- end profile: currencies
 
-    // --- profile: crossbow mini-event tickets and tokens (KSystemCurrencies.cpp)
+    // --- profile: crossbow mini-event tickets and tokens (game/profile/KSystemCurrencies.cpp)
     // Each adds to the entries of crossbowminieventdata whose mini-event (EventStatics::
     // miniEventInfos, same positions) is of form `eventMinigame`. Sums stop at 2147483647; a
     // spend an entry cannot cover leaves that entry as it is. Only the battle grant sets the
@@ -249,7 +229,7 @@ public:
     void AddMonkeyEventZombieKillFromBattle(int32_t value);
     // --- end profile: crossbow mini-event tickets and tokens
 
-    // --- profile: new player's defaults and small properties (KSystemDefaults.cpp)
+    // --- profile: new player's defaults and small properties (game/profile/KSystemDefaults.cpp)
     // The whole starting profile of a new player, put over userData; running it twice gives the
     // same profile. InitDataPlayerDefault is meant to run it.
     void InitDataPlayerDefaultProfile();
@@ -277,7 +257,7 @@ public:
     void langUseByCountry(Country_Use_Lang value) { userData.langUse = static_cast<int32_t>(value); }
     // --- end profile: new player's defaults and small properties
 
-    // --- profile: rank, experience and skulls (KSystemRank.cpp)
+    // --- profile: rank, experience and skulls (game/profile/KSystemRank.cpp)
     int32_t level() const { return userData.level; }
     // Stores the rank and its head-shot bonus; from the map-loading state on (not while the
     // profile is loaded or created at start-up) it also runs the rank's consequences and raises
@@ -297,7 +277,7 @@ public:
     void IsWin(bool value);
     // --- end profile: rank, experience and skulls
 
-    // --- profile: consumables and boosts (KSystemBoosts.cpp)
+    // --- profile: consumables and boosts (game/profile/KSystemBoosts.cpp)
     // NoLimitBullet, NeverReload, DoubleGold and NeverRepair are never used up once held; without
     // a count they play on trial plays or a timed trial. The other four are used one per battle.
     static bool IsTrialCapableBoost(BoostItems boost);
@@ -349,7 +329,7 @@ public:
     engine::Event<const std::string&> BoostItemProblemSent;
     // --- end profile: consumables and boosts
 
-    // --- profile: guns, ammunition and armour (KSystemGuns.cpp)
+    // --- profile: guns, ammunition and armour (game/profile/KSystemGuns.cpp)
     // The level row of the gun a battle of the current mission kind uses in that slot; null when
     // there is none. May create the sniper gun's spare bullets.
     const UpgradeWeaponRecord* GetCurEquipedGun(int32_t indexEquip);
@@ -393,7 +373,7 @@ public:
     static float TimePlayZombieAppear(int32_t type);
     // --- end profile: guns, ammunition and armour
 
-    // --- profile: unlocks (KSystemUnlocks.cpp)
+    // --- profile: unlocks (game/profile/KSystemUnlocks.cpp)
     void UnlockItemGun(int32_t idGun);
     // A gun (with ten clips when new) and, when skin is not 0, that whole skin shown.
     void UnlockGunByEvent(int32_t idGun, int32_t skin);
@@ -415,7 +395,7 @@ public:
     std::vector<int32_t> gunsToAnnounce;
     // --- end profile: unlocks
 
-    // --- profile: skin picture downloads (KSystemUnlocks.cpp)
+    // --- profile: skin picture downloads (game/profile/KSystemUnlocks.cpp)
     // Starts the download of a skin's picture bundle unless it is cached or already on its way.
     // When nothing is started, failCallback (if any) gets 0 while a download of that skin runs,
     // else 1 (already cached, or offline and not silent without a held bundle).
@@ -429,7 +409,7 @@ public:
     static std::shared_ptr<const engine::Atlas> GetAtlasFromCDN(std::string_view spriteName);
     // --- end profile: skin picture downloads
 
-    // --- profile: gun wear, equipment repair and tracking counters (KSystemWear.cpp)
+    // --- profile: gun wear, equipment repair and tracking counters (game/profile/KSystemWear.cpp)
     // Wear level of a gun now (0.. the pairs of its wear table, else 3) and its damage percent.
     int32_t GetOverHeatLevel(int32_t gunId, int32_t& damagePercent) const;
     // The same for a progress (percent of the cool-down still to run).
@@ -454,7 +434,7 @@ public:
     void IncreaseTrackingTotalReviveCounter(int32_t amount);
     // --- end profile: gun wear, equipment repair and tracking counters
 
-    // --- profile: network and zombie quality (KSystemDefaults.cpp)
+    // --- profile: network and zombie quality (game/profile/KSystemDefaults.cpp)
     // The last network check succeeded and the device is online right now.
     bool isNetworkAvailable() const;
     void isNetworkAvailable(bool value);

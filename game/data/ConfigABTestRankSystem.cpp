@@ -9,3 +9,5 @@ const ABTestRankSystemRecord* ConfigABTestRankSystem::GetABTestRankSystemRecord(
 {
     return FindRecordByIndex("Type", type);
 }
+
+template class GConfigDataTable<ABTestRankSystemRecord>;

@@ -26,6 +26,7 @@ template <> struct RecordLayout<ABTestRankSystemRecord>
         Column("MaxGunLevel", &ABTestRankSystemRecord::MaxGunLevel),
         Column("UpgradeGunPopup", &ABTestRankSystemRecord::UpgradeGunPopup));
 };
+extern template class GConfigDataTable<ABTestRankSystemRecord>;
 
 class ConfigABTestRankSystem : public GConfigDataTable<ABTestRankSystemRecord>
 {

@@ -88,3 +88,5 @@ std::vector<uint8_t> ConfigAchievement::ListOfAchievementType() const
     }
     return types;
 }
+
+template class GConfigDataTable<AchievementRecord>;

@@ -46,6 +46,7 @@ template <> struct RecordLayout<AchievementRecord>
         Column("isFeedFB", &AchievementRecord::isFeedFB, false),
         Column("feedFBPayMoney", &AchievementRecord::feedFBPayMoney, 0), Column("loop", &AchievementRecord::loop, 0));
 };
+extern template class GConfigDataTable<AchievementRecord>;
 
 class ConfigAchievement : public GConfigDataTable<AchievementRecord>
 {

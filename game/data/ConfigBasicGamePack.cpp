@@ -40,3 +40,5 @@ const PackConfig* ConfigBasicGamePack::GetConfigByNIAID(std::string_view value) 
     }
     return nullptr;
 }
+
+template class GConfigDataTable<PackConfig>;

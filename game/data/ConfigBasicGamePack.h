@@ -61,6 +61,7 @@ template <> struct RecordLayout<PackConfig>
         Column("nIAValue", &R::nIAValue, 0), Column("nIAPrice", &R::nIAPrice, 0),
         Column("nIANewPrice", &R::nIANewPrice, 0), Column("nIABonus", &R::nIABonus, 0));
 };
+extern template class GConfigDataTable<PackConfig>;
 
 class ConfigBasicGamePack : public GConfigDataTable<PackConfig>
 {

@@ -4,3 +4,5 @@ void ConfigChallengeMission::OnDataLoaded()
 {
     RebuildIndexField("ID");
 }
+
+template class GConfigDataTable<ConfigChallengeMissionRecord>;

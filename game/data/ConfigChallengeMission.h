@@ -43,6 +43,7 @@ template <> struct RecordLayout<ConfigChallengeMissionRecord>
         Column("zombie", &R::zombie), Column("victimenameid", &R::victimenameid),
         Column("failedcondition", &R::failedcondition), Column("failedconditionparam", &R::failedconditionparam));
 };
+extern template class GConfigDataTable<ConfigChallengeMissionRecord>;
 
 class ConfigChallengeMission : public GConfigDataTable<ConfigChallengeMissionRecord>
 {

@@ -64,3 +64,5 @@ int32_t ConfigChallengeMode::GetPreChallengeMission(int32_t gun, int32_t challen
     const std::size_t at = it == ids.end() ? 0 : static_cast<std::size_t>(it - ids.begin());
     return ids[(at + ids.size() - 1) % ids.size()];
 }
+
+template class GConfigDataTable<ConfigChallengeModeRecord>;

@@ -42,6 +42,7 @@ template <> struct RecordLayout<ConfigChallengeModeRecord>
         Column("healthbias_normal", &R::healthbias_normal), Column("healthbias_hard", &R::healthbias_hard),
         Column("healthbias_nightmare", &R::healthbias_nightmare));
 };
+extern template class GConfigDataTable<ConfigChallengeModeRecord>;
 
 class ConfigChallengeMode : public GConfigDataTable<ConfigChallengeModeRecord>
 {

@@ -15,3 +15,5 @@ std::optional<ConfigComboRecord> ConfigCombo::GetGoldAtCombo(uint8_t combo) cons
     }
     return std::nullopt;
 }
+
+template class GConfigDataTable<ConfigComboRecord>;

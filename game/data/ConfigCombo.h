@@ -26,6 +26,7 @@ template <> struct RecordLayout<ConfigComboRecord>
                         Column("Description", &ConfigComboRecord::Description),
                         Column("gold", &ConfigComboRecord::gold), Column("sound", &ConfigComboRecord::sound));
 };
+extern template class GConfigDataTable<ConfigComboRecord>;
 
 class ConfigCombo : public GConfigDataTable<ConfigComboRecord>
 {

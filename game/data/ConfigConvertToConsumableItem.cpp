@@ -21,3 +21,5 @@ ConfigConvertToConsumableItem::GetRecordsByPicName(std::string_view picname) con
     auto rows = FindRecordsByIndex("picName", picname);
     return {rows.begin(), rows.end()};
 }
+
+template class GConfigDataTable<ConvertConsumableRecord>;

@@ -25,6 +25,7 @@ template <> struct RecordLayout<ConvertConsumableRecord>
         Column("type", &ConvertConsumableRecord::type), Column("cashPrice", &ConvertConsumableRecord::cashPrice),
         Column("goldPrice", &ConvertConsumableRecord::goldPrice));
 };
+extern template class GConfigDataTable<ConvertConsumableRecord>;
 
 class ConfigConvertToConsumableItem : public GConfigDataTable<ConvertConsumableRecord>
 {

@@ -19,3 +19,5 @@ std::vector<const ConfigCrossbowMissionRecord*> ConfigCrossbowMission::GetRecord
     }
     return rows;
 }
+
+template class GConfigDataTable<ConfigCrossbowMissionRecord>;

@@ -46,6 +46,7 @@ template <> struct RecordLayout<ConfigCrossbowMissionRecord>
         Column("MiniCamera", &R::MiniCamera), Column("CPosX", &R::CPosX), Column("CPosY", &R::CPosY),
         Column("CPosZ", &R::CPosZ), Column("CRotX", &R::CRotX), Column("CRotY", &R::CRotY), Column("CRotZ", &R::CRotZ));
 };
+extern template class GConfigDataTable<ConfigCrossbowMissionRecord>;
 
 class ConfigCrossbowMission : public GConfigDataTable<ConfigCrossbowMissionRecord>
 {

@@ -9,3 +9,5 @@ const ConfigCrossbowObjectRecord* ConfigCrossbowObject::GetRecordsById(int32_t o
 {
     return FindRecordByIndex("ObjectId", objectId);
 }
+
+template class GConfigDataTable<ConfigCrossbowObjectRecord>;

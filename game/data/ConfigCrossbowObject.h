@@ -22,6 +22,7 @@ template <> struct RecordLayout<ConfigCrossbowObjectRecord>
         std::make_tuple(Column("ObjectId", &R::ObjectId), Column("ObjectName", &R::ObjectName),
                         Column("Score", &R::Score), Column("spritename", &R::spritename));
 };
+extern template class GConfigDataTable<ConfigCrossbowObjectRecord>;
 
 class ConfigCrossbowObject : public GConfigDataTable<ConfigCrossbowObjectRecord>
 {

@@ -15,3 +15,5 @@ int32_t ConfigCrossbowZombieScore::GetScoreByZombieId(int32_t zombieType) const
     const ConfigCrossbowZombieScoreRecord* row = GetRecordsById(zombieType);
     return row ? row->Score : 1;
 }
+
+template class GConfigDataTable<ConfigCrossbowZombieScoreRecord>;

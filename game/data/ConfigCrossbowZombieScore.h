@@ -17,6 +17,7 @@ template <> struct RecordLayout<ConfigCrossbowZombieScoreRecord>
     static constexpr auto columns = std::make_tuple(Column("ZombieType", &ConfigCrossbowZombieScoreRecord::ZombieType),
                                                     Column("Score", &ConfigCrossbowZombieScoreRecord::Score));
 };
+extern template class GConfigDataTable<ConfigCrossbowZombieScoreRecord>;
 
 class ConfigCrossbowZombieScore : public GConfigDataTable<ConfigCrossbowZombieScoreRecord>
 {

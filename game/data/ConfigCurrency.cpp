@@ -4,3 +4,5 @@ void ConfigCurrency::OnDataLoaded()
 {
     RebuildIndexField("Id");
 }
+
+template class GConfigDataTable<CurrencyRecord>;

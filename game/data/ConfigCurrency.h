@@ -18,6 +18,7 @@ template <> struct RecordLayout<CurrencyRecord>
     static constexpr auto columns =
         std::make_tuple(Column("Id", &CurrencyRecord::Id), Column("Symboy", &CurrencyRecord::Symboy));
 };
+extern template class GConfigDataTable<CurrencyRecord>;
 
 class ConfigCurrency : public GConfigDataTable<CurrencyRecord>
 {

@@ -14,3 +14,5 @@ int32_t ConfigDailyBonus::GetTotalGift() const
 {
     return count();
 }
+
+template class GConfigDataTable<DailyBonusConfig>;

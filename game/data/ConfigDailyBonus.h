@@ -22,6 +22,7 @@ template <> struct RecordLayout<DailyBonusConfig>
         std::make_tuple(Column("day", &DailyBonusConfig::day), Column("type", &DailyBonusConfig::type),
                         Column("icon", &DailyBonusConfig::icon), Column("num", &DailyBonusConfig::num));
 };
+extern template class GConfigDataTable<DailyBonusConfig>;
 
 class ConfigDailyBonus : public GConfigDataTable<DailyBonusConfig>
 {

@@ -40,3 +40,5 @@ int32_t ConfigDailyQuest::CountAvailableQuest() const
         available += row.rate > 0 ? 1 : 0;
     return available;
 }
+
+template class GConfigDataTable<DailyQuestRecord>;

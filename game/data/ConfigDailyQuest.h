@@ -36,6 +36,7 @@ template <> struct RecordLayout<DailyQuestRecord>
                         Column("gold", &DailyQuestRecord::gold), Column("moneyBonus", &DailyQuestRecord::moneyBonus),
                         Column("goldBonus", &DailyQuestRecord::goldBonus));
 };
+extern template class GConfigDataTable<DailyQuestRecord>;
 
 // Stores the 16-bit running sum of `rate` in every row, in file order (shared with the event
 // tasks, which have the same rule).

@@ -15,3 +15,5 @@ void ConfigDecor::OnDataLoaded()
                                     row.posX, row.posY, row.posZ));
     }
 }
+
+template class GConfigDataTable<DecorRecord>;

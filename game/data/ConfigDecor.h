@@ -27,6 +27,7 @@ template <> struct RecordLayout<DecorRecord>
         Column("decorID", &R::decorID), Column("decorName", &R::decorName), Column("mapID", &R::mapID),
         Column("mapName", &R::mapName), Column("posX", &R::posX), Column("posY", &R::posY), Column("posZ", &R::posZ));
 };
+extern template class GConfigDataTable<DecorRecord>;
 
 class ConfigDecor : public GConfigDataTable<DecorRecord>
 {

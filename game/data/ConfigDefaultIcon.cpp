@@ -1,1 +1,3 @@
 #include "game/data/ConfigDefaultIcon.h"
+
+template class GConfigDataTable<DefaultIconConfig>;

@@ -24,6 +24,7 @@ template <> struct RecordLayout<DefaultIconConfig>
         std::make_tuple(Column("id", &R::id), Column("iconID", &R::iconID), Column("nameMapID", &R::nameMapID),
                         Column("idPosition", &R::idPosition));
 };
+extern template class GConfigDataTable<DefaultIconConfig>;
 
 class ConfigDefaultIcon : public GConfigDataTable<DefaultIconConfig>
 {

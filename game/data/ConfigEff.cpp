@@ -19,3 +19,5 @@ std::vector<const EffConfig*> ConfigEff::GetAllConfig() const
         rows.push_back(&row);
     return rows;
 }
+
+template class GConfigDataTable<EffConfig>;

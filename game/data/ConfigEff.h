@@ -25,6 +25,7 @@ template <> struct RecordLayout<EffConfig>
         std::make_tuple(Column("id", &R::id), Column("type", &R::type), Column("path", &R::path),
                         Column("des", &R::des), Column("num", &R::num));
 };
+extern template class GConfigDataTable<EffConfig>;
 
 class ConfigEff : public GConfigDataTable<EffConfig>
 {

@@ -24,3 +24,5 @@ bool ConfigEndlessReward::GetRewardByWave(int32_t wave, int32_t& gold, int32_t& 
     }
     return false;
 }
+
+template class GConfigDataTable<ConfigEndlessRewardRecord>;

@@ -20,6 +20,7 @@ template <> struct RecordLayout<ConfigEndlessRewardRecord>
                         Column("FirstRewardGold", &ConfigEndlessRewardRecord::FirstRewardGold),
                         Column("RewardCash", &ConfigEndlessRewardRecord::RewardCash));
 };
+extern template class GConfigDataTable<ConfigEndlessRewardRecord>;
 
 class ConfigEndlessReward : public GConfigDataTable<ConfigEndlessRewardRecord>
 {

@@ -63,3 +63,5 @@ void ConfigEndlessRewardRandom::UnCheatBoostReward()
             row.Rate = static_cast<uint8_t>(row.Rate - 30);
     }
 }
+
+template class GConfigDataTable<ConfigEndlessRewardRandomRecord>;

@@ -29,6 +29,7 @@ template <> struct RecordLayout<ConfigEndlessRewardRandomRecord>
                                                     Column("GunId", &ConfigEndlessRewardRandomRecord::GunId),
                                                     Column("Number", &ConfigEndlessRewardRandomRecord::Number));
 };
+extern template class GConfigDataTable<ConfigEndlessRewardRandomRecord>;
 
 class ConfigEndlessRewardRandom : public GConfigDataTable<ConfigEndlessRewardRandomRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigEquipment.h"
+
+template class GConfigDataTable<EquipmentItem>;

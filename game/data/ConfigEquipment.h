@@ -25,6 +25,7 @@ template <> struct RecordLayout<EquipmentItem>
         std::make_tuple(Column("EquipmentId", &R::EquipmentId), Column("EquipmentType", &R::EquipmentType),
                         Column("SourceName", &R::SourceName), Column("Hp", &R::Hp), Column("Damage", &R::Damage));
 };
+extern template class GConfigDataTable<EquipmentItem>;
 
 class ConfigEquipment : public GConfigDataTable<EquipmentItem>
 {

@@ -4,3 +4,5 @@ void ConfigEventGunTrialItemRequired::OnDataLoaded()
 {
     RebuildIndexField("RandId");
 }
+
+template class GConfigDataTable<ConfigEventGunTrialItemRequiredRecord>;

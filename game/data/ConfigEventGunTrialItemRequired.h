@@ -21,6 +21,7 @@ template <> struct RecordLayout<ConfigEventGunTrialItemRequiredRecord>
     static constexpr auto columns = std::make_tuple(Column("RandId", &R::RandId), Column("RandName", &R::RandName),
                                                     Column("ItemRequired", &R::ItemRequired));
 };
+extern template class GConfigDataTable<ConfigEventGunTrialItemRequiredRecord>;
 
 class ConfigEventGunTrialItemRequired : public GConfigDataTable<ConfigEventGunTrialItemRequiredRecord>
 {

@@ -14,3 +14,5 @@ std::vector<const ConfigEventGunTrialRewardsRecord*> ConfigEventGunTrialReward::
     }
     return rows;
 }
+
+template class GConfigDataTable<ConfigEventGunTrialRewardsRecord>;

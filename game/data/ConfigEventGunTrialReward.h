@@ -23,6 +23,7 @@ template <> struct RecordLayout<ConfigEventGunTrialRewardsRecord>
         std::make_tuple(Column("Id", &R::Id), Column("RankId", &R::RankId), Column("RewardId", &R::RewardId),
                         Column("Number", &R::Number), Column("percent", &R::percent));
 };
+extern template class GConfigDataTable<ConfigEventGunTrialRewardsRecord>;
 
 class ConfigEventGunTrialReward : public GConfigDataTable<ConfigEventGunTrialRewardsRecord>
 {

@@ -24,3 +24,5 @@ int32_t ConfigEventQuest::CountAvailableQuest() const
         available += row.rate > 0 ? 1 : 0;
     return available;
 }
+
+template class GConfigDataTable<EventQuestRecord>;

@@ -31,6 +31,7 @@ template <> struct RecordLayout<EventQuestRecord>
                         Column("useRank", &R::useRank), Column("money", &R::money), Column("gold", &R::gold),
                         Column("moneyBonus", &R::moneyBonus), Column("goldBonus", &R::goldBonus));
 };
+extern template class GConfigDataTable<EventQuestRecord>;
 
 class ConfigEventQuest : public GConfigDataTable<EventQuestRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigFence.h"
+
+template class GConfigDataTable<FenceConfig>;

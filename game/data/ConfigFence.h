@@ -20,6 +20,7 @@ template <> struct RecordLayout<FenceConfig>
     using R = FenceConfig;
     static constexpr auto columns = std::make_tuple(Column("idFence", &R::idFence), Column("HP", &R::HP));
 };
+extern template class GConfigDataTable<FenceConfig>;
 
 class ConfigFence : public GConfigDataTable<FenceConfig>
 {

@@ -4,3 +4,5 @@ void ConfigFirstPurchaseItem::OnDataLoaded()
 {
     RebuildIndexField("index");
 }
+
+template class GConfigDataTable<FirstPurchaseItemRecord>;

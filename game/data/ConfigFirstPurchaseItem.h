@@ -25,6 +25,7 @@ template <> struct RecordLayout<FirstPurchaseItemRecord>
         std::make_tuple(Column("index", &R::index), Column("item", &R::item), Column("type", &R::type),
                         Column("icon", &R::icon), Column("amount", &R::amount), Column("scale", &R::scale));
 };
+extern template class GConfigDataTable<FirstPurchaseItemRecord>;
 
 class ConfigFirstPurchaseItem : public GConfigDataTable<FirstPurchaseItemRecord>
 {

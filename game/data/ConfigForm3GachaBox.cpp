@@ -8,3 +8,5 @@ const ConfigForm3GachaBoxRecord* ConfigForm3GachaBox::GetBoxByType(int32_t type)
     }
     return nullptr;
 }
+
+template class GConfigDataTable<ConfigForm3GachaBoxRecord>;

@@ -33,6 +33,7 @@ template <> struct RecordLayout<ConfigForm3GachaBoxRecord>
         Column("pricetoken", &R::pricetoken), Column("maxfree", &R::maxfree),
         Column("zombiestepbystep", &R::zombiestepbystep), Column("maxzombie", &R::maxzombie));
 };
+extern template class GConfigDataTable<ConfigForm3GachaBoxRecord>;
 
 class ConfigForm3GachaBox : public GConfigDataTable<ConfigForm3GachaBoxRecord>
 {

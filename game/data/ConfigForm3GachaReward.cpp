@@ -45,3 +45,5 @@ std::vector<const ConfigForm3GachaRewardRecord*> ConfigForm3GachaReward::GetRewa
     }
     return result;
 }
+
+template class GConfigDataTable<ConfigForm3GachaRewardRecord>;

@@ -35,6 +35,7 @@ template <> struct RecordLayout<ConfigForm3GachaRewardRecord>
                         Column("opentime", &R::opentime), Column("rewardid", &R::rewardid), Column("min", &R::min),
                         Column("max", &R::max), Column("rate", &R::rate));
 };
+extern template class GConfigDataTable<ConfigForm3GachaRewardRecord>;
 
 class ConfigForm3GachaReward : public GConfigDataTable<ConfigForm3GachaRewardRecord>
 {

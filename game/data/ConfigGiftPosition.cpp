@@ -38,3 +38,5 @@ const ConfigGiftPositionRecord* ConfigGiftPosition::GetRadomPosition(int32_t iDS
         left = GetConfigByIDScene(iDScene);
     return row;
 }
+
+template class GConfigDataTable<ConfigGiftPositionRecord>;

@@ -27,6 +27,7 @@ template <> struct RecordLayout<ConfigGiftPositionRecord>
         Column("pX", &ConfigGiftPositionRecord::pX), Column("pY", &ConfigGiftPositionRecord::pY),
         Column("pZ", &ConfigGiftPositionRecord::pZ));
 };
+extern template class GConfigDataTable<ConfigGiftPositionRecord>;
 
 class ConfigGiftPosition : public GConfigDataTable<ConfigGiftPositionRecord>
 {

@@ -115,3 +115,5 @@ std::vector<ConfigGiftRewardRecord> ConfigGiftReward::GetEventRewardBossClover(i
     }
     return rows;
 }
+
+template class GConfigDataTable<ConfigGiftRewardRecord>;

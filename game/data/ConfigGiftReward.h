@@ -52,6 +52,7 @@ template <> struct RecordLayout<ConfigGiftRewardRecord>
         Column("ID", &ConfigGiftRewardRecord::ID), Column("Type", &ConfigGiftRewardRecord::Type),
         Column("value", &ConfigGiftRewardRecord::value), Column("percent", &ConfigGiftRewardRecord::percent));
 };
+extern template class GConfigDataTable<ConfigGiftRewardRecord>;
 
 // What the running timed event adds to a kill (its item drop and its form); without an event
 // nothing drops.

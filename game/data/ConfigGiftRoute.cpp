@@ -12,3 +12,5 @@ std::map<int32_t, const ConfigGiftRouteRecord*> ConfigGiftRoute::GetDicRecord() 
         routes[row.index] = &row;
     return routes;
 }
+
+template class GConfigDataTable<ConfigGiftRouteRecord>;

@@ -24,6 +24,7 @@ template <> struct RecordLayout<ConfigGiftRouteRecord>
                         Column("timeSpawn", &ConfigGiftRouteRecord::timeSpawn),
                         Column("alphaTimeSpawn", &ConfigGiftRouteRecord::alphaTimeSpawn));
 };
+extern template class GConfigDataTable<ConfigGiftRouteRecord>;
 
 class ConfigGiftRoute : public GConfigDataTable<ConfigGiftRouteRecord>
 {

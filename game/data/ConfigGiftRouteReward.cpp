@@ -29,3 +29,5 @@ const ConfigGiftRouteRewardRecord* ConfigGiftRouteReward::GetRadomZombieGiftRewa
         return GetRadomReward();
     return nullptr;
 }
+
+template class GConfigDataTable<ConfigGiftRouteRewardRecord>;

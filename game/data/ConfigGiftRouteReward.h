@@ -25,6 +25,7 @@ template <> struct RecordLayout<ConfigGiftRouteRewardRecord>
         Column("ID", &ConfigGiftRouteRewardRecord::ID), Column("Type", &ConfigGiftRouteRewardRecord::Type),
         Column("value", &ConfigGiftRouteRewardRecord::value), Column("percent", &ConfigGiftRouteRewardRecord::percent));
 };
+extern template class GConfigDataTable<ConfigGiftRouteRewardRecord>;
 
 class ConfigGiftRouteReward : public GConfigDataTable<ConfigGiftRouteRewardRecord>
 {

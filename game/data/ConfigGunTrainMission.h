@@ -22,6 +22,7 @@ template <> struct RecordLayout<GunTrainMissionConfig>
         std::make_tuple(Column("id", &R::id, 0), Column("missionMin", &R::missionMin, 0),
                         Column("missionMax", &R::missionMax, 0), Column("gunId", &R::gunId, 0));
 };
+extern template class GConfigDataTable<GunTrainMissionConfig>;
 
 // The gun-trial manager walks the rows itself.
 class ConfigGunTrainMission : public GConfigDataTable<GunTrainMissionConfig>

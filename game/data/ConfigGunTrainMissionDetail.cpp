@@ -18,3 +18,5 @@ int32_t ConfigGunTrainMissionDetail::GetTrainMissionByGun(int32_t gunId) const
     const int32_t end = row->battleMax == std::numeric_limits<int32_t>::max() ? row->battleMax : row->battleMax + 1;
     return engine::Random::Range(row->battleMin, end);
 }
+
+template class GConfigDataTable<GunTrainMissionDetailConfig>;

@@ -22,6 +22,7 @@ template <> struct RecordLayout<GunTrainMissionDetailConfig>
         std::make_tuple(Column("gunId", &R::gunId, 0), Column("gunName", &R::gunName),
                         Column("battleMin", &R::battleMin, 0), Column("battleMax", &R::battleMax, 0));
 };
+extern template class GConfigDataTable<GunTrainMissionDetailConfig>;
 
 class ConfigGunTrainMissionDetail : public GConfigDataTable<GunTrainMissionDetailConfig>
 {

@@ -132,3 +132,5 @@ uint16_t ConfigHandSkin::GetFireRate(int32_t handID, int32_t rate) const
     // Kept in 16 bits, as designed.
     return static_cast<uint16_t>(Scaled(GetFireRateBonus(handID), rate));
 }
+
+template class GConfigDataTable<HandSkinRecord>;

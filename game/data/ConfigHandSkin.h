@@ -54,6 +54,7 @@ template <> struct RecordLayout<HandSkinRecord>
         Column("headshotCashBonus", &R::headshotCashBonus), Column("buffStarLevel", &R::buffStarLevel),
         Column("penetrateBonus", &R::penetrateBonus), Column("damageBonus", &R::damageBonus));
 };
+extern template class GConfigDataTable<HandSkinRecord>;
 
 class ConfigHandSkin : public GConfigDataTable<HandSkinRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigIconOnMapUI.h"
+
+template class GConfigDataTable<IconOnMapUIConfig>;

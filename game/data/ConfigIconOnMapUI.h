@@ -24,6 +24,7 @@ template <> struct RecordLayout<IconOnMapUIConfig>
     static constexpr auto columns = std::make_tuple(Column("iconID", &R::iconID), Column("funcAction", &R::funcAction),
                                                     Column("type", &R::type), Column("iconName", &R::iconName));
 };
+extern template class GConfigDataTable<IconOnMapUIConfig>;
 
 class ConfigIconOnMapUI : public GConfigDataTable<IconOnMapUIConfig>
 {

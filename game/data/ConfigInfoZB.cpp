@@ -8,3 +8,5 @@ void ConfigInfoZB::OnDataLoaded()
         row.keyFind = fmt::format("{}{}{}", row.TypeZombie, row.HaveHat, row.HaveShield);
     RebuildIndexField("keyFind", &InfoZBConfig::keyFind);
 }
+
+template class GConfigDataTable<InfoZBConfig>;

@@ -29,6 +29,7 @@ template <> struct RecordLayout<InfoZBConfig>
         Column("TypeZombie", &R::TypeZombie), Column("HaveHat", &R::HaveHat, 0),
         Column("HaveShield", &R::HaveShield, 0), Column("IdString", &R::IdString), Column("des", &R::des));
 };
+extern template class GConfigDataTable<InfoZBConfig>;
 
 class ConfigInfoZB : public GConfigDataTable<InfoZBConfig>
 {

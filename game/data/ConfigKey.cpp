@@ -6,3 +6,5 @@ std::optional<std::string> ConfigKey::GetValue(int paramId) const
         return row->key;
     return std::nullopt;
 }
+
+template class GConfigDataTable<KeyParam>;

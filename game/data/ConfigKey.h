@@ -25,6 +25,7 @@ template <> struct RecordLayout<KeyParam>
     static constexpr auto columns =
         std::make_tuple(Column("paramId", &R::paramId), Column("name", &R::name), Column("key", &R::key));
 };
+extern template class GConfigDataTable<KeyParam>;
 
 class ConfigKey : public GConfigDataTable<KeyParam>
 {

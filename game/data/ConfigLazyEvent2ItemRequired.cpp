@@ -4,3 +4,5 @@ void ConfigLazyEvent2ItemRequired::OnDataLoaded()
 {
     RebuildIndexField("RandId");
 }
+
+template class GConfigDataTable<ConfigLazyEvent2ItemRequiredRecord>;

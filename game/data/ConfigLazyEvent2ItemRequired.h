@@ -21,6 +21,7 @@ template <> struct RecordLayout<ConfigLazyEvent2ItemRequiredRecord>
     static constexpr auto columns = std::make_tuple(Column("RandId", &R::RandId), Column("RandName", &R::RandName),
                                                     Column("ItemRequired", &R::ItemRequired));
 };
+extern template class GConfigDataTable<ConfigLazyEvent2ItemRequiredRecord>;
 
 class ConfigLazyEvent2ItemRequired : public GConfigDataTable<ConfigLazyEvent2ItemRequiredRecord>
 {

@@ -14,3 +14,5 @@ std::vector<const ConfigLazyEvent2RewardsRecord*> ConfigLazyEvent2Reward::GetRec
     }
     return rows;
 }
+
+template class GConfigDataTable<ConfigLazyEvent2RewardsRecord>;

@@ -22,6 +22,7 @@ template <> struct RecordLayout<ConfigLazyEvent2RewardsRecord>
     static constexpr auto columns = std::make_tuple(Column("Id", &R::Id), Column("RankId", &R::RankId),
                                                     Column("RewardId", &R::RewardId), Column("Number", &R::Number));
 };
+extern template class GConfigDataTable<ConfigLazyEvent2RewardsRecord>;
 
 class ConfigLazyEvent2Reward : public GConfigDataTable<ConfigLazyEvent2RewardsRecord>
 {

@@ -60,3 +60,5 @@ void ConfigLazyEvent4BattlePass::OnDataLoaded()
 {
     RebuildIndexField("RandId");
 }
+
+template class GConfigDataTable<ConfigLazyEvent4BattlePassRecord>;

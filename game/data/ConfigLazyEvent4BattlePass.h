@@ -49,6 +49,7 @@ template <> struct RecordLayout<ConfigLazyEvent4BattlePassRecord>
         Column("RewardPass1Id", &R::RewardPass1Id), Column("RewardPass1Num", &R::RewardPass1Num),
         Column("RewardPass2Id", &R::RewardPass2Id), Column("RewardPass2Num", &R::RewardPass2Num));
 };
+extern template class GConfigDataTable<ConfigLazyEvent4BattlePassRecord>;
 
 class ConfigLazyEvent4BattlePass : public GConfigDataTable<ConfigLazyEvent4BattlePassRecord>
 {

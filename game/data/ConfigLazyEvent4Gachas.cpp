@@ -59,3 +59,5 @@ ConfigLazyEvent4Gachas::Rows ConfigLazyEvent4Gachas::GetGachasRandom(int32_t box
     }
     return drawn;
 }
+
+template class GConfigDataTable<ConfigLazyEvent4GachasRecord>;

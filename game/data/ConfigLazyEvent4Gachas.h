@@ -25,6 +25,7 @@ template <> struct RecordLayout<ConfigLazyEvent4GachasRecord>
         Column("Id", &R::Id), Column("BoxId", &R::BoxId), Column("Slot", &R::Slot), Column("RewardId", &R::RewardId),
         Column("Amount", &R::Amount), Column("FreeRate", &R::FreeRate), Column("PaidRate", &R::PaidRate));
 };
+extern template class GConfigDataTable<ConfigLazyEvent4GachasRecord>;
 
 class ConfigLazyEvent4Gachas : public GConfigDataTable<ConfigLazyEvent4GachasRecord>
 {

@@ -4,3 +4,5 @@ void ConfigLazyEvent4Packs::OnDataLoaded()
 {
     RebuildIndexField("Id");
 }
+
+template class GConfigDataTable<ConfigLazyEvent4PacksRecord>;

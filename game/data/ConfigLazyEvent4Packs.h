@@ -28,6 +28,7 @@ template <> struct RecordLayout<ConfigLazyEvent4PacksRecord>
                         Column("PriceLabel", &R::PriceLabel), Column("SaleOffPriceLabel", &R::SaleOffPriceLabel),
                         Column("NameId", &R::NameId), Column("DesId", &R::DesId), Column("BestValue", &R::BestValue));
 };
+extern template class GConfigDataTable<ConfigLazyEvent4PacksRecord>;
 
 class ConfigLazyEvent4Packs : public GConfigDataTable<ConfigLazyEvent4PacksRecord>
 {

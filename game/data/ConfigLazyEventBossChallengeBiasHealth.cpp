@@ -4,3 +4,5 @@ void ConfigLazyEventBossChallengeBiasHealth::OnDataLoaded()
 {
     RebuildIndexField("idItem");
 }
+
+template class GConfigDataTable<ConfigLazyEventBossChallengeBiasHealthRecord>;

@@ -21,6 +21,7 @@ template <> struct RecordLayout<ConfigLazyEventBossChallengeBiasHealthRecord>
     static constexpr auto columns =
         std::make_tuple(Column("idItem", &R::idItem), Column("Name", &R::Name), Column("BiasHealth", &R::BiasHealth));
 };
+extern template class GConfigDataTable<ConfigLazyEventBossChallengeBiasHealthRecord>;
 
 class ConfigLazyEventBossChallengeBiasHealth : public GConfigDataTable<ConfigLazyEventBossChallengeBiasHealthRecord>
 {

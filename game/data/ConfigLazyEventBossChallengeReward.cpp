@@ -4,3 +4,5 @@ void ConfigLazyEventBossChallengeReward::OnDataLoaded()
 {
     RebuildIndexField("RankId");
 }
+
+template class GConfigDataTable<ConfigLazyEventBossChallengeRewardRecord>;

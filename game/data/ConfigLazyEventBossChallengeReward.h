@@ -22,6 +22,7 @@ template <> struct RecordLayout<ConfigLazyEventBossChallengeRewardRecord>
     static constexpr auto columns = std::make_tuple(Column("RankId", &R::RankId), Column("Score", &R::Score),
                                                     Column("RewardId", &R::RewardId), Column("Number", &R::Number));
 };
+extern template class GConfigDataTable<ConfigLazyEventBossChallengeRewardRecord>;
 
 class ConfigLazyEventBossChallengeReward : public GConfigDataTable<ConfigLazyEventBossChallengeRewardRecord>
 {

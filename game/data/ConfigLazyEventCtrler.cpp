@@ -11,3 +11,5 @@ void ConfigLazyEventCtrler::OnDataLoaded()
         CDebug::Log(fmt::format("ConfigLazyEventCtrler: index:{} name:{} tokensNeed:{} bigWinInloop:{}", row.index,
                                 row.name, row.tokensNeed, row.bigWinInloop));
 }
+
+template class GConfigDataTable<LazyEventDataCrtlerRecord>;

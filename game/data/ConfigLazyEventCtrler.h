@@ -24,6 +24,7 @@ template <> struct RecordLayout<LazyEventDataCrtlerRecord>
         std::make_tuple(Column("index", &R::index), Column("name", &R::name), Column("tokensNeed", &R::tokensNeed),
                         Column("bigWinInloop", &R::bigWinInloop));
 };
+extern template class GConfigDataTable<LazyEventDataCrtlerRecord>;
 
 class ConfigLazyEventCtrler : public GConfigDataTable<LazyEventDataCrtlerRecord>
 {

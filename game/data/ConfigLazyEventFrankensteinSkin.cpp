@@ -4,3 +4,5 @@ void ConfigLazyEventFrankensteinSkin::OnDataLoaded()
 {
     RebuildIndexField("ZombieId");
 }
+
+template class GConfigDataTable<ConfigLazyEventFrankensteinSkinRecord>;

@@ -39,6 +39,7 @@ template <> struct RecordLayout<ConfigLazyEventFrankensteinSkinRecord>
         Column("RotY", &R::RotY), Column("RotZ", &R::RotZ), Column("ScaleX", &R::ScaleX), Column("ScaleY", &R::ScaleY),
         Column("ScaleZ", &R::ScaleZ));
 };
+extern template class GConfigDataTable<ConfigLazyEventFrankensteinSkinRecord>;
 
 class ConfigLazyEventFrankensteinSkin : public GConfigDataTable<ConfigLazyEventFrankensteinSkinRecord>
 {

@@ -16,3 +16,5 @@ void ConfigLazyEventRewardTypePct::OnDataLoaded()
             row.percentDrop_paidUser_plus, row.percentDropBigWin_freeUser, row.percentDropBigWin_freeUser_plus,
             row.percentDropBigWin_paidUser, row.percentDropBigWin_paidUser_plus));
 }
+
+template class GConfigDataTable<LazyEventDataPercentRewardTypeRecord>;

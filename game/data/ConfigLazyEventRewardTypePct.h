@@ -36,6 +36,7 @@ template <> struct RecordLayout<LazyEventDataPercentRewardTypeRecord>
                         Column("percentDropBigWin_paidUser", &R::percentDropBigWin_paidUser),
                         Column("percentDropBigWin_paidUser_plus", &R::percentDropBigWin_paidUser_plus));
 };
+extern template class GConfigDataTable<LazyEventDataPercentRewardTypeRecord>;
 
 class ConfigLazyEventRewardTypePct : public GConfigDataTable<LazyEventDataPercentRewardTypeRecord>
 {

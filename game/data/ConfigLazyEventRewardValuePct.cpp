@@ -14,3 +14,5 @@ void ConfigLazyEventRewardValuePct::OnDataLoaded()
             row.index, row.rewardId, row.pctDropNormal4FreeUser, row.pctDropNormal4PaidUser, row.valueDropNormal,
             row.pctDropBigWin4FreeUser, row.pctDropBigWin4PaidUser, row.valueDropBigWin));
 }
+
+template class GConfigDataTable<LazyEventDataPercentRewardValueRecord>;

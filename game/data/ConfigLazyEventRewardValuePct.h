@@ -30,6 +30,7 @@ template <> struct RecordLayout<LazyEventDataPercentRewardValueRecord>
         Column("pctDropBigWin4FreeUser", &R::pctDropBigWin4FreeUser),
         Column("pctDropBigWin4PaidUser", &R::pctDropBigWin4PaidUser), Column("valueDropBigWin", &R::valueDropBigWin));
 };
+extern template class GConfigDataTable<LazyEventDataPercentRewardValueRecord>;
 
 class ConfigLazyEventRewardValuePct : public GConfigDataTable<LazyEventDataPercentRewardValueRecord>
 {

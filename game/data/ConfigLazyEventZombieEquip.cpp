@@ -4,3 +4,5 @@ void ConfigLazyEventZombieEquip::OnDataLoaded()
 {
     RebuildIndexField("EquipId");
 }
+
+template class GConfigDataTable<ConfigLazyEventZombieEquipRecord>;

@@ -30,6 +30,7 @@ template <> struct RecordLayout<ConfigLazyEventZombieEquipRecord>
         Column("ColliderPosZ", &R::ColliderPosZ), Column("ColliderSizeX", &R::ColliderSizeX),
         Column("ColliderSizeY", &R::ColliderSizeY), Column("ColliderSizeZ", &R::ColliderSizeZ));
 };
+extern template class GConfigDataTable<ConfigLazyEventZombieEquipRecord>;
 
 class ConfigLazyEventZombieEquip : public GConfigDataTable<ConfigLazyEventZombieEquipRecord>
 {

@@ -19,3 +19,5 @@ const ConfigLazyEventZombieEquipDetailRecord* ConfigLazyEventZombieEquipDetail::
     }
     return common;
 }
+
+template class GConfigDataTable<ConfigLazyEventZombieEquipDetailRecord>;

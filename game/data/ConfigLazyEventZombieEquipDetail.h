@@ -31,6 +31,7 @@ template <> struct RecordLayout<ConfigLazyEventZombieEquipDetailRecord>
                         Column("RotX", &R::RotX), Column("RotY", &R::RotY), Column("RotZ", &R::RotZ),
                         Column("ScaleX", &R::ScaleX), Column("ScaleY", &R::ScaleY), Column("ScaleZ", &R::ScaleZ));
 };
+extern template class GConfigDataTable<ConfigLazyEventZombieEquipDetailRecord>;
 
 class ConfigLazyEventZombieEquipDetail : public GConfigDataTable<ConfigLazyEventZombieEquipDetailRecord>
 {

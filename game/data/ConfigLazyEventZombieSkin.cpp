@@ -4,3 +4,5 @@ void ConfigLazyEventZombieSkin::OnDataLoaded()
 {
     RebuildIndexField("ZombieId");
 }
+
+template class GConfigDataTable<ConfigLazyEventZombieSkinRecord>;

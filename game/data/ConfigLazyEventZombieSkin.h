@@ -19,6 +19,7 @@ template <> struct RecordLayout<ConfigLazyEventZombieSkinRecord>
     using R = ConfigLazyEventZombieSkinRecord;
     static constexpr auto columns = std::make_tuple(Column("ZombieId", &R::ZombieId), Column("SkinName", &R::SkinName));
 };
+extern template class GConfigDataTable<ConfigLazyEventZombieSkinRecord>;
 
 class ConfigLazyEventZombieSkin : public GConfigDataTable<ConfigLazyEventZombieSkinRecord>
 {

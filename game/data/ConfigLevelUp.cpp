@@ -39,3 +39,5 @@ const LevelUpConfig* ConfigLevelUp::GetConfigByLevel(int32_t level)
     }
     return &dicConfigLoop_.emplace(level, made).first->second;
 }
+
+template class GConfigDataTable<LevelUpConfig>;

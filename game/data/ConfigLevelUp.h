@@ -29,6 +29,7 @@ template <> struct RecordLayout<LevelUpConfig>
                         Column("boostID", &LevelUpConfig::boostID), Column("iconName", &LevelUpConfig::iconName),
                         Column("boostNum", &LevelUpConfig::boostNum));
 };
+extern template class GConfigDataTable<LevelUpConfig>;
 
 // Levels go on past the table: a level beyond it is the last row with the loop row's cash
 // added once per level beyond. Levels are 32-bit here because rank levels never end; the

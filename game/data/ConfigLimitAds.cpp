@@ -21,3 +21,5 @@ int32_t ConfigLimitAds::GetLimitAdsByID(int32_t adsLimitID) const
     const LimitAdsRecord* row = GetIDAdsRecords(adsLimitID);
     return row ? row->adsLimitValue : 0;
 }
+
+template class GConfigDataTable<LimitAdsRecord>;

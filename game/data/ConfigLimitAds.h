@@ -17,6 +17,7 @@ template <> struct RecordLayout<LimitAdsRecord>
     static constexpr auto columns = std::make_tuple(Column("adsLimitID", &LimitAdsRecord::adsLimitID),
                                                     Column("adsLimitValue", &LimitAdsRecord::adsLimitValue));
 };
+extern template class GConfigDataTable<LimitAdsRecord>;
 
 class ConfigLimitAds : public GConfigDataTable<LimitAdsRecord>
 {

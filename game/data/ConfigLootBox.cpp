@@ -84,3 +84,5 @@ const ConfigLootBoxRecord* ConfigLootBox::GetConfigById(uint8_t boxid) const
 {
     return FindRecordByIndex("Type", boxid);
 }
+
+template class GConfigDataTable<ConfigLootBoxRecord>;

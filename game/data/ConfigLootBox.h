@@ -48,6 +48,7 @@ template <> struct RecordLayout<ConfigLootBoxRecord>
                         Column("RewardGold", &R::RewardGold), Column("RewardBoost", &R::RewardBoost),
                         Column("RewardConsumable", &R::RewardConsumable), Column("RewardSkinPart", &R::RewardSkinPart));
 };
+extern template class GConfigDataTable<ConfigLootBoxRecord>;
 
 class ConfigLootBox : public GConfigDataTable<ConfigLootBoxRecord>
 {

@@ -29,3 +29,5 @@ std::vector<const ConfigLuckyMissionGiftRecord*> ConfigLuckyMissionGift::GetRand
     }
     return taken;
 }
+
+template class GConfigDataTable<ConfigLuckyMissionGiftRecord>;

@@ -47,6 +47,7 @@ template <> struct RecordLayout<ConfigLuckyMissionGiftRecord>
         Column("value", &ConfigLuckyMissionGiftRecord::value), Column("number", &ConfigLuckyMissionGiftRecord::number),
         Column("percent", &ConfigLuckyMissionGiftRecord::percent));
 };
+extern template class GConfigDataTable<ConfigLuckyMissionGiftRecord>;
 
 class ConfigLuckyMissionGift : public GConfigDataTable<ConfigLuckyMissionGiftRecord>
 {

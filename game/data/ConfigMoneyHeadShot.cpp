@@ -13,3 +13,5 @@ int32_t ConfigMoneyHeadShot::GetGoldAtCombo(int32_t rank) const
     }
     return 1;
 }
+
+template class GConfigDataTable<ConfigMoneyHeadShotRecord>;

@@ -19,6 +19,7 @@ template <> struct RecordLayout<ConfigMoneyHeadShotRecord>
                                                     Column("fromRank", &ConfigMoneyHeadShotRecord::fromRank),
                                                     Column("gold", &ConfigMoneyHeadShotRecord::gold));
 };
+extern template class GConfigDataTable<ConfigMoneyHeadShotRecord>;
 
 class ConfigMoneyHeadShot : public GConfigDataTable<ConfigMoneyHeadShotRecord>
 {

@@ -45,3 +45,5 @@ const NotificationRecord* ConfigNotification::GetRecordByHour(int32_t hour) cons
     }
     return &records.back();
 }
+
+template class GConfigDataTable<NotificationRecord>;

@@ -27,6 +27,7 @@ template <> struct RecordLayout<NotificationRecord>
         std::make_tuple(Column("index", &R::index), Column("title", &R::title), Column("time", &R::time),
                         Column("rewardGold", &R::rewardGold), Column("rewardCash", &R::rewardCash));
 };
+extern template class GConfigDataTable<NotificationRecord>;
 
 class ConfigNotification : public GConfigDataTable<NotificationRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigOBRandomScene.h"
+
+template class GConfigDataTable<OBRandomSceneConfig>;

@@ -22,6 +22,7 @@ template <> struct RecordLayout<OBRandomSceneConfig>
     static constexpr bool skipComments = true;
     static constexpr auto columns = std::make_tuple(Column("tt", &R::tt), Column("name", &R::name));
 };
+extern template class GConfigDataTable<OBRandomSceneConfig>;
 
 class ConfigOBRandomScene : public GConfigDataTable<OBRandomSceneConfig>
 {

@@ -6,3 +6,5 @@ std::optional<float> ConfigParam::GetValue(int paramId) const
         return row->value;
     return std::nullopt;
 }
+
+template class GConfigDataTable<Param>;

@@ -23,6 +23,7 @@ template <> struct RecordLayout<Param>
     static constexpr auto columns =
         std::make_tuple(Column("paramId", &R::paramId), Column("name", &R::name), Column("value", &R::value));
 };
+extern template class GConfigDataTable<Param>;
 
 // A generic parameter table (the zombie-buff, first-boss and velocity slots; no file is bound
 // to them).

@@ -36,3 +36,5 @@ const ConfigPiggyBankRecord* ConfigPiggyBankInfo::GetPiggyBankInfoByLevel(int32_
         return row;
     return records.empty() ? nullptr : &records.back();
 }
+
+template class GConfigDataTable<ConfigPiggyBankRecord>;

@@ -30,6 +30,7 @@ template <> struct RecordLayout<ConfigPiggyBankRecord>
         Column("ShowingDayDistance", &R::ShowingDayDistance), Column("PurchaseID", &R::PurchaseID),
         Column("Price", &R::Price));
 };
+extern template class GConfigDataTable<ConfigPiggyBankRecord>;
 
 class ConfigPiggyBankInfo : public GConfigDataTable<ConfigPiggyBankRecord>
 {

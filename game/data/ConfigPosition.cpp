@@ -1,1 +1,3 @@
 #include "game/data/ConfigPosition.h"
+
+template class GConfigDataTable<PositionConfig>;

@@ -31,6 +31,7 @@ template <> struct RecordLayout<PositionConfig>
         Column("highlight", &R::highlight, ""), Column("highlightPosX", &R::highlightPosX, 0.0f),
         Column("highlightPosY", &R::highlightPosY, 0.0f));
 };
+extern template class GConfigDataTable<PositionConfig>;
 
 class ConfigPosition : public GConfigDataTable<PositionConfig>
 {

@@ -9,3 +9,5 @@ const ConfigPromoRuleRecord* ConfigPromoRule::GetConfigByPromoID(int32_t promoID
 {
     return FindRecordByIndex("promoID", promoID);
 }
+
+template class GConfigDataTable<ConfigPromoRuleRecord>;

@@ -26,6 +26,7 @@ template <> struct RecordLayout<ConfigPromoRuleRecord>
         Column("rankMin", &R::rankMin), Column("rankMax", &R::rankMax), Column("nextID_Bought", &R::nextID_Bought),
         Column("nextID_Ignored", &R::nextID_Ignored));
 };
+extern template class GConfigDataTable<ConfigPromoRuleRecord>;
 
 class ConfigPromoRule : public GConfigDataTable<ConfigPromoRuleRecord>
 {

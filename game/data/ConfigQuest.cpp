@@ -35,3 +35,5 @@ void ConfigQuest::OnDataLoaded()
 {
     RebuildIndexField("questId");
 }
+
+template class GConfigDataTable<QuestRecord>;

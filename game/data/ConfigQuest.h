@@ -41,6 +41,7 @@ template <> struct RecordLayout<QuestRecord>
                         Column("costSkip", &QuestRecord::costSkip), Column("idBoost", &QuestRecord::idBoost, 0),
                         Column("iconBoost", &QuestRecord::iconBoost), Column("numBoost", &QuestRecord::numBoost, 0));
 };
+extern template class GConfigDataTable<QuestRecord>;
 
 class ConfigQuest : public GConfigDataTable<QuestRecord>
 {

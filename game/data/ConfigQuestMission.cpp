@@ -53,3 +53,5 @@ const QuestMissionRecord* ConfigQuestMission::GetMissionRecord(int32_t missionId
     }
     return &dicConfigLoop_.emplace(missionId, made).first->second;
 }
+
+template class GConfigDataTable<QuestMissionRecord>;

@@ -24,6 +24,7 @@ template <> struct RecordLayout<QuestMissionRecord>
                                                     Column("numberOfSkull", &QuestMissionRecord::numberOfSkull),
                                                     Column("totalReward", &QuestMissionRecord::totalReward));
 };
+extern template class GConfigDataTable<QuestMissionRecord>;
 
 // Rank levels never end: past the last row, a level is the last row grown by the loop row
 // (`missionId` 0) once per level beyond.

@@ -9,3 +9,5 @@ void ConfigQuestType::OnDataLoaded()
 {
     RebuildIndexField("questType");
 }
+
+template class GConfigDataTable<QuestTypeRecord>;

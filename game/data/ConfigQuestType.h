@@ -20,6 +20,7 @@ template <> struct RecordLayout<QuestTypeRecord>
         Column("questType", &QuestTypeRecord::questType), Column("typeName", &QuestTypeRecord::typeName),
         Column("desc", &QuestTypeRecord::desc), Column("questHintIDString", &QuestTypeRecord::questHintIDString));
 };
+extern template class GConfigDataTable<QuestTypeRecord>;
 
 class ConfigQuestType : public GConfigDataTable<QuestTypeRecord>
 {

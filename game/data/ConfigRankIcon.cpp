@@ -11,3 +11,5 @@ const RankIconConfig* ConfigRankIcon::GetConfigByLevel(int32_t id) const
         return row;
     return FindRecordByIndex("ID", count());
 }
+
+template class GConfigDataTable<RankIconConfig>;

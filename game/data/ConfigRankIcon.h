@@ -29,6 +29,7 @@ template <> struct RecordLayout<RankIconConfig>
         Column("icon4", &RankIconConfig::icon4), Column("icon5", &RankIconConfig::icon5),
         Column("obIndexNeo", &RankIconConfig::obIndexNeo, 0), Column("adjustY", &RankIconConfig::adjustY, 0.0f));
 };
+extern template class GConfigDataTable<RankIconConfig>;
 
 class ConfigRankIcon : public GConfigDataTable<RankIconConfig>
 {

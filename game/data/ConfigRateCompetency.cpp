@@ -1,1 +1,3 @@
 #include "game/data/ConfigRateCompetency.h"
+
+template class GConfigDataTable<RateCompetency>;

@@ -26,6 +26,7 @@ template <> struct RecordLayout<RateCompetency>
         std::make_tuple(Column("modeId", &R::modeId), Column("modeName", &R::modeName), Column("X", &R::X),
                         Column("Y", &R::Y), Column("Z", &R::Z), Column("T", &R::T));
 };
+extern template class GConfigDataTable<RateCompetency>;
 
 class ConfigRateCompetency : public GConfigDataTable<RateCompetency>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigRateGroupZombie.h"
+
+template class GConfigDataTable<RateGroupZombie>;

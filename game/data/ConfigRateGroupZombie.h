@@ -25,6 +25,7 @@ template <> struct RecordLayout<RateGroupZombie>
         Column("modeId", &R::modeId), Column("modeName", &R::modeName), Column("weakZombie", &R::weakZombie),
         Column("normalZombie", &R::normalZombie), Column("strongZombie", &R::strongZombie));
 };
+extern template class GConfigDataTable<RateGroupZombie>;
 
 class ConfigRateGroupZombie : public GConfigDataTable<RateGroupZombie>
 {

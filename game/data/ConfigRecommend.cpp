@@ -76,3 +76,5 @@ void ConfigRecommend::ResetLifeTime() const
     for (const RecommendRecord& row : records)
         row.lifeTime_change = false;
 }
+
+template class GConfigDataTable<RecommendRecord>;

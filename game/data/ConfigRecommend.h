@@ -66,6 +66,7 @@ template <> struct RecordLayout<RecommendRecord>
         Column("alertTime", &R::alertTime), Column("delayTime", &R::delayTime), Column("repeat", &R::repeat),
         Column("timePerRepeat", &R::timePerRepeat));
 };
+extern template class GConfigDataTable<RecommendRecord>;
 
 // The offer table of an offer family.
 class ConfigRecommend : public GConfigDataTable<RecommendRecord>

@@ -40,3 +40,5 @@ std::vector<const RecommendPackRecord*> ConfigRecommendPack::GetListConfigByType
     }
     return rows;
 }
+
+template class GConfigDataTable<RecommendPackRecord>;

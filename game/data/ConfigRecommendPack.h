@@ -89,6 +89,7 @@ template <> struct RecordLayout<RecommendPackRecord>
         Column("priceColor", &R::priceColor), Column("priceSize", &R::priceSize), Column("timerColor", &R::timerColor),
         Column("timerX", &R::timerX), Column("timerY", &R::timerY), Column("timerSize", &R::timerSize));
 };
+extern template class GConfigDataTable<RecommendPackRecord>;
 
 class ConfigRecommendPack : public GConfigDataTable<RecommendPackRecord>
 {

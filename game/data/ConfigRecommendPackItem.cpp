@@ -19,3 +19,5 @@ std::vector<const RecommendPackItemRecord*> ConfigRecommendPackItem::GetListItem
     }
     return rows;
 }
+
+template class GConfigDataTable<RecommendPackItemRecord>;

@@ -90,6 +90,7 @@ template <> struct RecordLayout<RecommendPackItemRecord>
         Column("redLineSize", &R::redLineSize), Column("extraIcon", &R::extraIcon),
         Column("label1FontStyle", &R::label1FontStyle), Column("label2FontStyle", &R::label2FontStyle));
 };
+extern template class GConfigDataTable<RecommendPackItemRecord>;
 
 class ConfigRecommendPackItem : public GConfigDataTable<RecommendPackItemRecord>
 {

@@ -78,3 +78,5 @@ void ConfigResourceString::OnDataLoaded()
     RebuildIndexField("strKey");
     RebuildIndexField("id");
 }
+
+template class GConfigDataTable<ResourceStringConfig>;

@@ -51,6 +51,7 @@ template <> struct RecordLayout<ResourceStringConfig>
         Column("Indonesia", &R::Indonesia));
     static constexpr auto ignored = std::make_tuple(Field("strKey", &R::strKey));
 };
+extern template class GConfigDataTable<ResourceStringConfig>;
 
 // Lower-cases ASCII letters (the keys of the static-label translation).
 std::string ToLowerKey(std::string_view text);

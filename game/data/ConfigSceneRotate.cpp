@@ -1,1 +1,3 @@
 #include "game/data/ConfigSceneRotate.h"
+
+template class GConfigDataTable<ConfigSceneRotateRecord>;

@@ -26,6 +26,7 @@ template <> struct RecordLayout<ConfigSceneRotateRecord>
         std::make_tuple(Column("IDScene", &R::IDScene), Column("minX", &R::minX), Column("maxX", &R::maxX),
                         Column("minY", &R::minY), Column("maxY", &R::maxY), Column("PlayerY", &R::PlayerY));
 };
+extern template class GConfigDataTable<ConfigSceneRotateRecord>;
 
 class ConfigSceneRotate : public GConfigDataTable<ConfigSceneRotateRecord>
 {

@@ -52,3 +52,5 @@ std::string ConfigSkillSpAb::GetSpAbDefaultData() const
             text += fmt::format("{}:{};", Key(row.tree, row.branch, row.leaf), row.level);
     return text;
 }
+
+template class GConfigDataTable<SkillSpAbConfig>;

@@ -40,6 +40,7 @@ template <> struct RecordLayout<SkillSpAbConfig>
         Column("damPerSecond", &R::damPerSecond), Column("specialEff", &R::specialEff), Column("HP", &R::HP),
         Column("isDefault", &R::isDefault, 0), Column("des", &R::des));
 };
+extern template class GConfigDataTable<SkillSpAbConfig>;
 
 class ConfigSkillSpAb : public GConfigDataTable<SkillSpAbConfig>
 {

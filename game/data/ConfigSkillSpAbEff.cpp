@@ -20,3 +20,5 @@ std::vector<const SkillSpAbEffConfig*> ConfigSkillSpAbEff::GetAllConfig() const
         rows.push_back(&row);
     return rows;
 }
+
+template class GConfigDataTable<SkillSpAbEffConfig>;

@@ -25,6 +25,7 @@ template <> struct RecordLayout<SkillSpAbEffConfig>
                         Column("Step2", &R::Step2, ""), Column("Step3", &R::Step3, ""), Column("Step4", &R::Step4, ""),
                         Column("Step5", &R::Step5, ""), Column("Step6", &R::Step6, ""));
 };
+extern template class GConfigDataTable<SkillSpAbEffConfig>;
 
 class ConfigSkillSpAbEff : public GConfigDataTable<SkillSpAbEffConfig>
 {

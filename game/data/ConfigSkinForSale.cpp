@@ -73,3 +73,5 @@ std::vector<const SkinForSaleRecord*> ConfigSkinForSale::GetRecordsByPicName(std
             rows.push_back(&row);
     return rows;
 }
+
+template class GConfigDataTable<SkinForSaleRecord>;

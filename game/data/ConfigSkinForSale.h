@@ -46,6 +46,7 @@ template <> struct RecordLayout<SkinForSaleRecord>
         Column("strtimestart", &R::strtimestart, ""), Column("strtimeend", &R::strtimeend, ""),
         Column("strtimeforavailable", &R::strtimeforavailable, ""));
 };
+extern template class GConfigDataTable<SkinForSaleRecord>;
 
 class ConfigSkinForSale : public GConfigDataTable<SkinForSaleRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigStepDistance.h"
+
+template class GConfigDataTable<StepDistance>;

@@ -27,6 +27,7 @@ template <> struct RecordLayout<StepDistance>
         std::make_tuple(Column("id", &R::id), Column("zombieType", &R::zombieType), Column("animType", &R::animType),
                         Column("speedType", &R::speedType), Column("distance", &R::distance), Column("time", &R::time));
 };
+extern template class GConfigDataTable<StepDistance>;
 
 class ConfigStepDistance : public GConfigDataTable<StepDistance>
 {

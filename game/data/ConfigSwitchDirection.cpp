@@ -1,1 +1,3 @@
 #include "game/data/ConfigSwitchDirection.h"
+
+template class GConfigDataTable<SwitchDirectionConfig>;

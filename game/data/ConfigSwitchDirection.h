@@ -23,6 +23,7 @@ template <> struct RecordLayout<SwitchDirectionConfig>
     static constexpr auto columns =
         std::make_tuple(Column("IDMap", &R::IDMap), Column("L", &R::L), Column("M", &R::M), Column("R", &R::R));
 };
+extern template class GConfigDataTable<SwitchDirectionConfig>;
 
 class ConfigSwitchDirection : public GConfigDataTable<SwitchDirectionConfig>
 {

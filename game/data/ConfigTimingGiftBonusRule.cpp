@@ -9,3 +9,5 @@ const ConfigTGBonusRuleData* ConfigTimingGiftBonusRule::GetConfigByID(int32_t nu
 {
     return FindRecordByIndex("numSpin", numSpin);
 }
+
+template class GConfigDataTable<ConfigTGBonusRuleData>;

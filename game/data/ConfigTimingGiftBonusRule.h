@@ -23,6 +23,7 @@ template <> struct RecordLayout<ConfigTGBonusRuleData>
         std::make_tuple(Column("numSpin", &R::numSpin), Column("rewardtype", &R::rewardtype),
                         Column("rewardvalue", &R::rewardvalue), Column("icon", &R::icon));
 };
+extern template class GConfigDataTable<ConfigTGBonusRuleData>;
 
 class ConfigTimingGiftBonusRule : public GConfigDataTable<ConfigTGBonusRuleData>
 {

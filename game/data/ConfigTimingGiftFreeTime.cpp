@@ -17,3 +17,5 @@ int32_t ConfigTimingGiftFreeTime::GetTimeToSpin(int32_t index) const
     const ConfigTGFreeTimeData* row = GetRecordAt(std::min(index, count() - 1));
     return row ? row->timeToSpin : 0;
 }
+
+template class GConfigDataTable<ConfigTGFreeTimeData>;

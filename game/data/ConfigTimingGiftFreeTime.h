@@ -17,6 +17,7 @@ template <> struct RecordLayout<ConfigTGFreeTimeData>
     static constexpr auto columns = std::make_tuple(Column("id", &ConfigTGFreeTimeData::id),
                                                     Column("timeToSpin", &ConfigTGFreeTimeData::timeToSpin));
 };
+extern template class GConfigDataTable<ConfigTGFreeTimeData>;
 
 class ConfigTimingGiftFreeTime : public GConfigDataTable<ConfigTGFreeTimeData>
 {

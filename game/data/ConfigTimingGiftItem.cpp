@@ -19,3 +19,5 @@ std::vector<const ConfigTGItemData*> ConfigTimingGiftItem::GetAllItemOfSpin(int3
     }
     return rows;
 }
+
+template class GConfigDataTable<ConfigTGItemData>;

@@ -33,6 +33,7 @@ template <> struct RecordLayout<ConfigTGItemData>
                         Column("freeSpinRate0", &R::freeSpinRate0), Column("freeSpinRate1", &R::freeSpinRate1),
                         Column("goldSpinRate0", &R::goldSpinRate0), Column("goldSpinRate1", &R::goldSpinRate1));
 };
+extern template class GConfigDataTable<ConfigTGItemData>;
 
 class ConfigTimingGiftItem : public GConfigDataTable<ConfigTGItemData>
 {

@@ -4,3 +4,5 @@ void ConfigTriggerMission::OnDataLoaded()
 {
     RebuildIndexField("index");
 }
+
+template class GConfigDataTable<TriggerMissionRecord>;

@@ -25,6 +25,7 @@ template <> struct RecordLayout<TriggerMissionRecord>
         Column("index", &R::index), Column("namePack", &R::namePack), Column("missionMin", &R::missionMin),
         Column("missionMax", &R::missionMax), Column("packID", &R::packID), Column("packIDBackup", &R::packIDBackup));
 };
+extern template class GConfigDataTable<TriggerMissionRecord>;
 
 class ConfigTriggerMission : public GConfigDataTable<TriggerMissionRecord>
 {

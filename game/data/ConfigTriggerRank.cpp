@@ -4,3 +4,5 @@ void ConfigTriggerRank::OnDataLoaded()
 {
     RebuildIndexField("index");
 }
+
+template class GConfigDataTable<TriggerRankRecord>;

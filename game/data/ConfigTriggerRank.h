@@ -24,6 +24,7 @@ template <> struct RecordLayout<TriggerRankRecord>
         std::make_tuple(Column("index", &R::index), Column("namePack", &R::namePack), Column("rank", &R::rank),
                         Column("packID", &R::packID), Column("packIDBackup", &R::packIDBackup));
 };
+extern template class GConfigDataTable<TriggerRankRecord>;
 
 class ConfigTriggerRank : public GConfigDataTable<TriggerRankRecord>
 {

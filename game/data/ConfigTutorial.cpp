@@ -25,3 +25,5 @@ void ConfigTutorial::OnDataLoaded()
     RebuildIndexField("idControl");
     RebuildIndexField("step");
 }
+
+template class GConfigDataTable<TutorialConfig>;

@@ -37,6 +37,7 @@ template <> struct RecordLayout<TutorialConfig>
         Column("showNextScene", &R::showNextScene), Column("isWaitSignalNPC", &R::isWaitSignalNPC),
         Column("stringTip", &R::stringTip), Column("image", &R::image), Column("des", &R::des));
 };
+extern template class GConfigDataTable<TutorialConfig>;
 
 // A tutorial's steps ("Config/Tutorial/ConfigTutorial", "ConfigTutorial2", "ConfigTutorialSniper").
 class ConfigTutorial : public GConfigDataTable<TutorialConfig>

@@ -47,3 +47,5 @@ const ConfigUpgradeArmorRecord* ConfigUpgradeArmor::GetConfig(int32_t level) con
     dicConfigLoop.emplace(level, kept);
     return kept;
 }
+
+template class GConfigDataTable<ConfigUpgradeArmorRecord>;

@@ -26,6 +26,7 @@ template <> struct RecordLayout<ConfigUpgradeArmorRecord>
         Column("level", &R::level), Column("treeUpgrade", &R::treeUpgrade), Column("valueArmor", &R::valueArmor),
         Column("percentReduce", &R::percentReduce), Column("priceType", &R::priceType), Column("price", &R::price));
 };
+extern template class GConfigDataTable<ConfigUpgradeArmorRecord>;
 
 // The armour levels, continued without end by the growth row.
 class ConfigUpgradeArmor : public GConfigDataTable<ConfigUpgradeArmorRecord>

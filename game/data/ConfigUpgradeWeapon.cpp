@@ -299,3 +299,5 @@ float ConfigUpgradeWeapon::GetWeaponPower(const UpgradeWeaponRecord& record, con
     const auto clipDamage = static_cast<float>(static_cast<int64_t>(record.damage) * clip);
     return 60.0f / cycle * clipDamage * (static_cast<float>(gun->powerRate) / 1000.0f);
 }
+
+template class GConfigDataTable<UpgradeWeaponRecord>;

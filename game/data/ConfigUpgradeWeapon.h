@@ -140,6 +140,7 @@ template <> struct RecordLayout<UpgradeWeaponRecord>
         Column("arrowSpeedRatio", &R::arrowSpeedRatio, 0.0f), Column("arrowSize", &R::arrowSize, 0.0f),
         Column("arrowTrailSize", &R::arrowTrailSize, 0.0f));
 };
+extern template class GConfigDataTable<UpgradeWeaponRecord>;
 
 // The gun levels, continued without end by the growth rows of ConfigUpgradeWeaponLoopInfi.
 class ConfigUpgradeWeapon : public GConfigDataTable<UpgradeWeaponRecord>

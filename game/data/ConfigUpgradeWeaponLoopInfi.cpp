@@ -12,3 +12,5 @@ const UpgradeWeaponLoopInfiRecord* ConfigUpgradeWeaponLoopInfi::GetConfigByID(in
     auto it = byId_.find(idItem);
     return it == byId_.end() ? nullptr : it->second;
 }
+
+template class GConfigDataTable<UpgradeWeaponLoopInfiRecord>;

@@ -32,6 +32,7 @@ template <> struct RecordLayout<UpgradeWeaponLoopInfiRecord>
                         Column("param4", &R::param4), Column("SoLuongDanTangOH100", &R::SoLuongDanTangOH100),
                         Column("GiaSuaSungOH100", &R::GiaSuaSungOH100));
 };
+extern template class GConfigDataTable<UpgradeWeaponLoopInfiRecord>;
 
 class ConfigUpgradeWeaponLoopInfi : public GConfigDataTable<UpgradeWeaponLoopInfiRecord>
 {

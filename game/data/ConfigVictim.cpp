@@ -1,1 +1,3 @@
 #include "game/data/ConfigVictim.h"
+
+template class GConfigDataTable<ConfigVictimRecord>;

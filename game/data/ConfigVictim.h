@@ -24,6 +24,7 @@ template <> struct RecordLayout<ConfigVictimRecord>
     static constexpr auto columns = std::make_tuple(Column("Id", &R::Id), Column("Name", &R::Name),
                                                     Column("HP", &R::HP), Column("Radius", &R::Radius));
 };
+extern template class GConfigDataTable<ConfigVictimRecord>;
 
 class ConfigVictim : public GConfigDataTable<ConfigVictimRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigVictimOnMap.h"
+
+template class GConfigDataTable<ConfigVictimOnMapRecord>;

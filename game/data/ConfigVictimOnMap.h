@@ -27,6 +27,7 @@ template <> struct RecordLayout<ConfigVictimOnMapRecord>
         Column("Id", &R::Id), Column("VictimId", &R::VictimId), Column("MissionId", &R::MissionId),
         Column("PosX", &R::PosX), Column("PosY", &R::PosY), Column("PosZ", &R::PosZ), Column("HPBias", &R::HPBias));
 };
+extern template class GConfigDataTable<ConfigVictimOnMapRecord>;
 
 class ConfigVictimOnMap : public GConfigDataTable<ConfigVictimOnMapRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigWaveBattle.h"
+
+template class GConfigDataTable<WaveBattle>;

@@ -22,6 +22,7 @@ template <> struct RecordLayout<WaveBattle>
     static constexpr auto columns =
         std::make_tuple(Column("level", &R::level), Column("wave", &R::wave), Column("competency", &R::competency));
 };
+extern template class GConfigDataTable<WaveBattle>;
 
 class ConfigWaveBattle : public GConfigDataTable<WaveBattle>
 {

@@ -123,3 +123,5 @@ std::string ConfigWeaponTable<Row>::GetNextNameGunpicGunRecommend(int32_t rank, 
 
 template class ConfigWeaponTable<ItemConfig>;
 template class ConfigWeaponTable<ItemConfigSniper>;
+
+template class GConfigDataTable<ItemConfig>;

@@ -59,6 +59,7 @@ template <> struct RecordLayout<ItemConfig>
         Column("priceTypeUnlock", &ItemConfig::priceTypeUnlock), Column("timeReload", &ItemConfig::timeReload),
         Column("powerRate", &ItemConfig::powerRate), Column("goldSkinTotalPieces", &ItemConfig::goldSkinTotalPieces));
 };
+extern template class GConfigDataTable<ItemConfig>;
 
 // The gun table shared by the shop, the profile and the battle set-up.
 template <class Row> class ConfigWeaponTable : public GConfigDataTable<Row>

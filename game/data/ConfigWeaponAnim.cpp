@@ -25,3 +25,5 @@ std::vector<const GunConfigRecord*> ConfigWeaponAnim::GetListRecord() const
         rows.push_back(&row);
     return rows;
 }
+
+template class GConfigDataTable<GunConfigRecord>;

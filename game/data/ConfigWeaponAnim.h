@@ -72,6 +72,7 @@ template <> struct RecordLayout<GunConfigRecord>
         Column("AnimCamShotStart", &R::AnimCamShotStart), Column("AnimCamShot", &R::AnimCamShot),
         Column("AnimCamShotEnd", &R::AnimCamShotEnd));
 };
+extern template class GConfigDataTable<GunConfigRecord>;
 
 class ConfigWeaponAnim : public GConfigDataTable<GunConfigRecord>
 {

@@ -39,3 +39,5 @@ int32_t ConfigWeaponSkin::GetSkinNameResourceId(std::string_view picName, int32_
     const WeaponSkinRecord* row = GetSkinRecord(picName, index);
     return row ? row->nameID : -1;
 }
+
+template class GConfigDataTable<WeaponSkinRecord>;

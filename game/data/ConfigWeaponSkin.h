@@ -52,6 +52,7 @@ template <> struct RecordLayout<WeaponSkinRecord>
         Column("buffStarLevel", &R::buffStarLevel), Column("penetrateBonus", &R::penetrateBonus),
         Column("damageBonus", &R::damageBonus));
 };
+extern template class GConfigDataTable<WeaponSkinRecord>;
 
 class ConfigWeaponSkin : public GConfigDataTable<WeaponSkinRecord>
 {

@@ -8,3 +8,5 @@ const WeaponSkinConvertRecord* ConfigWeaponSkinConvert::GetSkinConvertRecord(std
             return row;
     return nullptr;
 }
+
+template class GConfigDataTable<WeaponSkinConvertRecord>;

@@ -22,6 +22,7 @@ template <> struct RecordLayout<WeaponSkinConvertRecord>
     static constexpr auto columns =
         std::make_tuple(Column("picName", &R::picName), Column("index", &R::index), Column("toGold", &R::toGold));
 };
+extern template class GConfigDataTable<WeaponSkinConvertRecord>;
 
 class ConfigWeaponSkinConvert : public GConfigDataTable<WeaponSkinConvertRecord>
 {

@@ -4,3 +4,5 @@ void ConfigWeaponUpgradeEffect::OnDataLoaded()
 {
     RebuildIndexField("idItem");
 }
+
+template class GConfigDataTable<ConfigWeaponUpgradeEffectRecord>;

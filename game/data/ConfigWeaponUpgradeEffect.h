@@ -28,6 +28,7 @@ template <> struct RecordLayout<ConfigWeaponUpgradeEffectRecord>
         Column("smokeeffecty", &R::smokeeffecty), Column("smokeeffectscalex", &R::smokeeffectscalex),
         Column("smokeeffectscaley", &R::smokeeffectscaley), Column("smokeeffectscalez", &R::smokeeffectscalez));
 };
+extern template class GConfigDataTable<ConfigWeaponUpgradeEffectRecord>;
 
 class ConfigWeaponUpgradeEffect : public GConfigDataTable<ConfigWeaponUpgradeEffectRecord>
 {

@@ -43,3 +43,5 @@ void ConfigZombie::OnDataLoaded()
             row.localScale = engine::Vector3(parts[0], parts[1], parts[2]);
     }
 }
+
+template class GConfigDataTable<ZombieRecord>;

@@ -49,6 +49,7 @@ template <> struct RecordLayout<ZombieRecord>
         Column("giftPercent", &R::giftPercent), Column("endurance", &R::endurance), Column("armor", &R::armor),
         Column("speedRegenArmor", &R::speedRegenArmor), Column("rightAimBoss", &R::rightAimBoss));
 };
+extern template class GConfigDataTable<ZombieRecord>;
 
 class ConfigZombie : public GConfigDataTable<ZombieRecord>
 {

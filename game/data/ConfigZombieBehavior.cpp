@@ -26,3 +26,5 @@ void ConfigZombieBehavior::OnDataLoaded()
 {
     RebuildIndexField("Id");
 }
+
+template class GConfigDataTable<ConfigZombieBehaviorRecord>;

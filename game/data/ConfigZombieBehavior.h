@@ -30,6 +30,7 @@ template <> struct RecordLayout<ConfigZombieBehaviorRecord>
                         Column("Param", &R::Param, 0.0f), Column("EndAction", &R::EndAction, 0),
                         Column("ChangeBehaviorTrigger", &R::ChangeBehaviorTrigger, ""));
 };
+extern template class GConfigDataTable<ConfigZombieBehaviorRecord>;
 
 class ConfigZombieBehavior : public GConfigDataTable<ConfigZombieBehaviorRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigZombieTargetPos.h"
+
+template class GConfigDataTable<ConfigZombieTargetPosRecord>;

@@ -27,6 +27,7 @@ template <> struct RecordLayout<ConfigZombieTargetPosRecord>
                                                     Column("PosX", &R::PosX, 0.0f), Column("PosY", &R::PosY, 0.0f),
                                                     Column("PosZ", &R::PosZ, 0.0f), Column("Radius", &R::Radius, 1.0f));
 };
+extern template class GConfigDataTable<ConfigZombieTargetPosRecord>;
 
 class ConfigZombieTargetPos : public GConfigDataTable<ConfigZombieTargetPosRecord>
 {

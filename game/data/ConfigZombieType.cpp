@@ -1,1 +1,3 @@
 #include "game/data/ConfigZombieType.h"
+
+template class GConfigDataTable<ZombieType>;

@@ -34,6 +34,7 @@ template <> struct RecordLayout<ZombieType>
                         Column("rArmHP", &R::rArmHP), Column("lLegHP", &R::lLegHP), Column("rLegHP", &R::rLegHP),
                         Column("damage", &R::damage), Column("attackSpeed", &R::attackSpeed));
 };
+extern template class GConfigDataTable<ZombieType>;
 
 class ConfigZombieType : public GConfigDataTable<ZombieType>
 {

@@ -9,3 +9,5 @@ const CrossbowBullseyeRewardInfoRecord* CrossbowBullseyeRewardInfo::GetRecordsBy
 {
     return FindRecordByIndex("ColorId", colorId);
 }
+
+template class GConfigDataTable<CrossbowBullseyeRewardInfoRecord>;

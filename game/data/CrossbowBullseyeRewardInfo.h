@@ -25,6 +25,7 @@ template <> struct RecordLayout<CrossbowBullseyeRewardInfoRecord>
         std::make_tuple(Column("ColorId", &R::ColorId), Column("Color", &R::Color), Column("Type", &R::Type),
                         Column("Rate", &R::Rate), Column("Amount", &R::Amount));
 };
+extern template class GConfigDataTable<CrossbowBullseyeRewardInfoRecord>;
 
 class CrossbowBullseyeRewardInfo : public GConfigDataTable<CrossbowBullseyeRewardInfoRecord>
 {

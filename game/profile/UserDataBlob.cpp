@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/log/Log.h"
-#include "game/core/KSystemSaveKeys.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"

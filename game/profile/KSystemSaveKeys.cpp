@@ -10,7 +10,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemSaveKeys.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/core/KUtil.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/ProfileText.h"

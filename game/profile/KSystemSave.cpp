@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemSaveKeys.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
