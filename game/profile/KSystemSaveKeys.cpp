@@ -10,13 +10,15 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
-#include "game/profile/KSystemSaveKeys.h"
 #include "game/core/KUtil.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/ProfileText.h"
+#include "game/profile/UserDataFields.h"
 #include "game/server/ServerConfigManager.h"
 
 namespace PT = ProfileText;
+using ProfileFields::UserDataRun;
 
 namespace {
 
@@ -345,74 +347,15 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
         }
     }
 
-    w.Text("udid", u.udid);
-    w.Text("fbid", u.fbid);
-    w.Text("twid", u.twid);
-    w.Text("ggid", u.ggid);
-    w.Float("purchasedMoney", u.purchasedMoney());
-    w.Int("userType_v2", u.userType);
-    w.Bool("isLoginGoogle", u.isLoginGoogle);
-    w.Bool("isSynchonized", u.isSynchonized);
-    w.IntText("gameMoney", u.gameMoney);
-    w.IntText("payMoney", u.payMoney);
-    w.IntText("diamond", u.diamond);
-    w.Int("tapjoyMoney", u.tapjoyMoney);
-    w.Int("level", u.level);
-    w.Int("XP", u.XP);
-    w.Int("grenadesCount", u.grenadesCount);
-    w.Int("aidKitCount", u.aidKitCount);
-    w.Int("curLevelBossMission", u.curLevelBossMission);
-    w.Int("curIndexMission", u.curIndexMission);
-    w.Int("countBattleInit", u.countBattleInit);
-    w.Float("sensitivity", u.sensitivity);
-    w.Bool("isEnableSoundBG", u.isEnableSoundBG);
-    w.Bool("isEnableSoundEffect", u.isEnableSoundEffect);
-    w.Bool("isAutoBuyAmmo", u.isAutoBuyAmmo);
-    w.Int("showDamageType", u.showDamageType);
-    w.Bool("isNotifyDaily", u.isNotifyDaily);
-    w.Bool("isNotifyDailyQuest", u.isNotifyDailyQuest);
-    w.Bool("isNotifyEvent", u.isNotifyEvent);
-    w.Bool("isNotifyGunRepaired", u.isNotifyGunRepaired);
-    w.Bool("isNotifyPromoPack", u.isNotifyPromoPack);
-    w.Bool("isUseNotification", u.isUseNotification);
-    w.Int("DailyRecallRewardLevel", u.DailyRecallRewardLevel);
-    w.Bool("isGet3DayOffReward", u.isGet3DayOffReward);
-    w.Bool("isGet7DayOffReward", u.isGet7DayOffReward);
-    w.Bool("isGet14DayOffReward", u.isGet14DayOffReward);
+    // The plain fields go in runs of the field table, between the keys written by hand.
+    const auto write = [&](ProfileFields::Fields<UserData> run) { ProfileFields::Write(run, u, w); };
+    write(UserDataRun(&UserData::udid, &UserData::isGet14DayOffReward));
     // This run's first arrival on the world map; before that, the time read at start, so a save
     // made earlier in the run does not lose the last playing time.
     w.LongText("lastLocalTimePlaying", k.lastplayinglocaltime != 0 ? k.lastplayinglocaltime : u.lastLocalTimePlaying);
-    w.Int("_tutorialStep", u.tutorialStep);
-    w.Int("_tutorialStep2", u.tutorialStep2);
-    w.Bool("_tutorialStep2Act", u.tutorialStep2Active);
-    w.Int("_tutorialStep3", u.tutorialStep3);
-    w.Bool("_tutorialStep3Act", u.tutorialStep3Active);
-    w.Int("dayHaveBonusMission", u.dayHaveBonusMission);
-    w.Int("idGunSale", u.idGunSale);
-    w.Int("CurMissionSniper", u.CurMissionSniper);
-    w.LongText("timeSaleEnd", u.timeSaleEnd);
-    w.LongText("timePopupRemindFB", u.timePopupRemindFB);
-    w.Int("idBoostSale", u.idBoostSale);
-    w.LongText("timeSaleBoostEnd", u.timeSaleBoostEnd);
-    w.Bool("FirstTimeGunTrial", u.FirstTimeGunTrial);
-    w.Bool("TrialAK47", u.TrialAK47);
-    w.Int("HaveTrialMissionInDay", u.HaveTrialMissionInDay);
-    w.Int("MissionTrialId", u.MissionTrialId);
-    w.Int("GunTrialSkin", u.GunTrialSkin);
+    write(UserDataRun(&UserData::tutorialStep, &UserData::GunTrialSkin));
     w.Text("MissionTriggerTrial", PT::ListInt(u.MissionTriggerTrial));
-    w.LongText("DateTriggerMission", u.DateTriggerMission);
-    w.Bool("FirstTimeEndlessMission", u.FirstTimeEndlessMission);
-    w.Bool("FirstTimeShowUnlockEndless", u.FirstTimeShowUnlockEndless);
-    w.Bool("FirstTimeShowUnlockGunTrial", u.FirstTimeShowUnlockGunTrial);
-    w.Bool("FirstTimeChallengeMission", u.FirstTimeChallengeMission);
-    w.Int("CurrentEndlessWave", u.CurrentEndlessWave);
-    w.Int("RemainTimeOfPlayEndless", u.RemainTimeOfPlayEndless);
-    w.Int("CurrentEndlessZombieKilled", u.CurrentEndlessZombieKilled);
-    w.Int("CurrentBonusEndlessWave", u.CurrentBonusEndlessWave);
-    w.Int("CurrentBoxBonusEndlessWave", u.CurrentBoxBonusEndlessWave);
-    w.LongText("TimeRefreshRewardEndless", u.TimeRefreshRewardEndless);
-    w.LongText("TimeServerRefreshRewardEndless", u.TimeServerRefreshRewardEndless);
-    w.LongText("TimeDetectUserViewAds", u.TimeDetectUserViewAds);
+    write(UserDataRun(&UserData::DateTriggerMission, &UserData::TimeDetectUserViewAds));
     w.Text("EndlessGunUsed", PT::MapIntInt(u.EndlessGunUsed));
     w.Text("EndlessGunUsed_v2", PT::MapIntIntArray(u.EndlessGunUsed_v2));
     w.Text("challengeMode_missions", PT::MapIntInt(u.challengeMode_missions));
@@ -425,9 +368,9 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     k.SaveMission("dicMissionV2", u.dicMission());
     w.Text("armor", PT::MapArmor(u.armor));
     w.Text("inventoryBoostItem", PT::MapIntInt(u.inventoryBoostItem));
-    w.Text("dataEvent", u.dataEvent);
+    write(UserDataRun(&UserData::dataEvent));
     w.Text("eventItems", PT::MapStringInt(u.eventItems));
-    w.Int("_curArmor", u.curArmor);
+    write(UserDataRun(&UserData::curArmor));
     w.Text("listAchievementId", PT::ListInt(u.listAchievedId));
     w.Text("listBattleWaitInit", PT::ListInt(u.listBattleWaitInit));
     // Absent until their managers set them up: then the stored ones are kept.
@@ -435,8 +378,7 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
         w.Text("currAchievementData", PT::AchievementData(*u.currAchievementData));
     if (u.currAchievementActive)
         w.Text("currAchievementActive", PT::FlagMap(*u.currAchievementActive));
-    w.Int("levelQuestMission", u.levelQuestMission);
-    w.Int("currSkull", u.currSkull);
+    write(UserDataRun(&UserData::levelQuestMission, &UserData::currSkull));
     if (u.questMissionData)
         w.Text("questMissionData", PT::QuestMissionData(*u.questMissionData));
     w.Text("questReceivedStatus", PT::FlagMap(u.questReceivedStatus));
@@ -445,15 +387,9 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     w.Text("numOfFreeSpin", PT::IntArray(u.numOfFreeSpin));
     w.Text("lastTimeFreeSpin", PT::LongArray(u.lastTimeFreeSpin));
     w.Text("remainFreeSpinTime", PT::FloatArray(u.remainFreeSpinTime));
-    w.LongText("lastTimeOpenPromoPack", u.lastTimeOpenPromoPack);
-    w.LongText("lastTimeWaitPromoPack", u.lastTimeWaitPromoPack);
-    w.LongText("lastTimeOpenSpecialPack", u.lastTimeOpenSpecialCashPack);
-    w.Int("crtIdSpecialCashPack", u.curIdSpecialCashPackByGun);
-    w.Int("playBatleTime", u.playBatleTime);
-    w.Bool("isShowingPromoPack", u.isShowingPromoPack);
+    write(UserDataRun(&UserData::lastTimeOpenPromoPack, &UserData::isShowingPromoPack));
     w.Int("curPromo_v2", u.curPromo());
-    w.Int("curPromoRepeat", u.curPromoRepeat());
-    w.Int("watchedVideoCount", u.watchedVideoCount);
+    write(UserDataRun(&UserData::curPromoRepeat_, &UserData::watchedVideoCount));
     w.Text("boughtPromoPack", PT::ListInt(u.boughtPromoPack));
     w.Text("boughtMoneyCount", PT::ListInt(u.boughtMoneyCount));
     w.Text("boughtRecommendPack", PT::Recommend(u.boughtRecommendPack));
@@ -468,34 +404,12 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     w.Text("gunSkinInfo", PT::MapStringInt(u.gunSkinInfo));
     w.Text("gunSkinData", PT::MapSkinData(u.gunSkinData));
     WriteEventKeys(k, w);
-    w.Bool("skipEventPopupToday", u.skipEventPopupToday);
-    w.Bool("isFirstPurchase", u.isFirstPurchase);
-    w.Int("playFreeSpinTime", u.playFreeSpinTime);
-    w.Int("playGoldSpinTime", u.playGoldSpinTime);
-    w.Int("totalSpinCount", u.totalSpinCount);
-    w.Bool("receiveCasinoMs01", u.receiveMilestone01);
-    w.Bool("receiveCasinoMs02", u.receiveMilestone02);
-    w.Bool("receiveCasinoMs03", u.receiveMilestone03);
+    write(UserDataRun(&UserData::skipEventPopupToday, &UserData::receiveMilestone03));
     w.Text("playFreeSpinCounter", PT::IntArray(u.playFreeSpinCounter));
     w.Text("playGoldSpinCounter", PT::IntArray(u.playGoldSpinCounter));
-    w.Int("langUse2", u.langUse);
-    w.Text("countryCode2", u.countryCode);
-    w.Int("dayFirstGetGift", u.dayFirstGetGift);
-    w.Int("curGiftGot", u.countLastDayGift);
-    w.Bool("isRate5OK", u.isRate5OK);
-    w.Int("numofvisitskinshop", u.numofvisitskinshop);
-    w.Bool("isReceiveGoldLiked", u.isReceiveGoldLiked);
-    w.Bool("isFirstInvited", u.isFirstInvited);
-    w.Bool("isReceiveGoldInvited", u.isReceiveGoldInvited);
-    w.Int("numPeopleInvited", u.numPeopleInvited);
-    w.Int("dayGetFreeFB", u.dayGetFreeFB);
+    write(UserDataRun(&UserData::langUse, &UserData::dayGetFreeFB));
     w.Text("usedGiftCode", PT::ListString(u.usedGiftCode));
-    w.Int("SessionId", u.sessionId);
-    w.Bool("IsFirstIAPSession", u.isFirstIAPSession);
-    w.Int("NumberOf100Pack", u.numberOf100Pack);
-    w.Int("NumberOf50Pack", u.numberOf50Pack);
-    w.Int("NewUserVersion", u.newUserVersion);
-    w.LongText("FirstStartTime", u.firstStartTime);
+    write(UserDataRun(&UserData::sessionId, &UserData::firstStartTime));
     w.LongText("playingTimeInMin", k.playingTimeInMin);
     w.Int("playingTimeInDay", k.playingTimeInDay);
     w.LongText("serverTimeStartPlayingGame", k.serverTimeStartPlayingGame);
@@ -507,32 +421,24 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     w.Int("enterGiftCodeFailed", k.enterGiftCodeFailed);
     // The lock as a wall-clock time: process time starts again at 0 with every run.
     w.LongText("realTimeLockGiftCode", k.GiftCodeLockEndTicks());
-    w.Text("dataPreviewZombie", u.dataPreviewZombie);
+    write(UserDataRun(&UserData::dataPreviewZombie));
     w.Text("inventoryOverHeat", PT::MapIntString(u.inventoryOverHeat));
-    w.Int("moneyGameRewardLimit", u.moneyGameRewardLimit);
+    write(UserDataRun(&UserData::moneyGameRewardLimit));
     w.Text("dailyQuestData", PT::TaskList(u.dailyQuestData, u.dailyQuestClaimedBigReward, u.dailyQuestNewFeature));
     w.Text("lootBoxData", PT::LootBoxes(u.lootboxs));
     WriteEventTasksAndMiniEvent(k, w);
     u.dicVideoAdsInfo.SaveData(w);
-    w.Bool("IsNewAdsWordMap", u.isNewAdsWordMap);
-    w.Int("IntersAmountOfDay", u.intersAmountOfDay);
-    w.Text("abTesting_ddsdk_user_id", u.abTesting_ddsdk_user_id);
+    write(UserDataRun(&UserData::isNewAdsWordMap, &UserData::abTesting_ddsdk_user_id));
     w.Text("abTestingInfo", PT::MapStringString(u.abTestingInfo));
     w.Text("firebaseAbTestingInfo", PT::MapStringString(u.firebaseAbTestingInfo));
-    w.Bool("triggerInterstitialAdsStart", u.isTriggerBannerAdsStart);
+    write(UserDataRun(&UserData::isTriggerBannerAdsStart));
     if (u.friendlist)
         w.Text("FriendInvited", u.friendlist->strInvitedList);
-    w.Bool("IsG5FriendFb", u.IsGetRewards5FriendsFB);
-    w.Bool("IsG10FriendFb", u.IsGetRewards10FriendsFB);
+    write(UserDataRun(&UserData::IsGetRewards5FriendsFB, &UserData::IsGetRewards10FriendsFB));
     w.Text("getRewardsFriendsInfo", PT::IntArray(u.getRewardsFriendsInfo));
-    w.Int("numOfOtherFriend", u.numOfOtherFriend);
+    write(UserDataRun(&UserData::numOfOtherFriend));
     w.Text("otherInviterList", PT::ListString(u.otherInviterList));
-    w.Bool("Is1stGetGold4LoginFB", u.IsGetGoldFor1stLoginFB);
-    w.Int("CMPlayableCounter", u.challengeMode_playableCounter);
-    w.LongText("CMTimeRChargeMarker", u.challengeMode_timeRechargeMarker);
-    w.Int("CMCurBattleCounter", u.challengeMode_curbattleCounter);
-    w.Text("CMCurGunName", u.challengeMode_curGunName);
-    w.Bool("IsReqLoginFB", u.isReqLoginFacebook);
+    write(UserDataRun(&UserData::IsGetGoldFor1stLoginFB, &UserData::isReqLoginFacebook));
     w.Int("CMPlayedPerDayCounter", k.playedChallengeModeCounterPerday);
     w.Int("CMBoughtChallengeTurnCounterPerDay", k.boughtChallengeTurnCounterPerday);
     if (ServerConfigManager::hasSpecialOfferFromServer) {
@@ -547,9 +453,9 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
         w.Bool("F2Offer2" + ServerConfigManager::currentSpecialOfferForm2Code, u.isBoughtCurrentSpeicalOfferForm2Pack2);
         w.eventPart = false;
     }
-    w.Bool("isFeedBackSniper", u.isFeedBackSniper);
+    write(UserDataRun(&UserData::isFeedBackSniper));
     w.Text("listHandSkin", PT::ListInt(u.listHandSkin));
-    w.Int("curHandSkin", u.curHandSkin);
+    write(UserDataRun(&UserData::curHandSkin));
     w.Int("trk_totalGolds", k.trk_totalGolds);
     w.Int("trk_totalCashes", k.trk_totalCashes);
     w.Int("trk_totalGrenades", k.trk_totalGrenades);
@@ -564,20 +470,12 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     w.Int("trk_totalCompletedDailyQuest", k.trk_totalCompletedDailyQuest);
     w.Int("trk_totalRebornCounter", k.trk_totalRebornCounter);
     w.LongText("trk_timeSpanToEnterGame", k.trk_timeSpanToEnterGame);
-    w.Int("lifeIAPCounter", u.lifeIAPCounter);
-    w.Float("highScoreAR", u.highScoreAR);
-    w.Bool("firstTimePlayAR", u.firstTimePlayAR);
-    w.Int("countClickAR", u.countClickAR);
+    write(UserDataRun(&UserData::lifeIAPCounter, &UserData::countClickAR));
     w.Bool("restoredPurchase", k.isUsedRestoreNonConsumablePurchaseInThisDevice);
     w.Int("requestLoginFBCounter", k.popupRequestLoginFacebookTimelifeCounter);
     w.LongText("timerecordToPlayingGame", k.timeToPlayingGameRecordOnceAtBeginning);
     w.Int("sessionPlayingGamePerDay", k.sessionPlayingGamePerDay);
-    w.Int("crtMonkeyCode", u.crtMonkeyCode);
-    w.Text("crtMonkeyFormIdAndSuffix", u.crtMonkeyFormIdAndSuffix);
-    w.Int("piggyBank_PigLevel", u.piggyBank_PigLevel);
-    w.Int("piggyBank_CurStep", u.piggyBank_CurStep);
-    // Ticks as decimal text: a float keeps only 24 bits of them, about an hour at today's values.
-    w.LongText("piggyBank_BuyingTime", u.piggyBank_BuyingTime);
+    write(UserDataRun(&UserData::crtMonkeyCode, &UserData::piggyBank_BuyingTime));
 }
 
 int ReadProfileKeys(KSystem& k)
@@ -599,83 +497,20 @@ int ReadProfileKeys(KSystem& k)
         r.Read(key, [&] { field = PT::ParseMapIntLong(text(key)); });
     };
 
-    r.Text("udid", u.udid);
-    r.Text("fbid", u.fbid);
-    r.Text("twid", u.twid);
-    r.Text("ggid", u.ggid);
-    r.Int("NewUserVersion", u.newUserVersion);
-    // The analytics user id is the device id (the analytics work sends it).
-    float purchased = u.purchasedMoney();
-    r.Float("purchasedMoney", purchased);
-    u.purchasedMoney(purchased);
-    r.Int("userType_v2", u.userType);
-    r.Bool("isLoginGoogle", u.isLoginGoogle);
-    r.Bool("isSynchonized", u.isSynchonized);
-    r.IntText("gameMoney", u.gameMoney);
+    // These two start again with every run unless the store holds them.
+    u.isNewAdsWordMap = true;
+    u.isTriggerBannerAdsStart = false;
+    ProfileFields::Read(ProfileFields::kUserData, u, r);
     u.gameMoney = std::max(u.gameMoney, 0);
-    r.IntText("payMoney", u.payMoney);
-    r.IntText("diamond", u.diamond);
-    r.Int("tapjoyMoney", u.tapjoyMoney);
     int32_t value = u.level;
     if (r.Read("level", [&] { value = store.GetInt("level", value); }))
         k.level(value);
     value = u.XP;
     if (r.Read("XP", [&] { value = store.GetInt("XP", value); }))
         k.XP(value);
-    r.Int("grenadesCount", u.grenadesCount);
-    r.Int("aidKitCount", u.aidKitCount);
-    r.Int("curLevelBossMission", u.curLevelBossMission);
-    r.Int("curIndexMission", u.curIndexMission);
-    r.Int("countBattleInit", u.countBattleInit);
-    r.Float("sensitivity", u.sensitivity);
-    r.Bool("isEnableSoundBG", u.isEnableSoundBG);
-    r.Bool("isEnableSoundEffect", u.isEnableSoundEffect);
-    r.Bool("isAutoBuyAmmo", u.isAutoBuyAmmo);
-    r.Int("showDamageType", u.showDamageType);
-    r.Bool("isNotifyDaily", u.isNotifyDaily);
-    r.Bool("isNotifyDailyQuest", u.isNotifyDailyQuest);
-    r.Bool("isNotifyEvent", u.isNotifyEvent);
-    r.Bool("isNotifyGunRepaired", u.isNotifyGunRepaired);
-    r.Bool("isNotifyPromoPack", u.isNotifyPromoPack);
-    r.Bool("isUseNotification", u.isUseNotification);
-    r.Int("DailyRecallRewardLevel", u.DailyRecallRewardLevel);
-    r.Bool("isGet3DayOffReward", u.isGet3DayOffReward);
-    r.Bool("isGet7DayOffReward", u.isGet7DayOffReward);
-    r.Bool("isGet14DayOffReward", u.isGet14DayOffReward);
-    r.LongText("lastLocalTimePlaying", u.lastLocalTimePlaying);
-    r.Int("_tutorialStep", u.tutorialStep);
-    r.Int("_tutorialStep2", u.tutorialStep2);
-    r.Bool("_tutorialStep2Act", u.tutorialStep2Active);
-    r.Int("_tutorialStep3", u.tutorialStep3);
-    r.Bool("_tutorialStep3Act", u.tutorialStep3Active);
-    r.Int("dayHaveBonusMission", u.dayHaveBonusMission);
-    r.Int("CurMissionSniper", u.CurMissionSniper);
     if (u.CurMissionSniper <= 0)
         u.CurMissionSniper = 1;
-    r.Int("idGunSale", u.idGunSale);
-    r.LongText("timeSaleEnd", u.timeSaleEnd);
-    r.LongText("timePopupRemindFB", u.timePopupRemindFB);
-    r.Int("idBoostSale", u.idBoostSale);
-    r.LongText("timeSaleBoostEnd", u.timeSaleBoostEnd);
-    r.Bool("FirstTimeGunTrial", u.FirstTimeGunTrial);
-    r.Bool("TrialAK47", u.TrialAK47);
-    r.Int("HaveTrialMissionInDay", u.HaveTrialMissionInDay);
-    r.Int("MissionTrialId", u.MissionTrialId);
-    r.Int("GunTrialSkin", u.GunTrialSkin);
     list("MissionTriggerTrial", u.MissionTriggerTrial);
-    r.LongText("DateTriggerMission", u.DateTriggerMission);
-    r.Bool("FirstTimeEndlessMission", u.FirstTimeEndlessMission);
-    r.Bool("FirstTimeShowUnlockEndless", u.FirstTimeShowUnlockEndless);
-    r.Bool("FirstTimeShowUnlockGunTrial", u.FirstTimeShowUnlockGunTrial);
-    r.Bool("FirstTimeChallengeMission", u.FirstTimeChallengeMission);
-    r.Int("CurrentEndlessWave", u.CurrentEndlessWave);
-    r.Int("RemainTimeOfPlayEndless", u.RemainTimeOfPlayEndless);
-    r.Int("CurrentEndlessZombieKilled", u.CurrentEndlessZombieKilled);
-    r.Int("CurrentBonusEndlessWave", u.CurrentBonusEndlessWave);
-    r.Int("CurrentBoxBonusEndlessWave", u.CurrentBoxBonusEndlessWave);
-    r.LongText("TimeRefreshRewardEndless", u.TimeRefreshRewardEndless);
-    r.LongText("TimeServerRefreshRewardEndless", u.TimeServerRefreshRewardEndless);
-    r.LongText("TimeDetectUserViewAds", u.TimeDetectUserViewAds);
     intMap("EndlessGunUsed", u.EndlessGunUsed);
     if (!u.EndlessGunUsed.empty()) {
         u.EndlessGunUsed_v2.clear();
@@ -691,14 +526,12 @@ int ReadProfileKeys(KSystem& k)
     intMap("ammoInventory", u.ammoInventory);
     intMap("equipedItems", u.equipedItems);
     r.Read("armor", [&] { u.armor = PT::ParseMapArmor(text("armor")); });
-    r.Int("_curArmor", u.curArmor);
     r.Read("inventoryBoostItem", [&] {
         std::map<int32_t, int32_t> boosts;
         k.InitDefaultBoost(boosts);
         PT::ParseBoostInto(boosts, text("inventoryBoostItem"));
         u.inventoryBoostItem = std::move(boosts);
     });
-    r.Text("dataEvent", u.dataEvent);
     r.Read("eventItems", [&] { u.eventItems = PT::ParseMapStringInt(text("eventItems")); });
     list("listAchievementId", u.listAchievedId);
     list("listBattleWaitInit", u.listBattleWaitInit);
@@ -721,17 +554,9 @@ int ReadProfileKeys(KSystem& k)
     r.Read("remainFreeSpinTime", [&] {
         u.remainFreeSpinTime = PT::ParseFloatArray(text("remainFreeSpinTime")).value_or(std::vector<float>{});
     });
-    r.LongText("lastTimeOpenPromoPack", u.lastTimeOpenPromoPack);
-    r.LongText("lastTimeWaitPromoPack", u.lastTimeWaitPromoPack);
-    r.LongText("lastTimeOpenSpecialPack", u.lastTimeOpenSpecialCashPack);
-    r.Int("crtIdSpecialCashPack", u.curIdSpecialCashPackByGun);
-    r.Int("playBatleTime", u.playBatleTime);
-    r.Bool("isShowingPromoPack", u.isShowingPromoPack);
-    r.Int("curPromo_v2", u.curPromo_);
     value = u.curPromoRepeat();
     if (r.Read("curPromoRepeat", [&] { value = store.GetInt("curPromoRepeat", value); }))
         u.curPromoRepeat(value);
-    r.Int("watchedVideoCount", u.watchedVideoCount);
     list("boughtPromoPack", u.boughtPromoPack);
     list("boughtMoneyCount", u.boughtMoneyCount);
     r.Read("boughtRecommendPack", [&] { u.boughtRecommendPack = PT::ParseRecommend(text("boughtRecommendPack")); });
@@ -752,34 +577,10 @@ int ReadProfileKeys(KSystem& k)
     k.LoadEventDataInfos();
     k.LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData);
 
-    r.Bool("skipEventPopupToday", u.skipEventPopupToday);
-    r.Bool("isFirstPurchase", u.isFirstPurchase);
-    r.Int("playFreeSpinTime", u.playFreeSpinTime);
-    r.Int("playGoldSpinTime", u.playGoldSpinTime);
     intArray("playFreeSpinCounter", u.playFreeSpinCounter);
     intArray("playGoldSpinCounter", u.playGoldSpinCounter);
-    r.Int("totalSpinCount", u.totalSpinCount);
-    r.Bool("receiveCasinoMs01", u.receiveMilestone01);
-    r.Bool("receiveCasinoMs02", u.receiveMilestone02);
-    r.Bool("receiveCasinoMs03", u.receiveMilestone03);
-    r.Int("langUse2", u.langUse);
-    r.Text("countryCode2", u.countryCode);
-    r.Int("dayFirstGetGift", u.dayFirstGetGift);
-    r.Int("curGiftGot", u.countLastDayGift);
     k.isLoadedCountry = true;
-    r.Bool("isRate5OK", u.isRate5OK);
-    r.Int("numofvisitskinshop", u.numofvisitskinshop);
-    r.Bool("isReceiveGoldLiked", u.isReceiveGoldLiked);
-    r.Bool("isFirstInvited", u.isFirstInvited);
-    r.Bool("isReceiveGoldInvited", u.isReceiveGoldInvited);
-    r.Int("numPeopleInvited", u.numPeopleInvited);
-    r.Int("dayGetFreeFB", u.dayGetFreeFB);
     r.Read("usedGiftCode", [&] { u.usedGiftCode = PT::ParseListString(text("usedGiftCode")); });
-    r.Int("SessionId", u.sessionId);
-    r.Bool("IsFirstIAPSession", u.isFirstIAPSession);
-    r.Int("NumberOf100Pack", u.numberOf100Pack);
-    r.Int("NumberOf50Pack", u.numberOf50Pack);
-    r.LongText("FirstStartTime", u.firstStartTime);
     r.LongText("playingTimeInMin", k.playingTimeInMin);
     r.Int("playingTimeInDay", k.playingTimeInDay);
     r.LongText("serverTimeStartPlayingGame", k.serverTimeStartPlayingGame);
@@ -795,9 +596,7 @@ int ReadProfileKeys(KSystem& k)
         else
             k.realTimeLockGiftCode = store.GetFloat("realTimeLockGiftCode", k.realTimeLockGiftCode);
     });
-    r.Text("dataPreviewZombie", u.dataPreviewZombie);
     r.Read("inventoryOverHeat", [&] { u.inventoryOverHeat = PT::ParseMapIntString(text("inventoryOverHeat")); });
-    r.Int("moneyGameRewardLimit", u.moneyGameRewardLimit);
     if (r.Read("dailyQuestData", [&] {
             PT::TaskListRead read = PT::ParseTaskList(text("dailyQuestData"));
             u.dailyQuestData = std::move(read.tasks);
@@ -807,10 +606,6 @@ int ReadProfileKeys(KSystem& k)
         k.DicMissionChange.Invoke();
     r.Read("lootBoxData", [&] { u.lootboxs = PT::ParseLootBoxes(text("lootBoxData")); });
     u.dicVideoAdsInfo.LoadData(r);
-    u.isNewAdsWordMap = true;
-    r.Bool("IsNewAdsWordMap", u.isNewAdsWordMap);
-    r.Int("IntersAmountOfDay", u.intersAmountOfDay);
-    r.Text("abTesting_ddsdk_user_id", u.abTesting_ddsdk_user_id);
     if (!r.Read("abTestingInfo", [&] { u.abTestingInfo = PT::ParseMapStringString(text("abTestingInfo")); })) {
         for (auto [key, name] : {std::pair{"abTestingRankingSystemType", "RankingSystem"},
                                  {"abTestingStarterPackType", "StarterPack"},
@@ -821,31 +616,19 @@ int ReadProfileKeys(KSystem& k)
     }
     r.Read("firebaseAbTestingInfo",
            [&] { u.firebaseAbTestingInfo = PT::ParseMapStringString(text("firebaseAbTestingInfo")); });
-    u.isTriggerBannerAdsStart = false;
-    r.Bool("triggerInterstitialAdsStart", u.isTriggerBannerAdsStart);
     if (!u.friendlist)
         u.friendlist.emplace();
     r.Read("FriendInvited", [&] {
         u.friendlist->strInvitedList = text("FriendInvited");
         k.listToInviteByUniqueId = KUtil::String2List(u.friendlist->strInvitedList);
     });
-    r.Bool("IsG5FriendFb", u.IsGetRewards5FriendsFB);
-    r.Bool("IsG10FriendFb", u.IsGetRewards10FriendsFB);
     intArray("getRewardsFriendsInfo", u.getRewardsFriendsInfo);
-    r.Int("numOfOtherFriend", u.numOfOtherFriend);
     r.Read("otherInviterList", [&] { u.otherInviterList = PT::ParseListString(text("otherInviterList")); });
-    r.Bool("Is1stGetGold4LoginFB", u.IsGetGoldFor1stLoginFB);
     r.LongText("LasttimePlayEndless", k.battleEndlessLasttime);
     r.Int("PlayEndlessPerDayCounter", k.battleEndlessPlayedPerDay);
     k.LoadBoostItemToTracker("Local");
-    r.Int("CMPlayableCounter", u.challengeMode_playableCounter);
-    r.LongText("CMTimeRChargeMarker", u.challengeMode_timeRechargeMarker);
-    r.Int("CMCurBattleCounter", u.challengeMode_curbattleCounter);
-    r.Text("CMCurGunName", u.challengeMode_curGunName);
-    r.Bool("IsReqLoginFB", u.isReqLoginFacebook);
     r.Int("CMPlayedPerDayCounter", k.playedChallengeModeCounterPerday);
     r.Int("CMBoughtChallengeTurnCounterPerDay", k.boughtChallengeTurnCounterPerday);
-    r.Bool("isFeedBackSniper", u.isFeedBackSniper);
     r.Int("trk_totalGolds", k.trk_totalGolds);
     r.Int("trk_totalCashes", k.trk_totalCashes);
     r.Int("trk_totalGrenades", k.trk_totalGrenades);
@@ -860,21 +643,13 @@ int ReadProfileKeys(KSystem& k)
     r.Int("trk_totalCompletedDailyQuest", k.trk_totalCompletedDailyQuest);
     r.Int("trk_totalRebornCounter", k.trk_totalRebornCounter);
     r.LongText("trk_timeSpanToEnterGame", k.trk_timeSpanToEnterGame);
-    r.Int("lifeIAPCounter", u.lifeIAPCounter);
     list("listHandSkin", u.listHandSkin);
     if (r.Read("curHandSkin", [&] { u.curHandSkin = store.GetInt("curHandSkin", u.curHandSkin); }))
         u.curHandSkin = std::max(u.curHandSkin, 0);
-    r.Float("highScoreAR", u.highScoreAR);
-    r.Bool("firstTimePlayAR", u.firstTimePlayAR);
-    r.Int("countClickAR", u.countClickAR);
     r.Bool("restoredPurchase", k.isUsedRestoreNonConsumablePurchaseInThisDevice);
     r.Int("requestLoginFBCounter", k.popupRequestLoginFacebookTimelifeCounter);
     r.LongText("timerecordToPlayingGame", k.timeToPlayingGameRecordOnceAtBeginning);
     r.Int("sessionPlayingGamePerDay", k.sessionPlayingGamePerDay);
-    r.Int("crtMonkeyCode", u.crtMonkeyCode);
-    r.Text("crtMonkeyFormIdAndSuffix", u.crtMonkeyFormIdAndSuffix);
-    r.Int("piggyBank_PigLevel", u.piggyBank_PigLevel);
-    r.Int("piggyBank_CurStep", u.piggyBank_CurStep);
     r.Read("piggyBank_BuyingTime", [&] {
         if (auto stored = StoredText(store, "piggyBank_BuyingTime"))
             u.piggyBank_BuyingTime = PT::StrictLong(*stored);

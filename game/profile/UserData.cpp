@@ -15,6 +15,7 @@
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/UserDataFields.h"
 #include "game/server/ServerConfigManager.h"
 
 namespace {
@@ -131,6 +132,50 @@ std::vector<int32_t> ReadIntList(const Json& v)
 
 } // namespace
 
+namespace ProfileFields {
+
+void ReadMember(const nlohmann::json& node, const char* name, int32_t& field, bool decimal)
+{
+    const Json* v = Member(node, name);
+    if (!v)
+        return;
+    if (!decimal)
+        field = ReadInt(*v);
+    else if (auto parsed = ParseDecimal<int32_t>(TextOf(*v)))
+        field = *parsed;
+}
+
+void ReadMember(const nlohmann::json& node, const char* name, int64_t& field, bool decimal)
+{
+    const Json* v = Member(node, name);
+    if (!v)
+        return;
+    if (!decimal)
+        field = ReadLong(*v);
+    else if (auto parsed = ParseDecimal<int64_t>(TextOf(*v)))
+        field = *parsed;
+}
+
+void ReadMember(const nlohmann::json& node, const char* name, bool& field)
+{
+    if (const Json* v = Member(node, name))
+        field = ReadBool(*v);
+}
+
+void ReadMember(const nlohmann::json& node, const char* name, float& field)
+{
+    if (const Json* v = Member(node, name))
+        field = ReadFloat(*v);
+}
+
+void ReadMember(const nlohmann::json& node, const char* name, std::string& field)
+{
+    if (const Json* v = Member(node, name))
+        field = TextOf(*v);
+}
+
+} // namespace ProfileFields
+
 namespace {
 
 QuestData ReadQuest(const Json& q)
@@ -209,25 +254,13 @@ void UserData::ToUserData(const nlohmann::json& userNode, UserData& data)
 void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
 {
     KSystem* system = centralProfile ? KSystem::instance() : nullptr;
-    const auto text = [&](const char* name, std::string& field) {
-        if (const Json* v = Member(userNode, name))
-            field = TextOf(*v);
-    };
     const auto integer = [&](const char* name, int32_t& field) {
         if (const Json* v = Member(userNode, name))
             field = ReadInt(*v);
     };
-    const auto real = [&](const char* name, float& field) {
-        if (const Json* v = Member(userNode, name))
-            field = ReadFloat(*v);
-    };
     const auto boolean = [&](const char* name, bool& field) {
         if (const Json* v = Member(userNode, name))
             field = ReadBool(*v);
-    };
-    const auto time = [&](const char* name, int64_t& field) {
-        if (const Json* v = Member(userNode, name))
-            field = ReadLong(*v);
     };
     const auto intList = [&](const char* name, std::vector<int32_t>& field) {
         if (const Json* v = Member(userNode, name))
@@ -264,96 +297,8 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
         }
     };
 
-    for (auto [name, field] : {std::pair{"udid", &udid},
-                               {"fbid", &fbid},
-                               {"twid", &twid},
-                               {"ggid", &ggid},
-                               {"dataEvent", &dataEvent},
-                               {"dataPreviewZombie", &dataPreviewZombie},
-                               {"abTesting_ddsdk_user_id", &abTesting_ddsdk_user_id}})
-        text(name, *field);
-    real("purchasedMoney", purchasedmoney);
-    integer("userType_v2", userType);
-    decimal("gameMoney", gameMoney);
+    ProfileFields::ReadJson(ProfileFields::kUserData, *this, userNode);
     gameMoney = std::max(gameMoney, 0);
-    decimal("payMoney", payMoney);
-    integer("xp", XP);
-    for (auto [name, field] : {std::pair{"tapjoyMoney", &tapjoyMoney},
-                               {"level", &level},
-                               {"grenadesCount", &grenadesCount},
-                               {"aidKitCount", &aidKitCount},
-                               {"curLevelBossMission", &curLevelBossMission},
-                               {"curIndexMission", &curIndexMission},
-                               {"countBattleInit", &countBattleInit},
-                               {"curArmor", &curArmor},
-                               {"showDamageType", &showDamageType},
-                               {"DailyRecallRewardLevel", &DailyRecallRewardLevel},
-                               {"levelQuestMission", &levelQuestMission},
-                               {"currSkull", &currSkull},
-                               {"tutorialStep", &tutorialStep},
-                               {"tutorialStep2", &tutorialStep2},
-                               {"tutorialStep3", &tutorialStep3},
-                               {"dayHaveBonusMission", &dayHaveBonusMission},
-                               {"idGunSale", &idGunSale},
-                               {"idBoostSale", &idBoostSale},
-                               {"HaveTrialMissionInDay", &HaveTrialMissionInDay},
-                               {"MissionTrialId", &MissionTrialId},
-                               {"GunTrialSkin", &GunTrialSkin},
-                               {"CurrentEndlessWave", &CurrentEndlessWave},
-                               {"RemainTimeOfPlayEndless", &RemainTimeOfPlayEndless},
-                               {"CurrentEndlessZombieKilled", &CurrentEndlessZombieKilled},
-                               {"CurrentBonusEndlessWave", &CurrentBonusEndlessWave},
-                               {"playBatleTime", &playBatleTime},
-                               {"playFreeSpinTime", &playFreeSpinTime},
-                               {"playGoldSpinTime", &playGoldSpinTime},
-                               {"watchedVideoCount", &watchedVideoCount},
-                               {"dayFirstGetGift", &dayFirstGetGift},
-                               {"numPeopleInvited", &numPeopleInvited},
-                               {"dayGetFreeFB", &dayGetFreeFB},
-                               {"moneyGameRewardLimit", &moneyGameRewardLimit},
-                               {"newUserVersion", &newUserVersion},
-                               {"numOfOtherFriend", &numOfOtherFriend},
-                               {"curHandSkin", &curHandSkin},
-                               {"countClickAR", &countClickAR}})
-        integer(name, *field);
-    real("sensitivity", sensitivity);
-    real("highScoreAR", highScoreAR);
-    for (auto [name, field] : {std::pair{"isEnableSoundBG", &isEnableSoundBG},
-                               {"isEnableSoundEffect", &isEnableSoundEffect},
-                               {"isAutoBuyAmmo", &isAutoBuyAmmo},
-                               {"isNotifyDaily", &isNotifyDaily},
-                               {"isNotifyDailyQuest", &isNotifyDailyQuest},
-                               {"isNotifyEvent", &isNotifyEvent},
-                               {"isNotifyGunRepaired", &isNotifyGunRepaired},
-                               {"isNotifyPromoPack", &isNotifyPromoPack},
-                               {"isUseNotification", &isUseNotification},
-                               {"isGet3DayOffReward", &isGet3DayOffReward},
-                               {"isGet7DayOffReward", &isGet7DayOffReward},
-                               {"isGet14DayOffReward", &isGet14DayOffReward},
-                               {"FirstTimeGunTrial", &FirstTimeGunTrial},
-                               {"TrialAK47", &TrialAK47},
-                               {"FirstTimeEndlessMission", &FirstTimeEndlessMission},
-                               {"FirstTimeShowUnlockEndless", &FirstTimeShowUnlockEndless},
-                               {"FirstTimeShowUnlockGunTrial", &FirstTimeShowUnlockGunTrial},
-                               {"FirstTimeChallengeMission", &FirstTimeChallengeMission},
-                               {"isShowingPromoPack", &isShowingPromoPack},
-                               {"isFirstPurchase", &isFirstPurchase},
-                               {"isRate5OK", &isRate5OK},
-                               {"isReceiveGoldLiked", &isReceiveGoldLiked},
-                               {"isFirstInvited", &isFirstInvited},
-                               {"isReceiveGoldInvited", &isReceiveGoldInvited},
-                               {"isFeedBackSniper", &isFeedBackSniper}})
-        boolean(name, *field);
-    for (auto [name, field] : {std::pair{"lastTimeOpenPromoPack", &lastTimeOpenPromoPack},
-                               {"lastTimeWaitPromoPack", &lastTimeWaitPromoPack},
-                               {"lastLocalTimePlaying", &lastLocalTimePlaying},
-                               {"DateTriggerMission", &DateTriggerMission},
-                               {"TimeRefreshRewardEndless", &TimeRefreshRewardEndless},
-                               {"TimeServerRefreshRewardEndless", &TimeServerRefreshRewardEndless},
-                               {"TimeDetectUserViewAds", &TimeDetectUserViewAds},
-                               {"timeSaleEnd", &timeSaleEnd},
-                               {"timeSaleBoostEnd", &timeSaleBoostEnd}})
-        time(name, *field);
     for (auto [name, field] : {std::pair{"numOfFreeSpin", &numOfFreeSpin},
                                {"playFreeSpinCounter", &playFreeSpinCounter},
                                {"playGoldSpinCounter", &playGoldSpinCounter},
@@ -465,8 +410,6 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
         for (const Json& e : ArrayOrEmpty(*v))
             ReadDailyQuest(e, dailyQuestData.emplace_back());
     }
-    boolean("dailyQuestData_ClaimBigReward", dailyQuestClaimedBigReward);
-    boolean("dailyQuestData_NewFeature", dailyQuestNewFeature);
     const std::string eventName = EventStatics::currentEventCodeName;
     const int32_t form = EventStatics::Form;
     const auto eventMember = [&](const char* suffix) { return eventName + suffix; };
@@ -479,8 +422,6 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
         boolean(eventMember("eventQuestData_ClaimBigReward").c_str(), eventQuestClaimedBigReward);
         boolean(eventMember("eventQuestData_NewFeature").c_str(), eventQuestNewFeature);
     }
-    boolean("tutorialStep2Act", tutorialStep2Active);
-    boolean("tutorialStep3Act", tutorialStep3Active);
     if (const Json* v = Member(userNode, "EndlessGunUsed"))
         EndlessGunUsed = ReadIntKeyMap<int32_t>(*v, ReadInt);
     if (!EndlessGunUsed.empty()) {
@@ -497,9 +438,7 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
             return values;
         });
     }
-    integer("CurMissionSniper", CurMissionSniper);
     CurMissionSniper = std::max(CurMissionSniper, 1);
-    integer("curPromo_v2", curPromo_);
     if (const Json* v = Member(userNode, "curPromoRepeat")) {
         // Only the profile in play starts the starter offers' cycle again; a copy just holds it.
         if (centralProfile)
@@ -560,15 +499,10 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
         integer(eventMember("SilverBO").c_str(), SilverBoxOpened);
         integer(eventMember("GoldBO").c_str(), GoldenBoxOpened);
     }
-    integer("langUse2", langUse);
-    text("countryCode2", countryCode);
     if (system)
         system->isLoadedCountry = true;
-    integer("curGiftGot", countLastDayGift);
-    decimal("firstStartTime", firstStartTime);
     if (const Json* v = Member(userNode, "ABTestingTypes"))
         abTestingManager.LoadFromRawData(v->dump());
-    boolean("IsBAdsStart", isTriggerBannerAdsStart);
     if (const Json* v = Member(userNode, "FriendInvited")) {
         if (!friendlist)
             friendlist.emplace();
@@ -576,15 +510,8 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
         if (system)
             system->listToInviteByUniqueId = KUtil::String2List(friendlist->strInvitedList);
     }
-    boolean("IsG5FriendFb", IsGetRewards5FriendsFB);
-    boolean("IsG10FriendFb", IsGetRewards10FriendsFB);
     if (system)
         system->LoadBoostItemToTracker("Cloud");
-    boolean("IsNewAdsWordMap", isNewAdsWordMap);
-    integer("IntersAmountOfDay", intersAmountOfDay);
-    integer("CMPlayableCounter", challengeMode_playableCounter);
-    time("CMTimeRChargeMarker", challengeMode_timeRechargeMarker);
-    boolean("IsReqLoginFB", isReqLoginFacebook);
     if (ServerConfigManager::hasSpecialOfferFromServer) {
         const std::string& code = ServerConfigManager::currentSpecialOfferCode;
         boolean(("SpOffer1" + code).c_str(), isBoughtCurrentSpeicalOfferPack1);

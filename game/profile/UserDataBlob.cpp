@@ -4,14 +4,15 @@
 #include <functional>
 
 #include "engine/log/Log.h"
-#include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/KXKeys.h"
 #include "game/profile/ProfileBlobLinks.h"
 #include "game/profile/ProfileText.h"
 #include "game/profile/UserData.h"
+#include "game/profile/UserDataFields.h"
 #include "game/server/ServerConfigManager.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using K = KXKeys;
 using Bytes = std::vector<uint8_t>;
 using L = LazyEventController;
+using ProfileFields::UserDataRun;
 
 // ---- writing -------------------------------------------------------------------------------
 
@@ -199,48 +201,17 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         field.clear();
         coll(countKey, countKey + 1, [&](const FBDecode& e) { field[e.getInt(0, -1)] = e.getLong(1); });
     };
-    const auto keepText = [&](int32_t key, std::string& field) {
-        if (de.containsKey(key))
-            field = de.getString(key, field);
-    };
 
-    keepText(K::KX_USERDATA_KEY_UDID, u.udid);
-    keepText(K::KX_USERDATA_KEY_FBID, u.fbid);
-    keepText(K::KX_USERDATA_KEY_TWID, u.twid);
-    keepText(K::KX_USERDATA_KEY_GGID, u.ggid);
-    u.newUserVersion = de.getInt(K::KX_USERDATA_KEY_NEW_USER_VERSION, -1);
-    if (de.containsKey(K::KX_USERDATA_KEY_PURCHASEMONEY)) {
-        u.purchasedmoney = de.getFloat(K::KX_USERDATA_KEY_PURCHASEMONEY);
+    ProfileFields::Get(ProfileFields::kUserData, u, de);
+    if (de.containsKey(K::KX_USERDATA_KEY_PURCHASEMONEY))
         central.firstPurchaseSignal = u.purchasedmoney > 0.0f;
-    }
-    if (de.containsKey(K::KX_USERDATA_KEY_USERTYPE_V2))
-        u.userType = de.getInt(K::KX_USERDATA_KEY_USERTYPE_V2, u.userType);
-    if (de.containsKey(K::KX_USERDATA_KEY_GAMEMONEY))
-        u.gameMoney = de.getInt(K::KX_USERDATA_KEY_GAMEMONEY, u.gameMoney);
     u.gameMoney = std::max(u.gameMoney, 0);
-    if (de.containsKey(K::KX_USERDATA_KEY_PAYMONEY))
-        u.payMoney = de.getInt(K::KX_USERDATA_KEY_PAYMONEY, u.payMoney);
-    if (de.containsKey(K::KX_USERDATA_KEY_DIAMOND))
-        u.diamond = de.getInt(K::KX_USERDATA_KEY_DIAMOND, u.diamond);
-    if (de.containsKey(K::KX_USERDATA_KEY_TAPJOYMONEY))
-        u.tapjoyMoney = de.getInt(K::KX_USERDATA_KEY_TAPJOYMONEY, u.tapjoyMoney);
     if (de.containsKey(K::KX_USERDATA_KEY_LEVEL))
         central.level = de.getInt(K::KX_USERDATA_KEY_LEVEL, u.level);
-    u.XP = de.getInt(K::KX_USERDATA_KEY_XP, 0);
-    u.grenadesCount = de.getInt(K::KX_USERDATA_KEY_GRENADESCOUNT, 0);
-    u.aidKitCount = de.getInt(K::KX_USERDATA_KEY_AIDKITCOUNT, 0);
-    u.curLevelBossMission = de.getInt(K::KX_USERDATA_KEY_CUR_LEVEL_BOSSMISSION, 0);
-    u.curIndexMission = de.getInt(K::KX_USERDATA_KEY_CUR_INDEXMISSION, 0);
-    u.countBattleInit = de.getInt(K::KX_USERDATA_KEY_COUNT_BATTLE_INIT, 0);
     u.numOfFreeSpin = IntList(de, K::KX_USERDATA_KEY_FREE_CASINO_SPIN);
     u.lastTimeFreeSpin = de.getArrayLong(K::KX_USERDATA_KEY_LASTTIME_CASINO_FREE_SPIN).value_or(std::vector<int64_t>{});
     const std::vector<float>* remain = de.getArrayFloat(K::KX_USERDATA_KEY_REMAIN_FREE_CASINO_SPINTIME);
     u.remainFreeSpinTime = remain ? *remain : std::vector<float>{};
-    u.lastTimeOpenPromoPack = de.getLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_PROMOPACK);
-    u.lastTimeOpenSpecialCashPack = de.getLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_SPECIALCASHPACK);
-    u.curIdSpecialCashPackByGun = de.getInt(K::KX_USERDATA_KEY_CURRENT_ID_SPECIAL_CASHPACK, -1);
-    u.lastTimeWaitPromoPack = de.getLong(K::KX_USERDATA_KEY_LASTTIME_WAIT_PROMOPACK);
-    u.curArmor = de.getInt(K::KX_USERDATA_KEY_CUR_ARMOR, -1);
 
     u.armor.clear();
     coll(K::KX_USERDATA_KEY_ARMOR_LENGTH, K::KX_USERDATA_KEY_ARMOR_LENGTH + 1, [&](const FBDecode& e) {
@@ -267,27 +238,11 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     });
     u.dicMission(std::move(missions));
 
-    u.sensitivity = de.getFloat(K::KX_USERDATA_KEY_SEENSITIVITY);
-    u.isEnableSoundBG = de.getBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_BACKGROUND, false);
-    u.isEnableSoundEffect = de.getBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_EFFECT, false);
-    u.isAutoBuyAmmo = de.getBoolean(K::KX_USERDATA_KEY_IS_AUTO_BUY_ARMOR, false);
-    u.showDamageType = de.getInt(K::KX_USERDATA_KEY_SHOW_DAMAGE_TYPE, -1);
-    u.isNotifyDaily = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY, false);
-    u.isNotifyDailyQuest = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY_QUEST, false);
-    u.isNotifyEvent = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_EVENT, false);
-    u.isNotifyGunRepaired = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_GUN_REPAIRED, false);
-    u.isNotifyPromoPack = de.getBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_PROMO_PACK, false);
-    u.isUseNotification = de.getBoolean(K::KX_USERDATA_KEY_IS_USE_NOTIFICATION, false);
-    u.DailyRecallRewardLevel = de.getInt(K::KX_USERDATA_KEY_DAILY_RECALL_REWARD_LEVEL, -1);
-    u.isGet3DayOffReward = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_3DAYS_REWARD, false);
-    u.isGet7DayOffReward = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_7DAYS_REWARD, false);
-    u.isGet14DayOffReward = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_14DAYS_REWARD, false);
     central.lastplayinglocaltime = de.getLong(K::KX_USERDATA_KEY_LAST_LOCAL_TIME_PLAYING);
 
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH, u.inventoryBoostItem);
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH, u.inventoryBoostItemTrialReason);
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH, u.inventoryBoostItemTimeOfPlay);
-    u.dataEvent = de.getString(K::KX_USERDATA_KEY_DATA_EVENT, "");
     u.eventItems.clear();
     coll(K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
          [&](const FBDecode& e) { u.eventItems[e.getString(0, "")] = e.getInt(1, -1); });
@@ -298,8 +253,6 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     u.currAchievementActive.emplace();
     coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH + 1,
          [&](const FBDecode& e) { (*u.currAchievementActive)[e.getInt(0, -1)] = e.getBoolean(1, false); });
-    u.levelQuestMission = de.getInt(K::KX_USERDATA_KEY_LEVEL_QUEST_MISSION, -1);
-    u.currSkull = de.getInt(K::KX_USERDATA_KEY_CURRENT_SKULL, -1);
 
     u.questMissionData.emplace();
     coll(K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH + 1,
@@ -333,8 +286,6 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     u.dailyQuestData.clear();
     coll(K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH, K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH + 1,
          [&](const FBDecode& e) { u.dailyQuestData.push_back(task(e)); });
-    u.dailyQuestClaimedBigReward = de.getBoolean(K::KX_USERDATA_KEY_DAILYQUEST_CLAIM_BIG_REWARD, false);
-    u.dailyQuestNewFeature = de.getBoolean(K::KX_USERDATA_KEY_DAILYQUEST_NEW_FEATURE, false);
 
     u.lootboxs.clear();
     coll(K::KX_USERDATA_KEY_LOOTBOX_LENGTH, K::KX_USERDATA_KEY_LOOTBOX_LENGTH + 1, [&](const FBDecode& e) {
@@ -365,34 +316,9 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     intMap(K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH, u.questLoopCount);
     intMap(K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH, u.achievementLoopCount);
 
-    u.tutorialStep = de.getInt(K::KX_USERDATA_KEY_TUTORIAL_STEP, -1);
-    u.tutorialStep2 = de.getInt(K::KX_USERDATA_KEY_TUTORIAL2_STEP, 1);
-    u.tutorialStep2Active = de.getBoolean(K::KX_USERDATA_KEY_TUTORIAL2_ACTIVE_STEP, false);
-    u.tutorialStep3 = de.getInt(K::KX_USERDATA_KEY_TUTORIAL3_STEP, 1);
-    u.tutorialStep3Active = de.getBoolean(K::KX_USERDATA_KEY_TUTORIAL3_ACTIVE_STEP, false);
-    u.dayHaveBonusMission = de.getInt(K::KX_USERDATA_KEY_HAVE_BONUS_MISSION, -1);
-    u.idGunSale = de.getInt(K::KX_USERDATA_KEY_GUN_SALE_ID, -1);
-    u.idBoostSale = de.getInt(K::KX_USERDATA_KEY_BOOST_SALE_ID, -1);
-    u.FirstTimeGunTrial = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_GUN_TRIAL, false);
-    u.TrialAK47 = de.getBoolean(K::KX_USERDATA_KEY_TRIAL_AK47, true);
-    u.HaveTrialMissionInDay = de.getInt(K::KX_USERDATA_KEY_HAVE_TRIAL_MISSION_IN_DAY, -1);
     u.MissionTriggerTrial = IntList(de, K::KX_USERDATA_KEY_MISSIONTRIGGER_TRIAL_LIST);
-    u.MissionTrialId = de.getInt(K::KX_USERDATA_KEY_MISSIONTRIAL_ID, -1);
-    u.GunTrialSkin = de.getInt(K::KX_USERDATA_KEY_TRIAL_SKIN, 0);
-    u.DateTriggerMission = de.getLong(K::KX_USERDATA_KEY_DATE_TRIGGER_MISSION);
-    u.FirstTimeEndlessMission = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_ENDLESSMISSION, false);
-    u.FirstTimeShowUnlockEndless = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_ENDLESS, false);
-    u.FirstTimeShowUnlockGunTrial = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_GUN_TRIAL, false);
-    u.FirstTimeChallengeMission = de.getBoolean(K::KX_USERDATA_KEY_FIRST_TIME_CHALLENGEMISSION, false);
-    u.CurrentEndlessWave = de.getInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_WAVE, -1);
-    u.RemainTimeOfPlayEndless = de.getInt(K::KX_USERDATA_KEY_REMAIN_TIME_OF_PLAY_ENDLESS, -1);
-    u.CurrentEndlessZombieKilled = de.getInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_ZOMBIE_KILLED, -1);
-    u.CurrentBonusEndlessWave = de.getInt(K::KX_USERDATA_KEY_CURRENT_BONUS_ENDLESS_WAVE, -1);
-    u.TimeRefreshRewardEndless = de.getLong(K::KX_USERDATA_KEY_TIME_REFRESH_REWARD_ENDLESS);
-    u.TimeServerRefreshRewardEndless = de.getLong(K::KX_USERDATA_KEY_TIME_SERVER_REFRESH_REWARD_ENDLESS);
-    u.TimeDetectUserViewAds = de.getLong(K::KX_USERDATA_KEY_FIRST_TIME_USER_ENTER_THE_GAME);
     u.listHandSkin = IntList(de, K::KX_USERDATA_KEY_LIST_HAND_SKIN);
-    u.curHandSkin = std::max(de.getInt(K::KX_USERDATA_KEY_CUR_HAND_SKIN, 0), 0);
+    u.curHandSkin = std::max(u.curHandSkin, 0);
 
     intMap(K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH, u.EndlessGunUsed);
     bool carried = false;
@@ -409,26 +335,14 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
              [&](const FBDecode& e) { u.EndlessGunUsed_v2[e.getInt(0, -1)] = IntList(e, 1); });
     }
     intMap(K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH, u.challengeMode_missions);
-    const int32_t sniper = de.getInt(K::KX_USERDATA_KEY_CUR_MISSION_SNIPER, -1);
-    u.CurMissionSniper = sniper < 2 ? 1 : sniper;
-    u.timeSaleEnd = de.getLong(K::KX_USERDATA_KEY_TIME_SALE_END);
-    u.timeSaleBoostEnd = de.getLong(K::KX_USERDATA_KEY_TIME_SALE_BOOST_END);
-    u.playBatleTime = de.getInt(K::KX_USERDATA_KEY_PLAY_BATTLE_TIME, -1);
-    u.playFreeSpinTime = de.getInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_TIME, -1);
-    u.playGoldSpinTime = de.getInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_TIME, -1);
+    if (u.CurMissionSniper < 2)
+        u.CurMissionSniper = 1;
     const std::vector<int32_t>* freeCounter = de.getArrayInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_COUNTER);
     u.playFreeSpinCounter = freeCounter ? *freeCounter : std::vector<int32_t>(3, 0);
     const std::vector<int32_t>* goldCounter = de.getArrayInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_COUNTER);
     u.playGoldSpinCounter = goldCounter ? *goldCounter : std::vector<int32_t>(3, 0);
-    u.isShowingPromoPack = de.getBoolean(K::KX_USERDATA_KEY_IS_SHOWING_PROMO_PACK, false);
-    u.totalSpinCount = de.getInt(K::KX_USERDATA_KEY_CASINO_REWARD_CUR_SPIN, 0);
-    u.receiveMilestone01 = de.getBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_01, false);
-    u.receiveMilestone02 = de.getBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_02, false);
-    u.receiveMilestone03 = de.getBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_03, false);
 
-    u.curPromo_ = de.getInt(K::KX_USERDATA_KEY_CURRENT_PROMO_V2, 0);
     central.curPromoRepeat = de.getInt(K::KX_USERDATA_KEY_CURRENT_PROMO_REPEAT, -1);
-    u.watchedVideoCount = de.getInt(K::KX_USERDATA_KEY_WATCH_VIDEO_COUNT, -1);
     u.boughtPromoPack = IntList(de, K::KX_USERDATA_KEY_BOUGHT_PROMOPACK_LIST);
     u.boughtMoneyCount = IntList(de, K::KX_USERDATA_KEY_BOUGHT_MONEY_COUNTER_LIST);
 
@@ -477,23 +391,10 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     RepairFirstTrialSkin(u);
     u.LoadDataLazyEvent(de);
 
-    u.isFirstPurchase = de.getBoolean(K::KX_USERDATA_KEY_IS_FIRST_PURCHASE, false);
-    u.langUse = de.getInt(K::KX_USERDATA_KEY_LANG_USE_2, -1);
-    u.countryCode = de.getString(K::KX_USERDATA_KEY_COUNTRY_CODE_2, "");
-    u.dayFirstGetGift = de.getInt(K::KX_USERDATA_KEY_DAY_FIRST_GET_GIFT, -1);
-    u.countLastDayGift = de.getInt(K::KX_USERDATA_KEY_CURRENT_GIFT_GOT, -1);
-    u.isRate5OK = de.getBoolean(K::KX_USERDATA_KEY_IS_RATE_50K, false);
-    u.isReceiveGoldLiked = de.getBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_LIKE, false);
-    u.isFirstInvited = de.getBoolean(K::KX_USERDATA_KEY_IS_FIRST_INVITED, false);
-    u.isReceiveGoldInvited = de.getBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_INVITE, false);
-    u.numPeopleInvited = de.getInt(K::KX_USERDATA_KEY_NUM_PEOPLE_INVITED, -1);
-    u.dayGetFreeFB = de.getInt(K::KX_USERDATA_KEY_DAY_GET_FREE_FB, -1);
     u.usedGiftCode = TextList(de, K::KX_USERDATA_KEY_USE_GIFT_CODE_LIST);
-    u.dataPreviewZombie = de.getString(K::KX_USERDATA_KEY_DATA_REVIEW_ZOMBIE, "");
     u.inventoryOverHeat.clear();
     coll(K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1,
          [&](const FBDecode& e) { u.inventoryOverHeat[e.getInt(0, -1)] = e.getString(1, ""); });
-    u.moneyGameRewardLimit = de.getInt(K::KX_USERDATA_KEY_MONEY_GAME_REWARD_LIMMIT, -1);
     if (de.containsKey(K::KX_USERDATA_KEY_FIRST_START_TIME)) {
         const std::string first = de.getString(K::KX_USERDATA_KEY_FIRST_START_TIME, "");
         if (auto ticks = ProfileText::TryLong(first))
@@ -505,28 +406,15 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         central.playingSession = de.getInt(K::KX_USERDATA_KEY_PLAYING_SESSION, 0);
     if (de.containsKey(K::KX_USERDATA_KEY_AB_TESTING_TYPE))
         u.abTestingManager.LoadFromRawData(de.getString(K::KX_USERDATA_KEY_AB_TESTING_TYPE, ""));
-    u.abTesting_ddsdk_user_id = de.getString(K::KX_USERDATA_KEY_AB_TESTING_DDSDK_USER_ID, "");
     u.firebaseAbTestingInfo.clear();
     coll(K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1,
          [&](const FBDecode& e) { u.firebaseAbTestingInfo[e.getString(0, "")] = e.getString(1, ""); });
-    u.isTriggerBannerAdsStart = de.getBoolean(K::KX_USERDATA_KEY_IS_BADS_START, false);
     if (!u.friendlist)
         u.friendlist.emplace();
     u.friendlist->strInvitedList = de.getString(K::KX_USERDATA_KEY_FRIEND_INVITED, "");
-    u.IsGetRewards5FriendsFB = de.getBoolean(K::KX_USERDATA_KEY_IS_G5_FRIEND_FB, false);
-    u.IsGetRewards10FriendsFB = de.getBoolean(K::KX_USERDATA_KEY_IS_G10_FRIEND_FB, false);
     u.getRewardsFriendsInfo = IntList(de, K::KX_USERDATA_KEY_REWARDS_FRIENDINFO_LIST);
-    u.numOfOtherFriend = de.getInt(K::KX_USERDATA_KEY_NUM_OF_OTHER_FRIENDS, -1);
     u.otherInviterList = TextList(de, K::KX_USERDATA_KEY_OTHER_INVITED_LIST);
-    u.IsGetGoldFor1stLoginFB = de.getBoolean(K::KX_USERDATA_KEY_IS_GET_GOLD_FOR_1ST_LOGIN_FB, false);
-    u.isNewAdsWordMap = de.getBoolean(K::KX_USERDATA_KEY_IS_NEW_ADS_WORLDMAP, false);
-    u.intersAmountOfDay = de.getInt(K::KX_USERDATA_KEY_INTERSTITIAL_AMOUNT_OF_DAY, -1);
 
-    u.challengeMode_playableCounter = de.getInt(K::KX_USERDATA_KEY_CM_PLAYABLE_COUNTER, -1);
-    u.challengeMode_timeRechargeMarker = de.getLong(K::KX_USERDATA_KEY_CM_TIME_RECHARGE_MARKER);
-    u.challengeMode_curbattleCounter = de.getInt(K::KX_USERDATA_KEY_CM_CUR_BATTLE_COUNTER, -1);
-    u.challengeMode_curGunName = de.getString(K::KX_USERDATA_KEY_CM_CUR_GUN_NAME, "");
-    u.isReqLoginFacebook = de.getBoolean(K::KX_USERDATA_KEY_IS_REQ_LOGIN_FB, false);
     using S = ServerConfigManager;
     if (S::hasSpecialOfferFromServer && CodeInBand(S::currentSpecialOfferCodeNumber, 999, "special offer")) {
         u.isBoughtCurrentSpeicalOfferPack1 =
@@ -540,21 +428,8 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         u.isBoughtCurrentSpeicalOfferForm2Pack2 =
             de.getBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_FORM2_PACK2 + S::currentSpecialOfferForm2CodeNumber, false);
     }
-    u.lifeIAPCounter = de.getInt(K::KX_USERDATA_KEY_LIFE_IAP_COUNTER, 0);
-    u.isFeedBackSniper = de.getBoolean(K::KX_USERDATA_KEY_IS_FEEDBACK_SNIPER, false);
-    u.highScoreAR = de.getFloat(K::KX_USERDATA_KEY_HIGHSCORE_AR);
-    u.firstTimePlayAR = de.getBoolean(K::KX_USERDATA_KEY_FIRSTTIME_PLAY_AR, false);
-    u.countClickAR = de.getInt(K::KX_USERDATA_KEY_COUNT_CLICK_AR, -1);
     if (CodeInBand(EventStatics::currentMonkeyEventCodeNumer, 999, "mini-event"))
         u.MiniEventDataFromString(de.getString(L::MiniEventBlobKey(), ""));
-    u.crtMonkeyCode = de.getInt(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_CODE, -1);
-    u.crtMonkeyFormIdAndSuffix = de.getString(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_SUFFIX_INFO, "");
-    if (de.containsKey(K::KX_USERDATA_KEY_PIGGYBANK_PIGLEVEL))
-        u.piggyBank_PigLevel = de.getInt(K::KX_USERDATA_KEY_PIGGYBANK_PIGLEVEL, u.piggyBank_PigLevel);
-    if (de.containsKey(K::KX_USERDATA_KEY_PIGGYBANK_CURSTEP))
-        u.piggyBank_CurStep = de.getInt(K::KX_USERDATA_KEY_PIGGYBANK_CURSTEP, u.piggyBank_CurStep);
-    if (de.containsKey(K::KX_USERDATA_KEY_PIGGYBANK_BUYINGTIME))
-        u.piggyBank_BuyingTime = de.getLong(K::KX_USERDATA_KEY_PIGGYBANK_BUYINGTIME);
     return whole;
 }
 
@@ -563,31 +438,16 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
 std::vector<uint8_t> UserData::ToBinayData()
 {
     FBEncode en;
-    en.addString(K::KX_USERDATA_KEY_UDID, udid);
-    en.addString(K::KX_USERDATA_KEY_FBID, fbid);
-    en.addString(K::KX_USERDATA_KEY_TWID, twid);
-    en.addString(K::KX_USERDATA_KEY_GGID, ggid);
-    en.addFloat(K::KX_USERDATA_KEY_PURCHASEMONEY, purchasedmoney);
-    en.addInt(K::KX_USERDATA_KEY_USERTYPE_V2, userType);
-    en.addInt(K::KX_USERDATA_KEY_GAMEMONEY, gameMoney);
-    en.addInt(K::KX_USERDATA_KEY_PAYMONEY, payMoney);
-    en.addInt(K::KX_USERDATA_KEY_DIAMOND, diamond);
-    en.addInt(K::KX_USERDATA_KEY_TAPJOYMONEY, tapjoyMoney);
-    en.addInt(K::KX_USERDATA_KEY_LEVEL, level);
-    en.addInt(K::KX_USERDATA_KEY_XP, XP);
-    en.addInt(K::KX_USERDATA_KEY_GRENADESCOUNT, grenadesCount);
-    en.addInt(K::KX_USERDATA_KEY_AIDKITCOUNT, aidKitCount);
-    en.addInt(K::KX_USERDATA_KEY_CUR_LEVEL_BOSSMISSION, curLevelBossMission);
-    en.addInt(K::KX_USERDATA_KEY_CUR_INDEXMISSION, curIndexMission);
-    en.addInt(K::KX_USERDATA_KEY_COUNT_BATTLE_INIT, countBattleInit);
+    // The plain fields go in runs of the field table, between the entries written by hand.
+    const auto put = [&](ProfileFields::Fields<UserData> run) { ProfileFields::Put(run, *this, en); };
+    put(UserDataRun(&UserData::udid, &UserData::countBattleInit));
     en.addArrayInt(K::KX_USERDATA_KEY_FREE_CASINO_SPIN, numOfFreeSpin);
     en.addArrayLong(K::KX_USERDATA_KEY_LASTTIME_CASINO_FREE_SPIN, lastTimeFreeSpin);
     en.addArrayFloat(K::KX_USERDATA_KEY_REMAIN_FREE_CASINO_SPINTIME, remainFreeSpinTime);
-    en.addLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_PROMOPACK, lastTimeOpenPromoPack);
-    en.addLong(K::KX_USERDATA_KEY_LASTTIME_OPEN_SPECIALCASHPACK, lastTimeOpenSpecialCashPack);
-    en.addInt(K::KX_USERDATA_KEY_CURRENT_ID_SPECIAL_CASHPACK, curIdSpecialCashPackByGun);
-    en.addLong(K::KX_USERDATA_KEY_LASTTIME_WAIT_PROMOPACK, lastTimeWaitPromoPack);
-    en.addInt(K::KX_USERDATA_KEY_CUR_ARMOR, curArmor);
+    put(UserDataRun(&UserData::lastTimeOpenPromoPack));
+    put(UserDataRun(&UserData::lastTimeOpenSpecialCashPack, &UserData::curIdSpecialCashPackByGun));
+    put(UserDataRun(&UserData::lastTimeWaitPromoPack));
+    put(UserDataRun(&UserData::curArmor));
     {
         std::vector<Bytes> items;
         for (const auto& [id, a] : armor)
@@ -616,28 +476,14 @@ std::vector<uint8_t> UserData::ToBinayData()
         PutCollection(en, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH + 1,
                       std::move(items), "dicMission");
     }
-    en.addFloat(K::KX_USERDATA_KEY_SEENSITIVITY, sensitivity);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_BACKGROUND, isEnableSoundBG);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_ENABLE_SOUND_EFFECT, isEnableSoundEffect);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_AUTO_BUY_ARMOR, isAutoBuyAmmo);
-    en.addInt(K::KX_USERDATA_KEY_SHOW_DAMAGE_TYPE, showDamageType);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY, isNotifyDaily);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_DAILY_QUEST, isNotifyDailyQuest);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_EVENT, isNotifyEvent);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_GUN_REPAIRED, isNotifyGunRepaired);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_NOTIFY_PROMO_PACK, isNotifyPromoPack);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_USE_NOTIFICATION, isUseNotification);
-    en.addInt(K::KX_USERDATA_KEY_DAILY_RECALL_REWARD_LEVEL, DailyRecallRewardLevel);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_3DAYS_REWARD, isGet3DayOffReward);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_7DAYS_REWARD, isGet7DayOffReward);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_14DAYS_REWARD, isGet14DayOffReward);
+    put(UserDataRun(&UserData::sensitivity, &UserData::isGet14DayOffReward));
     en.addLong(K::KX_USERDATA_KEY_LAST_LOCAL_TIME_PLAYING, ProfileBlobLinks::LastPlayingTime(*this));
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH, inventoryBoostItem, "inventoryBoostItem");
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH, inventoryBoostItemTrialReason,
                 "inventoryBoostItemTrialReason");
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH, inventoryBoostItemTimeOfPlay,
                 "inventoryBoostItemTimeOfPlay");
-    en.addString(K::KX_USERDATA_KEY_DATA_EVENT, dataEvent);
+    put(UserDataRun(&UserData::dataEvent));
     {
         std::vector<Bytes> items;
         for (const auto& [name, count] : eventItems)
@@ -653,8 +499,7 @@ std::vector<uint8_t> UserData::ToBinayData()
                 currAchievementData.value_or(std::map<int32_t, int32_t>{}), "currAchievementData");
     PutIntPairs(en, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH,
                 currAchievementActive.value_or(std::map<int32_t, bool>{}), "currAchievementActive");
-    en.addInt(K::KX_USERDATA_KEY_LEVEL_QUEST_MISSION, levelQuestMission);
-    en.addInt(K::KX_USERDATA_KEY_CURRENT_SKULL, currSkull);
+    put(UserDataRun(&UserData::levelQuestMission, &UserData::currSkull));
     {
         std::vector<Bytes> items;
         if (questMissionData)
@@ -686,8 +531,7 @@ std::vector<uint8_t> UserData::ToBinayData()
                       "lootboxs");
     }
     PutTasks(en, K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH, dailyQuestData, "dailyQuestData");
-    en.addBoolean(K::KX_USERDATA_KEY_DAILYQUEST_CLAIM_BIG_REWARD, dailyQuestClaimedBigReward);
-    en.addBoolean(K::KX_USERDATA_KEY_DAILYQUEST_NEW_FEATURE, dailyQuestNewFeature);
+    put(UserDataRun(&UserData::dailyQuestClaimedBigReward, &UserData::dailyQuestNewFeature));
     if (EventStatics::Form == 1 && EventCodeInBand()) {
         PutTasks(en, K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH, eventQuestData, "eventQuestData");
         en.addBoolean(L::BlobKey(8), eventQuestClaimedBigReward);
@@ -696,34 +540,13 @@ std::vector<uint8_t> UserData::ToBinayData()
     PutIntPairs(en, K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH, questReceivedStatus, "questReceivedStatus");
     PutIntPairs(en, K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH, questLoopCount, "questLoopCount");
     PutIntPairs(en, K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH, achievementLoopCount, "achievementLoopCount");
-    en.addInt(K::KX_USERDATA_KEY_TUTORIAL_STEP, tutorialStep);
-    en.addInt(K::KX_USERDATA_KEY_TUTORIAL2_STEP, tutorialStep2);
-    en.addBoolean(K::KX_USERDATA_KEY_TUTORIAL2_ACTIVE_STEP, tutorialStep2Active);
-    en.addInt(K::KX_USERDATA_KEY_TUTORIAL3_STEP, tutorialStep3);
-    en.addBoolean(K::KX_USERDATA_KEY_TUTORIAL3_ACTIVE_STEP, tutorialStep3Active);
-    en.addInt(K::KX_USERDATA_KEY_HAVE_BONUS_MISSION, dayHaveBonusMission);
-    en.addInt(K::KX_USERDATA_KEY_GUN_SALE_ID, idGunSale);
-    en.addInt(K::KX_USERDATA_KEY_BOOST_SALE_ID, idBoostSale);
-    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_GUN_TRIAL, FirstTimeGunTrial);
-    en.addBoolean(K::KX_USERDATA_KEY_TRIAL_AK47, TrialAK47);
-    en.addInt(K::KX_USERDATA_KEY_HAVE_TRIAL_MISSION_IN_DAY, HaveTrialMissionInDay);
+    put(UserDataRun(&UserData::tutorialStep, &UserData::idGunSale));
+    put(UserDataRun(&UserData::idBoostSale));
+    put(UserDataRun(&UserData::FirstTimeGunTrial, &UserData::HaveTrialMissionInDay));
     en.addArrayInt(K::KX_USERDATA_KEY_MISSIONTRIGGER_TRIAL_LIST, MissionTriggerTrial);
-    en.addInt(K::KX_USERDATA_KEY_MISSIONTRIAL_ID, MissionTrialId);
-    en.addInt(K::KX_USERDATA_KEY_TRIAL_SKIN, GunTrialSkin);
-    en.addLong(K::KX_USERDATA_KEY_DATE_TRIGGER_MISSION, DateTriggerMission);
-    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_ENDLESSMISSION, FirstTimeEndlessMission);
-    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_ENDLESS, FirstTimeShowUnlockEndless);
-    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_SHOW_UNLOCK_GUN_TRIAL, FirstTimeShowUnlockGunTrial);
-    en.addBoolean(K::KX_USERDATA_KEY_FIRST_TIME_CHALLENGEMISSION, FirstTimeChallengeMission);
-    en.addInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_WAVE, CurrentEndlessWave);
-    en.addInt(K::KX_USERDATA_KEY_REMAIN_TIME_OF_PLAY_ENDLESS, RemainTimeOfPlayEndless);
-    en.addInt(K::KX_USERDATA_KEY_CURRENT_ENDLESS_ZOMBIE_KILLED, CurrentEndlessZombieKilled);
-    en.addInt(K::KX_USERDATA_KEY_CURRENT_BONUS_ENDLESS_WAVE, CurrentBonusEndlessWave);
-    en.addLong(K::KX_USERDATA_KEY_TIME_REFRESH_REWARD_ENDLESS, TimeRefreshRewardEndless);
-    en.addLong(K::KX_USERDATA_KEY_TIME_SERVER_REFRESH_REWARD_ENDLESS, TimeServerRefreshRewardEndless);
-    en.addLong(K::KX_USERDATA_KEY_FIRST_TIME_USER_ENTER_THE_GAME, TimeDetectUserViewAds);
+    put(UserDataRun(&UserData::MissionTrialId, &UserData::TimeDetectUserViewAds));
     en.addArrayInt(K::KX_USERDATA_KEY_LIST_HAND_SKIN, listHandSkin);
-    en.addInt(K::KX_USERDATA_KEY_CUR_HAND_SKIN, curHandSkin);
+    put(UserDataRun(&UserData::curHandSkin));
     PutIntPairs(en, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH, EndlessGunUsed, "EndlessGunUsed");
     {
         std::vector<Bytes> items;
@@ -736,22 +559,16 @@ std::vector<uint8_t> UserData::ToBinayData()
                       K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH + 1, std::move(items), "EndlessGunUsed_v2");
     }
     PutIntPairs(en, K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH, challengeMode_missions, "challengeMode_missions");
-    en.addInt(K::KX_USERDATA_KEY_CUR_MISSION_SNIPER, CurMissionSniper);
-    en.addLong(K::KX_USERDATA_KEY_TIME_SALE_END, timeSaleEnd);
-    en.addLong(K::KX_USERDATA_KEY_TIME_SALE_BOOST_END, timeSaleBoostEnd);
-    en.addInt(K::KX_USERDATA_KEY_PLAY_BATTLE_TIME, playBatleTime);
-    en.addInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_TIME, playFreeSpinTime);
-    en.addInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_TIME, playGoldSpinTime);
+    put(UserDataRun(&UserData::CurMissionSniper, &UserData::timeSaleEnd));
+    put(UserDataRun(&UserData::timeSaleBoostEnd));
+    put(UserDataRun(&UserData::playBatleTime));
+    put(UserDataRun(&UserData::playFreeSpinTime, &UserData::playGoldSpinTime));
     en.addArrayInt(K::KX_USERDATA_KEY_PLAY_FREE_SPIN_COUNTER, playFreeSpinCounter);
     en.addArrayInt(K::KX_USERDATA_KEY_PLAY_GOLD_SPIN_COUNTER, playGoldSpinCounter);
-    en.addInt(K::KX_USERDATA_KEY_CASINO_REWARD_CUR_SPIN, totalSpinCount);
-    en.addBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_01, receiveMilestone01);
-    en.addBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_02, receiveMilestone02);
-    en.addBoolean(K::KX_USERDATA_KEY_CASINO_REWARD_RECEIVE_MS_03, receiveMilestone03);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_SHOWING_PROMO_PACK, isShowingPromoPack);
+    put(UserDataRun(&UserData::totalSpinCount, &UserData::receiveMilestone03));
+    put(UserDataRun(&UserData::isShowingPromoPack));
     en.addInt(K::KX_USERDATA_KEY_CURRENT_PROMO_V2, curPromo());
-    en.addInt(K::KX_USERDATA_KEY_CURRENT_PROMO_REPEAT, curPromoRepeat_);
-    en.addInt(K::KX_USERDATA_KEY_WATCH_VIDEO_COUNT, watchedVideoCount);
+    put(UserDataRun(&UserData::curPromoRepeat_, &UserData::watchedVideoCount));
     en.addArrayInt(K::KX_USERDATA_KEY_BOUGHT_PROMOPACK_LIST, boughtPromoPack);
     en.addArrayInt(K::KX_USERDATA_KEY_BOUGHT_MONEY_COUNTER_LIST, boughtMoneyCount);
     PutRecommend(en, K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_LENGTH,
@@ -797,19 +614,10 @@ std::vector<uint8_t> UserData::ToBinayData()
                       std::move(items), "gunSkinData");
     }
     WriteEventPart(*this, en);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_FIRST_PURCHASE, isFirstPurchase);
-    en.addInt(K::KX_USERDATA_KEY_LANG_USE_2, langUse);
-    en.addString(K::KX_USERDATA_KEY_COUNTRY_CODE_2, countryCode);
-    en.addInt(K::KX_USERDATA_KEY_DAY_FIRST_GET_GIFT, dayFirstGetGift);
-    en.addInt(K::KX_USERDATA_KEY_CURRENT_GIFT_GOT, countLastDayGift);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_RATE_50K, isRate5OK);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_LIKE, isReceiveGoldLiked);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_FIRST_INVITED, isFirstInvited);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_RECEIVE_GOLD_INVITE, isReceiveGoldInvited);
-    en.addInt(K::KX_USERDATA_KEY_NUM_PEOPLE_INVITED, numPeopleInvited);
-    en.addInt(K::KX_USERDATA_KEY_DAY_GET_FREE_FB, dayGetFreeFB);
+    put(UserDataRun(&UserData::isFirstPurchase));
+    put(UserDataRun(&UserData::langUse, &UserData::dayGetFreeFB));
     en.addArrayString(K::KX_USERDATA_KEY_USE_GIFT_CODE_LIST, usedGiftCode);
-    en.addString(K::KX_USERDATA_KEY_DATA_REVIEW_ZOMBIE, dataPreviewZombie);
+    put(UserDataRun(&UserData::dataPreviewZombie));
     {
         std::vector<Bytes> items;
         for (const auto& [gun, state] : inventoryOverHeat)
@@ -820,12 +628,12 @@ std::vector<uint8_t> UserData::ToBinayData()
         PutCollection(en, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH,
                       K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1, std::move(items), "inventoryOverHeat");
     }
-    en.addInt(K::KX_USERDATA_KEY_MONEY_GAME_REWARD_LIMMIT, moneyGameRewardLimit);
-    en.addInt(K::KX_USERDATA_KEY_NEW_USER_VERSION, newUserVersion);
+    put(UserDataRun(&UserData::moneyGameRewardLimit));
+    put(UserDataRun(&UserData::newUserVersion));
     en.addString(K::KX_USERDATA_KEY_FIRST_START_TIME, std::to_string(firstStartTime));
     en.addInt(K::KX_USERDATA_KEY_PLAYING_SESSION, ProfileBlobLinks::PlayingSession());
     en.addString(K::KX_USERDATA_KEY_AB_TESTING_TYPE, abTestingManager.GetContentData());
-    en.addString(K::KX_USERDATA_KEY_AB_TESTING_DDSDK_USER_ID, abTesting_ddsdk_user_id);
+    put(UserDataRun(&UserData::abTesting_ddsdk_user_id));
     {
         std::vector<Bytes> items;
         for (const auto& [name, variant] : firebaseAbTestingInfo)
@@ -836,21 +644,14 @@ std::vector<uint8_t> UserData::ToBinayData()
         PutCollection(en, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH,
                       K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1, std::move(items), "firebaseAbTestingInfo");
     }
-    en.addBoolean(K::KX_USERDATA_KEY_IS_BADS_START, isTriggerBannerAdsStart);
+    put(UserDataRun(&UserData::isTriggerBannerAdsStart));
     en.addString(K::KX_USERDATA_KEY_FRIEND_INVITED, friendlist ? friendlist->strInvitedList : std::string());
-    en.addBoolean(K::KX_USERDATA_KEY_IS_G5_FRIEND_FB, IsGetRewards5FriendsFB);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_G10_FRIEND_FB, IsGetRewards10FriendsFB);
+    put(UserDataRun(&UserData::IsGetRewards5FriendsFB, &UserData::IsGetRewards10FriendsFB));
     en.addArrayInt(K::KX_USERDATA_KEY_REWARDS_FRIENDINFO_LIST, getRewardsFriendsInfo);
-    en.addInt(K::KX_USERDATA_KEY_NUM_OF_OTHER_FRIENDS, numOfOtherFriend);
+    put(UserDataRun(&UserData::numOfOtherFriend));
     en.addArrayString(K::KX_USERDATA_KEY_OTHER_INVITED_LIST, otherInviterList);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_NEW_ADS_WORLDMAP, isNewAdsWordMap);
-    en.addInt(K::KX_USERDATA_KEY_INTERSTITIAL_AMOUNT_OF_DAY, intersAmountOfDay);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_GET_GOLD_FOR_1ST_LOGIN_FB, IsGetGoldFor1stLoginFB);
-    en.addInt(K::KX_USERDATA_KEY_CM_PLAYABLE_COUNTER, challengeMode_playableCounter);
-    en.addLong(K::KX_USERDATA_KEY_CM_TIME_RECHARGE_MARKER, challengeMode_timeRechargeMarker);
-    en.addInt(K::KX_USERDATA_KEY_CM_CUR_BATTLE_COUNTER, challengeMode_curbattleCounter);
-    en.addString(K::KX_USERDATA_KEY_CM_CUR_GUN_NAME, challengeMode_curGunName);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_REQ_LOGIN_FB, isReqLoginFacebook);
+    put(UserDataRun(&UserData::isNewAdsWordMap, &UserData::intersAmountOfDay));
+    put(UserDataRun(&UserData::IsGetGoldFor1stLoginFB, &UserData::isReqLoginFacebook));
     using S = ServerConfigManager;
     if (S::hasSpecialOfferFromServer && CodeInBand(S::currentSpecialOfferCodeNumber, 999, "special offer")) {
         en.addBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_PACK1 + S::currentSpecialOfferCodeNumber,
@@ -864,18 +665,12 @@ std::vector<uint8_t> UserData::ToBinayData()
         en.addBoolean(K::KX_USERDATA_KEY_SPECIAL_OFFER_FORM2_PACK2 + S::currentSpecialOfferForm2CodeNumber,
                       isBoughtCurrentSpeicalOfferForm2Pack2);
     }
-    en.addInt(K::KX_USERDATA_KEY_LIFE_IAP_COUNTER, lifeIAPCounter);
-    en.addBoolean(K::KX_USERDATA_KEY_IS_FEEDBACK_SNIPER, isFeedBackSniper);
-    en.addFloat(K::KX_USERDATA_KEY_HIGHSCORE_AR, highScoreAR);
-    en.addBoolean(K::KX_USERDATA_KEY_FIRSTTIME_PLAY_AR, firstTimePlayAR);
-    en.addInt(K::KX_USERDATA_KEY_COUNT_CLICK_AR, countClickAR);
+    put(UserDataRun(&UserData::lifeIAPCounter));
+    put(UserDataRun(&UserData::isFeedBackSniper));
+    put(UserDataRun(&UserData::highScoreAR, &UserData::countClickAR));
     if (CodeInBand(EventStatics::currentMonkeyEventCodeNumer, 999, "mini-event"))
         en.addString(L::MiniEventBlobKey(), MiniEventDataToString());
-    en.addInt(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_CODE, crtMonkeyCode);
-    en.addString(K::KX_USERDATA_KEY_MONKEY_EVENT_SAVE_POINT_SUFFIX_INFO, crtMonkeyFormIdAndSuffix);
-    en.addInt(K::KX_USERDATA_KEY_PIGGYBANK_PIGLEVEL, piggyBank_PigLevel);
-    en.addInt(K::KX_USERDATA_KEY_PIGGYBANK_CURSTEP, piggyBank_CurStep);
-    en.addLong(K::KX_USERDATA_KEY_PIGGYBANK_BUYINGTIME, piggyBank_BuyingTime);
+    put(UserDataRun(&UserData::crtMonkeyCode, &UserData::piggyBank_BuyingTime));
     return en.toByteArray();
 }
 
