@@ -70,15 +70,6 @@ SkinData::SkinData(int32_t gunid, int32_t currentIndex, PartMap partInfo)
     : GunID(gunid), CurrentIndex(currentIndex), PartInfo(std::move(partInfo))
 {}
 
-void SkinData::AddPart(int32_t skinIndex, int32_t amount)
-{
-    auto it = PartInfo.find(skinIndex);
-    if (it == PartInfo.end())
-        PartInfo.emplace(skinIndex, amount);
-    else
-        it.value() += amount;
-}
-
 std::string SkinData::ToString() const
 {
     return {};

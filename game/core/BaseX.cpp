@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StringUtil.h"
 #include "engine/log/Log.h"
 
 namespace BaseX {
@@ -160,25 +161,16 @@ std::vector<uint8_t> EncodingExtensions::FromBase62(std::string_view text)
 
 std::vector<uint8_t> EncodingExtensions::HexaStringToByteArray(std::string_view hex)
 {
-    auto value = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     std::vector<uint8_t> out;
     for (size_t i = 0; i < hex.size(); i += 2) {
-        const int hi = value(hex[i]);
+        const int hi = engine::HexDigitValue(hex[i]);
         if (hi < 0)
             return {};
         if (i + 1 == hex.size()) {
             out.push_back(static_cast<uint8_t>(hi));
             break;
         }
-        const int lo = value(hex[i + 1]);
+        const int lo = engine::HexDigitValue(hex[i + 1]);
         if (lo < 0)
             return {};
         out.push_back(static_cast<uint8_t>(hi * 16 + lo));

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StringUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/log/Log.h"
@@ -32,22 +33,6 @@
 #include "platform/screen/ScreenCapture.h"
 
 namespace {
-
-// Splits at every separator, keeping empty parts (the way the naming rules count parts).
-std::vector<std::string_view> SplitKeepEmpty(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -164,7 +149,7 @@ std::string KUtil::GetEquipmentSourcePath(uint16_t equipmentId)
 
 std::string KUtil::ConvertSkinNameToEffectName(std::string_view skinName)
 {
-    const auto parts = SplitKeepEmpty(skinName, '_');
+    const auto parts = engine::Split(skinName, '_');
     if (parts.size() == 2)
         return fmt::format("{}_effect_{}", parts[0], parts[1]);
     return fmt::format("{}_effect", skinName);
@@ -172,7 +157,7 @@ std::string KUtil::ConvertSkinNameToEffectName(std::string_view skinName)
 
 std::optional<std::vector<std::string>> KUtil::ConvertSkinNameToMaterialName(std::string_view skinName)
 {
-    const auto parts = SplitKeepEmpty(skinName, '_');
+    const auto parts = engine::Split(skinName, '_');
     if (parts.size() != 2)
         return std::nullopt;
     const AssetHooks& hooks = assetHooks();
@@ -181,7 +166,7 @@ std::optional<std::vector<std::string>> KUtil::ConvertSkinNameToMaterialName(std
     if (!materials)
         return std::nullopt;
     std::vector<std::string> names;
-    for (std::string_view material : SplitKeepEmpty(*materials, ';'))
+    for (std::string_view material : engine::Split(*materials, ';'))
         names.push_back(fmt::format("{}_{}", material, parts[1]));
     return names;
 }
@@ -275,7 +260,7 @@ std::string KUtil::makePurchaseSkuSimple(std::string_view skuList)
 {
     const std::string& appId = applicationId();
     std::string result;
-    for (std::string_view part : SplitKeepEmpty(skuList, ';')) {
+    for (std::string_view part : engine::Split(skuList, ';')) {
         // The application id, a dot, then the short id. A part that is the application id alone
         // has no short id and is dropped with the others.
         if (appId.empty() || part.size() <= appId.size() || part.substr(0, appId.size()) != appId)
@@ -345,7 +330,7 @@ std::string KUtil::List2String(const std::vector<std::string>* list)
 std::vector<std::string> KUtil::String2List(std::string_view text)
 {
     std::vector<std::string> list;
-    for (std::string_view part : SplitKeepEmpty(text, ';')) {
+    for (std::string_view part : engine::Split(text, ';')) {
         if (!part.empty())
             list.emplace_back(part);
     }

@@ -1,5 +1,6 @@
 #include "game/data/ConfigBattle.h"
 
+#include "engine/core/StringUtil.h"
 #include "engine/random/Random.h"
 #include "engine/random/SystemRandom.h"
 #include "game/core/CDebug.h"
@@ -16,19 +17,6 @@
 #include <fmt/format.h>
 
 namespace {
-
-std::vector<std::string_view> SplitSemicolons(std::string_view text)
-{
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t stop = text.find(';', start);
-        parts.push_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
-        if (stop == std::string_view::npos)
-            return parts;
-        start = stop + 1;
-    }
-}
 
 // The integer value of a list entry; an entry that does not read counts as 0.
 int32_t EntryValue(std::string_view entry)
@@ -51,9 +39,9 @@ void BattleConfig::ParseData()
 {
     auto gifts = std::make_shared<std::map<int32_t, int32_t>>();
     if (!giftInWave.empty()) {
-        const std::vector<std::string_view> waves = SplitSemicolons(giftInWave);
+        const std::vector<std::string_view> waves = engine::Split(giftInWave, ';');
         const std::vector<std::string_view> counts =
-            numberGiftInWave.empty() ? std::vector<std::string_view>() : SplitSemicolons(numberGiftInWave);
+            numberGiftInWave.empty() ? std::vector<std::string_view>() : engine::Split(numberGiftInWave, ';');
         for (size_t i = 0; i < waves.size(); ++i)
             (*gifts)[EntryValue(waves[i])] = i < counts.size() ? EntryValue(counts[i]) : 0;
     }

@@ -3,30 +3,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/ui/Utf8.h"
+
 namespace {
 
 constexpr bool IsContinuation(uint8_t b)
 {
     return (b & 0xC0) == 0x80;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 // Length of the run of ASCII bytes at the start of [p, end), eight at a time.
@@ -126,7 +109,7 @@ void FBUtf8::AppendSanitized(std::string_view text, std::string& out)
         if (valid)
             out.append(text.data() + pos, length);
         else
-            AppendUtf8(out, c);
+            engine::AppendUtf8(out, c);
         pos += length;
     }
 }

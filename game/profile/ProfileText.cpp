@@ -113,10 +113,41 @@ std::string Clean(const std::string& s)
     return StripSeparators(s);
 }
 
+// key + ":" + value + "|" per entry.
+template <class V, class ValueText> std::string WriteColonPairs(const std::map<int32_t, V>& map, ValueText vt)
+{
+    std::string text;
+    for (const auto& [k, v] : map)
+        text += fmt::format("{}:{}|", k, vt(v));
+    return text;
+}
+
+// The "|"-pieces of exactly two ":"-parts, key then value; other pieces are skipped, and a
+// repeated key keeps its last value.
+template <class V, class ReadV> std::map<int32_t, V> ParseColonPairs(std::string_view text, ReadV readValue)
+{
+    std::map<int32_t, V> out;
+    for (std::string_view piece : Split(text, '|')) {
+        const std::vector<std::string_view> parts = Split(piece, ':');
+        if (parts.size() == 2)
+            out[StrictInt(parts[0])] = readValue(parts[1]);
+    }
+    return out;
+}
+
 std::string TaskRecord(const DailyQuestData& q)
 {
     return fmt::format("{};{};{};{};{};{};{};{};{};{}", q.questType, q.descriptionId, q.objectId, q.counterObjective,
                        q.curCounter, q.oldCounter, q.rewardMoney, q.rewardGold, q.difficulty, q.status);
+}
+
+// The two flags, then each task's record + "|" (daily and event tasks share the form).
+template <class Task> std::string WriteTaskList(const std::vector<Task>& list, bool claimedBigReward, bool newFeature)
+{
+    std::string text = fmt::format("{}:{}:", claimedBigReward ? 1 : 0, newFeature ? 1 : 0);
+    for (const Task& q : list)
+        text += TaskRecord(q) + '|';
+    return text;
 }
 
 } // namespace
@@ -125,17 +156,7 @@ std::string TaskRecord(const DailyQuestData& q)
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t stop = text.find(separator, start);
-        if (stop == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, stop - start));
-        start = stop + 1;
-    }
+    return engine::Split(text, separator);
 }
 
 std::vector<std::string_view> SplitNoEmpty(std::string_view text, char separator)
@@ -416,40 +437,22 @@ std::map<int32_t, InfoArmor> ParseMapArmor(std::string_view text)
 
 std::string AchievementData(const std::map<int32_t, int32_t>& map)
 {
-    std::string text;
-    for (const auto& [k, v] : map)
-        text += fmt::format("{}:{}|", k, v);
-    return text;
+    return WriteColonPairs(map, [](int32_t v) { return v; });
 }
 
 std::map<int32_t, int32_t> ParseAchievementData(std::string_view text)
 {
-    std::map<int32_t, int32_t> out;
-    for (std::string_view piece : Split(text, '|')) {
-        const std::vector<std::string_view> parts = Split(piece, ':');
-        if (parts.size() == 2)
-            out[StrictInt(parts[0])] = StrictInt(parts[1]);
-    }
-    return out;
+    return ParseColonPairs<int32_t>(text, StrictInt);
 }
 
 std::string FlagMap(const std::map<int32_t, bool>& map)
 {
-    std::string text;
-    for (const auto& [k, v] : map)
-        text += fmt::format("{}:{}|", k, BoolText(v));
-    return text;
+    return WriteColonPairs(map, BoolText);
 }
 
 std::map<int32_t, bool> ParseFlagMap(std::string_view text)
 {
-    std::map<int32_t, bool> out;
-    for (std::string_view piece : Split(text, '|')) {
-        const std::vector<std::string_view> parts = Split(piece, ':');
-        if (parts.size() == 2)
-            out[StrictInt(parts[0])] = StrictBool(parts[1]);
-    }
-    return out;
+    return ParseColonPairs<bool>(text, StrictBool);
 }
 
 std::string QuestMissionData(const std::map<int32_t, QuestData>& map)
@@ -489,18 +492,12 @@ std::map<int32_t, QuestData> ParseQuestMissionData(std::string_view text)
 
 std::string TaskList(const std::vector<DailyQuestData>& list, bool claimedBigReward, bool newFeature)
 {
-    std::string text = fmt::format("{}:{}:", claimedBigReward ? 1 : 0, newFeature ? 1 : 0);
-    for (const DailyQuestData& q : list)
-        text += TaskRecord(q) + '|';
-    return text;
+    return WriteTaskList(list, claimedBigReward, newFeature);
 }
 
 std::string EventTaskList(const std::vector<EventQuestData>& list, bool claimedBigReward, bool newFeature)
 {
-    std::string text = fmt::format("{}:{}:", claimedBigReward ? 1 : 0, newFeature ? 1 : 0);
-    for (const EventQuestData& q : list)
-        text += TaskRecord(q) + '|';
-    return text;
+    return WriteTaskList(list, claimedBigReward, newFeature);
 }
 
 TaskListRead ParseTaskList(std::string_view text)

@@ -1,5 +1,6 @@
 #include "game/shop/SkinData.h"
 
+#include "engine/core/StringUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
@@ -10,19 +11,6 @@
 #include <fmt/format.h>
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t stop = text.find(separator, start);
-        parts.push_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
-        if (stop == std::string_view::npos)
-            return parts;
-        start = stop + 1;
-    }
-}
 
 bool ReadInt(std::string_view text, int32_t& out)
 {
@@ -56,15 +44,6 @@ bool SkinData::IsEnable(int32_t skinIndex) const
     return owned->second >= static_cast<int32_t>(skin->numOfPart);
 }
 
-void SkinData::AddPart(int32_t skinIndex, int32_t amount)
-{
-    auto it = PartInfo.find(skinIndex);
-    if (it == PartInfo.end())
-        PartInfo.emplace(skinIndex, amount);
-    else
-        it.value() += amount;
-}
-
 void SkinData::SetPart(int32_t skinIndex, int32_t amount)
 {
     PartInfo[skinIndex] = amount;
@@ -86,14 +65,14 @@ std::string SkinData::ToString() const
 
 std::optional<SkinData> SkinData::Parse(std::string_view strData)
 {
-    const std::vector<std::string_view> fields = Split(strData, ';');
+    const std::vector<std::string_view> fields = engine::Split(strData, ';');
     if (fields.size() < 2)
         return std::nullopt;
     SkinData data;
     if (!ReadInt(fields[0], data.GunID) || !ReadInt(fields[1], data.CurrentIndex))
         return std::nullopt;
     if (fields.size() >= 3 && !fields[2].empty()) {
-        const std::vector<std::string_view> pieces = Split(fields[2], ':');
+        const std::vector<std::string_view> pieces = engine::Split(fields[2], ':');
         // Whole pairs only: the empty piece after the last ":" is no pair.
         for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
             int32_t index = 0;

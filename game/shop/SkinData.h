@@ -32,7 +32,15 @@ public:
     // Whether the skin can be used: the gun's skin table has it and enough pieces are owned.
     // Skin 0 (the gun's own look) is always usable.
     bool IsEnable(int32_t skinIndex) const;
-    void AddPart(int32_t skinIndex, int32_t amount);
+    // Adds `amount` pieces of the skin (a skin without pieces starts at 0).
+    void AddPart(int32_t skinIndex, int32_t amount)
+    {
+        auto it = PartInfo.find(skinIndex);
+        if (it == PartInfo.end())
+            PartInfo.emplace(skinIndex, amount);
+        else
+            it.value() += amount;
+    }
     void SetPart(int32_t skinIndex, int32_t amount);
     int32_t GetPart(int32_t skinIndex) const;
 
