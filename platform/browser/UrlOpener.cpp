@@ -34,8 +34,6 @@ std::string_view KindName(UrlKind kind)
     return "address";
 }
 
-IUrlOpener* g_current = nullptr;
-
 } // namespace
 
 UrlKind ClassifyUrl(std::string_view url)
@@ -54,24 +52,6 @@ void HeadlessUrlOpener::OpenURL(std::string_view url)
     const UrlKind kind = ClassifyUrl(url);
     engine::Log::Info("Open {}: {}", KindName(kind), url);
     opened_.push_back({std::string(url), kind});
-}
-
-IUrlOpener& UrlOpener::Current()
-{
-    return g_current ? *g_current : Headless();
-}
-
-IUrlOpener* UrlOpener::SetCurrent(IUrlOpener* opener)
-{
-    IUrlOpener* previous = g_current;
-    g_current = opener;
-    return previous;
-}
-
-HeadlessUrlOpener& UrlOpener::Headless()
-{
-    static HeadlessUrlOpener opener;
-    return opener;
 }
 
 } // namespace platform

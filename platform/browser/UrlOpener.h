@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CurrentService.h"
+
 namespace platform {
 
 // What kind of address the game asked the phone to open.
@@ -49,29 +51,13 @@ private:
     std::vector<Opened> opened_;
 };
 
-// The opener the game uses: a headless one unless the program or a test sets another.
-class UrlOpener
+// The opener the game uses.
+class UrlOpener : public CurrentService<IUrlOpener, HeadlessUrlOpener>
 {
 public:
-    static IUrlOpener& Current();
-    // nullptr restores the built-in headless opener; returns the previous one set (or nullptr).
-    static IUrlOpener* SetCurrent(IUrlOpener* opener);
-    // The built-in headless opener (what Current() is unless another was set).
-    static HeadlessUrlOpener& Headless();
     static void OpenURL(std::string_view url) { Current().OpenURL(url); }
 };
 
-// Sets an opener for the lifetime of the object (tests).
-class ScopedUrlOpener
-{
-public:
-    explicit ScopedUrlOpener(IUrlOpener& opener) : previous_(UrlOpener::SetCurrent(&opener)) {}
-    ~ScopedUrlOpener() { UrlOpener::SetCurrent(previous_); }
-    ScopedUrlOpener(const ScopedUrlOpener&) = delete;
-    ScopedUrlOpener& operator=(const ScopedUrlOpener&) = delete;
-
-private:
-    IUrlOpener* previous_;
-};
+using ScopedUrlOpener = ScopedCurrentService<UrlOpener>;
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CurrentService.h"
+
 namespace platform {
 
 // How a full-screen movie may be left by the player.
@@ -41,25 +43,10 @@ private:
     std::vector<Played> played_;
 };
 
-class MoviePlayer
-{
-public:
-    static IMoviePlayer& Current();
-    // nullptr restores the built-in headless player; returns the previous one set (or nullptr).
-    static IMoviePlayer* SetCurrent(IMoviePlayer* player);
-    static HeadlessMoviePlayer& Headless();
-};
+// The movie player the game uses.
+class MoviePlayer : public CurrentService<IMoviePlayer, HeadlessMoviePlayer>
+{};
 
-class ScopedMoviePlayer
-{
-public:
-    explicit ScopedMoviePlayer(IMoviePlayer& player) : previous_(MoviePlayer::SetCurrent(&player)) {}
-    ~ScopedMoviePlayer() { MoviePlayer::SetCurrent(previous_); }
-    ScopedMoviePlayer(const ScopedMoviePlayer&) = delete;
-    ScopedMoviePlayer& operator=(const ScopedMoviePlayer&) = delete;
-
-private:
-    IMoviePlayer* previous_;
-};
+using ScopedMoviePlayer = ScopedCurrentService<MoviePlayer>;
 
 } // namespace platform

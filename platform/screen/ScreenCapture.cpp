@@ -5,7 +5,6 @@
 namespace platform {
 
 namespace {
-IScreenCapture* g_current = nullptr;
 // A screen larger than this is no phone: refuse to allocate it.
 constexpr int kMaxSide = 16384;
 } // namespace
@@ -31,24 +30,6 @@ Image HeadlessScreenCapture::ReadScreen(int x, int y, int width, int height)
         }
     }
     return out;
-}
-
-IScreenCapture& ScreenCapture::Current()
-{
-    return g_current ? *g_current : Headless();
-}
-
-IScreenCapture* ScreenCapture::SetCurrent(IScreenCapture* capture)
-{
-    IScreenCapture* previous = g_current;
-    g_current = capture;
-    return previous;
-}
-
-HeadlessScreenCapture& ScreenCapture::Headless()
-{
-    static HeadlessScreenCapture capture;
-    return capture;
 }
 
 } // namespace platform

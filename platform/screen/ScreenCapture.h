@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CurrentService.h"
 #include "platform/screen/Png.h"
 
 namespace platform {
@@ -31,25 +32,10 @@ private:
     int readCount_ = 0;
 };
 
-class ScreenCapture
-{
-public:
-    static IScreenCapture& Current();
-    // nullptr restores the built-in headless capture; returns the previous one set (or nullptr).
-    static IScreenCapture* SetCurrent(IScreenCapture* capture);
-    static HeadlessScreenCapture& Headless();
-};
+// The screen reader the game uses.
+class ScreenCapture : public CurrentService<IScreenCapture, HeadlessScreenCapture>
+{};
 
-class ScopedScreenCapture
-{
-public:
-    explicit ScopedScreenCapture(IScreenCapture& capture) : previous_(ScreenCapture::SetCurrent(&capture)) {}
-    ~ScopedScreenCapture() { ScreenCapture::SetCurrent(previous_); }
-    ScopedScreenCapture(const ScopedScreenCapture&) = delete;
-    ScopedScreenCapture& operator=(const ScopedScreenCapture&) = delete;
-
-private:
-    IScreenCapture* previous_;
-};
+using ScopedScreenCapture = ScopedCurrentService<ScreenCapture>;
 
 } // namespace platform
