@@ -379,12 +379,7 @@ void ConfigManager::Init()
                                  {"Config/Recommend/EventPack/ConfigSpecialOfferPacksItems"});
     ConfigLoader::LoadDataConfig(configRecommend_SpecialOffers, {"Config/Recommend/EventPack/ConfigSpecialOffer"});
     CDebug::Log("ConfigManager.Init: special offers form 2");
-    ConfigLoader::LoadDataConfig(configRecommendPack_SpecialOffersForm2,
-                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacks"});
-    ConfigLoader::LoadDataConfig(configRecommendPackItem_SpecialOffersForm2,
-                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacksItems"});
-    ConfigLoader::LoadDataConfig(configRecommend_SpecialOffersForm2,
-                                 {"Config/Recommend/EventPack/Form2ConfigSpecialOffer"});
+    LoadSpecialOfferConfigForm2();
     CDebug::Log("ConfigManager.Init: loot boxes");
     ConfigLoader::LoadDataConfig(configLootBox, {"Config/LootBox/LootBox"});
     CDebug::Log("ConfigManager.Init: event data");
@@ -500,18 +495,23 @@ void ConfigManager::ReloadSpecialOfferConfigBySchedule()
     ConfigLoader::LoadDataConfig(configRecommend_SpecialOffers, {base + "ConfigSpecialOffer"});
 }
 
-void ConfigManager::ReloadSpecialOfferConfigForm2()
+void ConfigManager::LoadSpecialOfferConfigForm2()
 {
-    configRecommendPack_SpecialOffersForm2.reset();
-    configRecommendPackItem_SpecialOffersForm2.reset();
-    configRecommend_SpecialOffersForm2.reset();
-    CDebug::LogR("Reload speical offer config for form 2 >>>>>>>>>>>>>>>>>>>> ");
     ConfigLoader::LoadDataConfig(configRecommendPack_SpecialOffersForm2,
                                  {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacks"});
     ConfigLoader::LoadDataConfig(configRecommendPackItem_SpecialOffersForm2,
                                  {"Config/Recommend/EventPack/Form2ConfigSpecialOfferPacksItems"});
     ConfigLoader::LoadDataConfig(configRecommend_SpecialOffersForm2,
                                  {"Config/Recommend/EventPack/Form2ConfigSpecialOffer"});
+}
+
+void ConfigManager::ReloadSpecialOfferConfigForm2()
+{
+    configRecommendPack_SpecialOffersForm2.reset();
+    configRecommendPackItem_SpecialOffersForm2.reset();
+    configRecommend_SpecialOffersForm2.reset();
+    CDebug::LogR("Reload speical offer config for form 2 >>>>>>>>>>>>>>>>>>>> ");
+    LoadSpecialOfferConfigForm2();
 }
 
 void ConfigManager::ReloadNRUSpecialConfig()

@@ -13,8 +13,8 @@
 //
 // What the registry needs of other subsystems (the profile's user type, the live-operations
 // settings, the bundle layer, the timed-event controller ...) it asks through `hooks`; each
-// subsystem installs its part when it starts. An absent hook stands for "not there yet": a free
-// player, no server settings, no bundles.
+// subsystem installs its part when it starts. An absent hook answers as a fresh install would: a
+// free player, no server settings, no bundles.
 
 #include <array>
 #include <cstddef>
@@ -76,7 +76,7 @@ public:
         Settable, // the same, and the accessor can drop it
         NoFile,   // bound to no file: answers nothing
         Public,   // a public slot without accessor (filled by Init or the bundle layer)
-        Pending,  // its table class is not written yet
+        Pending,  // no table class: answers nothing
     };
     struct SlotInfo
     {
@@ -167,6 +167,8 @@ public:
 private:
     ConfigManager();
     void TapjoyKeyLoaded();
+    // The three tables of the second special-offer form, from their built-in paths.
+    void LoadSpecialOfferConfigForm2();
 
     struct SlotEntry
     {
