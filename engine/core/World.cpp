@@ -19,6 +19,25 @@ std::vector<World*>& WorldStack()
     return stack;
 }
 
+// A copy is refused a parent of another world (logged).
+bool ParentOfOtherWorld(const Transform* parent, const World& world)
+{
+    if (!parent || parent->gameObject()->world() == &world)
+        return false;
+    Log::Error("Instantiate: the parent belongs to another world");
+    return true;
+}
+
+// Calls one call-back on the first `count` components of a list, skipping the holes. The list is
+// indexed afresh on each call: a call-back may add components, which moves the list's storage.
+template <void (Component::*CallBack)()> void CallEach(const std::vector<Component*>& items, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = items[i])
+            (c->*CallBack)();
+    }
+}
+
 } // namespace
 
 World* World::Current()
@@ -215,28 +234,16 @@ void World::RunList(Component::Loop loop)
     const size_t count = list.items.size();
     switch (loop) {
     case Component::LoopPhysics:
-        for (size_t i = 0; i < count; ++i) {
-            if (Component* c = list.items[i])
-                c->PhysicsUpdate();
-        }
+        CallEach<&Component::PhysicsUpdate>(list.items, count);
         break;
     case Component::LoopFrame:
-        for (size_t i = 0; i < count; ++i) {
-            if (Component* c = list.items[i])
-                c->FrameUpdate();
-        }
+        CallEach<&Component::FrameUpdate>(list.items, count);
         break;
     case Component::LoopLate:
-        for (size_t i = 0; i < count; ++i) {
-            if (Component* c = list.items[i])
-                c->LateFrameUpdate();
-        }
+        CallEach<&Component::LateFrameUpdate>(list.items, count);
         break;
     case Component::LoopGui:
-        for (size_t i = 0; i < count; ++i) {
-            if (Component* c = list.items[i])
-                c->OnGuiDraw();
-        }
+        CallEach<&Component::OnGuiDraw>(list.items, count);
         break;
     default:
         break;
@@ -758,10 +765,8 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent)
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays)
 {
-    if (parent && parent->gameObject()->world() != this) {
-        Log::Error("Instantiate: the parent belongs to another world");
+    if (ParentOfOtherWorld(parent, *this))
         return nullptr;
-    }
     GameObject* copy;
     {
         ConstructionScope scope(*this);
@@ -779,10 +784,8 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent, bo
 GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                                Transform* parent)
 {
-    if (parent && parent->gameObject()->world() != this) {
-        Log::Error("Instantiate: the parent belongs to another world");
+    if (ParentOfOtherWorld(parent, *this))
         return nullptr;
-    }
     GameObject* copy;
     {
         ConstructionScope scope(*this);

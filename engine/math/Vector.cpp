@@ -7,13 +7,44 @@
 namespace engine {
 
 namespace {
+
 constexpr float NormaliseEpsilon = 1e-5f;
+
+// The forms that Vector2 and Vector3 share, written once over the vector type.
+template <class V> V NormalisedOf(const V& v)
+{
+    const float m = v.magnitude();
+    return m > NormaliseEpsilon ? v / m : V::zero();
 }
+
+template <class V> V MoveTowardsOf(const V& current, const V& target, float maxDistance)
+{
+    const V delta = target - current;
+    const float d = delta.magnitude();
+    if (d <= maxDistance || d == 0.0f)
+        return target;
+    return current + delta / d * maxDistance;
+}
+
+template <class V> V ClampMagnitudeOf(const V& v, float maxLength)
+{
+    return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
+}
+
+// Degrees between two vectors; 0 when either is (nearly) zero.
+template <class V> float AngleOf(const V& from, const V& to)
+{
+    const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denom < 1e-15f)
+        return 0.0f;
+    return std::acos(Mathf::Clamp(V::Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+}
+
+} // namespace
 
 Vector2 Vector2::normalized() const
 {
-    const float m = magnitude();
-    return m > NormaliseEpsilon ? *this / m : zero();
+    return NormalisedOf(*this);
 }
 
 Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t)
@@ -23,11 +54,7 @@ Vector2 Vector2::Lerp(const Vector2& a, const Vector2& b, float t)
 
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistance)
 {
-    const Vector2 delta = target - current;
-    const float d = delta.magnitude();
-    if (d <= maxDistance || d == 0.0f)
-        return target;
-    return current + delta / d * maxDistance;
+    return MoveTowardsOf(current, target, maxDistance);
 }
 
 Vector2 Vector2::Min(const Vector2& a, const Vector2& b)
@@ -41,21 +68,17 @@ Vector2 Vector2::Max(const Vector2& a, const Vector2& b)
 
 Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength)
 {
-    return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
+    return ClampMagnitudeOf(v, maxLength);
 }
 
 float Vector2::Angle(const Vector2& from, const Vector2& to)
 {
-    const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denom < 1e-15f)
-        return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return AngleOf(from, to);
 }
 
 Vector3 Vector3::normalized() const
 {
-    const float m = magnitude();
-    return m > NormaliseEpsilon ? *this / m : zero();
+    return NormalisedOf(*this);
 }
 
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t)
@@ -65,11 +88,7 @@ Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t)
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistance)
 {
-    const Vector3 delta = target - current;
-    const float d = delta.magnitude();
-    if (d <= maxDistance || d == 0.0f)
-        return target;
-    return current + delta / d * maxDistance;
+    return MoveTowardsOf(current, target, maxDistance);
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t)
@@ -121,7 +140,7 @@ Vector3 Vector3::Max(const Vector3& a, const Vector3& b)
 
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength)
 {
-    return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
+    return ClampMagnitudeOf(v, maxLength);
 }
 
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal)
@@ -144,10 +163,7 @@ Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal)
 
 float Vector3::Angle(const Vector3& from, const Vector3& to)
 {
-    const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denom < 1e-15f)
-        return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return AngleOf(from, to);
 }
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis)

@@ -48,57 +48,21 @@ public:
             out = *pos++;
             return true;
         }
-        uint32_t result = 0;
-        if (end - pos >= 5) { // no bounds check per byte when a whole varint fits
-            for (int shift = 0; shift < 35; shift += 7) {
-                const uint8_t b = *pos++;
-                result |= static_cast<uint32_t>(b & 0x7F) << shift;
-                if (!(b & 0x80)) {
-                    out = static_cast<int32_t>(result);
-                    return true;
-                }
-            }
-            return fail("Malformed VarInt");
-        }
-        for (int shift = 0; shift < 35; shift += 7) {
-            if (pos >= end)
-                return fail("Unexpected end of data");
-            const uint8_t b = *pos++;
-            result |= static_cast<uint32_t>(b & 0x7F) << shift;
-            if (!(b & 0x80)) {
-                out = static_cast<int32_t>(result);
-                return true;
-            }
-        }
-        return fail("Malformed VarInt");
+        uint32_t result;
+        if (!readVarBits<uint32_t, 5>(result, "Malformed VarInt"))
+            return false;
+        out = static_cast<int32_t>(result);
+        return true;
     }
 
     // A varint of at most 10 bytes; the bits a tenth byte carries past bit 63 are dropped.
     bool readVarLong(int64_t& out)
     {
-        uint64_t result = 0;
-        if (end - pos >= 10) {
-            for (int shift = 0; shift < 70; shift += 7) {
-                const uint8_t b = *pos++;
-                result |= static_cast<uint64_t>(b & 0x7F) << shift;
-                if (!(b & 0x80)) {
-                    out = static_cast<int64_t>(result);
-                    return true;
-                }
-            }
-            return fail("Malformed VarLong");
-        }
-        for (int shift = 0; shift < 70; shift += 7) {
-            if (pos >= end)
-                return fail("Unexpected end of data");
-            const uint8_t b = *pos++;
-            result |= static_cast<uint64_t>(b & 0x7F) << shift;
-            if (!(b & 0x80)) {
-                out = static_cast<int64_t>(result);
-                return true;
-            }
-        }
-        return fail("Malformed VarLong");
+        uint64_t result;
+        if (!readVarBits<uint64_t, 10>(result, "Malformed VarLong"))
+            return false;
+        out = static_cast<int64_t>(result);
+        return true;
     }
 
     // 4 bytes, IEEE 754 single, least significant byte first.
@@ -165,6 +129,25 @@ public:
         if constexpr (std::endian::native == std::endian::big)
             v = __builtin_bswap64(v);
         return v;
+    }
+
+    // Seven bits a byte, least significant group first, at most `MaxBytes` bytes; the bits past
+    // the width of `U` are dropped. When a whole varint fits, no byte needs its own bounds check.
+    template <class U, int MaxBytes> bool readVarBits(U& out, const char* malformed)
+    {
+        const bool fits = end - pos >= MaxBytes;
+        U result = 0;
+        for (int shift = 0; shift < 7 * MaxBytes; shift += 7) {
+            if (!fits && pos >= end)
+                return fail("Unexpected end of data");
+            const uint8_t b = *pos++;
+            result |= static_cast<U>(b & 0x7F) << shift;
+            if (!(b & 0x80)) {
+                out = result;
+                return true;
+            }
+        }
+        return fail(malformed);
     }
 
     const uint8_t* pos = nullptr;
