@@ -35,12 +35,6 @@ constexpr int kRecallRewardText = 5080;
 // 2 Windows Phone 8. This build stands in for the Android phone.
 constexpr size_t kPlatformIndex = 0;
 
-void HideBox()
-{
-    if (KMessageBox::IsInstanceValid())
-        KMessageBox::instance()->Hide();
-}
-
 } // namespace
 
 bool KSystem::IsAcceptedOutsideAddress(std::string_view url)
@@ -115,11 +109,11 @@ engine::Routine KSystem::AutoShowPopup(float time)
         box->Show(
             KMessageType::Question, KUtil::GetString(kNoticeTitle), KUtil::GetString(kNewVersionCaption),
             [this] {
-                HideBox();
+                KMessageBox::HideExisting();
                 OpenStoreToRate();
             },
             [this] {
-                HideBox();
+                KMessageBox::HideExisting();
                 if (isHasPopup)
                     StartRoutine(DownloadPopup(imageURL));
             });
@@ -293,7 +287,7 @@ engine::Routine KSystem::GiveGiftFromNotification(NotificationRecord record, flo
                           [this, gold, cash] {
                               AddPayMoney(gold);
                               AddGameMoney(cash);
-                              HideBox();
+                              KMessageBox::HideExisting();
                               if (PopupController* queue = PopupController::Instance())
                                   queue->Pop();
                           });

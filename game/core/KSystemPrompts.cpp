@@ -23,12 +23,6 @@ constexpr int kForcedUpdateCaption = 5099;
 constexpr int kUpdateCaption = 5519;
 constexpr int kMaxStars = 5;
 
-void HideBox()
-{
-    if (KMessageBox::IsInstanceValid())
-        KMessageBox::instance()->Hide();
-}
-
 void SetRateDialogOpen(bool open)
 {
     if (const auto& set = KSystemNeighbours::instance().setOpenningRateAppDialog)
@@ -81,7 +75,7 @@ void KSystem::ShowRatingGame()
                     else
                         OpenMailToFeedback();
                     // Hiding the box also closes the queued popup (it is a message-box popup).
-                    HideBox();
+                    KMessageBox::HideExisting();
                     userData.isRate5OK = true;
                     SetRateDialogOpen(false);
                     AppsflyerEventTracking::TrackEventRatingGame(stars, kMaxStars);
@@ -89,7 +83,7 @@ void KSystem::ShowRatingGame()
                 [] {
                     if (KMessageBox::IsInstanceValid())
                         KMessageBox::instance()->OnCloseRatingPopup();
-                    HideBox();
+                    KMessageBox::HideExisting();
                     SetRateDialogOpen(false);
                 });
         },
@@ -142,7 +136,7 @@ void KSystem::OpenNativeFeedback()
             if (const auto& show = KSystemNeighbours::instance().showFeedbackPopup) {
                 show();
             } else if (PopupController* queue = PopupController::Instance()) {
-                queue->Pop(); // no feedback screen yet: let the queue go on
+                queue->Pop(); // no feedback screen to show: let the queue go on
             }
         },
         PopupController::POPUP_NAME::GAMEFEEDBACK, PopupController::POPUP_TYPE::CONTROLLER,
@@ -210,10 +204,10 @@ void KSystem::ShowPopupUpdateGame(bool isforceupdate)
     box->Show(
         KMessageType::Question, KUtil::GetString(kNoticeTitle), KUtil::GetString(kUpdateCaption),
         [this] {
-            HideBox();
+            KMessageBox::HideExisting();
             OpenStoreToRate();
         },
-        [] { HideBox(); });
+        [] { KMessageBox::HideExisting(); });
 }
 
 // ---- new local day -------------------------------------------------------------------------------

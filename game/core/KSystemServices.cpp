@@ -23,17 +23,12 @@ constexpr int kLikeTitle = 5077;
 constexpr int kLikeText = 5076;
 constexpr int kGpgsSuccess = 1;
 
-void HideBox()
-{
-    if (KMessageBox::IsInstanceValid())
-        KMessageBox::instance()->Hide();
-}
-
 // A notice with only OK, which closes it.
 void ShowNotice(std::string caption)
 {
     if (KMessageBox* box = KMessageBox::instance())
-        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kNoticeTitle), std::move(caption), [] { HideBox(); });
+        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kNoticeTitle), std::move(caption),
+                  [] { KMessageBox::HideExisting(); });
 }
 
 const char* TrueFalse(bool value)
@@ -83,7 +78,7 @@ void KSystem::OpenLeaderBoard()
             SignInWithWaitingBox(*gPGSManager, [open](int result) {
                 if (result == kGpgsSuccess) {
                     CDebug::Log("Show leaderboard: Sign in successful.");
-                    HideBox();
+                    KMessageBox::HideExisting();
                     open();
                 } else {
                     CDebug::Log("Show leaderboard: Sign in failed.");
@@ -112,7 +107,7 @@ void KSystem::OpenAchievement()
         }
         SignInWithWaitingBox(*gPGSManager, [open](int result) {
             if (result == kGpgsSuccess) {
-                HideBox();
+                KMessageBox::HideExisting();
                 open();
             } else {
                 ShowNotice(KUtil::GetString(kSignInFailed));

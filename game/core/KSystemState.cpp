@@ -60,13 +60,13 @@ void KSystem::SwitchState(GameState nextState)
 
 void KSystem::FrameUpdate()
 {
-    // 1. The first step only initialises; the state machine starts on the next one.
+    // The first step only initialises; the state machine starts on the next one.
     if (!had_init_system) {
         init_system();
         return;
     }
 
-    // 2. The hardware back key at the top level.
+    // The hardware back key at the top level.
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         if (KTutorialManager::AnyActive()) {
             ShowNotify("In tutorial mode, can't exit.");
@@ -82,18 +82,18 @@ void KSystem::FrameUpdate()
             AskToExitGame();
     }
 
-    // 3. A pending request is applied once, here.
+    // A pending state request is applied once, here.
     if (gameNextState != gameCurState()) {
         gameOldState = gameCurState();
         gameCurState(gameNextState);
         RunEntryAction(gameCurState());
     }
 
-    // 4. The cloud sub-steps while the splash menu is up.
+    // The cloud sub-steps while the splash menu is up.
     if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME)
         UpdateCheckLoadData();
 
-    // 5. Every frame.
+    // What runs in every state.
     if (GuiManager* gui = ExistingGui()) {
         if (ControlMap2D* map = gui->bigMap.Get(); map && !map->gameObject()->activeInHierarchy())
             map->CheckNewPromoDelay(true);

@@ -18,8 +18,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/LocalizeLabel.h"
 #include "game/ui/GuiNeighbours.h"
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
 
 namespace {
@@ -172,8 +172,8 @@ void KMessageBox::ShowCustom(KMessageType type, std::string title, std::string c
          {}, 1.0f, 1.0f, nullptr);
 }
 
-void KMessageBox::ShowGDPR(KMessageType type, std::string title, std::string caption, Action yesAction,
-                           Action noAction, Action triAction, float zoomWidth, float zoomHeight)
+void KMessageBox::ShowGDPR(KMessageType type, std::string title, std::string caption, Action yesAction, Action noAction,
+                           Action triAction, float zoomWidth, float zoomHeight)
 {
     Show(type, std::move(title), std::move(caption), std::move(yesAction), std::move(noAction), std::move(triAction),
          ItemInfoShow(false), 0, PriceType::Unknown, 0, false, {}, {}, {}, {}, {}, {}, {}, zoomWidth, zoomHeight,
@@ -191,8 +191,8 @@ void KMessageBox::ShowBuyGun(std::string title, std::string caption, Action yesA
 
 void KMessageBox::ShowOnly(engine::GameObject* group)
 {
-    for (const auto* g : {&btnBack, &GroupYesNo, &GroupOK, &GroupCustomOfferWall, &GroupExitGame,
-                          &GroupCustomRateApp, &GroupGetReward})
+    for (const auto* g :
+         {&btnBack, &GroupYesNo, &GroupOK, &GroupCustomOfferWall, &GroupExitGame, &GroupCustomRateApp, &GroupGetReward})
         SetActiveTree(*g, g->Get() == group && group != nullptr);
     for (const auto* g : {&GroupGDPRQuestion, &GroupGDPROKOnly, &GroupBuyGun})
         SetActive(*g, g->Get() == group && group != nullptr);
@@ -238,177 +238,204 @@ void KMessageBox::ApplyZoom(float boxZoomWidth, float boxZoomHeight)
         t->transform()->localPosition(engine::Vector3(0.0f, txtTitlePosY * boxZoomHeight, 0.0f));
 }
 
-void KMessageBox::Show(KMessageType type, std::string title, std::string caption, Action yesAction, Action noAction,
-                       Action triAction, const ItemInfoShow& itemInfoShow, int32_t priceQuestion,
-                       PriceType priceTypeQuestion, int32_t idGun, bool isShowLoading, std::string warningLabel,
-                       std::string txtYes, std::string txtNo, std::string txtBack, std::string txtOk,
-                       std::string spriteNameItem, std::string itemtype, float boxZoomWidth, float boxZoomHeight,
-                       const ItemConfig* itemConfig)
+void KMessageBox::OpenBox(bool isShowLoading, float boxZoomWidth, float boxZoomHeight)
 {
-    // 1. Texts are translated even before Play while the box sets them.
-    isMessageBoxShowing = true;
-    KSystem* system = KSystem::instance();
-    const bool rememberedClickPlay = system ? system->isClickPlay : false;
-    if (system)
-        system->isClickPlay = true;
-
-    // 2.
     if (engine::UIPanel* panel = GetComponent<engine::UIPanel>())
         panel->enabled(true);
     SetActiveTree(mainUI, true);
-    {
-        engine::Vector3 p = transform()->localPosition();
-        transform()->localPosition(engine::Vector3(0.0f, 0.0f, p.z));
-    }
-    // 3.
+    const engine::Vector3 p = transform()->localPosition();
+    transform()->localPosition(engine::Vector3(0.0f, 0.0f, p.z));
+    // The extras of the last show are off until this show's layout turns them on.
     SetActiveTree(GroupPrice, false);
     SetActiveTree(GroupPrice_Simple, false);
     SetActive(goLoading, isShowLoading);
     SetWidgetActive(lbWarningText, false);
     SetWidgetActive(txtGDPRPolicy, false);
-    // 4.
     ApplyZoom(boxZoomWidth, boxZoomHeight);
+}
 
-    // 5. Layout by type; `setCaption` says whether step 8 writes the caption.
-    bool setCaption = true;
-    switch (type) {
-    case KMessageType::Information: ShowOnly(btnBack.Get()); break;
-    case KMessageType::Question: ShowOnly(GroupYesNo.Get()); break;
-    case KMessageType::OKBtnOnly: ShowOnly(GroupOK.Get()); break;
-    case KMessageType::Blank: ShowOnly(nullptr); break;
-    case KMessageType::QuestionBuyWithPrice: {
-        ShowOnly(GroupYesNo.Get());
-        SetActiveTree(GroupPrice, true);
-        SetText(priceLBQuestion, std::to_string(priceQuestion));
-        std::string gunName;
-        if (const ItemConfig* gun = ConfigManager::instance().configItem()->GetConfigByID(idGun))
-            gunName = KUtil::GetString(gun->idName);
-        SetText(lbNameWithThe,
-                "[ffffff]" + KUtil::GetString("The", false) + "  [ffbf3a]" + gunName + "[ffffff]");
-        if (priceTypeQuestion == PriceType::PriceTypeGame)
-            SetActive(iconPayMoney, false);
-        else
-            SetActive(iconGameMoney, false);
-        SetText(lbOHCaption, caption);
-        caption.clear();
-        break;
+void KMessageBox::LayoutPriceQuestion(std::string& caption, const ShowRequest& request)
+{
+    ShowOnly(GroupYesNo.Get());
+    SetActiveTree(GroupPrice, true);
+    SetText(priceLBQuestion, std::to_string(request.priceQuestion));
+    std::string gunName;
+    if (const ItemConfig* gun = ConfigManager::instance().configItem()->GetConfigByID(request.idGun))
+        gunName = KUtil::GetString(gun->idName);
+    SetText(lbNameWithThe, "[ffffff]" + KUtil::GetString("The", false) + "  [ffbf3a]" + gunName + "[ffffff]");
+    if (request.priceTypeQuestion == PriceType::PriceTypeGame)
+        SetActive(iconPayMoney, false);
+    else
+        SetActive(iconGameMoney, false);
+    SetText(lbOHCaption, caption);
+    caption.clear();
+}
+
+void KMessageBox::LayoutPriceQuestionSimple(std::string& caption, const ShowRequest& request)
+{
+    ShowOnly(GroupYesNo.Get());
+    SetActiveTree(GroupPrice_Simple, true);
+    SetText(priceLBQuestion_Simple, std::to_string(request.priceQuestion));
+    if (request.priceTypeQuestion == PriceType::PriceTypeGame)
+        SetActive(iconPayMoney_Simple, false);
+    else
+        SetActive(iconGameMoney_Simple, false);
+    SetText(lbOHCaption_Simple, caption);
+    caption.clear();
+}
+
+void KMessageBox::LayoutOfferWall()
+{
+    ShowOnly(GroupCustomOfferWall.Get());
+    auto& available = GuiNeighbours::instance().isRewardedVideoAvailableOnMap;
+    const bool video = available && available();
+    SetActive(iconGoldAds, video);
+    SetActive(iconBGGoldAds, video);
+    SetActive(lbVideoAvailble, video);
+    SetActive(lbNoVideo, !video);
+    if (engine::UIBoxCollider* tri = btnTri.Get())
+        tri->enabled(video);
+    SetSprite(iconbtnAds, video ? "btn_green" : "btn_gray");
+}
+
+void KMessageBox::LayoutRateApp(const std::string& caption)
+{
+    ShowOnly(GroupCustomRateApp.Get());
+    SetText(txtChildCaption, caption);
+    SetText(txtCaption, "");
+    SetText(customRateThankyou, KUtil::GetString(kThankYouText));
+    SetWidgetActive(customRateThankyou, false);
+    SetHand(false);
+    if (!starList.empty()) {
+        if (handGObj && starList.front())
+            handGObj->transform()->position(starList.front()->transform()->position());
+        LightStars(-1);
+        Invoke("OnShowHighLightStar", timeTransition);
     }
-    case KMessageType::CustomOfferWall: {
-        ShowOnly(GroupCustomOfferWall.Get());
-        auto& available = GuiNeighbours::instance().isRewardedVideoAvailableOnMap;
-        const bool video = available && available();
-        SetActive(iconGoldAds, video);
-        SetActive(iconBGGoldAds, video);
-        SetActive(lbVideoAvailble, video);
-        SetActive(lbNoVideo, !video);
-        if (engine::UIBoxCollider* tri = btnTri.Get())
-            tri->enabled(video);
-        SetSprite(iconbtnAds, video ? "btn_green" : "btn_gray");
-        break;
-    }
-    case KMessageType::ExitGame: ShowOnly(GroupExitGame.Get()); break;
-    case KMessageType::CustomRateApp:
-        ShowOnly(GroupCustomRateApp.Get());
-        SetText(txtChildCaption, caption);
-        SetText(txtCaption, "");
-        SetText(customRateThankyou, KUtil::GetString(kThankYouText));
-        SetWidgetActive(customRateThankyou, false);
-        SetHand(false);
-        if (!starList.empty()) {
-            if (handGObj && starList.front())
-                handGObj->transform()->position(starList.front()->transform()->position());
-            LightStars(-1);
-            Invoke("OnShowHighLightStar", timeTransition);
-        }
-        UpdateRatingButton();
-        setCaption = false;
-        break;
-    case KMessageType::QuestionBuyWithPrice_Simple:
-        ShowOnly(GroupYesNo.Get());
-        SetActiveTree(GroupPrice_Simple, true);
-        SetText(priceLBQuestion_Simple, std::to_string(priceQuestion));
-        if (priceTypeQuestion == PriceType::PriceTypeGame)
-            SetActive(iconPayMoney_Simple, false);
-        else
-            SetActive(iconGameMoney_Simple, false);
-        SetText(lbOHCaption_Simple, caption);
-        caption.clear();
-        break;
-    case KMessageType::GetReward: {
-        ShowOnly(GroupGetReward.Get());
-        SetActiveTree(GroupPrice_Simple, false);
-        SetText(txtCaption, "");
-        SetText(skinCaption, caption);
-        setCaption = false;
-        if (engine::UISprite* item = skinItem.Get()) {
-            item->spriteName(spriteNameItem);
-            if (itemtype == "glove") {
-                KUtil::CheckAtlasGloveHaveSprite(*item);
-                item->MakePixelPerfect();
-                item->transform()->localScale(engine::Vector3(0.75f, 0.75f, 0.75f));
-            } else if (!KUtil::CheckAtlatHaveSprite(*item, false)) {
-                if (KSystem* system = KSystem::instance()) {
-                    engine::Ref<engine::UISprite> ref(item);
-                    system->RequestDownloadSkinFromCDN(spriteNameItem, [ref] {
-                        if (engine::UISprite* s = ref.Get()) {
-                            if (KUtil::CheckAtlatHaveSprite(*s, false) && s->isValid()) {
-                                s->MakePixelPerfect();
-                                s->transform()->localScale(engine::Vector3(0.5f, 0.5f, 1.0f));
-                            }
+    UpdateRatingButton();
+}
+
+void KMessageBox::LayoutReward(const std::string& caption, const ShowRequest& request)
+{
+    ShowOnly(GroupGetReward.Get());
+    SetActiveTree(GroupPrice_Simple, false);
+    SetText(txtCaption, "");
+    SetText(skinCaption, caption);
+    engine::UISprite* item = skinItem.Get();
+    if (!item)
+        return;
+    item->spriteName(request.spriteNameItem);
+    if (request.itemtype == "glove") {
+        KUtil::CheckAtlasGloveHaveSprite(*item);
+        item->MakePixelPerfect();
+        item->transform()->localScale(engine::Vector3(0.75f, 0.75f, 0.75f));
+    } else if (!KUtil::CheckAtlatHaveSprite(*item, false)) {
+        // A skin not in the shipped atlases comes from the CDN and is fitted when it arrives.
+        if (KSystem* system = KSystem::instance()) {
+            engine::Ref<engine::UISprite> ref(item);
+            system->RequestDownloadSkinFromCDN(
+                request.spriteNameItem,
+                [ref] {
+                    if (engine::UISprite* s = ref.Get()) {
+                        if (KUtil::CheckAtlatHaveSprite(*s, false) && s->isValid()) {
+                            s->MakePixelPerfect();
+                            s->transform()->localScale(engine::Vector3(0.5f, 0.5f, 1.0f));
                         }
-                    }, nullptr);
-                }
-            } else if (item->isValid()) {
-                item->MakePixelPerfect();
-                item->transform()->localScale(engine::Vector3(0.5f, 0.5f, 1.0f));
-            }
+                    }
+                },
+                nullptr);
         }
-        break;
+    } else if (item->isValid()) {
+        item->MakePixelPerfect();
+        item->transform()->localScale(engine::Vector3(0.5f, 0.5f, 1.0f));
     }
+}
+
+void KMessageBox::LayoutGDPR(KMessageType type, const std::string& caption)
+{
+    ShowOnly(type == KMessageType::GDPRQuestion ? GroupGDPRQuestion.Get() : GroupGDPROKOnly.Get());
+    SetWidgetActive(txtCaption, false);
+    SetWidgetActive(txtGDPRPolicy, true);
+    SetText(txtGDPRPolicy, caption);
+}
+
+void KMessageBox::LayoutBuyGun(const std::string& caption, const ItemConfig* itemConfig)
+{
+    ShowOnly(GroupBuyGun.Get());
+    SetWidgetActive(txtCaption, false);
+    SetText(buyGunCaption, caption);
+    if (!itemConfig)
+        return;
+    if (engine::UISprite* pic = gunPic.Get()) {
+        pic->spriteName(itemConfig->picName);
+        KUtil::CheckAtlatHaveSprite(*pic, false);
+        pic->MakePixelPerfect();
+    }
+    SetActive(cashButton, itemConfig->price > 0);
+    SetText(cashPrice, KUtil::GetStringFormatNum(itemConfig->price));
+    auto& onSale = GuiNeighbours::instance().isGunSale;
+    const int gold = (onSale && onSale(itemConfig->idItem)) ? itemConfig->priceSale : itemConfig->priceUnlock;
+    SetActive(goldButton, gold != 0);
+    SetText(goldPrice, KUtil::GetStringFormatNum(gold));
+    if (engine::UIGrid* grid = buttonGrid.Get())
+        grid->Reposition();
+    KSystem* system = KSystem::instance();
+    const int level = system ? system->userData.level : 0;
+    SetActive(lockObj, level < itemConfig->levelUnlock);
+    SetText(lockInfo, KUtil::FormatComposite(KUtil::GetString("UNLOCK AT RANK {0}", false),
+                                             {std::to_string(itemConfig->levelUnlock)}));
+}
+
+bool KMessageBox::LayoutFor(KMessageType type, std::string& caption, const ShowRequest& request)
+{
+    switch (type) {
+    case KMessageType::Information:
+        ShowOnly(btnBack.Get());
+        return true;
+    case KMessageType::Question:
+        ShowOnly(GroupYesNo.Get());
+        return true;
+    case KMessageType::OKBtnOnly:
+        ShowOnly(GroupOK.Get());
+        return true;
+    case KMessageType::Blank:
+        ShowOnly(nullptr);
+        return true;
+    case KMessageType::QuestionBuyWithPrice:
+        LayoutPriceQuestion(caption, request);
+        return true;
+    case KMessageType::CustomOfferWall:
+        LayoutOfferWall();
+        return true;
+    case KMessageType::ExitGame:
+        ShowOnly(GroupExitGame.Get());
+        return true;
+    case KMessageType::CustomRateApp:
+        LayoutRateApp(caption);
+        return false;
+    case KMessageType::QuestionBuyWithPrice_Simple:
+        LayoutPriceQuestionSimple(caption, request);
+        return true;
+    case KMessageType::GetReward:
+        LayoutReward(caption, request);
+        return false;
     case KMessageType::GDPRQuestion:
     case KMessageType::GDPROKOnly:
-        ShowOnly(type == KMessageType::GDPRQuestion ? GroupGDPRQuestion.Get() : GroupGDPROKOnly.Get());
-        SetWidgetActive(txtCaption, false);
-        SetWidgetActive(txtGDPRPolicy, true);
-        SetText(txtGDPRPolicy, caption);
-        setCaption = false;
-        break;
+        LayoutGDPR(type, caption);
+        return false;
     case KMessageType::BuyGun:
-        ShowOnly(GroupBuyGun.Get());
-        SetWidgetActive(txtCaption, false);
-        SetText(buyGunCaption, caption);
-        setCaption = false;
-        if (itemConfig) {
-            if (engine::UISprite* pic = gunPic.Get()) {
-                pic->spriteName(itemConfig->picName);
-                KUtil::CheckAtlatHaveSprite(*pic, false);
-                pic->MakePixelPerfect();
-            }
-            SetActive(cashButton, itemConfig->price > 0);
-            SetText(cashPrice, KUtil::GetStringFormatNum(itemConfig->price));
-            auto& onSale = GuiNeighbours::instance().isGunSale;
-            const int gold = (onSale && onSale(itemConfig->idItem)) ? itemConfig->priceSale : itemConfig->priceUnlock;
-            SetActive(goldButton, gold != 0);
-            SetText(goldPrice, KUtil::GetStringFormatNum(gold));
-            if (engine::UIGrid* grid = buttonGrid.Get())
-                grid->Reposition();
-            const int level = system ? system->userData.level : 0;
-            SetActive(lockObj, level < itemConfig->levelUnlock);
-            SetText(lockInfo, KUtil::FormatComposite(KUtil::GetString("UNLOCK AT RANK {0}", false),
-                                                     {std::to_string(itemConfig->levelUnlock)}));
-        }
-        break;
+        LayoutBuyGun(caption, request.itemConfig);
+        return false;
     }
+    return true;
+}
 
-    // 6.
-    YesAction = std::move(yesAction);
-    NoAction = std::move(noAction);
-    TriAction = std::move(triAction);
-    // 7.
+void KMessageBox::SetTexts(const std::string& title, const std::string& caption, bool setCaption,
+                           const std::string& warningLabel)
+{
     SetText(txtTitle, title);
     if (engine::UILabel* t = txtTitle.Get())
         LocalizeLabel::SetText(t, Upper(t->text()));
-    // 9 (the item panel may still clear the caption below).
     SetText(lbInfo, "");
     SetText(lbInfo2, "");
     SetText(lbInfo3, "");
@@ -416,15 +443,13 @@ void KMessageBox::Show(KMessageType type, std::string title, std::string caption
         SetWidgetActive(lbWarningText, true);
         SetText(lbWarningText, warningLabel);
     }
-    // 8.
     if (setCaption)
         SetText(txtCaption, caption);
-    // 10.
-    if (system)
-        system->isClickPlay = rememberedClickPlay;
-    // 11.
-    ShowItemPanel(itemInfoShow, caption);
-    // 12.
+}
+
+void KMessageBox::SetButtonLabels(const std::string& txtYes, const std::string& txtNo, const std::string& txtBack,
+                                  const std::string& txtOk)
+{
     for (const auto& l : yesLabels)
         SetText(l, txtYes.empty() ? "YES" : txtYes);
     for (const auto& l : noLabels)
@@ -433,6 +458,37 @@ void KMessageBox::Show(KMessageType type, std::string title, std::string caption
         SetText(l, txtBack.empty() ? "BACK" : txtBack);
     for (const auto& l : okLabels)
         SetText(l, txtOk.empty() ? "OK" : txtOk);
+}
+
+void KMessageBox::Show(KMessageType type, std::string title, std::string caption, Action yesAction, Action noAction,
+                       Action triAction, const ItemInfoShow& itemInfoShow, int32_t priceQuestion,
+                       PriceType priceTypeQuestion, int32_t idGun, bool isShowLoading, std::string warningLabel,
+                       std::string txtYes, std::string txtNo, std::string txtBack, std::string txtOk,
+                       std::string spriteNameItem, std::string itemtype, float boxZoomWidth, float boxZoomHeight,
+                       const ItemConfig* itemConfig)
+{
+    isMessageBoxShowing = true;
+    // While the box sets its texts it counts as after Play, so that its labels translate at once.
+    KSystem* system = KSystem::instance();
+    const bool rememberedClickPlay = system ? system->isClickPlay : false;
+    if (system)
+        system->isClickPlay = true;
+
+    OpenBox(isShowLoading, boxZoomWidth, boxZoomHeight);
+    const ShowRequest request{priceQuestion,       priceTypeQuestion, idGun, std::move(spriteNameItem),
+                              std::move(itemtype), itemConfig};
+    // The price layouts move the caption to their own label and leave the common one empty.
+    const bool setCaption = LayoutFor(type, caption, request);
+    YesAction = std::move(yesAction);
+    NoAction = std::move(noAction);
+    TriAction = std::move(triAction);
+    SetTexts(title, caption, setCaption, warningLabel);
+
+    if (system)
+        system->isClickPlay = rememberedClickPlay;
+    // The item panel may still rewrite the caption (a two-line or highlighted form).
+    ShowItemPanel(itemInfoShow, caption);
+    SetButtonLabels(txtYes, txtNo, txtBack, txtOk);
 
     isShowing = true;
     ++showCount;
@@ -667,7 +723,8 @@ SP_REGISTER_COMPONENT(
     KMessageBox, "KMessageBox", engine::Field("background", &KMessageBox::background),
     engine::Field("border", &KMessageBox::border), engine::Field("header", &KMessageBox::header),
     engine::Field("footer", &KMessageBox::footer), engine::Field("txtTitle", &KMessageBox::txtTitle),
-    engine::Field("txtCaption", &KMessageBox::txtCaption), engine::Field("txtChildCaption", &KMessageBox::txtChildCaption),
+    engine::Field("txtCaption", &KMessageBox::txtCaption),
+    engine::Field("txtChildCaption", &KMessageBox::txtChildCaption),
     engine::Field("txtGDPRPolicy", &KMessageBox::txtGDPRPolicy), engine::Field("btnBack", &KMessageBox::btnBack),
     engine::Field("GroupYesNo", &KMessageBox::GroupYesNo), engine::Field("GroupOK", &KMessageBox::GroupOK),
     engine::Field("mainUI", &KMessageBox::mainUI),
@@ -676,28 +733,31 @@ SP_REGISTER_COMPONENT(
     engine::Field("GroupCustomRateApp", &KMessageBox::GroupCustomRateApp),
     engine::Field("GroupGetReward", &KMessageBox::GroupGetReward),
     engine::Field("GroupGDPRQuestion", &KMessageBox::GroupGDPRQuestion),
-    engine::Field("GroupGDPROKOnly", &KMessageBox::GroupGDPROKOnly), engine::Field("GroupBuyGun", &KMessageBox::GroupBuyGun),
-    engine::Field("goItemShow", &KMessageBox::goItemShow), engine::Field("Icon", &KMessageBox::Icon),
-    engine::Field("lbInfo", &KMessageBox::lbInfo), engine::Field("lbInfo2", &KMessageBox::lbInfo2),
-    engine::Field("lbInfo3", &KMessageBox::lbInfo3), engine::Field("lbNameItem", &KMessageBox::lbNameItem),
-    engine::Field("lbAmount", &KMessageBox::lbAmount), engine::Field("lbAmountX", &KMessageBox::lbAmountX),
-    engine::Field("lbX", &KMessageBox::lbX), engine::Field("lbPrice", &KMessageBox::lbPrice),
-    engine::Field("iconMoney", &KMessageBox::iconMoney), engine::Field("GroupPrice", &KMessageBox::GroupPrice),
-    engine::Field("lbNameWithThe", &KMessageBox::lbNameWithThe), engine::Field("lbOHCaption", &KMessageBox::lbOHCaption),
+    engine::Field("GroupGDPROKOnly", &KMessageBox::GroupGDPROKOnly),
+    engine::Field("GroupBuyGun", &KMessageBox::GroupBuyGun), engine::Field("goItemShow", &KMessageBox::goItemShow),
+    engine::Field("Icon", &KMessageBox::Icon), engine::Field("lbInfo", &KMessageBox::lbInfo),
+    engine::Field("lbInfo2", &KMessageBox::lbInfo2), engine::Field("lbInfo3", &KMessageBox::lbInfo3),
+    engine::Field("lbNameItem", &KMessageBox::lbNameItem), engine::Field("lbAmount", &KMessageBox::lbAmount),
+    engine::Field("lbAmountX", &KMessageBox::lbAmountX), engine::Field("lbX", &KMessageBox::lbX),
+    engine::Field("lbPrice", &KMessageBox::lbPrice), engine::Field("iconMoney", &KMessageBox::iconMoney),
+    engine::Field("GroupPrice", &KMessageBox::GroupPrice), engine::Field("lbNameWithThe", &KMessageBox::lbNameWithThe),
+    engine::Field("lbOHCaption", &KMessageBox::lbOHCaption),
     engine::Field("priceLBQuestion", &KMessageBox::priceLBQuestion),
-    engine::Field("iconPayMoney", &KMessageBox::iconPayMoney), engine::Field("iconGameMoney", &KMessageBox::iconGameMoney),
+    engine::Field("iconPayMoney", &KMessageBox::iconPayMoney),
+    engine::Field("iconGameMoney", &KMessageBox::iconGameMoney),
     engine::Field("GroupPrice_Simple", &KMessageBox::GroupPrice_Simple),
     engine::Field("lbOHCaption_Simple", &KMessageBox::lbOHCaption_Simple),
     engine::Field("priceLBQuestion_Simple", &KMessageBox::priceLBQuestion_Simple),
     engine::Field("iconPayMoney_Simple", &KMessageBox::iconPayMoney_Simple),
     engine::Field("iconGameMoney_Simple", &KMessageBox::iconGameMoney_Simple),
     engine::Field("lbWarningText", &KMessageBox::lbWarningText), engine::Field("goLoading", &KMessageBox::goLoading),
-    engine::Field("lbNoVideo", &KMessageBox::lbNoVideo), engine::Field("lbVideoAvailble", &KMessageBox::lbVideoAvailble),
-    engine::Field("iconGoldAds", &KMessageBox::iconGoldAds), engine::Field("iconBGGoldAds", &KMessageBox::iconBGGoldAds),
-    engine::Field("iconbtnAds", &KMessageBox::iconbtnAds), engine::Field("btnTri", &KMessageBox::btnTri),
-    engine::Field("yesLabels", &KMessageBox::yesLabels), engine::Field("noLabels", &KMessageBox::noLabels),
-    engine::Field("backLabels", &KMessageBox::backLabels), engine::Field("okLabels", &KMessageBox::okLabels),
-    engine::Field("starList", &KMessageBox::starList),
+    engine::Field("lbNoVideo", &KMessageBox::lbNoVideo),
+    engine::Field("lbVideoAvailble", &KMessageBox::lbVideoAvailble),
+    engine::Field("iconGoldAds", &KMessageBox::iconGoldAds),
+    engine::Field("iconBGGoldAds", &KMessageBox::iconBGGoldAds), engine::Field("iconbtnAds", &KMessageBox::iconbtnAds),
+    engine::Field("btnTri", &KMessageBox::btnTri), engine::Field("yesLabels", &KMessageBox::yesLabels),
+    engine::Field("noLabels", &KMessageBox::noLabels), engine::Field("backLabels", &KMessageBox::backLabels),
+    engine::Field("okLabels", &KMessageBox::okLabels), engine::Field("starList", &KMessageBox::starList),
     engine::Field("customRateThankyou", &KMessageBox::customRateThankyou),
     engine::Field("handGObj", &KMessageBox::handGObj), engine::Field("btnRatingYes", &KMessageBox::btnRatingYes),
     engine::Field("skinItem", &KMessageBox::skinItem), engine::Field("skinCaption", &KMessageBox::skinCaption),

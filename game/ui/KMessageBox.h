@@ -81,6 +81,12 @@ public:
     // The box: the one already built, else built through GuiManager::kMessageBox, else (no
     // template) a bare one.
     static KMessageBox* instance();
+    // Hides the box when there is one; never builds one.
+    static void HideExisting()
+    {
+        if (IsInstanceValid())
+            instance()->Hide();
+    }
 
     // The common form: the no action is also the third action; no item panel.
     void Show(KMessageType type, std::string title, std::string caption, Action yesAction = {}, Action noAction = {},
@@ -197,6 +203,35 @@ public:
     Action& no = NoAction;
 
 private:
+    // What the layouts of some types need beyond the texts.
+    struct ShowRequest
+    {
+        int32_t priceQuestion = 0;
+        PriceType priceTypeQuestion = PriceType::Unknown;
+        int32_t idGun = 0;
+        std::string spriteNameItem; // the reward's sprite
+        std::string itemtype;       // "glove" for a glove reward
+        const ItemConfig* itemConfig = nullptr;
+    };
+
+    // Shows the box centred on the screen with the extras of the last show off, at this zoom.
+    void OpenBox(bool isShowLoading, float boxZoomWidth, float boxZoomHeight);
+    // Shows the button group and extras of `type`; false when the type writes the caption to a
+    // label of its own (the common caption label is then left alone).
+    bool LayoutFor(KMessageType type, std::string& caption, const ShowRequest& request);
+    void LayoutPriceQuestion(std::string& caption, const ShowRequest& request);
+    void LayoutPriceQuestionSimple(std::string& caption, const ShowRequest& request);
+    void LayoutOfferWall();
+    void LayoutRateApp(const std::string& caption);
+    void LayoutReward(const std::string& caption, const ShowRequest& request);
+    void LayoutGDPR(KMessageType type, const std::string& caption);
+    void LayoutBuyGun(const std::string& caption, const ItemConfig* itemConfig);
+    // The title (upper case), the cleared item lines, the warning and the common caption.
+    void SetTexts(const std::string& title, const std::string& caption, bool setCaption,
+                  const std::string& warningLabel);
+    // Each button face's caption; an empty text keeps the face's default (YES, NO, BACK, OK).
+    void SetButtonLabels(const std::string& txtYes, const std::string& txtNo, const std::string& txtBack,
+                         const std::string& txtOk);
     void ShowOnly(engine::GameObject* group);
     void ApplyZoom(float boxZoomWidth, float boxZoomHeight);
     void ShowItemPanel(const ItemInfoShow& info, std::string& caption);

@@ -57,7 +57,7 @@ public:
 
 private:
     engine::UILabel* label() const;
-    // Step 1 of an assignment: the label already shows that text in that language.
+    // Whether an assignment can stop at once: the label already shows that text in that language.
     bool AlreadyShown(const std::string& value) const;
     void ApplyFontAndSpacing(engine::UILabel& label) const;
 
