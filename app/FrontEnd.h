@@ -29,8 +29,8 @@ struct FrameInput
 
 // What drives the frame loop from outside: how long each frame lasts, where the input comes
 // from, and where a finished frame goes. The headless front-end runs fixed frames from a
-// script as fast as it can; a windowed one (later) takes real frame times and the OS's input
-// and draws each frame, on the same loop.
+// script as fast as it can; a windowed one would take real frame times and the OS's input and
+// draw each frame, on the same loop.
 class FrontEnd
 {
 public:

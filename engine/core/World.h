@@ -93,7 +93,7 @@ public:
                             Transform* parent = nullptr);
 
     // Deferred destroy: the object (with its subtree) or component goes at step 7 of this frame,
-    // or once `delay` seconds of scaled time have passed. Until then it is alive and Refs to it
+    // or once `delay` seconds of scaled time have passed. Up to then it is alive and Refs to it
     // test true. Destroying a Transform is refused (destroy its object).
     void Destroy(Object* object, double delay = 0.0);
     // At once: OnDisabled and OnDestroyed run, routines and delayed calls end, Refs test false.

@@ -53,7 +53,7 @@ struct DeviceSettings
     InternetReachability internetReachability = InternetReachability::NotReachable;
 
     // Where the game may keep files of its own (logs, screenshots); the program sets it to the
-    // data folder. Empty until then.
+    // data folder. Empty before that.
     std::string persistentDataPath;
 
     // Quality settings the game changes at start on weak devices.

@@ -42,7 +42,7 @@ public:
     virtual bool Save() = 0;
     virtual const std::string& LastError() const = 0;
 
-    // The store the game reads and writes. The program installs its own at start; until then
+    // The store the game reads and writes. The program installs its own at start; before that
     // (and in tests that do not install one) it is an empty in-memory store.
     static KeyValueStore& Current();
     // Installs `store` (not owned; it must outlive its use). Null restores the built-in one.

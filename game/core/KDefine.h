@@ -10,7 +10,7 @@
 // Five values are not constant: the rank-system A/B test (ConfigManager::ResetRankingSystemConst)
 // overwrites MAX_GUN_LEVEL, MAX_DAILY_MISSION_SHOW, MIN_MISSION_UNLOCK_ENLESS_MISSION,
 // LEVEL_UNLOCK_CHALLENGE_MODE and SHOW_GUN_UPGRADING_SUGGESTION_POPUP from its table's first row
-// once the player's group is applied; until then they hold the values below.
+// once the player's group is applied; before that they hold the values below.
 class KDefine
 {
 public:

@@ -3,12 +3,11 @@
 #include <functional>
 #include <string>
 
-// What KSystem's life-cycle, popups, service shortcuts and prompts need of subsystems whose
-// classes do not offer it yet (the battle HUD and pause screen, sound, the revive dialog, the
-// equip screen, the free-gold dialog and the map's social icons, the games service's views, the
-// social network, the offer wall, ads and analytics). Each owner fills in its part when it is
-// built and may then be called directly instead. An empty hook means "not there yet": nothing
-// happens, and a question is answered with the neutral value.
+// What KSystem's life-cycle, popups, service shortcuts and prompts reach of other subsystems
+// through hooks (the battle HUD and pause screen, sound, the revive dialog, the equip screen, the
+// free-gold dialog and the map's social icons, the games service's views, the social network, the
+// offer wall, ads and analytics); each owner fills in its part. An empty hook does nothing, and a
+// question to it is answered with the neutral value.
 struct KSystemNeighbours
 {
     // --- Settings of the game

@@ -8,7 +8,7 @@
 // device's culture. Times read the local clock through engine::Clock, so tests set the time.
 //
 // The display language and the "player has touched play" flag belong to KSystem; it installs
-// them with SetLanguageSource / SetClickPlaySource (until then: US, not touched). The unit
+// them with SetLanguageSource / SetClickPlaySource (without them: US, not touched). The unit
 // symbols of big numbers come from the currency table (ConfigCurrency) unless a test installs
 // its own with SetUnitSymbolSource.
 
@@ -128,7 +128,7 @@ public:
     // ===========================================================================================
 
     // What these helpers read of the rest of the game; KSystem and the bundle layer install
-    // their parts when they start. An absent hook means "not there yet": no profile entry, no
+    // their parts when they start. An absent hook answers nothing: no profile entry, no
     // downloaded skins, a draw of 0.
     struct AssetHooks
     {

@@ -5,8 +5,8 @@
 #include "game/core/Loading.h"
 #include "game/core/SceneID.h"
 
-// A battle loading. Its steps are the battle work's; until then it loads its scene at step 1
-// and asks for the running battle on its last step, which waits for the touch to play.
+// A battle loading: it loads its scene at step 1 and asks for the running battle on its last
+// step, which waits for the touch to play.
 class BattleLoading : public Loading
 {
 public:

@@ -123,13 +123,13 @@ int32_t ConfigHandSkin::GetDamage(int32_t handID, int32_t damage) const
 
 uint8_t ConfigHandSkin::GetCriticalRate(int32_t handID, int32_t rate) const
 {
-    // Kept in 8 bits, as designed.
+    // Kept in 8 bits: a larger rate wraps.
     return static_cast<uint8_t>(Scaled(GetCriticalBonus(handID), rate));
 }
 
 uint16_t ConfigHandSkin::GetFireRate(int32_t handID, int32_t rate) const
 {
-    // Kept in 16 bits, as designed.
+    // Kept in 16 bits: a larger rate wraps.
     return static_cast<uint16_t>(Scaled(GetFireRateBonus(handID), rate));
 }
 

@@ -100,7 +100,7 @@ uint8_t UpgradeWeaponRecord::riticalRate(const GunStatBonus& bonus) const
     if (bonus.glove)
         b += bonus.glove->criticalRateBonus;
     const float f = fatalPercent;
-    // The whole number is kept in 8 bits, as designed: values above 255 wrap.
+    // The whole number is kept in 8 bits: values above 255 wrap.
     return static_cast<uint8_t>(TruncateClamped(f * b + f, std::numeric_limits<int32_t>::min(), kInt32Max));
 }
 

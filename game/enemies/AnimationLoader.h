@@ -1,5 +1,5 @@
 #pragma once
 
-// The zombie animation tables; made by KSystem's creation step, filled by the enemy work.
+// The zombie animation tables, made by KSystem's creation step; it holds no table headless.
 class AnimationLoader
 {};

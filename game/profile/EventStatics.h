@@ -1,8 +1,8 @@
 #pragma once
 
 // Which timed event, and which crossbow mini-event, the player's stored progress belongs to, and
-// the store key names and blob keys built from it. The event work chooses the event and sets
-// these; the profile save and load only read them.
+// the store key names and blob keys built from it. The event controllers choose the event and
+// set these; the profile save and load only read them.
 
 #include <cstdint>
 #include <string>

@@ -71,7 +71,7 @@ void CountShopGunGoldSuggestion()
 }
 
 // Adds `value` to one field of every mini-event entry of that form. The two lists are kept the
-// same length by the event work; should they differ, only positions both hold are touched.
+// same length by the event controllers; should they differ, only positions both hold are touched.
 void AddToMiniEventForm(std::vector<MiniEventStoreData>& entries, int32_t form, int32_t value,
                         int32_t MiniEventStoreData::*field)
 {

@@ -3,9 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/ui/GuiController.h"
 
-// The gift-code dialog's controller; the results work builds its screen. Until then it shows an
-// empty screen object and counts its openings (the options dialog opens it through the screen
-// manager).
+// The gift-code dialog's controller: it shows an empty screen object and counts its openings (the
+// options dialog opens it through the screen manager).
 class GiftCodeController : public GuiController
 {
 public:

@@ -7,9 +7,9 @@
 #include <vector>
 
 // The single game-server client: a command id and a tagged binary message in, a result code
-// (1 success, 901 no internet, 902 error or time-out) and the reply message out. Until the server
-// work builds the transport, a command is recorded and answered with the scripted reply (none:
-// no answer); the feedback mail is recorded the same way.
+// (1 success, 901 no internet, 902 error or time-out) and the reply message out. Headless, a
+// command is recorded and answered with the scripted reply (none: no answer); the feedback mail
+// is recorded the same way.
 class HttpClient
 {
 public:

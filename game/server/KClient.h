@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 
 // The game-server client: the cloud load and save of the profile. The answer code is 1 for
-// success and -3 for a failure; other codes are in-between answers that change nothing. Until
-// the server work builds the requests, the answer is the scripted one (none: no answer).
+// success and -3 for a failure; other codes are in-between answers that change nothing. Headless,
+// the answer is the scripted one (none: no answer).
 class KClient : public engine::Component
 {
 public:
@@ -20,7 +20,7 @@ public:
     int requests = 0;
 
     // --- options dialog: the cloud save and load buttons ask whether a server copy exists and
-    // open the sync dialog (KSystem.QuickRemindUserSyncData); the sync work builds it.
+    // open the sync dialog (KSystem.QuickRemindUserSyncData), here counted.
     void QuickRemindUserSyncData() { ++syncReminders; }
     int syncReminders = 0;
     // --- end options dialog

@@ -1,6 +1,5 @@
 // The services and data started once the splash logos begin: the version of the downloadable
-// data and the game-constants bundle. The server work adds the attribution service, the server
-// configuration command, the first bundle and the internet check.
+// data and the game-constants bundle.
 #include <string>
 
 #include "engine/resources/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Command ids of the game server. The server work adds the rest as it builds them.
+// Command ids of the game server that the game sends.
 struct KXCmd
 {
     static constexpr int32_t KX_CMD_DELETE_ACCOUNT = 114;

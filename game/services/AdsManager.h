@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-// The ad mediation: started from the enter-game work; told the player's data-policy answer,
+// The ad mediation: started when the player enters the game; told the player's data-policy answer,
 // which the first mediation service receives when it starts.
 class AdsManager : public engine::Component
 {

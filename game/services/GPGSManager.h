@@ -4,8 +4,8 @@
 #include <optional>
 
 // The games service. The game core asks whether the player is signed in and starts a sign-in
-// whose answer (1 = SUCCESS) arrives later. Until the services work builds it, the answer is the
-// scripted one (none: no answer).
+// whose answer (1 = SUCCESS) arrives later: headless, the answer is the scripted one (none: no
+// answer).
 class GPGSManager
 {
 public:

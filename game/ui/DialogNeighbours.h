@@ -11,12 +11,11 @@ class GameObject;
 struct RecommendPackRecord;
 struct RecommendPackItemRecord;
 
-// What the common dialogs and widgets need of subsystems whose classes do not offer it yet (the
-// offer cards and the special cash offer, the bank and the offer wall, the world map's shortcuts,
-// the quest screen and rank icon, the gun shop, the progress counters, sound, the effect pool and
-// the battle popups, gun skins). Each owner fills in its part when it is built and may then be
-// called directly instead. An empty hook means "not there yet": nothing happens, and a question
-// is answered with the neutral value.
+// What the common dialogs and widgets reach of other subsystems through hooks (the offer cards
+// and the special cash offer, the bank and the offer wall, the world map's shortcuts, the quest
+// screen and rank icon, the gun shop, the progress counters, sound, the effect pool and the battle
+// popups, gun skins); each owner fills in its part. An empty hook does nothing, and a question to
+// it is answered with the neutral value.
 struct DialogNeighbours
 {
     // --- Offers (RecommendPackMng, PromoPackObject.InitInfo)

@@ -8,11 +8,10 @@
 
 class ConfigRecommendPack;
 
-// What the screen framework needs of subsystems whose classes do not offer it yet (the world
-// map's flags and its quest screen, the map's UI panels, the gun-trial screen, the floating
-// damage numbers, the auto-play bot, the ad service, the offer tables). Each owner fills in its
-// part when it is built and may then call the screens directly instead. An empty hook means
-// "not there yet": nothing happens, and a question is answered with the neutral value.
+// What the screen framework reaches of other subsystems through hooks (the world map's flags and
+// its quest screen, the map's UI panels, the gun-trial screen, the floating damage numbers, the
+// auto-play bot, the ad service, the offer tables); each owner fills in its part. An empty hook
+// does nothing, and a question to it is answered with the neutral value.
 struct GuiNeighbours
 {
     // ControlMap2D: the quest screen opened after a battle, the scanner sweep, and the flags the

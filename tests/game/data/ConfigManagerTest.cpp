@@ -94,7 +94,7 @@ protected:
 } // namespace
 
 // The registry's list of slots is pinned: every slot with its accessor, table class, kind and
-// paths. A slot whose table class is not written yet is listed as pending with the same paths.
+// paths. A slot without a table class is listed as pending with the same paths.
 TEST_F(Registry, SlotListMatchesTheGoldenList)
 {
     const std::map<std::string, GoldenSlot> golden = ReadGolden();
@@ -121,7 +121,7 @@ TEST_F(Registry, SlotListMatchesTheGoldenList)
         std::string list;
         for (const std::string& field : pending)
             list += " " + field;
-        std::cout << "[ registry ] slots whose table class is not written yet:" << list << "\n";
+        std::cout << "[ registry ] slots without a table class:" << list << "\n";
     }
 }
 

@@ -259,7 +259,7 @@ TEST(UpgradeWeaponRecord, EffectiveStatsFoldInSkinGloveAndBoosts)
     EXPECT_EQ(row.damage_(none), 22);
 
     HandSkinRecord glove;
-    glove.clipSizeExt = 65535;   // the clip wraps in 16 bits, as designed
+    glove.clipSizeExt = 65535;   // the clip wraps in 16 bits
     glove.fireRateBonus = -1.0f; // a period divided by 0 is held at the 16-bit range
     GunStatBonus withGlove;
     withGlove.glove = &glove;

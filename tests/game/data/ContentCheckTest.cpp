@@ -88,7 +88,7 @@ TEST_F(ContentCheck, EverySlotOfTheRegistryLoads)
         if (slot.paths.empty() || kNotShipped.count(slot.field))
             continue; // bound to no file, or not shipped
         if (slot.kind == ConfigManager::SlotKind::Pending) {
-            ADD_FAILURE() << "slot " << slot.field << " (" << slot.table << ") has no table class yet";
+            ADD_FAILURE() << "slot " << slot.field << " (" << slot.table << ") has no table class";
             continue;
         }
         const std::vector<IConfigDataTable*> tables = registry.LoadSlot(slot.field);

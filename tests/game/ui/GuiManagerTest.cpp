@@ -270,7 +270,7 @@ TEST_F(GuiManagerTest, TheMessageBoxIsBuiltOnceFromItsTemplateUnderTheCamera)
     EXPECT_EQ(KMessageBox::instance(), box);
     EXPECT_FALSE(box->isMessageBoxShowing);
     EXPECT_FALSE(box->mainUI->activeSelf());
-    // Screens whose classes are not written yet are simply not built.
+    // Screens without a class of their own are simply not built.
     EXPECT_EQ(ui.gui->GetLazyScreen(LazyScreen::controlShop), nullptr);
     EXPECT_FALSE(ui.gui->IsLazyScreenBuilt(LazyScreen::controlShop));
 }
