@@ -47,34 +47,24 @@ with open(os.path.join(HERE, "Profile.proto"), "w") as out:
         out.write(f"  {proto_type[kind]} {kind}_{i} = {k};\n")
     out.write("}\n")
 
+# The single-value kinds: (ProfileData member, FBEncode writer, FBDecode read with its default).
+SCALARS = {
+    "int": ("ints", "addInt", "getInt({k}, 0)"),
+    "long": ("longs", "addLong", "getLong({k})"),
+    "float": ("floats", "addFloat", "getFloat({k})"),
+    "bool": ("bools", "addBoolean", "getBoolean({k}, false)"),
+    "text": ("texts", "addString", 'getString({k}, "")'),
+}
+
 enc, pset, dec, pget = [], [], [], []
 for kind, i, k in fields:
     n = f"{kind}_{i}"
-    if kind == "int":
-        enc.append(f"en.addInt({k}, d.ints[{i}]);")
-        pset.append(f"p.set_{n}(d.ints[{i}]);")
-        dec.append(f"d.ints[{i}] = de.getInt({k}, 0);")
-        pget.append(f"d.ints[{i}] = p.{n}();")
-    elif kind == "long":
-        enc.append(f"en.addLong({k}, d.longs[{i}]);")
-        pset.append(f"p.set_{n}(d.longs[{i}]);")
-        dec.append(f"d.longs[{i}] = de.getLong({k});")
-        pget.append(f"d.longs[{i}] = p.{n}();")
-    elif kind == "float":
-        enc.append(f"en.addFloat({k}, d.floats[{i}]);")
-        pset.append(f"p.set_{n}(d.floats[{i}]);")
-        dec.append(f"d.floats[{i}] = de.getFloat({k});")
-        pget.append(f"d.floats[{i}] = p.{n}();")
-    elif kind == "bool":
-        enc.append(f"en.addBoolean({k}, d.bools[{i}]);")
-        pset.append(f"p.set_{n}(d.bools[{i}]);")
-        dec.append(f"d.bools[{i}] = de.getBoolean({k}, false);")
-        pget.append(f"d.bools[{i}] = p.{n}();")
-    elif kind == "text":
-        enc.append(f"en.addString({k}, d.texts[{i}]);")
-        pset.append(f"p.set_{n}(d.texts[{i}]);")
-        dec.append(f"d.texts[{i}] = de.getString({k}, \"\");")
-        pget.append(f"d.texts[{i}] = p.{n}();")
+    if kind in SCALARS:
+        member, add, get = SCALARS[kind]
+        enc.append(f"en.{add}({k}, d.{member}[{i}]);")
+        pset.append(f"p.set_{n}(d.{member}[{i}]);")
+        dec.append(f"d.{member}[{i}] = de.{get.format(k=k)};")
+        pget.append(f"d.{member}[{i}] = p.{n}();")
     elif kind in ("ints", "longs", "floats"):
         add = {"ints": "addArrayInt", "longs": "addArrayLong", "floats": "addArrayFloat"}[kind]
         arr = {"ints": "intArrays", "longs": "longArrays", "floats": "floatArrays"}[kind]

@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "tests/engine/math/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f)
-{
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 class TransformTest : public testing::Test
 {

@@ -2,17 +2,11 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "tests/engine/math/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f)
-{
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // Same angle modulo 360.
 void ExpectSameAngles(const Vector3& a, const Vector3& b, float tol = 2e-3f)

@@ -14,18 +14,16 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/DialogNotEnoughController.h"
+#include "tests/game/core/BlankProfileFixture.h"
 
 namespace {
 
-class ProfileReportsTest : public ::testing::Test
+class ProfileReportsTest : public BlankProfileFixture
 {
 protected:
     void SetUp() override
     {
-        DialogNotEnoughController::Close();
-        DialogNotEnoughController::requests.clear();
-        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-        system->userData = UserData{};
+        BlankProfileFixture::SetUp();
         system->fibaseInst = true;
         AnalyticsLog::Clear();
         QuestManager::counts.clear();
@@ -37,8 +35,7 @@ protected:
     void TearDown() override
     {
         ConfigPlayerArmorRecord::upgradeTable = nullptr;
-        DialogNotEnoughController::Close();
-        DialogNotEnoughController::requests.clear();
+        BlankProfileFixture::TearDown();
         TrackingManager::suggestGoldPackFromShopGunName.clear();
         TrackingManager::suggestGoldPackCounter = 0;
     }
@@ -49,11 +46,6 @@ protected:
             n += c.type == type ? c.counter : 0;
         return n;
     }
-
-    engine::MemoryKeyValueStore store;
-    engine::ScopedKeyValueStoreOverride storeOverride{store};
-    engine::World world;
-    KSystem* system = nullptr;
 };
 
 TEST_F(ProfileReportsTest, CurrencyChangesAreReportedByKindAndSign)

@@ -7,6 +7,7 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
 #include "game/ui/DialogNotEnoughController.h"
+#include "tests/game/core/BlankProfileFixture.h"
 
 namespace {
 
@@ -14,16 +15,12 @@ using Money = DialogNotEnoughController::eTypeMoney;
 constexpr int32_t kMax = 2147483647;
 
 // The central object on its own, with every currency event counted.
-class KSystemCurrenciesTest : public ::testing::Test
+class KSystemCurrenciesTest : public BlankProfileFixture
 {
 protected:
     void SetUp() override
     {
-        DialogNotEnoughController::Close();
-        DialogNotEnoughController::requests.clear();
-        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-        // These cases start from a blank record, not the new player's starting profile.
-        system->userData = UserData{};
+        BlankProfileFixture::SetUp();
         subs.push_back(system->PaymoneyChange.Subscribe([this] { ++gold; }));
         subs.push_back(system->PaymoneyChangeInvi.Subscribe([this] { ++goldInvi; }));
         subs.push_back(system->GamemoneyChange.Subscribe([this] { ++cash; }));
@@ -31,16 +28,7 @@ protected:
         subs.push_back(system->DiamondChange.Subscribe([this] { ++diamond; }));
         subs.push_back(system->LazyEventTokensChange.Subscribe([this] { ++tokens; }));
     }
-    void TearDown() override
-    {
-        DialogNotEnoughController::Close();
-        DialogNotEnoughController::requests.clear();
-    }
 
-    engine::MemoryKeyValueStore store;
-    engine::ScopedKeyValueStoreOverride storeOverride{store};
-    engine::World world;
-    KSystem* system = nullptr;
     std::vector<engine::Subscription> subs;
     int gold = 0, goldInvi = 0, cash = 0, cashInvi = 0, diamond = 0, tokens = 0;
 };

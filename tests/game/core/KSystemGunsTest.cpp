@@ -13,33 +13,25 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
+#include "tests/game/core/BlankProfileFixture.h"
 
 namespace {
 
-class KSystemGunsTest : public ::testing::Test
+class KSystemGunsTest : public BlankProfileFixture
 {
 protected:
     void SetUp() override
     {
-        DialogNotEnoughController::Close();
-        DialogNotEnoughController::requests.clear();
-        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-        // These cases start from a blank record, not the new player's starting profile.
-        system->userData = UserData{};
+        BlankProfileFixture::SetUp();
         subs.push_back(system->AmmoChange.Subscribe([this] { ++ammoEvents; }));
         subs.push_back(system->ArmorItemChange.Subscribe([this] { ++armorEvents; }));
     }
     void TearDown() override
     {
         ConfigPlayerArmorRecord::upgradeTable = nullptr;
-        DialogNotEnoughController::Close();
-        DialogNotEnoughController::requests.clear();
+        BlankProfileFixture::TearDown();
     }
 
-    engine::MemoryKeyValueStore store;
-    engine::ScopedKeyValueStoreOverride storeOverride{store};
-    engine::World world;
-    KSystem* system = nullptr;
     std::vector<engine::Subscription> subs;
     int ammoEvents = 0, armorEvents = 0;
 };

@@ -12,18 +12,9 @@
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigCrossbowZombieScore.h"
 #include "game/data/ConfigGunTrainMissionDetail.h"
+#include "tests/game/data/TableRows.h"
 
 namespace {
-
-template <class T> std::unique_ptr<T> Load(const std::vector<std::string>& rows)
-{
-    std::string text = "header";
-    for (const std::string& row : rows)
-        text += "\n" + row;
-    auto table = std::make_unique<T>();
-    table->LoadFromString(text);
-    return table;
-}
 
 std::string Challenge(int id, int gun)
 {
@@ -34,7 +25,7 @@ std::string Challenge(int id, int gun)
 
 TEST(ModeTables, ChallengesStepForwardAndBackPerGun)
 {
-    auto table = Load<ConfigChallengeMode>(
+    auto table = LoadTableRows<ConfigChallengeMode>(
         {Challenge(1, 10), Challenge(2, 4), Challenge(3, 10), Challenge(4, 10), Challenge(5, 4), Challenge(6, 7)});
     EXPECT_EQ(table->GetListChallengeByGunId(10), (std::vector<int32_t>{1, 3, 4}));
     struct Case
@@ -63,7 +54,7 @@ TEST(ModeTables, ChallengesStepForwardAndBackPerGun)
 
 TEST(ModeTables, TrialBattleIsDrawnFromTheGunsRange)
 {
-    auto table = Load<ConfigGunTrainMissionDetail>(
+    auto table = LoadTableRows<ConfigGunTrainMissionDetail>(
         {"10\tAK47\t5\t5", "8\tMinigun\t3\t4", "8\tMinigun\t9\t9", "9\tBig\t7\t2147483647"});
     engine::RandomStream stream;
     engine::ScopedRandomOverride scoped(stream);
@@ -80,7 +71,7 @@ TEST(ModeTables, CrossbowTargetsAndScores)
 {
     const std::string row = "\t0\t1\t20\t4\t0\t0\t0\t180\t0\t1\t2\t0\t";
     const std::string tail = "\t1.5\tfalse\t0\t0\t0\t0\t0\t0";
-    auto layout = Load<ConfigCrossbowMission>(
+    auto layout = LoadTableRows<ConfigCrossbowMission>(
         {"1\t1" + row + "12" + tail, "2\t2" + row + "-1" + tail, "1\t3" + row + "-0.5" + tail});
     const auto design1 = layout->GetRecordsByMission(1);
     ASSERT_EQ(design1.size(), 2u);
@@ -89,7 +80,7 @@ TEST(ModeTables, CrossbowTargetsAndScores)
     EXPECT_TRUE(layout->GetRecordsByMission(5).empty());
     EXPECT_EQ(layout->GetName(), "ConfigTargetObjectOnMap");
 
-    auto scores = Load<ConfigCrossbowZombieScore>({"1\t1", "6\t20"});
+    auto scores = LoadTableRows<ConfigCrossbowZombieScore>({"1\t1", "6\t20"});
     EXPECT_EQ(scores->GetScoreByZombieId(6), 20);
     EXPECT_EQ(scores->GetScoreByZombieId(3), 1);
 }

@@ -16,18 +16,9 @@
 #include "game/data/ConfigGiftReward.h"
 #include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigMoneyHeadShot.h"
+#include "tests/game/data/TableRows.h"
 
 namespace {
-
-template <class T> std::unique_ptr<T> Load(const std::vector<std::string>& rows)
-{
-    std::string text = "header";
-    for (const std::string& row : rows)
-        text += "\n" + row;
-    auto table = std::make_unique<T>();
-    table->LoadFromString(text);
-    return table;
-}
 
 // Both random sources scripted for one test.
 struct ScriptedRandom
@@ -42,9 +33,9 @@ struct ScriptedRandom
 
 TEST(RewardTables, LuckyDrawTakesFourRowsOfDistinctKinds)
 {
-    auto table =
-        Load<ConfigLuckyMissionGift>({"1\t0\t0\t200\t100", "2\t0\t0\t300\t100", "3\t1\t0\t2\t0", "4\t2\t0\t1\t100",
-                                      "5\t3\t0\t1\t100", "6\t4\t0\t1\t100", "7\t5\t0\t1\t100"});
+    auto table = LoadTableRows<ConfigLuckyMissionGift>({"1\t0\t0\t200\t100", "2\t0\t0\t300\t100", "3\t1\t0\t2\t0",
+                                                        "4\t2\t0\t1\t100", "5\t3\t0\t1\t100", "6\t4\t0\t1\t100",
+                                                        "7\t5\t0\t1\t100"});
     ScriptedRandom random;
     random.system.Script({50, 50, 50, 50, 50, 50, 50});
     const auto taken = table->GetRandomListLuckyMissionGift();
@@ -59,7 +50,7 @@ TEST(RewardTables, LuckyDrawTakesFourRowsOfDistinctKinds)
 
 TEST(RewardTables, WeightedGiftDrawWalksTheRowsInFileOrder)
 {
-    auto table = Load<ConfigGiftReward>({"1\t0\t50\t40", "2\t1\t1\t0", "3\t2\t1\t20", "4\t3\t1\t40"});
+    auto table = LoadTableRows<ConfigGiftReward>({"1\t0\t50\t40", "2\t1\t1\t0", "3\t2\t1\t20", "4\t3\t1\t40"});
     EXPECT_FLOAT_EQ(table->sumPercent, 100.0f);
     struct Case
     {
@@ -79,7 +70,7 @@ TEST(RewardTables, WeightedGiftDrawWalksTheRowsInFileOrder)
 TEST(RewardTables, GiftDrawWithoutWeightsAnswersNothing)
 {
     for (const char* weights : {"0", "0.5", "-20"}) {
-        auto table = Load<ConfigGiftReward>({std::string("1\t0\t50\t") + weights});
+        auto table = LoadTableRows<ConfigGiftReward>({std::string("1\t0\t50\t") + weights});
         ScriptedRandom random;
         EXPECT_EQ(table->GetRadomReward(), nullptr) << weights;
     }
@@ -89,7 +80,7 @@ TEST(RewardTables, GiftDrawWithoutWeightsAnswersNothing)
 
 TEST(RewardTables, ZombieGiftChanceAbove100GivesSeveralDraws)
 {
-    auto table = Load<ConfigGiftReward>({"1\t0\t50\t100"});
+    auto table = LoadTableRows<ConfigGiftReward>({"1\t0\t50\t100"});
     ScriptedRandom random;
     // 250 percent: two certain draws, and a third when the float draw is below 50.
     random.engineStream.Script({99.0, 0.0, 49.0});
@@ -166,7 +157,7 @@ TEST(RewardTables, GiftsBecomeBattleRewardRows)
 
 TEST(RewardTables, EndlessWaveRewardsStopAtWave45)
 {
-    auto table = Load<ConfigEndlessReward>({"1\t1\t100", "44\t9\t1800", "45\t10\t2000"});
+    auto table = LoadTableRows<ConfigEndlessReward>({"1\t1\t100", "44\t9\t1800", "45\t10\t2000"});
     int gold = -1;
     int cash = -1;
     EXPECT_TRUE(table->GetRewardByWave(60, gold, cash));
@@ -182,9 +173,9 @@ TEST(RewardTables, EndlessReelOptionsPerGun)
 {
     // Options 1..3 for every gun, a gun-4 option 3 before the general one, and a late second
     // option 1 that can no longer be taken.
-    auto table = Load<ConfigEndlessRewardRandom>({"1\t1\t50\t0\tCash\t0\t500", "2\t2\t30\t1\tGold\t0\t3",
-                                                  "3\t3\t20\t7\tDamage\t4\t1", "4\t3\t20\t2\tGrenade\t0\t2",
-                                                  "5\t1\t50\t0\tCash\t0\t900"});
+    auto table = LoadTableRows<ConfigEndlessRewardRandom>({"1\t1\t50\t0\tCash\t0\t500", "2\t2\t30\t1\tGold\t0\t3",
+                                                           "3\t3\t20\t7\tDamage\t4\t1", "4\t3\t20\t2\tGrenade\t0\t2",
+                                                           "5\t1\t50\t0\tCash\t0\t900"});
     auto ids = [](const std::vector<const ConfigEndlessRewardRandomRecord*>& reel) {
         std::vector<int> out;
         for (const auto* row : reel)
@@ -198,8 +189,8 @@ TEST(RewardTables, EndlessReelOptionsPerGun)
 
 TEST(RewardTables, ReelDrawChoosesEachOptionByItsShareOfWhatIsLeft)
 {
-    auto table =
-        Load<ConfigEndlessRewardRandom>({"1\t1\t60\t0\tA\t0\t1", "2\t2\t30\t0\tB\t0\t1", "3\t3\t10\t0\tC\t0\t1"});
+    auto table = LoadTableRows<ConfigEndlessRewardRandom>(
+        {"1\t1\t60\t0\tA\t0\t1", "2\t2\t30\t0\tB\t0\t1", "3\t3\t10\t0\tC\t0\t1"});
     const auto reel = table->GetRewardRandomByGunId(0);
     struct Case
     {
@@ -218,15 +209,15 @@ TEST(RewardTables, ReelDrawChoosesEachOptionByItsShareOfWhatIsLeft)
         EXPECT_EQ(random.engineStream.script().remaining(), 0u);
     }
     // Rates past 100: once option 1 is missed, option 2 takes every draw that is left.
-    auto over =
-        Load<ConfigEndlessRewardRandom>({"1\t1\t60\t0\tA\t0\t1", "2\t2\t60\t0\tB\t0\t1", "3\t3\t10\t0\tC\t0\t1"});
+    auto over = LoadTableRows<ConfigEndlessRewardRandom>(
+        {"1\t1\t60\t0\tA\t0\t1", "2\t2\t60\t0\tB\t0\t1", "3\t3\t10\t0\tC\t0\t1"});
     for (double second : {0.0, 39.0}) {
         ScriptedRandom random;
         random.engineStream.Script({70, second});
         EXPECT_EQ(ConfigEndlessRewardRandom::GetRandomRewardInList(over->GetRewardRandomByGunId(0))->Id, 2);
     }
     // Nothing chosen: the first option; an empty reel: nothing.
-    auto low = Load<ConfigEndlessRewardRandom>({"1\t1\t10\t0\tA\t0\t1", "2\t2\t10\t0\tB\t0\t1"});
+    auto low = LoadTableRows<ConfigEndlessRewardRandom>({"1\t1\t10\t0\tA\t0\t1", "2\t2\t10\t0\tB\t0\t1"});
     ScriptedRandom random;
     random.engineStream.Script({50, 50});
     EXPECT_EQ(ConfigEndlessRewardRandom::GetRandomRewardInList(low->GetRewardRandomByGunId(0))->Id, 1);
@@ -235,7 +226,7 @@ TEST(RewardTables, ReelDrawChoosesEachOptionByItsShareOfWhatIsLeft)
 
 TEST(RewardTables, CheatShiftsRatesAndWrapsInEightBits)
 {
-    auto table = Load<ConfigEndlessRewardRandom>({"1\t1\t10\t0\tA\t0\t1", "2\t9\t240\t0\tB\t0\t1"});
+    auto table = LoadTableRows<ConfigEndlessRewardRandom>({"1\t1\t10\t0\tA\t0\t1", "2\t9\t240\t0\tB\t0\t1"});
     table->CheatBoostReward();
     EXPECT_EQ(table->GetRecordAt(0)->Rate, 251);
     EXPECT_EQ(table->GetRecordAt(1)->Rate, 14);
@@ -246,7 +237,7 @@ TEST(RewardTables, CheatShiftsRatesAndWrapsInEightBits)
 
 TEST(RewardTables, ComboAndHeadShotSteps)
 {
-    auto combo = Load<ConfigCombo>({"1\t3\tCombo\t30\t20", "2\t5\tGreat\t60\t21", "3\t8\tExcellent\t120\t22"});
+    auto combo = LoadTableRows<ConfigCombo>({"1\t3\tCombo\t30\t20", "2\t5\tGreat\t60\t21", "3\t8\tExcellent\t120\t22"});
     EXPECT_FALSE(combo->GetGoldAtCombo(2).has_value());
     auto step = combo->GetGoldAtCombo(6);
     ASSERT_TRUE(step.has_value());
@@ -256,7 +247,7 @@ TEST(RewardTables, ComboAndHeadShotSteps)
     EXPECT_EQ(combo->GetGoldAtCombo(6)->gold, 60); // a copy: the table is untouched
     EXPECT_EQ(combo->GetGoldAtCombo(255)->ID, 3);
 
-    auto headShot = Load<ConfigMoneyHeadShot>({"1\t5\t3", "2\t10\t5"});
+    auto headShot = LoadTableRows<ConfigMoneyHeadShot>({"1\t5\t3", "2\t10\t5"});
     EXPECT_EQ(headShot->GetGoldAtCombo(1), 1);
     EXPECT_EQ(headShot->GetGoldAtCombo(7), 3);
     EXPECT_EQ(headShot->GetGoldAtCombo(300), 5);
@@ -264,7 +255,8 @@ TEST(RewardTables, ComboAndHeadShotSteps)
 
 TEST(RewardTables, OwnedRewardsConvertByPictureAndSkin)
 {
-    auto table = Load<ConfigConvertToConsumableItem>({"AK47\t0\t1\t0\t50", "AK47\t1\t0\t5000\t0", "P90\t1\t1\t0\t40"});
+    auto table =
+        LoadTableRows<ConfigConvertToConsumableItem>({"AK47\t0\t1\t0\t50", "AK47\t1\t0\t5000\t0", "P90\t1\t1\t0\t40"});
     EXPECT_EQ(table->GetRecordByPicName("AK47", 1)->cashPrice, 5000);
     EXPECT_EQ(table->GetRecordByPicName("ak47", 1), nullptr);
     EXPECT_EQ(table->GetRecordByPicName("AK47", 2), nullptr);
@@ -273,7 +265,8 @@ TEST(RewardTables, OwnedRewardsConvertByPictureAndSkin)
 
 TEST(RewardTables, GiftPositionsAreDrawnWithoutRepetition)
 {
-    auto table = Load<ConfigGiftPosition>({"1\t2\t0\t0\t1", "2\t2\t0\t0\t2", "3\t2\t0\t0\t3", "4\t5\t1\t1\t1"});
+    auto table =
+        LoadTableRows<ConfigGiftPosition>({"1\t2\t0\t0\t1", "2\t2\t0\t0\t2", "3\t2\t0\t0\t3", "4\t5\t1\t1\t1"});
     ScriptedRandom random;
     random.system.Script({0, 0});
     std::vector<int> drawn;

@@ -11,18 +11,9 @@
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/data/ConfigLazyEvent4Gachas.h"
 #include "game/data/ConfigLazyEventZombieEquipDetail.h"
+#include "tests/game/data/TableRows.h"
 
 namespace {
-
-template <class T> std::unique_ptr<T> Load(const std::vector<std::string>& rows)
-{
-    std::string text = "header";
-    for (const std::string& row : rows)
-        text += "\n" + row;
-    auto table = std::make_unique<T>();
-    table->LoadFromString(text);
-    return table;
-}
 
 // Restores the owned-skin answer after a test.
 struct OwnedSkins
@@ -47,8 +38,8 @@ std::vector<int> Ids(const std::vector<const ConfigForm3GachaRewardRecord*>& row
 TEST(EventTables, OwnedGoldenSkinsBecomeTheVipBox)
 {
     // Tier: free reward the golden skin 1 of gun 3 (20301), passes a farm skin 10101 and gold.
-    auto board =
-        Load<ConfigLazyEvent4BattlePass>({"1\t0\t10\t20301\t1\t10101\t1\t1\t5", "2\t100\t10\t0\t500\t1\t5\t14\t1"});
+    auto board = LoadTableRows<ConfigLazyEvent4BattlePass>(
+        {"1\t0\t10\t20301\t1\t10101\t1\t1\t5", "2\t100\t10\t0\t500\t1\t5\t14\t1"});
     const ConfigLazyEvent4BattlePassRecord* tier = board->GetRecordByIndex(1);
     EXPECT_EQ(tier->GetRewardFreeId(), 20301); // nothing owned
     EXPECT_TRUE(tier->HasBigReward());
@@ -77,8 +68,8 @@ TEST(EventTables, OwnedGoldenSkinsBecomeTheVipBox)
 TEST(EventTables, GachaDrawByWeightWithItsFallBack)
 {
     auto gachas =
-        Load<ConfigLazyEvent4Gachas>({"1\t14\t1\t0\t100\t0\t9", "2\t14\t1\t1\t5\t0\t0", "3\t14\t1\t2\t1\t5\t0",
-                                      "4\t14\t3\t5\t2\t1\t1", "5\t15\t1\t1\t20\t0\t0"});
+        LoadTableRows<ConfigLazyEvent4Gachas>({"1\t14\t1\t0\t100\t0\t9", "2\t14\t1\t1\t5\t0\t0", "3\t14\t1\t2\t1\t5\t0",
+                                               "4\t14\t3\t5\t2\t1\t1", "5\t15\t1\t1\t20\t0\t0"});
     engine::RandomStream stream;
     engine::ScopedRandomOverride scoped(stream);
     // Free weights 0, 0, 5: always the third row, whatever is drawn.
@@ -101,9 +92,9 @@ TEST(EventTables, GachaDrawByWeightWithItsFallBack)
 
 TEST(EventTables, EquipmentDetailFallsBackToZombieOne)
 {
-    auto detail = Load<ConfigLazyEventZombieEquipDetail>({"1\t5\t1\t0\t0\t0\t0\t0\t0\t1\t1\t1",
-                                                          "2\t5\t7\t0\t1\t0\t0\t0\t0\t1\t1\t1",
-                                                          "3\t5\t1\t0\t2\t0\t0\t0\t0\t1\t1\t1"});
+    auto detail = LoadTableRows<ConfigLazyEventZombieEquipDetail>({"1\t5\t1\t0\t0\t0\t0\t0\t0\t1\t1\t1",
+                                                                   "2\t5\t7\t0\t1\t0\t0\t0\t0\t1\t1\t1",
+                                                                   "3\t5\t1\t0\t2\t0\t0\t0\t0\t1\t1\t1"});
     EXPECT_EQ(detail->GetConfigById(5, 7)->Id, 2);
     EXPECT_EQ(detail->GetConfigById(5, 3)->Id, 3); // the last zombie-1 row
     EXPECT_EQ(detail->GetConfigById(6, 7), nullptr);
@@ -112,13 +103,13 @@ TEST(EventTables, EquipmentDetailFallsBackToZombieOne)
 TEST(EventTables, RewardsOfOneGachaOpening)
 {
     // Box 1, open type 0: reward 400 at openings 1 and 3, reward 200 at opening 1.
-    auto rewards = Load<ConfigForm3GachaReward>({"1\t1\t0\t1\t400\t1\t3\t50", "2\t1\t0\t3\t400\t3\t5\t60",
-                                                 "3\t1\t0\t1\t200\t500\t900\t50", "4\t1\t3\t1\t400\t2\t4\t70",
-                                                 "5\t2\t0\t2\t400\t9\t12\t10"});
+    auto rewards = LoadTableRows<ConfigForm3GachaReward>({"1\t1\t0\t1\t400\t1\t3\t50", "2\t1\t0\t3\t400\t3\t5\t60",
+                                                          "3\t1\t0\t1\t200\t500\t900\t50", "4\t1\t3\t1\t400\t2\t4\t70",
+                                                          "5\t2\t0\t2\t400\t9\t12\t10"});
     EXPECT_EQ(Ids(rewards->GetRewardList(1, 0, 2)), (std::vector<int>{2, 3}));
     EXPECT_EQ(Ids(rewards->GetRewardList(1, 0, 3)), (std::vector<int>{2, 3}));
     EXPECT_EQ(Ids(rewards->GetRewardList(1, 0, 1)), (std::vector<int>{1, 3}));
-    auto reordered = Load<ConfigForm3GachaReward>(
+    auto reordered = LoadTableRows<ConfigForm3GachaReward>(
         {"3\t1\t0\t1\t200\t500\t900\t50", "1\t1\t0\t1\t400\t1\t3\t50", "2\t1\t0\t3\t400\t3\t5\t60"});
     EXPECT_EQ(Ids(reordered->GetRewardList(1, 0, 2)), (std::vector<int>{3, 2}));
 

@@ -11,25 +11,12 @@
 #include "game/data/ConfigNotification.h"
 #include "game/data/ConfigTimingGiftFreeTime.h"
 #include "game/data/ConfigTimingGiftItem.h"
-
-namespace {
-
-template <class T> std::unique_ptr<T> Load(const std::vector<std::string>& rows)
-{
-    std::string text = "header";
-    for (const std::string& row : rows)
-        text += "\n" + row;
-    auto table = std::make_unique<T>();
-    table->LoadFromString(text);
-    return table;
-}
-
-} // namespace
+#include "tests/game/data/TableRows.h"
 
 TEST(ServiceTables, LootBoxRewardCellsAreParsedAndEmptied)
 {
-    auto boxes =
-        Load<ConfigLootBox>({"1\t10\t480\t10\t100;200\t5;10;99\t\t50;1;3\t2;1;3", "2\t60\t60\t5\t\t\t20;1;1\t\t"});
+    auto boxes = LoadTableRows<ConfigLootBox>(
+        {"1\t10\t480\t10\t100;200\t5;10;99\t\t50;1;3\t2;1;3", "2\t60\t60\t5\t\t\t20;1;1\t\t"});
     const ConfigLootBoxRecord* box = boxes->GetConfigById(1);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->MinCash, 100);
@@ -60,7 +47,7 @@ TEST(ServiceTables, LootBoxCellWithTooFewPartsFailsTheLoad)
 
 TEST(ServiceTables, FreeSpinWaitsStayAtTheLastRow)
 {
-    auto times = Load<ConfigTimingGiftFreeTime>({"1\t300", "2\t900", "3\t1800"});
+    auto times = LoadTableRows<ConfigTimingGiftFreeTime>({"1\t300", "2\t900", "3\t1800"});
     EXPECT_EQ(times->GetTimeToSpin(0), 300);
     EXPECT_EQ(times->GetTimeToSpin(10), 1800);
     EXPECT_EQ(times->GetTimeToSpin(-1), 0);
@@ -70,10 +57,10 @@ TEST(ServiceTables, FreeSpinWaitsStayAtTheLastRow)
 
 TEST(ServiceTables, AdLimitsAndWheelPrizes)
 {
-    auto limits = Load<ConfigLimitAds>({"1\t180", "8\t5"});
+    auto limits = LoadTableRows<ConfigLimitAds>({"1\t180", "8\t5"});
     EXPECT_EQ(limits->GetLimitAdsByID(8), 5);
     EXPECT_EQ(limits->GetLimitAdsByID(9), 0);
-    auto prizes = Load<ConfigTimingGiftItem>(
+    auto prizes = LoadTableRows<ConfigTimingGiftItem>(
         {"1\t0\ticon\t500\t0\tAddGameMoney\t0\t30\t35\t10\t15", "2\t1\ticon\t3\t1\tAddPayMoney\t1\t10\t8\t20\t20"});
     EXPECT_EQ(prizes->GetAllItemOfSpin(1).size(), 1u);
     EXPECT_TRUE(prizes->GetAllItemOfSpin(2).empty());
@@ -81,7 +68,7 @@ TEST(ServiceTables, AdLimitsAndWheelPrizes)
 
 TEST(ServiceTables, DailyNotificationByHour)
 {
-    auto daily = Load<ConfigNotification>({"1\t9101\t8\t0\t0", "2\t9102\t12\t0\t0", "3\t9103\t20\t0\t0"});
+    auto daily = LoadTableRows<ConfigNotification>({"1\t9101\t8\t0\t0", "2\t9102\t12\t0\t0", "3\t9103\t20\t0\t0"});
     struct Case
     {
         int hour;

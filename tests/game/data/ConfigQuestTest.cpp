@@ -15,19 +15,9 @@
 #include "game/data/ConfigQuest.h"
 #include "game/data/ConfigQuestMission.h"
 #include "game/data/ConfigRankIcon.h"
+#include "tests/game/data/TableRows.h"
 
 namespace {
-
-// A table loaded from a header line and the given rows.
-template <class T> std::unique_ptr<T> Load(const std::vector<std::string>& rows)
-{
-    std::string text = "header";
-    for (const std::string& row : rows)
-        text += "\n" + row;
-    auto table = std::make_unique<T>();
-    table->LoadFromString(text);
-    return table;
-}
 
 std::vector<std::string> QuestLevels(int levels, int skullsPerLevel, int cashPerLevel, const std::string& loopRow)
 {
@@ -45,7 +35,7 @@ std::vector<std::string> QuestLevels(int levels, int skullsPerLevel, int cashPer
 TEST(QuestTables, QuestLevelsGoOnPastTheTableWithTheLoopRow)
 {
     // Levels 1..20 of 3 skulls and 500 cash per level, loop row: 2 skulls, 1000 cash more per level.
-    auto table = Load<ConfigQuestMission>(QuestLevels(20, 3, 500, "0\t2\t1000"));
+    auto table = LoadTableRows<ConfigQuestMission>(QuestLevels(20, 3, 500, "0\t2\t1000"));
     ASSERT_NE(table->configLoop(), nullptr);
     EXPECT_EQ(table->count(), 20); // the loop row is not a level
 
@@ -62,7 +52,7 @@ TEST(QuestTables, QuestLevelsGoOnPastTheTableWithTheLoopRow)
 
 TEST(QuestTables, FarQuestLevelsSaturateInsteadOfWrapping)
 {
-    auto table = Load<ConfigQuestMission>(QuestLevels(20, 3, 500, "0\t2\t1000"));
+    auto table = LoadTableRows<ConfigQuestMission>(QuestLevels(20, 3, 500, "0\t2\t1000"));
     struct Case
     {
         int level;
@@ -83,27 +73,27 @@ TEST(QuestTables, FarQuestLevelsSaturateInsteadOfWrapping)
         EXPECT_GT(row->RewardOfQuest(1), 0) << c.level;
     }
     // A level that needs no skull pays nothing per skull rather than dividing by zero.
-    auto noSkull = Load<ConfigQuestMission>(QuestLevels(2, 0, 500, "0\t0\t100"));
+    auto noSkull = LoadTableRows<ConfigQuestMission>(QuestLevels(2, 0, 500, "0\t0\t100"));
     EXPECT_EQ(noSkull->GetMissionRecord(9)->RewardOfQuest(2), 0);
 }
 
 TEST(QuestTables, QuestLevelsWithoutLoopRowRepeatTheLastLevel)
 {
-    auto table = Load<ConfigQuestMission>(QuestLevels(5, 4, 100, ""));
+    auto table = LoadTableRows<ConfigQuestMission>(QuestLevels(5, 4, 100, ""));
     EXPECT_EQ(table->configLoop(), nullptr);
     const QuestMissionRecord* far = table->GetMissionRecord(99);
     ASSERT_NE(far, nullptr);
     EXPECT_EQ(far->numberOfSkull, 4);
     EXPECT_EQ(far->totalReward, 500);
     // Ids that do not run from 1 leave no last level to grow from.
-    auto gap = Load<ConfigQuestMission>({"1\t3\t100", "5\t3\t200"});
+    auto gap = LoadTableRows<ConfigQuestMission>({"1\t3\t100", "5\t3\t200"});
     EXPECT_EQ(gap->GetMissionRecord(9), nullptr);
 }
 
 TEST(QuestTables, LevelUpsGoOnWithTheirCashAndAreThirtyTwoBit)
 {
-    auto table = Load<ConfigLevelUp>({"1\t1\t1000\t2\t20\ticon\t1", "2\t1\t2000\t3\t21\ticon\t1",
-                                      "0\t0\t500\t0\t0\t\t0", "3\t2\t3000\t4\t10\ticon\t2"});
+    auto table = LoadTableRows<ConfigLevelUp>({"1\t1\t1000\t2\t20\ticon\t1", "2\t1\t2000\t3\t21\ticon\t1",
+                                               "0\t0\t500\t0\t0\t\t0", "3\t2\t3000\t4\t10\ticon\t2"});
     EXPECT_EQ(table->maxLevelConfig(), 3);
     EXPECT_EQ(table->GetConfigByLevel(2)->gameMoney, 2000);
     const LevelUpConfig* level10 = table->GetConfigByLevel(10);
@@ -116,15 +106,15 @@ TEST(QuestTables, LevelUpsGoOnWithTheirCashAndAreThirtyTwoBit)
     EXPECT_EQ(table->GetConfigByLevel(259)->gameMoney, 3000 + 256 * 500);
     EXPECT_EQ(table->GetConfigByLevel(0), nullptr);
 
-    auto rich = Load<ConfigLevelUp>({"1\t1\t2000000000\t2\t20\ticon\t1", "0\t0\t100000000\t0\t0\t\t0"});
+    auto rich = LoadTableRows<ConfigLevelUp>({"1\t1\t2000000000\t2\t20\ticon\t1", "0\t0\t100000000\t0\t0\t\t0"});
     EXPECT_EQ(rich->GetConfigByLevel(2)->gameMoney, 2100000000);
     EXPECT_EQ(rich->GetConfigByLevel(3)->gameMoney, std::numeric_limits<int32_t>::max());
 }
 
 TEST(QuestTables, RankIconsAboveTheTableShowTheTopIcon)
 {
-    auto table =
-        Load<ConfigRankIcon>({"1\tb\tb\ti1\t\t\t\t\t\t", "2\tb\tb\ti2\t\t\t\t\t1\t2.5", "3\tb\tb\ti3\t\t\t\t\t\t"});
+    auto table = LoadTableRows<ConfigRankIcon>(
+        {"1\tb\tb\ti1\t\t\t\t\t\t", "2\tb\tb\ti2\t\t\t\t\t1\t2.5", "3\tb\tb\ti3\t\t\t\t\t\t"});
     EXPECT_EQ(table->GetConfigByLevel(2)->icon1, "i2");
     EXPECT_FLOAT_EQ(table->GetConfigByLevel(2)->adjustY, 2.5f);
     EXPECT_EQ(table->GetConfigByLevel(3)->obIndexNeo, 0);
@@ -134,9 +124,9 @@ TEST(QuestTables, RankIconsAboveTheTableShowTheTopIcon)
 
 TEST(QuestTables, QuestTargetsGrowWithTheirLoopCount)
 {
-    auto table =
-        Load<ConfigQuest>({"1\t7012\t12\t20\t-1\t0\t1\t10\t5\t10\t0\t\t0", "2\t7013\t13\t5\t\t\t\t0\t5\t10\t\t\t",
-                           "3\t7014\t13\t5\t-1\t0\t1\t-10\t5\t10\t0\t\t0"});
+    auto table = LoadTableRows<ConfigQuest>({"1\t7012\t12\t20\t-1\t0\t1\t10\t5\t10\t0\t\t0",
+                                             "2\t7013\t13\t5\t\t\t\t0\t5\t10\t\t\t",
+                                             "3\t7014\t13\t5\t-1\t0\t1\t-10\t5\t10\t0\t\t0"});
     const std::map<int32_t, int32_t> loops = {{1, 3}, {2, 4}, {3, 2}};
     EXPECT_EQ(table->GetQuest(1)->counter(nullptr), 20);
     EXPECT_EQ(table->GetQuest(1)->counter(&loops), 50);
@@ -148,7 +138,8 @@ TEST(QuestTables, QuestTargetsGrowWithTheirLoopCount)
 
 TEST(QuestTables, DailyTaskRatesBecomeRunningSums)
 {
-    auto table = Load<ConfigDailyQuest>({"1\t47\t1\t-1\t10\t0\t1\t20\t0\t0\t0", "2\t48\t1\t-1\t10\t30\t1\t20\t0\t0\t0",
+    auto table =
+        LoadTableRows<ConfigDailyQuest>({"1\t47\t1\t-1\t10\t0\t1\t20\t0\t0\t0", "2\t48\t1\t-1\t10\t30\t1\t20\t0\t0\t0",
                                          "3\t3\t1\t-1\t10\t0\t0\t20\t0\t0\t0", "4\t14\t1\t-1\t10\t70\t0\t20\t0\t0\t0"});
     const int16_t sums[] = {0, 30, 30, 100};
     for (int i = 0; i < 4; ++i)
@@ -159,7 +150,7 @@ TEST(QuestTables, DailyTaskRatesBecomeRunningSums)
     EXPECT_EQ(table->GetQuestByType(3)->index, 3);
     EXPECT_EQ(table->GetQuestByType(99), nullptr);
 
-    auto tasks = Load<ConfigEventQuest>(
+    auto tasks = LoadTableRows<ConfigEventQuest>(
         {"1\t47\t7101\t-1\t100\t30\t1\t50\t0\t500\t0", "2\t48\t7102\t-1\t30\t25\t1\t80\t0\t0\t2"});
     EXPECT_EQ(tasks->GetQuest(1)->rate, 55);
     EXPECT_EQ(tasks->GetQuest(2), nullptr);
@@ -169,7 +160,7 @@ TEST(QuestTables, DailyTaskRatesBecomeRunningSums)
 
 TEST(QuestTables, AchievementsFollowByTypeAndLoopRowsStartOver)
 {
-    auto table = Load<ConfigAchievement>({
+    auto table = LoadTableRows<ConfigAchievement>({
         "101\t1\t1\t1\t100\t100\t0\t0\tg1\t5\ti\t1\tfalse\t0\t0",
         "501\t1\t1\t5\t50\t50\t0\t0\tg2\t5\ti\t1\tfalse\t0\t0",
         "102\t1\t1\t1\t1000\t900\t\t\tg3\t10\ti\t2\t\t\t5",

@@ -10,18 +10,9 @@
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
+#include "tests/game/data/TableRows.h"
 
 namespace {
-
-template <class T> std::unique_ptr<T> Load(const std::vector<std::string>& rows)
-{
-    std::string text = "header";
-    for (const std::string& row : rows)
-        text += "\n" + row;
-    auto table = std::make_unique<T>();
-    table->LoadFromString(text);
-    return table;
-}
 
 // An offer row: id, user type, next offer, life time, repeats and their life times.
 std::string Offer(int id, int userType, int next, long lifeTime, int repeat = 0, const std::string& perRepeat = "")
@@ -57,8 +48,8 @@ std::string Bank(int index, int value, int typeA, int iosValue)
 
 TEST(OfferTables, NextOfferFollowsTheChainOfTheUserType)
 {
-    auto offers =
-        Load<ConfigRecommend>({Offer(0, 0, 1, 100), Offer(1, 0, 2, 100), Offer(2, 1, 0, 100), Offer(3, 1, 2, 100)});
+    auto offers = LoadTableRows<ConfigRecommend>(
+        {Offer(0, 0, 1, 100), Offer(1, 0, 2, 100), Offer(2, 1, 0, 100), Offer(3, 1, 2, 100)});
     EXPECT_EQ(offers->GetFirstPromoID(), 0);
     EXPECT_EQ(offers->GetFirstPromoIDByUserType(1), 2);
     EXPECT_EQ(offers->GetFirstPromoIDByUserType(5), -1);
@@ -75,7 +66,8 @@ TEST(OfferTables, NextOfferFollowsTheChainOfTheUserType)
 
 TEST(OfferTables, RepeatsTakeTheirLifeTimeOnce)
 {
-    auto offers = Load<ConfigRecommend>({Offer(0, 0, 0, 86400, 2, "43200;;21600"), Offer(1, 0, 0, 500, 2, "abc")});
+    auto offers =
+        LoadTableRows<ConfigRecommend>({Offer(0, 0, 0, 86400, 2, "43200;;21600"), Offer(1, 0, 0, 500, 2, "abc")});
     const RecommendRecord* offer = offers->GetConfigById(0);
     EXPECT_EQ(offer->lifeTime(0), 86400); // not a repeat
     EXPECT_EQ(offer->lifeTime(1), 43200);
@@ -89,7 +81,8 @@ TEST(OfferTables, RepeatsTakeTheirLifeTimeOnce)
 
 TEST(OfferTables, PacksByOfferAndProduct)
 {
-    auto packs = Load<ConfigRecommendPack>({Pack(1, 0, 101), Pack(2, 0, 102), Pack(2, 0, 103), Pack(3, 1, 104)});
+    auto packs =
+        LoadTableRows<ConfigRecommendPack>({Pack(1, 0, 101), Pack(2, 0, 102), Pack(2, 0, 103), Pack(3, 1, 104)});
     EXPECT_EQ(packs->GetNumOfPack(0), 2); // two rows of pack 2 count once
     EXPECT_EQ(packs->GetListConfigByType(0).size(), 3u);
     EXPECT_EQ(packs->GetPackIndexByPurchaseID(104), 3);
@@ -99,8 +92,8 @@ TEST(OfferTables, PacksByOfferAndProduct)
 
 TEST(OfferTables, BankPicksTheSmallestValueOfTheStoreInUse)
 {
-    auto bank =
-        Load<ConfigBasicGamePack>({Bank(1, 500, 0, 300), Bank(2, 100, 0, 300), Bank(3, 100, 0, 900), Bank(4, 7, 1, 7)});
+    auto bank = LoadTableRows<ConfigBasicGamePack>(
+        {Bank(1, 500, 0, 300), Bank(2, 100, 0, 300), Bank(3, 100, 0, 900), Bank(4, 7, 1, 7)});
     EXPECT_EQ(bank->GetMinConfigByID(0, 0)->index, 2); // Google: 100, the first of the two
     EXPECT_EQ(bank->GetMinConfigByID(0, 1)->index, 1); // iOS: 300 against 300 and 900
     EXPECT_EQ(bank->GetMinConfigByID(0, 7)->index, 2); // an unknown store reads the Google column
@@ -112,7 +105,7 @@ TEST(OfferTables, BankPicksTheSmallestValueOfTheStoreInUse)
 
 TEST(OfferTables, PiggyBankLevelsAndPopupSteps)
 {
-    auto piggy = Load<ConfigPiggyBankInfo>(
+    auto piggy = LoadTableRows<ConfigPiggyBankInfo>(
         {"1\t5\t300\t1|3|5\t4\t1\t60\t2.99", "2\t8\t600\t|2||\t0\t2\t61\t4.99", "3\t12\t1200\t\t-1\t3\t62\t9.99"});
     const ConfigPiggyBankRecord* level1 = piggy->GetPiggyBankInfoByLevel(1);
     struct Case
