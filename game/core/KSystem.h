@@ -139,9 +139,9 @@ public:
     static void CheckSystemInfo();
     PermissionLanguage getCrtSystemLanguage() const;
     static PermissionLanguage SystemLanguageFromName(std::string_view platformLanguage);
-    // The new player's starting values; the profile work fills in the full set.
+    // The new player's starting values (the free-spin clocks and the profile's defaults).
     void InitDataPlayerDefault();
-    // The local profile load; the profile work reads the stored keys. True on success.
+    // The local profile load from the stored keys. True on success.
     bool LoadGameLocal();
     bool SaveGameLocal();
 
@@ -324,7 +324,7 @@ public:
     // Old timed trials become 3 trial plays each.
     void CheckChangeToNewTrialRule();
     // What is sent to analytics: (action, boost name, reason) of a monitor report and the text of
-    // a problem report. The analytics work forwards them to its senders.
+    // a problem report, raised for whoever listens.
     engine::Event<const std::string&, const std::string&, const std::string&> BoostItemMonitorSent;
     engine::Event<const std::string&> BoostItemProblemSent;
     // --- end profile: consumables and boosts
@@ -527,16 +527,15 @@ public:
         int32_t idPosition = 0;
     };
     MissionSelection GetCurMissionSelect() const;
-    // The open missions by map position; the world-map work replaces it with the profile's
-    // missions.
+    // The open missions by map position (a position without an entry selects battle 0).
     std::map<int32_t, MissionSelection> openMissions;
     // The battle scene the selected mission plays in; false when none fits.
     bool ChooseBattleScene(SceneID& scene, std::string& sceneName) const;
 
     // --- life-cycle, badges, popups, service shortcuts, prompts and session helpers
     //     (KSystemNotifications.cpp, KSystemLifecycle.cpp, KSystemPopups.cpp, KSystemServices.cpp,
-    //     KSystemPrompts.cpp, KSystemSession.cpp). What these reach of subsystems not built yet
-    //     goes through KSystemNeighbours (game/core/KSystemNeighbours.h).
+    //     KSystemPrompts.cpp, KSystemSession.cpp). What these reach of screens and services
+    //     outside the central object goes through KSystemNeighbours (game/core/KSystemNeighbours.h).
     // Badge events: raised after the change; the map widgets look their state up themselves.
     void CallQuestComplete();
     void CallUnlockDailyQuest();
@@ -774,7 +773,7 @@ public:
     std::unique_ptr<AnimationLoader> animLoader;
     std::unique_ptr<AutoPlay> _autoplay;
 
-    // ===== Links to managers (scene). Links to subsystems not built yet are plain objects.
+    // ===== Links to managers (scene); a manager without a component of its own is a plain object.
     engine::Ref<engine::GameObject> inputManager;
     engine::Ref<engine::GameObject> explorerPool;
     engine::Ref<engine::GameObject> meshPool;

@@ -2,7 +2,7 @@
 
 // Where a table file is looked for before the built-in resources: the downloaded content
 // bundles held by the bundle layer. The bundle layer installs its implementation with
-// ConfigBundles::SetSource; until then (and in tests that set none) no bundle is loaded and
+// ConfigBundles::SetSource; without a source (as in tests that set none) no bundle is loaded and
 // every table comes from the built-in resources.
 //
 // Bundles know their assets by file name only ("ConfigWeapon_4.15"). They are asked in this
