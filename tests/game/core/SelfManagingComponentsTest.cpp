@@ -6,10 +6,14 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UIPanel.h"
 #include "game/core/AutoDespawn.h"
+#include "game/core/AutoDestroyObj.h"
 #include "game/core/AutoEnableUIPanel.h"
+#include "game/core/DestroyIgnoreTimeScale.h"
 #include "game/core/DestroyThisTimed.h"
 #include "game/core/DynamicObjectManager.h"
 #include "game/core/KUtil.h"
+#include "game/core/ParticleEffects.h"
+#include "game/core/SceneMarkers.h"
 
 namespace {
 
@@ -177,4 +181,92 @@ TEST_F(SelfManagingTest, DynamicObjectManagerAppliesTheCutSceneEnd)
     EXPECT_EQ(truck->transform()->localPosition(), engine::Vector3(5, 0, 2));
     EXPECT_NEAR(truck->transform()->localEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_TRUE(truck->activeSelf());
+}
+
+TEST_F(SelfManagingTest, AutoDestroyObjCountsGameTime)
+{
+    engine::GameObject* now = world.CreateObject("Flash");
+    now->AddComponent<AutoDestroyObj>()->time = 0.0f;
+    engine::Ref<engine::GameObject> nowRef(now);
+    engine::GameObject* later = world.CreateObject("Smoke");
+    later->AddComponent<AutoDestroyObj>()->time = 0.375f;
+    engine::Ref<engine::GameObject> laterRef(later);
+
+    Step(); // a time of 0 goes on the first frame; 0.125 s counted of the other
+    EXPECT_FALSE(nowRef);
+    world.clock().SetTimeScale(0.0); // a paused game holds it
+    Step(10);
+    EXPECT_TRUE(laterRef);
+    world.clock().SetTimeScale(1.0);
+    Step();
+    EXPECT_TRUE(laterRef);
+    Step();
+    EXPECT_FALSE(laterRef);
+}
+
+TEST_F(SelfManagingTest, DestroyIgnoreTimeScaleFollowsTheWallClock)
+{
+    // Without SetupTime: ten seconds after creation, also while the game's clock stands still.
+    world.clock().SetTimeScale(0.0);
+    engine::GameObject* finger = world.CreateObject("Finger");
+    finger->AddComponent<DestroyIgnoreTimeScale>();
+    engine::Ref<engine::GameObject> fingerRef(finger);
+    engine::GameObject* hint = world.CreateObject("Hint");
+    auto* timed = hint->AddComponent<DestroyIgnoreTimeScale>();
+    engine::Ref<engine::GameObject> hintRef(hint);
+    Step(); // created on this frame
+    timed->SetupTime(0.5f);
+    Step(4); // exactly at the moment: not yet passed
+    EXPECT_TRUE(hintRef);
+    Step();
+    EXPECT_FALSE(hintRef);
+    Step(74); // 10 s after creation: the moment reached, not passed
+    EXPECT_TRUE(fingerRef);
+    Step();
+    EXPECT_FALSE(fingerRef);
+}
+
+TEST_F(SelfManagingTest, ParticleEffectsKeepsTheFirstSetOfTheScene)
+{
+    EXPECT_EQ(ParticleEffects::instance(), nullptr);
+    auto* first = world.CreateObject("ParticleEffects")->AddComponent<ParticleEffects>();
+    Step();
+    EXPECT_EQ(ParticleEffects::instance(), first);
+
+    engine::GameObject* second = world.CreateObject("ParticleEffects (2)");
+    second->AddComponent<ParticleEffects>();
+    engine::Ref<engine::GameObject> secondRef(second);
+    Step();
+    EXPECT_FALSE(secondRef); // a second set removes its own object
+    EXPECT_EQ(ParticleEffects::instance(), first);
+
+    world.DestroyImmediate(first->gameObject());
+    EXPECT_EQ(ParticleEffects::instance(), nullptr);
+    // The next battle scene's set is found on use.
+    auto* next = world.CreateObject("ParticleEffects")->AddComponent<ParticleEffects>();
+    EXPECT_EQ(ParticleEffects::instance(), next);
+}
+
+TEST(SceneMarkers, ScenesCanNameTheMarkersAndTheirSettings)
+{
+    const auto& registry = engine::ComponentRegistry::Global();
+    const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
+        {"DynamicOBRandom", {"preFlix", "path", "count"}},
+        {"AutoCheckSpriteAtlat", {"newAtlat1", "newAtlat6"}},
+        {"Explorer", {}},
+        {"MyNativeBindings", {}},
+        {"AutoDestroyObj", {"time"}},
+        {"DestroyIgnoreTimeScale", {"destroyTime"}},
+        {"ParticleEffects", {"effBulletTrail", "effBulletHitWall_Metal_Far", "effBeShot_Pumpkin_01"}},
+    };
+    for (const auto& [name, fields] : rows) {
+        const engine::ComponentType* type = registry.Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        for (const char* field : fields)
+            EXPECT_NE(registry.FindField(*type, field), nullptr) << name << "." << field;
+    }
+    EXPECT_EQ(DynamicOBRandom().preFlix, "Pos");
+    const MiniObjStringInt pair("gold", 250);
+    EXPECT_EQ(pair.strValue, "gold");
+    EXPECT_EQ(pair.intValue, 250);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Removes its object after `time` seconds of game time: slow motion slows it down and a paused
+// game holds it.
+class AutoDestroyObj : public engine::Component
+{
+public:
+    float time = 1.0f; // seconds, set on the template
+    float elapsedTime = 0.0f;
+
+    void FrameUpdate() override;
+};
