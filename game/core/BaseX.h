@@ -28,6 +28,10 @@ public:
         End
     };
     int64_t Seek(int64_t offset, SeekOrigin origin);
+    // The stream writes straight into its array, which keeps its length: there is nothing to
+    // flush and no length to change, so both are refused (false) and change nothing.
+    [[nodiscard]] bool Flush() { return false; }
+    [[nodiscard]] bool SetLength(int64_t /*bits*/) { return false; }
 
     std::vector<uint8_t> Source;
     int64_t Position = 0;
@@ -36,7 +40,8 @@ public:
 class EncodingExtensions
 {
 public:
-    static constexpr std::string_view Base62CodingSpace = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    static constexpr std::string_view Base62CodingSpace =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     static constexpr std::string_view Base36CodingSpace = "0123456789abcdefghijklmnopqrstuvwxyz";
     // The big-number reader takes at most 70 words of 32 bits.
     static constexpr size_t kMaxBase36Bytes = 280;

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UITweener.h"
+#include "game/core/KSystem.h"
 
 namespace GFramework {
 
@@ -336,6 +337,28 @@ std::shared_ptr<engine::Mesh> Utils::CloneMesh(const engine::Mesh* mesh)
     copy->RecalculateBounds();
     copy->name = mesh->name;
     return copy;
+}
+
+namespace {
+
+const std::string* DetectedCountry()
+{
+    const KSystem* system = KSystem::instance();
+    return system ? &system->countryAutoDetect : nullptr;
+}
+
+} // namespace
+
+bool Utils::is_JP_KR()
+{
+    const std::string* country = DetectedCountry();
+    return country && (*country == "JP" || *country == "KR");
+}
+
+bool Utils::isThailand()
+{
+    const std::string* country = DetectedCountry();
+    return country && *country == "TH";
 }
 
 } // namespace GFramework

@@ -29,7 +29,7 @@ namespace engine {
 class Camera;
 class Mesh;
 class UITweener;
-}
+} // namespace engine
 
 namespace GFramework {
 
@@ -199,6 +199,11 @@ public:
     // A copy of every array of the mesh, its sub-mesh count and name, with fresh bounds;
     // nullptr for no mesh.
     static std::shared_ptr<engine::Mesh> CloneMesh(const engine::Mesh* mesh);
+
+    // --- Regions, by the country the IP look-up answered (KSystem.countryAutoDetect, exact
+    // upper-case codes); false before the answer and without a central object.
+    static bool is_JP_KR();
+    static bool isThailand();
 
     static bool IsWebPlayer() { return false; }
     static void DownloadText(const std::string&) {}

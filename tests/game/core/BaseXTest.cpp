@@ -44,3 +44,15 @@ TEST(BaseXTest, HexTexts)
     EXPECT_TRUE(EncodingExtensions::HexaStringToByteArray("zz").empty());
     EXPECT_EQ(EncodingExtensions::ByteArrayToHexaString({0x0A, 0xFF}), "0AFF");
 }
+
+TEST(BaseXTest, BitStreamRefusesFlushAndSetLength)
+{
+    BaseX::BitStream stream(std::vector<uint8_t>{0xA5, 0x0F});
+    stream.Seek(3, BaseX::BitStream::SeekOrigin::Begin);
+    EXPECT_FALSE(stream.Flush());
+    EXPECT_FALSE(stream.SetLength(64));
+    EXPECT_FALSE(stream.SetLength(0));
+    EXPECT_EQ(stream.Length(), 16);
+    EXPECT_EQ(stream.Position, 3);
+    EXPECT_EQ(stream.Source, (std::vector<uint8_t>{0xA5, 0x0F}));
+}

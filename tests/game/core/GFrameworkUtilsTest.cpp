@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UITweener.h"
 #include "game/core/GFrameworkUtils.h"
+#include "tests/game/core/KSystemFixture.h"
 
 using GFramework::SetParentOptions;
 using GFramework::StringMatchOptions;
@@ -268,4 +269,30 @@ TEST(GFrameworkUtilsRender, ACloneCopiesEveryArrayAndTheNameWithFreshBounds)
     EXPECT_EQ(copy->subMeshCount, 2);
     EXPECT_EQ(copy->bounds().min(), engine::Vector3(0.0f, 0.0f, -1.0f));
     EXPECT_EQ(copy->bounds().max(), engine::Vector3(2.0f, 3.0f, 0.0f));
+}
+
+using GFrameworkUtilsRegion = KSystemFixture;
+
+TEST_F(GFrameworkUtilsRegion, TheDetectedCountryDecides)
+{
+    struct Row
+    {
+        const char* country;
+        bool japanKorea;
+        bool thailand;
+    };
+    for (const Row& row :
+         {Row{"JP", true, false}, Row{"KR", true, false}, Row{"TH", false, true}, Row{"jp", false, false},
+          Row{"th", false, false}, Row{"JPN", false, false}, Row{"", false, false}, Row{"US", false, false}}) {
+        system->countryAutoDetect = row.country;
+        EXPECT_EQ(Utils::is_JP_KR(), row.japanKorea) << row.country;
+        EXPECT_EQ(Utils::isThailand(), row.thailand) << row.country;
+    }
+}
+
+TEST(GFrameworkUtilsRegionWithoutSystem, NoCentralObjectIsNoRegion)
+{
+    engine::World world;
+    EXPECT_FALSE(Utils::is_JP_KR());
+    EXPECT_FALSE(Utils::isThailand());
 }
