@@ -2,6 +2,11 @@
 
 #include <charconv>
 
+#include "engine/time/Clock.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeaponSkin.h"
+
 namespace {
 
 // Reads `minDigits` to `maxDigits` digits at `pos` into `out`.
@@ -49,6 +54,42 @@ void SkinForSaleRecord::ParseData()
     datestart = ParseSaleDate(strtimestart);
     dateend = ParseSaleDate(strtimeend);
     dateforavailable = ParseSaleDate(strtimeforavailable);
+}
+
+void SkinForSaleRecord::InitStatus(engine::DateTime now) const
+{
+    using Status = GunSkinManager::SkinSaleStatus;
+    const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+    if (!skins || !skins->FindSkinRecord(picName, skinIndex)) {
+        status = Status::None;
+        return;
+    }
+    if (const KSystem* system = KSystem::instance()) {
+        auto owned = system->userData.gunSkinData.find(picName);
+        if (owned != system->userData.gunSkinData.end() && owned->second.IsEnable(skinIndex)) {
+            status = Status::UserOwned;
+            return;
+        }
+    }
+    const auto at = [](const std::optional<engine::DateTime>& date) {
+        return date.value_or(engine::DateTime::MinValue());
+    };
+    if (group == "A") {
+        status = strtimeforavailable.empty() || now >= at(dateforavailable) ? Status::Available
+                                                                            : Status::WaitingForAvailable;
+    } else if (group == "C") {
+        status = Status::Comingsoon;
+    } else if (group == "E") {
+        if (at(dateend) < now)
+            status = now >= at(dateforavailable) ? Status::Available : Status::WaitingForAvailable;
+        else
+            status = now < at(datestart) ? Status::NextEvent : Status::InEvent;
+    }
+}
+
+void SkinForSaleRecord::InitStatus() const
+{
+    InitStatus(engine::Clock::Now());
 }
 
 void ConfigSkinForSale::OnDataLoaded()

@@ -3,6 +3,7 @@
 #include "engine/time/DateTime.h"
 #include "game/data/GConfigDataTable.h"
 #include "game/data/RecordLayout.h"
+#include "game/shop/GunSkinManager.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,15 +24,26 @@ struct SkinForSaleRecord
     std::string strtimeend;
     std::string strtimeforavailable; // available from, same form
 
-    // Not columns: the three texts parsed after loading (unset when empty or not in the form),
-    // and the sale state the shop works out from the group and the dates (a
-    // GunSkinManager::SkinSaleStatus value; 0 until worked out).
+    // Not columns: the three texts parsed after loading (unset when empty or not in the form,
+    // which the sale rules read as the earliest date), and the sale state last worked out from
+    // the group and the dates. Rows are shared, so the state changes in place.
     std::optional<engine::DateTime> datestart;
     std::optional<engine::DateTime> dateend;
     std::optional<engine::DateTime> dateforavailable;
-    int32_t status = 0;
+    mutable GunSkinManager::SkinSaleStatus status = GunSkinManager::SkinSaleStatus::NA;
 
     void ParseData();
+    // Works the sale state out again at the local date and time `now` and stores it:
+    //   None        the skin table has no such skin of the gun
+    //   UserOwned   the player's pieces make the skin usable
+    //   group "A"   Available, or WaitingForAvailable before the available-from date (when set)
+    //   group "C"   Comingsoon
+    //   group "E"   NextEvent before the event's start, InEvent until its end, then as group "A"
+    //               (an unset available-from date being the earliest date: Available)
+    // Any other group keeps the stored state.
+    void InitStatus(engine::DateTime now) const;
+    // The same at the game clock's local now.
+    void InitStatus() const;
 
     // "d/M/yyyy HH:mm" as a local date and time; nothing for any other text.
     static std::optional<engine::DateTime> ParseSaleDate(std::string_view text);
