@@ -19,6 +19,7 @@
 
 namespace PT = ProfileText;
 using ProfileFields::UserDataRun;
+using ProfileFields::UserDataRunToEnd;
 
 namespace {
 
@@ -475,7 +476,7 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     w.Int("requestLoginFBCounter", k.popupRequestLoginFacebookTimelifeCounter);
     w.LongText("timerecordToPlayingGame", k.timeToPlayingGameRecordOnceAtBeginning);
     w.Int("sessionPlayingGamePerDay", k.sessionPlayingGamePerDay);
-    write(UserDataRun(&UserData::crtMonkeyCode, &UserData::piggyBank_BuyingTime));
+    write(UserDataRunToEnd(&UserData::crtMonkeyCode));
 }
 
 int ReadProfileKeys(KSystem& k)

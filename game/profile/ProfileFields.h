@@ -158,6 +158,16 @@ template <class Rec, class A, class B> consteval Fields<Rec> Run(Fields<Rec> tab
     return table.subspan(from, to - from + 1);
 }
 
+// The entries from `first` to the end of the table: a writer's last run, so that an entry added
+// at the end of the table is written with no other change.
+template <class Rec, class A> consteval Fields<Rec> RunToEnd(Fields<Rec> table, A Rec::*first)
+{
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].Is(first))
+            return table.subspan(i);
+    throw "a run names a member the table does not hold";
+}
+
 template <class Rec> bool InStore(const Field<Rec>& f, uint8_t path)
 {
     return !f.storeKey.empty() && !(f.byHand & path);

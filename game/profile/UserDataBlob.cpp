@@ -21,6 +21,7 @@ using K = KXKeys;
 using Bytes = std::vector<uint8_t>;
 using L = LazyEventController;
 using ProfileFields::UserDataRun;
+using ProfileFields::UserDataRunToEnd;
 
 // ---- writing -------------------------------------------------------------------------------
 
@@ -670,7 +671,7 @@ std::vector<uint8_t> UserData::ToBinayData()
     put(UserDataRun(&UserData::highScoreAR, &UserData::countClickAR));
     if (CodeInBand(EventStatics::currentMonkeyEventCodeNumer, 999, "mini-event"))
         en.addString(L::MiniEventBlobKey(), MiniEventDataToString());
-    put(UserDataRun(&UserData::crtMonkeyCode, &UserData::piggyBank_BuyingTime));
+    put(UserDataRunToEnd(&UserData::crtMonkeyCode));
     return en.toByteArray();
 }
 

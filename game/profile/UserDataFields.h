@@ -1,8 +1,9 @@
 #pragma once
 
 // The profile's plain saved fields, in the order the save writes them to the store. The blob
-// writer takes them in runs in its own order; the readers take them all. A field added here
-// with its keys is saved, loaded, sent in the blob and read back with no other change.
+// writer takes them in runs in its own order; the readers take them all. A new field goes at the
+// end with its keys: the last run of both writers reaches the end of the table, so the field is
+// saved, loaded, sent in the blob and read back with no other change.
 
 #include "game/profile/KXKeys.h"
 #include "game/profile/ProfileFields.h"
@@ -176,6 +177,11 @@ template <class A, class B> consteval Fields<UserData> UserDataRun(A UserData::*
 template <class A> consteval Fields<UserData> UserDataRun(A UserData::*only)
 {
     return Run(kUserData, only, only);
+}
+// The entries from `first` to the end of the profile's table.
+template <class A> consteval Fields<UserData> UserDataRunToEnd(A UserData::*first)
+{
+    return RunToEnd(kUserData, first);
 }
 
 } // namespace ProfileFields
