@@ -61,6 +61,7 @@ struct BattleConfig
 template <> struct RecordLayout<BattleConfig>
 {
     using R = BattleConfig;
+    static constexpr std::string_view key = "battleInfoID";
     static constexpr auto columns = std::make_tuple(
         Column("battleInfoID", &R::battleInfoID), Column("difficultInfo", &R::difficultInfo, 0),
         Column("difficultByLevel", &R::difficultByLevel, 0), Column("suggestGun", &R::suggestGun, 0),

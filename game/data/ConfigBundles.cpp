@@ -14,24 +14,29 @@ IConfigBundleSource* ConfigBundles::Source()
     return g_source;
 }
 
-std::optional<std::string> ConfigBundles::Find(std::string_view fileName)
+std::optional<std::string> ConfigBundles::Find(std::string_view fileName, std::string* bundle)
 {
     if (!g_source)
         return std::nullopt;
-    auto ask = [fileName](engine::IResourceProvider* bundle) -> std::optional<std::string> {
-        if (!bundle)
+    auto ask = [fileName, bundle](engine::IResourceProvider* provider,
+                                  const std::string& name) -> std::optional<std::string> {
+        if (!provider)
             return std::nullopt;
-        return bundle->Find(fileName);
-    };
-    if (auto text = ask(g_source->binaryController()))
+        std::optional<std::string> text = provider->Find(fileName);
+        if (text && bundle)
+            *bundle = name;
         return text;
-    if (auto text = ask(g_source->firstBundle()))
+    };
+    if (auto text = ask(g_source->binaryController(), "binaryController"))
+        return text;
+    if (auto text = ask(g_source->firstBundle(), "firstBundle"))
         return text;
     if (g_source->requestLoadFromBundles()) {
-        for (engine::IResourceProvider* bundle : g_source->abBundles()) {
-            if (auto text = ask(bundle))
+        const std::vector<engine::IResourceProvider*> abBundles = g_source->abBundles();
+        for (std::size_t i = 0; i < abBundles.size(); ++i) {
+            if (auto text = ask(abBundles[i], "A/B bundle " + std::to_string(i + 1)))
                 return text;
         }
     }
-    return ask(g_source->masterConfigs());
+    return ask(g_source->masterConfigs(), "masterConfigs");
 }

@@ -35,8 +35,9 @@ public:
     static void SetSource(IConfigBundleSource* source);
     static IConfigBundleSource* Source();
 
-    // The text of `fileName` from the first downloaded bundle that holds it, or nothing.
-    static std::optional<std::string> Find(std::string_view fileName);
+    // The text of `fileName` from the first downloaded bundle that holds it, or nothing. With
+    // `bundle`, the name of that bundle ("firstBundle", "A/B bundle 2", ...) is stored there.
+    static std::optional<std::string> Find(std::string_view fileName, std::string* bundle = nullptr);
 };
 
 // Installs a bundle source for its lifetime (tests).

@@ -25,6 +25,16 @@
 // several files and runs OnDataLoaded once at the end. A failed load adds no records of its own,
 // leaves the table not loaded and marks it failed (isFailed, lastError).
 //
+// Messages name the file a failure is in: its path under content/, or the bundle and file name
+// it came from ("ConfigBattle (content/Config/Map/ConfigBattle.txt): line 4, column 2: ...");
+// texts given to LoadFromString / LoadFromAsset are named by the table alone. Many files share
+// one table class (the battle rows of every battle kind are ConfigBattle), so the class alone
+// does not tell where to look.
+//
+// Keys: a layout that names its key column (RecordLayout::key) has its repeated keys reported
+// as warnings, with the file and line of both rows, when the table builds that column's index;
+// look-ups answer the first of them. The check costs one comparison when no key repeats.
+//
 // Indices: RebuildIndexField builds the index of one field (a column, or a field listed under
 // `ignored` in the layout, or any field given by member pointer). An empty table has no index.
 // Whenever records change (a load adds some, Clear) every index is dropped, so no look-up ever
@@ -50,9 +60,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "game/core/CDebug.h"
-#include "game/data/ConfigBundles.h"
 #include "game/data/IConfigDataTable.h"
 #include "game/data/RecordLayout.h"
 #include "game/data/TableReader.h"
@@ -67,6 +75,33 @@ struct TextHash
 
 // The readable name of a dynamic type (the default name of a table).
 std::string DemangledName(const char* mangled);
+
+// Where a table's text came from, for messages.
+struct TableSource
+{
+    std::string table; // the table's name
+    std::string file;  // "content/Config/Map/ConfigBattle.txt", or empty for a text handed over
+};
+
+// "ConfigBattle (content/Config/Map/ConfigBattle.txt)", or the table alone without a file.
+std::string SourceLabel(const TableSource& source);
+
+// Finds the text of a table file: the downloaded bundles first, then the content. Answers the
+// text and sets `file` to what names it in messages; nothing when no one holds the file (the
+// path is then named in `file`).
+std::optional<std::string> FindTableText(std::string_view assetPath, std::string& file);
+
+// A record's place for messages.
+struct RowPlace
+{
+    std::string_view file;
+    int line = 0;
+};
+
+// Logs one repeated key ("ConfigBattle: battleInfoID 5 appears twice: ... line 3 and line 7").
+void ReportRepeatedKey(std::string_view table, std::string_view field, std::string_view key, RowPlace first,
+                       RowPlace again);
+void ReportMoreRepeatedKeys(std::string_view table, std::string_view field, std::size_t more);
 
 template <class T> inline constexpr bool kIsIntegerKey = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
@@ -189,51 +224,31 @@ public:
         RunOnDataLoaded();
     }
 
-    void LoadFromString(std::string_view content) override
-    {
-        if (content.empty())
-            Fail("Content is null or empty");
-        if (!isAppendLoading_ && isLoaded_)
-            Clear();
-        try {
-            ParseTable<R>(content, GetName(), records);
-        } catch (const ConfigDataError& error) {
-            failed_ = true;
-            lastError_ = error.what();
-            throw;
-        }
-        // The new records are in no index yet (and a grown list may have moved the old ones).
-        DropIndices();
-        if (!isAppendLoading_) {
-            isLoaded_ = true;
-            RunOnDataLoaded();
-        }
-    }
+    void LoadFromString(std::string_view content) override { Load(content, {}); }
 
     void LoadFromAsset(const std::optional<std::string>& asset) override
     {
         if (!asset)
             Fail("Asset data is invalid");
-        LoadFromString(*asset);
+        Load(*asset, {});
     }
 
     void LoadFromAssetPath(std::string_view assetPath) override
     {
         if (assetPath.empty())
             Fail("Asset path is null or empty");
-        std::string_view fileName = assetPath.substr(assetPath.rfind('/') + 1);
-        std::optional<std::string> text = ConfigBundles::Find(fileName);
-        if (!text) {
-            CDebug::LogR(fmt::format("Can't find this binary in bundle data, load from resource 1 : {}", assetPath));
-            text = engine::Resources::LoadText(assetPath);
-        }
-        LoadFromAsset(text);
+        std::string file;
+        const std::optional<std::string> text = table_detail::FindTableText(assetPath, file);
+        if (!text)
+            Fail("Asset data is invalid: " + file + " is in no bundle and not in the content");
+        Load(*text, std::move(file));
     }
 
     // Removes every record and index; the table is no longer loaded and no longer failed.
     void Clear() override
     {
         records.clear();
+        files_.clear();
         DropIndices();
         isLoaded_ = false;
         failed_ = false;
@@ -322,6 +337,11 @@ protected:
             for (const R& record : records)
                 index->Add(record.*member, &record);
             auto it = indices.find(indexName);
+            // Every record in the index under a key of its own, unless some key repeats.
+            if constexpr (!table_detail::KeyName<R>().empty()) {
+                if (index->KeyCount() != records.size() && indexName == table_detail::KeyName<R>())
+                    ReportRepeatedKeys(member);
+            }
             if (it != indices.end())
                 it->second = std::move(index);
             else
@@ -344,6 +364,80 @@ protected:
     mutable std::string name;
 
 private:
+    // One file (or handed-over text) whose records are in the table, from `firstRecord` on.
+    struct LoadedFile
+    {
+        std::string name;
+        std::size_t firstRecord = 0;
+        std::vector<int> commentLines; // "//" lines skipped, for layouts that skip them
+    };
+
+    void Load(std::string_view content, std::string file)
+    {
+        table_detail::TableSource source{GetName(), std::move(file)};
+        if (content.empty())
+            Fail(source.file.empty() ? std::string("Content is null or empty")
+                                     : "Content is null or empty: " + source.file);
+        if (!isAppendLoading_ && isLoaded_)
+            Clear();
+        LoadedFile loaded{source.file, records.size(), {}};
+        try {
+            ParseTable<R>(content, table_detail::SourceLabel(source), records, 0,
+                          table_detail::SkipComments<R>() ? &loaded.commentLines : nullptr);
+        } catch (const ConfigDataError& error) {
+            failed_ = true;
+            lastError_ = error.what();
+            throw;
+        }
+        if (records.size() != loaded.firstRecord)
+            files_.push_back(std::move(loaded));
+        // The new records are in no index yet (and a grown list may have moved the old ones).
+        DropIndices();
+        if (!isAppendLoading_) {
+            isLoaded_ = true;
+            RunOnDataLoaded();
+        }
+    }
+
+    // The file and line a record was read from.
+    table_detail::RowPlace PlaceOf(std::size_t position) const
+    {
+        auto file = files_.end();
+        for (auto it = files_.begin(); it != files_.end() && it->firstRecord <= position; ++it)
+            file = it;
+        if (file == files_.end())
+            return {};
+        int line = table_detail::HeaderLines<R>() + 1 + static_cast<int>(position - file->firstRecord);
+        for (int comment : file->commentLines) {
+            if (comment > line)
+                break;
+            ++line;
+        }
+        return {file->name, line};
+    }
+
+    // The slow path of a key column whose index holds fewer keys than records.
+    template <class T> void ReportRepeatedKeys(T R::*member) const
+    {
+        constexpr std::size_t kShown = 10;
+        std::unordered_map<T, std::size_t> first;
+        std::size_t repeats = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const auto [it, inserted] = first.try_emplace(records[i].*member, i);
+            if (inserted || repeats++ >= kShown)
+                continue;
+            std::string key;
+            if constexpr (std::is_same_v<T, std::string>)
+                key = it->first;
+            else
+                key = std::to_string(it->first);
+            table_detail::ReportRepeatedKey(GetName(), table_detail::KeyName<R>(), key, PlaceOf(it->second),
+                                            PlaceOf(i));
+        }
+        if (repeats > kShown)
+            table_detail::ReportMoreRepeatedKeys(GetName(), table_detail::KeyName<R>(), repeats - kShown);
+    }
+
     template <class K>
     const typename Index::Entry* FindEntry(const Index* index, const K& value, std::string_view indexName) const
     {
@@ -391,6 +485,7 @@ private:
         }
     }
 
+    std::vector<LoadedFile> files_;
     bool isLoaded_ = false;
     bool isAppendLoading_ = false;
     bool failed_ = false;

@@ -18,6 +18,9 @@
 //         static constexpr auto ignored = std::make_tuple(Field("pos", &ItemConfig::pos));
 //         // optional: the record class's name in error messages (default: the C++ type name)
 //         static constexpr std::string_view name = "ItemConfig";
+//         // optional: the column that identifies a record; rows that repeat a key are reported
+//         // when the table builds that column's index (the first of them is the one found)
+//         static constexpr std::string_view key = "id";
 //     };
 //
 // Columns are listed in file order; a field that is not listed is ignored by the reader and
@@ -182,6 +185,15 @@ template <class R> constexpr std::string_view RecordName()
         return RecordLayout<R>::name;
     else
         return TypeNameOf<R>();
+}
+
+// The key column of a layout, or empty when the layout names none.
+template <class R> constexpr std::string_view KeyName()
+{
+    if constexpr (requires { RecordLayout<R>::key; })
+        return RecordLayout<R>::key;
+    else
+        return {};
 }
 
 template <class R> constexpr std::size_t ColumnCount()

@@ -469,32 +469,75 @@ void RunPieces(std::size_t count, PieceWork first, void (*between)(void* state),
 
 namespace {
 
-// A cell as shown in a message: control characters made visible, long cells shortened.
-std::string Printable(std::string_view cell)
+// The length of the UTF-8 sequence that starts `text` (overlong forms, surrogates and values
+// past U+10FFFF are no UTF-8), or 0 when it is none.
+std::size_t Utf8SequenceLength(std::string_view text)
 {
-    constexpr std::size_t kMax = 80;
-    std::string shown;
-    for (std::size_t i = 0; i < cell.size() && i < kMax; ++i) {
-        const char c = cell[i];
-        if (c == '\t')
-            shown += "\\t";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            shown += '?';
-        else
-            shown += c;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
     }
-    if (cell.size() > kMax)
-        shown += "...";
-    return shown;
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
 }
 
 } // namespace
 
-void ThrowMissingTab(const LineContext& context, std::string_view field, int column)
+std::string PrintableText(std::string_view text, std::size_t maxBytes)
 {
-    throw ConfigDataError(fmt::format("{}: line {}: TAB missing after field {} (column {} of {}) of {}", context.table,
-                                      context.line, field, column, context.columnCount, context.record),
-                          context.line, column);
+    std::string shown;
+    std::size_t i = 0;
+    while (i < text.size() && i < maxBytes) {
+        const char c = text[i];
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\\' || c == '"') {
+            shown += '\\';
+            shown += c;
+        } else if (length == 0 || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        } else {
+            if (i + length > maxBytes)
+                break; // a character cut by the limit is left out whole
+            shown.append(text, i, length);
+            i += length;
+            continue;
+        }
+        ++i;
+    }
+    if (i < text.size())
+        shown += "...";
+    return shown;
+}
+
+void ThrowShortRow(const LineContext& context, std::string_view missingField, int cells)
+{
+    throw ConfigDataError(fmt::format("{}: line {}: row has {} of {} cells of {} (missing from field {} on)",
+                                      context.table, context.line, cells, context.columnCount, context.record,
+                                      missingField),
+                          context.line, cells);
 }
 
 void ThrowBlankCell(const LineContext& context, std::string_view field, int column)
@@ -509,7 +552,7 @@ void ThrowBadCell(const LineContext& context, std::string_view field, int column
                   std::string_view typeName)
 {
     throw ConfigDataError(fmt::format("{}: line {}, column {}: cannot read \"{}\" as {} for field {} of {}",
-                                      context.table, context.line, column, Printable(cell), typeName, field,
+                                      context.table, context.line, column, PrintableText(cell), typeName, field,
                                       context.record),
                           context.line, column);
 }

@@ -12,7 +12,7 @@
 //    other layouts such a line is an ordinary record.
 //  - Every other line is one record; cells are separated by one TAB, without quoting. The last
 //    column takes the rest of the line, TABs included. A line with fewer cells than columns
-//    fails the load.
+//    fails the load ("row has 7 of 22 cells").
 //
 // Cell conversions (blanks are space, TAB, VT and FF):
 //  - text: the cell as it stands, untrimmed.
@@ -24,8 +24,9 @@
 //  - float: the same with "." as the decimal point; no exponent.
 //  - bool: trimmed, any letter case: "true"/"1" and "false"/"0".
 //  - enumerations: a member name (the column's parse function) or a whole number.
-// Every failure raises ConfigDataError naming the table, line, column, field and cell; the
-// records of the failed text are not kept.
+// Every failure raises ConfigDataError naming the table (and the file, when the table name given
+// to ParseTable carries it), line, column, field and cell; a cell is shown with its control
+// characters and bytes that are no UTF-8 escaped. The records of the failed text are not kept.
 
 #include <bit>
 #include <cfloat>
@@ -267,6 +268,11 @@ template <class T> constexpr std::string_view ValueTypeName()
         return "enum";
 }
 
+// Text as a message shows it: TAB as \t, backslash and quote escaped, control characters and
+// bytes that are no UTF-8 as \xNN; past `maxBytes` bytes of the text it is cut (at a character
+// boundary) and ends in "...".
+std::string PrintableText(std::string_view text, std::size_t maxBytes = 80);
+
 struct LineContext
 {
     std::string_view table;
@@ -275,7 +281,8 @@ struct LineContext
     int columnCount;
 };
 
-[[noreturn]] void ThrowMissingTab(const LineContext& context, std::string_view field, int column);
+// The line ended after `cells` cells; `missingField` is the first column it lacks.
+[[noreturn]] void ThrowShortRow(const LineContext& context, std::string_view missingField, int cells);
 [[noreturn]] void ThrowBlankCell(const LineContext& context, std::string_view field, int column);
 [[noreturn]] void ThrowBadCell(const LineContext& context, std::string_view field, int column, std::string_view cell,
                                std::string_view typeName);
@@ -426,7 +433,7 @@ template <std::size_t I, std::size_t Count, class R, class Col>
     std::size_t at = scanner.Next();
     if constexpr (I + 1 < Count) {
         if (at == scanner.size() || data[at] != '\t')
-            ThrowMissingTab(context, column.name, static_cast<int>(I) + 1);
+            ThrowShortRow(context, std::get<I + 1>(RecordLayout<R>::columns).name, static_cast<int>(I) + 1);
         StoreCell(column, record, std::string_view(data + start, at - start), context, static_cast<int>(I));
         return at + 1;
     } else {
@@ -453,6 +460,9 @@ template <class R> struct RecordSink
     std::vector<R>* list = nullptr;
     R* next = nullptr;
     R* end = nullptr;
+    // When set, the line numbers of the "//" lines skipped (so that a record's line can be told
+    // later from its position).
+    std::vector<int>* commentLines = nullptr;
 
     R& Next()
     {
@@ -487,6 +497,8 @@ void ParseLines(std::string_view text, std::string_view tableName, int linesBefo
         }
         if constexpr (skipComments) {
             if (IsCommentAt(text.data(), text.size(), start)) {
+                if (sink.commentLines)
+                    sink.commentLines->push_back(context.line);
                 start = scanner.SkipLine();
                 continue;
             }
@@ -538,6 +550,7 @@ template <class R> struct TablePieces
     std::vector<std::exception_ptr> errors;
     std::exception_ptr sizeError;
     std::vector<R>* parsed = nullptr;
+    std::vector<std::vector<int>> commentLines; // per piece, when asked for
 
     static void Count(void* state, std::size_t i)
     {
@@ -573,6 +586,8 @@ template <class R> struct TablePieces
             RecordSink<R> sink;
             sink.next = pieces.parsed->data() + pieces.firstRecord[i];
             sink.end = pieces.parsed->data() + pieces.firstRecord[i + 1];
+            if (!pieces.commentLines.empty())
+                sink.commentLines = &pieces.commentLines[i];
             ParseLines<R>(pieces.texts[i], pieces.tableName, pieces.linesBefore[i], sink);
             if (sink.next != sink.end)
                 throw std::logic_error("table piece holds fewer records than counted");
@@ -583,7 +598,8 @@ template <class R> struct TablePieces
 };
 
 template <class R>
-void ParseInPieces(std::string_view content, std::string_view tableName, std::size_t count, std::vector<R>& parsed)
+void ParseInPieces(std::string_view content, std::string_view tableName, std::size_t count, std::vector<R>& parsed,
+                   std::vector<int>* commentLines)
 {
     const std::vector<std::size_t> bounds = SplitAtLines(content, HeaderLines<R>(), count);
     const std::size_t n = bounds.size() - 1;
@@ -594,6 +610,8 @@ void ParseInPieces(std::string_view content, std::string_view tableName, std::si
         pieces.texts.push_back(content.substr(bounds[i], bounds[i + 1] - bounds[i]));
     pieces.counts.resize(n);
     pieces.errors.resize(n);
+    if (commentLines)
+        pieces.commentLines.resize(n);
     RunPieces(n, &TablePieces<R>::Count, &TablePieces<R>::Size, &TablePieces<R>::Read, &pieces);
     if (pieces.sizeError)
         std::rethrow_exception(pieces.sizeError);
@@ -601,27 +619,35 @@ void ParseInPieces(std::string_view content, std::string_view tableName, std::si
         if (error)
             std::rethrow_exception(error);
     }
+    if (commentLines) {
+        for (const std::vector<int>& lines : pieces.commentLines)
+            commentLines->insert(commentLines->end(), lines.begin(), lines.end());
+    }
 }
 
 } // namespace table_detail
 
 // Parses a whole table text by the layout of R and appends the records to `out` (nothing is
-// appended when the text fails). `tableName` is used in error messages. `pieces` is how many
-// pieces the text is read in at once: 0 chooses by the text's size (small tables are read on
-// the calling thread), 1 reads it in one pass; the records and errors are the same either way.
+// appended when the text fails). `tableName` starts every error message ("ConfigBattle
+// (content/Config/Map/ConfigBattle.txt)"). `pieces` is how many pieces the text is read in at
+// once: 0 chooses by the text's size (small tables are read on the calling thread), 1 reads it
+// in one pass; the records and errors are the same either way. `commentLines`, when given, gets
+// the line numbers of the "//" lines a comment-skipping layout passed over, in file order.
 template <class R>
-void ParseTable(std::string_view content, std::string_view tableName, std::vector<R>& out, std::size_t pieces = 0)
+void ParseTable(std::string_view content, std::string_view tableName, std::vector<R>& out, std::size_t pieces = 0,
+                std::vector<int>* commentLines = nullptr)
 {
     using namespace table_detail;
     if (pieces == 0)
         pieces = ParallelPieceCount(content.size());
     std::vector<R> parsed;
     if (pieces > 1) {
-        ParseInPieces(content, tableName, pieces, parsed);
+        ParseInPieces(content, tableName, pieces, parsed, commentLines);
     } else {
         parsed.reserve(EstimateLineCount(content));
         RecordSink<R> sink;
         sink.list = &parsed;
+        sink.commentLines = commentLines;
         ParseLines<R>(content, tableName, 0, sink);
     }
     if (out.empty())

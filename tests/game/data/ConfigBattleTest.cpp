@@ -2,6 +2,7 @@
 // their cash cap and clamps, and the random map battles with a scripted random source.
 
 #include "game/data/ConfigBattle.h"
+#include "engine/log/Log.h"
 #include "engine/random/SystemRandom.h"
 #include "game/data/ConfigEnvironmentPosition.h"
 #include "game/data/ConfigPosition.h"
@@ -47,6 +48,17 @@ struct Tables
     }
     ~Tables() { ConfigBattle::moneyGameRewardLimit = nullptr; }
 };
+
+TEST(ConfigBattle, ARepeatedBattleIdIsReportedAndTheFirstRowIsUsed)
+{
+    engine::ScopedLogCapture log;
+    Tables t(BattleRow(1, 1, 1, 1, 100) + BattleRow(2, 1, 1, 2, 100) + BattleRow(1, 1, 1, 3, 300));
+    ASSERT_TRUE(t.battles.isLoaded());
+    EXPECT_EQ(t.battles.GetConfigByID(1)->gamemoney, 100);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "ConfigBattle: battleInfoID \"1\" is the key of two rows, line 2 and line 4; the "
+                                 "first of them is used");
+}
 
 TEST(ConfigBattle, GiftMapAndEnvironmentCap)
 {

@@ -160,9 +160,10 @@ TEST_F(Loader, AFailedPlainLoadIsLoggedOnceAndLeavesAFailedTable)
     EXPECT_EQ(slot->Get(1), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(log.lines[0].text,
-              "Table ItemTable did not load: ItemTable: line 2, column 2: cannot read \"bad\" as int for field value "
-              "of ItemRow");
+    EXPECT_EQ(
+        log.lines[0].text,
+        "Table ItemTable did not load: ItemTable (content/Config/Broken.txt): line 2, column 2: cannot read \"bad\" "
+        "as int for field value of ItemRow");
 }
 
 TEST_F(Loader, VariantFileReplacesThePlainFile)

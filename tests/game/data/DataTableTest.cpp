@@ -198,6 +198,7 @@ TEST_F(DataTable, LoadErrorsOfTheFrameworkCarryTheirMessages)
     EXPECT_EQ(message([&] { table.LoadFromString(""); }), "Content is null or empty");
     EXPECT_EQ(message([&] { table.LoadFromAsset(std::nullopt); }), "Asset data is invalid");
     EXPECT_EQ(message([&] { table.LoadFromAssetPath(""); }), "Asset path is null or empty");
-    EXPECT_EQ(message([&] { table.LoadFromAssetPath("format/no_such_file"); }), "Asset data is invalid");
+    EXPECT_EQ(message([&] { table.LoadFromAssetPath("format/no_such_file"); }),
+              "Asset data is invalid: format/no_such_file is in no bundle and not in the content");
     EXPECT_TRUE(table.isFailed());
 }

@@ -4,6 +4,7 @@
 // the same records, bit for bit, or the same error message.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <random>
@@ -148,6 +149,9 @@ template <class R> std::vector<R> PlainParse(std::string_view text, std::string_
     std::vector<R> records;
     const std::vector<std::string_view> lines = PlainLines(text);
     constexpr int count = static_cast<int>(ColumnCount<R>());
+    const std::array<std::string_view, count> names =
+        std::apply([](const auto&... column) { return std::array<std::string_view, count>{column.name...}; },
+                   RecordLayout<R>::columns);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string_view line = lines[n];
         if (static_cast<int>(n) < HeaderLines<R>())
@@ -165,7 +169,7 @@ template <class R> std::vector<R> PlainParse(std::string_view text, std::string_
             if (index + 1 < count) {
                 const std::size_t tab = line.find('\t', pos);
                 if (tab == std::string_view::npos)
-                    ThrowMissingTab(context, column.name, index + 1);
+                    ThrowShortRow(context, names[static_cast<std::size_t>(index) + 1], index + 1);
                 PlainStore(column, record, line.substr(pos, tab - pos), context, index);
                 pos = tab + 1;
             } else {
@@ -461,7 +465,9 @@ TEST(TableReaderPieces, TheFirstErrorInFileOrderWins)
     std::string shortLine = NumberedCommentTable(400, {});
     shortLine.insert(shortLine.find("\n202\t") + 1, "short line\n");
     const std::string single = PiecesOutcome<CommentRow>(shortLine, 1);
-    ASSERT_TRUE(single.starts_with("error at 202:1: T: line 202: TAB missing after field id")) << single;
+    ASSERT_TRUE(single.starts_with(
+        "error at 202:1: T: line 202: row has 1 of 2 cells of CommentRow (missing from field value on)"))
+        << single;
     for (std::size_t pieces = 2; pieces < 40; ++pieces)
         ASSERT_EQ(PiecesOutcome<CommentRow>(shortLine, pieces), single) << pieces;
 }
