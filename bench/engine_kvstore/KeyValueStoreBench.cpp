@@ -6,30 +6,20 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-namespace {
+#include "bench/TempStore.h"
 
-std::filesystem::path TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "sp-kvbench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return std::filesystem::temp_directory_path();
-    return pattern;
-}
+namespace {
 
 // Saves `range(0)` changed keys (ints, floats and texts) per iteration.
 void SaveProfile(benchmark::State& state)
 {
-    const auto folder = TempFolder();
-    auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db");
-    if (!store) {
-        state.SkipWithError("cannot open the store");
+    TempStore temp(state, "sp-kvbench");
+    if (!temp.store)
         return;
-    }
+    auto& store = temp.store;
     const int keys = static_cast<int>(state.range(0));
     int round = 0;
     for (auto _ : state) {
@@ -50,8 +40,6 @@ void SaveProfile(benchmark::State& state)
         if (!store->Save())
             state.SkipWithError("save failed");
     }
-    store.reset();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveProfile)->Arg(10)->Arg(215)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -59,12 +47,10 @@ BENCHMARK(SaveProfile)->Arg(10)->Arg(215)->Arg(2000)->Unit(benchmark::kMilliseco
 // a new value.
 void SaveProfileOneChanged(benchmark::State& state)
 {
-    const auto folder = TempFolder();
-    auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db");
-    if (!store) {
-        state.SkipWithError("cannot open the store");
+    TempStore temp(state, "sp-kvbench");
+    if (!temp.store)
         return;
-    }
+    auto& store = temp.store;
     const int keys = static_cast<int>(state.range(0));
     std::vector<std::string> names, texts;
     for (int i = 0; i < keys; ++i) {
@@ -83,8 +69,6 @@ void SaveProfileOneChanged(benchmark::State& state)
         if (!store->Save())
             state.SkipWithError("save failed");
     }
-    store.reset();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveProfileOneChanged)->Arg(215)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -13,12 +13,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <span>
 #include <string_view>
-#include <unistd.h>
 
+#include "bench/TempStore.h"
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/kvstore/SqliteKeyValueStore.h"
@@ -34,14 +33,6 @@
 namespace {
 
 std::map<std::string, double> g_nsPerOp;
-
-std::filesystem::path TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "sp-profilebench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return std::filesystem::temp_directory_path();
-    return pattern;
-}
 
 // The central object with a full profile, in a world of its own.
 struct Game
@@ -65,14 +56,11 @@ struct Game
 
 void SaveGameLocal(benchmark::State& state)
 {
-    const auto folder = TempFolder();
-    auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db");
-    if (!store) {
-        state.SkipWithError("cannot open the store");
+    TempStore temp(state, "sp-profilebench");
+    if (!temp.store)
         return;
-    }
     {
-        engine::ScopedKeyValueStoreOverride use(*store);
+        engine::ScopedKeyValueStoreOverride use(*temp.store);
         Game game;
         int32_t round = 0;
         for (auto _ : state) {
@@ -84,8 +72,6 @@ void SaveGameLocal(benchmark::State& state)
             }
         }
     }
-    store.reset();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveGameLocal)->Unit(benchmark::kMillisecond);
 
@@ -119,11 +105,11 @@ void BareSqliteTransaction(benchmark::State& state)
         state.SkipWithError("the profile writes no gameMoney key");
         return;
     }
-    const auto folder = TempFolder();
+    const TempFolder folder("sp-profilebench");
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     const bool opened =
-        sqlite3_open((folder / "bare.db").c_str(), &db) == SQLITE_OK &&
+        folder.made() && sqlite3_open((folder.path() / "bare.db").c_str(), &db) == SQLITE_OK &&
         sqlite3_exec(db,
                      "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
                      "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
@@ -165,7 +151,6 @@ void BareSqliteTransaction(benchmark::State& state)
     }
     sqlite3_finalize(upsert);
     sqlite3_close(db);
-    std::filesystem::remove_all(folder);
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(BareSqliteTransaction)->Unit(benchmark::kMillisecond);

@@ -3,16 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "game/ui/GuiController.h"
 
 namespace engine {
 class UILabel;
-class UISprite;
-class TweenScale;
-} // namespace engine
+}
 
 // The speech bubble of the map's guide for the AR mode: three introductions, then mostly a
 // straight lead to the AR mission and now and then a random tip.

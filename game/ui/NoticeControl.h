@@ -5,14 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "game/ui/GuiController.h"
 
 namespace engine {
 class UILabel;
-class UISprite;
-class TweenScale;
-} // namespace engine
+}
 
 // The notice banner GuiManager.ShowNotice shows ("Prefab/UI/Notice"); it closes itself.
 class NoticeControl : public engine::Component
