@@ -570,6 +570,8 @@ public:
     void AddPlaySpan(bool store);
     // The first tutorial is over (the saved step reached its table's end step).
     bool IsFirstTutorialDone() const;
+    // The current scene is one of the two China Town maps (where the sniper tutorial starts).
+    bool IsChinaTownMap() const { return curSceneID == SceneID::ChinaTown || curSceneID == SceneID::ChinaTownView_2; }
     // Popups, toast and comeback rewards.
     void SetCommonConfig(std::string_view strData);
     engine::Routine AutoShowPopup(float time);

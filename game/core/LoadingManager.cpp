@@ -15,6 +15,7 @@
 #include "game/data/ConfigLoadingTip.h"
 #include "game/data/ConfigManager.h"
 #include "game/tutorial/AutoPlay.h"
+#include "game/tutorial/KTutorialManager.h"
 
 SP_REGISTER_COMPONENT(LoadingManager, "LoadingManager", engine::Field("progressPanel", &LoadingManager::progressPanel),
                       engine::Field("touchToPlay", &LoadingManager::touchToPlay),
@@ -82,14 +83,23 @@ void LoadingManager::LoadToScene(SceneID scene, const std::string& inputSceneNam
                 record = table->GetRecord(kind, engine::Random::Range(0, 100));
             }
         }
+        engine::GameObject* fade = transition->fadingTexture.Get();
         if (record) {
-            transition->fadingSpriteName = "11-19-UI";
+            transition->SetFadingSprite("11-19-UI");
             if (tips)
                 tips->MyEnable(record->ID);
+            // The tip background fills a 3:4 screen from its centre.
+            if (fade && transition->isScaleScreen34)
+                fade->transform()->localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
         } else {
-            transition->fadingSpriteName = "00Splash";
+            transition->SetFadingSprite("00Splash");
             if (tips)
                 tips->MyDisable();
+            if (fade && transition->isScaleScreen34 && scene != SceneID::Map) {
+                engine::Vector3 position = fade->transform()->localPosition();
+                position.x = -29.0f;
+                fade->transform()->localPosition(position);
+            }
         }
         SetActive(loadingCamera, true);
         transition->DoAction(this, true);
@@ -208,6 +218,12 @@ void LoadingManager::FrameUpdate()
 void LoadingManager::OnTouchToPlay()
 {
     isReady = true;
+    // The sniper tutorial starts at the touch of a China Town battle once it is due.
+    KSystem* system = KSystem::instance();
+    if (system && system->IsChinaTownMap() && KTutorialManager::IsActiveTutorialSniper()) {
+        KTutorialManager::isActiveTutorial3 = true;
+        system->userData.tutorialStep3Active = true;
+    }
 }
 
 void LoadingManager::End()

@@ -12,4 +12,7 @@ public:
     static inline bool isSlowMotion = false;
 
     static bool AnyActive() { return isTutorialPlay || isActiveTutorial2 || isActiveTutorial3; }
+    // The sniper tutorial is due: the first tutorial is over, the sniper tutorial is not switched
+    // on, its saved step has not reached its table's end step, and the network is available.
+    static bool IsActiveTutorialSniper();
 };

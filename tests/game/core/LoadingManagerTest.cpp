@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
+#include "engine/resources/Resources.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingBattle.h"
 #include "game/core/LoadingFirst.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/LoadingMap.h"
 #include "game/core/TransitionManager.h"
+#include "game/data/ConfigManager.h"
+#include "game/tutorial/KTutorialManager.h"
 
 namespace {
 
@@ -98,7 +102,7 @@ TEST_F(LoadingManagerTest, TheFadeRunsTheLoadingAndTheEventsComeInOrder)
     }
     // 2 x 1.5 s of fade at 30 frames a second.
     EXPECT_NEAR(frames, 90, 1);
-    EXPECT_FLOAT_EQ(transition->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(transition->alpha(), 1.0f);
     while (manager->currentLoading && frames < 400) {
         Frame();
         ++frames;
@@ -107,7 +111,7 @@ TEST_F(LoadingManagerTest, TheFadeRunsTheLoadingAndTheEventsComeInOrder)
     EXPECT_TRUE(transition->fadeInScene);
     for (int i = 0; i < 100; ++i)
         Frame();
-    EXPECT_FLOAT_EQ(transition->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(transition->alpha(), 0.0f);
 }
 
 TEST_F(LoadingManagerTest, ABattleLoadingWaitsForTheTouchAndItsEventFiresOnce)
@@ -155,4 +159,50 @@ TEST_F(LoadingManagerTest, ABattleLoadingWaitsForTheTouchAndItsEventFiresOnce)
     EXPECT_TRUE(manager->IsFinished());
     manager->End();
     EXPECT_EQ(battleEnds, 1);
+}
+
+// The touch of a China Town battle switches the sniper tutorial on once it is due.
+TEST_F(LoadingManagerTest, TheTouchInChinaTownSwitchesTheSniperTutorialOnWhenDue)
+{
+    engine::ScopedContentRoot content(SP_FIXTURES_DIR "/core/tutorial"); // both tutorials end at step 4
+    ConfigManager::instance().UnloadAllSlots();
+    engine::DeviceSettings online = engine::Device::Current();
+    online.internetReachability = engine::InternetReachability::ViaLocalArea;
+    engine::ScopedDeviceOverride device(online);
+    auto* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+
+    struct Row
+    {
+        SceneID scene;
+        int32_t firstStep;  // the first tutorial's saved step
+        int32_t sniperStep; // the sniper tutorial's saved step
+        bool active;        // already switched on
+        bool network;
+        bool expected;
+    };
+    const Row rows[] = {
+        {SceneID::ChinaTown, 4, 1, false, true, true},   {SceneID::ChinaTownView_2, 4, 3, false, true, true},
+        {SceneID::Hospital, 4, 1, false, true, false},   // not China Town
+        {SceneID::ChinaTown, 3, 1, false, true, false},  // the first tutorial is not over
+        {SceneID::ChinaTown, 4, 4, false, true, false},  // the sniper tutorial is done
+        {SceneID::ChinaTown, 4, 1, false, false, false}, // no network
+        {SceneID::ChinaTown, 4, 1, true, true, true},    // on already: stays on, the profile too
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.scene) * 1000 + row.firstStep * 100 + row.sniperStep * 10 + row.network);
+        system->curSceneID = row.scene;
+        system->userData.tutorialStep = row.firstStep;
+        system->userData.tutorialStep3 = row.sniperStep;
+        system->userData.tutorialStep3Active = false;
+        system->isNetworkAvailable(row.network);
+        KTutorialManager::isActiveTutorial3 = row.active;
+        manager->isReady = false;
+
+        manager->OnTouchToPlay();
+        EXPECT_TRUE(manager->isReady);
+        EXPECT_EQ(KTutorialManager::isActiveTutorial3, row.expected);
+        EXPECT_EQ(system->userData.tutorialStep3Active, row.expected && !row.active);
+    }
+    KTutorialManager::isActiveTutorial3 = false;
+    ConfigManager::instance().UnloadAllSlots();
 }
