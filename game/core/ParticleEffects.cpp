@@ -23,8 +23,6 @@ SP_REGISTER_COMPONENT(ParticleEffects, "ParticleEffects",
                       engine::Field("effTrollHowl", &ParticleEffects::effTrollHowl),
                       engine::Field("effBeShot_Pumpkin_01", &ParticleEffects::effBeShot_Pumpkin_01));
 
-SP_REGISTER_COMPONENT(EnvHitEff, "EnvHitEff");
-
 engine::Ref<ParticleEffects>& ParticleEffects::registered()
 {
     static engine::Ref<ParticleEffects> ref;

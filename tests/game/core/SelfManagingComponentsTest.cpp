@@ -255,6 +255,7 @@ TEST(SceneMarkers, ScenesCanNameTheMarkersAndTheirSettings)
         {"AutoCheckSpriteAtlat", {"newAtlat1", "newAtlat6"}},
         {"Explorer", {}},
         {"MyNativeBindings", {}},
+        {"EnvHitEff", {}},
         {"AutoDestroyObj", {"time"}},
         {"DestroyIgnoreTimeScale", {"destroyTime"}},
         {"ParticleEffects", {"effBulletTrail", "effBulletHitWall_Metal_Far", "effBeShot_Pumpkin_01"}},
