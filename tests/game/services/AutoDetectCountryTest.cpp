@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Core.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/net/HttpClient.h"
@@ -7,7 +10,41 @@
 #include "game/core/KSystem.h"
 #include "game/services/AutoDetectCountry.h"
 
-TEST(AutoDetectCountryTest, OnlyTwoUpperCaseLettersCountAsACountry)
+namespace {
+
+engine::DeviceSettings Online()
+{
+    engine::DeviceSettings online;
+    online.internetReachability = engine::InternetReachability::ViaLocalArea;
+    return online;
+}
+
+// An online device with the central object, and a scripted transport behind the HTTP client that
+// a test installs with its own time-out; the client is uninstalled after the test.
+class AutoDetectCountryTest : public ::testing::Test
+{
+protected:
+    ~AutoDetectCountryTest() override { engine::HttpClient::SetCurrent(nullptr); }
+
+    engine::HttpClient& UseClient(double timeoutSeconds)
+    {
+        http = std::make_unique<engine::HttpClient>(transport,
+                                                    engine::HttpClientSettings{{"https://geo.test/"}, timeoutSeconds});
+        engine::HttpClient::SetCurrent(http.get());
+        return *http;
+    }
+
+    engine::ScopedDeviceOverride scopedDevice{Online()};
+    engine::World world;
+    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+    engine::ScriptedHttpTransport transport;
+    std::unique_ptr<engine::HttpClient> http;
+    const std::string url = "https://geo.test/json";
+};
+
+} // namespace
+
+TEST_F(AutoDetectCountryTest, OnlyTwoUpperCaseLettersCountAsACountry)
 {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"countryCode":"VN"})", "VN"},
@@ -31,17 +68,9 @@ TEST(AutoDetectCountryTest, OnlyTwoUpperCaseLettersCountAsACountry)
     }
 }
 
-TEST(AutoDetectCountryTest, TheLookUpAsksTheConfiguredAddressAndEndsOnAFailureWithoutAnAnswer)
+TEST_F(AutoDetectCountryTest, TheLookUpAsksTheConfiguredAddressAndEndsOnAFailureWithoutAnAnswer)
 {
-    engine::DeviceSettings online;
-    online.internetReachability = engine::InternetReachability::ViaLocalArea;
-    engine::ScopedDeviceOverride scopedDevice(online);
-    engine::World world;
-    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-    engine::ScriptedHttpTransport transport;
-    engine::HttpClient http(transport, {{"https://geo.test/"}, 5.0});
-    engine::HttpClient::SetCurrent(&http);
-    const std::string url = "https://geo.test/json";
+    engine::HttpClient& http = UseClient(5.0);
     transport.AddReply(url, engine::ScriptedHttpTransport::Reply::Text(R"({"countryCode":"TH"})"));
     transport.AddReply(url, engine::ScriptedHttpTransport::Reply::Text(R"({"countryCode":"Thailand"})"));
 
@@ -63,20 +92,11 @@ TEST(AutoDetectCountryTest, TheLookUpAsksTheConfiguredAddressAndEndsOnAFailureWi
     country->getCountryCodeURL = "file:///etc/passwd";
     country->StartGetCountryCode();
     EXPECT_TRUE(country->completedGetCountryCode);
-    engine::HttpClient::SetCurrent(nullptr);
 }
 
-TEST(AutoDetectCountryTest, AHangingServiceTimesOutAndAnOfflineDeviceAsksNothing)
+TEST_F(AutoDetectCountryTest, AHangingServiceTimesOutAndAnOfflineDeviceAsksNothing)
 {
-    engine::DeviceSettings online;
-    online.internetReachability = engine::InternetReachability::ViaLocalArea;
-    engine::ScopedDeviceOverride scopedDevice(online);
-    engine::World world;
-    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-    engine::ScriptedHttpTransport transport;
-    engine::HttpClient http(transport, {{"https://geo.test/"}, 60.0});
-    engine::HttpClient::SetCurrent(&http);
-    const std::string url = "https://geo.test/json";
+    engine::HttpClient& http = UseClient(60.0);
     transport.AddReply(url, engine::ScriptedHttpTransport::Reply::Hang());
 
     AutoDetectCountry* country = world.CreateObject("Country")->AddComponent<AutoDetectCountry>();
@@ -99,5 +119,4 @@ TEST(AutoDetectCountryTest, AHangingServiceTimesOutAndAnOfflineDeviceAsksNothing
     country->StartGetCountryCode();
     EXPECT_TRUE(country->completedGetCountryCode);
     EXPECT_EQ(transport.sent().size(), sent);
-    engine::HttpClient::SetCurrent(nullptr);
 }
