@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class UILabel;
-class UISprite;
-class TweenAlpha;
-} // namespace engine
+}
 
 // Changes a label's text with a flip of an object: it turns away by 90 degrees, the text changes,
 // it turns back. Several changes within one frame lead to one flip to the last text.
