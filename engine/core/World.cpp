@@ -21,6 +21,11 @@ std::vector<World*>& WorldStack()
 
 } // namespace
 
+uint32_t& detail::RootSlot(GameObject* go)
+{
+    return detail::SiblingSlot(go->transform());
+}
+
 World* World::Current()
 {
     auto& stack = WorldStack();
@@ -67,8 +72,8 @@ World::~World()
         for (Scene* s : doomed)
             UnloadScene(s);
     }
-    for (size_t guard = 0; guard < 8 && !persistentScene_->roots_.empty(); ++guard) {
-        const std::vector<GameObject*> roots = persistentScene_->roots_;
+    for (size_t guard = 0; guard < 8 && !persistentScene_->roots_.Empty(); ++guard) {
+        const std::vector<GameObject*> roots = persistentScene_->roots_.Dense();
         for (GameObject* go : roots)
             DestroyObjectNow(*go);
     }
@@ -374,7 +379,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent)
     GameObject* go = NewObject(std::move(name));
     if (parent) {
         go->transform_->parent_ = parent;
-        parent->children_.push_back(go->transform_);
+        parent->children_.PushBack(go->transform_);
         go->scene_ = parent->gameObject()->scene();
     } else {
         if (!activeScene_)
@@ -474,8 +479,11 @@ void World::DeactivateComponents(GameObject& go)
 void World::CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) const
 {
     out.emplace_back(&go);
-    for (Transform* child : go.transform_->children_)
-        CollectSubtree(*child->gameObject_, out);
+    const auto& children = go.transform_->children_;
+    for (size_t i = 0; i < children.RawSize(); ++i) {
+        if (Transform* child = children.Raw(i))
+            CollectSubtree(*child->gameObject_, out);
+    }
 }
 
 void World::UpdateActiveInHierarchy(GameObject& root)
@@ -642,7 +650,7 @@ void World::DestroyObjectNow(GameObject& go)
         World& world;
         void Free(GameObject& g)
         {
-            const std::vector<Transform*> children = g.transform_->children_;
+            const std::vector<Transform*> children = g.transform_->children_.Dense();
             for (Transform* child : children) {
                 GameObject& cg = *child->gameObject_;
                 if (!cg.destroying_)
@@ -650,7 +658,7 @@ void World::DestroyObjectNow(GameObject& go)
                 else
                     Free(cg);
             }
-            g.transform_->children_.clear();
+            g.transform_->children_.Clear();
             world.ReleaseObject(g);
         }
     };
@@ -675,27 +683,30 @@ void World::RemoveFromParentOrScene(GameObject& go)
 {
     Transform* t = go.transform_;
     if (t->parent_) {
-        std::erase(t->parent_->children_, t);
+        t->parent_->children_.Remove(t);
         t->parent_ = nullptr;
     } else if (go.scene_) {
-        std::erase(go.scene_->roots_, &go);
+        go.scene_->roots_.Remove(&go);
     }
 }
 
 void World::AddRoot(Scene& scene, GameObject& go, int index)
 {
-    if (index < 0 || index > static_cast<int>(scene.roots_.size()))
-        scene.roots_.push_back(&go);
+    if (index < 0)
+        scene.roots_.PushBack(&go);
     else
-        scene.roots_.insert(scene.roots_.begin() + index, &go);
+        scene.roots_.Insert(static_cast<size_t>(index), &go);
     SetSceneRecursive(go, &scene);
 }
 
 void World::SetSceneRecursive(GameObject& go, Scene* scene)
 {
     go.scene_ = scene;
-    for (Transform* child : go.transform_->children_)
-        SetSceneRecursive(*child->gameObject_, scene);
+    const auto& children = go.transform_->children_;
+    for (size_t i = 0; i < children.RawSize(); ++i) {
+        if (Transform* child = children.Raw(i))
+            SetSceneRecursive(*child->gameObject_, scene);
+    }
 }
 
 World::ConstructionScope::ConstructionScope(World& world) : world_(world)
@@ -718,7 +729,7 @@ World::ConstructionScope::~ConstructionScope()
 GameObject* World::CloneTree(const GameObject& original, Transform* parent)
 {
     // Taken before the copy is placed: a copy placed under its own original is not copied again.
-    const std::vector<Transform*> children = original.transform_->children_;
+    const std::vector<Transform*> children = original.transform_->children_.Dense();
     GameObject* go = NewObject(original.name_);
     go->tag_ = original.tag_;
     go->layer_ = original.layer_;
@@ -730,7 +741,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent)
     t.localScale_ = ot.localScale_;
     if (parent) {
         t.parent_ = parent;
-        parent->children_.push_back(&t);
+        parent->children_.PushBack(&t);
         go->scene_ = parent->gameObject_->scene_;
     } else {
         if (!activeScene_)
@@ -814,7 +825,7 @@ void World::SetSceneLoaded(Scene* scene, bool loaded)
     if (!SceneOwnedHere(scene) || scene->persistent_ || scene->loaded_ == loaded)
         return;
     scene->loaded_ = loaded;
-    const std::vector<GameObject*> roots = scene->roots_;
+    const std::vector<GameObject*> roots = scene->roots_.Dense();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (const Ref<GameObject>& r : refs) {
         if (GameObject* go = r.Get())
@@ -865,8 +876,8 @@ void World::UnloadScene(Scene* scene)
     if (!SceneOwnedHere(scene) || scene->persistent_)
         return;
     Ref<Scene> alive(scene);
-    for (size_t guard = 0; guard < 8 && !scene->roots_.empty(); ++guard) {
-        const std::vector<GameObject*> roots = scene->roots_;
+    for (size_t guard = 0; guard < 8 && !scene->roots_.Empty(); ++guard) {
+        const std::vector<GameObject*> roots = scene->roots_.Dense();
         std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
         for (const Ref<GameObject>& r : refs) {
             if (GameObject* go = r.Get())
@@ -876,7 +887,7 @@ void World::UnloadScene(Scene* scene)
             return;
     }
     // Whatever call-backs put into the scene while it was torn down goes without call-backs.
-    for (GameObject* go : std::vector<GameObject*>(scene->roots_)) {
+    for (GameObject* go : std::vector<GameObject*>(scene->roots_.Dense())) {
         go->destroying_ = true;
         RemoveFromParentOrScene(*go);
         ReleaseObject(*go);
@@ -989,10 +1000,11 @@ void World::ForEachObject(const std::function<bool(GameObject&)>& visit, bool in
     }
     order.push_back(persistentScene_);
     for (const Scene* s : order) {
-        for (size_t i = 0; i < s->roots_.size(); ++i) {
-            GameObject& go = *s->roots_[i];
-            if (go.destroying_)
+        for (size_t i = 0; i < s->roots_.RawSize(); ++i) {
+            GameObject* root = s->roots_.Raw(i);
+            if (!root || root->destroying_)
                 continue;
+            GameObject& go = *root;
             if (!VisitTree(go, visit, includeInactive))
                 return;
         }
@@ -1042,7 +1054,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& call)
 {
     std::vector<Ref<Component>> live;
     for (const auto& s : scenes_) {
-        for (GameObject* root : s->roots_) {
+        for (GameObject* root : s->roots_.Dense()) {
             std::vector<Ref<GameObject>> tree;
             CollectSubtree(*root, tree);
             for (const Ref<GameObject>& r : tree) {
