@@ -1,0 +1,1060 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Queries reach this far at most: Bullet's single-precision ray maths loses centimetres beyond
+// it, and no scene of the game is larger.
+constexpr float kMaxQueryDistance = 10000.0f;
+// Manifold points this far apart still count as touching (Bullet keeps points up to its
+// breaking threshold, a few centimetres out).
+constexpr float kTouchDistance = 0.001f;
+
+struct Registration
+{
+    const World* world;
+    std::weak_ptr<PhysicsWorld> physics;
+};
+
+std::vector<Registration>& Registry()
+{
+    static std::vector<Registration> registry;
+    return registry;
+}
+
+int Depth(const Transform* t)
+{
+    int depth = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent())
+        ++depth;
+    return depth;
+}
+
+bool Near(const Vector3& a, const Vector3& b)
+{
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+bool Near(const Quaternion& a, const Quaternion& b)
+{
+    return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f;
+}
+
+uint64_t PairKey(const Collider& a, const Collider& b)
+{
+    uint64_t x = a.Id().index, y = b.Id().index;
+    if (x > y)
+        std::swap(x, y);
+    return (x << 32) | y;
+}
+
+PhysicsBody* BodyFromObject(const btCollisionObject* object)
+{
+    return object ? static_cast<PhysicsBody*>(object->getUserPointer()) : nullptr;
+}
+
+bool Visible(const PhysicsBody* body, int32_t mask, bool triggers)
+{
+    if (!body || body->noCollision || body->colliders.empty())
+        return false;
+    if (!(static_cast<uint32_t>(mask) & (1u << (body->layer & 31))))
+        return false;
+    return triggers || !body->allTriggers;
+}
+
+// Collects ray hits that pass the mask, either the nearest or all of them.
+struct RayCollector : btCollisionWorld::RayResultCallback
+{
+    int32_t mask;
+    bool triggers;
+    bool all;
+    btVector3 from, to;
+    float length;
+    RaycastHit best;
+    bool found = false;
+    std::vector<RaycastHit>* out = nullptr;
+
+    RayCollector(int32_t mask_, bool triggers_, bool all_, const btVector3& from_, const btVector3& to_, float length_)
+        : mask(mask_), triggers(triggers_), all(all_), from(from_), to(to_), length(length_)
+    {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return Visible(BodyFromObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override
+    {
+        const PhysicsBody* body = BodyFromObject(r.m_collisionObject);
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+        Collider* collider = body ? body->ColliderAt(index) : nullptr;
+        if (!collider || (!triggers && collider->isTrigger))
+            return all ? btScalar(1) : m_closestHitFraction;
+        RaycastHit hit;
+        hit.collider = collider;
+        hit.point = FromBt(from.lerp(to, r.m_hitFraction));
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hit.normal = FromBt(normal.fuzzyZero() ? normal : normal.normalized());
+        hit.distance = r.m_hitFraction * length;
+        m_collisionObject = r.m_collisionObject;
+        if (all) {
+            out->push_back(hit);
+            return 1;
+        }
+        if (!found || hit.distance < best.distance) {
+            best = hit;
+            found = true;
+            m_closestHitFraction = r.m_hitFraction;
+        }
+        return m_closestHitFraction;
+    }
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback
+{
+    int32_t mask;
+    bool triggers;
+    float length;
+    const std::vector<Collider*>* skip;
+    std::vector<RaycastHit>* out;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return Visible(BodyFromObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
+    {
+        const PhysicsBody* body = BodyFromObject(r.m_hitCollisionObject);
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+        Collider* collider = body ? body->ColliderAt(index) : nullptr;
+        if (!collider || (!triggers && collider->isTrigger))
+            return 1;
+        if (std::find(skip->begin(), skip->end(), collider) != skip->end())
+            return 1;
+        RaycastHit hit;
+        hit.collider = collider;
+        hit.point = FromBt(r.m_hitPointLocal);
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hit.normal = FromBt(normal.fuzzyZero() ? normal : normal.normalized());
+        hit.distance = r.m_hitFraction * length;
+        out->push_back(hit);
+        return 1;
+    }
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback
+{
+    const btCollisionObject* probe;
+    int32_t mask;
+    bool triggers;
+    std::vector<Collider*>* out;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return Visible(BodyFromObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int /*part0*/, int index0,
+                             const btCollisionObjectWrapper* w1, int /*part1*/, int index1) override
+    {
+        const bool firstIsProbe = w0->getCollisionObject() == probe;
+        const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
+        const PhysicsBody* body = BodyFromObject(other);
+        Collider* collider = body ? body->ColliderAt(firstIsProbe ? index1 : index0) : nullptr;
+        if (!collider || (!triggers && collider->isTrigger) || cp.getDistance() > kTouchDistance)
+            return 0;
+        if (std::find(out->begin(), out->end(), collider) == out->end())
+            out->push_back(collider);
+        return 0;
+    }
+};
+
+// Keeps the first hit of each collider, then orders by distance.
+void NearestPerCollider(std::vector<RaycastHit>& hits)
+{
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    size_t kept = 0;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < kept && !seen; ++j)
+            seen = hits[j].collider == hits[i].collider;
+        if (!seen)
+            hits[kept++] = hits[i];
+    }
+    hits.resize(kept);
+}
+
+btTransform PoseOf(const Vector3& position, const Quaternion& rotation)
+{
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+} // namespace
+
+bool IsFinite(const Vector3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Static colliders never meet static colliders; layers that ignore each other never meet.
+struct PhysicsWorld::Filter : btOverlapFilterCallback
+{
+    const PhysicsWorld* owner = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override
+    {
+        const PhysicsBody* a = BodyFromObject(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const PhysicsBody* b = BodyFromObject(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b || a->noCollision || b->noCollision)
+            return false;
+        if (!a->rigidbody && !b->rigidbody)
+            return false;
+        return owner->LayersCollide(a->layer, b->layer);
+    }
+};
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world)
+{
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          configuration_.get());
+    filter_ = std::make_unique<Filter>();
+    filter_->owner = this;
+    dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static colliders are moved by hand (their boxes are refreshed then), so a step only
+    // refreshes the boxes of moving bodies.
+    dynamics_->setForceUpdateAllAabbs(false);
+    dynamics_->setGravity(ToBt(gravity_));
+    collides_.fill(~0u);
+}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    for (auto& j : joints_) {
+        if (j->constraint)
+            dynamics_->removeConstraint(j->constraint.get());
+    }
+    joints_.clear();
+    for (auto& [go, body] : bodies_) {
+        if (body->object)
+            dynamics_->removeCollisionObject(body->object.get());
+    }
+    bodies_.clear();
+}
+
+std::shared_ptr<PhysicsWorld> PhysicsWorld::For(World& world)
+{
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Registration& r) { return r.physics.expired(); });
+    for (const Registration& r : registry) {
+        if (r.world == &world)
+            return r.physics.lock();
+    }
+    auto physics = std::make_shared<PhysicsWorld>(world);
+    physics->fixedStep_ = static_cast<float>(world.clock().FixedDeltaTime());
+    // The Contacts hook runs after each fixed step's PhysicsUpdate: simulate, then report.
+    world.AddHook(World::Phase::Contacts,
+                  [physics, &world] { physics->FixedStep(static_cast<float>(world.clock().FixedDeltaTime())); });
+    // Queries made during the frame see the poses the objects had when it began.
+    PhysicsWorld* raw = physics.get();
+    world.AddHook(World::Phase::FrameStart, [raw] { raw->SyncTransforms(); });
+    registry.push_back({&world, physics});
+    return physics;
+}
+
+PhysicsWorld* PhysicsWorld::Find(const World* world)
+{
+    if (!world)
+        return nullptr;
+    for (const Registration& r : Registry()) {
+        if (r.world == world) {
+            if (auto p = r.physics.lock())
+                return p.get();
+        }
+    }
+    return nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current()
+{
+    return Find(World::Current());
+}
+
+PhysicsBody* PhysicsWorld::BodyOf(const GameObject* go) const
+{
+    auto it = bodies_.find(go);
+    return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+btRigidBody* PhysicsWorld::RigidOf(const Rigidbody& rigidbody) const
+{
+    const PhysicsBody* body = BodyOf(rigidbody.gameObject());
+    return body && body->rigidbody == &rigidbody ? body->rigid() : nullptr;
+}
+
+void PhysicsWorld::RemoveBody(PhysicsBody& body)
+{
+    if (btRigidBody* rigid = body.rigid()) {
+        DropJointsOf(rigid);
+        if (body.rigidbody) {
+            body.rigidbody->velocity_ = FromBt(rigid->getLinearVelocity());
+            body.rigidbody->angularVelocity_ = FromBt(rigid->getAngularVelocity());
+        }
+    }
+    if (body.object)
+        dynamics_->removeCollisionObject(body.object.get());
+    if (body.dynamic())
+        orderDirty_ = true;
+}
+
+void PhysicsWorld::Forget(const GameObject* go)
+{
+    auto it = bodies_.find(go);
+    if (it == bodies_.end())
+        return;
+    it->second->rigidbody = nullptr; // it may be gone already: keep nothing from it
+    if (btRigidBody* rigid = static_cast<btRigidBody*>(btRigidBody::upcast(it->second->object.get())))
+        DropJointsOf(rigid);
+    RemoveBody(*it->second);
+    orderDirty_ = true;
+    bodies_.erase(it);
+}
+
+void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
+{
+    if (auto it = bodies_.find(&go); it != bodies_.end()) {
+        RemoveBody(*it->second);
+        bodies_.erase(it);
+    }
+    if (!go.activeInHierarchy())
+        return;
+    auto body = std::make_unique<PhysicsBody>();
+    body->go = &go;
+    for (Collider* c : go.GetComponents<Collider>()) {
+        if (c != leaving && c->enabled())
+            body->colliders.push_back(c);
+    }
+    if (Rigidbody* rb = go.GetComponent<Rigidbody>(); rb && rb != leaving && rb->enabled())
+        body->rigidbody = rb;
+    // A body ignores mesh colliders: Bullet moves only convex shapes.
+    if (body->rigidbody)
+        std::erase_if(body->colliders, [](const Collider* c) { return c->kind() == Collider::Kind::Mesh; });
+    if (body->colliders.empty() && !body->rigidbody)
+        return;
+    RefreshBody(*body);
+    bodies_[&go] = std::move(body);
+}
+
+namespace {
+
+ShapeKey KeyOf(const Collider& c, int kind)
+{
+    ShapeKey key;
+    key.kind = kind;
+    key.trigger = c.isTrigger;
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        key.center = box->center;
+        key.extent = box->size;
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+        key.center = sphere->center;
+        key.extent = {sphere->radius, 0.0f, 0.0f};
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+        key.center = capsule->center;
+        key.extent = {capsule->radius, capsule->height, static_cast<float>(capsule->direction)};
+    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
+        key.revision = mesh->revision();
+    }
+    return key;
+}
+
+float MaxAbs(float a, float b)
+{
+    return std::max(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
+{
+    body.shapes.clear();
+    body.meshes.clear();
+    body.keys.clear();
+    body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.colliders.size()));
+    body.allTriggers = !body.colliders.empty();
+    for (Collider* c : body.colliders) {
+        body.keys.push_back(KeyOf(*c, static_cast<int>(c->kind())));
+        body.allTriggers = body.allTriggers && c->isTrigger;
+        const ShapeKey& key = body.keys.back();
+        std::unique_ptr<btCollisionShape> shape;
+        switch (c->kind()) {
+        case Collider::Kind::Box: {
+            const Vector3 half = Vector3::Scale(key.extent, scale) * 0.5f;
+            shape = std::make_unique<btBoxShape>(btVector3(std::max(std::abs(half.x), 1e-4f),
+                                                           std::max(std::abs(half.y), 1e-4f),
+                                                           std::max(std::abs(half.z), 1e-4f)));
+            break;
+        }
+        case Collider::Kind::Sphere: {
+            const float s = std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z));
+            shape = std::make_unique<btSphereShape>(std::max(std::abs(key.extent.x) * s, 1e-4f));
+            break;
+        }
+        case Collider::Kind::Capsule: {
+            const int axis = std::clamp(static_cast<int>(key.extent.z), 0, 2);
+            const float along = std::abs(scale[axis]);
+            const float across = axis == 0   ? MaxAbs(scale.y, scale.z)
+                                 : axis == 1 ? MaxAbs(scale.x, scale.z)
+                                             : MaxAbs(scale.x, scale.y);
+            const float radius = std::max(std::abs(key.extent.x) * across, 1e-4f);
+            const float height = std::max(key.extent.y * along - 2.0f * radius, 0.0f);
+            if (axis == 0)
+                shape = std::make_unique<btCapsuleShapeX>(radius, height);
+            else if (axis == 1)
+                shape = std::make_unique<btCapsuleShape>(radius, height);
+            else
+                shape = std::make_unique<btCapsuleShapeZ>(radius, height);
+            break;
+        }
+        case Collider::Kind::Mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(*c);
+            auto triangles = std::make_unique<btTriangleMesh>();
+            const auto& v = mesh.vertices();
+            const auto& t = mesh.triangles();
+            const auto count = static_cast<int32_t>(v.size());
+            for (size_t i = 0; i + 2 < t.size(); i += 3) {
+                if (t[i] < 0 || t[i + 1] < 0 || t[i + 2] < 0 || t[i] >= count || t[i + 1] >= count || t[i + 2] >= count)
+                    continue;
+                triangles->addTriangle(ToBt(Vector3::Scale(v[static_cast<size_t>(t[i])], scale)),
+                                       ToBt(Vector3::Scale(v[static_cast<size_t>(t[i + 1])], scale)),
+                                       ToBt(Vector3::Scale(v[static_cast<size_t>(t[i + 2])], scale)), true);
+            }
+            if (triangles->getNumTriangles() == 0) {
+                // Nothing to collide with: a tiny box keeps the child order intact.
+                shape = std::make_unique<btBoxShape>(btVector3(1e-4f, 1e-4f, 1e-4f));
+            } else {
+                shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+                body.meshes.push_back(std::move(triangles));
+            }
+            break;
+        }
+        }
+        btTransform local;
+        local.setIdentity();
+        local.setOrigin(ToBt(Vector3::Scale(key.center, scale)));
+        body.compound->addChildShape(local, shape.get());
+        body.shapes.push_back(std::move(shape));
+    }
+}
+
+void PhysicsWorld::ApplyDamping(PhysicsBody& body)
+{
+    btRigidBody* rigid = body.rigid();
+    if (!rigid)
+        return;
+    // The engine's drag slows a body by 1 / (1 + drag x step) each step; Bullet's damping d
+    // scales velocity by (1 - d)^step.
+    const float step = std::max(fixedStep_, 1e-4f);
+    auto convert = [step](float drag) {
+        if (!(drag > 0.0f))
+            return 0.0f;
+        const float perStep = 1.0f / (1.0f + drag * step);
+        return std::clamp(1.0f - std::pow(perStep, 1.0f / step), 0.0f, 1.0f);
+    };
+    rigid->setDamping(convert(body.rigidbody->drag), convert(body.rigidbody->angularDrag));
+}
+
+void PhysicsWorld::RefreshBody(PhysicsBody& body)
+{
+    Transform* t = body.go->transform();
+    body.position = t->position();
+    body.rotation = t->rotation();
+    body.scale = t->lossyScale();
+    body.layer = body.go->layer() & 31;
+    body.depth = Depth(t);
+    BuildShapes(body, body.scale);
+    const btTransform pose = PoseOf(body.position, body.rotation);
+    if (Rigidbody* rb = body.rigidbody) {
+        body.mass = std::isfinite(rb->mass) && rb->mass > 0.0f ? rb->mass : 1.0f;
+        body.kinematic = rb->isKinematic;
+        body.useGravity = rb->useGravity;
+        body.freezeRotation = rb->freezeRotation;
+        body.noCollision = body.colliders.empty();
+        btCollisionShape* shape = body.compound.get();
+        if (body.noCollision) {
+            body.shapes.push_back(std::make_unique<btSphereShape>(0.05f));
+            shape = body.shapes.back().get();
+        }
+        btVector3 inertia(0, 0, 0);
+        const float mass = body.kinematic ? 0.0f : body.mass;
+        if (!body.kinematic)
+            shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = pose;
+        auto rigid = std::make_unique<btRigidBody>(info);
+        if (body.kinematic) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            rigid->setLinearVelocity(ToBt(rb->velocity_));
+            rigid->setAngularVelocity(ToBt(rb->angularVelocity_));
+        }
+        if (body.freezeRotation)
+            rigid->setAngularFactor(0.0f);
+        if (!body.useGravity)
+            rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.object = std::move(rigid);
+        body.object->setUserPointer(&body);
+        if (body.allTriggers)
+            body.object->setCollisionFlags(body.object->getCollisionFlags() |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        dynamics_->addRigidBody(body.rigid());
+        if (!body.useGravity)
+            body.rigid()->setGravity(btVector3(0, 0, 0));
+        ApplyDamping(body);
+        if (rb->sleepRequested_ && !body.kinematic) {
+            body.rigid()->setActivationState(ISLAND_SLEEPING);
+            rb->sleepRequested_ = false;
+        }
+        if (!body.kinematic)
+            orderDirty_ = true;
+    } else {
+        body.object = std::make_unique<btCollisionObject>();
+        body.object->setCollisionShape(body.compound.get());
+        body.object->setWorldTransform(pose);
+        body.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                       (body.allTriggers ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        body.object->setUserPointer(&body);
+        dynamics_->addCollisionObject(body.object.get(), btBroadphaseProxy::StaticFilter,
+                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        body.object->setActivationState(ISLAND_SLEEPING);
+    }
+    for (auto& j : joints_) {
+        if (!j->constraint)
+            BuildJoint(*j);
+    }
+}
+
+void PhysicsWorld::SyncTransforms()
+{
+    std::vector<PhysicsBody*> rebuild;
+    for (auto& [go, ptr] : bodies_) {
+        PhysicsBody& body = *ptr;
+        Transform* t = body.go->transform();
+        const Vector3 scale = t->lossyScale();
+        bool changed = !Near(scale, body.scale) || (body.go->layer() & 31) != body.layer;
+        for (size_t i = 0; i < body.colliders.size() && !changed; ++i)
+            changed = !(KeyOf(*body.colliders[i], static_cast<int>(body.colliders[i]->kind())) == body.keys[i]);
+        if (Rigidbody* rb = body.rigidbody; rb && !changed) {
+            changed = rb->isKinematic != body.kinematic || rb->useGravity != body.useGravity ||
+                      rb->freezeRotation != body.freezeRotation || (rb->mass != body.mass && rb->mass > 0.0f);
+            if (!changed)
+                ApplyDamping(body);
+        }
+        if (changed) {
+            rebuild.push_back(&body);
+            continue;
+        }
+        const Vector3 position = t->position();
+        const Quaternion rotation = t->rotation();
+        if (Near(position, body.position) && Near(rotation, body.rotation))
+            continue;
+        if (!IsFinite(position)) {
+            continue;
+        }
+        body.position = position;
+        body.rotation = rotation;
+        const btTransform pose = PoseOf(position, rotation);
+        if (btRigidBody* rigid = body.rigid()) {
+            if (body.kinematic) {
+                // The step derives the kinematic body's velocity from where it was.
+                rigid->setWorldTransform(pose);
+            } else {
+                rigid->setWorldTransform(pose);
+                rigid->setInterpolationWorldTransform(pose);
+                rigid->activate(true);
+            }
+        } else {
+            body.object->setWorldTransform(pose);
+        }
+        dynamics_->updateSingleAabb(body.object.get());
+    }
+    for (PhysicsBody* body : rebuild) {
+        GameObject* go = body->go;
+        Rebuild(*go);
+    }
+}
+
+void PhysicsWorld::gravity(const Vector3& value)
+{
+    if (!IsFinite(value))
+        return;
+    gravity_ = value;
+    dynamics_->setGravity(ToBt(value));
+    for (auto& [go, body] : bodies_) {
+        if (btRigidBody* rigid = body->rigid(); rigid && !body->useGravity)
+            rigid->setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
+{
+    if (a < 0 || a > 31 || b < 0 || b > 31)
+        return;
+    const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+    if (ignore) {
+        collides_[ua] &= ~(1u << b);
+        collides_[ub] &= ~(1u << a);
+    } else {
+        collides_[ua] |= 1u << b;
+        collides_[ub] |= 1u << a;
+    }
+    // Pairs already found stay until their objects are refreshed.
+    for (auto& [go, body] : bodies_) {
+        if (body->object && body->object->getBroadphaseHandle())
+            dynamics_->getPairCache()->cleanProxyFromPairs(body->object->getBroadphaseHandle(), dispatcher_.get());
+    }
+}
+
+// --- Joints
+
+namespace {
+
+btVector3 PlaneSpace(const btVector3& n)
+{
+    btVector3 p, q;
+    btPlaneSpace1(n, p, q);
+    return p;
+}
+
+btTransform JointFrame(const CharacterJoint& joint, const Vector3& scale)
+{
+    btVector3 x = ToBt(joint.axis);
+    if (!IsFinite(joint.axis) || x.length2() < 1e-12f)
+        x = btVector3(1, 0, 0);
+    x.normalize();
+    btVector3 z = ToBt(joint.swingAxis);
+    if (IsFinite(joint.swingAxis))
+        z -= x * x.dot(z);
+    if (!IsFinite(joint.swingAxis) || z.length2() < 1e-12f)
+        z = PlaneSpace(x);
+    z.normalize();
+    const btVector3 y = z.cross(x);
+    btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+    // Bullet's twist limit is symmetric about the frame: turn the frame to the middle of the
+    // limits so that the span covers low to high.
+    const float middle = (joint.lowTwistLimit + joint.highTwistLimit) * 0.5f;
+    btMatrix3x3 turn;
+    turn.setRotation(btQuaternion(btVector3(1, 0, 0), -middle * SIMD_RADS_PER_DEG));
+    return btTransform(basis * turn, ToBt(Vector3::Scale(joint.anchor, scale)));
+}
+
+} // namespace
+
+void PhysicsWorld::BuildJoint(JointRecord& record)
+{
+    CharacterJoint& joint = *record.joint;
+    GameObject* go = joint.gameObject();
+    PhysicsBody* a = go ? BodyOf(go) : nullptr;
+    if (!a || !a->rigid() || !joint.isActiveAndEnabled())
+        return;
+    btRigidBody* rigidB = nullptr;
+    if (Rigidbody* connected = joint.connectedBody.Get()) {
+        PhysicsBody* b = BodyOf(connected->gameObject());
+        if (!b || b->rigidbody != connected || !b->rigid())
+            return;
+        rigidB = b->rigid();
+    }
+    btRigidBody* rigidA = a->rigid();
+    record.frameA = JointFrame(joint, a->scale);
+    // The joint's pose at creation is its rest pose: the connected body's frame is the same
+    // world frame, so the twist and swing start at zero whatever the bodies' rotations.
+    // The twist axis frame is turned by half the limits (see JointFrame); B keeps it unturned.
+    btTransform rest = record.frameA;
+    btMatrix3x3 unturn;
+    unturn.setRotation(
+        btQuaternion(btVector3(1, 0, 0), (joint.lowTwistLimit + joint.highTwistLimit) * 0.5f * SIMD_RADS_PER_DEG));
+    rest.setBasis(record.frameA.getBasis() * unturn);
+    const btTransform world = rigidA->getWorldTransform() * rest;
+    if (rigidB) {
+        record.frameB = rigidB->getWorldTransform().inverse() * world;
+        record.constraint = std::make_unique<btConeTwistConstraint>(*rigidA, *rigidB, record.frameA, record.frameB);
+    } else {
+        record.frameB = world;
+        record.constraint = std::make_unique<btConeTwistConstraint>(*rigidA, record.frameA);
+    }
+    const float span = std::max((joint.highTwistLimit - joint.lowTwistLimit) * 0.5f, 0.0f);
+    record.constraint->setLimit(std::max(joint.swing1Limit, 0.0f) * SIMD_RADS_PER_DEG,
+                                std::max(joint.swing2Limit, 0.0f) * SIMD_RADS_PER_DEG, span * SIMD_RADS_PER_DEG);
+    record.a = rigidA;
+    record.b = rigidB;
+    dynamics_->addConstraint(record.constraint.get(), true);
+}
+
+void PhysicsWorld::DropJointsOf(const btRigidBody* rigid)
+{
+    for (auto& j : joints_) {
+        if (j->constraint && (j->a == rigid || j->b == rigid)) {
+            dynamics_->removeConstraint(j->constraint.get());
+            j->constraint.reset();
+            j->a = j->b = nullptr;
+        }
+    }
+}
+
+void PhysicsWorld::JointChanged(CharacterJoint& joint, bool present)
+{
+    auto it = std::find_if(joints_.begin(), joints_.end(), [&](const auto& j) { return j->joint == &joint; });
+    if (it != joints_.end()) {
+        if ((*it)->constraint)
+            dynamics_->removeConstraint((*it)->constraint.get());
+        joints_.erase(it);
+    }
+    if (!present)
+        return;
+    auto record = std::make_unique<JointRecord>();
+    record->joint = &joint;
+    BuildJoint(*record);
+    joints_.push_back(std::move(record));
+}
+
+void PhysicsWorld::ProjectJoints()
+{
+    for (auto& j : joints_) {
+        if (!j->constraint || !j->joint->enableProjection)
+            continue;
+        const btVector3 anchorA = j->a->getWorldTransform() * j->frameA.getOrigin();
+        const btVector3 anchorB = j->b ? j->b->getWorldTransform() * j->frameB.getOrigin() : j->frameB.getOrigin();
+        const btVector3 gap = anchorB - anchorA;
+        const float limit = std::max(j->joint->projectionDistance, 0.0f);
+        if (gap.length2() <= limit * limit)
+            continue;
+        btTransform pose = j->a->getWorldTransform();
+        pose.setOrigin(pose.getOrigin() + gap);
+        j->a->setWorldTransform(pose);
+    }
+}
+
+// --- The step
+
+void PhysicsWorld::FixedStep(float seconds)
+{
+    if (!(seconds > 0.0f) || !std::isfinite(seconds))
+        return;
+    fixedStep_ = seconds;
+    SyncTransforms();
+    for (auto& j : joints_) {
+        btRigidBody* expected = nullptr;
+        if (Rigidbody* connected = j->joint->connectedBody.Get())
+            expected = RigidOf(*connected);
+        if (j->constraint && j->b != expected) {
+            dynamics_->removeConstraint(j->constraint.get());
+            j->constraint.reset();
+        }
+        if (!j->constraint)
+            BuildJoint(*j);
+    }
+    for (auto& [go, body] : bodies_) {
+        if (btRigidBody* rigid = body->rigid())
+            body->velocityBeforeStep = FromBt(rigid->getLinearVelocity());
+    }
+    stepping_ = true;
+    dynamics_->stepSimulation(seconds, 0);
+    ProjectJoints();
+    if (orderDirty_) {
+        dynamicOrder_.clear();
+        for (auto& [go, body] : bodies_) {
+            if (body->dynamic())
+                dynamicOrder_.push_back(body.get());
+        }
+        std::sort(dynamicOrder_.begin(), dynamicOrder_.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
+            return a->depth != b->depth ? a->depth < b->depth : a->go->GetInstanceID() < b->go->GetInstanceID();
+        });
+        orderDirty_ = false;
+    }
+    // Parents first, so that a child's world pose is set after its parent has moved.
+    for (PhysicsBody* body : dynamicOrder_) {
+        btRigidBody* rigid = body->rigid();
+        if (!rigid->isActive())
+            continue;
+        const btTransform& pose = rigid->getWorldTransform();
+        const Vector3 position = FromBt(pose.getOrigin());
+        const Quaternion rotation = Quaternion::Normalize(FromBt(pose.getRotation()));
+        if (!IsFinite(position))
+            continue;
+        Transform* t = body->go->transform();
+        t->SetPositionAndRotation(position, rotation);
+        body->position = t->position();
+        body->rotation = t->rotation();
+    }
+    stepping_ = false;
+    DeliverContacts();
+}
+
+void PhysicsWorld::DeliverContacts()
+{
+    std::unordered_map<uint64_t, PairState> current;
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+        const PhysicsBody* b0 = BodyFromObject(manifold->getBody0());
+        const PhysicsBody* b1 = BodyFromObject(manifold->getBody1());
+        if (!b0 || !b1)
+            continue;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > kTouchDistance)
+                continue;
+            Collider* c0 = b0->ColliderAt(point.m_index0);
+            Collider* c1 = b1->ColliderAt(point.m_index1);
+            if (!c0 || !c1 || c0 == c1)
+                continue;
+            const uint64_t key = PairKey(*c0, *c1);
+            auto [it, added] = current.try_emplace(key);
+            PairState& pair = it->second;
+            const bool flipped = !added && pair.a.Get() != c0;
+            if (added) {
+                pair.a = c0;
+                pair.b = c1;
+                pair.trigger = c0->isTrigger || c1->isTrigger;
+                pair.relativeVelocity = b1->velocityBeforeStep - b0->velocityBeforeStep;
+            }
+            if (!pair.trigger && pair.points.size() < 4) {
+                // The normal points from the other side towards the first collider.
+                const Vector3 normal = FromBt(point.m_normalWorldOnB);
+                pair.points.push_back(
+                    {FromBt(point.getPositionWorldOnB()), flipped ? -normal : normal, point.getDistance()});
+            }
+        }
+    }
+
+    enum class Kind
+    {
+        Enter,
+        Stay,
+        Exit,
+    };
+    struct Event
+    {
+        Kind kind;
+        PairState pair;
+    };
+    std::vector<Event> events;
+    for (auto& [key, pair] : current) {
+        auto previous = pairs_.find(key);
+        events.push_back({previous == pairs_.end() ? Kind::Enter : Kind::Stay, pair});
+    }
+    for (auto& [key, pair] : pairs_) {
+        if (!current.contains(key))
+            events.push_back({Kind::Exit, pair});
+    }
+    pairs_ = std::move(current);
+
+    auto touching = [](const PairState& pair) {
+        return pair.a && pair.b && pair.a->isActiveAndEnabled() && pair.b->isActiveAndEnabled();
+    };
+    // Calls `call` on each live, enabled component of the collider's object while both colliders
+    // are still there: a handler may destroy or disable either side.
+    auto deliver = [&](const PairState& pair, bool first, const auto& call) {
+        GameObject* go = (first ? pair.a : pair.b)->gameObject();
+        std::vector<Ref<Component>> components;
+        for (Component* c : go->GetAllComponents())
+            components.emplace_back(c);
+        for (const Ref<Component>& ref : components) {
+            if (!touching(pair))
+                return;
+            Component* c = ref.Get();
+            if (c && c->enabled())
+                call(*c);
+        }
+    };
+    for (Event& event : events) {
+        PairState& pair = event.pair;
+        if (!touching(pair))
+            continue;
+        if (pair.trigger) {
+            for (int side = 0; side < 2; ++side) {
+                const bool first = side == 0;
+                deliver(pair, first, [&](Component& c) {
+                    Collider& other = *(first ? pair.b : pair.a);
+                    if (event.kind == Kind::Enter)
+                        c.OnContactEnter(other);
+                    else if (event.kind == Kind::Stay)
+                        c.OnContactStay(other);
+                    else
+                        c.OnContactExit(other);
+                });
+            }
+            continue;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const bool first = side == 0;
+            Collision collision;
+            collision.thisCollider = first ? pair.a.Get() : pair.b.Get();
+            collision.collider = first ? pair.b.Get() : pair.a.Get();
+            collision.rigidbody = collision.collider->attachedRigidbody();
+            collision.relativeVelocity = first ? pair.relativeVelocity : -pair.relativeVelocity;
+            for (const ContactPoint& p : pair.points)
+                collision.contacts.push_back({p.point, first ? p.normal : -p.normal, p.separation});
+            deliver(pair, first, [&](Component& c) {
+                if (event.kind == Kind::Enter) {
+                    c.OnCollide(collision);
+                } else if (auto* listener = dynamic_cast<CollisionEvents*>(&c)) {
+                    if (event.kind == Kind::Stay)
+                        listener->OnCollideStay(collision);
+                    else
+                        listener->OnCollideExit(collision);
+                }
+            });
+        }
+    }
+}
+
+// --- Queries
+
+float PhysicsWorld::ClampDistance(float maxDistance) const
+{
+    return std::min(maxDistance, kMaxQueryDistance);
+}
+
+namespace {
+
+bool ValidRay(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& unit)
+{
+    if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || !(maxDistance > 0.0f))
+        return false;
+    const float length2 = direction.sqrMagnitude();
+    if (!(length2 > 1e-12f) || !std::isfinite(length2))
+        return false;
+    unit = direction / std::sqrt(length2);
+    return true;
+}
+
+} // namespace
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t mask,
+                           bool triggers, RaycastHit* closest, std::vector<RaycastHit>* all)
+{
+    Vector3 unit;
+    if (!ValidRay(origin, direction, maxDistance, unit))
+        return false;
+    if (autoSync)
+        SyncTransforms();
+    const float distance = ClampDistance(maxDistance);
+    const btVector3 from = ToBt(origin), to = ToBt(origin + unit * distance);
+    RayCollector collector(mask, triggers, all != nullptr, from, to, distance);
+    collector.out = all;
+    dynamics_->rayTest(from, to, collector);
+    if (all) {
+        NearestPerCollider(*all);
+        return !all->empty();
+    }
+    if (collector.found && closest)
+        *closest = collector.best;
+    return collector.found;
+}
+
+void PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                 int32_t mask, bool triggers, std::vector<RaycastHit>& out)
+{
+    Vector3 unit;
+    if (!ValidRay(origin, direction, maxDistance, unit) || std::isnan(radius))
+        return;
+    if (!(radius > 0.0f) || !std::isfinite(radius)) {
+        if (radius <= 0.0f)
+            Raycast(origin, direction, maxDistance, mask, triggers, nullptr, &out);
+        return;
+    }
+    if (autoSync)
+        SyncTransforms();
+    std::vector<Collider*> overlapped;
+    OverlapSphere(origin, radius, mask, triggers, overlapped);
+    for (Collider* c : overlapped)
+        out.push_back({c, Vector3::zero(), -unit, 0.0f});
+    const float distance = ClampDistance(maxDistance);
+    btSphereShape sphere(radius);
+    btTransform from, to;
+    from.setIdentity();
+    to.setIdentity();
+    from.setOrigin(ToBt(origin));
+    to.setOrigin(ToBt(origin + unit * distance));
+    SweepCollector collector;
+    collector.mask = mask;
+    collector.triggers = triggers;
+    collector.length = distance;
+    collector.skip = &overlapped;
+    collector.out = &out;
+    dynamics_->convexSweepTest(&sphere, from, to, collector, 0.0f);
+    NearestPerCollider(out);
+}
+
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int32_t mask, bool triggers,
+                                 std::vector<Collider*>& out)
+{
+    if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))
+        return;
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    btTransform pose;
+    pose.setIdentity();
+    pose.setOrigin(ToBt(center));
+    probe.setWorldTransform(pose);
+    OverlapCollector collector;
+    collector.probe = &probe;
+    collector.mask = mask;
+    collector.triggers = triggers;
+    collector.out = &out;
+    dynamics_->contactTest(&probe, collector);
+}
+
+bool PhysicsWorld::RaycastCollider(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit)
+{
+    Vector3 unit;
+    if (!ValidRay(ray.origin, ray.direction, maxDistance, unit))
+        return false;
+    if (autoSync)
+        SyncTransforms();
+    const PhysicsBody* body = BodyOf(collider.gameObject());
+    if (!body)
+        return false;
+    auto it = std::find(body->colliders.begin(), body->colliders.end(), &collider);
+    if (it == body->colliders.end())
+        return false;
+    const int index = static_cast<int>(it - body->colliders.begin());
+    const float distance = ClampDistance(maxDistance);
+    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + unit * distance);
+    btTransform fromPose, toPose;
+    fromPose.setIdentity();
+    toPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setOrigin(to);
+    btCollisionWorld::ClosestRayResultCallback closest(from, to);
+    const btTransform childPose = body->object->getWorldTransform() * body->compound->getChildTransform(index);
+    btCollisionWorld::rayTestSingle(fromPose, toPose, body->object.get(), body->compound->getChildShape(index),
+                                    childPose, closest);
+    if (!closest.hasHit())
+        return false;
+    hit.collider = const_cast<Collider*>(&collider);
+    hit.point = FromBt(closest.m_hitPointWorld);
+    hit.normal =
+        FromBt(closest.m_hitNormalWorld.fuzzyZero() ? closest.m_hitNormalWorld : closest.m_hitNormalWorld.normalized());
+    hit.distance = closest.m_closestHitFraction * distance;
+    return true;
+}
+
+} // namespace engine
