@@ -12,6 +12,10 @@ namespace {
 // such rounding is due.
 constexpr double TimeTolerance = 1e-6;
 
+constexpr auto LaterDestroy = [](const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+};
+
 // Worlds alive, the current one last.
 std::vector<World*>& WorldStack()
 {
@@ -50,10 +54,12 @@ World::World(const IClockSource* clockSource) : routines_(clock_), clockSource_(
     auto persistent = std::unique_ptr<Scene>(new Scene(this, -1, "KeepAcrossLoads"));
     persistent->loaded_ = true;
     persistent->persistent_ = true;
+    persistent->order_ = UINT64_MAX; // found after every other scene
     persistentScene_ = persistent.get();
     scenes_.push_back(std::move(persistent));
     auto untitled = std::unique_ptr<Scene>(new Scene(this, -1, "Untitled"));
     untitled->loaded_ = true;
+    untitled->order_ = nextSceneOrder_++;
     activeScene_ = untitled.get();
     scenes_.push_back(std::move(untitled));
     MakeCurrent();
@@ -62,6 +68,11 @@ World::World(const IClockSource* clockSource) : routines_(clock_), clockSource_(
 World::~World()
 {
     tearingDown_ = true;
+    // Everything goes: the registry is dropped at once rather than kept up to date object by
+    // object, and look-ups made by call-backs from here on search the scenes.
+    registryStale_ = true;
+    typeBuckets_.clear();
+    bucketOfType_.clear();
     // Objects go first (their call-backs may still use the world), the persistent scene last.
     for (size_t guard = 0; guard < 8 && scenes_.size() > 1; ++guard) {
         std::vector<Scene*> doomed;
@@ -295,24 +306,38 @@ void World::LeaveLoops(Component& c)
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
 
+void World::EndInvoke(InvokeEntry& e)
+{
+    if (e.cancelled)
+        return;
+    e.cancelled = true;
+    if (Component* c = e.owner.Get(); c && c->pendingInvokes_ > 0)
+        --c->pendingInvokes_;
+}
+
 void World::AddInvoke(Component& c, std::string name, double seconds, double repeat, std::function<void()> call)
 {
     if (c.destroying_)
         return;
+    ++c.pendingInvokes_;
     invokes_.push_back({Ref<Component>(&c), std::move(name), clock_.Time() + std::max(0.0, seconds), repeat,
                         std::move(call), invokeEpoch_});
 }
 
 void World::CancelInvokes(const Component& c, std::string_view name, bool all)
 {
+    if (c.pendingInvokes_ == 0)
+        return; // the common case when an object goes: nothing to look through
     for (InvokeEntry& e : invokes_) {
-        if (e.owner.Get() == &c && (all || e.name == name))
-            e.cancelled = true;
+        if (!e.cancelled && e.owner.Get() == &c && (all || e.name == name))
+            EndInvoke(e);
     }
 }
 
 bool World::IsInvoking(const Component& c, std::string_view name, bool any) const
 {
+    if (c.pendingInvokes_ == 0)
+        return false;
     for (const InvokeEntry& e : invokes_) {
         if (!e.cancelled && e.owner.Get() == &c && (any || e.name == name))
             return true;
@@ -330,7 +355,7 @@ void World::RunInvokes()
         if (e.cancelled)
             continue;
         if (!e.owner) {
-            e.cancelled = true;
+            EndInvoke(e);
             continue;
         }
         if (e.epoch >= invokeEpoch_ || now + TimeTolerance < e.due)
@@ -338,7 +363,7 @@ void World::RunInvokes()
         if (e.repeat > 0.0)
             e.due += e.repeat;
         else
-            e.cancelled = true;
+            EndInvoke(e);
         // Copies: the call may add invokes (the list may move) or destroy the owner.
         const Ref<Component> owner = e.owner;
         const std::string name = e.name;
@@ -367,6 +392,7 @@ GameObject* World::NewObject(std::string name)
     t->started_ = true;
     raw->transform_ = t;
     raw->components_.push_back(std::move(transform));
+    RegisterComponent(*t);
     return raw;
 }
 
@@ -409,6 +435,7 @@ void World::AttachComponent(GameObject& go, std::unique_ptr<Component> component
     if (cloner)
         c.cloner_ = cloner;
     go.components_.push_back(std::move(component));
+    RegisterComponent(c);
     if (!go.activeInHierarchy_)
         return;
     if (constructionDepth_ > 0) {
@@ -530,7 +557,12 @@ void World::Destroy(Object* object, double delay)
         Log::Error("a scene is unloaded, not destroyed");
         return;
     }
-    deferredDestroys_.push_back({Ref<Object>(object), clock_.Time() + std::max(0.0, delay)});
+    if (!(delay > 0.0)) {
+        destroyAtEnd_.emplace_back(object);
+        return;
+    }
+    destroyLater_.push_back({clock_.Time() + delay, destroySeq_++, Ref<Object>(object)});
+    std::push_heap(destroyLater_.begin(), destroyLater_.end(), LaterDestroy);
 }
 
 void World::DestroyImmediate(Object* object)
@@ -554,16 +586,20 @@ void World::DestroyImmediate(Object* object)
 
 void World::RunDeferredDestroys()
 {
+    // Taken before any goes: what their call-backs destroy goes at the end of the next frame.
+    // The delayed ones that are due come first, earliest first, then this frame's in call order.
     const double now = clock_.Time();
     std::vector<Ref<Object>> due;
-    std::erase_if(deferredDestroys_, [&](const DeferredDestroy& d) {
-        if (!d.object)
-            return true;
-        if (d.due > now + TimeTolerance)
-            return false;
-        due.push_back(d.object);
-        return true;
-    });
+    while (!destroyLater_.empty() && destroyLater_.front().due <= now + TimeTolerance) {
+        std::pop_heap(destroyLater_.begin(), destroyLater_.end(), LaterDestroy);
+        due.push_back(destroyLater_.back().object);
+        destroyLater_.pop_back();
+    }
+    if (due.empty())
+        due.swap(destroyAtEnd_);
+    else
+        due.insert(due.end(), destroyAtEnd_.begin(), destroyAtEnd_.end());
+    destroyAtEnd_.clear();
     for (const Ref<Object>& r : due)
         DestroyImmediate(r.Get());
 }
@@ -594,6 +630,7 @@ void World::DestroyComponentNow(Component& c)
     auto it = std::find_if(go.components_.begin(), go.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != go.components_.end()) {
+        UnregisterComponent(c);
         std::unique_ptr<Component> doomed = std::move(*it);
         go.components_.erase(it);
     }
@@ -670,6 +707,8 @@ void World::ReleaseObject(GameObject& g)
     const size_t index = g.storeIndex_;
     if (index >= objects_.size() || objects_[index].get() != &g)
         return;
+    for (const auto& c : g.components_)
+        UnregisterComponent(*c);
     std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
     if (index + 1 != objects_.size()) {
         objects_[index] = std::move(objects_.back());
@@ -817,6 +856,7 @@ bool World::SceneOwnedHere(const Scene* scene) const
 Scene* World::CreateScene(int buildIndex, std::string name)
 {
     scenes_.push_back(std::unique_ptr<Scene>(new Scene(this, buildIndex, std::move(name))));
+    scenes_.back()->order_ = nextSceneOrder_++;
     return scenes_.back().get();
 }
 
@@ -1009,6 +1049,198 @@ void World::ForEachObject(const std::function<bool(GameObject&)>& visit, bool in
                 return;
         }
     }
+}
+
+uint32_t detail::NextTypeQueryId()
+{
+    static uint32_t next = 0;
+    return next++;
+}
+
+void World::RegisterComponent(Component& c)
+{
+    if (registryStale_ || c.typeBucket_ >= 0)
+        return;
+    const auto [it, added] =
+        bucketOfType_.try_emplace(std::type_index(typeid(c)), static_cast<uint32_t>(typeBuckets_.size()));
+    if (added)
+        typeBuckets_.emplace_back();
+    std::vector<Component*>& members = typeBuckets_[it->second].members;
+    if (members.empty())
+        ++bucketRevivals_;
+    c.typeBucket_ = static_cast<int32_t>(it->second);
+    c.typeIndex_ = static_cast<uint32_t>(members.size());
+    members.push_back(&c);
+}
+
+void World::UnregisterComponent(Component& c)
+{
+    if (c.typeBucket_ < 0)
+        return;
+    const auto bucket = static_cast<size_t>(c.typeBucket_);
+    c.typeBucket_ = -1;
+    if (registryStale_ || bucket >= typeBuckets_.size())
+        return;
+    std::vector<Component*>& members = typeBuckets_[bucket].members;
+    const uint32_t index = c.typeIndex_;
+    if (index >= members.size() || members[index] != &c)
+        return;
+    members[index] = members.back();
+    members[index]->typeIndex_ = index;
+    members.pop_back();
+}
+
+const World::TypeQuery& World::QueryFor(uint32_t query, IsAFn isA) const
+{
+    if (query >= typeQueries_.size())
+        typeQueries_.resize(query + 1);
+    TypeQuery& q = typeQueries_[query];
+    const auto classify = [&](uint32_t bucket) {
+        const std::vector<Component*>& members = typeBuckets_[bucket].members;
+        if (members.empty())
+            q.undecided.push_back(bucket);
+        else if (isA(members.front())) // one instance tells for its whole type
+            q.matching.push_back(bucket);
+    };
+    if (q.revivalsSeen != bucketRevivals_) {
+        q.revivalsSeen = bucketRevivals_;
+        std::vector<uint32_t> undecided;
+        undecided.swap(q.undecided);
+        for (uint32_t bucket : undecided)
+            classify(bucket);
+    }
+    if (q.bucketsSeen < typeBuckets_.size()) {
+        ++lookupStats_.typeRefreshes;
+        for (size_t b = q.bucketsSeen; b < typeBuckets_.size(); ++b)
+            classify(static_cast<uint32_t>(b));
+        q.bucketsSeen = typeBuckets_.size();
+    }
+    return q;
+}
+
+bool World::Findable(const Component& c, bool includeInactive) const
+{
+    const GameObject& go = *c.gameObject_;
+    if (c.destroying_ || !go.scene_ || !go.scene_->loaded_ || (!includeInactive && !go.activeInHierarchy_))
+        return false;
+    const Transform* t = go.transform_;
+    while (t->parent_)
+        t = t->parent_;
+    return !t->gameObject_->destroying_; // a tree being destroyed is out of the search
+}
+
+namespace {
+
+// The place of an object in the search order: its scene, then its place among the siblings at
+// each level from the root down; a shorter key that is a prefix (an ancestor) comes first.
+void OrderKey(const GameObject& go, uint64_t sceneOrder, std::vector<uint64_t>& key)
+{
+    key.clear();
+    for (const Transform* t = go.transform(); t; t = t->parent())
+        key.push_back(detail::SiblingSlot(const_cast<Transform*>(t)));
+    key.push_back(sceneOrder);
+    std::reverse(key.begin(), key.end());
+}
+
+size_t IndexOnObject(const Component& c)
+{
+    const std::vector<Component*> all = c.gameObject()->GetAllComponents();
+    return static_cast<size_t>(std::find(all.begin(), all.end(), &c) - all.begin());
+}
+
+} // namespace
+
+Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactive) const
+{
+    ++lookupStats_.lookups;
+    if (registryStale_)
+        return SearchFirstOfType(isA, includeInactive);
+    const TypeQuery& q = QueryFor(query, isA);
+    Component* best = nullptr;
+    std::vector<uint64_t> bestKey, key;
+    for (uint32_t bucket : q.matching) {
+        for (Component* c : typeBuckets_[bucket].members) {
+            if (!Findable(*c, includeInactive))
+                continue;
+            if (!best) {
+                best = c;
+                continue;
+            }
+            if (bestKey.empty())
+                OrderKey(*best->gameObject_, best->gameObject_->scene_->order_, bestKey);
+            if (c->gameObject_ == best->gameObject_) {
+                if (IndexOnObject(*c) < IndexOnObject(*best))
+                    best = c;
+                continue;
+            }
+            OrderKey(*c->gameObject_, c->gameObject_->scene_->order_, key);
+            if (key < bestKey) {
+                best = c;
+                bestKey.swap(key);
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<Component*> World::FindAllOfType(uint32_t query, IsAFn isA, bool includeInactive) const
+{
+    ++lookupStats_.lookups;
+    std::vector<Component*> found;
+    if (registryStale_) {
+        ++lookupStats_.fallbackSearches;
+        ForEachObject(
+            [&](GameObject& go) {
+                for (const auto& c : go.components_) {
+                    if (!c->destroying_ && isA(c.get()))
+                        found.push_back(c.get());
+                }
+                return true;
+            },
+            includeInactive);
+        return found;
+    }
+    struct Entry
+    {
+        std::vector<uint64_t> key;
+        size_t index;
+        Component* component;
+    };
+    std::vector<Entry> entries;
+    for (uint32_t bucket : QueryFor(query, isA).matching) {
+        for (Component* c : typeBuckets_[bucket].members) {
+            if (!Findable(*c, includeInactive))
+                continue;
+            Entry& e = entries.emplace_back();
+            OrderKey(*c->gameObject_, c->gameObject_->scene_->order_, e.key);
+            e.index = IndexOnObject(*c);
+            e.component = c;
+        }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
+    found.reserve(entries.size());
+    for (const Entry& e : entries)
+        found.push_back(e.component);
+    return found;
+}
+
+Component* World::SearchFirstOfType(IsAFn isA, bool includeInactive) const
+{
+    ++lookupStats_.fallbackSearches;
+    Component* found = nullptr;
+    ForEachObject(
+        [&](GameObject& go) {
+            for (const auto& c : go.components_) {
+                if (!c->destroying_ && isA(c.get())) {
+                    found = c.get();
+                    return false;
+                }
+            }
+            return true;
+        },
+        includeInactive);
+    return found;
 }
 
 GameObject* World::FindObject(std::string_view nameOrPath) const
