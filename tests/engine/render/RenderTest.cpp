@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
-#include "engine/render/Camera.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
