@@ -1,11 +1,13 @@
 // The settings store: the game writes its whole profile (about 215 keys) and saves it at each
-// scene load, so a save of that size must stay well under a frame's worth of main-loop time
-// (it includes the file system's flushes, which depend on the disk).
+// scene load, on pause, on leaving a battle and after its results. A save that waits for its
+// write costs the file system's flushes (about a millisecond here, far more on a phone); a save
+// written in the background must cost the frame that asks for it under 50 us.
 #include "engine/kvstore/SqliteKeyValueStore.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -21,7 +23,7 @@ std::filesystem::path TempFolder()
     return pattern;
 }
 
-// Saves `range(0)` changed keys (ints, floats and texts) per iteration.
+// Saves `range(0)` changed keys (ints, floats and texts) per iteration, waiting for the write.
 void SaveProfile(benchmark::State& state)
 {
     const auto folder = TempFolder();
@@ -87,6 +89,56 @@ void SaveProfileOneChanged(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveProfileOneChanged)->Arg(215)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The frame's cost of a background save of the full profile, every key changed: `Save` (the
+// copy of the changed values) and the frame's `PollSave` (handing them to the store's thread).
+// Setting the values is the game's own work and is not counted. The writes run meanwhile on
+// the store's thread; saves asked for while one is written join into the next write.
+void SaveOnTheFrame(benchmark::State& state)
+{
+    const auto folder = TempFolder();
+    engine::SqliteKeyValueStore::Options options;
+    options.writeInBackground = true;
+    auto store = engine::SqliteKeyValueStore::Open(folder / "settings.db", options);
+    if (!store) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    const int keys = static_cast<int>(state.range(0));
+    std::vector<std::string> names;
+    for (int i = 0; i < keys; ++i)
+        names.push_back(fmt::format("key{}", i));
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < keys; ++i) {
+            const std::string& name = names[static_cast<std::size_t>(i)];
+            switch (i % 3) {
+            case 0:
+                store->SetInt(name, round + i);
+                break;
+            case 1:
+                store->SetFloat(name, static_cast<float>(round) * 0.5f);
+                break;
+            default:
+                store->SetString(name, fmt::format("value {} of round {}", i, round));
+                break;
+            }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        store->Save();
+        benchmark::DoNotOptimize(store->PollSave());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    if (!store->WaitForSaves().ok)
+        state.SkipWithError("a save failed");
+    state.counters["writes"] = static_cast<double>(store->writesCommitted());
+    state.counters["saves"] = static_cast<double>(round);
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveOnTheFrame)->Arg(215)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void ReadInt(benchmark::State& state)
 {

@@ -135,14 +135,29 @@ struct SqliteKeyValueStore::SalvagedRows
 
 void SqliteKeyValueStore::Batch::Absorb(Batch&& later)
 {
-    if (later.clearAll) {
-        clearAll = true;
-        rows = std::move(later.rows);
-    } else {
-        for (auto& [key, value] : later.rows)
-            rows.insert_or_assign(key, std::move(value));
-    }
     backUpFirst = backUpFirst || later.backUpFirst;
+    if (later.clearAll || rows.empty()) {
+        clearAll = clearAll || later.clearAll;
+        rows = std::move(later.rows);
+        return;
+    }
+    if (later.rows.empty())
+        return;
+    // Both are in key order: one pass, the later row winning for a key in both.
+    std::vector<Row> joined;
+    joined.reserve(rows.size() + later.rows.size());
+    auto a = rows.begin();
+    auto b = later.rows.begin();
+    while (a != rows.end() || b != later.rows.end()) {
+        if (b == later.rows.end() || (a != rows.end() && a->key < b->key)) {
+            joined.push_back(std::move(*a++));
+        } else {
+            if (a != rows.end() && a->key == b->key)
+                ++a;
+            joined.push_back(std::move(*b++));
+        }
+    }
+    rows = std::move(joined);
 }
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file, std::string* error)
@@ -544,11 +559,26 @@ void SqliteKeyValueStore::TakeChanges()
 {
     Batch batch;
     batch.clearAll = clearAll_;
-    for (const std::string& key : changed_) {
-        const Value* value = Find(key);
-        batch.rows.emplace(key, value ? std::optional<Value>(*value) : std::nullopt);
+    batch.rows.reserve(changed_.size());
+    // The changed keys and the values are both in key order: when many keys changed (the
+    // game's save of its profile), one walk along the values finds them all.
+    const auto& all = values();
+    const bool walk = changed_.size() * 16 >= all.size();
+    auto value = all.begin();
+    while (!changed_.empty()) {
+        auto node = changed_.extract(changed_.begin());
+        std::string& key = node.value();
+        const Value* found = nullptr;
+        if (walk) {
+            while (value != all.end() && value->first < key)
+                ++value;
+            if (value != all.end() && value->first == key)
+                found = &value->second;
+        } else {
+            found = Find(key);
+        }
+        batch.rows.push_back(Row{std::move(key), found ? std::optional<Value>(*found) : std::nullopt});
     }
-    changed_.clear();
     clearAll_ = false;
     if (backUpAsked_ && !batch.Empty()) {
         batch.backUpFirst = true;

@@ -137,11 +137,18 @@ protected:
     void OnDeletedAll() override;
 
 private:
-    // The changes of one or more saves: a deletion is a row without a value.
+    // The changes of one or more saves, by key in order: a deletion is a row without a value.
+    // Sorted vectors rather than maps: a save copies and joins them on the main thread, and
+    // that must cost the frame no more than a pass over the changed keys.
+    struct Row
+    {
+        std::string key;
+        std::optional<Value> value;
+    };
     struct Batch
     {
         bool clearAll = false;
-        std::map<std::string, std::optional<Value>, std::less<>> rows;
+        std::vector<Row> rows;
         bool backUpFirst = false;
         bool Empty() const { return !clearAll && rows.empty() && !backUpFirst; }
         // Puts `later` over this batch (a later clear-all drops everything before it).
