@@ -11,7 +11,7 @@
 namespace engine {
 
 SP_REGISTER_COMPONENT(Animation, "Animation", Field("clip", &Animation::clipPath),
-                      Field("clips", &Animation::clipPaths), Field("playAutomatically", &Animation::playAutomatically),
+                      Field("playAutomatically", &Animation::playAutomatically),
                       Field("wrapMode", &Animation::wrapMode), Field("cullingType", &Animation::cullingType));
 
 namespace {
@@ -36,9 +36,8 @@ void AnimationState::time(float value)
 }
 
 Animation::Animation(const Animation& other)
-    : Component(other), clipPath(other.clipPath), clipPaths(other.clipPaths),
-      playAutomatically(other.playAutomatically), wrapMode(other.wrapMode), cullingType(other.cullingType),
-      defaultClip_(other.defaultClip_)
+    : Component(other), clipPath(other.clipPath), playAutomatically(other.playAutomatically), wrapMode(other.wrapMode),
+      cullingType(other.cullingType), defaultClip_(other.defaultClip_)
 {
     for (const auto& state : other.states_) {
         if (state->isQueuedClone())
@@ -223,7 +222,8 @@ AnimationState* Animation::MakeQueuedCopy(const AnimationState& source, float fa
                                           PlayMode mode)
 {
     auto copy = std::make_unique<AnimationState>();
-    copy->name_ = source.name_ + std::string(kQueuedSuffix);
+    copy->name_.reserve(source.name_.size() + kQueuedSuffix.size());
+    copy->name_.append(source.name_).append(kQueuedSuffix);
     copy->queuedFrom_ = source.name_;
     copy->clip_ = source.clip_;
     copy->speed = source.speed;
@@ -586,12 +586,6 @@ void Animation::OnCreated()
             if (!Find(loaded->name))
                 AddClip(loaded, loaded->name);
         }
-    }
-    for (const AssetRef& path : clipPaths) {
-        if (path.empty())
-            continue;
-        if (auto loaded = AnimationClip::Load(path.path); loaded && !Find(loaded->name))
-            AddClip(loaded, loaded->name);
     }
     bindingsDirty_ = true;
 }

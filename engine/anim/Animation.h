@@ -113,9 +113,9 @@ public:
     Animation(const Animation& other);
     ~Animation() override;
 
-    // Serialised: the default clip and the clip list by resource path.
+    // Serialised: the default clip by resource path (added under its own name when the object
+    // is created); further clips are added by code.
     AssetRef clipPath;
-    std::vector<AssetRef> clipPaths;
     bool playAutomatically = true;
     WrapMode wrapMode = WrapMode::Default;
     AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;

@@ -85,38 +85,6 @@ bool ParseWrapMode(std::string_view text, WrapMode& out)
     return false;
 }
 
-Vector3 TransformTrack::Sample(const std::vector<Vector3Key>& keys, float time)
-{
-    if (keys.empty())
-        return Vector3::zero();
-    if (time <= keys.front().time)
-        return keys.front().value;
-    if (time >= keys.back().time)
-        return keys.back().value;
-    auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Vector3Key& k) { return t < k.time; });
-    auto prev = next - 1;
-    const float span = next->time - prev->time;
-    const float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
-    return Vector3::LerpUnclamped(prev->value, next->value, t);
-}
-
-Quaternion TransformTrack::Sample(const std::vector<RotationKey>& keys, float time)
-{
-    if (keys.empty())
-        return Quaternion::identity();
-    if (time <= keys.front().time)
-        return keys.front().value;
-    if (time >= keys.back().time)
-        return keys.back().value;
-    auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const RotationKey& k) { return t < k.time; });
-    auto prev = next - 1;
-    const float span = next->time - prev->time;
-    const float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
-    return Quaternion::Slerp(prev->value, next->value, t);
-}
-
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view path)
 {
     return Manifests::Load<AnimationClip>(path);

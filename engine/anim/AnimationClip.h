@@ -76,7 +76,7 @@ struct RotationKey
 };
 
 // The key frames of one child path. Between keys values are interpolated linearly (rotations
-// spherically); before the first key and after the last they hold. An empty list leaves that
+// by a normalised linear blend); before the first key and after the last they hold. An empty list leaves that
 // property alone.
 struct TransformTrack
 {
@@ -88,6 +88,61 @@ struct TransformTrack
     static Vector3 Sample(const std::vector<Vector3Key>& keys, float time);
     static Quaternion Sample(const std::vector<RotationKey>& keys, float time);
 };
+
+namespace detail {
+
+// The last key at or before `time`, for a time strictly inside the keys' span. Branch-free
+// halving: sampling runs for every bone of every playing clip each frame, and a searched branch
+// mispredicts about every other step.
+template <typename Key> const Key* LastKeyAtOrBefore(const std::vector<Key>& keys, float time)
+{
+    const Key* base = keys.data();
+    size_t n = keys.size();
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half].time <= time ? base + half : base;
+        n -= half;
+    }
+    return base;
+}
+
+} // namespace detail
+
+inline Vector3 TransformTrack::Sample(const std::vector<Vector3Key>& keys, float time)
+{
+    if (keys.empty())
+        return Vector3::zero();
+    if (time <= keys.front().time)
+        return keys.front().value;
+    if (time >= keys.back().time)
+        return keys.back().value;
+    const Vector3Key* prev = detail::LastKeyAtOrBefore(keys, time);
+    const Vector3Key* next = prev + 1;
+    const float span = next->time - prev->time;
+    const float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
+    return Vector3::LerpUnclamped(prev->value, next->value, t);
+}
+
+inline Quaternion TransformTrack::Sample(const std::vector<RotationKey>& keys, float time)
+{
+    if (keys.empty())
+        return Quaternion::identity();
+    if (time <= keys.front().time)
+        return keys.front().value;
+    if (time >= keys.back().time)
+        return keys.back().value;
+    const RotationKey* prev = detail::LastKeyAtOrBefore(keys, time);
+    const RotationKey* next = prev + 1;
+    const float span = next->time - prev->time;
+    const float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
+    // Keys a frame or a few apart: a normalised linear blend matches the spherical one to well
+    // under a tenth of a degree and costs no trigonometry.
+    const glm::quat& a = prev->value;
+    glm::quat b = next->value;
+    if (glm::dot(a, b) < 0.0f)
+        b = -b;
+    return Quaternion(glm::normalize(a * (1.0f - t) + b * t));
+}
 
 class AnimationClip
 {
