@@ -49,6 +49,21 @@ void ParticleSystem::Emit(int count)
             {Vector3(0.0f, 0.0f, 0.0f), velocity, startLifetime, startLifetime, startColor, startSize, startRotation});
 }
 
+void ParticleSystem::Emit(const EmitParams& params, int count)
+{
+    const Vector3 forward = transform() ? transform()->forward() : Vector3::forward();
+    const float lifetime = params.startLifetime.value_or(startLifetime);
+    const Particle particle{params.position.value_or(Vector3::zero()),
+                            params.velocity.value_or(forward * startSpeed),
+                            lifetime,
+                            lifetime,
+                            params.startColor.value_or(startColor),
+                            params.startSize.value_or(startSize),
+                            params.rotation.value_or(startRotation)};
+    for (int i = 0; i < count && particles_.size() < maxParticles; ++i)
+        particles_.push_back(particle);
+}
+
 size_t ParticleSystem::GetParticles(Particle* out, size_t capacity) const
 {
     const size_t n = std::min(capacity, particles_.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,17 @@ struct Particle
     Color startColor = Color::white();
     float startSize = 1.0f;
     float rotation = 0.0f; // degrees
+};
+
+// What one emission sets, overriding the system's start values where given.
+struct EmitParams
+{
+    std::optional<Vector3> position; // in the system's space; the origin when not given
+    std::optional<Vector3> velocity;
+    std::optional<float> startSize;
+    std::optional<float> startLifetime;
+    std::optional<Color> startColor;
+    std::optional<float> rotation;
 };
 
 // A particle emitter. Headless nothing is drawn, but particles are born, move and age on the
@@ -52,6 +64,8 @@ public:
     void Stop();  // no new bursts; live particles age out
     void Clear(); // removes every live particle
     void Emit(int count);
+    // `count` particles with these values (the system's start values for the rest).
+    void Emit(const EmitParams& params, int count);
     bool isPlaying() const { return playing_; }
     bool isStopped() const { return !playing_ && particles_.empty(); }
     // Seconds into the current cycle.

@@ -105,6 +105,21 @@ TEST(ParticleSystem, TimedCyclesEmitAtTheirRateAndAgeOutWhenTheyDoNotLoop)
     EXPECT_FALSE(sparks->isPlaying());
     EXPECT_TRUE(sparks->isStopped());
 
+    // One particle with values of its own: a tracer that dies where the bullet ends.
+    engine::EmitParams tracer;
+    tracer.velocity = engine::Vector3(0, 0, 300);
+    tracer.startLifetime = 30.0f / 300.0f;
+    tracer.startColor = engine::Color(1, 0, 0, 1);
+    sparks->Emit(tracer, 1);
+    ASSERT_EQ(sparks->GetParticles(&first, 1), 1u);
+    EXPECT_FLOAT_EQ(first.startSize, 0.25f); // not given: the system's
+    EXPECT_EQ(first.startColor, engine::Color(1, 0, 0, 1));
+    world.Step(0.05);
+    ASSERT_EQ(sparks->GetParticles(&first, 1), 1u);
+    EXPECT_NEAR(first.position.z, 15.0f, 1e-3f);
+    world.Step(0.05);
+    EXPECT_EQ(sparks->particleCount(), 0u);
+
     // Looping: a new burst every cycle.
     sparks->loop = true;
     sparks->rateOverTime = 0.0f;
