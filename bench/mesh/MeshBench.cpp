@@ -1,6 +1,6 @@
 // Skinning a zombie-sized mesh: 2 000 vertices, 30 bones, every vertex weighted to up to four
-// bones. "SkinVertices" is the blend alone from ready bone matrices; "SkinnedRendererBake" adds
-// building the matrices from the bone transforms and the copy of the mesh's other arrays.
+// bones. "SkinVertices" is the blend alone from ready bone matrices; "SkinnedRendererBake/0" adds
+// building the matrices from the bone transforms, "/1" also the copy of the mesh's other arrays.
 // Also the tangent pass over the same mesh, as mesh cutting runs it per generated body state.
 #include <benchmark/benchmark.h>
 
@@ -84,13 +84,22 @@ void SkinnedRendererBake(benchmark::State& state)
     auto* skin = world.CreateObject("Body")->AddComponent<SkinnedMeshRenderer>();
     skin->sharedMesh = ZombieMesh();
     skin->bones = bones;
+    if (state.range(0) == 0) {
+        std::vector<Vector3> vertices, normals;
+        for (auto _ : state) {
+            skin->Skin(vertices, &normals);
+            benchmark::DoNotOptimize(vertices.data());
+        }
+        return;
+    }
     Mesh baked;
     for (auto _ : state) {
         skin->BakeMesh(baked);
         benchmark::DoNotOptimize(baked.vertices().data());
     }
 }
-BENCHMARK(SkinnedRendererBake)->Unit(benchmark::kMicrosecond);
+// 0: the renderer's per-frame skin into kept buffers; 1: a baked copy of the whole mesh.
+BENCHMARK(SkinnedRendererBake)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void RecalculateTangents(benchmark::State& state)
 {

@@ -567,14 +567,16 @@ void Animation::Step(float deltaTime)
     if (pending_.empty())
         return;
     // The handlers may change the player: send from a list of our own.
+    // A handler may also destroy this object at once: stop sending then.
     std::vector<PendingEvent> due;
     due.swap(pending_);
-    GameObject* object = gameObject();
+    const Ref<GameObject> object(gameObject());
     for (const PendingEvent& e : due) {
-        if (!object)
+        GameObject* target = object.Get();
+        if (!target)
             break;
         const AnimationEvent& event = e.clip->events()[e.index];
-        object->SendMessage(event.functionName, MessageArg(event), false);
+        target->SendMessage(event.functionName, MessageArg(event), false);
     }
 }
 

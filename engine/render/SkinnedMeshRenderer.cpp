@@ -35,14 +35,24 @@ void SkinnedMeshRenderer::GetBoneMatrices(std::vector<glm::mat4>& out) const
     }
 }
 
+void SkinnedMeshRenderer::Skin(std::vector<Vector3>& vertices, std::vector<Vector3>* normals) const
+{
+    if (!sharedMesh) {
+        vertices.clear();
+        if (normals)
+            normals->clear();
+        return;
+    }
+    GetBoneMatrices(matrices_);
+    SkinVertices(*sharedMesh, matrices_, vertices, normals);
+}
+
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const
 {
     if (!sharedMesh)
         return;
-    std::vector<glm::mat4> matrices;
-    GetBoneMatrices(matrices);
     std::vector<Vector3> vertices, normals;
-    SkinVertices(*sharedMesh, matrices, vertices, &normals);
+    Skin(vertices, &normals);
     out = *sharedMesh;
     out.vertices(vertices);
     if (!normals.empty())

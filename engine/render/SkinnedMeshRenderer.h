@@ -37,9 +37,16 @@ public:
     // whose bone is missing or gone, or has no bind pose, keeps the mesh where it is (identity).
     void GetBoneMatrices(std::vector<glm::mat4>& out) const;
 
+    // The skinned vertices (and normals) of the current pose, in this renderer's local space,
+    // into buffers the caller keeps (no allocation once they have grown). Empty without a mesh.
+    void Skin(std::vector<Vector3>& vertices, std::vector<Vector3>* normals) const;
+
     // The mesh in the current pose, in this renderer's local space: the shared mesh's arrays
     // with skinned vertices and normals. Nothing happens without a shared mesh.
     void BakeMesh(Mesh& out) const;
+
+private:
+    mutable std::vector<glm::mat4> matrices_;
 };
 
 } // namespace engine

@@ -153,6 +153,17 @@ TEST_F(Player, AHandlerMayChangeThePlayerWhileEventsAreSent)
     EXPECT_TRUE(animation->IsPlaying("Idle"));
 }
 
+TEST_F(Player, AHandlerThatDestroysTheObjectEndsTheEventsOfThatStep)
+{
+    animation->AddClip(MakeClip("Dead", 1.0f, WrapMode::Once, {{0.2f, "End"}, {0.4f, "B"}}), "Dead");
+    int after = 0;
+    log->RegisterMessage("End", [this](const engine::MessageArg&) { engine::Component::DestroyImmediate(object); });
+    object->AddComponent<engine::Component>()->RegisterMessage("B", [&after](const engine::MessageArg&) { ++after; });
+    animation->Play("Dead");
+    world.Step(0.5);
+    EXPECT_EQ(after, 0);
+}
+
 TEST_F(Player, CrossFadeMovesWeightsLinearlyAndStopsTheFadedState)
 {
     animation->AddClip(MoveClip("Walk", 1.0f, WrapMode::ClampForever, 0.0f, 0.0f), "Walk");
