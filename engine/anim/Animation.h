@@ -10,7 +10,9 @@
 // Weights: layers are served from the highest down; a layer takes the sum of its states'
 // weights (at most 1, normalised within the layer above 1) of what the layers above left.
 // A transform is posed from the states that animate it, in proportion to their weights; a
-// property no playing state animates keeps its value.
+// property no playing state animates keeps its value. A curve's path is looked up below the
+// player's object when clips are added or removed (before the next sample): a child made after
+// that is not animated until the clip list changes again.
 //
 // Events: every event whose time the state's clip time passes during a step is sent once per
 // pass, in time order, also when one step crosses several passes of a looping clip (a ping-pong
