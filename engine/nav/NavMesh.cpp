@@ -42,8 +42,9 @@ uint64_t Checksum(const uint8_t* data, size_t size)
 
 template <typename T> void Put(std::vector<uint8_t>& out, T value)
 {
-    const auto* p = reinterpret_cast<const uint8_t*>(&value);
-    out.insert(out.end(), p, p + sizeof(T));
+    const size_t at = out.size();
+    out.resize(at + sizeof(T));
+    std::memcpy(out.data() + at, &value, sizeof(T));
 }
 
 template <typename T> bool Get(const std::vector<uint8_t>& in, size_t& at, T& value)

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Analytic.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -73,114 +74,6 @@ bool Visible(const PhysicsBody* body, int32_t mask, bool triggers)
     return triggers || !body->allTriggers;
 }
 
-// Collects ray hits that pass the mask, either the nearest or all of them.
-struct RayCollector : btCollisionWorld::RayResultCallback
-{
-    int32_t mask;
-    bool triggers;
-    bool all;
-    btVector3 from, to;
-    float length;
-    RaycastHit best;
-    bool found = false;
-    std::vector<RaycastHit>* out = nullptr;
-
-    RayCollector(int32_t mask_, bool triggers_, bool all_, const btVector3& from_, const btVector3& to_, float length_)
-        : mask(mask_), triggers(triggers_), all(all_), from(from_), to(to_), length(length_)
-    {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return Visible(BodyFromObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override
-    {
-        const PhysicsBody* body = BodyFromObject(r.m_collisionObject);
-        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-        Collider* collider = body ? body->ColliderAt(index) : nullptr;
-        if (!collider || (!triggers && collider->isTrigger))
-            return all ? btScalar(1) : m_closestHitFraction;
-        RaycastHit hit;
-        hit.collider = collider;
-        hit.point = FromBt(from.lerp(to, r.m_hitFraction));
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hit.normal = FromBt(normal.fuzzyZero() ? normal : normal.normalized());
-        hit.distance = r.m_hitFraction * length;
-        m_collisionObject = r.m_collisionObject;
-        if (all) {
-            out->push_back(hit);
-            return 1;
-        }
-        if (!found || hit.distance < best.distance) {
-            best = hit;
-            found = true;
-            m_closestHitFraction = r.m_hitFraction;
-        }
-        return m_closestHitFraction;
-    }
-};
-
-struct SweepCollector : btCollisionWorld::ConvexResultCallback
-{
-    int32_t mask;
-    bool triggers;
-    float length;
-    const std::vector<Collider*>* skip;
-    std::vector<RaycastHit>* out;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return Visible(BodyFromObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
-    {
-        const PhysicsBody* body = BodyFromObject(r.m_hitCollisionObject);
-        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-        Collider* collider = body ? body->ColliderAt(index) : nullptr;
-        if (!collider || (!triggers && collider->isTrigger))
-            return 1;
-        if (std::find(skip->begin(), skip->end(), collider) != skip->end())
-            return 1;
-        RaycastHit hit;
-        hit.collider = collider;
-        hit.point = FromBt(r.m_hitPointLocal);
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hit.normal = FromBt(normal.fuzzyZero() ? normal : normal.normalized());
-        hit.distance = r.m_hitFraction * length;
-        out->push_back(hit);
-        return 1;
-    }
-};
-
-struct OverlapCollector : btCollisionWorld::ContactResultCallback
-{
-    const btCollisionObject* probe;
-    int32_t mask;
-    bool triggers;
-    std::vector<Collider*>* out;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return Visible(BodyFromObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int /*part0*/, int index0,
-                             const btCollisionObjectWrapper* w1, int /*part1*/, int index1) override
-    {
-        const bool firstIsProbe = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
-        const PhysicsBody* body = BodyFromObject(other);
-        Collider* collider = body ? body->ColliderAt(firstIsProbe ? index1 : index0) : nullptr;
-        if (!collider || (!triggers && collider->isTrigger) || cp.getDistance() > kTouchDistance)
-            return 0;
-        if (std::find(out->begin(), out->end(), collider) == out->end())
-            out->push_back(collider);
-        return 0;
-    }
-};
-
 // Keeps the first hit of each collider, then orders by distance.
 void NearestPerCollider(std::vector<RaycastHit>& hits)
 {
@@ -209,7 +102,7 @@ bool IsFinite(const Vector3& v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// Static colliders never meet static colliders; layers that ignore each other never meet.
+// Layers that ignore each other never meet.
 struct PhysicsWorld::Filter : btOverlapFilterCallback
 {
     const PhysicsWorld* owner = nullptr;
@@ -219,7 +112,8 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback
         const PhysicsBody* b = BodyFromObject(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b || a->noCollision || b->noCollision)
             return false;
-        if (!a->rigidbody && !b->rigidbody)
+        // Only a moving body meets solid colliders; a kinematic or static one meets triggers.
+        if (!a->dynamic() && !b->dynamic() && !((a->rigidbody || b->rigidbody) && (a->anyTrigger || b->anyTrigger)))
             return false;
         return owner->LayersCollide(a->layer, b->layer);
     }
@@ -362,22 +256,34 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
 
 namespace {
 
+// kind is the collider's Collider::Kind: 0 box, 1 sphere, 2 capsule, 3 mesh.
 ShapeKey KeyOf(const Collider& c, int kind)
 {
     ShapeKey key;
     key.kind = kind;
     key.trigger = c.isTrigger;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        key.center = box->center;
-        key.extent = box->size;
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
-        key.center = sphere->center;
-        key.extent = {sphere->radius, 0.0f, 0.0f};
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
-        key.center = capsule->center;
-        key.extent = {capsule->radius, capsule->height, static_cast<float>(capsule->direction)};
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
-        key.revision = mesh->revision();
+    switch (kind) {
+    case 0: {
+        const auto& box = static_cast<const BoxCollider&>(c);
+        key.center = box.center;
+        key.extent = box.size;
+        break;
+    }
+    case 1: {
+        const auto& sphere = static_cast<const SphereCollider&>(c);
+        key.center = sphere.center;
+        key.extent = {sphere.radius, 0.0f, 0.0f};
+        break;
+    }
+    case 2: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        key.center = capsule.center;
+        key.extent = {capsule.radius, capsule.height, static_cast<float>(capsule.direction)};
+        break;
+    }
+    default:
+        key.revision = static_cast<const MeshCollider&>(c).revision();
+        break;
     }
     return key;
 }
@@ -394,11 +300,20 @@ void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
     body.shapes.clear();
     body.meshes.clear();
     body.keys.clear();
-    body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.colliders.size()));
+    body.compound.reset();
+    body.shape = nullptr;
+    const bool single =
+        body.colliders.size() == 1 &&
+        KeyOf(*body.colliders[0], static_cast<int>(body.colliders[0]->kind())).center == Vector3::zero();
+    if (!single)
+        body.compound =
+            std::make_unique<btCompoundShape>(body.colliders.size() > 8, static_cast<int>(body.colliders.size()));
     body.allTriggers = !body.colliders.empty();
+    body.anyTrigger = false;
     for (Collider* c : body.colliders) {
         body.keys.push_back(KeyOf(*c, static_cast<int>(c->kind())));
         body.allTriggers = body.allTriggers && c->isTrigger;
+        body.anyTrigger = body.anyTrigger || c->isTrigger;
         const ShapeKey& key = body.keys.back();
         std::unique_ptr<btCollisionShape> shape;
         switch (c->kind()) {
@@ -456,9 +371,11 @@ void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
         btTransform local;
         local.setIdentity();
         local.setOrigin(ToBt(Vector3::Scale(key.center, scale)));
-        body.compound->addChildShape(local, shape.get());
+        if (body.compound)
+            body.compound->addChildShape(local, shape.get());
         body.shapes.push_back(std::move(shape));
     }
+    body.shape = body.compound ? body.compound.get() : (body.shapes.empty() ? nullptr : body.shapes.front().get());
 }
 
 void PhysicsWorld::ApplyDamping(PhysicsBody& body)
@@ -494,7 +411,7 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
         body.useGravity = rb->useGravity;
         body.freezeRotation = rb->freezeRotation;
         body.noCollision = body.colliders.empty();
-        btCollisionShape* shape = body.compound.get();
+        btCollisionShape* shape = body.shape;
         if (body.noCollision) {
             body.shapes.push_back(std::make_unique<btSphereShape>(0.05f));
             shape = body.shapes.back().get();
@@ -534,7 +451,7 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
             orderDirty_ = true;
     } else {
         body.object = std::make_unique<btCollisionObject>();
-        body.object->setCollisionShape(body.compound.get());
+        body.object->setCollisionShape(body.shape);
         body.object->setWorldTransform(pose);
         body.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                        (body.allTriggers ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
@@ -807,7 +724,8 @@ void PhysicsWorld::FixedStep(float seconds)
 
 void PhysicsWorld::DeliverContacts()
 {
-    std::unordered_map<uint64_t, PairState> current;
+    std::unordered_map<uint64_t, PairState>& current = scratchPairs_;
+    current.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -854,6 +772,7 @@ void PhysicsWorld::DeliverContacts()
         PairState pair;
     };
     std::vector<Event> events;
+    events.reserve(current.size());
     for (auto& [key, pair] : current) {
         auto previous = pairs_.find(key);
         events.push_back({previous == pairs_.end() ? Kind::Enter : Kind::Stay, pair});
@@ -862,7 +781,7 @@ void PhysicsWorld::DeliverContacts()
         if (!current.contains(key))
             events.push_back({Kind::Exit, pair});
     }
-    pairs_ = std::move(current);
+    std::swap(pairs_, current);
 
     auto touching = [](const PairState& pair) {
         return pair.a && pair.b && pair.a->isActiveAndEnabled() && pair.b->isActiveAndEnabled();
@@ -871,9 +790,8 @@ void PhysicsWorld::DeliverContacts()
     // are still there: a handler may destroy or disable either side.
     auto deliver = [&](const PairState& pair, bool first, const auto& call) {
         GameObject* go = (first ? pair.a : pair.b)->gameObject();
-        std::vector<Ref<Component>> components;
-        for (Component* c : go->GetAllComponents())
-            components.emplace_back(c);
+        std::vector<Component*> all = go->GetAllComponents();
+        std::vector<Ref<Component>> components(all.begin(), all.end());
         for (const Ref<Component>& ref : components) {
             if (!touching(pair))
                 return;
@@ -933,6 +851,157 @@ float PhysicsWorld::ClampDistance(float maxDistance) const
 
 namespace {
 
+// The objects whose boxes a ray (grown by a radius) passes, or that touch a box.
+struct RayCandidates : btBroadphaseRayCallback
+{
+    std::vector<const btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+struct BoxCandidates : btBroadphaseAabbCallback
+{
+    std::vector<const btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// Where the ray from `from` along the unit direction, carrying a sphere of the radius (0 for a
+// thin ray), first touches the shape posed at `pose`: the distance along the ray, the outward
+// normal and the touching point on the shape, in world space.
+bool CastShape(const btCollisionShape* shape, const btTransform& pose, const btCollisionObject* object,
+               const btVector3& from, const btVector3& dir, btScalar maxDistance, btScalar radius, btScalar& t,
+               btVector3& normal, btVector3& point)
+{
+    using namespace analytic;
+    const btVector3 p = pose.invXform(from);
+    const btVector3 d = pose.getBasis().transpose() * dir;
+    btVector3 n(0, 1, 0), at(0, 0, 0);
+    switch (shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+        t = RaySphere(p, d, btVector3(0, 0, 0), r + radius);
+        if (t == kNoHit)
+            return false;
+        n = (p + d * t).normalized();
+        at = n * r;
+        break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        btVector3 a(0, 0, 0), b(0, 0, 0);
+        a[capsule->getUpAxis()] = -capsule->getHalfHeight();
+        b[capsule->getUpAxis()] = capsule->getHalfHeight();
+        t = RayCapsule(p, d, a, b, capsule->getRadius() + radius);
+        if (t == kNoHit)
+            return false;
+        const btVector3 c = p + d * t;
+        const btVector3 s = ClosestOnSegment(c, a, b);
+        n = (c - s).normalized();
+        at = s + n * capsule->getRadius();
+        break;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        if (radius > 0) {
+            t = SweepBox(p, d, half, radius, n, at);
+        } else {
+            int axis = 0;
+            t = RayBox(p, d, half, axis);
+            n = btVector3(0, 0, 0);
+            n[axis] = d[axis] > 0 ? -1 : 1;
+            at = p + d * t;
+        }
+        if (t == kNoHit)
+            return false;
+        break;
+    }
+    default: {
+        // Meshes and anything else: Bullet's own casts.
+        btTransform start, end;
+        start.setIdentity();
+        end.setIdentity();
+        start.setOrigin(from);
+        end.setOrigin(from + dir * maxDistance);
+        if (radius > 0) {
+            btSphereShape sphere(radius);
+            btCollisionWorld::ClosestConvexResultCallback closest(start.getOrigin(), end.getOrigin());
+            btCollisionWorld::objectQuerySingle(&sphere, start, end, const_cast<btCollisionObject*>(object), shape,
+                                                pose, closest, 0);
+            if (!closest.hasHit())
+                return false;
+            t = closest.m_closestHitFraction * maxDistance;
+            normal =
+                closest.m_hitNormalWorld.fuzzyZero() ? closest.m_hitNormalWorld : closest.m_hitNormalWorld.normalized();
+            point = closest.m_hitPointWorld;
+        } else {
+            btCollisionWorld::ClosestRayResultCallback closest(start.getOrigin(), end.getOrigin());
+            btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), shape, pose, closest);
+            if (!closest.hasHit())
+                return false;
+            t = closest.m_closestHitFraction * maxDistance;
+            normal =
+                closest.m_hitNormalWorld.fuzzyZero() ? closest.m_hitNormalWorld : closest.m_hitNormalWorld.normalized();
+            point = closest.m_hitPointWorld;
+        }
+        return t <= maxDistance;
+    }
+    }
+    normal = pose.getBasis() * n;
+    point = pose * at;
+    return t <= maxDistance;
+}
+
+bool OverlapShape(const btCollisionShape* shape, const btTransform& pose, const btCollisionObject* object,
+                  btCollisionWorld& world, const btVector3& center, btScalar radius)
+{
+    using namespace analytic;
+    const btVector3 p = pose.invXform(center);
+    switch (shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() + radius;
+        return p.length2() <= r * r;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        btVector3 a(0, 0, 0), b(0, 0, 0);
+        a[capsule->getUpAxis()] = -capsule->getHalfHeight();
+        b[capsule->getUpAxis()] = capsule->getHalfHeight();
+        const btScalar r = capsule->getRadius() + radius;
+        return (p - ClosestOnSegment(p, a, b)).length2() <= r * r;
+    }
+    case BOX_SHAPE_PROXYTYPE:
+        return BoxDistance(p, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin()) <= radius;
+    default: {
+        btSphereShape sphere(std::max(radius, btScalar(1e-4)));
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        btTransform at;
+        at.setIdentity();
+        at.setOrigin(center);
+        probe.setWorldTransform(at);
+        struct Touch : btCollisionWorld::ContactResultCallback
+        {
+            bool touched = false;
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override
+            {
+                touched = touched || cp.getDistance() <= kTouchDistance;
+                return 0;
+            }
+        } touch;
+        world.contactPairTest(&probe, const_cast<btCollisionObject*>(object), touch);
+        return touch.touched;
+    }
+    }
+}
+
 bool ValidRay(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& unit)
 {
     if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || !(maxDistance > 0.0f))
@@ -946,6 +1015,48 @@ bool ValidRay(const Vector3& origin, const Vector3& direction, float maxDistance
 
 } // namespace
 
+void PhysicsWorld::Cast(const Vector3& origin, const Vector3& unit, float distance, float radius, int32_t mask,
+                        bool triggers, bool nearestOnly, const std::vector<Collider*>* skip,
+                        std::vector<RaycastHit>& out)
+{
+    const btVector3 from = ToBt(origin), dir = ToBt(unit), to = from + dir * distance;
+    candidates_.clear();
+    RayCandidates candidates;
+    candidates.out = &candidates_;
+    for (int i = 0; i < 3; ++i) {
+        candidates.m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+        candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0;
+    }
+    candidates.m_lambda_max = distance;
+    const btVector3 grow(radius, radius, radius);
+    broadphase_->rayTest(from, to, candidates, -grow, grow);
+    float nearest = distance;
+    for (const btCollisionObject* object : candidates_) {
+        const PhysicsBody* body = BodyFromObject(object);
+        if (!Visible(body, mask, triggers))
+            continue;
+        for (size_t i = 0; i < body->colliders.size(); ++i) {
+            Collider* collider = body->colliders[i];
+            if ((!triggers && collider->isTrigger) ||
+                (skip && std::find(skip->begin(), skip->end(), collider) != skip->end()))
+                continue;
+            const int index = static_cast<int>(i);
+            btScalar t;
+            btVector3 normal, point;
+            if (!CastShape(body->ChildShape(index), object->getWorldTransform() * body->ChildTransform(index), object,
+                           from, dir, distance, radius, t, normal, point))
+                continue;
+            const RaycastHit hit{collider, FromBt(point), FromBt(normal), static_cast<float>(t)};
+            if (!nearestOnly) {
+                out.push_back(hit);
+            } else if (out.empty() || hit.distance < nearest) {
+                out.assign(1, hit);
+                nearest = hit.distance;
+            }
+        }
+    }
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t mask,
                            bool triggers, RaycastHit* closest, std::vector<RaycastHit>* all)
 {
@@ -955,28 +1066,28 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (autoSync)
         SyncTransforms();
     const float distance = ClampDistance(maxDistance);
-    const btVector3 from = ToBt(origin), to = ToBt(origin + unit * distance);
-    RayCollector collector(mask, triggers, all != nullptr, from, to, distance);
-    collector.out = all;
-    dynamics_->rayTest(from, to, collector);
     if (all) {
+        Cast(origin, unit, distance, 0.0f, mask, triggers, false, nullptr, *all);
         NearestPerCollider(*all);
         return !all->empty();
     }
-    if (collector.found && closest)
-        *closest = collector.best;
-    return collector.found;
+    std::vector<RaycastHit> hits;
+    Cast(origin, unit, distance, 0.0f, mask, triggers, true, nullptr, hits);
+    if (hits.empty())
+        return false;
+    if (closest)
+        *closest = hits.front();
+    return true;
 }
 
 void PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                                  int32_t mask, bool triggers, std::vector<RaycastHit>& out)
 {
     Vector3 unit;
-    if (!ValidRay(origin, direction, maxDistance, unit) || std::isnan(radius))
+    if (!ValidRay(origin, direction, maxDistance, unit) || !std::isfinite(radius))
         return;
-    if (!(radius > 0.0f) || !std::isfinite(radius)) {
-        if (radius <= 0.0f)
-            Raycast(origin, direction, maxDistance, mask, triggers, nullptr, &out);
+    if (!(radius > 0.0f)) {
+        Raycast(origin, direction, maxDistance, mask, triggers, nullptr, &out);
         return;
     }
     if (autoSync)
@@ -985,20 +1096,7 @@ void PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vect
     OverlapSphere(origin, radius, mask, triggers, overlapped);
     for (Collider* c : overlapped)
         out.push_back({c, Vector3::zero(), -unit, 0.0f});
-    const float distance = ClampDistance(maxDistance);
-    btSphereShape sphere(radius);
-    btTransform from, to;
-    from.setIdentity();
-    to.setIdentity();
-    from.setOrigin(ToBt(origin));
-    to.setOrigin(ToBt(origin + unit * distance));
-    SweepCollector collector;
-    collector.mask = mask;
-    collector.triggers = triggers;
-    collector.length = distance;
-    collector.skip = &overlapped;
-    collector.out = &out;
-    dynamics_->convexSweepTest(&sphere, from, to, collector, 0.0f);
+    Cast(origin, unit, ClampDistance(maxDistance), radius, mask, triggers, false, &overlapped, out);
     NearestPerCollider(out);
 }
 
@@ -1007,19 +1105,26 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int32_t ma
 {
     if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))
         return;
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    btTransform pose;
-    pose.setIdentity();
-    pose.setOrigin(ToBt(center));
-    probe.setWorldTransform(pose);
-    OverlapCollector collector;
-    collector.probe = &probe;
-    collector.mask = mask;
-    collector.triggers = triggers;
-    collector.out = &out;
-    dynamics_->contactTest(&probe, collector);
+    const btVector3 c = ToBt(center), grow(radius, radius, radius);
+    std::vector<const btCollisionObject*> found;
+    BoxCandidates candidates;
+    candidates.out = &found;
+    broadphase_->aabbTest(c - grow, c + grow, candidates);
+    for (const btCollisionObject* object : found) {
+        const PhysicsBody* body = BodyFromObject(object);
+        if (!Visible(body, mask, triggers))
+            continue;
+        for (size_t i = 0; i < body->colliders.size(); ++i) {
+            Collider* collider = body->colliders[i];
+            if (!triggers && collider->isTrigger)
+                continue;
+            const int index = static_cast<int>(i);
+            if (OverlapShape(body->ChildShape(index), object->getWorldTransform() * body->ChildTransform(index), object,
+                             *dynamics_, c, radius) &&
+                std::find(out.begin(), out.end(), collider) == out.end())
+                out.push_back(collider);
+        }
+    }
 }
 
 bool PhysicsWorld::RaycastCollider(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit)
@@ -1037,23 +1142,15 @@ bool PhysicsWorld::RaycastCollider(const Collider& collider, const Ray& ray, flo
         return false;
     const int index = static_cast<int>(it - body->colliders.begin());
     const float distance = ClampDistance(maxDistance);
-    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + unit * distance);
-    btTransform fromPose, toPose;
-    fromPose.setIdentity();
-    toPose.setIdentity();
-    fromPose.setOrigin(from);
-    toPose.setOrigin(to);
-    btCollisionWorld::ClosestRayResultCallback closest(from, to);
-    const btTransform childPose = body->object->getWorldTransform() * body->compound->getChildTransform(index);
-    btCollisionWorld::rayTestSingle(fromPose, toPose, body->object.get(), body->compound->getChildShape(index),
-                                    childPose, closest);
-    if (!closest.hasHit())
+    btScalar t;
+    btVector3 normal, point;
+    if (!CastShape(body->ChildShape(index), body->object->getWorldTransform() * body->ChildTransform(index),
+                   body->object.get(), ToBt(ray.origin), ToBt(unit), distance, 0, t, normal, point))
         return false;
     hit.collider = const_cast<Collider*>(&collider);
-    hit.point = FromBt(closest.m_hitPointWorld);
-    hit.normal =
-        FromBt(closest.m_hitNormalWorld.fuzzyZero() ? closest.m_hitNormalWorld : closest.m_hitNormalWorld.normalized());
-    hit.distance = closest.m_closestHitFraction * distance;
+    hit.point = FromBt(point);
+    hit.normal = FromBt(normal);
+    hit.distance = static_cast<float>(t);
     return true;
 }
 

@@ -66,7 +66,10 @@ struct PhysicsBody
     std::vector<ShapeKey> keys;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btTriangleMesh>> meshes;
+    // Several colliders, or one off the object's origin, make a compound; a single centred one
+    // is the shape itself (a compound costs much more in every collision test).
     std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = nullptr;
     std::unique_ptr<btCollisionObject> object;
     Vector3 position;
     Quaternion rotation;
@@ -75,6 +78,7 @@ struct PhysicsBody
     int layer = 0;
     int depth = 0;
     bool allTriggers = false;
+    bool anyTrigger = false;
     bool noCollision = false; // a body without colliders
     // The Rigidbody settings the object was built with.
     float mass = 0.0f;
@@ -84,6 +88,14 @@ struct PhysicsBody
 
     btRigidBody* rigid() const { return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return rigidbody && !kinematic; }
+    btCollisionShape* ChildShape(int index) const
+    {
+        return compound ? compound->getChildShape(index) : shapes[static_cast<size_t>(index)].get();
+    }
+    btTransform ChildTransform(int index) const
+    {
+        return compound ? compound->getChildTransform(index) : btTransform::getIdentity();
+    }
     Collider* ColliderAt(int index) const
     {
         if (colliders.size() == 1 || index < 0 || index >= static_cast<int>(colliders.size()))
@@ -169,6 +181,10 @@ private:
     void DeliverContacts();
     void ApplyDamping(PhysicsBody& body);
     float ClampDistance(float maxDistance) const;
+    // Hits of a ray carrying a sphere of the radius (0: a thin ray) along the unit direction,
+    // one per collider not in skip; with nearestOnly, the nearest alone.
+    void Cast(const Vector3& origin, const Vector3& unit, float distance, float radius, int32_t mask, bool triggers,
+              bool nearestOnly, const std::vector<Collider*>* skip, std::vector<RaycastHit>& out);
 
     World& world_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -182,6 +198,8 @@ private:
     bool orderDirty_ = false;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::unordered_map<uint64_t, PairState> pairs_;
+    std::unordered_map<uint64_t, PairState> scratchPairs_;
+    std::vector<const btCollisionObject*> candidates_;
     std::array<uint32_t, 32> collides_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     float fixedStep_ = 0.02f;

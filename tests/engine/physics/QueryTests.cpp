@@ -187,6 +187,43 @@ TEST_F(QueryTest, CollidersFollowTheirTransformScaleLayerAndEnabledFlag)
     EXPECT_NEAR(hit.distance, 21.0f, 1e-3f);
 }
 
+TEST_F(QueryTest, RotatedBoxesBoxEdgesAndTriangleMeshes)
+{
+    // A box turned 45 degrees about y shows the ray its vertical edge.
+    BoxCollider* turned = Make<BoxCollider>("Turned", {0, 0, 30}, 13);
+    turned->transform()->rotation(Quaternion::Euler(0, 45, 0));
+    // Ground far below, as two triangles.
+    GameObject* ground = world.CreateObject("Ground");
+    ground->layer(14);
+    ground->transform()->position({0, -2, 0});
+    ground->AddComponent<MeshCollider>()->SetTriangles({{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}},
+                                                       {0, 1, 2, 0, 2, 3});
+    Physics::SyncTransforms();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 100.0f, 1 << 13));
+    EXPECT_NEAR(hit.distance, 30.0f - std::sqrt(0.5f), 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({3, 0, 3}, Vector3::down(), hit, 10.0f, 1 << 14));
+    EXPECT_EQ(hit.collider->gameObject(), ground);
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    auto hits = Physics::SphereCastAll({3, 0, 3}, 0.5f, Vector3::down(), 10.0f, 1 << 14);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-2f);
+
+    // A sphere passing beside the first box meets its edge (x 0.5, z 4.5): with its centre
+    // 0.3 out from the edge sideways, it touches when 0.4 short of it along z.
+    hits = Physics::SphereCastAll({0.8f, 0, 0}, 0.5f, kForward, 10.0f, 1 << 8);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 4.1f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.x, 0.6f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.z, -0.8f, 1e-3f);
+    // Further out it passes by.
+    EXPECT_TRUE(Physics::SphereCastAll({1.01f, 0, 0}, 0.5f, kForward, 10.0f, 1 << 8).empty());
+}
+
 TEST(LayerMaskTest, NamesAndMasks)
 {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
