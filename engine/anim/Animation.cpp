@@ -497,7 +497,7 @@ void Animation::Sample()
                 acc.positionWeight += w;
             }
             if (!track.rotation.empty()) {
-                glm::quat q = TransformTrack::Sample(track.rotation, t);
+                glm::quat q = detail::BlendRotationKeys(track.rotation, t);
                 if (glm::dot(static_cast<const glm::quat&>(acc.rotation), q) < 0.0f)
                     q = -q;
                 acc.rotation = Quaternion(static_cast<const glm::quat&>(acc.rotation) + q * w);

@@ -123,25 +123,36 @@ inline Vector3 TransformTrack::Sample(const std::vector<Vector3Key>& keys, float
     return Vector3::LerpUnclamped(prev->value, next->value, t);
 }
 
-inline Quaternion TransformTrack::Sample(const std::vector<RotationKey>& keys, float time)
+namespace detail {
+
+// The linear blend of the two keys around `time`, not yet normalised (a player normalises once,
+// after adding up the weighted rotations of all its states). Keys a frame or a few apart: the
+// normalised blend matches the spherical one to well under a tenth of a degree and costs no
+// trigonometry.
+inline glm::quat BlendRotationKeys(const std::vector<RotationKey>& keys, float time)
 {
     if (keys.empty())
-        return Quaternion::identity();
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     if (time <= keys.front().time)
         return keys.front().value;
     if (time >= keys.back().time)
         return keys.back().value;
-    const RotationKey* prev = detail::LastKeyAtOrBefore(keys, time);
+    const RotationKey* prev = LastKeyAtOrBefore(keys, time);
     const RotationKey* next = prev + 1;
     const float span = next->time - prev->time;
     const float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
-    // Keys a frame or a few apart: a normalised linear blend matches the spherical one to well
-    // under a tenth of a degree and costs no trigonometry.
     const glm::quat& a = prev->value;
     glm::quat b = next->value;
     if (glm::dot(a, b) < 0.0f)
         b = -b;
-    return Quaternion(glm::normalize(a * (1.0f - t) + b * t));
+    return a * (1.0f - t) + b * t;
+}
+
+} // namespace detail
+
+inline Quaternion TransformTrack::Sample(const std::vector<RotationKey>& keys, float time)
+{
+    return Quaternion(glm::normalize(detail::BlendRotationKeys(keys, time)));
 }
 
 class AnimationClip
