@@ -181,6 +181,11 @@ void AudioMixer::Add(AudioSource* source)
 void AudioMixer::Remove(AudioSource* source)
 {
     std::erase_if(sources_, [&](const Ref<AudioSource>& s) { return s.Get() == source || !s; });
+    if (sources_.empty()) {
+        // The sources' world may be gone; the next one counts its frames anew.
+        lastFrame_ = -1;
+        lastClock_ = nullptr;
+    }
 }
 
 void AudioMixer::Reset()
@@ -195,14 +200,18 @@ void AudioMixer::Reset()
     sources_.clear();
     carry_ = 0.0;
     lastFrame_ = -1;
+    lastClock_ = nullptr;
 }
 
 void AudioMixer::UpdateForFrame()
 {
+    // A frame is told apart by its clock too: each world counts its own frames.
+    const FrameClock* clock = &FrameClock::Current();
     const int64_t frame = Time::frameCount();
-    if (frame == lastFrame_)
+    if (frame == lastFrame_ && clock == lastClock_)
         return;
     lastFrame_ = frame;
+    lastClock_ = clock;
     Mix(Time::unscaledDeltaTime());
 }
 

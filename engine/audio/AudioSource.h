@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class FrameClock;
+
 enum class AudioGroup : int32_t
 {
     Effects = 0,
@@ -159,6 +161,7 @@ private:
     std::vector<float> buffer_;
     double carry_ = 0.0;
     int64_t lastFrame_ = -1;
+    const FrameClock* lastClock_ = nullptr;
 };
 
 } // namespace engine
