@@ -107,6 +107,13 @@ void NavigationWorld::RebuildCrowd()
         crowd_ = nullptr;
         return;
     }
+    // Steering samples: Detour's default searches five levels deep, several times the work of
+    // this, with no visible gain for a crowd of walkers.
+    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    crowd_->setObstacleAvoidanceParams(0, &avoidance);
     for (NavMeshAgent* a : agents_)
         Join(*a);
 }
@@ -122,7 +129,7 @@ dtCrowdAgentParams NavigationWorld::ParamsOf(const NavMeshAgent& agent) const
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.obstacleAvoidanceType = 3;
+    p.obstacleAvoidanceType = 0;
     // More important agents (lower numbers) are pushed aside less.
     p.separationWeight = 2.0f * std::clamp((static_cast<float>(agent.avoidancePriority) + 1.0f) / 51.0f, 0.1f, 2.0f);
     return p;

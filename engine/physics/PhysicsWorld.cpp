@@ -134,6 +134,9 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world)
     // refreshes the boxes of moving bodies.
     dynamics_->setForceUpdateAllAabbs(false);
     dynamics_->setGravity(ToBt(gravity_));
+    // Six solver passes a step, as the phone engine does by default: ragdolls hold together and
+    // a step costs little more than half of Bullet's ten.
+    dynamics_->getSolverInfo().m_numIterations = 6;
     collides_.fill(~0u);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -54,6 +55,38 @@ TEST(RigidbodyTest, GravityMovesADynamicBodyAndItsTransform)
     falling->transform()->position({0, 50, 0});
     world.Step(kStep);
     EXPECT_NEAR(falling->transform()->position().y, 50.0f, 0.01f);
+}
+
+// Notes where its body is at each fixed step's PhysicsUpdate.
+struct StepLog : Component
+{
+    std::vector<float> seen;
+    void PhysicsUpdate() override { seen.push_back(transform()->position().x); }
+};
+
+TEST(RigidbodyTest, OneSimulationStepFollowsEachFixedStepsPhysicsUpdate)
+{
+    World world;
+    {
+        DeviceSettings medium;
+        medium.performanceLevel = PerformanceLevel::Medium;
+        ScopedDeviceOverride device(medium);
+        Physics::ApplyDeviceFixedStep();
+    }
+    EXPECT_DOUBLE_EQ(world.clock().FixedDeltaTime(), 0.03);
+    EXPECT_DOUBLE_EQ(Physics::FixedStepFor(PerformanceLevel::High), 0.02);
+    EXPECT_DOUBLE_EQ(Physics::FixedStepFor(PerformanceLevel::Low), 0.03);
+    Rigidbody* body = MakeBall(world, "Body", {0, 0, 0});
+    body->useGravity = false;
+    body->velocity({1, 0, 0});
+    auto* log = body->gameObject()->AddComponent<StepLog>();
+    world.Step(0.03); // starts the log; the body moves on its own
+    log->seen.clear();
+    world.Step(0.06); // two fixed steps
+    ASSERT_EQ(log->seen.size(), 2u);
+    EXPECT_NEAR(log->seen[0], 0.03f, 1e-4f);
+    EXPECT_NEAR(log->seen[1], 0.06f, 1e-4f);
+    EXPECT_NEAR(body->transform()->position().x, 0.09f, 1e-4f);
 }
 
 TEST(RigidbodyTest, ForceModesAndFrozenRotation)
