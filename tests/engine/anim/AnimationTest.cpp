@@ -9,6 +9,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Core.h"
 #include "engine/resources/Manifest.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -312,6 +314,36 @@ TEST(AnimationClip, ShippedClipsLoad)
         ASSERT_NE(clip, nullptr) << path;
         EXPECT_GT(clip->length, 0.0f);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnimationTemplate, AZombieFromATemplatePlaysItsDefaultClipOnItsBones)
+{
+    engine::World world;
+    std::string error;
+    auto zombie = engine::Template::Parse(R"({
+        "name": "Zombie",
+        "components": [{"type": "Animation", "fields": {"clip": "Clips/Zombie_Walk", "playAutomatically": true}}],
+        "children": [{"name": "Bip001", "children": [{"name": "Bip001 L Thigh"}, {"name": "Bip001 R Thigh"}]}]
+    })",
+                                          "Prefab/Zombie", error);
+    ASSERT_NE(zombie, nullptr) << error;
+    engine::GameObject* first = engine::Instantiate(zombie);
+    engine::GameObject* second = engine::Instantiate(zombie);
+    auto* animation = first->GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->IsPlaying("Walk"));
+    second->GetComponent<Animation>()->Stop();
+
+    world.Step(0.3); // the hips' key at 0.3 s lifts them to 1.05
+    EXPECT_NEAR(first->transform()->Find("Bip001")->localPosition().y, 1.05f, 1e-5f);
+    world.Step(0.3); // the thighs' middle key
+    EXPECT_NEAR(first->transform()->Find("Bip001/Bip001 L Thigh")->localEulerAngles().x, 335.0f, 1e-2f);
+    EXPECT_NEAR(first->transform()->Find("Bip001/Bip001 R Thigh")->localEulerAngles().x, 25.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(second->transform()->Find("Bip001")->localPosition().y, 0.0f); // its own player
 }
 
 } // namespace
