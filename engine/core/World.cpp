@@ -306,31 +306,78 @@ void World::LeaveLoops(Component& c)
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
 
-void World::EndInvoke(InvokeEntry& e)
+void World::EndInvoke(uint32_t slot, bool queued)
 {
-    if (e.cancelled)
+    InvokeEntry& e = invokes_[slot];
+    if (!e.live)
         return;
-    e.cancelled = true;
+    e.live = false;
+    if (queued)
+        ++staleInvokes_; // its entry in the queue is left behind
     if (Component* c = e.owner.Get(); c && c->pendingInvokes_ > 0)
         --c->pendingInvokes_;
+    if (auto it = invokesOf_.find(e.ownerKey); it != invokesOf_.end()) {
+        std::vector<uint32_t>& mine = it->second;
+        if (e.ownerIndex < mine.size() && mine[e.ownerIndex] == slot) {
+            mine[e.ownerIndex] = mine.back();
+            invokes_[mine[e.ownerIndex]].ownerIndex = e.ownerIndex;
+            mine.pop_back();
+        }
+        if (mine.empty())
+            invokesOf_.erase(it);
+    }
+    e.owner.Reset();
+    e.call = nullptr;
+    freeInvokes_.push_back(slot);
+}
+
+void World::QueueInvoke(uint32_t slot)
+{
+    InvokeEntry& e = invokes_[slot];
+    e.seq = nextInvokeSeq_++;
+    invokeQueue_.push_back({e.due, e.seq, slot});
+    std::push_heap(invokeQueue_.begin(), invokeQueue_.end(), LaterDestroy);
 }
 
 void World::AddInvoke(Component& c, std::string name, double seconds, double repeat, std::function<void()> call)
 {
     if (c.destroying_)
         return;
+    uint32_t slot;
+    if (!freeInvokes_.empty()) {
+        slot = freeInvokes_.back();
+        freeInvokes_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(invokes_.size());
+        invokes_.emplace_back();
+    }
+    InvokeEntry& e = invokes_[slot];
+    e.owner = Ref<Component>(&c);
+    e.ownerKey = &c;
+    e.name = std::move(name);
+    e.due = clock_.Time() + std::max(0.0, seconds);
+    e.repeat = repeat;
+    e.call = std::move(call);
+    e.live = true;
+    std::vector<uint32_t>& mine = invokesOf_[&c];
+    e.ownerIndex = static_cast<uint32_t>(mine.size());
+    mine.push_back(slot);
     ++c.pendingInvokes_;
-    invokes_.push_back({Ref<Component>(&c), std::move(name), clock_.Time() + std::max(0.0, seconds), repeat,
-                        std::move(call), invokeEpoch_});
+    QueueInvoke(slot);
 }
 
 void World::CancelInvokes(const Component& c, std::string_view name, bool all)
 {
     if (c.pendingInvokes_ == 0)
         return; // the common case when an object goes: nothing to look through
-    for (InvokeEntry& e : invokes_) {
-        if (!e.cancelled && e.owner.Get() == &c && (all || e.name == name))
-            EndInvoke(e);
+    auto it = invokesOf_.find(&c);
+    if (it == invokesOf_.end())
+        return;
+    const std::vector<uint32_t> mine = it->second;
+    for (uint32_t slot : mine) {
+        const InvokeEntry& e = invokes_[slot];
+        if (e.live && e.owner.Get() == &c && (all || e.name == name))
+            EndInvoke(slot, true);
     }
 }
 
@@ -338,8 +385,12 @@ bool World::IsInvoking(const Component& c, std::string_view name, bool any) cons
 {
     if (c.pendingInvokes_ == 0)
         return false;
-    for (const InvokeEntry& e : invokes_) {
-        if (!e.cancelled && e.owner.Get() == &c && (any || e.name == name))
+    auto it = invokesOf_.find(&c);
+    if (it == invokesOf_.end())
+        return false;
+    for (uint32_t slot : it->second) {
+        const InvokeEntry& e = invokes_[slot];
+        if (e.live && e.owner.Get() == &c && (any || e.name == name))
             return true;
     }
     return false;
@@ -347,33 +398,50 @@ bool World::IsInvoking(const Component& c, std::string_view name, bool any) cons
 
 void World::RunInvokes()
 {
-    ++invokeEpoch_; // calls registered from here on wait for the next pass
+    // The due calls are taken before any runs, earliest first: calls made from here on, and
+    // repeats, wait for the next pass (a repeating call runs at most once per frame).
     const double now = clock_.Time();
-    const size_t count = invokes_.size();
-    for (size_t i = 0; i < count; ++i) {
-        InvokeEntry& e = invokes_[i];
-        if (e.cancelled)
-            continue;
+    std::vector<InvokeQueued> due;
+    while (!invokeQueue_.empty() && invokeQueue_.front().due <= now + TimeTolerance) {
+        std::pop_heap(invokeQueue_.begin(), invokeQueue_.end(), LaterDestroy);
+        const InvokeQueued q = invokeQueue_.back();
+        invokeQueue_.pop_back();
+        if (invokes_[q.slot].live && invokes_[q.slot].seq == q.seq)
+            due.push_back(q);
+        else if (staleInvokes_ > 0)
+            --staleInvokes_;
+    }
+    for (const InvokeQueued& q : due) {
+        InvokeEntry& e = invokes_[q.slot];
+        if (!e.live || e.seq != q.seq)
+            continue; // cancelled by an earlier call of this pass
         if (!e.owner) {
-            EndInvoke(e);
+            EndInvoke(q.slot, false);
             continue;
         }
-        if (e.epoch >= invokeEpoch_ || now + TimeTolerance < e.due)
-            continue;
-        if (e.repeat > 0.0)
-            e.due += e.repeat;
-        else
-            EndInvoke(e);
         // Copies: the call may add invokes (the list may move) or destroy the owner.
         const Ref<Component> owner = e.owner;
         const std::string name = e.name;
         const std::function<void()> call = e.call;
+        if (e.repeat > 0.0) {
+            e.due += e.repeat;
+            QueueInvoke(q.slot);
+        } else {
+            EndInvoke(q.slot, false);
+        }
         if (call)
             call();
         else if (Component* c = owner.Get(); c && !c->ReceiveMessage(name))
             Log::Error("Invoke \"{}\" has no receiver on \"{}\"", name, c->name());
     }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    // Entries of cancelled calls are dropped once they are most of the queue.
+    if (staleInvokes_ >= 64 && staleInvokes_ * 2 >= invokeQueue_.size()) {
+        std::erase_if(invokeQueue_, [this](const InvokeQueued& q) {
+            return !invokes_[q.slot].live || invokes_[q.slot].seq != q.seq;
+        });
+        std::make_heap(invokeQueue_.begin(), invokeQueue_.end(), LaterDestroy);
+        staleInvokes_ = 0;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -106,7 +106,8 @@ public:
 
     // Deferred destroy: the object (with its subtree) or component goes at step 7 of this frame,
     // or once `delay` seconds of scaled time have passed. Until then it is alive and Refs to it
-    // test true. Destroying a Transform is refused (destroy its object).
+    // test true. Destroying a Transform is refused (destroy its object). At step 7 the delayed
+    // destroys that are due go first, earliest first, then this frame's in the order asked.
     void Destroy(Object* object, double delay = 0.0);
     // At once: OnDisabled and OnDestroyed run, routines and delayed calls end, Refs test false.
     void DestroyImmediate(Object* object);
@@ -219,15 +220,24 @@ private:
         uint64_t seq;
         Ref<Object> object;
     };
+    // A delayed call, in a slot that is reused once it ends.
     struct InvokeEntry
     {
         Ref<Component> owner;
+        const Component* ownerKey = nullptr;
         std::string name;
-        double due;
-        double repeat;
+        double due = 0.0;
+        double repeat = 0.0;
         std::function<void()> call;
-        uint64_t epoch;
-        bool cancelled = false;
+        uint64_t seq = 0; // of its entry in the queue
+        uint32_t ownerIndex = 0;
+        bool live = false;
+    };
+    struct InvokeQueued
+    {
+        double due;
+        uint64_t seq;
+        uint32_t slot;
     };
 
     using IsAFn = bool (*)(const Component*);
@@ -284,7 +294,8 @@ private:
     void CancelInvokes(const Component& c, std::string_view name, bool all);
     bool IsInvoking(const Component& c, std::string_view name, bool any) const;
     void AddInvoke(Component& c, std::string name, double seconds, double repeat, std::function<void()> call);
-    void EndInvoke(InvokeEntry& e);
+    void EndInvoke(uint32_t slot, bool queued);
+    void QueueInvoke(uint32_t slot);
 
     FrameClock clock_;
     InputState input_;
@@ -304,7 +315,11 @@ private:
     std::vector<DeferredDestroy> destroyLater_; // with a delay: a min-heap on (due, seq)
     uint64_t destroySeq_ = 0;
     std::vector<InvokeEntry> invokes_;
-    uint64_t invokeEpoch_ = 1;
+    std::vector<uint32_t> freeInvokes_;
+    std::unordered_map<const Component*, std::vector<uint32_t>> invokesOf_; // owner -> slots
+    std::vector<InvokeQueued> invokeQueue_;                                 // a min-heap on (due, seq)
+    uint64_t nextInvokeSeq_ = 1;
+    size_t staleInvokes_ = 0;
     int constructionDepth_ = 0;
     std::vector<Ref<GameObject>> constructed_;
 

@@ -109,12 +109,16 @@ RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock) {}
 
 RoutineScheduler::~RoutineScheduler()
 {
-    std::vector<std::pair<uint64_t, uint32_t>> left(live_.begin(), live_.end());
-    std::sort(left.begin(), left.end());
-    for (const auto& [id, slot] : left) {
-        Task& task = *slots_[slot];
-        if (task.id == id)
-            Finish(task);
+    // Destroying a routine's frame runs its locals' destructors, which may start others: those
+    // are ended too.
+    while (!live_.empty()) {
+        std::vector<std::pair<uint64_t, uint32_t>> left(live_.begin(), live_.end());
+        std::sort(left.begin(), left.end());
+        for (const auto& [id, slot] : left) {
+            Task& task = *slots_[slot];
+            if (task.id == id)
+                Finish(task);
+        }
     }
 }
 

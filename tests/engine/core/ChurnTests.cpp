@@ -260,3 +260,73 @@ TEST(ChurnTeardown, LookUpsDuringTheWorldsTeardownSearchTheScenesAndAreCounted)
     EXPECT_TRUE(askedAlive);
     EXPECT_EQ(fallbacks, 1u);
 }
+
+TEST_F(ChurnTest, DelayedDestroysGoWhenDueEarliestFirst)
+{
+    struct Noter : Component
+    {
+        std::vector<std::string>* gone = nullptr;
+        void OnDestroyed() override { gone->push_back(name()); }
+    };
+    std::vector<std::string> gone;
+    const auto make = [&](const char* name) {
+        GameObject* go = world.CreateObject(name);
+        go->AddComponent<Noter>()->gone = &gone;
+        return go;
+    };
+    world.Destroy(make("late"), 0.3);
+    world.Destroy(make("soon"), 0.1);
+    world.Destroy(make("now"));
+    GameObject* twice = make("twice");
+    world.Destroy(twice, 0.2);
+    world.DestroyImmediate(twice); // its queued destroy finds nothing later
+    world.Destroy(make("sooner"), 0.05);
+    world.Step(0.1); // t = 0.1
+    EXPECT_EQ(gone, (std::vector<std::string>{"twice", "sooner", "soon", "now"}));
+    gone.clear();
+    world.Step(0.1);
+    EXPECT_TRUE(gone.empty());
+    world.Step(0.1); // t = 0.3
+    EXPECT_EQ(gone, std::vector<std::string>{"late"});
+}
+
+TEST_F(ChurnTest, DelayedCallsRunWhenDueEarliestFirst)
+{
+    struct Host : Component
+    {};
+    std::vector<std::string> calls;
+    auto* a = world.CreateObject("A")->AddComponent<Host>();
+    auto* b = world.CreateObject("B")->AddComponent<Host>();
+    a->Invoke("late", 0.25f, [&] { calls.push_back("a.late"); });
+    b->Invoke("soon", 0.05f, [&] { calls.push_back("b.soon"); });
+    a->Invoke("gone", 0.05f, [&] { calls.push_back("a.gone"); });
+    b->InvokeRepeating("tick", 0.1f, 0.1f, [&] { calls.push_back("b.tick"); });
+    a->Invoke("mid", 0.1f, [&] {
+        calls.push_back("a.mid");
+        a->Invoke("again", 0.0f, [&] { calls.push_back("a.again"); }); // the next pass
+    });
+    a->CancelInvoke("gone");
+    EXPECT_TRUE(a->IsInvoking("late"));
+    EXPECT_FALSE(a->IsInvoking("gone"));
+    world.Step(0.1);                                                           // t = 0.1
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.soon", "b.tick", "a.mid"})); // ties: in the order asked
+    calls.clear();
+    world.Step(0.1); // t = 0.2
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.again", "b.tick"}));
+    calls.clear();
+    world.DestroyImmediate(b->gameObject()); // its repeating call ends with it
+    world.Step(0.1);                         // t = 0.3
+    EXPECT_EQ(calls, std::vector<std::string>{"a.late"});
+    EXPECT_FALSE(a->IsInvoking());
+
+    // Many calls made and cancelled leave nothing behind that runs later.
+    int ran = 0;
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 100; ++i)
+            a->Invoke("x" + std::to_string(i), 1.0f + 0.01f * static_cast<float>(i), [&] { ++ran; });
+        a->CancelInvoke();
+    }
+    for (int i = 0; i < 20; ++i)
+        world.Step(0.2); // past every one of them
+    EXPECT_EQ(ran, 0);
+}
