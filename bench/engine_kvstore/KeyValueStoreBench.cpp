@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -109,6 +111,7 @@ void SaveOnTheFrame(benchmark::State& state)
     for (int i = 0; i < keys; ++i)
         names.push_back(fmt::format("key{}", i));
     int round = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
         ++round;
         for (int i = 0; i < keys; ++i) {
@@ -129,12 +132,19 @@ void SaveOnTheFrame(benchmark::State& state)
         store->Save();
         benchmark::DoNotOptimize(store->PollSave());
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const double frame = std::chrono::duration<double>(end - start).count();
+        seconds += frame;
+        state.SetIterationTime(frame);
     }
     if (!store->WaitForSaves().ok)
         state.SkipWithError("a save failed");
-    state.counters["writes"] = static_cast<double>(store->writesCommitted());
-    state.counters["saves"] = static_cast<double>(round);
+    // Printed in every output mode: the frame's cost against the 50 us goal, and how many
+    // writes the saves became.
+    const double frameMicros = round > 0 ? seconds / round * 1e6 : 0.0;
+    state.counters["frame_us"] = frameMicros;
+    state.counters["of_50us_goal"] = frameMicros / 50.0;
+    state.counters["saves_per_write"] =
+        static_cast<double>(round) / static_cast<double>(std::max<uint64_t>(store->writesCommitted(), 1));
     store.reset();
     std::filesystem::remove_all(folder);
 }

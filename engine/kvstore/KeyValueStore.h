@@ -64,7 +64,8 @@ public:
     virtual void DeleteAll() = 0;
 
     // Writes every change made since the last successful save. False when the changes could
-    // not be written; they stay pending, and `LastError` says why.
+    // not be written; they stay pending, and `LastError` says why. A store that writes in the
+    // background returns once it has taken the changes; the outcome comes from `PollSave`.
     virtual bool Save() = 0;
     virtual const std::string& LastError() const = 0;
 

@@ -271,26 +271,25 @@ StoreFailure SqliteKeyValueStore::FailureOfLastCall() const
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR: {
         StoreFailure cause = FailureOfErrno(sqlite3_system_errno(db_));
-        // The connection's errno is often gone by the time the error comes back; the files
-        // keep the last one of their own.
-        for (const int control : {SQLITE_FCNTL_LAST_ERRNO, SQLITE_FCNTL_JOURNAL_POINTER}) {
-            if (cause != StoreFailure::Other)
-                break;
+        // The connection's errno is often gone by the time the error comes back; the database
+        // file and its journal each keep the last one of their own.
+        if (cause == StoreFailure::Other) {
             int fileErrno = 0;
-            if (control == SQLITE_FCNTL_LAST_ERRNO) {
-                sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &fileErrno);
-            } else {
-                sqlite3_file* journal = nullptr;
-                if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
-                    journal->pMethods)
-                    journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &fileErrno);
-            }
+            sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &fileErrno);
+            cause = FailureOfErrno(fileErrno);
+        }
+        if (cause == StoreFailure::Other) {
+            sqlite3_file* journal = nullptr;
+            int fileErrno = 0;
+            if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+                journal->pMethods)
+                journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &fileErrno);
             cause = FailureOfErrno(fileErrno);
         }
         if (cause != StoreFailure::Other)
             return cause;
-        return (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_PERM ? StoreFailure::NoPermission
-                                                                                : StoreFailure::Other;
+        const int primary = code & 0xff;
+        return primary == SQLITE_READONLY || primary == SQLITE_PERM ? StoreFailure::NoPermission : StoreFailure::Other;
     }
     default:
         return StoreFailure::Other;
