@@ -14,10 +14,14 @@ class Mesh;
 class PhysicsWorld;
 class Rigidbody;
 
-// Base of the collision volumes. A collider on an object with a Rigidbody moves with that body;
-// without one it is a static collider that follows its object's transform (position, rotation
-// and lossy scale). A disabled collider, or one on an inactive object, takes part in nothing.
-// Its object's layer decides which queries see it and which colliders it meets.
+// Base of the collision volumes. A collider on an object with a Rigidbody moves with that body.
+// One below such an object, with no body of its own, belongs to the nearest body above: it
+// follows its own transform (as a bone's hit volume follows the animation), meets what a body
+// meets, and its contacts are told to the body's object as well as its own. Any other collider
+// is static and follows its object's transform; static colliders never meet each other. The
+// transform's position, rotation and lossy scale apply. A disabled collider, or one on an
+// inactive object, takes part in nothing. Its object's layer decides which queries see it and
+// which colliders it meets.
 //
 // Its shape fields are plain: a change is picked up at the next fixed step or SyncTransforms.
 class Collider : public Component
@@ -30,7 +34,7 @@ public:
     // A trigger reports overlaps (OnContactEnter/Stay/Exit) and never pushes anything.
     bool isTrigger = false;
 
-    // The body this collider moves with (on its own object), or nullptr.
+    // The body this collider belongs to (on its own object or above it), or nullptr.
     Rigidbody* attachedRigidbody() const;
     // The nearest point of this collider along the ray within maxDistance, ignoring all others
     // and the layer masks.

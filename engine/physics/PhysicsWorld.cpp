@@ -113,7 +113,7 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback
         if (!a || !b || a->noCollision || b->noCollision)
             return false;
         // Only a moving body meets solid colliders; a kinematic or static one meets triggers.
-        if (!a->dynamic() && !b->dynamic() && !((a->rigidbody || b->rigidbody) && (a->anyTrigger || b->anyTrigger)))
+        if (!a->dynamic() && !b->dynamic() && !((a->hasBody() || b->hasBody()) && (a->anyTrigger || b->anyTrigger)))
             return false;
         return owner->LayersCollide(a->layer, b->layer);
     }
@@ -253,8 +253,29 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
         std::erase_if(body->colliders, [](const Collider* c) { return c->kind() == Collider::Kind::Mesh; });
     if (body->colliders.empty() && !body->rigidbody)
         return;
+    if (!body->rigidbody) {
+        for (Transform* t = go.transform()->parent(); t; t = t->parent()) {
+            Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+            if (rb && rb != leaving && rb->enabled()) {
+                body->attached = rb;
+                break;
+            }
+        }
+    }
     RefreshBody(*body);
     bodies_[&go] = std::move(body);
+}
+
+void PhysicsWorld::RebuildAttached(GameObject& go, const Component* leaving)
+{
+    for (Transform* child : go.transform()->children()) {
+        GameObject& c = *child->gameObject();
+        if (c.GetComponent<Rigidbody>())
+            continue; // its own body takes its children
+        if (bodies_.contains(&c) || c.GetComponent<Collider>())
+            Rebuild(c, leaving);
+        RebuildAttached(c, leaving);
+    }
 }
 
 namespace {
@@ -456,12 +477,19 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
         body.object = std::make_unique<btCollisionObject>();
         body.object->setCollisionShape(body.shape);
         body.object->setWorldTransform(pose);
-        body.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                       (body.allTriggers ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        const int response = body.allTriggers ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
         body.object->setUserPointer(&body);
-        dynamics_->addCollisionObject(body.object.get(), btBroadphaseProxy::StaticFilter,
-                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        body.object->setActivationState(ISLAND_SLEEPING);
+        if (body.attached) {
+            body.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | response);
+            dynamics_->addCollisionObject(body.object.get(), btBroadphaseProxy::KinematicFilter,
+                                          btBroadphaseProxy::AllFilter);
+            body.object->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            body.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | response);
+            dynamics_->addCollisionObject(body.object.get(), btBroadphaseProxy::StaticFilter,
+                                          btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            body.object->setActivationState(ISLAND_SLEEPING);
+        }
     }
     for (auto& j : joints_) {
         if (!j->constraint)
@@ -791,9 +819,17 @@ void PhysicsWorld::DeliverContacts()
     };
     // Calls `call` on each live, enabled component of the collider's object while both colliders
     // are still there: a handler may destroy or disable either side.
+    // A collider that belongs to a parent's Rigidbody tells that body's object too.
     auto deliver = [&](const PairState& pair, bool first, const auto& call) {
-        GameObject* go = (first ? pair.a : pair.b)->gameObject();
-        std::vector<Component*> all = go->GetAllComponents();
+        Collider* collider = (first ? pair.a : pair.b).Get();
+        GameObject* own = collider->gameObject();
+        Rigidbody* body = collider->attachedRigidbody();
+        Ref<GameObject> owner = body && body->gameObject() != own ? body->gameObject() : nullptr;
+        std::vector<Component*> all = own->GetAllComponents();
+        if (owner) {
+            const std::vector<Component*> more = owner->GetAllComponents();
+            all.insert(all.end(), more.begin(), more.end());
+        }
         std::vector<Ref<Component>> components(all.begin(), all.end());
         for (const Ref<Component>& ref : components) {
             if (!touching(pair))

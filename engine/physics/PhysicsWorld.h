@@ -62,6 +62,9 @@ struct PhysicsBody
 {
     GameObject* go = nullptr;
     Rigidbody* rigidbody = nullptr;
+    // Without a Rigidbody of its own: the nearest one of its parents, which its colliders belong
+    // to. They follow their transform as a kinematic object and count as that body's.
+    Ref<Rigidbody> attached;
     std::vector<Collider*> colliders; // in the compound's child order
     std::vector<ShapeKey> keys;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
@@ -88,6 +91,7 @@ struct PhysicsBody
 
     btRigidBody* rigid() const { return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return rigidbody && !kinematic; }
+    bool hasBody() const { return rigidbody || attached; }
     btCollisionShape* ChildShape(int index) const
     {
         return compound ? compound->getChildShape(index) : shapes[static_cast<size_t>(index)].get();
@@ -127,6 +131,9 @@ public:
     void Rebuild(GameObject& go, const Component* leaving = nullptr);
     // Drops the object's body without looking at its components (they are being destroyed).
     void Forget(const GameObject* go);
+    // Rebuilds the bodies of the colliders below the object that have no Rigidbody of their own
+    // (they belong to the object's Rigidbody, or to the next one up).
+    void RebuildAttached(GameObject& go, const Component* leaving);
     void JointChanged(CharacterJoint& joint, bool present);
     void SyncTransforms();
     void FixedStep(float seconds);

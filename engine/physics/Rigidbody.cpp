@@ -31,13 +31,16 @@ void Rigidbody::OnEnabled()
         auto physics = PhysicsWorld::For(*w);
         world_ = physics;
         physics->Rebuild(*gameObject());
+        physics->RebuildAttached(*gameObject(), nullptr);
     }
 }
 
 void Rigidbody::OnDisabled()
 {
-    if (auto physics = world_.lock())
+    if (auto physics = world_.lock()) {
         physics->Rebuild(*gameObject(), this);
+        physics->RebuildAttached(*gameObject(), this);
+    }
 }
 
 namespace {

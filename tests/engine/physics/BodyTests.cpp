@@ -329,6 +329,44 @@ TEST_F(ContactTest, AHandlerThatDestroysOrDisablesTheOtherSide)
     EXPECT_LE(log.size(), 2u);
 }
 
+TEST(ContactAttachedTest, ChildCollidersBelongToTheirParentsBody)
+{
+    World world;
+    std::vector<std::string> log;
+    // A walker: a kinematic body on the root, its trigger volume on a child object.
+    GameObject* walker = world.CreateObject("Walker");
+    walker->AddComponent<Rigidbody>()->isKinematic = true;
+    walker->AddComponent<ContactLog>()->log = &log;
+    GameObject* sense = world.CreateObject("Sense", walker->transform());
+    auto* volume = sense->AddComponent<SphereCollider>();
+    volume->isTrigger = true;
+    sense->AddComponent<ContactLog>()->log = &log;
+    EXPECT_EQ(volume->attachedRigidbody(), walker->GetComponent<Rigidbody>());
+    // A fence: a static box, no body.
+    GameObject* fence = world.CreateObject("Fence");
+    fence->transform()->position({0, 0, 3});
+    fence->AddComponent<BoxCollider>();
+    world.Step(kStep);
+    EXPECT_TRUE(log.empty());
+    walker->transform()->position({0, 0, 2});
+    world.Step(kStep);
+    // The volume's object and the body's object both hear it.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Sense enter Fence"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Walker enter Fence"), 1);
+
+    // Without the parent's body the volume is a static trigger: the contact ends (told to the
+    // volume alone, which no longer belongs to a body), and static meets static never.
+    log.clear();
+    world.DestroyImmediate(walker->GetComponent<Rigidbody>());
+    EXPECT_EQ(volume->attachedRigidbody(), nullptr);
+    world.Step(kStep);
+    walker->transform()->position({0, 0, 10});
+    world.Step(kStep);
+    walker->transform()->position({0, 0, 2});
+    world.Step(kStep);
+    EXPECT_EQ(log, std::vector<std::string>{"Sense exit Fence"});
+}
+
 TEST(CollisionTest, ASolidContactCallsOnCollideOnceThenStayThenExit)
 {
     World world;
