@@ -57,10 +57,10 @@ struct StoreOpenResult
 // holds is no change and is not written.
 //
 // Writes run on the store's own thread. By default `Save` waits for its write and returns its
-// outcome. With `Options::writeInBackground`, `Save` only takes the copy (microseconds) and the
-// write starts at the next `PollSave` (the game calls it once per frame): saves asked for while
-// one waits to start or is being written join into one write, so several saves in a frame write
-// once. `WaitForSaves` and the destructor wait for the last write.
+// outcome, for callers that take its result as the write's (a last save before quitting). With
+// `Options::writeInBackground`, `Save` only takes the copy (microseconds) and the write starts at the next `PollSave`
+// (the game calls it once per frame): saves asked for while one waits to start or is being written join into one write,
+// so several saves in a frame write once. `WaitForSaves` and the destructor wait for the last write.
 //
 // A save that fails is rolled back; its changes stay pending and the next save retries them
 // (there is no retry on its own: a full disk would only fail again).
@@ -108,9 +108,9 @@ public:
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
-    // Waiting: true when the changes were written. In the background: true when the save was
-    // taken (its outcome comes from PollSave); false at once when the store is read-only or
-    // the write cannot be taken. `LastError` gives the newest failure known on this thread.
+    // Waiting: true when the changes were written. In the background: true when the changes
+    // were taken (the outcome comes from PollSave). False at once for a read-only store.
+    // `LastError` is the newest failure that Save, PollSave or WaitForSaves has seen.
     bool Save() override;
     std::optional<SaveResult> PollSave() override;
     SaveResult WaitForSaves() override;
