@@ -358,7 +358,9 @@ void NavigationWorld::Update(float seconds)
             const bool atEnd = ag->ncorners == 0 || (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
             const float* last = ag->ncorners ? &ag->cornerVerts[(ag->ncorners - 1) * 3] : ag->npos;
             const float left = ag->ncorners <= 1 ? Distance2D(ag->npos, last) : Remaining(*a);
-            if (atEnd && left <= std::max(a->stoppingDistance, kArrivalDistance)) {
+            // The end of a partial path lies on the mesh's edge, which the crowd only nears.
+            const float close = a->status_ == NavMeshPathStatus::PathPartial ? a->radius : kArrivalDistance;
+            if (atEnd && left <= std::max(a->stoppingDistance, close)) {
                 a->arrived_ = true;
                 Halt(*a);
             }

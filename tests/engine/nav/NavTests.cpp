@@ -108,9 +108,11 @@ TEST_F(NavTest, AnAgentWalksRoundTheWallAndStops)
 TEST_F(NavTest, StopResumeWarpAndVelocity)
 {
     NavMeshAgent* agent = w.AddAgent("Walker", {-8, 0, -5});
+    agent->angularSpeed = 360.0f;
     ASSERT_TRUE(agent->SetDestination({8, 0, -5}));
     w.Step(kFrame, 15);
     EXPECT_GT(agent->velocity().magnitude(), 1.0f);
+    EXPECT_GT(agent->transform()->forward().x, 0.9f); // turned towards where it walks
     agent->isStopped(true);
     const Vector3 held = agent->transform()->position();
     w.Step(kFrame, 15);
@@ -157,6 +159,46 @@ TEST_F(NavTest, AgentsSteerRoundAStandingObstacle)
     // An agent on the obstacle's object takes its place: the obstacle stands aside.
     auto* own = post->AddComponent<NavMeshAgent>();
     EXPECT_TRUE(own->isOnNavMesh());
+}
+
+TEST(NavPathTest, AnUnreachableDestinationGivesAPartialPathToTheNearestPoint)
+{
+    // A platform 2 high: its top is walkable but nothing climbs up to it.
+    TestWorld w;
+    w.AddBox("Platform", {5, 1, 5}, {4, 2, 4});
+    ASSERT_TRUE(w.BuildNavMesh()) << w.error();
+    NavMeshAgent* agent = w.AddAgent("Walker", {-5, 0, 5});
+    ASSERT_TRUE(agent->SetDestination({5, 2, 5}));
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
+    for (int i = 0; i < 300 && agent->hasPath(); ++i)
+        w.Step(kFrame);
+    EXPECT_FALSE(agent->hasPath());
+    // It waits at the platform's foot, about the agent's radius from its side.
+    const Vector3 at = agent->transform()->position();
+    const float outX = std::max(std::abs(at.x - 5.0f) - 2.0f, 0.0f),
+                outZ = std::max(std::abs(at.z - 5.0f) - 2.0f, 0.0f);
+    EXPECT_GT(std::hypot(outX, outZ), 0.3f);
+    EXPECT_LT(std::hypot(outX, outZ), 1.2f);
+    EXPECT_NEAR(at.y, 0.0f, 0.2f);
+}
+
+TEST(NavMeshBuildTest, ASceneSurfaceBuildsItsMeshOnLoadAndKeepsItPerScene)
+{
+    World world;
+    Scene* scene = world.CreateScene(3, "Street");
+    GameObject* ground = world.CreateObjectInScene("Ground", scene);
+    ground->transform()->position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {12, 1, 12};
+    world.CreateObjectInScene("Navigation", scene)->AddComponent<NavMeshSurface>();
+    world.SetSceneLoaded(scene, true);
+    const auto mesh = NavMesh::active();
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(mesh->empty());
+    // The same scene again: the kept mesh, not a new build.
+    EXPECT_EQ(NavMesh::ForScene(*scene), mesh);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({1, 0, 1}, hit, 0.5f, NavMesh::AllAreas));
+    NavMesh::ClearCache();
 }
 
 TEST(NavMeshBuildTest, ASceneWithoutWalkableGroundGivesAnEmptyMeshAndStillAgents)
