@@ -729,10 +729,16 @@ SaveResult SqliteKeyValueStore::Write(const Batch& batch, const std::function<vo
 
     if (batch.backUpFirst && !backedUp_) {
         std::error_code failed;
-        std::filesystem::copy_file(path_, backupPath_, std::filesystem::copy_options::none, failed);
+        // Something that took the name since it was chosen is not ours to replace or remove.
+        const bool taken = std::filesystem::exists(backupPath_, failed);
+        if (taken)
+            failed = std::make_error_code(std::errc::file_exists);
+        if (!failed)
+            std::filesystem::copy_file(path_, backupPath_, std::filesystem::copy_options::none, failed);
         if (failed) {
             std::error_code ignored;
-            std::filesystem::remove(backupPath_, ignored);
+            if (!taken)
+                std::filesystem::remove(backupPath_, ignored); // a copy cut short
             return SaveResult{false, FailureOfErrno(failed.value()),
                               fmt::format("the settings are not saved: the copy of {} to {} failed: {}", path_.string(),
                                           backupPath_, failed.message())};

@@ -357,5 +357,31 @@ TEST(Backup, TheFirstSaveThatWritesCopiesTheFileAsideOnce)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
+// When the copy cannot be made, the save writes nothing: the values it would overwrite are
+// still only in the file.
+TEST(Backup, ASaveWhoseCopyFailsWritesNothing)
+{
+    TempFolder folder;
+    const auto file = folder.path() / "settings.db";
+    WriteProfile(file);
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    const std::optional<std::string> copy = store->BackUpBeforeNextSave();
+    ASSERT_TRUE(copy);
+    std::filesystem::create_directory(*copy); // the name is taken after it was chosen
+
+    store->SetInt("gold", 1);
+    EXPECT_FALSE(store->Save());
+    EXPECT_NE(store->LastError().find(*copy), std::string::npos) << store->LastError();
+    EXPECT_EQ(RawQuery(file, "SELECT value FROM settings WHERE key = 'gold'"), "100000");
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_TRUE(std::filesystem::is_directory(*copy)); // not the store's to remove
+
+    std::filesystem::remove(*copy);
+    ASSERT_TRUE(store->Save()) << store->LastError();
+    EXPECT_EQ(RawQuery(*copy, "SELECT value FROM settings WHERE key = 'gold'"), "100000");
+    EXPECT_EQ(RawQuery(file, "SELECT value FROM settings WHERE key = 'gold'"), "1");
+}
+
 } // namespace
 } // namespace engine
