@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -102,6 +104,28 @@ Vector3 Rigidbody::position() const
 {
     const btRigidBody* rigid = RigidOf(world_, *this);
     return rigid ? FromBt(rigid->getWorldTransform().getOrigin()) : transform()->position();
+}
+
+Quaternion Rigidbody::rotation() const
+{
+    const btRigidBody* rigid = RigidOf(world_, *this);
+    return rigid ? Quaternion::Normalize(FromBt(rigid->getWorldTransform().getRotation())) : transform()->rotation();
+}
+
+void Rigidbody::position(const Vector3& value)
+{
+    if (Finite(value, "position"))
+        transform()->position(value);
+}
+
+void Rigidbody::rotation(const Quaternion& value)
+{
+    if (std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) && std::isfinite(value.w))
+        transform()->rotation(value);
+    else if (!loggedNonFinite_) {
+        loggedNonFinite_ = true;
+        Log::Warning("Rigidbody on '{}': ignored a non-finite rotation", name());
+    }
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Physics.h"
 
@@ -36,6 +37,13 @@ public:
     Vector3 angularVelocity() const; // radians per second
     void angularVelocity(const Vector3& value);
     Vector3 position() const;
+    Quaternion rotation() const;
+    // Puts the body there (its transform at once, the simulation at the next fixed step); a
+    // kinematic body moved so pushes what it meets on the way.
+    void position(const Vector3& value);
+    void rotation(const Quaternion& value);
+    void MovePosition(const Vector3& value) { position(value); }
+    void MoveRotation(const Quaternion& value) { rotation(value); }
     // The centre of mass in world space (the object's origin).
     Vector3 worldCenterOfMass() const;
 

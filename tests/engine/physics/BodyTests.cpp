@@ -55,6 +55,14 @@ TEST(RigidbodyTest, GravityMovesADynamicBodyAndItsTransform)
     falling->transform()->position({0, 50, 0});
     world.Step(kStep);
     EXPECT_NEAR(falling->transform()->position().y, 50.0f, 0.01f);
+
+    // A kinematic body moved through its Rigidbody.
+    kinematic->MovePosition({12, 10, 0});
+    kinematic->MoveRotation(Quaternion::Euler(0, 90, 0));
+    kinematic->MovePosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    world.Step(kStep);
+    EXPECT_NEAR(kinematic->position().x, 12.0f, 1e-4f);
+    EXPECT_NEAR(kinematic->rotation().eulerAngles().y, 90.0f, 1e-2f);
 }
 
 // Notes where its body is at each fixed step's PhysicsUpdate.
