@@ -1,6 +1,7 @@
 // The physics a battle asks for: a shot's ray-cast-all and sphere-cast-all through a walled room
-// with 20 zombie-like bodies of 14 capsules each, and one frame with one fixed step carrying 20
-// moving kinematic bodies and two active ragdolls of 15 jointed bodies each.
+// with 20 zombie-like bodies of 14 capsules each, the per-frame check of those colliders for
+// moves, and one frame with one fixed step carrying 20 moving kinematic bodies and two active
+// ragdolls of 15 jointed bodies each.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -114,6 +115,15 @@ void ShotSphereCastAll(benchmark::State& state)
     state.counters["hits"] = static_cast<double>(hits);
 }
 BENCHMARK(ShotSphereCastAll);
+
+// What every frame pays before its fixed steps: checking the 300 colliders of the room for moves.
+void SyncUnmoved(benchmark::State& state)
+{
+    ShotRoom room;
+    for (auto _ : state)
+        Physics::SyncTransforms();
+}
+BENCHMARK(SyncUnmoved);
 
 // A ragdoll of 15 bodies: pelvis, spine, chest, head, and two arms and two legs of three parts.
 std::vector<Rigidbody*> Ragdoll(World& world, const Vector3& at)

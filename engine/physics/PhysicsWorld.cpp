@@ -43,6 +43,21 @@ int Depth(const Transform* t)
     return depth;
 }
 
+// The world pose and lossy scale in one walk up the parents (as Transform's position(),
+// rotation() and lossyScale() give them one by one).
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale)
+{
+    position = t.localPosition();
+    rotation = t.localRotation();
+    scale = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        position = p->localPosition() + p->localRotation() * Vector3::Scale(p->localScale(), position);
+        rotation = p->localRotation() * rotation;
+        scale = Vector3::Scale(p->localScale(), scale);
+    }
+    rotation = Quaternion::Normalize(rotation);
+}
+
 bool Near(const Vector3& a, const Vector3& b)
 {
     return (a - b).sqrMagnitude() < 1e-10f;
@@ -502,8 +517,9 @@ void PhysicsWorld::SyncTransforms()
     std::vector<PhysicsBody*> rebuild;
     for (auto& [go, ptr] : bodies_) {
         PhysicsBody& body = *ptr;
-        Transform* t = body.go->transform();
-        const Vector3 scale = t->lossyScale();
+        Vector3 position, scale;
+        Quaternion rotation;
+        WorldPose(*body.go->transform(), position, rotation, scale);
         bool changed = !Near(scale, body.scale) || (body.go->layer() & 31) != body.layer;
         for (size_t i = 0; i < body.colliders.size() && !changed; ++i)
             changed = !(KeyOf(*body.colliders[i], static_cast<int>(body.colliders[i]->kind())) == body.keys[i]);
@@ -517,8 +533,6 @@ void PhysicsWorld::SyncTransforms()
             rebuild.push_back(&body);
             continue;
         }
-        const Vector3 position = t->position();
-        const Quaternion rotation = t->rotation();
         if (Near(position, body.position) && Near(rotation, body.rotation))
             continue;
         if (!IsFinite(position)) {
