@@ -69,8 +69,9 @@ struct RaycastHit
 // Queries and settings of the current world's physics. Every query takes a layer mask (bits of
 // object layers) and whether trigger colliders count. A direction of zero length or with a
 // non-finite component, or a non-finite origin or distance, finds nothing. Queries see the
-// colliders where the last fixed step or SyncTransforms left them, and before each query too
-// when autoSyncTransforms is on.
+// colliders where their objects were at the start of the frame, the last fixed step or the last
+// SyncTransforms, whichever came last; with autoSyncTransforms on, where they are now. An
+// infinite distance reaches 10 km.
 class Physics
 {
 public:
