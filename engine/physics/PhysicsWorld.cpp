@@ -127,6 +127,10 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback
         const PhysicsBody* b = BodyFromObject(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b || a->noCollision || b->noCollision)
             return false;
+        // The colliders of one body never meet each other.
+        const Rigidbody* ownerA = a->rigidbody ? a->rigidbody : a->attached.Get();
+        if (ownerA && ownerA == (b->rigidbody ? b->rigidbody : b->attached.Get()))
+            return false;
         // Only a moving body meets solid colliders; a kinematic or static one meets triggers.
         if (!a->dynamic() && !b->dynamic() && !((a->hasBody() || b->hasBody()) && (a->anyTrigger || b->anyTrigger)))
             return false;

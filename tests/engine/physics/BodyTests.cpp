@@ -350,6 +350,8 @@ TEST(ContactAttachedTest, ChildCollidersBelongToTheirParentsBody)
     volume->isTrigger = true;
     sense->AddComponent<ContactLog>()->log = &log;
     EXPECT_EQ(volume->attachedRigidbody(), walker->GetComponent<Rigidbody>());
+    // Its own capsule touches the volume: parts of one body never meet.
+    walker->AddComponent<CapsuleCollider>();
     // A fence: a static box, no body.
     GameObject* fence = world.CreateObject("Fence");
     fence->transform()->position({0, 0, 3});
