@@ -88,13 +88,19 @@ TEST_F(NavTest, AnAgentWalksRoundTheWallAndStops)
     ASSERT_TRUE(agent->SetDestination(goal));
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
     w.Step(kFrame);
+    // It speeds up at its acceleration (8 per second², the default) and never passes its speed.
+    EXPECT_LE(agent->velocity().magnitude(), 8.0f * static_cast<float>(kFrame) + 1e-3f);
+    EXPECT_GT(agent->velocity().magnitude(), 0.0f);
     // The way round the wall's end is much longer than the straight line.
     EXPECT_GT(agent->remainingDistance(), 2.0f * 8.0f);
-    float farthestEast = -10.0f;
+    float farthestEast = -10.0f, fastest = 0.0f;
     for (int i = 0; i < 300 && agent->hasPath(); ++i) {
         w.Step(kFrame);
         farthestEast = std::max(farthestEast, agent->transform()->position().x);
+        fastest = std::max(fastest, agent->velocity().magnitude());
     }
+    EXPECT_LE(fastest, 4.0f + 1e-3f);
+    EXPECT_GT(fastest, 3.5f);
     EXPECT_FALSE(agent->hasPath());
     EXPECT_GT(farthestEast, 6.0f);
     EXPECT_LT(Flat(agent->transform()->position(), goal), 0.2f);
