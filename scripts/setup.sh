@@ -7,6 +7,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev libcurl4-openssl-dev
     nlohmann-json3-dev libpugixml-dev libtsl-ordered-map-dev libglm-dev libcli11-dev libfmt-dev
+    libbullet-dev librecast-dev
+    libsndfile1-dev
     # fuzzing (clang with libFuzzer) and the message benchmark's protobuf baseline
     clang libclang-rt-dev libprotobuf-dev protobuf-compiler
 )

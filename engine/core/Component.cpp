@@ -21,7 +21,13 @@ Component::Component(const Component& other)
     }
 }
 
-Component::~Component() = default;
+Component::~Component()
+{
+    // The world takes a component out of its registry before freeing it; this covers a
+    // component freed by any other road, so that no look-up ever meets a freed one.
+    if (typeBucket_ >= 0 && gameObject_ && gameObject_->world())
+        gameObject_->world()->UnregisterComponent(*this);
+}
 
 Transform* Component::transform() const
 {

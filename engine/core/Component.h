@@ -167,6 +167,9 @@ private:
     ComponentCloner cloner_ = nullptr;
     int64_t startQueuedFrame_ = 0;
     int32_t loopIndex_[LoopCount] = {-1, -1, -1, -1, -1};
+    int32_t typeBucket_ = -1; // the world's list of live components of its type (-1: none)
+    uint32_t typeIndex_ = 0;  // place in that list
+    uint32_t pendingInvokes_ = 0;
     uint8_t pruned_ = 0; // bits of Loop: call-backs the type does not override
     bool enabled_ = true;
     bool created_ = false;       // OnCreated ran

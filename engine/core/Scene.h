@@ -1,14 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
 class GameObject;
 class World;
+
+namespace detail {
+// A root's place among its scene's roots (kept in its Transform).
+uint32_t& RootSlot(GameObject* go);
+} // namespace detail
 
 // A runtime scene: a numbered, named list of root objects, owned by a World. Hold it as
 // Ref<Scene> across frames: it tests false once unloaded. Every world has a persistent scene
@@ -24,8 +31,8 @@ public:
     bool isPersistent() const { return persistent_; }
     World* world() const { return world_; }
     // Root objects in order (raw pointers for immediate use only).
-    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
-    int rootCount() const { return static_cast<int>(roots_.size()); }
+    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_.Dense(); }
+    int rootCount() const { return static_cast<int>(roots_.Count()); }
 
 private:
     friend class World;
@@ -40,7 +47,8 @@ private:
     std::string name_;
     bool loaded_ = false;
     bool persistent_ = false;
-    std::vector<GameObject*> roots_;
+    uint64_t order_ = 0; // creation order; the persistent scene comes after every other
+    detail::SlotList<GameObject, &detail::RootSlot> roots_;
 };
 
 } // namespace engine

@@ -47,7 +47,7 @@ bool Transform::SetParent(Transform* newParent, bool keepWorldPose)
     world.RemoveFromParentOrScene(go);
     if (newParent) {
         parent_ = newParent;
-        newParent->children_.push_back(this);
+        newParent->children_.PushBack(this);
         world.SetSceneRecursive(go, newParent->gameObject()->scene());
     } else {
         Scene* scene = go.scene() ? go.scene() : world.activeScene();
@@ -74,7 +74,7 @@ Transform* Transform::GetChild(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    return children_[static_cast<size_t>(index)];
+    return children_.Dense()[static_cast<size_t>(index)];
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const
@@ -90,33 +90,28 @@ bool Transform::IsChildOf(const Transform* ancestor) const
 
 void Transform::DetachChildren()
 {
-    const std::vector<Transform*> children = children_;
+    const std::vector<Transform*> children = children_.Dense();
     for (Transform* child : children)
         child->SetParent(nullptr, true);
 }
 
 int Transform::GetSiblingIndex() const
 {
-    if (parent_) {
-        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-        return static_cast<int>(it - parent_->children_.begin());
-    }
+    auto* self = const_cast<Transform*>(this);
+    if (parent_)
+        return std::max(0, parent_->children_.DenseIndexOf(self));
     const Scene* scene = gameObject()->scene();
     if (!scene)
         return 0;
-    auto it = std::find(scene->roots_.begin(), scene->roots_.end(), gameObject());
-    return static_cast<int>(it - scene->roots_.begin());
+    return std::max(0, scene->roots_.DenseIndexOf(gameObject()));
 }
 
 namespace {
-template <typename T> void MoveTo(std::vector<T*>& list, T* item, int index)
+template <typename L, typename T> void MoveTo(L& list, T* item, int index)
 {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end())
+    if (!list.Remove(item))
         return;
-    list.erase(it);
-    const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + clamped, item);
+    list.Insert(static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.Count()))), item);
 }
 } // namespace
 
@@ -143,8 +138,9 @@ Transform* Transform::Find(std::string_view path) const
         if (step.empty())
             return nullptr;
         const Transform* next = nullptr;
-        for (const Transform* child : current->children_) {
-            if (child->gameObject()->name() == step) {
+        for (size_t i = 0; i < current->children_.RawSize(); ++i) {
+            const Transform* child = current->children_.Raw(i);
+            if (child && child->gameObject()->name() == step) {
                 next = child;
                 break;
             }

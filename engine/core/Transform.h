@@ -1,15 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SlotList.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+class Transform;
+namespace detail {
+uint32_t& SiblingSlot(Transform* t);
+}
 
 enum class Space
 {
@@ -36,10 +43,10 @@ public:
     bool SetParent(Transform* parent, bool keepWorldPose = true);
     void parent(Transform* value) { SetParent(value, true); }
     Transform* root() const;
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children_.Count()); }
     // nullptr outside 0..childCount-1.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const { return children_.Dense(); }
     bool IsChildOf(const Transform* ancestor) const; // true for itself too
     void DetachChildren();
     // Index among its parent's children (or its scene's roots).
@@ -107,12 +114,20 @@ private:
     friend class World;
     friend class GameObject;
 
+    friend uint32_t& detail::SiblingSlot(Transform* t);
+
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    detail::SlotList<Transform, &detail::SiblingSlot> children_;
+    uint32_t siblingSlot_ = 0; // place among the parent's children, or among the scene's roots
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
 };
+
+inline uint32_t& detail::SiblingSlot(Transform* t)
+{
+    return t->siblingSlot_;
+}
 
 } // namespace engine
 

@@ -12,6 +12,10 @@ namespace {
 // such rounding is due.
 constexpr double TimeTolerance = 1e-6;
 
+constexpr auto LaterDestroy = [](const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+};
+
 // Worlds alive, the current one last.
 std::vector<World*>& WorldStack()
 {
@@ -40,6 +44,11 @@ template <void (Component::*CallBack)()> void CallEach(const std::vector<Compone
 
 } // namespace
 
+uint32_t& detail::RootSlot(GameObject* go)
+{
+    return detail::SiblingSlot(go->transform());
+}
+
 World* World::Current()
 {
     auto& stack = WorldStack();
@@ -64,10 +73,12 @@ World::World(const IClockSource* clockSource) : routines_(clock_), clockSource_(
     auto persistent = std::unique_ptr<Scene>(new Scene(this, -1, "KeepAcrossLoads"));
     persistent->loaded_ = true;
     persistent->persistent_ = true;
+    persistent->order_ = UINT64_MAX; // found after every other scene
     persistentScene_ = persistent.get();
     scenes_.push_back(std::move(persistent));
     auto untitled = std::unique_ptr<Scene>(new Scene(this, -1, "Untitled"));
     untitled->loaded_ = true;
+    untitled->order_ = nextSceneOrder_++;
     activeScene_ = untitled.get();
     scenes_.push_back(std::move(untitled));
     MakeCurrent();
@@ -76,6 +87,11 @@ World::World(const IClockSource* clockSource) : routines_(clock_), clockSource_(
 World::~World()
 {
     tearingDown_ = true;
+    // Everything goes: the registry is dropped at once rather than kept up to date object by
+    // object, and look-ups made by call-backs from here on search the scenes.
+    registryStale_ = true;
+    typeBuckets_.clear();
+    bucketOfType_.clear();
     // Objects go first (their call-backs may still use the world), the persistent scene last.
     for (size_t guard = 0; guard < 8 && scenes_.size() > 1; ++guard) {
         std::vector<Scene*> doomed;
@@ -86,8 +102,8 @@ World::~World()
         for (Scene* s : doomed)
             UnloadScene(s);
     }
-    for (size_t guard = 0; guard < 8 && !persistentScene_->roots_.empty(); ++guard) {
-        const std::vector<GameObject*> roots = persistentScene_->roots_;
+    for (size_t guard = 0; guard < 8 && !persistentScene_->roots_.Empty(); ++guard) {
+        const std::vector<GameObject*> roots = persistentScene_->roots_.Dense();
         for (GameObject* go : roots)
             DestroyObjectNow(*go);
     }
@@ -297,26 +313,91 @@ void World::LeaveLoops(Component& c)
 // ---------------------------------------------------------------------------------------------
 // Delayed calls
 
+void World::EndInvoke(uint32_t slot, bool queued)
+{
+    InvokeEntry& e = invokes_[slot];
+    if (!e.live)
+        return;
+    e.live = false;
+    if (queued)
+        ++staleInvokes_; // its entry in the queue is left behind
+    if (Component* c = e.owner.Get(); c && c->pendingInvokes_ > 0)
+        --c->pendingInvokes_;
+    if (auto it = invokesOf_.find(e.ownerKey); it != invokesOf_.end()) {
+        std::vector<uint32_t>& mine = it->second;
+        if (e.ownerIndex < mine.size() && mine[e.ownerIndex] == slot) {
+            mine[e.ownerIndex] = mine.back();
+            invokes_[mine[e.ownerIndex]].ownerIndex = e.ownerIndex;
+            mine.pop_back();
+        }
+        if (mine.empty())
+            invokesOf_.erase(it);
+    }
+    e.owner.Reset();
+    e.call = nullptr;
+    freeInvokes_.push_back(slot);
+}
+
+void World::QueueInvoke(uint32_t slot)
+{
+    InvokeEntry& e = invokes_[slot];
+    e.seq = nextInvokeSeq_++;
+    invokeQueue_.push_back({e.due, e.seq, slot});
+    std::push_heap(invokeQueue_.begin(), invokeQueue_.end(), LaterDestroy);
+}
+
 void World::AddInvoke(Component& c, std::string name, double seconds, double repeat, std::function<void()> call)
 {
     if (c.destroying_)
         return;
-    invokes_.push_back({Ref<Component>(&c), std::move(name), clock_.Time() + std::max(0.0, seconds), repeat,
-                        std::move(call), invokeEpoch_});
+    uint32_t slot;
+    if (!freeInvokes_.empty()) {
+        slot = freeInvokes_.back();
+        freeInvokes_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(invokes_.size());
+        invokes_.emplace_back();
+    }
+    InvokeEntry& e = invokes_[slot];
+    e.owner = Ref<Component>(&c);
+    e.ownerKey = &c;
+    e.name = std::move(name);
+    e.due = clock_.Time() + std::max(0.0, seconds);
+    e.repeat = repeat;
+    e.call = std::move(call);
+    e.live = true;
+    std::vector<uint32_t>& mine = invokesOf_[&c];
+    e.ownerIndex = static_cast<uint32_t>(mine.size());
+    mine.push_back(slot);
+    ++c.pendingInvokes_;
+    QueueInvoke(slot);
 }
 
 void World::CancelInvokes(const Component& c, std::string_view name, bool all)
 {
-    for (InvokeEntry& e : invokes_) {
-        if (e.owner.Get() == &c && (all || e.name == name))
-            e.cancelled = true;
+    if (c.pendingInvokes_ == 0)
+        return; // the common case when an object goes: nothing to look through
+    auto it = invokesOf_.find(&c);
+    if (it == invokesOf_.end())
+        return;
+    const std::vector<uint32_t> mine = it->second;
+    for (uint32_t slot : mine) {
+        const InvokeEntry& e = invokes_[slot];
+        if (e.live && e.owner.Get() == &c && (all || e.name == name))
+            EndInvoke(slot, true);
     }
 }
 
 bool World::IsInvoking(const Component& c, std::string_view name, bool any) const
 {
-    for (const InvokeEntry& e : invokes_) {
-        if (!e.cancelled && e.owner.Get() == &c && (any || e.name == name))
+    if (c.pendingInvokes_ == 0)
+        return false;
+    auto it = invokesOf_.find(&c);
+    if (it == invokesOf_.end())
+        return false;
+    for (uint32_t slot : it->second) {
+        const InvokeEntry& e = invokes_[slot];
+        if (e.live && e.owner.Get() == &c && (any || e.name == name))
             return true;
     }
     return false;
@@ -324,33 +405,50 @@ bool World::IsInvoking(const Component& c, std::string_view name, bool any) cons
 
 void World::RunInvokes()
 {
-    ++invokeEpoch_; // calls registered from here on wait for the next pass
+    // The due calls are taken before any runs, earliest first: calls made from here on, and
+    // repeats, wait for the next pass (a repeating call runs at most once per frame).
     const double now = clock_.Time();
-    const size_t count = invokes_.size();
-    for (size_t i = 0; i < count; ++i) {
-        InvokeEntry& e = invokes_[i];
-        if (e.cancelled)
-            continue;
+    std::vector<InvokeQueued> due;
+    while (!invokeQueue_.empty() && invokeQueue_.front().due <= now + TimeTolerance) {
+        std::pop_heap(invokeQueue_.begin(), invokeQueue_.end(), LaterDestroy);
+        const InvokeQueued q = invokeQueue_.back();
+        invokeQueue_.pop_back();
+        if (invokes_[q.slot].live && invokes_[q.slot].seq == q.seq)
+            due.push_back(q);
+        else if (staleInvokes_ > 0)
+            --staleInvokes_;
+    }
+    for (const InvokeQueued& q : due) {
+        InvokeEntry& e = invokes_[q.slot];
+        if (!e.live || e.seq != q.seq)
+            continue; // cancelled by an earlier call of this pass
         if (!e.owner) {
-            e.cancelled = true;
+            EndInvoke(q.slot, false);
             continue;
         }
-        if (e.epoch >= invokeEpoch_ || now + TimeTolerance < e.due)
-            continue;
-        if (e.repeat > 0.0)
-            e.due += e.repeat;
-        else
-            e.cancelled = true;
         // Copies: the call may add invokes (the list may move) or destroy the owner.
         const Ref<Component> owner = e.owner;
         const std::string name = e.name;
         const std::function<void()> call = e.call;
+        if (e.repeat > 0.0) {
+            e.due += e.repeat;
+            QueueInvoke(q.slot);
+        } else {
+            EndInvoke(q.slot, false);
+        }
         if (call)
             call();
         else if (Component* c = owner.Get(); c && !c->ReceiveMessage(name))
             Log::Error("Invoke \"{}\" has no receiver on \"{}\"", name, c->name());
     }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    // Entries of cancelled calls are dropped once they are most of the queue.
+    if (staleInvokes_ >= 64 && staleInvokes_ * 2 >= invokeQueue_.size()) {
+        std::erase_if(invokeQueue_, [this](const InvokeQueued& q) {
+            return !invokes_[q.slot].live || invokes_[q.slot].seq != q.seq;
+        });
+        std::make_heap(invokeQueue_.begin(), invokeQueue_.end(), LaterDestroy);
+        staleInvokes_ = 0;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,6 +467,7 @@ GameObject* World::NewObject(std::string name)
     t->started_ = true;
     raw->transform_ = t;
     raw->components_.push_back(std::move(transform));
+    RegisterComponent(*t);
     return raw;
 }
 
@@ -381,7 +480,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent)
     GameObject* go = NewObject(std::move(name));
     if (parent) {
         go->transform_->parent_ = parent;
-        parent->children_.push_back(go->transform_);
+        parent->children_.PushBack(go->transform_);
         go->scene_ = parent->gameObject()->scene();
     } else {
         if (!activeScene_)
@@ -411,6 +510,7 @@ void World::AttachComponent(GameObject& go, std::unique_ptr<Component> component
     if (cloner)
         c.cloner_ = cloner;
     go.components_.push_back(std::move(component));
+    RegisterComponent(c);
     if (!go.activeInHierarchy_)
         return;
     if (constructionDepth_ > 0) {
@@ -481,8 +581,11 @@ void World::DeactivateComponents(GameObject& go)
 void World::CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) const
 {
     out.emplace_back(&go);
-    for (Transform* child : go.transform_->children_)
-        CollectSubtree(*child->gameObject_, out);
+    const auto& children = go.transform_->children_;
+    for (size_t i = 0; i < children.RawSize(); ++i) {
+        if (Transform* child = children.Raw(i))
+            CollectSubtree(*child->gameObject_, out);
+    }
 }
 
 void World::UpdateActiveInHierarchy(GameObject& root)
@@ -529,7 +632,12 @@ void World::Destroy(Object* object, double delay)
         Log::Error("a scene is unloaded, not destroyed");
         return;
     }
-    deferredDestroys_.push_back({Ref<Object>(object), clock_.Time() + std::max(0.0, delay)});
+    if (!(delay > 0.0)) {
+        destroyAtEnd_.emplace_back(object);
+        return;
+    }
+    destroyLater_.push_back({clock_.Time() + delay, destroySeq_++, Ref<Object>(object)});
+    std::push_heap(destroyLater_.begin(), destroyLater_.end(), LaterDestroy);
 }
 
 void World::DestroyImmediate(Object* object)
@@ -553,16 +661,20 @@ void World::DestroyImmediate(Object* object)
 
 void World::RunDeferredDestroys()
 {
+    // Taken before any goes: what their call-backs destroy goes at the end of the next frame.
+    // The delayed ones that are due come first, earliest first, then this frame's in call order.
     const double now = clock_.Time();
     std::vector<Ref<Object>> due;
-    std::erase_if(deferredDestroys_, [&](const DeferredDestroy& d) {
-        if (!d.object)
-            return true;
-        if (d.due > now + TimeTolerance)
-            return false;
-        due.push_back(d.object);
-        return true;
-    });
+    while (!destroyLater_.empty() && destroyLater_.front().due <= now + TimeTolerance) {
+        std::pop_heap(destroyLater_.begin(), destroyLater_.end(), LaterDestroy);
+        due.push_back(destroyLater_.back().object);
+        destroyLater_.pop_back();
+    }
+    if (due.empty())
+        due.swap(destroyAtEnd_);
+    else
+        due.insert(due.end(), destroyAtEnd_.begin(), destroyAtEnd_.end());
+    destroyAtEnd_.clear();
     for (const Ref<Object>& r : due)
         DestroyImmediate(r.Get());
 }
@@ -593,6 +705,7 @@ void World::DestroyComponentNow(Component& c)
     auto it = std::find_if(go.components_.begin(), go.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != go.components_.end()) {
+        UnregisterComponent(c);
         std::unique_ptr<Component> doomed = std::move(*it);
         go.components_.erase(it);
     }
@@ -649,7 +762,7 @@ void World::DestroyObjectNow(GameObject& go)
         World& world;
         void Free(GameObject& g)
         {
-            const std::vector<Transform*> children = g.transform_->children_;
+            const std::vector<Transform*> children = g.transform_->children_.Dense();
             for (Transform* child : children) {
                 GameObject& cg = *child->gameObject_;
                 if (!cg.destroying_)
@@ -657,7 +770,7 @@ void World::DestroyObjectNow(GameObject& go)
                 else
                     Free(cg);
             }
-            g.transform_->children_.clear();
+            g.transform_->children_.Clear();
             world.ReleaseObject(g);
         }
     };
@@ -669,6 +782,8 @@ void World::ReleaseObject(GameObject& g)
     const size_t index = g.storeIndex_;
     if (index >= objects_.size() || objects_[index].get() != &g)
         return;
+    for (const auto& c : g.components_)
+        UnregisterComponent(*c);
     std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
     if (index + 1 != objects_.size()) {
         objects_[index] = std::move(objects_.back());
@@ -682,27 +797,30 @@ void World::RemoveFromParentOrScene(GameObject& go)
 {
     Transform* t = go.transform_;
     if (t->parent_) {
-        std::erase(t->parent_->children_, t);
+        t->parent_->children_.Remove(t);
         t->parent_ = nullptr;
     } else if (go.scene_) {
-        std::erase(go.scene_->roots_, &go);
+        go.scene_->roots_.Remove(&go);
     }
 }
 
 void World::AddRoot(Scene& scene, GameObject& go, int index)
 {
-    if (index < 0 || index > static_cast<int>(scene.roots_.size()))
-        scene.roots_.push_back(&go);
+    if (index < 0)
+        scene.roots_.PushBack(&go);
     else
-        scene.roots_.insert(scene.roots_.begin() + index, &go);
+        scene.roots_.Insert(static_cast<size_t>(index), &go);
     SetSceneRecursive(go, &scene);
 }
 
 void World::SetSceneRecursive(GameObject& go, Scene* scene)
 {
     go.scene_ = scene;
-    for (Transform* child : go.transform_->children_)
-        SetSceneRecursive(*child->gameObject_, scene);
+    const auto& children = go.transform_->children_;
+    for (size_t i = 0; i < children.RawSize(); ++i) {
+        if (Transform* child = children.Raw(i))
+            SetSceneRecursive(*child->gameObject_, scene);
+    }
 }
 
 World::ConstructionScope::ConstructionScope(World& world) : world_(world)
@@ -725,7 +843,7 @@ World::ConstructionScope::~ConstructionScope()
 GameObject* World::CloneTree(const GameObject& original, Transform* parent)
 {
     // Taken before the copy is placed: a copy placed under its own original is not copied again.
-    const std::vector<Transform*> children = original.transform_->children_;
+    const std::vector<Transform*> children = original.transform_->children_.Dense();
     GameObject* go = NewObject(original.name_);
     go->tag_ = original.tag_;
     go->layer_ = original.layer_;
@@ -737,7 +855,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent)
     t.localScale_ = ot.localScale_;
     if (parent) {
         t.parent_ = parent;
-        parent->children_.push_back(&t);
+        parent->children_.PushBack(&t);
         go->scene_ = parent->gameObject_->scene_;
     } else {
         if (!activeScene_)
@@ -809,6 +927,7 @@ bool World::SceneOwnedHere(const Scene* scene) const
 Scene* World::CreateScene(int buildIndex, std::string name)
 {
     scenes_.push_back(std::unique_ptr<Scene>(new Scene(this, buildIndex, std::move(name))));
+    scenes_.back()->order_ = nextSceneOrder_++;
     return scenes_.back().get();
 }
 
@@ -817,7 +936,7 @@ void World::SetSceneLoaded(Scene* scene, bool loaded)
     if (!SceneOwnedHere(scene) || scene->persistent_ || scene->loaded_ == loaded)
         return;
     scene->loaded_ = loaded;
-    const std::vector<GameObject*> roots = scene->roots_;
+    const std::vector<GameObject*> roots = scene->roots_.Dense();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (const Ref<GameObject>& r : refs) {
         if (GameObject* go = r.Get())
@@ -868,8 +987,8 @@ void World::UnloadScene(Scene* scene)
     if (!SceneOwnedHere(scene) || scene->persistent_)
         return;
     Ref<Scene> alive(scene);
-    for (size_t guard = 0; guard < 8 && !scene->roots_.empty(); ++guard) {
-        const std::vector<GameObject*> roots = scene->roots_;
+    for (size_t guard = 0; guard < 8 && !scene->roots_.Empty(); ++guard) {
+        const std::vector<GameObject*> roots = scene->roots_.Dense();
         std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
         for (const Ref<GameObject>& r : refs) {
             if (GameObject* go = r.Get())
@@ -879,7 +998,7 @@ void World::UnloadScene(Scene* scene)
             return;
     }
     // Whatever call-backs put into the scene while it was torn down goes without call-backs.
-    for (GameObject* go : std::vector<GameObject*>(scene->roots_)) {
+    for (GameObject* go : std::vector<GameObject*>(scene->roots_.Dense())) {
         go->destroying_ = true;
         RemoveFromParentOrScene(*go);
         ReleaseObject(*go);
@@ -992,14 +1111,207 @@ void World::ForEachObject(const std::function<bool(GameObject&)>& visit, bool in
     }
     order.push_back(persistentScene_);
     for (const Scene* s : order) {
-        for (size_t i = 0; i < s->roots_.size(); ++i) {
-            GameObject& go = *s->roots_[i];
-            if (go.destroying_)
+        for (size_t i = 0; i < s->roots_.RawSize(); ++i) {
+            GameObject* root = s->roots_.Raw(i);
+            if (!root || root->destroying_)
                 continue;
+            GameObject& go = *root;
             if (!VisitTree(go, visit, includeInactive))
                 return;
         }
     }
+}
+
+uint32_t detail::NextTypeQueryId()
+{
+    static uint32_t next = 0;
+    return next++;
+}
+
+void World::RegisterComponent(Component& c)
+{
+    if (registryStale_ || c.typeBucket_ >= 0)
+        return;
+    const auto [it, added] =
+        bucketOfType_.try_emplace(std::type_index(typeid(c)), static_cast<uint32_t>(typeBuckets_.size()));
+    if (added)
+        typeBuckets_.emplace_back();
+    std::vector<Component*>& members = typeBuckets_[it->second].members;
+    if (members.empty())
+        ++bucketRevivals_;
+    c.typeBucket_ = static_cast<int32_t>(it->second);
+    c.typeIndex_ = static_cast<uint32_t>(members.size());
+    members.push_back(&c);
+}
+
+void World::UnregisterComponent(Component& c)
+{
+    if (c.typeBucket_ < 0)
+        return;
+    const auto bucket = static_cast<size_t>(c.typeBucket_);
+    c.typeBucket_ = -1;
+    if (registryStale_ || bucket >= typeBuckets_.size())
+        return;
+    std::vector<Component*>& members = typeBuckets_[bucket].members;
+    const uint32_t index = c.typeIndex_;
+    if (index >= members.size() || members[index] != &c)
+        return;
+    members[index] = members.back();
+    members[index]->typeIndex_ = index;
+    members.pop_back();
+}
+
+const World::TypeQuery& World::QueryFor(uint32_t query, IsAFn isA) const
+{
+    if (query >= typeQueries_.size())
+        typeQueries_.resize(query + 1);
+    TypeQuery& q = typeQueries_[query];
+    const auto classify = [&](uint32_t bucket) {
+        const std::vector<Component*>& members = typeBuckets_[bucket].members;
+        if (members.empty())
+            q.undecided.push_back(bucket);
+        else if (isA(members.front())) // one instance tells for its whole type
+            q.matching.push_back(bucket);
+    };
+    if (q.revivalsSeen != bucketRevivals_) {
+        q.revivalsSeen = bucketRevivals_;
+        std::vector<uint32_t> undecided;
+        undecided.swap(q.undecided);
+        for (uint32_t bucket : undecided)
+            classify(bucket);
+    }
+    if (q.bucketsSeen < typeBuckets_.size()) {
+        ++lookupStats_.typeRefreshes;
+        for (size_t b = q.bucketsSeen; b < typeBuckets_.size(); ++b)
+            classify(static_cast<uint32_t>(b));
+        q.bucketsSeen = typeBuckets_.size();
+    }
+    return q;
+}
+
+bool World::Findable(const Component& c, bool includeInactive) const
+{
+    const GameObject& go = *c.gameObject_;
+    if (c.destroying_ || !go.scene_ || !go.scene_->loaded_ || (!includeInactive && !go.activeInHierarchy_))
+        return false;
+    const Transform* t = go.transform_;
+    while (t->parent_)
+        t = t->parent_;
+    return !t->gameObject_->destroying_; // a tree being destroyed is out of the search
+}
+
+namespace {
+
+// The place of an object in the search order: its scene, then its place among the siblings at
+// each level from the root down; a shorter key that is a prefix (an ancestor) comes first.
+void OrderKey(const GameObject& go, uint64_t sceneOrder, std::vector<uint64_t>& key)
+{
+    key.clear();
+    for (const Transform* t = go.transform(); t; t = t->parent())
+        key.push_back(detail::SiblingSlot(const_cast<Transform*>(t)));
+    key.push_back(sceneOrder);
+    std::reverse(key.begin(), key.end());
+}
+
+size_t IndexOnObject(const Component& c)
+{
+    const std::vector<Component*> all = c.gameObject()->GetAllComponents();
+    return static_cast<size_t>(std::find(all.begin(), all.end(), &c) - all.begin());
+}
+
+} // namespace
+
+Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactive) const
+{
+    ++lookupStats_.lookups;
+    if (registryStale_)
+        return SearchFirstOfType(isA, includeInactive);
+    const TypeQuery& q = QueryFor(query, isA);
+    Component* best = nullptr;
+    std::vector<uint64_t> bestKey, key;
+    for (uint32_t bucket : q.matching) {
+        for (Component* c : typeBuckets_[bucket].members) {
+            if (!Findable(*c, includeInactive))
+                continue;
+            if (!best) {
+                best = c;
+                continue;
+            }
+            if (bestKey.empty())
+                OrderKey(*best->gameObject_, best->gameObject_->scene_->order_, bestKey);
+            if (c->gameObject_ == best->gameObject_) {
+                if (IndexOnObject(*c) < IndexOnObject(*best))
+                    best = c;
+                continue;
+            }
+            OrderKey(*c->gameObject_, c->gameObject_->scene_->order_, key);
+            if (key < bestKey) {
+                best = c;
+                bestKey.swap(key);
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<Component*> World::FindAllOfType(uint32_t query, IsAFn isA, bool includeInactive) const
+{
+    ++lookupStats_.lookups;
+    std::vector<Component*> found;
+    if (registryStale_) {
+        ++lookupStats_.fallbackSearches;
+        ForEachObject(
+            [&](GameObject& go) {
+                for (const auto& c : go.components_) {
+                    if (!c->destroying_ && isA(c.get()))
+                        found.push_back(c.get());
+                }
+                return true;
+            },
+            includeInactive);
+        return found;
+    }
+    struct Entry
+    {
+        std::vector<uint64_t> key;
+        size_t index;
+        Component* component;
+    };
+    std::vector<Entry> entries;
+    for (uint32_t bucket : QueryFor(query, isA).matching) {
+        for (Component* c : typeBuckets_[bucket].members) {
+            if (!Findable(*c, includeInactive))
+                continue;
+            Entry& e = entries.emplace_back();
+            OrderKey(*c->gameObject_, c->gameObject_->scene_->order_, e.key);
+            e.index = IndexOnObject(*c);
+            e.component = c;
+        }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
+    found.reserve(entries.size());
+    for (const Entry& e : entries)
+        found.push_back(e.component);
+    return found;
+}
+
+Component* World::SearchFirstOfType(IsAFn isA, bool includeInactive) const
+{
+    ++lookupStats_.fallbackSearches;
+    Component* found = nullptr;
+    ForEachObject(
+        [&](GameObject& go) {
+            for (const auto& c : go.components_) {
+                if (!c->destroying_ && isA(c.get())) {
+                    found = c.get();
+                    return false;
+                }
+            }
+            return true;
+        },
+        includeInactive);
+    return found;
 }
 
 GameObject* World::FindObject(std::string_view nameOrPath) const
@@ -1045,7 +1357,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& call)
 {
     std::vector<Ref<Component>> live;
     for (const auto& s : scenes_) {
-        for (GameObject* root : s->roots_) {
+        for (GameObject* root : s->roots_.Dense()) {
             std::vector<Ref<GameObject>> tree;
             CollectSubtree(*root, tree);
             for (const Ref<GameObject>& r : tree) {

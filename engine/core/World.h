@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +23,16 @@
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace detail {
+uint32_t NextTypeQueryId();
+// A small number per type asked for by FindObjectOfType, shared by every world.
+template <typename T> uint32_t TypeQueryId()
+{
+    static const uint32_t id = NextTypeQueryId();
+    return id;
+}
+} // namespace detail
 
 // The owner of everything that lives in a running game: scenes and their objects, the frame
 // clocks, input, routines, delayed calls and the main-loop queue. One world is "current" at a
@@ -94,7 +106,8 @@ public:
 
     // Deferred destroy: the object (with its subtree) or component goes at step 7 of this frame,
     // or once `delay` seconds of scaled time have passed. Up to then it is alive and Refs to it
-    // test true. Destroying a Transform is refused (destroy its object).
+    // test true. Destroying a Transform is refused (destroy its object). At step 7 the delayed
+    // destroys that are due go first, earliest first, then this frame's in the order asked.
     void Destroy(Object* object, double delay = 0.0);
     // At once: OnDisabled and OnDestroyed run, routines and delayed calls end, Refs test false.
     void DestroyImmediate(Object* object);
@@ -146,29 +159,33 @@ public:
     GameObject* FindObject(std::string_view nameOrPath) const;
     // Calls `visit` for every object (active only unless includeInactive) until it answers false.
     void ForEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive = false) const;
+    //
+    // Finding by type answers from a registry: every component is kept in a list of its type
+    // from the moment it is attached until it goes, so a look-up reads only the components that
+    // are a T (none at all when there is no T) whatever the size of the scenes. When several
+    // match, the first in the order above is chosen from their places in the hierarchy.
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const
     {
-        T* found = nullptr;
-        ForEachObject(
-            [&found](GameObject& go) {
-                found = go.GetComponent<T>();
-                return found == nullptr;
-            },
-            includeInactive);
-        return found;
+        Component* found = FindFirstOfType(detail::TypeQueryId<T>(), &IsA<T>, includeInactive);
+        return found ? dynamic_cast<T*>(found) : nullptr;
     }
     template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
     {
         std::vector<T*> found;
-        ForEachObject(
-            [&found](GameObject& go) {
-                for (T* t : go.GetComponents<T>())
-                    found.push_back(t);
-                return true;
-            },
-            includeInactive);
+        for (Component* c : FindAllOfType(detail::TypeQueryId<T>(), &IsA<T>, includeInactive))
+            found.push_back(dynamic_cast<T*>(c));
         return found;
     }
+    // Debug statistics of the look-ups by type. A fallback search walks the scenes; it happens
+    // only while the registry is stale (once the world has begun tearing down, when components
+    // go without bookkeeping).
+    struct LookupStats
+    {
+        uint64_t lookups = 0;
+        uint64_t typeRefreshes = 0; // a type met for the first time by a look-up of a type
+        uint64_t fallbackSearches = 0;
+    };
+    const LookupStats& lookupStats() const { return lookupStats_; }
     size_t objectCount() const { return objects_.size(); }
 
     // --- Application events, to every live component (OnCreated ran, not destroyed).
@@ -199,19 +216,53 @@ private:
     };
     struct DeferredDestroy
     {
-        Ref<Object> object;
         double due;
+        uint64_t seq;
+        Ref<Object> object;
     };
+    // A delayed call, in a slot that is reused once it ends.
     struct InvokeEntry
     {
         Ref<Component> owner;
+        const Component* ownerKey = nullptr;
         std::string name;
-        double due;
-        double repeat;
+        double due = 0.0;
+        double repeat = 0.0;
         std::function<void()> call;
-        uint64_t epoch;
-        bool cancelled = false;
+        uint64_t seq = 0; // of its entry in the queue
+        uint32_t ownerIndex = 0;
+        bool live = false;
     };
+    struct InvokeQueued
+    {
+        double due;
+        uint64_t seq;
+        uint32_t slot;
+    };
+
+    using IsAFn = bool (*)(const Component*);
+    template <typename T> static bool IsA(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+    // The live components of one dynamic type.
+    struct TypeBucket
+    {
+        std::vector<Component*> members;
+    };
+    // What a look-up type knows of the buckets: those whose type is one, and those it could not
+    // tell yet because they were empty when it looked (an empty bucket holds nothing to find).
+    struct TypeQuery
+    {
+        std::vector<uint32_t> matching;
+        std::vector<uint32_t> undecided;
+        size_t bucketsSeen = 0;
+        uint64_t revivalsSeen = 0;
+    };
+    Component* FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactive) const;
+    std::vector<Component*> FindAllOfType(uint32_t query, IsAFn isA, bool includeInactive) const;
+    Component* SearchFirstOfType(IsAFn isA, bool includeInactive) const;
+    const TypeQuery& QueryFor(uint32_t query, IsAFn isA) const;
+    bool Findable(const Component& c, bool includeInactive) const;
+    void RegisterComponent(Component& c);
+    void UnregisterComponent(Component& c);
 
     // Lifecycle plumbing (also used by GameObject, Component and Transform).
     void AttachComponent(GameObject& go, std::unique_ptr<Component> component, ComponentCloner cloner);
@@ -243,6 +294,8 @@ private:
     void CancelInvokes(const Component& c, std::string_view name, bool all);
     bool IsInvoking(const Component& c, std::string_view name, bool any) const;
     void AddInvoke(Component& c, std::string name, double seconds, double repeat, std::function<void()> call);
+    void EndInvoke(uint32_t slot, bool queued);
+    void QueueInvoke(uint32_t slot);
 
     FrameClock clock_;
     InputState input_;
@@ -258,11 +311,25 @@ private:
     ComponentList lists_[Component::LoopCount];
     std::vector<Hook> hooks_;
     HookId nextHookId_ = 1;
-    std::vector<DeferredDestroy> deferredDestroys_;
+    std::vector<Ref<Object>> destroyAtEnd_;     // Destroy without a delay, in call order
+    std::vector<DeferredDestroy> destroyLater_; // with a delay: a min-heap on (due, seq)
+    uint64_t destroySeq_ = 0;
     std::vector<InvokeEntry> invokes_;
-    uint64_t invokeEpoch_ = 1;
+    std::vector<uint32_t> freeInvokes_;
+    std::unordered_map<const Component*, std::vector<uint32_t>> invokesOf_; // owner -> slots
+    std::vector<InvokeQueued> invokeQueue_;                                 // a min-heap on (due, seq)
+    uint64_t nextInvokeSeq_ = 1;
+    size_t staleInvokes_ = 0;
     int constructionDepth_ = 0;
     std::vector<Ref<GameObject>> constructed_;
+
+    std::vector<TypeBucket> typeBuckets_;
+    std::unordered_map<std::type_index, uint32_t> bucketOfType_;
+    uint64_t bucketRevivals_ = 0;                // counts buckets that went from empty to holding a component
+    mutable std::vector<TypeQuery> typeQueries_; // by look-up type id
+    mutable LookupStats lookupStats_;
+    bool registryStale_ = false;
+    uint64_t nextSceneOrder_ = 0;
 
     const IClockSource* clockSource_ = nullptr;
     const IClockSource* previousClockSource_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,31 @@ enum class KeyValueType
     Int = 0,
     Float = 1,
     String = 2,
+};
+
+// Why a store could not be opened or a save could not be written, for the player's message
+// and the program's exit status.
+enum class StoreFailure
+{
+    None = 0,
+    NoSpace,        // the disk (or the process's file-size limit) is full
+    NoPermission,   // the file or its folder may not be written by this user
+    ReadOnlyFolder, // the folder is on a read-only file system
+    Busy,           // another process holds the file locked
+    NewerVersion,   // the file comes from a newer version of the game: it is never written
+    Damaged,        // the file is not a readable settings store
+    Other,
+};
+
+// A short English name of the cause ("no space", "no permission"...), for logs and messages.
+const char* StoreFailureName(StoreFailure failure);
+
+// How a save ended. `error` is the full text for the log (it names the file).
+struct SaveResult
+{
+    bool ok = true;
+    StoreFailure cause = StoreFailure::None;
+    std::string error;
 };
 
 // The player's stored settings: int (32-bit), float and text values by key.
@@ -38,9 +64,26 @@ public:
     virtual void DeleteAll() = 0;
 
     // Writes every change made since the last successful save. False when the changes could
-    // not be written; they stay pending, and `LastError` says why.
+    // not be written; they stay pending, and `LastError` says why. A store that writes in the
+    // background returns once it has taken the changes; the outcome comes from `PollSave`.
     virtual bool Save() = 0;
     virtual const std::string& LastError() const = 0;
+
+    // The outcome of the newest save that ended since the last call, once; nothing when no save
+    // ended. A store that writes in the background starts the saves asked for since the last
+    // call here, so the game calls it once per frame: every save of a frame is one write.
+    virtual std::optional<SaveResult> PollSave() { return std::nullopt; }
+    // Starts what is asked for and blocks until every save asked for so far has ended; the
+    // outcome of the last one. Quitting calls it.
+    virtual SaveResult WaitForSaves() { return {}; }
+    // True when the store is never written (its file comes from a newer version of the game);
+    // `Save` then fails with StoreFailure::NewerVersion and the values live in memory only.
+    virtual bool IsReadOnly() const { return false; }
+    // Makes the next save that writes anything copy the file aside first (a dated name beside
+    // it), once per store: for a game about to overwrite values it could not read. The save
+    // fails, writing nothing, when the copy cannot be made. The copy's path, or nothing for a
+    // store without a file.
+    virtual std::optional<std::string> BackUpBeforeNextSave() { return std::nullopt; }
 
     // The store the game reads and writes. The program installs its own at start; before that
     // (and in tests that do not install one) it is an empty in-memory store.

@@ -1,5 +1,7 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 
+#include <bit>
+
 namespace engine {
 
 namespace {
@@ -12,7 +14,40 @@ MemoryKeyValueStore& BuiltInStore()
 
 KeyValueStore* g_current = nullptr;
 
+// Floats compare by their bits: a NaN equals itself, and -0 differs from 0.
+bool SameValue(const MemoryKeyValueStore::Value& a, const MemoryKeyValueStore::Value& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const float* real = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*real) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 } // namespace
+
+const char* StoreFailureName(StoreFailure failure)
+{
+    switch (failure) {
+    case StoreFailure::None:
+        return "none";
+    case StoreFailure::NoSpace:
+        return "no space";
+    case StoreFailure::NoPermission:
+        return "no permission";
+    case StoreFailure::ReadOnlyFolder:
+        return "read-only folder";
+    case StoreFailure::Busy:
+        return "busy";
+    case StoreFailure::NewerVersion:
+        return "newer version";
+    case StoreFailure::Damaged:
+        return "damaged";
+    case StoreFailure::Other:
+        break;
+    }
+    return "other";
+}
 
 KeyValueStore& KeyValueStore::Current()
 {
@@ -69,10 +104,15 @@ std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_vie
 void MemoryKeyValueStore::Put(std::string_view key, Value value)
 {
     auto it = values_.find(key);
-    if (it == values_.end())
+    if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
-    else
+    } else {
+        // The game writes its whole profile at every save: a value set again to what it holds
+        // is no change, so a save writes only what really changed.
+        if (SameValue(it->second, value))
+            return;
         it->second = std::move(value);
+    }
     OnChanged(key);
 }
 

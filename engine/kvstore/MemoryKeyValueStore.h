@@ -35,8 +35,9 @@ public:
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
 protected:
-    // Called after every change to `key` (DeleteAll reports through OnDeletedAll instead), so
-    // a store that writes to disk can remember what to write.
+    // Called after every change to `key`, so a store that writes to disk can remember what to
+    // write. Setting the value a key holds is no change; DeleteAll reports through
+    // OnDeletedAll instead.
     virtual void OnChanged(std::string_view key) { (void)key; }
     virtual void OnDeletedAll() {}
 

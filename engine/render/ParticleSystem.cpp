@@ -1,8 +1,10 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -11,17 +13,27 @@ namespace engine {
 
 SP_REGISTER_COMPONENT(ParticleSystem, "ParticleSystem", Field("startLifetime", &ParticleSystem::startLifetime),
                       Field("emissionCount", &ParticleSystem::emissionCount), Field("loop", &ParticleSystem::loop),
-                      Field("playOnEnable", &ParticleSystem::playOnEnable));
+                      Field("playOnEnable", &ParticleSystem::playOnEnable),
+                      Field("duration", &ParticleSystem::duration),
+                      Field("rateOverTime", &ParticleSystem::rateOverTime),
+                      Field("startSpeed", &ParticleSystem::startSpeed),
+                      Field("startColor", &ParticleSystem::startColor), Field("startSize", &ParticleSystem::startSize),
+                      Field("startRotation", &ParticleSystem::startRotation),
+                      Field("simulationSpeed", &ParticleSystem::simulationSpeed));
 
 void ParticleSystem::Play()
 {
     playing_ = true;
+    emitting_ = true;
+    time_ = 0.0f;
+    rateCarry_ = 0.0f;
     Emit(emissionCount);
 }
 
 void ParticleSystem::Stop()
 {
     playing_ = false;
+    emitting_ = false;
 }
 
 void ParticleSystem::Clear()
@@ -31,8 +43,25 @@ void ParticleSystem::Clear()
 
 void ParticleSystem::Emit(int count)
 {
+    const Vector3 velocity = transform() ? transform()->forward() * startSpeed : Vector3::forward() * startSpeed;
     for (int i = 0; i < count && particles_.size() < maxParticles; ++i)
-        particles_.push_back({Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f), startLifetime, startLifetime});
+        particles_.push_back(
+            {Vector3(0.0f, 0.0f, 0.0f), velocity, startLifetime, startLifetime, startColor, startSize, startRotation});
+}
+
+void ParticleSystem::Emit(const EmitParams& params, int count)
+{
+    const Vector3 forward = transform() ? transform()->forward() : Vector3::forward();
+    const float lifetime = params.startLifetime.value_or(startLifetime);
+    const Particle particle{params.position.value_or(Vector3::zero()),
+                            params.velocity.value_or(forward * startSpeed),
+                            lifetime,
+                            lifetime,
+                            params.startColor.value_or(startColor),
+                            params.startSize.value_or(startSize),
+                            params.rotation.value_or(startRotation)};
+    for (int i = 0; i < count && particles_.size() < maxParticles; ++i)
+        particles_.push_back(particle);
 }
 
 size_t ParticleSystem::GetParticles(Particle* out, size_t capacity) const
@@ -55,17 +84,48 @@ void ParticleSystem::OnEnabled()
 
 void ParticleSystem::FrameUpdate()
 {
-    const float dt = Time::deltaTime();
+    Simulate(Time::deltaTime() * simulationSpeed);
+}
+
+void ParticleSystem::Simulate(float dt)
+{
+    if (dt <= 0.0f)
+        return;
     for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
         p.position = p.position + p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
-    if (particles_.empty() && playing_) {
-        if (loop)
-            Emit(emissionCount);
-        else
+    if (!playing_)
+        return;
+    if (emitting_ && rateOverTime > 0.0f) {
+        rateCarry_ += rateOverTime * dt;
+        const int whole = static_cast<int>(rateCarry_);
+        rateCarry_ -= static_cast<float>(whole);
+        Emit(whole);
+    }
+    time_ += dt;
+    if (duration > 0.0f) {
+        if (time_ >= duration) {
+            if (loop) {
+                time_ = std::fmod(time_, duration);
+                Emit(emissionCount);
+            } else {
+                emitting_ = false;
+                time_ = duration;
+            }
+        }
+        if (!emitting_ && particles_.empty())
             playing_ = false;
+        return;
+    }
+    if (particles_.empty()) {
+        if (loop) {
+            time_ = 0.0f;
+            Emit(emissionCount);
+        } else {
+            playing_ = false;
+        }
     }
 }
 

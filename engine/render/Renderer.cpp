@@ -10,7 +10,9 @@ SP_REGISTER_COMPONENT(Renderer, "Renderer", Field("material", &Renderer::materia
 
 Renderer::Renderer(const Renderer& other)
     : Component(other), materialPath(other.materialPath), sortingLayerName(other.sortingLayerName),
-      sortingOrder(other.sortingOrder), shared_(other.sharedMaterial()), loadedPath_(other.materialPath.path)
+      sortingOrder(other.sortingOrder), shadowCastingMode(other.shadowCastingMode),
+      receiveShadows(other.receiveShadows), useLightProbes(other.useLightProbes), shared_(other.sharedMaterial()),
+      loadedPath_(other.materialPath.path), propertyBlock_(other.propertyBlock_)
 {}
 
 std::shared_ptr<const Material> Renderer::sharedMaterial() const

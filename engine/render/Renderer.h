@@ -6,9 +6,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
+
+enum class ShadowCastingMode : int32_t
+{
+    Off = 0,
+    On = 1,
+    TwoSided = 2,
+    ShadowsOnly = 3,
+};
 
 // Draws its object with a material. Headless nothing is drawn; what the game reads and sets is
 // kept: the material, and the sorting layer and order that put 2D and UI renderers in front of
@@ -46,10 +55,21 @@ public:
     void material(std::shared_ptr<Material> value);
     bool hasOwnMaterial() const { return instance_ != nullptr; }
 
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+    bool useLightProbes = true;
+
+    // Overrides of the material's properties for this renderer alone (the material is not
+    // cloned). GetPropertyBlock copies them out; an empty block removes them.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock_; }
+    bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
+
 private:
     mutable std::shared_ptr<const Material> shared_;
     mutable std::string loadedPath_;
     std::shared_ptr<Material> instance_;
+    MaterialPropertyBlock propertyBlock_;
 };
 
 } // namespace engine

@@ -9,12 +9,14 @@ namespace engine {
 
 struct RoutineScheduler::Task
 {
-    uint64_t id = 0;
+    uint64_t id = 0; // 0: the slot is free
     const void* owner = nullptr;
+    uint32_t slot = 0;
+    uint32_t ownedIndex = 0; // place in owned_[owner]
     Routine::Handle root;
     std::coroutine_handle<> leaf; // the innermost routine, suspended on `kind`
     detail::WaitKind kind = detail::WaitKind::None;
-    uint64_t epoch = 0; // pass (or start) in which the wait was made
+    uint64_t wait = 0;  // number of the current wait (0: none)
     double until = 0.0; // for timed waits
     std::function<bool()> predicate;
     const IAsyncOperation* op = nullptr;
@@ -74,7 +76,6 @@ bool detail::RegisterWait(std::coroutine_handle<> h, const WaitSpec& spec)
     }
     task->leaf = h;
     task->kind = spec.kind;
-    task->epoch = scheduler->epoch_;
     if (spec.predicate)
         task->predicate = *spec.predicate;
     task->op = spec.op;
@@ -85,6 +86,7 @@ bool detail::RegisterWait(std::coroutine_handle<> h, const WaitSpec& spec)
         task->until = scheduler->clock_.Time() + spec.seconds;
     else if (spec.kind == WaitKind::RealSeconds)
         task->until = scheduler->clock_.RealtimeSinceStartup() + spec.seconds;
+    scheduler->Enqueue(*task);
     return true;
 }
 
@@ -94,13 +96,68 @@ bool WaitForRoutine::await_ready() const
     return !scheduler || !scheduler->IsRunning(other);
 }
 
+namespace {
+
+bool Later(const auto& a, const auto& b)
+{
+    return a.until != b.until ? a.until > b.until : a.wait > b.wait;
+}
+
+} // namespace
+
 RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock) {}
 
 RoutineScheduler::~RoutineScheduler()
 {
-    ++passDepth_; // nothing is compacted away while the frames are destroyed
-    for (size_t i = 0; i < tasks_.size(); ++i)
-        Finish(*tasks_[i]);
+    // Destroying a routine's frame runs its locals' destructors, which may start others: those
+    // are ended too.
+    while (!live_.empty()) {
+        std::vector<std::pair<uint64_t, uint32_t>> left(live_.begin(), live_.end());
+        std::sort(left.begin(), left.end());
+        for (const auto& [id, slot] : left) {
+            Task& task = *slots_[slot];
+            if (task.id == id)
+                Finish(task);
+        }
+    }
+}
+
+void RoutineScheduler::Enqueue(Task& task)
+{
+    task.wait = nextWait_++;
+    const Waiting w{task.slot, task.wait};
+    using detail::WaitKind;
+    switch (task.kind) {
+    case WaitKind::NextFrame:
+        nextFrame_.push_back(w);
+        break;
+    case WaitKind::EndOfFrame:
+        endOfFrame_.push_back(w);
+        break;
+    case WaitKind::ScaledSeconds:
+        scaled_.push_back({task.until, task.wait, task.slot});
+        std::push_heap(scaled_.begin(), scaled_.end(), [](const Timed& a, const Timed& b) { return Later(a, b); });
+        break;
+    case WaitKind::RealSeconds:
+        real_.push_back({task.until, task.wait, task.slot});
+        std::push_heap(real_.begin(), real_.end(), [](const Timed& a, const Timed& b) { return Later(a, b); });
+        break;
+    case WaitKind::Predicate:
+    case WaitKind::Async:
+    case WaitKind::Routine:
+        polled_.push_back(w);
+        break;
+    case WaitKind::None:
+        break;
+    }
+}
+
+RoutineScheduler::Task* RoutineScheduler::Waiter(uint32_t slot, uint64_t wait) const
+{
+    Task* task = slots_[slot].get();
+    if (task->wait != wait || task->dead || task->stopRequested || task->running > 0)
+        return nullptr;
+    return task;
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner)
@@ -108,22 +165,33 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner)
     Routine::Handle root = routine.Release();
     if (!root)
         return {};
-    auto task = std::make_unique<Task>();
-    task->id = nextId_++;
-    task->owner = owner;
-    task->root = root;
-    Task& ref = *task;
-    tasks_.push_back(std::move(task));
-    live_.emplace(ref.id, &ref);
-    const uint64_t id = ref.id;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.push_back(std::make_unique<Task>());
+    }
+    Task& task = *slots_[slot];
+    task.id = nextId_++;
+    task.owner = owner;
+    task.slot = slot;
+    task.root = root;
+    std::vector<uint32_t>& mine = owned_[owner];
+    task.ownedIndex = static_cast<uint32_t>(mine.size());
+    mine.push_back(slot);
+    live_.emplace(task.id, slot);
+    const uint64_t id = task.id;
     // A wait made while starting counts as made in the current pass.
-    Resume(ref, root);
+    Resume(task, root);
     return live_.count(id) ? RoutineHandle{id} : RoutineHandle{};
 }
 
 void RoutineScheduler::Resume(Task& task, std::coroutine_handle<> h)
 {
     task.kind = detail::WaitKind::None;
+    task.wait = 0;
     if (task.predicate)
         task.predicate = nullptr;
     if (task.keepAlive)
@@ -131,15 +199,17 @@ void RoutineScheduler::Resume(Task& task, std::coroutine_handle<> h)
     const RunningContext previous = t_running;
     t_running = {this, &task};
     ++task.running;
-    ++passDepth_; // no compaction while a routine runs: the task must outlive this call
     h.resume();
     --task.running;
     t_running = previous;
+    if (task.dead) {
+        // Its owner ended it while it ran (the slot waited for the routine to leave).
+        if (task.running == 0)
+            Release(task);
+        return;
+    }
     if (task.root.done() || task.stopRequested || task.kind == detail::WaitKind::None)
         Finish(task);
-    --passDepth_;
-    if (passDepth_ == 0 && needsCompact_)
-        Compact();
 }
 
 void RoutineScheduler::Finish(Task& task)
@@ -147,16 +217,56 @@ void RoutineScheduler::Finish(Task& task)
     if (task.dead)
         return;
     task.dead = true;
-    live_.erase(task.id);
+    if (task.wait != 0) {
+        if (task.kind == detail::WaitKind::ScaledSeconds)
+            ++staleScaled_;
+        else if (task.kind == detail::WaitKind::RealSeconds)
+            ++staleReal_;
+    }
+    if (!task.stopRequested)
+        live_.erase(task.id);
+    if (auto it = owned_.find(task.owner); it != owned_.end() && !task.stopRequested) {
+        std::vector<uint32_t>& mine = it->second;
+        const uint32_t index = task.ownedIndex;
+        if (index < mine.size() && mine[index] == task.slot) {
+            mine[index] = mine.back();
+            slots_[mine[index]]->ownedIndex = index;
+            mine.pop_back();
+        }
+        if (mine.empty())
+            owned_.erase(it);
+    }
     task.predicate = nullptr;
     task.keepAlive.reset();
     Routine::Handle root = std::exchange(task.root, {});
-    needsCompact_ = true;
-    if (root) {
-        ++passDepth_;
+    if (root)
         root.destroy(); // may run destructors of the routine's locals, which may stop others
-        --passDepth_;
-    }
+    if (task.running == 0)
+        Release(task);
+    DropStale(scaled_, staleScaled_);
+    DropStale(real_, staleReal_);
+}
+
+void RoutineScheduler::Release(Task& task)
+{
+    const uint32_t slot = task.slot;
+    task = Task{};
+    task.slot = slot;
+    freeSlots_.push_back(slot);
+}
+
+void RoutineScheduler::DropStale(std::vector<Timed>& heap, size_t& stale)
+{
+    // Ended waits leave their entries behind; they are dropped once they are most of the heap,
+    // so a stopped routine that slept for a day costs no memory for a day.
+    if (stale < 64 || stale * 2 < heap.size())
+        return;
+    std::erase_if(heap, [this](const Timed& t) {
+        const Task& task = *slots_[t.slot];
+        return task.wait != t.wait || task.dead;
+    });
+    std::make_heap(heap.begin(), heap.end(), [](const Timed& a, const Timed& b) { return Later(a, b); });
+    stale = 0;
 }
 
 bool RoutineScheduler::Stop(RoutineHandle handle)
@@ -164,26 +274,38 @@ bool RoutineScheduler::Stop(RoutineHandle handle)
     auto it = live_.find(handle.id);
     if (it == live_.end())
         return false;
-    Task& task = *it->second;
+    Task& task = *slots_[it->second];
     if (task.running > 0) {
-        task.stopRequested = true; // ends when it next waits
+        // Ends when it next waits; it no longer counts as running or as its owner's.
         live_.erase(it);
+        if (auto o = owned_.find(task.owner); o != owned_.end()) {
+            std::vector<uint32_t>& mine = o->second;
+            const uint32_t index = task.ownedIndex;
+            if (index < mine.size() && mine[index] == task.slot) {
+                mine[index] = mine.back();
+                slots_[mine[index]]->ownedIndex = index;
+                mine.pop_back();
+            }
+            if (mine.empty())
+                owned_.erase(o);
+        }
+        task.stopRequested = true;
         return true;
     }
     Finish(task);
-    if (passDepth_ == 0)
-        Compact();
     return true;
 }
 
 void RoutineScheduler::StopAll(const void* owner)
 {
+    auto it = owned_.find(owner);
+    if (it == owned_.end())
+        return;
     std::vector<RoutineHandle> owned;
-    for (const auto& [id, task] : live_) {
-        if (task->owner == owner)
-            owned.push_back(RoutineHandle{id});
-    }
-    // Ids grow with start order: stop oldest first, whatever the map's order.
+    owned.reserve(it->second.size());
+    for (uint32_t slot : it->second)
+        owned.push_back(RoutineHandle{slots_[slot]->id});
+    // Ids grow with start order: stop oldest first.
     std::sort(owned.begin(), owned.end(), [](RoutineHandle a, RoutineHandle b) { return a.id < b.id; });
     for (RoutineHandle h : owned)
         Stop(h);
@@ -196,76 +318,86 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const
 
 size_t RoutineScheduler::CountOwnedBy(const void* owner) const
 {
-    size_t n = 0;
-    for (const auto& [id, task] : live_)
-        n += task->owner == owner ? 1 : 0;
-    return n;
+    auto it = owned_.find(owner);
+    return it == owned_.end() ? 0 : it->second.size();
 }
 
-bool RoutineScheduler::Due(const Task& task, bool endOfFramePass) const
+bool RoutineScheduler::PolledDue(const Task& task) const
 {
-    if (task.dead || task.stopRequested || task.running > 0 || task.epoch >= epoch_)
-        return false;
     using detail::WaitKind;
-    if (endOfFramePass)
-        return task.kind == WaitKind::EndOfFrame;
     switch (task.kind) {
-    case WaitKind::NextFrame:
-        return true;
-    case WaitKind::ScaledSeconds:
-        return clock_.Time() + TimeTolerance >= task.until;
-    case WaitKind::RealSeconds:
-        return clock_.RealtimeSinceStartup() + TimeTolerance >= task.until;
     case WaitKind::Predicate:
         return !task.predicate || task.predicate();
     case WaitKind::Async:
         return !task.op || task.op->isDone();
     case WaitKind::Routine:
         return !IsRunning(task.other);
-    case WaitKind::EndOfFrame:
-    case WaitKind::None:
+    default:
         return false;
     }
-    return false;
+}
+
+void RoutineScheduler::PopDue(std::vector<Timed>& heap, double now, std::vector<Waiting>& out, size_t& stale)
+{
+    const auto later = [](const Timed& a, const Timed& b) { return Later(a, b); };
+    while (!heap.empty() && heap.front().until <= now + TimeTolerance) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        const Timed t = heap.back();
+        heap.pop_back();
+        if (Waiter(t.slot, t.wait))
+            out.push_back({t.slot, t.wait});
+        else if (stale > 0)
+            --stale;
+    }
+}
+
+void RoutineScheduler::ResumeAll(const std::vector<Waiting>& due)
+{
+    for (const Waiting& w : due) {
+        if (Task* task = Waiter(w.slot, w.wait))
+            Resume(*task, task->leaf);
+    }
 }
 
 void RoutineScheduler::ResumeFramePhase()
 {
-    ++epoch_;
-    ++passDepth_;
-    // Routines started during the pass are behind `count` and wait for the next pass.
-    const size_t count = tasks_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Task& task = *tasks_[i];
-        if (Due(task, false))
-            Resume(task, task.leaf);
+    // Everything due is taken before any routine runs: waits made during the pass (and
+    // routines started in it) are left for the next pass.
+    std::vector<Waiting> due;
+    due.swap(batch_);
+    due.clear();
+    due.swap(nextFrame_);
+    PopDue(scaled_, clock_.Time(), due, staleScaled_);
+    PopDue(real_, clock_.RealtimeSinceStartup(), due, staleReal_);
+    std::vector<Waiting> polled;
+    polled.swap(polled_);
+    ResumeAll(due);
+
+    // Polled waits: asked in the order they were made, after the others have run.
+    std::vector<Waiting> keep;
+    for (const Waiting& w : polled) {
+        Task* task = Waiter(w.slot, w.wait);
+        if (!task)
+            continue;
+        if (PolledDue(*task)) {
+            // The predicate may have ended or moved the routine.
+            if ((task = Waiter(w.slot, w.wait)))
+                Resume(*task, task->leaf);
+        } else {
+            keep.push_back(w);
+        }
     }
-    --passDepth_;
-    ++epoch_; // waits made during this pass are due from the next one
-    if (passDepth_ == 0 && needsCompact_)
-        Compact();
+    keep.insert(keep.end(), polled_.begin(), polled_.end());
+    polled_.swap(keep);
+    due.clear();
+    batch_.swap(due);
 }
 
 void RoutineScheduler::ResumeEndOfFramePhase()
 {
-    ++epoch_;
-    ++passDepth_;
-    const size_t count = tasks_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Task& task = *tasks_[i];
-        if (Due(task, true))
-            Resume(task, task.leaf);
-    }
-    --passDepth_;
-    ++epoch_;
-    if (passDepth_ == 0 && needsCompact_)
-        Compact();
-}
-
-void RoutineScheduler::Compact()
-{
-    needsCompact_ = false;
-    std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return t->dead; });
+    std::vector<Waiting> due;
+    due.swap(endOfFrame_);
+    ResumeAll(due);
 }
 
 } // namespace engine

@@ -14,13 +14,20 @@ namespace engine {
 // ResumeEndOfFramePhase at step 7. A routine belongs to an owner (its component, any pointer as
 // an identity); StopAll(owner) ends every routine of that owner. Main thread only.
 //
-// A wait is due at most once per pass and never in the pass it was made in: a routine that
-// awaits NextFrame during step 3 or 4 of frame F continues at step 4 of frame F+1.
+// A wait is due at most once per pass and never in the pass it was made in. Each kind of wait
+// has its own queue, so a pass touches only the routines that continue (and the predicates it
+// must ask): timed waits sit in a queue ordered by wake time, one for scaled and one for real
+// time; a routine sleeping for ten seconds costs nothing until then. In a frame pass the due
+// routines continue in this order: those waiting for the next frame (in the order they began
+// waiting), the due scaled-time waits (earliest wake first), the due real-time waits (earliest
+// wake first), then predicates, operations and other routines (in the order they began waiting,
+// so a routine waiting for one that ended earlier in the pass continues in the same pass).
+// Starting, stopping and stopping an owner's routines cost the same however many routines run.
 class RoutineScheduler
 {
 public:
     explicit RoutineScheduler(const FrameClock& clock);
-    ~RoutineScheduler(); // destroys every routine left
+    ~RoutineScheduler(); // destroys every routine left, oldest first
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
@@ -30,11 +37,14 @@ public:
     // Ends the routine (its frame is destroyed; a running routine ends at its next wait).
     // False when it had already ended.
     bool Stop(RoutineHandle handle);
+    // Oldest first.
     void StopAll(const void* owner);
     bool IsRunning(RoutineHandle handle) const;
     // Routines not yet ended.
     size_t Count() const { return live_.size(); }
     size_t CountOwnedBy(const void* owner) const;
+    // Entries in the two timed queues, ended routines' entries included until they are dropped.
+    size_t TimedQueueSize() const { return scaled_.size() + real_.size(); }
 
     void ResumeFramePhase();
     void ResumeEndOfFramePhase();
@@ -44,21 +54,47 @@ public:
 
 private:
     struct Task;
+    // A queued wait: the task's slot and the number of the wait, so that an entry left behind
+    // by a routine that was stopped (or has moved on) is told apart and dropped.
+    struct Waiting
+    {
+        uint32_t slot;
+        uint64_t wait;
+    };
+    struct Timed
+    {
+        double until;
+        uint64_t wait;
+        uint32_t slot;
+    };
     friend bool detail::RegisterWait(std::coroutine_handle<>, const detail::WaitSpec&);
     friend struct WaitForRoutine;
 
-    bool Due(const Task& task, bool endOfFramePass) const;
+    Task* Waiter(uint32_t slot, uint64_t wait) const;
+    bool PolledDue(const Task& task) const;
     void Resume(Task& task, std::coroutine_handle<> h);
     void Finish(Task& task);
-    void Compact();
+    void Release(Task& task);
+    void Enqueue(Task& task);
+    void PopDue(std::vector<Timed>& heap, double now, std::vector<Waiting>& out, size_t& stale);
+    void DropStale(std::vector<Timed>& heap, size_t& stale);
+    void ResumeAll(const std::vector<Waiting>& due);
 
     const FrameClock& clock_;
-    std::vector<std::unique_ptr<Task>> tasks_;
-    std::unordered_map<uint64_t, Task*> live_;
+    std::vector<std::unique_ptr<Task>> slots_; // stable places: tasks are reused, never moved
+    std::vector<uint32_t> freeSlots_;
+    std::unordered_map<uint64_t, uint32_t> live_;                  // id -> slot
+    std::unordered_map<const void*, std::vector<uint32_t>> owned_; // owner -> slots
+    std::vector<Waiting> nextFrame_;
+    std::vector<Waiting> endOfFrame_;
+    std::vector<Waiting> polled_;
+    std::vector<Timed> scaled_; // min-heaps on (until, wait)
+    std::vector<Timed> real_;
+    size_t staleScaled_ = 0; // entries of ended waits still in the heaps
+    size_t staleReal_ = 0;
+    std::vector<Waiting> batch_; // reused by the passes
     uint64_t nextId_ = 1;
-    uint64_t epoch_ = 1; // counts passes and starts, to tell "made in this pass" from earlier
-    int passDepth_ = 0;
-    bool needsCompact_ = false;
+    uint64_t nextWait_ = 1;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/kvstore/SqliteKeyValueStore.h"
+#include "tests/engine/kvstore/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +19,7 @@
 namespace engine {
 namespace {
 
-// A fresh folder per test, removed afterwards.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sp-kvstore-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using store_test::TempFolder;
 
 // The behaviour every store shares, run on the in-memory and the SQLite store.
 struct StoreMaker
@@ -324,39 +307,43 @@ TEST_F(SqliteStore, SaveKilledBeforeCommitLeavesThePreviousSavedState)
     EXPECT_EQ(Open()->GetInt("old0"), 42);
 }
 
-// The game saves its whole profile every time, though little of it changed. Rewriting a row
-// with the value it already holds must not rewrite (and journal) its pages: only the pages of
-// the rows that really changed go through the rollback journal, so such a save stays cheap.
-TEST_F(SqliteStore, RewritingUnchangedRowsJournalsOnlyTheChangedPages)
+// The game saves its whole profile every time, though little of it changed. A value set again
+// to what it holds is no change: the save writes only the rows that really changed, and the
+// rest of the file is left alone.
+TEST_F(SqliteStore, RewritingUnchangedValuesWritesOnlyTheChangedRows)
 {
     constexpr int kRows = 2000;
     const std::string text(60, 'p');
     const auto writeAll = [&](SqliteKeyValueStore& store, int money) {
         for (int i = 0; i < kRows; ++i)
             store.SetString(fmt::format("key{:04}", i), text);
+        store.SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
         store.SetInt("money", money);
     };
     {
         auto store = Open();
         writeAll(*store, 1);
+        store->SetFloat("zero", -0.0f);
         ASSERT_TRUE(store->Save());
     }
-    const auto fileBytes = std::filesystem::file_size(file);
-    ASSERT_GT(fileBytes, 100u * 1024u); // many pages, so that a full rewrite shows
-
     auto store = Open();
     writeAll(*store, 2);
-    std::uintmax_t journalBytes = 0;
-    store->SetSaveHookForTesting([&](std::size_t rowsDone) {
-        if (rowsDone == kRows + 1) {
-            std::error_code ignored;
-            journalBytes = std::filesystem::file_size(file.string() + "-journal", ignored);
-        }
-    });
+    store->SetFloat("zero", 0.0f); // +0 is another value than -0
+    std::size_t rows = 0;
+    store->SetSaveHookForTesting([&](std::size_t rowsDone) { rows = rowsDone; });
     ASSERT_TRUE(store->Save()) << store->LastError();
-    EXPECT_GT(journalBytes, 0u);
-    EXPECT_LT(journalBytes, fileBytes / 10) << "the save journalled pages whose rows did not change";
-    EXPECT_EQ(Open()->GetInt("money"), 2);
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(store->writesCommitted(), 1u);
+
+    // Nothing changed at all: no write.
+    writeAll(*store, 2);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->writesCommitted(), 1u);
+
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("money"), 2);
+    EXPECT_EQ(std::bit_cast<uint32_t>(again->GetFloat("zero", 1.0f)), 0u);
+    EXPECT_EQ(again->GetString("key1999"), text);
 }
 
 // A save that cannot write (another process holds the file) reports the failure and keeps the
@@ -376,6 +363,12 @@ TEST_F(SqliteStore, FailedSaveIsReportedAndKeepsTheChangesPending)
     store->SetInt("coins", 10);
     EXPECT_FALSE(store->Save());
     EXPECT_NE(store->LastError().find("locked"), std::string::npos) << store->LastError();
+    const std::optional<SaveResult> result = store->PollSave();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(result->cause, StoreFailure::Busy);
+    EXPECT_EQ(result->error, store->LastError());
+    EXPECT_FALSE(store->PollSave()); // once
     EXPECT_TRUE(store->HasPendingChanges());
     EXPECT_EQ(store->GetInt("coins"), 10);
 

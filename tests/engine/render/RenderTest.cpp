@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
-#include "engine/render/Camera.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -63,6 +63,73 @@ TEST(ParticleSystem, ABurstAgesOnTheScaledClockAndALoopStartsAgain)
     world.Step(1.0);
     EXPECT_EQ(loop->particleCount(), 1u);
     engine::Time::timeScale(1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ParticleSystem, TimedCyclesEmitAtTheirRateAndAgeOutWhenTheyDoNotLoop)
+{
+    engine::World world;
+    world.clock().SetFixedDeltaTime(10.0);
+    auto* sparks = world.CreateObject("Sparks")->AddComponent<engine::ParticleSystem>();
+    sparks->playOnEnable = false;
+    sparks->Stop();
+    sparks->Clear();
+    sparks->duration = 1.0f;
+    sparks->startLifetime = 0.5f;
+    sparks->emissionCount = 2;
+    sparks->rateOverTime = 10.0f;
+    sparks->startColor = engine::Color(1, 0.5f, 0, 1);
+    sparks->startSize = 0.25f;
+    sparks->startRotation = 45.0f;
+    sparks->Play();
+    engine::Particle first;
+    ASSERT_EQ(sparks->GetParticles(&first, 1), 1u);
+    EXPECT_EQ(first.startColor, engine::Color(1, 0.5f, 0, 1));
+    EXPECT_FLOAT_EQ(first.startSize, 0.25f);
+    EXPECT_FLOAT_EQ(first.rotation, 45.0f);
+
+    world.Step(0.25); // 2.5 particles due: 2 now, the half carried
+    EXPECT_EQ(sparks->particleCount(), 4u);
+    world.Step(0.25); // the burst has aged out; 3 more from the rate
+    EXPECT_EQ(sparks->particleCount(), 5u);
+    for (int i = 0; i < 2; ++i)
+        world.Step(0.25);
+    EXPECT_FLOAT_EQ(sparks->time(), 1.0f);
+    EXPECT_TRUE(sparks->isPlaying()); // emission over, particles still alive
+    world.Step(0.25);
+    world.Step(0.25);
+    EXPECT_EQ(sparks->particleCount(), 0u);
+    EXPECT_FALSE(sparks->isPlaying());
+    EXPECT_TRUE(sparks->isStopped());
+
+    // One particle with values of its own: a tracer that dies where the bullet ends.
+    engine::EmitParams tracer;
+    tracer.velocity = engine::Vector3(0, 0, 300);
+    tracer.startLifetime = 30.0f / 300.0f;
+    tracer.startColor = engine::Color(1, 0, 0, 1);
+    sparks->Emit(tracer, 1);
+    ASSERT_EQ(sparks->GetParticles(&first, 1), 1u);
+    EXPECT_FLOAT_EQ(first.startSize, 0.25f); // not given: the system's
+    EXPECT_EQ(first.startColor, engine::Color(1, 0, 0, 1));
+    world.Step(0.05);
+    ASSERT_EQ(sparks->GetParticles(&first, 1), 1u);
+    EXPECT_NEAR(first.position.z, 15.0f, 1e-3f);
+    world.Step(0.05);
+    EXPECT_EQ(sparks->particleCount(), 0u);
+
+    // Looping: a new burst every cycle.
+    sparks->loop = true;
+    sparks->rateOverTime = 0.0f;
+    sparks->startLifetime = 0.2f;
+    sparks->Play();
+    world.Step(0.25);
+    EXPECT_EQ(sparks->particleCount(), 0u);
+    for (int i = 0; i < 3; ++i)
+        world.Step(0.25);
+    EXPECT_EQ(sparks->particleCount(), 2u); // the second cycle's burst
 }
 
 } // namespace

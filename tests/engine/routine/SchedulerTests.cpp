@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -183,4 +184,71 @@ TEST_F(SchedulerTest, ExceptionsAndStrayWaitsAreContained)
     }
     EXPECT_FALSE(ran);
     EXPECT_FALSE(scheduler.Start(Routine(), &owner));
+}
+
+TEST_F(SchedulerTest, TimedWaitsWakeInTimeOrderEachOnItsOwnClock)
+{
+    auto sleeper = [](std::vector<std::string>& log, std::string label, double seconds, bool real) -> Routine {
+        if (real)
+            co_await WaitRealSeconds(seconds);
+        else
+            co_await WaitSeconds(seconds);
+        log.push_back(label);
+        co_await WaitSeconds(0.0); // due at once even at time scale 0, but only from the next pass
+        log.push_back(label + "+");
+    };
+    // Started out of order on both clocks.
+    scheduler.Start(sleeper(log, "s3", 0.3, false), &owner);
+    scheduler.Start(sleeper(log, "r2", 0.25, true), &owner);
+    scheduler.Start(sleeper(log, "s1", 0.1, false), &owner);
+    scheduler.Start(sleeper(log, "r1", 0.05, true), &owner);
+    scheduler.Start(sleeper(log, "s2", 0.2, false), &owner);
+
+    // Time scale 0: scaled waits stand still, real ones wake on their own clock.
+    clock.SetTimeScale(0.0);
+    Frame(0.1); // real 0.1
+    Frame(0.1); // real 0.2
+    Frame(0.1); // real 0.3
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "r1", "|", "r1+", "|", "r2"}));
+    log.clear();
+    clock.SetTimeScale(1.0);
+    Frame(0.3); // scaled 0.3: all three are due in one pass and wake earliest first
+    Frame(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "r2+", "s1", "s2", "s3", "|", "s1+", "s2+", "s3+"}));
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
+TEST_F(SchedulerTest, OnlyTheSleepersThatWakeAreTouchedAndStoppedOnesLeaveTheQueue)
+{
+    // A thousand sleepers waking ten per frame, in wake order.
+    std::vector<int> woke;
+    std::vector<size_t> perFrame;
+    auto sleeper = [](std::vector<int>& woke, int i) -> Routine {
+        co_await WaitSeconds(0.01 * (1000 - i));
+        woke.push_back(1000 - i);
+    };
+    for (int i = 0; i < 1000; ++i)
+        scheduler.Start(sleeper(woke, i), &owner);
+    for (int f = 0; f < 100; ++f) {
+        const size_t before = woke.size();
+        Frame(0.1);
+        perFrame.push_back(woke.size() - before);
+    }
+    ASSERT_EQ(woke.size(), 1000u);
+    EXPECT_TRUE(std::is_sorted(woke.begin(), woke.end()));
+    EXPECT_EQ(perFrame.front(), 10u);
+    EXPECT_EQ(std::count(perFrame.begin(), perFrame.end(), 10u), 100);
+
+    // Routines stopped while they sleep do not pile up in the timed queues.
+    std::vector<int> none;
+    int other = 0;
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 200; ++i)
+            scheduler.Start(sleeper(none, i), &other);
+        scheduler.StopAll(&other);
+    }
+    EXPECT_EQ(scheduler.Count(), 0u);
+    EXPECT_LT(scheduler.TimedQueueSize(), 400u);
+    Frame(100.0);
+    EXPECT_TRUE(none.empty());
 }

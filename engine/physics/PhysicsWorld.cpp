@@ -1,0 +1,1214 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Analytic.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Queries reach this far at most: Bullet's single-precision ray maths loses centimetres beyond
+// it, and no scene of the game is larger.
+constexpr float kMaxQueryDistance = 10000.0f;
+// Manifold points this far apart still count as touching (Bullet keeps points up to its
+// breaking threshold, a few centimetres out).
+constexpr float kTouchDistance = 0.001f;
+
+struct Registration
+{
+    const World* world;
+    std::weak_ptr<PhysicsWorld> physics;
+};
+
+std::vector<Registration>& Registry()
+{
+    static std::vector<Registration> registry;
+    return registry;
+}
+
+int Depth(const Transform* t)
+{
+    int depth = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent())
+        ++depth;
+    return depth;
+}
+
+// The world pose and lossy scale in one walk up the parents (as Transform's position(),
+// rotation() and lossyScale() give them one by one).
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale)
+{
+    position = t.localPosition();
+    rotation = t.localRotation();
+    scale = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        position = p->localPosition() + p->localRotation() * Vector3::Scale(p->localScale(), position);
+        rotation = p->localRotation() * rotation;
+        scale = Vector3::Scale(p->localScale(), scale);
+    }
+    rotation = Quaternion::Normalize(rotation);
+}
+
+bool Near(const Vector3& a, const Vector3& b)
+{
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+bool Near(const Quaternion& a, const Quaternion& b)
+{
+    return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f;
+}
+
+uint64_t PairKey(const Collider& a, const Collider& b)
+{
+    uint64_t x = a.Id().index, y = b.Id().index;
+    if (x > y)
+        std::swap(x, y);
+    return (x << 32) | y;
+}
+
+PhysicsBody* BodyFromObject(const btCollisionObject* object)
+{
+    return object ? static_cast<PhysicsBody*>(object->getUserPointer()) : nullptr;
+}
+
+bool Visible(const PhysicsBody* body, int32_t mask, bool triggers)
+{
+    if (!body || body->noCollision || body->colliders.empty())
+        return false;
+    if (!(static_cast<uint32_t>(mask) & (1u << (body->layer & 31))))
+        return false;
+    return triggers || !body->allTriggers;
+}
+
+// Keeps the first hit of each collider, then orders by distance.
+void NearestPerCollider(std::vector<RaycastHit>& hits)
+{
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    size_t kept = 0;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < kept && !seen; ++j)
+            seen = hits[j].collider == hits[i].collider;
+        if (!seen)
+            hits[kept++] = hits[i];
+    }
+    hits.resize(kept);
+}
+
+btTransform PoseOf(const Vector3& position, const Quaternion& rotation)
+{
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+} // namespace
+
+bool IsFinite(const Vector3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Layers that ignore each other never meet.
+struct PhysicsWorld::Filter : btOverlapFilterCallback
+{
+    const PhysicsWorld* owner = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override
+    {
+        const PhysicsBody* a = BodyFromObject(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const PhysicsBody* b = BodyFromObject(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b || a->noCollision || b->noCollision)
+            return false;
+        // The colliders of one body never meet each other.
+        const Rigidbody* ownerA = a->rigidbody ? a->rigidbody : a->attached.Get();
+        if (ownerA && ownerA == (b->rigidbody ? b->rigidbody : b->attached.Get()))
+            return false;
+        // Only a moving body meets solid colliders; a kinematic or static one meets triggers.
+        if (!a->dynamic() && !b->dynamic() && !((a->hasBody() || b->hasBody()) && (a->anyTrigger || b->anyTrigger)))
+            return false;
+        return owner->LayersCollide(a->layer, b->layer);
+    }
+};
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world)
+{
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          configuration_.get());
+    filter_ = std::make_unique<Filter>();
+    filter_->owner = this;
+    dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static colliders are moved by hand (their boxes are refreshed then), so a step only
+    // refreshes the boxes of moving bodies.
+    dynamics_->setForceUpdateAllAabbs(false);
+    dynamics_->setGravity(ToBt(gravity_));
+    // Six solver passes a step, as the phone engine does by default: ragdolls hold together and
+    // a step costs little more than half of Bullet's ten.
+    dynamics_->getSolverInfo().m_numIterations = 6;
+    collides_.fill(~0u);
+}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    for (auto& j : joints_) {
+        if (j->constraint)
+            dynamics_->removeConstraint(j->constraint.get());
+    }
+    joints_.clear();
+    for (auto& [go, body] : bodies_) {
+        if (body->object)
+            dynamics_->removeCollisionObject(body->object.get());
+    }
+    bodies_.clear();
+}
+
+std::shared_ptr<PhysicsWorld> PhysicsWorld::For(World& world)
+{
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Registration& r) { return r.physics.expired(); });
+    for (const Registration& r : registry) {
+        if (r.world == &world)
+            return r.physics.lock();
+    }
+    auto physics = std::make_shared<PhysicsWorld>(world);
+    physics->fixedStep_ = static_cast<float>(world.clock().FixedDeltaTime());
+    // The Contacts hook runs after each fixed step's PhysicsUpdate: simulate, then report.
+    world.AddHook(World::Phase::Contacts,
+                  [physics, &world] { physics->FixedStep(static_cast<float>(world.clock().FixedDeltaTime())); });
+    // Queries made during the frame see the poses the objects had when it began.
+    PhysicsWorld* raw = physics.get();
+    world.AddHook(World::Phase::FrameStart, [raw] { raw->SyncTransforms(); });
+    registry.push_back({&world, physics});
+    return physics;
+}
+
+PhysicsWorld* PhysicsWorld::Find(const World* world)
+{
+    if (!world)
+        return nullptr;
+    for (const Registration& r : Registry()) {
+        if (r.world == world) {
+            if (auto p = r.physics.lock())
+                return p.get();
+        }
+    }
+    return nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current()
+{
+    return Find(World::Current());
+}
+
+PhysicsBody* PhysicsWorld::BodyOf(const GameObject* go) const
+{
+    auto it = bodies_.find(go);
+    return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+btRigidBody* PhysicsWorld::RigidOf(const Rigidbody& rigidbody) const
+{
+    const PhysicsBody* body = BodyOf(rigidbody.gameObject());
+    return body && body->rigidbody == &rigidbody ? body->rigid() : nullptr;
+}
+
+void PhysicsWorld::RemoveBody(PhysicsBody& body)
+{
+    if (btRigidBody* rigid = body.rigid()) {
+        DropJointsOf(rigid);
+        if (body.rigidbody) {
+            body.rigidbody->velocity_ = FromBt(rigid->getLinearVelocity());
+            body.rigidbody->angularVelocity_ = FromBt(rigid->getAngularVelocity());
+        }
+    }
+    if (body.object)
+        dynamics_->removeCollisionObject(body.object.get());
+    if (body.dynamic())
+        orderDirty_ = true;
+}
+
+void PhysicsWorld::Forget(const GameObject* go)
+{
+    auto it = bodies_.find(go);
+    if (it == bodies_.end())
+        return;
+    it->second->rigidbody = nullptr; // it may be gone already: keep nothing from it
+    if (btRigidBody* rigid = static_cast<btRigidBody*>(btRigidBody::upcast(it->second->object.get())))
+        DropJointsOf(rigid);
+    RemoveBody(*it->second);
+    orderDirty_ = true;
+    bodies_.erase(it);
+}
+
+void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
+{
+    if (auto it = bodies_.find(&go); it != bodies_.end()) {
+        RemoveBody(*it->second);
+        bodies_.erase(it);
+    }
+    if (!go.activeInHierarchy())
+        return;
+    auto body = std::make_unique<PhysicsBody>();
+    body->go = &go;
+    for (Collider* c : go.GetComponents<Collider>()) {
+        if (c != leaving && c->enabled())
+            body->colliders.push_back(c);
+    }
+    if (Rigidbody* rb = go.GetComponent<Rigidbody>(); rb && rb != leaving && rb->enabled())
+        body->rigidbody = rb;
+    // A body ignores mesh colliders: Bullet moves only convex shapes.
+    if (body->rigidbody)
+        std::erase_if(body->colliders, [](const Collider* c) { return c->kind() == Collider::Kind::Mesh; });
+    if (body->colliders.empty() && !body->rigidbody)
+        return;
+    if (!body->rigidbody) {
+        for (Transform* t = go.transform()->parent(); t; t = t->parent()) {
+            Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
+            if (rb && rb != leaving && rb->enabled()) {
+                body->attached = rb;
+                break;
+            }
+        }
+    }
+    RefreshBody(*body);
+    bodies_[&go] = std::move(body);
+}
+
+void PhysicsWorld::RebuildAttached(GameObject& go, const Component* leaving)
+{
+    for (Transform* child : go.transform()->children()) {
+        GameObject& c = *child->gameObject();
+        if (c.GetComponent<Rigidbody>())
+            continue; // its own body takes its children
+        if (bodies_.contains(&c) || c.GetComponent<Collider>())
+            Rebuild(c, leaving);
+        RebuildAttached(c, leaving);
+    }
+}
+
+namespace {
+
+// kind is the collider's Collider::Kind: 0 box, 1 sphere, 2 capsule, 3 mesh.
+ShapeKey KeyOf(const Collider& c, int kind)
+{
+    ShapeKey key;
+    key.kind = kind;
+    key.trigger = c.isTrigger;
+    switch (kind) {
+    case 0: {
+        const auto& box = static_cast<const BoxCollider&>(c);
+        key.center = box.center;
+        key.extent = box.size;
+        break;
+    }
+    case 1: {
+        const auto& sphere = static_cast<const SphereCollider&>(c);
+        key.center = sphere.center;
+        key.extent = {sphere.radius, 0.0f, 0.0f};
+        break;
+    }
+    case 2: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        key.center = capsule.center;
+        key.extent = {capsule.radius, capsule.height, static_cast<float>(capsule.direction)};
+        break;
+    }
+    default:
+        key.revision = static_cast<const MeshCollider&>(c).revision();
+        break;
+    }
+    return key;
+}
+
+float MaxAbs(float a, float b)
+{
+    return std::max(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
+{
+    body.shapes.clear();
+    body.meshes.clear();
+    body.keys.clear();
+    body.compound.reset();
+    body.shape = nullptr;
+    const bool single =
+        body.colliders.size() == 1 &&
+        KeyOf(*body.colliders[0], static_cast<int>(body.colliders[0]->kind())).center == Vector3::zero();
+    if (!single)
+        body.compound =
+            std::make_unique<btCompoundShape>(body.colliders.size() > 8, static_cast<int>(body.colliders.size()));
+    body.allTriggers = !body.colliders.empty();
+    body.anyTrigger = false;
+    for (Collider* c : body.colliders) {
+        body.keys.push_back(KeyOf(*c, static_cast<int>(c->kind())));
+        body.allTriggers = body.allTriggers && c->isTrigger;
+        body.anyTrigger = body.anyTrigger || c->isTrigger;
+        const ShapeKey& key = body.keys.back();
+        std::unique_ptr<btCollisionShape> shape;
+        switch (c->kind()) {
+        case Collider::Kind::Box: {
+            const Vector3 half = Vector3::Scale(key.extent, scale) * 0.5f;
+            shape = std::make_unique<btBoxShape>(btVector3(std::max(std::abs(half.x), 1e-4f),
+                                                           std::max(std::abs(half.y), 1e-4f),
+                                                           std::max(std::abs(half.z), 1e-4f)));
+            break;
+        }
+        case Collider::Kind::Sphere: {
+            const float s = std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z));
+            shape = std::make_unique<btSphereShape>(std::max(std::abs(key.extent.x) * s, 1e-4f));
+            break;
+        }
+        case Collider::Kind::Capsule: {
+            const int axis = std::clamp(static_cast<int>(key.extent.z), 0, 2);
+            const float along = std::abs(scale[axis]);
+            const float across = axis == 0   ? MaxAbs(scale.y, scale.z)
+                                 : axis == 1 ? MaxAbs(scale.x, scale.z)
+                                             : MaxAbs(scale.x, scale.y);
+            const float radius = std::max(std::abs(key.extent.x) * across, 1e-4f);
+            const float height = std::max(key.extent.y * along - 2.0f * radius, 0.0f);
+            if (axis == 0)
+                shape = std::make_unique<btCapsuleShapeX>(radius, height);
+            else if (axis == 1)
+                shape = std::make_unique<btCapsuleShape>(radius, height);
+            else
+                shape = std::make_unique<btCapsuleShapeZ>(radius, height);
+            break;
+        }
+        case Collider::Kind::Mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(*c);
+            auto triangles = std::make_unique<btTriangleMesh>();
+            const auto& v = mesh.vertices();
+            const auto& t = mesh.triangles();
+            const auto count = static_cast<int32_t>(v.size());
+            for (size_t i = 0; i + 2 < t.size(); i += 3) {
+                if (t[i] < 0 || t[i + 1] < 0 || t[i + 2] < 0 || t[i] >= count || t[i + 1] >= count || t[i + 2] >= count)
+                    continue;
+                triangles->addTriangle(ToBt(Vector3::Scale(v[static_cast<size_t>(t[i])], scale)),
+                                       ToBt(Vector3::Scale(v[static_cast<size_t>(t[i + 1])], scale)),
+                                       ToBt(Vector3::Scale(v[static_cast<size_t>(t[i + 2])], scale)), true);
+            }
+            if (triangles->getNumTriangles() == 0) {
+                // Nothing to collide with: a tiny box keeps the child order intact.
+                shape = std::make_unique<btBoxShape>(btVector3(1e-4f, 1e-4f, 1e-4f));
+            } else {
+                shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+                body.meshes.push_back(std::move(triangles));
+            }
+            break;
+        }
+        }
+        btTransform local;
+        local.setIdentity();
+        local.setOrigin(ToBt(Vector3::Scale(key.center, scale)));
+        if (body.compound)
+            body.compound->addChildShape(local, shape.get());
+        body.shapes.push_back(std::move(shape));
+    }
+    body.shape = body.compound ? body.compound.get() : (body.shapes.empty() ? nullptr : body.shapes.front().get());
+}
+
+void PhysicsWorld::ApplyDamping(PhysicsBody& body)
+{
+    btRigidBody* rigid = body.rigid();
+    if (!rigid)
+        return;
+    // The engine's drag slows a body by 1 / (1 + drag x step) each step; Bullet's damping d
+    // scales velocity by (1 - d)^step.
+    const float step = std::max(fixedStep_, 1e-4f);
+    auto convert = [step](float drag) {
+        if (!(drag > 0.0f))
+            return 0.0f;
+        const float perStep = 1.0f / (1.0f + drag * step);
+        return std::clamp(1.0f - std::pow(perStep, 1.0f / step), 0.0f, 1.0f);
+    };
+    rigid->setDamping(convert(body.rigidbody->drag), convert(body.rigidbody->angularDrag));
+}
+
+void PhysicsWorld::RefreshBody(PhysicsBody& body)
+{
+    Transform* t = body.go->transform();
+    body.position = t->position();
+    body.rotation = t->rotation();
+    body.scale = t->lossyScale();
+    body.layer = body.go->layer() & 31;
+    body.depth = Depth(t);
+    BuildShapes(body, body.scale);
+    const btTransform pose = PoseOf(body.position, body.rotation);
+    if (Rigidbody* rb = body.rigidbody) {
+        body.mass = std::isfinite(rb->mass) && rb->mass > 0.0f ? rb->mass : 1.0f;
+        body.kinematic = rb->isKinematic;
+        body.useGravity = rb->useGravity;
+        body.freezeRotation = rb->freezeRotation;
+        body.noCollision = body.colliders.empty();
+        btCollisionShape* shape = body.shape;
+        if (body.noCollision) {
+            body.shapes.push_back(std::make_unique<btSphereShape>(0.05f));
+            shape = body.shapes.back().get();
+        }
+        btVector3 inertia(0, 0, 0);
+        const float mass = body.kinematic ? 0.0f : body.mass;
+        if (!body.kinematic)
+            shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = pose;
+        auto rigid = std::make_unique<btRigidBody>(info);
+        if (body.kinematic) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            rigid->setLinearVelocity(ToBt(rb->velocity_));
+            rigid->setAngularVelocity(ToBt(rb->angularVelocity_));
+        }
+        if (body.freezeRotation)
+            rigid->setAngularFactor(0.0f);
+        if (!body.useGravity)
+            rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.object = std::move(rigid);
+        body.object->setUserPointer(&body);
+        if (body.allTriggers)
+            body.object->setCollisionFlags(body.object->getCollisionFlags() |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        dynamics_->addRigidBody(body.rigid());
+        if (!body.useGravity)
+            body.rigid()->setGravity(btVector3(0, 0, 0));
+        ApplyDamping(body);
+        if (rb->sleepRequested_ && !body.kinematic) {
+            body.rigid()->setActivationState(ISLAND_SLEEPING);
+            rb->sleepRequested_ = false;
+        }
+        if (!body.kinematic)
+            orderDirty_ = true;
+    } else {
+        body.object = std::make_unique<btCollisionObject>();
+        body.object->setCollisionShape(body.shape);
+        body.object->setWorldTransform(pose);
+        const int response = body.allTriggers ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+        body.object->setUserPointer(&body);
+        if (body.attached) {
+            body.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | response);
+            dynamics_->addCollisionObject(body.object.get(), btBroadphaseProxy::KinematicFilter,
+                                          btBroadphaseProxy::AllFilter);
+            body.object->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            body.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | response);
+            dynamics_->addCollisionObject(body.object.get(), btBroadphaseProxy::StaticFilter,
+                                          btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            body.object->setActivationState(ISLAND_SLEEPING);
+        }
+    }
+    for (auto& j : joints_) {
+        if (!j->constraint)
+            BuildJoint(*j);
+    }
+}
+
+void PhysicsWorld::SyncTransforms()
+{
+    std::vector<PhysicsBody*> rebuild;
+    for (auto& [go, ptr] : bodies_) {
+        PhysicsBody& body = *ptr;
+        Vector3 position, scale;
+        Quaternion rotation;
+        WorldPose(*body.go->transform(), position, rotation, scale);
+        bool changed = !Near(scale, body.scale) || (body.go->layer() & 31) != body.layer;
+        for (size_t i = 0; i < body.colliders.size() && !changed; ++i)
+            changed = !(KeyOf(*body.colliders[i], static_cast<int>(body.colliders[i]->kind())) == body.keys[i]);
+        if (Rigidbody* rb = body.rigidbody; rb && !changed) {
+            changed = rb->isKinematic != body.kinematic || rb->useGravity != body.useGravity ||
+                      rb->freezeRotation != body.freezeRotation || (rb->mass != body.mass && rb->mass > 0.0f);
+            if (!changed)
+                ApplyDamping(body);
+        }
+        if (changed) {
+            rebuild.push_back(&body);
+            continue;
+        }
+        if (Near(position, body.position) && Near(rotation, body.rotation))
+            continue;
+        if (!IsFinite(position)) {
+            continue;
+        }
+        body.position = position;
+        body.rotation = rotation;
+        const btTransform pose = PoseOf(position, rotation);
+        if (btRigidBody* rigid = body.rigid()) {
+            if (body.kinematic) {
+                // The step derives the kinematic body's velocity from where it was.
+                rigid->setWorldTransform(pose);
+            } else {
+                rigid->setWorldTransform(pose);
+                rigid->setInterpolationWorldTransform(pose);
+                rigid->activate(true);
+            }
+        } else {
+            body.object->setWorldTransform(pose);
+        }
+        dynamics_->updateSingleAabb(body.object.get());
+    }
+    for (PhysicsBody* body : rebuild) {
+        GameObject* go = body->go;
+        Rebuild(*go);
+    }
+}
+
+void PhysicsWorld::gravity(const Vector3& value)
+{
+    if (!IsFinite(value))
+        return;
+    gravity_ = value;
+    dynamics_->setGravity(ToBt(value));
+    for (auto& [go, body] : bodies_) {
+        if (btRigidBody* rigid = body->rigid(); rigid && !body->useGravity)
+            rigid->setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
+{
+    if (a < 0 || a > 31 || b < 0 || b > 31)
+        return;
+    const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+    if (ignore) {
+        collides_[ua] &= ~(1u << b);
+        collides_[ub] &= ~(1u << a);
+    } else {
+        collides_[ua] |= 1u << b;
+        collides_[ub] |= 1u << a;
+    }
+    // Pairs already found stay until their objects are refreshed.
+    for (auto& [go, body] : bodies_) {
+        if (body->object && body->object->getBroadphaseHandle())
+            dynamics_->getPairCache()->cleanProxyFromPairs(body->object->getBroadphaseHandle(), dispatcher_.get());
+    }
+}
+
+// --- Joints
+
+namespace {
+
+btVector3 PlaneSpace(const btVector3& n)
+{
+    btVector3 p, q;
+    btPlaneSpace1(n, p, q);
+    return p;
+}
+
+btTransform JointFrame(const CharacterJoint& joint, const Vector3& scale)
+{
+    btVector3 x = ToBt(joint.axis);
+    if (!IsFinite(joint.axis) || x.length2() < 1e-12f)
+        x = btVector3(1, 0, 0);
+    x.normalize();
+    btVector3 z = ToBt(joint.swingAxis);
+    if (IsFinite(joint.swingAxis))
+        z -= x * x.dot(z);
+    if (!IsFinite(joint.swingAxis) || z.length2() < 1e-12f)
+        z = PlaneSpace(x);
+    z.normalize();
+    const btVector3 y = z.cross(x);
+    btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+    // Bullet's twist limit is symmetric about the frame: turn the frame to the middle of the
+    // limits so that the span covers low to high.
+    const float middle = (joint.lowTwistLimit + joint.highTwistLimit) * 0.5f;
+    btMatrix3x3 turn;
+    turn.setRotation(btQuaternion(btVector3(1, 0, 0), -middle * SIMD_RADS_PER_DEG));
+    return btTransform(basis * turn, ToBt(Vector3::Scale(joint.anchor, scale)));
+}
+
+} // namespace
+
+void PhysicsWorld::BuildJoint(JointRecord& record)
+{
+    CharacterJoint& joint = *record.joint;
+    GameObject* go = joint.gameObject();
+    PhysicsBody* a = go ? BodyOf(go) : nullptr;
+    if (!a || !a->rigid() || !joint.isActiveAndEnabled())
+        return;
+    btRigidBody* rigidB = nullptr;
+    if (Rigidbody* connected = joint.connectedBody.Get()) {
+        PhysicsBody* b = BodyOf(connected->gameObject());
+        if (!b || b->rigidbody != connected || !b->rigid())
+            return;
+        rigidB = b->rigid();
+    }
+    btRigidBody* rigidA = a->rigid();
+    record.frameA = JointFrame(joint, a->scale);
+    // The joint's pose at creation is its rest pose: the connected body's frame is the same
+    // world frame, so the twist and swing start at zero whatever the bodies' rotations.
+    // The twist axis frame is turned by half the limits (see JointFrame); B keeps it unturned.
+    btTransform rest = record.frameA;
+    btMatrix3x3 unturn;
+    unturn.setRotation(
+        btQuaternion(btVector3(1, 0, 0), (joint.lowTwistLimit + joint.highTwistLimit) * 0.5f * SIMD_RADS_PER_DEG));
+    rest.setBasis(record.frameA.getBasis() * unturn);
+    const btTransform world = rigidA->getWorldTransform() * rest;
+    if (rigidB) {
+        record.frameB = rigidB->getWorldTransform().inverse() * world;
+        record.constraint = std::make_unique<btConeTwistConstraint>(*rigidA, *rigidB, record.frameA, record.frameB);
+    } else {
+        record.frameB = world;
+        record.constraint = std::make_unique<btConeTwistConstraint>(*rigidA, record.frameA);
+    }
+    const float span = std::max((joint.highTwistLimit - joint.lowTwistLimit) * 0.5f, 0.0f);
+    record.constraint->setLimit(std::max(joint.swing1Limit, 0.0f) * SIMD_RADS_PER_DEG,
+                                std::max(joint.swing2Limit, 0.0f) * SIMD_RADS_PER_DEG, span * SIMD_RADS_PER_DEG);
+    record.a = rigidA;
+    record.b = rigidB;
+    dynamics_->addConstraint(record.constraint.get(), true);
+}
+
+void PhysicsWorld::DropJointsOf(const btRigidBody* rigid)
+{
+    for (auto& j : joints_) {
+        if (j->constraint && (j->a == rigid || j->b == rigid)) {
+            dynamics_->removeConstraint(j->constraint.get());
+            j->constraint.reset();
+            j->a = j->b = nullptr;
+        }
+    }
+}
+
+void PhysicsWorld::JointChanged(CharacterJoint& joint, bool present)
+{
+    auto it = std::find_if(joints_.begin(), joints_.end(), [&](const auto& j) { return j->joint == &joint; });
+    if (it != joints_.end()) {
+        if ((*it)->constraint)
+            dynamics_->removeConstraint((*it)->constraint.get());
+        joints_.erase(it);
+    }
+    if (!present)
+        return;
+    auto record = std::make_unique<JointRecord>();
+    record->joint = &joint;
+    BuildJoint(*record);
+    joints_.push_back(std::move(record));
+}
+
+void PhysicsWorld::ProjectJoints()
+{
+    for (auto& j : joints_) {
+        if (!j->constraint || !j->joint->enableProjection)
+            continue;
+        const btVector3 anchorA = j->a->getWorldTransform() * j->frameA.getOrigin();
+        const btVector3 anchorB = j->b ? j->b->getWorldTransform() * j->frameB.getOrigin() : j->frameB.getOrigin();
+        const btVector3 gap = anchorB - anchorA;
+        const float limit = std::max(j->joint->projectionDistance, 0.0f);
+        if (gap.length2() <= limit * limit)
+            continue;
+        btTransform pose = j->a->getWorldTransform();
+        pose.setOrigin(pose.getOrigin() + gap);
+        j->a->setWorldTransform(pose);
+    }
+}
+
+// --- The step
+
+void PhysicsWorld::FixedStep(float seconds)
+{
+    if (!(seconds > 0.0f) || !std::isfinite(seconds))
+        return;
+    fixedStep_ = seconds;
+    SyncTransforms();
+    for (auto& j : joints_) {
+        btRigidBody* expected = nullptr;
+        if (Rigidbody* connected = j->joint->connectedBody.Get())
+            expected = RigidOf(*connected);
+        if (j->constraint && j->b != expected) {
+            dynamics_->removeConstraint(j->constraint.get());
+            j->constraint.reset();
+        }
+        if (!j->constraint)
+            BuildJoint(*j);
+    }
+    for (auto& [go, body] : bodies_) {
+        if (btRigidBody* rigid = body->rigid())
+            body->velocityBeforeStep = FromBt(rigid->getLinearVelocity());
+    }
+    stepping_ = true;
+    dynamics_->stepSimulation(seconds, 0);
+    ProjectJoints();
+    if (orderDirty_) {
+        dynamicOrder_.clear();
+        for (auto& [go, body] : bodies_) {
+            if (body->dynamic())
+                dynamicOrder_.push_back(body.get());
+        }
+        std::sort(dynamicOrder_.begin(), dynamicOrder_.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
+            return a->depth != b->depth ? a->depth < b->depth : a->go->GetInstanceID() < b->go->GetInstanceID();
+        });
+        orderDirty_ = false;
+    }
+    // Parents first, so that a child's world pose is set after its parent has moved.
+    for (PhysicsBody* body : dynamicOrder_) {
+        btRigidBody* rigid = body->rigid();
+        if (!rigid->isActive())
+            continue;
+        const btTransform& pose = rigid->getWorldTransform();
+        const Vector3 position = FromBt(pose.getOrigin());
+        const Quaternion rotation = Quaternion::Normalize(FromBt(pose.getRotation()));
+        if (!IsFinite(position))
+            continue;
+        Transform* t = body->go->transform();
+        t->SetPositionAndRotation(position, rotation);
+        body->position = t->position();
+        body->rotation = t->rotation();
+    }
+    stepping_ = false;
+    DeliverContacts();
+}
+
+void PhysicsWorld::DeliverContacts()
+{
+    std::unordered_map<uint64_t, PairState>& current = scratchPairs_;
+    current.clear();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+        const PhysicsBody* b0 = BodyFromObject(manifold->getBody0());
+        const PhysicsBody* b1 = BodyFromObject(manifold->getBody1());
+        if (!b0 || !b1)
+            continue;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > kTouchDistance)
+                continue;
+            Collider* c0 = b0->ColliderAt(point.m_index0);
+            Collider* c1 = b1->ColliderAt(point.m_index1);
+            if (!c0 || !c1 || c0 == c1)
+                continue;
+            const uint64_t key = PairKey(*c0, *c1);
+            auto [it, added] = current.try_emplace(key);
+            PairState& pair = it->second;
+            const bool flipped = !added && pair.a.Get() != c0;
+            if (added) {
+                pair.a = c0;
+                pair.b = c1;
+                pair.trigger = c0->isTrigger || c1->isTrigger;
+                pair.relativeVelocity = b1->velocityBeforeStep - b0->velocityBeforeStep;
+            }
+            if (!pair.trigger && pair.points.size() < 4) {
+                // The normal points from the other side towards the first collider.
+                const Vector3 normal = FromBt(point.m_normalWorldOnB);
+                pair.points.push_back(
+                    {FromBt(point.getPositionWorldOnB()), flipped ? -normal : normal, point.getDistance()});
+            }
+        }
+    }
+
+    enum class Kind
+    {
+        Enter,
+        Stay,
+        Exit,
+    };
+    struct Event
+    {
+        Kind kind;
+        PairState pair;
+    };
+    std::vector<Event> events;
+    events.reserve(current.size());
+    for (auto& [key, pair] : current) {
+        auto previous = pairs_.find(key);
+        events.push_back({previous == pairs_.end() ? Kind::Enter : Kind::Stay, pair});
+    }
+    for (auto& [key, pair] : pairs_) {
+        if (!current.contains(key))
+            events.push_back({Kind::Exit, pair});
+    }
+    std::swap(pairs_, current);
+
+    auto touching = [](const PairState& pair) {
+        return pair.a && pair.b && pair.a->isActiveAndEnabled() && pair.b->isActiveAndEnabled();
+    };
+    // Calls `call` on each live, enabled component of the collider's object while both colliders
+    // are still there: a handler may destroy or disable either side.
+    // A collider that belongs to a parent's Rigidbody tells that body's object too.
+    auto deliver = [&](const PairState& pair, bool first, const auto& call) {
+        Collider* collider = (first ? pair.a : pair.b).Get();
+        GameObject* own = collider->gameObject();
+        Rigidbody* body = collider->attachedRigidbody();
+        Ref<GameObject> owner = body && body->gameObject() != own ? body->gameObject() : nullptr;
+        std::vector<Component*> all = own->GetAllComponents();
+        if (owner) {
+            const std::vector<Component*> more = owner->GetAllComponents();
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        std::vector<Ref<Component>> components(all.begin(), all.end());
+        for (const Ref<Component>& ref : components) {
+            if (!touching(pair))
+                return;
+            Component* c = ref.Get();
+            if (c && c->enabled())
+                call(*c);
+        }
+    };
+    for (Event& event : events) {
+        PairState& pair = event.pair;
+        if (!touching(pair))
+            continue;
+        if (pair.trigger) {
+            for (int side = 0; side < 2; ++side) {
+                const bool first = side == 0;
+                deliver(pair, first, [&](Component& c) {
+                    Collider& other = *(first ? pair.b : pair.a);
+                    if (event.kind == Kind::Enter)
+                        c.OnContactEnter(other);
+                    else if (event.kind == Kind::Stay)
+                        c.OnContactStay(other);
+                    else
+                        c.OnContactExit(other);
+                });
+            }
+            continue;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const bool first = side == 0;
+            Collision collision;
+            collision.thisCollider = first ? pair.a.Get() : pair.b.Get();
+            collision.collider = first ? pair.b.Get() : pair.a.Get();
+            collision.rigidbody = collision.collider->attachedRigidbody();
+            collision.relativeVelocity = first ? pair.relativeVelocity : -pair.relativeVelocity;
+            for (const ContactPoint& p : pair.points)
+                collision.contacts.push_back({p.point, first ? p.normal : -p.normal, p.separation});
+            deliver(pair, first, [&](Component& c) {
+                if (event.kind == Kind::Enter) {
+                    c.OnCollide(collision);
+                } else if (auto* listener = dynamic_cast<CollisionEvents*>(&c)) {
+                    if (event.kind == Kind::Stay)
+                        listener->OnCollideStay(collision);
+                    else
+                        listener->OnCollideExit(collision);
+                }
+            });
+        }
+    }
+}
+
+// --- Queries
+
+float PhysicsWorld::ClampDistance(float maxDistance) const
+{
+    return std::min(maxDistance, kMaxQueryDistance);
+}
+
+namespace {
+
+// The objects whose boxes a ray (grown by a radius) passes, or that touch a box.
+struct RayCandidates : btBroadphaseRayCallback
+{
+    std::vector<const btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+struct BoxCandidates : btBroadphaseAabbCallback
+{
+    std::vector<const btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// Where the ray from `from` along the unit direction, carrying a sphere of the radius (0 for a
+// thin ray), first touches the shape posed at `pose`: the distance along the ray, the outward
+// normal and the touching point on the shape, in world space.
+bool CastShape(const btCollisionShape* shape, const btTransform& pose, const btCollisionObject* object,
+               const btVector3& from, const btVector3& dir, btScalar maxDistance, btScalar radius, btScalar& t,
+               btVector3& normal, btVector3& point)
+{
+    using namespace analytic;
+    const btVector3 p = pose.invXform(from);
+    const btVector3 d = pose.getBasis().transpose() * dir;
+    btVector3 n(0, 1, 0), at(0, 0, 0);
+    switch (shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+        t = RaySphere(p, d, btVector3(0, 0, 0), r + radius);
+        if (t == kNoHit)
+            return false;
+        n = (p + d * t).normalized();
+        at = n * r;
+        break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        btVector3 a(0, 0, 0), b(0, 0, 0);
+        a[capsule->getUpAxis()] = -capsule->getHalfHeight();
+        b[capsule->getUpAxis()] = capsule->getHalfHeight();
+        t = RayCapsule(p, d, a, b, capsule->getRadius() + radius);
+        if (t == kNoHit)
+            return false;
+        const btVector3 c = p + d * t;
+        const btVector3 s = ClosestOnSegment(c, a, b);
+        n = (c - s).normalized();
+        at = s + n * capsule->getRadius();
+        break;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        if (radius > 0) {
+            t = SweepBox(p, d, half, radius, n, at);
+        } else {
+            int axis = 0;
+            t = RayBox(p, d, half, axis);
+            n = btVector3(0, 0, 0);
+            n[axis] = d[axis] > 0 ? -1 : 1;
+            at = p + d * t;
+        }
+        if (t == kNoHit)
+            return false;
+        break;
+    }
+    default: {
+        // Meshes and anything else: Bullet's own casts.
+        btTransform start, end;
+        start.setIdentity();
+        end.setIdentity();
+        start.setOrigin(from);
+        end.setOrigin(from + dir * maxDistance);
+        if (radius > 0) {
+            btSphereShape sphere(radius);
+            btCollisionWorld::ClosestConvexResultCallback closest(start.getOrigin(), end.getOrigin());
+            btCollisionWorld::objectQuerySingle(&sphere, start, end, const_cast<btCollisionObject*>(object), shape,
+                                                pose, closest, 0);
+            if (!closest.hasHit())
+                return false;
+            t = closest.m_closestHitFraction * maxDistance;
+            normal =
+                closest.m_hitNormalWorld.fuzzyZero() ? closest.m_hitNormalWorld : closest.m_hitNormalWorld.normalized();
+            point = closest.m_hitPointWorld;
+        } else {
+            btCollisionWorld::ClosestRayResultCallback closest(start.getOrigin(), end.getOrigin());
+            btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), shape, pose, closest);
+            if (!closest.hasHit())
+                return false;
+            t = closest.m_closestHitFraction * maxDistance;
+            normal =
+                closest.m_hitNormalWorld.fuzzyZero() ? closest.m_hitNormalWorld : closest.m_hitNormalWorld.normalized();
+            point = closest.m_hitPointWorld;
+        }
+        return t <= maxDistance;
+    }
+    }
+    normal = pose.getBasis() * n;
+    point = pose * at;
+    return t <= maxDistance;
+}
+
+bool OverlapShape(const btCollisionShape* shape, const btTransform& pose, const btCollisionObject* object,
+                  btCollisionWorld& world, const btVector3& center, btScalar radius)
+{
+    using namespace analytic;
+    const btVector3 p = pose.invXform(center);
+    switch (shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() + radius;
+        return p.length2() <= r * r;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        btVector3 a(0, 0, 0), b(0, 0, 0);
+        a[capsule->getUpAxis()] = -capsule->getHalfHeight();
+        b[capsule->getUpAxis()] = capsule->getHalfHeight();
+        const btScalar r = capsule->getRadius() + radius;
+        return (p - ClosestOnSegment(p, a, b)).length2() <= r * r;
+    }
+    case BOX_SHAPE_PROXYTYPE:
+        return BoxDistance(p, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin()) <= radius;
+    default: {
+        btSphereShape sphere(std::max(radius, btScalar(1e-4)));
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        btTransform at;
+        at.setIdentity();
+        at.setOrigin(center);
+        probe.setWorldTransform(at);
+        struct Touch : btCollisionWorld::ContactResultCallback
+        {
+            bool touched = false;
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override
+            {
+                touched = touched || cp.getDistance() <= kTouchDistance;
+                return 0;
+            }
+        } touch;
+        world.contactPairTest(&probe, const_cast<btCollisionObject*>(object), touch);
+        return touch.touched;
+    }
+    }
+}
+
+bool ValidRay(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& unit)
+{
+    if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance) || !(maxDistance > 0.0f))
+        return false;
+    const float length2 = direction.sqrMagnitude();
+    if (!(length2 > 1e-12f) || !std::isfinite(length2))
+        return false;
+    unit = direction / std::sqrt(length2);
+    return true;
+}
+
+} // namespace
+
+void PhysicsWorld::Cast(const Vector3& origin, const Vector3& unit, float distance, float radius, int32_t mask,
+                        bool triggers, bool nearestOnly, const std::vector<Collider*>* skip,
+                        std::vector<RaycastHit>& out)
+{
+    const btVector3 from = ToBt(origin), dir = ToBt(unit), to = from + dir * distance;
+    candidates_.clear();
+    RayCandidates candidates;
+    candidates.out = &candidates_;
+    for (int i = 0; i < 3; ++i) {
+        candidates.m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+        candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0;
+    }
+    candidates.m_lambda_max = distance;
+    const btVector3 grow(radius, radius, radius);
+    broadphase_->rayTest(from, to, candidates, -grow, grow);
+    float nearest = distance;
+    for (const btCollisionObject* object : candidates_) {
+        const PhysicsBody* body = BodyFromObject(object);
+        if (!Visible(body, mask, triggers))
+            continue;
+        for (size_t i = 0; i < body->colliders.size(); ++i) {
+            Collider* collider = body->colliders[i];
+            if ((!triggers && collider->isTrigger) ||
+                (skip && std::find(skip->begin(), skip->end(), collider) != skip->end()))
+                continue;
+            const int index = static_cast<int>(i);
+            btScalar t;
+            btVector3 normal, point;
+            if (!CastShape(body->ChildShape(index), object->getWorldTransform() * body->ChildTransform(index), object,
+                           from, dir, distance, radius, t, normal, point))
+                continue;
+            const RaycastHit hit{collider, FromBt(point), FromBt(normal), static_cast<float>(t)};
+            if (!nearestOnly) {
+                out.push_back(hit);
+            } else if (out.empty() || hit.distance < nearest) {
+                out.assign(1, hit);
+                nearest = hit.distance;
+            }
+        }
+    }
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t mask,
+                           bool triggers, RaycastHit* closest, std::vector<RaycastHit>* all)
+{
+    Vector3 unit;
+    if (!ValidRay(origin, direction, maxDistance, unit))
+        return false;
+    if (autoSync)
+        SyncTransforms();
+    const float distance = ClampDistance(maxDistance);
+    if (all) {
+        Cast(origin, unit, distance, 0.0f, mask, triggers, false, nullptr, *all);
+        NearestPerCollider(*all);
+        return !all->empty();
+    }
+    std::vector<RaycastHit> hits;
+    Cast(origin, unit, distance, 0.0f, mask, triggers, true, nullptr, hits);
+    if (hits.empty())
+        return false;
+    if (closest)
+        *closest = hits.front();
+    return true;
+}
+
+void PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                 int32_t mask, bool triggers, std::vector<RaycastHit>& out)
+{
+    Vector3 unit;
+    if (!ValidRay(origin, direction, maxDistance, unit) || !std::isfinite(radius))
+        return;
+    if (!(radius > 0.0f)) {
+        Raycast(origin, direction, maxDistance, mask, triggers, nullptr, &out);
+        return;
+    }
+    if (autoSync)
+        SyncTransforms();
+    std::vector<Collider*> overlapped;
+    OverlapSphere(origin, radius, mask, triggers, overlapped);
+    for (Collider* c : overlapped)
+        out.push_back({c, Vector3::zero(), -unit, 0.0f});
+    Cast(origin, unit, ClampDistance(maxDistance), radius, mask, triggers, false, &overlapped, out);
+    NearestPerCollider(out);
+}
+
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int32_t mask, bool triggers,
+                                 std::vector<Collider*>& out)
+{
+    if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))
+        return;
+    const btVector3 c = ToBt(center), grow(radius, radius, radius);
+    std::vector<const btCollisionObject*> found;
+    BoxCandidates candidates;
+    candidates.out = &found;
+    broadphase_->aabbTest(c - grow, c + grow, candidates);
+    for (const btCollisionObject* object : found) {
+        const PhysicsBody* body = BodyFromObject(object);
+        if (!Visible(body, mask, triggers))
+            continue;
+        for (size_t i = 0; i < body->colliders.size(); ++i) {
+            Collider* collider = body->colliders[i];
+            if (!triggers && collider->isTrigger)
+                continue;
+            const int index = static_cast<int>(i);
+            if (OverlapShape(body->ChildShape(index), object->getWorldTransform() * body->ChildTransform(index), object,
+                             *dynamics_, c, radius) &&
+                std::find(out.begin(), out.end(), collider) == out.end())
+                out.push_back(collider);
+        }
+    }
+}
+
+bool PhysicsWorld::RaycastCollider(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit)
+{
+    Vector3 unit;
+    if (!ValidRay(ray.origin, ray.direction, maxDistance, unit))
+        return false;
+    if (autoSync)
+        SyncTransforms();
+    const PhysicsBody* body = BodyOf(collider.gameObject());
+    if (!body)
+        return false;
+    auto it = std::find(body->colliders.begin(), body->colliders.end(), &collider);
+    if (it == body->colliders.end())
+        return false;
+    const int index = static_cast<int>(it - body->colliders.begin());
+    const float distance = ClampDistance(maxDistance);
+    btScalar t;
+    btVector3 normal, point;
+    if (!CastShape(body->ChildShape(index), body->object->getWorldTransform() * body->ChildTransform(index),
+                   body->object.get(), ToBt(ray.origin), ToBt(unit), distance, 0, t, normal, point))
+        return false;
+    hit.collider = const_cast<Collider*>(&collider);
+    hit.point = FromBt(point);
+    hit.normal = FromBt(normal);
+    hit.distance = static_cast<float>(t);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,216 @@
+#pragma once
+
+// The Bullet side of the physics module, shared by its sources only: nothing outside
+// engine/physics includes this header, so Bullet stays out of the game's builds.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class CharacterJoint;
+class GameObject;
+class Rigidbody;
+class World;
+
+inline btVector3 ToBt(const Vector3& v)
+{
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v)
+{
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q)
+{
+    Quaternion r;
+    r.x = q.x(), r.y = q.y(), r.z = q.z(), r.w = q.w();
+    return r;
+}
+bool IsFinite(const Vector3& v);
+
+// What a collider's shape was built from; a difference means the shape is rebuilt.
+struct ShapeKey
+{
+    int kind = 0;
+    Vector3 center;
+    Vector3 extent; // box size; sphere (radius); capsule (radius, height, direction)
+    uint32_t revision = 0;
+    bool trigger = false;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+// One collision object: the enabled colliders of one game object, with its Rigidbody if it has
+// one (a btRigidBody then), else a static object that follows its transform.
+struct PhysicsBody
+{
+    GameObject* go = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    // Without a Rigidbody of its own: the nearest one of its parents, which its colliders belong
+    // to. They follow their transform as a kinematic object and count as that body's.
+    Ref<Rigidbody> attached;
+    std::vector<Collider*> colliders; // in the compound's child order
+    std::vector<ShapeKey> keys;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btTriangleMesh>> meshes;
+    // Several colliders, or one off the object's origin, make a compound; a single centred one
+    // is the shape itself (a compound costs much more in every collision test).
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = nullptr;
+    std::unique_ptr<btCollisionObject> object;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Vector3 velocityBeforeStep;
+    int layer = 0;
+    int depth = 0;
+    bool allTriggers = false;
+    bool anyTrigger = false;
+    bool noCollision = false; // a body without colliders
+    // The Rigidbody settings the object was built with.
+    float mass = 0.0f;
+    bool kinematic = false;
+    bool useGravity = true;
+    bool freezeRotation = false;
+
+    btRigidBody* rigid() const { return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    bool dynamic() const { return rigidbody && !kinematic; }
+    bool hasBody() const { return rigidbody || attached; }
+    btCollisionShape* ChildShape(int index) const
+    {
+        return compound ? compound->getChildShape(index) : shapes[static_cast<size_t>(index)].get();
+    }
+    btTransform ChildTransform(int index) const
+    {
+        return compound ? compound->getChildTransform(index) : btTransform::getIdentity();
+    }
+    Collider* ColliderAt(int index) const
+    {
+        if (colliders.size() == 1 || index < 0 || index >= static_cast<int>(colliders.size()))
+            return colliders.empty() ? nullptr : colliders.front();
+        return colliders[static_cast<size_t>(index)];
+    }
+};
+
+// The physics of one engine World: the Bullet world, the bodies of every active collider and
+// Rigidbody, the joints, the fixed step and the contact call-backs. It is made for a world the
+// first time a physics component is enabled there, and lives as long as that world (the frame
+// hooks it adds own it).
+class PhysicsWorld
+{
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics of the world, made on first use.
+    static std::shared_ptr<PhysicsWorld> For(World& world);
+    // The physics of the world if it has any.
+    static PhysicsWorld* Find(const World* world);
+    static PhysicsWorld* Current();
+
+    // Rebuilds the object's body from its enabled components at once; `leaving` is a component
+    // of it that is being disabled or destroyed.
+    void Rebuild(GameObject& go, const Component* leaving = nullptr);
+    // Drops the object's body without looking at its components (they are being destroyed).
+    void Forget(const GameObject* go);
+    // Rebuilds the bodies of the colliders below the object that have no Rigidbody of their own
+    // (they belong to the object's Rigidbody, or to the next one up).
+    void RebuildAttached(GameObject& go, const Component* leaving);
+    void JointChanged(CharacterJoint& joint, bool present);
+    void SyncTransforms();
+    void FixedStep(float seconds);
+
+    PhysicsBody* BodyOf(const GameObject* go) const;
+    btRigidBody* RigidOf(const Rigidbody& rigidbody) const;
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t mask, bool triggers,
+                 RaycastHit* closest, std::vector<RaycastHit>* all);
+    void SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int32_t mask,
+                       bool triggers, std::vector<RaycastHit>& out);
+    void OverlapSphere(const Vector3& center, float radius, int32_t mask, bool triggers, std::vector<Collider*>& out);
+    bool RaycastCollider(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit);
+
+    bool LayersCollide(int a, int b) const { return (collides_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    Vector3 gravity() const { return gravity_; }
+    void gravity(const Vector3& value);
+
+    bool autoSync = false;
+    bool hitTriggers = true;
+    float fixedStep() const { return fixedStep_; }
+    btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+
+private:
+    struct JointRecord
+    {
+        CharacterJoint* joint = nullptr;
+        std::unique_ptr<btConeTwistConstraint> constraint;
+        btRigidBody* a = nullptr;
+        btRigidBody* b = nullptr;
+        btTransform frameA;
+        btTransform frameB;
+    };
+    // A pair of colliders in contact, keyed by both identities.
+    struct PairState
+    {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool trigger = false;
+        Vector3 relativeVelocity;         // b's velocity minus a's
+        std::vector<ContactPoint> points; // as seen from a
+    };
+    struct Filter;
+
+    void RemoveBody(PhysicsBody& body);
+    void BuildShapes(PhysicsBody& body, const Vector3& scale);
+    void RefreshBody(PhysicsBody& body);
+    void DropJointsOf(const btRigidBody* rigid);
+    void BuildJoint(JointRecord& record);
+    void ProjectJoints();
+    void DeliverContacts();
+    void ApplyDamping(PhysicsBody& body);
+    float ClampDistance(float maxDistance) const;
+    // Hits of a ray carrying a sphere of the radius (0: a thin ray) along the unit direction,
+    // one per collider not in skip; with nearestOnly, the nearest alone.
+    void Cast(const Vector3& origin, const Vector3& unit, float distance, float radius, int32_t mask, bool triggers,
+              bool nearestOnly, const std::vector<Collider*>* skip, std::vector<RaycastHit>& out);
+
+    World& world_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<Filter> filter_;
+    std::unordered_map<const GameObject*, std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<PhysicsBody*> dynamicOrder_; // dynamic bodies, parents before children
+    bool orderDirty_ = false;
+    std::vector<std::unique_ptr<JointRecord>> joints_;
+    std::unordered_map<uint64_t, PairState> pairs_;
+    std::unordered_map<uint64_t, PairState> scratchPairs_;
+    std::vector<const btCollisionObject*> candidates_;
+    std::array<uint32_t, 32> collides_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    float fixedStep_ = 0.02f;
+    bool stepping_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Core.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioGroup;
+using engine::AudioMixer;
+using engine::AudioSource;
+
+// A clip that holds one level for its whole length (so the mixed level is plain sums).
+std::shared_ptr<const AudioClip> Level(float level, float seconds, int rate)
+{
+    AudioClip clip = AudioClip::Create("Level", static_cast<int32_t>(seconds * rate), 1, rate);
+    std::fill(clip.samples.begin(), clip.samples.end(), level);
+    return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+struct Mixing : ::testing::Test
+{
+    engine::World world;
+    AudioMixer& mixer = AudioMixer::Current();
+    Mixing()
+    {
+        mixer.Reset();
+        mixer.frequency = 1000;
+    }
+    ~Mixing() override
+    {
+        engine::Time::timeScale(1.0f);
+        mixer.Reset();
+    }
+    AudioSource* Source(const char* name) { return world.CreateObject(name)->AddComponent<AudioSource>(); }
+    // The left channel's level at a frame of what the null sink kept.
+    float LevelAt(size_t frame) const { return mixer.nullSink().kept()[frame * AudioMixer::kChannels]; }
+};
+
+TEST_F(Mixing, TwoSourcesAddUpForAsLongAsEachPlays)
+{
+    AudioSource* shot = Source("Shot");
+    shot->clip = Level(0.25f, 0.5f, 1000);
+    AudioSource* music = Source("Music");
+    music->clip = Level(0.5f, 1.0f, 1000);
+    music->volume = 0.5f;
+    music->group = AudioGroup::Music;
+    shot->Play();
+    music->Play();
+
+    for (int i = 0; i < 3; ++i)
+        world.Step(0.25);
+    const auto& sink = mixer.nullSink();
+    EXPECT_EQ(sink.framesWritten(), 750u);
+    EXPECT_EQ(sink.kept().size(), 750u * 2);
+    EXPECT_FLOAT_EQ(LevelAt(0), 0.5f); // 0.25 + 0.5 x 0.5
+    EXPECT_FLOAT_EQ(LevelAt(499), 0.5f);
+    EXPECT_FLOAT_EQ(LevelAt(500), 0.25f);             // the shot has ended
+    EXPECT_FLOAT_EQ(sink.kept()[749 * 2 + 1], 0.25f); // a mono clip plays on both sides
+    EXPECT_FALSE(shot->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_NEAR(music->time(), 0.75f, 1e-6f);
+
+    // The music switch off: the music goes silent but keeps its place; the game is paused
+    // (time scale 0) and sound still plays on the unscaled clock.
+    mixer.SetGroupEnabled(AudioGroup::Music, false);
+    engine::Time::timeScale(0.0f);
+    shot->Play();
+    mixer.nullSink().Clear();
+    world.Step(0.1);
+    EXPECT_EQ(mixer.nullSink().framesWritten(), 100u);
+    EXPECT_FLOAT_EQ(LevelAt(50), 0.25f);
+    EXPECT_NEAR(music->time(), 0.85f, 1e-6f);
+}
+
+TEST_F(Mixing, DelayPauseLoopAndOneShots)
+{
+    AudioSource* source = Source("Gun");
+    source->clip = Level(0.5f, 0.2f, 1000);
+    source->Play(0.1f);
+    EXPECT_TRUE(source->isPlaying()); // waiting counts as playing
+    mixer.Mix(0.15);
+    EXPECT_FLOAT_EQ(LevelAt(99), 0.0f);
+    EXPECT_FLOAT_EQ(LevelAt(100), 0.5f);
+    EXPECT_NEAR(source->time(), 0.05f, 1e-6f);
+
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    mixer.Mix(1.0);
+    EXPECT_NEAR(source->time(), 0.05f, 1e-6f);
+    source->UnPause();
+    source->loop = true;
+    mixer.Mix(0.5); // loops instead of ending
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.15f, 1e-6f);
+
+    source->Stop();
+    source->PlayOneShot(Level(0.2f, 0.1f, 1000), 0.5f);
+    source->PlayOneShot(Level(0.2f, 0.3f, 1000), 0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    mixer.nullSink().Clear();
+    mixer.Mix(0.2);
+    EXPECT_FLOAT_EQ(LevelAt(50), 0.2f);
+    EXPECT_FLOAT_EQ(LevelAt(150), 0.1f);
+    EXPECT_TRUE(source->isPlaying());
+    mixer.Mix(0.2);
+    EXPECT_FALSE(source->isPlaying());
+
+    // A clip at another rate plays for its own length; pitch 2 halves it.
+    source->clip = Level(0.5f, 0.2f, 500);
+    source->loop = false;
+    source->pitch = 2.0f;
+    source->Play();
+    mixer.Mix(0.09);
+    EXPECT_TRUE(source->isPlaying());
+    mixer.Mix(0.02);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(AudioClip, ReadsShippedWavFilesAndTheManifestOfLengths)
+{
+    auto click = AudioClip::Load("Audio/Click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->frequency, 22050);
+    EXPECT_EQ(click->channels, 1);
+    EXPECT_NEAR(click->length(), 0.1f, 1e-4f);
+    const float peak = std::abs(*std::max_element(click->samples.begin(), click->samples.end(),
+                                                  [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_NEAR(peak, 0.5f, 0.01f);
+
+    auto music = AudioClip::Load("Audio/Music_InMap"); // no file: known by its length only
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->length(), 92.0f);
+    EXPECT_FALSE(music->hasSamples());
+    EXPECT_EQ(AudioClip::Load("Audio/Nothing"), nullptr);
+
+    std::string error;
+    EXPECT_FALSE(AudioClip::Decode("RIFF\x10\0\0\0WAVEjunk", "Bad", error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace

@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/log/Log.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kStep = 0.02;
+
+Rigidbody* MakeBall(World& world, const char* name, const Vector3& position, float radius = 0.5f)
+{
+    GameObject* go = world.CreateObject(name);
+    go->transform()->position(position);
+    go->AddComponent<SphereCollider>()->radius = radius;
+    return go->AddComponent<Rigidbody>();
+}
+
+TEST(RigidbodyTest, GravityMovesADynamicBodyAndItsTransform)
+{
+    World world;
+    Rigidbody* falling = MakeBall(world, "Falling", {0, 10, 0});
+    Rigidbody* floating = MakeBall(world, "Floating", {5, 10, 0});
+    floating->useGravity = false;
+    Rigidbody* kinematic = MakeBall(world, "Kinematic", {10, 10, 0});
+    kinematic->isKinematic = true;
+    for (int i = 0; i < 50; ++i)
+        world.Step(kStep);
+    EXPECT_NEAR(falling->velocity().y, -9.81f, 0.05f);
+    EXPECT_NEAR(falling->transform()->position().y, 10.0f - 0.5f * 9.81f, 0.15f);
+    EXPECT_NEAR(floating->transform()->position().y, 10.0f, 1e-4f);
+    EXPECT_NEAR(kinematic->transform()->position().y, 10.0f, 1e-4f);
+
+    // The world's gravity vector applies to bodies that use gravity.
+    Physics::gravity({0, 0, 2});
+    falling->velocity(Vector3::zero());
+    for (int i = 0; i < 50; ++i)
+        world.Step(kStep);
+    EXPECT_NEAR(falling->velocity().z, 2.0f, 0.02f);
+    EXPECT_NEAR(falling->velocity().y, 0.0f, 1e-4f);
+
+    // A dynamic body put somewhere else by its transform is taken there.
+    falling->transform()->position({0, 50, 0});
+    world.Step(kStep);
+    EXPECT_NEAR(falling->transform()->position().y, 50.0f, 0.01f);
+
+    // A kinematic body moved through its Rigidbody.
+    kinematic->MovePosition({12, 10, 0});
+    kinematic->MoveRotation(Quaternion::Euler(0, 90, 0));
+    kinematic->MovePosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    world.Step(kStep);
+    EXPECT_NEAR(kinematic->position().x, 12.0f, 1e-4f);
+    EXPECT_NEAR(kinematic->rotation().eulerAngles().y, 90.0f, 1e-2f);
+}
+
+// Notes where its body is at each fixed step's PhysicsUpdate.
+struct StepLog : Component
+{
+    std::vector<float> seen;
+    void PhysicsUpdate() override { seen.push_back(transform()->position().x); }
+};
+
+TEST(RigidbodyTest, OneSimulationStepFollowsEachFixedStepsPhysicsUpdate)
+{
+    World world;
+    {
+        DeviceSettings medium;
+        medium.performanceLevel = PerformanceLevel::Medium;
+        ScopedDeviceOverride device(medium);
+        Physics::ApplyDeviceFixedStep();
+    }
+    EXPECT_DOUBLE_EQ(world.clock().FixedDeltaTime(), 0.03);
+    EXPECT_DOUBLE_EQ(Physics::FixedStepFor(PerformanceLevel::High), 0.02);
+    EXPECT_DOUBLE_EQ(Physics::FixedStepFor(PerformanceLevel::Low), 0.03);
+    Rigidbody* body = MakeBall(world, "Body", {0, 0, 0});
+    body->useGravity = false;
+    body->velocity({1, 0, 0});
+    auto* log = body->gameObject()->AddComponent<StepLog>();
+    world.Step(0.03); // starts the log; the body moves on its own
+    log->seen.clear();
+    world.Step(0.06); // two fixed steps
+    ASSERT_EQ(log->seen.size(), 2u);
+    EXPECT_NEAR(log->seen[0], 0.03f, 1e-4f);
+    EXPECT_NEAR(log->seen[1], 0.06f, 1e-4f);
+    EXPECT_NEAR(body->transform()->position().x, 0.09f, 1e-4f);
+}
+
+TEST(RigidbodyTest, ForceModesAndFrozenRotation)
+{
+    World world;
+    Physics::gravity(Vector3::zero());
+    struct Case
+    {
+        ForceMode mode;
+        float mass;
+        float expected; // velocity after one step of a push of 10 along x
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 2.0f, 10.0f / 2.0f * static_cast<float>(kStep)},
+        {ForceMode::Acceleration, 2.0f, 10.0f * static_cast<float>(kStep)},
+        {ForceMode::Impulse, 2.0f, 5.0f},
+        {ForceMode::VelocityChange, 2.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        Rigidbody* body = MakeBall(world, "Body", {0, 0, 0});
+        body->mass = c.mass;
+        world.Step(kStep); // the mass is taken at the step
+        body->AddForce({10, 0, 0}, c.mode);
+        world.Step(kStep);
+        EXPECT_NEAR(body->velocity().x, c.expected, 1e-3f) << static_cast<int>(c.mode);
+        world.DestroyImmediate(body->gameObject());
+    }
+    // A push off the centre turns a body, unless its rotation is frozen.
+    Rigidbody* free = MakeBall(world, "Free", {0, 0, 0});
+    Rigidbody* frozen = MakeBall(world, "Frozen", {5, 0, 0});
+    frozen->freezeRotation = true;
+    world.Step(kStep);
+    free->AddForceAtPosition({0, 0, 10}, {1, 0, 0}, ForceMode::Impulse);
+    frozen->AddForceAtPosition({0, 0, 10}, {6, 0, 0}, ForceMode::Impulse);
+    world.Step(kStep);
+    EXPECT_GT(free->angularVelocity().magnitude(), 1.0f);
+    EXPECT_NEAR(frozen->angularVelocity().magnitude(), 0.0f, 1e-5f);
+    EXPECT_NEAR(frozen->velocity().z, 10.0f, 1e-3f);
+}
+
+TEST(RigidbodyTest, NonFiniteInputIsIgnoredAndLoggedOnce)
+{
+    World world;
+    std::vector<std::string> lines;
+    auto previous = Log::SetSink([&lines](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    Rigidbody* body = MakeBall(world, "Body", {0, 0, 0});
+    body->useGravity = false;
+    body->velocity({1, 0, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    body->AddForce({nan, 0, 0}, ForceMode::Impulse);
+    body->velocity({0, std::numeric_limits<float>::infinity(), 0});
+    body->AddExplosionForce(10.0f, {nan, 0, 0}, 5.0f);
+    world.Step(kStep);
+    Log::SetSink(std::move(previous));
+    EXPECT_EQ(body->velocity(), Vector3(1, 0, 0));
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST(RigidbodyTest, ExplosionForceFadesLinearlyToTheRadius)
+{
+    World world;
+    Physics::gravity(Vector3::zero());
+    struct Case
+    {
+        float distance;
+        float upwards;
+        float expectedSpeed;
+    };
+    // An impulse of 8 on bodies of mass 1 with radius 4.
+    const Case cases[] = {
+        {0.0001f, 0.0f, 8.0f}, {1.0f, 0.0f, 6.0f}, {2.0f, 0.0f, 4.0f}, {3.0f, 0.0f, 2.0f},
+        {4.0f, 0.0f, 0.0f},    {6.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        Rigidbody* body = MakeBall(world, "Body", {c.distance, 0, 0}, 0.1f);
+        world.Step(kStep);
+        body->AddExplosionForce(8.0f, Vector3::zero(), 4.0f, c.upwards, ForceMode::Impulse);
+        const Vector3 v = body->velocity();
+        EXPECT_NEAR(v.magnitude(), c.expectedSpeed, 1e-3f);
+        if (c.expectedSpeed > 0.0f) {
+            // From the explosion point moved down by the modifier.
+            const Vector3 expected = Vector3(c.distance, c.upwards, 0).normalized();
+            EXPECT_NEAR(v.normalized().x, expected.x, 1e-3f);
+            EXPECT_NEAR(v.normalized().y, expected.y, 1e-3f);
+        }
+        world.DestroyImmediate(body->gameObject());
+    }
+}
+
+TEST(RigidbodyTest, SleepAndWakeUp)
+{
+    World world;
+    Rigidbody* body = MakeBall(world, "Body", {0, 5, 0});
+    world.Step(kStep);
+    body->Sleep();
+    EXPECT_TRUE(body->IsSleeping());
+    const float height = body->transform()->position().y;
+    for (int i = 0; i < 10; ++i)
+        world.Step(kStep);
+    EXPECT_EQ(body->transform()->position().y, height);
+    body->WakeUp();
+    EXPECT_FALSE(body->IsSleeping());
+    world.Step(kStep);
+    EXPECT_LT(body->transform()->position().y, height);
+}
+
+// Records the contact call-backs its object gets, and can destroy or disable on a call.
+struct ContactLog : Component, CollisionEvents
+{
+    std::vector<std::string>* log = nullptr;
+    enum class OnEnter
+    {
+        Nothing,
+        DestroyImmediately,
+        DestroyOther,
+        DisableCollider,
+    } onEnter = OnEnter::Nothing;
+
+    void Note(const char* what, const Collider& other) { log->push_back(name() + " " + what + " " + other.name()); }
+    void OnContactEnter(Collider& other) override
+    {
+        Note("enter", other);
+        React(other);
+    }
+    void OnContactStay(Collider& other) override { Note("stay", other); }
+    void OnContactExit(Collider& other) override { Note("exit", other); }
+    void OnCollide(const Collision& c) override
+    {
+        Note("collide", *c.collider);
+        React(*c.collider);
+    }
+    void OnCollideStay(const Collision& c) override { Note("collide-stay", *c.collider); }
+    void OnCollideExit(const Collision& c) override { Note("collide-exit", *c.collider); }
+    void React(Collider& other)
+    {
+        if (onEnter == OnEnter::DestroyImmediately)
+            DestroyImmediate(gameObject());
+        else if (onEnter == OnEnter::DestroyOther)
+            DestroyImmediate(other.gameObject());
+        else if (onEnter == OnEnter::DisableCollider)
+            GetComponent<Collider>()->enabled(false);
+    }
+};
+
+class ContactTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Physics::gravity(Vector3::zero());
+        GameObject* zone = world.CreateObject("Zone");
+        zone->transform()->position({0, 0, 5});
+        zone->AddComponent<BoxCollider>()->isTrigger = true;
+        zoneLog = zone->AddComponent<ContactLog>();
+        zoneLog->log = &log;
+        GameObject* mover = world.CreateObject("Mover");
+        mover->AddComponent<SphereCollider>();
+        moverBody = mover->AddComponent<Rigidbody>();
+        moverBody->isKinematic = true;
+        moverLog = mover->AddComponent<ContactLog>();
+        moverLog->log = &log;
+    }
+    // Moves the mover to z and runs one fixed step.
+    void StepAt(float z)
+    {
+        if (moverBody)
+            moverBody->transform()->position({0, 0, z});
+        world.Step(kStep);
+    }
+
+    std::vector<std::string> Heard(const std::string& who) const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : log) {
+            if (line.starts_with(who + " "))
+                lines.push_back(line);
+        }
+        return lines;
+    }
+
+    World world;
+    std::vector<std::string> log;
+    ContactLog* zoneLog = nullptr;
+    ContactLog* moverLog = nullptr;
+    Rigidbody* moverBody = nullptr;
+};
+
+TEST_F(ContactTest, TriggerEnterStayExitReachBothObjectsAcrossSteps)
+{
+    StepAt(0);
+    EXPECT_TRUE(log.empty());
+    StepAt(4.2f);
+    StepAt(5.0f);
+    StepAt(9.0f);
+    StepAt(12.0f);
+    // Each pair's two sides hear in no fixed order.
+    EXPECT_EQ(Heard("Zone"), (std::vector<std::string>{"Zone enter Mover", "Zone stay Mover", "Zone exit Mover"}));
+    EXPECT_EQ(Heard("Mover"), (std::vector<std::string>{"Mover enter Zone", "Mover stay Zone", "Mover exit Zone"}));
+}
+
+TEST_F(ContactTest, AHandlerThatDestroysItsObjectStopsDeliveryAtOnce)
+{
+    zoneLog->onEnter = ContactLog::OnEnter::DestroyImmediately;
+    StepAt(0);
+    StepAt(5.0f);
+    StepAt(5.0f);
+    StepAt(12.0f);
+    // The zone went in its own handler: the mover hears nothing more of it, then or later.
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Zone enter Mover");
+    EXPECT_LE(log.size(), 2u);
+}
+
+TEST_F(ContactTest, AHandlerThatDestroysOrDisablesTheOtherSide)
+{
+    zoneLog->onEnter = ContactLog::OnEnter::DestroyOther;
+    StepAt(0);
+    StepAt(5.0f);
+    moverBody = nullptr;
+    StepAt(5.0f);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Zone enter Mover");
+    EXPECT_LE(log.size(), 2u);
+
+    log.clear();
+    GameObject* second = world.CreateObject("Second");
+    second->transform()->position({0, 0, 5});
+    second->AddComponent<SphereCollider>();
+    second->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* secondLog = second->AddComponent<ContactLog>();
+    secondLog->log = &log;
+    secondLog->onEnter = ContactLog::OnEnter::DisableCollider;
+    zoneLog->onEnter = ContactLog::OnEnter::Nothing;
+    world.Step(kStep);
+    world.Step(kStep);
+    // The second disables its collider in its own handler, and nothing follows.
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Second enter Zone");
+    EXPECT_LE(log.size(), 2u);
+}
+
+TEST(ContactAttachedTest, ChildCollidersBelongToTheirParentsBody)
+{
+    World world;
+    std::vector<std::string> log;
+    // A walker: a kinematic body on the root, its trigger volume on a child object.
+    GameObject* walker = world.CreateObject("Walker");
+    walker->AddComponent<Rigidbody>()->isKinematic = true;
+    walker->AddComponent<ContactLog>()->log = &log;
+    GameObject* sense = world.CreateObject("Sense", walker->transform());
+    auto* volume = sense->AddComponent<SphereCollider>();
+    volume->isTrigger = true;
+    sense->AddComponent<ContactLog>()->log = &log;
+    EXPECT_EQ(volume->attachedRigidbody(), walker->GetComponent<Rigidbody>());
+    // Its own capsule touches the volume: parts of one body never meet.
+    walker->AddComponent<CapsuleCollider>();
+    // A fence: a static box, no body.
+    GameObject* fence = world.CreateObject("Fence");
+    fence->transform()->position({0, 0, 3});
+    fence->AddComponent<BoxCollider>();
+    world.Step(kStep);
+    EXPECT_TRUE(log.empty());
+    walker->transform()->position({0, 0, 2});
+    world.Step(kStep);
+    // The volume's object and the body's object both hear it.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Sense enter Fence"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Walker enter Fence"), 1);
+
+    // Without the parent's body the volume is a static trigger: the contact ends (told to the
+    // volume alone, which no longer belongs to a body), and static meets static never.
+    log.clear();
+    world.DestroyImmediate(walker->GetComponent<Rigidbody>());
+    EXPECT_EQ(volume->attachedRigidbody(), nullptr);
+    world.Step(kStep);
+    walker->transform()->position({0, 0, 10});
+    world.Step(kStep);
+    walker->transform()->position({0, 0, 2});
+    world.Step(kStep);
+    EXPECT_EQ(log, std::vector<std::string>{"Sense exit Fence"});
+}
+
+TEST(CollisionTest, ASolidContactCallsOnCollideOnceThenStayThenExit)
+{
+    World world;
+    GameObject* floor = world.CreateObject("Floor");
+    floor->AddComponent<BoxCollider>()->size = {10, 1, 10};
+    std::vector<std::string> log;
+    floor->AddComponent<ContactLog>()->log = &log;
+    Rigidbody* ball = MakeBall(world, "Ball", {0, 1.2f, 0});
+    ball->gameObject()->AddComponent<ContactLog>()->log = &log;
+    for (int i = 0; i < 25; ++i)
+        world.Step(kStep);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ball collide Floor"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Floor collide Ball"), 1);
+    EXPECT_GT(std::count(log.begin(), log.end(), "Ball collide-stay Floor"), 10);
+    // The ball rests on the floor's top.
+    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.05f);
+    ball->velocity({0, 20, 0});
+    ball->useGravity = false;
+    for (int i = 0; i < 5; ++i)
+        world.Step(kStep);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ball collide-exit Floor"), 1);
+
+    // Layers that ignore each other never meet.
+    log.clear();
+    floor->layer(12);
+    ball->gameObject()->layer(13);
+    Physics::IgnoreLayerCollision(12, 13);
+    ball->transform()->position({0, 1.2f, 0});
+    ball->velocity(Vector3::zero());
+    ball->useGravity = true;
+    for (int i = 0; i < 25; ++i)
+        world.Step(kStep);
+    EXPECT_TRUE(log.empty());
+    EXPECT_LT(ball->transform()->position().y, 0.0f);
+}
+
+// Twist of `body` relative to `base` about the world axis, in degrees.
+float TwistDegrees(const Transform& body, const Transform& base, const Vector3& axis)
+{
+    const Quaternion q = Quaternion::Inverse(base.rotation()) * body.rotation();
+    const float along = Vector3::Dot(Vector3(q.x, q.y, q.z), axis);
+    float angle = 2.0f * std::atan2(along, q.w) * 180.0f / 3.14159265f;
+    if (angle > 180.0f)
+        angle -= 360.0f;
+    if (angle < -180.0f)
+        angle += 360.0f;
+    return angle;
+}
+
+TEST(CharacterJointTest, ARagdollOfTwoBodiesStaysWithinItsTwistLimits)
+{
+    World world;
+    Physics::gravity(Vector3::zero());
+    for (const float spin : {6.0f, -6.0f}) {
+        SCOPED_TRACE(spin);
+        GameObject* torso = world.CreateObject("Torso");
+        auto* torsoCapsule = torso->AddComponent<CapsuleCollider>();
+        torsoCapsule->direction = 0;
+        torsoCapsule->radius = 0.2f;
+        Rigidbody* torsoBody = torso->AddComponent<Rigidbody>();
+        torsoBody->isKinematic = true;
+
+        GameObject* arm = world.CreateObject("Arm");
+        arm->transform()->position({1.2f, 0, 0});
+        auto* armCapsule = arm->AddComponent<CapsuleCollider>();
+        armCapsule->direction = 0;
+        armCapsule->radius = 0.15f;
+        armCapsule->height = 0.8f;
+        Rigidbody* armBody = arm->AddComponent<Rigidbody>();
+        auto* joint = arm->AddComponent<CharacterJoint>();
+        joint->connectedBody = torsoBody;
+        joint->anchor = {-0.6f, 0, 0};
+        joint->axis = {1, 0, 0};
+        joint->swingAxis = {0, 1, 0};
+        joint->lowTwistLimit = -20.0f;
+        joint->highTwistLimit = 40.0f;
+        joint->enableProjection = true;
+
+        float lowest = 0.0f, highest = 0.0f;
+        world.Step(kStep);
+        armBody->angularVelocity({spin, 0, 0});
+        for (int i = 0; i < 100; ++i) {
+            world.Step(kStep);
+            const float twist = TwistDegrees(*arm->transform(), *torso->transform(), {1, 0, 0});
+            lowest = std::min(lowest, twist);
+            highest = std::max(highest, twist);
+        }
+        if (spin > 0) {
+            EXPECT_NEAR(highest, 40.0f, 2.0f);
+            EXPECT_GE(lowest, -1.0f);
+        } else {
+            EXPECT_NEAR(lowest, -20.0f, 2.0f);
+            EXPECT_LE(highest, 1.0f);
+        }
+        // The arm stays at its anchor on the torso.
+        EXPECT_NEAR(Vector3::Distance(arm->transform()->position(), {1.2f, 0, 0}), 0.0f, 0.05f);
+        world.DestroyImmediate(torso);
+        world.DestroyImmediate(arm);
+    }
+}
+
+} // namespace

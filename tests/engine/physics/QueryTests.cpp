@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Core.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+using namespace engine;
+
+// A row of targets along +z from the origin: a box on layer 8 whose front face is at z 4.5, a
+// trigger box at z 6.5..7.5 on layer 9, a sphere on layer 10 (front at z 9) and a capsule
+// lying along x at z 12 (front at z 11.5), each centred on the z axis.
+class QueryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        box = Make<BoxCollider>("Box", {0, 0, 5}, 8);
+        trigger = Make<BoxCollider>("Trigger", {0, 0, 7}, 9);
+        trigger->isTrigger = true;
+        sphere = Make<SphereCollider>("Sphere", {0, 0, 10}, 10);
+        sphere->radius = 1.0f;
+        capsule = Make<CapsuleCollider>("Capsule", {0, 0, 12}, 11);
+        capsule->direction = 0;
+        capsule->height = 3.0f;
+        Physics::SyncTransforms();
+    }
+
+    template <typename T> T* Make(const char* name, const Vector3& position, int layer)
+    {
+        GameObject* go = world.CreateObject(name);
+        go->transform()->position(position);
+        go->layer(layer);
+        return go->AddComponent<T>();
+    }
+
+    static constexpr Vector3 kForward{0, 0, 1};
+    World world;
+    BoxCollider* box = nullptr;
+    BoxCollider* trigger = nullptr;
+    SphereCollider* sphere = nullptr;
+    CapsuleCollider* capsule = nullptr;
+};
+
+TEST_F(QueryTest, RaycastFindsTheNearestHitWithPointNormalAndDistance)
+{
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_EQ(hit.gameObject(), box->gameObject());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    // The direction need not be a unit vector; the distance limit is in world units.
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, kForward * 7.0f, hit, 4.6f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, hit, 4.4f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, -kForward, hit));
+}
+
+TEST_F(QueryTest, RaycastAllIsOrderedByDistanceAndHonoursMasksAndTriggers)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t mask;
+        QueryTriggerInteraction triggers;
+        std::vector<float> distances;
+    };
+    const Case cases[] = {
+        {"everything", Physics::AllLayers, QueryTriggerInteraction::Collide, {4.5f, 6.5f, 9.0f, 11.5f}},
+        {"triggers ignored", Physics::AllLayers, QueryTriggerInteraction::Ignore, {4.5f, 9.0f, 11.5f}},
+        {"global setting hits triggers",
+         Physics::AllLayers,
+         QueryTriggerInteraction::UseGlobal,
+         {4.5f, 6.5f, 9.0f, 11.5f}},
+        {"box and capsule layers", (1 << 8) | (1 << 11), QueryTriggerInteraction::Collide, {4.5f, 11.5f}},
+        {"no layer", 0, QueryTriggerInteraction::Collide, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hits = Physics::RaycastAll({0, 0, 0}, kForward, 100.0f, c.mask, c.triggers);
+        ASSERT_EQ(hits.size(), c.distances.size());
+        for (size_t i = 0; i < hits.size(); ++i)
+            EXPECT_NEAR(hits[i].distance, c.distances[i], 1e-3f) << i;
+    }
+    Physics::queriesHitTriggers(false);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, kForward, 100.0f, Physics::AllLayers).size(), 3u);
+}
+
+TEST_F(QueryTest, SphereCastAllTouchesEarlierThanTheRayAndReportsOverlapsAtTheStart)
+{
+    auto hits =
+        Physics::SphereCastAll({0, 0, 0}, 0.5f, kForward, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, box);
+    EXPECT_NEAR(hits[0].distance, 4.0f, 1e-2f);
+    EXPECT_EQ(hits[1].collider, sphere);
+    EXPECT_NEAR(hits[1].distance, 8.5f, 1e-2f);
+    EXPECT_EQ(hits[2].collider, capsule);
+    EXPECT_NEAR(hits[2].distance, 11.0f, 1e-2f);
+
+    // Passing beside the sphere's centre: it is met where the two spheres' surfaces touch.
+    hits = Physics::SphereCastAll({0, 1.2f, 6}, 0.5f, kForward, 10.0f, 1 << 10);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 4.0f - std::sqrt(1.5f * 1.5f - 1.2f * 1.2f), 1e-2f);
+
+    // Starting inside the box: distance 0, point zero, normal against the direction.
+    hits = Physics::SphereCastAll({0, 0, 5}, 0.25f, kForward, 3.0f, 1 << 8);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(hits[0].point, Vector3::zero());
+    EXPECT_NEAR(hits[0].normal.z, -1.0f, 1e-5f);
+}
+
+TEST_F(QueryTest, OverlapSphereAndSingleColliderRay)
+{
+    auto found = Physics::OverlapSphere({0, 0, 8.2f}, 1.0f, Physics::AllLayers, QueryTriggerInteraction::Collide);
+    ASSERT_EQ(found.size(), 2u); // the trigger (to z 7.5) and the sphere (from z 9)
+    EXPECT_TRUE((found[0] == trigger && found[1] == sphere) || (found[0] == sphere && found[1] == trigger));
+    EXPECT_TRUE(
+        Physics::OverlapSphere({0, 0, 8.2f}, 1.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore).size() == 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 5, 0}, 1.0f).empty());
+
+    // One collider's own ray sees through everything in front of it.
+    RaycastHit hit;
+    ASSERT_TRUE(sphere->Raycast({{0, 0, 0}, kForward}, hit, 100.0f));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    EXPECT_FALSE(sphere->Raycast({{0, 0, 0}, kForward}, hit, 8.0f));
+}
+
+TEST_F(QueryTest, DegenerateQueriesFindNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero(), hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {nan, 0, 1}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, inf, 1}, hit));
+    EXPECT_FALSE(Physics::Raycast({nan, 0, 0}, kForward, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, hit, nan));
+    EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, Vector3::zero()).empty());
+    EXPECT_TRUE(Physics::SphereCastAll({0, 0, 0}, 0.5f, {0, 0, nan}).empty());
+    EXPECT_TRUE(Physics::SphereCastAll({0, 0, 0}, nan, kForward).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 5}, nan).empty());
+    // An infinite distance reaches as far as the scene goes.
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, inf));
+}
+
+TEST_F(QueryTest, CollidersFollowTheirTransformScaleLayerAndEnabledFlag)
+{
+    box->transform()->position({0, 0, 3});
+    box->transform()->localScale({1, 1, 2});
+    RaycastHit hit;
+    // Not seen until the next step or sync...
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    // ...or at once with autoSyncTransforms.
+    Physics::autoSyncTransforms(true);
+    box->gameObject()->layer(2); // Ignore Raycast: not in the default mask
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.collider, trigger);
+    trigger->enabled(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.collider, sphere);
+    sphere->gameObject()->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.collider, capsule);
+    World::Current()->DestroyImmediate(capsule->gameObject());
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    // A child collider is posed by its parents.
+    GameObject* parent = world.CreateObject("Parent");
+    parent->transform()->position({0, 0, 20});
+    parent->transform()->localScale({2, 2, 2});
+    GameObject* child = world.CreateObject("Child", parent->transform());
+    child->transform()->localPosition({0, 0, 1});
+    child->AddComponent<SphereCollider>(); // radius 0.5 x 2 at z 22
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 21.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, RotatedBoxesBoxEdgesAndTriangleMeshes)
+{
+    // A box turned 45 degrees about y shows the ray its vertical edge.
+    BoxCollider* turned = Make<BoxCollider>("Turned", {0, 0, 30}, 13);
+    turned->transform()->rotation(Quaternion::Euler(0, 45, 0));
+    // Ground far below, as two triangles.
+    GameObject* ground = world.CreateObject("Ground");
+    ground->layer(14);
+    ground->transform()->position({0, -2, 0});
+    ground->AddComponent<MeshCollider>()->SetTriangles({{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}},
+                                                       {0, 1, 2, 0, 2, 3});
+    Physics::SyncTransforms();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 100.0f, 1 << 13));
+    EXPECT_NEAR(hit.distance, 30.0f - std::sqrt(0.5f), 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({3, 0, 3}, Vector3::down(), hit, 10.0f, 1 << 14));
+    EXPECT_EQ(hit.collider->gameObject(), ground);
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    auto hits = Physics::SphereCastAll({3, 0, 3}, 0.5f, Vector3::down(), 10.0f, 1 << 14);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-2f);
+
+    // A sphere passing beside the first box meets its edge (x 0.5, z 4.5): with its centre
+    // 0.3 out from the edge sideways, it touches when 0.4 short of it along z.
+    hits = Physics::SphereCastAll({0.8f, 0, 0}, 0.5f, kForward, 10.0f, 1 << 8);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 4.1f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.x, 0.6f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.z, -0.8f, 1e-3f);
+    // Further out it passes by.
+    EXPECT_TRUE(Physics::SphereCastAll({1.01f, 0, 0}, 0.5f, kForward, 10.0f, 1 << 8).empty());
+}
+
+TEST(LayerMaskTest, NamesAndMasks)
+{
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("Zombie"), -1);
+    LayerMask::SetLayerName(10, "Zombie");
+    LayerMask::SetLayerName(12, "Wall");
+    EXPECT_EQ(LayerMask::NameToLayer("Zombie"), 10);
+    EXPECT_EQ(LayerMask::LayerToName(12), "Wall");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_EQ(LayerMask::GetMask({"Zombie", "Wall", "Nothing"}), (1 << 10) | (1 << 12));
+}
+
+} // namespace
