@@ -197,3 +197,5 @@ int32_t ConfigBattle::GetRandBattle() const
         return 0;
     return records[static_cast<size_t>(engine::Random::Range(0, count()))].battleInfoID;
 }
+
+template class GConfigDataTable<BattleConfig>;

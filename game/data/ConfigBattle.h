@@ -78,6 +78,7 @@ template <> struct RecordLayout<BattleConfig>
         Column("PlayerPos", &R::PlayerPos, 0), Column("SpawnV2", &R::SpawnV2, 0),
         Column("PhysicObjects", &R::PhysicObjects, 0), Column("ChallengeId", &R::ChallengeId, 1));
 };
+extern template class GConfigDataTable<BattleConfig>;
 
 // The battle rows of one battle kind. Battles past the end of the table are generated from the
 // template rows (negative ids), each once, and kept while the table stays loaded.

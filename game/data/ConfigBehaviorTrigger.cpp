@@ -1,1 +1,3 @@
 #include "game/data/ConfigBehaviorTrigger.h"
+
+template class GConfigDataTable<ConfigBehaviorTriggerRecord>;

@@ -22,6 +22,7 @@ template <> struct RecordLayout<ConfigBehaviorTriggerRecord>
     static constexpr auto columns =
         std::make_tuple(Column("Id", &R::Id), Column("Condition", &R::Condition), Column("Param", &R::Param));
 };
+extern template class GConfigDataTable<ConfigBehaviorTriggerRecord>;
 
 class ConfigBehaviorTrigger : public GConfigDataTable<ConfigBehaviorTriggerRecord>
 {

@@ -1,1 +1,3 @@
 #include "game/data/ConfigBossOnMapByLevel.h"
+
+template class GConfigDataTable<BossOnMapByLevelConfig>;

@@ -22,6 +22,7 @@ template <> struct RecordLayout<BossOnMapByLevelConfig>
     static constexpr auto columns = std::make_tuple(Column("level", &R::level), Column("levelPlayer", &R::levelPlayer),
                                                     Column("battleInfoID", &R::battleInfoID));
 };
+extern template class GConfigDataTable<BossOnMapByLevelConfig>;
 
 class ConfigBossOnMapByLevel : public GConfigDataTable<BossOnMapByLevelConfig>
 {

@@ -48,3 +48,5 @@ const ConfigEnvironmentPositionRecord* ConfigEnvironmentPosition::GetRadomPositi
         left = *GetConfigByIDScene(scene);
     return spot;
 }
+
+template class GConfigDataTable<ConfigEnvironmentPositionRecord>;

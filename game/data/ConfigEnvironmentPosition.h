@@ -39,6 +39,7 @@ template <> struct RecordLayout<ConfigEnvironmentPositionRecord>
         std::make_tuple(Column("ID", &R::ID), Column("IDScene", &R::IDScene), Column("pX", &R::pX),
                         Column("pY", &R::pY), Column("pZ", &R::pZ), Column("iTypeEnviroment", &R::iTypeEnviroment));
 };
+extern template class GConfigDataTable<ConfigEnvironmentPositionRecord>;
 
 class ConfigEnvironmentPosition : public GConfigDataTable<ConfigEnvironmentPositionRecord>
 {

@@ -57,7 +57,7 @@ void ConfigLoader::ReportFailure(const IConfigDataTable& table, std::string_view
     engine::Log::Error("Table {} did not load: {}", table.GetName(), error);
 }
 
-void ConfigLoader::Run(const LoadFn& load, const SlotFn& table, const std::vector<std::string>& dataPaths)
+void ConfigLoader::Run(void* slot, LoadFn load, SlotFn table, const std::vector<std::string>& dataPaths)
 {
     // The campaign that covers one of the files (a later path's match replaces an earlier one).
     std::optional<ConfigABCampaign> matched;
@@ -81,12 +81,12 @@ void ConfigLoader::Run(const LoadFn& load, const SlotFn& table, const std::vecto
                 }
             }
         }
-        load(paths);
+        load(slot, paths);
         if (matched && matched->CallResetSetting)
             matched->CallResetSetting(matchedVariant);
         return;
     } catch (const std::exception& error) {
-        IConfigDataTable* failed = table();
+        IConfigDataTable* failed = table(slot);
         if (!matched) {
             if (failed)
                 ReportFailure(*failed, error.what());
@@ -100,15 +100,15 @@ void ConfigLoader::Run(const LoadFn& load, const SlotFn& table, const std::vecto
     }
 
     // The variant failed: the player leaves the campaign and the plain files are loaded.
-    std::string tableName = table() ? table()->GetName() : std::string("?");
+    std::string tableName = table(slot) ? table(slot)->GetName() : std::string("?");
     try {
         g_abTests->SetPlayerVariant(matched->CampaignName, std::string(kNoAbTest));
         ConfigManager::instance().UnLoadConfigsInList(matched->ConfigVarNames);
-        load(dataPaths);
+        load(slot, dataPaths);
         if (matched->CallResetSetting)
             matched->CallResetSetting(std::string(kNoAbTest));
     } catch (const std::exception& error) {
-        if (IConfigDataTable* now = table())
+        if (IConfigDataTable* now = table(slot))
             tableName = now->GetName();
         engine::Log::Error("[Firebase]Load Config [2nd] {} Error = {}", tableName, error.what());
     }

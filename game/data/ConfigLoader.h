@@ -60,8 +60,14 @@ public:
     // Fills an empty slot from the paths, with the A/B rules and the fallback; never raises.
     template <class T> static void LoadDataConfig(std::unique_ptr<T>& slot, const std::vector<std::string>& dataPaths)
     {
-        Run([&slot](const std::vector<std::string>& paths) { LoadDataConfigWithoutTryCatch(slot, paths); },
-            [&slot]() -> IConfigDataTable* { return slot.get(); }, dataPaths);
+        // Plain functions over the slot rather than std::function: this is instantiated for every
+        // table class, and the registry's source holds them all.
+        Run(
+            &slot,
+            [](void* held, const std::vector<std::string>& paths) {
+                LoadDataConfigWithoutTryCatch(*static_cast<std::unique_ptr<T>*>(held), paths);
+            },
+            [](void* held) -> IConfigDataTable* { return static_cast<std::unique_ptr<T>*>(held)->get(); }, dataPaths);
     }
 
     // Fills an empty slot from the paths, in append mode; a slot holding a table is left alone.
@@ -103,9 +109,9 @@ public:
     static std::string_view FileNameOf(std::string_view path);
 
 private:
-    using LoadFn = std::function<void(const std::vector<std::string>&)>;
-    using SlotFn = std::function<IConfigDataTable*()>;
-    static void Run(const LoadFn& load, const SlotFn& table, const std::vector<std::string>& dataPaths);
+    using LoadFn = void (*)(void* slot, const std::vector<std::string>& paths);
+    using SlotFn = IConfigDataTable* (*)(void* slot);
+    static void Run(void* slot, LoadFn load, SlotFn table, const std::vector<std::string>& dataPaths);
     static void ReportFailure(const IConfigDataTable& table, std::string_view error);
 };
 

@@ -40,3 +40,5 @@ void ConfigLoadingTip::OnDataLoaded()
     view.clear();
     RebuildIndexField("ID");
 }
+
+template class GConfigDataTable<ConfigLoadingTipRecord>;

@@ -21,6 +21,7 @@ template <> struct RecordLayout<ConfigLoadingTipRecord>
     static constexpr auto columns =
         std::make_tuple(Column("ID", &R::ID), Column("Percent", &R::Percent), Column("GunId", &R::GunId));
 };
+extern template class GConfigDataTable<ConfigLoadingTipRecord>;
 
 // The kind of battle a scene is loaded for, as far as the tips care.
 enum class LoadingTipBattle

@@ -104,3 +104,5 @@ bool ConfigMission::IsBonusWave(int32_t wave) const
     return std::any_of(records.begin(), records.end(),
                        [wave](const ConfigMissionRecord& row) { return row.Wave == wave && row.bonusForAR == 1; });
 }
+
+template class GConfigDataTable<ConfigMissionRecord>;

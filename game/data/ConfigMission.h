@@ -46,6 +46,7 @@ template <> struct RecordLayout<ConfigMissionRecord>
         Column("spawnImmediately", &R::spawnImmediately, 0), Column("highlightColor", &R::highlightColor, ""),
         Column("baseScore", &R::baseScore, 0), Column("bonusForAR", &R::bonusForAR, 0));
 };
+extern template class GConfigDataTable<ConfigMissionRecord>;
 
 // The wave sets of one battle kind: all rows of one Mission value form a battle's waves.
 class ConfigMission : public GConfigDataTable<ConfigMissionRecord>

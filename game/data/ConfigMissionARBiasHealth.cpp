@@ -12,3 +12,5 @@ float ConfigMissionARBiasHealth::GetBiasHealhByMissionId(int32_t mission) const
     CDebug::LogError(fmt::format("Error: can not find bias health for endless mission {{{}}}", mission));
     return 1.0f;
 }
+
+template class GConfigDataTable<ConfigMissionARBiasHealthRecord>;

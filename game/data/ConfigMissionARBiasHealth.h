@@ -23,6 +23,7 @@ template <> struct RecordLayout<ConfigMissionARBiasHealthRecord>
         std::make_tuple(Column("ID", &R::ID), Column("Mission", &R::Mission, 0), Column("FromWave", &R::FromWave, 0),
                         Column("ToWave", &R::ToWave, 0), Column("BiasHealth", &R::BiasHealth, 0.0f));
 };
+extern template class GConfigDataTable<ConfigMissionARBiasHealthRecord>;
 
 class ConfigMissionARBiasHealth : public GConfigDataTable<ConfigMissionARBiasHealthRecord>
 {

@@ -12,3 +12,5 @@ float ConfigMissionEndlessBiasHealth::GetBiasHealhByMissionId(int32_t mission) c
     CDebug::LogError(fmt::format("Error: can not find bias health for endless mission {{{}}}", mission));
     return 1.0f;
 }
+
+template class GConfigDataTable<ConfigMissionEndlessBiasHealthRecord>;

@@ -70,3 +70,5 @@ std::vector<const ConfigPlayerArmorRecord*> ConfigPlayerArmor::GetAllConfigRecor
         rows.push_back(&row);
     return rows;
 }
+
+template class GConfigDataTable<ConfigPlayerArmorRecord>;

@@ -50,6 +50,7 @@ template <> struct RecordLayout<ConfigPlayerArmorRecord>
                         Column("iTypePrice", &R::iTypePrice), Column("armor", &R::armor), Column("image", &R::image),
                         Column("treeUpgrade", &R::treeUpgrade));
 };
+extern template class GConfigDataTable<ConfigPlayerArmorRecord>;
 
 class ConfigPlayerArmor : public GConfigDataTable<ConfigPlayerArmorRecord>
 {

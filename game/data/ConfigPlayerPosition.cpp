@@ -1,1 +1,3 @@
 #include "game/data/ConfigPlayerPosition.h"
+
+template class GConfigDataTable<ConfigPlayerPositionRecord>;

@@ -37,6 +37,7 @@ template <> struct RecordLayout<ConfigPlayerPositionRecord>
         Column("RotateMinY", &R::RotateMinY), Column("RotateMaxY", &R::RotateMaxY), Column("PlayerY", &R::PlayerY),
         Column("SwitchL", &R::SwitchL), Column("SwitchM", &R::SwitchM), Column("SwitchR", &R::SwitchR));
 };
+extern template class GConfigDataTable<ConfigPlayerPositionRecord>;
 
 class ConfigPlayerPosition : public GConfigDataTable<ConfigPlayerPositionRecord>
 {

@@ -125,3 +125,4 @@ template class ConfigWeaponTable<ItemConfig>;
 template class ConfigWeaponTable<ItemConfigSniper>;
 
 template class GConfigDataTable<ItemConfig>;
+template class GConfigDataTable<ItemConfigSniper>;

@@ -48,6 +48,7 @@ template <> struct RecordLayout<ItemConfigSniper>
         Column("timeReload", &ItemConfigSniper::timeReload), Column("powerRate", &ItemConfigSniper::powerRate),
         Column("totalPieces", &ItemConfigSniper::totalPieces));
 };
+extern template class GConfigDataTable<ItemConfigSniper>;
 
 class ConfigWeaponSniper : public ConfigWeaponTable<ItemConfigSniper>
 {
