@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,7 +33,9 @@ class FBDecode;
 // langUse holds a Country_Use_Lang value; userType is 0 for a free player, 1 for a paying one.
 // Fields that may be absent (the mission map, achievement and quest maps, the friend list) are
 // std::optional; absent texts and lists are empty. Fixed arrays (spin wheels, invite rewards)
-// are vectors of their fixed length.
+// are vectors of their fixed length. The plain saved fields have their keys in one table
+// (UserDataFields.h), which the save, the local load, the blob and the JSON reader walk: a new
+// plain field is saved once it has a line there.
 class UserData
 {
 public:
