@@ -15,7 +15,8 @@ constexpr const char* kInputHelp =
   0.5 tap 640 360        tap the screen at pixel (640, 360), (0, 0) at the bottom left
   1.0 key Escape         press a key (Escape is the phone's back key)
   2.0 tap-name BtnPlay   tap the object named BtnPlay
-Blank lines and text after '#' are ignored; times may not go backwards.
+Blank lines and text after '#' are ignored; times may not go backwards; taps lie on the
+1280x720 screen; a script holds at most 4 MiB.
 Without --input the program plays a first-time player: it taps Play on the splash menu and
 accepts the data-policy notice, so the run goes through the start-up road to the world map.
 It prints one line per state change, scene load and screen shown.)";

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace app {
 
@@ -40,6 +44,42 @@ bool ParseNumber(std::string_view text, double& out)
 
 } // namespace
 
+bool ReadInputScriptFile(const std::string& file, std::string& text, std::string& error, std::size_t maxBytes)
+{
+    std::error_code code;
+    if (std::filesystem::is_directory(file, code)) {
+        error = fmt::format("cannot read {}: it is a folder", file);
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot read {}: {}", file, std::strerror(errno));
+        return false;
+    }
+    // Read in pieces up to one byte past the limit, so that an endless source (/dev/zero, a
+    // pipe) stops there.
+    std::string content;
+    char piece[64 * 1024];
+    while (content.size() <= maxBytes) {
+        const std::size_t want = std::min(sizeof(piece), maxBytes + 1 - content.size());
+        in.read(piece, static_cast<std::streamsize>(want));
+        content.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (!in)
+            break;
+    }
+    if (in.bad()) {
+        error = fmt::format("cannot read {}", file);
+        return false;
+    }
+    if (content.size() > maxBytes) {
+        error =
+            fmt::format("cannot read {}: it is larger than {} bytes, too large for an input script", file, maxBytes);
+        return false;
+    }
+    text = std::move(content);
+    return true;
+}
+
 std::string_view ScriptEventKindName(ScriptEvent::Kind kind)
 {
     switch (kind) {
@@ -60,7 +100,7 @@ std::string DescribeScriptEvent(const ScriptEvent& event)
     return fmt::format("{:.3f} {} {}", event.time, ScriptEventKindName(event.kind), event.name);
 }
 
-bool ParseInputScript(std::string_view text, std::vector<ScriptEvent>& events, std::string& error)
+bool ParseInputScript(std::string_view text, ScriptScreen screen, std::vector<ScriptEvent>& events, std::string& error)
 {
     std::vector<ScriptEvent> parsed;
     int lineNumber = 0;
@@ -95,10 +135,14 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptEvent>& events, s
         if (command == "tap") {
             if (fields.size() != 4)
                 return fail("tap takes two numbers: tap X Y");
+            // ParseNumber refuses nan and infinities; the screen bounds keep the float in range.
             double x = 0.0, y = 0.0;
-            if (!ParseNumber(fields[2], x) || !ParseNumber(fields[3], y) || x < 0.0 || y < 0.0)
-                return fail(
-                    fmt::format("tap needs two pixel positions of 0 or more, not \"{} {}\"", fields[2], fields[3]));
+            if (!ParseNumber(fields[2], x) || !ParseNumber(fields[3], y) || x < 0.0 || y < 0.0 || x >= screen.width ||
+                y >= screen.height)
+                return fail(fmt::format("tap needs two pixel positions on the {}x{} screen (X from 0 to under {}, Y "
+                                        "from 0 to under {}), not \"{} {}\"",
+                                        screen.width, screen.height, screen.width, screen.height, fields[2],
+                                        fields[3]));
             event.kind = ScriptEvent::Kind::Tap;
             event.x = static_cast<float>(x);
             event.y = static_cast<float>(y);

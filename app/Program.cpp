@@ -18,12 +18,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace app {
 
@@ -31,28 +27,6 @@ namespace {
 
 // The file of the player's saved settings inside the data folder.
 constexpr const char* kSettingsFile = "settings.db";
-
-bool ReadFile(const std::string& file, std::string& text, std::string& error)
-{
-    std::error_code code;
-    if (std::filesystem::is_directory(file, code)) {
-        error = fmt::format("cannot read {}: it is a folder", file);
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = fmt::format("cannot read {}: {}", file, std::strerror(errno));
-        return false;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        error = fmt::format("cannot read {}", file);
-        return false;
-    }
-    text = std::move(content).str();
-    return true;
-}
 
 // Seeds every generator of the engine from one number, so a run can be repeated exactly.
 void SeedEverything(uint64_t seed)
@@ -135,12 +109,13 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         !EnsureFolder(dataFolder, error))
         return Fail(kExitBadArguments, error);
 
+    engine::DeviceSettings& device = engine::Device::Current();
     std::vector<ScriptEvent> script;
     if (!options_.inputFile.empty()) {
         std::string text;
-        if (!ReadFile(options_.inputFile, text, error))
+        if (!ReadInputScriptFile(options_.inputFile, text, error))
             return Fail(kExitBadArguments, error);
-        if (!ParseInputScript(text, script, error))
+        if (!ParseInputScript(text, ScriptScreen{device.screenWidth, device.screenHeight}, script, error))
             return Fail(kExitBadArguments, fmt::format("{}: {}", options_.inputFile, error));
     }
 
@@ -154,7 +129,6 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         options_.seed ? *options_.seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     SeedEverything(seed);
 
-    engine::DeviceSettings& device = engine::Device::Current();
     device.persistentDataPath = dataFolder.string();
 
     if (!frontEnd)

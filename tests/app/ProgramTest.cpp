@@ -82,8 +82,8 @@ TEST(InputScript, ParsesEventsAndSkipsCommentsAndBlankLines)
 {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(
-        ParseInputScript("# start\n0.5 tap 640 360\r\n\n 1\tkey Escape # back\n2.0 tap-name BtnPlay\n", events, error))
+    ASSERT_TRUE(ParseInputScript("# start\n0.5 tap 640 360\r\n\n 1\tkey Escape # back\n2.0 tap-name BtnPlay\n", {},
+                                 events, error))
         << error;
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Tap);
@@ -116,6 +116,12 @@ TEST(InputScript, BadLinesNameTheirLineNumber)
         {"0.5 tap 1\n", "line 1: tap takes two numbers"},
         {"0.5 tap 1 y\n", "line 1: tap needs two pixel positions"},
         {"0.5 tap -1 2\n", "line 1: tap needs two pixel positions"},
+        // Off the 1280x720 screen, or no finite number (1e39 is finite but no float).
+        {"0.5 tap 0 0\n0.6 tap 1280 10\n", "line 2: tap needs two pixel positions on the 1280x720 screen"},
+        {"0.5 tap 10 720\n", "line 1: tap needs two pixel positions on the 1280x720 screen"},
+        {"0.5 tap 1e39 10\n", "line 1: tap needs two pixel positions"},
+        {"0.5 tap inf 10\n", "line 1: tap needs two pixel positions"},
+        {"0.5 tap 10 nan\n", "line 1: tap needs two pixel positions"},
         {"0.5 key Esc\n", "line 1: unknown key \"Esc\""},
         {"0.5 key\n", "line 1: key takes one key name"},
         {"0.5 tap-name Btn Play\n", "line 1: tap-name takes one object name"},
@@ -123,10 +129,42 @@ TEST(InputScript, BadLinesNameTheirLineNumber)
     for (const Case& c : cases) {
         std::vector<ScriptEvent> events{ScriptEvent{}};
         std::string error;
-        EXPECT_FALSE(ParseInputScript(c.script, events, error)) << c.script;
+        EXPECT_FALSE(ParseInputScript(c.script, {}, events, error)) << c.script;
         EXPECT_TRUE(error.starts_with(c.expected)) << c.script << " -> " << error;
         EXPECT_EQ(events.size(), 1u); // untouched on failure
     }
+}
+
+TEST(InputScript, TapsLieOnTheGivenScreen)
+{
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_TRUE(ParseInputScript("0.5 tap 1279.5 719\n", {}, events, error)) << error;
+    EXPECT_TRUE(ParseInputScript("0.5 tap 2000 1000\n", {2400, 1080}, events, error)) << error;
+    EXPECT_FALSE(ParseInputScript("0.5 tap 2000 1000\n", {1920, 1080}, events, error));
+    EXPECT_TRUE(error.starts_with("line 1: tap needs two pixel positions on the 1920x1080 screen")) << error;
+}
+
+TEST(InputScript, ScriptFilesAreReadUpToALimit)
+{
+    std::string text, error;
+    const std::string fixture = SP_FIXTURES_DIR "/../app/fixtures/input.txt";
+    ASSERT_TRUE(ReadInputScriptFile(fixture, text, error)) << error;
+    EXPECT_TRUE(text.starts_with("# A short scripted session"));
+    const std::size_t size = text.size();
+
+    // Exactly at the limit still reads; a byte past it is refused.
+    text.clear();
+    EXPECT_TRUE(ReadInputScriptFile(fixture, text, error, size)) << error;
+    EXPECT_EQ(text.size(), size);
+    text = "kept";
+    EXPECT_FALSE(ReadInputScriptFile(fixture, text, error, size - 1));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    EXPECT_EQ(text, "kept");
+
+    // An endless source ends at the limit instead of filling memory.
+    EXPECT_FALSE(ReadInputScriptFile("/dev/zero", text, error));
+    EXPECT_EQ(error, "cannot read /dev/zero: it is larger than 4194304 bytes, too large for an input script");
 }
 
 TEST(DataFolder, OptionThenXdgThenHome)
