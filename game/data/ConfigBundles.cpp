@@ -18,25 +18,28 @@ std::optional<std::string> ConfigBundles::Find(std::string_view fileName, std::s
 {
     if (!g_source)
         return std::nullopt;
-    auto ask = [fileName, bundle](engine::IResourceProvider* provider,
-                                  const std::string& name) -> std::optional<std::string> {
+    auto ask = [fileName](engine::IResourceProvider* provider) -> std::optional<std::string> {
         if (!provider)
             return std::nullopt;
-        std::optional<std::string> text = provider->Find(fileName);
-        if (text && bundle)
-            *bundle = name;
-        return text;
+        return provider->Find(fileName);
     };
-    if (auto text = ask(g_source->binaryController(), "binaryController"))
-        return text;
-    if (auto text = ask(g_source->firstBundle(), "firstBundle"))
-        return text;
+    auto found = [bundle](std::optional<std::string>& text, std::string_view name) {
+        if (bundle)
+            bundle->assign(name);
+        return std::move(text);
+    };
+    if (auto text = ask(g_source->binaryController()))
+        return found(text, "binaryController");
+    if (auto text = ask(g_source->firstBundle()))
+        return found(text, "firstBundle");
     if (g_source->requestLoadFromBundles()) {
         const std::vector<engine::IResourceProvider*> abBundles = g_source->abBundles();
         for (std::size_t i = 0; i < abBundles.size(); ++i) {
-            if (auto text = ask(abBundles[i], "A/B bundle " + std::to_string(i + 1)))
-                return text;
+            if (auto text = ask(abBundles[i]))
+                return found(text, "A/B bundle " + std::to_string(i + 1));
         }
     }
-    return ask(g_source->masterConfigs(), "masterConfigs");
+    if (auto text = ask(g_source->masterConfigs()))
+        return found(text, "masterConfigs");
+    return std::nullopt;
 }

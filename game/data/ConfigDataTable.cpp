@@ -19,41 +19,48 @@ std::string DemangledName(const char* mangled)
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
-std::string SourceLabel(const TableSource& source)
+std::optional<std::string> FindTableText(std::string_view assetPath, TableFile& file)
 {
-    if (source.file.empty())
-        return source.table;
-    return fmt::format("{} ({})", source.table, source.file);
+    file.assetPath.assign(assetPath);
+    file.bundle.clear();
+    const std::string_view fileName = assetPath.substr(assetPath.rfind('/') + 1);
+    if (std::optional<std::string> text = ConfigBundles::Find(fileName, &file.bundle))
+        return text;
+    CDebug::LogR(fmt::format("Can't find this binary in bundle data, load from resource 1 : {}", assetPath));
+    return engine::Resources::LoadText(assetPath);
 }
 
-std::optional<std::string> FindTableText(std::string_view assetPath, std::string& file)
+std::string FileLabel(const TableFile& file)
 {
-    const std::string_view fileName = assetPath.substr(assetPath.rfind('/') + 1);
-    std::string bundle;
-    if (std::optional<std::string> text = ConfigBundles::Find(fileName, &bundle)) {
-        file = fmt::format("{} of bundle {}", PrintableText(fileName), bundle);
-        return text;
-    }
-    CDebug::LogR(fmt::format("Can't find this binary in bundle data, load from resource 1 : {}", assetPath));
-    std::optional<std::string> text = engine::Resources::LoadText(assetPath);
-    if (!text) {
-        file = PrintableText(assetPath);
-        return std::nullopt;
-    }
-    // The file the content lookup read, named from the content folder. A resource provider of
-    // the engine may have answered instead; it is named by the path then.
+    if (file.assetPath.empty())
+        return {};
+    const std::string_view path = file.assetPath;
+    if (!file.bundle.empty())
+        return fmt::format("{} of bundle {}", PrintableText(path.substr(path.rfind('/') + 1)), file.bundle);
+    // The file the content lookup reads, named from the content folder. A resource provider of
+    // the engine may answer before the folder; it is named by the path then.
     const std::optional<std::filesystem::path> found =
-        engine::Resources::FindFile(assetPath, engine::Resources::kTextEndings);
-    if (found)
-        file = PrintableText("content/" + found->lexically_relative(engine::Resources::ContentRoot()).generic_string());
+        engine::Resources::FindFile(path, engine::Resources::kTextEndings);
+    if (!found)
+        return "resource " + PrintableText(path);
+    return PrintableText("content/" + found->lexically_relative(engine::Resources::ContentRoot()).generic_string());
+}
+
+ConfigDataError NameFileIn(const ConfigDataError& error, std::string_view table, const TableFile& file)
+{
+    std::string_view message = error.what();
+    if (message.starts_with(table) && message.substr(table.size()).starts_with(": "))
+        message.remove_prefix(table.size());
     else
-        file = "resource " + PrintableText(assetPath);
-    return text;
+        message = std::string_view(); // not a reader message: keep it whole after the name
+    const std::string named = message.empty() ? fmt::format("{} ({}): {}", table, FileLabel(file), error.what())
+                                              : fmt::format("{} ({}){}", table, FileLabel(file), message);
+    return ConfigDataError(named, error.line, error.column);
 }
 
 namespace {
 
-std::string DescribePlace(RowPlace place)
+std::string DescribePlace(const RowPlace& place)
 {
     if (place.file.empty())
         return fmt::format("line {}", place.line);
@@ -62,8 +69,8 @@ std::string DescribePlace(RowPlace place)
 
 } // namespace
 
-void ReportRepeatedKey(std::string_view table, std::string_view field, std::string_view key, RowPlace first,
-                       RowPlace again)
+void ReportRepeatedKey(std::string_view table, std::string_view field, std::string_view key, const RowPlace& first,
+                       const RowPlace& again)
 {
     engine::Log::Warning("{}: {} \"{}\" is the key of two rows, {} and {}; the first of them is used", table, field,
                          PrintableText(key), DescribePlace(first), DescribePlace(again));

@@ -76,31 +76,38 @@ struct TextHash
 // The readable name of a dynamic type (the default name of a table).
 std::string DemangledName(const char* mangled);
 
-// Where a table's text came from, for messages.
-struct TableSource
+// Where a table's text came from. Only a message needs its name (FileLabel), so a load keeps
+// the path alone and the content lookup is not repeated unless something is reported.
+struct TableFile
 {
-    std::string table; // the table's name
-    std::string file;  // "content/Config/Map/ConfigBattle.txt", or empty for a text handed over
+    std::string assetPath; // empty for a text handed over
+    std::string bundle;    // the bundle that held it, or empty for the content
 };
 
-// "ConfigBattle (content/Config/Map/ConfigBattle.txt)", or the table alone without a file.
-std::string SourceLabel(const TableSource& source);
+// Finds the text of a table file: the downloaded bundles first, then the content; nothing
+// when no one holds it. `file` says where it was found.
+std::optional<std::string> FindTableText(std::string_view assetPath, TableFile& file);
 
-// Finds the text of a table file: the downloaded bundles first, then the content. Answers the
-// text and sets `file` to what names it in messages; nothing when no one holds the file (the
-// path is then named in `file`).
-std::optional<std::string> FindTableText(std::string_view assetPath, std::string& file);
+// "content/Config/Map/ConfigBattle.txt", "ConfigBattle of bundle firstBundle", or empty for a
+// text handed over. Looks the file up again: for messages only.
+std::string FileLabel(const TableFile& file);
+
+// A failure of the reader, its message naming the file after the table ("ConfigBattle
+// (content/Config/Map/ConfigBattle.txt): line 4, ..."); the reader's messages start with the
+// table name alone.
+ConfigDataError NameFileIn(const ConfigDataError& error, std::string_view table, const TableFile& file);
 
 // A record's place for messages.
 struct RowPlace
 {
-    std::string_view file;
+    std::string file;
     int line = 0;
 };
 
-// Logs one repeated key ("ConfigBattle: battleInfoID 5 appears twice: ... line 3 and line 7").
-void ReportRepeatedKey(std::string_view table, std::string_view field, std::string_view key, RowPlace first,
-                       RowPlace again);
+// Logs one repeated key ("ConfigBattle: battleInfoID \"5\" is the key of two rows, ... line 3 and ...
+// line 7; ...").
+void ReportRepeatedKey(std::string_view table, std::string_view field, std::string_view key, const RowPlace& first,
+                       const RowPlace& again);
 void ReportMoreRepeatedKeys(std::string_view table, std::string_view field, std::size_t more);
 
 template <class T> inline constexpr bool kIsIntegerKey = std::is_integral_v<T> && !std::is_same_v<T, bool>;
@@ -237,10 +244,11 @@ public:
     {
         if (assetPath.empty())
             Fail("Asset path is null or empty");
-        std::string file;
+        table_detail::TableFile file;
         const std::optional<std::string> text = table_detail::FindTableText(assetPath, file);
         if (!text)
-            Fail("Asset data is invalid: " + file + " is in no bundle and not in the content");
+            Fail("Asset data is invalid: " + table_detail::PrintableText(assetPath) +
+                 " is in no bundle and not in the content");
         Load(*text, std::move(file));
     }
 
@@ -311,21 +319,7 @@ protected:
 
     // Builds (or replaces) the index of the field called `fieldName`: a column of the layout or
     // a field of its `ignored` list. Raises "Field [name] not found" for any other name.
-    void RebuildIndexField(std::string_view fieldName)
-    {
-        bool found = false;
-        auto tryField = [&](const auto& field) {
-            if (!found && field.name == fieldName) {
-                found = true;
-                RebuildIndexField(fieldName, field.member);
-            }
-        };
-        std::apply([&](const auto&... field) { (tryField(field), ...); }, RecordLayout<R>::columns);
-        if constexpr (requires { RecordLayout<R>::ignored; })
-            std::apply([&](const auto&... field) { (tryField(field), ...); }, RecordLayout<R>::ignored);
-        if (!found)
-            Fail("Field [" + std::string(fieldName) + "] not found");
-    }
+    void RebuildIndexField(std::string_view fieldName);
 
     // Builds (or replaces) an index named `indexName` over any field of the record.
     template <class T> void RebuildIndexField(std::string_view indexName, T R::*member)
@@ -367,37 +361,12 @@ private:
     // One file (or handed-over text) whose records are in the table, from `firstRecord` on.
     struct LoadedFile
     {
-        std::string name;
+        table_detail::TableFile file;
         std::size_t firstRecord = 0;
         std::vector<int> commentLines; // "//" lines skipped, for layouts that skip them
     };
 
-    void Load(std::string_view content, std::string file)
-    {
-        table_detail::TableSource source{GetName(), std::move(file)};
-        if (content.empty())
-            Fail(source.file.empty() ? std::string("Content is null or empty")
-                                     : "Content is null or empty: " + source.file);
-        if (!isAppendLoading_ && isLoaded_)
-            Clear();
-        LoadedFile loaded{source.file, records.size(), {}};
-        try {
-            ParseTable<R>(content, table_detail::SourceLabel(source), records, 0,
-                          table_detail::SkipComments<R>() ? &loaded.commentLines : nullptr);
-        } catch (const ConfigDataError& error) {
-            failed_ = true;
-            lastError_ = error.what();
-            throw;
-        }
-        if (records.size() != loaded.firstRecord)
-            files_.push_back(std::move(loaded));
-        // The new records are in no index yet (and a grown list may have moved the old ones).
-        DropIndices();
-        if (!isAppendLoading_) {
-            isLoaded_ = true;
-            RunOnDataLoaded();
-        }
-    }
+    void Load(std::string_view content, table_detail::TableFile file);
 
     // The file and line a record was read from.
     table_detail::RowPlace PlaceOf(std::size_t position) const
@@ -413,7 +382,7 @@ private:
                 break;
             ++line;
         }
-        return {file->name, line};
+        return {table_detail::FileLabel(file->file), line};
     }
 
     // The slow path of a key column whose index holds fewer keys than records.
@@ -491,3 +460,52 @@ private:
     bool failed_ = false;
     std::string lastError_;
 };
+
+// Defined outside the class so that a table's `extern template` keeps them out of every source
+// but the table's own: they instantiate the reader and the indices of every column.
+template <class R> void GConfigDataTable<R>::RebuildIndexField(std::string_view fieldName)
+{
+    bool found = false;
+    auto tryField = [&](const auto& field) {
+        if (!found && field.name == fieldName) {
+            found = true;
+            RebuildIndexField(fieldName, field.member);
+        }
+    };
+    std::apply([&](const auto&... field) { (tryField(field), ...); }, RecordLayout<R>::columns);
+    if constexpr (requires { RecordLayout<R>::ignored; })
+        std::apply([&](const auto&... field) { (tryField(field), ...); }, RecordLayout<R>::ignored);
+    if (!found)
+        Fail("Field [" + std::string(fieldName) + "] not found");
+}
+
+template <class R> void GConfigDataTable<R>::Load(std::string_view content, table_detail::TableFile file)
+{
+    if (content.empty())
+        Fail(file.assetPath.empty() ? std::string("Content is null or empty")
+                                    : "Content is null or empty: " + table_detail::FileLabel(file));
+    if (!isAppendLoading_ && isLoaded_)
+        Clear();
+    LoadedFile loaded{std::move(file), records.size(), {}};
+    const std::string tableName = GetName();
+    try {
+        ParseTable<R>(content, tableName, records, 0, table_detail::SkipComments<R>() ? &loaded.commentLines : nullptr);
+    } catch (const ConfigDataError& error) {
+        failed_ = true;
+        if (loaded.file.assetPath.empty()) {
+            lastError_ = error.what();
+            throw;
+        }
+        ConfigDataError named = table_detail::NameFileIn(error, tableName, loaded.file);
+        lastError_ = named.what();
+        throw named;
+    }
+    if (records.size() != loaded.firstRecord)
+        files_.push_back(std::move(loaded));
+    // The new records are in no index yet (and a grown list may have moved the old ones).
+    DropIndices();
+    if (!isAppendLoading_) {
+        isLoaded_ = true;
+        RunOnDataLoaded();
+    }
+}
