@@ -10,6 +10,8 @@
 
 namespace engine {
 
+SP_REGISTER_COMPONENT(BoxCollider, "BoxCollider", Field("isTrigger", &BoxCollider::isTrigger),
+                      Field("center", &BoxCollider::center), Field("size", &BoxCollider::size));
 SP_REGISTER_COMPONENT(SphereCollider, "SphereCollider", Field("isTrigger", &SphereCollider::isTrigger),
                       Field("center", &SphereCollider::center), Field("radius", &SphereCollider::radius));
 SP_REGISTER_COMPONENT(CapsuleCollider, "CapsuleCollider", Field("isTrigger", &CapsuleCollider::isTrigger),

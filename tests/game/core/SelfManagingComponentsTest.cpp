@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/physics/Collider.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
@@ -33,11 +34,6 @@ protected:
     engine::ManualClockSource clock;
     engine::World world{&clock};
 };
-
-// Stands in for the physics module's box collider (found by its registered name).
-class FakeBoxCollider : public engine::Component
-{};
-SP_REGISTER_COMPONENT(FakeBoxCollider, "BoxCollider");
 
 } // namespace
 
@@ -157,7 +153,7 @@ TEST_F(SelfManagingTest, AutoEnableUIPanelSwitchesTheMapPanelsOffAndBack)
 TEST_F(SelfManagingTest, DynamicObjectManagerAppliesTheCutSceneEnd)
 {
     engine::GameObject* door = world.CreateObject("Door");
-    auto* collider = door->AddComponent<FakeBoxCollider>();
+    auto* collider = door->AddComponent<engine::BoxCollider>();
     engine::GameObject* truck = world.CreateObject("Truck");
     truck->transform()->localPosition({1, 1, 1});
     auto* manager = DynamicObjectManager::instance();
