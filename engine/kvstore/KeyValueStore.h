@@ -13,6 +13,10 @@ enum class KeyValueType
     Int = 0,
     Float = 1,
     String = 2,
+    // Never written: a row the file holds that this version cannot read (a type it does not
+    // know, a value out of range). Typed reads give the default, HasKey is false, and the row
+    // stays in the file as it was until its key is written.
+    Unreadable = -1,
 };
 
 // Why a store could not be opened or a save could not be written, for the player's message
@@ -52,6 +56,9 @@ public:
     virtual ~KeyValueStore() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;
+    // The type of the value stored under `key`, nothing when there is none: a reader can tell
+    // a key stored as another type (or unreadable) from a missing one.
+    virtual std::optional<KeyValueType> TypeOf(std::string_view key) const = 0;
     virtual int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;

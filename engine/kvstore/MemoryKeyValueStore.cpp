@@ -80,6 +80,14 @@ bool MemoryKeyValueStore::HasKey(std::string_view key) const
     return Find(key) != nullptr;
 }
 
+std::optional<KeyValueType> MemoryKeyValueStore::TypeOf(std::string_view key) const
+{
+    const Value* value = Find(key);
+    if (!value)
+        return std::nullopt;
+    return static_cast<KeyValueType>(value->index());
+}
+
 int32_t MemoryKeyValueStore::GetInt(std::string_view key, int32_t defaultValue) const
 {
     const Value* value = Find(key);

@@ -16,6 +16,7 @@ public:
     using Value = std::variant<int32_t, float, std::string>;
 
     bool HasKey(std::string_view key) const override;
+    std::optional<KeyValueType> TypeOf(std::string_view key) const override;
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;

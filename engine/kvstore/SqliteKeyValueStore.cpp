@@ -468,8 +468,10 @@ bool SqliteKeyValueStore::LoadAll(StoreOpenResult& result)
             Load(std::move(key), std::numeric_limits<float>::quiet_NaN());
             loaded = true;
         }
-        if (!loaded)
+        if (!loaded) {
             ++skippedRows_;
+            unreadable_.insert(std::move(key));
+        }
     }
     if (code != SQLITE_DONE) {
         result.cause = FailureOfLastCall();
@@ -513,14 +515,26 @@ void SqliteKeyValueStore::StartWriter()
     thread_ = std::thread([this] { Writer(); });
 }
 
+std::optional<KeyValueType> SqliteKeyValueStore::TypeOf(std::string_view key) const
+{
+    if (std::optional<KeyValueType> type = MemoryKeyValueStore::TypeOf(key))
+        return type;
+    if (unreadable_.find(key) != unreadable_.end())
+        return KeyValueType::Unreadable;
+    return std::nullopt;
+}
+
 void SqliteKeyValueStore::OnChanged(std::string_view key)
 {
+    if (auto it = unreadable_.find(key); it != unreadable_.end())
+        unreadable_.erase(it);
     if (changed_.find(key) == changed_.end())
         changed_.emplace(key);
 }
 
 void SqliteKeyValueStore::OnDeletedAll()
 {
+    unreadable_.clear();
     clearAll_ = true;
     changed_.clear();
 }

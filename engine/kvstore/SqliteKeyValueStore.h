@@ -116,6 +116,8 @@ public:
     SaveResult WaitForSaves() override;
     bool IsReadOnly() const override { return readOnly_; }
     std::optional<std::string> BackUpBeforeNextSave() override;
+    // Also KeyValueType::Unreadable for a row skipped at open that is still in the file.
+    std::optional<KeyValueType> TypeOf(std::string_view key) const override;
 
     // True while there are changes not yet in the file (asked for or not, written or failed).
     bool HasPendingChanges() const;
@@ -184,6 +186,8 @@ private:
     bool background_ = false;
     int32_t fileVersion_ = 0;
     std::size_t skippedRows_ = 0;
+    // The keys of the skipped rows not written or deleted since.
+    std::set<std::string, std::less<>> unreadable_;
 
     // The main thread's changes since the last save, and its saves not yet handed over.
     std::set<std::string, std::less<>> changed_;

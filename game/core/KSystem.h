@@ -28,7 +28,9 @@
 class AnimationLoader;
 namespace engine {
 class Atlas;
+struct SaveResult;
 }
+struct ProfileSaveState;
 class AutoPlay;
 class GPGSManager;
 class KClient;
@@ -163,10 +165,18 @@ public:
     void SaveGame();
     bool LoadGame() { return LoadGameLocal(); }
     // Every profile key of the store (LoadGameLocal and SaveGameLocal run these): the save is one
-    // store transaction; the load reads each key on its own, a key that does not read keeping its
-    // default with a log line. SaveGameLocalKeys is false when refused or not written.
+    // store transaction; the load reads each key on its own. A key that does not read plays with
+    // its default, and the saves leave its stored value as it is until the game changes that
+    // field (the store file is copied aside before that first change); the player is told once.
+    // SaveGameLocalKeys is false when refused or not written.
     bool LoadGameLocalKeys();
     bool SaveGameLocalKeys();
+    // A save that failed, also one written in the background (the program hands those over):
+    // the changes stay pending for the next save, and the player is told once per run, with
+    // the cause. A store that is never written (a newer version's file) is no failure here.
+    void OnProfileSaveFailed(const engine::SaveResult& result);
+    // The stored values kept as they are and whether a failed save was told (KSystemSaveKeys.h).
+    std::shared_ptr<ProfileSaveState> profileSaveState;
     // Deletes every profile key, forgets the open missions, restores the new player's defaults
     // and saves them.
     void ClearDataLocal();

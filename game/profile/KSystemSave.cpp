@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
@@ -11,11 +15,11 @@
 #include "engine/time/Time.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/profile/KSystemSaveKeys.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
 #include "game/ui/KMessageBox.h"
@@ -24,6 +28,18 @@ namespace {
 
 // The boosts whose owning means unlimited use, in the order their histories are handled.
 constexpr int32_t kTrackedBoosts[] = {1, 7, 0, 4}; // NeverReload, NeverRepair, NoLimitBullet, DoubleGold
+
+// The cause of a failed save from the store's message, for a store that only reports the text.
+engine::StoreFailure CauseOf(std::string_view error)
+{
+    if (error.find("full") != std::string_view::npos || error.find("space") != std::string_view::npos)
+        return engine::StoreFailure::NoSpace;
+    if (error.find("readonly") != std::string_view::npos || error.find("read-only") != std::string_view::npos)
+        return engine::StoreFailure::ReadOnlyFolder;
+    if (error.find("permission") != std::string_view::npos)
+        return engine::StoreFailure::NoPermission;
+    return engine::StoreFailure::Other;
+}
 
 const char* BoostName(int32_t boost)
 {
@@ -83,23 +99,84 @@ bool KSystem::SaveGameLocalKeys()
         return false;
     }
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    // A newer version's file is never written; the player was told when it was opened.
+    if (store.IsReadOnly())
+        return false;
+    if (!profileSaveState)
+        profileSaveState = std::make_shared<ProfileSaveState>();
+    ProfileSaveState& state = *profileSaveState;
     ProfileKeyWriter writer(store);
+    writer.kept = state.kept.empty() ? nullptr : &state.kept;
     WriteProfileKeys(*this, writer);
+    if (!writer.overwritten.empty()) {
+        // The game changed a field whose stored value it could not read: the file is copied
+        // aside once before that value is written over.
+        if (!state.backedUp) {
+            const std::optional<std::string> copy = store.BackUpBeforeNextSave();
+            engine::Log::Warning(
+                "saved profile: {} unread value(s) changed by the game; the store is copied to {} first",
+                writer.overwritten.size(), copy.value_or("(no file)"));
+            state.backedUp = true;
+        }
+        for (const std::string& key : writer.overwritten)
+            state.kept.erase(key);
+    }
     CheckProblemBoostItemWhenLocalSave();
     // One store transaction: a save cut short leaves the previous profile whole.
     if (!store.Save()) {
-        engine::Log::Error("the profile could not be saved: {}", store.LastError());
+        // A store that waits for its write has its outcome, with the cause, ready to poll.
+        std::optional<engine::SaveResult> failed = store.PollSave();
+        if (!failed || failed->ok) {
+            failed = engine::SaveResult{false, CauseOf(store.LastError()), store.LastError()};
+        }
+        OnProfileSaveFailed(*failed);
         return false;
     }
     return true;
 }
 
+void KSystem::OnProfileSaveFailed(const engine::SaveResult& result)
+{
+    if (result.ok || result.cause == engine::StoreFailure::NewerVersion)
+        return;
+    engine::Log::Error("the profile could not be saved: {}", result.error);
+    if (!profileSaveState)
+        profileSaveState = std::make_shared<ProfileSaveState>();
+    if (profileSaveState->saveFailureTold)
+        return;
+    profileSaveState->saveFailureTold = true;
+    if (KMessageBox* box = KMessageBox::instance()) {
+        const std::string caption =
+            KUtil::GetString("Your progress could not be saved", false) + " (" +
+            engine::StoreFailureName(result.cause == engine::StoreFailure::None ? engine::StoreFailure::Other
+                                                                                : result.cause) +
+            ").\n" + KUtil::GetString("The game keeps it and tries again at the next save.", false);
+        box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Error", false), caption, {}, {}, false, "");
+    }
+}
+
 bool KSystem::LoadGameLocalKeys()
 {
+    if (!profileSaveState)
+        profileSaveState = std::make_shared<ProfileSaveState>();
+    profileSaveState->kept.clear();
     try {
-        const int failures = ReadProfileKeys(*this);
-        if (failures > 0)
-            engine::Log::Warning("saved profile: {} key(s) did not read and kept their defaults", failures);
+        std::vector<std::string> unread;
+        ReadProfileKeys(*this, &unread);
+        if (unread.empty())
+            return true;
+        profileSaveState->kept = WrittenNow(*this, unread);
+        engine::Log::Warning(
+            "saved profile: {} key(s) did not read; they play with defaults and stay stored as they are",
+            unread.size());
+        // The load got through: play goes on, and the saves keep the unread values.
+        if (KMessageBox* box = KMessageBox::instance()) {
+            box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Error", false),
+                      KUtil::GetString("Some of your saved data could not be read.\nIt is kept as it was, and the "
+                                       "game uses starting values for it.",
+                                       false),
+                      {}, {}, false, "");
+        }
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Loi ne: {} ||| ", e.what());
@@ -134,6 +211,9 @@ void KSystem::ClearDataLocal()
     for (const std::string& key : keys)
         if (store.HasKey(key))
             store.DeleteKey(key);
+    // A reset writes every profile key anew: nothing stays kept as stored.
+    if (profileSaveState)
+        profileSaveState->kept.clear();
     userData = UserData();
     InitDataPlayerDefault();
     InitDataPlayerDefaultProfile();

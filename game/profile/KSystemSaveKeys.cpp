@@ -1,11 +1,16 @@
 // The profile's keys in the key-value store: the one-pass writer and the reader, and the keys of
 // the current timed event and mini-event.
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/kvstore/KeyValueStore.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -25,6 +30,45 @@ namespace {
 
 // A sentinel no stored text holds: a string read that returns it found another type.
 constexpr std::string_view kNotText = "\x01\x02not-text";
+
+// While ReadProfileKeys runs, every reader (also the event loaders' own) lists its unread keys here.
+std::vector<std::string>* g_unreadKeys = nullptr;
+
+const char* TypeName(std::optional<engine::KeyValueType> type)
+{
+    if (!type)
+        return "nothing";
+    switch (*type) {
+    case engine::KeyValueType::Int:
+        return "an int";
+    case engine::KeyValueType::Float:
+        return "a float";
+    case engine::KeyValueType::String:
+        return "text";
+    case engine::KeyValueType::Unreadable:
+        break;
+    }
+    return "a row this version cannot read";
+}
+
+// Throws unless `key` holds one of the types.
+void Expect(const engine::KeyValueStore& store, std::string_view key, std::initializer_list<engine::KeyValueType> types)
+{
+    const std::optional<engine::KeyValueType> type = store.TypeOf(key);
+    if (type && std::find(types.begin(), types.end(), *type) != types.end())
+        return;
+    throw ProfileTextError(fmt::format("stored as {}, not as {}", TypeName(type), TypeName(*types.begin())));
+}
+
+// Floats compare by their bits, as the store compares them.
+bool SameValue(const engine::MemoryKeyValueStore::Value& a, const engine::MemoryKeyValueStore::Value& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const float* real = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*real) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
 
 // The stored text of `key` when it holds one.
 std::optional<std::string> StoredText(const engine::KeyValueStore& store, std::string_view key)
@@ -50,6 +94,16 @@ int64_t ReadLongText(const engine::KeyValueStore& store, std::string_view key, i
     return current;
 }
 
+// An array read: empty text is the empty array, other text that gives no array does not read.
+template <class T> std::vector<T> ArrayOrEmpty(std::optional<std::vector<T>> read, std::string_view text)
+{
+    if (read)
+        return std::move(*read);
+    if (!text.empty())
+        throw ProfileTextError(fmt::format("not an array \"{}\"", text));
+    return {};
+}
+
 } // namespace
 
 // ---- writer --------------------------------------------------------------------------------
@@ -63,10 +117,24 @@ void ProfileKeyWriter::Note(std::string_view key)
         written->emplace_back(key);
 }
 
+bool ProfileKeyWriter::Keep(std::string_view key, const engine::MemoryKeyValueStore::Value& value)
+{
+    if (!kept)
+        return false;
+    auto it = kept->find(key);
+    if (it == kept->end())
+        return false;
+    if (it->second && SameValue(*it->second, value))
+        return true;
+    overwritten.emplace_back(key);
+    return false;
+}
+
 void ProfileKeyWriter::Int(std::string_view key, int32_t value)
 {
     Note(key);
-    store.SetInt(key, value);
+    if (!Keep(key, value))
+        store.SetInt(key, value);
 }
 
 void ProfileKeyWriter::Bool(std::string_view key, bool value)
@@ -77,13 +145,15 @@ void ProfileKeyWriter::Bool(std::string_view key, bool value)
 void ProfileKeyWriter::Float(std::string_view key, float value)
 {
     Note(key);
-    store.SetFloat(key, value);
+    if (!Keep(key, value))
+        store.SetFloat(key, value);
 }
 
 void ProfileKeyWriter::Text(std::string_view key, std::string_view value)
 {
     Note(key);
-    store.SetString(key, value);
+    if (!Keep(key, std::string(value)))
+        store.SetString(key, value);
 }
 
 void ProfileKeyWriter::IntText(std::string_view key, int32_t value)
@@ -102,54 +172,76 @@ ProfileKeyReader::ProfileKeyReader(const engine::KeyValueStore& s) : store(s) {}
 
 bool ProfileKeyReader::Read(std::string_view key, const std::function<void()>& read)
 {
-    if (!store.HasKey(key))
+    if (!store.TypeOf(key))
         return false;
     try {
+        if (store.TypeOf(key) == engine::KeyValueType::Unreadable)
+            throw ProfileTextError("a row of a type this version does not know");
         read();
         return true;
     } catch (const std::exception& e) {
-        // One unreadable key must not cost the player the rest of the profile: the field keeps
-        // its default and the next save writes it in a readable form.
+        // One unreadable key must not cost the player the rest of the profile: the field plays
+        // with its default, and the saves keep the stored value until the game changes the field.
         ++failures;
         failedKeys.emplace_back(key);
-        engine::Log::Error("saved profile: key \"{}\" does not read ({}); it keeps its default", key, e.what());
+        if (g_unreadKeys)
+            g_unreadKeys->emplace_back(key);
+        engine::Log::Error("saved profile: key \"{}\" does not read ({}); it plays with its default and stays "
+                           "stored as it is",
+                           key, e.what());
         return false;
     }
 }
 
 void ProfileKeyReader::Int(std::string_view key, int32_t& field)
 {
-    Read(key, [&] { field = store.GetInt(key, field); });
+    Read(key, [&] { field = IntOf(key); });
 }
 
 void ProfileKeyReader::Bool(std::string_view key, bool& field)
 {
-    Read(key, [&] { field = store.GetInt(key, field ? 1 : 0) == 1; });
+    Read(key, [&] { field = IntOf(key) == 1; });
 }
 
 void ProfileKeyReader::Float(std::string_view key, float& field)
 {
-    Read(key, [&] { field = store.GetFloat(key, field); });
+    Read(key, [&] {
+        Expect(store, key, {engine::KeyValueType::Float});
+        field = store.GetFloat(key, field);
+    });
 }
 
 void ProfileKeyReader::Text(std::string_view key, std::string& field)
 {
-    Read(key, [&] { field = store.GetString(key, field); });
+    Read(key, [&] { field = String(key); });
 }
 
 void ProfileKeyReader::IntText(std::string_view key, int32_t& field)
 {
-    Read(key, [&] { field = ReadIntText(store, key, field); });
+    Read(key, [&] {
+        Expect(store, key, {engine::KeyValueType::String, engine::KeyValueType::Int});
+        field = ReadIntText(store, key, field);
+    });
 }
 
 void ProfileKeyReader::LongText(std::string_view key, int64_t& field)
 {
-    Read(key, [&] { field = ReadLongText(store, key, field); });
+    Read(key, [&] {
+        Expect(store, key, {engine::KeyValueType::String});
+        field = ReadLongText(store, key, field);
+    });
 }
 
 std::string ProfileKeyReader::String(std::string_view key) const
 {
+    Expect(store, key, {engine::KeyValueType::String});
     return store.GetString(key);
+}
+
+int32_t ProfileKeyReader::IntOf(std::string_view key) const
+{
+    Expect(store, key, {engine::KeyValueType::Int});
+    return store.GetInt(key);
 }
 
 // ---- the event keys ------------------------------------------------------------------------
@@ -479,17 +571,23 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     write(UserDataRunToEnd(&UserData::crtMonkeyCode));
 }
 
-int ReadProfileKeys(KSystem& k)
+int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
 {
     UserData& u = k.userData;
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     ProfileKeyReader r(store);
+    std::vector<std::string> unreadKeys;
+    g_unreadKeys = &unreadKeys;
+    struct Stop
+    {
+        ~Stop() { g_unreadKeys = nullptr; }
+    } stop;
     const auto text = [&](std::string_view key) { return r.String(key); };
     const auto list = [&](std::string_view key, std::vector<int32_t>& field) {
         r.Read(key, [&] { field = PT::ParseListInt(text(key)); });
     };
     const auto intArray = [&](std::string_view key, std::vector<int32_t>& field) {
-        r.Read(key, [&] { field = PT::ParseIntArray(text(key)).value_or(std::vector<int32_t>{}); });
+        r.Read(key, [&] { field = ArrayOrEmpty(PT::ParseIntArray(text(key)), text(key)); });
     };
     const auto intMap = [&](std::string_view key, std::map<int32_t, int32_t>& field) {
         r.Read(key, [&] { field = PT::ParseMapIntInt(text(key)); });
@@ -504,10 +602,10 @@ int ReadProfileKeys(KSystem& k)
     ProfileFields::Read(ProfileFields::kUserData, u, r);
     u.gameMoney = std::max(u.gameMoney, 0);
     int32_t value = u.level;
-    if (r.Read("level", [&] { value = store.GetInt("level", value); }))
+    if (r.Read("level", [&] { value = r.IntOf("level"); }))
         k.level(value);
     value = u.XP;
-    if (r.Read("XP", [&] { value = store.GetInt("XP", value); }))
+    if (r.Read("XP", [&] { value = r.IntOf("XP"); }))
         k.XP(value);
     if (u.CurMissionSniper <= 0)
         u.CurMissionSniper = 1;
@@ -540,23 +638,25 @@ int ReadProfileKeys(KSystem& k)
            [&] { u.currAchievementData = PT::ParseAchievementData(text("currAchievementData")); });
     r.Read("currAchievementActive", [&] { u.currAchievementActive = PT::ParseFlagMap(text("currAchievementActive")); });
     value = u.levelQuestMission;
-    if (r.Read("levelQuestMission", [&] { value = store.GetInt("levelQuestMission", value); }))
+    if (r.Read("levelQuestMission", [&] { value = r.IntOf("levelQuestMission"); }))
         k.levelQuestMission(value);
     value = u.currSkull;
-    if (r.Read("currSkull", [&] { value = store.GetInt("currSkull", value); }))
+    if (r.Read("currSkull", [&] { value = r.IntOf("currSkull"); }))
         k.currSkull(value);
     r.Read("questMissionData", [&] { u.questMissionData = PT::ParseQuestMissionData(text("questMissionData")); });
     r.Read("questReceivedStatus", [&] { u.questReceivedStatus = PT::ParseFlagMap(text("questReceivedStatus")); });
     intMap("questLoopCount", u.questLoopCount);
     intMap("achievementLoopCount", u.achievementLoopCount);
     intArray("numOfFreeSpin", u.numOfFreeSpin);
-    r.Read("lastTimeFreeSpin",
-           [&] { u.lastTimeFreeSpin = PT::ParseLongArray(text("lastTimeFreeSpin")).value_or(std::vector<int64_t>{}); });
+    r.Read("lastTimeFreeSpin", [&] {
+        u.lastTimeFreeSpin = ArrayOrEmpty(PT::ParseLongArray(text("lastTimeFreeSpin")), text("lastTimeFreeSpin"));
+    });
     r.Read("remainFreeSpinTime", [&] {
-        u.remainFreeSpinTime = PT::ParseFloatArray(text("remainFreeSpinTime")).value_or(std::vector<float>{});
+        u.remainFreeSpinTime =
+            ArrayOrEmpty(PT::ParseFloatArray(text("remainFreeSpinTime")), text("remainFreeSpinTime"));
     });
     value = u.curPromoRepeat();
-    if (r.Read("curPromoRepeat", [&] { value = store.GetInt("curPromoRepeat", value); }))
+    if (r.Read("curPromoRepeat", [&] { value = r.IntOf("curPromoRepeat"); }))
         u.curPromoRepeat(value);
     list("boughtPromoPack", u.boughtPromoPack);
     list("boughtMoneyCount", u.boughtMoneyCount);
@@ -592,6 +692,7 @@ int ReadProfileKeys(KSystem& k)
     r.Text("prevPurchased", k.prevPurchased);
     r.Int("enterGiftCodeFailed", k.enterGiftCodeFailed);
     r.Read("realTimeLockGiftCode", [&] {
+        Expect(store, "realTimeLockGiftCode", {engine::KeyValueType::String, engine::KeyValueType::Float});
         if (auto stored = StoredText(store, "realTimeLockGiftCode"))
             k.SetGiftCodeLockEndTicks(PT::StrictLong(*stored));
         else
@@ -645,19 +746,43 @@ int ReadProfileKeys(KSystem& k)
     r.Int("trk_totalRebornCounter", k.trk_totalRebornCounter);
     r.LongText("trk_timeSpanToEnterGame", k.trk_timeSpanToEnterGame);
     list("listHandSkin", u.listHandSkin);
-    if (r.Read("curHandSkin", [&] { u.curHandSkin = store.GetInt("curHandSkin", u.curHandSkin); }))
+    if (r.Read("curHandSkin", [&] { u.curHandSkin = r.IntOf("curHandSkin"); }))
         u.curHandSkin = std::max(u.curHandSkin, 0);
     r.Bool("restoredPurchase", k.isUsedRestoreNonConsumablePurchaseInThisDevice);
     r.Int("requestLoginFBCounter", k.popupRequestLoginFacebookTimelifeCounter);
     r.LongText("timerecordToPlayingGame", k.timeToPlayingGameRecordOnceAtBeginning);
     r.Int("sessionPlayingGamePerDay", k.sessionPlayingGamePerDay);
     r.Read("piggyBank_BuyingTime", [&] {
+        Expect(store, "piggyBank_BuyingTime", {engine::KeyValueType::String, engine::KeyValueType::Float});
         if (auto stored = StoredText(store, "piggyBank_BuyingTime"))
             u.piggyBank_BuyingTime = PT::StrictLong(*stored);
         else // the float of earlier versions, truncated toward zero
             u.piggyBank_BuyingTime = static_cast<int64_t>(store.GetFloat("piggyBank_BuyingTime", 0.0f));
     });
-    return r.failures;
+    // Every reader of the pass listed its keys, the event loaders' own as well.
+    const int failures = static_cast<int>(unreadKeys.size());
+    if (unread)
+        *unread = std::move(unreadKeys);
+    return failures;
+}
+
+KeptProfileKeys WrittenNow(KSystem& k, const std::vector<std::string>& keys)
+{
+    // The open missions are read from the real store first: the writer would otherwise look for
+    // them in the scratch store.
+    (void)k.userData.dicMission();
+    engine::MemoryKeyValueStore scratch;
+    {
+        engine::ScopedKeyValueStoreOverride use(scratch);
+        ProfileKeyWriter writer(scratch);
+        WriteProfileKeys(k, writer);
+    }
+    KeptProfileKeys kept;
+    for (const std::string& key : keys) {
+        auto it = scratch.values().find(key);
+        kept[key] = it == scratch.values().end() ? std::nullopt : std::optional(it->second);
+    }
+    return kept;
 }
 
 void RepairFirstTrialSkin(UserData& u)

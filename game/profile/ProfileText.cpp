@@ -41,14 +41,24 @@ std::string BoolText(bool value)
     return value ? "True" : "False";
 }
 
+// True when `text` holds more than bars and blanks: a collection read from it that finds no
+// element at all was stored in another form, and must not read as empty.
+bool HasContent(std::string_view text)
+{
+    return text.find_first_not_of("| \t\r\n") != std::string_view::npos;
+}
+
 // The pieces of a pair map: the text split at "|", the piece after the last bar dropped, an
-// odd piece left over ignored.
+// odd piece left over ignored. A text with content but not one pair is not a pair map.
 template <class Add> void ForEachPair(std::string_view text, Add add)
 {
     const std::vector<std::string_view> pieces = Split(text, '|');
     const size_t m = pieces.size() - 1;
-    if (m < 2)
+    if (m < 2) {
+        if (HasContent(text))
+            Fail("not a list of pairs", text);
         return;
+    }
     const size_t usable = m - m % 2;
     for (size_t i = 0; i < usable; i += 2)
         add(pieces[i], pieces[i + 1]);
@@ -244,6 +254,8 @@ std::vector<int32_t> ParseListInt(std::string_view text)
     for (std::string_view p : Split(text, '|'))
         if (auto v = TryInt(p))
             out.push_back(*v);
+    if (out.empty() && HasContent(text))
+        Fail("not a list of numbers", text);
     return out;
 }
 

@@ -130,7 +130,8 @@ TEST(ProfileFieldsTest, AnAbsentOrUnreadableValueFollowsItsEntry)
     EXPECT_EQ(g.label, "");
     EXPECT_EQ(g.coins, 1234);
 
-    // The store: an absent key keeps the field; one of the wrong form is counted and keeps it.
+    // The store: an absent key keeps the field; one stored as another type or in the wrong form
+    // is counted and keeps it.
     engine::MemoryKeyValueStore store;
     store.SetString("gCharges", "not a number");
     store.SetString("gCoins", "x12");
@@ -140,7 +141,7 @@ TEST(ProfileFieldsTest, AnAbsentOrUnreadableValueFollowsItsEntry)
     EXPECT_EQ(g.charges, 42);
     EXPECT_EQ(g.coins, 1234);
     EXPECT_EQ(g.label, "alpha");
-    EXPECT_EQ(r.failedKeys, std::vector<std::string>{"gCoins"});
+    EXPECT_EQ(r.failedKeys, (std::vector<std::string>{"gCharges", "gCoins"}));
 
     // JSON: an absent member keeps the field; a plain number that does not read gives 0, a
     // decimal one keeps the field.
