@@ -6,14 +6,17 @@
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/UILoadingController.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +42,7 @@ struct GameWatch
     bool splashMenu = false;
     bool languageChooser = false;
     bool loadingScreen = false;
+    bool settingsNoticeShown = false;
     FirstTimePlayer firstPlayer;
 };
 
@@ -103,6 +107,19 @@ void BootGame(EngineContext& context)
         context.Report(flat);
     });
     context.frameEnded.push_back([&context, &watch] { LookAtTheGame(context, watch); });
+    // What the program found of the settings store is told once the game can show a message.
+    context.frameEnded.push_back([&context, &watch] {
+        if (watch.settingsNoticeShown || context.settingsNotice.empty() || !KSystem::instance())
+            return;
+        watch.settingsNoticeShown = true;
+        if (KMessageBox* box = KMessageBox::instance())
+            box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Saved data", false),
+                      KUtil::GetString(context.settingsNotice, false), {}, {}, false, "");
+    });
+    context.saveFailed = [](const engine::SaveResult& result) {
+        if (KSystem* system = KSystem::instance())
+            system->OnProfileSaveFailed(result);
+    };
     if (context.options.inputFile.empty()) {
         // No script: the front-end plays a first-time player through the start-up road.
         watch.hooks.push_back(context.world.AddHook(engine::World::Phase::FrameStart, [&context, &watch] {
@@ -130,6 +147,7 @@ void ShutDownGame(EngineContext& context)
         watch.reset();
     }
     context.frameEnded.clear();
+    context.saveFailed = nullptr;
 }
 
 } // namespace app

@@ -19,7 +19,15 @@ Blank lines and text after '#' are ignored; times may not go backwards; taps lie
 1280x720 screen; a script holds at most 4 MiB.
 Without --input the program plays a first-time player: it taps Play on the splash menu and
 accepts the data-policy notice, so the run goes through the start-up road to the world map.
-It prints one line per state change, scene load and screen shown.)";
+It prints one line per state change, scene load and screen shown.
+
+Exit status:
+  0  the run finished
+  1  the front-end could not start, or the settings could not be saved at the end (no space...)
+  2  a bad argument, or a file or folder named by one that cannot be read or used
+  3  the settings store cannot be used in the data folder (read-only folder, no permission)
+A damaged settings store is moved aside to a dated name and its readable values carried into a
+new one; a store from a newer version of the game is played on and never written.)";
 
 } // namespace
 

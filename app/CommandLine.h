@@ -34,8 +34,13 @@ struct CommandLineResult
     std::string message;
 };
 
-// Exit status of a bad argument or an unreadable file.
+// The exit statuses (listed in --help): 0 the run finished; 1 the front-end could not start or
+// the last save did not reach the disk (no space...); 2 a bad argument or an unreadable file
+// named by one; 3 the settings store cannot be used where it lives (a read-only folder, no
+// permission to read or write it).
+inline constexpr int kExitSaveFailed = 1;
 inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitSettingsUnusable = 3;
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options);
 

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
 #include "engine/random/SystemRandom.h"
 #include "engine/scene/SceneLoader.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace app {
@@ -119,9 +121,26 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
             return Fail(kExitBadArguments, fmt::format("{}: {}", options_.inputFile, error));
     }
 
-    auto store = engine::SqliteKeyValueStore::Open(dataFolder / kSettingsFile, &error);
-    if (!store)
-        return Fail(kExitBadArguments, error);
+    // Saves are written on the store's own thread and polled once per frame, so a save costs the
+    // frame no disk time.
+    engine::SqliteKeyValueStore::Options storeOptions;
+    storeOptions.writeInBackground = true;
+    engine::StoreOpenResult opened = engine::SqliteKeyValueStore::OpenStore(dataFolder / kSettingsFile, storeOptions);
+    if (opened.status == engine::StoreOpenStatus::Failed || !opened.store)
+        return Fail(kExitSettingsUnusable, opened.error);
+    std::unique_ptr<engine::SqliteKeyValueStore> store = std::move(opened.store);
+    std::string settingsNotice;
+    if (opened.status == engine::StoreOpenStatus::Recovered) {
+        engine::Log::Warning("{}", opened.error);
+        settingsNotice =
+            fmt::format("Your saved data was damaged. {} saved value{} could be kept and the game goes on "
+                        "with them; the damaged file is kept as {}.",
+                        opened.rowsCarried, opened.rowsCarried == 1 ? "" : "s", opened.movedAside.filename().string());
+    } else if (opened.status == engine::StoreOpenStatus::NewerVersionOnly) {
+        engine::Log::Warning("{}", opened.error);
+        settingsNotice = "Your saved data comes from a newer version of the game. You can play on it, but nothing "
+                         "will be saved.";
+    }
 
     // The only seed that does not come from the command line; it is printed so the run can be
     // repeated with --seed.
@@ -151,11 +170,15 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     engine::ManualClockSource wallClock(engine::DateTime(system.UtcNowTicks()),
                                         engine::TimeSpan(system.LocalUtcOffsetTicks()));
     engine::World world(&wallClock);
+    // The fixed step follows the device's performance level, as on the phone.
+    engine::Physics::ApplyDeviceFixedStep();
     // The numbered scenes of the build list ("Scenes/SceneList" in the content).
     engine::SceneLoader sceneLoader(world);
 
-    EngineContext context{options_, dataFolder, world, sceneLoader, *store, http, device, stdout, {}};
+    EngineContext context{options_, dataFolder, world, sceneLoader, *store, http, device, stdout, {}, settingsNotice, {}};
     context.out = out_;
+    if (!settingsNotice.empty())
+        context.Report(fmt::format("settings: {}", settingsNotice));
     context.Report(
         fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed, dataFolder.string()));
 
@@ -172,6 +195,17 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
                     fmt::format("input {}: nothing to tap (no such active object, or it is covered)", tap.description));
         }
         input.tapsByName.clear();
+    });
+
+    // The end of every frame: the saves asked for in it start, and the outcome of one that ended
+    // goes to the game (a failure keeps its changes for the next save).
+    world.AddHook(engine::World::Phase::EndOfFrame, [&] {
+        const std::optional<engine::SaveResult> saved = store->PollSave();
+        if (saved && !saved->ok) {
+            context.Report(fmt::format("settings: a save failed ({})", engine::StoreFailureName(saved->cause)));
+            if (context.saveFailed)
+                context.saveFailed(*saved);
+        }
     });
 
     SceneWatch scenes(world);
@@ -212,9 +246,19 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     if (auto* headless = dynamic_cast<HeadlessFrontEnd*>(frontEnd.get()); headless && headless->pendingEvents() > 0)
         context.Report(fmt::format("input: {} events after the last frame were not played", headless->pendingEvents()));
 
-    // The settings are saved when the game ends, as the engine always did on quitting.
-    if (!store->Save())
-        return Fail(1, fmt::format("the settings could not be saved: {}", store->LastError()));
+    // The settings are saved when the game ends, as the engine always did on quitting; the
+    // status waits for every save to reach the disk. A newer version's store is never written.
+    if (store->IsReadOnly())
+        return 0;
+    store->Save();
+    const engine::SaveResult saved = store->WaitForSaves();
+    if (!saved.ok) {
+        const bool unusable =
+            saved.cause == engine::StoreFailure::ReadOnlyFolder || saved.cause == engine::StoreFailure::NoPermission;
+        return Fail(unusable ? kExitSettingsUnusable : kExitSaveFailed,
+                    fmt::format("the settings could not be saved ({}): {}", engine::StoreFailureName(saved.cause),
+                                saved.error));
+    }
     return 0;
 }
 

@@ -17,6 +17,7 @@ class KeyValueStore;
 class SceneLoader;
 class World;
 struct DeviceSettings;
+struct SaveResult;
 } // namespace engine
 
 namespace app {
@@ -38,6 +39,11 @@ struct EngineContext
     // Run after every frame, once the scene changes of the frame have been reported: the game's
     // boot watches what else a player would see change here.
     std::vector<std::function<void()>> frameEnded;
+    // What the player is to be told about the settings store when the game is up (it was
+    // damaged and rebuilt, or it comes from a newer version); empty when nothing.
+    std::string settingsNotice;
+    // Run with every failed save (they are written in the background and end on a later frame).
+    std::function<void(const engine::SaveResult&)> saveFailed;
 };
 
 // The program: sets up the engine's services from the options, boots the game, runs the frame
@@ -48,7 +54,9 @@ public:
     explicit Program(ProgramOptions options, std::FILE* out = stdout, std::FILE* err = stderr);
 
     // Runs to the end: 0 when the run finished, kExitBadArguments for an unusable folder or
-    // file named by the options, 1 when the settings could not be saved at the end.
+    // file named by the options, kExitSettingsUnusable when the settings store cannot be opened
+    // or written where it is (read-only folder, no permission), kExitSaveFailed when the
+    // settings could not be saved at the end.
     // `frontEnd` null: the headless front-end from the options.
     int Run(std::unique_ptr<FrontEnd> frontEnd = nullptr);
 

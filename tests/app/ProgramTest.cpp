@@ -380,19 +380,6 @@ TEST_F(ProgramRun, UnusableFilesEndTheRunWithStatus2)
     std::string printed = Run(missingInput, status);
     EXPECT_EQ(status, kExitBadArguments);
     EXPECT_NE(printed.find("cannot read"), std::string::npos) << printed;
-
-    const auto notADatabase = folder / "bad";
-    std::filesystem::create_directories(notADatabase);
-    std::FILE* file = std::fopen((notADatabase / "settings.db").c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    for (int i = 0; i < 100; ++i)
-        std::fputs("not sqlite at all ", file);
-    std::fclose(file);
-    ProgramOptions badStore;
-    badStore.dataDir = notADatabase.string();
-    printed = Run(badStore, status);
-    EXPECT_EQ(status, kExitBadArguments);
-    EXPECT_NE(printed.find("not a database"), std::string::npos) << printed;
 }
 
 } // namespace
