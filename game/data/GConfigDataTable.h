@@ -104,8 +104,7 @@ struct RowPlace
     int line = 0;
 };
 
-// Logs one repeated key ("ConfigBattle: battleInfoID \"5\" is the key of two rows, ... line 3 and ...
-// line 7; ...").
+// Logs one repeated key: the table, the key column and value, and the places of both rows.
 void ReportRepeatedKey(std::string_view table, std::string_view field, std::string_view key, const RowPlace& first,
                        const RowPlace& again);
 void ReportMoreRepeatedKeys(std::string_view table, std::string_view field, std::size_t more);

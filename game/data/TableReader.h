@@ -24,9 +24,9 @@
 //  - float: the same with "." as the decimal point; no exponent.
 //  - bool: trimmed, any letter case: "true"/"1" and "false"/"0".
 //  - enumerations: a member name (the column's parse function) or a whole number.
-// Every failure raises ConfigDataError naming the table (and the file, when the table name given
-// to ParseTable carries it), line, column, field and cell; a cell is shown with its control
-// characters and bytes that are no UTF-8 escaped. The records of the failed text are not kept.
+// Every failure raises ConfigDataError naming the table, line, column, field and cell; a cell
+// is shown with its control characters and bytes that are no UTF-8 escaped. The records of the
+// failed text are not kept.
 
 #include <bit>
 #include <cfloat>
@@ -628,11 +628,12 @@ void ParseInPieces(std::string_view content, std::string_view tableName, std::si
 } // namespace table_detail
 
 // Parses a whole table text by the layout of R and appends the records to `out` (nothing is
-// appended when the text fails). `tableName` starts every error message ("ConfigBattle
-// (content/Config/Map/ConfigBattle.txt)"). `pieces` is how many pieces the text is read in at
-// once: 0 chooses by the text's size (small tables are read on the calling thread), 1 reads it
-// in one pass; the records and errors are the same either way. `commentLines`, when given, gets
-// the line numbers of the "//" lines a comment-skipping layout passed over, in file order.
+// appended when the text fails). `tableName` starts every error message, followed by ": "
+// (GConfigDataTable puts the file's name after it). `pieces` is how many pieces the text is
+// read in at once: 0 chooses by the text's size (small tables are read on the calling thread),
+// 1 reads it in one pass; the records and errors are the same either way. `commentLines`, when
+// given, gets the line numbers of the "//" lines a comment-skipping layout passed over, in file
+// order.
 template <class R>
 void ParseTable(std::string_view content, std::string_view tableName, std::vector<R>& out, std::size_t pieces = 0,
                 std::vector<int>* commentLines = nullptr)
