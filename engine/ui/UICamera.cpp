@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace engine {
 
@@ -72,6 +73,20 @@ template <typename T> void AddEnabled(T* item)
 template <typename T> void RemoveEnabled(T* item)
 {
     std::erase(EnabledList<T>(), item);
+}
+
+// Screens are hidden by shrinking them to a thousandth of their size: a box that covers less
+// than a pixel on screen in either direction is out of sight and takes no touch (so a hidden
+// screen's buttons cannot be tapped, not even at their exact centre by name).
+bool LargeEnoughToTouch(const UICamera& camera, const UIBoxCollider& box)
+{
+    const Transform* t = box.transform();
+    const Vector3 half(std::fabs(box.size.x) * 0.5f, std::fabs(box.size.y) * 0.5f, 0.0f);
+    const Vector2 c = camera.WorldToScreenPoint(t->TransformPoint(box.center));
+    const Vector2 x = camera.WorldToScreenPoint(t->TransformPoint(box.center + Vector3(half.x, 0.0f, 0.0f)));
+    const Vector2 y = camera.WorldToScreenPoint(t->TransformPoint(box.center + Vector3(0.0f, half.y, 0.0f)));
+    constexpr float kHalfPixel = 0.5f;
+    return (x - c).magnitude() >= kHalfPixel && (y - c).magnitude() >= kHalfPixel;
 }
 
 } // namespace
@@ -203,7 +218,7 @@ GameObject* UICamera::Raycast(const Vector2& screen) const
         if (box->world() != world || !Sees(*go))
             continue;
         const auto distance = box->Raycast(origin, direction);
-        if (!distance)
+        if (!distance || !LargeEnoughToTouch(*this, *box))
             continue;
         const Vector3 point = origin + direction * *distance;
         if (const UIPanel* panel = go->GetComponentInParent<UIPanel>(true); panel && !panel->IsVisible(point))

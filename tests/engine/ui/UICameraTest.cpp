@@ -209,6 +209,44 @@ TEST(UICamera, TapByNameGoesThroughTheRouting)
     EXPECT_FALSE(UICamera::TapObject("BtnOK"));
 }
 
+TEST(UICamera, AScreenShrunkOutOfSightOrTurnedEdgeOnTakesNoTap)
+{
+    // Screens hide by shrinking to a thousandth of their size (the battle HUD by turning edge-on):
+    // neither a touch at the button's centre nor a tap by name reaches it, the screen under it
+    // gets the touch instead.
+    UIScene ui;
+    GameObject* under = ui.Touchable("Map", 0, 0, 600, 600, 1);
+    GameObject* screen = ui.Plain("Screen");
+    screen->AddComponent<UIPanel>()->depth(10);
+    GameObject* button = ui.Touchable("BtnClose", 0, 0, 180, 70, 5, screen);
+    ui.Step();
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(0, 0)), button);
+
+    struct Case
+    {
+        const char* how;
+        Vector3 scale;
+        Vector3 euler;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"shown", Vector3(1, 1, 1), Vector3(0, 0, 0), true},
+        {"shrunk to 0.001", Vector3(0.001f, 0.001f, 0.001f), Vector3(0, 0, 0), false},
+        {"edge-on", Vector3(1, 1, 1), Vector3(0, 90, 0), false},
+        {"half size still seen", Vector3(0.5f, 0.5f, 0.5f), Vector3(0, 0, 0), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        screen->transform()->localScale(c.scale);
+        screen->transform()->localEulerAngles(c.euler);
+        ui.log.clear();
+        EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(0, 0)), c.reached ? button : under);
+        EXPECT_EQ(UICamera::TapObject("BtnClose"), c.reached);
+        ASSERT_FALSE(ui.log.empty());
+        EXPECT_EQ(ui.log.back(), c.reached ? "BtnClose.OnClick" : "Map.OnClick");
+    }
+}
+
 TEST(UICamera, GenericHandlerSeesEveryMessage)
 {
     UIScene ui;
