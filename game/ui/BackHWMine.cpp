@@ -21,7 +21,8 @@ void BackHWMine::SubBack(engine::GameObject* go)
     if (!KSystem::IsInstanceValid() || !go)
         return;
     auto& list = KSystem::instance()->listBtnBack;
-    auto it = std::find_if(list.begin(), list.end(), [go](const engine::Ref<engine::GameObject>& r) { return r == go; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [go](const engine::Ref<engine::GameObject>& r) { return r == go; });
     if (it != list.end())
         list.erase(it);
 }
@@ -36,6 +37,7 @@ engine::GameObject* BackHWMine::lastBackActive()
 
 void BackHWMine::OnEnabled()
 {
+    enabledFrame_ = engine::Time::frameCount();
     AddBack(gameObject());
 }
 
@@ -51,7 +53,7 @@ void BackHWMine::FrameUpdate()
     if (lastBackActive() != gameObject())
         return;
     const int64_t frame = engine::Time::frameCount();
-    if (takenFrame_ == frame)
+    if (takenFrame_ == frame || enabledFrame_ == frame)
         return;
     takenFrame_ = frame;
     if (KTutorialManager::isTutorialPlay || KTutorialManager::isActiveTutorial2) {

@@ -29,6 +29,10 @@ public:
     void FrameUpdate() override;
 
 private:
+    // The frame in which this button came up. A press is never taken by a button that came up in
+    // the frame of the press: the back key that opened a box (the quit question on the splash
+    // menu or the map) must not close that same box again.
+    int64_t enabledFrame_ = -1;
     // The frame whose back-key press a button has already taken. A press is taken once: when
     // the top button's click closes its dialog, the button uncovered below it is checked later
     // in the same frame and must not close its own dialog too.
