@@ -13,6 +13,7 @@
 #include "game/server/HttpClient.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
 
 namespace {
@@ -48,7 +49,7 @@ void GuiFeedBack::OnFirstFrame()
     Translate(sYes);
     Translate(sNo);
     if (engine::UILabel* t = title.Get())
-        t->text(Upper("Feedback"));
+        LocalizeLabel::SetText(t, Upper("Feedback"));
 }
 
 void GuiFeedBack::ShowFeedbackPopup()

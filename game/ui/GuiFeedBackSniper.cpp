@@ -15,6 +15,7 @@
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
 
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/QuestionSniper.h"
 
 namespace {
@@ -52,12 +53,12 @@ void GuiFeedBackSniper::OnFirstFrame()
             s->EnableBtn(false);
     }
     if (engine::UILabel* t = txtTitle.Get())
-        t->text(Upper(KUtil::GetString(kTextSniperTitle)));
+        LocalizeLabel::SetText(t, Upper(KUtil::GetString(kTextSniperTitle)));
     if (engine::UILabel* d = txtDis.Get())
-        d->text(KUtil::GetString(kTextSniperDescription));
+        LocalizeLabel::SetText(d, KUtil::GetString(kTextSniperDescription));
     for (size_t i = 0; i < question.size() && i < 4; ++i) {
         if (QuestionSniper* s = question[i].Get(); s && s->txtQuest)
-            s->txtQuest->text(KUtil::GetString(kTextSniperQuestions[i]));
+            LocalizeLabel::SetText(s->txtQuest.Get(), KUtil::GetString(kTextSniperQuestions[i]));
     }
 }
 

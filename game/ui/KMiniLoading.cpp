@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/ui/LocalizeLabel.h"
 
 void KMiniLoading::OnFirstFrame()
 {
@@ -19,7 +20,7 @@ void KMiniLoading::SetFValueOnly(float fill)
 void KMiniLoading::SetDes(const std::string& text)
 {
     if (engine::UILabel* d = des.Get())
-        d->text(text);
+        LocalizeLabel::SetText(d, text);
 }
 
 void KMiniLoading::ResetCurrent()

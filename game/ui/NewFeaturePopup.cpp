@@ -10,13 +10,14 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/ui/DialogNeighbours.h"
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
 
 namespace {
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
 {
     if (engine::UILabel* l = label.Get())
-        l->text(text);
+        LocalizeLabel::SetText(l, text);
 }
 bool HasGunTrialMission()
 {

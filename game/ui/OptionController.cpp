@@ -26,6 +26,7 @@
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/UnlockItemUI.h"
 
 namespace {
@@ -69,7 +70,7 @@ bool SignedIn()
 void SetLabel(const engine::Ref<engine::UILabel>& label, const std::string& text)
 {
     if (engine::UILabel* l = label.Get())
-        l->text(text);
+        LocalizeLabel::SetText(l, text);
 }
 
 KMessageBox* Box()
@@ -160,7 +161,7 @@ void OptionController::OnFirstFrame()
 void OptionController::ShowSwitch(engine::UILabel* label, engine::GameObject* sprite, bool on)
 {
     if (label)
-        label->text(on ? "ON" : "OFF");
+        LocalizeLabel::SetText(label, on ? "ON" : "OFF");
     if (on)
         SetOnColor(sprite);
     else

@@ -4,12 +4,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
+#include "game/ui/LocalizeLabel.h"
 
 namespace {
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
 {
     if (engine::UILabel* l = label.Get())
-        l->text(text);
+        LocalizeLabel::SetText(l, text);
 }
 } // namespace
 

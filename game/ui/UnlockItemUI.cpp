@@ -16,6 +16,7 @@
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/TweenNumber.h"
 
 namespace {
@@ -69,7 +70,7 @@ void SetX(const engine::Ref<engine::Transform>& t, float x)
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
 {
     if (engine::UILabel* l = label.Get())
-        l->text(text);
+        LocalizeLabel::SetText(l, text);
 }
 
 } // namespace

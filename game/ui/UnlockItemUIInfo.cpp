@@ -6,11 +6,12 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/ui/LocalizeLabel.h"
 
 void UnlockItemUIInfo::SetInfoGun(int32_t gunId)
 {
     if (engine::UILabel* name = namelb.Get())
-        name->text("");
+        LocalizeLabel::SetText(name, "");
     const ConfigWeapon* weapons = ConfigManager::instance().configItem();
     const ItemConfig* gun = weapons ? weapons->GetConfigByID(gunId) : nullptr;
     if (!gun)
@@ -22,7 +23,7 @@ void UnlockItemUIInfo::SetInfoGun(int32_t gunId)
         inAtlas = KUtil::CheckAtlatHaveSprite(*pic, false);
     }
     if (engine::UILabel* name = namelb.Get())
-        name->text(KUtil::GetString(gun->idName));
+        LocalizeLabel::SetText(name, KUtil::GetString(gun->idName));
     if (pic && inAtlas)
         pic->MakePixelPerfect();
 }

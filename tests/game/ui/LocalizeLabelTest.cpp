@@ -6,8 +6,9 @@
 #include "engine/ui/UILabel.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
-#include "game/data/ConfigResourceString.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ConfigResourceString.h"
+#include "game/ui/KMiniLoading.h"
 #include "game/ui/LocalizeLabel.h"
 #include "tests/game/ui/UiTestWorld.h"
 
@@ -130,6 +131,24 @@ TEST_F(LocalizeLabelTest, ATextAssignedToTheLabelDirectlyIsTranslatedAtTheEndOfT
     label->text("No such text");
     ui.Frame();
     EXPECT_EQ(label->text(), "No such text");
+}
+
+// The screens give their texts through the label's translation, so a text reads back in the
+// player's language in the same frame it was given, not only after the frame ends.
+TEST_F(LocalizeLabelTest, TextsGivenByTheScreensReadBackTranslatedAtOnce)
+{
+    clickPlay = true;
+    engine::UILabel* label = Label("");
+    auto* loading = ui.world.CreateObject("MiniLoading")->AddComponent<KMiniLoading>();
+    loading->des = label;
+    loading->SetDes("Loading");
+    EXPECT_EQ(label->text(), "Loading-German");
+    EXPECT_EQ(Game(label).orginalText, "Loading");
+    language = Country_Use_Lang::FR;
+    Game(label).RefreshLocalize();
+    EXPECT_EQ(label->text(), "Loading-French"); // from the English source, not the German text
+    ui.Frame();
+    EXPECT_EQ(label->text(), "Loading-French");
 }
 
 TEST_F(LocalizeLabelTest, FontSpacingAndStyleByLanguageAndTheIgnoreTags)
