@@ -12,6 +12,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/LocalizeLabel.h"
 
 namespace {
 
@@ -30,11 +31,27 @@ void SetDepth(engine::GameObject* entry, std::string_view child, int depth)
         widget->depth(depth);
 }
 
-// Setting a label's text again lets it translate itself in the current language.
+// Every label translates its English source again in the current language.
 void RetranslateLabels(engine::GameObject& root)
 {
-    for (engine::UILabel* label : root.GetComponentsInChildren<engine::UILabel>(true))
-        label->text(std::string(label->text()));
+    for (engine::UILabel* label : root.GetComponentsInChildren<engine::UILabel>(true)) {
+        LocalizeLabel* localize = LocalizeLabel::Of(label);
+        if (localize->orginalText.empty())
+            localize->orginalText = label->text();
+        localize->RefreshLocalize();
+    }
+}
+
+// Keeps a language the player picked in the store at once, with everything the next start
+// decides the language from: the code (an empty "countryCode2" would let the phone's language
+// or the network-address country replace the choice), the language and the toolkit's name.
+void StoreLanguageChoice(const UserData& userData)
+{
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    store.SetString("Language", KUtil::GetNameCountryByCode(KSystem::LangMemberName(userData.langUse)));
+    store.SetInt("langUse2", userData.langUse);
+    store.SetString("countryCode2", userData.countryCode);
+    store.Save();
 }
 
 } // namespace
@@ -59,14 +76,13 @@ void KSystem::LangClick(engine::GameObject* obj)
                         chooser->SetActive(false);
                     if (engine::GameObject* logo = goGameLogo.Get())
                         logo->SetActive(true);
-                    engine::KeyValueStore& store = engine::KeyValueStore::Current();
-                    store.SetString("Language", KUtil::GetNameCountryByCode(LangMemberName(userData.langUse)));
-                    store.SetInt("langUse2", userData.langUse);
+                    StoreLanguageChoice(userData);
                     IsOnLanguageChooseState = false;
                     return;
                 }
                 userData.langUse = static_cast<int32_t>(i);
                 userData.countryCode = std::string(LangMemberName(userData.langUse));
+                StoreLanguageChoice(userData);
                 MoveOverSelect(entry->transform()->position());
                 SetDepth(entry, "Label", kChosenDepth);
                 SetDepth(entry, "Flag", kChosenDepth);
@@ -127,7 +143,7 @@ void KSystem::RefreshSuperMenuLang(const std::string& nameCountry, int32_t index
     isClickPlay = false;
     if (engine::GameObject* name = lbLang.Get()) {
         if (engine::UILabel* label = name->GetComponent<engine::UILabel>())
-            label->text(nameCountry);
+            LocalizeLabel::SetText(label, nameCountry);
     }
     if (engine::GameObject* flag = langFlag.Get()) {
         if (engine::UISprite* sprite = flag->GetComponent<engine::UISprite>();

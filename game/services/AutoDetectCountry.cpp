@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -46,8 +47,17 @@ void AutoDetectCountry::StartGetCountryCode()
     completedGetCountryCode = false;
     KSystem* system = KSystem::instance();
     ctCodeDebug = system ? system->userData.countryCode : std::string();
-    if (system && system->userData.countryCode.empty())
-        system->ResetLangByPhoneLang();
+    if (system && system->userData.countryCode.empty()) {
+        // A language kept from an earlier choice without its code (stores written before the
+        // chooser kept both) is still the player's choice: its code is restored, and neither the
+        // phone's language nor the look-up's country replaces it.
+        const engine::KeyValueStore& store = engine::KeyValueStore::Current();
+        const int32_t kept = store.HasKey("langUse2") ? store.GetInt("langUse2") : 0;
+        if (kept > 0 && kept < 16 && kept == system->userData.langUse)
+            system->userData.countryCode = std::string(KSystem::LangMemberName(kept));
+        else
+            system->ResetLangByPhoneLang();
+    }
     resetLang_ = false;
     engine::HttpClient* http = engine::HttpClient::Current();
     if (!http || !IsWebAddress(getCountryCodeURL) || !engine::Device::Current().isInternetReachable()) {
