@@ -58,6 +58,34 @@ bool KSystem::IsAcceptedOutsideAddress(std::string_view url)
 
 // ---- common configuration and the picture popup -----------------------------------------------
 
+namespace {
+
+// Digits in groups joined by single dots: "3", "2.10.0".
+bool IsDottedVersion(std::string_view text)
+{
+    if (text.empty() || text.front() == '.' || text.back() == '.')
+        return false;
+    char previous = '.';
+    for (const char c : text) {
+        if (c == '.' ? previous == '.' : (c < '0' || c > '9'))
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
+bool IsServerVersionNewer(const KSystem& system)
+{
+    // A dotted server version is compared number by number: the dotless numbers put build
+    // "2.10.0" (2100) above "3.0.0" (300). The number form carries no groups, so it is compared
+    // as the number it is.
+    if (!system.serverVersionStr.empty())
+        return KSystem::CompareVersion(system.buildVersionStr, system.serverVersionStr) < 0;
+    return system.buildVersion < system.serverVersion;
+}
+
+} // namespace
+
 void KSystem::SetCommonConfig(std::string_view strData)
 {
     const size_t begin = strData.find_first_not_of(" \t\r\n");
@@ -78,13 +106,22 @@ void KSystem::SetCommonConfig(std::string_view strData)
     const nlohmann::json* popup = entry("popup");
     const nlohmann::json* image = entry("imageurl");
     const nlohmann::json* dest = entry("desturl");
-    if (!version || !popup || !image || !dest || !version->is_number_integer() || !popup->is_boolean() ||
-        !image->is_string() || !dest->is_string()) {
+    // The version comes as the dotless number or as the dotted text ("3.0.0"); only the text can
+    // be compared number by number with this build's.
+    const bool versionText = version && version->is_string() && IsDottedVersion(version->get_ref<const std::string&>());
+    if (!version || !popup || !image || !dest || !(version->is_number_integer() || versionText) ||
+        !popup->is_boolean() || !image->is_string() || !dest->is_string()) {
         engine::Log::Warning("common configuration: not the expected form, ignored");
         return;
     }
-    const int64_t v = version->get<int64_t>();
-    serverVersion = v < 0 ? 0 : (v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
+    if (versionText) {
+        serverVersionStr = version->get<std::string>();
+        serverVersion = VersionToInt(serverVersionStr);
+    } else {
+        const int64_t v = version->get<int64_t>();
+        serverVersion = v < 0 ? 0 : (v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
+        serverVersionStr.clear();
+    }
     isHasPopup = popup->get<bool>();
     imageURL = image->get<std::string>();
     destURL = dest->get<std::string>();
@@ -102,7 +139,7 @@ engine::Routine KSystem::AutoShowPopup(float time)
         StartRoutine(AutoShowPopup(1.0f));
         co_return;
     }
-    if (buildVersion < serverVersion) {
+    if (IsServerVersionNewer(*this)) {
         KMessageBox* box = KMessageBox::instance();
         if (!box)
             co_return;

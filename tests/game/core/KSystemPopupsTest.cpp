@@ -66,9 +66,11 @@ TEST_F(KSystemPopupsTest, CommonConfigurationTakesTheAndroidEntriesAndIgnoresAny
     EXPECT_EQ(t.system->imageURL, kPicture);
     EXPECT_EQ(t.system->destURL, "https://standpoint.games/summer");
 
-    for (const char* bad : {"", "   ", "{not json", "[1, 2]", "{\"version\": [1], \"popup\": [true]}",
-                            "{\"version\": [], \"popup\": [], \"imageurl\": [], \"desturl\": []}",
-                            "{\"version\": [\"9\"], \"popup\": [true], \"imageurl\": [\"a\"], \"desturl\": [\"b\"]}"}) {
+    for (const char* bad :
+         {"", "   ", "{not json", "[1, 2]", "{\"version\": [1], \"popup\": [true]}",
+          "{\"version\": [], \"popup\": [], \"imageurl\": [], \"desturl\": []}",
+          "{\"version\": [\"9.x\"], \"popup\": [true], \"imageurl\": [\"a\"], \"desturl\": [\"b\"]}",
+          "{\"version\": [\"2..1\"], \"popup\": [true], \"imageurl\": [\"a\"], \"desturl\": [\"b\"]}"}) {
         SCOPED_TRACE(bad);
         t.system->SetCommonConfig(bad);
         EXPECT_EQ(t.system->serverVersion, 412);
@@ -101,6 +103,44 @@ TEST_F(KSystemPopupsTest, NewVersionQuestionComesFirstAndNoStillLeadsToThePictur
     t.system->ClosePopupClick();
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_TRUE(t.system->popupPicture.empty());
+}
+
+// The new-version question compares the dotted versions number by number: the dotless numbers put
+// build 2.10.0 (2100) above a server's 3.0.0 (300), and the question never came.
+TEST_F(KSystemPopupsTest, TheNewVersionQuestionComparesDottedVersionsNumberByNumber)
+{
+    struct Case
+    {
+        const char* build;
+        const char* server;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"2.10.0", "3.0.0", true}, {"2.10.0", "2.9.9", false}, {"2.9.9", "2.10.0", true},
+        {"2.10.0", "2.10", false}, {"2.10", "2.10.1", true},   {"3.0.0", "3.0.0", false},
+    };
+    t.system->isDownloadConfig = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.build) + " / " + c.server);
+        t.system->buildVersionStr = c.build;
+        t.system->buildVersion = KSystem::VersionToInt(c.build);
+        t.system->SetCommonConfig("{\"version\": [\"" + std::string(c.server) +
+                                  "\", \"0\", \"0\"], \"popup\": [false, false, false], \"imageurl\": [\"\", \"\", "
+                                  "\"\"], \"desturl\": [\"\", \"\", \"\"]}");
+        EXPECT_EQ(t.system->serverVersionStr, c.server);
+        t.system->AutoShowPopup();
+        t.Run(0.2);
+        EXPECT_EQ(t.Box().isShowing, c.asked);
+        if (t.Box().isShowing)
+            t.Box().PressNo();
+    }
+    // The number form carries no groups: it is compared as the number it is.
+    t.system->buildVersion = 400;
+    t.system->SetCommonConfig(CommonConfig(412, false, "", ""));
+    EXPECT_TRUE(t.system->serverVersionStr.empty());
+    t.system->AutoShowPopup();
+    t.Run(0.2);
+    EXPECT_TRUE(t.Box().isShowing);
 }
 
 TEST_F(KSystemPopupsTest, NewVersionYesOpensTheStorePage)
