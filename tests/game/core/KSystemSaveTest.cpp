@@ -15,6 +15,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/UserDataFields.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -103,14 +104,109 @@ TEST_F(KSystemSaveTest, ANonDefaultProfileSavedAndLoadedIntoAFreshObjectHasEvery
     EXPECT_EQ(u.gunSkinData.at("M4").GetPart(1), 4);
     EXPECT_EQ(fresh->playingSession, 17);
     EXPECT_EQ(fresh->trk_totalRebornCounter, 13);
-    // Everything else: the reloaded profile writes exactly what the original wrote.
-    const Values again = Dump(*fresh);
-    for (const auto& [key, value] : saved) {
-        auto it = again.find(key);
-        ASSERT_NE(it, again.end()) << key;
-        EXPECT_TRUE(it->second == value) << key;
+    // Every other field against the value the fixture gave it (each one distinct), so that a
+    // writer storing one field under another's key shows: a second save of the reloaded profile
+    // would write the same wrong value again.
+    KSystem* filled = nullptr;
+    auto expectedWorld = MakeWorld(filled);
+    profile_fixture::Fill(*filled);
+    const UserData& e = filled->userData;
+    int compared = 0;
+    for (const ProfileFields::Field<UserData>& f : ProfileFields::kUserData) {
+        if (f.storeKey.empty())
+            continue;
+        ++compared;
+        switch (f.kind) {
+        case ProfileFields::Kind::Int:
+            EXPECT_EQ(u.*f.i32, e.*f.i32) << f.storeKey;
+            break;
+        case ProfileFields::Kind::Long:
+            // The last playing time is written from this run's arrival on the map, checked above.
+            if (f.storeKey != "lastLocalTimePlaying") {
+                EXPECT_EQ(u.*f.i64, e.*f.i64) << f.storeKey;
+            }
+            break;
+        case ProfileFields::Kind::Bool:
+            EXPECT_EQ(u.*f.flag, e.*f.flag) << f.storeKey;
+            break;
+        case ProfileFields::Kind::Float:
+            EXPECT_EQ(u.*f.real, e.*f.real) << f.storeKey;
+            break;
+        case ProfileFields::Kind::Text:
+            EXPECT_EQ(u.*f.text, e.*f.text) << f.storeKey;
+            break;
+        }
     }
-    EXPECT_EQ(again.size(), saved.size());
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(u.grenadesCount, 5);
+    EXPECT_EQ(u.aidKitCount, 6);
+    EXPECT_EQ(u.inventory, e.inventory);
+    EXPECT_EQ(u.unlockinventory, e.unlockinventory);
+    EXPECT_EQ(u.ammoInventory, e.ammoInventory);
+    EXPECT_EQ(u.equipedItems, e.equipedItems);
+    EXPECT_EQ(u.inventoryOverHeat, e.inventoryOverHeat);
+    EXPECT_EQ(u.listBattleWaitInit, e.listBattleWaitInit);
+    EXPECT_EQ(u.numOfFreeSpin, e.numOfFreeSpin);
+    EXPECT_EQ(u.lastTimeFreeSpin, e.lastTimeFreeSpin);
+    EXPECT_EQ(u.MissionTriggerTrial, e.MissionTriggerTrial);
+    EXPECT_EQ(u.CutSceneMapPlayed, e.CutSceneMapPlayed);
+    EXPECT_EQ(u.challengeMode_missions, e.challengeMode_missions);
+    EXPECT_EQ(u.EndlessGunUsed_v2, e.EndlessGunUsed_v2);
+    EXPECT_EQ(u.eventItems, e.eventItems);
+    EXPECT_EQ(u.listAchievedId, e.listAchievedId);
+    EXPECT_EQ(u.boughtPromoPack, e.boughtPromoPack);
+    EXPECT_EQ(u.boughtMoneyCount, e.boughtMoneyCount);
+    EXPECT_EQ(u.boughtLimitedPacks, e.boughtLimitedPacks);
+    EXPECT_EQ(u.serverTimeStartDailyPacks, e.serverTimeStartDailyPacks);
+    EXPECT_EQ(u.localTimeStartDailyPacks, e.localTimeStartDailyPacks);
+    EXPECT_EQ(u.localTimeLastDailyPacks, e.localTimeLastDailyPacks);
+    EXPECT_EQ(u.inventoryBoostItemTrialTime, e.inventoryBoostItemTrialTime);
+    EXPECT_EQ(u.inventoryBoostItemTrialReason, e.inventoryBoostItemTrialReason);
+    EXPECT_EQ(u.inventoryBoostItemTimeOfPlay, e.inventoryBoostItemTimeOfPlay);
+    EXPECT_EQ(u.gunSkinInfo, e.gunSkinInfo);
+    EXPECT_EQ(u.playFreeSpinCounter, e.playFreeSpinCounter);
+    EXPECT_EQ(u.playGoldSpinCounter, e.playGoldSpinCounter);
+    EXPECT_EQ(u.usedGiftCode, e.usedGiftCode);
+    EXPECT_EQ(u.abTestingInfo, e.abTestingInfo);
+    EXPECT_EQ(u.firebaseAbTestingInfo, e.firebaseAbTestingInfo);
+    EXPECT_EQ(u.getRewardsFriendsInfo, e.getRewardsFriendsInfo);
+    EXPECT_EQ(u.otherInviterList, e.otherInviterList);
+    EXPECT_EQ(u.listHandSkin, e.listHandSkin);
+    EXPECT_EQ(fresh->playingTimeInMin, filled->playingTimeInMin);
+    EXPECT_EQ(fresh->playingTimeInDay, filled->playingTimeInDay);
+    EXPECT_EQ(fresh->serverTimeStartPlayingGame, filled->serverTimeStartPlayingGame);
+    EXPECT_EQ(fresh->playingFailed, filled->playingFailed);
+    EXPECT_EQ(fresh->isPurchasedGold, filled->isPurchasedGold);
+    EXPECT_EQ(fresh->purchasedCount, filled->purchasedCount);
+    EXPECT_EQ(fresh->prevPurchased, filled->prevPurchased);
+    EXPECT_EQ(fresh->enterGiftCodeFailed, filled->enterGiftCodeFailed);
+    const auto trackers = [](const KSystem& k) {
+        return std::vector<int64_t>{k.trk_totalGolds,
+                                    k.trk_totalCashes,
+                                    k.trk_totalGrenades,
+                                    k.trk_totalAidKits,
+                                    k.trk_totalEndlessPlayedCounter,
+                                    k.trk_totalChallengePlayedCounter,
+                                    k.trk_totalMainMissionPlayedCounter,
+                                    k.trk_totalSessionPerDay,
+                                    k.trk_totalGrenadesUsed,
+                                    k.trk_totalAidKitUsed,
+                                    k.trk_totalSkipQuest,
+                                    k.trk_totalCompletedDailyQuest,
+                                    k.trk_totalRebornCounter,
+                                    k.trk_timeSpanToEnterGame,
+                                    k.playedChallengeModeCounterPerday,
+                                    k.boughtChallengeTurnCounterPerday,
+                                    k.popupRequestLoginFacebookTimelifeCounter,
+                                    k.timeToPlayingGameRecordOnceAtBeginning,
+                                    k.sessionPlayingGamePerDay};
+    };
+    EXPECT_EQ(trackers(*fresh), trackers(*filled));
+    EXPECT_EQ(fresh->isUsedRestoreNonConsumablePurchaseInThisDevice, true);
+    // And the reloaded profile writes every key the first save wrote.
+    const Values again = Dump(*fresh);
+    for (const auto& [key, value] : saved)
+        EXPECT_TRUE(again.contains(key)) << key;
 }
 
 TEST_F(KSystemSaveTest, TheSaveWritesItsKeysInTheGoldenOrderInOneStoreSave)
