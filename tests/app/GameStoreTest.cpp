@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 #include <map>
+#include <ostream>
 #include <sys/resource.h>
 
 namespace {
@@ -110,6 +111,11 @@ struct Damage
     const char* key; // the row that no longer reads
     bool toldUnread; // the load's message box
 };
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
 
 class DamagedProfile : public GameStore, public ::testing::WithParamInterface<Damage>
 {};

@@ -36,6 +36,11 @@ TEST(ProfileTextTest, PairMapsDropTheLastPieceAndRefuseRepeatedKeys)
     EXPECT_EQ(PT::ParseMapIntInt("1|2|3|4|"), (std::map<int32_t, int32_t>{{1, 2}, {3, 4}}));
     EXPECT_THROW(PT::ParseMapIntInt("1|2|1|3|"), ProfileTextError);
     EXPECT_THROW(PT::ParseMapIntInt("1|x|"), ProfileTextError);
+    // Text of another form gives no pair at all: it does not read, rather than reading as empty.
+    EXPECT_THROW(PT::ParseMapIntInt("0=7;1=2"), ProfileTextError);
+    EXPECT_THROW(PT::ParseMapIntLong("7"), ProfileTextError);
+    EXPECT_THROW(PT::ParseListInt("0=7;1=2"), ProfileTextError);
+    EXPECT_TRUE(PT::ParseMapIntInt("|").empty());
     const std::map<int32_t, int64_t> times{{1, 638000000000000000}, {-4, -1}};
     EXPECT_EQ(PT::ParseMapIntLong(PT::MapIntLong(times)), times);
 }
