@@ -203,6 +203,32 @@ void FBEncode::writeWriterBytes(const FBEncode* writer)
     commit(p + n);
 }
 
+std::size_t FBEncode::beginBinary(int key)
+{
+    uint8_t* p = room(MAX_SCALAR_ENTRY);
+    *p++ = FBType::FBTYPE_BINARY;
+    p = PutVarInt(p, static_cast<uint32_t>(key));
+    // One byte for the count, which fits most nested messages; endBinary widens it if need be.
+    commit(p + 1);
+    return length;
+}
+
+void FBEncode::endBinary(std::size_t mark)
+{
+    const std::size_t n = length - mark;
+    if (n < 0x80) {
+        stream[mark - 1] = static_cast<uint8_t>(n);
+        return;
+    }
+    uint8_t count[5];
+    const std::size_t width = static_cast<std::size_t>(PutVarInt(count, static_cast<uint32_t>(n)) - count);
+    room(width - 1);
+    uint8_t* body = stream.data() + mark;
+    std::memmove(body + width - 1, body, n);
+    std::memcpy(body - 1, count, width);
+    length += width - 1;
+}
+
 void FBEncode::addFBEncodeable(int key, const FBEncodeable& value)
 {
     uint8_t* p = room(MAX_SCALAR_ENTRY);

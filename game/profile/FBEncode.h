@@ -69,6 +69,11 @@ public:
     bool addString(int key, const char* value);
     // Empty bytes are written as count 0 and read back as null.
     void addBinary(int key, std::span<const uint8_t> value);
+    // A nested message written in place as a byte string, exactly as addBinary would write its
+    // bytes: `beginBinary` writes the tag and key and returns a mark, the adds that follow write the
+    // message, and `endBinary(mark)` puts their count in front of them. Pairs nest.
+    std::size_t beginBinary(int key);
+    void endBinary(std::size_t mark);
     void addFBEncodeable(int key, const FBEncodeable& value);
     // The bytes written so far into `value`, as a nested message. `value` may be this writer.
     void addFBEncode(int key, const FBEncode& value);
@@ -132,6 +137,12 @@ public:
     // The writer's own bytes, valid until the next add.
     std::span<const uint8_t> getByteArrayMemoryStream() const { return {stream.data(), length}; }
     std::size_t size() const { return length; }
+    // Makes room for `bytes` bytes in all, so that a message of a known size grows once.
+    void reserve(std::size_t bytes)
+    {
+        if (stream.size() < bytes)
+            grow(bytes - length);
+    }
     bool refusedText() const { return refused; }
 
     // Primitive writes, also used by records that lay out their own payloads.

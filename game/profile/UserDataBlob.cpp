@@ -1,7 +1,7 @@
 // The profile blob: the whole profile as one tagged binary message, the server copy.
 #include <algorithm>
 #include <exception>
-#include <functional>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "game/profile/EventStatics.h"
@@ -25,83 +25,74 @@ using ProfileFields::UserDataRunToEnd;
 
 // ---- writing -------------------------------------------------------------------------------
 
-template <class F> Bytes Message(F fill)
+// A collection: its count, then one nested message per element from `firstKey`, which
+// `fill(en, element)` writes in place. More elements than fit below the next collection's keys
+// would collide with it: those are left out.
+template <class Range, class Fill>
+void PutCollection(FBEncode& en, int32_t countKey, int32_t firstKey, const Range& items, const char* name, Fill fill)
 {
-    FBEncode e;
-    fill(e);
-    return e.toByteArray();
-}
-
-// The loop bindings handed to Message are named in its lambdas' capture lists: clang before 16
-// cannot capture a structured binding, and the fuzz build uses clang.
-
-// A collection: its count, then one nested message per element from `firstKey`. More elements
-// than fit below the next collection's keys would collide with it: those are left out.
-void PutCollection(FBEncode& en, int32_t countKey, int32_t firstKey, std::vector<Bytes> items, const char* name)
-{
-    if (items.size() > static_cast<size_t>(K::kMaxCollectionElements)) {
-        engine::Log::Error("profile blob: {} has {} elements, only {} are sent", name, items.size(),
-                           K::kMaxCollectionElements);
-        items.resize(K::kMaxCollectionElements);
+    std::size_t count = std::ranges::size(items);
+    const auto max = static_cast<std::size_t>(K::kMaxCollectionElements);
+    if (count > max) {
+        engine::Log::Error("profile blob: {} has {} elements, only {} are sent", name, count, max);
+        count = max;
     }
-    en.addInt(countKey, static_cast<int32_t>(items.size()));
-    for (size_t i = 0; i < items.size(); ++i)
-        en.addBinary(firstKey + static_cast<int32_t>(i), items[i]);
+    en.addInt(countKey, static_cast<int32_t>(count));
+    int32_t key = firstKey;
+    for (const auto& item : items) {
+        if (count-- == 0)
+            break;
+        const std::size_t mark = en.beginBinary(key++);
+        fill(en, item);
+        en.endBinary(mark);
+    }
 }
 
-template <class Map> std::vector<Bytes> IntPairs(const Map& map)
+// An absent collection is written as an empty one.
+template <class T> const T& OrEmpty(const std::optional<T>& value)
 {
-    std::vector<Bytes> items;
-    for (const auto& [k, v] : map)
-        items.push_back(Message([&, &k = k, &v = v](FBEncode& e) {
-            e.addInt(0, static_cast<int32_t>(k));
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int64_t>)
-                e.addLong(1, v);
-            else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, bool>)
-                e.addBoolean(1, v);
-            else
-                e.addInt(1, v);
-        }));
-    return items;
+    static const T empty;
+    return value ? *value : empty;
 }
 
+// A map of ints to ints, longs or flags, one pair an element.
 void PutIntPairs(FBEncode& en, int32_t countKey, const auto& map, const char* name)
 {
-    PutCollection(en, countKey, countKey + 1, IntPairs(map), name);
+    PutCollection(en, countKey, countKey + 1, map, name, [](FBEncode& e, const auto& pair) {
+        e.addInt(0, static_cast<int32_t>(pair.first));
+        using V = std::decay_t<decltype(pair.second)>;
+        if constexpr (std::is_same_v<V, int64_t>)
+            e.addLong(1, pair.second);
+        else if constexpr (std::is_same_v<V, bool>)
+            e.addBoolean(1, pair.second);
+        else
+            e.addInt(1, pair.second);
+    });
 }
 
 void PutTasks(FBEncode& en, int32_t countKey, const auto& tasks, const char* name)
 {
-    std::vector<Bytes> items;
-    for (const DailyQuestData& q : tasks)
-        items.push_back(Message([&](FBEncode& e) {
-            const int32_t fields[] = {q.questType,  q.descriptionId, q.objectId,   q.counterObjective, q.curCounter,
-                                      q.oldCounter, q.rewardMoney,   q.rewardGold, q.difficulty,       q.status};
-            for (int i = 0; i < 10; ++i)
-                e.addInt(i, fields[i]);
-        }));
-    PutCollection(en, countKey, countKey + 1, std::move(items), name);
+    PutCollection(en, countKey, countKey + 1, tasks, name, [](FBEncode& e, const DailyQuestData& q) {
+        const int32_t fields[] = {q.questType,  q.descriptionId, q.objectId,   q.counterObjective, q.curCounter,
+                                  q.oldCounter, q.rewardMoney,   q.rewardGold, q.difficulty,       q.status};
+        for (int i = 0; i < 10; ++i)
+            e.addInt(i, fields[i]);
+    });
 }
 
+// Each family is an element holding its offers as a collection of their own, inside a byte string.
 void PutRecommend(FBEncode& en, int32_t countKey, int32_t innerCountKey, const ProfileText::RecommendInfo& map,
                   const char* name)
 {
-    std::vector<Bytes> items;
-    for (const auto& [family, inner] : map) {
-        std::vector<Bytes> innerItems;
-        for (const auto& [offer, packs] : inner)
-            innerItems.push_back(Message([&, &offer = offer, &packs = packs](FBEncode& e) {
-                e.addInt(0, offer);
-                e.addArrayInt(1, packs);
-            }));
-        const Bytes innerBytes = Message(
-            [&](FBEncode& e) { PutCollection(e, innerCountKey, innerCountKey + 2, std::move(innerItems), name); });
-        items.push_back(Message([&, &family = family](FBEncode& e) {
-            e.addInt(0, family);
-            e.addBinary(1, innerBytes);
-        }));
-    }
-    PutCollection(en, countKey, countKey + 1, std::move(items), name);
+    PutCollection(en, countKey, countKey + 1, map, name, [&](FBEncode& e, const auto& family) {
+        e.addInt(0, family.first);
+        const std::size_t inner = e.beginBinary(1);
+        PutCollection(e, innerCountKey, innerCountKey + 2, family.second, name, [](FBEncode& m, const auto& offer) {
+            m.addInt(0, offer.first);
+            m.addArrayInt(1, offer.second);
+        });
+        e.endBinary(inner);
+    });
 }
 
 // A code keeps its keys inside their band only between 0 and `max`.
@@ -156,22 +147,23 @@ void WriteEventPart(const UserData& u, FBEncode& en)
 // ---- reading -------------------------------------------------------------------------------
 
 // Calls `each` with every element of a collection. False when the blob is damaged: an element
-// missing or not a whole message. The count is bounded by the entries the blob holds.
-bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey,
-                 const std::function<void(const FBDecode&)>& each)
+// missing or not a whole message. The count is bounded by the entries the blob holds. One reader
+// takes every element in turn, so that its entries are allocated once per collection.
+template <class Each> bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Each&& each)
 {
     int32_t count = de.getInt(countKey, 0);
     if (count <= 0)
         return true;
     count = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(count), de.size()));
+    FBDecode element;
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t key = firstKey + i;
-        if (!de.containsKey(key))
+        const FBDecode::Value* value = de.find(firstKey + i);
+        if (!value)
             return false;
-        FBDecode element;
-        if (const Bytes* bytes = de.getBinary(key); bytes && !element.decode(*bytes))
+        element.Clear();
+        if (const Bytes* bytes = std::get_if<Bytes>(value); bytes && !bytes->empty() && !element.decode(*bytes))
             return false;
-        each(element);
+        each(std::as_const(element));
     }
     return true;
 }
@@ -188,19 +180,112 @@ std::vector<std::string> TextList(const FBDecode& de, int32_t key)
     return values ? *values : std::vector<std::string>{};
 }
 
+// Refills a map from a collection, reusing its nodes: a read mostly finds the keys it replaces,
+// and each element would otherwise free one node and allocate another.
+template <class Map> class Refill
+{
+public:
+    explicit Refill(Map& map) : target(map) { old.swap(map); }
+    typename Map::mapped_type& operator[](const typename Map::key_type& key)
+    {
+        if (old.empty())
+            return target[key];
+        auto node = old.extract(old.begin());
+        node.key() = key;
+        // A key read twice keeps its first node; the other one is freed with `node`.
+        return target.insert(target.end(), std::move(node))->second;
+    }
+
+private:
+    Map& target;
+    Map old;
+};
+
+bool NoElementCheck(const FBDecode&)
+{
+    return true;
+}
+
+// A family's offers: a collection inside a byte string of the element.
+bool OffersWhole(int32_t innerCountKey, const FBDecode& e)
+{
+    FBDecode innerMessage;
+    if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes))
+        return false;
+    return EachElement(innerMessage, innerCountKey, innerCountKey + 2, NoElementCheck);
+}
+
+// True when every collection ReadBlob reads is whole, nested ones included: the check ReadBlob
+// makes on its way, made first, so that a blob that passes is read straight into the profile.
+bool BlobWhole(const FBDecode& de)
+{
+    bool whole = true;
+    const auto coll = [&](int32_t countKey, int32_t firstKey = 0, bool (*inner)(const FBDecode&) = NoElementCheck) {
+        if (whole)
+            whole = EachElement(de, countKey, firstKey ? firstKey : countKey + 1,
+                                [&](const FBDecode& e) { whole = inner(e) && whole; }) &&
+                    whole;
+    };
+    for (int32_t countKey : {
+             K::KX_USERDATA_KEY_ARMOR_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_LENGTH,
+             K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH,
+             K::KX_USERDATA_KEY_ARMOR_INVENTORY_LENGTH,
+             K::KX_USERDATA_KEY_EQUIPITEMS_LENGTH,
+             K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH,
+             K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH,
+             K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH,
+             K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH,
+             K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH,
+             K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH,
+             K::KX_USERDATA_KEY_LOOTBOX_LENGTH,
+             K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH,
+             K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH,
+             K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH,
+             K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH,
+             // Read only when present or when the first form carried nothing over: absent, it
+             // counts 0 elements and is whole either way.
+             K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH,
+             K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH,
+             K::KX_USERDATA_KEY_BOUGHT_LIMMIT_PACK_LENGTH,
+             K::KX_USERDATA_KEY_SERVERTIME_START_DAILYPACK_LENGTH,
+             K::KX_USERDATA_KEY_LOCALTIME_START_DAILYPACK_LENGTH,
+             K::KX_USERDATA_KEY_LOCALTIME_LAST_DAILYPACK_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH,
+             K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH,
+             K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH,
+         })
+        coll(countKey);
+    if (EventStatics::Form == 1 && EventCodeInBand())
+        coll(K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH);
+    coll(K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_LENGTH, 0,
+         [](const FBDecode& e) { return OffersWhole(K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_SUBPACK_LENGTH, e); });
+    coll(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_PACK_LENGTH, 0,
+         [](const FBDecode& e) { return OffersWhole(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH, e); });
+    coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, 0, [](const FBDecode& e) {
+        const int32_t partsKey = K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH;
+        return EachElement(e, partsKey, partsKey + 1, NoElementCheck);
+    });
+    return whole;
+}
+
 bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
 {
     bool whole = true;
-    const auto coll = [&](int32_t countKey, int32_t firstKey, const std::function<void(const FBDecode&)>& each) {
+    const auto coll = [&](int32_t countKey, int32_t firstKey, auto&& each) {
         whole = EachElement(de, countKey, firstKey, each) && whole;
     };
     const auto intMap = [&](int32_t countKey, std::map<int32_t, int32_t>& field) {
-        field.clear();
-        coll(countKey, countKey + 1, [&](const FBDecode& e) { field[e.getInt(0, -1)] = e.getInt(1, -1); });
+        Refill refill(field);
+        coll(countKey, countKey + 1, [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getInt(1, -1); });
     };
     const auto longMap = [&](int32_t countKey, std::map<int32_t, int64_t>& field) {
-        field.clear();
-        coll(countKey, countKey + 1, [&](const FBDecode& e) { field[e.getInt(0, -1)] = e.getLong(1); });
+        Refill refill(field);
+        coll(countKey, countKey + 1, [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getLong(1); });
     };
 
     ProfileFields::Get(ProfileFields::kUserData, u, de);
@@ -244,9 +329,9 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH, u.inventoryBoostItem);
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH, u.inventoryBoostItemTrialReason);
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH, u.inventoryBoostItemTimeOfPlay);
-    u.eventItems.clear();
+    Refill eventItems(u.eventItems);
     coll(K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
-         [&](const FBDecode& e) { u.eventItems[e.getString(0, "")] = e.getInt(1, -1); });
+         [&](const FBDecode& e) { eventItems[e.getString(0, "")] = e.getInt(1, -1); });
     u.listAchievedId = IntList(de, K::KX_USERDATA_KEY_LIST_INT_ACHIEVEDID);
     u.currAchievementData.emplace();
     coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH + 1,
@@ -449,34 +534,25 @@ std::vector<uint8_t> UserData::ToBinayData()
     put(UserDataRun(&UserData::lastTimeOpenSpecialCashPack, &UserData::curIdSpecialCashPackByGun));
     put(UserDataRun(&UserData::lastTimeWaitPromoPack));
     put(UserDataRun(&UserData::curArmor));
-    {
-        std::vector<Bytes> items;
-        for (const auto& [id, a] : armor)
-            items.push_back(Message([&, &id = id, &a = a](FBEncode& e) {
-                e.addInt(K::KX_KEY_ARMOR_KEY, id);
-                e.addInt(K::KX_KEY_ARMOR_LEVEL, a.level);
-                e.addInt(K::KX_KEY_ARMOR_DURABILITY, a.durability);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_ARMOR_LENGTH, K::KX_USERDATA_KEY_ARMOR_LENGTH + 1, std::move(items),
-                      "armor");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_ARMOR_LENGTH, K::KX_USERDATA_KEY_ARMOR_LENGTH + 1, armor, "armor",
+                  [](FBEncode& e, const auto& a) {
+                      e.addInt(K::KX_KEY_ARMOR_KEY, a.first);
+                      e.addInt(K::KX_KEY_ARMOR_LEVEL, a.second.level);
+                      e.addInt(K::KX_KEY_ARMOR_DURABILITY, a.second.durability);
+                  });
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_LENGTH, inventory, "inventory");
     PutIntPairs(en, K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH, unlockinventory, "unlockinventory");
     PutIntPairs(en, K::KX_USERDATA_KEY_ARMOR_INVENTORY_LENGTH, ammoInventory, "ammoInventory");
     PutIntPairs(en, K::KX_USERDATA_KEY_EQUIPITEMS_LENGTH, equipedItems, "equipedItems");
     en.addArrayInt(K::KX_USERDATA_KEY_LIST_BATTLE_WAIT_INIT_ROOT, listBattleWaitInit);
-    {
-        std::vector<Bytes> items;
-        for (const auto& [position, info] : dicMission())
-            items.push_back(Message([&, &position = position, &info = info](FBEncode& e) {
-                e.addInt(K::KX_KEY_DICMISSION_KEY, position);
-                e.addInt(K::KX_KEY_DICMISSION_BATTLE_INFO_ID, info.battleInfoID);
-                e.addInt(K::KX_KEY_DICMISSION_ICON_ID, info.iconID);
-                e.addInt(K::KX_KEY_DICMISSION_POSITION_ID, info.idPosition);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH + 1,
-                      std::move(items), "dicMission");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH, K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH + 1, dicMission(),
+                  "dicMission", [](FBEncode& e, const auto& mission) {
+                      const MisssionInfo& info = mission.second;
+                      e.addInt(K::KX_KEY_DICMISSION_KEY, mission.first);
+                      e.addInt(K::KX_KEY_DICMISSION_BATTLE_INFO_ID, info.battleInfoID);
+                      e.addInt(K::KX_KEY_DICMISSION_ICON_ID, info.iconID);
+                      e.addInt(K::KX_KEY_DICMISSION_POSITION_ID, info.idPosition);
+                  });
     put(UserDataRun(&UserData::sensitivity, &UserData::isGet14DayOffReward));
     en.addLong(K::KX_USERDATA_KEY_LAST_LOCAL_TIME_PLAYING, ProfileBlobLinks::LastPlayingTime(*this));
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH, inventoryBoostItem, "inventoryBoostItem");
@@ -485,52 +561,37 @@ std::vector<uint8_t> UserData::ToBinayData()
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH, inventoryBoostItemTimeOfPlay,
                 "inventoryBoostItemTimeOfPlay");
     put(UserDataRun(&UserData::dataEvent));
-    {
-        std::vector<Bytes> items;
-        for (const auto& [name, count] : eventItems)
-            items.push_back(Message([&, &name = name, &count = count](FBEncode& e) {
-                e.addString(0, name);
-                e.addInt(1, count);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
-                      std::move(items), "eventItems");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1, eventItems,
+                  "eventItems", [](FBEncode& e, const auto& item) {
+                      e.addString(0, item.first);
+                      e.addInt(1, item.second);
+                  });
     en.addArrayInt(K::KX_USERDATA_KEY_LIST_INT_ACHIEVEDID, listAchievedId);
-    PutIntPairs(en, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH,
-                currAchievementData.value_or(std::map<int32_t, int32_t>{}), "currAchievementData");
-    PutIntPairs(en, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH,
-                currAchievementActive.value_or(std::map<int32_t, bool>{}), "currAchievementActive");
+    PutIntPairs(en, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH, OrEmpty(currAchievementData),
+                "currAchievementData");
+    PutIntPairs(en, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH, OrEmpty(currAchievementActive),
+                "currAchievementActive");
     put(UserDataRun(&UserData::levelQuestMission, &UserData::currSkull));
-    {
-        std::vector<Bytes> items;
-        if (questMissionData)
-            for (const auto& [id, q] : *questMissionData)
-                items.push_back(Message([&, &id = id, &q = q](FBEncode& e) {
-                    e.addInt(0, id);
-                    e.addInt(1, q.questId);
-                    e.addInt(2, q.questType);
-                    e.addInt(3, q.counterObjective);
-                    e.addInt(4, q.currCounter);
-                    e.addInt(5, q.oldCounter);
-                    e.addInt(6, q.idObject);
-                    e.addInt(7, q.rewardPaymentMoney);
-                    e.addBoolean(8, q.rewarded);
-                    e.addInt(9, q.oneTimeOffer);
-                }));
-        PutCollection(en, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH,
-                      K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH + 1, std::move(items), "questMissionData");
-    }
-    {
-        std::vector<Bytes> items;
-        for (const auto& box : lootboxs)
-            items.push_back(Message([&](FBEncode& e) {
-                e.addInt(K::KX_KEY_LOOTBOX_TYPE, box ? box->type : 2);
-                e.addLong(K::KX_KEY_LOOTBOX_TIME_OPEN, box ? box->openingTime : 0);
-                e.addInt(K::KX_KEY_LOOTBOX_STATUS, box ? box->status : 1000);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_LOOTBOX_LENGTH, K::KX_USERDATA_KEY_LOOTBOX_LENGTH + 1, std::move(items),
-                      "lootboxs");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH + 1,
+                  OrEmpty(questMissionData), "questMissionData", [](FBEncode& e, const auto& quest) {
+                      const QuestData& q = quest.second;
+                      e.addInt(0, quest.first);
+                      e.addInt(1, q.questId);
+                      e.addInt(2, q.questType);
+                      e.addInt(3, q.counterObjective);
+                      e.addInt(4, q.currCounter);
+                      e.addInt(5, q.oldCounter);
+                      e.addInt(6, q.idObject);
+                      e.addInt(7, q.rewardPaymentMoney);
+                      e.addBoolean(8, q.rewarded);
+                      e.addInt(9, q.oneTimeOffer);
+                  });
+    PutCollection(en, K::KX_USERDATA_KEY_LOOTBOX_LENGTH, K::KX_USERDATA_KEY_LOOTBOX_LENGTH + 1, lootboxs, "lootboxs",
+                  [](FBEncode& e, const auto& box) {
+                      e.addInt(K::KX_KEY_LOOTBOX_TYPE, box ? box->type : 2);
+                      e.addLong(K::KX_KEY_LOOTBOX_TIME_OPEN, box ? box->openingTime : 0);
+                      e.addInt(K::KX_KEY_LOOTBOX_STATUS, box ? box->status : 1000);
+                  });
     PutTasks(en, K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH, dailyQuestData, "dailyQuestData");
     put(UserDataRun(&UserData::dailyQuestClaimedBigReward, &UserData::dailyQuestNewFeature));
     if (EventStatics::Form == 1 && EventCodeInBand()) {
@@ -549,16 +610,11 @@ std::vector<uint8_t> UserData::ToBinayData()
     en.addArrayInt(K::KX_USERDATA_KEY_LIST_HAND_SKIN, listHandSkin);
     put(UserDataRun(&UserData::curHandSkin));
     PutIntPairs(en, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH, EndlessGunUsed, "EndlessGunUsed");
-    {
-        std::vector<Bytes> items;
-        for (const auto& [gun, values] : EndlessGunUsed_v2)
-            items.push_back(Message([&, &gun = gun, &values = values](FBEncode& e) {
-                e.addInt(0, gun);
-                e.addArrayInt(1, values);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH,
-                      K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH + 1, std::move(items), "EndlessGunUsed_v2");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH, K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH + 1,
+                  EndlessGunUsed_v2, "EndlessGunUsed_v2", [](FBEncode& e, const auto& gun) {
+                      e.addInt(0, gun.first);
+                      e.addArrayInt(1, gun.second);
+                  });
     PutIntPairs(en, K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH, challengeMode_missions, "challengeMode_missions");
     put(UserDataRun(&UserData::CurMissionSniper, &UserData::timeSaleEnd));
     put(UserDataRun(&UserData::timeSaleBoostEnd));
@@ -585,66 +641,45 @@ std::vector<uint8_t> UserData::ToBinayData()
                 "localTimeLastDailyPacks");
     PutIntPairs(en, K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH, inventoryBoostItemTrialTime,
                 "inventoryBoostItemTrialTime");
-    {
-        std::vector<Bytes> items;
-        for (const auto& [name, value] : gunSkinInfo)
-            items.push_back(Message([&, &name = name, &value = value](FBEncode& e) {
-                e.addString(0, name);
-                e.addLong(1, value);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH + 1,
-                      std::move(items), "gunSkinInfo");
-    }
-    {
-        std::vector<Bytes> items;
-        for (const auto& [name, skin] : gunSkinData)
-            items.push_back(Message([&, &name = name, &skin = skin](FBEncode& e) {
-                e.addString(0, name);
-                e.addInt(1, skin.GunID);
-                e.addInt(2, skin.CurrentIndex);
-                std::vector<Bytes> parts;
-                for (const auto& [index, count] : skin.PartInfo)
-                    parts.push_back(Message([&, &index = index, &count = count](FBEncode& p) {
-                        p.addInt(0, index);
-                        p.addInt(1, count);
-                    }));
-                PutCollection(e, K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH,
-                              K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH + 1, std::move(parts), "gun skin parts");
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1,
-                      std::move(items), "gunSkinData");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH + 1, gunSkinInfo,
+                  "gunSkinInfo", [](FBEncode& e, const auto& info) {
+                      e.addString(0, info.first);
+                      e.addLong(1, info.second);
+                  });
+    PutCollection(en, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, gunSkinData,
+                  "gunSkinData", [](FBEncode& e, const auto& gun) {
+                      const SkinData& skin = gun.second;
+                      e.addString(0, gun.first);
+                      e.addInt(1, skin.GunID);
+                      e.addInt(2, skin.CurrentIndex);
+                      PutCollection(e, K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH,
+                                    K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH + 1, skin.PartInfo,
+                                    "gun skin parts", [](FBEncode& p, const auto& part) {
+                                        p.addInt(0, part.first);
+                                        p.addInt(1, part.second);
+                                    });
+                  });
     WriteEventPart(*this, en);
     put(UserDataRun(&UserData::isFirstPurchase));
     put(UserDataRun(&UserData::langUse, &UserData::dayGetFreeFB));
     en.addArrayString(K::KX_USERDATA_KEY_USE_GIFT_CODE_LIST, usedGiftCode);
     put(UserDataRun(&UserData::dataPreviewZombie));
-    {
-        std::vector<Bytes> items;
-        for (const auto& [gun, state] : inventoryOverHeat)
-            items.push_back(Message([&, &gun = gun, &state = state](FBEncode& e) {
-                e.addInt(0, gun);
-                e.addString(1, state);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH,
-                      K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1, std::move(items), "inventoryOverHeat");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1,
+                  inventoryOverHeat, "inventoryOverHeat", [](FBEncode& e, const auto& gun) {
+                      e.addInt(0, gun.first);
+                      e.addString(1, gun.second);
+                  });
     put(UserDataRun(&UserData::moneyGameRewardLimit));
     put(UserDataRun(&UserData::newUserVersion));
     en.addString(K::KX_USERDATA_KEY_FIRST_START_TIME, std::to_string(firstStartTime));
     en.addInt(K::KX_USERDATA_KEY_PLAYING_SESSION, ProfileBlobLinks::PlayingSession());
     en.addString(K::KX_USERDATA_KEY_AB_TESTING_TYPE, abTestingManager.GetContentData());
     put(UserDataRun(&UserData::abTesting_ddsdk_user_id));
-    {
-        std::vector<Bytes> items;
-        for (const auto& [name, variant] : firebaseAbTestingInfo)
-            items.push_back(Message([&, &name = name, &variant = variant](FBEncode& e) {
-                e.addString(0, name);
-                e.addString(1, variant);
-            }));
-        PutCollection(en, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH,
-                      K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1, std::move(items), "firebaseAbTestingInfo");
-    }
+    PutCollection(en, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1,
+                  firebaseAbTestingInfo, "firebaseAbTestingInfo", [](FBEncode& e, const auto& test) {
+                      e.addString(0, test.first);
+                      e.addString(1, test.second);
+                  });
     put(UserDataRun(&UserData::isTriggerBannerAdsStart));
     en.addString(K::KX_USERDATA_KEY_FRIEND_INVITED, friendlist ? friendlist->strInvitedList : std::string());
     put(UserDataRun(&UserData::IsGetRewards5FriendsFB, &UserData::IsGetRewards10FriendsFB));
@@ -682,15 +717,15 @@ bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
         engine::Log::Error("profile blob: the server copy does not decode ({}); the profile is kept", de.lastError());
         return false;
     }
-    // Read into a copy and take it only when the whole blob read: a damaged reply must not empty
-    // the player's only other copy of their progress.
-    UserData read = *this;
-    ProfileBlobEffects central;
-    if (!ReadBlob(read, de, central)) {
+    // A damaged reply must not empty the player's only other copy of their progress: the blob is
+    // read only once every collection in it is known to be whole.
+    if (!BlobWhole(de)) {
         engine::Log::Error("profile blob: the server copy has missing or damaged elements; the profile is kept");
         return false;
     }
-    *this = std::move(read);
+    ProfileBlobEffects central;
+    if (!ReadBlob(*this, de, central))
+        engine::Log::Error("profile blob: a collection of the server copy went unchecked before the read");
     ProfileBlobLinks::Apply(*this, central);
     return true;
 }
