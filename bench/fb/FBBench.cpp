@@ -1,6 +1,6 @@
 // FBEncode/FBDecode on a profile-sized message (220 top-level keys of ints, longs, floats,
 // booleans, texts, arrays, nested records, arrays of records and byte strings), against protobuf
-// encoding and decoding the same content. At the end the FB/protobuf time ratios are printed.
+// encoding and decoding the same content. At the end the FB/protobuf ratios of the median times are printed.
 // The same comparison on the real, full profile blob is in bench/profile (profile_bench).
 //
 //     bench_fb [--benchmark_filter=...]
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/fb/MedianRatios.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/FBEncodeable.h"
@@ -331,25 +332,6 @@ void BM_Proto_DecodeAndRead(benchmark::State& state)
 BENCHMARK(BM_Proto_DecodeAndRead);
 #endif
 
-// Keeps the time per iteration of every run, for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                // With repetitions the fastest one counts: the others lost time to the machine.
-                auto [it, fresh] = times.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-                if (!fresh)
-                    it->second = std::min(it->second, run.GetAdjustedRealTime());
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -357,16 +339,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    bench_ratio::MedianReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto ratio = [&](const char* fb, const char* proto) {
-        auto a = reporter.times.find(fb), b = reporter.times.find(proto);
-        if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-            std::printf("%-22s FB/protobuf time ratio %.2f\n", fb + 3, a->second / b->second);
-    };
-    ratio("BM_FB_Encode", "BM_Proto_Encode");
-    ratio("BM_FB_Decode", "BM_Proto_Decode");
-    ratio("BM_FB_DecodeAndRead", "BM_Proto_DecodeAndRead");
+    reporter.PrintRatio("FB/protobuf encode", "BM_FB_Encode", "BM_Proto_Encode");
+    reporter.PrintRatio("FB/protobuf decode", "BM_FB_Decode", "BM_Proto_Decode");
+    reporter.PrintRatio("FB/protobuf decode and read", "BM_FB_DecodeAndRead", "BM_Proto_DecodeAndRead");
     return 0;
 }

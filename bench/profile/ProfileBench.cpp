@@ -4,7 +4,7 @@
 //   ToBinayData and ToThisByBinaryData of the profile blob (FBEncode / FBDecode underneath);
 //   FBEncode/FBDecode against protobuf writing and reading the same keys and values (when
 //   protobuf is installed).
-// The ratios are printed at the end.
+// The ratios of their medians are printed at the end, in every output mode.
 //
 //     profile_bench [--benchmark_filter=...]
 //     profile_bench --dump-blob=FILE      (the blob, for gen_blob.py)
@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "bench/TempStore.h"
+#include "bench/fb/MedianRatios.h"
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/kvstore/SqliteKeyValueStore.h"
@@ -31,8 +32,6 @@
 #endif
 
 namespace {
-
-std::map<std::string, double> g_nsPerOp;
 
 // The central object with a full profile, in a world of its own.
 struct Game
@@ -361,25 +360,6 @@ void BlobProto_DecodeAndRead(benchmark::State& state)
 BENCHMARK(BlobProto_DecodeAndRead)->Unit(benchmark::kMicrosecond);
 #endif
 
-// Keeps the real time per iteration of every run, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            // With repetitions the fastest one counts: the others lost time to the machine.
-            const double ns = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1e3);
-            auto [it, fresh] = g_nsPerOp.try_emplace(run.run_name.function_name, ns);
-            if (!fresh)
-                it->second = std::min(it->second, ns);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -400,23 +380,19 @@ int main(int argc, char** argv)
         }
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_ratio::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [](const char* a, const char* b) {
-        auto x = g_nsPerOp.find(a), y = g_nsPerOp.find(b);
-        if (x != g_nsPerOp.end() && y != g_nsPerOp.end() && y->second > 0)
-            std::printf("%s / %s = %.2f\n", a, b, x->second / y->second);
-    };
-    ratio("SaveGameLocal", "BareSqliteTransaction");
-    ratio("SaveGameLocalInMemory", "BareSqliteTransaction");
-    // The codecs on the same values (FB decode: the blob and every nested message in it, as
-    // protobuf parses them all), then the game's own writer and reader of the blob. BlobDecode
-    // reads the top level only, leaving the collections' elements as bytes: no ratio for it.
-    ratio("BlobFB_Encode", "BlobProto_Encode");
-    ratio("BlobFB_Decode", "BlobProto_Decode");
-    ratio("BlobFB_DecodeAndRead", "BlobProto_DecodeAndRead");
-    ratio("BlobEncode", "BlobProto_Encode");
-    ratio("BlobRead", "BlobProto_DecodeAndRead");
+    // The game's own writer and reader of the blob against protobuf on the same values first,
+    // then the codecs alone (FB decode: the blob and every nested message in it, as protobuf
+    // parses them all). BlobDecode reads the top level only, leaving the collections' elements
+    // as bytes: no ratio for it.
+    reporter.PrintRatio("profile blob write", "BlobEncode", "BlobProto_Encode");
+    reporter.PrintRatio("profile blob read", "BlobRead", "BlobProto_DecodeAndRead");
+    reporter.PrintRatio("codec encode", "BlobFB_Encode", "BlobProto_Encode");
+    reporter.PrintRatio("codec decode", "BlobFB_Decode", "BlobProto_Decode");
+    reporter.PrintRatio("codec decode and read", "BlobFB_DecodeAndRead", "BlobProto_DecodeAndRead");
+    reporter.PrintRatio("local save", "SaveGameLocal", "BareSqliteTransaction");
+    reporter.PrintRatio("local save without the disk", "SaveGameLocalInMemory", "BareSqliteTransaction");
     benchmark::Shutdown();
     return 0;
 }
