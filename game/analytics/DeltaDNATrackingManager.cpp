@@ -31,3 +31,19 @@ void DeltaDNATrackingManager::Transaction_BuySomethings(DNATransactionBuy action
                         {"spent", Products(productsSpent)},
                         {"other", std::to_string(otherParam)}});
 }
+
+void DeltaDNATrackingManager::EnterGame(const EnterGameInfo& info)
+{
+    auto n = [](int32_t v) { return std::to_string(v); };
+    AnalyticsLog::Send("dna", "enterGame",
+                       {{"loadStatus", n(info.loadStatus)},
+                        {"userLevel", n(info.level)},
+                        {"userXP", n(info.experience)},
+                        {"cash", n(info.cash)},
+                        {"tapjoyMoney", n(info.offerWallCurrency)},
+                        {"gold", n(info.gold)},
+                        {"grenades", n(info.grenades)},
+                        {"aidKits", n(info.aidKits)},
+                        {"bossMissionLevel", n(info.bossMissionLevel)},
+                        {"missionIndex", n(info.missionIndex)}});
+}

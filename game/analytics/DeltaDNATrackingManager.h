@@ -60,6 +60,23 @@ public:
     bool isStarted = false;
     static inline bool isInitiate = false;
 
+    // The enter-game event: how the cloud check ended (a DNAStatusSaveLoadWhenEntered value) and
+    // where the player stands.
+    struct EnterGameInfo
+    {
+        int32_t loadStatus = 0;
+        int32_t level = 0;
+        int32_t experience = 0;
+        int32_t cash = 0;
+        int32_t offerWallCurrency = 0;
+        int32_t gold = 0;
+        int32_t grenades = 0;
+        int32_t aidKits = 0;
+        int32_t bossMissionLevel = 0;
+        int32_t missionIndex = 0;
+    };
+    void EnterGame(const EnterGameInfo& info);
+
     static void Transaction_BuySomethings(DNATransactionBuy action, int32_t userLevel, const std::string& itemID,
                                           const std::vector<DNAPackageReward>& productsReceived,
                                           const std::vector<DNAPackageReward>& productsSpent, int32_t otherParam);

@@ -119,6 +119,8 @@ void KSystem::OnCreated()
         userData.newUserVersion = DataPlayerDefault::CUR_NEW_USER_VERSION;
     }
 
+    // The rank-up popup announces only what opens in this run.
+    gunsToAnnounce.clear();
     animLoader = std::make_unique<AnimationLoader>();
 
     if (LoadingManager* loading = FindLoadingManager()) {

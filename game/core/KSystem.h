@@ -42,6 +42,9 @@ class RecommendPackMng;
 class DailyQuestManager;
 class PlayerController;
 class LoadingManager;
+namespace engine {
+class IResourceProvider;
+}
 struct BattleConfig;
 struct NotificationRecord; // life-cycle and popups
 struct SkillSpAbConfig;
@@ -541,6 +544,47 @@ public:
     std::map<int32_t, MissionSelection> openMissions;
     // The battle scene the selected mission plays in; false when none fits.
     bool ChooseBattleScene(SceneID& scene, std::string& sceneName) const;
+
+    // --- battle set-up (KSystemBattle.cpp)
+    // Run by the battle controller when a battle scene starts: the player, the zombie pool, the
+    // battle screens and the start-of-gameplay report.
+    void Init();
+    // The player and the zombies' target point to the scene's position row; nothing without a row.
+    void ResetPlayerPos();
+    // The stand position of the selected battle: 1 for endless and AR battles, else the PlayerPos
+    // of the battle's row in its kind's table (1 when the battle has no row).
+    uint16_t GetPlayerPosIndex() const;
+    // Sets the full-screen flag, waits two end-of-frame points, then narrows the recorded size as
+    // OKChangeRes does.
+    engine::Routine WaitForScreenChange(bool fullScreen);
+    // The screen's full-screen flag as last set.
+    bool isFullScreen = true;
+    // --- end battle set-up
+
+    // --- map: missions (game/map/KSystemMissions.cpp)
+    const BattleConfig* GetMainMissionBattleConfigById(int32_t battleId) const;
+    // dicBattleConfig rebuilt from the open missions.
+    void ReloadConfigMissions();
+    // --- end map: missions
+
+    // --- offers (game/offers/KSystemOffers.cpp)
+    // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.
+    void CheckingABTestVideoAdsOffer();
+    // --- end offers
+
+    // --- server: event bundles (game/server/KSystemBundles.cpp)
+    // "EventBundles.kxobj", with userData.lazyEventCDNSuffix after "EventBundles" when set.
+    std::string GetUrlEventBundle() const;
+    // Whether the bundle is held in memory or in the download cache.
+    bool HasEventBundle() const;
+    bool HasMonkeyEventBundle() const;
+    // Load the bundle from the cache unless it is held already (on a later frame), then keep it.
+    void LoadEventBundle();
+    void LoadMonkeyEventBundle();
+    std::shared_ptr<engine::IResourceProvider> eventBundle;
+    std::shared_ptr<engine::IResourceProvider> multiEventBundle;
+    static constexpr std::string_view kMultiEventBundle = "EventMultiBundles.kxobj";
+    // --- end server: event bundles
 
     // --- life-cycle, badges, popups, service shortcuts, prompts and session helpers
     //     (KSystemNotifications.cpp, KSystemLifecycle.cpp, KSystemPopups.cpp, KSystemServices.cpp,

@@ -69,6 +69,11 @@ struct KSystemNeighbours
     // GetSocialManager.ShowActivities.
     std::function<void()> showActivities;
 
+    // --- Battle set-up
+    // GuiManager: show the battle screens (main, cut scene, hit overlay, shot popup, combo, gifts,
+    // radar), in that order.
+    std::function<void()> showBattleScreens;
+
     // --- Screens and analytics
     // GuiFeedBack.ShowFeedbackPopup.
     std::function<void()> showFeedbackPopup;

@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/time/Time.h"
+#include "game/analytics/DeltaDNAABTestMng.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/KEnvironment.h"
 #include "game/core/CDebug.h"
@@ -17,11 +19,14 @@
 #include "game/data/ConfigPosition.h"
 #include "game/map/ControlMap2D.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/ABTestingManager.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/progress/RankIconControl.h"
 #include "game/results/ControlResult.h"
 #include "game/server/KClient.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/FyberManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/tutorial/AutoPlay.h"
@@ -380,14 +385,49 @@ void KSystem::CallEnterGameTrigger()
     if (LocalNotificationManager* notifications = notificationManager.Get())
         notifications->InitAllNotifications();
     IncreaseTrackingSessionPerDay();
+
+    // What analytics and attribution hear of the start.
     if (TrackingManager* tracking = trackingManager.Get()) {
         tracking->EnterGameTrigger();
         if (isShowFirstPlay && userData.tutorialStep == 0)
             tracking->NewRegisterUser();
     }
+    AppsflyerEventTracking::TrackEventEnterGame(userData.level);
+    if (DeltaDNATrackingManager* dna = deltaDNATrackingManager.Get(); dna && dna->isStarted) {
+        DeltaDNATrackingManager::EnterGameInfo info;
+        info.loadStatus = static_cast<int32_t>(enterGameStatus);
+        info.level = userData.level;
+        info.experience = userData.XP;
+        info.cash = userData.gameMoney;
+        info.offerWallCurrency = userData.tapjoyMoney;
+        info.gold = userData.payMoney;
+        info.grenades = userData.grenadesCount;
+        info.aidKits = userData.aidKitCount;
+        info.bossMissionLevel = userData.curLevelBossMission;
+        info.missionIndex = userData.curIndexMission;
+        dna->EnterGame(info);
+    }
+
+    // The game's own A/B groups start once per run.
+    ABTestingManager& groups = userData.abTestingManager;
+    if (!groups.isInit)
+        groups.Init(true);
+
     ReCheckTutorial();
+    if (engine::GameObject* wall = fyberManager.Get()) {
+        if (FyberManager* offers = wall->GetComponent<FyberManager>())
+            offers->MakeManualRequestToVCSToAskPendingRewards();
+    }
+    if (RankIconControl* rank = engine::FindObjectOfType<RankIconControl>(true))
+        rank->InitIcon(userData.level);
     FixedWrongEquipWeapon();
     ServerConfigManager::ValidateAllPackages();
+    CheckingABTestVideoAdsOffer();
+    // The analytics A/B check empties the battle table among others, so the open missions take
+    // their rows after it: rows read before would not outlive the table they came from.
+    DeltaDNAABTestMng::Default().StartCheck();
+    if (groups.isInit)
+        ReloadConfigMissions();
     Init_Ads();
     if (DailyQuestManager* daily = dailyQuestManager.Get())
         daily->CheckValidDailyQuest();

@@ -1,11 +1,20 @@
 #include "game/core/LoadingFirst.h"
 
 #include "engine/scene/SceneLoader.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
+#include "game/downloads/BundleUtil.h"
 #include "game/enemies/AnimationLoader.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/EventQuestManager.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -13,11 +22,14 @@ void FirstLoading::FrameUpdate(int step)
 {
     currentStep(step);
     KSystem* system = KSystem::instance();
+    AnimationLoader* anim = system ? system->animLoader.get() : nullptr;
     switch (step) {
     case 1:
         manager->SetCaption("Effect  Init");
         paramX = 1.0f; // the zero-length tween that warms the tweening library up
+        EffectPoolManager::InitAllResource();
         manager->SetCaption("Sound  Init");
+        SoundManager::InitAllResource();
         break;
     case 2:
         manager->SetCaption("Config  Init");
@@ -25,25 +37,78 @@ void FirstLoading::FrameUpdate(int step)
         if (system)
             system->CallEnterGameTrigger();
         break;
+    case 3:
+        if (system && system->HasEventBundle())
+            system->LoadEventBundle();
+        break;
+    case 5:
+        if (system && system->HasMonkeyEventBundle())
+            system->LoadMonkeyEventBundle();
+        break;
+    case 8:
+        BundleUtil::LoadGloveDefault();
+        BundleUtil::LoadDefaultConfig();
+        break;
+    case 9:
+        if (system)
+            system->CheckToUseSpecificWeaponConfig();
+        break;
     case 10:
         manager->SetCaption("AnimLoader LoadAllVariables");
         if (system && !system->animLoader)
             system->animLoader = std::make_unique<AnimationLoader>();
+        if (system)
+            system->animLoader->LoadAllVariables();
         break;
-    case 11: manager->SetCaption("AnimLoader LoadAllAnimation"); break;
-    case 12: manager->SetCaption("AnimLoader LoadAllStates"); break;
-    case 13: manager->SetCaption("AnimLoader LoadAllTransitions"); break;
-    case 20: manager->SetCaption("ZombieModelData Init"); break;
-    case 26: manager->SetCaption("InitMaterial"); break;
+    case 11:
+        manager->SetCaption("AnimLoader LoadAllAnimation");
+        if (anim)
+            anim->LoadAllAnimation();
+        break;
+    case 12:
+        manager->SetCaption("AnimLoader LoadAllStates");
+        if (anim)
+            anim->LoadAllStates();
+        break;
+    case 13:
+        manager->SetCaption("AnimLoader LoadAllTransitions");
+        if (anim)
+            anim->LoadAllTransitions();
+        break;
+    case 20:
+        manager->SetCaption("ZombieModelData Init");
+        ZombieModelData::Init();
+        break;
+    case 26:
+        manager->SetCaption("InitMaterial");
+        ZombieModelData::InitMaterial();
+        break;
     case 30:
         if (system && system->userData.isLoginGoogle && !system->gPGSManager->IsSignedIn()) {
             manager->SetCaption("Signing in Google Play Game");
             system->gPGSManager->SignIn({}); // its answer is not used here
         }
         break;
-    case 81: manager->SetCaption("Init Homeless Part"); break;
-    case 82: manager->SetCaption("Init Machinist Part"); break;
-    case 83: manager->SetCaption("Init Policeman Part"); break;
+    case 81:
+        manager->SetCaption("Init Homeless Part");
+        ZombiePartModelData::InitHomeless();
+        break;
+    case 82:
+        manager->SetCaption("Init Machinist Part");
+        ZombiePartModelData::InitMachinist();
+        break;
+    case 83:
+        manager->SetCaption("Init Policeman Part");
+        ZombiePartModelData::InitPoliceman();
+        break;
+    case 90:
+        // Built now so their first opening on the map does not stall a frame.
+        if (GuiManager* gui = GuiManager::Existing()) {
+            gui->GetLazyScreen(LazyScreen::guiQuest);
+            gui->GetLazyScreen(LazyScreen::unlockItemUI);
+            gui->GetLazyScreen(LazyScreen::battleEquip);
+        }
+        break;
     case 91:
         if (GuiManager* gui = GuiManager::instance())
             gui->kMessageBox();
@@ -64,9 +129,18 @@ void FirstLoading::FrameUpdate(int step)
         if (system)
             system->SwitchState(GameState::GAME_STATE_MAP);
         manager->SetCaption("Achievement Init");
+        KAchievementManager::Init();
         manager->SetCaption("Quest Init");
+        QuestManager::Init();
+        if (DailyQuestManager* daily = system ? system->dailyQuestManager.Get() : nullptr)
+            daily->Init(false);
+        EventQuestManager::Init(false);
+        GunTrainManager::Init();
         break;
-    case 99: manager->SetCaption(""); break;
-    default: break;
+    case 99:
+        manager->SetCaption("");
+        break;
+    default:
+        break;
     }
 }

@@ -9,6 +9,14 @@ class ABTestingManager
 public:
     const std::string& GetContentData() const { return content; }
     void LoadFromRawData(std::string_view data) { content.assign(data); }
+    // Starts the grouping; entering the game does it once per run.
+    void Init(bool startCheck)
+    {
+        isInit = true;
+        checkStarted = startCheck;
+    }
+    bool isInit = false;
+    bool checkStarted = false;
 
 private:
     std::string content;

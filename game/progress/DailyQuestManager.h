@@ -33,5 +33,14 @@ public:
     static constexpr size_t kMaxKept = 256;
     static inline std::vector<Count> counts;
 
-    void CheckValidDailyQuest() {}
+    void CheckValidDailyQuest() { ++validityChecks; }
+    // Sets the day's tasks up; `reset` starts them over (the boot loading passes false).
+    void Init(bool reset)
+    {
+        isInit = true;
+        lastInitReset = reset;
+    }
+    int validityChecks = 0;
+    bool isInit = false;
+    bool lastInitReset = false;
 };

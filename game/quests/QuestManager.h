@@ -40,6 +40,9 @@ public:
     // Counts `counter` (1 when left out) for the quests of `type` on `idObject` (-1: any
     // object). Nothing once the player holds the top rank.
     static void Counter(QuestType type, int32_t idObject = -1, int32_t counter = 1);
+    // Sets the tracker up for the player's rank quest; the boot loading runs it once per start.
+    static void Init() { isInit = true; }
+    static inline bool isInit = false;
 
     static inline std::deque<Count> counts;
 };

@@ -1,0 +1,107 @@
+// The enter-game work: what it reports, starts and asks for, once per entry.
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
+#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigBattle.h"
+#include "game/progress/RankIconControl.h"
+#include "game/services/FyberManager.h"
+#include "game/services/GuiWatchVideo2.h"
+
+namespace {
+
+class KSystemEnterGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AnalyticsLog::Clear();
+        GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA = true;
+        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+        system->enabled(false);
+        dna = world.CreateObject("DNA")->AddComponent<DeltaDNATrackingManager>();
+        system->deltaDNATrackingManager = dna;
+        engine::GameObject* wall = world.CreateObject("OfferWall");
+        fyber = wall->AddComponent<FyberManager>();
+        system->fyberManager = wall;
+        rank = world.CreateObject("RankIcon")->AddComponent<RankIconControl>();
+
+        UserData& u = system->userData;
+        u.level = 7;
+        u.XP = 120;
+        u.gameMoney = 5000;
+        u.payMoney = 40;
+        u.tapjoyMoney = 3;
+        u.grenadesCount = 2;
+        u.aidKitCount = 1;
+        u.curLevelBossMission = 4;
+        u.curIndexMission = 9;
+        u.dicMission({{1, MisssionInfo{6, 0, 1}}});
+        system->enterGameStatus = DNAStatusSaveLoadWhenEntered::LOAD_SUCCESS;
+    }
+    void TearDown() override
+    {
+        AnalyticsLog::Clear();
+        GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA = true;
+    }
+
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = nullptr;
+    DeltaDNATrackingManager* dna = nullptr;
+    FyberManager* fyber = nullptr;
+    RankIconControl* rank = nullptr;
+};
+
+} // namespace
+
+TEST_F(KSystemEnterGameTest, TheWorkReportsStartsAndAsksOnceWhenDue)
+{
+    dna->Init();
+    system->userData.abTestingInfo["WMVideoAdsOffer"] = "off";
+    system->_callEnterGameTrigger = true;
+    system->CallEnterGameTrigger();
+
+    const SentAnalyticsEvent* attribution = AnalyticsLog::Last("af_enter_game");
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_EQ(attribution->Param("af_level"), "7");
+    const SentAnalyticsEvent* entered = AnalyticsLog::Last("enterGame");
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->service, "dna");
+    const std::pair<const char*, const char*> expected[] = {
+        {"loadStatus", "1"}, {"userLevel", "7"}, {"userXP", "120"}, {"cash", "5000"},          {"tapjoyMoney", "3"},
+        {"gold", "40"},      {"grenades", "2"},  {"aidKits", "1"},  {"bossMissionLevel", "4"}, {"missionIndex", "9"},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(entered->Param(key), value) << key;
+
+    EXPECT_TRUE(system->userData.abTestingManager.isInit);
+    EXPECT_TRUE(system->userData.abTestingManager.checkStarted);
+    EXPECT_EQ(fyber->pendingRewardRequests, 1);
+    EXPECT_EQ(rank->shownLevel, 7);
+    EXPECT_FALSE(GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA);
+    // The open mission's row, read after the A/B check emptied the battle table.
+    ASSERT_EQ(system->dicBattleConfig.count(6), 1u);
+    EXPECT_EQ(system->dicBattleConfig.at(6)->battleInfoID, 6);
+    EXPECT_EQ(system->dicBattleConfig.at(6), system->GetMainMissionBattleConfigById(6));
+
+    // Not due again: nothing more is sent or asked.
+    system->CallEnterGameTrigger();
+    EXPECT_EQ(AnalyticsLog::Count("af_enter_game"), 1);
+    EXPECT_EQ(AnalyticsLog::Count("enterGame"), 1);
+    EXPECT_EQ(fyber->pendingRewardRequests, 1);
+}
+
+TEST_F(KSystemEnterGameTest, AnUnstartedAnalyticsManagerAndAnOtherGroupSendAndSwitchNothing)
+{
+    system->userData.abTestingInfo["WMVideoAdsOffer"] = "on";
+    system->_callEnterGameTrigger = true;
+    system->CallEnterGameTrigger();
+    EXPECT_EQ(AnalyticsLog::Count("enterGame"), 0);
+    EXPECT_EQ(AnalyticsLog::Count("af_enter_game"), 1);
+    EXPECT_TRUE(GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA);
+}
