@@ -142,6 +142,8 @@ template <class V, class ReadV> std::map<int32_t, V> ParseColonPairs(std::string
         if (parts.size() == 2)
             out[StrictInt(parts[0])] = readValue(parts[1]);
     }
+    if (out.empty() && HasContent(text))
+        Fail("not a list of pairs", text);
     return out;
 }
 
@@ -419,6 +421,8 @@ std::map<int32_t, std::vector<int32_t>> ParseMapIntIntArray(std::string_view tex
         if (!out.emplace(key, std::vector<int32_t>{StrictInt(parts[1]), StrictInt(parts[2])}).second)
             Fail("repeated key", parts[0]);
     }
+    if (out.empty() && HasContent(text))
+        Fail("not a list of entries", text);
     return out;
 }
 
@@ -434,8 +438,12 @@ std::map<int32_t, InfoArmor> ParseMapArmor(std::string_view text)
 {
     std::map<int32_t, InfoArmor> out;
     const std::vector<std::string_view> pieces = SplitNoEmpty(text, '|');
-    if (pieces.size() <= 2)
+    if (pieces.size() <= 2) {
+        // A short list reads as no armor; text without a bar is of another form.
+        if (text.find('|') == std::string_view::npos && HasContent(text))
+            Fail("not a list of armors", text);
         return out;
+    }
     for (size_t i = 0; i + 2 < pieces.size(); i += 3) {
         InfoArmor a;
         a.level = StrictInt(pieces[i + 1]);

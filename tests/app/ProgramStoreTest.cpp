@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -78,6 +79,11 @@ struct StoreCase
     bool fileUnchanged;     // the file is byte for byte what it was
     std::size_t movedAside; // damaged copies left beside it
 };
+
+void PrintTo(const StoreCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ProgramStore : public ::testing::TestWithParam<StoreCase>
 {

@@ -40,6 +40,9 @@ TEST(ProfileTextTest, PairMapsDropTheLastPieceAndRefuseRepeatedKeys)
     EXPECT_THROW(PT::ParseMapIntInt("0=7;1=2"), ProfileTextError);
     EXPECT_THROW(PT::ParseMapIntLong("7"), ProfileTextError);
     EXPECT_THROW(PT::ParseListInt("0=7;1=2"), ProfileTextError);
+    EXPECT_THROW(PT::ParseMapArmor("2=3,140"), ProfileTextError);
+    EXPECT_THROW(PT::ParseFlagMap("7=True"), ProfileTextError);
+    EXPECT_THROW(PT::ParseMapIntIntArray("3=7,0"), ProfileTextError);
     EXPECT_TRUE(PT::ParseMapIntInt("|").empty());
     const std::map<int32_t, int64_t> times{{1, 638000000000000000}, {-4, -1}};
     EXPECT_EQ(PT::ParseMapIntLong(PT::MapIntLong(times)), times);
