@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -30,18 +31,20 @@ using engine::store_test::TempFolder;
 using engine::store_test::WriteBytes;
 
 // Runs the program on `folder` over an empty world for a few frames; `boot` may change the
-// settings. What it printed, its status in `status`.
+// settings (null: the game boots). What it printed, its status in `status`.
 std::string RunOn(
-    const std::filesystem::path& folder, int& status, std::function<void(EngineContext&)> boot = [](EngineContext&) {})
+    const std::filesystem::path& folder, int& status, std::function<void(EngineContext&)> boot = [](EngineContext&) {},
+    int64_t frames = 3)
 {
     ProgramOptions options;
-    options.frames = 3;
+    options.frames = frames;
     options.seed = 1;
     options.dataDir = folder.string();
     options.logLevel = engine::LogLevel::Off;
     std::FILE* out = std::tmpfile();
     Program program(std::move(options), out, out);
-    program.SetBoot(std::move(boot));
+    if (boot)
+        program.SetBoot(std::move(boot));
     status = program.Run();
     std::string text;
     std::rewind(out);
@@ -124,6 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 0, "comes from a newer version", true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the game booted, the player reads the notice in a message box once the game is up, and
+// plays on: the start-up goes on past the splash.
+TEST(ProgramStoreNotice, TheGameShowsTheNoticeInAMessageBoxOnce)
+{
+    TempFolder folder;
+    WriteBytes(folder.path() / "settings.db", std::string(4096, 'x'));
+    int status = -1;
+    const std::string printed = RunOn(folder.path(), status, nullptr, 300);
+    EXPECT_EQ(status, 0) << printed;
+    const std::string box = "message box: SAVED DATA: Your saved data was damaged.";
+    const auto first = printed.find(box);
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_EQ(printed.find(box, first + 1), std::string::npos) << printed;
+    EXPECT_NE(printed.find("state GAME_STATE_CHECK_REQUIREMENT"), std::string::npos) << printed;
+}
 
 // A data folder on a read-only file system: status 3 with the cause named, the file untouched.
 // Run in a child with a mount namespace of its own, where the folder is bound read-only.
