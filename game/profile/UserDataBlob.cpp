@@ -1,12 +1,15 @@
 // The profile blob: the whole profile as one tagged binary message, the server copy.
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <utility>
 
 #include "engine/log/Log.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/FBReader.h"
+#include "game/profile/FBType.h"
 #include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/KXKeys.h"
 #include "game/profile/ProfileBlobLinks.h"
@@ -149,7 +152,9 @@ void WriteEventPart(const UserData& u, FBEncode& en)
 // Calls `each` with every element of a collection. False when the blob is damaged: an element
 // missing or not a whole message. The count is bounded by the entries the blob holds. One reader
 // takes every element in turn, so that its entries are allocated once per collection.
-template <class Each> bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Each&& each)
+// `quick(bytes)` may take an element's bytes itself and return true; the others go to `each`.
+template <class Quick, class Each>
+bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Quick&& quick, Each&& each)
 {
     int32_t count = de.getInt(countKey, 0);
     if (count <= 0)
@@ -160,12 +165,60 @@ template <class Each> bool EachElement(const FBDecode& de, int32_t countKey, int
         const FBDecode::Value* value = de.find(firstKey + i);
         if (!value)
             return false;
+        const Bytes* bytes = std::get_if<Bytes>(value);
+        if (bytes && quick(std::span<const uint8_t>(*bytes)))
+            continue;
         element.Clear();
-        if (const Bytes* bytes = std::get_if<Bytes>(value); bytes && !bytes->empty() && !element.decode(*bytes))
+        if (bytes && !bytes->empty() && !element.decode(*bytes))
             return false;
         each(std::as_const(element));
     }
     return true;
+}
+
+template <class Each> bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Each&& each)
+{
+    return EachElement(
+        de, countKey, firstKey, [](std::span<const uint8_t>) { return false; }, each);
+}
+
+// The element of a map of ints as the writer lays it out: an int under key 0, then an int or a
+// long under key 1, and nothing else. Read here with the decoder's own varint reads, it gives what
+// FBDecode would; any other layout is left to FBDecode.
+struct Pair
+{
+    int32_t key = 0;
+    int64_t value = 0;
+    bool isLong = false;
+};
+
+bool ReadPair(std::span<const uint8_t> bytes, Pair& out)
+{
+    FBReader r(bytes);
+    uint8_t tag = 0;
+    int32_t key = 0;
+    int32_t v32 = 0;
+    if (!r.readByte(tag) || (tag != FBType::FBTYPE_UINT32 && tag != FBType::FBTYPE_SINT32) || !r.readVarInt(key) ||
+        key != 0 || !r.readVarInt(v32))
+        return false;
+    out.key = tag == FBType::FBTYPE_UINT32 ? v32 : FBDecode::decodeZigZag32(static_cast<uint32_t>(v32));
+    if (!r.readByte(tag) || !r.readVarInt(key) || key != 1)
+        return false;
+    if (tag == FBType::FBTYPE_UINT32 || tag == FBType::FBTYPE_SINT32) {
+        if (!r.readVarInt(v32))
+            return false;
+        out.value = tag == FBType::FBTYPE_UINT32 ? v32 : FBDecode::decodeZigZag32(static_cast<uint32_t>(v32));
+        out.isLong = false;
+    } else if (tag == FBType::FBTYPE_UINT64 || tag == FBType::FBTYPE_SINT64) {
+        int64_t v64 = 0;
+        if (!r.readVarLong(v64))
+            return false;
+        out.value = tag == FBType::FBTYPE_UINT64 ? v64 : FBDecode::decodeZigZag64(static_cast<uint64_t>(v64));
+        out.isLong = true;
+    } else {
+        return false;
+    }
+    return r.atEnd();
 }
 
 std::vector<int32_t> IntList(const FBDecode& de, int32_t key)
@@ -201,91 +254,38 @@ private:
     Map old;
 };
 
-bool NoElementCheck(const FBDecode&)
-{
-    return true;
-}
-
-// A family's offers: a collection inside a byte string of the element.
-bool OffersWhole(int32_t innerCountKey, const FBDecode& e)
-{
-    FBDecode innerMessage;
-    if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes))
-        return false;
-    return EachElement(innerMessage, innerCountKey, innerCountKey + 2, NoElementCheck);
-}
-
-// True when every collection ReadBlob reads is whole, nested ones included: the check ReadBlob
-// makes on its way, made first, so that a blob that passes is read straight into the profile.
-bool BlobWhole(const FBDecode& de)
-{
-    bool whole = true;
-    const auto coll = [&](int32_t countKey, int32_t firstKey = 0, bool (*inner)(const FBDecode&) = NoElementCheck) {
-        if (whole)
-            whole = EachElement(de, countKey, firstKey ? firstKey : countKey + 1,
-                                [&](const FBDecode& e) { whole = inner(e) && whole; }) &&
-                    whole;
-    };
-    for (int32_t countKey : {
-             K::KX_USERDATA_KEY_ARMOR_LENGTH,
-             K::KX_USERDATA_KEY_INVENTORY_LENGTH,
-             K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH,
-             K::KX_USERDATA_KEY_ARMOR_INVENTORY_LENGTH,
-             K::KX_USERDATA_KEY_EQUIPITEMS_LENGTH,
-             K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH,
-             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH,
-             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH,
-             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH,
-             K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH,
-             K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH,
-             K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH,
-             K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH,
-             K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH,
-             K::KX_USERDATA_KEY_LOOTBOX_LENGTH,
-             K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH,
-             K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH,
-             K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH,
-             K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH,
-             // Read only when present or when the first form carried nothing over: absent, it
-             // counts 0 elements and is whole either way.
-             K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH,
-             K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH,
-             K::KX_USERDATA_KEY_BOUGHT_LIMMIT_PACK_LENGTH,
-             K::KX_USERDATA_KEY_SERVERTIME_START_DAILYPACK_LENGTH,
-             K::KX_USERDATA_KEY_LOCALTIME_START_DAILYPACK_LENGTH,
-             K::KX_USERDATA_KEY_LOCALTIME_LAST_DAILYPACK_LENGTH,
-             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH,
-             K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH,
-             K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH,
-             K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH,
-         })
-        coll(countKey);
-    if (EventStatics::Form == 1 && EventCodeInBand())
-        coll(K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH);
-    coll(K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_LENGTH, 0,
-         [](const FBDecode& e) { return OffersWhole(K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_SUBPACK_LENGTH, e); });
-    coll(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_PACK_LENGTH, 0,
-         [](const FBDecode& e) { return OffersWhole(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH, e); });
-    coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, 0, [](const FBDecode& e) {
-        const int32_t partsKey = K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH;
-        return EachElement(e, partsKey, partsKey + 1, NoElementCheck);
-    });
-    return whole;
-}
-
 bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
 {
     bool whole = true;
     const auto coll = [&](int32_t countKey, int32_t firstKey, auto&& each) {
         whole = EachElement(de, countKey, firstKey, each) && whole;
     };
+    // The maps of ints take their usual elements straight from the bytes.
     const auto intMap = [&](int32_t countKey, std::map<int32_t, int32_t>& field) {
         Refill refill(field);
-        coll(countKey, countKey + 1, [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getInt(1, -1); });
+        const auto quick = [&](std::span<const uint8_t> bytes) {
+            Pair p;
+            if (!ReadPair(bytes, p))
+                return false;
+            refill[p.key] = p.isLong ? -1 : static_cast<int32_t>(p.value); // getInt does not narrow a long
+            return true;
+        };
+        whole = EachElement(de, countKey, countKey + 1, quick,
+                            [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getInt(1, -1); }) &&
+                whole;
     };
     const auto longMap = [&](int32_t countKey, std::map<int32_t, int64_t>& field) {
         Refill refill(field);
-        coll(countKey, countKey + 1, [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getLong(1); });
+        const auto quick = [&](std::span<const uint8_t> bytes) {
+            Pair p;
+            if (!ReadPair(bytes, p))
+                return false;
+            refill[p.key] = p.value;
+            return true;
+        };
+        whole = EachElement(de, countKey, countKey + 1, quick,
+                            [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getLong(1); }) &&
+                whole;
     };
 
     ProfileFields::Get(ProfileFields::kUserData, u, de);
@@ -299,12 +299,12 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     const std::vector<float>* remain = de.getArrayFloat(K::KX_USERDATA_KEY_REMAIN_FREE_CASINO_SPINTIME);
     u.remainFreeSpinTime = remain ? *remain : std::vector<float>{};
 
-    u.armor.clear();
+    Refill armor(u.armor);
     coll(K::KX_USERDATA_KEY_ARMOR_LENGTH, K::KX_USERDATA_KEY_ARMOR_LENGTH + 1, [&](const FBDecode& e) {
         InfoArmor a;
         a.level = e.getInt(K::KX_KEY_ARMOR_LEVEL, -1);
         a.durability = e.getInt(K::KX_KEY_ARMOR_DURABILITY, -1);
-        u.armor[e.getInt(K::KX_KEY_ARMOR_KEY, -1)] = a;
+        armor[e.getInt(K::KX_KEY_ARMOR_KEY, -1)] = a;
     });
     intMap(K::KX_USERDATA_KEY_INVENTORY_LENGTH, u.inventory);
     intMap(K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH, u.unlockinventory);
@@ -333,14 +333,14 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     coll(K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
          [&](const FBDecode& e) { eventItems[e.getString(0, "")] = e.getInt(1, -1); });
     u.listAchievedId = IntList(de, K::KX_USERDATA_KEY_LIST_INT_ACHIEVEDID);
-    u.currAchievementData.emplace();
+    Refill achievementData(u.currAchievementData ? *u.currAchievementData : u.currAchievementData.emplace());
     coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH + 1,
-         [&](const FBDecode& e) { (*u.currAchievementData)[e.getInt(0, -1)] = e.getInt(1, -1); });
-    u.currAchievementActive.emplace();
+         [&](const FBDecode& e) { achievementData[e.getInt(0, -1)] = e.getInt(1, -1); });
+    Refill achievementActive(u.currAchievementActive ? *u.currAchievementActive : u.currAchievementActive.emplace());
     coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH + 1,
-         [&](const FBDecode& e) { (*u.currAchievementActive)[e.getInt(0, -1)] = e.getBoolean(1, false); });
+         [&](const FBDecode& e) { achievementActive[e.getInt(0, -1)] = e.getBoolean(1, false); });
 
-    u.questMissionData.emplace();
+    Refill questMissions(u.questMissionData ? *u.questMissionData : u.questMissionData.emplace());
     coll(K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH + 1,
          [&](const FBDecode& e) {
              QuestData q;
@@ -353,7 +353,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
              q.rewardPaymentMoney = e.getInt(7, -1);
              q.rewarded = e.getBoolean(8, false);
              q.oneTimeOffer = e.getInt(9, -1);
-             (*u.questMissionData)[e.getInt(0, -1)] = q;
+             questMissions[e.getInt(0, -1)] = q;
          });
     const auto task = [](const FBDecode& e) {
         DailyQuestData q;
@@ -396,9 +396,9 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         u.eventQuestNewFeature = de.getBoolean(L::BlobKey(9), false);
     }
 
-    u.questReceivedStatus.clear();
+    Refill questReceived(u.questReceivedStatus);
     coll(K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH, K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH + 1,
-         [&](const FBDecode& e) { u.questReceivedStatus[e.getInt(0, -1)] = e.getBoolean(1, false); });
+         [&](const FBDecode& e) { questReceived[e.getInt(0, -1)] = e.getBoolean(1, false); });
     intMap(K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH, u.questLoopCount);
     intMap(K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH, u.achievementLoopCount);
 
@@ -457,12 +457,12 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     longMap(K::KX_USERDATA_KEY_LOCALTIME_LAST_DAILYPACK_LENGTH, u.localTimeLastDailyPacks);
     longMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH, u.inventoryBoostItemTrialTime);
 
-    u.gunSkinInfo.clear();
+    Refill gunSkinInfo(u.gunSkinInfo);
     coll(K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH + 1, [&](const FBDecode& e) {
         int32_t value = e.getInt(1, -1);
         if (const FBDecode::Value* v = e.find(1); v && std::holds_alternative<int64_t>(*v))
             value = static_cast<int32_t>(std::get<int64_t>(*v));
-        u.gunSkinInfo[e.getString(0, "")] = value;
+        gunSkinInfo[e.getString(0, "")] = value;
     });
     u.gunSkinData = ProfileBlobLinks::DefaultGunSkins();
     coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, [&](const FBDecode& e) {
@@ -478,9 +478,9 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     u.LoadDataLazyEvent(de);
 
     u.usedGiftCode = TextList(de, K::KX_USERDATA_KEY_USE_GIFT_CODE_LIST);
-    u.inventoryOverHeat.clear();
+    Refill overHeat(u.inventoryOverHeat);
     coll(K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1,
-         [&](const FBDecode& e) { u.inventoryOverHeat[e.getInt(0, -1)] = e.getString(1, ""); });
+         [&](const FBDecode& e) { overHeat[e.getInt(0, -1)] = e.getString(1, ""); });
     if (de.containsKey(K::KX_USERDATA_KEY_FIRST_START_TIME)) {
         const std::string first = de.getString(K::KX_USERDATA_KEY_FIRST_START_TIME, "");
         if (auto ticks = ProfileText::TryLong(first))
@@ -492,9 +492,9 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         central.playingSession = de.getInt(K::KX_USERDATA_KEY_PLAYING_SESSION, 0);
     if (de.containsKey(K::KX_USERDATA_KEY_AB_TESTING_TYPE))
         u.abTestingManager.LoadFromRawData(de.getString(K::KX_USERDATA_KEY_AB_TESTING_TYPE, ""));
-    u.firebaseAbTestingInfo.clear();
+    Refill abTests(u.firebaseAbTestingInfo);
     coll(K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1,
-         [&](const FBDecode& e) { u.firebaseAbTestingInfo[e.getString(0, "")] = e.getString(1, ""); });
+         [&](const FBDecode& e) { abTests[e.getString(0, "")] = e.getString(1, ""); });
     if (!u.friendlist)
         u.friendlist.emplace();
     u.friendlist->strInvitedList = de.getString(K::KX_USERDATA_KEY_FRIEND_INVITED, "");
@@ -717,15 +717,15 @@ bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
         engine::Log::Error("profile blob: the server copy does not decode ({}); the profile is kept", de.lastError());
         return false;
     }
-    // A damaged reply must not empty the player's only other copy of their progress: the blob is
-    // read only once every collection in it is known to be whole.
-    if (!BlobWhole(de)) {
+    // Read into a copy and take it only when the whole blob read: a damaged reply must not empty
+    // the player's only other copy of their progress.
+    UserData read = *this;
+    ProfileBlobEffects central;
+    if (!ReadBlob(read, de, central)) {
         engine::Log::Error("profile blob: the server copy has missing or damaged elements; the profile is kept");
         return false;
     }
-    ProfileBlobEffects central;
-    if (!ReadBlob(*this, de, central))
-        engine::Log::Error("profile blob: a collection of the server copy went unchecked before the read");
+    *this = std::move(read);
     ProfileBlobLinks::Apply(*this, central);
     return true;
 }
