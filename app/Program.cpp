@@ -238,8 +238,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         }
     }
 
-    if (!quit)
+    // A run that reaches its last frame ends as a phone app is ended: it goes to the background
+    // first (the game saves what was played there), then quits.
+    if (!quit) {
+        world.SendAppPause(true);
         world.SendAppQuit();
+    }
     ShutDownGame(context);
     frontEnd->Close();
     context.Report(fmt::format("frames {}, simulated {:.3f} s", frames, world.clock().UnscaledTime()));
