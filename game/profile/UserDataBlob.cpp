@@ -152,9 +152,16 @@ void WriteEventPart(const UserData& u, FBEncode& en)
 // Calls `each` with every element of a collection. False when the blob is damaged: an element
 // missing or not a whole message. The count is bounded by the entries the blob holds. One reader
 // takes every element in turn, so that its entries are allocated once per collection.
-// `quick(bytes)` may take an element's bytes itself and return true; the others go to `each`.
-template <class Quick, class Each>
-bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Quick&& quick, Each&& each)
+// What `quick(bytes)` made of an element's bytes: taken, found no whole message, or left to `each`.
+enum class Quick
+{
+    kLeft,
+    kTaken,
+    kDamaged
+};
+
+template <class QuickFn, class Each>
+bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, QuickFn&& quick, Each&& each)
 {
     int32_t count = de.getInt(countKey, 0);
     if (count <= 0)
@@ -166,8 +173,13 @@ bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Quick&&
         if (!value)
             return false;
         const Bytes* bytes = std::get_if<Bytes>(value);
-        if (bytes && quick(std::span<const uint8_t>(*bytes)))
-            continue;
+        if (bytes) {
+            const Quick taken = quick(std::span<const uint8_t>(*bytes));
+            if (taken == Quick::kDamaged)
+                return false;
+            if (taken == Quick::kTaken)
+                continue;
+        }
         element.Clear();
         if (bytes && !bytes->empty() && !element.decode(*bytes))
             return false;
@@ -179,7 +191,7 @@ bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Quick&&
 template <class Each> bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, Each&& each)
 {
     return EachElement(
-        de, countKey, firstKey, [](std::span<const uint8_t>) { return false; }, each);
+        de, countKey, firstKey, [](std::span<const uint8_t>) { return Quick::kLeft; }, each);
 }
 
 // The element of a map of ints as the writer lays it out: an int under key 0, then an int or a
@@ -254,6 +266,162 @@ private:
     Map old;
 };
 
+// Whether bytes of plain entries only (flags, numbers, texts) decode, told without a decoder by the
+// decoder's own rules: a read past the end, an unknown tag or a key seen twice fails, and an end
+// byte ends the message. False, leaving `whole` unset, when an entry of another kind needs
+// FBDecode to tell.
+bool PlainMessageWhole(std::span<const uint8_t> bytes, bool& whole)
+{
+    constexpr std::size_t kMaxKeys = 16;
+    int32_t keys[kMaxKeys];
+    std::size_t n = 0;
+    FBReader r(bytes);
+    while (!r.atEnd()) {
+        const uint8_t tag = *r.pos++;
+        if (tag == FBType::FBTYPE_OBJECT_END)
+            break;
+        int32_t key = 0;
+        if (!r.readVarInt(key)) {
+            whole = false;
+            return true;
+        }
+        bool ok = true;
+        switch (tag) {
+        case FBType::FBTYPE_BOOLEAN_TRUE:
+        case FBType::FBTYPE_BOOLEAN_FALSE:
+            break;
+        case FBType::FBTYPE_UINT32:
+        case FBType::FBTYPE_SINT32: {
+            int32_t v = 0;
+            ok = r.readVarInt(v);
+            break;
+        }
+        case FBType::FBTYPE_UINT64:
+        case FBType::FBTYPE_SINT64: {
+            int64_t v = 0;
+            ok = r.readVarLong(v);
+            break;
+        }
+        case FBType::FBTYPE_FLOAT:
+        case FBType::FBTYPE_DOUBLE: {
+            const std::size_t size = tag == FBType::FBTYPE_FLOAT ? 4 : 8;
+            ok = r.remaining() >= size;
+            if (ok)
+                r.pos += size;
+            break;
+        }
+        case FBType::FBTYPE_STRING_UTF8: {
+            int32_t count = 0;
+            ok = r.readCount(count) && count >= 0 && static_cast<std::size_t>(count) <= r.remaining();
+            if (ok)
+                r.pos += count;
+            break;
+        }
+        default:
+            if (tag > FBType::FBTYPE_ARRAY_OBJECT) {
+                whole = false;
+                return true;
+            }
+            return false;
+        }
+        if (!ok) {
+            whole = false;
+            return true;
+        }
+        if (n == kMaxKeys)
+            return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (keys[i] == key) {
+                whole = false;
+                return true;
+            }
+        keys[n++] = key;
+    }
+    whole = true;
+    return true;
+}
+
+bool NoElementCheck(const FBDecode&)
+{
+    return true;
+}
+
+// A family's offers: a collection inside a byte string of the element.
+bool OffersWhole(int32_t innerCountKey, const FBDecode& e)
+{
+    FBDecode innerMessage;
+    if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes))
+        return false;
+    return EachElement(innerMessage, innerCountKey, innerCountKey + 2, NoElementCheck);
+}
+
+// True when every collection ReadBlob reads is whole, nested ones included: the check ReadBlob
+// makes on its way, made first, so that a blob that passes is read straight into the profile.
+bool BlobWhole(const FBDecode& de)
+{
+    bool whole = true;
+    // An element of plain entries is checked without a decoder; its collection has no inner check.
+    const auto plainWhole = [](std::span<const uint8_t> bytes) {
+        bool ok = false;
+        if (!PlainMessageWhole(bytes, ok))
+            return Quick::kLeft;
+        return ok ? Quick::kTaken : Quick::kDamaged;
+    };
+    const auto coll = [&](int32_t countKey, int32_t firstKey = 0, bool (*inner)(const FBDecode&) = NoElementCheck) {
+        if (whole)
+            whole = inner == NoElementCheck ? EachElement(de, countKey, firstKey ? firstKey : countKey + 1, plainWhole,
+                                                          [](const FBDecode&) {})
+                                            : EachElement(de, countKey, firstKey ? firstKey : countKey + 1,
+                                                          [&](const FBDecode& e) { whole = inner(e) && whole; }) &&
+                                                  whole;
+    };
+    for (int32_t countKey : {
+             K::KX_USERDATA_KEY_ARMOR_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_LENGTH,
+             K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH,
+             K::KX_USERDATA_KEY_ARMOR_INVENTORY_LENGTH,
+             K::KX_USERDATA_KEY_EQUIPITEMS_LENGTH,
+             K::KX_USERDATA_KEY_DIC_MISSIONS_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEMS_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH,
+             K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH,
+             K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH,
+             K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH,
+             K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH,
+             K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH,
+             K::KX_USERDATA_KEY_LOOTBOX_LENGTH,
+             K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH,
+             K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH,
+             K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH,
+             K::KX_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH,
+             // Read only when present or when the first form carried nothing over: absent, it
+             // counts 0 elements and is whole either way.
+             K::KX_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH,
+             K::KX_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH,
+             K::KX_USERDATA_KEY_BOUGHT_LIMMIT_PACK_LENGTH,
+             K::KX_USERDATA_KEY_SERVERTIME_START_DAILYPACK_LENGTH,
+             K::KX_USERDATA_KEY_LOCALTIME_START_DAILYPACK_LENGTH,
+             K::KX_USERDATA_KEY_LOCALTIME_LAST_DAILYPACK_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH,
+             K::KX_USERDATA_KEY_GUN_SKIN_INFO_LENGTH,
+             K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH,
+             K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH,
+         })
+        coll(countKey);
+    if (EventStatics::Form == 1 && EventCodeInBand())
+        coll(K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH);
+    coll(K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_LENGTH, 0,
+         [](const FBDecode& e) { return OffersWhole(K::KX_USERDATA_KEY_BOUGHT_RECOMMEND_SUBPACK_LENGTH, e); });
+    coll(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_PACK_LENGTH, 0,
+         [](const FBDecode& e) { return OffersWhole(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH, e); });
+    coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, 0, [](const FBDecode& e) {
+        const int32_t partsKey = K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH;
+        return EachElement(e, partsKey, partsKey + 1, NoElementCheck);
+    });
+    return whole;
+}
+
 bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
 {
     bool whole = true;
@@ -266,9 +434,9 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         const auto quick = [&](std::span<const uint8_t> bytes) {
             Pair p;
             if (!ReadPair(bytes, p))
-                return false;
+                return Quick::kLeft;
             refill[p.key] = p.isLong ? -1 : static_cast<int32_t>(p.value); // getInt does not narrow a long
-            return true;
+            return Quick::kTaken;
         };
         whole = EachElement(de, countKey, countKey + 1, quick,
                             [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getInt(1, -1); }) &&
@@ -279,9 +447,9 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         const auto quick = [&](std::span<const uint8_t> bytes) {
             Pair p;
             if (!ReadPair(bytes, p))
-                return false;
+                return Quick::kLeft;
             refill[p.key] = p.value;
-            return true;
+            return Quick::kTaken;
         };
         whole = EachElement(de, countKey, countKey + 1, quick,
                             [&](const FBDecode& e) { refill[e.getInt(0, -1)] = e.getLong(1); }) &&
@@ -717,15 +885,15 @@ bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
         engine::Log::Error("profile blob: the server copy does not decode ({}); the profile is kept", de.lastError());
         return false;
     }
-    // Read into a copy and take it only when the whole blob read: a damaged reply must not empty
-    // the player's only other copy of their progress.
-    UserData read = *this;
-    ProfileBlobEffects central;
-    if (!ReadBlob(read, de, central)) {
+    // A damaged reply must not empty the player's only other copy of their progress: the blob is
+    // read only once every collection in it is known to be whole.
+    if (!BlobWhole(de)) {
         engine::Log::Error("profile blob: the server copy has missing or damaged elements; the profile is kept");
         return false;
     }
-    *this = std::move(read);
+    ProfileBlobEffects central;
+    if (!ReadBlob(*this, de, central))
+        engine::Log::Error("profile blob: a collection of the server copy went unchecked before the read");
     ProfileBlobLinks::Apply(*this, central);
     return true;
 }
