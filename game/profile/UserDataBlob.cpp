@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -266,6 +267,22 @@ private:
     Map old;
 };
 
+// The element of a map of texts to ints as the writer lays it out: a text under key 0, then an
+// int under key 1, and nothing else; read as FBDecode reads them, else left to FBDecode.
+bool ReadNamedInt(std::span<const uint8_t> bytes, std::string& name, int32_t& value)
+{
+    FBReader r(bytes);
+    uint8_t tag = 0;
+    int32_t key = 0;
+    if (!r.readByte(tag) || tag != FBType::FBTYPE_STRING_UTF8 || !r.readVarInt(key) || key != 0 ||
+        !r.readStringUTF8(name) || !r.readByte(tag) || (tag != FBType::FBTYPE_UINT32 && tag != FBType::FBTYPE_SINT32) ||
+        !r.readVarInt(key) || key != 1 || !r.readVarInt(value))
+        return false;
+    if (tag == FBType::FBTYPE_SINT32)
+        value = FBDecode::decodeZigZag32(static_cast<uint32_t>(value));
+    return r.atEnd();
+}
+
 // Whether bytes of plain entries only (flags, numbers, texts) decode, told without a decoder by the
 // decoder's own rules: a read past the end, an unknown tag or a key seen twice fails, and an end
 // byte ends the message. False, leaving `whole` unset, when an entry of another kind needs
@@ -498,8 +515,17 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_REASON_LENGTH, u.inventoryBoostItemTrialReason);
     intMap(K::KX_USERDATA_KEY_INVENTORY_BOOST_ITEM_TIME_OF_PLAY_LENGTH, u.inventoryBoostItemTimeOfPlay);
     Refill eventItems(u.eventItems);
-    coll(K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
-         [&](const FBDecode& e) { eventItems[e.getString(0, "")] = e.getInt(1, -1); });
+    std::string itemName;
+    const auto namedCount = [&](std::span<const uint8_t> bytes) {
+        int32_t count = 0;
+        if (!ReadNamedInt(bytes, itemName, count))
+            return Quick::kLeft;
+        eventItems[itemName] = count;
+        return Quick::kTaken;
+    };
+    whole = EachElement(de, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
+                        namedCount, [&](const FBDecode& e) { eventItems[e.getString(0, "")] = e.getInt(1, -1); }) &&
+            whole;
     u.listAchievedId = IntList(de, K::KX_USERDATA_KEY_LIST_INT_ACHIEVEDID);
     Refill achievementData(u.currAchievementData ? *u.currAchievementData : u.currAchievementData.emplace());
     coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH + 1,
