@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class GameObject;
 class Transform;
 } // namespace engine
 
+class ConfigEnvironmentPosition;
 class GunController;
 class ZombieBase;
 class ZombiePartDetectOnHit;
@@ -33,7 +35,7 @@ struct BattleFxLinks
     std::function<void(const engine::Vector3& position)> useNovaSpAb;
 
     // --- Zombies at barriers: ZombieBase.ObstacleDown (a walking zombie walks on).
-    std::function<void(ZombieBase& zombie)> obstacleDown;
+    std::function<void(const engine::Ref<ZombieBase>& zombie)> obstacleDown;
     // ZombiePartDetectOnHit.Init on an environment object; answers its FastCollider set's
     // object (the object whose hit volumes shots test), or nullptr when it has none.
     std::function<engine::GameObject*(engine::GameObject& object)> initPartDetector;
@@ -51,6 +53,8 @@ struct BattleFxLinks
     // window with its download done.
     std::function<bool()> haveQuestShotEventObject;
     std::function<bool()> isValidEventTimeAndDownloadDone;
+    // LazyEventController.configEventObjectPos: the running event's own position table.
+    std::function<ConfigEnvironmentPosition*()> configEventObjectPos;
 
     // --- Live-operations flags (IsAlienBlood, IsPlayerBeHitAlienBlood)
     std::function<bool(bool forPlayer)> isAlienBlood;
