@@ -155,8 +155,9 @@ public:
     // --- kills, win and loss
     void ReallyDead(const ZombieSpawned& zombie);
     void ZombieDestroyed(const ZombieSpawned& zombie);
-    void ReallyDead(const engine::Ref<ZombieBase>& zombie);
-    void ZombieDestroyed(const engine::Ref<ZombieBase>& zombie);
+    // The same reports by the zombie's scene object.
+    void ReallyDead(engine::GameObject* zombie);
+    void ZombieDestroyed(engine::GameObject* zombie);
     void ZombieEscape();
     void UpdateChallengeObjective();
     void Win();
@@ -197,9 +198,9 @@ public:
 
     // The record of a zombie instance in the current plan (current wave, then every wave, then
     // the boss), or nullptr.
-    ZombieSpawned* FindRecord(const engine::Ref<ZombieBase>& zombie);
+    ZombieSpawned* FindRecord(const engine::Ref<engine::GameObject>& zombie);
     // The key a zombie instance's death is counted under; spawning it again clears it.
-    static uint64_t DeathKey(const engine::Ref<ZombieBase>& zombie)
+    static uint64_t DeathKey(const engine::Ref<engine::GameObject>& zombie)
     {
         return zombie.Id().index | (static_cast<uint64_t>(zombie.Id().generation) << 32);
     }
@@ -297,7 +298,7 @@ private:
     GPWave MakeWave(int32_t waveNumber, int32_t& runningIndex, bool withTimes) const;
     void EndRunWithError(const char* what);
     void SmokeCheck(int32_t w);
-    void ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::Ref<ZombieBase>& instance);
+    void ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::Ref<engine::GameObject>& instance);
     void BossAchievements();
     bool IsEligible(const ZombieSpawned& z, bool honourArmourPiercing) const;
     void AimAt(const engine::Vector3& point);

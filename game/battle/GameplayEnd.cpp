@@ -25,7 +25,7 @@ MissionType Kind()
     return system ? system->missiontype : MissionType::Normal;
 }
 
-GameplayNeighbours::ZombieInfo Info(const engine::Ref<ZombieBase>& zombie)
+GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombie)
 {
     const auto& hook = GameplayNeighbours::instance().zombieInfo;
     return hook && zombie ? hook(zombie) : GameplayNeighbours::ZombieInfo{};
@@ -44,11 +44,11 @@ bool EndlessOrAR(MissionType kind)
 
 } // namespace
 
-ZombieSpawned* Gameplay::FindRecord(const engine::Ref<ZombieBase>& zombie)
+ZombieSpawned* Gameplay::FindRecord(const engine::Ref<engine::GameObject>& zombie)
 {
     if (!zombie)
         return nullptr;
-    auto matches = [&zombie](const ZombieSpawned& z) { return z.zombieBase == zombie; };
+    auto matches = [&zombie](const ZombieSpawned& z) { return z.zombieTrans == zombie; };
     if (GPWave* wave = CurrentWave())
         for (ZombieSpawned& z : wave->zombieList)
             if (matches(z))
@@ -74,25 +74,25 @@ void Gameplay::BossAchievements()
     BattleData::Track("ReportBossKill", "1");
 }
 
-void Gameplay::ReallyDead(const engine::Ref<ZombieBase>& zombie)
+void Gameplay::ReallyDead(engine::GameObject* zombie)
 {
     if (ZombieSpawned* record = FindRecord(zombie)) {
         ReallyDead(*record);
         return;
     }
     ZombieSpawned unknown;
-    unknown.zombieBase = zombie;
+    unknown.zombieTrans = zombie;
     ReallyDead(unknown);
 }
 
 void Gameplay::ReallyDead(const ZombieSpawned& zombie)
 {
     // A zombie that reports its death twice (an explosion after the killing shot) counts once.
-    if (zombie.zombieBase) {
-        if (!deadReported_.insert(DeathKey(zombie.zombieBase)).second)
+    if (zombie.zombieTrans) {
+        if (!deadReported_.insert(DeathKey(zombie.zombieTrans)).second)
             return;
     }
-    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieBase);
+    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieTrans);
     KSystem* system = KSystem::instance();
     const MissionType kind = Kind();
     if (info.isBossForKills) {
@@ -133,7 +133,7 @@ void Gameplay::ReallyDead(const ZombieSpawned& zombie)
     }
 }
 
-void Gameplay::ZombieDestroyed(const engine::Ref<ZombieBase>& zombie)
+void Gameplay::ZombieDestroyed(engine::GameObject* zombie)
 {
     ZombieSpawned* record = FindRecord(zombie);
     const GameplayNeighbours::ZombieInfo info = Info(zombie);
@@ -143,11 +143,11 @@ void Gameplay::ZombieDestroyed(const engine::Ref<ZombieBase>& zombie)
 
 void Gameplay::ZombieDestroyed(const ZombieSpawned& zombie)
 {
-    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieBase);
-    ZombieDestroyedRecord(info.exists ? info.model : zombie.zombieType, info.isBoss, zombie.zombieBase);
+    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieTrans);
+    ZombieDestroyedRecord(info.exists ? info.model : zombie.zombieType, info.isBoss, zombie.zombieTrans);
 }
 
-void Gameplay::ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::Ref<ZombieBase>& instance)
+void Gameplay::ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::Ref<engine::GameObject>& instance)
 {
     --currZombieActive;
     --activeZombieCounts[model];
@@ -177,7 +177,7 @@ void Gameplay::ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::R
     if (bossModel != kRocky && bossModel != kButcher && bossModel != kChief)
         return;
     for (ZombieSpawned& z : last.zombieList) {
-        if (z.zombieBase == instance) {
+        if (z.zombieTrans == instance) {
             ZombieSpawned fresh = SpawnInitZombieType(z.zombieId, z.zombieType);
             z.zombieTrans = fresh.zombieTrans;
             z.zombieBase = fresh.zombieBase;
@@ -330,9 +330,9 @@ bool Gameplay::ShouldActionLastShotSniper(int32_t killed, const std::vector<Zomb
         return sniperGun && killed + currentZombieDestroyed >= totalZombie;
     int32_t count = 0;
     for (const ZombieSpawned& z : zombies) {
-        if (!z.zombieBase)
+        if (!z.zombieTrans)
             continue;
-        const GameplayNeighbours::ZombieInfo info = Info(z.zombieBase);
+        const GameplayNeighbours::ZombieInfo info = Info(z.zombieTrans);
         if ((info.exists ? info.model : z.zombieType) == challengeChecker->killZombieType)
             ++count;
     }
@@ -344,7 +344,7 @@ void Gameplay::PauseAllZombie()
     const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (!hooks.spawnedZombies || !hooks.setSlowMotion)
         return;
-    for (const engine::Ref<ZombieBase>& zombie : hooks.spawnedZombies()) {
+    for (const engine::Ref<engine::GameObject>& zombie : hooks.spawnedZombies()) {
         const GameplayNeighbours::ZombieInfo info = Info(zombie);
         if (info.activeInScene && !info.dead)
             hooks.setSlowMotion(zombie, 0.0f);
@@ -356,7 +356,7 @@ void Gameplay::ResumeAllZombie()
     const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (!hooks.spawnedZombies || !hooks.resumeSlowMotion)
         return;
-    for (const engine::Ref<ZombieBase>& zombie : hooks.spawnedZombies())
+    for (const engine::Ref<engine::GameObject>& zombie : hooks.spawnedZombies())
         if (Info(zombie).activeInScene)
             hooks.resumeSlowMotion(zombie);
 }

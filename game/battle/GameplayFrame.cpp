@@ -25,7 +25,7 @@ constexpr int32_t kRocky = 9, kButcher = 21;
 constexpr int32_t kStateAppear = 7, kStateThrow = 11;
 constexpr int32_t kCrossbow = 18;
 
-GameplayNeighbours::ZombieInfo Info(const engine::Ref<ZombieBase>& zombie)
+GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombie)
 {
     const auto& hook = GameplayNeighbours::instance().zombieInfo;
     return hook && zombie ? hook(zombie) : GameplayNeighbours::ZombieInfo{};
@@ -96,9 +96,9 @@ void Gameplay::FrameUpdate()
             if (hooks.resumeSlowMotion) {
                 for (const ZombieSpawned& z : wave->zombieList)
                     if (z.zombieTrans)
-                        hooks.resumeSlowMotion(z.zombieBase);
+                        hooks.resumeSlowMotion(z.zombieTrans);
                 if (IsBossBattle() && wave->zombileBoss.zombieTrans)
-                    hooks.resumeSlowMotion(wave->zombileBoss.zombieBase);
+                    hooks.resumeSlowMotion(wave->zombileBoss.zombieTrans);
             }
             if (hooks.playerUnPow)
                 hooks.playerUnPow();
@@ -171,16 +171,16 @@ void Gameplay::SlowMotionZombie()
         return;
     for (const ZombieSpawned& z : wave->zombieList)
         if (z.zombieTrans)
-            hooks.setSlowMotion(z.zombieBase, 0.02f);
+            hooks.setSlowMotion(z.zombieTrans, 0.02f);
     if (IsBossBattle() && wave->zombileBoss.zombieTrans)
-        hooks.setSlowMotion(wave->zombileBoss.zombieBase, 0.02f);
+        hooks.setSlowMotion(wave->zombileBoss.zombieTrans, 0.02f);
 }
 
 bool Gameplay::IsEligible(const ZombieSpawned& z, bool honourArmourPiercing) const
 {
     if (!z.zombieTrans)
         return false;
-    const GameplayNeighbours::ZombieInfo info = Info(z.zombieBase);
+    const GameplayNeighbours::ZombieInfo info = Info(z.zombieTrans);
     if (!info.exists || !info.initialized || info.dead || !info.hasHead)
         return false;
     if (!info.behindWall)
@@ -212,7 +212,7 @@ bool Gameplay::AutoFindTarget()
     if (!wave)
         return false;
     const engine::Vector3 player = PlayerPosition();
-    const bool targetIsBoss = target && Info(target->zombieBase).isBoss;
+    const bool targetIsBoss = target && Info(target->zombieTrans).isBoss;
     if (!target || targetIsBoss) {
         float best = std::numeric_limits<float>::max();
         target.reset();
@@ -220,7 +220,7 @@ bool Gameplay::AutoFindTarget()
             for (const ZombieSpawned& z : wave->zombieList) {
                 if (!IsEligible(z, true))
                     continue;
-                const float d = (Info(z.zombieBase).headPoint - player).magnitude();
+                const float d = (Info(z.zombieTrans).headPoint - player).magnitude();
                 if (d < best) {
                     best = d;
                     target = z;
@@ -228,7 +228,7 @@ bool Gameplay::AutoFindTarget()
             }
         } else {
             const ZombieSpawned& boss = wave->zombileBoss;
-            const GameplayNeighbours::ZombieInfo bossInfo = Info(boss.zombieBase);
+            const GameplayNeighbours::ZombieInfo bossInfo = Info(boss.zombieTrans);
             if (bossInfo.exists && !bossInfo.dead) {
                 best = (bossInfo.rootPosition - player).magnitude();
                 target = boss;
@@ -252,7 +252,7 @@ bool Gameplay::AutoFindTarget()
             for (const ZombieSpawned& z : wave->zombieList) {
                 if (!IsEligible(z, true))
                     continue;
-                const float d = (Info(z.zombieBase).rootPosition - player).magnitude();
+                const float d = (Info(z.zombieTrans).rootPosition - player).magnitude();
                 if (d < best) {
                     best = d;
                     target = z;
@@ -267,9 +267,9 @@ bool Gameplay::AutoFindTarget()
         if (engine::GameObject* go = stone.Get())
             AimAt(go->transform()->position());
         else if (target)
-            AimAt(Info(target->zombieBase).headPoint);
+            AimAt(Info(target->zombieTrans).headPoint);
     } else {
-        const GameplayNeighbours::ZombieInfo info = Info(target->zombieBase);
+        const GameplayNeighbours::ZombieInfo info = Info(target->zombieTrans);
         if ((info.exists && !info.initialized) || info.dead || (info.state == kStateAppear && info.headHP == 1) ||
             !info.exists) {
             target.reset();
@@ -283,7 +283,7 @@ bool Gameplay::AutoFindTarget()
         if (IsEligible(z, false))
             return true;
     if (IsBossBattle()) {
-        const GameplayNeighbours::ZombieInfo bossInfo = Info(wave->zombileBoss.zombieBase);
+        const GameplayNeighbours::ZombieInfo bossInfo = Info(wave->zombileBoss.zombieTrans);
         if (bossInfo.exists && !bossInfo.dead)
             return true;
     }
@@ -301,14 +301,14 @@ void Gameplay::KillAllZombieServant()
     const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (GPWave* wave = CurrentWave()) {
         // Copy the handles: removing a servant reports back and may touch the wave's records.
-        std::vector<engine::Ref<ZombieBase>> servants;
+        std::vector<engine::Ref<engine::GameObject>> servants;
         for (const ZombieSpawned& z : wave->zombieList) {
-            const GameplayNeighbours::ZombieInfo info = Info(z.zombieBase);
+            const GameplayNeighbours::ZombieInfo info = Info(z.zombieTrans);
             if (z.zombieTrans && info.startedAction && !info.isBoss)
-                servants.push_back(z.zombieBase);
+                servants.push_back(z.zombieTrans);
         }
         if (hooks.killServant)
-            for (const engine::Ref<ZombieBase>& servant : servants)
+            for (const engine::Ref<engine::GameObject>& servant : servants)
                 hooks.killServant(servant);
     }
     currZombieActive = 1;
@@ -332,10 +332,10 @@ void Gameplay::SpawnZombieServant()
             z.zombieBase = pooled.zombieBase;
             ++curSpawnedZombie[z.zombieType];
         } else if (hooks.reinitZombie) {
-            hooks.reinitZombie(z.zombieBase, z.zombieId, currBattle ? currBattle->biasHealthZombie : 1.0f);
+            hooks.reinitZombie(z.zombieTrans, z.zombieId, currBattle ? currBattle->biasHealthZombie : 1.0f);
         }
-        if (z.zombieBase)
-            deadReported_.erase(DeathKey(z.zombieBase));
+        if (z.zombieTrans)
+            deadReported_.erase(DeathKey(z.zombieTrans));
     }
     CalculateSpawnZombie(0.0f, currWaveBattle);
 }

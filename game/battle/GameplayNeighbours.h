@@ -51,7 +51,7 @@ struct GameplayNeighbours
         bool radar = false;           // a radar blip follows the zombie
         float slowMotion = -1.0f;     // at or above 0: the zombie starts slowed to this factor
     };
-    std::function<void(const engine::Ref<ZombieBase>& zombie, const ZombieStart& start)> startZombie;
+    std::function<void(const engine::Ref<engine::GameObject>& zombie, const ZombieStart& start)> startZombie;
     // What the flow asks of one zombie instance.
     struct ZombieInfo
     {
@@ -72,15 +72,15 @@ struct GameplayNeighbours
         // Thrown stones or poison flasks of a boss that may be aimed at, active in the scene.
         std::vector<engine::Ref<engine::GameObject>> projectiles;
     };
-    std::function<ZombieInfo(const engine::Ref<ZombieBase>& zombie)> zombieInfo;
-    std::function<void(const engine::Ref<ZombieBase>& zombie, float factor)> setSlowMotion;
-    std::function<void(const engine::Ref<ZombieBase>& zombie)> resumeSlowMotion;
+    std::function<ZombieInfo(const engine::Ref<engine::GameObject>& zombie)> zombieInfo;
+    std::function<void(const engine::Ref<engine::GameObject>& zombie, float factor)> setSlowMotion;
+    std::function<void(const engine::Ref<engine::GameObject>& zombie)> resumeSlowMotion;
     // ZombieBase.Init with the id and factor, and back into the pool's spawned list.
-    std::function<void(const engine::Ref<ZombieBase>& zombie, int32_t zombieId, float biasHealth)> reinitZombie;
+    std::function<void(const engine::Ref<engine::GameObject>& zombie, int32_t zombieId, float biasHealth)> reinitZombie;
     // A servant dies at once (body-below hit), its death effect plays and it is removed by force.
-    std::function<void(const engine::Ref<ZombieBase>& zombie)> killServant;
+    std::function<void(const engine::Ref<engine::GameObject>& zombie)> killServant;
     // The pool's list of spawned zombies.
-    std::function<std::vector<engine::Ref<ZombieBase>>()> spawnedZombies;
+    std::function<std::vector<engine::Ref<engine::GameObject>>()> spawnedZombies;
     std::function<void()> despawnAll;
     std::function<void()> clearPool;
     std::function<void()> despawnFirst;
@@ -152,6 +152,8 @@ struct GameplayNeighbours
     std::function<bool()> environmentLeft;
     std::function<void(float speed)> cameraAnimSpeed;
     std::function<void()> startCutScene;
+    // The equip screen is deactivated when the battle starts.
+    std::function<void()> deactivateEquipScreen;
     std::function<void()> initCutScene;
 
     // --- Scene set-up of the loaders

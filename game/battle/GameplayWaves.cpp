@@ -250,8 +250,8 @@ engine::Routine Gameplay::StartWaveBoss(float t)
     if (!wave)
         co_return;
     const int32_t bossModel = wave->zombileBoss.zombieType;
-    if (wave->zombileBoss.zombieBase)
-        deadReported_.erase(DeathKey(wave->zombileBoss.zombieBase));
+    if (wave->zombileBoss.zombieTrans)
+        deadReported_.erase(DeathKey(wave->zombileBoss.zombieTrans));
     StartZombieType(wave->zombileBoss, nullptr);
     ++currZombieActive;
     ++currZombieAlive;
@@ -462,8 +462,8 @@ void Gameplay::SpawnZombie(ZombieSpawned& z, int32_t w, engine::GameObject* plan
         ++curSpawnedZombie[z.zombieType];
     }
     ++currZombieActive;
-    if (z.zombieBase)
-        deadReported_.erase(DeathKey(z.zombieBase));
+    if (z.zombieTrans)
+        deadReported_.erase(DeathKey(z.zombieTrans));
     StartZombieType(z, plane);
 }
 
@@ -596,7 +596,7 @@ void Gameplay::StartZombieType(ZombieSpawned& z, engine::GameObject* plane)
     if (hooks.reviveHoldsZombies && hooks.reviveHoldsZombies())
         start.slowMotion = 0.0f;
     if (hooks.startZombie)
-        hooks.startZombie(z.zombieBase, start);
+        hooks.startZombie(z.zombieTrans, start);
     if (hooks.zombieAppearSound)
         hooks.zombieAppearSound(start.appearSoundModel);
 }
