@@ -173,16 +173,18 @@ bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, QuickFn
         const FBDecode::Value* value = de.find(firstKey + i);
         if (!value)
             return false;
-        const Bytes* bytes = std::get_if<Bytes>(value);
-        if (bytes) {
-            const Quick taken = quick(std::span<const uint8_t>(*bytes));
+        const bool isBytes =
+            std::holds_alternative<FBDecode::ByteView>(*value) || std::holds_alternative<Bytes>(*value);
+        const FBDecode::ByteView bytes = FBDecode::BinaryView(value);
+        if (isBytes) {
+            const Quick taken = quick(bytes);
             if (taken == Quick::kDamaged)
                 return false;
             if (taken == Quick::kTaken)
                 continue;
         }
         element.Clear();
-        if (bytes && !bytes->empty() && !element.decode(*bytes))
+        if (!bytes.empty() && !element.decodeInPlace(bytes))
             return false;
         each(std::as_const(element));
     }
@@ -367,7 +369,7 @@ bool NoElementCheck(const FBDecode&)
 bool OffersWhole(int32_t innerCountKey, const FBDecode& e)
 {
     FBDecode innerMessage;
-    if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes))
+    if (const FBDecode::ByteView bytes = e.getBinaryView(1); !bytes.empty() && !innerMessage.decodeInPlace(bytes))
         return false;
     return EachElement(innerMessage, innerCountKey, innerCountKey + 2, NoElementCheck);
 }
@@ -632,7 +634,8 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
             auto& inner = field[e.getInt(0, -1)];
             inner.clear();
             FBDecode innerMessage;
-            if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes)) {
+            if (const FBDecode::ByteView bytes = e.getBinaryView(1);
+                !bytes.empty() && !innerMessage.decodeInPlace(bytes)) {
                 whole = false;
                 return;
             }
@@ -907,7 +910,7 @@ std::vector<uint8_t> UserData::ToBinayData()
 bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
 {
     FBDecode de;
-    if (!de.decode(data)) {
+    if (!de.decodeInPlace(data)) {
         engine::Log::Error("profile blob: the server copy does not decode ({}); the profile is kept", de.lastError());
         return false;
     }
