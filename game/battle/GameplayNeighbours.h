@@ -121,6 +121,21 @@ struct GameplayNeighbours
     std::function<void(float damage)> addFireDamage;
     std::function<void()> resetGunChangeCounter;
     std::function<void()> resetArrowVelocity;
+    // The pause screen's abandon: the challenge gun's skin back in the shop, the crossbow's saved
+    // bullets and reserve back, the crossbow event screen on the map, the HUD's effects off, the
+    // gun's battle ended, the player's routines stopped, the loaded clip back to the reserve; and
+    // the gun's bullet count redrawn on resume.
+    std::function<void()> restoreChallengeSkin;
+    std::function<void(int32_t curBullet, int32_t userBullet)> restoreCrossbowBullets;
+    std::function<void()> showCrossbowEventOnMap;
+    std::function<void()> disableHudEffects;
+    std::function<void()> endGunBattle;
+    std::function<void()> stopPlayerRoutines;
+    std::function<void()> reAddBullet;
+    std::function<void()> redrawBulletCount;
+    // The crossbow: its loaded bullets and reserve set; the running crossbow mini-event's tickets.
+    std::function<void(int32_t curBullet, int32_t reserve)> setCrossbowArrow;
+    std::function<int32_t()> crossbowTickets;
     // ReviveUI.isNeedPauseZB.
     std::function<bool()> reviveHoldsZombies;
 
@@ -146,6 +161,8 @@ struct GameplayNeighbours
 
     // --- Presentation
     std::function<void(int32_t model)> zombieAppearSound;
+    // SoundManager: an effect id played as a 2D sound after a delay at a volume.
+    std::function<void(int32_t effectId, float delay, float volume)> playSound2D;
     std::function<void(const std::string& path, const engine::Vector3& position)> spawnEffect;
     std::function<void(int32_t count)> createEnvironment;
     std::function<void()> createEventObject;
@@ -177,6 +194,8 @@ struct GameplayNeighbours
     std::function<void(const std::string& placement)> fetchRewardedVideo;
     std::function<void()> showResult;
     std::function<void(int32_t amount)> addComboKillBonus;
+    // QuestManager.CheckProperty and KAchievementManager.CheckProperty of the combo.
+    std::function<void(int32_t combo)> checkComboProperty;
     // The AR score display's multiplier.
     std::function<void(int32_t multiplier)> setARScoreMultiplier;
 
