@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 class ZombieBase;
@@ -187,6 +188,32 @@ struct GameplayNeighbours
     // The zombie preview of the loading: whether a zombie is to be presented, and showing it.
     std::function<bool()> hasZombiePreview;
     std::function<void()> showZombiePreview;
+
+    // --- World map and shop (the equip screen and the start notice)
+    // ControlMap2D.RemoveAfterEndMission: the map mission at that position is marked played.
+    std::function<void(int32_t position)> removeAfterEndMission;
+    // The gun shop opened at a gun; the bank opened at an item on a tab.
+    std::function<void(int32_t gunId)> openShopAtGun;
+    std::function<void(int32_t itemId, int32_t tab)> openBank;
+    // The event bundle is being downloaded at this moment.
+    std::function<bool()> isEventBundleDownloading;
+    // DailyQuestManager.SuggestGunID.
+    std::function<int32_t()> dailySuggestedGun;
+    // The automatic player drives a mission.
+    std::function<bool()> autoPlayDrivesMission;
+
+    // --- Gifts and lucky targets
+    // Gift.GetRewardFormGift: the pickup back to the gift pool, its reward added 2 s later.
+    std::function<void(engine::GameObject* pickup, const engine::Vector3& world)> giftPickedUp;
+    // EffectPoolManager: an effect readied before it is needed.
+    std::function<void(const std::string& path)> prepareEffect;
+    // KRoute: its length and the pose at a fraction 0 to 1.
+    std::function<float(engine::GameObject* route)> routeLength;
+    std::function<void(engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation)>
+        routePose;
+    // GiftRouteManager: a target removed with no reward, or shot down with its gift kind.
+    std::function<void(engine::GameObject* target)> luckyGiftDespawn;
+    std::function<void(int32_t routeIndex, engine::GameObject* target, int32_t giftKind)> luckyGiftDestroyed;
 
     // --- Progress, ads and results
     // KAchievementManager.Counter and the games service's report.
