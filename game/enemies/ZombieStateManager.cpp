@@ -28,9 +28,15 @@ void ZombieStateManager::ResetFields()
 void ZombieStateManager::Subscribe()
 {
     stateChanged_.Reset();
+    attackHit_.Reset();
     if (animManager) {
         stateChanged_ = animManager->OnStateChanged.Subscribe(
             [this](const AnimationInfo& previous, const AnimationInfo& current) { OnStateChanged(previous, current); });
+        // The attack clip's hit moment is the zombie's AttackDone event.
+        attackHit_ = animManager->OnAttackHit.Subscribe([this] {
+            if (zombie)
+                zombie->AttackDone();
+        });
     }
 }
 
@@ -84,6 +90,7 @@ void ZombieStateManager::ReuseHandler(ZombieBase* z)
 void ZombieStateManager::Deactive()
 {
     stateChanged_.Reset();
+    attackHit_.Reset();
     if (zombie && zombie->animManager()) {
         zombie->animManager()->Deactive();
         zombie->SetAnimManager(nullptr);

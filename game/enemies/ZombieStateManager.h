@@ -100,6 +100,7 @@ private:
     void Subscribe();
 
     engine::Subscription stateChanged_;
+    engine::Subscription attackHit_;
     // Counts WaitForAttackDone starts, so that only the latest wait frees the lock.
     std::shared_ptr<int32_t> attackWait_ = std::make_shared<int32_t>(0);
 };

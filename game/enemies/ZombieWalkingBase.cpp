@@ -79,7 +79,10 @@ void ZombieWalkingBase::InitNavigation()
     if (!proxy)
         return;
     explorer = proxy->transform();
+    explorer->SetPositionAndRotation(start, transform()->rotation());
     navAgent = proxy->GetComponent<engine::NavMeshAgent>();
+    if (engine::NavMeshAgent* agent = navAgent.Get())
+        agent->Warp(start);
     navObstacle = proxy->GetComponent<engine::NavMeshObstacle>();
     if (engine::NavMeshAgent* agent = navAgent.Get()) {
         agent->radius = AGENT_RADIUS();
