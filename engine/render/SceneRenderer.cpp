@@ -58,6 +58,16 @@ ImageMapping MappingFor(const Image& image)
     return m;
 }
 
+// A mid-dark shade picked from the sprite's name: the same sprite always looks the same.
+Color PlaceholderShade(const std::string& name)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : name)
+        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const auto part = [h](int shift) { return 0.25f + 0.3f * static_cast<float>((h >> shift) & 255u) / 255.0f; };
+    return Color(part(0), part(8), part(16), 1.0f);
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer() = default;
@@ -197,11 +207,16 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 continue;
         }
         if (command.kind == UIDrawCommand::Kind::Triangles) {
+            // Pictures are not loaded: a sprite shows as its tint over a shade of its own name,
+            // so that neighbouring sprites and the white text on them stay apart.
+            const Color fill =
+                command.sprite.empty() ? command.color : command.color * PlaceholderShade(command.sprite);
             for (size_t i = 0; i + 2 < command.vertices.size(); i += 3) {
                 const Vector2& a = command.vertices[i].position;
                 const Vector2& b = command.vertices[i + 1].position;
                 const Vector2& c = command.vertices[i + 2].position;
-                raster.FillTriangle(toImage(a.x, a.y), toImage(b.x, b.y), toImage(c.x, c.y), command.color, clip);
+                raster.FillTriangle(toImage(a.x, a.y), toImage(b.x, b.y), toImage(c.x, c.y),
+                                    Color(fill.r, fill.g, fill.b, command.color.a), clip);
             }
             continue;
         }

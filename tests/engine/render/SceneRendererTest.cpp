@@ -74,7 +74,7 @@ bool Reddish(const Rgb& c)
 
 bool Greenish(const Rgb& c)
 {
-    return c.g > 80 && c.r < 20 && c.b < 20;
+    return c.g > 40 && c.r < 20 && c.b < 20;
 }
 
 struct Scene3D : ::testing::Test
