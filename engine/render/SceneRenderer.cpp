@@ -92,32 +92,53 @@ void SceneRenderer::RenderFrame(Image& target)
 
 void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
 {
+    // Nearest first: what lies behind then fails the depth test without being written.
+    struct Item
+    {
+        float distance;
+        const MeshFilter* filter;
+        const SkinnedMeshRenderer* skinned;
+        const Renderer* renderer;
+    };
+    std::vector<Item> items;
+    const Vector3 eye = camera.transform() ? camera.transform()->position() : Vector3::zero();
     for (const MeshFilter* filter : FindObjectsOfType<MeshFilter>()) {
         if (!filter->mesh || !camera.SeesLayer(filter->gameObject()->layer()))
             continue;
         const Renderer* renderer = filter->gameObject()->GetComponent<Renderer>();
         if (!renderer || !renderer->enabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
             continue;
-        const glm::mat4 toWorld = filter->transform()->localToWorldMatrix();
-        const std::vector<Vector3>& vertices = filter->mesh->vertices();
-        scratch_.resize(vertices.size());
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            const glm::vec4 w = toWorld * glm::vec4(vertices[i].x, vertices[i].y, vertices[i].z, 1.0f);
-            scratch_[i] = Vector3(w.x, w.y, w.z);
-        }
-        DrawMesh(camera, raster, scratch_, filter->mesh->triangles(), MaterialColor(*renderer, defaultColor));
+        items.push_back({(filter->transform()->position() - eye).sqrMagnitude(), filter, nullptr, renderer});
     }
     for (const SkinnedMeshRenderer* skinned : FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!skinned->enabled() || !skinned->sharedMesh || !camera.SeesLayer(skinned->gameObject()->layer()))
             continue;
-        skinned->Skin(skinned_, nullptr);
-        const glm::mat4 toWorld = skinned->transform()->localToWorldMatrix();
-        scratch_.resize(skinned_.size());
-        for (size_t i = 0; i < skinned_.size(); ++i) {
-            const glm::vec4 w = toWorld * glm::vec4(skinned_[i].x, skinned_[i].y, skinned_[i].z, 1.0f);
+        items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+
+    for (const Item& item : items) {
+        const std::vector<Vector3>* local = nullptr;
+        const std::vector<int32_t>* triangles = nullptr;
+        const Transform* transform = nullptr;
+        if (item.filter) {
+            local = &item.filter->mesh->vertices();
+            triangles = &item.filter->mesh->triangles();
+            transform = item.filter->transform();
+        } else {
+            item.skinned->Skin(skinned_, nullptr);
+            local = &skinned_;
+            triangles = &item.skinned->sharedMesh->triangles();
+            transform = item.skinned->transform();
+        }
+        const glm::mat4 toWorld = transform->localToWorldMatrix();
+        scratch_.resize(local->size());
+        for (size_t i = 0; i < local->size(); ++i) {
+            const Vector3& v = (*local)[i];
+            const glm::vec4 w = toWorld * glm::vec4(v.x, v.y, v.z, 1.0f);
             scratch_[i] = Vector3(w.x, w.y, w.z);
         }
-        DrawMesh(camera, raster, scratch_, skinned->sharedMesh->triangles(), MaterialColor(*skinned, defaultColor));
+        DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor));
     }
 }
 
@@ -133,15 +154,28 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
     const ImageMapping toImage = MappingFor(raster.target());
     const Vector3 light = (lightDirection.sqrMagnitude() > 0 ? lightDirection : Vector3(0, -1, 0)).normalized();
 
+    // The camera's own projection (Camera::WorldToViewportPoint, then ViewportToScreenPoint),
+    // with what stays the same over the mesh worked out once.
+    const DeviceSettings& device = Device::Current();
+    const float screenW = static_cast<float>(device.screenWidth), screenH = static_cast<float>(device.screenHeight);
+    const float pixelW = camera.pixelWidth(), pixelH = camera.pixelHeight();
+    const float originX = camera.rect.x * screenW, originY = camera.rect.y * screenH;
+    const float aspect = camera.aspect();
+    const float tanHalf = std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f);
     // A camera-space point to the image, with its depth key (1 / z in perspective, which the
     // rasterizer may interpolate linearly; far minus z for an orthographic view).
     auto project = [&](const Vector3& view) {
-        const Vector3 viewport = camera.WorldToViewportPoint(t ? eye + t->rotation() * view : view);
-        const Vector3 screen = camera.ViewportToScreenPoint(viewport);
-        const Vector2 p = toImage(screen.x, screen.y);
+        const float halfHeight = camera.orthographic ? camera.orthographicSize : view.z * tanHalf;
+        const float halfWidth = halfHeight * aspect;
+        const float vx = 0.5f + 0.5f * view.x / halfWidth, vy = 0.5f + 0.5f * view.y / halfHeight;
+        const Vector2 p = toImage(originX + vx * pixelW, originY + vy * pixelH);
         const float key = camera.orthographic ? (farPlane - view.z) / std::max(farPlane, 1e-3f) : 1.0f / view.z;
         return Vector3(p.x, p.y, key);
     };
+
+    view_.resize(world.size());
+    for (size_t i = 0; i < world.size(); ++i)
+        view_[i] = inverse * (world[i] - eye);
 
     const size_t count = world.size();
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -149,16 +183,19 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(ia) >= count || static_cast<size_t>(ib) >= count ||
             static_cast<size_t>(ic) >= count)
             continue;
-        const Vector3& wa = world[static_cast<size_t>(ia)];
-        const Vector3& wb = world[static_cast<size_t>(ib)];
-        const Vector3& wc = world[static_cast<size_t>(ic)];
-        Vector3 view[3] = {inverse * (wa - eye), inverse * (wb - eye), inverse * (wc - eye)};
+        const Vector3 view[3] = {view_[static_cast<size_t>(ia)], view_[static_cast<size_t>(ib)],
+                                 view_[static_cast<size_t>(ic)]};
         if (view[0].z < nearPlane && view[1].z < nearPlane && view[2].z < nearPlane)
             continue;
         if (view[0].z > farPlane && view[1].z > farPlane && view[2].z > farPlane)
             continue;
+        // Back faces are not drawn (left-handed: a triangle faces the viewer when its corners run
+        // clockwise as seen, which is this sign of the cross product in camera space).
+        if (Vector3::Dot(Vector3::Cross(view[1] - view[0], view[2] - view[0]), view[0]) >= 0.0f)
+            continue;
 
-        const Vector3 normal = Vector3::Cross(wb - wa, wc - wa);
+        const Vector3& wa = world[static_cast<size_t>(ia)];
+        const Vector3 normal = Vector3::Cross(world[static_cast<size_t>(ib)] - wa, world[static_cast<size_t>(ic)] - wa);
         const float length = normal.magnitude();
         if (length <= 0.0f)
             continue;

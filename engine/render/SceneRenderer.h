@@ -17,7 +17,8 @@ class UIDrawList;
 // Draws the current world into an image on the CPU, the same picture whether a window shows it
 // or a screenshot keeps it: every enabled camera from low to high depth renders the meshes on
 // the layers it sees (mesh filters with a renderer, and skinned meshes in their current pose)
-// in their materials' colours, flat-shaded by one light and depth-tested; then the UI's draw
+// in their materials' colours, flat-shaded by one light, depth-tested and with back faces
+// culled (a triangle faces the viewer when its corners run clockwise as seen); then the UI's draw
 // list goes on top. Where things land is the camera's own projection maths (Camera's
 // WorldToViewportPoint), so a point drawn is where the game computes it to be.
 //
@@ -66,6 +67,7 @@ private:
     Stats stats_;
     std::vector<Vector3> scratch_;
     std::vector<Vector3> skinned_;
+    std::vector<Vector3> view_;
 };
 
 } // namespace engine

@@ -93,6 +93,9 @@ TEST_F(Scene3D, ACubeLandsWhereTheCameraProjectsIt)
     CubeObject(world, "Cube", Vector3(1.0f, 0.5f, 6.0f), 1.0f, Color(1, 0, 0, 1));
     renderer.RenderFrame(image);
     EXPECT_EQ(renderer.stats().meshes, 1);
+    // Back faces are culled: of the twelve triangles only the front and left faces are drawn
+    // (the bottom lies edge-on at the camera's height).
+    EXPECT_EQ(renderer.stats().triangles, 4);
 
     // The front face (z 5.5) spans these screen points by the camera's maths.
     const Vector3 low = camera->WorldToScreenPoint(Vector3(0.5f, 0.0f, 5.5f));
