@@ -25,7 +25,9 @@ It prints one line per state change, scene load and screen shown.
 
 Playing in a window (--window): the left mouse button is the finger (press, drag, release),
 Escape is the phone's back key, and closing the window ends the game as a phone's home-and-kill
-does (it saves first). Sound plays through the default output.
+does (it saves first). Sound plays through the default output. Frames last the real time
+between them; with --dt they last exactly that (as fast as they can be drawn), and an --input
+script plays in the window as it does headless.
 
 Exit status:
   0  the run finished
@@ -126,6 +128,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
             seconds > 10.0)
             return fail(fmt::format("--dt: \"{}\" is not a frame time in seconds (more than 0, at most 10)", dtText));
         options.frameSeconds = seconds;
+        options.fixedFrameTime = true;
     }
     if (!seedText.empty()) {
         uint64_t seed = 0;

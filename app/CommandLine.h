@@ -26,6 +26,9 @@ struct ProgramOptions
     // Play in an SDL2 window in real time (mouse as touch, Escape as back, sound out) instead of
     // the headless loop; runs until the window is closed unless --frames is given.
     bool window = false;
+    // --dt was given: a window then runs frames of exactly that length too (as fast as it can,
+    // so that a windowed run repeats exactly, as the window's tests need).
+    bool fixedFrameTime = false;
     // Write the screen as a PNG file every so many seconds of the run into a folder (0: never).
     double screenshotSeconds = 0.0;
     std::string screenshotDir;

@@ -159,8 +159,9 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     if (!presentation.Open(options_, error))
         return Fail(kExitBadArguments, error);
     if (!frontEnd && options_.window)
-        frontEnd = std::make_unique<WindowFrontEnd>(*presentation.renderer(), options_.screenWidth,
-                                                    options_.screenHeight, options_.frames);
+        frontEnd = std::make_unique<WindowFrontEnd>(
+            *presentation.renderer(), options_.screenWidth, options_.screenHeight, options_.frames,
+            options_.fixedFrameTime ? std::optional<double>(options_.frameSeconds) : std::nullopt, std::move(script));
     if (!frontEnd)
         frontEnd = std::make_unique<HeadlessFrontEnd>(options_.frames, options_.frameSeconds, std::move(script));
     if (!frontEnd->Open(error))

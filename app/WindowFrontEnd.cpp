@@ -10,8 +10,10 @@
 
 namespace app {
 
-WindowFrontEnd::WindowFrontEnd(engine::SceneRenderer& renderer, int width, int height, int64_t frames)
-    : renderer_(renderer), width_(width), height_(height), frames_(frames), frame_(width, height)
+WindowFrontEnd::WindowFrontEnd(engine::SceneRenderer& renderer, int width, int height, int64_t frames,
+                               std::optional<double> fixedSeconds, std::vector<ScriptEvent> script)
+    : renderer_(renderer), width_(width), height_(height), frames_(frames), fixedSeconds_(fixedSeconds),
+      script_(INT64_MAX, fixedSeconds.value_or(kMinFrameSeconds), std::move(script)), frame_(width, height)
 {}
 
 WindowFrontEnd::~WindowFrontEnd()
@@ -38,6 +40,10 @@ std::optional<double> WindowFrontEnd::NextFrame(double timeSoFar)
     (void)timeSoFar;
     if (closed_ || framesRun_ >= frames_)
         return std::nullopt;
+    if (fixedSeconds_) {
+        ++framesRun_;
+        return *fixedSeconds_;
+    }
     double now = clock_.MonotonicSeconds();
     if (!started_) {
         started_ = true;
@@ -56,7 +62,7 @@ std::optional<double> WindowFrontEnd::NextFrame(double timeSoFar)
 
 void WindowFrontEnd::CollectInput(double frameStartTime, FrameInput& input)
 {
-    (void)frameStartTime;
+    script_.CollectInput(frameStartTime, input);
     if (!window_.PollEvents(*input_, input.queue))
         closed_ = true;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneRenderer;
@@ -23,10 +24,14 @@ namespace app {
 // finished frame is drawn and shown, and the mixer's sound goes to the speakers. Closing the
 // window ends the loop; the program then sends the game to the background and quits it, as a
 // phone's home-and-kill does, so the game saves first.
+//
+// With a fixed frame time every frame lasts exactly that and follows the last without waiting,
+// so that a windowed run repeats exactly; a script of input events plays as it does headless.
 class WindowFrontEnd final : public FrontEnd
 {
 public:
-    WindowFrontEnd(engine::SceneRenderer& renderer, int width, int height, int64_t frames);
+    WindowFrontEnd(engine::SceneRenderer& renderer, int width, int height, int64_t frames,
+                   std::optional<double> fixedSeconds = std::nullopt, std::vector<ScriptEvent> script = {});
     ~WindowFrontEnd() override;
 
     const char* name() const override { return "window"; }
@@ -45,6 +50,8 @@ private:
     int height_;
     int64_t frames_;
     int64_t framesRun_ = 0;
+    std::optional<double> fixedSeconds_;
+    HeadlessFrontEnd script_;
     platform::SdlWindow window_;
     std::unique_ptr<platform::WindowInput> input_;
     platform::SdlAudioSink audio_;
