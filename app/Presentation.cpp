@@ -48,6 +48,8 @@ bool Presentation::Open(const ProgramOptions& options, std::string& error)
         next_ = every_;
     }
     renderer_ = std::make_unique<engine::SceneRenderer>();
+    // Scenes are laid out with colliders where they have no meshes: show those shapes.
+    renderer_->drawColliders = true;
     std::string fontError;
     font_ = engine::FontFace::OpenDefault(fontError);
     if (font_) {

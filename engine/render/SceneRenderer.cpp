@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
@@ -68,6 +69,58 @@ Color PlaceholderShade(const std::string& name)
     return Color(part(0), part(8), part(16), 1.0f);
 }
 
+// A unit box (-0.5..0.5) and a unit sphere (radius 1), as corners and clockwise triangles.
+struct Shape
+{
+    std::vector<Vector3> vertices;
+    std::vector<int32_t> triangles;
+};
+
+const Shape& UnitBox()
+{
+    static const Shape box{
+        {{-0.5f, -0.5f, -0.5f},
+         {0.5f, -0.5f, -0.5f},
+         {0.5f, 0.5f, -0.5f},
+         {-0.5f, 0.5f, -0.5f},
+         {-0.5f, -0.5f, 0.5f},
+         {0.5f, -0.5f, 0.5f},
+         {0.5f, 0.5f, 0.5f},
+         {-0.5f, 0.5f, 0.5f}},
+        {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5}};
+    return box;
+}
+
+const Shape& UnitSphere()
+{
+    static const Shape sphere = [] {
+        constexpr int rings = 6, sides = 10;
+        Shape s;
+        for (int r = 0; r <= rings; ++r) {
+            const float polar = 3.14159265f * static_cast<float>(r) / rings;
+            for (int k = 0; k < sides; ++k) {
+                const float around = 6.2831853f * static_cast<float>(k) / sides;
+                s.vertices.emplace_back(std::sin(polar) * std::cos(around), -std::cos(polar),
+                                        std::sin(polar) * std::sin(around));
+            }
+        }
+        for (int r = 0; r < rings; ++r)
+            for (int k = 0; k < sides; ++k) {
+                const int a = r * sides + k, b = r * sides + (k + 1) % sides;
+                s.triangles.insert(s.triangles.end(), {a, a + sides, b, b, a + sides, b + sides});
+            }
+        return s;
+    }();
+    return sphere;
+}
+
+Color LayerShade(int layer)
+{
+    uint32_t h = (static_cast<uint32_t>(layer) + 1u) * 2654435761u;
+    const auto part = [&h](int shift) { return 0.35f + 0.45f * static_cast<float>((h >> shift) & 255u) / 255.0f; };
+    return Color(part(0), part(8), part(16), 1.0f);
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer() = default;
@@ -116,6 +169,8 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    if (drawColliders)
+        DrawColliders(camera, raster);
 
     for (const Item& item : items) {
         const std::vector<Vector3>* local = nullptr;
@@ -139,6 +194,45 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
             scratch_[i] = Vector3(w.x, w.y, w.z);
         }
         DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor));
+    }
+}
+
+void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)
+{
+    for (const Collider* collider : FindObjectsOfType<Collider>()) {
+        const GameObject* go = collider->gameObject();
+        if (!collider->enabled() || collider->isTrigger || !camera.SeesLayer(go->layer()))
+            continue;
+        if (const Renderer* r = go->GetComponent<Renderer>(); r && r->enabled())
+            continue; // drawn as itself
+        const Shape* shape = nullptr;
+        Vector3 centre, size;
+        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+            shape = &UnitBox();
+            centre = box->center;
+            size = box->size;
+        } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
+            shape = &UnitSphere();
+            centre = sphere->center;
+            size = Vector3(sphere->radius, sphere->radius, sphere->radius);
+        } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
+            shape = &UnitSphere();
+            centre = capsule->center;
+            const float half = std::max(capsule->height * 0.5f, capsule->radius);
+            size = Vector3(capsule->radius, capsule->radius, capsule->radius);
+            (capsule->direction == 0 ? size.x : capsule->direction == 2 ? size.z : size.y) = half;
+        } else {
+            continue;
+        }
+        const glm::mat4 toWorld = collider->transform()->localToWorldMatrix();
+        shape_.resize(shape->vertices.size());
+        for (size_t i = 0; i < shape->vertices.size(); ++i) {
+            const Vector3& v = shape->vertices[i];
+            const glm::vec4 w =
+                toWorld * glm::vec4(centre.x + v.x * size.x, centre.y + v.y * size.y, centre.z + v.z * size.z, 1.0f);
+            shape_[i] = Vector3(w.x, w.y, w.z);
+        }
+        DrawMesh(camera, raster, shape_, shape->triangles, LayerShade(go->layer()));
     }
 }
 
