@@ -1,6 +1,7 @@
 // Fuzz target: any bytes given to FBDecode::decode must give true or false, never a crash, a read
 // past the data, a leak or an allocation out of proportion to the input. A message that decodes
 // is written back through FBEncode kind by kind and must decode to the same values.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,8 @@ bool IsNullish(const FBDecode::Value& v)
     // it becomes count 0, which reads as null. Both are "nothing" to every getter.
     if (std::holds_alternative<std::monostate>(v))
         return true;
+    if (const auto* view = std::get_if<FBDecode::ByteView>(&v))
+        return view->empty();
     const Bytes* b = std::get_if<Bytes>(&v);
     return b && b->empty();
 }
@@ -48,7 +51,7 @@ void Reencode(FBEncode& en, int key, const FBDecode::Value& value)
                 en.addDouble(key, v);
             else if constexpr (std::is_same_v<T, std::string>)
                 en.addString(key, v);
-            else if constexpr (std::is_same_v<T, Bytes>)
+            else if constexpr (std::is_same_v<T, Bytes> || std::is_same_v<T, FBDecode::ByteView>)
                 en.addBinary(key, v);
             else if constexpr (std::is_same_v<T, std::vector<int16_t>>)
                 en.addArrayShort(key, v);
@@ -91,6 +94,11 @@ bool Same(const FBDecode::Value& a, const FBDecode::Value& b)
 {
     if (IsNullish(a) || IsNullish(b))
         return IsNullish(a) && IsNullish(b);
+    // A byte string read in place against one copied.
+    const FBDecode::ByteView x = FBDecode::BinaryView(&a);
+    const FBDecode::ByteView y = FBDecode::BinaryView(&b);
+    if (!x.empty() || !y.empty())
+        return std::ranges::equal(x, y);
     if (a.index() != b.index())
         return false;
     if (const auto* x = std::get_if<float>(&a))
@@ -119,7 +127,8 @@ bool Same(const FBDecode::Value& a, const FBDecode::Value& b)
     return std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::unique_ptr<FBDecode>> || std::is_same_v<T, std::vector<FBDecode>>)
+            if constexpr (std::is_same_v<T, std::unique_ptr<FBDecode>> || std::is_same_v<T, std::vector<FBDecode>> ||
+                          std::is_same_v<T, FBDecode::ByteView>)
                 return false; // handled above
             else
                 return v == std::get<T>(b);
@@ -152,6 +161,7 @@ void Touch(const FBDecode& de)
         (void)de.getDouble(k);
         (void)de.getString(k, "");
         (void)de.getBinary(k);
+        (void)de.getBinaryView(k);
         (void)de.getArrayLong(k);
         if (const FBDecode* nested = de.getFBDecode(k))
             Touch(*nested);
@@ -166,8 +176,14 @@ void Touch(const FBDecode& de)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     FBDecode de;
-    if (!de.decode(std::span<const uint8_t>(data, size)))
+    FBDecode inPlace;
+    const bool decoded = de.decode(std::span<const uint8_t>(data, size));
+    // Read in place, the same bytes must be accepted or refused alike, to the same values.
+    if (inPlace.decodeInPlace(std::span<const uint8_t>(data, size)) != decoded || (decoded && !Same(de, inPlace)))
+        std::abort();
+    if (!decoded)
         return 0;
+    Touch(inPlace);
     Touch(de);
     const Bytes again = Reencode(de).toByteArray();
     FBDecode back;

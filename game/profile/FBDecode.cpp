@@ -66,6 +66,7 @@ FBDecode& FBDecode::operator=(FBDecode&&) noexcept = default;
 
 bool FBDecode::decode(std::span<const uint8_t> data)
 {
+    inPlace = false;
     FBReader reader(data);
     map.reserve(map.size() + ReserveFor(data.size()));
     return decodeTop(reader);
@@ -83,6 +84,15 @@ bool FBDecode::decode(const std::vector<uint8_t>* data)
 
 bool FBDecode::decode(FBReader& reader)
 {
+    inPlace = false;
+    return decodeTop(reader);
+}
+
+bool FBDecode::decodeInPlace(std::span<const uint8_t> data)
+{
+    inPlace = true;
+    FBReader reader(data);
+    map.reserve(map.size() + ReserveFor(data.size()));
     return decodeTop(reader);
 }
 
@@ -102,6 +112,7 @@ void FBDecode::Clear()
     index.clear();
     hashed = false;
     ascending = true;
+    inPlace = false;
     error = {};
 }
 
@@ -213,7 +224,7 @@ CountResult ReadArrayCount(FBReader& reader, std::size_t minBytes, std::size_t& 
 // A byte string: a count m, then m bytes. A count below 1 is null (here: empty). Data that ends
 // inside the bytes gives the shorter string; the message is at its end then, so nothing after it
 // is lost.
-bool ReadBytes(FBReader& reader, Bytes& out, bool& isNull)
+bool ReadBytesView(FBReader& reader, std::string_view& out, bool& isNull)
 {
     int32_t m;
     if (!reader.readCount(m))
@@ -221,9 +232,18 @@ bool ReadBytes(FBReader& reader, Bytes& out, bool& isNull)
     isNull = m < 1;
     if (isNull)
         return true;
-    const std::size_t n = std::min(static_cast<std::size_t>(m), reader.remaining());
-    const std::string_view bytes = reader.take(n);
-    out.assign(reinterpret_cast<const uint8_t*>(bytes.data()), reinterpret_cast<const uint8_t*>(bytes.data()) + n);
+    out = reader.take(std::min(static_cast<std::size_t>(m), reader.remaining()));
+    return true;
+}
+
+bool ReadBytes(FBReader& reader, Bytes& out, bool& isNull)
+{
+    std::string_view bytes;
+    if (!ReadBytesView(reader, bytes, isNull))
+        return false;
+    if (!isNull)
+        out.assign(reinterpret_cast<const uint8_t*>(bytes.data()),
+                   reinterpret_cast<const uint8_t*>(bytes.data()) + bytes.size());
     return true;
 }
 
@@ -331,6 +351,17 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
         return true;
     }
     case FBType::FBTYPE_BINARY: {
+        if (inPlace) {
+            std::string_view view;
+            bool isNull = false;
+            if (!ReadBytesView(reader, view, isNull))
+                return false;
+            if (isNull)
+                add<std::monostate>(key);
+            else
+                add<ByteView>(key, reinterpret_cast<const uint8_t*>(view.data()), view.size());
+            return true;
+        }
         Bytes v;
         bool isNull = false;
         if (!ReadBytes(reader, v, isNull))
@@ -381,6 +412,7 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
         if (reader.depth >= FBReader::MAX_DEPTH)
             return reader.fail("Messages nested too deeply");
         auto nested = std::make_unique<FBDecode>();
+        nested->inPlace = inPlace;
         nested->map.reserve(NESTED_RESERVE);
         ++reader.depth;
         const bool ok = nested->decodeEntries(reader);
@@ -415,6 +447,7 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
                 break;
             }
             FBDecode& item = items.emplace_back();
+            item.inPlace = inPlace;
             item.map.reserve(NESTED_RESERVE);
             ok = item.decodeEntries(reader);
         }
@@ -526,6 +559,22 @@ const std::vector<uint8_t>* FBDecode::getBinary(int key) const
 {
     const Bytes* v = get<Bytes>(key);
     return v && !v->empty() ? v : nullptr;
+}
+
+FBDecode::ByteView FBDecode::BinaryView(const Value* value)
+{
+    if (!value)
+        return {};
+    if (const ByteView* view = std::get_if<ByteView>(value))
+        return *view;
+    if (const Bytes* bytes = std::get_if<Bytes>(value))
+        return *bytes;
+    return {};
+}
+
+FBDecode::ByteView FBDecode::getBinaryView(int key) const
+{
+    return BinaryView(find(key));
 }
 
 const FBDecode* FBDecode::getFBDecode(int key) const

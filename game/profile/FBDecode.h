@@ -19,6 +19,10 @@
 //
 // Arrays, byte strings and nested readers are handed out as pointers into the reader (null for
 // "nothing"); they live as long as the reader and its next `Clear` or `decode`.
+//
+// `decodeInPlace` accepts and rejects exactly what `decode` does, but keeps each byte string as a
+// view into the data instead of a copy: a profile blob is mostly byte strings (one per collection
+// element), and the reader of the blob walks them once. The data must then outlive the reader.
 class FBDecode
 {
 public:
@@ -28,7 +32,8 @@ public:
     using Value = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, std::vector<uint8_t>,
                                std::vector<int16_t>, std::vector<int32_t>, std::vector<int64_t>, std::vector<float>,
                                std::vector<double>, std::vector<std::string>, std::vector<std::vector<uint8_t>>,
-                               std::unique_ptr<FBDecode>, std::vector<FBDecode>>;
+                               std::unique_ptr<FBDecode>, std::vector<FBDecode>, std::span<const uint8_t>>;
+    using ByteView = std::span<const uint8_t>;
 
     struct Entry
     {
@@ -58,6 +63,9 @@ public:
     // Parses entries from `reader` at its position until an end byte 18 (consumed) or the end of
     // the data: the form nested messages are read with.
     bool decode(FBReader& reader);
+    // As `decode`, with every byte string (tag 9) a view into `data`, nested messages' included;
+    // `getBinary` does not answer those, `getBinaryView` does.
+    bool decodeInPlace(std::span<const uint8_t> data);
 
     void Clear();
 
@@ -76,6 +84,10 @@ public:
     std::string getString(int key, std::string_view defaultValue) const;
 
     const std::vector<uint8_t>* getBinary(int key) const;
+    // A byte string, copied or in place; empty for none (a null or empty one included).
+    ByteView getBinaryView(int key) const;
+    // The same for a value `find` gave (null: none).
+    static ByteView BinaryView(const Value* value);
     const FBDecode* getFBDecode(int key) const;
     const std::vector<FBDecode>* getArrayFBDecode(int key) const;
     const std::vector<int16_t>* getArrayShort(int key) const;
@@ -136,5 +148,7 @@ private:
     std::vector<std::pair<int32_t, uint32_t>> index;
     bool hashed = false;
     bool ascending = true;
+    // Byte strings are kept as views into the decoded data (`decodeInPlace`).
+    bool inPlace = false;
     std::string_view error; // always a literal
 };

@@ -173,16 +173,18 @@ bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, QuickFn
         const FBDecode::Value* value = de.find(firstKey + i);
         if (!value)
             return false;
-        const Bytes* bytes = std::get_if<Bytes>(value);
-        if (bytes) {
-            const Quick taken = quick(std::span<const uint8_t>(*bytes));
+        const bool isBytes =
+            std::holds_alternative<FBDecode::ByteView>(*value) || std::holds_alternative<Bytes>(*value);
+        const FBDecode::ByteView bytes = FBDecode::BinaryView(value);
+        if (isBytes) {
+            const Quick taken = quick(bytes);
             if (taken == Quick::kDamaged)
                 return false;
             if (taken == Quick::kTaken)
                 continue;
         }
         element.Clear();
-        if (bytes && !bytes->empty() && !element.decode(*bytes))
+        if (!bytes.empty() && !element.decodeInPlace(bytes))
             return false;
         each(std::as_const(element));
     }
@@ -246,27 +248,55 @@ std::vector<std::string> TextList(const FBDecode& de, int32_t key)
     return values ? *values : std::vector<std::string>{};
 }
 
-// Refills a map from a collection, reusing its nodes: a read mostly finds the keys it replaces,
-// and each element would otherwise free one node and allocate another.
+// Refills a map from a collection in place. A read mostly finds the keys it replaces, and in the
+// map's own order (the writer walks the map in order): while it does, each value is overwritten
+// where it stands, with no node freed or allocated and the tree left as it is. From the first key
+// out of step on, the entries not read again are taken out and their nodes reused for the keys
+// that follow. Until `Finish` (or the end of the refill) the map may still hold entries the read
+// has not reached: nothing may look at it before.
 template <class Map> class Refill
 {
 public:
-    explicit Refill(Map& map) : target(map) { old.swap(map); }
+    explicit Refill(Map& map) : target(map), next(map.begin()) {}
+    ~Refill() { Finish(); }
+    Refill(const Refill&) = delete;
+    Refill& operator=(const Refill&) = delete;
+
+    // The value under `key`, to be assigned: a reused node holds a stale one.
     typename Map::mapped_type& operator[](const typename Map::key_type& key)
     {
-        if (old.empty())
+        if (inStep) {
+            if (next != target.end() && next->first == key)
+                return (next++)->second;
+            inStep = false;
+            while (next != target.end())
+                spare.push_back(target.extract(next++));
+        }
+        if (spare.empty())
             return target[key];
-        auto node = old.extract(old.begin());
+        auto node = std::move(spare.back());
+        spare.pop_back();
         node.key() = key;
         // A key read twice keeps its first node; the other one is freed with `node`.
         return target.insert(target.end(), std::move(node))->second;
     }
 
+    // Drops the entries the read did not reach.
+    void Finish()
+    {
+        if (inStep) {
+            target.erase(next, target.end());
+            inStep = false;
+        }
+        spare.clear();
+    }
+
 private:
     Map& target;
-    Map old;
+    typename Map::iterator next;
+    bool inStep = true;
+    std::vector<typename Map::node_type> spare;
 };
-
 // The element of a map of texts to ints as the writer lays it out: a text under key 0, then an
 // int under key 1, and nothing else; read as FBDecode reads them, else left to FBDecode.
 bool ReadNamedInt(std::span<const uint8_t> bytes, std::string& name, int32_t& value)
@@ -283,7 +313,7 @@ bool ReadNamedInt(std::span<const uint8_t> bytes, std::string& name, int32_t& va
     return r.atEnd();
 }
 
-// Whether bytes of plain entries only (flags, numbers, texts) decode, told without a decoder by the
+// Whether bytes of plain entries only (flags, numbers, texts, int arrays) decode, told without a decoder by the
 // decoder's own rules: a read past the end, an unknown tag or a key seen twice fails, and an end
 // byte ends the message. False, leaving `whole` unset, when an entry of another kind needs
 // FBDecode to tell.
@@ -334,6 +364,16 @@ bool PlainMessageWhole(std::span<const uint8_t> bytes, bool& whole)
                 r.pos += count;
             break;
         }
+        case FBType::FBTYPE_ARRAY_INT: {
+            // A count below 1 is null; one past the bytes left fails, as does a cut element.
+            int32_t count = 0;
+            ok = r.readCount(count) && (count < 1 || static_cast<std::size_t>(count) <= r.remaining());
+            for (int32_t i = 0; ok && i < count; ++i) {
+                int32_t v = 0;
+                ok = r.readVarInt(v);
+            }
+            break;
+        }
         default:
             if (tag > FBType::FBTYPE_ARRAY_OBJECT) {
                 whole = false;
@@ -363,13 +403,22 @@ bool NoElementCheck(const FBDecode&)
     return true;
 }
 
+// An element of plain entries is checked without a decoder.
+Quick PlainWhole(std::span<const uint8_t> bytes)
+{
+    bool ok = false;
+    if (!PlainMessageWhole(bytes, ok))
+        return Quick::kLeft;
+    return ok ? Quick::kTaken : Quick::kDamaged;
+}
+
 // A family's offers: a collection inside a byte string of the element.
 bool OffersWhole(int32_t innerCountKey, const FBDecode& e)
 {
     FBDecode innerMessage;
-    if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes))
+    if (const FBDecode::ByteView bytes = e.getBinaryView(1); !bytes.empty() && !innerMessage.decodeInPlace(bytes))
         return false;
-    return EachElement(innerMessage, innerCountKey, innerCountKey + 2, NoElementCheck);
+    return EachElement(innerMessage, innerCountKey, innerCountKey + 2, PlainWhole, [](const FBDecode&) {});
 }
 
 // True when every collection ReadBlob reads is whole, nested ones included: the check ReadBlob
@@ -377,16 +426,10 @@ bool OffersWhole(int32_t innerCountKey, const FBDecode& e)
 bool BlobWhole(const FBDecode& de)
 {
     bool whole = true;
-    // An element of plain entries is checked without a decoder; its collection has no inner check.
-    const auto plainWhole = [](std::span<const uint8_t> bytes) {
-        bool ok = false;
-        if (!PlainMessageWhole(bytes, ok))
-            return Quick::kLeft;
-        return ok ? Quick::kTaken : Quick::kDamaged;
-    };
+    // A collection with no inner check has its plain elements checked without a decoder.
     const auto coll = [&](int32_t countKey, int32_t firstKey = 0, bool (*inner)(const FBDecode&) = NoElementCheck) {
         if (whole)
-            whole = inner == NoElementCheck ? EachElement(de, countKey, firstKey ? firstKey : countKey + 1, plainWhole,
+            whole = inner == NoElementCheck ? EachElement(de, countKey, firstKey ? firstKey : countKey + 1, PlainWhole,
                                                           [](const FBDecode&) {})
                                             : EachElement(de, countKey, firstKey ? firstKey : countKey + 1,
                                                           [&](const FBDecode& e) { whole = inner(e) && whole; }) &&
@@ -434,7 +477,7 @@ bool BlobWhole(const FBDecode& de)
          [](const FBDecode& e) { return OffersWhole(K::KX_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH, e); });
     coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, 0, [](const FBDecode& e) {
         const int32_t partsKey = K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH;
-        return EachElement(e, partsKey, partsKey + 1, NoElementCheck);
+        return EachElement(e, partsKey, partsKey + 1, PlainWhole, [](const FBDecode&) {});
     });
     return whole;
 }
@@ -491,6 +534,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         a.durability = e.getInt(K::KX_KEY_ARMOR_DURABILITY, -1);
         armor[e.getInt(K::KX_KEY_ARMOR_KEY, -1)] = a;
     });
+    armor.Finish();
     intMap(K::KX_USERDATA_KEY_INVENTORY_LENGTH, u.inventory);
     intMap(K::KX_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH, u.unlockinventory);
     intMap(K::KX_USERDATA_KEY_ARMOR_INVENTORY_LENGTH, u.ammoInventory);
@@ -526,13 +570,16 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     whole = EachElement(de, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, K::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1,
                         namedCount, [&](const FBDecode& e) { eventItems[e.getString(0, "")] = e.getInt(1, -1); }) &&
             whole;
+    eventItems.Finish();
     u.listAchievedId = IntList(de, K::KX_USERDATA_KEY_LIST_INT_ACHIEVEDID);
     Refill achievementData(u.currAchievementData ? *u.currAchievementData : u.currAchievementData.emplace());
     coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_DATA_LENGTH + 1,
          [&](const FBDecode& e) { achievementData[e.getInt(0, -1)] = e.getInt(1, -1); });
+    achievementData.Finish();
     Refill achievementActive(u.currAchievementActive ? *u.currAchievementActive : u.currAchievementActive.emplace());
     coll(K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH, K::KX_USERDATA_KEY_CURRENT_ACHIEVEMENT_ACTIVE_LENGTH + 1,
          [&](const FBDecode& e) { achievementActive[e.getInt(0, -1)] = e.getBoolean(1, false); });
+    achievementActive.Finish();
 
     Refill questMissions(u.questMissionData ? *u.questMissionData : u.questMissionData.emplace());
     coll(K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH, K::KX_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH + 1,
@@ -549,6 +596,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
              q.oneTimeOffer = e.getInt(9, -1);
              questMissions[e.getInt(0, -1)] = q;
          });
+    questMissions.Finish();
     const auto task = [](const FBDecode& e) {
         DailyQuestData q;
         q.questType = e.getInt(0, -1);
@@ -593,6 +641,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     Refill questReceived(u.questReceivedStatus);
     coll(K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH, K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH + 1,
          [&](const FBDecode& e) { questReceived[e.getInt(0, -1)] = e.getBoolean(1, false); });
+    questReceived.Finish();
     intMap(K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH, u.questLoopCount);
     intMap(K::KX_USERDATA_KEY_ACHIEVEMENT_LOOP_COUNT_LENGTH, u.achievementLoopCount);
 
@@ -632,7 +681,8 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
             auto& inner = field[e.getInt(0, -1)];
             inner.clear();
             FBDecode innerMessage;
-            if (const Bytes* bytes = e.getBinary(1); bytes && !innerMessage.decode(*bytes)) {
+            if (const FBDecode::ByteView bytes = e.getBinaryView(1);
+                !bytes.empty() && !innerMessage.decodeInPlace(bytes)) {
                 whole = false;
                 return;
             }
@@ -658,15 +708,30 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
             value = static_cast<int32_t>(std::get<int64_t>(*v));
         gunSkinInfo[e.getString(0, "")] = value;
     });
+    gunSkinInfo.Finish();
     u.gunSkinData = ProfileBlobLinks::DefaultGunSkins();
     coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, [&](const FBDecode& e) {
-        SkinData skin(e.getInt(1, -1));
+        // The element replaces the entry under its name: one already there (a default skin, mostly)
+        // is cleared and filled where it stands, which keeps its part map's storage.
+        const int32_t gunId = e.getInt(1, -1);
+        auto [entry, added] = u.gunSkinData.try_emplace(e.getString(0, ""), gunId);
+        SkinData& skin = entry->second;
+        if (!added) {
+            skin.GunID = gunId;
+            skin.PartInfo.clear();
+        }
         skin.CurrentIndex = e.getInt(2, -1);
+        const auto part = [&](std::span<const uint8_t> bytes) {
+            Pair p;
+            if (!ReadPair(bytes, p))
+                return Quick::kLeft;
+            skin.AddPart(p.key, p.isLong ? -1 : static_cast<int32_t>(p.value)); // getInt does not narrow a long
+            return Quick::kTaken;
+        };
         const int32_t partsKey = K::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH;
-        whole = EachElement(e, partsKey, partsKey + 1,
-                            [&](const FBDecode& part) { skin.AddPart(part.getInt(0, -1), part.getInt(1, -1)); }) &&
+        whole = EachElement(e, partsKey, partsKey + 1, part,
+                            [&](const FBDecode& p) { skin.AddPart(p.getInt(0, -1), p.getInt(1, -1)); }) &&
                 whole;
-        u.gunSkinData.insert_or_assign(e.getString(0, ""), std::move(skin));
     });
     RepairFirstTrialSkin(u);
     u.LoadDataLazyEvent(de);
@@ -675,6 +740,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     Refill overHeat(u.inventoryOverHeat);
     coll(K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH, K::KX_USERDATA_KEY_INVENTORY_OVER_HEAT_LENGTH + 1,
          [&](const FBDecode& e) { overHeat[e.getInt(0, -1)] = e.getString(1, ""); });
+    overHeat.Finish();
     if (de.containsKey(K::KX_USERDATA_KEY_FIRST_START_TIME)) {
         const std::string first = de.getString(K::KX_USERDATA_KEY_FIRST_START_TIME, "");
         if (auto ticks = ProfileText::TryLong(first))
@@ -689,6 +755,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
     Refill abTests(u.firebaseAbTestingInfo);
     coll(K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH, K::KX_USERDATA_KEY_AB_TESTING_INFOS_V2_LENGTH + 1,
          [&](const FBDecode& e) { abTests[e.getString(0, "")] = e.getString(1, ""); });
+    abTests.Finish();
     if (!u.friendlist)
         u.friendlist.emplace();
     u.friendlist->strInvitedList = de.getString(K::KX_USERDATA_KEY_FRIEND_INVITED, "");
@@ -907,7 +974,7 @@ std::vector<uint8_t> UserData::ToBinayData()
 bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
 {
     FBDecode de;
-    if (!de.decode(data)) {
+    if (!de.decodeInPlace(data)) {
         engine::Log::Error("profile blob: the server copy does not decode ({}); the profile is kept", de.lastError());
         return false;
     }

@@ -390,6 +390,51 @@ TEST(FBMessage, NestedReadersShareTheSource)
     EXPECT_EQ((*objects)[1].getInt(1, 0), 4);
 }
 
+// Read in place, byte strings are views into the data; everything else reads as a copying
+// decode reads it, and the same bytes are refused.
+TEST(FBMessage, ReadInPlaceKeepsByteStringsInTheData)
+{
+    const Bytes all = ReadFixture("all_tags.bin");
+    FBDecode copied, inPlace;
+    ASSERT_TRUE(copied.decode(all));
+    ASSERT_TRUE(inPlace.decodeInPlace(all)) << inPlace.lastError();
+    ASSERT_EQ(inPlace.size(), copied.size());
+    const FBDecode::ByteView view = inPlace.getBinaryView(10);
+    EXPECT_EQ(Bytes(view.begin(), view.end()), Hex("01 02 03"));
+    EXPECT_GE(view.data(), all.data());
+    EXPECT_LE(view.data() + view.size(), all.data() + all.size());
+    EXPECT_EQ(inPlace.getBinary(10), nullptr) << "a view is not a copy";
+    EXPECT_EQ(Bytes(copied.getBinaryView(10).begin(), copied.getBinaryView(10).end()), Hex("01 02 03"));
+    EXPECT_EQ(inPlace.getString(9, ""), "hi");
+    EXPECT_EQ(*inPlace.getArrayInt(12), (std::vector<int32_t>{2}));
+    EXPECT_EQ(*inPlace.getArrayBinary(17), (std::vector<Bytes>{{0xAA, 0xBB}, {}}));
+    ASSERT_NE(inPlace.getArrayFBDecode(19), nullptr);
+    EXPECT_EQ((*inPlace.getArrayFBDecode(19))[1].getInt(1, 0), 4);
+
+    const Bytes cut = ReadFixture("truncated_binary.bin");
+    inPlace.Clear();
+    ASSERT_TRUE(inPlace.decodeInPlace(cut));
+    const FBDecode::ByteView shorter = inPlace.getBinaryView(2);
+    EXPECT_EQ(Bytes(shorter.begin(), shorter.end()), Hex("41 42 43"));
+    const Bytes null = Hex("09 01 00 11 02 09 01 02 05 06 12");
+    inPlace.Clear();
+    ASSERT_TRUE(inPlace.decodeInPlace(null));
+    EXPECT_TRUE(inPlace.containsKey(1));
+    EXPECT_TRUE(inPlace.getBinaryView(1).empty());
+    ASSERT_NE(inPlace.getFBDecode(2), nullptr);
+    const FBDecode::ByteView nested = inPlace.getFBDecode(2)->getBinaryView(1);
+    EXPECT_EQ(nested.data(), null.data() + 8) << "a nested message's bytes are in place too";
+
+    for (const char* bad : {"09 01 80", "00 01 09 01 01 05", "11 01 09 01 01 05 09 01 01 06 12", "13 01 05"}) {
+        SCOPED_TRACE(bad);
+        const Bytes bytes = Hex(bad);
+        copied.Clear();
+        inPlace.Clear();
+        EXPECT_FALSE(copied.decode(bytes));
+        EXPECT_FALSE(inPlace.decodeInPlace(bytes));
+    }
+}
+
 TEST(FBMessage, GettersGiveTheirDefaultsForOtherKinds)
 {
     FBDecode de;

@@ -251,3 +251,95 @@ TEST_F(ProfileBlobTest, TheOldJsonFormFillsTheRecordsWithTheirRules)
     EXPECT_TRUE(system->isLoadedCountry);
     EXPECT_TRUE(system->inventoryLoggers.contains(1));
 }
+
+// A read replaces each map whole, whatever the map held before and in whatever order the
+// elements come: the keys it held and the blob lacks go, a key read twice keeps the later value.
+TEST_F(ProfileBlobTest, AReadReplacesEachMapWholeWhateverItHeld)
+{
+    using Map = std::map<int32_t, int32_t>;
+    using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+    struct Case
+    {
+        const char* name;
+        Map before;
+        Pairs elements;
+        Map after;
+    };
+    const Case cases[] = {
+        {"the same keys", {{1, 1}, {2, 2}, {3, 3}}, {{1, 10}, {2, 20}, {3, 30}}, {{1, 10}, {2, 20}, {3, 30}}},
+        {"fewer keys", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{1, 10}, {2, 20}}, {{1, 10}, {2, 20}}},
+        {"a new key between", {{1, 1}, {3, 3}, {7, 7}}, {{1, 10}, {2, 20}, {3, 30}}, {{1, 10}, {2, 20}, {3, 30}}},
+        {"another order", {{1, 1}, {2, 2}}, {{2, 20}, {1, 10}}, {{1, 10}, {2, 20}}},
+        {"a key twice", {{1, 1}, {2, 2}}, {{1, 10}, {1, 11}, {2, 20}}, {{1, 11}, {2, 20}}},
+        {"a key twice out of step", {{1, 1}, {2, 2}}, {{2, 20}, {1, 10}, {2, 21}}, {{1, 10}, {2, 21}}},
+        {"none", {{5, 5}}, {}, {}},
+        {"into nothing", {}, {{4, 40}}, {{4, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData& u = system->userData;
+        u.inventory = c.before;
+        u.eventItems.clear();
+        for (const auto& [key, value] : c.before)
+            u.eventItems["item" + std::to_string(key)] = value;
+        FBEncode en;
+        en.addInt(KXKeys::KX_USERDATA_KEY_INVENTORY_LENGTH, static_cast<int32_t>(c.elements.size()));
+        en.addInt(KXKeys::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH, static_cast<int32_t>(c.elements.size()));
+        for (std::size_t i = 0; i < c.elements.size(); ++i) {
+            const auto [key, value] = c.elements[i];
+            en.addBinary(KXKeys::KX_USERDATA_KEY_INVENTORY_LENGTH + 1 + static_cast<int32_t>(i),
+                         Element([&](FBEncode& e) {
+                             e.addInt(0, key);
+                             e.addInt(1, value);
+                         }));
+            en.addBinary(KXKeys::KX_USERDATA_KEY_EVENT_ITEMS_LENGTH + 1 + static_cast<int32_t>(i),
+                         Element([&](FBEncode& e) {
+                             e.addString(0, "item" + std::to_string(key));
+                             e.addInt(1, value);
+                         }));
+        }
+        ASSERT_TRUE(u.ToThisByBinaryData(en.toByteArray()));
+        EXPECT_EQ(u.inventory, c.after);
+        std::map<std::string, int32_t> items;
+        for (const auto& [key, value] : c.after)
+            items["item" + std::to_string(key)] = value;
+        EXPECT_EQ(u.eventItems, items);
+    }
+}
+
+// A gun-skin element replaces the default entry of its gun: its own parts only, in their order.
+TEST_F(ProfileBlobTest, AGunSkinElementReplacesTheDefaultEntryOfItsGun)
+{
+    const auto defaults = system->InitDefaultGunSkin();
+    ASSERT_GE(defaults.size(), 2u);
+    const std::string gun = std::next(defaults.begin())->first;
+    FBEncode en;
+    en.addInt(KXKeys::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, 2);
+    const auto skin = [&](const std::string& name, std::vector<std::pair<int32_t, int32_t>> parts) {
+        return Element([&](FBEncode& e) {
+            e.addString(0, name);
+            e.addInt(1, 99);
+            e.addInt(2, 2);
+            e.addInt(KXKeys::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH, static_cast<int32_t>(parts.size()));
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                e.addBinary(KXKeys::KX_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH + 1 + static_cast<int32_t>(i),
+                            Element([&](FBEncode& p) {
+                                p.addInt(0, parts[i].first);
+                                p.addInt(1, parts[i].second);
+                            }));
+        });
+    };
+    en.addBinary(KXKeys::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, skin(gun, {{5, 1}, {3, 2}, {5, 4}}));
+    en.addBinary(KXKeys::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1 + 1, skin("NOT_A_GUN", {}));
+    UserData& u = system->userData;
+    ASSERT_TRUE(u.ToThisByBinaryData(en.toByteArray()));
+    ASSERT_EQ(u.gunSkinData.size(), defaults.size() + 1);
+    const SkinData& read = u.gunSkinData.at(gun);
+    EXPECT_EQ(read.GunID, 99);
+    EXPECT_EQ(read.CurrentIndex, 2);
+    using Parts = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(Parts(read.PartInfo.begin(), read.PartInfo.end()), (Parts{{5, 5}, {3, 2}}));
+    EXPECT_TRUE(u.gunSkinData.at("NOT_A_GUN").PartInfo.empty());
+    const SkinData& other = u.gunSkinData.at(defaults.begin()->first);
+    EXPECT_EQ(other.ToString(), defaults.begin()->second.ToString());
+}
