@@ -290,6 +290,53 @@ void LazyEventController::ReInitAllStaticVariables()
     crtUserDataEventSegmentSuffix = c + "segmentSuffix";
     crtUserDataMiniEventStoreData =
         std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata";
+
+    // The blob keys, by entry number.
+    int32_t* const current[] = {&crtUserDataEventTokenCodeNumber,
+                                &crtUserDataEventSilverBoxOpenedCodeNumber,
+                                &crtUserDataEventGoldBoxOpenedCodeNumber,
+                                &crtUserDataEventIsPaidUserCodeNumber,
+                                &crtUserDataEventHadGetLoginRewardCodeNumber,
+                                &crtUserDataEventSkinPackListPurchasedCodeNumber,
+                                &crtUserDataEventQuestDataCodeNumber,
+                                &crtUserDataEventQuestDataClaimBigRewardCodeNumber,
+                                &crtUserDataEventQuestDataNewFeatureCodeNumber,
+                                &crtUserDataEventClaimedRankRewardCodeNumber,
+                                &crtUserDataEventFrankensteinScoreCodeNumber,
+                                &crtUserDataEventClaimFrankensteinEventCodeNumber,
+                                &crtUserDataEventFrankensteinBattleIdCodeNumber,
+                                &crtUserDataEventHaveX2TokenCodeNumber,
+                                &crtUserDataEventCDNSuffix,
+                                &crtUserDataEventBattlePassTierCodeNumber,
+                                &crtUserDataEventClaimFreePassCodeNumber,
+                                &crtUserDataEventClaimBattlePassCodeNumber,
+                                &crtUserDataEventClaimGoldenSkinCodeNumber,
+                                &crtUserDataEventBattlePassTokenCodeNumber};
+    int32_t* const obsolete[] = {&crtUserDataEventTokenCodeNumber_Obsolete,
+                                 &crtUserDataEventSilverBoxOpenedCodeNumber_Obsolete,
+                                 &crtUserDataEventGoldBoxOpenedCodeNumber_Obsolete,
+                                 &crtUserDataEventIsPaidUserCodeNumber_Obsolete,
+                                 &crtUserDataEventHadGetLoginRewardCodeNumber_Obsolete,
+                                 &crtUserDataEventSkinPackListPurchasedCodeNumber_Obsolete,
+                                 &crtUserDataEventQuestDataCodeNumber_Obsolete,
+                                 &crtUserDataEventQuestDataClaimBigRewardCodeNumber_Obsolete,
+                                 &crtUserDataEventQuestDataNewFeatureCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimedRankRewardCodeNumber_Obsolete,
+                                 &crtUserDataEventFrankensteinScoreCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimFrankensteinEventCodeNumber_Obsolete,
+                                 &crtUserDataEventFrankensteinBattleIdCodeNumber_Obsolete,
+                                 &crtUserDataEventHaveX2TokenCodeNumber_Obsolete,
+                                 &crtUserDataEventCDNSuffix_Obsolete,
+                                 &crtUserDataEventBattlePassTierCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimFreePassCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimBattlePassCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimGoldenSkinCodeNumber_Obsolete,
+                                 &crtUserDataEventBattlePassTokenCodeNumber_Obsolete};
+    for (int32_t n = 1; n <= 20; ++n) {
+        *current[n - 1] = BlobKey(n);
+        *obsolete[n - 1] = BlobKeyObsolete(n);
+    }
+    crtUserDataMiniEventStoreDataCodeNumber = MiniEventBlobKey();
 }
 
 namespace {

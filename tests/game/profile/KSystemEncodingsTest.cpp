@@ -8,6 +8,7 @@
 
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/profile/EventStatics.h"
 #include "game/profile/ProfileText.h"
 #include "tests/game/core/KSystemFixture.h"
 
@@ -168,6 +169,29 @@ TEST_F(KSystemEncodings, MiniEventWeeksAndOfferPacks)
     EXPECT_EQ(store.GetString("packs"), "2:10,1,2,;|3:|");
     EXPECT_EQ(system->LoadDictionaryRecommendInfo("packs"),
               (std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>{{2, {{10, {1, 2}}}}}));
+}
+
+} // namespace
+
+namespace {
+
+// The blob keys of the current event's entries follow its code number.
+TEST(EventBlobKeys, FollowTheEventsCodeNumberInBothNumberings)
+{
+    EventStatics::currentEventCodeNumer = 7;
+    EventStatics::currentMonkeyEventCodeNumer = 4;
+    LazyEventController::ReInitAllStaticVariables();
+    using L = LazyEventController;
+    EXPECT_EQ(L::crtUserDataEventTokenCodeNumber, 1000000 + 30 * 7 + 1);
+    EXPECT_EQ(L::crtUserDataEventTokenCodeNumber_Obsolete, 34000 + 20 * 7 + 1);
+    EXPECT_EQ(L::crtUserDataEventQuestDataNewFeatureCodeNumber, 1000000 + 30 * 7 + 9);
+    EXPECT_EQ(L::crtUserDataEventCDNSuffix, 1000000 + 30 * 7 + 15);
+    EXPECT_EQ(L::crtUserDataEventCDNSuffix_Obsolete, 34000 + 20 * 7 + 15);
+    EXPECT_EQ(L::crtUserDataEventBattlePassTokenCodeNumber, 1000000 + 30 * 7 + 20);
+    EXPECT_EQ(L::crtUserDataMiniEventStoreDataCodeNumber, 39000 + 4);
+    EventStatics::currentEventCodeNumer = 0;
+    EventStatics::currentMonkeyEventCodeNumer = 0;
+    LazyEventController::ReInitAllStaticVariables();
 }
 
 } // namespace
