@@ -709,7 +709,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         gunSkinInfo[e.getString(0, "")] = value;
     });
     gunSkinInfo.Finish();
-    u.gunSkinData = ProfileBlobLinks::DefaultGunSkins();
+    ProfileBlobLinks::ResetToDefaultGunSkins(u.gunSkinData);
     coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, [&](const FBDecode& e) {
         // The element replaces the entry under its name: one already there (a default skin, mostly)
         // is cleared and filled where it stands, which keeps its part map's storage.
