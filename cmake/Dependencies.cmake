@@ -25,3 +25,8 @@ foreach(lib DetourTileCache DetourCrowd Detour Recast)
     find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
     target_link_libraries(sp_recast INTERFACE ${RECAST_${lib}_LIBRARY})
 endforeach()
+# The window, its input and sound out (SDL2), glyphs and their metrics (FreeType) and PNG files
+# (libpng).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+find_package(Freetype REQUIRED)
+find_package(PNG REQUIRED)

@@ -9,6 +9,9 @@ packages=(
     nlohmann-json3-dev libpugixml-dev libtsl-ordered-map-dev libglm-dev libcli11-dev libfmt-dev
     libbullet-dev librecast-dev
     libsndfile1-dev
+    # the window, its input and sound out; fonts and their metrics; PNG files; a display for the
+    # window's tests on machines without one
+    libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev xvfb xauth
     # fuzzing (clang with libFuzzer) and the message benchmark's protobuf baseline
     clang libclang-rt-dev libprotobuf-dev protobuf-compiler
 )

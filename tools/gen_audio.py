@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the small built-in sound clips (content/Audio/*.wav) and the manifest of clip lengths
-for sounds shipped without a file (content/Audio/Lengths.json). Run from the repository root."""
+for sounds shipped without a file (content/Audio/Lengths.json): the fixed ones below and every
+"sound" row of the effect table. Run from the repository root."""
 import json
 import math
 import struct
@@ -20,6 +21,34 @@ LENGTHS = {
 }
 
 
+CONFIG_EFF = "content/Config/Effect/ConfigEff.txt"
+# Lengths of the effect table's sounds by a part of their path; others last half a second.
+EFFECT_LENGTHS = [
+    ("Sound/Music/", 95.0),
+    ("_Reload_", 1.6),
+    ("Guns_FlameThrower_Shoot", 2.0),
+    ("Guns_Minigun_Shoot", 1.2),
+    ("s_player_low_health01", 1.1),
+    ("Headshot", 0.8),
+    ("WindowBroken", 0.9),
+    ("Grenades_Explose", 1.5),
+    ("Firework", 2.5),
+]
+
+
+def effect_sound_lengths():
+    lengths = {}
+    with open(CONFIG_EFF) as f:
+        next(f)
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) < 3 or cells[1] != "sound":
+                continue
+            path = cells[2]
+            lengths[path] = next((seconds for part, seconds in EFFECT_LENGTHS if part in path), 0.5)
+    return lengths
+
+
 def write_tone(path, seconds, tone, peak, rate):
     frames = int(round(seconds * rate))
     with wave.open(path, "wb") as out:
@@ -36,7 +65,7 @@ def main():
     for name, (seconds, tone, peak, rate) in TONES.items():
         write_tone(f"content/Audio/{name}.wav", seconds, tone, peak, rate)
     with open("content/Audio/Lengths.json", "w") as out:
-        json.dump({"kind": "AudioLengths", "clips": LENGTHS}, out, indent=2)
+        json.dump({"kind": "AudioLengths", "clips": {**LENGTHS, **effect_sound_lengths()}}, out, indent=2)
         out.write("\n")
 
 

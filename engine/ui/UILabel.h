@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// A text widget. Headless, text is measured with the fixed-width measure of UIText (half the
-// font size per narrow character, the font size per wide one); inline codes ("[FF0000]red[-]",
-// "[b]") are kept in `text` and left out of what is measured and of `printedText`.
+// A text widget. Text is measured with the current TextMetrics through UIText (headless the
+// fixed-width measure: half the font size per narrow character, the font size per wide one; a
+// real font's advances when the game is drawn); inline codes ("[FF0000]red[-]", "[b]") are kept in `text` and left out of what is measured and of `printedText`.
 //
 // How the text fits the rectangle (`overflowMethod`):
 //   ShrinkContent  wrapped to the width; the font shrinks until the text fits the height

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/StringUtil.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -272,12 +273,17 @@ std::string UIText::Colorize(std::string_view text, const Color& color)
     return out;
 }
 
-float UIText::CharacterWidth(char32_t c, int fontSize)
+float FixedWidthTextMetrics::Advance(char32_t c, int fontSize) const
 {
     if (c == U'\n' || c == U'\r')
         return 0.0f;
     const float size = static_cast<float>(std::max(fontSize, 0));
     return IsWide(c) ? size : size * 0.5f;
+}
+
+float UIText::CharacterWidth(char32_t c, int fontSize)
+{
+    return TextMetrics::Current().Advance(c, fontSize);
 }
 
 float UIText::LineWidth(std::string_view line, int fontSize, float spacingX)

@@ -38,10 +38,12 @@ struct TextRun
 //   [url=target] [/url]    a link
 // Anything else between brackets ("[FF00G0]", "[1]", "[ ]") is ordinary text.
 //
-// The measure is fixed-width: a narrow character (Latin, digits, Thai...) advances half the
-// font size, a wide one (CJK, kana, hangul, full-width forms) the whole font size, with the
-// character spacing after every character but the last of a line; a line is the font size
-// high, with the line spacing between lines. Characters are Unicode code points of UTF-8.
+// The measure comes from the current TextMetrics: by default fixed-width (a narrow character
+// - Latin, digits, Thai... - advances half the font size, a wide one - CJK, kana, hangul,
+// full-width forms - the whole font size), or a real font's advances when a front-end that
+// draws installs them. The character spacing comes after every character but the last of a
+// line; a line is the font size high, with the line spacing between lines. Characters are
+// Unicode code points of UTF-8.
 class UIText
 {
 public:

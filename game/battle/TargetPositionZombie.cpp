@@ -1,6 +1,7 @@
 #include "game/battle/TargetPositionZombie.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
 
 void TargetPositionZombie::SetPos(float x, float y, float z)
 {
@@ -11,3 +12,5 @@ engine::Vector3 TargetPositionZombie::GetPos() const
 {
     return transform()->position();
 }
+
+SP_REGISTER_COMPONENT(TargetPositionZombie, "TargetPositionZombie");

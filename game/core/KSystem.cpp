@@ -101,6 +101,12 @@ void KSystem::OnCreated()
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     if (isLoadData) {
         isDataLoadOK = LoadGameLocal();
+        // A new player's profile lives only in memory until it is first written: until then
+        // every start finds no "SessionId" and is a first start again, intro film included. The
+        // new profile counts as a change, so the first guarded save (the first trip to the
+        // background at the latest) registers the player.
+        if (!store.HasKey("SessionId"))
+            isGameResourceChanged = true;
         if (userData.sessionId == 0 && userData.newUserVersion == 0) {
             userData.newUserVersion = DataPlayerDefault::CUR_NEW_USER_VERSION;
             store.SetInt("NewUserVersion", userData.newUserVersion);

@@ -40,7 +40,12 @@ class UISprite;
 class Tween;    // pixel snap and shake
 struct Vector3; // pixel snap and shake
 struct Color;
+struct Ray;        // shot tests
+struct RaycastHit; // shot tests
+class Collider;    // shot tests
 } // namespace engine
+struct BulletHit;   // shot tests
+class FastCollider; // shot tests
 
 class KUtil
 {
@@ -259,6 +264,53 @@ public:
     static float ElasticEaseOut(float p);
     static float easeInOutSinePingPong(float t, float b, float c, float d);
     static float easeInOutQuadPingPong(float p);
+
+    // --- shot tests: which zombie capsules and scene objects a shot segment touches
+    // (game/player/KUtilShotTests.cpp). The scratch lists are shared and valid during one call.
+    // Stage 1 of a bullet shot: every engine hit along the segment on the layers DynamicObject,
+    // Zombie, Ground and Equipment (a sphere cast above radius 0.2, else a ray), nearest first.
+    static bool GetZombieColForGun(const engine::Vector3& lineStart, const engine::Vector3& lineEnd, float radius,
+                                   std::vector<engine::RaycastHit>& raycastHits);
+    // Stage 2: the distance-sorted hit records (zombie parts by their capsules, other colliders
+    // as they are), cut at the penetration limit; a non-armour-piercing shot stops at the ground.
+    static bool GetZombiePartColForGun(const engine::Vector3& lineStart, const engine::Vector3& lineEnd,
+                                       const std::vector<engine::RaycastHit>& raycastHits, float radius,
+                                       int32_t penetrateLimit, bool isArmorPiercing, std::vector<BulletHit>& bulletHits);
+    // Inserts after every record of equal or smaller distance.
+    static void AddBulletHit(const BulletHit& hit, std::vector<BulletHit>& list);
+    static bool GetColForGun(const engine::Vector3& lineStart, const engine::Vector3& lineEnd,
+                             const std::vector<FastCollider*>& fastColliders, float radius,
+                             std::vector<engine::Vector3>& intersectPt, std::vector<FastCollider*>& behitFastCollider);
+    // At most countBullet distinct sets hit within `angle` degrees of the segment, in random order.
+    static bool GetColForShotGun(const engine::Vector3& lineStart, const engine::Vector3& lineEnd,
+                                 const std::vector<FastCollider*>& fastColliders, float radius,
+                                 std::vector<engine::Vector3>& intersectPt, std::vector<FastCollider*>& behitFastCollider,
+                                 float angle, int32_t countBullet);
+    // The set hit nearest to currentPos (thick test; GetFirstCollider: thin test).
+    static bool GetFirstColForSkill(const engine::Vector3& currentPos, const engine::Vector3& lineStart,
+                                    const engine::Vector3& lineEnd, const std::vector<FastCollider*>& fastColliders,
+                                    float radius, engine::Vector3& intersectPt, FastCollider*& behitFastCollider);
+    static bool GetFirstCollider(const engine::Vector3& currentPos, const engine::Vector3& lineStart,
+                                 const engine::Vector3& lineEnd, const std::vector<FastCollider*>& fastColliders,
+                                 engine::Vector3& intersectPt, FastCollider*& behitFastCollider);
+    // Shots made only for show: no order, no penetration limit.
+    static bool SimulateGetZombieColForGun(const engine::Vector3& lineStart, const engine::Vector3& lineEnd, float radius,
+                                           std::vector<engine::Vector3>& intersectPts,
+                                           std::vector<engine::Collider*>& behitColliders);
+    static bool SimulateGetZombiePartColForGun(const engine::Vector3& lineStart, const engine::Vector3& lineEnd,
+                                               const std::vector<engine::Collider*>& zombieColliders, float radius,
+                                               std::vector<engine::Vector3>& intersectPt,
+                                               std::vector<FastCollider*>& behitFastCollider);
+    static bool SimulateGetColForGun(const engine::Vector3& lineStart, const engine::Vector3& lineEnd,
+                                     const std::vector<FastCollider*>& fastColliders, float radius,
+                                     std::vector<engine::Vector3>& intersectPt,
+                                     std::vector<FastCollider*>& behitFastCollider);
+    // Number of all descendants.
+    static int count_children(const engine::Transform& transform);
+    static engine::Ray& ray();
+    static std::vector<FastCollider*>& fastColliders();
+    static std::vector<engine::Vector3>& intersectPtTemp();
+    static std::vector<FastCollider*>& behitFastColliderTemp();
 
     // --- device identity: the user id of a new profile (game/core/KUtilUDID.h)
     class UDID;

@@ -151,7 +151,7 @@ void LoadingManager::ChooseLoader()
     case SceneID::RailRoad:
     case SceneID::ChinaTown:
     case SceneID::ChinaTownView_2:
-    case SceneID::Biolab: loader = std::make_unique<BattleLoading>(this, loadScene, sceneName); break;
+    case SceneID::Biolab: loader = BattleLoading::Create(this, loadScene, sceneName); break;
     default:
         // Splash and Harbour have no loader: finish at once rather than hang behind the fade.
         engine::Log::Warning("No loader for scene {}", SceneIDName(loadScene));

@@ -27,21 +27,19 @@ struct Image
     const uint8_t* at(int x, int y) const { return pixels.data() + (static_cast<size_t>(y) * width + x) * channels; }
 };
 
-// Checksums of the PNG format: CRC-32 of the chunks (ISO 3309) and Adler-32 of the zlib stream.
-uint32_t Crc32(std::span<const uint8_t> data, uint32_t crc = 0);
-uint32_t Adler32(std::span<const uint8_t> data, uint32_t adler = 1);
+// PNG files through libpng.
 
-// The PNG file of an image. The picture data is a zlib stream of stored (uncompressed) deflate
-// blocks: larger files than a compressor would make, but any PNG reader opens them and there is
-// nothing to go wrong. Empty for an invalid image.
+// The PNG file of an image (compressed); empty for an invalid image.
 std::vector<uint8_t> EncodePng(const Image& image);
 
 // Writes the PNG of the image to the path, replacing a file there. False when the image is
 // invalid or the file cannot be written (nothing half-written is left under the path).
 bool WritePng(const std::string& path, const Image& image);
 
-// Reads back a PNG written by EncodePng (stored blocks only, no filters but 0); nothing else is
-// understood. Used to check screenshots.
-bool DecodeStoredPng(std::span<const uint8_t> file, Image& out);
+// Reads a PNG file of any kind (grey, palette, 16-bit, interlaced...) as 8-bit RGB, or RGBA when
+// it has transparency. False, with `out` untouched, for a damaged or cut file or one that is no
+// PNG, and for pictures wider or taller than 16384 pixels.
+bool DecodePng(std::span<const uint8_t> file, Image& out);
+bool ReadPng(const std::string& path, Image& out);
 
 } // namespace platform

@@ -431,7 +431,7 @@ TEST(KUtilScreenshot, ShareWritesThePngAndOpensTheAppOrAsks)
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     platform::Image written;
-    ASSERT_TRUE(platform::DecodeStoredPng(bytes, written));
+    ASSERT_TRUE(platform::DecodePng(bytes, written));
     EXPECT_EQ(written.width, 480);
     EXPECT_EQ(written.height, 270); // the screen's aspect
     EXPECT_EQ(written.at(240, 135)[0], 200);

@@ -11,34 +11,8 @@
 
 using namespace platform;
 
-namespace {
-
-std::vector<uint8_t> Bytes(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
-
-} // namespace
-
-TEST(Png, ChecksumsMatchTheirReferenceValues)
-{
-    EXPECT_EQ(Crc32(Bytes("123456789")), 0xCBF43926u);
-    EXPECT_EQ(Crc32(Bytes("IEND")), 0xAE426082u);
-    EXPECT_EQ(Adler32(Bytes("Wikipedia")), 0x11E60398u);
-    EXPECT_EQ(Adler32({}), 1u);
-    // Long input crosses the point where the sums are folded.
-    std::vector<uint8_t> ones(100000, 0xFF);
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : ones) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    EXPECT_EQ(Adler32(ones), (b << 16) | a);
-}
-
 TEST(Png, EncodesAndReadsBackPictures)
 {
-    // 200 x 120 RGB is more than one stored block (65535 bytes).
     for (const auto& [w, h, c] : {std::tuple{1, 1, 3}, std::tuple{200, 120, 3}, std::tuple{5, 3, 4}}) {
         Image image(w, h, c);
         for (size_t i = 0; i < image.pixels.size(); ++i)
@@ -47,12 +21,16 @@ TEST(Png, EncodesAndReadsBackPictures)
         ASSERT_GT(file.size(), 8u);
         EXPECT_EQ(file[1], 'P');
         Image back;
-        ASSERT_TRUE(DecodeStoredPng(file, back)) << w << "x" << h;
+        ASSERT_TRUE(DecodePng(file, back)) << w << "x" << h;
         EXPECT_EQ(back.width, w);
         EXPECT_EQ(back.height, h);
         EXPECT_EQ(back.channels, c);
         EXPECT_EQ(back.pixels, image.pixels);
     }
+    // A flat picture compresses: far smaller than its pixels.
+    Image flat(200, 120, 3);
+    EXPECT_LT(EncodePng(flat).size(), flat.pixels.size() / 20);
+
     EXPECT_TRUE(EncodePng(Image()).empty());
     Image broken(2, 2, 3);
     broken.pixels.pop_back();
@@ -65,10 +43,14 @@ TEST(Png, DecoderRefusesDamagedFiles)
     std::vector<uint8_t> file = EncodePng(image);
     Image out;
     std::vector<uint8_t> flipped = file;
-    flipped[40] ^= 0x01; // inside the picture data: the chunk's CRC no longer matches
-    EXPECT_FALSE(DecodeStoredPng(flipped, out));
+    flipped[flipped.size() - 20] ^= 0x01; // inside the picture data: its checksum no longer matches
+    EXPECT_FALSE(DecodePng(flipped, out));
     std::vector<uint8_t> cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2));
-    EXPECT_FALSE(DecodeStoredPng(cut, out));
+    EXPECT_FALSE(DecodePng(cut, out));
+    const std::vector<uint8_t> text{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    EXPECT_FALSE(DecodePng(text, out));
+    EXPECT_FALSE(DecodePng({}, out));
+    EXPECT_EQ(out.width, 0); // untouched
 }
 
 TEST(Png, WriteReplacesTheFile)
@@ -79,10 +61,8 @@ TEST(Png, WriteReplacesTheFile)
     small.at(1, 1)[0] = 200;
     ASSERT_TRUE(WritePng(path, big));
     ASSERT_TRUE(WritePng(path, small));
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Image back;
-    ASSERT_TRUE(DecodeStoredPng(bytes, back));
+    ASSERT_TRUE(ReadPng(path, back));
     EXPECT_EQ(back.width, 2);
     EXPECT_EQ(back.at(1, 1)[0], 200);
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));

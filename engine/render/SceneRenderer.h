@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class FontFace;
+class Rasterizer;
+class UIDrawList;
+
+// Draws the current world into an image on the CPU, the same picture whether a window shows it
+// or a screenshot keeps it: every enabled camera from low to high depth renders the meshes on
+// the layers it sees (mesh filters with a renderer, and skinned meshes in their current pose)
+// in their materials' colours, flat-shaded by one light and depth-tested; then the UI's draw
+// list goes on top. Where things land is the camera's own projection maths (Camera's
+// WorldToViewportPoint), so a point drawn is where the game computes it to be.
+//
+// The image may be any size: the device's screen is stretched over it.
+class SceneRenderer
+{
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+
+    // Behind everything (what the phone shows where no camera draws).
+    Color background = Color(0.08f, 0.09f, 0.11f, 1.0f);
+    // The light, as a world direction it shines along, and the share of colour that is lit
+    // whatever the direction.
+    Vector3 lightDirection = Vector3(0.3f, -0.8f, 0.5f);
+    float ambient = 0.45f;
+    // The colour of meshes whose renderer has no material.
+    Color defaultColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
+
+    // The font glyphs are drawn with; without one, each character is a box of its advance.
+    void font(std::shared_ptr<const FontFace> face) { font_ = std::move(face); }
+
+    // The whole frame of the current world: cameras, then the UI.
+    void RenderFrame(Image& target);
+    // One camera's meshes into what the rasterizer holds (depth is kept, so call ClearDepth
+    // between cameras).
+    void RenderCamera(const Camera& camera, Rasterizer& raster);
+    // A UI draw list over what the rasterizer holds.
+    void PaintUI(const UIDrawList& list, Rasterizer& raster);
+
+    // What the last frame drew.
+    struct Stats
+    {
+        int cameras = 0;
+        int meshes = 0;
+        int triangles = 0;
+        int uiCommands = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
+                  const std::vector<int32_t>& triangles, const Color& color);
+
+    std::shared_ptr<const FontFace> font_;
+    Stats stats_;
+    std::vector<Vector3> scratch_;
+    std::vector<Vector3> skinned_;
+};
+
+} // namespace engine

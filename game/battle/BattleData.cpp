@@ -1,0 +1,104 @@
+#include "game/battle/BattleData.h"
+
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigChallengeMode.h"
+#include "game/data/ConfigGunTrainBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPosition.h"
+#include "game/data/ConfigZombie.h"
+
+const BattleConfig* BattleData::GetConfigByID(int32_t battleId, MissionType kind)
+{
+    ConfigManager& config = ConfigManager::instance();
+    auto rowOf = [battleId](ConfigBattle* table) -> const BattleConfig* {
+        return table ? table->GetConfigByID(battleId) : nullptr;
+    };
+    switch (kind) {
+    case MissionType::Trial:
+        if (ConfigGunTrainBattle* table = config.configGunTrainBattle())
+            return table->GetConfigByID(battleId);
+        return nullptr;
+    case MissionType::Challenge:
+        return rowOf(config.configBattleChallengeMode());
+    case MissionType::Sniper:
+        return rowOf(config.configBattleSniper());
+    case MissionType::CrossbowEventTrialTarget:
+        return rowOf(config.configBattleCrossbowTrialTarget());
+    case MissionType::CrossbowEventTrialZombie:
+        return rowOf(config.configBattleCrossbowTrialZombie());
+    case MissionType::CrossbowEventTrialBullseye:
+        return rowOf(config.configBattleCrossbowTrialBullseye());
+    default:
+        if (KSystem* system = KSystem::instance())
+            if (const BattleConfig* row = system->GetMainMissionBattleConfigById(battleId))
+                return row;
+        return rowOf(config.configBattle());
+    }
+}
+
+const ConfigChallengeModeRecord* BattleData::GetCurChallenge()
+{
+    KSystem* system = KSystem::instance();
+    ConfigChallengeMode* table = ConfigManager::instance().configChallengeMode();
+    return system && table ? table->GetConfigByID(system->curChallengeSelect) : nullptr;
+}
+
+int32_t BattleData::GetCurChallengeBiasHealth()
+{
+    const ConfigChallengeModeRecord* row = GetCurChallenge();
+    KSystem* system = KSystem::instance();
+    if (!row || !system)
+        return 0;
+    switch (system->curChallengeDiffSelect) {
+    case ChallengeDif::Easy:
+        return row->healthbias_easy;
+    case ChallengeDif::Normal:
+        return row->healthbias_normal;
+    case ChallengeDif::Hard:
+        return row->healthbias_hard;
+    case ChallengeDif::NightMare:
+        return row->healthbias_nightmare;
+    }
+    return 0;
+}
+
+const ConfigZombie* BattleData::GetConfigZombie()
+{
+    return ConfigManager::instance().configZombie();
+}
+
+std::string BattleData::LocationName(const BattleConfig& battle)
+{
+    ConfigPosition* table = ConfigManager::instance().configPosition();
+    const PositionConfig* position = table ? table->GetConfigByID(battle.idPosition) : nullptr;
+    return position ? KUtil::GetLogString(position->nameIDAtPos) : std::string();
+}
+
+void BattleData::Track(const std::string& event, const std::string& detail)
+{
+    if (hooks().track)
+        hooks().track(event, detail);
+}
+
+void BattleData::TrackStartBattle(const BattleConfig& battle)
+{
+    const std::string location = LocationName(battle);
+    Track("StartMission", std::to_string(battle.battleInfoID));
+    Track("TrackEventStartBattle", std::to_string(battle.battleInfoID) + "|" + std::to_string(battle.missionID) + "|" +
+                                       std::to_string(battle.difficultInfo) + "|" + location);
+    Track("LogGA_StartBattle", location + "|" + std::to_string(battle.battleInfoID));
+}
+
+void BattleData::QuestCounter(const std::string& questType, int32_t idObject, int32_t count)
+{
+    if (hooks().questCounter)
+        hooks().questCounter(questType, idObject, count);
+}
+
+void BattleData::DailyQuestCounter(int32_t dailyType, int32_t idObject, int32_t count)
+{
+    if (hooks().dailyQuestCounter)
+        hooks().dailyQuestCounter(dailyType, idObject, count);
+}

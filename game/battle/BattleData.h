@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/MissionType.h"
+#include "game/data/ConfigMission.h"
+
+struct BattleConfig;
+struct ConfigChallengeModeRecord;
+class ConfigZombie;
+
+// The battle data the battle flow, the zombies, the guns, the results and the map read: the
+// battle row of the selection for a mission kind, the battle's zombie table and challenge, and
+// the quest, analytics and event hand-overs of a battle. The hand-overs are hooks that their
+// owners fill in; an empty hook does nothing.
+class BattleData
+{
+public:
+    struct Hooks
+    {
+        // QuestManager: reset the per-battle counters; the one-time offer check; a counter.
+        std::function<void()> resetQuestBattle;
+        std::function<void()> processOneTimeOffer;
+        // The quest type by its name ("TakeBattle", "UseBoostCount", "Combo").
+        std::function<void(const std::string& questType, int32_t idObject, int32_t count)> questCounter;
+        // DailyQuestManager.Counter.
+        std::function<void(int32_t dailyType, int32_t idObject, int32_t count)> dailyQuestCounter;
+        // Analytics of the battle: an event name and its details.
+        std::function<void(const std::string& event, const std::string& detail)> track;
+        // The timed event's map decorations are on, valid and downloaded.
+        std::function<bool()> eventDecorOn;
+        // The timed event's mission rows of a wave set, and its boss battles' health factor.
+        std::function<std::vector<ConfigMissionRecord>(int32_t mission)> eventMissionRows;
+        std::function<float()> eventBossBiasHealth;
+        // KSystem.crtPassedMissionId: the battle just finished.
+        std::function<void(int32_t battleId)> setPassedMission;
+        // KSystem.UpdateBattleResultForPromoTrigger.
+        std::function<void(int32_t missionId, bool won)> promoTrigger;
+    };
+    static Hooks& hooks()
+    {
+        static Hooks instance;
+        return instance;
+    }
+
+    // The battle row of a battle id in the table of a mission kind (KSystem.GetConfigByID with
+    // the current kind): gun trial, challenge, sniper and the crossbow kinds have their own
+    // tables, every other kind reads the main battle table. nullptr when there is no row.
+    static const BattleConfig* GetConfigByID(int32_t battleId, MissionType kind);
+    // The selected challenge-mode row, or nullptr.
+    static const ConfigChallengeModeRecord* GetCurChallenge();
+    // The extra zombie health factor of the selected challenge difficulty.
+    static int32_t GetCurChallengeBiasHealth();
+    // The zombie table the battle's zombies come from.
+    static const ConfigZombie* GetConfigZombie();
+    // The location name of a battle's map position for the analytics.
+    static std::string LocationName(const BattleConfig& battle);
+    static void TrackStartBattle(const BattleConfig& battle);
+    static void Track(const std::string& event, const std::string& detail);
+    static void QuestCounter(const std::string& questType, int32_t idObject = -1, int32_t count = 1);
+    static void DailyQuestCounter(int32_t dailyType, int32_t idObject = -1, int32_t count = 1);
+};

@@ -1,0 +1,362 @@
+// Gameplay: kills, the end of a wave, the challenge objective, and the battle's win or loss.
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigChallengeMode.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+
+namespace {
+
+constexpr int32_t kRocky = 9, kButcher = 21, kChief = 23;
+// Achievements counted here.
+constexpr int32_t kAchievementFinishMission = 7, kAchievementAccuracy = 9, kAchievementKillBossWithGun = 13,
+                  kAchievementKillBossWithoutGun = 15;
+
+MissionType Kind()
+{
+    KSystem* system = KSystem::instance();
+    return system ? system->missiontype : MissionType::Normal;
+}
+
+GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombie)
+{
+    const auto& hook = GameplayNeighbours::instance().zombieInfo;
+    return hook && zombie ? hook(zombie) : GameplayNeighbours::ZombieInfo{};
+}
+
+void Achievement(int32_t type, int32_t idObject)
+{
+    if (const auto& hook = GameplayNeighbours::instance().achievementCounter)
+        hook(type, idObject, 1);
+}
+
+bool EndlessOrAR(MissionType kind)
+{
+    return kind == MissionType::Endless || kind == MissionType::AR;
+}
+
+} // namespace
+
+ZombieSpawned* Gameplay::FindRecord(const engine::Ref<engine::GameObject>& zombie)
+{
+    if (!zombie)
+        return nullptr;
+    auto matches = [&zombie](const ZombieSpawned& z) { return z.zombieTrans == zombie; };
+    if (GPWave* wave = CurrentWave())
+        for (ZombieSpawned& z : wave->zombieList)
+            if (matches(z))
+                return &z;
+    for (GPWave& wave : gamePlayWaves) {
+        for (ZombieSpawned& z : wave.zombieList)
+            if (matches(z))
+                return &z;
+        if (matches(wave.zombileBoss))
+            return &wave.zombileBoss;
+    }
+    return nullptr;
+}
+
+void Gameplay::BossAchievements()
+{
+    if (isKilledBoss)
+        return;
+    if (listGunFireInBattle.size() == 1)
+        Achievement(kAchievementKillBossWithGun, listGunFireInBattle.front());
+    else if (listGunFireInBattle.empty())
+        Achievement(kAchievementKillBossWithoutGun, -1);
+    BattleData::Track("ReportBossKill", "1");
+}
+
+void Gameplay::ReallyDead(engine::GameObject* zombie)
+{
+    if (ZombieSpawned* record = FindRecord(zombie)) {
+        ReallyDead(*record);
+        return;
+    }
+    ZombieSpawned unknown;
+    unknown.zombieTrans = zombie;
+    ReallyDead(unknown);
+}
+
+void Gameplay::ReallyDead(const ZombieSpawned& zombie)
+{
+    // A zombie that reports its death twice (an explosion after the killing shot) counts once.
+    if (zombie.zombieTrans) {
+        if (!deadReported_.insert(DeathKey(zombie.zombieTrans)).second)
+            return;
+    }
+    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieTrans);
+    KSystem* system = KSystem::instance();
+    const MissionType kind = Kind();
+    if (info.isBossForKills) {
+        BossAchievements();
+        isKilledBoss = true;
+    }
+    if ((kind == MissionType::Challenge || UseChallenge) && challengeChecker) {
+        ChallengeChecker& checker = *challengeChecker;
+        const int32_t model = info.exists ? info.model : zombie.zombieType;
+        bool counted = false;
+        int32_t value = 0;
+        if (checker.challengeType == ChallengeType::KillZombieByType && model == checker.killZombieType) {
+            value = ++checker.KillZombieByType;
+            counted = true;
+        } else if (checker.challengeType == ChallengeType::KillAnyZombie ||
+                   checker.challengeType == ChallengeType::FindAndKill) {
+            value = ++checker.KillZombie;
+            counted = true;
+        }
+        if (counted) {
+            if (const auto& hook = GameplayNeighbours::instance().updateChallengeStatus)
+                hook();
+            if (checker.CountTarget <= static_cast<float>(value)) {
+                StopAllSpawnZombieCoroutine();
+                PauseAllZombie();
+                if (system)
+                    system->IsWin(true);
+                Win();
+            }
+        }
+    }
+    if (IsBossBattle()) {
+        --currZombieAlive;
+    } else {
+        ++currentZombieDestroyed;
+        if (currentZombieDestroyed >= totalZombie && !EndlessOrAR(kind) && system)
+            system->IsWin(true);
+    }
+}
+
+void Gameplay::ZombieDestroyed(engine::GameObject* zombie)
+{
+    ZombieSpawned* record = FindRecord(zombie);
+    const GameplayNeighbours::ZombieInfo info = Info(zombie);
+    const int32_t model = info.exists ? info.model : (record ? record->zombieType : 0);
+    ZombieDestroyedRecord(model, info.isBoss, zombie);
+}
+
+void Gameplay::ZombieDestroyed(const ZombieSpawned& zombie)
+{
+    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieTrans);
+    ZombieDestroyedRecord(info.exists ? info.model : zombie.zombieType, info.isBoss, zombie.zombieTrans);
+}
+
+void Gameplay::ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::Ref<engine::GameObject>& instance)
+{
+    --currZombieActive;
+    --activeZombieCounts[model];
+    if (!IsBossBattle()) {
+        GPWave* wave = CurrentWave();
+        if (wave && wave->remainZombie > 0)
+            return;
+        if (currZombieActive > 0)
+            return;
+        currZombieActive = 0;
+        currZombieAlive = 0;
+        ShowGuiCooldown();
+        return;
+    }
+    if (isBoss) {
+        BossAchievements();
+        isKilledBoss = true;
+        if (currZombieActive < 1)
+            Win();
+    } else if (isKilledBoss && currZombieActive < 1) {
+        Win();
+    }
+    if (gamePlayWaves.empty() || !instance)
+        return;
+    GPWave& last = gamePlayWaves.back();
+    const int32_t bossModel = last.zombileBoss.zombieType;
+    if (bossModel != kRocky && bossModel != kButcher && bossModel != kChief)
+        return;
+    for (ZombieSpawned& z : last.zombieList) {
+        if (z.zombieTrans == instance) {
+            ZombieSpawned fresh = SpawnInitZombieType(z.zombieId, z.zombieType);
+            z.zombieTrans = fresh.zombieTrans;
+            z.zombieBase = fresh.zombieBase;
+            break;
+        }
+    }
+}
+
+void Gameplay::ZombieEscape()
+{
+    if (challengeChecker && challengeChecker->failedCondition == ChallengeFailedCondtion::ZombieEscape)
+        --challengeChecker->failedParam;
+}
+
+void Gameplay::UpdateChallengeObjective()
+{
+    if (!challengeChecker)
+        return;
+    ChallengeChecker& checker = *challengeChecker;
+    KSystem* system = KSystem::instance();
+    const auto& dead = GameplayNeighbours::instance().isPlayerDead;
+    const bool playerAlive = !(dead && dead());
+    if (checker.challengeType == ChallengeType::Survive && playerAlive && checker.SurviveTime > 0.0f) {
+        checker.SurviveTime -= engine::Time::deltaTime();
+        if (const auto& hook = GameplayNeighbours::instance().updateChallengeStatus)
+            hook();
+        if (checker.SurviveTime <= 0.0f) {
+            StopAllSpawnZombieCoroutine();
+            PauseAllZombie();
+            if (system)
+                system->IsWin(true);
+            Win();
+        }
+    }
+    if (checker.failedCondition == ChallengeFailedCondtion::ZombieEscape && checker.failedParam < 1 && !showlosegame) {
+        StopAllSpawnZombieCoroutine();
+        if (system)
+            system->IsWin(false);
+        Lose("escape");
+    }
+}
+
+bool Gameplay::CheckHaveBossMission() const
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return false;
+    for (const auto& [position, mission] : system->userData.dicMission()) {
+        const BattleConfig* row = BattleData::GetConfigByID(mission.battleInfoID, system->missiontype);
+        if (row && row->bossID != 0)
+            return true;
+    }
+    return false;
+}
+
+void Gameplay::UpdateForChallengeLogs(const std::string& gunName)
+{
+    KSystem* system = KSystem::instance();
+    if (!system || system->missiontype != MissionType::Challenge)
+        return;
+    if (gunName == system->userData.challengeMode_curGunName) {
+        ++system->userData.challengeMode_curbattleCounter;
+    } else {
+        system->userData.challengeMode_curGunName = gunName;
+        system->userData.challengeMode_curbattleCounter = 1;
+    }
+}
+
+namespace {
+
+std::string ChallengeGunName()
+{
+    const ConfigChallengeModeRecord* challenge = BattleData::GetCurChallenge();
+    ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    const ItemConfig* gun = challenge && weapons ? weapons->GetConfigByID(challenge->gunid) : nullptr;
+    return gun ? gun->picName : std::string();
+}
+
+} // namespace
+
+void Gameplay::Win()
+{
+    if (showwingame)
+        return;
+    showwingame = true;
+    KSystem* system = KSystem::instance();
+    const MissionType kind = Kind();
+    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    if (system && system->IsWin() && !CheckHaveBossMission() && hooks.fetchRewardedVideo)
+        hooks.fetchRewardedVideo("WINGAME");
+    if (hooks.showResult)
+        hooks.showResult();
+    Achievement(kAchievementFinishMission, -1);
+    if (IsShoted && IsFullAccuracy)
+        Achievement(kAchievementAccuracy, -1);
+    if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
+        BattleData::hooks().setPassedMission(currBattle->battleInfoID);
+    if (kind == MissionType::Challenge)
+        UpdateForChallengeLogs(ChallengeGunName());
+    if (currBattle) {
+        BattleData::Track("LogGA_WinBattle",
+                          BattleData::LocationName(*currBattle) + "|" + std::to_string(currBattle->battleInfoID));
+        BattleData::Track("EndMission", "WON");
+        if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
+            BattleData::hooks().promoTrigger(currBattle->missionID, true);
+    }
+    if (kind == MissionType::CrossbowEventTrialBullseye)
+        BattleData::Track("CrossbowMiniGameEnd", "0");
+}
+
+void Gameplay::Lose(const std::string&)
+{
+    if (showlosegame)
+        return;
+    showlosegame = true;
+    const MissionType kind = Kind();
+    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    if (hooks.isPlayerDead && hooks.isPlayerDead()) {
+        if (hooks.cameraLose)
+            hooks.cameraLose();
+        if (hooks.destroyAllStones)
+            hooks.destroyAllStones();
+    }
+    if (!CheckHaveBossMission() && hooks.fetchRewardedVideo)
+        hooks.fetchRewardedVideo("FAILEDBATTLE");
+    if (hooks.showResult)
+        hooks.showResult();
+    if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
+        BattleData::hooks().setPassedMission(currBattle->battleInfoID);
+    if (kind == MissionType::Challenge)
+        UpdateForChallengeLogs(ChallengeGunName());
+    if (currBattle) {
+        BattleData::Track("EndMission", "LOST");
+        BattleData::Track("LogGA_LoseBattle",
+                          BattleData::LocationName(*currBattle) + "|" + std::to_string(currBattle->battleInfoID));
+        if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
+            BattleData::hooks().promoTrigger(currBattle->missionID, false);
+    }
+}
+
+bool Gameplay::ShouldActionLastShotSniper(int32_t killed, const std::vector<ZombieSpawned>& zombies,
+                                          const engine::Vector3& hitPoint) const
+{
+    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    const engine::Vector3 player = hooks.playerPosition ? hooks.playerPosition() : engine::Vector3{0.0f, 0.0f, 0.0f};
+    if ((hitPoint - player).magnitude() < 15.0f)
+        return false;
+    const bool sniperGun = hooks.currentGunId && hooks.currentGunId() == 17;
+    if (!challengeChecker || challengeChecker->challengeType != ChallengeType::KillZombieByType)
+        return sniperGun && killed + currentZombieDestroyed >= totalZombie;
+    int32_t count = 0;
+    for (const ZombieSpawned& z : zombies) {
+        if (!z.zombieTrans)
+            continue;
+        const GameplayNeighbours::ZombieInfo info = Info(z.zombieTrans);
+        if ((info.exists ? info.model : z.zombieType) == challengeChecker->killZombieType)
+            ++count;
+    }
+    return sniperGun && challengeChecker->CountTarget <= static_cast<float>(challengeChecker->KillZombieByType + count);
+}
+
+void Gameplay::PauseAllZombie()
+{
+    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    if (!hooks.spawnedZombies || !hooks.setSlowMotion)
+        return;
+    for (const engine::Ref<engine::GameObject>& zombie : hooks.spawnedZombies()) {
+        const GameplayNeighbours::ZombieInfo info = Info(zombie);
+        if (info.activeInScene && !info.dead)
+            hooks.setSlowMotion(zombie, 0.0f);
+    }
+}
+
+void Gameplay::ResumeAllZombie()
+{
+    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    if (!hooks.spawnedZombies || !hooks.resumeSlowMotion)
+        return;
+    for (const engine::Ref<engine::GameObject>& zombie : hooks.spawnedZombies())
+        if (Info(zombie).activeInScene)
+            hooks.resumeSlowMotion(zombie);
+}

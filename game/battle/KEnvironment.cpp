@@ -1,0 +1,171 @@
+#include "game/battle/KEnvironment.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/BattleFxLinks.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+
+SP_REGISTER_COMPONENT(KEnvironment, "KEnvironment", engine::Field("environmentPool", &KEnvironment::environmentPool),
+                      engine::Field("itemPrefabs", &KEnvironment::itemPrefabs));
+
+namespace {
+
+// The event-quest object ids of the three kinds.
+constexpr int32_t kFuelTankId = 1;
+constexpr int32_t kLiquidNitrogenId = 2;
+constexpr int32_t kEventObjectId = 3;
+
+int32_t CurrentScene()
+{
+    KSystem* system = KSystem::instance();
+    return static_cast<int32_t>(system ? system->curSceneID : SceneID::Splash);
+}
+
+} // namespace
+
+void KEnvironment::OnCreated()
+{
+    fastColliderSpawned.clear();
+}
+
+engine::SpawnPool* KEnvironment::Pool()
+{
+    if (!environmentPool && transform()->childCount() > 0)
+        environmentPool = transform()->GetChild(0)->gameObject()->GetComponent<engine::SpawnPool>();
+    return environmentPool.Get();
+}
+
+void KEnvironment::CreateEnvironment()
+{
+    ConfigEnvironmentPosition* table = ConfigManager::instance().configEnvironmentPosition();
+    if (const ConfigEnvironmentPositionRecord* row = table ? table->GetRadomPosition(CurrentScene()) : nullptr)
+        CreateEnvironment(row->typeEnviroment, row->position);
+}
+
+void KEnvironment::CreateEventObject()
+{
+    BattleFxLinks& links = BattleFxLinks::instance();
+    if (!links.haveQuestShotEventObject || !links.haveQuestShotEventObject())
+        return;
+    if (!links.isValidEventTimeAndDownloadDone || !links.isValidEventTimeAndDownloadDone())
+        return;
+    ConfigEnvironmentPosition* table = links.configEventObjectPos ? links.configEventObjectPos() : nullptr;
+    if (const ConfigEnvironmentPositionRecord* row = table ? table->GetRadomPosition(CurrentScene()) : nullptr)
+        CreateEnvironment(row->typeEnviroment, row->position);
+}
+
+void KEnvironment::CreateEnvironment(eEnvironment kind, const engine::Vector3& position)
+{
+    const engine::Quaternion rotation =
+        engine::Quaternion::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f);
+    engine::GameObject* object = SpawnItem(static_cast<int32_t>(kind), position, rotation);
+    if (ControlDynamicObject* control = object ? object->GetComponent<ControlDynamicObject>() : nullptr)
+        control->Init(eDynamicObject::Environment);
+}
+
+engine::GameObject* KEnvironment::SpawnItem(int32_t index, const engine::Vector3& position,
+                                            const engine::Quaternion& rotation)
+{
+    engine::SpawnPool* pool = Pool();
+    if (!pool || index < 0 || index >= static_cast<int32_t>(itemPrefabs.size()))
+        return nullptr;
+    engine::GameObject* original = itemPrefabs[static_cast<size_t>(index)].Get();
+    engine::GameObject* object = original ? pool->Spawn(*original, position, rotation) : nullptr;
+    if (!object)
+        return nullptr;
+    if (const auto& init = BattleFxLinks::instance().initPartDetector) {
+        if (engine::GameObject* colliders = init(*object))
+            fastColliderSpawned.push_back(colliders);
+    }
+    return object;
+}
+
+void KEnvironment::DestroyEnvironment(engine::GameObject* object, eTypeDynamicObject type)
+{
+    if (!object)
+        return;
+    BattleFxLinks& links = BattleFxLinks::instance();
+    SoundManager* sound = SoundManager::instance();
+    const engine::Vector3 position = object->transform()->position();
+    auto progress = [&links](int32_t objectId) {
+        if (links.eventQuestDestroy)
+            links.eventQuestDestroy(1, objectId);
+    };
+    switch (type) {
+    case eTypeDynamicObject::FuelTank:
+        if (sound)
+            sound->PlayAudio2D(EffectID::Grenades_Explose);
+        if (links.useFireEnvirSpAb)
+            links.useFireEnvirSpAb(position);
+        progress(kFuelTankId);
+        Despawn(object);
+        break;
+    case eTypeDynamicObject::LiquidNitrogen:
+        if (links.useNovaSpAb)
+            links.useNovaSpAb(position);
+        progress(kLiquidNitrogenId);
+        Despawn(object);
+        break;
+    case eTypeDynamicObject::EventObject:
+        if (sound)
+            sound->PlayAudio2D(EffectID::Firework_Lunarnewyear);
+        progress(kEventObjectId);
+        Despawn(object, kEventObjectStay);
+        break;
+    case eTypeDynamicObject::Gift:
+        break;
+    }
+}
+
+void KEnvironment::Despawn(engine::GameObject* object)
+{
+    if (!object)
+        return;
+    // Its hit volumes are the object itself or below it.
+    std::erase_if(fastColliderSpawned, [object](const engine::Ref<engine::GameObject>& colliders) {
+        engine::GameObject* go = colliders.Get();
+        return !go || go->transform()->IsChildOf(object->transform());
+    });
+    if (engine::SpawnPool* pool = Pool(); pool && pool->IsSpawned(object))
+        pool->Despawn(object);
+}
+
+void KEnvironment::Despawn(engine::GameObject* object, float seconds)
+{
+    if (object)
+        StartRoutine(DespawnLater(object, seconds));
+}
+
+engine::Routine KEnvironment::DespawnLater(engine::Ref<engine::GameObject> object, float seconds)
+{
+    co_await engine::WaitSeconds(seconds);
+    Despawn(object.Get());
+}
+
+void KEnvironment::DespawnAll()
+{
+    KEnvironment* self = singleton().Get();
+    if (!self)
+        self = engine::FindObjectOfType<KEnvironment>(false);
+    if (!self)
+        return;
+    if (engine::SpawnPool* pool = self->Pool())
+        pool->DespawnAll();
+    self->fastColliderSpawned.clear();
+}
+
+bool KEnvironment::StillHaveObjectOnMap() const
+{
+    if (transform()->childCount() == 0)
+        return false;
+    for (engine::Transform* child : transform()->GetChild(0)->children()) {
+        if (child->gameObject()->activeSelf())
+            return true;
+    }
+    return false;
+}

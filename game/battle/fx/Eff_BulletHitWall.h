@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/player/EnvHitEff.h"
+
+// A bullet striking a wall.
+class Eff_BulletHitWall : public EnvHitEff
+{
+public:
+    engine::Ref<engine::ParticleSystem> bulletHole;
+    engine::Ref<engine::ParticleSystem> sflash;
+    engine::Ref<engine::ParticleSystem> smoke;
+    engine::Ref<engine::ParticleSystem> spawn;
+    engine::Ref<engine::ParticleSystem> spawn_b;
+
+    void Emit() override;
+    void OnCreated() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/player/EnvHitEff.h"
+
+// A shotgun pellet striking a wall.
+class Eff_BulletHitWall_01 : public EnvHitEff
+{
+public:
+    engine::Ref<engine::ParticleSystem> sflash;
+    engine::Ref<engine::ParticleSystem> smoke;
+    engine::Ref<engine::ParticleSystem> spawn;
+    engine::Ref<engine::ParticleSystem> spawn_b;
+
+    void Emit() override;
+    void OnCreated() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/player/EnvHitEff.h"
+
+// A bullet striking far metal.
+class Eff_BulletHitWall_Metal_Far : public EnvHitEff
+{
+public:
+    engine::Ref<engine::ParticleSystem> sflash;
+    engine::Ref<engine::ParticleSystem> smoke;
+    engine::Ref<engine::ParticleSystem> spawm;
+    engine::Ref<engine::ParticleSystem> spawm_wall;
+
+    void Emit() override;
+    void OnCreated() override;
+};

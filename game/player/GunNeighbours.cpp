@@ -1,0 +1,7 @@
+#include "game/player/GunNeighbours.h"
+
+GunNeighbours& gunNeighbours()
+{
+    static GunNeighbours hooks;
+    return hooks;
+}

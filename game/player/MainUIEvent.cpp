@@ -1,0 +1,904 @@
+#include "game/player/MainUIEvent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UISprite.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponAnim.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/player/GunController.h"
+#include "game/player/GunNeighbours.h"
+#include "game/player/GunStats.h"
+#include "game/player/PlayerController.h"
+#include "game/player/TargetPanel.h"
+#include "game/profile/BoostItems.h"
+#include "game/progress/DailyQuestManager.h"
+
+using engine::Vector3;
+
+namespace {
+
+// ZombiePart values the resolvers tell apart.
+constexpr int32_t kPartNone = 0;
+constexpr int32_t kPartShield = 2048;
+constexpr int32_t kPartStone = 4096;
+constexpr int32_t kPartEnviroment = 8192;
+constexpr int32_t kPartHat = 16384;
+// Every body part from the head to the right lower leg.
+constexpr int32_t kPartBody = 2047;
+// The sound of a hit on an immune zombie.
+constexpr int32_t kSoundTrollProtected = 216;
+// Daily task advanced by the head shots of one shot.
+constexpr int kDailyMultiHeadshot = 28;
+// Guns whose trails are special: the flame thrower draws none, the Mc Milan a smoke trail.
+constexpr int32_t kGunFlameThrower = 5;
+constexpr int32_t kGunMcMilan = 15;
+// DynamicObject, Fence and Ground.
+constexpr int32_t kSceneHitMask = 0x4c00;
+constexpr int32_t kRageLimit = 2147483647;
+constexpr float kLightningRange = 4.0f;
+
+float Length(const Vector3& v)
+{
+    return glm::length(static_cast<const glm::vec3&>(v));
+}
+
+KSystem* System()
+{
+    return KSystem::instance();
+}
+
+PlayerController* Player()
+{
+    KSystem* system = System();
+    return system ? system->player.Get() : nullptr;
+}
+
+bool IsPow()
+{
+    if (gunNeighbours().isPow)
+        return gunNeighbours().isPow();
+    PlayerController* player = Player();
+    return player && player->IsPow();
+}
+
+void SetLastAct(LastAction action)
+{
+    if (PlayerController* player = Player())
+        player->lastAct = action;
+}
+
+float Uniform(float min, float max)
+{
+    KSystem* system = System();
+    return system ? system->random.Range(min, max) : engine::Random::Range(min, max);
+}
+
+int32_t UniformInt(int32_t min, int32_t maxExclusive)
+{
+    KSystem* system = System();
+    return system ? system->random.Range(min, maxExclusive) : engine::Random::Range(min, maxExclusive);
+}
+
+int32_t PartOf(engine::Transform* bone)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    return bone && hooks.partOf ? hooks.partOf(*bone) : kPartNone;
+}
+
+engine::GameObject* RootOf(engine::Transform* bone)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    return bone && hooks.zombieRootOf ? hooks.zombieRootOf(*bone) : nullptr;
+}
+
+GunNeighbours::ShotCounters& Counters()
+{
+    return gunNeighbours().shotCounters;
+}
+
+Vector3 Muzzle(GunController* gun)
+{
+    if (gun)
+        if (engine::GameObject* fire = gun->obFire.Get())
+            return fire->transform()->position();
+    return gun ? gun->transform()->position() : Vector3();
+}
+
+void Beam(const Vector3& from, const Vector3& to)
+{
+    if (gunNeighbours().lightningBeam)
+        gunNeighbours().lightningBeam(from, to);
+}
+
+int32_t SkinIndexOf(int32_t gunID, std::string& picName)
+{
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    const ItemConfig* gun = guns ? guns->GetConfigByID(gunID) : nullptr;
+    KSystem* system = System();
+    if (!gun || !system)
+        return 0;
+    picName = gun->picName;
+    auto it = system->userData.gunSkinData.find(picName);
+    return it == system->userData.gunSkinData.end() ? 0 : it->second.CurrentIndex;
+}
+
+} // namespace
+
+MainUIEvent::MainUIEvent() = default;
+
+MainUIEvent::MainUIEvent(const MainUIEvent& other)
+    : engine::Component(other), lenghtTest(other.lenghtTest), lengthEff(other.lengthEff),
+      minLengthEff(other.minLengthEff), tatBullet(other.tatBullet), targetPanel(other.targetPanel),
+      noticeEmpty(other.noticeEmpty), directionLine(other.directionLine)
+{}
+
+void MainUIEvent::OnCreated()
+{
+    countFireRateState = eCountFireRate::End;
+    countFireRate = 0;
+    tt = engine::Time::time();
+    if (KSystem* system = System())
+        gunConfigCur = system->GetCurEquipedGun(0);
+}
+
+GunController* MainUIEvent::Gun() const
+{
+    if (PlayerController* player = Player())
+        if (GunController* held = player->gun.Get())
+            return held;
+    return gun.Get();
+}
+
+void MainUIEvent::FrameUpdate()
+{
+    UpdateCountFireRate();
+    const int64_t frame = engine::Time::frameCount();
+    if (frame == frameDrawBullet && !listPointTrail.empty()) {
+        for (size_t i = listPointTrail.size(); i-- > 0;)
+            DrawBullwtDelay(listPointTrail[i], curSizeTrail);
+        listPointTrail.clear();
+    }
+    UpdateCheckZombieDeadAtOneShot();
+    UpdateCheckZombieDeadAtOneSkill();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fire button and the per-shot resolver
+
+void MainUIEvent::UpdateCountFireRate()
+{
+    if (countFireRateState != eCountFireRate::Counting)
+        return;
+    countFireRate += engine::Time::deltaTime();
+    GunController* held = Gun();
+    const int32_t period = held ? held->fireRate : 0;
+    if (countFireRate * 1000.0f >= static_cast<float>(period))
+        countFireRateState = eCountFireRate::End;
+}
+
+void MainUIEvent::FireBtnOnClick(bool isFirstTime)
+{
+    GunController* held = Gun();
+    KSystem* system = System();
+    if (!held)
+        return;
+    if (system && system->isGameEnded) {
+        held->StopShotting();
+        return;
+    }
+    if (held->GunCanFire()) {
+        countFireRate = 0;
+        countFireRateState = eCountFireRate::Counting;
+        tt = engine::Time::time();
+        if (PlayerController* player = Player())
+            player->Fire(isFirstTime, [this] { FireDoneEvent(); });
+        else
+            held->Fire(isFirstTime, [this] { FireDoneEvent(); });
+        return;
+    }
+    if (system && system->missiontype == MissionType::CrossbowEventTrialBullseye)
+        return;
+    if (system && system->GetCurBulletGun(held->gunID) > 0) {
+        held->CheckAndReload();
+        return;
+    }
+    if (held->handStatus == TwoHandStatus::Idle && gunNeighbours().gunSound)
+        gunNeighbours().gunSound(GunNeighbours::GunSound::BulletEmpty, nullptr);
+    if (system && system->userData.isAutoBuyAmmo && system->CheckCanBuySomeBullet(held->gunID))
+        return;
+    if (engine::GameObject* notice = noticeEmpty.Get())
+        notice->SetActiveRecursively(true);
+}
+
+void MainUIEvent::FireDoneEvent()
+{
+    GunController* held = Gun();
+    KSystem* system = System();
+    GunNeighbours::ShotCounters& counters = Counters();
+    const GunType t = gunConfigCur ? static_cast<GunType>(gunConfigCur->gunType) : GunType::Unknown;
+    if (t != GunType::ShockWave) {
+        countFrameCheckShot = engine::Time::frameCount() + 2;
+        counters.CountZBDeadAtOneShot = 0;
+        counters.CountZBHeadShotAtOneShot = 0;
+    }
+    // Held fire makes up for the frames between the fire period and this shot. A fire period of
+    // 0 ms would divide by zero: such a gun gets no extra damage.
+    float recoup = 0.0f;
+    if (isFireBtnPressed && gunConfigCur) {
+        const uint16_t period = GunStats::fire_Rate(*gunConfigCur);
+        if (period > 0)
+            recoup = (engine::Time::time() - tt) * 1000.0f / static_cast<float>(period) *
+                     static_cast<float>(GunStats::damage_(*gunConfigCur));
+    }
+    if (held)
+        held->damageRecoup = recoup;
+    tt = engine::Time::time();
+    if (held && std::find(counters.listGunFireInBattle.begin(), counters.listGunFireInBattle.end(), held->gunID) ==
+                    counters.listGunFireInBattle.end())
+        counters.listGunFireInBattle.push_back(held->gunID);
+    gunConfigCur = held && held->gunConfig ? held->gunConfig : (system ? system->GetDefaultGun() : nullptr);
+    if (!gunConfigCur)
+        return;
+    ++counters.numberOfShootedAmmo;
+
+    // Spread: a shot fired within 0.1 s of the previous one cannot spread less than the
+    // decaying previous radius.
+    randomRadius = Uniform(minRandRadius, held ? held->curRadius : 0.0f);
+    const float theta = Uniform(0.0f, 6.2831855f);
+    const Vector3 local(randomRadius * std::sin(theta), randomRadius * std::cos(theta), 100.0f);
+    minRandRadius = randomRadius;
+    if (tweenerMin)
+        tweenerMin->Kill();
+    tweenerMin =
+        engine::Tweens::To<float>([this] { return minRandRadius; }, [this](float v) { minRandRadius = v; }, 0.0f, 0.1f);
+    tweenerMin->SetEase(engine::Ease::Linear);
+
+    PlayerController* player = Player();
+    engine::Transform* view = player ? player->transform() : transform();
+    const Vector3 d = view->TransformDirection(Vector3(glm::normalize(static_cast<const glm::vec3&>(local))));
+    Vector3 camera = view->position();
+    if (player)
+        if (engine::Camera* cam = player->mainCamera.Get())
+            camera = cam->transform()->position();
+    const bool ar = system && system->missiontype == MissionType::AR;
+    const Vector3 fromPoint = ar ? camera - d : camera + d;
+    const Vector3 toPoint = fromPoint + d * lenghtTest;
+    if (held)
+        held->lastTargetPoint = toPoint;
+    listZBOBHitted.clear();
+    bool hit = false;
+    if (gunNeighbours().zombieHearShot)
+        gunNeighbours().zombieHearShot();
+    const bool freeze = held && static_cast<float>(UniformInt(1, 101)) / 100.0f <= held->iceBulletPercent;
+
+    if (t == GunType::AutoAim) {
+        FireDoneAutoAim(fromPoint, toPoint, freeze);
+    } else {
+        if (held)
+            held->DescreaseAccuracy();
+        listPlayEff.clear();
+        bulletHits.clear();
+        switch (t) {
+        case GunType::ShotGun:
+            FireDoneShotgun(fromPoint, toPoint, hit, freeze);
+            break;
+        case GunType::MiniGrenades:
+            FireDoneMiniGrenades(fromPoint, toPoint, hit, freeze);
+            break;
+        case GunType::Lightning:
+            FireDoneLighting(fromPoint, toPoint, hit, t, freeze);
+            break;
+        case GunType::ShockWave:
+            FireDoneShockWave(fromPoint, toPoint, t, freeze);
+            break;
+        case GunType::Flame:
+            FireDoneFlame(fromPoint, toPoint, t, freeze);
+            break;
+        case GunType::Crossbow:
+            FireDoneArrow(fromPoint, toPoint, t, freeze);
+            break;
+        default:
+            FireDoneNormal(fromPoint, toPoint, hit, t, freeze);
+            break;
+        }
+    }
+    if (gunNeighbours().bulletBurstEffect)
+        gunNeighbours().bulletBurstEffect(toPoint);
+    if (hit)
+        ++counters.numberOfShootedAmmoOnZombie;
+    counters.IsShoted = true;
+}
+
+Vector3 MainUIEvent::RandomPoint(const Vector3& fromPoint, const Vector3& toPoint, float angle)
+{
+    const float r = Uniform(0.0f, Length(fromPoint - toPoint) * std::tan(angle * 3.1415927f / 180.0f));
+    const float theta = Uniform(0.0f, 6.2831855f);
+    // The same cosine term goes to x and to z.
+    const Vector3 p = toPoint + Vector3(r * std::cos(theta), r * std::sin(theta), r * std::cos(theta));
+    dirNextPoint = p;
+    return p;
+}
+
+void MainUIEvent::FireDoneShockWave(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
+{
+    if (gunNeighbours().shockWaveEffectMove)
+        gunNeighbours().shockWaveEffectMove(toPoint, freezeBySkin);
+}
+
+void MainUIEvent::FireDoneFlame(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
+{
+    if (gunNeighbours().flameEffectMove)
+        gunNeighbours().flameEffectMove(toPoint, freezeBySkin);
+}
+
+void MainUIEvent::FireDoneArrow(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
+{
+    if (gunNeighbours().arrowEffectMove)
+        gunNeighbours().arrowEffectMove(toPoint, freezeBySkin);
+}
+
+void MainUIEvent::FireDoneAutoAim(const Vector3& fromPoint, const Vector3& toPoint, bool freezebyskin)
+{
+    SetLastAct(LastAction::FireAIM);
+    if (gunNeighbours().fireDoneAutoAim)
+        gunNeighbours().fireDoneAutoAim(fromPoint, toPoint, freezebyskin);
+}
+
+void MainUIEvent::SimulateFireBtnOnClick()
+{
+    if (PlayerController* player = Player())
+        player->SimulateFire();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resolvers by gun family
+
+void MainUIEvent::FireDoneNormal(const Vector3& fromPoint, const Vector3& toPoint, bool& isHitFastCollider,
+                                 GunType gunType, bool freezebyskin)
+{
+    SetLastAct(LastAction::FireNormal);
+    isHitFastCollider = false;
+    if (!gunConfigCur)
+        return;
+    const float cast = gunConfigCur->radius_Cast();
+    const int32_t limit = IsPow() ? kRageLimit : GunStats::penetrateLimit_(*gunConfigCur);
+    KUtil::GetZombieColForGun(fromPoint, toPoint, cast, casts_);
+    if (!KUtil::GetZombiePartColForGun(fromPoint, toPoint, casts_, cast, limit, gunConfigCur->armorPiercing,
+                                       bulletHits))
+        return;
+    const float trail = gunConfigCur->trailSize;
+    engine::GameObject* lastKilled = nullptr;
+    int32_t kills = 0;
+    Vector3 killPoint;
+    const Vector3 playerPos = Player() ? Player()->transform()->position() : fromPoint;
+    const std::vector<BulletHit> records = bulletHits;
+    for (const BulletHit& record : records) {
+        if (PartOf(record.hitObject) == kPartNone) {
+            BulletFreeHit(record, gunType, trail, Length(toPoint - fromPoint), 0);
+            continue;
+        }
+        isHitFastCollider = true;
+        if (BulletHitZombie(gunType, record.hitObject, &listZBOBHitted, 0, freezebyskin, record.hitPosition, toPoint,
+                            fromPoint, trail)) {
+            lastKilled = RootOf(record.hitObject);
+            const float distance = Length(record.hitPosition - playerPos);
+            if (kills == 0 || distance < Length(killPoint - playerPos))
+                killPoint = record.hitPosition;
+            ++kills;
+        }
+    }
+    GunNeighbours& hooks = gunNeighbours();
+    if (kills > 0 && hooks.shouldActionLastShotSniper && hooks.shouldActionLastShotSniper(kills, killPoint) &&
+        hooks.spawnSniperBullet)
+        hooks.spawnSniperBullet(killPoint, lastKilled);
+}
+
+void MainUIEvent::FireDoneShotgun(const Vector3& fromPoint, const Vector3& toPoint, bool, bool freezeBySkin)
+{
+    SetLastAct(LastAction::FireShotGun);
+    if (!gunConfigCur)
+        return;
+    const int32_t n = gunConfigCur->bulletCount;
+    const float a = gunConfigCur->angle;
+    const float cast = gunConfigCur->radius_Cast();
+    const int32_t limit = IsPow() ? kRageLimit : GunStats::penetrateLimit_(*gunConfigCur);
+    const float trail = gunConfigCur->trailSize;
+    for (int32_t k = 0; k < n; ++k) {
+        listPlayEff.clear();
+        bulletHits.clear();
+        const Vector3 p = RandomPoint(fromPoint, toPoint, a);
+        // Each pellet's coarse cast is a thin ray, whatever the gun's cast radius.
+        KUtil::GetZombieColForGun(fromPoint, p, 0.0f, casts_);
+        KUtil::GetZombiePartColForGun(fromPoint, p, casts_, cast, limit, gunConfigCur->armorPiercing, bulletHits);
+        const std::vector<BulletHit> records = bulletHits;
+        for (const BulletHit& record : records) {
+            if (PartOf(record.hitObject) != kPartNone)
+                BulletHitZombie(GunType::ShotGun, record.hitObject, nullptr, k, freezeBySkin, record.hitPosition, p,
+                                fromPoint, trail);
+            else
+                BulletFreeHit(record, GunType::ShotGun, trail, Length(p - fromPoint), k);
+        }
+    }
+}
+
+void MainUIEvent::FireDoneLighting(const Vector3& fromPoint, const Vector3& toPoint, bool, GunType, bool freezebyskin)
+{
+    SetLastAct(LastAction::FireLighting);
+    if (!gunConfigCur)
+        return;
+    const float cast = gunConfigCur->radius_Cast();
+    KUtil::GetZombieColForGun(fromPoint, toPoint, cast, casts_);
+    if (!KUtil::GetZombiePartColForGun(fromPoint, toPoint, casts_, cast, 1, false, bulletHits) || bulletHits.empty())
+        return;
+    GunController* held = Gun();
+    const Vector3 m = Muzzle(held);
+    const BulletHit first = bulletHits.front();
+    GunNeighbours& hooks = gunNeighbours();
+    if (PartOf(first.hitObject) != kPartNone) {
+        std::vector<engine::Transform*> chain;
+        if (hooks.listColliderLighting)
+            chain = hooks.listColliderLighting(*first.hitObject, gunConfigCur->bulletCount, kLightningRange);
+        else
+            chain.push_back(first.hitObject);
+        Vector3 b = m;
+        for (engine::Transform* link : chain) {
+            if (!link)
+                continue;
+            const Vector3 at = link->position();
+            Beam(b, at);
+            Beam(b, at);
+            b = at;
+            const int32_t part = PartOf(link);
+            if ((part & kPartBody) != 0 || part == kPartShield || part == kPartHat) {
+                if (hooks.partBeHit)
+                    hooks.partBeHit(*link, at, Vector3(), freezebyskin);
+            } else if (part == kPartStone) {
+                bool crit = false;
+                const int32_t damage = held ? held->GetDamage(crit) : 0;
+                if (hooks.hitThrownObject)
+                    hooks.hitThrownObject(*link, Vector3(), damage, crit);
+            } else if (part == kPartEnviroment) {
+                bool crit = false;
+                if (held)
+                    held->GetDamage(crit);
+                if (hooks.hitDynamicObject && link->gameObject())
+                    hooks.hitDynamicObject(*link->gameObject(), Vector3(), static_cast<int32_t>(GunType::Lightning));
+            }
+        }
+    } else {
+        Beam(m, first.hitPosition);
+    }
+    frameDrawBullet = engine::Time::frameCount() + 1;
+}
+
+void MainUIEvent::FireDoneMiniGrenades(const Vector3& fromPoint, const Vector3& toPoint, bool, bool freezeBySkin)
+{
+    SetLastAct(LastAction::FireMGL);
+    if (!gunConfigCur)
+        return;
+    const float cast = gunConfigCur->radius_Cast();
+    KUtil::GetZombieColForGun(fromPoint, toPoint, cast, casts_);
+    if (!KUtil::GetZombiePartColForGun(fromPoint, toPoint, casts_, cast, 1, false, bulletHits) || bulletHits.empty())
+        return;
+    const BulletHit first = bulletHits.front();
+    const float trail = gunConfigCur->trailSize;
+    DrawBullet(first.hitPosition, trail, 0);
+    if (PartOf(first.hitObject) != kPartNone)
+        BulletHitZombie(GunType::MiniGrenades, first.hitObject, &listZBOBHitted, 0, freezeBySkin, first.hitPosition,
+                        toPoint, fromPoint, trail);
+    PlayerController* player = Player();
+    const Vector3 back = player ? player->transform()->forward() : Vector3(0, 0, 1);
+    if (gunNeighbours().useMiniGrenades)
+        gunNeighbours().useMiniGrenades(first.hitPosition - back, freezeBySkin);
+}
+
+void MainUIEvent::FireDoneArrow(const Vector3& fromPoint, const Vector3& toPoint, bool& isHitFastCollider,
+                                GunType gunType, bool freezebyskin, engine::Transform* arrow)
+{
+    SetLastAct(LastAction::FireNormal);
+    isHitFastCollider = false;
+    if (!gunConfigCur)
+        return;
+    const float cast = gunConfigCur->radius_Cast();
+    const int32_t limit = IsPow() ? kRageLimit : GunStats::penetrateLimit_(*gunConfigCur);
+    KUtil::GetZombieColForGun(fromPoint, toPoint, cast, casts_);
+    if (!KUtil::GetZombiePartColForGun(fromPoint, toPoint, casts_, cast, limit, gunConfigCur->armorPiercing,
+                                       bulletHits))
+        return;
+    GunNeighbours& hooks = gunNeighbours();
+    const std::vector<BulletHit> records = bulletHits;
+    for (const BulletHit& record : records) {
+        const int32_t part = PartOf(record.hitObject);
+        if (part == kPartNone)
+            continue;
+        isHitFastCollider = true;
+        BulletHitZombie(gunType, record.hitObject, &listZBOBHitted, 0, freezebyskin, record.hitPosition, toPoint,
+                        fromPoint, gunConfigCur->trailSize);
+        engine::GameObject* root = RootOf(record.hitObject);
+        if (arrow && root) {
+            if (hooks.isExplore && hooks.isExplore(*root, part)) {
+                if (hooks.removeAllArrowOnPart)
+                    hooks.removeAllArrowOnPart(*root, part);
+            } else if (hooks.createArrow) {
+                hooks.createArrow(*root, part, *arrow, record);
+            }
+        }
+        frameDrawBullet = engine::Time::frameCount() + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bullet hits and trails
+
+bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vector<engine::GameObject*>* list,
+                                  int32_t order, bool freeze, const Vector3& point, const Vector3& to,
+                                  const Vector3& from, float trailSize)
+{
+    if (!part)
+        return false;
+    GunNeighbours& hooks = gunNeighbours();
+    const int32_t kind = PartOf(part);
+    engine::GameObject* root = RootOf(part);
+    if (kind == kPartStone && hooks.hitThrownObject) {
+        GunController* held = Gun();
+        bool crit = false;
+        const int32_t damage = held ? held->GetDamage(crit) : 0;
+        if (hooks.hitThrownObject(*part, point, damage, crit)) {
+            if (trailSize != 0)
+                DrawBullet(point, trailSize, order);
+            return false;
+        }
+    }
+    if (kind == kPartEnviroment && hooks.hitDynamicObject && part->gameObject() &&
+        hooks.hitDynamicObject(*part->gameObject(), point, static_cast<int32_t>(t))) {
+        if (t != GunType::AutoAim)
+            DrawBullet(point, trailSize, order);
+        return false;
+    }
+    if (list && root) {
+        if (std::find(list->begin(), list->end(), root) != list->end())
+            return false;
+        list->push_back(root);
+    }
+    bool result = false;
+    GunNeighbours::ZombieState zombie;
+    if (root && hooks.zombieState)
+        zombie = hooks.zombieState(*root);
+    bool protectedHit = false;
+    if (zombie.exists && !zombie.isDeadAlready) {
+        if (t == GunType::MiniGrenades && !zombie.isTroll) {
+            result = false;
+        } else {
+            const bool accepted = hooks.partBeHit ? hooks.partBeHit(*part, point, to - from, freeze) : false;
+            result = hooks.zombieState(*root).isDead;
+            if (!accepted) {
+                protectedHit = true;
+                if (hooks.hitProtectedZombie)
+                    hooks.hitProtectedZombie(*root, point);
+                if (hooks.playSoundById)
+                    hooks.playSoundById(kSoundTrollProtected);
+            }
+        }
+        if (!protectedHit && hooks.zombieBeHitSound)
+            hooks.zombieBeHitSound(kind, zombie.zombieType);
+    }
+    if (!protectedHit && tatBullet && root) {
+        auto it = listPlayEff.find(root);
+        if (it != listPlayEff.end()) {
+            if (it->second <= 2) {
+                if (hooks.playEffectByPart)
+                    hooks.playEffectByPart(point, kind, *part);
+                ++it->second;
+            }
+        } else if (t != GunType::AutoAim && t != GunType::MiniGrenades) {
+            StartRoutine(PlayHitEffectDelay(point, engine::Ref<engine::Transform>(part)));
+        }
+    }
+    const int32_t gunId = gunConfigCur ? gunConfigCur->idItem : 0;
+    if (trailSize != 0 && gunId != kGunMcMilan)
+        DrawBullet(point, trailSize, order);
+    return result;
+}
+
+engine::Routine MainUIEvent::PlayHitEffectDelay(Vector3 pointhit, engine::Ref<engine::Transform> part)
+{
+    co_await engine::EndOfFrame();
+    if (Counters().playingLastShotSniperStep != -1)
+        co_return;
+    engine::Transform* bone = part.Get();
+    if (!bone)
+        co_return;
+    if (gunNeighbours().playEffectByPart)
+        gunNeighbours().playEffectByPart(pointhit, PartOf(bone), *bone);
+    if (engine::GameObject* root = RootOf(bone))
+        listPlayEff.try_emplace(root, 1);
+}
+
+namespace {
+
+// A scene hit on an object: a movable object, a lucky gift or an impact surface, in that order.
+// Answers false when the object is none of them.
+bool HitSceneObject(engine::GameObject& object, const Vector3& point, GunType t, float length, bool& isDynamic)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    const int32_t type = static_cast<int32_t>(t);
+    isDynamic = false;
+    if (hooks.hitDynamicObject && hooks.hitDynamicObject(object, point, type)) {
+        isDynamic = true;
+        return true;
+    }
+    if (hooks.hitLuckyGift && hooks.hitLuckyGift(object, point, type))
+        return true;
+    return hooks.hitSurface && hooks.hitSurface(object, point, type, length);
+}
+
+} // namespace
+
+void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float trailSize, float raycastLength,
+                                int32_t order)
+{
+    engine::GameObject* object = bulletHit.hitObject ? bulletHit.hitObject->gameObject() : nullptr;
+    bool dynamic = false;
+    if (!object || !HitSceneObject(*object, bulletHit.hitPosition, t, raycastLength, dynamic))
+        return;
+    if (t == GunType::Lightning) {
+        Beam(Muzzle(Gun()), bulletHit.hitPosition);
+        if (dynamic)
+            frameDrawBullet = engine::Time::frameCount() + 1;
+    } else if (t == GunType::AutoAim) {
+        if (gunNeighbours().autoAimEffectMove)
+            gunNeighbours().autoAimEffectMove(bulletHit.hitPosition);
+    } else {
+        DrawBullet(bulletHit.hitPosition, trailSize, order);
+    }
+}
+
+void MainUIEvent::BulletFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize,
+                                int32_t order)
+{
+    Counters().IsFullAccuracy = false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
+        return;
+    BulletFreeHit(BulletHit{hit.transform(), hit.point, hit.distance}, t, trailSize, Length(hit.point - fromPoint),
+                  order);
+}
+
+void MainUIEvent::MiniGrenadesFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize,
+                                      int32_t order)
+{
+    Counters().IsFullAccuracy = false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
+        return;
+    GunNeighbours& hooks = gunNeighbours();
+    if (hooks.useMiniGrenades)
+        hooks.useMiniGrenades(hit.point, false);
+    engine::GameObject* object = hit.gameObject();
+    if (!object)
+        return;
+    const int32_t type = static_cast<int32_t>(t);
+    const bool done = (hooks.hitDynamicObject && hooks.hitDynamicObject(*object, hit.point, type)) ||
+                      (hooks.hitSurface && hooks.hitSurface(*object, hit.point, type, 0.0f));
+    if (!done)
+        return;
+    DrawBullet(hit.point, trailSize, order);
+}
+
+void MainUIEvent::DrawBullet(const Vector3& pointB, float trailSize, int32_t order)
+{
+    curSizeTrail = trailSize;
+    if (order >= 0 && static_cast<size_t>(order) < listPointTrail.size()) {
+        listPointTrail[static_cast<size_t>(order)] = pointB;
+        return;
+    }
+    listPointTrail.push_back(pointB);
+    frameDrawBullet = engine::Time::frameCount() + 1;
+}
+
+void MainUIEvent::DrawBullwtDelay(const Vector3& pointB, float trailSize)
+{
+    const int32_t gunId = gunConfigCur ? gunConfigCur->idItem : 0;
+    GunNeighbours& hooks = gunNeighbours();
+    if (gunId == kGunFlameThrower)
+        return;
+    if (gunId == kGunMcMilan) {
+        if (hooks.smokeTrailEffectMove)
+            hooks.smokeTrailEffectMove(pointB);
+        return;
+    }
+    if (Counters().playingLastShotSniperStep != -1)
+        return;
+    const float length = Length(Muzzle(Gun()) - pointB);
+    if (length - lengthEff < minLengthEff)
+        return;
+    std::string picName;
+    const int32_t skin = SkinIndexOf(gunId, picName);
+    if (skin > 0 && hooks.setTrailColor) {
+        const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+        if (const WeaponSkinRecord* row = skins ? skins->FindSkinRecord(picName, skin) : nullptr) {
+            std::vector<std::string> colours;
+            size_t start = 0;
+            const std::string& text = row->bulletTrailColor;
+            while (start <= text.size()) {
+                const size_t bar = text.find('|', start);
+                const std::string piece =
+                    text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+                if (!piece.empty())
+                    colours.push_back(piece);
+                if (bar == std::string::npos)
+                    break;
+                start = bar + 1;
+            }
+            if (colours.size() >= 2)
+                hooks.setTrailColor(colours[static_cast<size_t>(UniformInt(0, static_cast<int32_t>(colours.size())))]);
+        }
+    }
+    const ConfigWeaponAnim* anims = ConfigManager::instance().configWeaponAnim();
+    const GunConfigRecord* anim = anims ? anims->GetConfigGunByID(gunId) : nullptr;
+    const bool minigun = gunConfigCur && gunConfigCur->gunType == static_cast<uint8_t>(GunType::MiniGun);
+    if (hooks.emitBulletTrail)
+        hooks.emitBulletTrail(pointB, length - lengthEff, anim ? anim->bulletSpeed : 0.0f, trailSize, minigun);
+}
+
+void MainUIEvent::StopNormalBulletTrail()
+{
+    if (gunNeighbours().stopBulletTrail)
+        gunNeighbours().stopBulletTrail();
+}
+
+void MainUIEvent::SimulateBulletFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize)
+{
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
+        return;
+    GunNeighbours& hooks = gunNeighbours();
+    engine::GameObject* object = hit.gameObject();
+    if (!object || !hooks.simulateHitSurface || !hooks.simulateHitSurface(*object, hit.point, static_cast<int32_t>(t)))
+        return;
+    if (t != GunType::AutoAim)
+        SimulateDrawBullet(hit.point, trailSize);
+}
+
+void MainUIEvent::SimulateDrawBullet(const Vector3& pointB, float trailSize)
+{
+    curSizeTrail = trailSize;
+    listPointTrail.push_back(pointB);
+    frameDrawBullet = engine::Time::frameCount() + 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Kill checks
+
+void MainUIEvent::UpdateCheckZombieDeadAtOneShot()
+{
+    if (engine::Time::frameCount() == countFrameCheckShot)
+        StartRoutine(CheckZombieDeadAtOneShot());
+}
+
+void MainUIEvent::UpdateCheckZombieDeadAtOneSkill()
+{
+    if (engine::Time::frameCount() != countFrameCheckSkill)
+        return;
+    GunNeighbours::ShotCounters& counters = Counters();
+    CheckMultiKill(counters.CountZBDeadAtOneSkill);
+    counters.CountZBDeadAtOneSkill = 0;
+}
+
+engine::Routine MainUIEvent::CheckZombieDeadAtOneShot()
+{
+    co_await engine::WaitSeconds(0.2f);
+    GunNeighbours::ShotCounters& counters = Counters();
+    if (counters.playingLastShotSniperStep != -1)
+        co_return;
+    CheckMultiKill(counters.CountZBDeadAtOneShot);
+    counters.CountZBDeadAtOneShot = 0;
+    DailyQuestManager::Counter(kDailyMultiHeadshot, counters.CountZBHeadShotAtOneShot);
+    counters.CountZBHeadShotAtOneShot = 0;
+}
+
+int32_t MainUIEvent::MultiKillCash(int32_t base, int32_t kills, int32_t bias, int32_t biasReward, bool doubleGold)
+{
+    // Computed in 64 bits and held at a stated ceiling: a 16-bit value would turn a big reward
+    // into a small one (40000 doubled kept to its low 16 bits is 14464).
+    int64_t cash =
+        static_cast<int64_t>(std::max(0, base)) * std::max(0, kills) * std::max(0, bias) * std::max(0, biasReward);
+    cash = std::min<int64_t>(cash, kMaxMultiKillCash);
+    if (doubleGold)
+        cash = std::min<int64_t>(cash * 2, kMaxMultiKillCash);
+    return static_cast<int32_t>(cash);
+}
+
+void MainUIEvent::CheckMultiKill(int32_t kills)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    if (kills >= 4 && hooks.progressCounter)
+        hooks.progressCounter("CountQuadraKill", kills / 4);
+    if (kills < 2)
+        return;
+    if (hooks.progressCounter) {
+        hooks.progressCounter("MultiKillCount", 1);
+        hooks.progressCounter("Multikill", 1);
+    }
+    Vector3 position(0.63f, -0.1f, 0.0f);
+    if (TargetPanel* panel = targetPanel.Get())
+        if (engine::UISprite* center = panel->Center.Get())
+            position = center->transform()->position() + Vector3(0.63f, -0.1f, 0.0f);
+    KSystem* system = System();
+    if (PlayerController* player = Player())
+        ++player->countMultiMegaKill;
+    GunController* held = Gun();
+    int32_t base = system ? system->headShotPlusGold : 0;
+    if (hooks.headShotCashBonus && held)
+        base += hooks.headShotCashBonus(held->gunID);
+    const int32_t bias = system ? (kills <= 5 ? system->biasMultiKill : system->biasMegaKill) : 0;
+    const int32_t reward = hooks.biasReward ? hooks.biasReward() : 1;
+    const bool doubleGold = system && system->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleGold)];
+    const int32_t cash = MultiKillCash(base, kills, bias, reward, doubleGold);
+    if (hooks.shotPopup)
+        hooks.shotPopup(kills <= 5 ? 0 : 1, position, cash);
+    if (hooks.addMultiKillCash)
+        hooks.addMultiKillCash(cash);
+}
+
+// ---------------------------------------------------------------------------------------------
+// HUD parts the gun calls
+
+void MainUIEvent::UpdateGunType()
+{
+    if (GunController* held = Gun())
+        gunConfigCur = held->gunConfig;
+}
+
+void MainUIEvent::UpdateTaget()
+{
+    TargetPanel* panel = targetPanel.Get();
+    GunController* held = Gun();
+    if (panel && held)
+        panel->UpdateAccuracy(held->curRadius * 5.0f);
+}
+
+void MainUIEvent::UpdatePicGun(int32_t)
+{
+    GunController* held = Gun();
+    TargetPanel* panel = targetPanel.Get();
+    if (panel && held && held->gunConfig && held->gunConfig->gunType != static_cast<uint8_t>(GunType::AutoAim))
+        panel->SetTypeTarget(*held->gunConfig);
+}
+
+void MainUIEvent::ShowTargetPanel(float)
+{
+    targetPanelShown = true;
+}
+
+void MainUIEvent::HideTargetPanel(float)
+{
+    targetPanelShown = false;
+}
+
+void MainUIEvent::SetZoomValue(float value)
+{
+    zoomValue = value;
+}
+
+SP_REGISTER_COMPONENT(MainUIEvent, "MainUIEvent", engine::Field("lenghtTest", &MainUIEvent::lenghtTest),
+                      engine::Field("lengthEff", &MainUIEvent::lengthEff),
+                      engine::Field("minLengthEff", &MainUIEvent::minLengthEff),
+                      engine::Field("targetPanel", &MainUIEvent::targetPanel),
+                      engine::Field("noticeEmpty", &MainUIEvent::noticeEmpty),
+                      engine::Field("directionLine", &MainUIEvent::directionLine),
+                      engine::Field("gun", &MainUIEvent::gun));

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+
+#include <cmath>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+DeviceSettings Screen(int width, int height)
+{
+    DeviceSettings settings;
+    settings.screenWidth = width;
+    settings.screenHeight = height;
+    return settings;
+}
+
+// A cube of side `size` about its object's origin, twelve triangles.
+std::shared_ptr<Mesh> Cube(float size)
+{
+    const float h = size * 0.5f;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices(
+        {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}});
+    mesh->triangles(
+        {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
+    return mesh;
+}
+
+GameObject* CubeObject(World& world, const std::string& name, const Vector3& position, float size, const Color& color)
+{
+    GameObject* go = world.CreateObject(name);
+    go->transform()->position(position);
+    go->AddComponent<MeshFilter>()->mesh = Cube(size);
+    auto material = std::make_shared<Material>("Unlit");
+    material->color(color);
+    go->AddComponent<Renderer>()->sharedMaterial(material);
+    return go;
+}
+
+struct Rgb
+{
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb At(const Image& image, int x, int y)
+{
+    const uint8_t* p = image.at(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+// Where a screen point (origin bottom left) falls in an image of the screen's size.
+Rgb AtScreen(const Image& image, float x, float y)
+{
+    return At(image, static_cast<int>(x), image.height - 1 - static_cast<int>(y));
+}
+
+bool Reddish(const Rgb& c)
+{
+    return c.r > 80 && c.g < 20 && c.b < 20;
+}
+
+bool Greenish(const Rgb& c)
+{
+    return c.g > 80 && c.r < 20 && c.b < 20;
+}
+
+struct Scene3D : ::testing::Test
+{
+    ScopedDeviceOverride device{Screen(320, 180)};
+    World world;
+    Camera* camera = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    SceneRenderer renderer;
+    Image image{320, 180};
+};
+
+} // namespace
+
+TEST_F(Scene3D, ACubeLandsWhereTheCameraProjectsIt)
+{
+    CubeObject(world, "Cube", Vector3(1.0f, 0.5f, 6.0f), 1.0f, Color(1, 0, 0, 1));
+    renderer.RenderFrame(image);
+    EXPECT_EQ(renderer.stats().meshes, 1);
+
+    // The front face (z 5.5) spans these screen points by the camera's maths.
+    const Vector3 low = camera->WorldToScreenPoint(Vector3(0.5f, 0.0f, 5.5f));
+    const Vector3 high = camera->WorldToScreenPoint(Vector3(1.5f, 1.0f, 5.5f));
+    const Vector3 centre = camera->WorldToScreenPoint(Vector3(1.0f, 0.5f, 5.5f));
+    EXPECT_TRUE(Reddish(AtScreen(image, centre.x, centre.y)));
+    EXPECT_TRUE(Reddish(AtScreen(image, low.x + 2, low.y + 2)));
+    EXPECT_TRUE(Reddish(AtScreen(image, high.x - 2, high.y - 2)));
+    // Just outside: background. The camera sees the cube's left side too (it stands left of
+    // it), which ends at the back edge.
+    const Vector3 backLeft = camera->WorldToScreenPoint(Vector3(0.5f, 0.5f, 6.5f));
+    EXPECT_TRUE(Reddish(AtScreen(image, low.x - 1, centre.y)));
+    EXPECT_FALSE(Reddish(AtScreen(image, backLeft.x - 2, centre.y)));
+    EXPECT_FALSE(Reddish(AtScreen(image, high.x + 2, centre.y)));
+    EXPECT_FALSE(Reddish(AtScreen(image, centre.x, high.y + 2)));
+    EXPECT_FALSE(Reddish(AtScreen(image, centre.x, low.y - 2)));
+    // The middle of the screen, where nothing is.
+    EXPECT_FALSE(Reddish(AtScreen(image, 160, 90)));
+
+    // Turning the camera away leaves the picture empty; a cube half behind it is cut at the near
+    // plane, not drawn mirrored.
+    camera->transform()->rotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    renderer.RenderFrame(image);
+    EXPECT_EQ(renderer.stats().triangles, 0);
+}
+
+TEST_F(Scene3D, TheNearerSurfaceWinsWhateverTheDrawingOrder)
+{
+    CubeObject(world, "Near", Vector3(0.0f, 0.0f, 4.0f), 1.0f, Color(0, 1, 0, 1));
+    CubeObject(world, "Far", Vector3(0.0f, 0.0f, 8.0f), 4.0f, Color(1, 0, 0, 1)); // bigger, drawn after
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Greenish(AtScreen(image, 160, 90)));
+    const Vector3 beside = camera->WorldToScreenPoint(Vector3(1.0f, 0.0f, 6.0f));
+    EXPECT_TRUE(Reddish(AtScreen(image, beside.x, beside.y)));
+
+    // A camera that does not see the near cube's layer shows the far one there.
+    world.FindObject("Near")->layer(8);
+    camera->cullingMask = ~(1u << 8);
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Reddish(AtScreen(image, 160, 90)));
+}
+
+TEST_F(Scene3D, TheUIIsDrawnOverTheScene)
+{
+    CubeObject(world, "Cube", Vector3(0.0f, 0.0f, 4.0f), 1.0f, Color(1, 0, 0, 1));
+    GameObject* root = world.CreateObject("UI Root");
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    GameObject* icon = world.CreateObject("Icon", root->transform());
+    auto* sprite = icon->AddComponent<UISprite>();
+    sprite->spriteName("icon");
+    sprite->SetDimensions(20, 20);
+    sprite->color(Color(0, 1, 0, 1));
+    world.Step(0.02);
+
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Greenish(AtScreen(image, 160, 90)));     // the sprite over the cube's middle
+    EXPECT_TRUE(Reddish(AtScreen(image, 160, 90 + 15))); // the cube around it
+}
+
+TEST(Rasterizer, SharedEdgesCoverEachPixelOnceAndDepthKeysDecide)
+{
+    Image image(8, 8);
+    Rasterizer raster(image);
+    raster.Clear(Color(0, 0, 0, 1));
+    // Two half-transparent triangles making a square: no pixel on the diagonal is blended twice.
+    const PixelRect all = raster.bounds();
+    raster.FillTriangle({0, 0}, {8, 0}, {8, 8}, Color(1, 1, 1, 0.5f), all);
+    raster.FillTriangle({0, 0}, {8, 8}, {0, 8}, Color(1, 1, 1, 0.5f), all);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(image.at(x, y)[0], 128) << x << "," << y;
+
+    // A clip rectangle keeps the fill inside it.
+    raster.Clear(Color(0, 0, 0, 1));
+    raster.FillTriangle({0, 0}, {8, 0}, {8, 8}, Color(1, 1, 1, 1), {4, 0, 8, 2});
+    EXPECT_EQ(image.at(6, 1)[0], 255);
+    EXPECT_EQ(image.at(6, 3)[0], 0);
+    EXPECT_EQ(image.at(3, 1)[0], 0);
+
+    // Depth: the far triangle drawn second does not cover the near one.
+    raster.Clear(Color(0, 0, 0, 1));
+    raster.DrawDepthTriangle({0, 0, 0.5f}, {8, 0, 0.5f}, {0, 8, 0.5f}, Color(0, 1, 0, 1));
+    raster.DrawDepthTriangle({0, 0, 0.1f}, {8, 0, 0.1f}, {8, 8, 0.1f}, Color(1, 0, 0, 1));
+    EXPECT_EQ(image.at(1, 0)[1], 255);
+    EXPECT_EQ(image.at(1, 0)[0], 0);
+    EXPECT_EQ(image.at(7, 6)[0], 255); // only the far one there
+    EXPECT_FLOAT_EQ(raster.DepthAt(1, 0), 0.5f);
+}
+
+} // namespace engine

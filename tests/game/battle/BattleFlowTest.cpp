@@ -1,0 +1,101 @@
+// Whole battles: a real battle scene loaded through its loader one step a frame, the touch to
+// play, the waves with zombies at the scene's spawn points, and the end handed to the results.
+#include "tests/game/battle/BattleFixture.h"
+
+#include "engine/core/Transform.h"
+#include "game/event_modes/TargetObject.h"
+
+TEST_F(BattleFixture, ANormalBattleLoadsStepByStepRunsItsWavesAndIsWonWhenEveryZombieIsKilled)
+{
+    Select(MissionType::Normal, 1, 1); // battle 1 plays in the hospital, mission 1: three waves
+    LoadBattle(SceneID::Hospital);
+    EXPECT_TRUE(sawBattleData);
+    EXPECT_TRUE(sawWaves);
+    EXPECT_TRUE(sawStart);
+    EXPECT_EQ(system->curSceneID, SceneID::Hospital);
+    ASSERT_EQ(battle->numberWaveBattle, 3);
+    ASSERT_EQ(battle->zombieSpawnPoints.size(), 5u);
+    EXPECT_EQ(battle->totalZombie, 30);
+
+    std::vector<engine::Vector3> starts;
+    const int killed = FightUntilResults(30 * 600, &starts);
+    EXPECT_EQ(killed, 30);
+    EXPECT_EQ(results, 1);
+    EXPECT_TRUE(battle->showwingame);
+    EXPECT_TRUE(system->IsWin());
+    EXPECT_EQ(battle->currentZombieDestroyed, 30);
+    // Every zombie came out inside one of the scene's spawn areas (walkers) or on its route.
+    ASSERT_FALSE(starts.empty());
+    for (const engine::Vector3& p : starts) {
+        bool inside = p == engine::Vector3{0.0f, 0.0f, 0.0f};
+        for (const auto& area : battle->zombieSpawnPoints) {
+            const engine::Vector3 c = area->transform()->position();
+            const engine::Vector3 s = area->transform()->localScale();
+            const float reach = std::max(s.x, s.z) * 0.75f;
+            inside = inside || (std::abs(p.x - c.x) <= reach && std::abs(p.z - c.z) <= reach);
+        }
+        EXPECT_TRUE(inside) << p.x << " " << p.z;
+    }
+}
+
+TEST_F(BattleFixture, ANormalBattleIsLostWhenThePlayerDiesAndTheLossReachesTheResults)
+{
+    Select(MissionType::Normal, 1, 1);
+    LoadBattle(SceneID::Hospital);
+    int frames = 0;
+    while (battle->currZombieActive == 0 && frames++ < 30 * 60)
+        Frame();
+    ASSERT_GT(battle->currZombieActive, 0);
+    // The player dies: the spawn points hold their zombies while the player is dead.
+    playerDead = true;
+    const int active = battle->currZombieActive;
+    Frames(30 * 20);
+    EXPECT_EQ(battle->currZombieActive, active);
+    battle->Lose("dead");
+    battle->Lose("dead"); // a second loss does nothing
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(cameraLoses, 1);
+    EXPECT_TRUE(battle->showlosegame);
+    EXPECT_FALSE(system->IsWin());
+}
+
+TEST_F(BattleFixture, AnEndlessBattleRunsBlockAfterBlockAndEndsOnlyThroughTheResults)
+{
+    Select(MissionType::Endless, 1, 1);
+    LoadBattle(SceneID::RailRoad, "Railroad");
+    EXPECT_EQ(system->curSceneID, SceneID::RailRoad);
+    ASSERT_EQ(battle->numberWaveBattle, 5);
+    int frames = 0;
+    auto sawWave6 = [&] { return std::find(alerts.begin(), alerts.end(), "Wave 6") != alerts.end(); };
+    while (!sawWave6() && frames++ < 30 * 900) {
+        Frame();
+        KillStarted();
+    }
+    EXPECT_EQ(battle->numberWaveBattle, 10); // the second block was loaded
+    EXPECT_EQ(results, 0);                   // no last wave ends an endless battle
+    EXPECT_FALSE(battle->showwingame);
+    EXPECT_TRUE(sawWave6());
+    EXPECT_FALSE(battle->isLoadingEndlessWave);
+}
+
+TEST_F(BattleFixture, ACrossbowTargetBattlePlacesItsTargetsAndIsWonWhenNoneIsLeft)
+{
+    system->missiontype = MissionType::CrossbowEventTrialTarget;
+    system->openMissions[1] = KSystem::MissionSelection{1, 0, 1};
+    system->curMissionSelect = 1;
+    LoadBattle(SceneID::Hospital);
+    ASSERT_EQ(battle->targetObjects.size(), 3u); // design 1 of the target table
+    EXPECT_TRUE(battle->HaveActiveObject());     // the targets due at 0 came up after the touch
+    int frames = 0;
+    while (results == 0 && frames++ < 30 * 120) {
+        Frame();
+        for (const auto& ref : battle->targetObjects)
+            if (TargetObject* t = ref.Get(); t && t->status == TargetObject::ObjectState::Active)
+                for (int hit = 0; hit < 10; ++hit)
+                    t->BeHit();
+    }
+    EXPECT_EQ(results, 1);
+    EXPECT_TRUE(system->IsWin());
+    for (const auto& ref : battle->targetObjects)
+        EXPECT_EQ(ref->status, TargetObject::ObjectState::Done);
+}

@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Writes the effect table (content/Config/Effect/ConfigEff.txt), the effect templates it and the
+effect pool name (content/Prefab/Effect/, content/Effect/, content/Effects/, the hole decal), and
+the guns' sound ids in content/Config/AllItem/ConfigWeaponAnimation.txt. Run from the repository
+root, then tools/gen_audio.py for the clips' lengths."""
+import json
+import os
+import re
+
+EFFECT_ID_HEADER = "game/battle/fx/EffectID.h"
+WEAPON_ANIM = "content/Config/AllItem/ConfigWeaponAnimation.txt"
+CONFIG_EFF = "content/Config/Effect/ConfigEff.txt"
+
+# Shot impacts: effect id -> template. Paths ending as the scene's ready emitters are named use
+# those emitters; the others are spawned from the effect pool.
+IMPACTS = {
+    "ShotGunHitWall": "Eff_BulletHitWall_01",
+    "GunHitWall": "Eff_BulletHitWall",
+    "BulletFreeHitWallFar": "Eff_BulletHitWall_Far",
+    "SGBulletFreeHitWallFar": "Eff_BulletHitWall_02",
+    "GunHitIron": "Eff_BulletHitIron",
+    "ShotGunHitIron": "Eff_BulletHitIron_SG",
+    "BulletFreeHitMetalFar": "Eff_BulletHitWall_Metal_Far",
+    "SGBulletFreeHitMetalFar": "Eff_BulletHitWall_Metal_Far",
+    "GunHitGround": "Eff_BulletHitGround_01",
+    "ShotGunHitGround": "Eff_BulletHitGround_02",
+    "BulletFreeHitGroundFar": "Eff_BulletHitGround_01",
+    "SGBulletFreeHitGroundFar": "Eff_BulletHitGround_02",
+    "GunHitWoodShield": "Eff_BulletHitShield",
+    "GunHitIronShield": "Eff_BulletHitShield",
+}
+# Other effect ids that are templates rather than clips, with their pre-spawned count.
+OTHER_EFFECTS = {
+    "ZombiePartDead": ("Eff_ZombiePartDead", 4),
+    "BodyExplosion": ("Eff_BodyExplosion", 2),
+    "ZombieIceExplosionDead": ("Eff_ZombieIceExplosionDead", 2),
+}
+# The impact components and their particle systems, in field order.
+IMPACT_SYSTEMS = {
+    "Eff_BeShot_01": ["bloodSplatPlacer", "splashyBloodDrops", "splash"],
+    "Eff_BeShot_02": ["bloodSplatPlacer", "splashyBloodDrops", "splash"],
+    "Eff_BulletHitGround_01": ["bulletHole", "sflash", "smoke", "smoke1", "smoke2", "smoke3", "smoke_v", "spawn",
+                               "spawn_b", "spawn_b2"],
+    "Eff_BulletHitGround_02": ["bulletHole", "smoke", "smoke1", "smoke2", "spawn"],
+    "Eff_BulletHitShield": ["sflash", "smoke", "spawm", "spawm_b"],
+    "Eff_BulletHitWall": ["bulletHole", "sflash", "smoke", "spawn", "spawn_b"],
+    "Eff_BulletHitWall_01": ["sflash", "smoke", "spawn", "spawn_b"],
+    "Eff_BulletHitWall_02": ["sflash", "smoke", "spawn", "spawn_wall"],
+    "Eff_BulletHitWall_Far": ["bulletHole", "sflash", "smoke", "spawm", "spawm_b", "spawm_c"],
+    "Eff_BulletHitWall_Metal_Far": ["sflash", "smoke", "spawm", "spawm_wall"],
+    "Eff_WindowBroken": ["WindowBroken1", "WindowBroken2", "WindowBroken3", "WindowBroken4"],
+}
+# Battle effects of the guns, zombies and abilities, by their own numbers (a gap of EffectID).
+BATTLE_EFFECTS = [
+    (301, "Effect/Blood/BloodSplash", "blood of a body hit", 12),
+    (302, "Effect/Blood/HeadShot", "head shot", 6),
+    (303, "Effect/Explosion/Grenade", "grenade explosion", 4),
+    (304, "Effect/Explosion/FuelTank", "fuel tank explosion", 2),
+    (305, "Effect/Ice/Freeze", "ice bullet hit", 4),
+    (306, "Effect/Fire/Burn", "burning zombie", 4),
+    (307, "Effect/Hit/Spark", "bullet hits a wall", 10),
+    (308, "Effect/Hit/ArmorSpark", "bullet hits armour", 6),
+    (309, "Effect/Lightning/Chain", "laser chain", 3),
+    (310, "Effect/ShockWave/Ring", "sound breaker wave", 3),
+    (311, "Effect/Skill/FireRain", "fire ability", 2),
+    (312, "Effect/Gift/Drop", "gift drop", 3),
+]
+# Templates the effect pool preloads by fixed path.
+BOOT_TEMPLATES = ["Effects/sacredGround", "Effects/FX Explosion Fireball Upward Small Ver 2",
+                  "Effects/EF_ExplosionStone_01", "Effects/EF_ZombiePortal"]
+# Guns' own sounds: shot 120 + gun, reload 140 + gun, and the three shared ones.
+SHOT_BASE, RELOAD_BASE = 120, 140
+SHOOT_START, SHOOT_END, LOAD = 161, 162, 163
+
+
+def effect_ids():
+    text = open(EFFECT_ID_HEADER).read().split("// Every member")[0]
+    return [(name, int(num)) for name, num in re.findall(r"^\s+(\w+) = (\d+),$", text, re.M)]
+
+
+def guns():
+    rows = []
+    with open(WEAPON_ANIM) as f:
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if cells and cells[0].isdigit():
+                rows.append((int(cells[0]), cells[1].split("/")[1]))
+    return rows
+
+
+def sound_path(name, num):
+    return f"Sound/Music/{name}" if num >= 600 else f"Sound/Effects/{name}"
+
+
+def particle(name, count=0):
+    return {"name": name, "active": False,
+            "components": [{"type": "ParticleSystem",
+                            "fields": {"playOnEnable": False, "emissionCount": count, "startLifetime": 0.5}}]}
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def impact_template(cls):
+    systems = IMPACT_SYSTEMS[cls]
+    return {"name": cls, "components": [{"type": cls, "fields": {s: s for s in systems}}],
+            "children": [particle(s) for s in systems]}
+
+
+def pooled_template(name, seconds=1.0):
+    # A one-off burst that gives itself back to the pool.
+    return {"name": name, "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 12, "startLifetime": 0.6}},
+        {"type": "DestroyThisTimed", "fields": {"destroyTime": seconds}}]}
+
+
+def main():
+    ids = effect_ids()
+    rows = []
+    for name, num in ids:
+        if name in IMPACTS:
+            rows.append((num, "eff", f"Prefab/Effect/{IMPACTS[name]}", name, 2))
+        elif name in OTHER_EFFECTS:
+            template, count = OTHER_EFFECTS[name]
+            rows.append((num, "eff", f"Prefab/Effect/{template}", name, count))
+        else:
+            rows.append((num, "sound", sound_path(name, num), name, 1))
+    gun_rows = guns()
+    for gun, model in gun_rows:
+        rows.append((SHOT_BASE + gun, "sound", f"Sound/GunSounds/Guns_{model}_Shoot_0001", f"{model} shot", 1))
+        rows.append((RELOAD_BASE + gun, "sound", f"Sound/GunSounds/Guns_{model}_Reload_0001", f"{model} reload", 1))
+    rows.append((SHOOT_START, "sound", "Sound/GunSounds/Guns_ShootStart_0001", "start of a shot", 1))
+    rows.append((SHOOT_END, "sound", "Sound/GunSounds/Guns_ShootEnd_0001", "end of a burst", 1))
+    rows.append((LOAD, "sound", "Sound/GunSounds/Guns_Load_0001", "gun loaded", 1))
+    for num, path, des, count in BATTLE_EFFECTS:
+        rows.append((num, "eff", path, des, count))
+    rows.sort()
+    with open(CONFIG_EFF, "w") as out:
+        out.write("id\ttype\tpath\tdes\tnum\n")
+        for num, kind, path, des, count in rows:
+            out.write(f"{num}\t{kind}\t{path}\t{des}\t{count}\n")
+
+    # The guns' sound columns point at their rows.
+    lines = open(WEAPON_ANIM).read().split("\n")
+    header = lines[0].split("\t")
+    cols = {name: header.index(name) for name in
+            ("soundShootStart", "soundShoot", "soundShootEnd", "soundReload", "soundLoad")}
+    for i, line in enumerate(lines):
+        cells = line.split("\t")
+        if not cells or not cells[0].isdigit():
+            continue
+        gun = int(cells[0])
+        cells[cols["soundShootStart"]] = str(SHOOT_START)
+        cells[cols["soundShoot"]] = str(SHOT_BASE + gun)
+        cells[cols["soundShootEnd"]] = str(SHOOT_END)
+        cells[cols["soundReload"]] = str(RELOAD_BASE + gun)
+        cells[cols["soundLoad"]] = str(LOAD)
+        lines[i] = "\t".join(cells)
+    with open(WEAPON_ANIM, "w") as out:
+        out.write("\n".join(lines))
+
+    for cls in IMPACT_SYSTEMS:
+        write_json(f"content/Prefab/Effect/{cls}.json", impact_template(cls))
+    for template in ("Eff_BulletHitIron", "Eff_BulletHitIron_SG"):
+        write_json(f"content/Prefab/Effect/{template}.json", pooled_template(template))
+    for template, _ in OTHER_EFFECTS.values():
+        write_json(f"content/Prefab/Effect/{template}.json", pooled_template(template, 2.0))
+    for _, path, _, _ in BATTLE_EFFECTS:
+        write_json(f"content/{path}.json", pooled_template(path.split("/")[-1], 2.0))
+    for path in BOOT_TEMPLATES:
+        write_json(f"content/{path}.json", pooled_template(path.split("/")[-1], 3.0))
+    write_json("content/Prefab/UI/HoleBulletEff.json", {
+        "name": "HoleBulletEff", "layer": 5,
+        "components": [{"type": "HoleBulletEff", "fields": {"hole1": "Hole", "alive": 0.5, "radius": 0.1}}],
+        "children": [{"name": "Hole", "layer": 5, "components": [
+            {"type": "UISprite", "fields": {}},
+            {"type": "TweenAlpha", "enabled": False, "fields": {"from": 1.0, "to": 0.0, "duration": 0.3}}]}]})
+
+
+if __name__ == "__main__":
+    main()
