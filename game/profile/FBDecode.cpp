@@ -484,18 +484,18 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
     }
 }
 
-const FBDecode::Value* FBDecode::find(int key) const
+const FBDecode::Entry* FBDecode::findEntry(int key) const
 {
     const std::size_t n = map.size();
     if (n <= LINEAR_LOOKUP || (!ascending && index.empty())) {
         for (const Entry& e : map)
             if (e.key == key)
-                return &e.value;
+                return &e;
         return nullptr;
     }
     if (ascending) {
         auto it = std::lower_bound(map.begin(), map.end(), key, [](const Entry& e, int k) { return e.key < k; });
-        return it != map.end() && it->key == key ? &it->value : nullptr;
+        return it != map.end() && it->key == key ? &*it : nullptr;
     }
     if (hashed) {
         const std::size_t mask = index.size() - 1;
@@ -504,12 +504,18 @@ const FBDecode::Value* FBDecode::find(int key) const
             if (slot.second == EMPTY_SLOT)
                 return nullptr;
             if (slot.first == key)
-                return &map[slot.second].value;
+                return &map[slot.second];
         }
     }
     auto it = std::lower_bound(index.begin(), index.end(), key,
                                [](const std::pair<int32_t, uint32_t>& e, int k) { return e.first < k; });
-    return it != index.end() && it->first == key ? &map[it->second].value : nullptr;
+    return it != index.end() && it->first == key ? &map[it->second] : nullptr;
+}
+
+const FBDecode::Value* FBDecode::find(int key) const
+{
+    const Entry* e = findEntry(key);
+    return e ? &e->value : nullptr;
 }
 
 bool FBDecode::getBoolean(int key, bool defaultValue) const
