@@ -13,18 +13,10 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/routine/Routine.h"
 #include "game/core/SingletonMono.h"
+#include "game/enemies/ZombieEnums.h" // ShowHPType
 
 struct EffConfig;
 struct SkillSpAbEffConfig;
-
-// Which bar of a zombie's floating health bar shows a value.
-enum class ShowHPType : int32_t
-{
-    Total = 0,
-    Hat = 1,
-    Shield = 2,
-    Victim = 3,
-};
 
 // Owns every short-lived scene object the game shows many times: particle effects, explosions,
 // projectiles, gift markers, text-change effects, zombie health bars and bullet-hole decals. It

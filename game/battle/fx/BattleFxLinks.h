@@ -14,18 +14,12 @@ class Transform;
 
 class ConfigEnvironmentPosition;
 class GunController;
-class ZombieBase;
-class ZombiePartDetectOnHit;
 
 // What the battle's sounds, effects and scene objects reach of the player, the guns, the zombies
 // and the timed events. Each owner fills in its part when its classes are there; an empty hook
 // does nothing, and a question to it is answered with the neutral value.
 struct BattleFxLinks
 {
-    // --- Zombies
-    // ZombiePartDetectOnHit.part: the body-part bit flag of a part detector.
-    std::function<int32_t(const ZombiePartDetectOnHit& detector)> detectorPart;
-
     // --- The player
     // The player's position in the world (impacts are pulled towards it).
     std::function<engine::Vector3()> playerPosition;
@@ -35,12 +29,6 @@ struct BattleFxLinks
 
     // GunController.Despawn: an effect back to the gun's own spawn pool.
     std::function<void(GunController& gun, engine::GameObject& effect)> gunDespawn;
-
-    // --- Zombies at barriers: ZombieBase.ObstacleDown (a walking zombie walks on).
-    std::function<void(const engine::Ref<ZombieBase>& zombie)> obstacleDown;
-    // ZombiePartDetectOnHit.Init on an environment object; answers its FastCollider set's
-    // object (the object whose hit volumes shots test), or nullptr when it has none.
-    std::function<engine::GameObject*(engine::GameObject& object)> initPartDetector;
 
     // --- Health bars (HealthBar on "Prefab/UI/HPBarZB"): goStick and SetHPZB, SetHPHat,
     // SetHPShield or SetHPVictim by kind (0 Total, 1 Hat, 2 Shield, 3 Victim).

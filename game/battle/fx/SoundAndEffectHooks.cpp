@@ -12,8 +12,14 @@
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/Eff_BulletTrail.h"
 #include "game/battle/fx/HoleManager.h"
+#include "game/battle/fx/ObjTube.h"
+#include "game/battle/fx/ObjWindow.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystemNeighbours.h"
+#include "game/core/KUtil.h"
 #include "game/core/ParticleEffects.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieNeighbours.h"
 #include "game/player/GunNeighbours.h"
 #include "game/ui/DialogNeighbours.h"
 
@@ -50,6 +56,73 @@ struct InstallHooks
 
         InstallGunHooks(gunNeighbours());
         InstallBattleHooks(GameplayNeighbours::instance());
+        InstallZombieHooks(ZombieNeighbours::instance());
+    }
+
+    static void InstallZombieHooks(ZombieNeighbours& zombies)
+    {
+        zombies.findObstacle = [](engine::GameObject& object) -> engine::Component* {
+            return object.GetComponent<ObstacleBase>();
+        };
+        zombies.obstacleIsDown = [](engine::Component& obstacle) {
+            auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle);
+            return barrier && barrier->State == ObstacleBase::ObstacleState::Down;
+        };
+        zombies.obstacleAttacked = [](engine::Component& obstacle, int32_t damage) {
+            if (auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle))
+                barrier->AttackByZombie(damage);
+        };
+        zombies.obstacleStuck = [](engine::Component& obstacle, ZombieBase& zombie, bool add) {
+            auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle);
+            if (!barrier)
+                return;
+            if (add)
+                barrier->AddToStuckList(&zombie);
+            else
+                barrier->RemoveFromStuckList(&zombie);
+        };
+        // Zombies break windows as they come through, and tubes half a second after touching them.
+        zombies.windowTouched = [](engine::GameObject& window, ZombieBase& zombie) {
+            if (ObjWindow* glass = window.GetComponent<ObjWindow>())
+                glass->Broken(zombie.transform());
+            else if (ObjTube* tube = window.GetComponent<ObjTube>())
+                tube->Broken(zombie.transform(), 0.5f);
+        };
+        zombies.showHPBar = [](ZombieBase& zombie, float value, ShowHPType type) {
+            if (EffectPoolManager* effects = EffectPoolManager::instance())
+                effects->ShowHPBarZB(zombie.gameObject(), value, type);
+        };
+        zombies.effect = [](const std::string& what, const engine::Vector3& at, ZombiePart part, ZombieModel model) {
+            SoundManager* sound = SoundManager::instance();
+            auto spawn = [&at](EffectID id) {
+                EffectPoolManager* effects = EffectPoolManager::instance();
+                engine::GameObject* effect =
+                    effects ? effects->SpawnEff(KUtil::GetPathEffByID(static_cast<int32_t>(id))) : nullptr;
+                if (effect)
+                    effect->transform()->position(at);
+            };
+            if (what == "HeadShotSound") {
+                if (sound)
+                    sound->PlayHeadShotSound();
+            } else if (what == "ZombieDead") {
+                // A zombie that lost a leg does not die standing.
+                const bool isStand = (static_cast<int32_t>(part) & (128 | 256 | 512 | 1024)) == 0;
+                if (sound)
+                    sound->ZombieDead(isStand, part, model);
+            } else if (what == "ZombieAttack") {
+                if (sound)
+                    sound->ZombieAttackSound(model);
+            } else if (what == "PartExplosion") {
+                if (sound)
+                    sound->ZombieExplosivePart(part);
+            } else if (what == "BodyExplosion") {
+                spawn(EffectID::BodyExplosion);
+            } else if (what == "PartDead") {
+                spawn(EffectID::ZombiePartDead);
+            } else if (what == "IceExplosion") {
+                spawn(EffectID::ZombieIceExplosionDead);
+            }
+        };
     }
 
     static void InstallGunHooks(GunNeighbours& guns)
