@@ -176,7 +176,9 @@ void ControlEffectObject::DirectionEff(engine::Transform* effect, const engine::
         face = "-x";
     else if (OnFace(p.x, s.x / 2.0f, k))
         face = "x";
-    effect->localRotation(engine::Quaternion::Euler(GetTran("z", face)));
+    // Effects face along their own z.
+    const std::string dirEff = "z";
+    effect->localRotation(engine::Quaternion::Euler(GetTran(dirEff, face)));
 }
 
 engine::Vector3 ControlEffectObject::GetTran(const std::string& from, const std::string& face)
