@@ -21,9 +21,11 @@ class GunController;
 struct BattleFxLinks
 {
     // --- The player
-    // The player's position in the world (impacts are pulled towards it).
+    // The player's position in the world (impacts are pulled towards it); the battle's
+    // PlayerController when unset.
     std::function<engine::Vector3()> playerPosition;
-    // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point.
+    // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point (each
+    // zombie in the area once: AreaDamage.ZombiesInSphere).
     std::function<void(const engine::Vector3& position)> useFireEnvirSpAb;
     std::function<void(const engine::Vector3& position)> useNovaSpAb;
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UITweener.h"
+#include "game/battle/fx/AreaDamage.h"
 #include "game/battle/fx/ObjTube.h"
 #include "game/battle/fx/ObjWindow.h"
 #include "game/battle/fx/ObstacleDoor.h"
@@ -189,4 +190,20 @@ TEST_F(BarriersAndPropsTest, APropSwaysAtAQuarterUnitASecondAndTurnsEveryFourSec
     EXPECT_GT(window->speed, 0.0f);
     RunFor(0.2);
     EXPECT_LT(window->speed, 0.0f);
+}
+
+TEST_F(BarriersAndPropsTest, AnExplosionFindsEachZombieOnceWhateverPartsAreInside)
+{
+    HeldZombie* near = Zombie("Near");
+    HeldZombie* far = Zombie("Far");
+    far->transform()->position(engine::Vector3(20, 0, 0));
+    for (HeldZombie* zombie : {near, far}) {
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* part = world.CreateObject("Part", zombie->transform());
+            part->transform()->localPosition(engine::Vector3(0, 0.4f * static_cast<float>(i), 0));
+            part->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+        }
+    }
+    engine::Physics::SyncTransforms();
+    EXPECT_EQ(AreaDamage::ZombiesInSphere(engine::Vector3(0, 0, 1), 2.0f), std::vector<ZombieBase*>{near});
 }
