@@ -48,9 +48,9 @@ struct BattleFxLinks
     // LazyEventController.configEventObjectPos: the running event's own position table.
     std::function<ConfigEnvironmentPosition*()> configEventObjectPos;
 
-    // --- The "Sound Breaker" gun's skin (UserData.gunSkinData): its current index (0 none), and
-    // the folder of the rings' material for an index (the gun's skin materials, or the event
-    // data's when the event lists the index; empty for none).
+    // --- The "Sound Breaker" gun's skin: its current index (UserData.gunSkinData when unset), and
+    // the event data's folder of the rings' material when the running event lists the index
+    // (EventStatics.RingMaterialInfo; empty: the gun's own skin materials).
     std::function<int32_t()> soundBreakerSkinIndex;
     std::function<std::string(int32_t skinIndex)> soundBreakerRingFolder;
 
