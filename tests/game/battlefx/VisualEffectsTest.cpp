@@ -9,6 +9,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/battle/fx/EF_GunSoundRing_01.h"
 #include "game/battle/fx/Eff_BulletTrail.h"
+#include "game/battle/fx/Enviroment_Snow.h"
 #include "game/battle/fx/FlashLightColor.h"
 #include "game/battle/fx/HoleBulletEff.h"
 #include "game/battle/fx/HoleManager.h"
@@ -16,7 +17,9 @@
 #include "game/battle/fx/Rope.h"
 #include "game/battle/fx/SC_EF_LightAnim_01.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
+#include "game/battle/fx/SmokeTrail.h"
 #include "game/battle/fx/StandardShaderControl.h"
+#include "game/player/GunController.h"
 
 namespace {
 
@@ -217,4 +220,41 @@ TEST_F(VisualEffectsTest, AFlashColourTextWinsOverTheIndex)
     EXPECT_EQ(flash->FlashLight->color, engine::Color(1, 0, 0, 1));
     flash->SetColor("bad", 0);
     EXPECT_EQ(flash->FlashLight->color, engine::Color(0, 0, 1, 1));
+}
+
+TEST_F(VisualEffectsTest, ASmokeTrailGoesBackFiveSecondsAfterItStartedWhateverItsFlight)
+{
+    int returned = 0;
+    BattleFxLinks::instance().gunDespawn = [&returned](GunController&, engine::GameObject&) { ++returned; };
+    GunController* gun = world.CreateObject("Gun")->AddComponent<GunController>();
+    SmokeTrail* trail = world.CreateObject("Smoke")->AddComponent<SmokeTrail>();
+    trail->speed = 50.0f;
+    Frame();
+    trail->Init(gun, engine::Vector3(0, 0, 10)); // flies 50 units in 1 s
+    EXPECT_FLOAT_EQ(trail->duration, 1.0f);
+    RunFor(1.1);
+    EXPECT_NEAR(trail->transform()->position().z, 50.0f, 0.01f);
+    RunFor(3.8);
+    EXPECT_EQ(returned, 0);
+    RunFor(0.2);
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(trail->currentState, SmokeTrail::eState::None);
+}
+
+TEST_F(VisualEffectsTest, SnowBlowsItsFirstGustJustAfterFiveSecondsForThreeSeconds)
+{
+    Enviroment_Snow* snow = world.CreateObject("Snow")->AddComponent<Enviroment_Snow>();
+    snow->SnowParticles = System("Flakes", snow->transform());
+    snow->CurverParAnim = engine::AnimationCurve({engine::Keyframe{0.0f, 5.0f, 0.0f, 0.0f}});
+    RunFor(5.0);
+    EXPECT_FALSE(snow->IsRandom);
+    RunFor(0.1);
+    EXPECT_TRUE(snow->IsRandom);
+    EXPECT_GE(snow->SnowParticles->rateOverTime, 30.0f);
+    RunFor(2.9);
+    EXPECT_TRUE(snow->IsRandom);
+    RunFor(0.2);
+    EXPECT_FALSE(snow->IsRandom);
+    EXPECT_GE(snow->durationFrequence, 5);
+    EXPECT_LT(snow->durationFrequence, 10);
 }
