@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "game/battle/ShowHPType.h"
 #include <string>
 #include <unordered_map>
 #include <vector>
