@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-
-#include "game/battle/ShowHPType.h"
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,8 +12,8 @@
 #include "engine/math/Vector.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/routine/Routine.h"
+#include "game/battle/ShowHPType.h"
 #include "game/core/SingletonMono.h"
-#include "game/enemies/ZombieEnums.h" // ShowHPType
 
 struct EffConfig;
 struct SkillSpAbEffConfig;
