@@ -12,6 +12,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
@@ -73,13 +75,41 @@ float Now()
     return engine::Time::realtimeSinceStartup();
 }
 
-void Sound(GunNeighbours::GunSound sound, int32_t gunID)
+// The gun's sounds through the battle's sound manager (or the hook that replaces it).
+engine::AudioSource* Sound(GunNeighbours::GunSound sound, const GunController& gun)
 {
     GunNeighbours& hooks = gunNeighbours();
-    if (!hooks.gunSound)
-        return;
-    const ConfigWeaponAnim* table = ConfigManager::instance().configWeaponAnim();
-    hooks.gunSound(sound, table ? table->GetConfigGunByID(gunID) : nullptr);
+    if (hooks.gunSound) {
+        const ConfigWeaponAnim* table = ConfigManager::instance().configWeaponAnim();
+        hooks.gunSound(sound, table ? table->GetConfigGunByID(gun.gunID) : nullptr);
+        return nullptr;
+    }
+    SoundManager* manager = SoundManager::instance();
+    if (!manager)
+        return nullptr;
+    using S = GunNeighbours::GunSound;
+    switch (sound) {
+    case S::Shoot:
+        manager->GunShoot(&gun);
+        break;
+    case S::ShootStart:
+        manager->GunShootStart(&gun);
+        break;
+    case S::ShootEnd:
+        manager->GunShootEnd(&gun);
+        break;
+    case S::Reload:
+        return manager->GunReload(&gun);
+    case S::Load:
+        return manager->GunLoad(&gun);
+    case S::EmptyReload:
+        manager->GunEmptyReload(&gun);
+        break;
+    case S::BulletEmpty:
+        manager->GunBulletEmpty(&gun);
+        break;
+    }
+    return nullptr;
 }
 
 void Count(std::string_view counter, int32_t count = 1)
@@ -521,7 +551,7 @@ void GunController::Fire(bool isFirstTime, std::function<void()>)
     }
     const bool miniGun = gunConfig && gunConfig->gunType == static_cast<uint8_t>(GunType::MiniGun);
     if (!(isShoot3Steps && miniGun && handStatus != TwoHandStatus::ShootIdle)) {
-        Sound(GunNeighbours::GunSound::Shoot, gunID);
+        Sound(GunNeighbours::GunSound::Shoot, *this);
         if (gunNeighbours().playFireEffect && gunLoader)
             gunNeighbours().playFireEffect(gunLoader->FlashEffect);
         DescreaseBullet();
@@ -533,14 +563,14 @@ void GunController::Fire(bool isFirstTime, std::function<void()>)
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootIdle));
             } else {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootStart));
-                Sound(GunNeighbours::GunSound::ShootStart, gunID);
+                Sound(GunNeighbours::GunSound::ShootStart, *this);
             }
         } else if (isShoot3Steps) {
             if (isStartShooting) {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootIdle));
             } else {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootStart));
-                Sound(GunNeighbours::GunSound::ShootStart, gunID);
+                Sound(GunNeighbours::GunSound::ShootStart, *this);
             }
         }
     } else {
@@ -555,7 +585,7 @@ void GunController::StopShotting()
         isShootStartDone = false;
         isStartShooting = false;
         SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootEnd));
-        Sound(GunNeighbours::GunSound::ShootEnd, gunID);
+        Sound(GunNeighbours::GunSound::ShootEnd, *this);
     }
 }
 
@@ -626,17 +656,18 @@ void GunController::DoReload()
         } else {
             SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::Reloading));
         }
-        Sound(GunNeighbours::GunSound::Reload, gunID);
+        soundReload = engine::Ref<engine::AudioSource>(Sound(GunNeighbours::GunSound::Reload, *this));
         Count("Reload");
-        GunNeighbours::ShotCounters& counters = gunNeighbours().shotCounters;
-        Count("KillZBSeriesNoReload", counters.CountZBDeadAtOneReload);
-        counters.CountZBDeadAtOneReload = 0;
+        if (Gameplay* battle = Gameplay::Find()) {
+            Count("KillZBSeriesNoReload", battle->CountZBDeadAtOneReload);
+            battle->CountZBDeadAtOneReload = 0;
+        }
         return;
     }
     KSystem* system = System();
     const bool paused = system && (system->gameCurState() == GameState::GAME_STATE_IGM || system->isSoftPauseGame);
     if (!paused)
-        Sound(GunNeighbours::GunSound::EmptyReload, gunID);
+        Sound(GunNeighbours::GunSound::EmptyReload, *this);
 }
 
 void GunController::CheckAndReload()

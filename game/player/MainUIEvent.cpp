@@ -13,8 +13,15 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISprite.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/ControlDynamicObject.h"
+#include "game/battle/fx/ControlEffectObject.h"
+#include "game/battle/fx/EffectID.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponAnim.h"
@@ -39,7 +46,7 @@ constexpr int32_t kPartEnviroment = 8192;
 constexpr int32_t kPartHat = 16384;
 // Every body part from the head to the right lower leg.
 constexpr int32_t kPartBody = 2047;
-// The sound of a hit on an immune zombie.
+// The sound of a hit on an immune zombie (EffectID::TrollProtected).
 constexpr int32_t kSoundTrollProtected = 216;
 // Daily task advanced by the head shots of one shot.
 constexpr int kDailyMultiHeadshot = 28;
@@ -105,9 +112,16 @@ engine::GameObject* RootOf(engine::Transform* bone)
     return bone && hooks.zombieRootOf ? hooks.zombieRootOf(*bone) : nullptr;
 }
 
-GunNeighbours::ShotCounters& Counters()
+// The battle's controller, which keeps the shot statistics; none outside a battle.
+Gameplay* Battle()
 {
-    return gunNeighbours().shotCounters;
+    return Gameplay::Find();
+}
+
+bool SniperLastShotRunning()
+{
+    Gameplay* battle = Battle();
+    return battle && battle->playingLastShotSniperStep != -1;
 }
 
 Vector3 Muzzle(GunController* gun)
@@ -134,6 +148,49 @@ int32_t SkinIndexOf(int32_t gunID, std::string& picName)
     picName = gun->picName;
     auto it = system->userData.gunSkinData.find(picName);
     return it == system->userData.gunSkinData.end() ? 0 : it->second.CurrentIndex;
+}
+
+} // namespace
+
+namespace {
+
+// A scene hit on an object: a movable object, a lucky gift or an impact surface, in that order.
+// Answers false when the object is none of them.
+bool HitDynamicObject(engine::GameObject& object, const Vector3& point, GunType t)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    if (hooks.hitDynamicObject)
+        return hooks.hitDynamicObject(object, point, static_cast<int32_t>(t));
+    ControlDynamicObject* movable = object.GetComponent<ControlDynamicObject>();
+    if (!movable)
+        return false;
+    movable->BeHit(point, t);
+    return true;
+}
+
+bool HitSurface(engine::GameObject& object, const Vector3& point, GunType t, float length)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    if (hooks.hitSurface)
+        return hooks.hitSurface(object, point, static_cast<int32_t>(t), length);
+    ControlEffectObject* surface = object.GetComponent<ControlEffectObject>();
+    if (!surface)
+        return false;
+    surface->BeHit(point, t, length);
+    return true;
+}
+
+bool HitSceneObject(engine::GameObject& object, const Vector3& point, GunType t, float length, bool& isDynamic)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    isDynamic = false;
+    if (HitDynamicObject(object, point, t)) {
+        isDynamic = true;
+        return true;
+    }
+    if (hooks.hitLuckyGift && hooks.hitLuckyGift(object, point, static_cast<int32_t>(t)))
+        return true;
+    return HitSurface(object, point, t, length);
 }
 
 } // namespace
@@ -216,8 +273,12 @@ void MainUIEvent::FireBtnOnClick(bool isFirstTime)
         held->CheckAndReload();
         return;
     }
-    if (held->handStatus == TwoHandStatus::Idle && gunNeighbours().gunSound)
-        gunNeighbours().gunSound(GunNeighbours::GunSound::BulletEmpty, nullptr);
+    if (held->handStatus == TwoHandStatus::Idle) {
+        if (gunNeighbours().gunSound)
+            gunNeighbours().gunSound(GunNeighbours::GunSound::BulletEmpty, nullptr);
+        else if (SoundManager* sound = SoundManager::instance())
+            sound->GunBulletEmpty(held);
+    }
     if (system && system->userData.isAutoBuyAmmo && system->CheckCanBuySomeBullet(held->gunID))
         return;
     if (engine::GameObject* notice = noticeEmpty.Get())
@@ -228,12 +289,14 @@ void MainUIEvent::FireDoneEvent()
 {
     GunController* held = Gun();
     KSystem* system = System();
-    GunNeighbours::ShotCounters& counters = Counters();
+    Gameplay* battle = Battle();
     const GunType t = gunConfigCur ? static_cast<GunType>(gunConfigCur->gunType) : GunType::Unknown;
     if (t != GunType::ShockWave) {
         countFrameCheckShot = engine::Time::frameCount() + 2;
-        counters.CountZBDeadAtOneShot = 0;
-        counters.CountZBHeadShotAtOneShot = 0;
+        if (battle) {
+            battle->CountZBDeadAtOneShot(0);
+            battle->CountZBHeadShotAtOneShot(0);
+        }
     }
     // Held fire makes up for the frames between the fire period and this shot. A fire period of
     // 0 ms would divide by zero: such a gun gets no extra damage.
@@ -247,13 +310,15 @@ void MainUIEvent::FireDoneEvent()
     if (held)
         held->damageRecoup = recoup;
     tt = engine::Time::time();
-    if (held && std::find(counters.listGunFireInBattle.begin(), counters.listGunFireInBattle.end(), held->gunID) ==
-                    counters.listGunFireInBattle.end())
-        counters.listGunFireInBattle.push_back(held->gunID);
+    if (battle && held &&
+        std::find(battle->listGunFireInBattle.begin(), battle->listGunFireInBattle.end(), held->gunID) ==
+            battle->listGunFireInBattle.end())
+        battle->listGunFireInBattle.push_back(held->gunID);
     gunConfigCur = held && held->gunConfig ? held->gunConfig : (system ? system->GetDefaultGun() : nullptr);
     if (!gunConfigCur)
         return;
-    ++counters.numberOfShootedAmmo;
+    if (battle)
+        ++battle->numberOfShootedAmmo;
 
     // Spread: a shot fired within 0.1 s of the previous one cannot spread less than the
     // decaying previous radius.
@@ -318,9 +383,11 @@ void MainUIEvent::FireDoneEvent()
     }
     if (gunNeighbours().bulletBurstEffect)
         gunNeighbours().bulletBurstEffect(toPoint);
-    if (hit)
-        ++counters.numberOfShootedAmmoOnZombie;
-    counters.IsShoted = true;
+    if (battle) {
+        if (hit)
+            ++battle->numberOfShootedAmmoOnZombie;
+        battle->IsShoted = true;
+    }
 }
 
 Vector3 MainUIEvent::RandomPoint(const Vector3& fromPoint, const Vector3& toPoint, float angle)
@@ -475,8 +542,8 @@ void MainUIEvent::FireDoneLighting(const Vector3& fromPoint, const Vector3& toPo
                 bool crit = false;
                 if (held)
                     held->GetDamage(crit);
-                if (hooks.hitDynamicObject && link->gameObject())
-                    hooks.hitDynamicObject(*link->gameObject(), Vector3(), static_cast<int32_t>(GunType::Lightning));
+                if (link->gameObject())
+                    HitDynamicObject(*link->gameObject(), Vector3(), GunType::Lightning);
             }
         }
     } else {
@@ -563,8 +630,8 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
             return false;
         }
     }
-    if (kind == kPartEnviroment && hooks.hitDynamicObject && part->gameObject() &&
-        hooks.hitDynamicObject(*part->gameObject(), point, static_cast<int32_t>(t))) {
+    if (kind == kPartEnviroment && part->gameObject() && part->gameObject()->GetComponent<ControlDynamicObject>() &&
+        HitDynamicObject(*part->gameObject(), point, t)) {
         if (t != GunType::AutoAim)
             DrawBullet(point, trailSize, order);
         return false;
@@ -589,12 +656,20 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
                 protectedHit = true;
                 if (hooks.hitProtectedZombie)
                     hooks.hitProtectedZombie(*root, point);
+                else if (ControlEffectObject* effects = ControlEffectObject::instance())
+                    effects->HitProtectedZombie(root->transform(), point);
                 if (hooks.playSoundById)
                     hooks.playSoundById(kSoundTrollProtected);
+                else if (SoundManager* sound = SoundManager::instance())
+                    sound->PlayAudio2D(EffectID::TrollProtected);
             }
         }
-        if (!protectedHit && hooks.zombieBeHitSound)
-            hooks.zombieBeHitSound(kind, zombie.zombieType);
+        if (!protectedHit) {
+            if (hooks.zombieBeHitSound)
+                hooks.zombieBeHitSound(kind, zombie.zombieType);
+            else if (SoundManager* sound = SoundManager::instance())
+                sound->ZombieBeHitPart(kind, zombie.zombieType);
+        }
     }
     if (!protectedHit && tatBullet && root) {
         auto it = listPlayEff.find(root);
@@ -617,7 +692,7 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
 engine::Routine MainUIEvent::PlayHitEffectDelay(Vector3 pointhit, engine::Ref<engine::Transform> part)
 {
     co_await engine::EndOfFrame();
-    if (Counters().playingLastShotSniperStep != -1)
+    if (SniperLastShotRunning())
         co_return;
     engine::Transform* bone = part.Get();
     if (!bone)
@@ -627,26 +702,6 @@ engine::Routine MainUIEvent::PlayHitEffectDelay(Vector3 pointhit, engine::Ref<en
     if (engine::GameObject* root = RootOf(bone))
         listPlayEff.try_emplace(root, 1);
 }
-
-namespace {
-
-// A scene hit on an object: a movable object, a lucky gift or an impact surface, in that order.
-// Answers false when the object is none of them.
-bool HitSceneObject(engine::GameObject& object, const Vector3& point, GunType t, float length, bool& isDynamic)
-{
-    GunNeighbours& hooks = gunNeighbours();
-    const int32_t type = static_cast<int32_t>(t);
-    isDynamic = false;
-    if (hooks.hitDynamicObject && hooks.hitDynamicObject(object, point, type)) {
-        isDynamic = true;
-        return true;
-    }
-    if (hooks.hitLuckyGift && hooks.hitLuckyGift(object, point, type))
-        return true;
-    return hooks.hitSurface && hooks.hitSurface(object, point, type, length);
-}
-
-} // namespace
 
 void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float trailSize, float raycastLength,
                                 int32_t order)
@@ -670,7 +725,8 @@ void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float tra
 void MainUIEvent::BulletFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize,
                                 int32_t order)
 {
-    Counters().IsFullAccuracy = false;
+    if (Gameplay* battle = Battle())
+        battle->IsFullAccuracy = false;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
         return;
@@ -681,7 +737,8 @@ void MainUIEvent::BulletFreeHit(const Vector3& fromPoint, const Vector3& tranDir
 void MainUIEvent::MiniGrenadesFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize,
                                       int32_t order)
 {
-    Counters().IsFullAccuracy = false;
+    if (Gameplay* battle = Battle())
+        battle->IsFullAccuracy = false;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
         return;
@@ -691,9 +748,7 @@ void MainUIEvent::MiniGrenadesFreeHit(const Vector3& fromPoint, const Vector3& t
     engine::GameObject* object = hit.gameObject();
     if (!object)
         return;
-    const int32_t type = static_cast<int32_t>(t);
-    const bool done = (hooks.hitDynamicObject && hooks.hitDynamicObject(*object, hit.point, type)) ||
-                      (hooks.hitSurface && hooks.hitSurface(*object, hit.point, type, 0.0f));
+    const bool done = HitDynamicObject(*object, hit.point, t) || HitSurface(*object, hit.point, t, 0.0f);
     if (!done)
         return;
     DrawBullet(hit.point, trailSize, order);
@@ -721,7 +776,7 @@ void MainUIEvent::DrawBullwtDelay(const Vector3& pointB, float trailSize)
             hooks.smokeTrailEffectMove(pointB);
         return;
     }
-    if (Counters().playingLastShotSniperStep != -1)
+    if (SniperLastShotRunning())
         return;
     const float length = Length(Muzzle(Gun()) - pointB);
     if (length - lengthEff < minLengthEff)
@@ -768,8 +823,16 @@ void MainUIEvent::SimulateBulletFreeHit(const Vector3& fromPoint, const Vector3&
         return;
     GunNeighbours& hooks = gunNeighbours();
     engine::GameObject* object = hit.gameObject();
-    if (!object || !hooks.simulateHitSurface || !hooks.simulateHitSurface(*object, hit.point, static_cast<int32_t>(t)))
+    if (!object)
         return;
+    if (hooks.simulateHitSurface) {
+        if (!hooks.simulateHitSurface(*object, hit.point, static_cast<int32_t>(t)))
+            return;
+    } else if (ControlEffectObject* surface = object->GetComponent<ControlEffectObject>()) {
+        surface->SimulateBeHit(hit.point, t);
+    } else {
+        return;
+    }
     if (t != GunType::AutoAim)
         SimulateDrawBullet(hit.point, trailSize);
 }
@@ -794,21 +857,23 @@ void MainUIEvent::UpdateCheckZombieDeadAtOneSkill()
 {
     if (engine::Time::frameCount() != countFrameCheckSkill)
         return;
-    GunNeighbours::ShotCounters& counters = Counters();
-    CheckMultiKill(counters.CountZBDeadAtOneSkill);
-    counters.CountZBDeadAtOneSkill = 0;
+    Gameplay* battle = Battle();
+    if (!battle)
+        return;
+    CheckMultiKill(battle->CountZBDeadAtOneSkill());
+    battle->CountZBDeadAtOneSkill(0);
 }
 
 engine::Routine MainUIEvent::CheckZombieDeadAtOneShot()
 {
     co_await engine::WaitSeconds(0.2f);
-    GunNeighbours::ShotCounters& counters = Counters();
-    if (counters.playingLastShotSniperStep != -1)
+    Gameplay* battle = Battle();
+    if (!battle || battle->playingLastShotSniperStep != -1)
         co_return;
-    CheckMultiKill(counters.CountZBDeadAtOneShot);
-    counters.CountZBDeadAtOneShot = 0;
-    DailyQuestManager::Counter(kDailyMultiHeadshot, counters.CountZBHeadShotAtOneShot);
-    counters.CountZBHeadShotAtOneShot = 0;
+    CheckMultiKill(battle->CountZBDeadAtOneShot());
+    battle->CountZBDeadAtOneShot(0);
+    DailyQuestManager::Counter(kDailyMultiHeadshot, battle->CountZBHeadShotAtOneShot());
+    battle->CountZBHeadShotAtOneShot(0);
 }
 
 int32_t MainUIEvent::MultiKillCash(int32_t base, int32_t kills, int32_t bias, int32_t biasReward, bool doubleGold)
@@ -846,13 +911,21 @@ void MainUIEvent::CheckMultiKill(int32_t kills)
     if (hooks.headShotCashBonus && held)
         base += hooks.headShotCashBonus(held->gunID);
     const int32_t bias = system ? (kills <= 5 ? system->biasMultiKill : system->biasMegaKill) : 0;
-    const int32_t reward = hooks.biasReward ? hooks.biasReward() : 1;
+    Gameplay* battle = Battle();
+    const int32_t reward = battle ? battle->GetBiasReward() : 0;
     const bool doubleGold = system && system->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleGold)];
     const int32_t cash = MultiKillCash(base, kills, bias, reward, doubleGold);
     if (hooks.shotPopup)
         hooks.shotPopup(kills <= 5 ? 0 : 1, position, cash);
-    if (hooks.addMultiKillCash)
-        hooks.addMultiKillCash(cash);
+    if (battle) {
+        ConfigLuckyMissionGiftRecord row;
+        row.typeGift = eTypeLuckyGift::GameMoney;
+        row.value = 0;
+        row.number = cash;
+        battle->AddTotalReward(row);
+    }
+    if (GameplayNeighbours::instance().addComboKillBonus)
+        GameplayNeighbours::instance().addComboKillBonus(cash);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -27,7 +27,7 @@ TEST_F(GunControllerTest, BattleStartTakesSlotZeroInHandWithAFullClip)
 TEST_F(GunControllerTest, AShotIsResolvedOnTheNextFrameAndTheGateOpensAfterTheFirePeriod)
 {
     StartBattle();
-    const GunNeighbours::ShotCounters& counters = gunNeighbours().shotCounters;
+    const Gameplay& counters = *battle;
     hud->FireBtnOnClick(true);
     EXPECT_EQ(gun->curBullet(), 29);
     EXPECT_TRUE(gun->fireEventStarted);
