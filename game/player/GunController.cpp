@@ -316,8 +316,70 @@ void GunController::Init(int32_t indexEquip, bool first)
             }
     SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::BringGunUp));
     isChangeBulletNum = true;
+    StartRoutine(SetVisibleDirection(0.5f, gunID == kCrossbowGun));
+}
+
+engine::Routine GunController::SetVisibleDirection(float delay, bool visible)
+{
+    if (!visible) {
+        if (engine::GameObject* line = directionLineForCrossbow.Get())
+            line->SetActive(false);
+        co_return;
+    }
+    co_await engine::WaitSeconds(delay);
     if (engine::GameObject* line = directionLineForCrossbow.Get())
-        line->SetActive(gunID == kCrossbowGun);
+        line->SetActive(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects and projectiles
+
+void GunController::PlayFireEffect(const std::string& flashEffect)
+{
+    if (gunNeighbours().playFireEffect)
+        gunNeighbours().playFireEffect(flashEffect);
+}
+
+void GunController::BulletBurstEffect(const Vector3& des)
+{
+    if (gunNeighbours().bulletBurstEffect)
+        gunNeighbours().bulletBurstEffect(des);
+}
+
+void GunController::ShockWaveEffectMove(const Vector3& toPoint, bool freeze)
+{
+    if (gunNeighbours().shockWaveEffectMove)
+        gunNeighbours().shockWaveEffectMove(toPoint, freeze);
+}
+
+void GunController::FlameEffectMove(const Vector3& toPoint, bool freeze)
+{
+    if (gunNeighbours().flameEffectMove)
+        gunNeighbours().flameEffectMove(toPoint, freeze);
+}
+
+void GunController::ArrowEffectMove(const Vector3& toPoint, bool freeze)
+{
+    if (gunNeighbours().arrowEffectMove)
+        gunNeighbours().arrowEffectMove(toPoint, freeze);
+}
+
+void GunController::SmokeTrailEffectMove(const Vector3& toPoint)
+{
+    if (gunNeighbours().smokeTrailEffectMove)
+        gunNeighbours().smokeTrailEffectMove(toPoint);
+}
+
+void GunController::AutoAimEffectMove(const Vector3& toPoint)
+{
+    if (gunNeighbours().autoAimEffectMove)
+        gunNeighbours().autoAimEffectMove(toPoint);
+}
+
+void GunController::SpawnSniperBullet(const Vector3& point, engine::GameObject* zombie)
+{
+    if (gunNeighbours().spawnSniperBullet)
+        gunNeighbours().spawnSniperBullet(point, zombie);
 }
 
 void GunController::FillClipPlayer(engine::GameObject* owner, engine::Ref<engine::Animation>& player,
@@ -552,8 +614,8 @@ void GunController::Fire(bool isFirstTime, std::function<void()>)
     const bool miniGun = gunConfig && gunConfig->gunType == static_cast<uint8_t>(GunType::MiniGun);
     if (!(isShoot3Steps && miniGun && handStatus != TwoHandStatus::ShootIdle)) {
         Sound(GunNeighbours::GunSound::Shoot, *this);
-        if (gunNeighbours().playFireEffect && gunLoader)
-            gunNeighbours().playFireEffect(gunLoader->FlashEffect);
+        if (gunLoader)
+            PlayFireEffect(gunLoader->FlashEffect);
         DescreaseBullet();
         fireEventStarted = true;
     }
@@ -591,8 +653,8 @@ void GunController::StopShotting()
 
 void GunController::SimulateFire()
 {
-    if (gunNeighbours().playFireEffect && gunLoader)
-        gunNeighbours().playFireEffect(gunLoader->FlashEffect);
+    if (gunLoader)
+        PlayFireEffect(gunLoader->FlashEffect);
     if (MainUIEvent* hud = mainUIEvent.Get())
         hud->SimulateFireDoneEvent();
 }

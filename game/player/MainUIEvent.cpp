@@ -48,8 +48,8 @@ constexpr int32_t kPartHat = 16384;
 constexpr int32_t kPartBody = 2047;
 // The sound of a hit on an immune zombie (EffectID::TrollProtected).
 constexpr int32_t kSoundTrollProtected = 216;
-// Daily task advanced by the head shots of one shot.
-constexpr int kDailyMultiHeadshot = 28;
+// Daily task advanced by the head shots of one shot (DailyQuestType MultiHeadshot).
+constexpr int MultiHeadshot = 28;
 // Guns whose trails are special: the flame thrower draws none, the Mc Milan a smoke trail.
 constexpr int32_t kGunFlameThrower = 5;
 constexpr int32_t kGunMcMilan = 15;
@@ -328,8 +328,8 @@ void MainUIEvent::FireDoneEvent()
     minRandRadius = randomRadius;
     if (tweenerMin)
         tweenerMin->Kill();
-    tweenerMin =
-        engine::Tweens::To<float>([this] { return minRandRadius; }, [this](float v) { minRandRadius = v; }, 0.0f, 0.1f);
+    tweenerMin = engine::Tweens::To<float>([this] { return minRandRadius; }, [this](float v) { minRandRadius = v; },
+                                           parms.to, parms.duration);
     tweenerMin->SetEase(engine::Ease::Linear);
 
     PlayerController* player = Player();
@@ -381,8 +381,8 @@ void MainUIEvent::FireDoneEvent()
             break;
         }
     }
-    if (gunNeighbours().bulletBurstEffect)
-        gunNeighbours().bulletBurstEffect(toPoint);
+    if (held)
+        held->BulletBurstEffect(toPoint);
     if (battle) {
         if (hit)
             ++battle->numberOfShootedAmmoOnZombie;
@@ -402,20 +402,20 @@ Vector3 MainUIEvent::RandomPoint(const Vector3& fromPoint, const Vector3& toPoin
 
 void MainUIEvent::FireDoneShockWave(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
 {
-    if (gunNeighbours().shockWaveEffectMove)
-        gunNeighbours().shockWaveEffectMove(toPoint, freezeBySkin);
+    if (GunController* held = Gun())
+        held->ShockWaveEffectMove(toPoint, freezeBySkin);
 }
 
 void MainUIEvent::FireDoneFlame(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
 {
-    if (gunNeighbours().flameEffectMove)
-        gunNeighbours().flameEffectMove(toPoint, freezeBySkin);
+    if (GunController* held = Gun())
+        held->FlameEffectMove(toPoint, freezeBySkin);
 }
 
 void MainUIEvent::FireDoneArrow(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
 {
-    if (gunNeighbours().arrowEffectMove)
-        gunNeighbours().arrowEffectMove(toPoint, freezeBySkin);
+    if (GunController* held = Gun())
+        held->ArrowEffectMove(toPoint, freezeBySkin);
 }
 
 void MainUIEvent::FireDoneAutoAim(const Vector3& fromPoint, const Vector3& toPoint, bool freezebyskin)
@@ -469,9 +469,9 @@ void MainUIEvent::FireDoneNormal(const Vector3& fromPoint, const Vector3& toPoin
         }
     }
     GunNeighbours& hooks = gunNeighbours();
-    if (kills > 0 && hooks.shouldActionLastShotSniper && hooks.shouldActionLastShotSniper(kills, killPoint) &&
-        hooks.spawnSniperBullet)
-        hooks.spawnSniperBullet(killPoint, lastKilled);
+    if (kills > 0 && hooks.shouldActionLastShotSniper && hooks.shouldActionLastShotSniper(kills, killPoint))
+        if (GunController* held = Gun())
+            held->SpawnSniperBullet(killPoint, lastKilled);
 }
 
 void MainUIEvent::FireDoneShotgun(const Vector3& fromPoint, const Vector3& toPoint, bool, bool freezeBySkin)
@@ -569,7 +569,9 @@ void MainUIEvent::FireDoneMiniGrenades(const Vector3& fromPoint, const Vector3& 
                         toPoint, fromPoint, trail);
     PlayerController* player = Player();
     const Vector3 back = player ? player->transform()->forward() : Vector3(0, 0, 1);
-    if (gunNeighbours().useMiniGrenades)
+    if (player)
+        player->UseMiniGrenades(first.hitPosition - back, freezeBySkin);
+    else if (gunNeighbours().useMiniGrenades)
         gunNeighbours().useMiniGrenades(first.hitPosition - back, freezeBySkin);
 }
 
@@ -715,8 +717,8 @@ void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float tra
         if (dynamic)
             frameDrawBullet = engine::Time::frameCount() + 1;
     } else if (t == GunType::AutoAim) {
-        if (gunNeighbours().autoAimEffectMove)
-            gunNeighbours().autoAimEffectMove(bulletHit.hitPosition);
+        if (GunController* held = Gun())
+            held->AutoAimEffectMove(bulletHit.hitPosition);
     } else {
         DrawBullet(bulletHit.hitPosition, trailSize, order);
     }
@@ -743,7 +745,9 @@ void MainUIEvent::MiniGrenadesFreeHit(const Vector3& fromPoint, const Vector3& t
     if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
         return;
     GunNeighbours& hooks = gunNeighbours();
-    if (hooks.useMiniGrenades)
+    if (PlayerController* player = Player())
+        player->UseMiniGrenades(hit.point, false);
+    else if (hooks.useMiniGrenades)
         hooks.useMiniGrenades(hit.point, false);
     engine::GameObject* object = hit.gameObject();
     if (!object)
@@ -772,8 +776,8 @@ void MainUIEvent::DrawBullwtDelay(const Vector3& pointB, float trailSize)
     if (gunId == kGunFlameThrower)
         return;
     if (gunId == kGunMcMilan) {
-        if (hooks.smokeTrailEffectMove)
-            hooks.smokeTrailEffectMove(pointB);
+        if (GunController* held = Gun())
+            held->SmokeTrailEffectMove(pointB);
         return;
     }
     if (SniperLastShotRunning())
@@ -872,7 +876,7 @@ engine::Routine MainUIEvent::CheckZombieDeadAtOneShot()
         co_return;
     CheckMultiKill(battle->CountZBDeadAtOneShot());
     battle->CountZBDeadAtOneShot(0);
-    DailyQuestManager::Counter(kDailyMultiHeadshot, battle->CountZBHeadShotAtOneShot());
+    DailyQuestManager::Counter(MultiHeadshot, battle->CountZBHeadShotAtOneShot());
     battle->CountZBHeadShotAtOneShot(0);
 }
 
@@ -961,6 +965,14 @@ void MainUIEvent::ShowTargetPanel(float)
 void MainUIEvent::HideTargetPanel(float)
 {
     targetPanelShown = false;
+}
+
+void MainUIEvent::IGMBtnOnClick()
+{
+    KSystem* system = System();
+    if (!system || system->isHoldPauseButton || system->isGameEnded)
+        return;
+    system->SwitchState(GameState::GAME_STATE_IGM);
 }
 
 void MainUIEvent::SetZoomValue(float value)

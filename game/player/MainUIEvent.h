@@ -58,6 +58,8 @@ public:
     void FireDoneAutoAim(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, bool freezebyskin);
     void SimulateFireBtnOnClick();
     void SimulateFireDoneEvent() {}
+    // The pause button and the back key: the pause screen, unless a won battle holds it.
+    void IGMBtnOnClick();
 
     // --- resolvers by gun family
     void FireDoneNormal(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, bool& isHitFastCollider,
@@ -116,6 +118,13 @@ public:
     float randomRadius = 0.0f;
     float minRandRadius = 0.0f;
     engine::TweenPtr tweenerMin;
+    // How minRandRadius decays after each shot: to 0, linear, over 0.1 s.
+    struct TweenParms
+    {
+        float to = 0.0f;
+        float duration = 0.1f;
+    };
+    TweenParms parms;
     float lenghtTest = 30.0f;
     std::vector<BulletHit> bulletHits;
     std::vector<engine::GameObject*> listZBOBHitted;
