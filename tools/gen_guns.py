@@ -207,6 +207,8 @@ def player_template(name):
             {"name": "TargetPanel", "layer": 5, "components": [{"type": "TargetPanel", "fields": panel_fields}],
              "children": marks},
             {"name": "NoticeEmpty", "layer": 5, "active": False},
+            {"name": "FireBtn", "layer": 5, "transform": {"position": [300, -150, 0]},
+             "components": [{"type": "UIBoxCollider"}, {"type": "FireBtnEvent", "fields": {"target": "MainUI"}}]},
         ],
     }
     return {

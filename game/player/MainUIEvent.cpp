@@ -195,13 +195,81 @@ bool HitSceneObject(engine::GameObject& object, const Vector3& point, GunType t,
 
 } // namespace
 
-MainUIEvent::MainUIEvent() = default;
+FireBtnEvent::FireBtnEvent()
+{
+    RegisterMessage("OnPress", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnPress(*pressed);
+    });
+}
+
+FireBtnEvent::FireBtnEvent(const FireBtnEvent& other) : engine::Component(other), target(other.target)
+{
+    RegisterMessage("OnPress", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnPress(*pressed);
+    });
+}
+
+void FireBtnEvent::OnPress(bool pressed)
+{
+    if (engine::GameObject* receiver = target.Get())
+        receiver->SendMessage("OnFireBtnPressEvent", pressed, false);
+}
+
+MainUIEvent::MainUIEvent()
+{
+    RegisterMessage("OnFireBtnPressEvent", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnFireBtnPressEvent(*pressed);
+    });
+}
 
 MainUIEvent::MainUIEvent(const MainUIEvent& other)
     : engine::Component(other), lenghtTest(other.lenghtTest), lengthEff(other.lengthEff),
       minLengthEff(other.minLengthEff), tatBullet(other.tatBullet), targetPanel(other.targetPanel),
       noticeEmpty(other.noticeEmpty), directionLine(other.directionLine)
-{}
+{
+    RegisterMessage("OnFireBtnPressEvent", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnFireBtnPressEvent(*pressed);
+    });
+}
+
+void MainUIEvent::OnFireBtnPressEvent(bool pressed)
+{
+    GunController* held = Gun();
+    if (!pressed) {
+        isFireBtnPressed = false;
+        isFireBtnHovered = false;
+        if (held)
+            held->StopShotting();
+        return;
+    }
+    isFireBtnHovered = true;
+    if (!held || held->handStatus == TwoHandStatus::Reloading)
+        return;
+    if (countFireRateState == eCountFireRate::End) {
+        isFireBtnPressed = true;
+        FireBtnOnClick(true);
+    }
+}
+
+void MainUIEvent::UpdateHeldFire()
+{
+    GunController* held = Gun();
+    if (!held || held->handStatus == TwoHandStatus::Reloading || countFireRateState != eCountFireRate::End)
+        return;
+    if (isFireBtnPressed) {
+        if (held->isShoot3Steps)
+            FireBtnOnClick(false);
+        else if (held->canHoldFire)
+            FireBtnOnClick(true);
+    } else if (isFireBtnHovered && (held->isShoot3Steps || held->canHoldFire)) {
+        isFireBtnPressed = true;
+        FireBtnOnClick(true);
+    }
+}
 
 void MainUIEvent::OnCreated()
 {
@@ -223,6 +291,7 @@ GunController* MainUIEvent::Gun() const
 void MainUIEvent::FrameUpdate()
 {
     UpdateCountFireRate();
+    UpdateHeldFire();
     const int64_t frame = engine::Time::frameCount();
     if (frame == frameDrawBullet && !listPointTrail.empty()) {
         for (size_t i = listPointTrail.size(); i-- > 0;)
@@ -980,6 +1049,7 @@ void MainUIEvent::SetZoomValue(float value)
     zoomValue = value;
 }
 
+SP_REGISTER_COMPONENT(FireBtnEvent, "FireBtnEvent", engine::Field("target", &FireBtnEvent::target));
 SP_REGISTER_COMPONENT(MainUIEvent, "MainUIEvent", engine::Field("lenghtTest", &MainUIEvent::lenghtTest),
                       engine::Field("lengthEff", &MainUIEvent::lengthEff),
                       engine::Field("minLengthEff", &MainUIEvent::minLengthEff),

@@ -21,6 +21,18 @@ struct UpgradeWeaponRecord;
 class GunController;
 class TargetPanel;
 
+// On the fire button: passes the toolkit's press and release to the battle screen.
+class FireBtnEvent : public engine::Component
+{
+public:
+    FireBtnEvent();
+    FireBtnEvent(const FireBtnEvent& other);
+
+    void OnPress(bool pressed);
+
+    engine::Ref<engine::GameObject> target;
+};
+
 // Whether the fire period since the last accepted fire has elapsed.
 enum class eCountFireRate : int32_t
 {
@@ -43,6 +55,10 @@ public:
 
     // The gun in hand (KSystem.player.gun), or the one given to this HUD.
     GunController* Gun() const;
+
+    // --- the fire button: press and release, and the held-fire step of every frame
+    void OnFireBtnPressEvent(bool pressed);
+    void UpdateHeldFire();
 
     // --- fire button and the per-shot resolver
     void UpdateCountFireRate();
@@ -132,6 +148,7 @@ public:
     int64_t countFrameCheckShot = 0;
     engine::Vector3 dirNextPoint;
     bool isFireBtnPressed = false;
+    bool isFireBtnHovered = false;
     std::vector<engine::Vector3> listPointTrail;
     float curSizeTrail = 0.0f;
     int64_t frameDrawBullet = 0;

@@ -169,3 +169,29 @@ TEST_F(GunControllerTest, GunChangeTakesTheNextSlotAndRotatesTheProfile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GunControllerTest, HoldingTheFireButtonOfAHoldFireGunFiresEveryPeriodAndReleaseStops)
+{
+    StartBattle();
+    // AK47 fires every 100 ms but is not a hold-fire gun: a held press fires once.
+    engine::GameObject* button = world.CreateObject("FireBtn");
+    button->AddComponent<FireBtnEvent>()->target = engine::Ref<engine::GameObject>(hud->gameObject());
+    button->SendMessage("OnPress", true);
+    Frames(10, 0.05);
+    EXPECT_EQ(gun->curBullet(), 29);
+    button->SendMessage("OnPress", false);
+    EXPECT_FALSE(hud->isFireBtnPressed);
+
+    gun->canHoldFire = true;
+    button->SendMessage("OnPress", true);
+    Frames(10, 0.05); // a shot at the press, then one each time the period has been counted
+    EXPECT_LE(gun->curBullet(), 29 - 5);
+    const int32_t held = gun->curBullet();
+    button->SendMessage("OnPress", false);
+    Frames(5, 0.05);
+    EXPECT_EQ(gun->curBullet(), held);
+}
+
+} // namespace
