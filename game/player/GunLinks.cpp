@@ -2,8 +2,8 @@
 // game library loads.
 #include "engine/core/GameObject.h"
 #include "game/battle/GameplayNeighbours.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystem.h"
+#include "game/enemies/FastColliderLink.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
@@ -20,9 +20,24 @@ GunController* HeldGun()
 }
 
 [[maybe_unused]] const bool installed = [] {
-    BattleFxLinks& fx = BattleFxLinks::instance();
-    fx.gunConfigAnim = [](const GunController& gun) -> const GunConfigRecord* {
-        return gun.gunLoader ? gun.gunLoader->configAnim : nullptr;
+    // The body parts reach the capsule set on their bones.
+    FastColliderLink::find = [](engine::GameObject* object) {
+        return engine::Ref<FastCollider>(object ? object->GetComponent<FastCollider>() : nullptr);
+    };
+    FastColliderLink::under = [](engine::GameObject* object) {
+        std::vector<engine::Ref<FastCollider>> sets;
+        if (object)
+            for (FastCollider* set : object->GetComponentsInChildren<FastCollider>(true))
+                sets.emplace_back(set);
+        return sets;
+    };
+    FastColliderLink::setActive = [](const engine::Ref<FastCollider>& collider, bool active) {
+        if (FastCollider* set = collider.Get())
+            set->isActive = active;
+    };
+    FastColliderLink::isActive = [](const engine::Ref<FastCollider>& collider) {
+        const FastCollider* set = collider.Get();
+        return set && set->isActive;
     };
 
     GameplayNeighbours& flow = GameplayNeighbours::instance();

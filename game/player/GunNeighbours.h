@@ -62,13 +62,6 @@ struct GunNeighbours
     std::function<bool(engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit)>
         hitThrownObject;
 
-    // The capsule builder: whether the object carries a ZombieBase; the paths of the biped bones
-    // under the zombie root (ZombieBone.GetNameByBonePartName, by the BonePartName's name, e.g.
-    // "Head"); take or add the bone's ZombiePartDetectOnHit and tag it with the part and root.
-    std::function<bool(engine::GameObject& object)> isZombie;
-    std::function<std::string(std::string_view bonePartName)> bonePath;
-    std::function<void(engine::Transform& bone, int32_t part, engine::GameObject* root)> tagPart;
-    std::function<void(engine::Transform& rootBone)> removePartDetectors;
     // GunSkinManager.GetHeadShotCashBonus.
     std::function<int32_t(int32_t gunID)> headShotCashBonus;
 

@@ -30,6 +30,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/GunStats.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ShotTargets.h"
 #include "game/player/TargetPanel.h"
 #include "game/profile/BoostItems.h"
 #include "game/progress/DailyQuestManager.h"
@@ -102,14 +103,22 @@ int32_t UniformInt(int32_t min, int32_t maxExclusive)
 
 int32_t PartOf(engine::Transform* bone)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    return bone && hooks.partOf ? hooks.partOf(*bone) : kPartNone;
+    return ShotTargets::PartOf(bone);
 }
 
 engine::GameObject* RootOf(engine::Transform* bone)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    return bone && hooks.zombieRootOf ? hooks.zombieRootOf(*bone) : nullptr;
+    return ShotTargets::RootOf(bone);
+}
+
+bool PartBeHit(engine::Transform& bone, const Vector3& point, const Vector3& dir, bool freeze)
+{
+    return ShotTargets::PartBeHit(bone, point, dir, freeze);
+}
+
+GunNeighbours::ZombieState StateOf(engine::GameObject& root)
+{
+    return ShotTargets::StateOf(root);
 }
 
 // The battle's controller, which keeps the shot statistics; none outside a battle.
@@ -600,8 +609,7 @@ void MainUIEvent::FireDoneLighting(const Vector3& fromPoint, const Vector3& toPo
             b = at;
             const int32_t part = PartOf(link);
             if ((part & kPartBody) != 0 || part == kPartShield || part == kPartHat) {
-                if (hooks.partBeHit)
-                    hooks.partBeHit(*link, at, Vector3(), freezebyskin);
+                PartBeHit(*link, at, Vector3(), freezebyskin);
             } else if (part == kPartStone) {
                 bool crit = false;
                 const int32_t damage = held ? held->GetDamage(crit) : 0;
@@ -657,7 +665,6 @@ void MainUIEvent::FireDoneArrow(const Vector3& fromPoint, const Vector3& toPoint
     if (!KUtil::GetZombiePartColForGun(fromPoint, toPoint, casts_, cast, limit, gunConfigCur->armorPiercing,
                                        bulletHits))
         return;
-    GunNeighbours& hooks = gunNeighbours();
     const std::vector<BulletHit> records = bulletHits;
     for (const BulletHit& record : records) {
         const int32_t part = PartOf(record.hitObject);
@@ -667,14 +674,8 @@ void MainUIEvent::FireDoneArrow(const Vector3& fromPoint, const Vector3& toPoint
         BulletHitZombie(gunType, record.hitObject, &listZBOBHitted, 0, freezebyskin, record.hitPosition, toPoint,
                         fromPoint, gunConfigCur->trailSize);
         engine::GameObject* root = RootOf(record.hitObject);
-        if (arrow && root) {
-            if (hooks.isExplore && hooks.isExplore(*root, part)) {
-                if (hooks.removeAllArrowOnPart)
-                    hooks.removeAllArrowOnPart(*root, part);
-            } else if (hooks.createArrow) {
-                hooks.createArrow(*root, part, *arrow, record);
-            }
-        }
+        if (arrow && root)
+            ShotTargets::StickArrow(*root, part, *arrow, record);
         frameDrawBullet = engine::Time::frameCount() + 1;
     }
 }
@@ -714,15 +715,15 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
     }
     bool result = false;
     GunNeighbours::ZombieState zombie;
-    if (root && hooks.zombieState)
-        zombie = hooks.zombieState(*root);
+    if (root)
+        zombie = StateOf(*root);
     bool protectedHit = false;
     if (zombie.exists && !zombie.isDeadAlready) {
         if (t == GunType::MiniGrenades && !zombie.isTroll) {
             result = false;
         } else {
-            const bool accepted = hooks.partBeHit ? hooks.partBeHit(*part, point, to - from, freeze) : false;
-            result = hooks.zombieState(*root).isDead;
+            const bool accepted = PartBeHit(*part, point, to - from, freeze);
+            result = StateOf(*root).isDead;
             if (!accepted) {
                 protectedHit = true;
                 if (hooks.hitProtectedZombie)
