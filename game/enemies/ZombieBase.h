@@ -78,31 +78,7 @@ class ZombieBase;
 struct PosShowHP
 {
     float value = 0.0f; // fraction of the bar, 0 to 1
-    ShowHPType hpType = ShowHPType::Total;
-};
-
-// One planned spawn of a wave (written by the battle's wave planner).
-struct WaveZombie
-{
-    int32_t index = 0;      // position of the zombie in the battle's zombie list
-    int32_t spawnPoint = 0; // spawn-point index
-    float delayTime = 0.0f; // seconds after the wave starts
-};
-
-// One spawned or waiting zombie of a wave.
-struct ZombieSpawned
-{
-    engine::Ref<engine::Transform> zombieTrans; // none while the kind's spawn cap is reached
-    int32_t zombieId = 0;
-    int32_t zombieType = 0;
-    int32_t spawnPointIndex = 0;
-    float zombieMoveSpeed = 0.0f;
-    engine::Ref<ZombieBase> zombieBase;
-    std::string zombieAction; // the behaviour script handed to SetAction
-    bool spawnImmediately = false;
-    std::string highlightColor; // hex colour or empty
-    int32_t baseScore = 0;
-    bool isBonus = false;
+    ShowHPType hpType = static_cast<ShowHPType>(0);
 };
 
 // The common enemy: hit points per body group, its row of the zombie table, the staged set-up, the
@@ -261,7 +237,7 @@ public:
     ZombieEvent<ZombiePart, int32_t> OnHpDecreased;
     engine::Vector3 _pointHit;
     engine::Vector3 _dir;
-    ShowHPType _showHpType = ShowHPType::Total;
+    ShowHPType _showHpType = static_cast<ShowHPType>(0);
     std::vector<ZombiePart> _beHitPart;
     bool isDeadByIceExplosion = false;
     bool isDeadImmediate = false;

@@ -241,6 +241,8 @@ void ZombieBase::Despawn(bool force)
     if (!force && n.keepCorpse && n.keepCorpse(*this)) {
         isDespawned = true;
         livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->pooled.push_back(gameObject());
         return;
     }
     const int32_t sniperStep = n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
 #include "game/data/ConfigUpgradeWeapon.h"

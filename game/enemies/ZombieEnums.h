@@ -121,13 +121,9 @@ enum class AppearanceType : int32_t
     Jump_Lancan = 12,
 };
 
-enum class ShowHPType : int32_t
-{
-    Total = 0,
-    Hat = 1,
-    Shield = 2,
-    Victim = 3,
-};
+// Which bar of a zombie's health bar a value is for (Total 0, Hat 1, Shield 2, Victim 3); the effect pool
+// that shows the bars defines it.
+enum class ShowHPType : int32_t;
 
 // Which deaths may end in a ragdoll.
 enum class RagdollState : int32_t

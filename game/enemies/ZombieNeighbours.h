@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/enemies/ZombieEnums.h"
@@ -12,6 +13,7 @@ class Flame;
 class ObstacleBase;
 class ShockWave;
 class ZombieBase;
+struct BulletHit;
 struct ConfigGiftRewardRecord;
 namespace engine {
 class Component;
@@ -89,6 +91,10 @@ struct ZombieNeighbours
     std::function<void(Flame*)> flameKill;
     std::function<void(ShockWave*)> shockWaveKill;
 
+    // The shield's own shot test (its hit added to the list); false when the shot misses it.
+    std::function<bool(ZombieBase&, const engine::Vector3& from, const engine::Vector3& to, float radius,
+                       std::vector<BulletHit>& hits)>
+        shieldShotTest;
     // A severed limb of a human walker flies off (the loose limb model thrown at the velocity).
     std::function<void(ZombieBase&, ZombiePart limb, const engine::Vector3& velocity)> dropLimb;
 
@@ -114,3 +120,7 @@ struct ZombieNeighbours
     // The results screen's head-shot streak (ControlResult.headShotContinuously).
     int32_t headShotContinuously = 0;
 };
+
+// Puts the zombies' hooks into the gun's, the battle flow's and the zombies' own neighbour tables
+// (done once when the game starts; a test that cleared them calls it again).
+void InstallZombieLinks();

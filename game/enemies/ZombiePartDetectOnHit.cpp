@@ -4,10 +4,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/FastColliderLink.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
+#include "game/player/BulletHit.h"
+#include "game/player/FastCollider.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
@@ -74,12 +75,12 @@ ZombiePart ZombiePartDetectOnHit::LimbBits(ZombiePart p)
 
 void ZombiePartDetectOnHit::Init()
 {
-    fastCollider = FastColliderLink::On(gameObject());
+    fastCollider = GetComponent<FastCollider>();
 }
 
 void ZombiePartDetectOnHit::OnFirstFrame()
 {
-    fastCollider = FastColliderLink::On(gameObject());
+    fastCollider = GetComponent<FastCollider>();
     if (!zombieRoot && transform()->parent())
         zombieRoot = transform()->parent()->gameObject();
     while (zombieRoot && !zombieRoot->GetComponent<ZombieBase>() && zombieRoot->transform()->parent())
@@ -102,12 +103,14 @@ void ZombiePartDetectOnHit::Subscribe(ZombieBase& z)
 
 void ZombiePartDetectOnHit::EnableDetect()
 {
-    FastColliderLink::SetActive(fastCollider, true);
+    if (FastCollider* set = fastCollider.Get())
+        set->isActive = true;
 }
 
 void ZombiePartDetectOnHit::DisableDetect()
 {
-    FastColliderLink::SetActive(fastCollider, false);
+    if (FastCollider* set = fastCollider.Get())
+        set->isActive = false;
 }
 
 bool ZombiePartDetectOnHit::NeedDetectWithMissPart(ZombiePart misspart) const
@@ -123,7 +126,7 @@ bool ZombiePartDetectOnHit::NeedDetectWithMissPart(ZombiePart misspart) const
 void ZombiePartDetectOnHit::OnMissPartChange()
 {
     ZombieBase* z = Zombie();
-    if (z && !NeedDetectWithMissPart(z->misspart) && FastColliderLink::IsActive(fastCollider))
+    if (z && !NeedDetectWithMissPart(z->misspart) && fastCollider && fastCollider->isActive)
         DisableDetect();
 }
 
@@ -312,10 +315,11 @@ void ZombiePartDetectOnHit::CalReloadModel(ZombiePart misspart, engine::GameObje
         ZombieModelData::ActivateModel(model, status, z);
 }
 
-void ZombiePartDetectOnHit::CreateArrow(engine::Transform* arrow, const BulletHit& /*bulletHit*/)
+void ZombiePartDetectOnHit::CreateArrow(engine::Transform* arrow, const BulletHit& bulletHit)
 {
     if (!arrow)
         return;
+    arrow->position(bulletHit.hitPosition);
     arrow->SetParent(transform(), true);
     arrow->localScale(engine::Vector3{0.00333f, 0.00333f, 0.00333f});
 }

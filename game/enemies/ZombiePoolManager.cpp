@@ -10,10 +10,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/FastColliderLink.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/player/FastCollider.h"
 
 namespace {
 
@@ -222,7 +222,12 @@ const std::vector<ZombiePartDetectOnHit*>& ZombiePoolManager::GetListColliderLig
 
 std::vector<FastCollider*> ZombiePoolManager::GetActiveFastColliders() const
 {
-    return {};
+    std::vector<FastCollider*> sets;
+    for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>()) {
+        if (set->isActive)
+            sets.push_back(set);
+    }
+    return sets;
 }
 
 void ZombiePoolManager::ZombieHearShot()
@@ -264,6 +269,11 @@ void ZombiePoolManager::KillAllActiveZombies()
 void ZombiePoolManager::ClearPool()
 {
     zombiesSpawned.clear();
+    for (const engine::Ref<engine::GameObject>& corpse : pooled) {
+        if (engine::GameObject* go = corpse.Get())
+            engine::Component::Destroy(go);
+    }
+    pooled.clear();
     if (engine::SpawnPool* spawnPool = Pool())
         spawnPool->DespawnAll();
     for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children())) {

@@ -70,6 +70,9 @@ public:
     std::vector<engine::Ref<ZombieBase>> zombiesSpawned;
     std::vector<ZombiePartDetectOnHit*> hitLighting;
     std::vector<ZombieBase*> listZombies;
+    // Zombies of the battle held outside the object pool (bodies the battle keeps as corpses);
+    // clearing the pool destroys them.
+    std::vector<engine::Ref<engine::GameObject>> pooled;
 
 private:
     engine::SpawnPool* Pool();
