@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
 #include "game/data/ConfigZombie.h"
 #include "game/enemies/ZombieEnums.h"
 
@@ -324,6 +325,12 @@ public:
     static float DropPartSpeed(int32_t dameTaken, float distance);
     void ThrowZombiePartHitEvent(ZombiePartDetectOnHit* part, int32_t dam);
     void AddShotEffectForSniper(const std::string& ep);
+    // The head shot's after-effects, shown at the end of the frame (and after the sniper's last
+    // bullet has landed), only in the battle state.
+    engine::Routine ShotEffectDelay(std::string ep);
+    engine::Routine SoundHeadshotDelay();
+    engine::Routine HeadshotEffectDelay(std::string popup, engine::Vector3 pos, int32_t gold);
+    engine::Routine HeadShotEquipmentDelay();
     void CreateArrow(ZombiePartDetectOnHit* part, engine::Transform* arrow, const BulletHit& bulletHit);
     void RemoveAllArrow();
     void RemoveAllArrowOnPart(ZombiePart part);
@@ -334,6 +341,9 @@ public:
     void RandomTexture();
     void ShowHeadPumpkin(bool value, bool setHasPumpkin);
     bool GetHasPumpkin() const { return hasPumpkin; }
+    void ShowEffDeadPumpkin();
+    void ShowEffDeadHeadshotNoelHat();
+    bool canAttachPumpkinHead() const;
     void SetHighlightColor(const std::string& color);
     void SetBaseScore(int32_t score) { baseScore = score; }
     void SetARBonus(bool isBonus) { isARBonus = isBonus; }
@@ -366,6 +376,12 @@ public:
     static bool ApplyRagdollForGun(GunType guntype);
     void RemoveRagdoll();
     void AddEventScore();
+    void AddFrankensteinScore();
+    void AddCrossbowTrialScoreStep2();
+    // The boss's last explosion after the wait: the player's special fire at the body, the battle won.
+    void PlayBoomEffect(float waitingTime);
+    // The dead zombie bursts, burning the living zombies strictly nearer than the radius, then leaves.
+    void ExploseAfterDead(float damAsPercent, float radius);
 
     // --- State-manager binding
     template <typename T> void SetStateManager();

@@ -4,9 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/GPWave.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
@@ -132,6 +134,25 @@ void InstallZombieAnswers()
     n.currentGunId = [] {
         GunController* gun = Gun();
         return gun ? gun->gunID : 0;
+    };
+    n.effect = [](const std::string& what, const engine::Vector3&, ZombiePart part, ZombieModel model) {
+        if (!SoundManager::IsInstanceValid())
+            return;
+        SoundManager* sound = SoundManager::instance();
+        if (what == "ZombieDead")
+            sound->ZombieDead(true, part, model);
+        else if (what == "PlayHeadShotSound")
+            sound->PlayHeadShotSound();
+        else if (what == "ZombieExplosivePart")
+            sound->ZombieExplosivePart(part);
+    };
+    n.zombieAttackSound = [](engine::GameObject* target, ZombieModel model) {
+        if (SoundManager::IsInstanceValid())
+            SoundManager::instance()->ZombieAttack(target, model);
+    };
+    n.showHPBar = [](ZombieBase& z, float value, ShowHPType type) {
+        if (EffectPoolManager::IsInstanceValid())
+            EffectPoolManager::instance()->ShowHPBarZB(z.gameObject(), value, type);
     };
     n.isPlayerPow = [] {
         KSystem* system = KSystem::instance();

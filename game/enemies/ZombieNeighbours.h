@@ -80,9 +80,13 @@ struct ZombieNeighbours
     std::function<void(int32_t damage, bool crit, const engine::Vector3& pos)> showDamage;
     // A shot popup by its name ("Fatal", "ForcedDead", "HeadShort10", "BodyShot" ...) with a number.
     std::function<void(const std::string& popup, int32_t number)> shotPopup;
-    // A named zombie effect or sound at a point ("BodyExplosion", "PartDead", "IceExplosion",
-    // "HeadShotSound", "ZombieBeHit", "ZombieDead", "ZombieAttack", "PartExplosion" ...).
+    // A zombie effect or sound by the name of the presentation's operation, at a point:
+    // "ZombieDead", "PlayHeadShotSound", "ZombieExplosivePart" (SoundManager),
+    // "PlayEffectExplosionZombie", "PlayEffectZombiePartDead", "PlayEffectIceExplosionZombie"
+    // (ZombieEffect).
     std::function<void(const std::string& what, const engine::Vector3& pos, ZombiePart part, ZombieModel model)> effect;
+    // The attack sound for the attacked object (SoundManager.ZombieAttack).
+    std::function<void(engine::GameObject* obstacleObject, ZombieModel model)> zombieAttackSound;
     // The HP bar over a zombie (EffectPoolManager.ShowHPBarZB).
     std::function<void(ZombieBase&, float value, ShowHPType type)> showHPBar;
 
@@ -109,6 +113,15 @@ struct ZombieNeighbours
     std::function<void(engine::Component&, ZombieBase&, bool add)> obstacleStuck;
     // A window or tube that a zombie's trigger touched breaks (ObjWindow.Broken, ObjTube.Broken).
     std::function<void(engine::GameObject& window, ZombieBase&)> windowTouched;
+
+    // --- Event modes
+    // The kill's score of an event mode ("Frankenstein": the boss-challenge score row;
+    // "CrossbowTrialZombie": the crossbow zombie trial's score row), shown above the head.
+    std::function<void(const std::string& mode, ZombieBase&, const engine::Vector3& textPos)> eventScore;
+    // The event dresses this model with its zombie item (EventStatics.zombieHaveEquip); false.
+    std::function<bool(ZombieModel)> eventZombieHaveEquip;
+    // The player's special fire at a point (PlayerController.UseFireSpecial).
+    std::function<void(const engine::Vector3& pos)> useFireSpecial;
 
     // --- Results and progress
     // An achievement counter by its AchievementType number (KAchievementManager.Counter).

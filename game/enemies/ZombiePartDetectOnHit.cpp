@@ -14,6 +14,8 @@
 
 namespace {
 
+// Counter numbers of the quest (ZombieArms, ZombieLegs), daily-task (KillZombieArm, KillZombieLeg)
+// and achievement (CollectXXXArm, CollectXXXLeg) tables.
 constexpr QuestType kQuestZombieArms = static_cast<QuestType>(16);
 constexpr QuestType kQuestZombieLegs = static_cast<QuestType>(17);
 constexpr int kDailyKillZombieLeg = 4;
@@ -212,9 +214,9 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
         if (drops)
             z->DropPart(part, dir);
         else if (bursts && n.effect)
-            n.effect("PartDead", at, part, z->ZOMBIE_TYPE());
+            n.effect("PlayEffectZombiePartDead", at, part, z->ZOMBIE_TYPE());
         if (n.effect)
-            n.effect("PartExplosion", at, part, z->ZOMBIE_TYPE());
+            n.effect("ZombieExplosivePart", at, part, z->ZOMBIE_TYPE());
         if (HasPart(part, kLeftArm | kRightArm)) {
             QuestManager::Counter(kQuestZombieArms);
             DailyQuestManager::Counter(kDailyKillZombieArm, 1);
@@ -231,7 +233,7 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
         if (drops)
             z->DropPart(part, dir);
         if ((drops || bursts) && n.effect)
-            n.effect("PartDead", at, part, z->ZOMBIE_TYPE());
+            n.effect("PlayEffectZombiePartDead", at, part, z->ZOMBIE_TYPE());
         z->DeadImmediate(at, part);
     }
     if (SniperStep() == 2 && n.lastHitZombiePart)

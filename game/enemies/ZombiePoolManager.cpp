@@ -146,6 +146,28 @@ engine::Transform* ZombiePoolManager::SpawnZombieType(ZombieModel model, int32_t
     return instance->transform();
 }
 
+engine::Transform* ZombiePoolManager::CacheZombieType(ZombieModel model, int32_t zombieId, engine::Vector3 position,
+                                                      bool needInit, float biasHealth)
+{
+    const auto slot = static_cast<size_t>(model);
+    engine::Transform* prefab = slot < zombiePrefabs.size() ? zombiePrefabs[slot].Get() : nullptr;
+    engine::SpawnPool* spawnPool = Pool();
+    if (!prefab || !spawnPool)
+        return nullptr;
+    engine::GameObject* instance = spawnPool->Spawn(*prefab->gameObject(), spawnPool->transform());
+    if (!instance)
+        return nullptr;
+    instance->transform()->position(position);
+    if (needInit) {
+        if (ZombieBase* zombie = instance->GetComponent<ZombieBase>()) {
+            zombie->Init(zombieId, biasHealth);
+            zombiesSpawned.push_back(zombie);
+        }
+    }
+    instance->SetActive(false);
+    return instance->transform();
+}
+
 void ZombiePoolManager::DeSpawnZombie(engine::Transform* zombie)
 {
     engine::SpawnPool* spawnPool = Pool();
