@@ -1,6 +1,7 @@
 // One frame of a battle with twenty walking zombies: the agents on the crowd, the walkers' state
 // steps in the physics step, their frame steps with the animation machines, and a shot's capsule
-// tests against every zombie (which fills the capsule caches of the frame).
+// tests (which fill the capsule caches of the frame) on the zombies whose body the shot crosses, as
+// the shot road tests only the zombies its coarse ray met.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -32,16 +33,28 @@ void BM_TwentyWalkersOneFrame(benchmark::State& state)
     battle.Step(5);
     std::vector<BulletHit> hits;
     const engine::Vector3 from{0.0f, 1.5f, 8.0f};
-    const engine::Vector3 to{0.0f, 1.5f, -20.0f};
+    size_t aim = 0;
+    int32_t crossed = 0;
     for (auto _ : state) {
         battle.Step(1);
+        // One shot a frame through the chest of the next zombie, on to 30 m.
+        const engine::Vector3 chest =
+            zombies[aim++ % zombies.size()]->transform()->position() + engine::Vector3{0, 1.3f, 0};
+        const engine::Vector3 to = from + (chest - from).normalized() * 30.0f;
+        hits.clear();
+        int32_t passed = 0;
         for (ZombieWalk* z : zombies) {
-            hits.clear();
-            int32_t passed = 0;
+            const engine::Vector3 c = z->transform()->position() + engine::Vector3{0, 1.0f, 0};
+            const engine::Vector3 d = (to - from).normalized();
+            const engine::Vector3 closest = from + d * engine::Vector3::Dot(c - from, d);
+            if (engine::Vector3::Distance(closest, c) > 0.8f)
+                continue;
+            ++crossed;
             z->IsBulletHit(from, to, 0.05f, hits, 3, false, passed);
         }
         benchmark::DoNotOptimize(hits.data());
     }
+    state.counters["crossedPerShot"] = static_cast<double>(crossed) / static_cast<double>(state.iterations());
     int living = 0;
     for (ZombieWalk* z : zombies)
         living += z->livingState == ZombieLivingState::ZOMBIE_LIVING ? 1 : 0;
