@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/battle/ShowHPType.h"
+
 // The shared enumerations of the zombies. Their values are fixed: they appear in the data tables,
 // in the animation tables and in other subsystems.
 
@@ -120,10 +122,6 @@ enum class AppearanceType : int32_t
     Jump_Container = 11,
     Jump_Lancan = 12,
 };
-
-// Which bar of a zombie's health bar a value is for (Total 0, Hat 1, Shield 2, Victim 3); the effect pool
-// that shows the bars defines it.
-enum class ShowHPType : int32_t;
 
 // Which deaths may end in a ragdoll.
 enum class RagdollState : int32_t
