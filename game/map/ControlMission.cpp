@@ -154,7 +154,8 @@ void ControlMission::HideMe()
 void ControlMission::LoadingSceneStart()
 {
     KSystem* system = KSystem::instance();
-    if (system && system->curSceneID != SceneID::Map)
+    // A panel already closed stays closed: closing it again would bring back the map it covered.
+    if (system && system->curSceneID != SceneID::Map && gameObject()->activeSelf())
         HideMe();
 }
 
