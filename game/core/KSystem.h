@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ class Atlas;
 struct SaveResult;
 }
 struct ProfileSaveState;
+class ProfileKeyWriter;
 class AutoPlay;
 class GPGSManager;
 class KClient;
@@ -160,6 +162,77 @@ public:
     std::optional<std::map<int32_t, MisssionInfo>> LoadMission(std::string_view key) const;
     void SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions) const;
     // --- end profile: stored open missions
+
+    // --- profile: collection encodings (game/profile/KSystemEncodings.cpp)
+    // Each collection of the profile is one text under one key: every element followed by its
+    // separator ("1|2|3|"), no escaping (ProfileText.h has the forms). A writer builds the whole
+    // text and stores it with one string write, without flushing the store. A reader builds a
+    // new collection from the key's text; the strict ones throw ProfileTextError on a number that
+    // does not read, a missing record field, a repeated key or a key stored as another type, and
+    // the profile load turns that into an unread key. Floats are written with 7 significant
+    // digits, as the stored profiles and the game server have them ("0.3333333"); the shortest
+    // round-trip form ("0.33333334") reads as well.
+    void SaveListInt(std::string_view name, const std::vector<int32_t>& listId);
+    void SaveListString(std::string_view name, const std::vector<std::string>& listId);
+    void SaveIntArrayData(std::string_view name, const std::vector<int32_t>& inData);
+    void SaveLongArrayData(std::string_view name, const std::vector<int64_t>& inData);
+    void SaveFloatArrayData(std::string_view name, const std::vector<float>& inData);
+    void SaveBoolArrayData(std::string_view name, const std::vector<bool>& inData);
+    void SaveDictionaryIntInt(std::string_view name, const std::map<int32_t, int32_t>& inData);
+    void SaveDictionaryIntLong(std::string_view name, const std::map<int32_t, int64_t>& inData);
+    void SaveDictionaryIntString(std::string_view name, const std::map<int32_t, std::string>& inData);
+    void SaveDictionaryStringInt(std::string_view name, const std::map<std::string, int32_t>& inData);
+    void SaveDictionaryStringString(std::string_view name, const std::map<std::string, std::string>& inData);
+    void SaveDictionaryStringSkinData(std::string_view name, const std::map<std::string, SkinData>& gunSkinData);
+    void SaveDictionaryIntIntArray(std::string_view name, const std::map<int32_t, std::vector<int32_t>>& inData);
+    void SaveDictionaryIntInfoArmor(std::string_view name, const std::map<int32_t, InfoArmor>& inData);
+    void SaveAchievementData(std::string_view name, const std::map<int32_t, int32_t>& currData);
+    void SaveAchievementActive(std::string_view name, const std::map<int32_t, bool>& currData);
+    void SaveQuestReceivedStatus(std::string_view name, const std::map<int32_t, bool>& questReceivedStatus);
+    void SaveQuestMissionData(std::string_view name, const std::map<int32_t, QuestData>& questMissionData);
+    // The two header flags come from the current profile (KSystem::instance()'s), not from here.
+    void SaveDailyQuestData(std::string_view name, const std::vector<DailyQuestData>& dailyQuestData);
+    void SaveEventQuestData(std::string_view name, const std::vector<EventQuestData>& eventQuestData);
+    void SaveLootBoxData(std::string_view name, const std::vector<std::optional<LootBox>>& lootboxs);
+    // An empty list is stored as the empty text, so emptied weeks never come back.
+    void SaveMiniEventData(std::string_view name, const std::vector<MiniEventStoreData>& minieventdata);
+    void SaveDictionaryRecommendInfo(std::string_view name,
+                                     const std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>& dic);
+
+    // An absent key reads as an empty text unless said otherwise.
+    std::vector<int32_t> LoadListInt(std::string_view name) const;       // non-numbers skipped
+    std::vector<std::string> LoadListString(std::string_view name) const; // empty pieces skipped
+    // Nothing for an absent key, an empty text or a text without a "|"-ended element.
+    std::optional<std::vector<int32_t>> LoadIntArrayData(std::string_view name) const;
+    std::optional<std::vector<int64_t>> LoadLongArrayData(std::string_view name) const;
+    std::optional<std::vector<float>> LoadFloatArrayData(std::string_view name) const;
+    std::optional<std::vector<bool>> LoadBoolArrayData(std::string_view name) const;
+    // Nothing for an absent key; an empty map for an empty text.
+    std::optional<std::map<int32_t, int32_t>> LoadDictionaryIntInt(std::string_view name) const;
+    std::optional<std::map<int32_t, int64_t>> LoadDictionaryIntLong(std::string_view name) const;
+    std::optional<std::map<int32_t, std::string>> LoadDictionaryIntString(std::string_view name) const;
+    std::optional<std::map<std::string, int32_t>> LoadDictionaryStringInt(std::string_view name) const;
+    std::optional<std::map<std::string, std::string>> LoadDictionaryStringString(std::string_view name) const;
+    std::optional<std::map<int32_t, std::vector<int32_t>>> LoadDictionaryIntIntArray(std::string_view name) const;
+    std::optional<std::map<int32_t, InfoArmor>> LoadDictionaryIntInfoArmor(std::string_view name) const;
+    // The stored pairs overwrite their boosts in `inventoryBoost`; an absent key or a text
+    // without pairs leaves it as it was.
+    void LoadDictionaryBoost(std::map<int32_t, int32_t>& inventoryBoost, std::string_view name) const;
+    // Every gun with skin 0 (InitDefaultGunSkin), the stored guns overwriting theirs.
+    std::map<std::string, SkinData> LoadDictionaryStringSkinData(std::string_view name) const;
+    std::map<int32_t, int32_t> LoadAchievementData(std::string_view name) const;
+    std::map<int32_t, bool> LoadAchievementActive(std::string_view name) const;
+    std::map<int32_t, bool> LoadQuestReceivedStatus(std::string_view name) const;
+    std::map<int32_t, QuestData> LoadQuestMissionData(std::string_view name) const;
+    // Also set the two header flags on the current profile; an absent key throws.
+    std::vector<DailyQuestData> LoadDailyQuestData(std::string_view name);
+    std::vector<EventQuestData> LoadEventQuestData(std::string_view name);
+    std::vector<std::optional<LootBox>> LoadLootBoxData(std::string_view name) const;
+    std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> LoadDictionaryRecommendInfo(std::string_view name) const;
+    // While the profile pass writes, the writers go through it (so stored values kept as they are
+    // stay untouched); otherwise they write the store directly.
+    ProfileKeyWriter* profileKeyWriter = nullptr;
+    // --- end profile: collection encodings
 
     // --- profile: saving, loading and resetting (game/profile/KSystemSave*.cpp)
     // The guarded save every feature calls after a change (and the life-cycle on pause): writes
