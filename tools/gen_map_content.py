@@ -132,6 +132,24 @@ def button(name, sprite_name, target, message, position, width=120, height=60, e
     return obj(name, comps, extra, position)
 
 
+def notice(grid=None):
+    fields = {"grid": grid} if grid else {}
+    return obj("Notice", [label("", 16, 30, 20), {"type": "ControlMap2DNotice", "fields": fields}], position=[40, 25, 0])
+
+
+def cloud_layer():
+    edges = [obj("Top", position=[0, 300, 0]), obj("Bottom", position=[0, -300, 0]),
+             obj("Left", position=[-720, 0, 0]), obj("Right", position=[720, 0, 0]), obj("Container")]
+    return obj("Cloud", [{"type": "Enviroment_Cloud", "fields": {
+        "Top": "OBMapStater/Map/Cloud/Top", "Bottom": "OBMapStater/Map/Cloud/Bottom",
+        "Left": "OBMapStater/Map/Cloud/Left", "Right": "OBMapStater/Map/Cloud/Right",
+        "Container": "OBMapStater/Map/Cloud/Container", "ViewCamera": "ViewPortCamera"}}], edges, active=False)
+
+
+def cloud():
+    return obj("Cloud", [sprite("Cloud_1", 300, 150, 8)])
+
+
 def big_map():
     anchors = []
     for row in BATTLE_POSITIONS + feature_positions():
@@ -153,10 +171,13 @@ def big_map():
         header,
         button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
         button("BtnQuit", "btn_quit", target, "QuitBtnClick", [450, 300, 0], 60, 60),
-        button("BtnQuest", "btn_quest", target, "OpenQuest", [-450, -300, 0]),
-        button("BtnShop", "btn_shop", target, "OpenShop", [-300, -300, 0]),
-        button("BtnStore", "btn_store", target, "OpenStore", [-150, -300, 0]),
-        button("BtnAchievement", "btn_achievement", target, "OpenAchievement", [0, -300, 0]),
+        button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
+        button("Weapon", "btn_shop", target, "OpenShop", [-300, -300, 0], extra=[notice()]),
+        button("Store", "btn_store", target, "OpenStore", [-150, -300, 0], extra=[notice()]),
+        button("6btnAchievement", "btn_achievement", target, "OpenAchievement", [0, -300, 0], extra=[notice()]),
+        obj("BoostButtons", [{"type": "UIGrid", "fields": {"cellWidth": 70}}], position=[-450, -200, 0], children=[
+            obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons")])
+            for name in ("InfiniteBullets", "NoReload", "Unbreakable", "DoubleCash")]),
         button("BtnQuickPlay", "btn_play", target, "QuickPlay", [150, -300, 0]),
         button("BtnFreeCash", "btn_free_cash", target, "FreeCashOpen", [300, -300, 0],
                extra=[obj("Icon", children=[obj("Effect", [sprite("fx_glow", 80, 80, 6)])]),
@@ -203,7 +224,8 @@ def big_map():
         "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",
         "levelProgressBar_FG": "MainMenu/Header/LevelProgressBar_BG/LevelProgressBar_FG",
         "viewPortCamera": "ViewPortCamera", "botexture": "",
-    }}, {"type": "BoTextureDu", "fields": {"mapsMaterial": ["Materials/Map/MapBackground", "Materials/Map/Ui_PicBoss"]}}]
+    }}, {"type": "BoTextureDu", "fields": {"mapsMaterial": ["Materials/Map/MapBackground", "Materials/Map/Ui_PicBoss"]}},
+        {"type": "PinchZoom", "fields": {"bigmap": ""}}]
     scanner = obj("Scanner", children=[
         obj("Line", [sprite("scanner_line", 8, 600, 3),
                      {"type": "TweenPosition", "fields": {"from": [-600, 0, 0], "to": [600, 0, 0], "duration": 1.5}}],
@@ -212,7 +234,7 @@ def big_map():
     ], active=False)
     the_map = obj("Map", [sprite("map_background", 1445, 932, 0)], children=[
         obj("OBListPos", children=anchors),
-        obj("Flame", active=False), obj("Snow", active=False), obj("Cloud", active=False), scanner,
+        obj("Flame", active=False), obj("Snow", active=False), cloud_layer(), scanner,
     ])
     return obj("BigMap", comps, [obj("ViewPortCamera"), obj("OBMapStater", children=[the_map]), main_menu])
 
@@ -226,7 +248,9 @@ def point_on_map():
         {"type": "UIBoxCollider", "fields": {"size": [90, 90, 0]}}]
     children = [obj("GOScale", children=[
         obj("Hightlight", [sprite("", 100, 100, -2)], active=False),
-        obj("Hightlight2", [sprite("", 100, 100, -2)], active=False),
+        obj("Hightlight2", [sprite("", 100, 100, -2),
+                            {"type": "TweenAlpha", "fields": {"from": 1, "to": 0, "duration": 0.5}},
+                            {"type": "ControlMap2DScanner"}], active=False),
         obj("Eff", [sprite("fx_point", 110, 110, -3)]),
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
         obj("Text", [label("", 20, 160, 28)], position=[0, -55, 0]),
@@ -341,6 +365,7 @@ def main():
     tables()
     write_json("Prefab/Map/BigMap.json", big_map())
     write_json("Prefab/Map/PointOnMap.json", point_on_map())
+    write_json("Prefab/Map/Cloud.json", cloud())
     write_json("Prefab/UI/GuiManager/_UICamera/0StartBattleUI.json", start_battle_ui())
 
 

@@ -15,6 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/battle/BattleEquip.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -699,11 +700,11 @@ void ControlMission::OnStartClick()
             hook();
             return;
         }
-        if (GuiManager* gui = GuiManager::Existing())
-            if (engine::Component* screen = gui->GetLazyScreen(LazyScreen::battleEquip))
-                if (screen->ReceiveMessage("ShowMe"))
-                    return;
-        engine::Log::Warning("The equip screen is not in the game; the mission cannot start");
+        GuiManager* gui = GuiManager::Existing();
+        if (BattleEquip* screen = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
+            screen->ShowMe();
+        else
+            engine::Log::Warning("The equip screen does not load; the mission cannot start");
     };
     auto direct = [] {
         if (auto& hook = MapNeighbours::instance().gunTrainOnPlayClick)
