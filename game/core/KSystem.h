@@ -631,7 +631,6 @@ public:
     const BattleConfig* GetMainMissionBattleConfigById(int32_t battleId) const;
     // The mission about to be played.
     MisssionInfo GetCurMissionSelect() const;
-    using MissionSelection = MisssionInfo;
     // Opens a mission (battle 0 is ignored). The map and the taken positions always change
     // together: the mission is keyed by its rechecked position, and that same position is listed.
     void AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId);
