@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ class Atlas;
 struct SaveResult;
 }
 struct ProfileSaveState;
+class ProfileKeyWriter;
 class AutoPlay;
 class GPGSManager;
 class KClient;
@@ -48,6 +50,7 @@ class IResourceProvider;
 struct BattleConfig;
 struct NotificationRecord; // life-cycle and popups
 struct SkillSpAbConfig;
+class ConfigZombie;
 struct WeaponSkinRecord;
 struct UpgradeWeaponRecord;
 struct ItemConfig;
@@ -159,6 +162,77 @@ public:
     std::optional<std::map<int32_t, MisssionInfo>> LoadMission(std::string_view key) const;
     void SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions) const;
     // --- end profile: stored open missions
+
+    // --- profile: collection encodings (game/profile/KSystemEncodings.cpp)
+    // Each collection of the profile is one text under one key: every element followed by its
+    // separator ("1|2|3|"), no escaping (ProfileText.h has the forms). A writer builds the whole
+    // text and stores it with one string write, without flushing the store. A reader builds a
+    // new collection from the key's text; the strict ones throw ProfileTextError on a number that
+    // does not read, a missing record field, a repeated key or a key stored as another type, and
+    // the profile load turns that into an unread key. Floats are written with 7 significant
+    // digits, as the stored profiles and the game server have them ("0.3333333"); the shortest
+    // round-trip form ("0.33333334") reads as well.
+    void SaveListInt(std::string_view name, const std::vector<int32_t>& listId);
+    void SaveListString(std::string_view name, const std::vector<std::string>& listId);
+    void SaveIntArrayData(std::string_view name, const std::vector<int32_t>& inData);
+    void SaveLongArrayData(std::string_view name, const std::vector<int64_t>& inData);
+    void SaveFloatArrayData(std::string_view name, const std::vector<float>& inData);
+    void SaveBoolArrayData(std::string_view name, const std::vector<bool>& inData);
+    void SaveDictionaryIntInt(std::string_view name, const std::map<int32_t, int32_t>& inData);
+    void SaveDictionaryIntLong(std::string_view name, const std::map<int32_t, int64_t>& inData);
+    void SaveDictionaryIntString(std::string_view name, const std::map<int32_t, std::string>& inData);
+    void SaveDictionaryStringInt(std::string_view name, const std::map<std::string, int32_t>& inData);
+    void SaveDictionaryStringString(std::string_view name, const std::map<std::string, std::string>& inData);
+    void SaveDictionaryStringSkinData(std::string_view name, const std::map<std::string, SkinData>& gunSkinData);
+    void SaveDictionaryIntIntArray(std::string_view name, const std::map<int32_t, std::vector<int32_t>>& inData);
+    void SaveDictionaryIntInfoArmor(std::string_view name, const std::map<int32_t, InfoArmor>& inData);
+    void SaveAchievementData(std::string_view name, const std::map<int32_t, int32_t>& currData);
+    void SaveAchievementActive(std::string_view name, const std::map<int32_t, bool>& currData);
+    void SaveQuestReceivedStatus(std::string_view name, const std::map<int32_t, bool>& questReceivedStatus);
+    void SaveQuestMissionData(std::string_view name, const std::map<int32_t, QuestData>& questMissionData);
+    // The two header flags come from the current profile (KSystem::instance()'s), not from here.
+    void SaveDailyQuestData(std::string_view name, const std::vector<DailyQuestData>& dailyQuestData);
+    void SaveEventQuestData(std::string_view name, const std::vector<EventQuestData>& eventQuestData);
+    void SaveLootBoxData(std::string_view name, const std::vector<std::optional<LootBox>>& lootboxs);
+    // An empty list is stored as the empty text, so emptied weeks never come back.
+    void SaveMiniEventData(std::string_view name, const std::vector<MiniEventStoreData>& minieventdata);
+    void SaveDictionaryRecommendInfo(std::string_view name,
+                                     const std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>& dic);
+
+    // An absent key reads as an empty text unless said otherwise.
+    std::vector<int32_t> LoadListInt(std::string_view name) const;       // non-numbers skipped
+    std::vector<std::string> LoadListString(std::string_view name) const; // empty pieces skipped
+    // Nothing for an absent key, an empty text or a text without a "|"-ended element.
+    std::optional<std::vector<int32_t>> LoadIntArrayData(std::string_view name) const;
+    std::optional<std::vector<int64_t>> LoadLongArrayData(std::string_view name) const;
+    std::optional<std::vector<float>> LoadFloatArrayData(std::string_view name) const;
+    std::optional<std::vector<bool>> LoadBoolArrayData(std::string_view name) const;
+    // Nothing for an absent key; an empty map for an empty text.
+    std::optional<std::map<int32_t, int32_t>> LoadDictionaryIntInt(std::string_view name) const;
+    std::optional<std::map<int32_t, int64_t>> LoadDictionaryIntLong(std::string_view name) const;
+    std::optional<std::map<int32_t, std::string>> LoadDictionaryIntString(std::string_view name) const;
+    std::optional<std::map<std::string, int32_t>> LoadDictionaryStringInt(std::string_view name) const;
+    std::optional<std::map<std::string, std::string>> LoadDictionaryStringString(std::string_view name) const;
+    std::optional<std::map<int32_t, std::vector<int32_t>>> LoadDictionaryIntIntArray(std::string_view name) const;
+    std::optional<std::map<int32_t, InfoArmor>> LoadDictionaryIntInfoArmor(std::string_view name) const;
+    // The stored pairs overwrite their boosts in `inventoryBoost`; an absent key or a text
+    // without pairs leaves it as it was.
+    void LoadDictionaryBoost(std::map<int32_t, int32_t>& inventoryBoost, std::string_view name) const;
+    // Every gun with skin 0 (InitDefaultGunSkin), the stored guns overwriting theirs.
+    std::map<std::string, SkinData> LoadDictionaryStringSkinData(std::string_view name) const;
+    std::map<int32_t, int32_t> LoadAchievementData(std::string_view name) const;
+    std::map<int32_t, bool> LoadAchievementActive(std::string_view name) const;
+    std::map<int32_t, bool> LoadQuestReceivedStatus(std::string_view name) const;
+    std::map<int32_t, QuestData> LoadQuestMissionData(std::string_view name) const;
+    // Also set the two header flags on the current profile; an absent key throws.
+    std::vector<DailyQuestData> LoadDailyQuestData(std::string_view name);
+    std::vector<EventQuestData> LoadEventQuestData(std::string_view name);
+    std::vector<std::optional<LootBox>> LoadLootBoxData(std::string_view name) const;
+    std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> LoadDictionaryRecommendInfo(std::string_view name) const;
+    // While the profile pass writes, the writers go through it (so stored values kept as they are
+    // stay untouched); otherwise they write the store directly.
+    ProfileKeyWriter* profileKeyWriter = nullptr;
+    // --- end profile: collection encodings
 
     // --- profile: saving, loading and resetting (game/profile/KSystemSave*.cpp)
     // The guarded save every feature calls after a change (and the life-cycle on pause): writes
@@ -527,21 +601,10 @@ public:
     // Starts the popup check at once (the caller has already waited; KSystemPopups.cpp).
     void AutoShowPopup();
     void IncreaseTrackingSessionPerDay(int32_t amount = 1); // KSystemSession.cpp
-    void ReCheckTutorial() {}
     void FixedWrongEquipWeapon();
     void CheckUpdateTimePlayingGame();      // KSystemSession.cpp
     void UpdateDelayAudioWhenCompleteAds(); // KSystemSession.cpp
     void ShowIconFacebookAndGoogle();       // KSystemServices.cpp
-    // The selected open mission: battle, icon and map position.
-    struct MissionSelection
-    {
-        int32_t battleInfoID = 0;
-        int32_t iconID = 0;
-        int32_t idPosition = 0;
-    };
-    MissionSelection GetCurMissionSelect() const;
-    // The open missions by map position (a position without an entry selects battle 0).
-    std::map<int32_t, MissionSelection> openMissions;
     // The battle scene the selected mission plays in; false when none fits.
     bool ChooseBattleScene(SceneID& scene, std::string& sceneName) const;
 
@@ -562,14 +625,89 @@ public:
     // --- end battle set-up
 
     // --- map: missions (game/map/KSystemMissions.cpp)
+    // The battle record an id means for a mission kind (None: the current kind). Campaign look-ups
+    // are cached in dicBattleConfig, emptied once it holds more than 10 entries.
+    const BattleConfig* GetConfigByID(int32_t p, MissionType missionType = MissionType::None) const;
     const BattleConfig* GetMainMissionBattleConfigById(int32_t battleId) const;
-    // dicBattleConfig rebuilt from the open missions.
+    // The mission about to be played.
+    MisssionInfo GetCurMissionSelect() const;
+    // Opens a mission (battle 0 is ignored). The map and the taken positions always change
+    // together: the mission is keyed by its rechecked position, and that same position is listed.
+    void AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId);
+    // Removes a won mission with its bookkeeping (rating prompt, previewed zombies, boss count).
+    void RemoveMission(int32_t key);
+    // Drops an open mission without the bookkeeping of a won one (its icon could not be placed).
+    void DropMission(int32_t key);
+    // Marks a played bonus mission (icon 255); the next icon rebuild drops it.
+    void RemoveAfterEndMission(int32_t key);
+    // listCurPosMission rebuilt from the keys of the open missions, in their order.
+    void SyncListCurPosMission();
+    bool IsBossMission(const MisssionInfo& mission) const;
+    bool IsBossMissionCur() const;
+    bool IsGunTrainMissionCur() const;
+    int32_t GetHighestMissionID() const;
+    int32_t GetCrtHighestMainMissionID() const;
+    int32_t GetIDBattleTutorial() const;
+    std::string GetMissionType() const;
+    ConfigZombie* GetConfigZombie() const;
+    bool IsPlayLongRangeMap() const;
+    bool IsUseNew100LevelDesign() const { return false; }
+    // Rebuilds the open missions after the tables were reloaded, each on its battle's position.
     void ReloadConfigMissions();
+    void ReCheckTutorial();
+    static void FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target);
+    static void FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions);
+    // --- map: challenge-mode missions (game/map/KSystemChallenge.cpp)
+    bool CM_IsActive() const;
+    std::string GetChallengeMissionDes(int32_t gunId) const;
+    const struct ConfigChallengeModeRecord* GetCurChallenge() const;
+    int32_t GetCurPieceNum(ChallengeDif dif) const;
+    int32_t GetDiffStar(ChallengeDif dif) const;
+    int32_t GetCurChallengeBiasHealth() const;
+    void CreateChallengeMission(int32_t gunId);
+    void CreateChallengeMission();
+    void CreateMissingChallengeMission();
+    int32_t GetCurrentChallengeMissionId(int32_t gunId) const;
+    void CheatNextChallengeMission(int32_t gunId);
+    void CheatPreChallengeMission(int32_t gunId);
+
+    // --- map: endless reward refresh (game/map/KSystemEndless.cpp)
+    void RefreshEndlessWaveReward();
+    void RefreshEndlessWaveRewardCheatMode();
+    // `time` in ticks of the local clock.
+    void UpdateRealTimeToRefreshRewardsEndless(int64_t time, bool withCheat);
+    void CheckShowPopupNewFeatureEndless();
+    engine::Routine CheckShowPopupNewFeatureEndlessDelay();
+    engine::Routine AddEndlessIconWhenBigMapEnable();
+
+    // --- map: special-ability totals (game/map/KSystemSkills.cpp)
+    const SkillSpAbConfig& GetTotalSkillByBranch(int32_t branch);
+    const SkillSpAbConfig& GetTotalSkill() { return GetTotalSkillByBranch(0); }
+    const SkillSpAbConfig& GetTotalFireSkill() { return GetTotalSkillByBranch(1); }
+    const SkillSpAbConfig& GetTotalIceSkill() { return GetTotalSkillByBranch(2); }
+    const SkillSpAbConfig& GetTotalLightningSkill() { return GetTotalSkillByBranch(3); }
+    const SkillSpAbConfig& GetTotalFireEnvirSkill() { return GetTotalSkillByBranch(4); }
+    const SkillSpAbConfig& GetTotalFireMiniGrenadeSkill() { return GetTotalSkillByBranch(5); }
+    const SkillSpAbConfig& GetTotalFireSpecialSkill() { return GetTotalSkillByBranch(6); }
+    static void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
     // --- end map: missions
 
     // --- offers (game/offers/KSystemOffers.cpp)
     // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.
     void CheckingABTestVideoAdsOffer();
+    // Offer records the world map reads and marks. Packs are named by their unique id
+    // (RecommendPackMng.GetUniqueID); a pack bought, ignored or already owned is no longer offered.
+    std::vector<const struct RecommendPackRecord*> GetPromoRecommend(int32_t promoId, int32_t packType) const;
+    bool IsBoughtAnyPackInPromoType(int32_t promoId, int32_t packType) const;
+    bool IsBoughtPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType) const;
+    void SetBoughtAllPackInPromoType(int32_t promoId, int32_t packType);
+    void SetIgnoredPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType);
+    // The last gun of the strength order that the player owns, leaving out the excluded ones; 0 none.
+    int32_t GetStrongestGunIdInStock(const std::vector<int32_t>& excluded) const;
+    // Plays left of a boost's trial, 0 when none.
+    int32_t GetTimeOfTrialBoost(BoostItems boost) const;
+    // Packs marked by family and unique id.
+    std::set<std::string> boughtPromoPacks, ignoredPromoPacks;
     // --- end offers
 
     // --- server: event bundles (game/server/KSystemBundles.cpp)
@@ -780,8 +918,9 @@ public:
     int32_t curBattleCrossbowTrial2 = 0;
     int32_t curBattleCrossbowTrial4 = 0;
     std::vector<int32_t> listCurPosMission;
-    std::map<int32_t, const BattleConfig*> dicBattleConfig;
-    std::map<int32_t, const SkillSpAbConfig*> dicSkillConfig;
+    // A cache of look-ups, filled by the const look-up GetConfigByID.
+    mutable std::map<int32_t, const BattleConfig*> dicBattleConfig;
+    std::map<int32_t, std::shared_ptr<SkillSpAbConfig>> dicSkillConfig;
     engine::Ref<PlayerController> player;
     engine::Ref<engine::Component> boss;
     engine::Ref<engine::Component> zombilePool;

@@ -23,6 +23,7 @@
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
 #include "platform/browser/UrlOpener.h"
 
@@ -229,8 +230,7 @@ void KSystem::PlayNotifyToast(const std::string& text)
     if (fadeObject)
         fadeObject->SetActive(true);
     if (engine::GameObject* label = lbNotify.Get()) {
-        if (engine::UILabel* uiLabel = label->GetComponent<engine::UILabel>())
-            uiLabel->text(text);
+        LocalizeLabel::SetText(label->GetComponent<engine::UILabel>(), text);
     }
     if (!fadeObject)
         return;

@@ -16,6 +16,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/ui/LocalizeLabel.h"
 
 SP_REGISTER_COMPONENT(LoadingManager, "LoadingManager", engine::Field("progressPanel", &LoadingManager::progressPanel),
                       engine::Field("touchToPlay", &LoadingManager::touchToPlay),
@@ -57,8 +58,7 @@ void LoadingManager::OnFirstFrame()
 
 void LoadingManager::SetCaption(const std::string& text)
 {
-    if (engine::UILabel* label = lbcaption.Get())
-        label->text(text);
+    LocalizeLabel::SetText(lbcaption.Get(), text);
 }
 
 void LoadingManager::LoadToScene(SceneID scene, const std::string& inputSceneName)
@@ -151,7 +151,9 @@ void LoadingManager::ChooseLoader()
     case SceneID::RailRoad:
     case SceneID::ChinaTown:
     case SceneID::ChinaTownView_2:
-    case SceneID::Biolab: loader = BattleLoading::Create(this, loadScene, sceneName); break;
+    case SceneID::Biolab:
+        loader = BattleLoading::Create(this, loadScene, sceneName);
+        break;
     default:
         // Splash and Harbour have no loader: finish at once rather than hang behind the fade.
         engine::Log::Warning("No loader for scene {}", SceneIDName(loadScene));

@@ -7,6 +7,7 @@
 #include "game/core/LoadingTipCotroller.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
+#include "game/ui/LocalizeLabel.h"
 
 SP_REGISTER_COMPONENT(UILoadingController, "UILoadingController",
                       engine::Field("progress", &UILoadingController::progress),
@@ -19,8 +20,7 @@ void UILoadingController::SetObject(IProgressable* source)
 {
     if (engine::UIProgressBar* bar = progress.Get())
         bar->value(0.0f);
-    if (engine::UILabel* label = caption.Get())
-        label->text("Loading . . .");
+    LocalizeLabel::SetText(caption.Get(), "Loading . . .");
     progressableObject = source;
     curStatus = ProgressableStatus::Pending;
     UpdateProgress();
@@ -37,18 +37,15 @@ void UILoadingController::UpdateProgress()
         return;
     bar->value(p);
     curStatus = s;
-    if (engine::UILabel* label = percent.Get())
-        label->text(" ");
+    LocalizeLabel::SetText(percent.Get(), " ");
     ConfigManager& config = ConfigManager::instance();
     if (!config.configLocalizeStatic())
         config.Init();
-    if (engine::UILabel* label = caption.Get()) {
-        // Seven significant digits, like the general number format of the original labels.
-        label->text(fmt::format("{} . . . [FF0000]{:.7g}%", KUtil::GetString(std::string("Loading"), false),
-                                static_cast<double>(bar->value() * 100.0f)));
-    }
+    // Seven significant digits, like the general number format of the original labels.
+    LocalizeLabel::SetText(caption.Get(),
+                           fmt::format("{} . . . [FF0000]{:.7g}%", KUtil::GetString(std::string("Loading"), false),
+                                       static_cast<double>(bar->value() * 100.0f)));
     if (s == ProgressableStatus::Finished) {
-        if (engine::UILabel* label = curLoadText.Get())
-            label->text("");
+        LocalizeLabel::SetText(curLoadText.Get(), "");
     }
 }

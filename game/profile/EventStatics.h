@@ -52,6 +52,31 @@ public:
         crtUserDataEventClaimFrankensteinReward, crtUserDataEventQuestData, crtUserDataEventSegmentSuffix,
         crtUserDataMiniEventStoreData;
 
+    // Blob keys of the current event's entries (BlobKey of their entry number), and the same in
+    // the legacy numbering under the name followed by _Obsolete; set by ReInitAllStaticVariables.
+    static inline int32_t crtUserDataEventTokenCodeNumber, crtUserDataEventSilverBoxOpenedCodeNumber,
+        crtUserDataEventGoldBoxOpenedCodeNumber, crtUserDataEventIsPaidUserCodeNumber,
+        crtUserDataEventHadGetLoginRewardCodeNumber, crtUserDataEventSkinPackListPurchasedCodeNumber,
+        crtUserDataEventQuestDataCodeNumber, crtUserDataEventQuestDataClaimBigRewardCodeNumber,
+        crtUserDataEventQuestDataNewFeatureCodeNumber, crtUserDataEventClaimedRankRewardCodeNumber,
+        crtUserDataEventFrankensteinScoreCodeNumber, crtUserDataEventClaimFrankensteinEventCodeNumber,
+        crtUserDataEventFrankensteinBattleIdCodeNumber, crtUserDataEventHaveX2TokenCodeNumber,
+        crtUserDataEventCDNSuffix, crtUserDataEventBattlePassTierCodeNumber, crtUserDataEventClaimFreePassCodeNumber,
+        crtUserDataEventClaimBattlePassCodeNumber, crtUserDataEventClaimGoldenSkinCodeNumber,
+        crtUserDataEventBattlePassTokenCodeNumber;
+    static inline int32_t crtUserDataEventTokenCodeNumber_Obsolete, crtUserDataEventSilverBoxOpenedCodeNumber_Obsolete,
+        crtUserDataEventGoldBoxOpenedCodeNumber_Obsolete, crtUserDataEventIsPaidUserCodeNumber_Obsolete,
+        crtUserDataEventHadGetLoginRewardCodeNumber_Obsolete, crtUserDataEventSkinPackListPurchasedCodeNumber_Obsolete,
+        crtUserDataEventQuestDataCodeNumber_Obsolete, crtUserDataEventQuestDataClaimBigRewardCodeNumber_Obsolete,
+        crtUserDataEventQuestDataNewFeatureCodeNumber_Obsolete, crtUserDataEventClaimedRankRewardCodeNumber_Obsolete,
+        crtUserDataEventFrankensteinScoreCodeNumber_Obsolete, crtUserDataEventClaimFrankensteinEventCodeNumber_Obsolete,
+        crtUserDataEventFrankensteinBattleIdCodeNumber_Obsolete, crtUserDataEventHaveX2TokenCodeNumber_Obsolete,
+        crtUserDataEventCDNSuffix_Obsolete, crtUserDataEventBattlePassTierCodeNumber_Obsolete,
+        crtUserDataEventClaimFreePassCodeNumber_Obsolete, crtUserDataEventClaimBattlePassCodeNumber_Obsolete,
+        crtUserDataEventClaimGoldenSkinCodeNumber_Obsolete, crtUserDataEventBattlePassTokenCodeNumber_Obsolete;
+    // The mini-event text's blob key (MiniEventBlobKey).
+    static inline int32_t crtUserDataMiniEventStoreDataCodeNumber;
+
     // Blob key of entry n (1 to 20) of the current event, in the current and the legacy numbering.
     static int32_t BlobKey(int32_t n)
     {

@@ -220,7 +220,9 @@ void KSystem::ClearDataLocal()
     userData._dicMission.emplace();
     // The event's own progress is not part of the reset: the save below writes it back as stored.
     LoadEventDataInfos();
-    LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData);
+    ProfileKeyReader miniEvent(store);
+    miniEvent.Read(LazyEventController::crtUserDataMiniEventStoreData,
+                   [&] { LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData); });
     if (isDataLoadOK)
         SaveGameLocal();
     else

@@ -290,6 +290,53 @@ void LazyEventController::ReInitAllStaticVariables()
     crtUserDataEventSegmentSuffix = c + "segmentSuffix";
     crtUserDataMiniEventStoreData =
         std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata";
+
+    // The blob keys, by entry number.
+    int32_t* const current[] = {&crtUserDataEventTokenCodeNumber,
+                                &crtUserDataEventSilverBoxOpenedCodeNumber,
+                                &crtUserDataEventGoldBoxOpenedCodeNumber,
+                                &crtUserDataEventIsPaidUserCodeNumber,
+                                &crtUserDataEventHadGetLoginRewardCodeNumber,
+                                &crtUserDataEventSkinPackListPurchasedCodeNumber,
+                                &crtUserDataEventQuestDataCodeNumber,
+                                &crtUserDataEventQuestDataClaimBigRewardCodeNumber,
+                                &crtUserDataEventQuestDataNewFeatureCodeNumber,
+                                &crtUserDataEventClaimedRankRewardCodeNumber,
+                                &crtUserDataEventFrankensteinScoreCodeNumber,
+                                &crtUserDataEventClaimFrankensteinEventCodeNumber,
+                                &crtUserDataEventFrankensteinBattleIdCodeNumber,
+                                &crtUserDataEventHaveX2TokenCodeNumber,
+                                &crtUserDataEventCDNSuffix,
+                                &crtUserDataEventBattlePassTierCodeNumber,
+                                &crtUserDataEventClaimFreePassCodeNumber,
+                                &crtUserDataEventClaimBattlePassCodeNumber,
+                                &crtUserDataEventClaimGoldenSkinCodeNumber,
+                                &crtUserDataEventBattlePassTokenCodeNumber};
+    int32_t* const obsolete[] = {&crtUserDataEventTokenCodeNumber_Obsolete,
+                                 &crtUserDataEventSilverBoxOpenedCodeNumber_Obsolete,
+                                 &crtUserDataEventGoldBoxOpenedCodeNumber_Obsolete,
+                                 &crtUserDataEventIsPaidUserCodeNumber_Obsolete,
+                                 &crtUserDataEventHadGetLoginRewardCodeNumber_Obsolete,
+                                 &crtUserDataEventSkinPackListPurchasedCodeNumber_Obsolete,
+                                 &crtUserDataEventQuestDataCodeNumber_Obsolete,
+                                 &crtUserDataEventQuestDataClaimBigRewardCodeNumber_Obsolete,
+                                 &crtUserDataEventQuestDataNewFeatureCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimedRankRewardCodeNumber_Obsolete,
+                                 &crtUserDataEventFrankensteinScoreCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimFrankensteinEventCodeNumber_Obsolete,
+                                 &crtUserDataEventFrankensteinBattleIdCodeNumber_Obsolete,
+                                 &crtUserDataEventHaveX2TokenCodeNumber_Obsolete,
+                                 &crtUserDataEventCDNSuffix_Obsolete,
+                                 &crtUserDataEventBattlePassTierCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimFreePassCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimBattlePassCodeNumber_Obsolete,
+                                 &crtUserDataEventClaimGoldenSkinCodeNumber_Obsolete,
+                                 &crtUserDataEventBattlePassTokenCodeNumber_Obsolete};
+    for (int32_t n = 1; n <= 20; ++n) {
+        *current[n - 1] = BlobKey(n);
+        *obsolete[n - 1] = BlobKeyObsolete(n);
+    }
+    crtUserDataMiniEventStoreDataCodeNumber = MiniEventBlobKey();
 }
 
 namespace {
@@ -311,21 +358,21 @@ void WriteEventKeys(KSystem& k, ProfileKeyWriter& w)
     if (form == 1) {
         w.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
         w.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
-        w.Text(L::crtUserDataEventSkinPackListPurchased, PT::ListInt(u.skinPackListPurchased));
+        k.SaveListInt(L::crtUserDataEventSkinPackListPurchased, u.skinPackListPurchased);
     } else if (form == 2) {
-        w.Text(L::crtUserDataEventClaimedRankReward, PT::ListInt(u.claimRankRewardEvent2));
+        k.SaveListInt(L::crtUserDataEventClaimedRankReward, u.claimRankRewardEvent2);
     } else if (form == 4) {
         w.Int(L::crtUserDataEventBattlePassTier, u.battlePassTier);
-        w.Text(L::crtUserDataEventClaimFreePass, PT::ListInt(u.claimFreePass));
-        w.Text(L::crtUserDataEventClaimBattlePass, PT::ListInt(u.claimBattlePass));
-        w.Text(L::crtUserDataEventClaimGoldenSkin, PT::ListInt(u.goldenSkinClaimInEvent));
+        k.SaveListInt(L::crtUserDataEventClaimFreePass, u.claimFreePass);
+        k.SaveListInt(L::crtUserDataEventClaimBattlePass, u.claimBattlePass);
+        k.SaveListInt(L::crtUserDataEventClaimGoldenSkin, u.goldenSkinClaimInEvent);
         w.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
         w.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
         w.Int(L::crtUserDataEventClaimAllCounter, u.claimAllRewardsCounter);
     }
     w.Int(L::crtUserDataEventFrankensteinScore, u.lazyEventFrankensteinScore);
     w.Int(L::crtUserDataEventFrankensteinBattleId, u.frankensteinBattelId);
-    w.Text(L::crtUserDataEventClaimFrankensteinReward, PT::ListInt(u.claimRewardFrankensteinEvent));
+    k.SaveListInt(L::crtUserDataEventClaimFrankensteinReward, u.claimRewardFrankensteinEvent);
     if (!u.lazyEventCDNSuffix.empty())
         w.Text(L::crtUserDataEventSegmentSuffix, u.lazyEventCDNSuffix);
     w.eventPart = false;
@@ -337,9 +384,8 @@ void WriteEventTasksAndMiniEvent(KSystem& k, ProfileKeyWriter& w)
     const UserData& u = k.userData;
     w.eventPart = true;
     if (EventStatics::Form == 1)
-        w.Text(L::crtUserDataEventQuestData,
-               PT::EventTaskList(u.eventQuestData, u.eventQuestClaimedBigReward, u.eventQuestNewFeature));
-    w.Text(L::crtUserDataMiniEventStoreData, PT::MiniEvents(u.crossbowminieventdata));
+        k.SaveEventQuestData(L::crtUserDataEventQuestData, u.eventQuestData);
+    k.SaveMiniEventData(L::crtUserDataMiniEventStoreData, u.crossbowminieventdata);
     w.eventPart = false;
 }
 
@@ -353,7 +399,7 @@ void KSystem::LoadEventDataInfos()
     const int32_t form = EventStatics::Form;
     const auto list = [&](const std::string& key, std::vector<int32_t>& field) {
         field.clear();
-        r.Read(key, [&] { field = PT::ParseListInt(r.String(key)); });
+        r.Read(key, [&] { field = LoadListInt(key); });
     };
     u.lazyEventTokens = 0;
     r.IntText(form == 4 ? L::crtUserDataEventBattlePassToken : L::crtUserDataEventTokenCode, u.lazyEventTokens);
@@ -386,19 +432,9 @@ void KSystem::LoadEventDataInfos()
     r.Int(L::crtUserDataEventFrankensteinBattleId, u.frankensteinBattelId);
     list(L::crtUserDataEventClaimFrankensteinReward, u.claimRewardFrankensteinEvent);
     if (form == 1)
-        r.Read(L::crtUserDataEventQuestData, [&] {
-            PT::TaskListRead read = PT::ParseTaskList(r.String(L::crtUserDataEventQuestData));
-            u.eventQuestData = PT::ToEventTasks(read.tasks);
-            u.eventQuestClaimedBigReward = read.claimedBigReward;
-            u.eventQuestNewFeature = read.newFeature;
-        });
+        r.Read(L::crtUserDataEventQuestData,
+               [&] { u.eventQuestData = LoadEventQuestData(L::crtUserDataEventQuestData); });
     r.Text(L::crtUserDataEventSegmentSuffix, u.lazyEventCDNSuffix);
-}
-
-void KSystem::LoadMiniEventData(std::string_view name)
-{
-    ProfileKeyReader r(engine::KeyValueStore::Current());
-    r.Read(name, [&] { userData.crossbowminieventdata = PT::ParseMiniEvents(r.String(name)); });
 }
 
 // ---- the whole profile ---------------------------------------------------------------------
@@ -428,6 +464,14 @@ void VideoAdsInfo::LoadData(ProfileKeyReader& r)
 void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
 {
     UserData& u = k.userData;
+    // The collection writers go through this pass while it runs.
+    struct Route
+    {
+        KSystem& k;
+        ProfileKeyWriter* before;
+        ~Route() { k.profileKeyWriter = before; }
+    } route{k, k.profileKeyWriter};
+    k.profileKeyWriter = &w;
 
     // Free-spin countdowns are brought up to date before they are stored.
     const float now = engine::Time::realtimeSinceStartup();
@@ -447,61 +491,61 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     // made earlier in the run does not lose the last playing time.
     w.LongText("lastLocalTimePlaying", k.lastplayinglocaltime != 0 ? k.lastplayinglocaltime : u.lastLocalTimePlaying);
     write(UserDataRun(&UserData::tutorialStep, &UserData::GunTrialSkin));
-    w.Text("MissionTriggerTrial", PT::ListInt(u.MissionTriggerTrial));
+    k.SaveListInt("MissionTriggerTrial", u.MissionTriggerTrial);
     write(UserDataRun(&UserData::DateTriggerMission, &UserData::TimeDetectUserViewAds));
-    w.Text("EndlessGunUsed", PT::MapIntInt(u.EndlessGunUsed));
-    w.Text("EndlessGunUsed_v2", PT::MapIntIntArray(u.EndlessGunUsed_v2));
-    w.Text("challengeMode_missions", PT::MapIntInt(u.challengeMode_missions));
-    w.Text("CutSceneMapPlayed", PT::ListInt(u.CutSceneMapPlayed));
-    w.Text("inventory", PT::MapIntInt(u.inventory));
-    w.Text("unlockinventory", PT::MapIntInt(u.unlockinventory));
-    w.Text("ammoInventory", PT::MapIntInt(u.ammoInventory));
-    w.Text("equipedItems", PT::MapIntInt(u.equipedItems));
+    k.SaveDictionaryIntInt("EndlessGunUsed", u.EndlessGunUsed);
+    k.SaveDictionaryIntIntArray("EndlessGunUsed_v2", u.EndlessGunUsed_v2);
+    k.SaveDictionaryIntInt("challengeMode_missions", u.challengeMode_missions);
+    k.SaveListInt("CutSceneMapPlayed", u.CutSceneMapPlayed);
+    k.SaveDictionaryIntInt("inventory", u.inventory);
+    k.SaveDictionaryIntInt("unlockinventory", u.unlockinventory);
+    k.SaveDictionaryIntInt("ammoInventory", u.ammoInventory);
+    k.SaveDictionaryIntInt("equipedItems", u.equipedItems);
     w.Note("dicMissionV2");
     k.SaveMission("dicMissionV2", u.dicMission());
-    w.Text("armor", PT::MapArmor(u.armor));
-    w.Text("inventoryBoostItem", PT::MapIntInt(u.inventoryBoostItem));
+    k.SaveDictionaryIntInfoArmor("armor", u.armor);
+    k.SaveDictionaryIntInt("inventoryBoostItem", u.inventoryBoostItem);
     write(UserDataRun(&UserData::dataEvent));
-    w.Text("eventItems", PT::MapStringInt(u.eventItems));
+    k.SaveDictionaryStringInt("eventItems", u.eventItems);
     write(UserDataRun(&UserData::curArmor));
-    w.Text("listAchievementId", PT::ListInt(u.listAchievedId));
-    w.Text("listBattleWaitInit", PT::ListInt(u.listBattleWaitInit));
+    k.SaveListInt("listAchievementId", u.listAchievedId);
+    k.SaveListInt("listBattleWaitInit", u.listBattleWaitInit);
     // Absent until their managers set them up: then the stored ones are kept.
     if (u.currAchievementData)
-        w.Text("currAchievementData", PT::AchievementData(*u.currAchievementData));
+        k.SaveAchievementData("currAchievementData", *u.currAchievementData);
     if (u.currAchievementActive)
-        w.Text("currAchievementActive", PT::FlagMap(*u.currAchievementActive));
+        k.SaveAchievementActive("currAchievementActive", *u.currAchievementActive);
     write(UserDataRun(&UserData::levelQuestMission, &UserData::currSkull));
     if (u.questMissionData)
-        w.Text("questMissionData", PT::QuestMissionData(*u.questMissionData));
-    w.Text("questReceivedStatus", PT::FlagMap(u.questReceivedStatus));
-    w.Text("questLoopCount", PT::MapIntInt(u.questLoopCount));
-    w.Text("achievementLoopCount", PT::MapIntInt(u.achievementLoopCount));
-    w.Text("numOfFreeSpin", PT::IntArray(u.numOfFreeSpin));
-    w.Text("lastTimeFreeSpin", PT::LongArray(u.lastTimeFreeSpin));
-    w.Text("remainFreeSpinTime", PT::FloatArray(u.remainFreeSpinTime));
+        k.SaveQuestMissionData("questMissionData", *u.questMissionData);
+    k.SaveQuestReceivedStatus("questReceivedStatus", u.questReceivedStatus);
+    k.SaveDictionaryIntInt("questLoopCount", u.questLoopCount);
+    k.SaveDictionaryIntInt("achievementLoopCount", u.achievementLoopCount);
+    k.SaveIntArrayData("numOfFreeSpin", u.numOfFreeSpin);
+    k.SaveLongArrayData("lastTimeFreeSpin", u.lastTimeFreeSpin);
+    k.SaveFloatArrayData("remainFreeSpinTime", u.remainFreeSpinTime);
     write(UserDataRun(&UserData::lastTimeOpenPromoPack, &UserData::isShowingPromoPack));
     w.Int("curPromo_v2", u.curPromo());
     write(UserDataRun(&UserData::curPromoRepeat_, &UserData::watchedVideoCount));
-    w.Text("boughtPromoPack", PT::ListInt(u.boughtPromoPack));
-    w.Text("boughtMoneyCount", PT::ListInt(u.boughtMoneyCount));
-    w.Text("boughtRecommendPack", PT::Recommend(u.boughtRecommendPack));
-    w.Text("ignoredRecommendPack", PT::Recommend(u.ignoredRecommendPack));
-    w.Text("boughtLimitedPacks", PT::MapIntInt(u.boughtLimitedPacks));
-    w.Text("serverTimeStartDailyPacks", PT::MapIntLong(u.serverTimeStartDailyPacks));
-    w.Text("localTimeStartDailyPacks", PT::MapIntLong(u.localTimeStartDailyPacks));
-    w.Text("localTimeLastDailyPacks", PT::MapIntLong(u.localTimeLastDailyPacks));
-    w.Text("inventoryBoostItemTrialTime", PT::MapIntLong(u.inventoryBoostItemTrialTime));
-    w.Text("inventoryBoostItemTrialReason", PT::MapIntInt(u.inventoryBoostItemTrialReason));
-    w.Text("inventoryBoostItemTimeOfPlay", PT::MapIntInt(u.inventoryBoostItemTimeOfPlay));
-    w.Text("gunSkinInfo", PT::MapStringInt(u.gunSkinInfo));
-    w.Text("gunSkinData", PT::MapSkinData(u.gunSkinData));
+    k.SaveListInt("boughtPromoPack", u.boughtPromoPack);
+    k.SaveListInt("boughtMoneyCount", u.boughtMoneyCount);
+    k.SaveDictionaryRecommendInfo("boughtRecommendPack", u.boughtRecommendPack);
+    k.SaveDictionaryRecommendInfo("ignoredRecommendPack", u.ignoredRecommendPack);
+    k.SaveDictionaryIntInt("boughtLimitedPacks", u.boughtLimitedPacks);
+    k.SaveDictionaryIntLong("serverTimeStartDailyPacks", u.serverTimeStartDailyPacks);
+    k.SaveDictionaryIntLong("localTimeStartDailyPacks", u.localTimeStartDailyPacks);
+    k.SaveDictionaryIntLong("localTimeLastDailyPacks", u.localTimeLastDailyPacks);
+    k.SaveDictionaryIntLong("inventoryBoostItemTrialTime", u.inventoryBoostItemTrialTime);
+    k.SaveDictionaryIntInt("inventoryBoostItemTrialReason", u.inventoryBoostItemTrialReason);
+    k.SaveDictionaryIntInt("inventoryBoostItemTimeOfPlay", u.inventoryBoostItemTimeOfPlay);
+    k.SaveDictionaryStringInt("gunSkinInfo", u.gunSkinInfo);
+    k.SaveDictionaryStringSkinData("gunSkinData", u.gunSkinData);
     WriteEventKeys(k, w);
     write(UserDataRun(&UserData::skipEventPopupToday, &UserData::receiveMilestone03));
-    w.Text("playFreeSpinCounter", PT::IntArray(u.playFreeSpinCounter));
-    w.Text("playGoldSpinCounter", PT::IntArray(u.playGoldSpinCounter));
+    k.SaveIntArrayData("playFreeSpinCounter", u.playFreeSpinCounter);
+    k.SaveIntArrayData("playGoldSpinCounter", u.playGoldSpinCounter);
     write(UserDataRun(&UserData::langUse, &UserData::dayGetFreeFB));
-    w.Text("usedGiftCode", PT::ListString(u.usedGiftCode));
+    k.SaveListString("usedGiftCode", u.usedGiftCode);
     write(UserDataRun(&UserData::sessionId, &UserData::firstStartTime));
     w.LongText("playingTimeInMin", k.playingTimeInMin);
     w.Int("playingTimeInDay", k.playingTimeInDay);
@@ -515,22 +559,22 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     // The lock as a wall-clock time: process time starts again at 0 with every run.
     w.LongText("realTimeLockGiftCode", k.GiftCodeLockEndTicks());
     write(UserDataRun(&UserData::dataPreviewZombie));
-    w.Text("inventoryOverHeat", PT::MapIntString(u.inventoryOverHeat));
+    k.SaveDictionaryIntString("inventoryOverHeat", u.inventoryOverHeat);
     write(UserDataRun(&UserData::moneyGameRewardLimit));
-    w.Text("dailyQuestData", PT::TaskList(u.dailyQuestData, u.dailyQuestClaimedBigReward, u.dailyQuestNewFeature));
-    w.Text("lootBoxData", PT::LootBoxes(u.lootboxs));
+    k.SaveDailyQuestData("dailyQuestData", u.dailyQuestData);
+    k.SaveLootBoxData("lootBoxData", u.lootboxs);
     WriteEventTasksAndMiniEvent(k, w);
     u.dicVideoAdsInfo.SaveData(w);
     write(UserDataRun(&UserData::isNewAdsWordMap, &UserData::abTesting_ddsdk_user_id));
-    w.Text("abTestingInfo", PT::MapStringString(u.abTestingInfo));
-    w.Text("firebaseAbTestingInfo", PT::MapStringString(u.firebaseAbTestingInfo));
+    k.SaveDictionaryStringString("abTestingInfo", u.abTestingInfo);
+    k.SaveDictionaryStringString("firebaseAbTestingInfo", u.firebaseAbTestingInfo);
     write(UserDataRun(&UserData::isTriggerBannerAdsStart));
     if (u.friendlist)
         w.Text("FriendInvited", u.friendlist->strInvitedList);
     write(UserDataRun(&UserData::IsGetRewards5FriendsFB, &UserData::IsGetRewards10FriendsFB));
-    w.Text("getRewardsFriendsInfo", PT::IntArray(u.getRewardsFriendsInfo));
+    k.SaveIntArrayData("getRewardsFriendsInfo", u.getRewardsFriendsInfo);
     write(UserDataRun(&UserData::numOfOtherFriend));
-    w.Text("otherInviterList", PT::ListString(u.otherInviterList));
+    k.SaveListString("otherInviterList", u.otherInviterList);
     write(UserDataRun(&UserData::IsGetGoldFor1stLoginFB, &UserData::isReqLoginFacebook));
     w.Int("CMPlayedPerDayCounter", k.playedChallengeModeCounterPerday);
     w.Int("CMBoughtChallengeTurnCounterPerDay", k.boughtChallengeTurnCounterPerday);
@@ -547,7 +591,7 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
         w.eventPart = false;
     }
     write(UserDataRun(&UserData::isFeedBackSniper));
-    w.Text("listHandSkin", PT::ListInt(u.listHandSkin));
+    k.SaveListInt("listHandSkin", u.listHandSkin);
     write(UserDataRun(&UserData::curHandSkin));
     w.Int("trk_totalGolds", k.trk_totalGolds);
     w.Int("trk_totalCashes", k.trk_totalCashes);
@@ -584,16 +628,16 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     } stop;
     const auto text = [&](std::string_view key) { return r.String(key); };
     const auto list = [&](std::string_view key, std::vector<int32_t>& field) {
-        r.Read(key, [&] { field = PT::ParseListInt(text(key)); });
+        r.Read(key, [&] { field = k.LoadListInt(key); });
     };
     const auto intArray = [&](std::string_view key, std::vector<int32_t>& field) {
-        r.Read(key, [&] { field = ArrayOrEmpty(PT::ParseIntArray(text(key)), text(key)); });
+        r.Read(key, [&] { field = ArrayOrEmpty(k.LoadIntArrayData(key), text(key)); });
     };
     const auto intMap = [&](std::string_view key, std::map<int32_t, int32_t>& field) {
-        r.Read(key, [&] { field = PT::ParseMapIntInt(text(key)); });
+        r.Read(key, [&] { field = k.LoadDictionaryIntInt(key).value_or(field); });
     };
     const auto longMap = [&](std::string_view key, std::map<int32_t, int64_t>& field) {
-        r.Read(key, [&] { field = PT::ParseMapIntLong(text(key)); });
+        r.Read(key, [&] { field = k.LoadDictionaryIntLong(key).value_or(field); });
     };
 
     // These two start again with every run unless the store holds them.
@@ -617,51 +661,54 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
             u.EndlessGunUsed_v2[gun] = {count, 0};
         u.EndlessGunUsed.clear();
     }
-    r.Read("EndlessGunUsed_v2", [&] { u.EndlessGunUsed_v2 = PT::ParseMapIntIntArray(text("EndlessGunUsed_v2")); });
+    r.Read("EndlessGunUsed_v2", [&] {
+        u.EndlessGunUsed_v2 = k.LoadDictionaryIntIntArray("EndlessGunUsed_v2").value_or(u.EndlessGunUsed_v2);
+    });
     intMap("challengeMode_missions", u.challengeMode_missions);
     list("CutSceneMapPlayed", u.CutSceneMapPlayed);
     intMap("inventory", u.inventory);
     intMap("unlockinventory", u.unlockinventory);
     intMap("ammoInventory", u.ammoInventory);
     intMap("equipedItems", u.equipedItems);
-    r.Read("armor", [&] { u.armor = PT::ParseMapArmor(text("armor")); });
+    r.Read("armor", [&] { u.armor = k.LoadDictionaryIntInfoArmor("armor").value_or(u.armor); });
     r.Read("inventoryBoostItem", [&] {
         std::map<int32_t, int32_t> boosts;
         k.InitDefaultBoost(boosts);
-        PT::ParseBoostInto(boosts, text("inventoryBoostItem"));
+        k.LoadDictionaryBoost(boosts, "inventoryBoostItem");
         u.inventoryBoostItem = std::move(boosts);
     });
-    r.Read("eventItems", [&] { u.eventItems = PT::ParseMapStringInt(text("eventItems")); });
+    r.Read("eventItems", [&] { u.eventItems = k.LoadDictionaryStringInt("eventItems").value_or(u.eventItems); });
     list("listAchievementId", u.listAchievedId);
     list("listBattleWaitInit", u.listBattleWaitInit);
-    r.Read("currAchievementData",
-           [&] { u.currAchievementData = PT::ParseAchievementData(text("currAchievementData")); });
-    r.Read("currAchievementActive", [&] { u.currAchievementActive = PT::ParseFlagMap(text("currAchievementActive")); });
+    r.Read("currAchievementData", [&] { u.currAchievementData = k.LoadAchievementData("currAchievementData"); });
+    r.Read("currAchievementActive",
+           [&] { u.currAchievementActive = k.LoadAchievementActive("currAchievementActive"); });
     value = u.levelQuestMission;
     if (r.Read("levelQuestMission", [&] { value = r.IntOf("levelQuestMission"); }))
         k.levelQuestMission(value);
     value = u.currSkull;
     if (r.Read("currSkull", [&] { value = r.IntOf("currSkull"); }))
         k.currSkull(value);
-    r.Read("questMissionData", [&] { u.questMissionData = PT::ParseQuestMissionData(text("questMissionData")); });
-    r.Read("questReceivedStatus", [&] { u.questReceivedStatus = PT::ParseFlagMap(text("questReceivedStatus")); });
+    r.Read("questMissionData", [&] { u.questMissionData = k.LoadQuestMissionData("questMissionData"); });
+    r.Read("questReceivedStatus", [&] { u.questReceivedStatus = k.LoadQuestReceivedStatus("questReceivedStatus"); });
     intMap("questLoopCount", u.questLoopCount);
     intMap("achievementLoopCount", u.achievementLoopCount);
     intArray("numOfFreeSpin", u.numOfFreeSpin);
     r.Read("lastTimeFreeSpin", [&] {
-        u.lastTimeFreeSpin = ArrayOrEmpty(PT::ParseLongArray(text("lastTimeFreeSpin")), text("lastTimeFreeSpin"));
+        u.lastTimeFreeSpin = ArrayOrEmpty(k.LoadLongArrayData("lastTimeFreeSpin"), text("lastTimeFreeSpin"));
     });
     r.Read("remainFreeSpinTime", [&] {
-        u.remainFreeSpinTime =
-            ArrayOrEmpty(PT::ParseFloatArray(text("remainFreeSpinTime")), text("remainFreeSpinTime"));
+        u.remainFreeSpinTime = ArrayOrEmpty(k.LoadFloatArrayData("remainFreeSpinTime"), text("remainFreeSpinTime"));
     });
     value = u.curPromoRepeat();
     if (r.Read("curPromoRepeat", [&] { value = r.IntOf("curPromoRepeat"); }))
         u.curPromoRepeat(value);
     list("boughtPromoPack", u.boughtPromoPack);
     list("boughtMoneyCount", u.boughtMoneyCount);
-    r.Read("boughtRecommendPack", [&] { u.boughtRecommendPack = PT::ParseRecommend(text("boughtRecommendPack")); });
-    r.Read("ignoredRecommendPack", [&] { u.ignoredRecommendPack = PT::ParseRecommend(text("ignoredRecommendPack")); });
+    r.Read("boughtRecommendPack",
+           [&] { u.boughtRecommendPack = k.LoadDictionaryRecommendInfo("boughtRecommendPack"); });
+    r.Read("ignoredRecommendPack",
+           [&] { u.ignoredRecommendPack = k.LoadDictionaryRecommendInfo("ignoredRecommendPack"); });
     intMap("boughtLimitedPacks", u.boughtLimitedPacks);
     longMap("serverTimeStartDailyPacks", u.serverTimeStartDailyPacks);
     longMap("localTimeStartDailyPacks", u.localTimeStartDailyPacks);
@@ -669,19 +716,20 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     longMap("inventoryBoostItemTrialTime", u.inventoryBoostItemTrialTime);
     intMap("inventoryBoostItemTrialReason", u.inventoryBoostItemTrialReason);
     intMap("inventoryBoostItemTimeOfPlay", u.inventoryBoostItemTimeOfPlay);
-    r.Read("gunSkinInfo", [&] { u.gunSkinInfo = PT::ParseMapStringInt(text("gunSkinInfo")); });
-    r.Read("gunSkinData", [&] { u.gunSkinData = PT::ParseMapSkinData(text("gunSkinData"), k.InitDefaultGunSkin()); });
+    r.Read("gunSkinInfo", [&] { u.gunSkinInfo = k.LoadDictionaryStringInt("gunSkinInfo").value_or(u.gunSkinInfo); });
+    r.Read("gunSkinData", [&] { u.gunSkinData = k.LoadDictionaryStringSkinData("gunSkinData"); });
     RepairFirstTrialSkin(u);
 
     EventStatics::LoadDefaultConfigFromDB();
     LazyEventController::ReInitAllStaticVariables();
     k.LoadEventDataInfos();
-    k.LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData);
+    r.Read(LazyEventController::crtUserDataMiniEventStoreData,
+           [&] { k.LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData); });
 
     intArray("playFreeSpinCounter", u.playFreeSpinCounter);
     intArray("playGoldSpinCounter", u.playGoldSpinCounter);
     k.isLoadedCountry = true;
-    r.Read("usedGiftCode", [&] { u.usedGiftCode = PT::ParseListString(text("usedGiftCode")); });
+    r.Read("usedGiftCode", [&] { u.usedGiftCode = k.LoadListString("usedGiftCode"); });
     r.LongText("playingTimeInMin", k.playingTimeInMin);
     r.Int("playingTimeInDay", k.playingTimeInDay);
     r.LongText("serverTimeStartPlayingGame", k.serverTimeStartPlayingGame);
@@ -698,17 +746,14 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
         else
             k.realTimeLockGiftCode = store.GetFloat("realTimeLockGiftCode", k.realTimeLockGiftCode);
     });
-    r.Read("inventoryOverHeat", [&] { u.inventoryOverHeat = PT::ParseMapIntString(text("inventoryOverHeat")); });
-    if (r.Read("dailyQuestData", [&] {
-            PT::TaskListRead read = PT::ParseTaskList(text("dailyQuestData"));
-            u.dailyQuestData = std::move(read.tasks);
-            u.dailyQuestClaimedBigReward = read.claimedBigReward;
-            u.dailyQuestNewFeature = read.newFeature;
-        }))
+    r.Read("inventoryOverHeat",
+           [&] { u.inventoryOverHeat = k.LoadDictionaryIntString("inventoryOverHeat").value_or(u.inventoryOverHeat); });
+    if (r.Read("dailyQuestData", [&] { u.dailyQuestData = k.LoadDailyQuestData("dailyQuestData"); }))
         k.DicMissionChange.Invoke();
-    r.Read("lootBoxData", [&] { u.lootboxs = PT::ParseLootBoxes(text("lootBoxData")); });
+    r.Read("lootBoxData", [&] { u.lootboxs = k.LoadLootBoxData("lootBoxData"); });
     u.dicVideoAdsInfo.LoadData(r);
-    if (!r.Read("abTestingInfo", [&] { u.abTestingInfo = PT::ParseMapStringString(text("abTestingInfo")); })) {
+    if (!r.Read("abTestingInfo",
+                [&] { u.abTestingInfo = k.LoadDictionaryStringString("abTestingInfo").value_or(u.abTestingInfo); })) {
         for (auto [key, name] : {std::pair{"abTestingRankingSystemType", "RankingSystem"},
                                  {"abTestingStarterPackType", "StarterPack"},
                                  {"abTestingItemPriceType", "ItemPrice"},
@@ -716,8 +761,10 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
             if (store.HasKey(key))
                 u.abTestingInfo[name] = store.GetString(key);
     }
-    r.Read("firebaseAbTestingInfo",
-           [&] { u.firebaseAbTestingInfo = PT::ParseMapStringString(text("firebaseAbTestingInfo")); });
+    r.Read("firebaseAbTestingInfo", [&] {
+        u.firebaseAbTestingInfo =
+            k.LoadDictionaryStringString("firebaseAbTestingInfo").value_or(u.firebaseAbTestingInfo);
+    });
     if (!u.friendlist)
         u.friendlist.emplace();
     r.Read("FriendInvited", [&] {
@@ -725,7 +772,7 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
         k.listToInviteByUniqueId = KUtil::String2List(u.friendlist->strInvitedList);
     });
     intArray("getRewardsFriendsInfo", u.getRewardsFriendsInfo);
-    r.Read("otherInviterList", [&] { u.otherInviterList = PT::ParseListString(text("otherInviterList")); });
+    r.Read("otherInviterList", [&] { u.otherInviterList = k.LoadListString("otherInviterList"); });
     r.LongText("LasttimePlayEndless", k.battleEndlessLasttime);
     r.Int("PlayEndlessPerDayCounter", k.battleEndlessPlayedPerDay);
     k.LoadBoostItemToTracker("Local");

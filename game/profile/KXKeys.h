@@ -150,6 +150,28 @@ struct KXKeys
     static constexpr int32_t KX_USERDATA_KEY_PLAYING_SESSION = 181;
     static constexpr int32_t KX_USERDATA_KEY_DIAMOND = 182;
 
+    // ---- defined for the profile and used by neither the writer nor the reader: older versions
+    // wrote them, so their numbers stay taken
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_CODE = 43;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENTQUEST_CLAIM_BIG_REWARD = 44;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENTQUEST_NEW_FEATURE = 45;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_TOKENS = 46;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_IS_PAID_USER = 47;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_SILVERBOX_OPENED = 48;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_GOLDBOX_OPENED = 49;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_HAS_GET_LOGIN_REWARD = 50;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_DATA_SKINPACK_LIST = 51;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_EVENT_CLAIM_RANK_REWARD_LIST = 52;
+    static constexpr int32_t KX_USERDATA_KEY_CURRENT_PROMO = 76;
+    static constexpr int32_t KX_USERDATA_KEY_TIME_REMINDFB = 146;
+    static constexpr int32_t KX_USERDATA_KEY_AB_TESTING_STARTERPACK_TYPE = 164;
+    static constexpr int32_t KX_USERDATA_KEY_AB_TESTING_ITEMPRICE_TYPE = 165;
+    static constexpr int32_t KX_USERDATA_KEY_AB_TESTING_CHALLENGE_STATUS = 166;
+    static constexpr int32_t KX_USERDATA_KEY_AB_TESTING_RANKINGSYSTEM_TYPE = 168;
+    static constexpr int32_t KX_USERDATA_KEY_LIST_BATTLE_WAIT_INIT_LENGTH = 6000;
+    static constexpr int32_t KX_USERDATA_KEY_AB_TESTING_INFOS_LENGTH = 50000;
+    static constexpr int32_t KX_USERDATA_KEY_AB_TESTING_INFOS_ROOT = 50001;
+
     // ---- collections: count key; elements from count key + 1
     static constexpr int32_t KX_USERDATA_KEY_ARMOR_LENGTH = 1000;
     static constexpr int32_t KX_USERDATA_KEY_INVENTORY_LENGTH = 2000;
@@ -200,9 +222,22 @@ struct KXKeys
     // ---- element keys
     static constexpr int32_t KX_KEY_ARMOR_KEY = 0, KX_KEY_ARMOR_LEVEL = 1, KX_KEY_ARMOR_DURABILITY = 2;
     static constexpr int32_t KX_KEY_GENERAL_KEY = 0, KX_KEY_GENERAL_VALUE = 1;
+    static constexpr int32_t KX_KEY_GENERAL_INDEX = 2; // not used
+    static constexpr int32_t KX_KEY_UNLOCK_INVENTORY_KEY = 0, KX_KEY_UNLOCK_INVENTORY_VALUE = 1;
+    static constexpr int32_t KX_KEY_ARMOR_INVENTORY_KEY = 0, KX_KEY_ARMOR_INVENTORY_VALUE = 1;
     static constexpr int32_t KX_KEY_DICMISSION_KEY = 0, KX_KEY_DICMISSION_BATTLE_INFO_ID = 1,
                              KX_KEY_DICMISSION_ICON_ID = 2, KX_KEY_DICMISSION_POSITION_ID = 3;
     static constexpr int32_t KX_KEY_LOOTBOX_TYPE = 0, KX_KEY_LOOTBOX_TIME_OPEN = 1, KX_KEY_LOOTBOX_STATUS = 2;
+    static constexpr int32_t KX_KEY_QUESTMISSION_KEY = 0, KX_KEY_QUESTMISSION_ID = 1, KX_KEY_QUESTMISSION_TYPE = 2,
+                             KX_KEY_QUESTMISSION_COUNTER_OBJ = 3, KX_KEY_QUESTMISSION_CURRENT_COUNTER = 4,
+                             KX_KEY_QUESTMISSION_OLD_COUNTER = 5, KX_KEY_QUESTMISSION_OBJ_ID = 6,
+                             KX_KEY_QUESTMISSION_REWARD_PAYMENT_MONEY = 7, KX_KEY_QUESTMISSION_REWARDED = 8,
+                             KX_KEY_QUESTMISSION_ONCETIME_OFFER = 9;
+    static constexpr int32_t KX_KEY_DAILYQUEST_QUEST_TYPE = 0, KX_KEY_DAILYQUEST_DESC_ID = 1,
+                             KX_KEY_DAILYQUEST_OBJ_ID = 2, KX_KEY_DAILYQUEST_COUNTER_OBJ = 3,
+                             KX_KEY_DAILYQUEST_CURRENT_COUNTER = 4, KX_KEY_DAILYQUEST_OLD_COUNTER = 5,
+                             KX_KEY_DAILYQUEST_MONEY = 6, KX_KEY_DAILYQUEST_GOLD = 7, KX_KEY_DAILYQUEST_DIFFICULTY = 8,
+                             KX_KEY_DAILYQUEST_STATUS = 9;
 
     // The most elements a collection may hold: its element keys must stay below the next
     // count key (and the event items and offers start one key later).

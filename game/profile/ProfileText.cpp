@@ -223,9 +223,16 @@ bool StrictBool(std::string_view text)
 
 std::string FloatText(float value)
 {
+    // The phone's runtime prints a float with 7 significant digits, in the general form with an
+    // upper-case exponent ("0.3333333", "12.5", "1E+10", "1E-05"); stored profiles and the game
+    // server hold that text.
     if (std::isnan(value))
         return "NaN";
-    return fmt::format("{}", value);
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0.0f)
+        return "0"; // that runtime prints no sign on a zero
+    return fmt::format("{:.7G}", value);
 }
 
 std::string StripSeparators(std::string_view text)
@@ -495,17 +502,9 @@ std::map<int32_t, QuestData> ParseQuestMissionData(std::string_view text)
         const std::vector<std::string_view> f = Split(parts[1], ';');
         if (f.size() < 9)
             Fail("short quest", piece);
-        QuestData q;
-        q.questId = StrictInt(f[0]);
-        q.questType = StrictInt(f[1]);
-        q.counterObjective = StrictInt(f[2]);
-        q.currCounter = StrictInt(f[3]);
-        q.oldCounter = StrictInt(f[4]);
-        q.idObject = StrictInt(f[5]);
-        q.rewardPaymentMoney = StrictInt(f[6]);
-        q.rewarded = StrictBool(f[7]);
-        q.oneTimeOffer = StrictInt(f[8]);
-        out[StrictInt(parts[0])] = q;
+        out[StrictInt(parts[0])] = QuestData::createQuestData(StrictInt(f[0]), StrictInt(f[1]), StrictInt(f[2]),
+                                                              StrictInt(f[3]), StrictInt(f[4]), StrictInt(f[5]),
+                                                              StrictInt(f[6]), StrictBool(f[7]), StrictInt(f[8]));
     }
     return out;
 }
@@ -532,18 +531,9 @@ TaskListRead ParseTaskList(std::string_view text)
         const std::vector<std::string_view> f = Split(piece, ';');
         if (f.size() < 10)
             Fail("short task", piece);
-        DailyQuestData q;
-        q.questType = StrictInt(f[0]);
-        q.descriptionId = StrictInt(f[1]);
-        q.objectId = StrictInt(f[2]);
-        q.counterObjective = StrictInt(f[3]);
-        q.curCounter = StrictInt(f[4]);
-        q.oldCounter = StrictInt(f[5]);
-        q.rewardMoney = StrictInt(f[6]);
-        q.rewardGold = StrictInt(f[7]);
-        q.difficulty = StrictInt(f[8]);
-        q.status = StrictInt(f[9]);
-        out.tasks.push_back(q);
+        out.tasks.push_back(DailyQuestData::createDailyQuestData(
+            StrictInt(f[0]), StrictInt(f[1]), StrictInt(f[2]), StrictInt(f[3]), StrictInt(f[4]), StrictInt(f[5]),
+            StrictInt(f[6]), StrictInt(f[7]), StrictInt(f[8]), StrictInt(f[9])));
     }
     return out;
 }
@@ -581,11 +571,7 @@ std::vector<std::optional<LootBox>> ParseLootBoxes(std::string_view text)
         const std::vector<std::string_view> f = Split(piece, ';');
         if (f.size() < 3)
             Fail("short loot box", piece);
-        LootBox box;
-        box.type = StrictInt(f[0]);
-        box.openingTime = StrictLong(f[1]);
-        box.status = StrictInt(f[2]);
-        out.emplace_back(box);
+        out.emplace_back(LootBox(StrictInt(f[0]), StrictLong(f[1]), StrictInt(f[2])));
     }
     return out;
 }

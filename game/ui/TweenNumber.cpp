@@ -11,6 +11,7 @@
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/ui/DialogNeighbours.h"
+#include "game/ui/LocalizeLabel.h"
 
 namespace {
 // A plain decimal integer: an optional sign and digits only.
@@ -38,7 +39,7 @@ void TweenNumber::Play(const std::string& code)
     if (!l || !gameObject()->activeInHierarchy() || !ParsePlainInt(l->text(), value))
         return;
     curNum = value;
-    l->text("");
+    LocalizeLabel::SetText(l, "");
     StartRoutine(Count());
 }
 
@@ -60,11 +61,11 @@ engine::Routine TweenNumber::Count()
     tween->SetLink([self] { return static_cast<bool>(self); });
     tween->OnUpdate([self] {
         if (TweenNumber* t = self.Get(); t && t->label)
-            t->label->text(KUtil::GetStringFormatNum(static_cast<int>(t->desNum)));
+            LocalizeLabel::SetText(t->label.Get(), KUtil::GetStringFormatNum(static_cast<int>(t->desNum)));
     });
     tween->OnComplete([self] {
         if (TweenNumber* t = self.Get(); t && t->label)
-            t->label->text(KUtil::GetStringFormatNum(t->curNum));
+            LocalizeLabel::SetText(t->label.Get(), KUtil::GetStringFormatNum(t->curNum));
     });
     tweenNum = tween;
 }

@@ -2,6 +2,8 @@
 
 #include "game/profile/ProfileText.h"
 
+#include <limits>
+
 namespace PT = ProfileText;
 
 TEST(ProfileTextTest, IntListsWriteTrailingBarsAndSkipWhatIsNotANumber)
@@ -23,9 +25,43 @@ TEST(ProfileTextTest, ArraysAreAbsentForEmptyTextAndStrictOnTheirPieces)
     EXPECT_THROW(PT::ParseIntArray("4294967296|"), ProfileTextError);
     EXPECT_EQ(PT::BoolArray({true, false}), "True|False|");
     EXPECT_EQ(PT::ParseBoolArray("True|false|"), (std::vector<bool>{true, false}));
-    const std::vector<float> floats{12.5f, 1.0f / 3.0f, -0.0001f};
-    EXPECT_EQ(PT::ParseFloatArray(PT::FloatArray(floats)), floats);
     EXPECT_EQ(PT::FloatArray({12.5f}), "12.5|");
+}
+
+// Floats take the text the phone's runtime gives them: 7 significant digits, general form.
+TEST(ProfileTextTest, FloatsAreWrittenWithSevenSignificantDigitsAndReadInEitherForm)
+{
+    const struct
+    {
+        float value;
+        const char* text;
+    } table[] = {
+        {12.5f, "12.5"},
+        {1.0f / 3.0f, "0.3333333"},
+        {-0.0001f, "-0.0001"},
+        {2.0f / 3.0f, "0.6666667"},
+        {100.0f, "100"},
+        {0.1f, "0.1"},
+        {1e10f, "1E+10"},
+        {1e-5f, "1E-05"},
+        {12345678.0f, "1.234568E+07"},
+        {1234567.0f, "1234567"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(PT::FloatText(row.value), row.text) << row.value;
+        // What is read back is the nearest float to the 7-digit text: within a unit or two of
+        // the last place.
+        EXPECT_FLOAT_EQ(PT::StrictFloat(row.text), row.value) << row.text;
+    }
+    EXPECT_EQ(PT::FloatArray({1.0f / 3.0f, 12.5f}), "0.3333333|12.5|");
+    // The shortest round-trip form of older saves reads exactly.
+    EXPECT_EQ(PT::StrictFloat("0.33333334"), 1.0f / 3.0f);
+    EXPECT_EQ(PT::ParseFloatArray("0.33333334|1e+10|"), (std::vector<float>{1.0f / 3.0f, 1e10f}));
+    EXPECT_EQ(PT::FloatText(std::numeric_limits<float>::infinity()), "Infinity");
+    EXPECT_EQ(PT::StrictFloat("-Infinity"), -std::numeric_limits<float>::infinity());
+    EXPECT_THROW(PT::StrictFloat("0,5"), ProfileTextError);
 }
 
 TEST(ProfileTextTest, PairMapsDropTheLastPieceAndRefuseRepeatedKeys)

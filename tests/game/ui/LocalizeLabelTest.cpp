@@ -5,11 +5,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UILabel.h"
 #include "game/core/KUtil.h"
+#include "game/core/LoadingManager.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigResourceString.h"
 #include "game/ui/KMiniLoading.h"
 #include "game/ui/LocalizeLabel.h"
+#include "game/ui/TweenNumber.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
@@ -149,6 +151,33 @@ TEST_F(LocalizeLabelTest, TextsGivenByTheScreensReadBackTranslatedAtOnce)
     EXPECT_EQ(label->text(), "Loading-French"); // from the English source, not the German text
     ui.Frame();
     EXPECT_EQ(label->text(), "Loading-French");
+}
+
+// The loading screen's caption and a counting number go through the label's translation too: a
+// caption reads back translated at once, and a language change shows the last text given, not
+// the one the template started with.
+TEST_F(LocalizeLabelTest, LoadingCaptionsAndCountedNumbersGoThroughTheTranslation)
+{
+    clickPlay = true;
+    engine::UILabel* caption = Label("");
+    LoadingManager* loading = ui.loading;
+    loading->lbcaption = caption;
+    loading->SetCaption("Loading");
+    EXPECT_EQ(caption->text(), "Loading-German");
+    EXPECT_EQ(Game(caption).orginalText, "Loading");
+
+    engine::UILabel* number = Label("0");
+    auto* count = number->gameObject()->AddComponent<TweenNumber>();
+    number->text("1200");
+    count->indexCode = 0;
+    count->Play("1");
+    for (int i = 0; i < 600 && number->text() != "1,200"; ++i)
+        ui.Frame();
+    EXPECT_EQ(number->text(), "1,200");
+    EXPECT_EQ(Game(number).orginalText, "1,200");
+    language = Country_Use_Lang::FR;
+    Game(number).RefreshLocalize();
+    EXPECT_EQ(number->text(), "1,200");
 }
 
 TEST_F(LocalizeLabelTest, FontSpacingAndStyleByLanguageAndTheIgnoreTags)
