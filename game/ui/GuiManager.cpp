@@ -11,6 +11,7 @@
 #include "game/core/LoadingManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/ui/DialogNotEnoughController.h"
+#include "game/ui/GuiMovingSettingController.h"
 #include "game/ui/GuiNeighbours.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/ManualScale.h"
@@ -483,6 +484,7 @@ SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiM
                       engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
                       engine::Field("lockAllControl", &GuiManager::lockAllControl),
                       engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
+                      engine::Field("uiMovingSettingController", &GuiManager::uiMovingSettingController),
                       engine::Field("uiResultControl", &GuiManager::uiResultControl),
                       engine::Field("dialogNotEnoughController", &GuiManager::dialogNotEnoughController),
                       engine::Field("newFeaturePopupController", &GuiManager::newFeaturePopupController),
