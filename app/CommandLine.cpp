@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace app {
 
@@ -21,6 +23,12 @@ Without --input the program plays a first-time player: it taps Play on the splas
 accepts the data-policy notice, so the run goes through the start-up road to the world map.
 It prints one line per state change, scene load and screen shown.
 
+Playing in a window (--window): the left mouse button is the finger (press, drag, release),
+Escape is the phone's back key, and closing the window ends the game as a phone's home-and-kill
+does (it saves first). Sound plays through the default output. Frames last the real time
+between them; with --dt they last exactly that (as fast as they can be drawn), and an --input
+script plays in the window as it does headless.
+
 Exit status:
   0  the run finished
   1  the front-end could not start, or the settings could not be saved at the end (no space...)
@@ -33,7 +41,9 @@ new one; a store from a newer version of the game is played on and never written
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options)
 {
-    CLI::App cli("Standpoint: runs the game headless with a fixed frame time and prints what changes.", "standpoint");
+    CLI::App cli("Standpoint: runs the game headless with a fixed frame time, or in a window with --window, and "
+                 "prints what changes.",
+                 "standpoint");
     cli.footer(kInputHelp);
 
     std::string frameText, dtText, seedText, levelText;
@@ -45,6 +55,16 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         ->type_name("DIR");
     cli.add_option("--input", options.inputFile, "Script of taps and keys to play (format below)")->type_name("FILE");
     cli.add_option("--log-level", levelText, "debug, info, warning, error or off (default info)")->type_name("LEVEL");
+    std::string sizeText;
+    std::vector<std::string> screenshotArgs;
+    cli.add_flag("--window", options.window,
+                 "Play in a window in real time: the mouse is the finger, Escape the back key, closing the window "
+                 "quits (runs until closed unless --frames is given)");
+    cli.add_option("--size", sizeText, "Screen size in pixels (default 1280x720)")->type_name("WxH");
+    cli.add_option("--screenshot-every", screenshotArgs,
+                   "Write the screen as a PNG file every SECONDS of the run into DIR (also headless)")
+        ->expected(2)
+        ->type_name("SECONDS DIR");
     cli.add_flag("--online", options.online,
                  "Let the game reach the network (the IP-country look-up); off by default, so a run makes no traffic");
 
@@ -62,6 +82,38 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     };
     // Numbers are read here with from_chars rather than by the parser, so that "10x", "-0",
     // "nan" or a value out of range is refused with a message that says what was expected.
+    if (!sizeText.empty()) {
+        const std::size_t x = sizeText.find('x');
+        int w = 0, h = 0;
+        const char* begin = sizeText.data();
+        const char* end = begin + sizeText.size();
+        bool ok = x != std::string::npos;
+        if (ok) {
+            const auto [wEnd, wError] = std::from_chars(begin, begin + x, w);
+            const auto [hEnd, hError] = std::from_chars(begin + x + 1, end, h);
+            ok = wError == std::errc() && wEnd == begin + x && hError == std::errc() && hEnd == end;
+        }
+        if (!ok || w < 64 || h < 64 || w > 8192 || h > 8192)
+            return fail(fmt::format("--size: \"{}\" is not WIDTHxHEIGHT in pixels (each 64 to 8192)", sizeText));
+        options.screenWidth = w;
+        options.screenHeight = h;
+    }
+    if (!screenshotArgs.empty()) {
+        const std::string& secondsText = screenshotArgs[0];
+        double seconds = 0.0;
+        const auto [end, error] = std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), seconds);
+        if (error != std::errc() || end != secondsText.data() + secondsText.size() || !std::isfinite(seconds) ||
+            seconds < 0.01 || seconds > 86400.0)
+            return fail(
+                fmt::format("--screenshot-every: \"{}\" is not a time in seconds (0.01 to 86400)", secondsText));
+        if (screenshotArgs.size() < 2 || screenshotArgs[1].empty())
+            return fail("--screenshot-every: the folder name is empty");
+        options.screenshotSeconds = seconds;
+        options.screenshotDir = screenshotArgs[1];
+    }
+    // A window runs until it is closed, unless a frame count is given.
+    if (options.window && frameText.empty())
+        options.frames = INT64_MAX;
     if (!frameText.empty()) {
         int64_t frames = -1;
         const auto [end, error] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frames);
@@ -76,6 +128,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
             seconds > 10.0)
             return fail(fmt::format("--dt: \"{}\" is not a frame time in seconds (more than 0, at most 10)", dtText));
         options.frameSeconds = seconds;
+        options.fixedFrameTime = true;
     }
     if (!seedText.empty()) {
         uint64_t seed = 0;

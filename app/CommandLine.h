@@ -20,6 +20,18 @@ struct ProgramOptions
     // The device reports an internet connection, so the game's look-ups go out (offline by
     // default: a headless run makes no traffic and repeats exactly).
     bool online = false;
+    // The screen's size in pixels (the device's screen; the window's first size).
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    // Play in an SDL2 window in real time (mouse as touch, Escape as back, sound out) instead of
+    // the headless loop; runs until the window is closed unless --frames is given.
+    bool window = false;
+    // --dt was given: a window then runs frames of exactly that length too (as fast as it can,
+    // so that a windowed run repeats exactly, as the window's tests need).
+    bool fixedFrameTime = false;
+    // Write the screen as a PNG file every so many seconds of the run into a folder (0: never).
+    double screenshotSeconds = 0.0;
+    std::string screenshotDir;
 };
 
 struct CommandLineResult

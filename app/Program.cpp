@@ -2,6 +2,8 @@
 
 #include "app/Boot.h"
 #include "app/DataFolder.h"
+#include "app/Presentation.h"
+#include "app/WindowFrontEnd.h"
 
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
@@ -112,6 +114,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         return Fail(kExitBadArguments, error);
 
     engine::DeviceSettings& device = engine::Device::Current();
+    device.screenWidth = options_.screenWidth;
+    device.screenHeight = options_.screenHeight;
     std::vector<ScriptEvent> script;
     if (!options_.inputFile.empty()) {
         std::string text;
@@ -150,6 +154,14 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 
     device.persistentDataPath = dataFolder.string();
 
+    // A window or screenshots draw the game (and measure its text with the font they draw with).
+    Presentation presentation;
+    if (!presentation.Open(options_, error))
+        return Fail(kExitBadArguments, error);
+    if (!frontEnd && options_.window)
+        frontEnd = std::make_unique<WindowFrontEnd>(
+            *presentation.renderer(), options_.screenWidth, options_.screenHeight, options_.frames,
+            options_.fixedFrameTime ? std::optional<double>(options_.frameSeconds) : std::nullopt, std::move(script));
     if (!frontEnd)
         frontEnd = std::make_unique<HeadlessFrontEnd>(options_.frames, options_.frameSeconds, std::move(script));
     if (!frontEnd->Open(error))
@@ -175,7 +187,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     // The numbered scenes of the build list ("Scenes/SceneList" in the content).
     engine::SceneLoader sceneLoader(world);
 
-    EngineContext context{options_, dataFolder, world, sceneLoader, *store, http, device, stdout, {}, settingsNotice, {}};
+    EngineContext context{options_, dataFolder, world, sceneLoader,    *store, http,
+                          device,   stdout,     {},    settingsNotice, {}};
     context.out = out_;
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
@@ -228,6 +241,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         world.Step(*frameSeconds);
         frontEnd->EndFrame();
         ++frames;
+        presentation.FrameEnded(world.clock().UnscaledTime(), frames, context);
         scenes.Look(&context);
         for (const std::function<void()>& watch : context.frameEnded)
             watch();

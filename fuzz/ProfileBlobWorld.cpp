@@ -27,9 +27,9 @@ int32_t PlayingSession()
     return 0;
 }
 
-std::map<std::string, SkinData> DefaultGunSkins()
+void ResetToDefaultGunSkins(std::map<std::string, SkinData>& skins)
 {
-    return {};
+    skins.clear();
 }
 
 void Apply(UserData& profile, const ProfileBlobEffects& effects)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -24,9 +25,10 @@ bool TopLeft(float ax, float ay, float bx, float by)
     return (ay == by && bx < ax) || by < ay;
 }
 
-// Walks the pixels of a triangle inside `clip`, calling `pixel(x, y, w0, w1, w2)` with the
-// barycentric weights of the corners.
-template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect& clip, F&& pixel)
+// Walks the pixels of a triangle inside `clip` row by row, calling `span(y, x0, x1, w0, w1, w2,
+// d0, d1, d2)` for each run [x0, x1) of covered pixels with the barycentric weights of the
+// corners at the run's first pixel and their steps per pixel across.
+template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect& clip, F&& span)
 {
     float area = Edge(a.x, a.y, b.x, b.y, c.x, c.y);
     if (std::abs(area) < 1e-8f || !std::isfinite(area))
@@ -42,31 +44,48 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
     if (x0 >= x1 || y0 >= y1)
         return;
     // With y down and the corners counter-clockwise on the screen, every weight is positive inside.
-    const bool tl0 = TopLeft(b.x, b.y, c.x, c.y), tl1 = TopLeft(c.x, c.y, a.x, a.y), tl2 = TopLeft(a.x, a.y, b.x, b.y);
+    const bool tl[3] = {TopLeft(b.x, b.y, c.x, c.y), TopLeft(c.x, c.y, a.x, a.y), TopLeft(a.x, a.y, b.x, b.y)};
     const float inv = 1.0f / area;
     // Steps of the edge functions per pixel across and down.
-    const float dx0 = -(c.y - b.y), dy0 = c.x - b.x;
-    const float dx1 = -(a.y - c.y), dy1 = a.x - c.x;
-    const float dx2 = -(b.y - a.y), dy2 = b.x - a.x;
+    const float dx[3] = {-(c.y - b.y), -(a.y - c.y), -(b.y - a.y)};
+    const float dy[3] = {c.x - b.x, a.x - c.x, b.x - a.x};
     const float px = static_cast<float>(x0) + 0.5f, py = static_cast<float>(y0) + 0.5f;
-    float row0 = Edge(b.x, b.y, c.x, c.y, px, py);
-    float row1 = Edge(c.x, c.y, a.x, a.y, px, py);
-    float row2 = Edge(a.x, a.y, b.x, b.y, px, py);
+    float row[3] = {Edge(b.x, b.y, c.x, c.y, px, py), Edge(c.x, c.y, a.x, a.y, px, py),
+                    Edge(a.x, a.y, b.x, b.y, px, py)};
+    const auto inside = [&](const float* e, int k) {
+        const float v = e[0] + dx[0] * static_cast<float>(k), w = e[1] + dx[1] * static_cast<float>(k),
+                    u = e[2] + dx[2] * static_cast<float>(k);
+        return (v > 0.0f || (v == 0.0f && tl[0])) && (w > 0.0f || (w == 0.0f && tl[1])) &&
+               (u > 0.0f || (u == 0.0f && tl[2]));
+    };
     for (int y = y0; y < y1; ++y) {
-        float e0 = row0, e1 = row1, e2 = row2;
-        for (int x = x0; x < x1; ++x) {
-            const bool in0 = e0 > 0.0f || (e0 == 0.0f && tl0);
-            const bool in1 = e1 > 0.0f || (e1 == 0.0f && tl1);
-            const bool in2 = e2 > 0.0f || (e2 == 0.0f && tl2);
-            if (in0 && in1 && in2)
-                pixel(x, y, e0 * inv, e1 * inv, e2 * inv);
-            e0 += dx0;
-            e1 += dx1;
-            e2 += dx2;
+        // The run where all three edge functions are positive, from the lines they cross 0 at.
+        float lo = 0.0f, hi = static_cast<float>(x1 - x0);
+        bool empty = false;
+        for (int i = 0; i < 3; ++i) {
+            if (dx[i] > 0.0f)
+                lo = std::max(lo, -row[i] / dx[i]);
+            else if (dx[i] < 0.0f)
+                hi = std::min(hi, -row[i] / dx[i]);
+            else if (row[i] < 0.0f || (row[i] == 0.0f && !tl[i]))
+                empty = true;
         }
-        row0 += dy0;
-        row1 += dy1;
-        row2 += dy2;
+        if (!empty && lo <= hi + 1.0f) {
+            // Rounding may put an end one pixel off: settle both on the exact test.
+            int from = std::max(0, static_cast<int>(std::floor(lo)) - 1);
+            int to = std::min(x1 - x0, static_cast<int>(std::ceil(hi)) + 2);
+            while (from < to && !inside(row, from))
+                ++from;
+            while (to > from && !inside(row, to - 1))
+                --to;
+            if (from < to) {
+                const float k = static_cast<float>(from);
+                span(y, x0 + from, x0 + to, (row[0] + dx[0] * k) * inv, (row[1] + dx[1] * k) * inv,
+                     (row[2] + dx[2] * k) * inv, dx[0] * inv, dx[1] * inv, dx[2] * inv);
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            row[i] += dy[i];
     }
 }
 
@@ -79,8 +98,11 @@ Rasterizer::Rasterizer(Image& target)
 void Rasterizer::Clear(const Color& color)
 {
     const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (size_t i = 0; i + 3 < target_.pixels.size(); i += 4)
-        std::copy(rgba, rgba + 4, target_.pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    uint32_t packed = 0;
+    std::memcpy(&packed, rgba, 4);
+    uint8_t* p = target_.pixels.data();
+    for (size_t i = 0, n = target_.pixels.size() / 4; i < n; ++i, p += 4)
+        std::memcpy(p, &packed, 4);
     ClearDepth();
 }
 
@@ -100,18 +122,22 @@ void Rasterizer::DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vec
         std::swap(zb, zc);
     }
     const int width = target_.width;
-    Scan(pa, pb, pc, bounds(), [&](int x, int y, float w0, float w1, float w2) {
-        const float key = w0 * za + w1 * zb + w2 * zc;
-        float& stored = depth_[static_cast<size_t>(y) * width + x];
-        if (key <= stored)
-            return;
-        stored = key;
-        uint8_t* p = target_.at(x, y);
-        p[0] = r;
-        p[1] = g;
-        p[2] = bl;
-        p[3] = 255;
-    });
+    const uint8_t rgba[4] = {r, g, bl, 255};
+    uint32_t packed = 0;
+    std::memcpy(&packed, rgba, 4);
+    Scan(pa, pb, pc, bounds(),
+         [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
+             float key = w0 * za + w1 * zb + w2 * zc;
+             const float step = s0 * za + s1 * zb + s2 * zc;
+             float* depth = depth_.data() + static_cast<size_t>(y) * width;
+             uint8_t* pixels = target_.at(0, y);
+             for (int x = from; x < to; ++x, key += step) {
+                 if (key <= depth[x])
+                     continue;
+                 depth[x] = key;
+                 std::memcpy(pixels + static_cast<size_t>(x) * 4, &packed, 4);
+             }
+         });
 }
 
 void Rasterizer::FillTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Color& color,
@@ -124,12 +150,14 @@ void Rasterizer::FillTriangle(const Vector2& a, const Vector2& b, const Vector2&
                          std::min(clip.y1, target_.height)};
     const float sr = color.r * 255.0f * alpha, sg = color.g * 255.0f * alpha, sb = color.b * 255.0f * alpha;
     const float keep = 1.0f - alpha;
-    Scan(a, b, c, area, [&](int x, int y, float, float, float) {
-        uint8_t* p = target_.at(x, y);
-        p[0] = static_cast<uint8_t>(std::min(255.0f, sr + p[0] * keep + 0.5f));
-        p[1] = static_cast<uint8_t>(std::min(255.0f, sg + p[1] * keep + 0.5f));
-        p[2] = static_cast<uint8_t>(std::min(255.0f, sb + p[2] * keep + 0.5f));
-        p[3] = 255;
+    Scan(a, b, c, area, [&](int y, int from, int to, float, float, float, float, float, float) {
+        uint8_t* p = target_.at(from, y);
+        for (int x = from; x < to; ++x, p += 4) {
+            p[0] = static_cast<uint8_t>(std::min(255.0f, sr + p[0] * keep + 0.5f));
+            p[1] = static_cast<uint8_t>(std::min(255.0f, sg + p[1] * keep + 0.5f));
+            p[2] = static_cast<uint8_t>(std::min(255.0f, sb + p[2] * keep + 0.5f));
+            p[3] = 255;
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,68 @@ ImageMapping MappingFor(const Image& image)
     return m;
 }
 
+// A mid-dark shade picked from the sprite's name: the same sprite always looks the same.
+Color PlaceholderShade(const std::string& name)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : name)
+        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const auto part = [h](int shift) { return 0.25f + 0.3f * static_cast<float>((h >> shift) & 255u) / 255.0f; };
+    return Color(part(0), part(8), part(16), 1.0f);
+}
+
+// A unit box (-0.5..0.5) and a unit sphere (radius 1), as corners and clockwise triangles.
+struct Shape
+{
+    std::vector<Vector3> vertices;
+    std::vector<int32_t> triangles;
+};
+
+const Shape& UnitBox()
+{
+    static const Shape box{
+        {{-0.5f, -0.5f, -0.5f},
+         {0.5f, -0.5f, -0.5f},
+         {0.5f, 0.5f, -0.5f},
+         {-0.5f, 0.5f, -0.5f},
+         {-0.5f, -0.5f, 0.5f},
+         {0.5f, -0.5f, 0.5f},
+         {0.5f, 0.5f, 0.5f},
+         {-0.5f, 0.5f, 0.5f}},
+        {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5}};
+    return box;
+}
+
+const Shape& UnitSphere()
+{
+    static const Shape sphere = [] {
+        constexpr int rings = 6, sides = 10;
+        Shape s;
+        for (int r = 0; r <= rings; ++r) {
+            const float polar = 3.14159265f * static_cast<float>(r) / rings;
+            for (int k = 0; k < sides; ++k) {
+                const float around = 6.2831853f * static_cast<float>(k) / sides;
+                s.vertices.emplace_back(std::sin(polar) * std::cos(around), -std::cos(polar),
+                                        std::sin(polar) * std::sin(around));
+            }
+        }
+        for (int r = 0; r < rings; ++r)
+            for (int k = 0; k < sides; ++k) {
+                const int a = r * sides + k, b = r * sides + (k + 1) % sides;
+                s.triangles.insert(s.triangles.end(), {a, a + sides, b, b, a + sides, b + sides});
+            }
+        return s;
+    }();
+    return sphere;
+}
+
+Color LayerShade(int layer)
+{
+    uint32_t h = (static_cast<uint32_t>(layer) + 1u) * 2654435761u;
+    const auto part = [&h](int shift) { return 0.35f + 0.45f * static_cast<float>((h >> shift) & 255u) / 255.0f; };
+    return Color(part(0), part(8), part(16), 1.0f);
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer() = default;
@@ -82,32 +145,94 @@ void SceneRenderer::RenderFrame(Image& target)
 
 void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
 {
+    // Nearest first: what lies behind then fails the depth test without being written.
+    struct Item
+    {
+        float distance;
+        const MeshFilter* filter;
+        const SkinnedMeshRenderer* skinned;
+        const Renderer* renderer;
+    };
+    std::vector<Item> items;
+    const Vector3 eye = camera.transform() ? camera.transform()->position() : Vector3::zero();
     for (const MeshFilter* filter : FindObjectsOfType<MeshFilter>()) {
         if (!filter->mesh || !camera.SeesLayer(filter->gameObject()->layer()))
             continue;
         const Renderer* renderer = filter->gameObject()->GetComponent<Renderer>();
         if (!renderer || !renderer->enabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
             continue;
-        const glm::mat4 toWorld = filter->transform()->localToWorldMatrix();
-        const std::vector<Vector3>& vertices = filter->mesh->vertices();
-        scratch_.resize(vertices.size());
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            const glm::vec4 w = toWorld * glm::vec4(vertices[i].x, vertices[i].y, vertices[i].z, 1.0f);
-            scratch_[i] = Vector3(w.x, w.y, w.z);
-        }
-        DrawMesh(camera, raster, scratch_, filter->mesh->triangles(), MaterialColor(*renderer, defaultColor));
+        items.push_back({(filter->transform()->position() - eye).sqrMagnitude(), filter, nullptr, renderer});
     }
     for (const SkinnedMeshRenderer* skinned : FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!skinned->enabled() || !skinned->sharedMesh || !camera.SeesLayer(skinned->gameObject()->layer()))
             continue;
-        skinned->Skin(skinned_, nullptr);
-        const glm::mat4 toWorld = skinned->transform()->localToWorldMatrix();
-        scratch_.resize(skinned_.size());
-        for (size_t i = 0; i < skinned_.size(); ++i) {
-            const glm::vec4 w = toWorld * glm::vec4(skinned_[i].x, skinned_[i].y, skinned_[i].z, 1.0f);
+        items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    if (drawColliders)
+        DrawColliders(camera, raster);
+
+    for (const Item& item : items) {
+        const std::vector<Vector3>* local = nullptr;
+        const std::vector<int32_t>* triangles = nullptr;
+        const Transform* transform = nullptr;
+        if (item.filter) {
+            local = &item.filter->mesh->vertices();
+            triangles = &item.filter->mesh->triangles();
+            transform = item.filter->transform();
+        } else {
+            item.skinned->Skin(skinned_, nullptr);
+            local = &skinned_;
+            triangles = &item.skinned->sharedMesh->triangles();
+            transform = item.skinned->transform();
+        }
+        const glm::mat4 toWorld = transform->localToWorldMatrix();
+        scratch_.resize(local->size());
+        for (size_t i = 0; i < local->size(); ++i) {
+            const Vector3& v = (*local)[i];
+            const glm::vec4 w = toWorld * glm::vec4(v.x, v.y, v.z, 1.0f);
             scratch_[i] = Vector3(w.x, w.y, w.z);
         }
-        DrawMesh(camera, raster, scratch_, skinned->sharedMesh->triangles(), MaterialColor(*skinned, defaultColor));
+        DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor));
+    }
+}
+
+void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)
+{
+    for (const Collider* collider : FindObjectsOfType<Collider>()) {
+        const GameObject* go = collider->gameObject();
+        if (!collider->enabled() || collider->isTrigger || !camera.SeesLayer(go->layer()))
+            continue;
+        if (const Renderer* r = go->GetComponent<Renderer>(); r && r->enabled())
+            continue; // drawn as itself
+        const Shape* shape = nullptr;
+        Vector3 centre, size;
+        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+            shape = &UnitBox();
+            centre = box->center;
+            size = box->size;
+        } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
+            shape = &UnitSphere();
+            centre = sphere->center;
+            size = Vector3(sphere->radius, sphere->radius, sphere->radius);
+        } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
+            shape = &UnitSphere();
+            centre = capsule->center;
+            const float half = std::max(capsule->height * 0.5f, capsule->radius);
+            size = Vector3(capsule->radius, capsule->radius, capsule->radius);
+            (capsule->direction == 0 ? size.x : capsule->direction == 2 ? size.z : size.y) = half;
+        } else {
+            continue;
+        }
+        const glm::mat4 toWorld = collider->transform()->localToWorldMatrix();
+        shape_.resize(shape->vertices.size());
+        for (size_t i = 0; i < shape->vertices.size(); ++i) {
+            const Vector3& v = shape->vertices[i];
+            const glm::vec4 w =
+                toWorld * glm::vec4(centre.x + v.x * size.x, centre.y + v.y * size.y, centre.z + v.z * size.z, 1.0f);
+            shape_[i] = Vector3(w.x, w.y, w.z);
+        }
+        DrawMesh(camera, raster, shape_, shape->triangles, LayerShade(go->layer()));
     }
 }
 
@@ -123,15 +248,28 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
     const ImageMapping toImage = MappingFor(raster.target());
     const Vector3 light = (lightDirection.sqrMagnitude() > 0 ? lightDirection : Vector3(0, -1, 0)).normalized();
 
+    // The camera's own projection (Camera::WorldToViewportPoint, then ViewportToScreenPoint),
+    // with what stays the same over the mesh worked out once.
+    const DeviceSettings& device = Device::Current();
+    const float screenW = static_cast<float>(device.screenWidth), screenH = static_cast<float>(device.screenHeight);
+    const float pixelW = camera.pixelWidth(), pixelH = camera.pixelHeight();
+    const float originX = camera.rect.x * screenW, originY = camera.rect.y * screenH;
+    const float aspect = camera.aspect();
+    const float tanHalf = std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f);
     // A camera-space point to the image, with its depth key (1 / z in perspective, which the
     // rasterizer may interpolate linearly; far minus z for an orthographic view).
     auto project = [&](const Vector3& view) {
-        const Vector3 viewport = camera.WorldToViewportPoint(t ? eye + t->rotation() * view : view);
-        const Vector3 screen = camera.ViewportToScreenPoint(viewport);
-        const Vector2 p = toImage(screen.x, screen.y);
+        const float halfHeight = camera.orthographic ? camera.orthographicSize : view.z * tanHalf;
+        const float halfWidth = halfHeight * aspect;
+        const float vx = 0.5f + 0.5f * view.x / halfWidth, vy = 0.5f + 0.5f * view.y / halfHeight;
+        const Vector2 p = toImage(originX + vx * pixelW, originY + vy * pixelH);
         const float key = camera.orthographic ? (farPlane - view.z) / std::max(farPlane, 1e-3f) : 1.0f / view.z;
         return Vector3(p.x, p.y, key);
     };
+
+    view_.resize(world.size());
+    for (size_t i = 0; i < world.size(); ++i)
+        view_[i] = inverse * (world[i] - eye);
 
     const size_t count = world.size();
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -139,16 +277,19 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
         if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(ia) >= count || static_cast<size_t>(ib) >= count ||
             static_cast<size_t>(ic) >= count)
             continue;
-        const Vector3& wa = world[static_cast<size_t>(ia)];
-        const Vector3& wb = world[static_cast<size_t>(ib)];
-        const Vector3& wc = world[static_cast<size_t>(ic)];
-        Vector3 view[3] = {inverse * (wa - eye), inverse * (wb - eye), inverse * (wc - eye)};
+        const Vector3 view[3] = {view_[static_cast<size_t>(ia)], view_[static_cast<size_t>(ib)],
+                                 view_[static_cast<size_t>(ic)]};
         if (view[0].z < nearPlane && view[1].z < nearPlane && view[2].z < nearPlane)
             continue;
         if (view[0].z > farPlane && view[1].z > farPlane && view[2].z > farPlane)
             continue;
+        // Back faces are not drawn (left-handed: a triangle faces the viewer when its corners run
+        // clockwise as seen, which is this sign of the cross product in camera space).
+        if (Vector3::Dot(Vector3::Cross(view[1] - view[0], view[2] - view[0]), view[0]) >= 0.0f)
+            continue;
 
-        const Vector3 normal = Vector3::Cross(wb - wa, wc - wa);
+        const Vector3& wa = world[static_cast<size_t>(ia)];
+        const Vector3 normal = Vector3::Cross(world[static_cast<size_t>(ib)] - wa, world[static_cast<size_t>(ic)] - wa);
         const float length = normal.magnitude();
         if (length <= 0.0f)
             continue;
@@ -197,11 +338,16 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 continue;
         }
         if (command.kind == UIDrawCommand::Kind::Triangles) {
+            // Pictures are not loaded: a sprite shows as its tint over a shade of its own name,
+            // so that neighbouring sprites and the white text on them stay apart.
+            const Color fill =
+                command.sprite.empty() ? command.color : command.color * PlaceholderShade(command.sprite);
             for (size_t i = 0; i + 2 < command.vertices.size(); i += 3) {
                 const Vector2& a = command.vertices[i].position;
                 const Vector2& b = command.vertices[i + 1].position;
                 const Vector2& c = command.vertices[i + 2].position;
-                raster.FillTriangle(toImage(a.x, a.y), toImage(b.x, b.y), toImage(c.x, c.y), command.color, clip);
+                raster.FillTriangle(toImage(a.x, a.y), toImage(b.x, b.y), toImage(c.x, c.y),
+                                    Color(fill.r, fill.g, fill.b, command.color.a), clip);
             }
             continue;
         }

@@ -17,7 +17,8 @@ class UIDrawList;
 // Draws the current world into an image on the CPU, the same picture whether a window shows it
 // or a screenshot keeps it: every enabled camera from low to high depth renders the meshes on
 // the layers it sees (mesh filters with a renderer, and skinned meshes in their current pose)
-// in their materials' colours, flat-shaded by one light and depth-tested; then the UI's draw
+// in their materials' colours, flat-shaded by one light, depth-tested and with back faces
+// culled (a triangle faces the viewer when its corners run clockwise as seen); then the UI's draw
 // list goes on top. Where things land is the camera's own projection maths (Camera's
 // WorldToViewportPoint), so a point drawn is where the game computes it to be.
 //
@@ -36,6 +37,10 @@ public:
     float ambient = 0.45f;
     // The colour of meshes whose renderer has no material.
     Color defaultColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
+    // Objects that have solid colliders (box, sphere, capsule) but nothing drawn of their own
+    // are shown as their colliders' shapes - boxes and, for spheres and capsules, ellipsoids -
+    // each layer in a shade of its own, so a scene laid out with colliders alone can be seen.
+    bool drawColliders = false;
 
     // The font glyphs are drawn with; without one, each character is a box of its advance.
     void font(std::shared_ptr<const FontFace> face) { font_ = std::move(face); }
@@ -59,6 +64,7 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    void DrawColliders(const Camera& camera, Rasterizer& raster);
     void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
                   const std::vector<int32_t>& triangles, const Color& color);
 
@@ -66,6 +72,8 @@ private:
     Stats stats_;
     std::vector<Vector3> scratch_;
     std::vector<Vector3> skinned_;
+    std::vector<Vector3> view_;
+    std::vector<Vector3> shape_;
 };
 
 } // namespace engine

@@ -218,6 +218,7 @@ bool SpriteCommand(const UISprite& sprite, const Projector& project, UIDrawComma
 {
     if (sprite.spriteName().empty())
         return false;
+    command.sprite = sprite.spriteName();
     const std::shared_ptr<const Atlas> atlas = sprite.atlas();
     const AtlasSprite* entry = sprite.GetAtlasSprite();
     float u0 = 0, v0 = 1, u1 = 1, v1 = 0;
@@ -414,9 +415,21 @@ UIDrawList UIDrawList::Build(const UICamera& camera)
 UIDrawList UIDrawList::BuildAll()
 {
     UIDrawList list;
-    std::vector<UICamera*> cameras = UICamera::All(); // highest depth first
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
-        list.Append(**it);
+    const std::vector<UICamera*> cameras = UICamera::All(); // highest depth first
+    if (cameras.empty())
+        return list;
+    // Each widget goes with the camera of its tree, else with the camera that routes touches
+    // (as UICamera::ForObject assigns them), so widgets outside every camera's tree still show.
+    std::unordered_map<const Transform*, size_t> byRoot;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        byRoot.emplace(cameras[i]->transform()->root(), i);
+    std::vector<std::vector<const UIWidget*>> groups(cameras.size());
+    for (const UIWidget* w : FindObjectsOfType<UIWidget>()) {
+        const auto it = byRoot.find(w->transform()->root());
+        groups[it == byRoot.end() ? 0 : it->second].push_back(w);
+    }
+    for (size_t i = cameras.size(); i-- > 0;)
+        list.AppendWidgets(*cameras[i], groups[i]);
     return list;
 }
 
@@ -427,7 +440,11 @@ void UIDrawList::Append(const UICamera& camera)
         return;
     std::vector<const UIWidget*> widgets;
     Collect(*root, widgets);
+    AppendWidgets(camera, widgets);
+}
 
+void UIDrawList::AppendWidgets(const UICamera& camera, const std::vector<const UIWidget*>& widgets)
+{
     struct Entry
     {
         const UIWidget* widget;

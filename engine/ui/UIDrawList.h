@@ -10,6 +10,7 @@
 namespace engine {
 
 class UICamera;
+class UIWidget;
 
 // One corner of a drawn triangle: a screen point (pixels, origin at the bottom left) and where
 // it samples the picture (0..1 across, 0..1 down from the picture's top).
@@ -45,6 +46,8 @@ struct UIDrawCommand
     // Resource path of the picture the triangles sample (an atlas's or a texture's); empty, or
     // a picture that is absent, draws the triangles in the colour alone.
     std::string texture;
+    // The sprite's name in its atlas (sprites only).
+    std::string sprite;
     Color color = Color::white(); // with the widget's final alpha
     // Clipping panels limit what is drawn to this screen rectangle.
     bool clipped = false;
@@ -72,10 +75,14 @@ public:
 
     // The widgets one camera sees.
     static UIDrawList Build(const UICamera& camera);
-    // Every enabled UI camera of the current world, low depth first.
+    // Every enabled UI camera of the current world, low depth first, each with the widgets of
+    // its tree; widgets in no camera's tree go with the camera that routes touches.
     static UIDrawList BuildAll();
     // Adds a camera's widgets after what is in the list.
     void Append(const UICamera& camera);
+
+private:
+    void AppendWidgets(const UICamera& camera, const std::vector<const UIWidget*>& widgets);
 };
 
 } // namespace engine

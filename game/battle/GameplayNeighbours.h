@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 class ZombieBase;
@@ -121,6 +122,21 @@ struct GameplayNeighbours
     std::function<void(float damage)> addFireDamage;
     std::function<void()> resetGunChangeCounter;
     std::function<void()> resetArrowVelocity;
+    // The pause screen's abandon: the challenge gun's skin back in the shop, the crossbow's saved
+    // bullets and reserve back, the crossbow event screen on the map, the HUD's effects off, the
+    // gun's battle ended, the player's routines stopped, the loaded clip back to the reserve; and
+    // the gun's bullet count redrawn on resume.
+    std::function<void()> restoreChallengeSkin;
+    std::function<void(int32_t curBullet, int32_t userBullet)> restoreCrossbowBullets;
+    std::function<void()> showCrossbowEventOnMap;
+    std::function<void()> disableHudEffects;
+    std::function<void()> endGunBattle;
+    std::function<void()> stopPlayerRoutines;
+    std::function<void()> reAddBullet;
+    std::function<void()> redrawBulletCount;
+    // The crossbow: its loaded bullets and reserve set; the running crossbow mini-event's tickets.
+    std::function<void(int32_t curBullet, int32_t reserve)> setCrossbowArrow;
+    std::function<int32_t()> crossbowTickets;
     // ReviveUI.isNeedPauseZB.
     std::function<bool()> reviveHoldsZombies;
 
@@ -146,6 +162,8 @@ struct GameplayNeighbours
 
     // --- Presentation
     std::function<void(int32_t model)> zombieAppearSound;
+    // SoundManager: an effect id played as a 2D sound after a delay at a volume.
+    std::function<void(int32_t effectId, float delay, float volume)> playSound2D;
     std::function<void(const std::string& path, const engine::Vector3& position)> spawnEffect;
     std::function<void(int32_t count)> createEnvironment;
     std::function<void()> createEventObject;
@@ -171,12 +189,40 @@ struct GameplayNeighbours
     std::function<bool()> hasZombiePreview;
     std::function<void()> showZombiePreview;
 
+    // --- World map and shop (the equip screen and the start notice)
+    // ControlMap2D.RemoveAfterEndMission: the map mission at that position is marked played.
+    std::function<void(int32_t position)> removeAfterEndMission;
+    // The gun shop opened at a gun; the bank opened at an item on a tab.
+    std::function<void(int32_t gunId)> openShopAtGun;
+    std::function<void(int32_t itemId, int32_t tab)> openBank;
+    // The event bundle is being downloaded at this moment.
+    std::function<bool()> isEventBundleDownloading;
+    // DailyQuestManager.SuggestGunID.
+    std::function<int32_t()> dailySuggestedGun;
+    // The automatic player drives a mission.
+    std::function<bool()> autoPlayDrivesMission;
+
+    // --- Gifts and lucky targets
+    // Gift.GetRewardFormGift: the pickup back to the gift pool, its reward added 2 s later.
+    std::function<void(engine::GameObject* pickup, const engine::Vector3& world)> giftPickedUp;
+    // EffectPoolManager: an effect readied before it is needed.
+    std::function<void(const std::string& path)> prepareEffect;
+    // KRoute: its length and the pose at a fraction 0 to 1.
+    std::function<float(engine::GameObject* route)> routeLength;
+    std::function<void(engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation)>
+        routePose;
+    // GiftRouteManager: a target removed with no reward, or shot down with its gift kind.
+    std::function<void(engine::GameObject* target)> luckyGiftDespawn;
+    std::function<void(int32_t routeIndex, engine::GameObject* target, int32_t giftKind)> luckyGiftDestroyed;
+
     // --- Progress, ads and results
     // KAchievementManager.Counter and the games service's report.
     std::function<void(int32_t type, int32_t idObject, int32_t count)> achievementCounter;
     std::function<void(const std::string& placement)> fetchRewardedVideo;
     std::function<void()> showResult;
     std::function<void(int32_t amount)> addComboKillBonus;
+    // QuestManager.CheckProperty and KAchievementManager.CheckProperty of the combo.
+    std::function<void(int32_t combo)> checkComboProperty;
     // The AR score display's multiplier.
     std::function<void(int32_t multiplier)> setARScoreMultiplier;
 

@@ -14,6 +14,8 @@
 #include "game/data/ConfigEff.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeaponAnim.h"
+#include "game/player/GunController.h"
+#include "game/player/GunLoader.h"
 
 SP_REGISTER_COMPONENT(SoundManager, "SoundManager");
 
@@ -36,8 +38,7 @@ bool IsFlameThrower(const std::string& path)
 
 const GunConfigRecord* ConfigOf(const GunController* gun)
 {
-    const auto& hook = BattleFxLinks::instance().gunConfigAnim;
-    return gun && hook ? hook(*gun) : nullptr;
+    return gun && gun->gunLoader ? gun->gunLoader->configAnim : nullptr;
 }
 
 } // namespace
@@ -364,19 +365,34 @@ void SoundManager::StopLoopSound(int32_t slot)
 
 void SoundManager::GunShootStart(const GunController* gun)
 {
-    if (const GunConfigRecord* config = ConfigOf(gun); config && config->soundShootStart != -1)
-        PlayAudio2D(KUtil::GetPathEffByID(config->soundShootStart));
+    GunShootStart(ConfigOf(gun));
 }
 
 void SoundManager::GunShoot(const GunController* gun)
 {
-    if (const GunConfigRecord* config = ConfigOf(gun))
-        PlayAudio2D(KUtil::GetPathEffByID(config->soundShoot));
+    GunShoot(ConfigOf(gun));
 }
 
 void SoundManager::GunShootEnd(const GunController* gun)
 {
-    if (const GunConfigRecord* config = ConfigOf(gun); config && config->soundShootEnd != -1)
+    GunShootEnd(ConfigOf(gun));
+}
+
+void SoundManager::GunShootStart(const GunConfigRecord* config)
+{
+    if (config && config->soundShootStart != -1)
+        PlayAudio2D(KUtil::GetPathEffByID(config->soundShootStart));
+}
+
+void SoundManager::GunShoot(const GunConfigRecord* config)
+{
+    if (config)
+        PlayAudio2D(KUtil::GetPathEffByID(config->soundShoot));
+}
+
+void SoundManager::GunShootEnd(const GunConfigRecord* config)
+{
+    if (config && config->soundShootEnd != -1)
         PlayAudio2D(KUtil::GetPathEffByID(config->soundShootEnd));
 }
 
@@ -394,13 +410,21 @@ void SoundManager::GunEmptyReload(const GunController* gun)
 
 engine::AudioSource* SoundManager::GunReload(const GunController* gun)
 {
-    const GunConfigRecord* config = ConfigOf(gun);
-    return config ? PlayAudio2DHaveControl(KUtil::GetPathEffByID(config->soundReload), false) : nullptr;
+    return GunReload(ConfigOf(gun));
 }
 
 engine::AudioSource* SoundManager::GunLoad(const GunController* gun)
 {
-    const GunConfigRecord* config = ConfigOf(gun);
+    return GunLoad(ConfigOf(gun));
+}
+
+engine::AudioSource* SoundManager::GunReload(const GunConfigRecord* config)
+{
+    return config ? PlayAudio2DHaveControl(KUtil::GetPathEffByID(config->soundReload), false) : nullptr;
+}
+
+engine::AudioSource* SoundManager::GunLoad(const GunConfigRecord* config)
+{
     return config ? PlayAudio2DHaveControl(KUtil::GetPathEffByID(config->soundLoad), false) : nullptr;
 }
 

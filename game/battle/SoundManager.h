@@ -100,6 +100,12 @@ public:
     void GunEmptyReload(const GunController* gun);
     engine::AudioSource* GunReload(const GunController* gun);
     engine::AudioSource* GunLoad(const GunController* gun);
+    // The same by the gun's animation row (what the gun code holds while it fires).
+    void GunShootStart(const GunConfigRecord* gun);
+    void GunShoot(const GunConfigRecord* gun);
+    void GunShootEnd(const GunConfigRecord* gun);
+    engine::AudioSource* GunReload(const GunConfigRecord* gun);
+    engine::AudioSource* GunLoad(const GunConfigRecord* gun);
     void SkillShot(Skill_Type type);
     void SkillHit(Skill_Type type);
     void SkillFire(const engine::Component* ability);

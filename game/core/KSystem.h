@@ -50,6 +50,7 @@ class IResourceProvider;
 struct BattleConfig;
 struct NotificationRecord; // life-cycle and popups
 struct SkillSpAbConfig;
+class ConfigZombie;
 struct WeaponSkinRecord;
 struct UpgradeWeaponRecord;
 struct ItemConfig;
@@ -600,21 +601,10 @@ public:
     // Starts the popup check at once (the caller has already waited; KSystemPopups.cpp).
     void AutoShowPopup();
     void IncreaseTrackingSessionPerDay(int32_t amount = 1); // KSystemSession.cpp
-    void ReCheckTutorial() {}
     void FixedWrongEquipWeapon();
     void CheckUpdateTimePlayingGame();      // KSystemSession.cpp
     void UpdateDelayAudioWhenCompleteAds(); // KSystemSession.cpp
     void ShowIconFacebookAndGoogle();       // KSystemServices.cpp
-    // The selected open mission: battle, icon and map position.
-    struct MissionSelection
-    {
-        int32_t battleInfoID = 0;
-        int32_t iconID = 0;
-        int32_t idPosition = 0;
-    };
-    MissionSelection GetCurMissionSelect() const;
-    // The open missions by map position (a position without an entry selects battle 0).
-    std::map<int32_t, MissionSelection> openMissions;
     // The battle scene the selected mission plays in; false when none fits.
     bool ChooseBattleScene(SceneID& scene, std::string& sceneName) const;
 
@@ -635,14 +625,89 @@ public:
     // --- end battle set-up
 
     // --- map: missions (game/map/KSystemMissions.cpp)
+    // The battle record an id means for a mission kind (None: the current kind). Campaign look-ups
+    // are cached in dicBattleConfig, emptied once it holds more than 10 entries.
+    const BattleConfig* GetConfigByID(int32_t p, MissionType missionType = MissionType::None) const;
     const BattleConfig* GetMainMissionBattleConfigById(int32_t battleId) const;
-    // dicBattleConfig rebuilt from the open missions.
+    // The mission about to be played.
+    MisssionInfo GetCurMissionSelect() const;
+    // Opens a mission (battle 0 is ignored). The map and the taken positions always change
+    // together: the mission is keyed by its rechecked position, and that same position is listed.
+    void AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId);
+    // Removes a won mission with its bookkeeping (rating prompt, previewed zombies, boss count).
+    void RemoveMission(int32_t key);
+    // Drops an open mission without the bookkeeping of a won one (its icon could not be placed).
+    void DropMission(int32_t key);
+    // Marks a played bonus mission (icon 255); the next icon rebuild drops it.
+    void RemoveAfterEndMission(int32_t key);
+    // listCurPosMission rebuilt from the keys of the open missions, in their order.
+    void SyncListCurPosMission();
+    bool IsBossMission(const MisssionInfo& mission) const;
+    bool IsBossMissionCur() const;
+    bool IsGunTrainMissionCur() const;
+    int32_t GetHighestMissionID() const;
+    int32_t GetCrtHighestMainMissionID() const;
+    int32_t GetIDBattleTutorial() const;
+    std::string GetMissionType() const;
+    ConfigZombie* GetConfigZombie() const;
+    bool IsPlayLongRangeMap() const;
+    bool IsUseNew100LevelDesign() const { return false; }
+    // Rebuilds the open missions after the tables were reloaded, each on its battle's position.
     void ReloadConfigMissions();
+    void ReCheckTutorial();
+    static void FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target);
+    static void FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions);
+    // --- map: challenge-mode missions (game/map/KSystemChallenge.cpp)
+    bool CM_IsActive() const;
+    std::string GetChallengeMissionDes(int32_t gunId) const;
+    const struct ConfigChallengeModeRecord* GetCurChallenge() const;
+    int32_t GetCurPieceNum(ChallengeDif dif) const;
+    int32_t GetDiffStar(ChallengeDif dif) const;
+    int32_t GetCurChallengeBiasHealth() const;
+    void CreateChallengeMission(int32_t gunId);
+    void CreateChallengeMission();
+    void CreateMissingChallengeMission();
+    int32_t GetCurrentChallengeMissionId(int32_t gunId) const;
+    void CheatNextChallengeMission(int32_t gunId);
+    void CheatPreChallengeMission(int32_t gunId);
+
+    // --- map: endless reward refresh (game/map/KSystemEndless.cpp)
+    void RefreshEndlessWaveReward();
+    void RefreshEndlessWaveRewardCheatMode();
+    // `time` in ticks of the local clock.
+    void UpdateRealTimeToRefreshRewardsEndless(int64_t time, bool withCheat);
+    void CheckShowPopupNewFeatureEndless();
+    engine::Routine CheckShowPopupNewFeatureEndlessDelay();
+    engine::Routine AddEndlessIconWhenBigMapEnable();
+
+    // --- map: special-ability totals (game/map/KSystemSkills.cpp)
+    const SkillSpAbConfig& GetTotalSkillByBranch(int32_t branch);
+    const SkillSpAbConfig& GetTotalSkill() { return GetTotalSkillByBranch(0); }
+    const SkillSpAbConfig& GetTotalFireSkill() { return GetTotalSkillByBranch(1); }
+    const SkillSpAbConfig& GetTotalIceSkill() { return GetTotalSkillByBranch(2); }
+    const SkillSpAbConfig& GetTotalLightningSkill() { return GetTotalSkillByBranch(3); }
+    const SkillSpAbConfig& GetTotalFireEnvirSkill() { return GetTotalSkillByBranch(4); }
+    const SkillSpAbConfig& GetTotalFireMiniGrenadeSkill() { return GetTotalSkillByBranch(5); }
+    const SkillSpAbConfig& GetTotalFireSpecialSkill() { return GetTotalSkillByBranch(6); }
+    static void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
     // --- end map: missions
 
     // --- offers (game/offers/KSystemOffers.cpp)
     // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.
     void CheckingABTestVideoAdsOffer();
+    // Offer records the world map reads and marks. Packs are named by their unique id
+    // (RecommendPackMng.GetUniqueID); a pack bought, ignored or already owned is no longer offered.
+    std::vector<const struct RecommendPackRecord*> GetPromoRecommend(int32_t promoId, int32_t packType) const;
+    bool IsBoughtAnyPackInPromoType(int32_t promoId, int32_t packType) const;
+    bool IsBoughtPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType) const;
+    void SetBoughtAllPackInPromoType(int32_t promoId, int32_t packType);
+    void SetIgnoredPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType);
+    // The last gun of the strength order that the player owns, leaving out the excluded ones; 0 none.
+    int32_t GetStrongestGunIdInStock(const std::vector<int32_t>& excluded) const;
+    // Plays left of a boost's trial, 0 when none.
+    int32_t GetTimeOfTrialBoost(BoostItems boost) const;
+    // Packs marked by family and unique id.
+    std::set<std::string> boughtPromoPacks, ignoredPromoPacks;
     // --- end offers
 
     // --- server: event bundles (game/server/KSystemBundles.cpp)
@@ -853,8 +918,9 @@ public:
     int32_t curBattleCrossbowTrial2 = 0;
     int32_t curBattleCrossbowTrial4 = 0;
     std::vector<int32_t> listCurPosMission;
-    std::map<int32_t, const BattleConfig*> dicBattleConfig;
-    std::map<int32_t, const SkillSpAbConfig*> dicSkillConfig;
+    // A cache of look-ups, filled by the const look-up GetConfigByID.
+    mutable std::map<int32_t, const BattleConfig*> dicBattleConfig;
+    std::map<int32_t, std::shared_ptr<SkillSpAbConfig>> dicSkillConfig;
     engine::Ref<PlayerController> player;
     engine::Ref<engine::Component> boss;
     engine::Ref<engine::Component> zombilePool;

@@ -198,7 +198,7 @@ bool KSystem::ChooseBattleScene(SceneID& scene, std::string& sceneName) const
         sceneName = "Railroad";
         return true;
     }
-    const MissionSelection mission = GetCurMissionSelect();
+    const MisssionInfo mission = GetCurMissionSelect();
     if (mission.battleInfoID == 0) {
         scene = SceneID::Hospital;
         sceneName.clear();
@@ -221,12 +221,6 @@ bool KSystem::ChooseBattleScene(SceneID& scene, std::string& sceneName) const
     case 12: scene = SceneID::Biolab; return true;
     default: return false;
     }
-}
-
-KSystem::MissionSelection KSystem::GetCurMissionSelect() const
-{
-    auto it = openMissions.find(curMissionSelect);
-    return it == openMissions.end() ? MissionSelection{0, 0, curMissionSelect} : it->second;
 }
 
 void KSystem::EnterActionPhrase()

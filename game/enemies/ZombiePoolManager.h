@@ -1,20 +1,76 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "game/enemies/ZombieEnums.h"
 
-// The pool of the battle's zombies. It sits on the child "ZombiePoolManager" of the scene object
-// "System"; the map loading clears it so no zombie of the last battle outlives it.
+class FastCollider;
+class ZombieBase;
+class ZombiePartDetectOnHit;
+namespace engine {
+class SpawnPool;
+class Transform;
+} // namespace engine
+
+// The owner of a battle's zombie objects: one template per model, loaded while a battle loads;
+// zombies are spawned from the object pool "Zombie" and listed while they are in play; the group
+// commands of a battle work over that list. It sits on the child "ZombiePoolManager" of the scene
+// object "System".
 class ZombiePoolManager : public engine::Component
 {
 public:
-    // Returns and destroys every pooled zombie.
+    static constexpr int32_t kModels = static_cast<int32_t>(ZombieModel::Count);
+
+    ZombiePoolManager();
+    ZombiePoolManager(const ZombiePoolManager& other);
+
+    void OnFirstFrame() override;
+
+    // Loads the templates the battle may use (checkAvailable: only models it spawns).
+    void LoadZombiePrefabs(bool checkAvailable);
+    void LoadZombiePrefab(ZombieModel model, const std::string& path, bool checkAvailable, bool isEndless);
+    // Drops the templates of the models the battle spawns none of.
+    void ClearZombiePrefabs();
+    // A pooled zombie of the model at the position, initialised and listed when needInit; nullptr
+    // when the model has no template or there is no pool.
+    engine::Transform* SpawnZombieType(ZombieModel model, int32_t zombieId, engine::Vector3 position, bool needInit,
+                                       float biasHealth);
+    void DeSpawnZombie(engine::Transform* zombie);
+    int32_t NumOfActiveZombie() const;
+    // Every zombie the pool has out (refills and returns the same list each call).
+    const std::vector<ZombieBase*>& Zombies();
+    const std::vector<ZombiePartDetectOnHit*>& GetListColliderLighting(ZombiePartDetectOnHit* firstHit,
+                                                                       int32_t numberHit, float distance);
+    std::vector<FastCollider*> GetActiveFastColliders() const;
+    void ZombieHearShot();
+    void AllZombiesAngry();
+    void KillAllActiveZombies();
     void ClearPool();
+    void DeSpawnAll();
+    void DeSpawnAllZombie();
+    bool IsZombieNearThisPos(engine::Vector3 pos, float distance) const;
+    void CacheActiveColliders() {}
+
     // The pool on the child "ZombiePoolManager" of the scene object "System", or nullptr.
     static ZombiePoolManager* FindInScene();
+    // The pool of the running battle (KSystem.zombilePool, found again when gone), or nullptr.
+    static ZombiePoolManager* Current();
+    // The template resource of a model, or empty for a model this manager gives no template.
+    static const char* PrefabPath(ZombieModel model);
 
-    std::vector<engine::Ref<engine::GameObject>> pooled;
+    engine::Ref<engine::SpawnPool> pool;
+    std::array<engine::Ref<engine::Transform>, kModels> zombiePrefabs;
+    std::array<std::string, kModels> zombiePrefabsAsset;
+    std::vector<engine::Ref<ZombieBase>> zombiesSpawned;
+    std::vector<ZombiePartDetectOnHit*> hitLighting;
+    std::vector<ZombieBase*> listZombies;
+
+private:
+    engine::SpawnPool* Pool();
 };

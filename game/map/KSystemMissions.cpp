@@ -1,21 +1,333 @@
-// The mission look-ups of KSystem that belong to the world map.
+// The open missions of the world map and the battle the current selection means.
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigChallengeMode.h"
+#include "game/data/ConfigGunTrainBattle.h"
+#include "game/data/ConfigIconOnMapUI.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ConfigTutorial.h"
+#include "game/data/ConfigZombie.h"
+#include "game/events/GunTrainManager.h"
+#include "game/map/MapNeighbours.h"
+#include "game/profile/MisssionInfo.h"
+
+namespace {
+
+const BattleConfig* RowOf(ConfigBattle* table, int32_t id)
+{
+    return table ? table->GetConfigByID(id) : nullptr;
+}
+
+// Kinds whose battle id lives in a table of their own rather than on the map.
+bool HasOwnBattleTable(MissionType kind)
+{
+    switch (kind) {
+    case MissionType::Trial:
+    case MissionType::Challenge:
+    case MissionType::Sniper:
+    case MissionType::Frankenstein:
+    case MissionType::CrossbowEventTrialTarget:
+    case MissionType::CrossbowEventTrialZombie:
+    case MissionType::CrossbowEventTrialBullseye:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+const BattleConfig* KSystem::GetConfigByID(int32_t p, MissionType missionType) const
+{
+    const MissionType kind = missionType == MissionType::None ? missiontype : missionType;
+    ConfigManager& config = ConfigManager::instance();
+    switch (kind) {
+    case MissionType::Challenge: {
+        ConfigChallengeMode* modes = config.configChallengeMode();
+        const ConfigChallengeModeRecord* row = modes ? modes->GetConfigByID(curChallengeSelect) : nullptr;
+        return row ? RowOf(config.configBattleChallengeMode(), row->battleid) : nullptr;
+    }
+    case MissionType::Endless:
+    case MissionType::AR:
+        return RowOf(config.configBattle(), 1);
+    case MissionType::Trial:
+        return RowOf(config.configGunTrainBattle(), userData.MissionTrialId);
+    case MissionType::Sniper:
+        return RowOf(config.configBattleSniper(), userData.CurMissionSniper);
+    case MissionType::Frankenstein: {
+        auto& hook = MapNeighbours::instance().frankensteinBattle;
+        return hook ? hook(userData.frankensteinBattelId) : nullptr;
+    }
+    case MissionType::CrossbowEventTrialTarget:
+        return RowOf(config.configBattleCrossbowTrialTarget(), curBattleCrossbowTrial1);
+    case MissionType::CrossbowEventTrialZombie:
+        return RowOf(config.configBattleCrossbowTrialZombie(), curBattleCrossbowTrial2);
+    case MissionType::CrossbowEventTrialBullseye:
+        return RowOf(config.configBattleCrossbowTrialBullseye(), curBattleCrossbowTrial4);
+    default:
+        break;
+    }
+    if (dicBattleConfig.size() > 10)
+        dicBattleConfig.clear();
+    auto it = dicBattleConfig.find(p);
+    if (it == dicBattleConfig.end()) {
+        ConfigBattle* table = config.configBattle();
+        if (!table || table->count() == 0) {
+            config.Init();
+            table = config.configBattle();
+        }
+        it = dicBattleConfig.emplace(p, RowOf(table, p)).first;
+    }
+    return it->second;
+}
 
 const BattleConfig* KSystem::GetMainMissionBattleConfigById(int32_t battleId) const
 {
-    ConfigBattle* table = ConfigManager::instance().configBattle();
-    return table ? table->GetConfigByID(battleId) : nullptr;
+    return RowOf(ConfigManager::instance().configBattle(), battleId);
+}
+
+MisssionInfo KSystem::GetCurMissionSelect() const
+{
+    if (HasOwnBattleTable(missiontype)) {
+        const BattleConfig* battle = GetConfigByID(0, MissionType::None);
+        if (!battle)
+            return MisssionInfo{0, 0, 0};
+        return MisssionInfo::FromStored(battle->battleInfoID, 0, battle->idPosition);
+    }
+    const std::map<int32_t, MisssionInfo>& open = const_cast<UserData&>(userData).dicMission();
+    if (auto it = open.find(curMissionSelect); it != open.end())
+        return it->second;
+    return MisssionInfo::FromBattle(1);
+}
+
+void KSystem::AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId)
+{
+    if (battleId == 0)
+        return;
+    const MisssionInfo mission =
+        MisssionInfo::FromStored(battleId, static_cast<uint8_t>(iconId), static_cast<uint8_t>(positionId));
+    std::map<int32_t, MisssionInfo>& open = userData.dicMission();
+    open[mission.idPosition] = mission;
+    // The list names the key the mission was stored under, never the position it was asked for:
+    // a recheck that moved the mission would otherwise leave a position listed that nothing
+    // holds and an open mission whose position is free for the next one.
+    SyncListCurPosMission();
+}
+
+void KSystem::RemoveMission(int32_t key)
+{
+    std::map<int32_t, MisssionInfo>& open = userData.dicMission();
+    auto it = open.find(key);
+    if (it == open.end())
+        return;
+    const MisssionInfo mission = it->second;
+    if (mission.battleInfoID == 7 || mission.battleInfoID == 12 || mission.battleInfoID == 18)
+        isShowRate = !userData.isRate5OK;
+    userData.dataPreviewZombie += userData.dataPreviewZombieTemp;
+    if (IsBossMission(mission))
+        ++userData.curLevelBossMission;
+    open.erase(key);
+    SyncListCurPosMission();
+}
+
+void KSystem::DropMission(int32_t key)
+{
+    userData.dicMission().erase(key);
+    SyncListCurPosMission();
+}
+
+void KSystem::RemoveAfterEndMission(int32_t key)
+{
+    std::map<int32_t, MisssionInfo>& open = userData.dicMission();
+    if (auto it = open.find(key); it != open.end())
+        it->second.iconID = 255;
+}
+
+void KSystem::SyncListCurPosMission()
+{
+    // The same list object is shared with the world map, so it is refilled in place.
+    listCurPosMission.clear();
+    for (const auto& [position, mission] : userData.dicMission()) {
+        (void)mission;
+        listCurPosMission.push_back(position);
+    }
+}
+
+bool KSystem::IsBossMission(const MisssionInfo& mission) const
+{
+    const BattleConfig* row = GetMainMissionBattleConfigById(mission.battleInfoID);
+    return row && (row->type == "B" || row->bossID != 0);
+}
+
+bool KSystem::IsBossMissionCur() const
+{
+    return IsBossMission(GetCurMissionSelect());
+}
+
+bool KSystem::IsGunTrainMissionCur() const
+{
+    return GunTrainManager::IsGunTrainMission(GetCurMissionSelect());
+}
+
+int32_t KSystem::GetHighestMissionID() const
+{
+    return std::max(1, GetCrtHighestMainMissionID());
+}
+
+int32_t KSystem::GetCrtHighestMainMissionID() const
+{
+    int32_t highest = 0;
+    for (const auto& [position, mission] : const_cast<UserData&>(userData).dicMission()) {
+        (void)position;
+        highest = std::max(highest, mission.battleInfoID);
+    }
+    return highest;
+}
+
+int32_t KSystem::GetIDBattleTutorial() const
+{
+    const std::map<int32_t, MisssionInfo>& open = const_cast<UserData&>(userData).dicMission();
+    ConfigIconOnMapUI* icons = ConfigManager::instance().configIconOnMapUI();
+    for (std::string_view type : {"E", "M", "H"}) {
+        for (const auto& [key, mission] : open) {
+            const IconOnMapUIConfig* icon = icons ? icons->GetConfigByID(mission.iconID) : nullptr;
+            if (!icon || icon->type != type)
+                continue;
+            const BattleConfig* battle = GetConfigByID(mission.battleInfoID, MissionType::None);
+            if (battle && battle->bossID == 0)
+                return key;
+        }
+    }
+    return open.empty() ? 0 : open.begin()->first;
+}
+
+std::string KSystem::GetMissionType() const
+{
+    switch (missiontype) {
+    case MissionType::Endless:
+        return "Endless";
+    case MissionType::Challenge:
+        return "Challenge";
+    case MissionType::Trial:
+        return "Trial";
+    case MissionType::Sniper:
+        return "Sniper";
+    case MissionType::Frankenstein:
+        return "Frankenstein";
+    case MissionType::AR:
+        return "AR";
+    case MissionType::CrossbowEventTrialZombie:
+        return "EventGunTrial";
+    default:
+        return "Main";
+    }
+}
+
+ConfigZombie* KSystem::GetConfigZombie() const
+{
+    if (missiontype == MissionType::Frankenstein) {
+        auto& hook = MapNeighbours::instance().frankensteinZombieTable;
+        return hook ? hook() : nullptr;
+    }
+    return ConfigManager::instance().configZombie();
+}
+
+bool KSystem::IsPlayLongRangeMap() const
+{
+    return curSceneID == SceneID::Slum || curSceneID == SceneID::RailRoad;
 }
 
 void KSystem::ReloadConfigMissions()
 {
-    // The rows may have changed with an A/B group, so every open mission reads its row again.
     dicBattleConfig.clear();
+    std::vector<MisssionInfo> noted;
     for (const auto& [position, mission] : userData.dicMission()) {
         (void)position;
-        if (const BattleConfig* row = GetMainMissionBattleConfigById(mission.battleInfoID))
-            dicBattleConfig[mission.battleInfoID] = row;
+        dicBattleConfig[mission.battleInfoID] = GetMainMissionBattleConfigById(mission.battleInfoID);
+        noted.push_back(mission);
+    }
+    // Two missions that the reloaded table puts on one position: the later one stays there.
+    std::map<int32_t, MisssionInfo> rebuilt;
+    for (const MisssionInfo& m : noted) {
+        const MisssionInfo moved = MisssionInfo::FromStored(m.battleInfoID, m.iconID, m.idPosition);
+        rebuilt[moved.idPosition] = moved;
+    }
+    userData.dicMission(std::move(rebuilt));
+    SyncListCurPosMission();
+}
+
+void KSystem::ReCheckTutorial()
+{
+    ConfigManager& config = ConfigManager::instance();
+    auto ended = [](ConfigTutorial* table, int32_t step) { return table && step >= table->GetEndTuto(); };
+    if (ended(config.configTutorial(), userData.tutorialStep) ||
+        ended(config.configTutorial2(), userData.tutorialStep2) ||
+        ended(config.configTutorialSniper(), userData.tutorialStep3)) {
+        if (MapNeighbours::instance().hideTutorialGuide)
+            MapNeighbours::instance().hideTutorialGuide();
+    }
+}
+
+namespace {
+
+template <typename T> bool ParseNumber(std::string_view text, T& out)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = text.find(separator, start);
+        const std::string_view part = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        if (!part.empty())
+            parts.push_back(part);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+void KSystem::FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target)
+{
+    if (!target || text.empty())
+        return;
+    target->clear();
+    for (std::string_view piece : SplitNonEmpty(text, ';')) {
+        const std::vector<std::string_view> parts = SplitNonEmpty(piece, ':');
+        if (parts.empty())
+            continue;
+        MisssionInfo mission = MisssionInfo::FromBattle(0);
+        // A part that is not a number of its width leaves the field as the constructor set it.
+        uint16_t battle = 0;
+        if (ParseNumber(parts[0], battle))
+            mission.battleInfoID = battle;
+        uint8_t value = 0;
+        if (parts.size() > 1 && ParseNumber(parts[1], value))
+            mission.iconID = value;
+        if (parts.size() > 2 && ParseNumber(parts[2], value))
+            mission.idPosition = value;
+        (*target)[mission.idPosition] = mission;
+    }
+}
+
+void KSystem::FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions)
+{
+    text.clear();
+    for (const auto& [key, m] : missions) {
+        (void)key;
+        text +=
+            std::to_string(m.battleInfoID) + ":" + std::to_string(m.iconID) + ":" + std::to_string(m.idPosition) + ";";
     }
 }

@@ -57,6 +57,21 @@ std::size_t ReserveFor(std::size_t bytes)
     return std::min<std::size_t>(bytes / 8 + 1, 1024);
 }
 
+// A byte string: a count m, then m bytes. A count below 1 is null (here: empty). Data that ends
+// inside the bytes gives the shorter string; the message is at its end then, so nothing after it
+// is lost.
+bool ReadBytesView(FBReader& reader, std::string_view& out, bool& isNull)
+{
+    int32_t m;
+    if (!reader.readCount(m))
+        return false;
+    isNull = m < 1;
+    if (isNull)
+        return true;
+    out = reader.take(std::min(static_cast<std::size_t>(m), reader.remaining()));
+    return true;
+}
+
 } // namespace
 
 FBDecode::FBDecode() = default;
@@ -127,7 +142,38 @@ bool FBDecode::decodeEntries(FBReader& reader)
             return false;
         if (tag > FBType::FBTYPE_ARRAY_OBJECT)
             return reader.fail("Unknown type tag");
-        if (!readEntry(reader, tag, key))
+        // The entries a profile is made of (flags, ints, elements read in place) are taken here;
+        // readEntry has the rest.
+        bool ok = true;
+        switch (tag) {
+        case FBType::FBTYPE_BOOLEAN_TRUE:
+        case FBType::FBTYPE_BOOLEAN_FALSE:
+            add<bool>(key, tag == FBType::FBTYPE_BOOLEAN_TRUE);
+            break;
+        case FBType::FBTYPE_UINT32:
+        case FBType::FBTYPE_SINT32: {
+            int32_t v;
+            ok = reader.readVarInt(v);
+            if (ok)
+                add<int32_t>(key, tag == FBType::FBTYPE_UINT32 ? v : decodeZigZag32(static_cast<uint32_t>(v)));
+            break;
+        }
+        case FBType::FBTYPE_BINARY:
+            if (inPlace) {
+                std::string_view view;
+                bool isNull = false;
+                ok = ReadBytesView(reader, view, isNull);
+                if (ok && isNull)
+                    add<std::monostate>(key);
+                else if (ok)
+                    add<ByteView>(key, reinterpret_cast<const uint8_t*>(view.data()), view.size());
+                break;
+            }
+            [[fallthrough]];
+        default:
+            ok = readEntry(reader, tag, key);
+        }
+        if (!ok)
             return false;
         if (ascending && map.size() >= 2 && map[map.size() - 2].key >= key)
             ascending = false;
@@ -221,21 +267,7 @@ CountResult ReadArrayCount(FBReader& reader, std::size_t minBytes, std::size_t& 
     return CountResult::Ok;
 }
 
-// A byte string: a count m, then m bytes. A count below 1 is null (here: empty). Data that ends
-// inside the bytes gives the shorter string; the message is at its end then, so nothing after it
-// is lost.
-bool ReadBytesView(FBReader& reader, std::string_view& out, bool& isNull)
-{
-    int32_t m;
-    if (!reader.readCount(m))
-        return false;
-    isNull = m < 1;
-    if (isNull)
-        return true;
-    out = reader.take(std::min(static_cast<std::size_t>(m), reader.remaining()));
-    return true;
-}
-
+// A byte string copied out of the data.
 bool ReadBytes(FBReader& reader, Bytes& out, bool& isNull)
 {
     std::string_view bytes;
@@ -351,17 +383,7 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
         return true;
     }
     case FBType::FBTYPE_BINARY: {
-        if (inPlace) {
-            std::string_view view;
-            bool isNull = false;
-            if (!ReadBytesView(reader, view, isNull))
-                return false;
-            if (isNull)
-                add<std::monostate>(key);
-            else
-                add<ByteView>(key, reinterpret_cast<const uint8_t*>(view.data()), view.size());
-            return true;
-        }
+        // Read in place, a byte string never comes here (decodeEntries keeps it as a view).
         Bytes v;
         bool isNull = false;
         if (!ReadBytes(reader, v, isNull))
@@ -462,18 +484,18 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
     }
 }
 
-const FBDecode::Value* FBDecode::find(int key) const
+const FBDecode::Entry* FBDecode::findEntry(int key) const
 {
     const std::size_t n = map.size();
     if (n <= LINEAR_LOOKUP || (!ascending && index.empty())) {
         for (const Entry& e : map)
             if (e.key == key)
-                return &e.value;
+                return &e;
         return nullptr;
     }
     if (ascending) {
         auto it = std::lower_bound(map.begin(), map.end(), key, [](const Entry& e, int k) { return e.key < k; });
-        return it != map.end() && it->key == key ? &it->value : nullptr;
+        return it != map.end() && it->key == key ? &*it : nullptr;
     }
     if (hashed) {
         const std::size_t mask = index.size() - 1;
@@ -482,12 +504,18 @@ const FBDecode::Value* FBDecode::find(int key) const
             if (slot.second == EMPTY_SLOT)
                 return nullptr;
             if (slot.first == key)
-                return &map[slot.second].value;
+                return &map[slot.second];
         }
     }
     auto it = std::lower_bound(index.begin(), index.end(), key,
                                [](const std::pair<int32_t, uint32_t>& e, int k) { return e.first < k; });
-    return it != index.end() && it->first == key ? &map[it->second].value : nullptr;
+    return it != index.end() && it->first == key ? &map[it->second] : nullptr;
+}
+
+const FBDecode::Value* FBDecode::find(int key) const
+{
+    const Entry* e = findEntry(key);
+    return e ? &e->value : nullptr;
 }
 
 bool FBDecode::getBoolean(int key, bool defaultValue) const

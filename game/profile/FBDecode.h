@@ -112,6 +112,9 @@ public:
 
     // The raw value of a key, or null when the key is missing.
     const Value* find(int key) const;
+    // The entry of a key, or null; it stands in `entries()`, so that the entries written after it
+    // can be walked from there.
+    const Entry* findEntry(int key) const;
     // Every entry, in the order of the message.
     const std::vector<Entry>& entries() const { return map; }
     // Why the last decode failed; empty after a success.

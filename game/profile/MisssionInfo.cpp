@@ -9,30 +9,9 @@ namespace {
 // The battle record of the current mission kind, or none.
 const BattleConfig* FindBattle(int32_t battleInfoID)
 {
-    const KSystem* system = KSystem::instance();
-    const MissionType kind = system ? system->missiontype : MissionType::Normal;
-    ConfigManager& config = ConfigManager::instance();
-    const ConfigBattle* table = nullptr;
-    switch (kind) {
-    case MissionType::Sniper:
-        table = config.configBattleSniper();
-        break;
-    case MissionType::Challenge:
-        table = config.configBattleChallengeMode();
-        break;
-    case MissionType::CrossbowEventTrialTarget:
-        table = config.configBattleCrossbowTrialTarget();
-        break;
-    case MissionType::CrossbowEventTrialZombie:
-        table = config.configBattleCrossbowTrialZombie();
-        break;
-    case MissionType::CrossbowEventTrialBullseye:
-        table = config.configBattleCrossbowTrialBullseye();
-        break;
-    default:
-        table = config.configBattle();
-        break;
-    }
+    if (const KSystem* system = KSystem::instance())
+        return system->GetConfigByID(battleInfoID, MissionType::None);
+    ConfigBattle* table = ConfigManager::instance().configBattle();
     return table ? table->GetConfigByID(battleInfoID) : nullptr;
 }
 

@@ -31,8 +31,11 @@ namespace ProfileBlobLinks {
 int64_t LastPlayingTime(const UserData& profile);
 // The central object's play-session number; 0 when there is none.
 int32_t PlayingSession();
-// Every gun of the weapon table with its default skin; none without a central object.
-std::map<std::string, SkinData> DefaultGunSkins();
+// Makes `skins` every gun of the weapon table with its default skin, as KSystem::InitDefaultGunSkin
+// gives them (none without a central object). A gun already there is reset where it stands: a
+// read of the blob starts from the defaults every time, and would otherwise build the whole map
+// again and free the one it replaces.
+void ResetToDefaultGunSkins(std::map<std::string, SkinData>& skins);
 // Hands a whole read over: the starter-offer cycle and the first-purchase signal, then the level,
 // last-playing time, session and boost history to the central object when `profile` is its
 // profile; any other record keeps the level itself.

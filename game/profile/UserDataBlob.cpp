@@ -169,10 +169,16 @@ bool EachElement(const FBDecode& de, int32_t countKey, int32_t firstKey, QuickFn
         return true;
     count = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(count), de.size()));
     FBDecode element;
+    // The elements follow one another in the message as the writer puts them: each is looked for
+    // right after the one before first.
+    const FBDecode::Entry* const end = de.entries().data() + de.entries().size();
+    const FBDecode::Entry* at = nullptr;
     for (int32_t i = 0; i < count; ++i) {
-        const FBDecode::Value* value = de.find(firstKey + i);
-        if (!value)
+        const int32_t key = firstKey + i;
+        at = at && at + 1 != end && at[1].key == key ? at + 1 : de.findEntry(key);
+        if (!at)
             return false;
+        const FBDecode::Value* value = &at->value;
         const bool isBytes =
             std::holds_alternative<FBDecode::ByteView>(*value) || std::holds_alternative<Bytes>(*value);
         const FBDecode::ByteView bytes = FBDecode::BinaryView(value);
@@ -406,6 +412,9 @@ bool NoElementCheck(const FBDecode&)
 // An element of plain entries is checked without a decoder.
 Quick PlainWhole(std::span<const uint8_t> bytes)
 {
+    // The pair of a map of ints, the most usual element, is whole when it reads.
+    if (Pair p; ReadPair(bytes, p))
+        return Quick::kTaken;
     bool ok = false;
     if (!PlainMessageWhole(bytes, ok))
         return Quick::kLeft;
@@ -709,7 +718,7 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
         gunSkinInfo[e.getString(0, "")] = value;
     });
     gunSkinInfo.Finish();
-    u.gunSkinData = ProfileBlobLinks::DefaultGunSkins();
+    ProfileBlobLinks::ResetToDefaultGunSkins(u.gunSkinData);
     coll(K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::KX_USERDATA_KEY_GUN_SKIN_DATA_LENGTH + 1, [&](const FBDecode& e) {
         // The element replaces the entry under its name: one already there (a default skin, mostly)
         // is cleared and filled where it stands, which keeps its part map's storage.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -15,15 +16,13 @@ class ConfigEnvironmentPosition;
 class GunController;
 class ZombieBase;
 class ZombiePartDetectOnHit;
-struct GunConfigRecord;
 
 // What the battle's sounds, effects and scene objects reach of the player, the guns, the zombies
 // and the timed events. Each owner fills in its part when its classes are there; an empty hook
 // does nothing, and a question to it is answered with the neutral value.
 struct BattleFxLinks
 {
-    // --- Guns (GunController.gunLoader.configAnim): the gun's animation row with its sound ids.
-    std::function<const GunConfigRecord*(const GunController& gun)> gunConfigAnim;
+    // --- Zombies
     // ZombiePartDetectOnHit.part: the body-part bit flag of a part detector.
     std::function<int32_t(const ZombiePartDetectOnHit& detector)> detectorPart;
 
@@ -33,6 +32,9 @@ struct BattleFxLinks
     // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point.
     std::function<void(const engine::Vector3& position)> useFireEnvirSpAb;
     std::function<void(const engine::Vector3& position)> useNovaSpAb;
+
+    // GunController.Despawn: an effect back to the gun's own spawn pool.
+    std::function<void(GunController& gun, engine::GameObject& effect)> gunDespawn;
 
     // --- Zombies at barriers: ZombieBase.ObstacleDown (a walking zombie walks on).
     std::function<void(const engine::Ref<ZombieBase>& zombie)> obstacleDown;
@@ -55,6 +57,12 @@ struct BattleFxLinks
     std::function<bool()> isValidEventTimeAndDownloadDone;
     // LazyEventController.configEventObjectPos: the running event's own position table.
     std::function<ConfigEnvironmentPosition*()> configEventObjectPos;
+
+    // --- The "Sound Breaker" gun's skin (UserData.gunSkinData): its current index (0 none), and
+    // the folder of the rings' material for an index (the gun's skin materials, or the event
+    // data's when the event lists the index; empty for none).
+    std::function<int32_t()> soundBreakerSkinIndex;
+    std::function<std::string(int32_t skinIndex)> soundBreakerRingFolder;
 
     // --- Live-operations flags (IsAlienBlood, IsPlayerBeHitAlienBlood)
     std::function<bool(bool forPlayer)> isAlienBlood;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,7 +18,11 @@ template <typename T> void RebindToOwnTree(engine::Ref<T>& ref, const engine::Co
     engine::Transform* root = owner.transform();
     if (!target || !root)
         return;
-    engine::Transform* at = static_cast<engine::Component*>(target)->transform();
+    engine::Transform* at = nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        at = target->transform();
+    else
+        at = static_cast<engine::Component*>(target)->transform();
     if (!at || at->IsChildOf(root))
         return;
     // Names from the target up to the original's root, which carries the same name as ours.
@@ -28,7 +33,10 @@ template <typename T> void RebindToOwnTree(engine::Ref<T>& ref, const engine::Co
             for (auto it = names.rbegin(); it != names.rend(); ++it)
                 path += (path.empty() ? "" : "/") + *it;
             engine::Transform* mine = path.empty() ? root : root->Find(path);
-            ref = mine ? mine->gameObject()->template GetComponent<T>() : nullptr;
+            if constexpr (std::is_same_v<T, engine::GameObject>)
+                ref = mine ? mine->gameObject() : nullptr;
+            else
+                ref = mine ? mine->gameObject()->template GetComponent<T>() : nullptr;
             return;
         }
         names.push_back(t->gameObject()->name());

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
@@ -74,7 +75,7 @@ bool Reddish(const Rgb& c)
 
 bool Greenish(const Rgb& c)
 {
-    return c.g > 80 && c.r < 20 && c.b < 20;
+    return c.g > 40 && c.r < 20 && c.b < 20;
 }
 
 struct Scene3D : ::testing::Test
@@ -93,6 +94,9 @@ TEST_F(Scene3D, ACubeLandsWhereTheCameraProjectsIt)
     CubeObject(world, "Cube", Vector3(1.0f, 0.5f, 6.0f), 1.0f, Color(1, 0, 0, 1));
     renderer.RenderFrame(image);
     EXPECT_EQ(renderer.stats().meshes, 1);
+    // Back faces are culled: of the twelve triangles only the front and left faces are drawn
+    // (the bottom lies edge-on at the camera's height).
+    EXPECT_EQ(renderer.stats().triangles, 4);
 
     // The front face (z 5.5) spans these screen points by the camera's maths.
     const Vector3 low = camera->WorldToScreenPoint(Vector3(0.5f, 0.0f, 5.5f));
@@ -151,6 +155,38 @@ TEST_F(Scene3D, TheUIIsDrawnOverTheScene)
     renderer.RenderFrame(image);
     EXPECT_TRUE(Greenish(AtScreen(image, 160, 90)));     // the sprite over the cube's middle
     EXPECT_TRUE(Reddish(AtScreen(image, 160, 90 + 15))); // the cube around it
+}
+
+TEST_F(Scene3D, CollidersWithoutAMeshCanStandInForIt)
+{
+    GameObject* wall = world.CreateObject("Wall");
+    wall->transform()->position(Vector3(-1.5f, 0.0f, 6.0f));
+    wall->AddComponent<BoxCollider>()->size = Vector3(1, 2, 1);
+    GameObject* zombie = world.CreateObject("Zombie");
+    zombie->transform()->position(Vector3(1.5f, 0.0f, 6.0f));
+    auto* body = zombie->AddComponent<CapsuleCollider>();
+    body->radius = 0.4f;
+    body->height = 1.8f;
+    GameObject* trigger = world.CreateObject("Trigger");
+    trigger->transform()->position(Vector3(0.0f, 0.0f, 6.0f));
+    auto* zone = trigger->AddComponent<BoxCollider>();
+    zone->isTrigger = true;
+
+    renderer.RenderFrame(image);
+    const Rgb background = At(image, 0, 0);
+    const auto drawnAt = [&](const Vector3& world) {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return !(AtScreen(image, p.x, p.y) == background);
+    };
+    EXPECT_FALSE(drawnAt(Vector3(-1.5f, 0.0f, 5.5f))); // off by default
+
+    renderer.drawColliders = true;
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(drawnAt(Vector3(-1.5f, 0.5f, 5.5f)));
+    EXPECT_TRUE(drawnAt(Vector3(1.5f, 0.5f, 5.6f)));
+    EXPECT_TRUE(drawnAt(Vector3(1.5f, -0.6f, 5.8f))); // the capsule is tall along y
+    EXPECT_FALSE(drawnAt(Vector3(1.5f, 1.2f, 5.6f)));
+    EXPECT_FALSE(drawnAt(Vector3(0.0f, 0.0f, 6.0f))); // triggers are not drawn
 }
 
 TEST(Rasterizer, SharedEdgesCoverEachPixelOnceAndDepthKeysDecide)

@@ -56,7 +56,8 @@ protected:
     {
         system->missiontype = kind;
         system->curMissionSelect = 7;
-        system->openMissions[7] = KSystem::MissionSelection{battle, 0, 7};
+        system->userData.dicMission()[7] = MisssionInfo{battle, 0, 7};
+        system->userData.CurMissionSniper = battle;
     }
 
     std::shared_ptr<PlayerTemplates> templates = std::make_shared<PlayerTemplates>();

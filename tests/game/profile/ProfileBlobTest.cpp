@@ -9,6 +9,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KXKeys.h"
+#include "game/profile/ProfileBlobLinks.h"
 #include "game/server/ServerConfigManager.h"
 #include "tests/game/profile/ProfileFixture.h"
 
@@ -342,4 +343,27 @@ TEST_F(ProfileBlobTest, AGunSkinElementReplacesTheDefaultEntryOfItsGun)
     EXPECT_TRUE(u.gunSkinData.at("NOT_A_GUN").PartInfo.empty());
     const SkinData& other = u.gunSkinData.at(defaults.begin()->first);
     EXPECT_EQ(other.ToString(), defaults.begin()->second.ToString());
+}
+
+// The blob read's defaults are the central object's, whatever the map held before.
+TEST_F(ProfileBlobTest, TheDefaultGunSkinsAreResetInPlace)
+{
+    const auto defaults = system->InitDefaultGunSkin();
+    ASSERT_FALSE(defaults.empty());
+    const auto texts = [](const std::map<std::string, SkinData>& skins) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [name, skin] : skins)
+            out.emplace_back(name, skin.ToString());
+        return out;
+    };
+    std::map<std::string, SkinData> skins;
+    ProfileBlobLinks::ResetToDefaultGunSkins(skins);
+    EXPECT_EQ(texts(skins), texts(defaults));
+    SkinData& first = skins.begin()->second;
+    first.GunID = 77;
+    first.CurrentIndex = 3;
+    first.SetPart(99, 4);
+    skins.emplace("NOT_A_GUN", SkinData(5));
+    ProfileBlobLinks::ResetToDefaultGunSkins(skins);
+    EXPECT_EQ(texts(skins), texts(defaults));
 }

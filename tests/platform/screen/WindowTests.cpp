@@ -122,8 +122,10 @@ TEST(RenderedScreenCapture, ReadsThePixelsOfTheCurrentFrame)
     const Image whole = ScreenCapture::Current().ReadScreen(0, 0, 160, 90);
     ASSERT_TRUE(whole.valid());
     EXPECT_EQ(whole.channels, 3);
-    EXPECT_EQ(whole.at(80, 45)[0], 255); // the square in the middle
+    // The red square in the middle (its picture is not loaded: its tint over a shade).
+    EXPECT_GT(whole.at(80, 45)[0], 60);
     EXPECT_EQ(whole.at(80, 45)[1], 0);
+    EXPECT_EQ(whole.at(80, 45)[2], 0);
     EXPECT_LT(whole.at(5, 5)[0], 60); // the background around it
     // A rectangle from the top-left corner, partly off the screen: black there.
     const Image corner = ScreenCapture::Current().ReadScreen(150, 80, 20, 20);

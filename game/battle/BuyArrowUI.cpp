@@ -1,0 +1,145 @@
+#include "game/battle/BuyArrowUI.h"
+
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/core/KUtil.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+
+SP_REGISTER_COMPONENT(BuyArrowUI, "BuyArrowUI", engine::Field("go_convertTicket", &BuyArrowUI::go_convertTicket),
+                      engine::Field("go_buyTicket", &BuyArrowUI::go_buyTicket),
+                      engine::Field("lbl_title", &BuyArrowUI::lbl_title),
+                      engine::Field("lbl_content", &BuyArrowUI::lbl_content),
+                      engine::Field("lbl_ticketInfo", &BuyArrowUI::lbl_ticketInfo),
+                      engine::Field("lbl_price", &BuyArrowUI::lbl_price),
+                      engine::Field("lbl_amount", &BuyArrowUI::lbl_amount));
+SP_REGISTER_COMPONENT(BuyArrowUIController, "BuyArrowUIController", engine::BaseFields<GuiController>());
+SP_REGISTER_COMPONENT(CaptureUI, "CaptureUI", engine::Field("title", &CaptureUI::title),
+                      engine::Field("caption", &CaptureUI::caption));
+SP_REGISTER_COMPONENT(CaptureUIController, "CaptureUIController", engine::BaseFields<GuiController>());
+
+namespace {
+
+// The bullseye mini-game's form.
+constexpr int32_t kBullseyeForm = 4;
+
+void Text(const engine::Ref<engine::UILabel>& label, const std::string& text)
+{
+    if (engine::UILabel* l = label.Get())
+        l->text(text);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool active)
+{
+    if (engine::GameObject* o = go.Get())
+        o->SetActive(active);
+}
+
+// One arrow to shoot: no loaded bullet and one in reserve, so the gun reloads it.
+void OneArrow()
+{
+    if (const auto& hook = GameplayNeighbours::instance().setCrossbowArrow)
+        hook(0, 1);
+}
+
+} // namespace
+
+void BuyArrowUI::Show()
+{
+    const auto& tickets = GameplayNeighbours::instance().crossbowTickets;
+    ticket = tickets ? tickets() : 0;
+    SetActive(go_convertTicket, ticket > 0);
+    SetActive(go_buyTicket, ticket < 1);
+    Text(lbl_ticketInfo, std::to_string(ticket) + "/1");
+    Text(lbl_price, std::to_string(PRICE));
+    Text(lbl_amount, std::to_string(AMOUNT));
+    if (const auto& pause = KSystemNeighbours::instance().pauseBackgroundSound)
+        pause();
+    if (KSystem* system = KSystem::instance())
+        system->PauseGame();
+    gameObject()->SetActive(true);
+    Text(lbl_title, KUtil::GetString(ticket < 1 ? "BUY AND USE NOW" : "NOTICE", false));
+    Text(lbl_content, KUtil::GetString(ticket < 1 ? 5614 : 5613));
+}
+
+void BuyArrowUI::Hide()
+{
+    isShowing = false;
+    if (const auto& resume = KSystemNeighbours::instance().resumeBackgroundSoundDelayed)
+        resume();
+    if (KSystem* system = KSystem::instance())
+        system->ResumeGame();
+    gameObject()->SetActive(false);
+}
+
+void BuyArrowUI::BtnClick_OK()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    if (ticket > 0) {
+        OneArrow();
+        system->AddMonkeyEventTicketFromIAP(-1, kBullseyeForm);
+        Hide();
+        return;
+    }
+    if (system->payMoney() < PRICE) {
+        KMessageBox::instance()->Show(KMessageType::Information, KUtil::GetString(5262), KUtil::GetString(3012),
+                                      [] { KMessageBox::HideExisting(); });
+        return;
+    }
+    system->isSpentGoldSuccess = false;
+    system->AddPayMoney(-PRICE);
+    if (system->isSpentGoldSuccess) {
+        OneArrow();
+        system->AddMonkeyEventTicketFromIAP(AMOUNT - 1, kBullseyeForm);
+    }
+    Hide();
+}
+
+void BuyArrowUI::BtnClick_Cancel()
+{
+    if (Gameplay* battle = Gameplay::Find())
+        battle->DisableAllObject();
+    Hide();
+}
+
+engine::GameObject* BuyArrowUIController::Init()
+{
+    engine::GameObject* go = BuildScreen();
+    if (!go)
+        return nullptr;
+    buyArrowUI = go->GetComponentInChildren<BuyArrowUI>(true);
+    if (!buyArrowUI)
+        engine::Log::Warning("{}{}: the arrow dialog has no BuyArrowUI", PrefabPath, PrefabName);
+    go->transform()->position(engine::Vector3{0.0f, 1000.0f, -0.2436011f});
+    return GuiController::Init();
+}
+
+void BuyArrowUIController::Show(const GuiParams& params)
+{
+    GuiController::Show(params);
+    if (BuyArrowUI* view = buyArrowUI.Get())
+        view->Show();
+}
+
+void BuyArrowUIController::Hide(const GuiParams& params)
+{
+    GuiController::Hide(params);
+    if (BuyArrowUI* view = buyArrowUI.Get())
+        view->Hide();
+}
+
+bool CaptureTrigger::CheckCapture(int32_t score, const std::string& name)
+{
+    if (captureScore >= score)
+        return false;
+    captureScore = score;
+    captureName = name;
+    return true;
+}

@@ -1,0 +1,227 @@
+#include "game/battle/PauseGameUI.h"
+
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Time.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BuyArrowUI.h"
+#include "game/battle/Combo.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/core/KUtil.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+#include "game/ui/OptionControllerController.h"
+
+SP_REGISTER_COMPONENT(PauseGameUI, "PauseGameUI", engine::Field("versionNumber", &PauseGameUI::versionNumber),
+                      engine::Field("buildNumber", &PauseGameUI::buildNumber),
+                      engine::Field("mainQuestItem", &PauseGameUI::mainQuestItem),
+                      engine::Field("versionFile", &PauseGameUI::versionFile));
+SP_REGISTER_COMPONENT(PauseGameUIController, "PauseGameUIController", engine::BaseFields<GuiController>());
+
+namespace {
+
+void Run(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+bool IsCrossbowKind(MissionType kind)
+{
+    return kind == MissionType::CrossbowEventTrialTarget || kind == MissionType::CrossbowEventTrialZombie ||
+           kind == MissionType::CrossbowEventTrialBullseye;
+}
+
+void EndCombo()
+{
+    if (Combo* combo = engine::FindObjectOfType<Combo>(true))
+        combo->EndCombo();
+}
+
+} // namespace
+
+void PauseGameUI::InitVersion()
+{
+    buildConfig = std::make_shared<BuildConfig>();
+    buildConfig->LoadConfig(engine::Resources::LoadText("Version/Build"), "Version/Build");
+    const ConfigStore& store = buildConfig->currentConfigStore();
+    if (engine::UILabel* label = versionNumber.Get())
+        label->text("Version: " + store.buildVersion);
+    if (engine::UILabel* label = buildNumber.Get())
+        label->text("Build: " + store.timeStamp);
+}
+
+void PauseGameUI::Show()
+{
+    transform()->localPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
+    gameObject()->SetActiveRecursively(true);
+    UpdateMainQuestInfo();
+    Run(KSystemNeighbours::instance().pauseBackgroundSound);
+}
+
+void PauseGameUI::Hide()
+{
+    gameObject()->SetActiveRecursively(false);
+}
+
+void PauseGameUI::UpdateMainQuestInfo()
+{
+    questRowIds.assign(mainQuestItem.size(), -1);
+    KSystem* system = KSystem::instance();
+    if (!system || !system->userData.questMissionData)
+        return;
+    size_t i = 0;
+    for (const auto& [id, quest] : *system->userData.questMissionData) {
+        if (i >= questRowIds.size())
+            break;
+        questRowIds[i++] = quest.questId;
+    }
+}
+
+void PauseGameUI::PauseAllZombie()
+{
+    if (Gameplay* battle = Gameplay::Find())
+        battle->PauseAllZombie();
+}
+
+void PauseGameUI::OnResumeClick()
+{
+    GuiManager* gui = GuiManager::Existing();
+    Run(GameplayNeighbours::instance().showBattleHud);
+    if (gui)
+        if (auto* controller = engine::FindObjectOfType<PauseGameUIController>(true))
+            gui->Hide(controller);
+    Hide();
+    if (KSystem* system = KSystem::instance())
+        system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+    Run(KSystemNeighbours::instance().resumeBackgroundSoundDelayed);
+    Run(GameplayNeighbours::instance().redrawBulletCount);
+}
+
+void PauseGameUI::OnSettingCLick()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (OptionControllerController* options = gui->optionControllerController.Get())
+            gui->Show(options);
+}
+
+void PauseGameUI::OnExitClick()
+{
+    if (KTutorialManager::isTutorialPlay) {
+        KMessageBox::instance()->Show(KMessageType::Information, "information",
+                                      "Can't exit. You must complete the tutorial first.");
+        return;
+    }
+    KSystem* system = KSystem::instance();
+    const MissionType kind = system ? system->missiontype : MissionType::Normal;
+    if (kind == MissionType::Endless || kind == MissionType::AR) {
+        OnExitEndless();
+        return;
+    }
+    if (kind == MissionType::Challenge)
+        BattleData::Track("ChallengeEnd", "Cancelled");
+    KMessageBox::instance()->Show(
+        KMessageType::Question, "Confirm", KUtil::GetString(5502), [this] { Abandon(); },
+        [] { KMessageBox::HideExisting(); });
+}
+
+void PauseGameUI::Abandon()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    const MissionType kind = system->missiontype;
+    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    Gameplay* battle = Gameplay::Find();
+    const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;
+    if (kind == MissionType::Challenge)
+        Run(hooks.restoreChallengeSkin);
+    if (IsCrossbowKind(kind)) {
+        if (hooks.restoreCrossbowBullets)
+            hooks.restoreCrossbowBullets(BuyArrowUI::tempCurBullet, BuyArrowUI::tempUserBullet);
+        Run(hooks.showCrossbowEventOnMap);
+    }
+    if (battle)
+        battle->playingLastShotSniperStep = -1;
+    system->curTimeScale = 1.0f;
+    if (engine::GameObject* bullet = system->sniperBullet.Get())
+        bullet->SetActive(false);
+    BattleData::Track("EndMission", "CANCELLED");
+    engine::Time::timeScale(1.0f);
+    system->missiontype = MissionType::Normal;
+    system->endBattle = true;
+    EndCombo();
+    Run(hooks.disableHudEffects);
+    Run(KSystemNeighbours::instance().pauseBackgroundSound);
+    Run(hooks.endGunBattle);
+    if (battle)
+        battle->StopAllRoutines();
+    Run(hooks.stopPlayerRoutines);
+    system->SaveGameLocal();
+    Run(hooks.reAddBullet);
+    KMessageBox::HideExisting();
+    system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    if (row) {
+        BattleData::Track("MissionFailed", std::to_string(row->battleInfoID) + "|QUIT");
+        BattleData::Track("AbandonBattle", BattleData::LocationName(*row) + "|" + std::to_string(row->battleInfoID));
+    }
+    system->isHoldPauseButton = false;
+    KSystem::currentSkinRecord = nullptr;
+}
+
+void PauseGameUI::OnExitEndless()
+{
+    KMessageBox::instance()->Show(
+        KMessageType::Question, "Confirm", KUtil::GetString(5239), [this] { EndRun(); },
+        [] { KMessageBox::HideExisting(); });
+}
+
+void PauseGameUI::EndRun()
+{
+    Gameplay* battle = Gameplay::Find();
+    if (battle) {
+        battle->PauseAllZombie();
+        battle->StopAllSpawnZombieCoroutine();
+    }
+    KMessageBox::HideExisting();
+    Hide();
+    if (KSystem* system = KSystem::instance())
+        system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+    Run(KSystemNeighbours::instance().resumeBackgroundSoundDelayed);
+    Run(GameplayNeighbours::instance().showResult);
+    const int32_t wave = battle ? battle->GetCurrentWave() + 1 : 0;
+    BattleData::Track("MissionFailed", "QUIT_" + std::to_string(wave));
+    BattleData::Track("EndMission", "LOST");
+    BattleData::Track("AbandonBattle", std::to_string(wave));
+}
+
+engine::GameObject* PauseGameUIController::Init()
+{
+    engine::GameObject* go = BuildScreen();
+    if (!go)
+        return nullptr;
+    pauseGameUI = go->GetComponentInChildren<PauseGameUI>(true);
+    if (!pauseGameUI)
+        engine::Log::Warning("{}{}: the pause screen has no PauseGameUI", PrefabPath, PrefabName);
+    return GuiController::Init();
+}
+
+void PauseGameUIController::Show(const GuiParams& params)
+{
+    if (PauseGameUI* view = pauseGameUI.Get())
+        view->Show();
+    GuiController::Show(params);
+}
+
+void PauseGameUIController::Hide(const GuiParams& params)
+{
+    GuiController::Hide(params);
+    if (PauseGameUI* view = pauseGameUI.Get())
+        view->Hide();
+}

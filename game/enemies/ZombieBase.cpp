@@ -1,0 +1,714 @@
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieModelData.h"
+
+#include <climits>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/random/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/enemies/AnimationManager.h"
+#include "game/enemies/RagdollEffect.h"
+#include "game/enemies/Victim.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieRagdoll.h"
+#include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/ZombieWalkStateManager.h"
+#include "game/player/PlayerController.h"
+
+namespace {
+
+// A record value scaled by the battle's health bias; below 1 the group cannot be used up.
+int32_t ScaledHP(int32_t value, float biasHealth)
+{
+    const double scaled = std::trunc(static_cast<double>(value) * static_cast<double>(biasHealth));
+    if (!(scaled >= 1.0))
+        return INT32_MAX;
+    return scaled >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(scaled);
+}
+
+bool IsMission(MissionType type)
+{
+    const KSystem* system = KSystem::instance();
+    return system && system->missiontype == type;
+}
+
+} // namespace
+
+ZombieBase::ZombieBase() = default;
+
+ZombieBase::ZombieBase(const ZombieBase& other) = default;
+
+ZombieBase::~ZombieBase() = default;
+
+void ZombieBase::OnCreated()
+{
+    // A pooled copy shares nothing of its template's links: the parts register themselves on
+    // their first frame, the rest is found below the copy.
+    weakpoints.zombie = this;
+    weakpoints.hit = {};
+    headPart = {};
+    bodyPart = {};
+    shadow = {};
+    shadowRenderer = {};
+    skinnedMesh.clear();
+    zombieEquipment = GetComponent<ZombieEquipment>();
+    zombieSbApEffControl = GetComponent<ZombieSbApEffControl>();
+}
+
+void ZombieBase::SetAnimManager(std::unique_ptr<AnimationManager> manager)
+{
+    animManager_ = std::move(manager);
+}
+
+std::unique_ptr<AnimationManager> ZombieBase::ReleaseAnimManager()
+{
+    return animManager_.release();
+}
+
+void ZombieBase::SetBodyCollider(bool enabled)
+{
+    if (engine::BoxCollider* box = GetComponent<engine::BoxCollider>())
+        box->enabled(enabled);
+}
+
+bool ZombieBase::PlayerPosition(engine::Vector3& pos)
+{
+    const KSystem* system = KSystem::instance();
+    PlayerController* player = system ? system->player.Get() : nullptr;
+    if (!player)
+        return false;
+    pos = player->transform()->position();
+    return true;
+}
+
+// --- Set-up
+
+void ZombieBase::InitMeshes()
+{
+    for (ModelLOD q : {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo}) {
+        const std::string name = ZombieModelData::GetMeshName(ZOMBIE_TYPE(), q, ModelStatus::Full);
+        engine::Transform* child = name.empty() ? nullptr : transform()->Find(name);
+        if (!child)
+            continue;
+        if (!ZombieModelData::SupportLOD(ZOMBIE_TYPE(), q)) {
+            engine::Component::DestroyImmediate(child->gameObject());
+            continue;
+        }
+        child->gameObject()->SetActive(false);
+    }
+}
+
+engine::Transform* ZombieBase::GenerateMissingMesh(int32_t /*index*/)
+{
+    return nullptr;
+}
+
+void ZombieBase::Init(int32_t zombieid, float biasHealth)
+{
+    RefreshFastColliders();
+    livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+    if (!zombieSbApEffControl)
+        zombieSbApEffControl = GetComponent<ZombieSbApEffControl>();
+    if (!zombieEquipment)
+        zombieEquipment = GetComponent<ZombieEquipment>();
+    if (!shadow)
+        InitShadow();
+
+    livingState = ZombieLivingState::ZOMBIE_INITIALIZING;
+    uuid = curZombieId++;
+    willStartAction = false;
+    isStartedAction = false;
+    isDeadAlready = false;
+    isDespawned = false;
+    isDestroying = false;
+    CancelInvoke("DestroyedMe");
+
+    // Nothing of an earlier life of this pooled object carries over.
+    killReported = false;
+    ForceDead = false;
+    beingFrozen = false;
+    beingFire = false;
+    misspart = ZombiePart::None;
+    partDead = ZombiePart::None;
+    _beHitPart.clear();
+    listHpShow.clear();
+    indexShowHPBar = 0;
+    behitCount = 0;
+    hearShotCount = 0;
+    hasEscape = false;
+    curObs = {};
+    curVictim = {};
+    curBehavior = ZombieBehavior::None;
+    curBehaviorDetail = nullptr;
+    listActionId.clear();
+    curTriggerId.clear();
+    loopPos.clear();
+    timemovetonextpos = 0.0f;
+    myRagdollEff.reset();
+    if (zombieSbApEffControl && zombieSbApEffControl->activeSkill != 0)
+        zombieSbApEffControl->DeActiveEffect();
+
+    const ZombieRecord* row = nullptr;
+    if (const ConfigZombie* table = ConfigManager::instance().configZombie())
+        row = table->GetZombieRecord(zombieid);
+    zombieConfig = row ? *row : ZombieRecord{};
+    if (!row)
+        zombieConfig.zombieId = zombieid;
+
+    totalHP = ScaledHP(zombieConfig.totalHP, biasHealth);
+    _curTotalHP = totalHP;
+    curHeadHP = ScaledHP(zombieConfig.headHP, biasHealth);
+    curBodyHP = ScaledHP(zombieConfig.bodyHP, biasHealth);
+    curLArmHP = ScaledHP(zombieConfig.lArmHP, biasHealth);
+    curRArmHP = ScaledHP(zombieConfig.rArmHP, biasHealth);
+    curLLegHP = ScaledHP(zombieConfig.lLegHP, biasHealth);
+    curRLegHP = ScaledHP(zombieConfig.rLegHP, biasHealth);
+    numOfDeadPart = 0;
+
+    damage = zombieConfig.damage;
+    attackSpeed = zombieConfig.attackSpeed;
+    armor = zombieConfig.armor;
+    speedRegenArmor = zombieConfig.speedRegenArmor;
+    rightAimBoss = zombieConfig.rightAimBoss;
+    moveSpeed = 0.0f;
+    beingSlow = false;
+    isDeadByIceExplosion = false;
+    isDeadImmediate = false;
+
+    SetBodyCollider(false);
+    initZombieState = InitState::INIT_STEP_BASE_1;
+    isHeadshot = false;
+    onFireTime = -1.0f;
+    onFireDamage = 0;
+    currentflame = nullptr;
+}
+
+void ZombieBase::InitShadow()
+{
+    engine::Transform* child = transform()->Find("Shadow");
+    if (!child)
+        return;
+    if (IsMission(MissionType::AR)) {
+        engine::Component::Destroy(child->gameObject());
+        return;
+    }
+    shadow = child;
+    shadowRenderer = child->gameObject()->GetComponent<engine::Renderer>();
+}
+
+void ZombieBase::RandomTexture()
+{
+    if (customTextures.empty())
+        return;
+    (void)engine::Random::Range(0, static_cast<int32_t>(customTextures.size()));
+}
+
+void ZombieBase::UpdateInit()
+{
+    switch (initZombieState) {
+    case InitState::INIT_STEP_BASE_1:
+        if (engine::Renderer* r = shadowRenderer.Get())
+            r->enabled(true);
+        if (ZombieEquipment* equipment = zombieEquipment.Get())
+            equipment->InitEquipment(zombieConfig.hatId, zombieConfig.shieldId, 0);
+        RandomTexture();
+        if (zombieConfig.localScale != engine::Vector3{})
+            transform()->localScale(zombieConfig.localScale);
+        initZombieState = InitState::INIT_STEP_BASE_2;
+        break;
+    case InitState::INIT_STEP_BASE_2:
+        myRagdollState = static_cast<RagdollState>(14);
+        RemoveRagdoll();
+        initZombieState = InitState::INIT_STEP_BASE_3;
+        break;
+    case InitState::INIT_STEP_BASE_3:
+        OnZombieInit.Invoke();
+        initZombieState = InitState::INIT_STEP_BASE_4;
+        break;
+    case InitState::INIT_STEP_BASE_4:
+        listHpShow.clear();
+        indexShowHPBar = 0;
+        saveOldHPBulletHit = totalHP;
+        immortal_Timer = IMMORTAL_TIME;
+        initZombieState = InitState::INIT_STEP_SUB_1;
+        break;
+    default:
+        break;
+    }
+}
+
+bool ZombieBase::StartAction(AppearanceType appType, engine::Vector3 pos, float zombieRotate)
+{
+    ForceDead = false;
+    timeDead = 0.0f;
+    zombieAppType = appType;
+    zombieRotateY = zombieRotate;
+    zombieStartPos = pos;
+    if (livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
+        livingState = ZombieLivingState::ZOMBIE_LIVING;
+    if (isDespawned || initZombieState != InitState::INIT_END) {
+        willStartAction = true;
+        return false;
+    }
+    if (isJumpWindowAppear(appType) && !isARBonus) {
+        zombieStartPos.x += engine::Random::Range(-0.5f, 0.5f);
+        zombieStartPos.z += engine::Random::Range(-0.5f, 0.5f);
+    }
+    isStartedAction = true;
+    SetBodyCollider(true);
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->CacheActiveColliders();
+    _beHitPart.clear();
+    ShowHeadPumpkin(true, true);
+    return true;
+}
+
+void ZombieBase::Appear(AnimAppearType apType)
+{
+    if (!stateManager())
+        return;
+    stateManager()->Appear(apType);
+    transform()->position(zombieStartPos);
+    transform()->rotation(engine::Quaternion::Euler(engine::Vector3{0.0f, zombieRotateY, 0.0f}));
+}
+
+void ZombieBase::ShowHeadPumpkin(bool value, bool setHasPumpkin)
+{
+    if (!isInitPumpkin)
+        return;
+    if (value) {
+        const int32_t baseItem = zombieConfig.hatId != 0 ? zombieConfig.hatId : zombieConfig.shieldId;
+        if (baseItem != 0)
+            return;
+        hasPumpkin = true;
+    } else if (setHasPumpkin) {
+        hasPumpkin = false;
+    }
+}
+
+void ZombieBase::SetHighlightColor(const std::string& /*color*/) {}
+
+bool ZombieBase::CanAttackByStick() const
+{
+    const ZombieEquipment* equipment = zombieEquipment.Get();
+    if (!equipment || !hasPumpkin)
+        return false;
+    if (equipment->EventEquiptId != 12 && equipment->EventEquiptId != 13)
+        return false;
+    const engine::Transform* hand = equipment->rightHandPoint.Get();
+    return hand && hand->childCount() > 2;
+}
+
+// --- Forwarding to the state manager
+
+void ZombieBase::Idle()
+{
+    if (stateManager())
+        stateManager()->Idle();
+}
+
+void ZombieBase::Move()
+{
+    if (stateManager())
+        stateManager()->Move();
+}
+
+void ZombieBase::Jump()
+{
+    if (stateManager())
+        stateManager()->Jump();
+}
+
+void ZombieBase::Throw()
+{
+    if (stateManager())
+        stateManager()->Throw(AnimAttackType::LeftHandDown);
+}
+
+void ZombieBase::Buff()
+{
+    if (stateManager())
+        stateManager()->Buff(AnimAttackType::LeftHandDown);
+}
+
+void ZombieBase::UnlockBeHit()
+{
+    if (stateManager())
+        stateManager()->UnLock(AnimLock::BeHitting);
+}
+
+void ZombieBase::PlayShieldAnimation(ShieldAnimation /*anim*/, float /*speed*/) {}
+
+// --- Attack
+
+void ZombieBase::Attack(engine::GameObject* obstacleObject, ZombieModel model)
+{
+    ZombieStateManager* manager = stateManager();
+    if (!manager)
+        return;
+    AnimAttackType kind = AnimAttackType::LeftHandDown;
+    if (dynamic_cast<ZombieCrawlStateManager*>(manager)) {
+        if (curLArmHP >= 1 && curRArmHP >= 1)
+            kind = static_cast<AnimAttackType>(engine::Random::Range(1, 3));
+        else if (curLArmHP < 1)
+            kind = AnimAttackType::LeftHandUp;
+        else
+            kind = AnimAttackType::LeftHandDown;
+    } else if (dynamic_cast<ZombieWalkStateManager*>(manager)) {
+        if (curLArmHP >= 1 && curRArmHP >= 1)
+            kind = static_cast<AnimAttackType>(engine::Random::Range(1, 5));
+        else if (curLArmHP >= 1)
+            kind = static_cast<AnimAttackType>(engine::Random::Range(1, 3));
+        else if (curRArmHP >= 1)
+            kind = static_cast<AnimAttackType>(engine::Random::Range(3, 5));
+        else
+            kind = AnimAttackType::Head;
+        if (CanAttackByStick())
+            kind = AnimAttackType::RightHandStick;
+    }
+    manager->Attack(kind);
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (obstacleObject && n.effect)
+        n.effect("ZombieAttack", obstacleObject->transform()->position(), ZombiePart::None, model);
+}
+
+void ZombieBase::AttackDone()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (engine::Component* obs = curObs.Get()) {
+        if (n.obstacleIsDown && n.obstacleIsDown(*obs)) {
+            curObs = {};
+            return;
+        }
+        if (n.obstacleAttacked)
+            n.obstacleAttacked(*obs, damage);
+        return;
+    }
+    if (curBehavior == ZombieBehavior::Attack) {
+        if (Victim* victim = curVictim.Get()) {
+            victim->DecreaseHP(damage);
+            return;
+        }
+    }
+    const KSystem* system = KSystem::instance();
+    if (system && system->player && n.hitPlayer)
+        n.hitPlayer(damage, ZombieModel::None, *this);
+}
+
+// --- Frame and physics steps
+
+void ZombieBase::FrameUpdate()
+{
+    if (isDespawned)
+        return;
+    retiredManager_.reset();
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const int32_t sniperStep = n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
+    const bool inBattle = n.isActionPhase ? n.isActionPhase() : true;
+    const float dt = engine::Time::deltaTime();
+
+    if (!_beHitPart.empty() && sniperStep != 1 && sniperStep != 2 && inBattle)
+        BeHitDelay(_pointHit, _dir, _showHpType, _beHitPart);
+
+    if (Protector* p = protector.get())
+        p->Update(dt * (animManager() ? animManager()->curAnimSpeed : moveSpeed));
+
+    weakpoints.Update();
+
+    if (engine::Transform* s = shadow.Get()) {
+        engine::Vector3 local = s->localPosition();
+        local.y = 0.013f;
+        s->localPosition(local);
+    }
+
+    if (indexShowHPBar < static_cast<int32_t>(listHpShow.size())) {
+        const PosShowHP& bar = listHpShow[static_cast<size_t>(indexShowHPBar)];
+        if (n.showHPBar)
+            n.showHPBar(*this, bar.value, bar.hpType);
+        ++indexShowHPBar;
+    }
+
+    if (isDead() && livingState == ZombieLivingState::ZOMBIE_LIVING && !ForceDead && isDeadAlready) {
+        isDeadAlready = false;
+        ForceDead = true;
+        Dead(ZombiePart::None, AnimSkill::None, AnimStrength::Normal);
+    }
+
+    UpdateChangeBehavior();
+
+    if (beingFire && onFireTime > 0.0f) {
+        onFireTime -= dt;
+        onFireTakeDamageDelay -= dt;
+        if (onFireTakeDamageDelay <= 0.0f) {
+            onFireTakeDamageDelay = 0.2f;
+            if (!isDead() && onFireDamage > 0)
+                BeHitSkill(ZombiePart::None, AnimSkill::OnFire1, onFireDamage, transform()->position(),
+                           engine::Vector3{}, static_cast<Skill_Type>(7), false, nullptr, currentflame, nullptr, false);
+        }
+        if (onFireTime <= 0.0f) {
+            beingFire = false;
+            onFireTime = -1.0f;
+        }
+    }
+
+    if (immortal_Timer > 0.0f)
+        immortal_Timer -= dt;
+}
+
+void ZombieBase::PhysicsUpdate()
+{
+    if (myRagdollState != RagdollState::None && myRagdoll && (beingSlow || beingFrozen))
+        myRagdoll->BalanceGraviy(0.01f);
+}
+
+// --- Behaviour and status
+
+void ZombieBase::SetAction(const std::string& action)
+{
+    listActionId.clear();
+    int32_t value = 0;
+    bool any = false;
+    for (char c : action) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            any = true;
+        } else {
+            if (any)
+                listActionId.push_back(value);
+            value = 0;
+            any = false;
+        }
+    }
+    if (any)
+        listActionId.push_back(value);
+}
+
+void ZombieBase::ApplyNextBehavior()
+{
+    behitCount = 0;
+    timeStartBehavior = engine::Time::time();
+    if (listActionId.empty()) {
+        curBehavior = ZombieBehavior::None;
+        return;
+    }
+    listActionId.erase(listActionId.begin());
+}
+
+void ZombieBase::UpdateChangeBehavior() {}
+
+void ZombieBase::HearShot()
+{
+    ++hearShotCount;
+}
+
+void ZombieBase::MoveNextPos()
+{
+    if (!loopPos.empty())
+        loopPos.erase(loopPos.begin());
+    ChangeDestination();
+    Idle();
+}
+
+void ZombieBase::EndActionEffect() {}
+
+void ZombieBase::SetAnimationSpeed(float factor)
+{
+    SetMoveSpeed(originalSpeed * factor);
+    if (stateManager())
+        stateManager()->SetAnimationSpeed(factor);
+}
+
+void ZombieBase::SetMoveSpeed(float newSpeed)
+{
+    if (isDespawned || !IsInitialized())
+        return;
+    moveSpeed = newSpeed;
+    if (stateManager())
+        stateManager()->SetMoveSpeed(newSpeed);
+    OnSpeedChanged.Invoke();
+}
+
+void ZombieBase::SetMoveSpeedFactor(float factor)
+{
+    SetMoveSpeed(originalSpeed * factor);
+}
+
+void ZombieBase::SlowDown()
+{
+    SetMoveSpeed(originalSpeed * 0.3f);
+}
+
+void ZombieBase::SetSlowMotion(float animSp)
+{
+    beingSlow = true;
+    if (stateManager())
+        stateManager()->SetAnimationSpeed(animSp);
+    if (isDestroying) {
+        ZombieNeighbours& n = ZombieNeighbours::instance();
+        timeDestroying += n.timePow ? n.timePow() : 5.0f;
+        StartRemoval(timeDestroying);
+    }
+}
+
+void ZombieBase::ResumeSlowMotion()
+{
+    beingSlow = false;
+    if (!beingFrozen && stateManager())
+        stateManager()->SetAnimationSpeed(1.0f);
+}
+
+void ZombieBase::FreezeZombie()
+{
+    if (!beingSlow && stateManager())
+        stateManager()->SetAnimationSpeed(0.01f);
+    beingFrozen = true;
+}
+
+void ZombieBase::UnfreezeZombie()
+{
+    beingFrozen = false;
+    if (!beingSlow && stateManager())
+        stateManager()->SetAnimationSpeed(1.0f);
+}
+
+// --- Queries
+
+bool ZombieBase::CanThrow() const
+{
+    if (curLArmHP < 1 || curRArmHP < 1 || curLLegHP < 1 || curRLegHP < 1)
+        return false;
+    engine::Vector3 player;
+    return PlayerPosition(player) && engine::Vector3::Distance(player, transform()->position()) < 10.0f;
+}
+
+bool ZombieBase::IsBossModel(ZombieModel type)
+{
+    switch (type) {
+    case ZombieModel::Rocky:
+    case ZombieModel::Troll:
+    case ZombieModel::Butcher:
+    case ZombieModel::Chief:
+    case ZombieModel::Queen:
+    case ZombieModel::GiantSnake:
+    case ZombieModel::Sailor:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZombieBase::IsBoss() const
+{
+    // The boss kinds are their own classes; each reports a boss model.
+    switch (ZOMBIE_TYPE()) {
+    case ZombieModel::Rocky:
+    case ZombieModel::Troll:
+    case ZombieModel::Chief:
+    case ZombieModel::Queen:
+    case ZombieModel::Butcher:
+    case ZombieModel::GiantSnake:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZombieBase::CanEffectByFlame() const
+{
+    switch (ZOMBIE_TYPE()) {
+    case ZombieModel::Homeless:
+    case ZombieModel::CrawlCeiling:
+    case ZombieModel::HomelessJump:
+    case ZombieModel::HomelessFastAppear:
+    case ZombieModel::Machinist:
+    case ZombieModel::Venom:
+    case ZombieModel::Policeman:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int32_t ZombieBase::GetStringNameId(int32_t zombietype)
+{
+    switch (static_cast<ZombieModel>(zombietype)) {
+    case ZombieModel::CrawlCeiling:
+        return 1015;
+    case ZombieModel::Rocky:
+        return 1018;
+    case ZombieModel::Dog:
+        return 1016;
+    case ZombieModel::Machinist:
+        return 1017;
+    case ZombieModel::Desmodus:
+        return 5320;
+    case ZombieModel::Venom:
+        return 1020;
+    case ZombieModel::Policeman:
+        return 5319;
+    case ZombieModel::Boomer:
+        return 172;
+    case ZombieModel::Toad:
+        return 5337;
+    case ZombieModel::Scientist:
+        return 5321;
+    default:
+        return 1013;
+    }
+}
+
+bool ZombieBase::isDead() const
+{
+    return _curTotalHP <= 0 || curHeadHP <= 0 || curBodyHP <= 0 || numOfDeadPart > 2 ||
+           !gameObject()->activeInHierarchy() || isDespawned;
+}
+
+bool ZombieBase::IsSafeToChangeState() const
+{
+    return !beingFrozen && !beingSlow;
+}
+
+bool ZombieBase::isSpecicalState() const
+{
+    const ZombieStateManager* m = stateManager();
+    if (!m)
+        return false;
+    if (m->currentState == ZombieState::ChangeState || m->currentState == ZombieState::Appear ||
+        m->currentState == ZombieState::StepUpFenceAndJump)
+        return true;
+    if (m->IsLock(AnimLock::ChangingState) || m->IsLock(AnimLock::Appear))
+        return true;
+    return m->BeHitByFire;
+}
+
+bool ZombieBase::hitByArrow() const
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    return n.currentGunType && n.currentGunType() == 10;
+}
+
+bool ZombieBase::isJumpWindowAppear(AppearanceType appType)
+{
+    const auto v = static_cast<int32_t>(appType);
+    return v >= 5 && v <= 8;
+}
+
+bool ZombieBase::isDeadHeadShot() const
+{
+    return _curTotalHP >= 1 && curHeadHP <= 0 && curBodyHP >= 1 && numOfDeadPart <= 2;
+}
+
+bool ZombieBase::CanBuff() const
+{
+    return curLArmHP >= 1 && curRArmHP >= 1 && curLLegHP >= 1 && curRLegHP >= 1;
+}

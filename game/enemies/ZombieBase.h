@@ -1,0 +1,462 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "game/data/ConfigZombie.h"
+#include "game/enemies/ZombieEnums.h"
+
+class Arrow;
+class FastCollider;
+class Flame;
+class ObstacleBase;
+class ShockWave;
+class Victim;
+class ZombieEquipment;
+class ZombiePartDetectOnHit;
+class ZombieRagdoll;
+class ZombieSbApEffControl;
+class ZombieStateManager;
+class AnimationManager;
+struct BulletHit;
+struct ConfigZombieBehaviorRecord;
+struct RagdollEffect;
+enum class Skill_Type : int32_t;
+enum class GunType : int32_t;
+enum class ePopup : int32_t;
+
+namespace engine {
+class Renderer;
+class Texture;
+class Transform;
+} // namespace engine
+
+// A multicast event that a copied zombie starts without subscribers (pooled copies of a template
+// get their own listeners).
+template <typename... Args> class ZombieEvent : public engine::Event<Args...>
+{
+public:
+    ZombieEvent() = default;
+    ZombieEvent(const ZombieEvent&) : engine::Event<Args...>() {}
+    ZombieEvent& operator=(const ZombieEvent&) { return *this; }
+};
+
+// An owned part of a zombie that a copy of the zombie does not share: the copy starts without one.
+template <typename T> class ZombieOwned
+{
+public:
+    ZombieOwned() = default;
+    ZombieOwned(const ZombieOwned&) {}
+    ZombieOwned& operator=(const ZombieOwned&) { return *this; }
+    ZombieOwned& operator=(std::unique_ptr<T> value)
+    {
+        ptr_ = std::move(value);
+        return *this;
+    }
+    T* get() const { return ptr_.get(); }
+    T* operator->() const { return ptr_.get(); }
+    T& operator*() const { return *ptr_; }
+    explicit operator bool() const { return static_cast<bool>(ptr_); }
+    void reset() { ptr_.reset(); }
+    std::unique_ptr<T> release() { return std::move(ptr_); }
+
+private:
+    std::unique_ptr<T> ptr_;
+};
+
+class ZombieBase;
+
+// One HP-bar update waiting to be shown.
+struct PosShowHP
+{
+    float value = 0.0f; // fraction of the bar, 0 to 1
+    ShowHPType hpType = ShowHPType::Total;
+};
+
+// One planned spawn of a wave (written by the battle's wave planner).
+struct WaveZombie
+{
+    int32_t index = 0;      // position of the zombie in the battle's zombie list
+    int32_t spawnPoint = 0; // spawn-point index
+    float delayTime = 0.0f; // seconds after the wave starts
+};
+
+// One spawned or waiting zombie of a wave.
+struct ZombieSpawned
+{
+    engine::Ref<engine::Transform> zombieTrans; // none while the kind's spawn cap is reached
+    int32_t zombieId = 0;
+    int32_t zombieType = 0;
+    int32_t spawnPointIndex = 0;
+    float zombieMoveSpeed = 0.0f;
+    engine::Ref<ZombieBase> zombieBase;
+    std::string zombieAction; // the behaviour script handed to SetAction
+    bool spawnImmediately = false;
+    std::string highlightColor; // hex colour or empty
+    int32_t baseScore = 0;
+    bool isBonus = false;
+};
+
+// The common enemy: hit points per body group, its row of the zombie table, the staged set-up, the
+// queue of part hits, status effects, the behaviour script, death with its counters and gifts, the
+// hand-off to the ragdoll and the return to the pool. Every zombie and boss kind derives from it.
+// Pooled objects are re-used: every field is reset by Init and the set-up steps, not by
+// construction.
+class ZombieBase : public engine::Component
+{
+public:
+    // Regenerating armour of some bosses: it swallows whole hits until it breaks, then comes back
+    // after its cooldown.
+    class Protector
+    {
+    public:
+        static constexpr int32_t STATE_PROTECT = 0;
+        static constexpr int32_t STATE_REGEN = 1;
+        static constexpr int32_t STATE_BROKEN = 2;
+
+        Protector(ZombieBase* zombie, float hp, float kd, bool autoRegen);
+
+        // The damage that gets through: 0 while protecting (the breaking hit included).
+        float Take(float dam, ZombiePart part = ZombiePart::None);
+        void setMaxArmor(float max);
+        float getKooldownPercent() const { return kooldown > 0.0f ? curKd / kooldown : 0.0f; }
+        float getHpPercent() const { return maxHp > 0.0f ? curHp / maxHp : 0.0f; }
+        void RegenImmediate();
+        bool IsBroken() const { return state_ == STATE_BROKEN; }
+        bool IsProtected() const { return state_ == STATE_PROTECT; }
+        void StartRegen();
+        int32_t sm() const { return state_; }
+        // One step of the machine with the zombie's frame time.
+        void Update(float deltaTime);
+
+        float curHp = 0.0f;
+        float curKd = 0.0f;
+        bool autoRegen = false;
+        float maxHp = 0.0f;
+        float kooldown = 0.0f;
+        ZombieBase* zombie = nullptr;
+
+    private:
+        void Switch(int32_t state);
+        void StateProtect(int32_t phase);
+        void StateRegen(int32_t phase, float deltaTime);
+        void StateBroken(int32_t phase);
+
+        int32_t state_ = -1;
+    };
+
+    // The parts whose gun hits are multiplied, and the marker that follows the weak part.
+    class WeakPoints
+    {
+    public:
+        void SetDisplay(engine::Transform* t, ZombieBase* z);
+        void SetWeakPoints(float mul, const std::vector<ZombiePart>& parts);
+        bool HasWeak(ZombiePart part) const;
+        void Update();
+
+        std::vector<ZombiePart> weakPoints;
+        float weakPointMulti = 2.0f;
+        bool dynamic_position = true;
+        engine::Ref<engine::Transform> weakpoint_indicator;
+        engine::Ref<ZombiePartDetectOnHit> hit;
+        engine::Ref<ZombieBase> zombie;
+    };
+
+    static constexpr float IMMORTAL_TIME = 4.0f;
+    static inline int32_t curZombieId = 0;
+
+    ZombieBase();
+    ZombieBase(const ZombieBase& other);
+    ~ZombieBase() override;
+
+    // --- Hit points and stats (plain properties over their fields)
+    int32_t uuid = 0;
+    int32_t totalHP = 0;
+    int32_t _curTotalHP = 0;
+    int32_t curTotalHP() const { return _curTotalHP; }
+    void curTotalHP(int32_t value) { _curTotalHP = value; }
+    int32_t saveOldHPBulletHit = 0;
+    int32_t curHeadHP = 0;
+    int32_t curBodyHP = 0;
+    int32_t curLArmHP = 0;
+    int32_t curRArmHP = 0;
+    int32_t curLLegHP = 0;
+    int32_t curRLegHP = 0;
+    int32_t damage = 0;
+    float moveSpeed = 0.0f;
+    int32_t attackSpeed = 0;
+    int32_t armor = 0;
+    float speedRegenArmor = 0.0f;
+    float rightAimBoss = 0.0f;
+    bool lighting = false;
+    engine::Ref<ZombiePartDetectOnHit> headPart;
+    engine::Ref<ZombiePartDetectOnHit> bodyPart;
+    engine::Ref<ZombieEquipment> zombieEquipment;
+    engine::Ref<ZombieSbApEffControl> zombieSbApEffControl;
+    ZombieOwned<Protector> protector;
+    WeakPoints weakpoints;
+    int32_t numOfDeadPart = 0;
+    ZombieRecord zombieConfig;
+    bool giftDropEnabled = true;
+    ZombieOwned<ZombieRagdoll> myRagdoll;
+    RagdollState myRagdollState = RagdollState::All;
+    ZombieOwned<RagdollEffect> myRagdollEff;
+    ZombieStateManager* stateManager() const { return stateManager_.get(); }
+    std::vector<engine::Ref<engine::GameObject>> skinnedMesh;
+    AnimationManager* animManager() const { return animManager_.get(); }
+    bool isAnimPause = false;
+    ZombieEvent<> OnZombieDie;
+    ZombieEvent<> OnZombieDestroyed;
+    ZombieEvent<> OnSpeedChanged;
+    ZombieEvent<ZombiePartDetectOnHit*, int32_t> OnZombiePartHit;
+    ZombiePart misspart = ZombiePart::None;
+    ZombieEvent<> OnZombieInit;
+    ZombieEvent<> OnMissPartChange;
+    engine::Ref<engine::Transform> shadow;
+    engine::Ref<engine::Renderer> shadowRenderer;
+    bool isStartedAction = false;
+    bool isDeadAlready = false;
+    bool isDespawned = false;
+    bool isDestroying = false;
+    float timeDestroying = 0.0f;
+    bool beingSlow = false;
+    bool beingFrozen = false;
+    bool beingFire = false;
+    engine::Ref<FastCollider> headCollider;
+    std::vector<engine::Ref<FastCollider>> fastColliders;
+    InitState initZombieState = InitState::INIT_NONE;
+    bool willStartAction = false;
+    AppearanceType zombieAppType = AppearanceType::Normal;
+    engine::Vector3 zombieStartPos;
+    float zombieRotateY = 0.0f;
+    bool attackAfterAppear = false;
+    std::vector<std::string> customTextures; // texture resource paths
+    bool ForceDead = false;
+    float timeDead = 0.0f;
+    ZombieLivingState livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+    bool isHeadshot = false;
+    bool hasPumpkin = false;
+    bool isInitPumpkin = false;
+    float onFireTime = -1.0f;
+    float onFireTakeDamageDelay = 0.2f;
+    int32_t onFireDamage = 0;
+    // The flame that last set the zombie burning; only compared and handed on, never kept past
+    // the zombie's next spawn.
+    Flame* currentflame = nullptr;
+    int32_t baseScore = 0;
+    bool isARBonus = false;
+    float immortal_Timer = 0.0f;
+    std::vector<PosShowHP> listHpShow;
+    int32_t indexShowHPBar = 0;
+    // The obstacle being attacked (an ObstacleBase component).
+    engine::Ref<engine::Component> curObs;
+    ZombieEvent<ZombiePart, int32_t> OnHpDecreased;
+    engine::Vector3 _pointHit;
+    engine::Vector3 _dir;
+    ShowHPType _showHpType = ShowHPType::Total;
+    std::vector<ZombiePart> _beHitPart;
+    bool isDeadByIceExplosion = false;
+    bool isDeadImmediate = false;
+    engine::Vector3 posEffexplore;
+    ZombiePart partDead = ZombiePart::None;
+    engine::Ref<engine::Transform> weak_indicator;
+    float originalSpeed = 0.0f;
+    std::vector<int32_t> listActionId;
+    std::vector<int32_t> curTriggerId;
+    ZombieBehavior curBehavior = ZombieBehavior::None;
+    const ConfigZombieBehaviorRecord* curBehaviorDetail = nullptr;
+    engine::Vector3 CurTargetPos;
+    float curTargetPosRadius = 0.0f;
+    engine::Ref<Victim> curVictim;
+    float timeStartBehavior = 0.0f;
+    int32_t hearShotCount = 0;
+    int32_t behitCount = 0;
+    bool hasEscape = false;
+    std::vector<std::string> loopPos;
+    float timemovetonextpos = 0.0f;
+
+    // Whether the current spawn's kill has been reported to the battle. Both roads of a kill (the
+    // common death and the immediate death of a body blown apart) test and set it, so that one
+    // spawn counts once toward the battle's totals.
+    bool killReported = false;
+
+    // --- Virtual operations, in their order.
+    virtual ZombieModel ZOMBIE_TYPE() const = 0;
+    virtual void InitMeshes();
+    virtual void Init(int32_t zombieid, float biasHealth);
+    virtual void UpdateInit();
+    virtual bool StartAction(AppearanceType appType, engine::Vector3 pos, float zombieRotate);
+    virtual void CacheStateManager() = 0;
+    virtual void Idle();
+    virtual void Move();
+    virtual void Attack(engine::GameObject* obstacleObject, ZombieModel model);
+    virtual void AttackDone();
+    virtual void ThrowDone() {}
+    virtual void PowHitDone() {}
+    virtual void DeadDone(float timeLength);
+    virtual void ChangeStateDone(float /*timeLength*/) {}
+    virtual void BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir, bool isCrit,
+                       bool isForcedDead, bool byFlameThrower, bool freezeBySkin);
+    virtual void BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, ShowHPType showHpType,
+                            std::vector<ZombiePart>& beHitPart);
+    virtual void BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, engine::Vector3 pointHit,
+                            engine::Vector3 dir, Skill_Type _Skill_Type, bool isRagdoll, ShockWave* shockWave,
+                            Flame* flame, Arrow* arrow, bool freezeBySkin);
+    virtual void ReduceHPBySkill(AnimSkill skill, int32_t damage);
+    virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength);
+    virtual void OnAnimationChanged(const std::string& /*anim*/, const std::string& /*prev*/) {}
+    virtual void PlayShieldAnimation(ShieldAnimation anim, float speed);
+    virtual void Despawn(bool force);
+    virtual bool isImmune() const { return false; }
+    virtual bool CanThrow() const;
+    virtual void SetSlowMotion(float animSp);
+    virtual void ResumeSlowMotion();
+    virtual void FreezeZombie();
+    virtual void UnfreezeZombie();
+    virtual void ChangeDestination() {}
+    virtual void Teleport(engine::Vector3 /*pos*/) {}
+    virtual void SetMoveSpeedFactor(float factor);
+    virtual void SetMoveSpeed(float newSpeed);
+    virtual void CallOnMissPartChange();
+    virtual void DropPart(ZombiePart part, engine::Vector3 dir);
+    virtual void SlowDown();
+    virtual void ObstacleDown() {}
+    virtual void OnWeaponCancel() {}
+
+    // --- Hits
+    bool IsBulletHit(engine::Vector3 fromPoint, engine::Vector3 toPoint, float radius,
+                     std::vector<BulletHit>& bulletHits, int32_t penetrateLimit, bool isArmorPiercing,
+                     int32_t& penetrateCount);
+    bool CheckHeadShot(engine::Vector3 fromPoint, engine::Vector3 toPoint, float radius,
+                       std::vector<BulletHit>& bulletHits, bool isArmorPiercing, int32_t& localPenetrate);
+    bool CheckBodyShot(engine::Vector3 fromPoint, engine::Vector3 toPoint, float radius,
+                       std::vector<BulletHit>& bulletHits, bool isArmorPiercing, int32_t& localPenetrate,
+                       ZombiePart part);
+    void RefreshFastColliders();
+    bool SubHeadHP(int32_t damage, bool deadByHead);
+    bool isExplore(ZombiePart part) const;
+    void RigibodyDropPart(engine::GameObject* partObj, engine::Vector3 vel);
+    // The speed a severed limb flies off at: 10 log10(dameTaken / distance x 100), never below 0.
+    static float DropPartSpeed(int32_t dameTaken, float distance);
+    void ThrowZombiePartHitEvent(ZombiePartDetectOnHit* part, int32_t dam);
+    void AddShotEffectForSniper(const std::string& ep);
+    void CreateArrow(ZombiePartDetectOnHit* part, engine::Transform* arrow, const BulletHit& bulletHit);
+    void RemoveAllArrow();
+    void RemoveAllArrowOnPart(ZombiePart part);
+
+    // --- Set-up and frame step
+    void InitShadow();
+    engine::Transform* GenerateMissingMesh(int32_t index);
+    void RandomTexture();
+    void ShowHeadPumpkin(bool value, bool setHasPumpkin);
+    bool GetHasPumpkin() const { return hasPumpkin; }
+    void SetHighlightColor(const std::string& color);
+    void SetBaseScore(int32_t score) { baseScore = score; }
+    void SetARBonus(bool isBonus) { isARBonus = isBonus; }
+    void Appear(AnimAppearType apType);
+    void Jump();
+    void Throw();
+    void Buff();
+    bool CanAttackByStick() const;
+    void UnlockBeHit();
+    // The common per-frame and physics steps; each kind's own steps gate them and call them.
+    void FrameUpdate() override;
+    void PhysicsUpdate() override;
+
+    // --- Behaviour and status
+    void SetAction(const std::string& action);
+    void ApplyNextBehavior();
+    void UpdateChangeBehavior();
+    void HearShot();
+    void MoveNextPos();
+    void EndActionEffect();
+    void SetAnimationSpeed(float factor);
+    void SetOriginalSpeed(float speed) { originalSpeed = speed; }
+
+    // --- Death and removal
+    void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType);
+    void DeadImmediate(engine::Vector3 pos, ZombiePart part);
+    void DestroyedMe(float waitingTime);
+    void ZombieDisappear();
+    void ApplyRagdoll(RagdollBoneType boneType);
+    static bool ApplyRagdollForGun(GunType guntype);
+    void RemoveRagdoll();
+    void AddEventScore();
+
+    // --- State-manager binding
+    template <typename T> void SetStateManager();
+    template <typename T> void ChangeStateManager() { SetStateManager<T>(); }
+    // The zombie takes over a machine made for it by its state manager (or lets it go).
+    void SetAnimManager(std::unique_ptr<AnimationManager> manager);
+    std::unique_ptr<AnimationManager> ReleaseAnimManager();
+
+    // --- Type predicates and small queries
+    ZombieLivingState GetLivingState() const { return livingState; }
+    ZombieModel GetZombieType() const { return ZOMBIE_TYPE(); }
+    static bool IsBossModel(ZombieModel type);
+    bool IsBoss() const;
+    bool CanEffectByFlame() const;
+    static int32_t GetStringNameId(int32_t zombietype);
+    bool isDead() const;
+    bool isCrawl() const { return curLLegHP < 1 || curRLegHP < 1; }
+    bool IsInitialized() const { return !isDespawned && initZombieState == InitState::INIT_END; }
+    bool IsSafeToChangeState() const;
+    bool isSpecicalState() const;
+    bool hitByArrow() const;
+    static bool isJumpWindowAppear(AppearanceType appType);
+    bool isDeadHeadShot() const;
+    bool CanBuff() const;
+    void SetHasPumpkin(bool value) { hasPumpkin = value; }
+
+    void OnCreated() override;
+
+protected:
+    // The body's own box collider (on the zombie's root object), switched off while not in play.
+    void SetBodyCollider(bool enabled);
+    // The position of the player, when there is one.
+    static bool PlayerPosition(engine::Vector3& pos);
+    // Reports this spawn's kill to the battle unless it already was.
+    void ReportKill();
+    // The drops of a kill: gifts, event tokens and scores, the combo.
+    void DropGifts(bool checkEventMap);
+    void QueueHPBar(float value, ShowHPType type) { listHpShow.push_back({value, type}); }
+    // Removal timers are started and stopped by name: a restart replaces the running one.
+    void StartRemoval(float seconds);
+
+    ZombieOwned<ZombieStateManager> stateManager_;
+    // A manager replaced while one of its own notifications runs lives until the next frame step.
+    ZombieOwned<ZombieStateManager> retiredManager_;
+    ZombieOwned<AnimationManager> animManager_;
+    float behaviorTimer_ = 0.0f;
+};
+
+#include "game/enemies/ZombieStateManager.h"
+
+template <typename T> void ZombieBase::SetStateManager()
+{
+    static_assert(std::is_base_of_v<ZombieStateManager, T>);
+    if (stateManager_ && typeid(*stateManager_.get()) == typeid(T)) {
+        stateManager_->ReuseHandler(this);
+        return;
+    }
+    if (stateManager_) {
+        stateManager_->Deactive();
+        retiredManager_ = stateManager_.release();
+    }
+    stateManager_ = std::make_unique<T>();
+    stateManager_->SetHandler(this);
+}
+
+template <typename T> void ZombieStateManager::ChangeStateManager()
+{
+    if (zombie)
+        zombie->ChangeStateManager<T>();
+}

@@ -1,0 +1,264 @@
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigGiftReward.h"
+#include "game/data/ConfigManager.h"
+#include "game/enemies/RagdollEffect.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieRagdoll.h"
+#include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
+
+namespace {
+
+constexpr QuestType kQuestKillZombies = static_cast<QuestType>(12);
+constexpr QuestType kQuestKillingZombieType = static_cast<QuestType>(18);
+constexpr QuestType kQuestKillingZombieTypeHead = static_cast<QuestType>(19);
+constexpr QuestType kQuestKillingFreeByGun = static_cast<QuestType>(20);
+constexpr QuestType kQuestKillingFreeBossGrenades = static_cast<QuestType>(22);
+constexpr QuestType kQuestBossKiller = static_cast<QuestType>(23);
+constexpr QuestType kQuestKillZombieInRageMode = static_cast<QuestType>(31);
+constexpr QuestType kQuestKillZBLowHP = static_cast<QuestType>(40);
+constexpr QuestType kQuestOneShotKillZBCount = static_cast<QuestType>(45);
+constexpr int kDailyKillZombies = 47;
+constexpr int32_t kAchievementKillZombie = 1;
+constexpr int32_t kAchievementKillBoss = 2;
+
+// The rest of a running slow motion, when it lies strictly inside the rage time.
+float SlowMotionLeft(float otherwise)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const float pow = n.timePow ? n.timePow() : 5.0f;
+    const float left = pow - (n.currentTimePow ? n.currentTimePow() : 0.0f);
+    return left > 0.0f && left < pow ? left : otherwise;
+}
+
+} // namespace
+
+void ZombieBase::ReportKill()
+{
+    if (killReported)
+        return;
+    killReported = true;
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (n.reallyDead)
+        n.reallyDead(*this);
+}
+
+void ZombieBase::DropGifts(bool /*checkEventMap*/)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const bool forceonground = ZOMBIE_TYPE() == ZombieModel::Desmodus || ZOMBIE_TYPE() == ZombieModel::Troll;
+    std::vector<ConfigGiftRewardRecord> drops;
+    if (const ConfigGiftReward* table = ConfigManager::instance().configGiftReward()) {
+        for (const auto& row : table->GetRadomZombieGiftReward(zombieConfig.giftPercent)) {
+            if (row)
+                drops.push_back(*row);
+        }
+    }
+    AddEventScore();
+    const engine::Vector3 pos = transform()->position();
+    for (size_t i = 0; i < drops.size(); ++i) {
+        engine::Vector3 at = pos;
+        if (i > 0) {
+            at.x += engine::Random::Range(-1.5f, 1.5f);
+            at.z += engine::Random::Range(-1.5f, 1.5f);
+        }
+        if (n.createGift)
+            n.createGift(drops[i], at, forceonground);
+    }
+    if (n.plusCombo)
+        n.plusCombo();
+}
+
+void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength)
+{
+    if (isDeadAlready)
+        return;
+    if (giftDropEnabled)
+        DropGifts(true);
+    Dead(part, skill, strength, static_cast<Skill_Type>(0));
+}
+
+void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (!isDeadAlready) {
+        SetBodyCollider(false);
+        livingState = ZombieLivingState::ZOMBIE_DYING;
+        timeDead = engine::Time::time();
+        isDeadAlready = true;
+        ReportKill();
+        OnZombieDie.Invoke();
+        if (ZombieEquipment* equipment = zombieEquipment.Get()) {
+            equipment->Remove(EquipType::Shield);
+            equipment->Remove(EquipType::Hat);
+        }
+        if (ZombieStateManager* m = stateManager())
+            m->Dead(part, skill, strength);
+        if (n.effect)
+            n.effect("ZombieDead", transform()->position(), part, static_cast<ZombieModel>(zombieConfig.zombieType));
+
+        const int32_t type = zombieConfig.zombieType;
+        const int32_t skillKind = static_cast<int32_t>(skillType);
+        const bool byHead = part == ZombiePart::Head;
+        if (n.countKill)
+            n.countKill(*this, skillKind != 0, byHead);
+        if (byHead)
+            QuestManager::Counter(kQuestKillingZombieTypeHead, type);
+        if (n.addZombieKilled)
+            n.addZombieKilled();
+        QuestManager::Counter(kQuestKillZombies);
+        QuestManager::Counter(kQuestKillingZombieType, type);
+        DailyQuestManager::Counter(kDailyKillZombies, 1);
+        if (n.isPlayerPow && n.isPlayerPow())
+            QuestManager::Counter(kQuestKillZombieInRageMode, type);
+        QuestManager::Counter(kQuestBossKiller, type);
+        if (skillKind == 5 || skill == AnimSkill::None || (skillKind == 0 && skill == AnimSkill::Fire)) {
+            QuestManager::Counter(kQuestKillingFreeByGun, n.currentGunId ? n.currentGunId() : 0);
+            if (saveOldHPBulletHit == totalHP)
+                QuestManager::Counter(kQuestOneShotKillZBCount);
+        }
+        if (skillKind == 1)
+            QuestManager::Counter(kQuestKillingFreeBossGrenades, type);
+        if (n.isPlayerLowHP && n.isPlayerLowHP())
+            QuestManager::Counter(kQuestKillZBLowHP, type);
+        if (n.achievementCounter)
+            n.achievementCounter(kAchievementKillZombie, 1);
+    }
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->CacheActiveColliders();
+}
+
+void ZombieBase::DeadImmediate(engine::Vector3 pos, ZombiePart part)
+{
+    posEffexplore = pos;
+    partDead = part;
+    livingState = ZombieLivingState::ZOMBIE_DYING;
+    isDeadImmediate = true;
+    if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+        effects->DeActiveEffect();
+    ReportKill();
+}
+
+void ZombieBase::DeadDone(float timeLength)
+{
+    if (livingState != ZombieLivingState::ZOMBIE_DYING)
+        return;
+    timeDestroying = timeLength;
+    const float extra = beingSlow ? SlowMotionLeft(0.8f) : 0.8f;
+    StartRemoval(timeLength + extra);
+}
+
+void ZombieBase::StartRemoval(float seconds)
+{
+    CancelInvoke("DestroyedMe");
+    DestroyedMe(seconds);
+}
+
+void ZombieBase::DestroyedMe(float waitingTime)
+{
+    isDestroying = true;
+    Invoke("DestroyedMe", waitingTime, [this] {
+        Despawn(false);
+        isDestroying = false;
+        ShowHeadPumpkin(false, true);
+    });
+}
+
+void ZombieBase::ZombieDisappear()
+{
+    Despawn(false);
+    ShowHeadPumpkin(false, true);
+}
+
+bool ZombieBase::ApplyRagdollForGun(GunType guntype)
+{
+    switch (static_cast<int32_t>(guntype)) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 9:
+    case 10:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZombieBase::ApplyRagdoll(RagdollBoneType boneType)
+{
+    if (myRagdollState == RagdollState::None || !myRagdollEff || myRagdoll)
+        return;
+    if (engine::Renderer* r = shadowRenderer.Get())
+        r->enabled(false);
+    myRagdoll = std::make_unique<ZombieRagdoll>(this, boneType);
+    myRagdoll->CreateRagdoll();
+    myRagdoll->ApplyRagdollEffect(*myRagdollEff);
+    const KSystem* system = KSystem::instance();
+    timeDestroying =
+        ZOMBIE_TYPE() == ZombieModel::Desmodus && system && system->missiontype == MissionType::AR ? 1.0f : 4.0f;
+    const float extra = beingSlow ? SlowMotionLeft(0.0f) : 0.0f;
+    StartRemoval(timeDestroying + extra);
+}
+
+void ZombieBase::RemoveRagdoll()
+{
+    if (myRagdoll) {
+        myRagdoll->Cleanup();
+        myRagdoll.reset();
+    }
+    myRagdollEff.reset();
+}
+
+void ZombieBase::AddEventScore() {}
+
+void ZombieBase::Despawn(bool force)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    OnSpeedChanged.Clear();
+    if (isDespawned)
+        return;
+    RemoveAllArrow();
+    SetBodyCollider(false);
+    if (engine::Renderer* r = shadowRenderer.Get())
+        r->enabled(false);
+    OnZombieDestroyed.Invoke();
+    if (n.zombieDestroyed)
+        n.zombieDestroyed(*this);
+    if (!force && n.keepCorpse && n.keepCorpse(*this)) {
+        isDespawned = true;
+        livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+        return;
+    }
+    const int32_t sniperStep = n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
+    if (sniperStep == -1) {
+        transform()->position(engine::Vector3{1000.0f, 1000.0f, 1000.0f});
+        for (const engine::Ref<engine::GameObject>& mesh : skinnedMesh) {
+            if (engine::GameObject* go = mesh.Get())
+                go->SetActive(false);
+        }
+        skinnedMesh.clear();
+        RemoveRagdoll();
+    }
+    CancelInvoke("DestroyedMe");
+    isDespawned = true;
+    livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+    const bool boss = IsBoss();
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->DeSpawnZombie(transform());
+    if (boss && n.achievementCounter)
+        n.achievementCounter(kAchievementKillBoss, 1);
+}

@@ -1,0 +1,739 @@
+#include <climits>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/random/Random.h"
+#include "game/core/KSystem.h"
+#include "game/core/MissionType.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/AnimationManager.h"
+#include "game/enemies/RagdollEffect.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/ZombieWalkStateManager.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
+
+namespace {
+
+// Counter numbers of the quest, daily-task and achievement tables that the hits feed.
+constexpr QuestType kQuestHeadshot = static_cast<QuestType>(13);
+constexpr QuestType kQuestHeadshotZBByGunId = static_cast<QuestType>(37);
+constexpr QuestType kQuestShotOffShield = static_cast<QuestType>(48);
+constexpr QuestType kQuestShotOffHat = static_cast<QuestType>(49);
+constexpr int kDailyHeadshot = 48;
+constexpr int kDailyKillZombieNoHeadshot = 3;
+constexpr int32_t kAchievementHeadshot = 5;
+constexpr int32_t kAchievementHeadshotContinuously = 8;
+
+constexpr int32_t kSkillFireEnvir = 4;
+constexpr int32_t kSkillFireMiniGrenade = 5;
+constexpr float kFlameOnFirePercent = 0.4f;
+
+bool IsAR()
+{
+    const KSystem* system = KSystem::instance();
+    return system && system->missiontype == MissionType::AR;
+}
+
+int32_t WholePart(float value)
+{
+    if (!(value > static_cast<float>(INT32_MIN)))
+        return INT32_MIN;
+    if (!(value < static_cast<float>(INT32_MAX)))
+        return INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+// A limb or head group loses damage; reaching below 1 it holds at 1 while `hold`, else 0 (and
+// counts as destroyed for the limbs).
+void LoseGroup(int32_t& hp, int32_t damage, bool hold, int32_t* deadParts)
+{
+    if (hp <= 0)
+        return;
+    hp = hp > INT32_MIN + damage ? hp - damage : INT32_MIN;
+    if (hp < 1) {
+        if (hold) {
+            hp = 1;
+        } else {
+            hp = 0;
+            if (deadParts)
+                ++*deadParts;
+        }
+    }
+}
+
+void LoseTotal(int32_t& total, int64_t damage)
+{
+    const int64_t left = static_cast<int64_t>(total) - damage;
+    total = left < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
+}
+
+ZombiePart RandomBodyPart()
+{
+    return static_cast<ZombiePart>(1 << engine::Random::Range(1, 11));
+}
+
+bool PlayerPos(engine::Vector3& pos)
+{
+    const KSystem* system = KSystem::instance();
+    if (!system || !system->player)
+        return false;
+    pos = system->player->transform()->position();
+    return true;
+}
+
+} // namespace
+
+// --- A hit on one part
+
+void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir,
+                       bool /*isCrit*/, bool isForcedDead, bool byFlameThrower, bool freezeBySkin)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (isDead() || isImmune() || (IsAR() && isARBonus && immortal_Timer > 0.0f))
+        return;
+    if (isForcedDead)
+        damage = totalHP;
+    if (weakpoints.HasWeak(beHitPart))
+        damage = WholePart(static_cast<float>(damage) * weakpoints.weakPointMulti);
+    if (Protector* p = protector.get())
+        damage = WholePart(p->Take(static_cast<float>(damage), beHitPart));
+    if (damage < 1)
+        return;
+
+    const bool hold = isSpecicalState() || hitByArrow();
+    bool headKill = false;
+    ShowHPType barType = ShowHPType::Total;
+    switch (beHitPart) {
+    case ZombiePart::Head:
+        headKill = SubHeadHP(damage, false);
+        break;
+    case ZombiePart::BodyUpper:
+    case ZombiePart::BodyBelow:
+        n.headShotContinuously = 0;
+        LoseGroup(curBodyHP, damage, hold, nullptr);
+        LoseTotal(_curTotalHP, damage);
+        AddShotEffectForSniper("BodyShot");
+        break;
+    case ZombiePart::LeftArmUpper:
+    case ZombiePart::LeftArmBelow:
+        n.headShotContinuously = 0;
+        LoseGroup(curLArmHP, damage, hold, &numOfDeadPart);
+        LoseTotal(_curTotalHP, damage);
+        AddShotEffectForSniper("ArmShot");
+        break;
+    case ZombiePart::RightArmUpper:
+    case ZombiePart::RightArmBelow:
+        n.headShotContinuously = 0;
+        LoseGroup(curRArmHP, damage, hold, &numOfDeadPart);
+        LoseTotal(_curTotalHP, damage);
+        AddShotEffectForSniper("ArmShot");
+        break;
+    case ZombiePart::LeftLegUpper:
+    case ZombiePart::LeftLegBelow:
+        n.headShotContinuously = 0;
+        LoseGroup(curLLegHP, damage, hold, &numOfDeadPart);
+        LoseTotal(_curTotalHP, damage);
+        AddShotEffectForSniper("LegShot");
+        break;
+    case ZombiePart::RightLegUpper:
+    case ZombiePart::RightLegBelow:
+        n.headShotContinuously = 0;
+        LoseGroup(curRLegHP, damage, hold, &numOfDeadPart);
+        LoseTotal(_curTotalHP, damage);
+        AddShotEffectForSniper("LegShot");
+        break;
+    case ZombiePart::Shield:
+        n.headShotContinuously = 0;
+        if (ZombieEquipment* equipment = zombieEquipment.Get()) {
+            equipment->BeHit(damage, EquipType::Shield);
+            if (equipment->hasShield()) {
+                QueueHPBar(static_cast<float>(equipment->ShieldEquip.curHP) /
+                               static_cast<float>(std::max(1, equipment->ShieldEquip.totalHp)),
+                           ShowHPType::Shield);
+                barType = ShowHPType::Shield;
+            } else {
+                QuestManager::Counter(kQuestShotOffShield);
+            }
+        }
+        break;
+    case ZombiePart::Hat:
+        if (ZombieEquipment* equipment = zombieEquipment.Get()) {
+            equipment->BeHit(damage, EquipType::Hat);
+            if (equipment->hasHat()) {
+                QueueHPBar(static_cast<float>(equipment->HatEquip.curHP) /
+                               static_cast<float>(std::max(1, equipment->HatEquip.totalHp)),
+                           ShowHPType::Hat);
+                barType = ShowHPType::Hat;
+            } else {
+                QuestManager::Counter(kQuestShotOffHat);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+
+    OnHpDecreased.Invoke(beHitPart, damage);
+    if (headKill && isDead() && n.effect)
+        n.effect("HeadShotSound", pointHit, beHitPart, ZOMBIE_TYPE());
+
+    _pointHit = pointHit;
+    _dir = dir;
+    _showHpType = barType;
+    if (beHitPart != ZombiePart::Shield && beHitPart != ZombiePart::Hat && !byFlameThrower)
+        _beHitPart.push_back(beHitPart);
+
+    if (isDead()) {
+        if (beingFrozen) {
+            isDeadByIceExplosion = true;
+            if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+                effects->DeActiveEffect();
+            if (n.effect)
+                n.effect("IceExplosion", transform()->position(), beHitPart, ZOMBIE_TYPE());
+            Dead(_beHitPart.empty() ? beHitPart : _beHitPart.back(), AnimSkill::None, AnimStrength::Normal);
+        }
+        if (!isHeadshot)
+            DailyQuestManager::Counter(kDailyKillZombieNoHeadshot, 1);
+    } else if (byFlameThrower) {
+        beingFire = true;
+        onFireTime = 5.0f;
+        onFireDamage = static_cast<int32_t>(std::nearbyint(static_cast<float>(damage) * kFlameOnFirePercent));
+        if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+            effects->ActiveEffect(kSkillFireEnvir);
+    } else if (freezeBySkin) {
+        if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+            effects->ActiveEffect(2);
+    }
+}
+
+bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const bool wasDead = isDead();
+    if (!wasDead) {
+        // The reward is worked out in 32 bits and held at the largest value: a large bonus times
+        // the battle's multiplier must not wrap into a small or negative reward.
+        const KSystem* system = KSystem::instance();
+        const int64_t base = system ? system->headShotPlusGold : 0;
+        const int64_t bias = n.biasReward ? n.biasReward() : 1;
+        const int64_t product = base * bias;
+        const int32_t gold = product > INT32_MAX ? INT32_MAX : static_cast<int32_t>(product < 0 ? 0 : product);
+        if (n.addHeadShotCash)
+            n.addHeadShotCash(gold);
+        if (n.achievementCounter)
+            n.achievementCounter(kAchievementHeadshot, 1);
+        ++n.headShotContinuously;
+        if (n.headShotContinuously > 1 && n.achievementCounter)
+            n.achievementCounter(kAchievementHeadshotContinuously, n.headShotContinuously);
+        QuestManager::Counter(kQuestHeadshot);
+        DailyQuestManager::Counter(kDailyHeadshot, 1);
+        QuestManager::Counter(kQuestHeadshotZBByGunId, n.currentGunId ? n.currentGunId() : 0);
+        if (n.shotPopup)
+            n.shotPopup(bias != 1 ? "HeadShort20" : "HeadShort10", gold);
+        if (n.addHeadShotsCash)
+            n.addHeadShotsCash(gold);
+    }
+    if (curHeadHP > 0) {
+        curHeadHP = curHeadHP > INT32_MIN + damage ? curHeadHP - damage : INT32_MIN;
+        if (curHeadHP < 1)
+            curHeadHP = isSpecicalState() ? 1 : 0;
+    }
+    LoseTotal(_curTotalHP, static_cast<int64_t>(damage) * 3 / 2);
+    if (wasDead)
+        return deadByHead;
+    return isDead() || deadByHead;
+}
+
+bool ZombieBase::isExplore(ZombiePart part) const
+{
+    switch (part) {
+    case ZombiePart::Head:
+        return curHeadHP < 1;
+    case ZombiePart::BodyUpper:
+    case ZombiePart::BodyBelow:
+        return curBodyHP < 1;
+    case ZombiePart::LeftArmUpper:
+    case ZombiePart::LeftArmBelow:
+        return curLArmHP < 1;
+    case ZombiePart::RightArmUpper:
+    case ZombiePart::RightArmBelow:
+        return curRArmHP < 1;
+    case ZombiePart::LeftLegUpper:
+    case ZombiePart::LeftLegBelow:
+        return curLLegHP < 1;
+    case ZombiePart::RightLegUpper:
+    case ZombiePart::RightLegBelow:
+        return curRLegHP < 1;
+    case ZombiePart::Shield:
+        return !zombieEquipment || !zombieEquipment->hasShield();
+    default:
+        return false;
+    }
+}
+
+void ZombieBase::ThrowZombiePartHitEvent(ZombiePartDetectOnHit* part, int32_t dam)
+{
+    OnZombiePartHit.Invoke(part, dam);
+}
+
+void ZombieBase::AddShotEffectForSniper(const std::string& ep)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (n.currentGunId && n.currentGunId() == 17 && n.shotPopup)
+        n.shotPopup(ep, 0);
+}
+
+// --- The queued hits of a frame
+
+void ZombieBase::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, ShowHPType showHpType,
+                            std::vector<ZombiePart>& beHitPart)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    ++behitCount;
+    if (!isDead()) {
+        bool play = !beingFrozen;
+        if (beingFrozen && dynamic_cast<ZombieWalkStateManager*>(stateManager()) &&
+            !dynamic_cast<ZombieCrawlStateManager*>(stateManager())) {
+            for (ZombiePart part : beHitPart) {
+                if (HasPart(part, ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow | ZombiePart::RightLegUpper |
+                                      ZombiePart::RightLegBelow) &&
+                    isExplore(part)) {
+                    play = true;
+                    if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+                        effects->DeActiveEffect();
+                    UnfreezeZombie();
+                    break;
+                }
+            }
+        }
+        if (play) {
+            const std::vector<ZombiePart> parts = beHitPart;
+            beHitPart.clear();
+            for (ZombiePart part : parts) {
+                if (ZombieStateManager* m = stateManager())
+                    m->BeHit(part, AnimSkill::None, isExplore(part));
+            }
+        }
+        if (showHpType == ShowHPType::Total)
+            QueueHPBar(totalHP > 0 ? static_cast<float>(_curTotalHP) / static_cast<float>(totalHP) : 0.0f,
+                       ShowHPType::Total);
+    } else if (!isDeadByIceExplosion) {
+        if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+            effects->DeActiveEffect();
+        const bool slowed = beingSlow;
+        if (HasRagdoll(myRagdollState, RagdollState::DeadSpecialState) && isSpecicalState()) {
+            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff->SetForceEffect(engine::Vector3{}, pointHit);
+        } else {
+            bool chosen = false;
+            const int32_t gunType = n.currentGunType ? n.currentGunType() : 0;
+            const KSystem* system = KSystem::instance();
+            const UpgradeWeaponRecord* gun = system ? const_cast<KSystem*>(system)->GetCurEquipedGun(0) : nullptr;
+            if (gun && ApplyRagdollForGun(static_cast<GunType>(gunType)) &&
+                engine::Random::Range(0, 100) < gun->ragdollPercent &&
+                HasRagdoll(myRagdollState, RagdollState::DeadByShortGun)) {
+                engine::Vector3 player;
+                const bool hasPlayer = PlayerPos(player);
+                if (hasPlayer && engine::Vector3::Distance(player, transform()->position()) <= gun->ragdollDistance) {
+                    if (dir == engine::Vector3{})
+                        dir = transform()->position() - player;
+                    const float force = gun->ragdollForce / (slowed ? 100.0f : 1.0f);
+                    myRagdollEff = std::make_unique<RagdollEffect>();
+                    myRagdollEff->SetForceEffect(dir.normalized() * force, pointHit);
+                    chosen = true;
+                }
+            }
+            if (!chosen && HasRagdoll(myRagdollState, RagdollState::DeadNormally)) {
+                myRagdollEff = std::make_unique<RagdollEffect>();
+                myRagdollEff->SetForceEffect(dir.normalized() * (slowed ? 30.0f : 3000.0f), pointHit);
+            }
+        }
+        if (showHpType == ShowHPType::Total && !isDeadAlready)
+            QueueHPBar(0.0f, ShowHPType::Total);
+        const ZombiePart last = beHitPart.empty() ? ZombiePart::None : beHitPart.back();
+        beHitPart.clear();
+        Dead(last, AnimSkill::None, AnimStrength::Normal);
+    }
+    saveOldHPBulletHit = _curTotalHP;
+}
+
+// --- Skill hits
+
+void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, engine::Vector3 pointHit,
+                            engine::Vector3 dir, Skill_Type _Skill_Type, bool isRagdoll, ShockWave* shockWave,
+                            Flame* flame, Arrow* /*arrow*/, bool freezeBySkin)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if ((IsAR() && isARBonus && immortal_Timer > 0.0f) || isImmune())
+        return;
+    if (Protector* p = protector.get())
+        damage = WholePart(p->Take(static_cast<float>(damage), part));
+    if (damage < 1)
+        return;
+    const int32_t skillType = static_cast<int32_t>(_Skill_Type);
+    const bool wasDead = isDead();
+
+    if (n.showDamage) {
+        const engine::Vector3 at = headPart ? headPart->transform()->position() : transform()->position();
+        if (skillType == kSkillFireMiniGrenade && !shockWave && !flame && n.rollDamage) {
+            if (auto roll = n.rollDamage())
+                n.showDamage(roll->first, roll->second, at);
+        } else {
+            n.showDamage(damage, false, at);
+        }
+    }
+    currentflame = flame;
+
+    if (!flame) {
+        if (curHeadHP > 0)
+            curHeadHP = std::max(0, curHeadHP - damage);
+        for (int32_t* limb : {&curLArmHP, &curRArmHP, &curLLegHP, &curRLegHP}) {
+            if (*limb > 0) {
+                *limb -= damage;
+                if (*limb <= 0) {
+                    *limb = 0;
+                    ++numOfDeadPart;
+                }
+            }
+        }
+    }
+    curBodyHP = std::max(0, curBodyHP - damage);
+    LoseTotal(_curTotalHP, damage);
+
+    if (isDead()) {
+        if (!flame) {
+            if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+                effects->DeActiveEffect();
+        }
+        const bool slowed = beingSlow;
+        if (HasRagdoll(myRagdollState, RagdollState::DeadSpecialState) && isSpecicalState()) {
+            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff->SetForceEffect(engine::Vector3{}, pointHit);
+        } else if (HasRagdoll(myRagdollState, RagdollState::DeadBySkill) && isRagdoll) {
+            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff->SetMixEffect(dir.normalized() * (slowed ? 15.0f : 1500.0f), pointHit, 8000.0f, pointHit,
+                                       100.0f);
+        }
+        if (!isDeadAlready)
+            QueueHPBar(0.0f, ShowHPType::Total);
+        const bool firstDeath = !isDeadAlready;
+        if (isRagdoll)
+            Dead(ZombiePart::None, skill, AnimStrength::Normal, _Skill_Type);
+        else
+            Dead(flame ? ZombiePart::BodyBelow : RandomBodyPart(), AnimSkill::None, AnimStrength::Normal, _Skill_Type);
+        if (firstDeath && !wasDead) {
+            DropGifts(false);
+            if (shockWave && n.shockWaveKill)
+                n.shockWaveKill(shockWave);
+            if (flame && n.flameKill)
+                n.flameKill(flame);
+        }
+        return;
+    }
+    if (!beingFrozen) {
+        if (freezeBySkin) {
+            if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+                effects->ActiveEffect(2);
+        } else {
+            if (skillType == kSkillFireEnvir) {
+                beingFire = true;
+                onFireTime = 5.0f;
+                onFireDamage = static_cast<int32_t>(std::nearbyint(static_cast<float>(damage) * kFlameOnFirePercent));
+            }
+            if (ZombieStateManager* m = stateManager()) {
+                if (skillType == kSkillFireMiniGrenade)
+                    m->BeHit(RandomBodyPart(), AnimSkill::None, false);
+                else
+                    m->BeHit(part, skill, false);
+            }
+        }
+    }
+    QueueHPBar(totalHP > 0 ? static_cast<float>(_curTotalHP) / static_cast<float>(totalHP) : 0.0f, ShowHPType::Total);
+}
+
+void ZombieBase::ReduceHPBySkill(AnimSkill skill, int32_t damage)
+{
+    if (zombieEquipment && zombieEquipment->hasHat())
+        zombieEquipment->BeHit(damage, EquipType::Hat);
+    else
+        curHeadHP = std::max(0, curHeadHP - damage);
+    curBodyHP = std::max(0, curBodyHP - damage);
+    for (int32_t* limb : {&curLArmHP, &curRArmHP, &curLLegHP, &curRLegHP}) {
+        if (*limb > 0) {
+            *limb -= damage;
+            if (*limb <= 0) {
+                *limb = 0;
+                ++numOfDeadPart;
+            }
+        }
+    }
+    LoseTotal(_curTotalHP, damage);
+    if (!isDead())
+        return;
+    if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+        effects->DeActiveEffect();
+    if (HasRagdoll(myRagdollState, RagdollState::DeadSpecialState) && isSpecicalState()) {
+        myRagdollEff = std::make_unique<RagdollEffect>();
+        myRagdollEff->SetForceEffect(engine::Vector3{}, transform()->position());
+    } else if (myRagdollState != RagdollState::None) {
+        myRagdollEff.reset();
+    }
+    Dead(ZombiePart::None, skill, AnimStrength::Normal);
+}
+
+// --- Severed limbs
+
+float ZombieBase::DropPartSpeed(int32_t dameTaken, float distance)
+{
+    // A zombie at the player's feet or a gun that deals nothing would give an endless or empty
+    // ratio: the ratio is held at 1 or more and the speed at 0 or more.
+    const float ratio = distance > 0.0f ? static_cast<float>(dameTaken) / distance * 100.0f : 1.0f;
+    const float speed = 10.0f * std::log10(std::max(1.0f, std::isfinite(ratio) ? ratio : 1.0f));
+    return std::max(0.0f, speed);
+}
+
+void ZombieBase::DropPart(ZombiePart part, engine::Vector3 dir)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    KSystem* system = KSystem::instance();
+    const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
+    engine::Vector3 player;
+    const float distance = PlayerPos(player) ? engine::Vector3::Distance(player, transform()->position()) : 0.0f;
+    const engine::Vector3 velocity = dir.normalized() * DropPartSpeed(gun ? gun->dameTaken : 0, distance);
+    const ZombieModel model = ZOMBIE_TYPE();
+    const bool human =
+        model == ZombieModel::Homeless || model == ZombieModel::Machinist || model == ZombieModel::Policeman;
+    const auto throwLimb = [&](ZombiePart limb) {
+        if (human && n.dropLimb)
+            n.dropLimb(*this, limb, velocity);
+    };
+    switch (part) {
+    case ZombiePart::Head:
+    case ZombiePart::LeftArmUpper:
+    case ZombiePart::LeftArmBelow:
+    case ZombiePart::RightArmUpper:
+    case ZombiePart::RightArmBelow:
+    case ZombiePart::LeftLegUpper:
+    case ZombiePart::LeftLegBelow:
+    case ZombiePart::RightLegUpper:
+    case ZombiePart::RightLegBelow:
+        throwLimb(part);
+        break;
+    case ZombiePart::BodyUpper:
+    case ZombiePart::BodyBelow:
+        if (!HasPart(misspart, ZombiePart::LeftArmUpper | ZombiePart::LeftArmBelow))
+            throwLimb(ZombiePart::LeftArmUpper);
+        if (!HasPart(misspart, ZombiePart::RightArmUpper | ZombiePart::RightArmBelow))
+            throwLimb(ZombiePart::RightArmUpper);
+        if (!HasPart(misspart, ZombiePart::Head))
+            throwLimb(ZombiePart::Head);
+        if (!HasPart(misspart, ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow))
+            throwLimb(ZombiePart::LeftLegUpper);
+        if (!HasPart(misspart, ZombiePart::RightLegUpper | ZombiePart::RightLegBelow))
+            throwLimb(ZombiePart::RightLegUpper);
+        break;
+    default:
+        break;
+    }
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->CacheActiveColliders();
+}
+
+void ZombieBase::RigibodyDropPart(engine::GameObject* partObj, engine::Vector3 vel)
+{
+    if (!partObj)
+        return;
+    engine::Rigidbody* body = partObj->GetComponent<engine::Rigidbody>();
+    if (!body)
+        body = partObj->AddComponent<engine::Rigidbody>();
+    if (body)
+        body->velocity(vel);
+}
+
+void ZombieBase::CallOnMissPartChange()
+{
+    OnMissPartChange.Invoke();
+    if (CanAttackByStick() && (curRArmHP < 1 || curLLegHP < 1 || curRLegHP < 1))
+        hasPumpkin = false;
+}
+
+// --- Arrows
+
+void ZombieBase::CreateArrow(ZombiePartDetectOnHit* part, engine::Transform* arrow, const BulletHit& bulletHit)
+{
+    if (part)
+        part->CreateArrow(arrow, bulletHit);
+}
+
+void ZombieBase::RemoveAllArrow()
+{
+    for (ZombiePartDetectOnHit* part : gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
+        part->RemoveAllArrow();
+}
+
+void ZombieBase::RemoveAllArrowOnPart(ZombiePart part)
+{
+    ZombiePart bits = part;
+    if (HasPart(part, ZombiePart::LeftArmUpper | ZombiePart::LeftArmBelow))
+        bits = ZombiePart::LeftArmUpper | ZombiePart::LeftArmBelow;
+    else if (HasPart(part, ZombiePart::RightArmUpper | ZombiePart::RightArmBelow))
+        bits = ZombiePart::RightArmUpper | ZombiePart::RightArmBelow;
+    else if (HasPart(part, ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow))
+        bits = ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow;
+    else if (HasPart(part, ZombiePart::RightLegUpper | ZombiePart::RightLegBelow))
+        bits = ZombiePart::RightLegUpper | ZombiePart::RightLegBelow;
+    for (ZombiePartDetectOnHit* detector : gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
+        if (bits == part ? detector->part == part : HasPart(bits, detector->part))
+            detector->RemoveAllArrow();
+    }
+}
+
+// --- Regenerating armour
+
+ZombieBase::Protector::Protector(ZombieBase* zombie, float hp, float kd, bool autoRegen)
+    : curHp(hp), curKd(0.0f), autoRegen(autoRegen), maxHp(hp), kooldown(kd), zombie(zombie)
+{
+    Switch(STATE_PROTECT);
+}
+
+void ZombieBase::Protector::Switch(int32_t state)
+{
+    if (state_ == STATE_PROTECT)
+        StateProtect(2);
+    else if (state_ == STATE_REGEN)
+        StateRegen(2, 0.0f);
+    else if (state_ == STATE_BROKEN)
+        StateBroken(2);
+    state_ = state;
+    if (state == STATE_PROTECT)
+        StateProtect(0);
+    else if (state == STATE_REGEN)
+        StateRegen(0, 0.0f);
+    else
+        StateBroken(0);
+}
+
+float ZombieBase::Protector::Take(float dam, ZombiePart /*part*/)
+{
+    if (state_ != STATE_PROTECT)
+        return dam;
+    curHp -= dam;
+    if (curHp > 0.0f)
+        return 0.0f;
+    curHp = 0.0f;
+    if (zombie && zombie->stateManager())
+        zombie->stateManager()->BeHit(ZombiePart::None, AnimSkill::RunOutAmor, false);
+    Switch(STATE_BROKEN);
+    return 0.0f;
+}
+
+void ZombieBase::Protector::setMaxArmor(float max)
+{
+    // An armour made with no hit points has no share to keep: it starts full at the new maximum.
+    curHp = maxHp > 0.0f ? std::trunc(max / maxHp * curHp) : max;
+    maxHp = max;
+}
+
+void ZombieBase::Protector::RegenImmediate()
+{
+    curKd = 0.0f;
+    Switch(STATE_PROTECT);
+}
+
+void ZombieBase::Protector::StartRegen()
+{
+    if (state_ == STATE_BROKEN)
+        Switch(STATE_REGEN);
+}
+
+void ZombieBase::Protector::Update(float deltaTime)
+{
+    if (state_ == STATE_REGEN)
+        StateRegen(1, deltaTime);
+    else if (state_ == STATE_BROKEN)
+        StateBroken(1);
+}
+
+void ZombieBase::Protector::StateProtect(int32_t phase)
+{
+    if (phase == 0)
+        curHp = maxHp;
+}
+
+void ZombieBase::Protector::StateRegen(int32_t phase, float deltaTime)
+{
+    if (phase == 0) {
+        curKd = kooldown;
+    } else if (phase == 1) {
+        curKd -= deltaTime;
+        if (curKd <= 0.0f)
+            Switch(STATE_PROTECT);
+    }
+}
+
+void ZombieBase::Protector::StateBroken(int32_t phase)
+{
+    if (phase == 1 && autoRegen)
+        Switch(STATE_REGEN);
+}
+
+// --- Weak points
+
+void ZombieBase::WeakPoints::SetDisplay(engine::Transform* t, ZombieBase* z)
+{
+    weakpoint_indicator = t;
+    zombie = z;
+}
+
+void ZombieBase::WeakPoints::SetWeakPoints(float mul, const std::vector<ZombiePart>& parts)
+{
+    weakPoints = parts;
+    weakPointMulti = mul;
+    if (mul == 1.0f)
+        weakPoints.clear();
+}
+
+bool ZombieBase::WeakPoints::HasWeak(ZombiePart part) const
+{
+    for (ZombiePart weak : weakPoints) {
+        if (weak == part)
+            return true;
+    }
+    return false;
+}
+
+void ZombieBase::WeakPoints::Update()
+{
+    ZombieBase* owner = zombie.Get();
+    engine::Transform* marker = weakpoint_indicator.Get();
+    if (!owner || !marker)
+        return;
+    if (weakPoints.empty()) {
+        marker->gameObject()->SetActive(false);
+        return;
+    }
+    marker->gameObject()->SetActive(true);
+    if (hit && !HasWeak(hit->part))
+        hit = {};
+    if (!hit) {
+        for (ZombiePartDetectOnHit* part : owner->gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>()) {
+            if (HasWeak(part->part)) {
+                hit = part;
+                break;
+            }
+        }
+    }
+    if (hit && dynamic_position)
+        marker->position(hit->transform()->position());
+}

@@ -1,0 +1,326 @@
+#include "game/enemies/ZombiePartDetectOnHit.h"
+
+#include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/FastColliderLink.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
+
+namespace {
+
+constexpr QuestType kQuestZombieArms = static_cast<QuestType>(16);
+constexpr QuestType kQuestZombieLegs = static_cast<QuestType>(17);
+constexpr int kDailyKillZombieLeg = 4;
+constexpr int kDailyKillZombieArm = 5;
+constexpr int32_t kAchievementCollectArm = 22;
+constexpr int32_t kAchievementCollectLeg = 23;
+
+constexpr ZombiePart kLeftArm = ZombiePart::LeftArmUpper | ZombiePart::LeftArmBelow;
+constexpr ZombiePart kRightArm = ZombiePart::RightArmUpper | ZombiePart::RightArmBelow;
+constexpr ZombiePart kLeftLeg = ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow;
+constexpr ZombiePart kRightLeg = ZombiePart::RightLegUpper | ZombiePart::RightLegBelow;
+constexpr ZombiePart kTrunk = ZombiePart::BodyUpper | ZombiePart::BodyBelow;
+
+int32_t SniperStep()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    return n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
+}
+
+bool InBattle()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    return n.isActionPhase ? n.isActionPhase() : true;
+}
+
+// A limb is lost when exactly one of its two segment bits is set.
+bool Lost(ZombiePart misspart, ZombiePart limb)
+{
+    const int32_t bits = static_cast<int32_t>(misspart) & static_cast<int32_t>(limb);
+    return bits != 0 && bits != static_cast<int32_t>(limb);
+}
+
+} // namespace
+
+ZombiePartDetectOnHit::ZombiePartDetectOnHit(const ZombiePartDetectOnHit& other)
+    : engine::Component(other), part(other.part), temp(other.temp)
+{}
+
+ZombieBase* ZombiePartDetectOnHit::Zombie() const
+{
+    engine::GameObject* root = zombieRoot.Get();
+    return root ? root->GetComponent<ZombieBase>() : nullptr;
+}
+
+ZombiePart ZombiePartDetectOnHit::LimbBits(ZombiePart p)
+{
+    if (HasPart(p, kLeftArm))
+        return kLeftArm;
+    if (HasPart(p, kRightArm))
+        return kRightArm;
+    if (HasPart(p, kLeftLeg))
+        return kLeftLeg;
+    if (HasPart(p, kRightLeg))
+        return kRightLeg;
+    if (HasPart(p, kTrunk))
+        return kTrunk;
+    return p;
+}
+
+void ZombiePartDetectOnHit::Init()
+{
+    fastCollider = FastColliderLink::On(gameObject());
+}
+
+void ZombiePartDetectOnHit::OnFirstFrame()
+{
+    fastCollider = FastColliderLink::On(gameObject());
+    if (!zombieRoot && transform()->parent())
+        zombieRoot = transform()->parent()->gameObject();
+    while (zombieRoot && !zombieRoot->GetComponent<ZombieBase>() && zombieRoot->transform()->parent())
+        zombieRoot = zombieRoot->transform()->parent()->gameObject();
+    ZombieBase* z = Zombie();
+    if (!z)
+        return;
+    if (part == ZombiePart::BodyUpper)
+        z->bodyPart = this;
+    else if (part == ZombiePart::Head)
+        z->headPart = this;
+    Subscribe(*z);
+}
+
+void ZombiePartDetectOnHit::Subscribe(ZombieBase& z)
+{
+    initSub_ = z.OnZombieInit.Subscribe([this] { OnZombieInit(); });
+    missSub_ = z.OnMissPartChange.Subscribe([this] { OnMissPartChange(); });
+}
+
+void ZombiePartDetectOnHit::EnableDetect()
+{
+    FastColliderLink::SetActive(fastCollider, true);
+}
+
+void ZombiePartDetectOnHit::DisableDetect()
+{
+    FastColliderLink::SetActive(fastCollider, false);
+}
+
+bool ZombiePartDetectOnHit::NeedDetectWithMissPart(ZombiePart misspart) const
+{
+    if (HasPart(misspart, part))
+        return false;
+    const ZombiePart limb = LimbBits(part);
+    if (limb != part && HasPart(misspart, limb))
+        return false;
+    return true;
+}
+
+void ZombiePartDetectOnHit::OnMissPartChange()
+{
+    ZombieBase* z = Zombie();
+    if (z && !NeedDetectWithMissPart(z->misspart) && FastColliderLink::IsActive(fastCollider))
+        DisableDetect();
+}
+
+bool ZombiePartDetectOnHit::BeHit(engine::Vector3 pointHit, engine::Vector3 dir, bool freezeBySkin)
+{
+    ZombieBase* z = Zombie();
+    if (!z)
+        return true;
+    if (!z->isDead() && !z->isImmune()) {
+        CallMyPartHit(pointHit, dir, freezeBySkin);
+        StartRoutine(DoSomethingWithMyPart(dir));
+    }
+    return z->isImmune() ? z->isDead() : true;
+}
+
+void ZombiePartDetectOnHit::CallMyPartHit(engine::Vector3 pointHit, engine::Vector3 dir, bool freezeBySkin)
+{
+    ZombieBase* z = Zombie();
+    if (!z)
+        return;
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const bool forced = n.isForcedDead && n.isForcedDead(part);
+    int32_t damage = 0;
+    bool crit = false;
+    if (n.rollDamage) {
+        if (auto roll = n.rollDamage()) {
+            damage = roll->first;
+            crit = roll->second;
+        }
+    }
+    if (n.showDamage)
+        n.showDamage(damage, crit, pointHit);
+    if (crit)
+        StartRoutine(CriticalDelay(temp));
+    if (forced)
+        StartRoutine(ForcedDeadDelay(engine::Vector3{}));
+    const int32_t before = z->curTotalHP();
+    z->BeHit(damage, part, pointHit, dir, crit, forced, false, freezeBySkin);
+    z->ThrowZombiePartHitEvent(this, before - z->curTotalHP());
+}
+
+engine::Routine ZombiePartDetectOnHit::CriticalDelay(engine::Vector3 /*pos*/)
+{
+    co_await engine::EndOfFrame();
+    while (SniperStep() == 1)
+        co_await engine::NextFrame();
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (InBattle() && n.shotPopup)
+        n.shotPopup("Fatal", 0);
+}
+
+engine::Routine ZombiePartDetectOnHit::ForcedDeadDelay(engine::Vector3 /*pos*/)
+{
+    co_await engine::EndOfFrame();
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (InBattle() && n.shotPopup)
+        n.shotPopup("ForcedDead", 0);
+}
+
+engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir)
+{
+    co_await engine::EndOfFrame();
+    while (SniperStep() == 1)
+        co_await engine::NextFrame();
+    if (!InBattle())
+        co_return;
+    ZombieBase* z = Zombie();
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    int32_t gunEffect = 0;
+    if (KSystem* system = KSystem::instance()) {
+        if (const UpgradeWeaponRecord* gun = system->GetCurEquipedGun(0))
+            gunEffect = gun->gunEffect;
+    }
+    const bool drops = gunEffect == 3 || gunEffect == 5;
+    const bool bursts = gunEffect == 4 || gunEffect == 6;
+    const engine::Vector3 at = transform()->position();
+
+    // Several pellets of one shot may destroy the same limb: it is lost, thrown and counted once.
+    if (z && IsPartDead(part, *z) && NeedDetectWithMissPart(z->misspart)) {
+        z->misspart |= part;
+        z->CallOnMissPartChange();
+        CalReloadModel(z->misspart, zombieRoot.Get());
+        if (drops)
+            z->DropPart(part, dir);
+        else if (bursts && n.effect)
+            n.effect("PartDead", at, part, z->ZOMBIE_TYPE());
+        if (n.effect)
+            n.effect("PartExplosion", at, part, z->ZOMBIE_TYPE());
+        if (HasPart(part, kLeftArm | kRightArm)) {
+            QuestManager::Counter(kQuestZombieArms);
+            DailyQuestManager::Counter(kDailyKillZombieArm, 1);
+            if (n.achievementCounter)
+                n.achievementCounter(kAchievementCollectArm, 1);
+        } else if (HasPart(part, kLeftLeg | kRightLeg)) {
+            QuestManager::Counter(kQuestZombieLegs);
+            DailyQuestManager::Counter(kDailyKillZombieLeg, 1);
+            if (n.achievementCounter)
+                n.achievementCounter(kAchievementCollectLeg, 1);
+        }
+    }
+    if (z && HasPart(part, kTrunk) && z->curBodyHP == 0 && !z->isDeadImmediate) {
+        if (drops)
+            z->DropPart(part, dir);
+        if ((drops || bursts) && n.effect)
+            n.effect("PartDead", at, part, z->ZOMBIE_TYPE());
+        z->DeadImmediate(at, part);
+    }
+    if (SniperStep() == 2 && n.lastHitZombiePart)
+        n.lastHitZombiePart(part);
+}
+
+bool ZombiePartDetectOnHit::IsPartDead(ZombiePart part, const ZombieBase& z)
+{
+    if (part == ZombiePart::Head)
+        return z.curHeadHP < 1;
+    if (HasPart(part, kLeftArm))
+        return z.curLArmHP < 1;
+    if (HasPart(part, kRightArm))
+        return z.curRArmHP < 1;
+    if (HasPart(part, kLeftLeg))
+        return z.curLLegHP < 1;
+    if (HasPart(part, kRightLeg))
+        return z.curRLegHP < 1;
+    return false;
+}
+
+bool ZombiePartDetectOnHit::ModelStatusFor(ZombiePart misspart, ModelStatus& status)
+{
+    const bool head = HasPart(misspart, ZombiePart::Head);
+    const bool la = Lost(misspart, kLeftArm);
+    const bool ra = Lost(misspart, kRightArm);
+    const bool ll = Lost(misspart, kLeftLeg);
+    const bool rl = Lost(misspart, kRightLeg);
+    using S = ModelStatus;
+    struct Row
+    {
+        bool h, la, ra, ll, rl;
+        S status;
+    };
+    static constexpr Row rows[] = {
+        {true, false, false, false, false, S::Head},
+        {false, true, false, false, false, S::LeftHand},
+        {true, true, false, false, false, S::LeftHand_Head},
+        {false, false, true, false, false, S::RightHand},
+        {true, false, true, false, false, S::RightHand_Head},
+        {false, true, true, false, false, S::Hands},
+        {true, true, true, false, false, S::Hands_Head},
+        {false, false, false, true, false, S::LeftLeg},
+        {true, false, false, true, false, S::LeftLeg_Head},
+        {false, true, false, true, false, S::LeftLeg_LeftHand},
+        {true, true, false, true, false, S::LeftLeg_LeftHand_Head},
+        {false, false, true, true, false, S::LeftLeg_RightHand},
+        {true, false, true, true, false, S::LeftLeg_RightHand_Head},
+        {false, true, true, true, false, S::LeftLeg_Hands},
+        {false, false, false, false, true, S::RightLeg},
+        {true, false, false, false, true, S::RightLeg_Head},
+        {false, true, false, false, true, S::RightLeg_LeftHand},
+        {true, true, false, false, true, S::RightLeg_LeftHand_Head},
+        {false, false, true, false, true, S::RightLeg_RightHand},
+        {true, false, true, false, true, S::RightLeg_RightHand_Head},
+        {false, true, true, false, true, S::RightLeg_Hands},
+        {false, false, false, true, true, S::Legs},
+        {true, false, false, true, true, S::Legs_Head},
+        {false, true, false, true, true, S::Legs_LeftHand},
+        {false, false, true, true, true, S::Legs_RightHand},
+    };
+    for (const Row& row : rows) {
+        if (row.h == head && row.la == la && row.ra == ra && row.ll == ll && row.rl == rl) {
+            status = row.status;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ZombiePartDetectOnHit::CalReloadModel(ZombiePart misspart, engine::GameObject* root)
+{
+    ZombieBase* z = root ? root->GetComponent<ZombieBase>() : nullptr;
+    if (!z)
+        return;
+    const ZombieModel model = z->ZOMBIE_TYPE();
+    if (model != ZombieModel::Homeless && model != ZombieModel::Machinist && model != ZombieModel::Policeman)
+        return;
+    ModelStatus status = ModelStatus::Full;
+    if (ModelStatusFor(misspart, status))
+        ZombieModelData::ActivateModel(model, status, z);
+}
+
+void ZombiePartDetectOnHit::CreateArrow(engine::Transform* arrow, const BulletHit& /*bulletHit*/)
+{
+    if (!arrow)
+        return;
+    arrow->SetParent(transform(), true);
+    arrow->localScale(engine::Vector3{0.00333f, 0.00333f, 0.00333f});
+}
+
+void ZombiePartDetectOnHit::RemoveAllArrow() {}
+
+SP_REGISTER_COMPONENT(ZombiePartDetectOnHit, "ZombiePartDetectOnHit",
+                      engine::Field("part", &ZombiePartDetectOnHit::part));

@@ -1,0 +1,494 @@
+#include "game/map/ControlMap2D.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/core/LoadingManager.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigDefaultIcon.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommend.h"
+#include "game/events/GunTrainManager.h"
+#include "game/map/BoTextureDu.h"
+#include "game/map/ControlMission.h"
+#include "game/map/MapNeighbours.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/GuiNeighbours.h"
+
+namespace {
+
+KSystem* System()
+{
+    return KSystem::instance();
+}
+
+void SetLabel(const engine::Ref<engine::UILabel>& label, std::string text)
+{
+    if (engine::UILabel* l = label.Get())
+        l->text(std::move(text));
+}
+
+} // namespace
+
+// ===== The operations the map tables may name
+
+const std::vector<ControlMap2D::MapActionEntry>& ControlMap2D::MapActions()
+{
+    // Operations without an argument take the mark and drop it.
+    static const std::vector<MapActionEntry> actions = {
+        {"Battle", &ControlMap2D::Battle},
+        {"Sniper", &ControlMap2D::Sniper},
+        {"BattleSniper", &ControlMap2D::BattleSniper},
+        {"Challenge", &ControlMap2D::Challenge},
+        {"ARPortal", &ControlMap2D::ARPortal},
+        {"NoReloadTrial", &ControlMap2D::NoReloadTrial},
+        {"Quest", &ControlMap2D::Quest},
+        {"Achievement", &ControlMap2D::Achievement},
+        {"EventIconClick", &ControlMap2D::EventIconClick},
+        {"Shop", &ControlMap2D::Shop},
+        {"Payment", &ControlMap2D::Payment},
+        {"TimingGift", &ControlMap2D::TimingGift},
+        {"Underconstruction", &ControlMap2D::Underconstruction},
+        {"Lab", &ControlMap2D::Lab},
+        {"Setting", &ControlMap2D::Setting},
+    };
+    return actions;
+}
+
+bool ControlMap2D::IsMapAction(std::string_view name)
+{
+    for (const MapActionEntry& entry : MapActions())
+        if (entry.name == name)
+            return true;
+    return false;
+}
+
+bool ControlMap2D::InvokeAction(std::string_view name, int32_t idMark)
+{
+    for (const MapActionEntry& entry : MapActions()) {
+        if (entry.name == name) {
+            (this->*entry.action)(idMark);
+            return true;
+        }
+    }
+    // Table data never reaches an operation that is not on the list.
+    engine::Log::Warning("Map action '{}' is not a map operation; the tap is ignored", name);
+    return false;
+}
+
+bool ControlMap2D::ClickGuarded()
+{
+    return countFrameClick >= engine::Time::frameCount();
+}
+
+// ===== Life
+
+void ControlMap2D::OnCreated()
+{
+    // The popup queue and the screens read the map's flags through the screen framework's hooks.
+    GuiNeighbours& hooks = GuiNeighbours::instance();
+    hooks.countFrameClick = [] { return static_cast<int64_t>(countFrameClick); };
+    engine::Ref<ControlMap2D> self(this);
+    hooks.waitingBackFromQuest = [self] { return self && self->waitingbackfromquest; };
+    hooks.setWaitingBackFromQuest = [self](bool value) {
+        if (ControlMap2D* map = self.Get())
+            map->waitingbackfromquest = value;
+    };
+    hooks.waitForPopupLoadData = [self] { return self && self->waitForPopupLoadData; };
+    hooks.isOpenningRateAppDialog = [self] { return self && self->isOpenningRateAppDialog; };
+    hooks.showQuest2 = [self] {
+        if (ControlMap2D* map = self.Get())
+            map->ShowQuest2();
+    };
+    hooks.resetScanner = [self] {
+        if (ControlMap2D* map = self.Get())
+            map->ResetScanner();
+    };
+    RegisterMessage("AddEndlessIcon", &ControlMap2D::AddEndlessIcon);
+    RegisterMessage("ZoomMe", [this](const engine::MessageArg& arg) {
+        if (const float* zoom = engine::MessageValue<float>(arg))
+            ZoomMe(*zoom);
+    });
+}
+
+void ControlMap2D::OnDestroyed()
+{
+    subscriptions_.clear();
+    GuiNeighbours& hooks = GuiNeighbours::instance();
+    hooks.countFrameClick = nullptr;
+    hooks.waitingBackFromQuest = nullptr;
+    hooks.setWaitingBackFromQuest = nullptr;
+    hooks.waitForPopupLoadData = nullptr;
+    hooks.isOpenningRateAppDialog = nullptr;
+    hooks.showQuest2 = nullptr;
+    hooks.resetScanner = nullptr;
+}
+
+void ControlMap2D::OnFirstFrame()
+{
+    isStarted = false;
+    waitForPopupLoadData = false;
+    frameDelayToStartCounter = engine::Time::time() + 3.0f;
+    if (engine::Transform* menu = transform()->Find("MainMenu"))
+        mainMenu = engine::Ref<engine::GameObject>(menu->gameObject());
+    if (engine::GameObject* icons = scanner_icons.Get())
+        scanner_icons_pos = icons->transform()->position();
+    HidePromoPackBtn();
+}
+
+void ControlMap2D::Init()
+{
+    KSystem* system = System();
+    if (!system)
+        return;
+    isAlertTine = false;
+    isShowLoadingFreeCash = false;
+    timeShowLoadingFreeCash = 0.0f;
+    LoadPromoPackageBinary();
+    listCurPos = &system->listCurPosMission;
+    system->SyncListCurPosMission();
+    ConfigManager& config = ConfigManager::instance();
+    if (!config.configDefaultIcon())
+        config.Init();
+    AddCallBack();
+    InitIconDefault();
+    isInitialised = true;
+    Refresh();
+    if (engine::GameObject* button = btnFreeCash.Get()) {
+        if (engine::Transform* effect = button->transform()->Find("Icon/Effect")) {
+            btnFreeCash_Effect = engine::Ref<engine::Transform>(effect);
+            effect->gameObject()->SetActive(false);
+        }
+    }
+}
+
+void ControlMap2D::AddCallBack()
+{
+    KSystem* system = System();
+    if (!system)
+        return;
+    // Replacing the list drops the old subscriptions, so a second call never doubles a handler.
+    subscriptions_.clear();
+    subscriptions_.push_back(system->GamemoneyChange.Subscribe([this] { GameMoneyChange(); }));
+    subscriptions_.push_back(system->DiamondChange.Subscribe([this] { DiamondChange(); }));
+    subscriptions_.push_back(system->GamemoneyChangeInvi.Subscribe([this] { GameMoneyChangeInvi(); }));
+    subscriptions_.push_back(system->PaymoneyChange.Subscribe([this] { PayMoneyChange(); }));
+    subscriptions_.push_back(system->PaymoneyChangeInvi.Subscribe([this] { PayMoneyChangeInvi(); }));
+    subscriptions_.push_back(system->LevelChange.Subscribe([this] { LevelChange(); }));
+    if (LoadingManager::IsInstanceValid()) {
+        LoadingManager* loading = LoadingManager::instance();
+        subscriptions_.push_back(loading->LoadingSceneStart.Subscribe([this] { LoadingSceneStart(); }));
+        subscriptions_.push_back(loading->LoadingSceneEnd.Subscribe([this] { LoadingSceneEnd(); }));
+    }
+    subscriptions_.push_back(system->DicMissionChange.Subscribe([this] { DicMissionChange(); }));
+}
+
+void ControlMap2D::GameMoneyChange()
+{
+    if (KSystem* system = System())
+        SetLabel(lbgold, KUtil::GetStringFormatNum(system->gameMoney()));
+    SetLabel(lbTapjoyGold, "");
+}
+
+void ControlMap2D::PayMoneyChange()
+{
+    if (KSystem* system = System())
+        SetLabel(lbcash, KUtil::GetStringFormatNum(system->payMoney()));
+}
+
+void ControlMap2D::DiamondChange()
+{
+    if (KSystem* system = System())
+        SetLabel(lbdiamond, KUtil::GetStringFormatNum(system->Diamond()));
+}
+
+void ControlMap2D::GameMoneyChangeInvi()
+{
+    GameMoneyChange();
+}
+
+void ControlMap2D::PayMoneyChangeInvi()
+{
+    PayMoneyChange();
+}
+
+void ControlMap2D::UpdateGoldAndCash()
+{
+    GameMoneyChange();
+    PayMoneyChange();
+}
+
+namespace {
+void SetRankLabel(const engine::Ref<engine::UILabel>& label)
+{
+    if (KSystem* system = KSystem::instance())
+        SetLabel(label, KUtil::GetString("Rank", false) + " " + KUtil::GetStringFormatNum(system->level()));
+}
+} // namespace
+
+void ControlMap2D::Refresh()
+{
+    KSystem* system = System();
+    if (!system)
+        return;
+    ConfigManager& config = ConfigManager::instance();
+    if (ConfigBattle* battles = config.configBattle(); !battles || battles->count() == 0)
+        config.Init();
+    addAutoNodeTuto = false;
+    UpdateGoldAndCash();
+    DiamondChange();
+    SetRankLabel(lblevel);
+    minEasy = 1;
+    minMission = 2;
+    countEasy = 0;
+    const int32_t wanted = system->userData.countBattleInit;
+    const int32_t open = static_cast<int32_t>(system->userData.dicMission().size());
+    if (wanted < 1 && open < 1)
+        return;
+    if (open < wanted)
+        InitNewMissionV2(wanted - open);
+    InitIconMission();
+    GunSaleTrigger();
+    SaleOffTrialGunCheck();
+    GunTrainManager::CheckCreateMissionByCampaign();
+    InitIconTrialMission();
+    Endlesshandler(false);
+}
+
+void ControlMap2D::Show()
+{
+    KSystem* system = System();
+    if (!system)
+        return;
+    system->subMapState(SubMapState::MAP_STATE_NONE);
+    gameObject()->SetActiveRecursively(true);
+    const bool firstTime = system->isFirstTimeWorldMap;
+    if (firstTime)
+        system->CheckNewDayLocal();
+    CheckDailyPack();
+    GunTrainManager::CheckRefreshMissionByNewDay();
+    if (engine::GameObject* go = btnActivity.Get())
+        go->SetActive(false);
+    if (engine::GameObject* go = btnNotification.Get())
+        go->SetActive(false);
+    const int32_t progress = system->userData.curIndexMission;
+    if (progress > 2 || (progress > 0 && !KTutorialManager::isTutorialPlay))
+        StarterPromotionStep();
+    CheckRecommendPackBtn();
+    CheckUpgradeGunSuggestion();
+    if (firstTime) {
+        system->isReadyToHandleChallengeMode = true;
+        system->lastplayinglocaltime = engine::Clock::Now().Ticks();
+        system->CallDoneToLoadGameData();
+        system->CheckChangeToNewTrialRule();
+        if (system->CM_IsActive()) {
+            AddChallengeIcon();
+            system->CreateMissingChallengeMission();
+        }
+        CallDailyBonusOpenDialog();
+        CallOpenSpecialOfferWithWaitTime(0.0f);
+        auto& eventReady = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
+        if (eventReady && eventReady() && !system->userData.hadGetLoginReward)
+            CallOpenLoginRewardDialog();
+        CallOpenSpecialOfferForm2WithWaitTime(0.0f);
+        OpenEventPopup();
+        system->isFirstTimeWorldMap = false;
+        const int64_t now = engine::Clock::Now().Ticks();
+        const int64_t since = system->timeToPlayingGameRecordOnceAtBeginning;
+        if (since == 0 || (now - since) / engine::TimeSpan::TicksPerDay != 0)
+            system->sessionPlayingGamePerDay = 0;
+        else
+            ++system->sessionPlayingGamePerDay;
+        system->timeToPlayingGameRecordOnceAtBeginning = now;
+    }
+    HideFirstPurchasePackBtn();
+    if (!KTutorialManager::isTutorialPlay) {
+        GunTrainManager::CheckCreateMissionByTime();
+        if (system->level() >= KDefine::MAX_DAILY_MISSION_SHOW && KSystem::useNoticePanelForQuest)
+            StartRoutine(TryShowRecommend(1.5f));
+        system->CheckNotificationReward();
+        if (!EndlessBoostReward.empty())
+            ShowEndlessBoostRewardNoti();
+        for (auto& [key, value] : system->userData.abTestingInfo) {
+            (void)key;
+            if (value.empty())
+                value = "no_ab_test";
+        }
+    }
+    StarterPackTrialSkinCheck();
+    Refresh();
+    MoveMapToCenterOfMisions();
+    system->CallInventoryBoostItemChange();
+    CheckShowBtnEvent();
+    if (engine::GameObject* box = goLootBox.Get())
+        box->SetActive(false);
+}
+
+void ControlMap2D::Hide()
+{
+    if (KSystem* system = System())
+        system->subMapState(SubMapState::MAP_STATE_NONE);
+    gameObject()->SetActiveRecursively(false);
+}
+
+void ControlMap2D::LoadingSceneStart()
+{
+    KSystem* system = System();
+    if (system && system->curSceneID != SceneID::Map)
+        Hide();
+}
+
+void ControlMap2D::LoadingSceneEnd()
+{
+    countFrameClick = engine::Time::frameCount() + 10;
+    KSystem* system = System();
+    if (!system)
+        return;
+    system->listBtnBack.clear();
+    if (system->curSceneID == SceneID::Map) {
+        Refresh();
+        CheckRecommendPackBtn();
+        Show();
+    } else if (BoTextureDu* unloader = botexture.Get()) {
+        unloader->boTexture1();
+    }
+}
+
+void ControlMap2D::DicMissionChange()
+{
+    Refresh();
+    Show();
+}
+
+void ControlMap2D::LevelChange()
+{
+    KSystem* system = System();
+    if (!system)
+        return;
+    SetRankLabel(lblevel);
+    Refresh();
+    if (system->level() == KDefine::MAX_DAILY_MISSION_SHOW)
+        system->CallUnlockDailyQuest();
+    if (system->CM_IsActive()) {
+        system->CreateChallengeMission();
+        AddChallengeIcon();
+    }
+    ActiveTriggerPromo(true);
+}
+
+void ControlMap2D::FrameUpdate()
+{
+    if (isEventSaleOffAlreadyOnMap) {
+        // The sale-off event's end lives with the offers; without one the button goes at once.
+        HideButtonSaleoffEvent();
+        isEventSaleOffAlreadyOnMap = false;
+    }
+    if (engine::UIButton* button = recommendPackBtn.Get(); button && button->gameObject()->activeInHierarchy())
+        UpdateRecommendPackCountdown();
+    CheckNewPromoDelay(false);
+    FreeCashSection();
+    UpdateFreeSpin();
+    UpdateEnvironment();
+    UpdateNotiInviteFriend();
+    UpdateMoneyEventButtonStatus();
+}
+
+float ControlMap2D::UpdateScannerTweenDuration() const
+{
+    if (engine::GameObject* line = scanner_line.Get())
+        if (engine::UITweener* tween = line->GetComponent<engine::UITweener>())
+            return tween->duration;
+    return 0.0f;
+}
+
+void ControlMap2D::UpdateEnvironment()
+{
+    KSystem* system = System();
+    const bool onMap = system && system->curSceneID == SceneID::Map;
+    auto apply = [](const engine::Ref<engine::GameObject>& object, bool on) {
+        if (engine::GameObject* go = object.Get(); go && go->activeSelf() != on)
+            go->SetActive(on);
+    };
+    apply(Enviroments_Flame, onMap && KSystem::useMapEffect_Flame);
+    apply(Enviroments_Snow, onMap && KSystem::useMapEffect_Snow);
+    apply(Enviroments_Cloud, onMap && KSystem::useMapEffect_Cloud);
+    const bool radar = onMap && KSystem::useMapEffect_Scanner && !KTutorialManager::isTutorialPlay;
+    apply(scanner, radar);
+    if (!radar)
+        return;
+    scanSectionTimer -= engine::Time::deltaTime();
+    if (scanSectionTimer > 0.0f)
+        return;
+    if (engine::GameObject* line = scanner_line.Get()) {
+        if (engine::UITweener* tween = line->GetComponent<engine::UITweener>()) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+        line->SetActive(true);
+    }
+    scanSectionTimer = UpdateScannerTweenDuration() * NUM_SCAN_PER_SECTION + SCAN_SECTION_TIME;
+}
+
+engine::GameObject* ControlMap2D::BtnFreeCash_Effect() const
+{
+    engine::Transform* effect = btnFreeCash_Effect.Get();
+    return effect ? effect->gameObject() : nullptr;
+}
+
+void ControlMap2D::OpenSale()
+{
+    RecommendPackOpenDialog();
+}
+
+ControlMission* ControlMap2D::controlMission() const
+{
+    GuiManager* gui = GuiManager::Existing();
+    return gui ? gui->lazyScreen<ControlMission>(LazyScreen::controlMission) : nullptr;
+}
+
+SP_REGISTER_COMPONENT(
+    ControlMap2D, "ControlMap2D", engine::Field("obListPos", &ControlMap2D::obListPos),
+    engine::Field("lbgold", &ControlMap2D::lbgold), engine::Field("lbcash", &ControlMap2D::lbcash),
+    engine::Field("lbdiamond", &ControlMap2D::lbdiamond), engine::Field("lblevel", &ControlMap2D::lblevel),
+    engine::Field("lbTapjoyGold", &ControlMap2D::lbTapjoyGold),
+    engine::Field("btnFreeCash", &ControlMap2D::btnFreeCash), engine::Field("btnActivity", &ControlMap2D::btnActivity),
+    engine::Field("btnNotification", &ControlMap2D::btnNotification),
+    engine::Field("goLootBox", &ControlMap2D::goLootBox),
+    engine::Field("Enviroments_Flame", &ControlMap2D::Enviroments_Flame),
+    engine::Field("Enviroments_Snow", &ControlMap2D::Enviroments_Snow),
+    engine::Field("Enviroments_Cloud", &ControlMap2D::Enviroments_Cloud),
+    engine::Field("scanner", &ControlMap2D::scanner), engine::Field("scanner_line", &ControlMap2D::scanner_line),
+    engine::Field("scanner_icons", &ControlMap2D::scanner_icons),
+    engine::Field("recommendPackBtn", &ControlMap2D::recommendPackBtn),
+    engine::Field("recommendPackTime", &ControlMap2D::recommendPackTime),
+    engine::Field("saleoffPackTime", &ControlMap2D::saleoffPackTime),
+    engine::Field("promoPackBtn", &ControlMap2D::promoPackBtn),
+    engine::Field("promoPackName", &ControlMap2D::promoPackName),
+    engine::Field("promoPackTime", &ControlMap2D::promoPackTime),
+    engine::Field("goBtnPackIcon", &ControlMap2D::goBtnPackIcon),
+    engine::Field("saleofPackButton", &ControlMap2D::saleofPackButton),
+    engine::Field("firstPurchasePackBtn", &ControlMap2D::firstPurchasePackBtn),
+    engine::Field("eventBtn", &ControlMap2D::eventBtn),
+    engine::Field("bossChallengeBtn", &ControlMap2D::bossChallengeBtn),
+    engine::Field("eventCrossBowBtn", &ControlMap2D::eventCrossBowBtn),
+    engine::Field("eventCrossBowName", &ControlMap2D::eventCrossBowName),
+    engine::Field("rightButtons", &ControlMap2D::rightButtons),
+    engine::Field("freeCashBtnLoading", &ControlMap2D::freeCashBtnLoading),
+    engine::Field("levelProgressBar_BG", &ControlMap2D::levelProgressBar_BG),
+    engine::Field("levelProgressBar_FG", &ControlMap2D::levelProgressBar_FG),
+    engine::Field("viewPortCamera", &ControlMap2D::viewPortCamera),
+    engine::Field("botexture", &ControlMap2D::botexture), engine::Field("pointTemplate", &ControlMap2D::pointTemplate));

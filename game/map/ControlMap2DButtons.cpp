@@ -1,0 +1,619 @@
+// The map's buttons and screens, its event buttons, and its reminders, free gold and widgets.
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "game/core/GameState.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPosition.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/MapNeighbours.h"
+#include "game/profile/EventStatics.h"
+#include "game/results/TGConst.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+#include "game/ui/OptionControllerController.h"
+#include "game/ui/PopupController.h"
+
+namespace {
+
+void UiClick(std::string_view name)
+{
+    engine::Log::Info("UI interaction CLICK WORLDMAP BUTTON {}", name);
+}
+
+bool Tutorial1()
+{
+    return KTutorialManager::isTutorialPlay;
+}
+
+bool Tutorial2()
+{
+    return KTutorialManager::isActiveTutorial2;
+}
+
+// A screen of another subsystem; one that is not in the game opens nothing and says so.
+void Open(const std::string& screen, int32_t argument = 0)
+{
+    if (auto& hook = MapNeighbours::instance().openScreen)
+        hook(screen, argument);
+    else
+        engine::Log::Info("{} is not in the game; nothing opens", screen);
+}
+
+KMessageBox* Box()
+{
+    GuiManager* gui = GuiManager::Existing();
+    return gui ? gui->kMessageBox() : nullptr;
+}
+
+void Info(int32_t title, int32_t text)
+{
+    if (KMessageBox* box = Box())
+        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(title), KUtil::GetString(text),
+                  [] { KMessageBox::HideExisting(); });
+}
+
+// Bank tabs of BankShopTab.
+constexpr int32_t kBankPack = 0, kBankPayMoney = 1, kBankGameMoney = 2, kBankDiamond = 6;
+
+} // namespace
+
+// ===== Buttons and screens
+
+void ControlMap2D::Quest(int32_t idMark)
+{
+    (void)idMark;
+    if (ClickGuarded() || Tutorial1())
+        return;
+    Open("Quest");
+    UiClick("Quest");
+}
+
+void ControlMap2D::OpenQuest()
+{
+    Quest(0);
+}
+
+void ControlMap2D::ShowQuest2()
+{
+    Open("Quest");
+}
+
+void ControlMap2D::LevelInfoClick()
+{
+    KSystem* system = KSystem::instance();
+    if (!system || system->subMapState() == SubMapState::MAP_STATE_QUEST || ClickGuarded() || Tutorial1() ||
+        Tutorial2())
+        return;
+    Open("Quest");
+    UiClick("LevelInfos");
+}
+
+void ControlMap2D::Achievement(int32_t idMark)
+{
+    (void)idMark;
+    if (ClickGuarded() || Tutorial1())
+        return;
+    Open("Achievement");
+    UiClick("Achievement");
+}
+
+void ControlMap2D::OpenAchievement()
+{
+    Achievement(0);
+}
+
+void ControlMap2D::EventIconClick(int32_t idMark)
+{
+    (void)idMark;
+    if (ClickGuarded())
+        return;
+    Open("ItemDropEvent");
+    UiClick("EventIcon");
+}
+
+void ControlMap2D::Shop(int32_t idMark)
+{
+    (void)idMark;
+    KSystem* system = KSystem::instance();
+    if (ClickGuarded() || !system)
+        return;
+    if (Tutorial1()) {
+        const int32_t step = system->userData.tutorialStep;
+        if (step != 12 && step != 35 && system->userData.tutorialStep2 != 3)
+            return;
+    }
+    if (auto& shop = MapNeighbours::instance().showShop)
+        shop(system->idGunSale());
+    else
+        engine::Log::Info("The weapon shop is not in the game; nothing opens");
+    UiClick("Shop");
+}
+
+void ControlMap2D::OpenShop()
+{
+    Shop(0);
+}
+
+void ControlMap2D::Payment(int32_t idMark)
+{
+    (void)idMark;
+    if (ClickGuarded() || Tutorial1())
+        return;
+    Open("Bank", kBankPack);
+    UiClick("Payment");
+}
+
+void ControlMap2D::OpenStore()
+{
+    Payment(0);
+}
+
+void ControlMap2D::PaymentGoldOpen()
+{
+    if (ClickGuarded())
+        return;
+    Open("Bank", kBankPayMoney);
+    UiClick("Payment");
+}
+
+void ControlMap2D::PaymentCashOpen()
+{
+    if (ClickGuarded())
+        return;
+    Open("Bank", kBankGameMoney);
+}
+
+void ControlMap2D::AddMoreClickCash()
+{
+    if (ClickGuarded() || Tutorial1() || Tutorial2())
+        return;
+    Open("Bank", kBankGameMoney);
+    UiClick("AddMoreClickCash");
+}
+
+void ControlMap2D::AddMoreClickGold()
+{
+    if (ClickGuarded() || Tutorial1() || Tutorial2())
+        return;
+    Open("Bank", kBankPayMoney);
+    UiClick("AddMoreClickGold");
+}
+
+void ControlMap2D::AddMoreClickDiamond()
+{
+    if (ClickGuarded() || Tutorial1() || Tutorial2())
+        return;
+    Open("Bank", kBankDiamond);
+    UiClick("AddMoreClickDiamond");
+}
+
+void ControlMap2D::RecommendPackOpenDialog()
+{
+    KSystem* system = KSystem::instance();
+    if (ClickGuarded() || Tutorial1() || !system || system->gameCurState() != GameState::GAME_STATE_MAP)
+        return;
+    Open("Bank", kBankPack);
+    UiClick("RecommendPack_" + std::to_string(system->userData.curPromo()));
+}
+
+void ControlMap2D::TimingGift(int32_t idMark)
+{
+    (void)idMark;
+    engine::Log::Info("Rewarded video fetched for SPIN");
+    KSystem* system = KSystem::instance();
+    if (ClickGuarded() || !system)
+        return;
+    if (Tutorial1() && system->userData.tutorialStep != 29)
+        return;
+    Open("Casino");
+    UiClick("TimingGift");
+}
+
+void ControlMap2D::OpenCasino()
+{
+    TimingGift(0);
+}
+
+void ControlMap2D::GiftCode()
+{
+    Open("GiftCode");
+    UiClick("GiftCode");
+}
+
+void ControlMap2D::OptionBtnClick()
+{
+    if (ClickGuarded() || Tutorial1() || Tutorial2())
+        return;
+    GuiManager* gui = GuiManager::Existing();
+    if (gui && gui->optionControllerController)
+        gui->Show(gui->optionControllerController.Get());
+    else
+        Open("Options");
+    UiClick("Options");
+}
+
+void ControlMap2D::QuitBtnClick()
+{
+    GuiManager* gui = GuiManager::Existing();
+    KSystem* system = KSystem::instance();
+    if (ClickGuarded() || Tutorial1() || Tutorial2() || !gui || !system || !gui->mapGO ||
+        !gui->mapGO->activeInHierarchy())
+        return;
+    system->AskToExitGame();
+    UiClick("ExitGame");
+}
+
+void ControlMap2D::LeaderBoard()
+{
+    if (ClickGuarded())
+        return;
+    KSystem* system = KSystem::instance();
+    if (!system || !system->isNetworkAvailable()) {
+        Info(5178, 5352);
+        return;
+    }
+    Open("LeaderBoard");
+    UiClick("LeaderBoard");
+}
+
+void ControlMap2D::Underconstruction(int32_t idMark)
+{
+    (void)idMark;
+    if (ClickGuarded())
+        return;
+    if (KMessageBox* box = Box())
+        box->Show(KMessageType::Information, "", "Mission is under construction", [] { KMessageBox::HideExisting(); });
+}
+
+// ===== Event buttons
+
+namespace {
+void ShowButtonParent(const engine::Ref<engine::UIButton>& button, bool show)
+{
+    if (engine::UIButton* b = button.Get())
+        if (engine::Transform* parent = b->transform()->parent())
+            parent->gameObject()->SetActive(show);
+}
+} // namespace
+
+void ControlMap2D::CheckShowBtnEvent()
+{
+    ShowButtonParent(eventBtn, false);
+    ShowButtonParent(bossChallengeBtn, false);
+    float column = 200.0f;
+    auto& eventValid = MapNeighbours::instance().isValidEventTime;
+    if (eventValid && eventValid() && !KTutorialManager::AnyActive()) {
+        ShowButtonParent(eventBtn, true);
+        column = 90.0f;
+        if (EventStatics::EVENT_BOSS_CHALLENGE) {
+            ShowButtonParent(bossChallengeBtn, true);
+            column = 27.0f;
+        }
+    }
+    if (KTutorialManager::AnyActive() || timeToMonkeyEventStart == -1)
+        ShowButtonParent(eventCrossBowBtn, false);
+    if (engine::UIGrid* grid = rightButtons.Get()) {
+        const engine::Vector3 at = grid->transform()->localPosition();
+        grid->transform()->localPosition(engine::Vector3(at.x, column, at.z));
+        grid->Reposition();
+    }
+}
+
+void ControlMap2D::UpdateMoneyEventButtonStatus()
+{
+    if (timeToMonkeyEventStart == -1)
+        return;
+    engine::UIButton* button = eventCrossBowBtn.Get();
+    if (!button || !button->gameObject()->activeInHierarchy())
+        return;
+    if (engine::UILabel* name = eventCrossBowName.Get())
+        name->text(KUtil::FormatComposite(KUtil::GetString(5584), {KUtil::TimeToString(timeToMonkeyEventStart)}));
+}
+
+void ControlMap2D::OpenHalloweenEvent()
+{
+    auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
+    auto& valid = MapNeighbours::instance().isValidEventTime;
+    if (ready && ready()) {
+        KSystem* system = KSystem::instance();
+        if (system && (EventStatics::Form == 1 || EventStatics::Form == 2))
+            system->subMapState(SubMapState::MAP_STATE_EVENT);
+        Open("EventForm", EventStatics::Form);
+        TrackingFirebasePlayEventWeekly();
+    } else if (valid && valid()) {
+        Info(5178, 5302);
+    } else {
+        Info(5178, 5303);
+    }
+}
+
+void ControlMap2D::OpenCrossBowEvent()
+{
+    Open("CrossbowEvent");
+}
+
+void ControlMap2D::OpenFrankensteinEvent()
+{
+    auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
+    auto& valid = MapNeighbours::instance().isValidEventTime;
+    if (ready && ready()) {
+        Open("BossChallenge");
+        engine::Log::Info("Event button 3 Frankenstein_{}", EventStatics::currentEventCodeName);
+    } else if (valid && valid()) {
+        Info(5178, 5302);
+    } else {
+        Info(5178, 5303);
+    }
+}
+
+void ControlMap2D::TrackingFirebasePlayEventWeekly()
+{
+    engine::Log::Info("Event button {} {}", EventStatics::Form, EventStatics::currentEventCodeName);
+    KSystem* system = KSystem::instance();
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    const bool sent = store.HasKey("FirebaseLogEventWeekly") &&
+                      store.GetInt("FirebaseLogEventWeekly", 0) == EventStatics::currentEventCodeNumer;
+    if (needSendFirebaseLog && !sent && system && system->lazyEventTokens() >= 1) {
+        engine::Log::Info("Play event {} {}", EventStatics::Form, EventStatics::currentEventCodeName);
+        store.SetInt("FirebaseLogEventWeekly", EventStatics::currentEventCodeNumer);
+        needSendFirebaseLog = false;
+    }
+}
+
+bool ControlMap2D::IsReadyEventData() const
+{
+    auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
+    return ready && ready() && !KTutorialManager::AnyActive();
+}
+
+void ControlMap2D::ShowButtonSaleoffEvent()
+{
+    if (engine::UIButton* button = saleofPackButton.Get()) {
+        button->transform()->localScale(engine::Vector3::one());
+        button->gameObject()->SetActive(true);
+    }
+    StartRoutine(TryToOpenDialogEventSaleOff(delayToTryOpenEventPackSaleoff));
+}
+
+void ControlMap2D::HideButtonSaleoffEvent()
+{
+    if (engine::UIButton* button = saleofPackButton.Get()) {
+        button->transform()->localScale(engine::Vector3::zero());
+        button->gameObject()->SetActive(false);
+    }
+}
+
+void ControlMap2D::OpenSaleoffEvent()
+{
+    KSystem* system = KSystem::instance();
+    if (ClickGuarded() || KTutorialManager::isTutorialPlay || !system ||
+        system->gameCurState() != GameState::GAME_STATE_MAP)
+        return;
+    Open("SaleoffEvent");
+}
+
+engine::Routine ControlMap2D::TryToOpenDialogEventSaleOff(float wait)
+{
+    co_await engine::WaitSeconds(wait);
+    for (;;) {
+        KSystem* system = KSystem::instance();
+        const bool idle = system && !ClickGuarded() && system->gameCurState() == GameState::GAME_STATE_MAP &&
+                          system->subMapState() == SubMapState::MAP_STATE_NONE && !isOpenningDailyPack &&
+                          !waitingbackfromquest && !waitForPopupLoadData && !isOpenningPromoPack &&
+                          !isOpenningRecommendPack && !system->isSoftPauseGame && !isOpenningEventPopup;
+        if (idle) {
+            Open("SaleoffEvent");
+            co_return;
+        }
+        co_await engine::WaitSeconds(1.0f);
+    }
+}
+
+// ===== Reminders, free gold and widgets
+
+void ControlMap2D::OpenRemindSyncPopup()
+{
+    engine::Ref<ControlMap2D> self(this);
+    if (PopupController* popups = PopupController::Instance())
+        popups->Push(
+            [self](const PopupController::Parameters&) {
+                if (KMessageBox* box = Box())
+                    box->Show(
+                        KMessageType::Question, KUtil::GetString(5178), KUtil::GetString(5386),
+                        [self] {
+                            KMessageBox::HideExisting();
+                            if (ControlMap2D* map = self.Get())
+                                map->DoSaveDataBecausePopupRemind();
+                        },
+                        [] { KMessageBox::HideExisting(); });
+            },
+            PopupController::POPUP_NAME::ASKTOSYNCDATA, PopupController::POPUP_TYPE::MESSAGEBOX,
+            PopupController::DISPLAY_TYPE::WORLDMAP);
+}
+
+void ControlMap2D::DoSaveDataBecausePopupRemind()
+{
+    KSystem* system = KSystem::instance();
+    if (!system || system->userData.isSynchonized)
+        return;
+    // Signing in and the cloud copy belong to the games service and the server link.
+    Open("CloudSave");
+}
+
+void ControlMap2D::FreeCashOpen()
+{
+    if (ClickGuarded() || Tutorial1() || Tutorial2())
+        return;
+    engine::Ref<ControlMap2D> self(this);
+    if (KMessageBox* box = Box())
+        box->ShowFreeGold(
+            KMessageType::CustomOfferWall, "FREE GOLD", "",
+            [self] {
+                Open("OfferWall1");
+                if (ControlMap2D* map = self.Get()) {
+                    map->typeOfFreeGoldProvider = 0;
+                    map->FreeCashOpenLoading(true);
+                }
+                KMessageBox::HideExisting();
+            },
+            [self] {
+                Open("OfferWall2");
+                if (ControlMap2D* map = self.Get()) {
+                    map->typeOfFreeGoldProvider = 1;
+                    map->FreeCashOpenLoading(true);
+                }
+                KMessageBox::HideExisting();
+            },
+            [] { Open("RewardedVideo"); });
+    UiClick("FreeGold");
+}
+
+void ControlMap2D::FreeCashOpenLoading(bool isShow)
+{
+    engine::GameObject* spinner = freeCashBtnLoading.Get();
+    if (!spinner)
+        return;
+    spinner->transform()->localScale(isShow ? engine::Vector3::one() : engine::Vector3::zero());
+    isShowLoadingFreeCash = isShow;
+    timeShowLoadingFreeCash = 0.0f;
+}
+
+void ControlMap2D::FreeCashSection()
+{
+    timeShowLoadingFreeCash += engine::Time::deltaTime();
+    if (timeShowLoadingFreeCash < 10.0f || !isShowLoadingFreeCash)
+        return;
+    const int32_t text = typeOfFreeGoldProvider == 0 ? 5179 : typeOfFreeGoldProvider == 1 ? 5243 : 5244;
+    Info(5178, text);
+    FreeCashOpenLoading(false);
+}
+
+void ControlMap2D::UpdateFreeSpin()
+{
+    KSystem* system = KSystem::instance();
+    if (!system || system->subMapState() != SubMapState::MAP_STATE_NONE)
+        return;
+    UserData& data = system->userData;
+    const float now = engine::Time::realtimeSinceStartup();
+    for (size_t i = 0; i < TGConst::maxFreeSpin.size(); ++i) {
+        if (i >= data.numOfFreeSpin.size() || data.numOfFreeSpin[i] >= TGConst::maxFreeSpin[i])
+            continue;
+        const float remain = i < data.remainFreeSpinTime.size() ? data.remainFreeSpinTime[i] : 0.0f;
+        const float last = i < system->lastRealTimeFreeSpin.size() ? system->lastRealTimeFreeSpin[i] : 0.0f;
+        if (remain - (now - last) < 0.0f)
+            ++data.numOfFreeSpin[i];
+    }
+}
+
+void ControlMap2D::UpdateNotiInviteFriend()
+{
+    inviteFriendTime -= engine::Time::deltaTime();
+    if (inviteFriendTime > 0.0f)
+        return;
+    inviteFriendTime = INVITE_FRIEND_TIME;
+}
+
+void ControlMap2D::UpdateLevelProgessBar(float percent)
+{
+    engine::UISprite* background = levelProgressBar_BG.Get();
+    engine::UISprite* fill = levelProgressBar_FG.Get();
+    if (background && fill)
+        fill->width(static_cast<int>(std::trunc(static_cast<float>(background->width()) * percent)));
+}
+
+void ControlMap2D::MoveMapToCenterOfMisions()
+{
+    KSystem* system = KSystem::instance();
+    if (!system || KTutorialManager::isTutorialPlay)
+        return;
+    ConfigPosition* positions = ConfigManager::instance().configPosition();
+    int32_t count = 0;
+    float x = 0.0f, y = 0.0f;
+    for (const auto& [key, mission] : system->userData.dicMission()) {
+        (void)key;
+        if (!system->GetConfigByID(mission.battleInfoID, MissionType::None))
+            continue;
+        ++count;
+        const PositionConfig* row = positions ? positions->GetConfigByID(mission.idPosition) : nullptr;
+        if (engine::Transform* point = row ? FindAnchor(row->Pos) : nullptr) {
+            x += point->position().x;
+            y += point->position().y;
+        }
+    }
+    if (count == 0)
+        return;
+    if (engine::Transform* camera = viewPortCamera.Get())
+        camera->position(engine::Vector3(x / static_cast<float>(count), y / static_cast<float>(count), 0.0f));
+}
+
+void ControlMap2D::CheckFreeBox() {}
+
+void ControlMap2D::MakeAllLootBoxBlack(bool istrue)
+{
+    (void)istrue;
+}
+
+void ControlMap2D::UpdateLootBoxSlot() {}
+
+void ControlMap2D::OnFishishScan()
+{
+    engine::GameObject* line = scanner_line.Get();
+    if (scanCounter < 1.0f) {
+        scanCounter += 1.0f;
+        if (line) {
+            if (engine::UITweener* tween = line->GetComponent<engine::UITweener>()) {
+                tween->ResetToBeginning();
+                tween->PlayForward();
+            }
+            line->SetActive(true);
+        }
+    } else {
+        scanCounter = 0.0f;
+        if (line)
+            line->SetActive(false);
+    }
+}
+
+void ControlMap2D::ResetScanner()
+{
+    scanSectionTimer = (UpdateScannerTweenDuration() * 2.0f + 10.0f) * 0.5f;
+    scanCounter = 2.0f;
+    if (engine::GameObject* line = scanner_line.Get())
+        line->SetActive(false);
+    engine::GameObject* list = obListPos.Get();
+    if (!list)
+        return;
+    for (engine::Transform* anchor : list->transform()->children()) {
+        engine::Transform* glow = anchor->Find("PointOnMap(Clone)/GOScale/Hightlight2");
+        if (!glow)
+            continue;
+        if (engine::UISprite* sprite = glow->gameObject()->GetComponent<engine::UISprite>()) {
+            sprite->fillAmount(0.0f);
+            sprite->alpha(0.0f);
+        }
+    }
+}
+
+void ControlMap2D::ZoomMe(float zoom)
+{
+    viewPortFullSize = zoom;
+}
+
+engine::Routine ControlMap2D::TryQuickLoginFacebook(float time)
+{
+    co_await engine::WaitSeconds(time);
+    Open("QuickSocialLogin");
+}

@@ -1,0 +1,184 @@
+// The current challenge of every challenge gun, and the questions about the selected challenge.
+#include "engine/log/Log.h"
+#include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigChallengeMission.h"
+#include "game/data/ConfigChallengeMode.h"
+#include "game/data/ConfigManager.h"
+#include "game/map/MapNeighbours.h"
+
+namespace {
+
+ConfigChallengeMode* Modes()
+{
+    return ConfigManager::instance().configChallengeMode();
+}
+
+} // namespace
+
+bool KSystem::CM_IsActive() const
+{
+    auto it = userData.abTestingInfo.find("ChallengeMode");
+    if (it != userData.abTestingInfo.end() && it->second == "off")
+        return false;
+    return userData.level >= KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
+}
+
+std::string KSystem::GetChallengeMissionDes(int32_t gunId) const
+{
+    const int32_t current = GetCurrentChallengeMissionId(gunId);
+    if (current < 0) {
+        engine::Log::Info("No challenge mission for gunid = {}", gunId);
+        return "";
+    }
+    ConfigChallengeMode* modes = Modes();
+    const ConfigChallengeModeRecord* row = modes ? modes->GetConfigByID(current) : nullptr;
+    ConfigChallengeMission* objectives = ConfigManager::instance().configChallengeMission();
+    const ConfigChallengeMissionRecord* objective =
+        row && objectives ? objectives->GetConfigByID(row->challengeid) : nullptr;
+    if (!objective)
+        return "";
+    switch (objective->challengetype) {
+    case 1:
+        return KUtil::GetString(5317);
+    case 2:
+        return KUtil::FormatComposite(KUtil::GetString(5318), {std::to_string(objective->count)});
+    case 3: {
+        auto& name = MapNeighbours::instance().zombieNameTextId;
+        const std::string zombie = name ? KUtil::GetString(name(objective->zombie)) : std::string();
+        return KUtil::FormatComposite(KUtil::GetString(5322), {std::to_string(objective->count), zombie});
+    }
+    default:
+        return "";
+    }
+}
+
+const ConfigChallengeModeRecord* KSystem::GetCurChallenge() const
+{
+    ConfigChallengeMode* modes = Modes();
+    return modes ? modes->GetConfigByID(curChallengeSelect) : nullptr;
+}
+
+int32_t KSystem::GetCurPieceNum(ChallengeDif dif) const
+{
+    const ConfigChallengeModeRecord* row = GetCurChallenge();
+    if (!row)
+        return 0;
+    switch (dif) {
+    case ChallengeDif::Easy:
+        return row->reward_easy;
+    case ChallengeDif::Normal:
+        return row->reward_normal;
+    case ChallengeDif::Hard:
+        return row->reward_hard;
+    case ChallengeDif::NightMare:
+        return row->reward_nightmare;
+    default:
+        return 0;
+    }
+}
+
+int32_t KSystem::GetDiffStar(ChallengeDif dif) const
+{
+    const ConfigChallengeModeRecord* row = GetCurChallenge();
+    if (!row)
+        return 0;
+    switch (dif) {
+    case ChallengeDif::Easy:
+        return row->star_easy;
+    case ChallengeDif::Normal:
+        return row->star_normal;
+    case ChallengeDif::Hard:
+        return row->star_hard;
+    case ChallengeDif::NightMare:
+        return row->star_nightmare;
+    default:
+        return 0;
+    }
+}
+
+int32_t KSystem::GetCurChallengeBiasHealth() const
+{
+    const ConfigChallengeModeRecord* row = GetCurChallenge();
+    if (!row)
+        return 0;
+    switch (curChallengeDiffSelect) {
+    case ChallengeDif::Easy:
+        return row->healthbias_easy;
+    case ChallengeDif::Normal:
+        return row->healthbias_normal;
+    case ChallengeDif::Hard:
+        return row->healthbias_hard;
+    case ChallengeDif::NightMare:
+        return row->healthbias_nightmare;
+    default:
+        return 0;
+    }
+}
+
+void KSystem::CreateChallengeMission(int32_t gunId)
+{
+    ConfigChallengeMode* modes = Modes();
+    if (!modes)
+        return;
+    const int32_t current = GetCurrentChallengeMissionId(gunId);
+    // A draw with no candidate row (none for the gun, or only the current one) keeps what the gun has.
+    if (const ConfigChallengeModeRecord* row = modes->RandomChallengeMission(gunId, current))
+        userData.challengeMode_missions[gunId] = row->ID;
+}
+
+void KSystem::CreateChallengeMission()
+{
+    ConfigChallengeMode* modes = Modes();
+    if (!modes)
+        return;
+    for (int gun : KDefine::GunChallengModeUnlocked)
+        if (const ConfigChallengeModeRecord* row = modes->RandomChallengeMission(gun, -1))
+            userData.challengeMode_missions[gun] = row->ID;
+}
+
+void KSystem::CreateMissingChallengeMission()
+{
+    ConfigChallengeMode* modes = Modes();
+    if (!modes)
+        return;
+    for (int gun : KDefine::GunChallengModeUnlocked) {
+        auto it = userData.challengeMode_missions.find(gun);
+        if (it != userData.challengeMode_missions.end()) {
+            const ConfigChallengeModeRecord* row = modes->GetConfigByID(it->second);
+            if (row && row->gunid == gun)
+                continue;
+        }
+        if (const ConfigChallengeModeRecord* row = modes->RandomChallengeMission(gun, -1))
+            userData.challengeMode_missions[gun] = row->ID;
+    }
+}
+
+int32_t KSystem::GetCurrentChallengeMissionId(int32_t gunId) const
+{
+    auto it = userData.challengeMode_missions.find(gunId);
+    return it == userData.challengeMode_missions.end() ? -1 : it->second;
+}
+
+void KSystem::CheatNextChallengeMission(int32_t gunId)
+{
+    if (ConfigChallengeMode* modes = Modes()) {
+        const int32_t next = modes->GetNextChallengeMission(gunId, GetCurrentChallengeMissionId(gunId));
+        if (next > 0) {
+            userData.challengeMode_missions[gunId] = next;
+            curChallengeSelect = next;
+        }
+    }
+}
+
+void KSystem::CheatPreChallengeMission(int32_t gunId)
+{
+    if (ConfigChallengeMode* modes = Modes()) {
+        const int32_t previous = modes->GetPreChallengeMission(gunId, GetCurrentChallengeMissionId(gunId));
+        if (previous > 0) {
+            userData.challengeMode_missions[gunId] = previous;
+            curChallengeSelect = previous;
+        }
+    }
+}

@@ -1,0 +1,128 @@
+// Endless mode's reward refresh and the announcement of the unlock.
+#include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+#include "game/core/KSystem.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/MapNeighbours.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/NewFeaturePopupController.h"
+#include "game/ui/PopupController.h"
+
+namespace {
+
+constexpr int64_t kWeek = 7 * engine::TimeSpan::TicksPerDay;
+constexpr int64_t kHour = engine::TimeSpan::TicksPerHour;
+
+int64_t Now()
+{
+    return engine::Clock::Now().Ticks();
+}
+
+void AskNotification(int64_t at)
+{
+    const int64_t now = Now();
+    if (now < at)
+        if (auto& hook = MapNeighbours::instance().pushNotificationEndless)
+            hook((at - now) / engine::TimeSpan::TicksPerSecond);
+}
+
+// The server's clock now, estimated from its last answer; nothing while it never answered, so a
+// refresh moment is never built on the empty date (year 1).
+std::optional<int64_t> EstimatedServerNow()
+{
+    MapNeighbours& hooks = MapNeighbours::instance();
+    const int64_t real = hooks.serverRealDateTime ? hooks.serverRealDateTime() : 0;
+    if (real <= 0)
+        return std::nullopt;
+    const float checked = hooks.serverTimeCheck ? hooks.serverTimeCheck() : 0.0f;
+    const int64_t seconds = static_cast<int64_t>(engine::Time::realtimeSinceStartup()) - static_cast<int64_t>(checked);
+    return real + seconds * engine::TimeSpan::TicksPerSecond;
+}
+
+bool ConnectingServer()
+{
+    auto& hook = MapNeighbours::instance().isConnectingServer;
+    return hook && hook();
+}
+
+} // namespace
+
+void KSystem::RefreshEndlessWaveReward()
+{
+    engine::Log::Info("RefreshEndlessWaveReward");
+    if (isUseCheat) {
+        RefreshEndlessWaveRewardCheatMode();
+        return;
+    }
+    userData.CurrentBonusEndlessWave = 0;
+    userData.CurrentBoxBonusEndlessWave = 0;
+    UpdateRealTimeToRefreshRewardsEndless(Now(), false);
+    engine::Log::Info("Endless rewards refresh locally at {}", engine::DateTime(Now() + kWeek).ToString());
+    // While the server time is being fetched (or was never fetched) the moment stays 0, so that
+    // the server time sets it when it comes.
+    const std::optional<int64_t> server = EstimatedServerNow();
+    if (ConnectingServer() || !server) {
+        userData.TimeServerRefreshRewardEndless = 0;
+        return;
+    }
+    userData.TimeServerRefreshRewardEndless = *server + kWeek;
+    AskNotification(userData.TimeServerRefreshRewardEndless);
+}
+
+void KSystem::RefreshEndlessWaveRewardCheatMode()
+{
+    userData.CurrentBonusEndlessWave = 0;
+    userData.CurrentBoxBonusEndlessWave = 0;
+    userData.TimeRefreshRewardEndless = Now() + kHour;
+    const std::optional<int64_t> server = EstimatedServerNow();
+    userData.TimeServerRefreshRewardEndless = ConnectingServer() || !server ? 0 : *server + kHour;
+}
+
+void KSystem::UpdateRealTimeToRefreshRewardsEndless(int64_t time, bool withCheat)
+{
+    userData.TimeServerRefreshRewardEndless = time + (isUseCheat && withCheat ? kHour : kWeek);
+    AskNotification(userData.TimeServerRefreshRewardEndless);
+}
+
+void KSystem::CheckShowPopupNewFeatureEndless()
+{
+    StartRoutine(CheckShowPopupNewFeatureEndlessDelay());
+}
+
+engine::Routine KSystem::CheckShowPopupNewFeatureEndlessDelay()
+{
+    co_await engine::EndOfFrame();
+    if (!userData.FirstTimeShowUnlockEndless)
+        co_return;
+    userData.FirstTimeShowUnlockEndless = false;
+    isGameResourceChanged = true;
+    SaveGame();
+    StartRoutine(AddEndlessIconWhenBigMapEnable());
+    if (PopupController* popups = PopupController::Instance())
+        popups->Push(
+            [](const PopupController::Parameters&) {
+                engine::Log::Info("TryToOpenEventPopup");
+                GuiManager* gui = GuiManager::Existing();
+                if (gui && gui->newFeaturePopupController)
+                    gui->Show(gui->newFeaturePopupController.Get(), GuiParams{1});
+                else if (PopupController* queue = PopupController::Instance())
+                    queue->Pop();
+            },
+            PopupController::POPUP_NAME::NEWFEATURE, PopupController::POPUP_TYPE::CONTROLLER,
+            PopupController::DISPLAY_TYPE::WORLDMAP, {}, 0.25f);
+}
+
+engine::Routine KSystem::AddEndlessIconWhenBigMapEnable()
+{
+    co_await engine::WaitUntil([] {
+        GuiManager* gui = GuiManager::Existing();
+        ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+        return map && map->gameObject()->activeInHierarchy();
+    });
+    GuiManager* gui = GuiManager::Existing();
+    if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr)
+        map->gameObject()->SendMessage("AddEndlessIcon", {}, false);
+}

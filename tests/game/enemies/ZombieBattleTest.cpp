@@ -1,0 +1,128 @@
+// Zombies in a small battle: they come out of the pool, walk round the fence to the player's
+// stand, attack the player, die once per spawn, drop their gifts and go back to the pool; a
+// second spawn of the same pooled object starts clean.
+#include <gtest/gtest.h>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "tests/game/enemies/ZombieBattleWorld.h"
+
+TEST(ZombieBattle, ZombiesWalkRoundTheFenceToTheStandAndAttackThePlayer)
+{
+    ZombieBattleWorld battle;
+    ASSERT_TRUE(battle.navMeshBuilt) << battle.tw.error();
+    ZombieWalk* left = battle.Spawn(0);
+    ZombieWalk* right = battle.Spawn(1);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(left));
+    ASSERT_TRUE(battle.StepUntilLiving(right));
+    EXPECT_EQ(battle.pool->NumOfActiveZombie(), 2);
+    EXPECT_TRUE(left->explorer);
+
+    // The fence spans x -4..4 at z -2: the way to the stand leads round one of its ends.
+    bool passedBesideTheFence = false;
+    for (int frame = 0; frame < 30 * 40 && battle.playerDamage.empty(); ++frame) {
+        battle.Step(1);
+        const engine::Vector3 p = left->transform()->position();
+        if (p.z > -2.6f && p.z < -1.4f && std::abs(p.x) > 3.6f)
+            passedBesideTheFence = true;
+        EXPECT_FALSE(p.z > -2.4f && p.z < -1.6f && std::abs(p.x) < 3.8f) << "walked through the fence at " << p.x;
+    }
+    EXPECT_TRUE(passedBesideTheFence);
+    ASSERT_FALSE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.playerDamage.front(), left->zombieConfig.damage);
+    const float reach =
+        engine::Vector3::Distance(left->transform()->position(), battle.target->transform()->position());
+    const float reachRight =
+        engine::Vector3::Distance(right->transform()->position(), battle.target->transform()->position());
+    EXPECT_LT(std::min(reach, reachRight), 1.5f);
+}
+
+TEST(ZombieBattle, AKilledZombieCountsOnceDropsItsGiftsAndGoesBackToThePool)
+{
+    ZombieBattleWorld battle;
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    z->zombieConfig.giftPercent = 250.0f; // at least two draws
+    const int32_t id = z->uuid;
+
+    // Two body hits in one frame; the second one kills, the next frame step resolves both.
+    z->BeHit(z->curBodyHP - 1, ZombiePart::BodyUpper, z->transform()->position(), {0, 0, 1}, false, false, false,
+             false);
+    z->BeHit(50, ZombiePart::BodyBelow, z->transform()->position(), {0, 0, 1}, false, false, false, false);
+    EXPECT_TRUE(z->isDead());
+    battle.Step(2);
+    EXPECT_EQ(z->livingState, ZombieLivingState::ZOMBIE_DYING);
+    EXPECT_EQ(battle.kills, std::vector<int32_t>{id});
+    ASSERT_FALSE(battle.gifts.empty());
+    const engine::Vector3 at = z->transform()->position();
+    EXPECT_FLOAT_EQ(battle.gifts.front().x, at.x);
+    for (const engine::Vector3& gift : battle.gifts) {
+        EXPECT_LE(std::abs(gift.x - at.x), 1.5f);
+        EXPECT_LE(std::abs(gift.z - at.z), 1.5f);
+    }
+
+    // The death clip or its watchdog ends in the removal; the pool takes the object back.
+    battle.Step(30 * 6);
+    EXPECT_TRUE(z->isDespawned);
+    EXPECT_EQ(battle.destroyed, std::vector<int32_t>{id});
+    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_TRUE(battle.pool->zombiesSpawned.empty());
+    EXPECT_FALSE(battle.pool->pool->IsSpawned(z->gameObject()));
+}
+
+TEST(ZombieBattle, ABodyBlownApartReportsItsKillOnce)
+{
+    ZombieBattleWorld battle;
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    int died = 0;
+    auto sub = z->OnZombieDie.Subscribe([&] { ++died; });
+    // The trunk part's hit: body hit points clamp to exactly 0, the part is queued, and at the end
+    // of the frame the part detection blows the body apart.
+    ASSERT_TRUE(z->bodyPart);
+    battle.gunDamage = z->curBodyHP + 40;
+    EXPECT_TRUE(z->bodyPart->BeHit(z->bodyPart->transform()->position(), {0, 0, 1}, false));
+    EXPECT_EQ(z->curBodyHP, 0);
+    battle.Step(3);
+    EXPECT_TRUE(z->isDeadImmediate);
+    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(died, 1);
+    battle.Step(30 * 5);
+    EXPECT_TRUE(z->isDespawned);
+    EXPECT_EQ(battle.kills.size(), 1u);
+}
+
+TEST(ZombieBattle, ASecondSpawnOfThePooledObjectStartsWithNothingOfItsEarlierLife)
+{
+    ZombieBattleWorld battle;
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    engine::GameObject* first = z->gameObject();
+    z->beingFire = true;
+    z->onFireTime = 3.0f;
+    z->misspart = ZombiePart::LeftArmBelow;
+    z->curBehavior = ZombieBehavior::Attack;
+    z->BeHit(1000, ZombiePart::Head, z->transform()->position(), {0, 0, 1}, false, false, false, false);
+    battle.Step(30 * 6);
+    ASSERT_TRUE(z->isDespawned);
+
+    ZombieWalk* again = battle.Spawn(1);
+    ASSERT_EQ(again->gameObject(), first); // the pool hands the same object out again
+    EXPECT_FALSE(again->killReported);
+    EXPECT_FALSE(again->isDeadAlready);
+    EXPECT_FALSE(again->beingFire);
+    EXPECT_EQ(again->onFireTime, -1.0f);
+    EXPECT_EQ(again->curBehavior, ZombieBehavior::None);
+    EXPECT_TRUE(again->_beHitPart.empty());
+    EXPECT_EQ(again->curTotalHP(), again->totalHP);
+    ASSERT_TRUE(battle.StepUntilLiving(again));
+    EXPECT_EQ(again->misspart, ZombiePart::None);
+    EXPECT_EQ(again->curHeadHP, again->zombieConfig.headHP);
+    ASSERT_NE(again->stateManager(), nullptr);
+    EXPECT_FALSE(again->stateManager()->IsLock(AnimLock::BeingDead));
+    again->BeHit(1000, ZombiePart::Head, again->transform()->position(), {0, 0, 1}, false, false, false, false);
+    battle.Step(3);
+    EXPECT_EQ(battle.kills.size(), 2u);
+}

@@ -1,0 +1,171 @@
+// The gun in hand over frames: a shot is resolved on the frame after it was fired, the fire
+// period gates the button, an empty clip reloads from the reserve at the end of the reload clip,
+// damage rolls, and clips given back at the end of a battle are given back once.
+
+#include "engine/anim/Animation.h"
+#include "game/player/GunStats.h"
+#include "tests/game/player/GunTestWorld.h"
+
+namespace {
+
+using GunControllerTest = GunTestWorld;
+
+TEST_F(GunControllerTest, BattleStartTakesSlotZeroInHandWithAFullClip)
+{
+    StartBattle();
+    EXPECT_EQ(gun->gunID, 10);
+    EXPECT_EQ(gun->clipSize, 30);
+    EXPECT_EQ(gun->curBullet(), 30);
+    EXPECT_EQ(system->GetCurBulletGun(10), 70);
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
+    EXPECT_EQ(gun->gunLoaderdic.size(), 2u);
+    ASSERT_NE(gun->gunLoader, nullptr);
+    EXPECT_TRUE(gun->gunLoader->gunModel);
+    EXPECT_FLOAT_EQ(gun->gunAnimSpeed, 1.0f); // level 1 fires as fast as level 0
+}
+
+TEST_F(GunControllerTest, AShotIsResolvedOnTheNextFrameAndTheGateOpensAfterTheFirePeriod)
+{
+    StartBattle();
+    const GunNeighbours::ShotCounters& counters = gunNeighbours().shotCounters;
+    hud->FireBtnOnClick(true);
+    EXPECT_EQ(gun->curBullet(), 29);
+    EXPECT_TRUE(gun->fireEventStarted);
+    EXPECT_EQ(counters.numberOfShootedAmmo, 0);
+    EXPECT_EQ(hud->countFireRateState, eCountFireRate::Counting);
+    Frames(1, 0.04);
+    EXPECT_EQ(counters.numberOfShootedAmmo, 1);
+    EXPECT_FALSE(gun->fireEventStarted);
+    EXPECT_TRUE(counters.IsShoted);
+    EXPECT_EQ(counters.listGunFireInBattle, std::vector<int32_t>{10});
+    // 100 ms period: 0.04 s counted so far, open once 0.1 s are counted.
+    Frames(1, 0.04);
+    EXPECT_EQ(hud->countFireRateState, eCountFireRate::Counting);
+    Frames(1, 0.04);
+    EXPECT_EQ(hud->countFireRateState, eCountFireRate::End);
+}
+
+TEST_F(GunControllerTest, AnEmptyClipReloadsFromTheReserveWhenTheReloadClipEnds)
+{
+    StartBattle();
+    gun->curBullet(1);
+    hud->FireBtnOnClick(true);
+    EXPECT_EQ(gun->curBullet(), 0);
+    Frames(1, 0.05); // the shot resolves
+    Frames(1, 0.05); // the empty clip asks for a reload
+    ASSERT_EQ(gun->handStatus, TwoHandStatus::Reloading);
+    EXPECT_FALSE(gun->GunCanFire());
+    const int32_t reserve = system->GetCurBulletGun(10);
+    // The reload clip lasts 1.5 s; its end event comes at 1.3 s and the hands are idle 0.2 s later.
+    Frames(24, 0.05);
+    EXPECT_EQ(gun->curBullet(), 0);
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::Reloading);
+    Frames(6, 0.05);
+    EXPECT_EQ(gun->curBullet(), 30);
+    EXPECT_EQ(system->GetCurBulletGun(10), reserve - 30);
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
+    EXPECT_TRUE(gun->GunCanFire());
+}
+
+TEST_F(GunControllerTest, NoReserveLeavesTheGunEmptyWithTheEmptySound)
+{
+    StartBattle();
+    system->userData.ammoInventory[10] = 0;
+    gun->curBullet(0);
+    const int before = emptySounds;
+    Frames(3);
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
+    EXPECT_EQ(emptySounds - before, 3) << before; // one per frame's reload request
+    hud->FireBtnOnClick(true);
+    EXPECT_FALSE(gun->fireEventStarted);
+}
+
+TEST_F(GunControllerTest, NeverReloadRefillsAtTheEmptyingShot)
+{
+    StartBattle();
+    system->curBoostItemUsed[1] = true; // NeverReload
+    gun->curBullet(1);
+    hud->FireBtnOnClick(true);
+    EXPECT_EQ(gun->curBullet(), 30);
+    EXPECT_EQ(system->GetCurBulletGun(10), 40);
+    system->curBoostItemUsed[0] = true; // NoLimitBullet too: the reserve stays
+    gun->curBullet(1);
+    Frames(5);
+    hud->FireBtnOnClick(true);
+    EXPECT_EQ(gun->curBullet(), 30);
+    EXPECT_EQ(system->GetCurBulletGun(10), 40);
+}
+
+TEST_F(GunControllerTest, ReAddBulletGivesEveryClipBackOnce)
+{
+    StartBattle();
+    gun->dicCurBullet[1] = 4;
+    ASSERT_EQ(gun->curBullet(), 30);
+    const int32_t reserve10 = system->GetCurBulletGun(10);
+    const int32_t reserve1 = system->GetCurBulletGun(1);
+    gun->ReAddBullet();
+    gun->ReAddBullet(); // the results screen and the pause screen's exit both call it
+    EXPECT_EQ(system->GetCurBulletGun(10), reserve10 + 30);
+    EXPECT_EQ(system->GetCurBulletGun(1), reserve1 + 4);
+    EXPECT_EQ(gun->curBullet(), 0);
+}
+
+TEST_F(GunControllerTest, DamageRollsCriticalsWearAndRecoup)
+{
+    StartBattle();
+    gun->damage = 15;
+    gun->fatalPercent = 0;
+    gun->percentOverHeat = 0.5f;
+    gun->damageRecoup = 0.9f;
+    bool crit = true;
+    system->random.Script({50}); // a roll of 50
+    EXPECT_EQ(gun->GetDamage(crit), 7);
+    EXPECT_FALSE(crit);
+    // A critical rate of 0 still hits critically on a roll of 0: one roll in 100.
+    system->random.Script({0, 0});
+    gun->percentOverHeat = 1.0f;
+    gun->damageRecoup = 0;
+    EXPECT_EQ(gun->GetDamage(crit), 30) << gun->percentRandom;
+    EXPECT_TRUE(crit);
+    gun->damageRecoup = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(gun->GetDamage(crit), 30); // an unbounded recoup adds nothing
+}
+
+TEST_F(GunControllerTest, SpreadOpensByThirdsAndClosesAfterAHundredMilliseconds)
+{
+    StartBattle();
+    gun->alphaUpRadius = 255;
+    gun->alphaDownRadius = 20;
+    gun->DescreaseAccuracy();
+    Frames(1, 0.01);
+    EXPECT_GT(gun->curAccuracy, 0.0f);
+    Frames(10, 0.01);
+    // The opening of 34 lasts 100 / (255 x 3) s; closing starts after 0.1 s.
+    EXPECT_LT(gun->curAccuracy, 34.0f);
+    EXPECT_FALSE(gun->needUpdateAccuracy);
+    Frames(400, 0.01);
+    EXPECT_FLOAT_EQ(gun->curAccuracy, 0.0f);
+    EXPECT_FLOAT_EQ(gun->curRadius, 0.0f);
+    gun->alphaUpRadius = 0;
+    gun->DescreaseAccuracy();
+    gun->DescreaseAccuracyMoving(15);
+    EXPECT_FALSE(gun->needUpdateAccuracy);
+}
+
+TEST_F(GunControllerTest, GunChangeTakesTheNextSlotAndRotatesTheProfile)
+{
+    StartBattle();
+    gun->ChangeGun();
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::TakeGunDownChangeGun);
+    Frames(30);
+    EXPECT_EQ(gun->gunID, 1);
+    EXPECT_EQ(system->userData.equipedItems[0], 1);
+    EXPECT_EQ(system->userData.equipedItems[1], 10);
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
+    EXPECT_EQ(gun->inBattleChangeGunCounter, 1);
+    EXPECT_EQ(gun->curBullet(), 5); // the first change fills the new gun's empty clip
+    // MP5's level 1 fires every 150 ms against 200 ms at level 0: its shooting clips play faster.
+    EXPECT_FLOAT_EQ(gun->gunAnimSpeed, 2.0f - 150.0f / 200.0f);
+}
+
+} // namespace

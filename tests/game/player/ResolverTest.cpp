@@ -1,0 +1,172 @@
+// The shot resolvers by gun family against a small world of zombies and walls, the bullet hits
+// with their trails, and the multi-kill cash.
+
+#include "engine/core/Transform.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "tests/game/player/GunTestWorld.h"
+
+namespace {
+
+using engine::Vector3;
+
+class ResolverTest : public GunTestWorld
+{
+protected:
+    void SetUp() override
+    {
+        GunTestWorld::SetUp();
+        StartBattle();
+        player->transform()->position(Vector3(0, 0, -1));
+    }
+    const UpgradeWeaponRecord* Gun(int32_t id)
+    {
+        return ConfigManager::instance().configUpgradeItem()->GetConfigByIdLevel(id, id == 10 ? 1 : 1);
+    }
+
+    const Vector3 from{0, 1.0f, 0};
+    const Vector3 to{0, 1.0f, 30};
+};
+
+TEST_F(ResolverTest, NormalShotHitsEachZombieOnceUpToItsPenetrationAndQueuesOneTrail)
+{
+    FakeZombie& near = AddZombie(0, 5);
+    FakeZombie& far = AddZombie(0, 10);
+    FakeZombie& third = AddZombie(0, 15);
+    hud->gunConfigCur = Gun(10); // penetration 2
+    bool hit = false;
+    hud->FireDoneNormal(from, to, hit, GunType::Normal, false);
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(near.partsHit.size(), 1u);
+    EXPECT_EQ(far.partsHit.size(), 1u);
+    EXPECT_TRUE(third.partsHit.empty());
+    ASSERT_EQ(hud->listPointTrail.size(), 1u); // order 0: the farthest record wins
+    EXPECT_NEAR(hud->listPointTrail[0].z, 10.0f, 0.5f);
+    EXPECT_EQ(player->lastAct, LastAction::FireNormal);
+
+    // In rage the shot passes every zombie up to the ground.
+    player->isPow = true;
+    AddWall(20);
+    FakeZombie& behind = AddZombie(0, 25);
+    hud->listZBOBHitted.clear();
+    hud->FireDoneNormal(from, to, hit, GunType::Normal, false);
+    EXPECT_EQ(third.partsHit.size(), 1u);
+    EXPECT_TRUE(behind.partsHit.empty());
+}
+
+TEST_F(ResolverTest, ShotgunPelletsMayHitOneZombieSeveralTimes)
+{
+    FakeZombie& zombie = AddZombie(0, 3);
+    hud->gunConfigCur = Gun(9); // 8 pellets in 5 degrees
+    hud->FireDoneShotgun(from, to, false, false);
+    EXPECT_GT(zombie.partsHit.size(), 1u);
+    EXPECT_LE(zombie.partsHit.size(), 8u);
+    EXPECT_EQ(player->lastAct, LastAction::FireShotGun);
+}
+
+TEST_F(ResolverTest, LightningStrikesTheChainTheZombiePoolGivesAndAWallOnlyGetsABeam)
+{
+    FakeZombie& a = AddZombie(0, 5);
+    FakeZombie& b = AddZombie(3, 5);
+    FakeZombie& c = AddZombie(6, 5);
+    int beams = 0;
+    gunNeighbours().lightningBeam = [&](const Vector3&, const Vector3&) { ++beams; };
+    gunNeighbours().listColliderLighting = [&](engine::Transform& first, int32_t count, float range) {
+        EXPECT_EQ(count, 3);
+        EXPECT_FLOAT_EQ(range, 4.0f);
+        return std::vector<engine::Transform*>{&first, b.root->transform()->Find("Body"),
+                                               c.root->transform()->Find("Body")};
+    };
+    hud->gunConfigCur = Gun(14);
+    hud->FireDoneLighting(from, to, false, GunType::Lightning, false);
+    EXPECT_EQ(a.partsHit.size(), 1u);
+    EXPECT_EQ(b.partsHit.size(), 1u);
+    EXPECT_EQ(c.partsHit.size(), 1u);
+    EXPECT_EQ(beams, 6); // two beams a link
+    EXPECT_EQ(hud->frameDrawBullet, engine::Time::frameCount() + 1);
+
+    beams = 0;
+    AddWall(2);
+    hud->FireDoneLighting(from, to, false, GunType::Lightning, false);
+    EXPECT_EQ(beams, 1);
+    EXPECT_EQ(a.partsHit.size(), 1u);
+}
+
+TEST_F(ResolverTest, MiniGrenadesHurtOnlyTrollsAndLaunchOnlyOnAHit)
+{
+    int launched = 0;
+    gunNeighbours().useMiniGrenades = [&](const Vector3&, bool) { ++launched; };
+    hud->gunConfigCur = Gun(13);
+    hud->FireDoneMiniGrenades(from, to, false, false);
+    EXPECT_EQ(launched, 0);
+    FakeZombie& zombie = AddZombie(0, 5);
+    hud->FireDoneMiniGrenades(from, to, false, false);
+    EXPECT_EQ(launched, 1);
+    EXPECT_TRUE(zombie.partsHit.empty());
+    zombie.troll = true;
+    hud->listZBOBHitted.clear();
+    hud->FireDoneMiniGrenades(from, to, false, false);
+    EXPECT_EQ(zombie.partsHit.size(), 1u);
+}
+
+TEST_F(ResolverTest, ArrowsStickInLivePartsAndClearBlownOffOnes)
+{
+    FakeZombie& zombie = AddZombie(0, 5);
+    engine::Transform* arrow = world.CreateObject("Arrow")->transform();
+    hud->gunConfigCur = Gun(18);
+    bool hit = false;
+    hud->FireDoneArrow(from, to, hit, GunType::Crossbow, false, arrow);
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(zombie.arrowsStuck, std::vector<int32_t>{2});
+    zombie.explodedParts = 2;
+    hud->listZBOBHitted.clear();
+    hud->FireDoneArrow(from, to, hit, GunType::Crossbow, false, arrow);
+    EXPECT_EQ(zombie.arrowsRemoved, std::vector<int32_t>{2});
+}
+
+TEST_F(ResolverTest, AnImmuneZombieGetsTheProtectedHitAndTrailsShorterThanTheCutAreNotDrawn)
+{
+    FakeZombie& zombie = AddZombie(0, 5);
+    zombie.immune = true;
+    int protectedHits = 0;
+    gunNeighbours().hitProtectedZombie = [&](engine::GameObject&, const Vector3&) { ++protectedHits; };
+    hud->gunConfigCur = Gun(10);
+    bool hit = false;
+    hud->FireDoneNormal(from, to, hit, GunType::Normal, false);
+    EXPECT_EQ(protectedHits, 1);
+    EXPECT_TRUE(zombie.partsHit.empty());
+
+    int trails = 0;
+    gunNeighbours().emitBulletTrail = [&](const Vector3&, float, float, float, bool) { ++trails; };
+    const Vector3 muzzle = gun->obFire->transform()->position();
+    hud->DrawBullwtDelay(muzzle + Vector3(0, 0, 1.7f), 0.1f);
+    EXPECT_EQ(trails, 0);
+    hud->DrawBullwtDelay(muzzle + Vector3(0, 0, 1.8f), 0.1f);
+    EXPECT_EQ(trails, 1);
+}
+
+TEST(MultiKillCash, IsComputedWideAndHeldAtItsCeiling)
+{
+    EXPECT_EQ(MainUIEvent::MultiKillCash(10, 3, 2, 1, false), 60);
+    EXPECT_EQ(MainUIEvent::MultiKillCash(10, 3, 2, 1, true), 120);
+    // 40000 doubled is 80000, not its low 16 bits (14464).
+    EXPECT_EQ(MainUIEvent::MultiKillCash(4000, 2, 5, 1, true), 80000);
+    EXPECT_EQ(MainUIEvent::MultiKillCash(60000, 60000, 5, 10, true), MainUIEvent::kMaxMultiKillCash);
+}
+
+TEST_F(ResolverTest, MultiKillsPayByTheirBiasAndCountQuadras)
+{
+    system->headShotPlusGold = 10;
+    std::vector<int32_t> paid;
+    gunNeighbours().addMultiKillCash = [&](int32_t cash) { paid.push_back(cash); };
+    gunNeighbours().biasReward = [] { return uint16_t{2}; };
+    hud->CheckMultiKill(1);
+    hud->CheckMultiKill(3);
+    hud->CheckMultiKill(8);
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0], 10 * 3 * system->biasMultiKill * 2);
+    EXPECT_EQ(paid[1], 10 * 8 * system->biasMegaKill * 2);
+    EXPECT_NE(std::find(counters.begin(), counters.end(), "CountQuadraKill:2"), counters.end());
+    EXPECT_EQ(player->countMultiMegaKill, 2);
+}
+
+} // namespace
