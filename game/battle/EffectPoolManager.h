@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "game/battle/ShowHPType.h"
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,15 +18,6 @@
 
 struct EffConfig;
 struct SkillSpAbEffConfig;
-
-// Which bar of a zombie's floating health bar shows a value.
-enum class ShowHPType : int32_t
-{
-    Total = 0,
-    Hat = 1,
-    Shield = 2,
-    Victim = 3,
-};
 
 // Owns every short-lived scene object the game shows many times: particle effects, explosions,
 // projectiles, gift markers, text-change effects, zombie health bars and bullet-hole decals. It

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/battle/ShowHPType.h"
+
 // The shared enumerations of the zombies. Their values are fixed: they appear in the data tables,
 // in the animation tables and in other subsystems.
 
@@ -119,14 +121,6 @@ enum class AppearanceType : int32_t
     Jump_Tube = 10,
     Jump_Container = 11,
     Jump_Lancan = 12,
-};
-
-enum class ShowHPType : int32_t
-{
-    Total = 0,
-    Hat = 1,
-    Shield = 2,
-    Victim = 3,
 };
 
 // Which deaths may end in a ragdoll.

@@ -210,8 +210,9 @@ TEST_F(LoadingStepsTest, EveryMapStepDoesItsWork)
     engine::GameObject* poolGO = world.CreateObject("ZombiePoolManager");
     poolGO->transform()->SetParent(sys->transform(), false);
     ZombiePoolManager* zombies = poolGO->AddComponent<ZombiePoolManager>();
-    engine::Ref<engine::GameObject> zombie = world.CreateObject("Zombie");
-    zombies->pooled.push_back(zombie);
+    engine::SpawnPool* zombieSpawns = world.CreateObject("Zombie")->AddComponent<engine::SpawnPool>();
+    zombies->pool = zombieSpawns;
+    zombieSpawns->Spawn(*world.CreateObject("Zombie"));
 
     engine::SpawnPool* effects = world.CreateObject("EffectPool")->AddComponent<engine::SpawnPool>();
     EffectPoolManager::pool = effects;
@@ -245,7 +246,7 @@ TEST_F(LoadingStepsTest, EveryMapStepDoesItsWork)
 
     const std::vector<StepWork> works = {
         {1, "arrow despawned", [&] { return !effects->IsSpawned(arrow.Get()); }},
-        {1, "zombie pool cleared", [&] { return zombies->pooled.empty() && system->zombilePool.Get() == zombies; }},
+        {1, "zombie pool cleared", [&] { return zombieSpawns->Spawned().empty() && system->zombilePool.Get() == zombies; }},
         {2, "mesh pool emptied", [&] { return meshes->Spawned().empty(); }},
         {3, "explorer pool emptied", [&] { return explorers->Spawned().empty(); }},
         {20, "transitions unloaded", [&] { return !anim->transitionsLoaded; }},
@@ -258,7 +259,6 @@ TEST_F(LoadingStepsTest, EveryMapStepDoesItsWork)
     manager->Begin();
     ASSERT_NE(dynamic_cast<MapLoading*>(manager->currentLoading.get()), nullptr);
     RunAndCheck(works);
-    EXPECT_FALSE(zombie);               // the pooled zombie is destroyed with the pool's contents
     EXPECT_TRUE(anim->variablesLoaded); // the variables stay for the next battle
     EXPECT_EQ(bullet->transform()->parent(), effects->transform());
 }
