@@ -630,7 +630,6 @@ public:
     const BattleConfig* GetConfigByID(int32_t p, MissionType missionType = MissionType::None) const;
     const BattleConfig* GetMainMissionBattleConfigById(int32_t battleId) const;
     // The mission about to be played.
-    using MissionSelection = MisssionInfo;
     MisssionInfo GetCurMissionSelect() const;
     // Opens a mission (battle 0 is ignored). The map and the taken positions always change
     // together: the mission is keyed by its rechecked position, and that same position is listed.
