@@ -154,9 +154,7 @@ void Gameplay::InitBattleData()
 
     const MissionType kind = system ? system->missiontype : MissionType::Normal;
     if (system) {
-        const KSystem::MissionSelection selection = system->GetCurMissionSelect();
-        currMission = MisssionInfo::FromStored(selection.battleInfoID, static_cast<uint8_t>(selection.iconID),
-                                               static_cast<uint8_t>(selection.idPosition));
+        currMission = system->GetCurMissionSelect();
     }
     currBattle = BattleData::GetConfigByID(currMission.battleInfoID, kind);
     if (system && currBattle)

@@ -81,8 +81,7 @@ TEST_F(BattleFixture, AnEndlessBattleRunsBlockAfterBlockAndEndsOnlyThroughTheRes
 TEST_F(BattleFixture, ACrossbowTargetBattlePlacesItsTargetsAndIsWonWhenNoneIsLeft)
 {
     system->missiontype = MissionType::CrossbowEventTrialTarget;
-    system->openMissions[1] = KSystem::MissionSelection{1, 0, 1};
-    system->curMissionSelect = 1;
+    system->curBattleCrossbowTrial1 = 1;
     LoadBattle(SceneID::Hospital);
     ASSERT_EQ(battle->targetObjects.size(), 3u); // design 1 of the target table
     EXPECT_TRUE(battle->HaveActiveObject());     // the targets due at 0 came up after the touch
