@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/battle/BattleEquip.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"

@@ -25,6 +25,7 @@ class UIGrid;
 class UITweener;
 } // namespace engine
 
+class BattleEquip;
 class BoTextureDu;
 class ControlPointMap2D;
 class ControlMission;
@@ -344,8 +345,13 @@ public:
     static constexpr float SCAN_SECTION_TIME = 10.0f;
     static constexpr float INVITE_FRIEND_TIME = 300.0f;
 
-    // Screens the map hands its mission to, taken from GuiManager.
+    // Screens the map opens, taken from GuiManager (built on first use).
     ControlMission* controlMission() const;
+    BattleEquip* battleEquip() const;
+    engine::Component* controlPayment() const;
+    engine::Component* guiQuestEvent() const;
+    engine::Component* guiFriendListEvent() const;
+    engine::Component* eventController() const;
 
 private:
     std::vector<engine::Subscription> subscriptions_;
