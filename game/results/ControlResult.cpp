@@ -725,8 +725,10 @@ void ControlResult::GiveAndDisplayForWatchingVideoFailedBattle()
     GrantRow(cash, cash.number, false);
     GrantRow(gold, gold.number, false);
     // The rows show what reached the profile: the loss share plus the consolation.
-    MergeRow(grantedRewards, cash);
-    MergeRow(grantedRewards, gold);
+    if (cash.number > 0)
+        MergeRow(grantedRewards, cash);
+    if (gold.number > 0)
+        MergeRow(grantedRewards, gold);
     SortByKind(grantedRewards);
     cashbonusfailedbattlevideo = 0;
     goldbonusfailedbattlevideo = 0;
