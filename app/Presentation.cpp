@@ -33,8 +33,6 @@ Presentation::~Presentation()
 
 bool Presentation::Open(const ProgramOptions& options, std::string& error)
 {
-    if (!options.window && options.screenshotSeconds <= 0.0)
-        return true;
     if (options.screenshotSeconds > 0.0) {
         folder_ = options.screenshotDir;
         std::error_code ec;
@@ -50,6 +48,11 @@ bool Presentation::Open(const ProgramOptions& options, std::string& error)
     renderer_ = std::make_unique<engine::SceneRenderer>();
     // Scenes are laid out with colliders where they have no meshes: show those shapes.
     renderer_->drawColliders = true;
+    // The game's own screenshot share reads the rendered screen in every run.
+    capture_ = std::make_unique<platform::RenderedScreenCapture>(*renderer_);
+    installedCapture_ = std::make_unique<InstalledCapture>(*capture_);
+    if (!options.window && options.screenshotSeconds <= 0.0)
+        return true;
     std::string fontError;
     font_ = engine::FontFace::OpenDefault(fontError);
     if (font_) {
@@ -59,8 +62,6 @@ bool Presentation::Open(const ProgramOptions& options, std::string& error)
     } else {
         engine::Log::Warning("{}; text is drawn as boxes", fontError);
     }
-    capture_ = std::make_unique<platform::RenderedScreenCapture>(*renderer_);
-    installedCapture_ = std::make_unique<InstalledCapture>(*capture_);
     return true;
 }
 

@@ -21,10 +21,11 @@ namespace app {
 
 struct EngineContext;
 
-// What draws the game when the run shows or keeps pictures (a window, or screenshots): the
-// renderer, the UI font (whose metrics labels then measure with, so text stands where layout
-// put it) and the screen capture that reads the rendered frame. A plain headless run draws
-// nothing and measures text with the fixed-width measure, as before.
+// What draws the game: the renderer and the screen capture that reads its pixels (the game's
+// screenshot share reads them in every run), and, when the run shows or keeps pictures (a
+// window, or screenshots), the UI font, whose metrics labels then measure with so that text
+// stands where layout put it. Without a window or screenshots nothing is drawn unless the game
+// reads the screen, and text is measured with the fixed-width measure, as headless runs are.
 class Presentation
 {
 public:
@@ -36,7 +37,6 @@ public:
     // Sets up what the options ask for; false (with `error`) when the screenshot folder cannot
     // be made. A missing font is no failure: glyphs are then drawn as boxes (with a warning).
     bool Open(const ProgramOptions& options, std::string& error);
-    bool active() const { return renderer_ != nullptr; }
 
     engine::SceneRenderer* renderer() { return renderer_.get(); }
 

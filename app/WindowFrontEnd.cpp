@@ -1,6 +1,7 @@
 #include "app/WindowFrontEnd.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -38,6 +39,10 @@ bool WindowFrontEnd::Open(std::string& error)
 std::optional<double> WindowFrontEnd::NextFrame(double timeSoFar)
 {
     (void)timeSoFar;
+    // The window's events are taken before the frame is granted, so a close ends the run
+    // without another frame; the rest wait for the frame's input.
+    if (!closed_ && !window_.PollEvents(*input_, pending_))
+        closed_ = true;
     if (closed_ || framesRun_ >= frames_)
         return std::nullopt;
     if (fixedSeconds_) {
@@ -63,8 +68,8 @@ std::optional<double> WindowFrontEnd::NextFrame(double timeSoFar)
 void WindowFrontEnd::CollectInput(double frameStartTime, FrameInput& input)
 {
     script_.CollectInput(frameStartTime, input);
-    if (!window_.PollEvents(*input_, input.queue))
-        closed_ = true;
+    for (const engine::InputEvent& event : pending_.TakeAll())
+        input.queue.Push(event);
 }
 
 void WindowFrontEnd::EndFrame()

@@ -2,6 +2,7 @@
 
 #include "app/FrontEnd.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/time/Clock.h"
 #include "platform/screen/SdlWindow.h"
@@ -54,6 +55,7 @@ private:
     HeadlessFrontEnd script_;
     platform::SdlWindow window_;
     std::unique_ptr<platform::WindowInput> input_;
+    engine::InputQueue pending_;
     platform::SdlAudioSink audio_;
     engine::Image frame_;
     engine::SystemClockSource clock_;

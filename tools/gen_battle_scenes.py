@@ -108,6 +108,12 @@ def scene(name, heavy):
     ]
     if heavy:
         objects.append(obj(heavy, (0.0, 0.0, 20.0)))
+    controllers = []
+    for controller, prefab in (("PauseGameUIController", "PauseGameUI"), ("ComboController", "Combo"),
+                               ("PlayerBehitController", "PlayerBehit"), ("BuyArrowUIController", "BuyArrowUI")):
+        controllers.append(obj(controller, components=[{"type": controller, "fields": {
+            "PrefabPath": "Prefab/Battle/", "PrefabName": prefab, "autoDestroyOnLoad": True}}]))
+    objects.append(obj("BattleScreens", children=controllers))
     return {"name": name, "objects": objects}
 
 
@@ -116,6 +122,140 @@ def target(name, size):
         "name": name,
         "components": [{"type": "TargetObject"}, box(size)],
     }
+
+
+def label(name, text, position=(0.0, 0.0, 0.0)):
+    return {"name": name, "layer": 5, "transform": {"position": list(position)},
+            "components": [{"type": "UILabel", "fields": {"text": text}}]}
+
+
+def button(name, function, position, target=""):
+    return {"name": name, "layer": 5, "transform": {"position": list(position)},
+            "components": [{"type": "UISprite", "fields": {"spriteName": "button", "width": 200, "height": 60}},
+                           {"type": "UIBoxCollider", "fields": {"size": [200, 60, 0]}},
+                           {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}]}
+
+
+def screen(name, components, children, depth):
+    return {"name": name, "layer": 5,
+            "components": [{"type": "UIPanel", "fields": {"depth": depth}}] + components,
+            "children": children}
+
+
+def battle_templates():
+    """The battle's screens: pause, combo, shot popups, hit marks, arrow dialog; and the equip screen."""
+    yield "Prefab/Battle/PauseGameUI", screen("PauseGameUI", [{"type": "PauseGameUI", "fields": {
+        "versionNumber": "Version", "buildNumber": "Build",
+        "mainQuestItem": ["Quests/Quest0", "Quests/Quest1", "Quests/Quest2"]}}], [
+        label("Version", "", (-300.0, -250.0, 0.0)), label("Build", "", (300.0, -250.0, 0.0)),
+        {"name": "Quests", "layer": 5, "children": [label(f"Quest{i}", "", (0.0, 120.0 - 60.0 * i, 0.0))
+                                                      for i in range(3)]},
+        button("BtnResume", "OnResumeClick", (0.0, -60.0, 0.0)),
+        button("BtnSetting", "OnSettingCLick", (0.0, -130.0, 0.0)),
+        button("BtnExit", "OnExitClick", (0.0, -200.0, 0.0)),
+    ], 220)
+    yield "Prefab/Battle/Combo", screen("Combo", [{"type": "Combo", "fields": {
+        "kills": "Kills", "plusGold": "Bonus/PlusGold", "textPlusGold": "Bonus/TextPlusGold", "backPlusGold": "Bonus",
+        "target": "Target", "timeMove": 0.5, "timeCombo": 1.0}}], [
+        label("Kills", "", (300.0, 150.0, 0.0)),
+        {"name": "Bonus", "layer": 5, "transform": {"position": [-150.0, -13.3667, 0.0]},
+         "children": [label("PlusGold", ""), label("TextPlusGold", "", (0.0, 30.0, 0.0))]},
+        {"name": "Target", "layer": 5, "transform": {"position": [-400.0, 280.0, 0.0]}},
+    ], 120)
+    digits = [{"name": f"Digit{d}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
+              for d in range(11)]
+    titles = [{"name": t, "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
+              for t in ("MegaKill", "MultiKill", "SubMoney", "SubGold", "AddMoney", "AddGold", "ShotOffHat",
+                        "ShotOffShield")]
+    kinds = [{"name": f"Kind{k}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
+             for k in range(22)]
+    bonus = lambda n: {"name": n, "active": False, "layer": 5, "components": [{"type": "ShotPopupBonus",
+                                                                              "fields": {"Amount": "Amount"}}],
+                       "children": [label("Amount", "")]}
+    yield "Prefab/Battle/ShotPopup", screen("ShotPopup", [{"type": "ShotPopup", "fields": {
+        "parNumControler": "Numbers", "ShotBonus": "Bonus",
+        "listParticleSystem": [f"Kinds/Kind{k}" for k in range(22)],
+        "HeadShot": "Templates/HeadShot", "ArmShot": "Templates/ArmShot", "LegShot": "Templates/LegShot",
+        "BodyShot": "Templates/BodyShot"}}], [
+        {"name": "Numbers", "components": [{"type": "ParNumControler", "fields": dict(
+            {t["name"][0].lower() + t["name"][1:] if t["name"] not in ("ShotOffHat", "ShotOffShield")
+             else t["name"].lower(): "Numbers/" + t["name"] for t in titles},
+            numParticles=[f"Numbers/Digit{d}" for d in range(11)])}], "children": titles + digits},
+        {"name": "Bonus", "layer": 5},
+        {"name": "Kinds", "children": kinds},
+        {"name": "Templates", "children": [bonus(n) for n in ("HeadShot", "ArmShot", "LegShot", "BodyShot")]},
+    ], 110)
+    marks = [{"name": f"Par{i}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 1}}]}
+             for i in (1, 2, 3)]
+    anchors = [{"name": n, "layer": 5, "transform": {"position": list(p)}} for n, p in
+               (("Bottom", (0.0, -300.0, 0.0)), ("Left", (-500.0, 0.0, 0.0)), ("Right", (500.0, 0.0, 0.0)),
+                ("Top", (0.0, 300.0, 0.0)), ("Center", (0.0, 0.0, 0.0)))]
+    yield "Prefab/Battle/PlayerBehit", screen("PlayerBehit", [{"type": "PlayerBehit", "fields": {
+        "transBottom": "Bottom", "transLeft": "Left", "transRight": "Right", "transTop": "Top",
+        "transCenter": "Center", "par1": "Par1", "par2": "Par2", "par3": "Par3"}}], anchors + marks, 100)
+    yield "Prefab/Battle/BuyArrowUI", screen("BuyArrowUI", [{"type": "BuyArrowUI", "fields": {
+        "go_convertTicket": "Convert", "go_buyTicket": "Buy", "lbl_title": "Title", "lbl_content": "Content",
+        "lbl_ticketInfo": "Convert/TicketInfo", "lbl_price": "Buy/Price", "lbl_amount": "Buy/Amount"}}], [
+        label("Title", "", (0.0, 150.0, 0.0)), label("Content", "", (0.0, 80.0, 0.0)),
+        {"name": "Convert", "layer": 5, "children": [label("TicketInfo", "", (0.0, 0.0, 0.0))]},
+        {"name": "Buy", "layer": 5, "children": [label("Price", "", (-60.0, 0.0, 0.0)),
+                                                 label("Amount", "", (60.0, 0.0, 0.0))]},
+        button("BtnOK", "BtnClick_OK", (-120.0, -120.0, 0.0)),
+        button("BtnCancel", "BtnClick_Cancel", (120.0, -120.0, 0.0)),
+    ], 240)
+    cells_e = [{"name": f"E{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -200.0, 0.0]},
+                "components": [{"type": "EquippedBoostControl", "fields": {"battleEquip": ""}},
+                               {"type": "UIBoxCollider", "fields": {"size": [70, 70, 0]}},
+                               {"type": "UIButtonMessage", "fields": {"target": f"Boosts/E{i}",
+                                                                      "functionName": "OnClick"}}]}
+               for i in range(8)]
+    cells_i = [{"name": f"I{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -290.0, 0.0]},
+                "components": [{"type": "BoostItemID"}]} for i in range(8)]
+    warning = {"name": "Warning", "active": False, "layer": 5,
+               "components": [{"type": "EnterBattleWarning", "fields": {
+                   "lbTitle": "Warning/Title", "lbCaption": "Warning/Caption", "lbYes": "Warning/BtnYes/Label",
+                   "lbNo": "Warning/BtnNo/Label"}}],
+               "children": [label("Title", ""), label("Caption", "", (0.0, -40.0, 0.0)),
+                            dict(button("BtnYes", "OnBtnYes", (-120.0, -120.0, 0.0), "Warning"),
+                                 children=[label("Label", "")]),
+                            dict(button("BtnNo", "OnBtnNo", (120.0, -120.0, 0.0), "Warning"),
+                                 children=[label("Label", "")]),
+                            button("BtnBack", "OnBtnBack", (250.0, 150.0, 0.0), "Warning")]}
+    slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
+                         "children": [label("Name", ""), label("Bullets", "", (0.0, -40.0, 0.0)),
+                                      label("Level", "", (60.0, -80.0, 0.0)), label("X", "", (40.0, -80.0, 0.0)),
+                                      {"name": "StarBack", "layer": 5},
+                                      {"name": "Stars", "layer": 5, "children": [
+                                          {"name": f"Star{i}", "layer": 5} for i in range(3)]}]}
+    yield "Prefab/Equip/BattleEquip", screen("BattleEquip", [{"type": "BattleEquip", "fields": {
+        "posShowGun1": "Gun1", "posShowGun2": "Gun2", "namelbGun1": "Gun1/Name", "namelbGun2": "Gun2/Name",
+        "bulletlbNum1": "Gun1/Bullets", "bulletlbNum2": "Gun2/Bullets", "countStar1Add": "Gun1/Level",
+        "countStar2Add": "Gun2/Level", "txtX1": "Gun1/X", "txtX2": "Gun2/X", "goStarD1": "Gun1/StarBack",
+        "goStarD2": "Gun2/StarBack", "arrStarA1": [f"Gun1/Stars/Star{i}" for i in range(3)],
+        "arrStarA2": [f"Gun2/Stars/Star{i}" for i in range(3)], "numlbGre": "Grenades", "numlbAid": "AidKits",
+        "numlbArmorLevel": "Armor/Level", "numlbArmorHP": "Armor/HP", "goArmorLock": "Armor/Lock",
+        "lbUnlockAmmor": "Armor/Lock/Unlock", "arrEBoostCtrl": [f"Boosts/E{i}" for i in range(8)],
+        "arrIBoostCtrl": [f"Inventory/I{i}" for i in range(8)], "countEBoost": 8, "countIBoost": 8,
+        "lbNameBoost": "BoostName", "lbDetailBoost": "BoostDetail", "battleWarning": "Warning",
+        "hintDialog": "Hint", "waitingObj": "Glove/Waiting", "errorObj": "Glove/Error",
+        "controlGloveSkin": "GlovePanel", "posShowItem": "Items"}}], [
+        slot("Gun1", -250.0), slot("Gun2", 250.0),
+        label("Grenades", "0", (-100.0, -20.0, 0.0)), label("AidKits", "0", (100.0, -20.0, 0.0)),
+        {"name": "Armor", "layer": 5, "children": [label("Level", ""), label("HP", "", (0.0, -30.0, 0.0)),
+                                                   {"name": "Lock", "layer": 5,
+                                                    "children": [label("Unlock", "")]}]},
+        {"name": "Boosts", "layer": 5, "children": cells_e},
+        {"name": "Inventory", "layer": 5, "children": cells_i},
+        label("BoostName", "", (0.0, -340.0, 0.0)), label("BoostDetail", "", (0.0, -370.0, 0.0)),
+        warning,
+        {"name": "Hint", "active": False, "layer": 5},
+        {"name": "Glove", "layer": 5, "children": [{"name": "Waiting", "layer": 5}, {"name": "Error", "layer": 5}]},
+        {"name": "GlovePanel", "active": False, "layer": 5},
+        {"name": "Items", "layer": 5},
+        button("BtnPlay", "OnPlayClick", (400.0, -300.0, 0.0)),
+        button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0)),
+        button("BtnSwitch", "OnSwitchGunClick", (0.0, 100.0, 0.0)),
+    ], 200)
 
 
 def write(path, data):
@@ -129,6 +269,8 @@ def write(path, data):
 def main():
     for name, heavy in SCENES.items():
         write(f"content/Scenes/{name}.json", scene(name, heavy))
+    for path, data in battle_templates():
+        write(f"content/{path}.json", data)
     for name, size in (("Target_Wood", (1.0, 1.0, 0.1)), ("Target_Metal", (0.8, 0.8, 0.1)),
                        ("Target_Gold", (0.5, 0.5, 0.1)), ("Target_Bullseye", (1.2, 1.2, 0.1))):
         write(f"content/Prefab/Item/{name}.json", target(name, size))

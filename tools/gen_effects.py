@@ -118,6 +118,58 @@ def pooled_template(name, seconds=1.0):
         {"type": "DestroyThisTimed", "fields": {"destroyTime": seconds}}]}
 
 
+# The battle scene's shared emitters (ParticleEffects fields) and the templates they are made of.
+SHARED_EMITTERS = {
+    "effBulletHitWall": "Eff_BulletHitWall",
+    "effBulletHitWall_Far": "Eff_BulletHitWall_Far",
+    "effBulletHitWall_Metal_Far": "Eff_BulletHitWall_Metal_Far",
+    "effBulletHitWall_01": "Eff_BulletHitWall_01",
+    "effBulletHitWall_02": "Eff_BulletHitWall_02",
+    "effBulletHitGround_01": "Eff_BulletHitGround_01",
+    "effBulletHitGround_02": "Eff_BulletHitGround_02",
+    "effBeShot_01": "Eff_BeShot_01",
+    "effBeShot_02": "Eff_BeShot_02",
+    "effBulletHitShield": "Eff_BulletHitShield",
+    "effBulletHitZombieProtected": "Eff_BulletHitShield",
+    "effBossTrollAttack": "Eff_BulletHitGround_01",
+    "effBossTrollPowAttack": "Eff_BulletHitGround_01",
+    "effZombieServantDead": "Eff_BeShot_02",
+    "effTrollHowl": "Eff_BulletHitWall_Far",
+    "effBeShot_Pumpkin_01": "Eff_BeShot_01",
+}
+# The environment objects by the position table's kind: template name, what it sets off, hits.
+ENVIRONMENT_OBJECTS = [("FuelTank", 1, 3), ("LiquidNitrogen", 2, 3), ("EventObject", 3, 1)]
+
+
+def battle_fx_template():
+    emitters = [{"name": field, "template": f"Prefab/Effect/{template}"}
+                for field, template in SHARED_EMITTERS.items()]
+    emitters.append({"name": "effBulletTrail", "template": "Prefab/Effect/Eff_BulletTrail"})
+    fields = {field: f"ParticleEffects/{field}" for field in SHARED_EMITTERS}
+    fields["effBulletTrail"] = "ParticleEffects/effBulletTrail"
+    objects = [{"name": name, "components": [
+        {"type": "BoxCollider", "fields": {"size": [1.0, 1.6, 1.0]}},
+        {"type": "ControlDynamicObject", "fields": {
+            "typeDynamicObject": kind, "heath": hits, "timeScale": 0.5,
+            "strDestroyEffect": "Effect/Explosion/FuelTank" if kind == 1 else ""}}]}
+        for name, kind, hits in ENVIRONMENT_OBJECTS]
+    return {"name": "BattleFx", "children": [
+        {"name": "ParticleEffects", "components": [{"type": "ParticleEffects", "fields": fields}],
+         "children": emitters},
+        {"name": "KEnvironment", "components": [{"type": "KEnvironment", "fields": {
+            "environmentPool": "KEnvironment/Objects",
+            "itemPrefabs": [f"KEnvironment/Templates/{name}" for name, _, _ in ENVIRONMENT_OBJECTS]}}],
+         "children": [
+             {"name": "Objects", "components": [{"type": "SpawnPool", "fields": {"poolName": "KEnvironment"}}]},
+             {"name": "Templates", "active": False, "children": objects}]},
+        {"name": "HoleManager", "components": [{"type": "HoleManager"}]},
+        # The surface through which the boss, servant and protective-gear effects are placed.
+        {"name": "ControlEffectObject", "components": [
+            {"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 1.0], "isTrigger": True}},
+            {"type": "ControlEffectObject"}]},
+    ]}
+
+
 def main():
     ids = effect_ids()
     rows = []
@@ -165,6 +217,11 @@ def main():
 
     for cls in IMPACT_SYSTEMS:
         write_json(f"content/Prefab/Effect/{cls}.json", impact_template(cls))
+    write_json("content/Prefab/Effect/Eff_BulletTrail.json", {
+        "name": "Eff_BulletTrail",
+        "components": [{"type": "Eff_BulletTrail", "fields": {"trail": "Trail", "minigunTrail": "MinigunTrail"}}],
+        "children": [dict(particle("Trail"), active=True), dict(particle("MinigunTrail"), active=True)]})
+    write_json("content/Prefab/Battle/BattleFx.json", battle_fx_template())
     for template in ("Eff_BulletHitIron", "Eff_BulletHitIron_SG"):
         write_json(f"content/Prefab/Effect/{template}.json", pooled_template(template))
     for template, _ in OTHER_EFFECTS.values():

@@ -160,7 +160,7 @@ def bone_tree(with_capsules):
         if name in by_bone:
             nodes = []
             for part, first, last, radius in by_bone[name]:
-                nodes.append({"name": f"Node {counter[0]}", "firstPt": first, "lastPt": last, "radius": radius})
+                nodes.append({"name": f"Node {counter[0]}", "first": first, "last": last, "radius": radius})
                 counter[0] += 1
             if with_capsules:
                 comps.append({"type": "FastCollider", "fields": {"colliderNodes": nodes}})

@@ -161,6 +161,33 @@ void Rasterizer::FillTriangle(const Vector2& a, const Vector2& b, const Vector2&
     });
 }
 
+void Rasterizer::BlendDepthRect(float x0, float y0, float x1, float y1, float key, const Color& color)
+{
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    if (alpha <= 0.0f)
+        return;
+    const int px0 = std::max(0, static_cast<int>(std::lround(x0))),
+              px1 = std::min(target_.width, static_cast<int>(std::lround(x1)));
+    const int py0 = std::max(0, static_cast<int>(std::lround(y0))),
+              py1 = std::min(target_.height, static_cast<int>(std::lround(y1)));
+    const float r = std::clamp(color.r, 0.0f, 1.0f) * 255.0f * alpha,
+                g = std::clamp(color.g, 0.0f, 1.0f) * 255.0f * alpha,
+                b = std::clamp(color.b, 0.0f, 1.0f) * 255.0f * alpha;
+    const float keep = 1.0f - alpha;
+    for (int y = py0; y < py1; ++y) {
+        const float* depth = depth_.data() + static_cast<size_t>(y) * target_.width;
+        uint8_t* p = target_.at(0, y);
+        for (int x = px0; x < px1; ++x) {
+            if (key < depth[x])
+                continue;
+            uint8_t* q = p + static_cast<size_t>(x) * 4;
+            q[0] = static_cast<uint8_t>(r + q[0] * keep + 0.5f);
+            q[1] = static_cast<uint8_t>(g + q[1] * keep + 0.5f);
+            q[2] = static_cast<uint8_t>(b + q[2] * keep + 0.5f);
+        }
+    }
+}
+
 void Rasterizer::BlendMask(int x, int y, const uint8_t* mask, int width, int height, const Color& color,
                            const PixelRect& clip)
 {

@@ -42,6 +42,10 @@ public:
     void DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color);
     // A triangle blended over the picture by the colour's alpha, limited to `clip`.
     void FillTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Color& color, const PixelRect& clip);
+    // A screen-aligned rectangle [x0, x1) x [y0, y1) at one depth key, blended over what is
+    // nearer than it is not (it is tested against the depth but does not write it, as
+    // transparent effects are drawn).
+    void BlendDepthRect(float x0, float y0, float x1, float y1, float key, const Color& color);
     // An 8-bit coverage mask (rows from the top) blended in the colour with its top-left corner
     // at (x, y), limited to `clip`.
     void BlendMask(int x, int y, const uint8_t* mask, int width, int height, const Color& color, const PixelRect& clip);

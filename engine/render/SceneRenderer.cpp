@@ -195,6 +195,54 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         }
         DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor));
     }
+    DrawParticles(camera, raster);
+}
+
+void SceneRenderer::DrawParticles(const Camera& camera, Rasterizer& raster)
+{
+    const Transform* t = camera.transform();
+    if (!t)
+        return;
+    const Quaternion inverse = Quaternion::Inverse(t->rotation());
+    const Vector3 eye = t->position();
+    const ImageMapping toImage = MappingFor(raster.target());
+    const float nearPlane = std::max(camera.nearClipPlane, 1e-4f);
+    // Screen pixels per world unit at distance 1 (perspective) or at any distance (orthographic).
+    const float halfHeight =
+        camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f);
+    const float pixelsPerUnit = halfHeight > 0.0f ? camera.pixelHeight() * 0.5f / halfHeight * toImage.sy : 0.0f;
+    for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
+        if (!system->enabled() || system->particleCount() == 0 || !camera.SeesLayer(system->gameObject()->layer()))
+            continue;
+        Color tint = Color::white();
+        if (const Renderer* renderer = system->renderer()) {
+            if (!renderer->enabled())
+                continue;
+            tint = MaterialColor(*renderer, Color::white());
+        }
+        particles_.resize(system->particleCount());
+        particles_.resize(system->GetParticles(particles_.data(), particles_.size()));
+        const Transform* own = system->transform();
+        for (const Particle& particle : particles_) {
+            const Vector3 world = own->TransformPoint(particle.position);
+            const Vector3 view = inverse * (world - eye);
+            if (view.z < nearPlane || view.z > camera.farClipPlane)
+                continue;
+            const Vector3 screen = camera.WorldToScreenPoint(world);
+            const Vector2 centre = toImage(screen.x, screen.y);
+            const float half = 0.5f * particle.startSize * pixelsPerUnit / (camera.orthographic ? 1.0f : view.z);
+            if (half < 0.25f)
+                continue;
+            Color color = particle.startColor * tint;
+            const float life =
+                particle.startLifetime > 0.0f ? particle.remainingLifetime / particle.startLifetime : 1.0f;
+            color.a *= std::clamp(life, 0.0f, 1.0f);
+            const float key = camera.orthographic
+                                  ? (camera.farClipPlane - view.z) / std::max(camera.farClipPlane, 1e-3f)
+                                  : 1.0f / view.z;
+            raster.BlendDepthRect(centre.x - half, centre.y - half, centre.x + half, centre.y + half, key, color);
+        }
+    }
 }
 
 void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)

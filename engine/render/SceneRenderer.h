@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +19,9 @@ class UIDrawList;
 // or a screenshot keeps it: every enabled camera from low to high depth renders the meshes on
 // the layers it sees (mesh filters with a renderer, and skinned meshes in their current pose)
 // in their materials' colours, flat-shaded by one light, depth-tested and with back faces
-// culled (a triangle faces the viewer when its corners run clockwise as seen); then the UI's draw
+// culled (a triangle faces the viewer when its corners run clockwise as seen), and the live
+// particles of particle systems as squares facing the camera, fading with their remaining
+// life, behind what is nearer; then the UI's draw
 // list goes on top. Where things land is the camera's own projection maths (Camera's
 // WorldToViewportPoint), so a point drawn is where the game computes it to be.
 //
@@ -65,6 +68,7 @@ public:
 
 private:
     void DrawColliders(const Camera& camera, Rasterizer& raster);
+    void DrawParticles(const Camera& camera, Rasterizer& raster);
     void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
                   const std::vector<int32_t>& triangles, const Color& color);
 
@@ -74,6 +78,7 @@ private:
     std::vector<Vector3> skinned_;
     std::vector<Vector3> view_;
     std::vector<Vector3> shape_;
+    std::vector<Particle> particles_;
 };
 
 } // namespace engine

@@ -353,6 +353,28 @@ bool LabelCommand(const UILabel& label, const Projector& project, float alpha, U
     }
     if (command.glyphs.empty())
         return false;
+    // Shadow and outline effects: copies of the glyphs in the effect colour, drawn first, moved
+    // by the effect distance (down and to the right for a shadow, every way for an outline).
+    if (label.effectStyle != UILabel::Effect::None) {
+        const float dx = label.effectDistance.x * scale, dy = label.effectDistance.y * scale;
+        std::vector<Vector2> offsets{{dx, -dy}};
+        if (label.effectStyle != UILabel::Effect::Shadow)
+            offsets = {{dx, -dy}, {-dx, dy}, {dx, dy}, {-dx, -dy}};
+        if (label.effectStyle == UILabel::Effect::Outline8)
+            offsets.insert(offsets.end(), {{dx, 0}, {-dx, 0}, {0, dy}, {0, -dy}});
+        std::vector<UIGlyph> glyphs;
+        glyphs.reserve(command.glyphs.size() * (offsets.size() + 1));
+        for (const Vector2& offset : offsets)
+            for (UIGlyph g : command.glyphs) {
+                g.pen = g.pen + offset;
+                const float a = g.color.a;
+                g.color = label.effectColor;
+                g.color.a *= a;
+                glyphs.push_back(g);
+            }
+        glyphs.insert(glyphs.end(), command.glyphs.begin(), command.glyphs.end());
+        command.glyphs = std::move(glyphs);
+    }
     command.kind = UIDrawCommand::Kind::Glyphs;
     return true;
 }

@@ -664,3 +664,27 @@ void BattleEquip::ShowGloveSkin(bool show)
     SetActive(posShowItem, !show);
     SetActive(controlGloveSkin, show);
 }
+
+BattleEquip::BattleEquip()
+{
+    RegisterMessage<BattleEquip>("OnPlayClick", &BattleEquip::OnPlayClick);
+    RegisterMessage<BattleEquip>("OnCloseClick", &BattleEquip::OnCloseClick);
+    RegisterMessage<BattleEquip>("OnUpgradeClick", &BattleEquip::OnUpgradeClick);
+    RegisterMessage<BattleEquip>("OnRepairClick", &BattleEquip::OnRepairClick);
+    RegisterMessage<BattleEquip>("OnChangeGunClick", &BattleEquip::OnChangeGunClick);
+    RegisterMessage<BattleEquip>("OnChangeGun1Click", &BattleEquip::OnChangeGun1Click);
+    RegisterMessage<BattleEquip>("OnChangeGun2Click", &BattleEquip::OnChangeGun2Click);
+    RegisterMessage<BattleEquip>("OnHintClick", &BattleEquip::OnHintClick);
+    RegisterMessage<BattleEquip>("OnBuyGreClick", &BattleEquip::OnBuyGreClick);
+    RegisterMessage<BattleEquip>("OnBuyAidClick", &BattleEquip::OnBuyAidClick);
+    RegisterMessage<BattleEquip>("OnHandClick", &BattleEquip::OnHandClick);
+    RegisterMessage<BattleEquip>("OnSwitchGunClick", &BattleEquip::OnSwitchGunClick);
+    RegisterMessage<BattleEquip>("OnBuySkin1Click", &BattleEquip::OnBuySkin1Click);
+    RegisterMessage<BattleEquip>("OnBuySkin2Click", &BattleEquip::OnBuySkin2Click);
+    RegisterMessage<BattleEquip>("ShowEff", &BattleEquip::ShowEff);
+}
+
+EquippedBoostControl::EquippedBoostControl()
+{
+    RegisterMessage<EquippedBoostControl>("OnClick", &EquippedBoostControl::OnClick);
+}

@@ -17,6 +17,7 @@ class EnterBattleWarning;
 class EquippedBoostControl : public engine::Component
 {
 public:
+    EquippedBoostControl();
     void Init();
     void SetBoost(BoostItems boost);
     void OnClick();
@@ -48,6 +49,7 @@ public:
 class BattleEquip : public engine::Component
 {
 public:
+    BattleEquip();
     // The trial-capable boosts: NoLimitBullet, NeverReload, DoubleGold and NeverRepair.
     static constexpr uint32_t kTrialCapableMask = 0x93;
     static bool IsTrialCapable(BoostItems boost)

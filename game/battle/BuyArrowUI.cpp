@@ -143,3 +143,9 @@ bool CaptureTrigger::CheckCapture(int32_t score, const std::string& name)
     captureName = name;
     return true;
 }
+
+BuyArrowUI::BuyArrowUI()
+{
+    RegisterMessage<BuyArrowUI>("BtnClick_OK", &BuyArrowUI::BtnClick_OK);
+    RegisterMessage<BuyArrowUI>("BtnClick_Cancel", &BuyArrowUI::BtnClick_Cancel);
+}

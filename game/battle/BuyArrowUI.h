@@ -17,6 +17,7 @@
 class BuyArrowUI : public engine::Component
 {
 public:
+    BuyArrowUI();
     static inline int32_t PRICE = 300;
     static inline int32_t AMOUNT = 3;
     static inline bool isShowing = false;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-
-#include "game/battle/ShowHPType.h"
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/math/Vector.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/routine/Routine.h"
+#include "game/battle/ShowHPType.h"
 #include "game/core/SingletonMono.h"
 
 struct EffConfig;

@@ -90,6 +90,7 @@ void Gameplay::OnCreated()
         if (auto source = engine::Template::Load(path))
             engine::Instantiate(source);
     }
+    InstallLinks();
     KSystem* system = KSystem::instance();
     if (system)
         system->Init();

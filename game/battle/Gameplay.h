@@ -82,6 +82,9 @@ public:
     static Gameplay* Find();
 
     void OnCreated() override;
+    // Fills the battle's hooks that reach classes of the game (results, sound, effects, the
+    // environment objects, the player, the pause screen, the guns' questions to the battle).
+    static void InstallLinks();
     void FrameUpdate() override;
 
     // --- set-up (the loader's steps 60, 61 and 92; the replay prompt again)

@@ -9,6 +9,7 @@
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
 
 SP_REGISTER_COMPONENT(KEnvironment, "KEnvironment", engine::Field("environmentPool", &KEnvironment::environmentPool),
                       engine::Field("itemPrefabs", &KEnvironment::itemPrefabs));
@@ -78,9 +79,10 @@ engine::GameObject* KEnvironment::SpawnItem(int32_t index, const engine::Vector3
     engine::GameObject* object = original ? pool->Spawn(*original, position, rotation) : nullptr;
     if (!object)
         return nullptr;
-    if (const auto& init = BattleFxLinks::instance().initPartDetector) {
-        if (engine::GameObject* colliders = init(*object))
-            fastColliderSpawned.push_back(colliders);
+    if (ZombiePartDetectOnHit* detector = object->GetComponent<ZombiePartDetectOnHit>()) {
+        detector->Init();
+        if (detector->fastCollider)
+            fastColliderSpawned.push_back(detector->fastCollider);
     }
     return object;
 }
@@ -126,11 +128,9 @@ void KEnvironment::Despawn(engine::GameObject* object)
 {
     if (!object)
         return;
-    // Its hit volumes are the object itself or below it.
-    std::erase_if(fastColliderSpawned, [object](const engine::Ref<engine::GameObject>& colliders) {
-        engine::GameObject* go = colliders.Get();
-        return !go || go->transform()->IsChildOf(object->transform());
-    });
+    if (ZombiePartDetectOnHit* detector = object->GetComponent<ZombiePartDetectOnHit>())
+        std::erase(fastColliderSpawned, detector->fastCollider);
+    std::erase_if(fastColliderSpawned, [](const engine::Ref<FastCollider>& colliders) { return !colliders; });
     if (engine::SpawnPool* pool = Pool(); pool && pool->IsSpawned(object))
         pool->Despawn(object);
 }

@@ -13,6 +13,7 @@
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/core/SingletonMono.h"
 #include "game/data/ConfigEnvironmentPosition.h"
+#include "game/player/FastCollider.h"
 
 // The battle's shootable environment objects: fuel tanks that burst into a fire area, liquid
 // nitrogen tanks that burst into an ice area, and a timed event's firework object. Spawns them at
@@ -28,7 +29,7 @@ public:
     // Templates by the table's kind: 0 fuel tank, 1 liquid nitrogen, 2 event object.
     std::vector<engine::Ref<engine::GameObject>> itemPrefabs;
     // The hit-test collider sets of the spawned objects.
-    std::vector<engine::Ref<engine::GameObject>> fastColliderSpawned;
+    std::vector<engine::Ref<FastCollider>> fastColliderSpawned;
 
     // One object at a random spot of the current scene.
     void CreateEnvironment();

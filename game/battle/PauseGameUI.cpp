@@ -225,3 +225,10 @@ void PauseGameUIController::Hide(const GuiParams& params)
     if (PauseGameUI* view = pauseGameUI.Get())
         view->Hide();
 }
+
+PauseGameUI::PauseGameUI()
+{
+    RegisterMessage<PauseGameUI>("OnResumeClick", &PauseGameUI::OnResumeClick);
+    RegisterMessage<PauseGameUI>("OnSettingCLick", &PauseGameUI::OnSettingCLick);
+    RegisterMessage<PauseGameUI>("OnExitClick", &PauseGameUI::OnExitClick);
+}

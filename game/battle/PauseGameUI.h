@@ -17,6 +17,7 @@
 class PauseGameUI : public engine::Component
 {
 public:
+    PauseGameUI();
     void OnFirstFrame() override { InitVersion(); }
     void InitVersion();
     void Show();

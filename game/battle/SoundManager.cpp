@@ -6,7 +6,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tweens.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -14,6 +13,7 @@
 #include "game/data/ConfigEff.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeaponAnim.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/GunController.h"
 #include "game/player/GunLoader.h"
 
@@ -468,8 +468,7 @@ void SoundManager::ZombieBeHit(const ZombiePartDetectOnHit* detector, ZombieMode
     }
     if (!detector)
         return;
-    const auto& partOf = BattleFxLinks::instance().detectorPart;
-    ZombieBeHitPart(partOf ? partOf(*detector) : 0, static_cast<int32_t>(model));
+    ZombieBeHitPart(static_cast<int32_t>(detector->part), static_cast<int32_t>(model));
 }
 
 void SoundManager::ZombieBeHitPart(int32_t part, int32_t model)
@@ -528,8 +527,12 @@ void SoundManager::ZombieAppear(ZombieModel model)
 
 void SoundManager::ZombieAttack(const engine::GameObject* hit, ZombieModel model)
 {
-    if (!hit)
-        return;
+    if (hit)
+        ZombieAttackSound(model);
+}
+
+void SoundManager::ZombieAttackSound(ZombieModel model)
+{
     if (static_cast<int32_t>(model) == kDesmodus)
         PlayId(EffectID::Bat_Attack);
     else

@@ -116,6 +116,8 @@ public:
     void ZombieExplosivePart(ZombiePart part);
     void ZombieAppear(ZombieModel model);
     void ZombieAttack(const engine::GameObject* hit, ZombieModel model);
+    // The attack sound itself, for callers that know what was hit.
+    void ZombieAttackSound(ZombieModel model);
     void WindowBroken();
     void PlayerBehit();
     void UpdateSoundHPPlayer(float hpFraction);

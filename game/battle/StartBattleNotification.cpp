@@ -99,3 +99,11 @@ void EnterBattleWarning::OnBtnNo()
         equip->EnterBattle();
     }
 }
+
+EnterBattleWarning::EnterBattleWarning()
+{
+    RegisterMessage<EnterBattleWarning>("OnBtnYes", &EnterBattleWarning::OnBtnYes);
+    RegisterMessage<EnterBattleWarning>("OnBtnNo", &EnterBattleWarning::OnBtnNo);
+    RegisterMessage<EnterBattleWarning>("OnBtnBack", &EnterBattleWarning::OnBtnBack);
+    RegisterMessage<EnterBattleWarning>("OnBtnBackOnly", &EnterBattleWarning::OnBtnBackOnly);
+}

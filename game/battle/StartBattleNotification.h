@@ -35,6 +35,7 @@ private:
 class EnterBattleWarning : public engine::Component
 {
 public:
+    EnterBattleWarning();
     enum class WarningType : int32_t
     {
         Power = 0,

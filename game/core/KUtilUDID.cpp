@@ -22,10 +22,14 @@ std::string& Cache()
 
 const std::string& KUtil::UDID::deviceUniqueID()
 {
-    std::string& id = Cache();
-    if (id.empty())
-        id = GenUserID();
-    return id;
+    if (Cache().empty())
+        computeDeviceUniqueID();
+    return Cache();
+}
+
+void KUtil::UDID::computeDeviceUniqueID()
+{
+    Cache() = GenUserID();
 }
 
 void KUtil::UDID::ResetForTests()

@@ -10,8 +10,10 @@
 class KUtil::UDID
 {
 public:
-    // The cached id, made by GenUserID on first use.
+    // The cached id, made by computeDeviceUniqueID on first use.
     static const std::string& deviceUniqueID();
+    // Fills the cache with GenUserID.
+    static void computeDeviceUniqueID();
     static std::string GenUserID();
     // "-" + hex(seconds since 1970-01-01 08:00 UTC) + "-" + hex(random 0..999999999).
     static std::string GetUniqueID();

@@ -39,13 +39,14 @@ AnimationManager::AnimationManager(engine::GameObject* owner, std::string family
 void AnimationManager::SetInteger(const std::string& name, int32_t value)
 {
     ints_[name] = value;
-    dirty_ = true;
+    // The machine moves on a new status; the variant variables are read when it does.
+    if (name == "CurrentStatus")
+        dirty_ = true;
 }
 
 void AnimationManager::SetFloat(const std::string& name, float value)
 {
     floats_[name] = value;
-    dirty_ = true;
 }
 
 int32_t AnimationManager::GetInteger(const std::string& name) const
@@ -162,6 +163,7 @@ void AnimationManager::Play(const AnimationInfo& state)
         return;
     const AnimationInfo previous = current_;
     current_ = state;
+    dirty_ = false;
     elapsed_ = 0.0f;
     hitRaised_ = false;
     OnStateChanged.Invoke(previous, current_);

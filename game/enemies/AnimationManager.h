@@ -22,8 +22,8 @@ struct AnimationInfo
 };
 
 // The animation machine of one zombie: the controller variables the state managers write, and the
-// state the machine plays, which follows "CurrentStatus" and its variant variables at the next
-// animation step. Timed states (attacks, hits, appearances, jumps, climbs) go back to "Normal.Idle"
+// state the machine plays, which follows each new "CurrentStatus" (with its variant variables) at
+// the next animation step. Timed states (attacks, hits, appearances, jumps, climbs) go back to "Normal.Idle"
 // when their length has run, scaled by the animation speed; a death state stays.
 class AnimationManager
 {

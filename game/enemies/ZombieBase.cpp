@@ -378,8 +378,8 @@ void ZombieBase::Attack(engine::GameObject* obstacleObject, ZombieModel model)
     }
     manager->Attack(kind);
     ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (obstacleObject && n.effect)
-        n.effect("ZombieAttack", obstacleObject->transform()->position(), ZombiePart::None, model);
+    if (obstacleObject && n.zombieAttackSound)
+        n.zombieAttackSound(obstacleObject, model);
 }
 
 void ZombieBase::AttackDone()

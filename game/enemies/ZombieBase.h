@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
 #include "game/data/ConfigZombie.h"
 #include "game/enemies/ZombieEnums.h"
 
@@ -78,31 +79,7 @@ class ZombieBase;
 struct PosShowHP
 {
     float value = 0.0f; // fraction of the bar, 0 to 1
-    ShowHPType hpType = ShowHPType::Total;
-};
-
-// One planned spawn of a wave (written by the battle's wave planner).
-struct WaveZombie
-{
-    int32_t index = 0;      // position of the zombie in the battle's zombie list
-    int32_t spawnPoint = 0; // spawn-point index
-    float delayTime = 0.0f; // seconds after the wave starts
-};
-
-// One spawned or waiting zombie of a wave.
-struct ZombieSpawned
-{
-    engine::Ref<engine::Transform> zombieTrans; // none while the kind's spawn cap is reached
-    int32_t zombieId = 0;
-    int32_t zombieType = 0;
-    int32_t spawnPointIndex = 0;
-    float zombieMoveSpeed = 0.0f;
-    engine::Ref<ZombieBase> zombieBase;
-    std::string zombieAction; // the behaviour script handed to SetAction
-    bool spawnImmediately = false;
-    std::string highlightColor; // hex colour or empty
-    int32_t baseScore = 0;
-    bool isBonus = false;
+    ShowHPType hpType = static_cast<ShowHPType>(0);
 };
 
 // The common enemy: hit points per body group, its row of the zombie table, the staged set-up, the
@@ -261,7 +238,7 @@ public:
     ZombieEvent<ZombiePart, int32_t> OnHpDecreased;
     engine::Vector3 _pointHit;
     engine::Vector3 _dir;
-    ShowHPType _showHpType = ShowHPType::Total;
+    ShowHPType _showHpType = static_cast<ShowHPType>(0);
     std::vector<ZombiePart> _beHitPart;
     bool isDeadByIceExplosion = false;
     bool isDeadImmediate = false;
@@ -348,6 +325,12 @@ public:
     static float DropPartSpeed(int32_t dameTaken, float distance);
     void ThrowZombiePartHitEvent(ZombiePartDetectOnHit* part, int32_t dam);
     void AddShotEffectForSniper(const std::string& ep);
+    // The head shot's after-effects, shown at the end of the frame (and after the sniper's last
+    // bullet has landed), only in the battle state.
+    engine::Routine ShotEffectDelay(std::string ep);
+    engine::Routine SoundHeadshotDelay();
+    engine::Routine HeadshotEffectDelay(std::string popup, engine::Vector3 pos, int32_t gold);
+    engine::Routine HeadShotEquipmentDelay();
     void CreateArrow(ZombiePartDetectOnHit* part, engine::Transform* arrow, const BulletHit& bulletHit);
     void RemoveAllArrow();
     void RemoveAllArrowOnPart(ZombiePart part);
@@ -358,6 +341,9 @@ public:
     void RandomTexture();
     void ShowHeadPumpkin(bool value, bool setHasPumpkin);
     bool GetHasPumpkin() const { return hasPumpkin; }
+    void ShowEffDeadPumpkin();
+    void ShowEffDeadHeadshotNoelHat();
+    bool canAttachPumpkinHead() const;
     void SetHighlightColor(const std::string& color);
     void SetBaseScore(int32_t score) { baseScore = score; }
     void SetARBonus(bool isBonus) { isARBonus = isBonus; }
@@ -390,6 +376,12 @@ public:
     static bool ApplyRagdollForGun(GunType guntype);
     void RemoveRagdoll();
     void AddEventScore();
+    void AddFrankensteinScore();
+    void AddCrossbowTrialScoreStep2();
+    // The boss's last explosion after the wait: the player's special fire at the body, the battle won.
+    void PlayBoomEffect(float waitingTime);
+    // The dead zombie bursts, burning the living zombies strictly nearer than the radius, then leaves.
+    void ExploseAfterDead(float damAsPercent, float radius);
 
     // --- State-manager binding
     template <typename T> void SetStateManager();

@@ -12,6 +12,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieSbApEffControl.h"
@@ -32,7 +33,7 @@ constexpr QuestType kQuestKillZBLowHP = static_cast<QuestType>(40);
 constexpr QuestType kQuestOneShotKillZBCount = static_cast<QuestType>(45);
 constexpr int kDailyKillZombies = 47;
 constexpr int32_t kAchievementKillZombie = 1;
-constexpr int32_t kAchievementKillBoss = 2;
+constexpr int32_t kAchievementKillBoss = 2; // KillBoss
 
 // The rest of a running slow motion, when it lies strictly inside the rage time.
 float SlowMotionLeft(float otherwise)
@@ -223,7 +224,73 @@ void ZombieBase::RemoveRagdoll()
     myRagdollEff.reset();
 }
 
-void ZombieBase::AddEventScore() {}
+void ZombieBase::AddEventScore()
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    if (system->missiontype == MissionType::Frankenstein)
+        AddFrankensteinScore();
+    else if (system->missiontype == MissionType::CrossbowEventTrialZombie)
+        AddCrossbowTrialScoreStep2();
+}
+
+void ZombieBase::AddFrankensteinScore()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const engine::Vector3 head = headPart ? headPart->transform()->position() : transform()->position();
+    if (n.eventScore)
+        n.eventScore("Frankenstein", *this, head + engine::Vector3{0.0f, 1.0f, 0.0f});
+}
+
+void ZombieBase::AddCrossbowTrialScoreStep2()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const engine::Vector3 head = headPart ? headPart->transform()->position() : transform()->position();
+    if (n.eventScore)
+        n.eventScore("CrossbowTrialZombie", *this, head + engine::Vector3{0.0f, 0.25f, 0.0f});
+}
+
+void ZombieBase::PlayBoomEffect(float waitingTime)
+{
+    Invoke("PlayBoomEffect", waitingTime, [this] {
+        ZombieNeighbours& n = ZombieNeighbours::instance();
+        engine::Vector3 at = transform()->position();
+        at.y = 0.0f;
+        if (n.useFireSpecial)
+            n.useFireSpecial(at);
+        if (KSystem* system = KSystem::instance())
+            system->isWin = true;
+    });
+}
+
+void ZombieBase::ExploseAfterDead(float damAsPercent, float radius)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const engine::Vector3 here = transform()->position();
+    if (n.effect) {
+        n.effect("Effects/Ef_ZombieBoomExplosion_orange", here, partDead, ZOMBIE_TYPE());
+        n.effect("ZombieExplosivePart", here, partDead, ZOMBIE_TYPE());
+    }
+    int32_t struck = 0;
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
+        const std::vector<engine::Ref<ZombieBase>> zombies = pool->zombiesSpawned;
+        for (const engine::Ref<ZombieBase>& ref : zombies) {
+            ZombieBase* other = ref.Get();
+            if (!other || other == this || other->livingState != ZombieLivingState::ZOMBIE_LIVING)
+                continue;
+            engine::Transform* feet = other->transform()->Find("Bip001/Bip001 Footsteps");
+            const engine::Vector3 at = feet ? feet->position() : other->transform()->position();
+            if (engine::Vector3::Distance(at, here) >= radius)
+                continue;
+            const auto burn = static_cast<int32_t>(static_cast<int64_t>(other->totalHP) * damAsPercent / 100.0f);
+            other->BeHitSkill(ZombiePart::None, AnimSkill::Fire, burn, here, other->transform()->position() - here,
+                              static_cast<Skill_Type>(4), struck < 3, nullptr, nullptr, nullptr, false);
+            ++struck;
+        }
+    }
+    Despawn(false);
+}
 
 void ZombieBase::Despawn(bool force)
 {
@@ -241,6 +308,8 @@ void ZombieBase::Despawn(bool force)
     if (!force && n.keepCorpse && n.keepCorpse(*this)) {
         isDespawned = true;
         livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->pooled.push_back(gameObject());
         return;
     }
     const int32_t sniperStep = n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;

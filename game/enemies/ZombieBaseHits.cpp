@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
 #include "game/data/ConfigUpgradeWeapon.h"
@@ -25,7 +26,9 @@
 
 namespace {
 
-// Counter numbers of the quest, daily-task and achievement tables that the hits feed.
+// Counter numbers of the quest (Headshot, HeadshotZBByGunId, ShotOffShield, ShotOffHat), daily-task
+// (Headshot, KillZombieNoHeadshot) and achievement (Headshot, HeadshotContinuously) tables that the
+// hits feed.
 constexpr QuestType kQuestHeadshot = static_cast<QuestType>(13);
 constexpr QuestType kQuestHeadshotZBByGunId = static_cast<QuestType>(37);
 constexpr QuestType kQuestShotOffShield = static_cast<QuestType>(48);
@@ -37,6 +40,7 @@ constexpr int32_t kAchievementHeadshotContinuously = 8;
 
 constexpr int32_t kSkillFireEnvir = 4;
 constexpr int32_t kSkillFireMiniGrenade = 5;
+// The share of a flame's hit that each burn tick deals (Flame.DAMAGE_PERCENT_ONFIRE).
 constexpr float kFlameOnFirePercent = 0.4f;
 
 bool IsAR()
@@ -185,8 +189,8 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
     }
 
     OnHpDecreased.Invoke(beHitPart, damage);
-    if (headKill && isDead() && n.effect)
-        n.effect("HeadShotSound", pointHit, beHitPart, ZOMBIE_TYPE());
+    if (headKill && isDead() && gameObject()->activeInHierarchy())
+        StartRoutine(SoundHeadshotDelay());
 
     _pointHit = pointHit;
     _dir = dir;
@@ -200,7 +204,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
             if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
                 effects->DeActiveEffect();
             if (n.effect)
-                n.effect("IceExplosion", transform()->position(), beHitPart, ZOMBIE_TYPE());
+                n.effect("PlayEffectIceExplosionZombie", transform()->position(), beHitPart, ZOMBIE_TYPE());
             Dead(_beHitPart.empty() ? beHitPart : _beHitPart.back(), AnimSkill::None, AnimStrength::Normal);
         }
         if (!isHeadshot)
@@ -239,15 +243,18 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
         QuestManager::Counter(kQuestHeadshot);
         DailyQuestManager::Counter(kDailyHeadshot, 1);
         QuestManager::Counter(kQuestHeadshotZBByGunId, n.currentGunId ? n.currentGunId() : 0);
-        if (n.shotPopup)
-            n.shotPopup(bias != 1 ? "HeadShort20" : "HeadShort10", gold);
+        if (gameObject()->activeInHierarchy())
+            StartRoutine(HeadshotEffectDelay(bias != 1 ? "HeadShort20" : "HeadShort10", engine::Vector3{}, gold));
         if (n.addHeadShotsCash)
             n.addHeadShotsCash(gold);
     }
     if (curHeadHP > 0) {
         curHeadHP = curHeadHP > INT32_MIN + damage ? curHeadHP - damage : INT32_MIN;
-        if (curHeadHP < 1)
+        if (curHeadHP < 1) {
             curHeadHP = isSpecicalState() ? 1 : 0;
+            if (curHeadHP == 0 && gameObject()->activeInHierarchy())
+                StartRoutine(HeadShotEquipmentDelay());
+        }
     }
     LoseTotal(_curTotalHP, static_cast<int64_t>(damage) * 3 / 2);
     if (wasDead)
@@ -290,8 +297,8 @@ void ZombieBase::ThrowZombiePartHitEvent(ZombiePartDetectOnHit* part, int32_t da
 void ZombieBase::AddShotEffectForSniper(const std::string& ep)
 {
     ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.currentGunId && n.currentGunId() == 17 && n.shotPopup)
-        n.shotPopup(ep, 0);
+    if (n.currentGunId && n.currentGunId() == 17 && gameObject()->activeInHierarchy())
+        StartRoutine(ShotEffectDelay(ep));
 }
 
 // --- The queued hits of a frame
@@ -736,4 +743,98 @@ void ZombieBase::WeakPoints::Update()
     }
     if (hit && dynamic_position)
         marker->position(hit->transform()->position());
+}
+
+// --- Delayed head-shot effects
+
+namespace {
+
+bool SniperBulletFlying()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    return n.playingLastShotSniperStep && n.playingLastShotSniperStep() == 1;
+}
+
+bool InBattleState()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    return n.isActionPhase ? n.isActionPhase() : true;
+}
+
+} // namespace
+
+engine::Routine ZombieBase::ShotEffectDelay(std::string ep)
+{
+    co_await engine::EndOfFrame();
+    while (SniperBulletFlying())
+        co_await engine::NextFrame();
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (InBattleState() && n.shotPopup)
+        n.shotPopup(ep, 0);
+}
+
+engine::Routine ZombieBase::SoundHeadshotDelay()
+{
+    co_await engine::EndOfFrame();
+    while (SniperBulletFlying())
+        co_await engine::NextFrame();
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (InBattleState() && n.effect)
+        n.effect("PlayHeadShotSound", transform()->position(), ZombiePart::Head, ZOMBIE_TYPE());
+}
+
+engine::Routine ZombieBase::HeadshotEffectDelay(std::string popup, engine::Vector3 /*pos*/, int32_t gold)
+{
+    co_await engine::EndOfFrame();
+    while (SniperBulletFlying())
+        co_await engine::NextFrame();
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (InBattleState() && n.shotPopup)
+        n.shotPopup(popup, gold);
+}
+
+engine::Routine ZombieBase::HeadShotEquipmentDelay()
+{
+    co_await engine::EndOfFrame();
+    while (SniperBulletFlying())
+        co_await engine::NextFrame();
+    ZombieEquipment* equipment = zombieEquipment.Get();
+    if (!InBattleState() || !equipment)
+        co_return;
+    switch (equipment->EventEquiptId) {
+    case 9:
+        ShowEffDeadPumpkin();
+        break;
+    case 14:
+        ShowEffDeadHeadshotNoelHat();
+        break;
+    case 10:
+    case 11:
+        // The worn item drops off the head.
+        if (hasPumpkin)
+            equipment->Remove(EquipType::Pumpkin);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZombieBase::ShowEffDeadPumpkin()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (isInitPumpkin && hasPumpkin && n.effect)
+        n.effect("PlayEffectZombiePumpkin", transform()->position(), ZombiePart::Pumpkin, ZOMBIE_TYPE());
+}
+
+void ZombieBase::ShowEffDeadHeadshotNoelHat()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (isInitPumpkin && hasPumpkin && n.effect)
+        n.effect("PlayEffectSnowHeadShot", transform()->position(), ZombiePart::Pumpkin, ZOMBIE_TYPE());
+}
+
+bool ZombieBase::canAttachPumpkinHead() const
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    return n.eventZombieHaveEquip && n.eventZombieHaveEquip(ZOMBIE_TYPE());
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/enemies/ZombieEnums.h"
@@ -12,6 +13,7 @@ class Flame;
 class ObstacleBase;
 class ShockWave;
 class ZombieBase;
+struct BulletHit;
 struct ConfigGiftRewardRecord;
 namespace engine {
 class Component;
@@ -78,9 +80,13 @@ struct ZombieNeighbours
     std::function<void(int32_t damage, bool crit, const engine::Vector3& pos)> showDamage;
     // A shot popup by its name ("Fatal", "ForcedDead", "HeadShort10", "BodyShot" ...) with a number.
     std::function<void(const std::string& popup, int32_t number)> shotPopup;
-    // A named zombie effect or sound at a point ("BodyExplosion", "PartDead", "IceExplosion",
-    // "HeadShotSound", "ZombieBeHit", "ZombieDead", "ZombieAttack", "PartExplosion" ...).
+    // A zombie effect or sound by the name of the presentation's operation, at a point:
+    // "ZombieDead", "PlayHeadShotSound", "ZombieExplosivePart" (SoundManager),
+    // "PlayEffectExplosionZombie", "PlayEffectZombiePartDead", "PlayEffectIceExplosionZombie"
+    // (ZombieEffect).
     std::function<void(const std::string& what, const engine::Vector3& pos, ZombiePart part, ZombieModel model)> effect;
+    // The attack sound for the attacked object (SoundManager.ZombieAttack).
+    std::function<void(engine::GameObject* obstacleObject, ZombieModel model)> zombieAttackSound;
     // The HP bar over a zombie (EffectPoolManager.ShowHPBarZB).
     std::function<void(ZombieBase&, float value, ShowHPType type)> showHPBar;
 
@@ -89,6 +95,10 @@ struct ZombieNeighbours
     std::function<void(Flame*)> flameKill;
     std::function<void(ShockWave*)> shockWaveKill;
 
+    // The shield's own shot test (its hit added to the list); false when the shot misses it.
+    std::function<bool(ZombieBase&, const engine::Vector3& from, const engine::Vector3& to, float radius,
+                       std::vector<BulletHit>& hits)>
+        shieldShotTest;
     // A severed limb of a human walker flies off (the loose limb model thrown at the velocity).
     std::function<void(ZombieBase&, ZombiePart limb, const engine::Vector3& velocity)> dropLimb;
 
@@ -104,6 +114,15 @@ struct ZombieNeighbours
     // A window or tube that a zombie's trigger touched breaks (ObjWindow.Broken, ObjTube.Broken).
     std::function<void(engine::GameObject& window, ZombieBase&)> windowTouched;
 
+    // --- Event modes
+    // The kill's score of an event mode ("Frankenstein": the boss-challenge score row;
+    // "CrossbowTrialZombie": the crossbow zombie trial's score row), shown above the head.
+    std::function<void(const std::string& mode, ZombieBase&, const engine::Vector3& textPos)> eventScore;
+    // The event dresses this model with its zombie item (EventStatics.zombieHaveEquip); false.
+    std::function<bool(ZombieModel)> eventZombieHaveEquip;
+    // The player's special fire at a point (PlayerController.UseFireSpecial).
+    std::function<void(const engine::Vector3& pos)> useFireSpecial;
+
     // --- Results and progress
     // An achievement counter by its AchievementType number (KAchievementManager.Counter).
     std::function<void(int32_t type, int32_t count)> achievementCounter;
@@ -114,3 +133,7 @@ struct ZombieNeighbours
     // The results screen's head-shot streak (ControlResult.headShotContinuously).
     int32_t headShotContinuously = 0;
 };
+
+// Puts the zombies' hooks into the gun's, the battle flow's and the zombies' own neighbour tables
+// (done once when the game starts; a test that cleared them calls it again).
+void InstallZombieLinks();

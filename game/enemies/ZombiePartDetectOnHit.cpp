@@ -4,15 +4,18 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/FastColliderLink.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
+#include "game/player/BulletHit.h"
+#include "game/player/FastCollider.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {
 
+// Counter numbers of the quest (ZombieArms, ZombieLegs), daily-task (KillZombieArm, KillZombieLeg)
+// and achievement (CollectXXXArm, CollectXXXLeg) tables.
 constexpr QuestType kQuestZombieArms = static_cast<QuestType>(16);
 constexpr QuestType kQuestZombieLegs = static_cast<QuestType>(17);
 constexpr int kDailyKillZombieLeg = 4;
@@ -74,12 +77,12 @@ ZombiePart ZombiePartDetectOnHit::LimbBits(ZombiePart p)
 
 void ZombiePartDetectOnHit::Init()
 {
-    fastCollider = FastColliderLink::On(gameObject());
+    fastCollider = GetComponent<FastCollider>();
 }
 
 void ZombiePartDetectOnHit::OnFirstFrame()
 {
-    fastCollider = FastColliderLink::On(gameObject());
+    fastCollider = GetComponent<FastCollider>();
     if (!zombieRoot && transform()->parent())
         zombieRoot = transform()->parent()->gameObject();
     while (zombieRoot && !zombieRoot->GetComponent<ZombieBase>() && zombieRoot->transform()->parent())
@@ -102,12 +105,14 @@ void ZombiePartDetectOnHit::Subscribe(ZombieBase& z)
 
 void ZombiePartDetectOnHit::EnableDetect()
 {
-    FastColliderLink::SetActive(fastCollider, true);
+    if (FastCollider* set = fastCollider.Get())
+        set->isActive = true;
 }
 
 void ZombiePartDetectOnHit::DisableDetect()
 {
-    FastColliderLink::SetActive(fastCollider, false);
+    if (FastCollider* set = fastCollider.Get())
+        set->isActive = false;
 }
 
 bool ZombiePartDetectOnHit::NeedDetectWithMissPart(ZombiePart misspart) const
@@ -123,7 +128,7 @@ bool ZombiePartDetectOnHit::NeedDetectWithMissPart(ZombiePart misspart) const
 void ZombiePartDetectOnHit::OnMissPartChange()
 {
     ZombieBase* z = Zombie();
-    if (z && !NeedDetectWithMissPart(z->misspart) && FastColliderLink::IsActive(fastCollider))
+    if (z && !NeedDetectWithMissPart(z->misspart) && fastCollider && fastCollider->isActive)
         DisableDetect();
 }
 
@@ -209,9 +214,9 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
         if (drops)
             z->DropPart(part, dir);
         else if (bursts && n.effect)
-            n.effect("PartDead", at, part, z->ZOMBIE_TYPE());
+            n.effect("PlayEffectZombiePartDead", at, part, z->ZOMBIE_TYPE());
         if (n.effect)
-            n.effect("PartExplosion", at, part, z->ZOMBIE_TYPE());
+            n.effect("ZombieExplosivePart", at, part, z->ZOMBIE_TYPE());
         if (HasPart(part, kLeftArm | kRightArm)) {
             QuestManager::Counter(kQuestZombieArms);
             DailyQuestManager::Counter(kDailyKillZombieArm, 1);
@@ -228,7 +233,7 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
         if (drops)
             z->DropPart(part, dir);
         if ((drops || bursts) && n.effect)
-            n.effect("PartDead", at, part, z->ZOMBIE_TYPE());
+            n.effect("PlayEffectZombiePartDead", at, part, z->ZOMBIE_TYPE());
         z->DeadImmediate(at, part);
     }
     if (SniperStep() == 2 && n.lastHitZombiePart)
@@ -312,10 +317,11 @@ void ZombiePartDetectOnHit::CalReloadModel(ZombiePart misspart, engine::GameObje
         ZombieModelData::ActivateModel(model, status, z);
 }
 
-void ZombiePartDetectOnHit::CreateArrow(engine::Transform* arrow, const BulletHit& /*bulletHit*/)
+void ZombiePartDetectOnHit::CreateArrow(engine::Transform* arrow, const BulletHit& bulletHit)
 {
     if (!arrow)
         return;
+    arrow->position(bulletHit.hitPosition);
     arrow->SetParent(transform(), true);
     arrow->localScale(engine::Vector3{0.00333f, 0.00333f, 0.00333f});
 }

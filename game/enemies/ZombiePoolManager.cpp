@@ -10,10 +10,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/FastColliderLink.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/player/FastCollider.h"
 
 namespace {
 
@@ -146,6 +146,28 @@ engine::Transform* ZombiePoolManager::SpawnZombieType(ZombieModel model, int32_t
     return instance->transform();
 }
 
+engine::Transform* ZombiePoolManager::CacheZombieType(ZombieModel model, int32_t zombieId, engine::Vector3 position,
+                                                      bool needInit, float biasHealth)
+{
+    const auto slot = static_cast<size_t>(model);
+    engine::Transform* prefab = slot < zombiePrefabs.size() ? zombiePrefabs[slot].Get() : nullptr;
+    engine::SpawnPool* spawnPool = Pool();
+    if (!prefab || !spawnPool)
+        return nullptr;
+    engine::GameObject* instance = spawnPool->Spawn(*prefab->gameObject(), spawnPool->transform());
+    if (!instance)
+        return nullptr;
+    instance->transform()->position(position);
+    if (needInit) {
+        if (ZombieBase* zombie = instance->GetComponent<ZombieBase>()) {
+            zombie->Init(zombieId, biasHealth);
+            zombiesSpawned.push_back(zombie);
+        }
+    }
+    instance->SetActive(false);
+    return instance->transform();
+}
+
 void ZombiePoolManager::DeSpawnZombie(engine::Transform* zombie)
 {
     engine::SpawnPool* spawnPool = Pool();
@@ -222,7 +244,12 @@ const std::vector<ZombiePartDetectOnHit*>& ZombiePoolManager::GetListColliderLig
 
 std::vector<FastCollider*> ZombiePoolManager::GetActiveFastColliders() const
 {
-    return {};
+    std::vector<FastCollider*> sets;
+    for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>()) {
+        if (set->isActive)
+            sets.push_back(set);
+    }
+    return sets;
 }
 
 void ZombiePoolManager::ZombieHearShot()
@@ -264,6 +291,11 @@ void ZombiePoolManager::KillAllActiveZombies()
 void ZombiePoolManager::ClearPool()
 {
     zombiesSpawned.clear();
+    for (const engine::Ref<engine::GameObject>& corpse : pooled) {
+        if (engine::GameObject* go = corpse.Get())
+            engine::Component::Destroy(go);
+    }
+    pooled.clear();
     if (engine::SpawnPool* spawnPool = Pool())
         spawnPool->DespawnAll();
     for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children())) {

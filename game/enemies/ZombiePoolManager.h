@@ -56,6 +56,12 @@ public:
     void DeSpawnAllZombie();
     bool IsZombieNearThisPos(engine::Vector3 pos, float distance) const;
     void CacheActiveColliders() {}
+    // The template's copy at the position, initialised and listed when needInit, left inactive.
+    engine::Transform* CacheZombieType(ZombieModel model, int32_t zombieId, engine::Vector3 position, bool needInit,
+                                       float biasHealth);
+    const std::vector<FastCollider*>& GetZombieFastColliders() const { return zombieFastColliders_; }
+    const std::vector<FastCollider*>& GetEnvironmentFastColliders() const { return environmentFastColliders_; }
+    void LoadZombiePrefabCDN() {}
 
     // The pool on the child "ZombiePoolManager" of the scene object "System", or nullptr.
     static ZombiePoolManager* FindInScene();
@@ -70,7 +76,13 @@ public:
     std::vector<engine::Ref<ZombieBase>> zombiesSpawned;
     std::vector<ZombiePartDetectOnHit*> hitLighting;
     std::vector<ZombieBase*> listZombies;
+    // Zombies of the battle held outside the object pool (bodies the battle keeps as corpses);
+    // clearing the pool destroys them.
+    std::vector<engine::Ref<engine::GameObject>> pooled;
 
 private:
     engine::SpawnPool* Pool();
+
+    std::vector<FastCollider*> zombieFastColliders_;
+    std::vector<FastCollider*> environmentFastColliders_;
 };

@@ -352,8 +352,8 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody)
             Despawn(false);
         } else if (isDeadImmediate) {
             if (n.effect) {
-                n.effect("BodyExplosion", posEffexplore, partDead, ZOMBIE_TYPE());
-                n.effect("PartExplosion", posEffexplore, partDead, ZOMBIE_TYPE());
+                n.effect("PlayEffectExplosionZombie", posEffexplore, partDead, ZOMBIE_TYPE());
+                n.effect("ZombieExplosivePart", posEffexplore, partDead, ZOMBIE_TYPE());
             }
             Despawn(false);
         }

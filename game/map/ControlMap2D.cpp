@@ -348,8 +348,14 @@ void ControlMap2D::Hide()
 void ControlMap2D::LoadingSceneStart()
 {
     KSystem* system = System();
-    if (system && system->curSceneID != SceneID::Map)
-        Hide();
+    if (!system || system->curSceneID == SceneID::Map)
+        return;
+    // The mission panel closes first: closing it brings back what it covered, the map included.
+    GuiManager* gui = GuiManager::Existing();
+    if (gui && gui->IsLazyScreenBuilt(LazyScreen::controlMission))
+        if (ControlMission* panel = controlMission(); panel && panel->gameObject()->activeSelf())
+            panel->HideMe();
+    Hide();
 }
 
 void ControlMap2D::LoadingSceneEnd()

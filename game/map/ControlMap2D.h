@@ -290,8 +290,12 @@ public:
     engine::Ref<engine::UIGrid> rightButtons;
     engine::Ref<engine::GameObject> freeCashBtnLoading;
     engine::Ref<engine::UISprite> levelProgressBar_BG, levelProgressBar_FG;
+    // The map view's camera; fullSize is its view size, the zoom.
     engine::Ref<engine::Transform> viewPortCamera;
-    float viewPortFullSize = 1.0f;
+    float fullSize = 1.0f;
+    // The loot-box slots on the map and their detail panel.
+    std::vector<engine::Ref<engine::GameObject>> lootboxs;
+    engine::Ref<engine::GameObject> lootboxdetail;
     engine::Ref<BoTextureDu> botexture;
 
     // ===== State

@@ -563,10 +563,22 @@ void ControlMap2D::CheckFreeBox() {}
 
 void ControlMap2D::MakeAllLootBoxBlack(bool istrue)
 {
-    (void)istrue;
+    for (const engine::Ref<engine::GameObject>& slot : lootboxs)
+        if (engine::GameObject* go = slot.Get())
+            if (engine::Transform* overlay = go->transform()->Find("Black"))
+                overlay->gameObject()->SetActive(istrue);
 }
 
-void ControlMap2D::UpdateLootBoxSlot() {}
+void ControlMap2D::UpdateLootBoxSlot()
+{
+    // The slots show the player's boxes in order; the boxes themselves belong to the results.
+    if (engine::GameObject* detail = lootboxdetail.Get())
+        detail->SetActive(false);
+    KSystem* system = KSystem::instance();
+    for (size_t i = 0; i < lootboxs.size(); ++i)
+        if (engine::GameObject* slot = lootboxs[i].Get())
+            slot->SetActive(system && i < system->userData.lootboxs.size());
+}
 
 void ControlMap2D::OnFishishScan()
 {
@@ -609,7 +621,7 @@ void ControlMap2D::ResetScanner()
 
 void ControlMap2D::ZoomMe(float zoom)
 {
-    viewPortFullSize = zoom;
+    fullSize = zoom;
 }
 
 engine::Routine ControlMap2D::TryQuickLoginFacebook(float time)

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleEquip.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -346,11 +347,11 @@ void OpenEquipScreen()
         hook();
         return;
     }
-    if (GuiManager* gui = GuiManager::Existing())
-        if (engine::Component* equip = gui->GetLazyScreen(LazyScreen::battleEquip))
-            if (equip->ReceiveMessage("ShowMe"))
-                return;
-    engine::Log::Warning("The equip screen is not in the game; the mission cannot start");
+    GuiManager* gui = GuiManager::Existing();
+    if (BattleEquip* equip = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
+        equip->ShowMe();
+    else
+        engine::Log::Warning("The equip screen does not load; the mission cannot start");
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/battle/BattleEquip.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -154,7 +155,8 @@ void ControlMission::HideMe()
 void ControlMission::LoadingSceneStart()
 {
     KSystem* system = KSystem::instance();
-    if (system && system->curSceneID != SceneID::Map)
+    // A panel already closed stays closed: closing it again would bring back the map it covered.
+    if (system && system->curSceneID != SceneID::Map && gameObject()->activeSelf())
         HideMe();
 }
 
@@ -698,11 +700,11 @@ void ControlMission::OnStartClick()
             hook();
             return;
         }
-        if (GuiManager* gui = GuiManager::Existing())
-            if (engine::Component* screen = gui->GetLazyScreen(LazyScreen::battleEquip))
-                if (screen->ReceiveMessage("ShowMe"))
-                    return;
-        engine::Log::Warning("The equip screen is not in the game; the mission cannot start");
+        GuiManager* gui = GuiManager::Existing();
+        if (BattleEquip* screen = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
+            screen->ShowMe();
+        else
+            engine::Log::Warning("The equip screen does not load; the mission cannot start");
     };
     auto direct = [] {
         if (auto& hook = MapNeighbours::instance().gunTrainOnPlayClick)

@@ -14,6 +14,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/EffectID.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -179,6 +181,8 @@ void ControlPointMap2D::OnClick()
     lastClickSound = battle ? 81 : 82;
     if (auto& sound = MapNeighbours::instance().playAudio2D)
         sound(lastClickSound);
+    else if (SoundManager::IsInstanceValid())
+        SoundManager::instance()->PlayAudio2D(static_cast<EffectID>(lastClickSound));
 }
 
 void ControlPointMap2D::OnPress(bool pressed)

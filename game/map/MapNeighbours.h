@@ -14,8 +14,7 @@ struct BattleConfig;
 // answered with the neutral value, so the map runs on its own.
 struct MapNeighbours
 {
-    // BattleEquip.ShowMe: the equip screen before a battle. Empty: the lazily built equip screen
-    // is sent "ShowMe" when it exists.
+    // In place of BattleEquip.ShowMe on the screen manager's equip screen (tests stand in for it).
     std::function<void()> battleEquipShowMe;
     // ControlShop.ShowShop on a gun (0: the shop's own choice).
     std::function<void(int32_t gunId)> showShop;
@@ -77,7 +76,7 @@ struct MapNeighbours
     std::function<float()> serverTimeCheck;
     std::function<bool()> isConnectingServer;
 
-    // SoundManager.PlayAudio2D of the effect table's sound of that id.
+    // In place of SoundManager.PlayAudio2D of the effect table's sound of that id.
     std::function<void(int32_t effectId)> playAudio2D;
     // KSystem.EndBoostItemTrial for a boost (the no-reload trial's end on the map).
     std::function<void(int32_t boost)> endBoostItemTrial;

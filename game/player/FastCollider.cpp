@@ -14,6 +14,8 @@
 #include "game/core/GFrameworkMathfEx.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/GunNeighbours.h"
 
 using engine::Vector3;
@@ -207,31 +209,15 @@ bool FastCollider::IsSphereOverlapped(const Vector3& origin, float radius)
 
 namespace {
 
-// The biped bone of a body-part name: the zombie bone table's path when it gives one.
-std::string BonePath(std::string_view bonePartName)
+engine::Transform* FindBone(engine::Transform* root, BonePartName bone)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    if (hooks.bonePath) {
-        std::string path = hooks.bonePath(bonePartName);
-        if (!path.empty())
-            return path;
-    }
-    return std::string(bonePartName);
+    const std::string& path = ZombieBone::GetNameByBonePartName(bone);
+    return root && !path.empty() ? root->Find(path) : nullptr;
 }
-
-engine::Transform* FindBone(engine::Transform* root, std::string_view bonePartName)
-{
-    return root ? root->Find(BonePath(bonePartName)) : nullptr;
-}
-
-// ZombiePart values of the capsule table.
-constexpr int32_t kHead = 1, kBodyUpper = 2, kBodyBelow = 4, kLeftArmUpper = 8, kLeftArmBelow = 16, kRightArmUpper = 32,
-                  kRightArmBelow = 64, kLeftLegUpper = 128, kLeftLegBelow = 256, kRightLegUpper = 512,
-                  kRightLegBelow = 1024;
 
 } // namespace
 
-float FastCollider::GetFloatDistance(std::string_view starBone, std::string_view endBone, engine::Transform* rootTran)
+float FastCollider::GetFloatDistance(BonePartName starBone, BonePartName endBone, engine::Transform* rootTran)
 {
     engine::Transform* a = FindBone(rootTran, starBone);
     engine::Transform* b = FindBone(rootTran, endBone);
@@ -240,7 +226,7 @@ float FastCollider::GetFloatDistance(std::string_view starBone, std::string_view
     return glm::length(static_cast<glm::vec3>(a->position() - b->position()));
 }
 
-engine::Transform* FastCollider::AddColliderNodesP2P(std::string_view middleTranName, engine::Transform* rootTran,
+engine::Transform* FastCollider::AddColliderNodesP2P(BonePartName middleTranName, engine::Transform* rootTran,
                                                      float radius, float distance, float addX)
 {
     engine::Transform* bone = FindBone(rootTran, middleTranName);
@@ -260,7 +246,7 @@ engine::Transform* FastCollider::AddColliderNodesP2P(std::string_view middleTran
     return bone;
 }
 
-engine::Transform* FastCollider::AddColliderNodesT2T(std::string_view starBone, std::string_view endBone,
+engine::Transform* FastCollider::AddColliderNodesT2T(BonePartName starBone, BonePartName endBone,
                                                      engine::Transform* rootTran, float radius)
 {
     engine::Transform* start = FindBone(rootTran, starBone);
@@ -281,52 +267,69 @@ engine::Transform* FastCollider::AddColliderNodesT2T(std::string_view starBone, 
     return start;
 }
 
-void FastCollider::SetZombieDetectScript(engine::Transform* middle, int32_t part, engine::GameObject* root)
+void FastCollider::SetZombieDetectScript(engine::Transform* middle, ZombiePart part, engine::GameObject* root)
 {
-    if (!middle || !gunNeighbours().tagPart)
+    if (!middle)
         return;
-    gunNeighbours().tagPart(*middle, part == 0 ? 0 : (isPart ? part : kBodyBelow), root);
+    ZombiePartDetectOnHit* detector = middle->gameObject()->GetComponent<ZombiePartDetectOnHit>();
+    if (!detector)
+        detector = middle->gameObject()->AddComponent<ZombiePartDetectOnHit>();
+    if (!detector)
+        return;
+    if (part != ZombiePart::None)
+        detector->part = isPart ? part : ZombiePart::BodyBelow;
+    if (root)
+        detector->zombieRoot = engine::Ref<engine::GameObject>(root);
 }
 
 void FastCollider::AddColliderFast()
 {
     engine::GameObject* object = gameObject();
-    GunNeighbours& hooks = gunNeighbours();
-    if (!object || !hooks.isZombie || !hooks.isZombie(*object))
+    if (!object || !object->GetComponent<ZombieBase>())
         return;
     zombieRoot = engine::Ref<engine::GameObject>(object);
     engine::Transform* root = transform();
-    engine::Transform* rootBone = FindBone(root, "Root");
+    engine::Transform* rootBone = FindBone(root, BonePartName::Root);
     if (!rootBone)
         return;
     for (FastCollider* set : rootBone->gameObject()->GetComponentsInChildren<FastCollider>(true))
         if (set != this)
             DestroyImmediate(set);
-    if (hooks.removePartDetectors)
-        hooks.removePartDetectors(*rootBone);
+    for (ZombiePartDetectOnHit* detector : rootBone->gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
+        DestroyImmediate(detector);
     for (engine::BoxCollider* box : rootBone->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
         DestroyImmediate(box);
     countNode = 0;
-    const auto tag = [&](engine::Transform* bone, int32_t part) { SetZombieDetectScript(bone, part, object); };
-    tag(AddColliderNodesP2P("Head", root, radiusHead, 0.0001f, -0.5f * GetFloatDistance("Head", "HeadTop", root)),
-        kHead);
-    radiusBody = std::max({radiusBody, 0.5f * GetFloatDistance("Pelvis", "AbdominalLowCenter", root),
-                           0.5f * GetFloatDistance("AbdominalLowCenter", "AbdominalCenter", root),
-                           0.5f * GetFloatDistance("AbdominalCenter", "BackCenter", root)}) +
-                 0.01f;
-    tag(AddColliderNodesP2P("Pelvis", root, radiusBody, 0.24f, 0.0f), kBodyBelow);
-    tag(AddColliderNodesP2P("AbdominalLowCenter", root, radiusBody, 0.24f, 0.0f), kBodyBelow);
-    tag(AddColliderNodesP2P("AbdominalCenter", root, radiusBody, 0.24f, 0.01f), kBodyBelow);
-    tag(AddColliderNodesP2P("BackCenter", root, radiusBody, 0.24f, 0.01f), kBodyUpper);
-    tag(AddColliderNodesP2P("BackCenter", root, radiusBody, 0.24f, -0.1f), kBodyUpper);
-    tag(AddColliderNodesT2T("UpperArmLeft", "ForeArmLeft", root, radiusArm), kLeftArmUpper);
-    tag(AddColliderNodesT2T("ForeArmLeft", "LeftHand", root, radiusArm), kLeftArmBelow);
-    tag(AddColliderNodesT2T("UpperArmRight", "ForeArmRight", root, radiusArm), kRightArmUpper);
-    tag(AddColliderNodesT2T("ForeArmRight", "RightHand", root, radiusArm), kRightArmBelow);
-    tag(AddColliderNodesT2T("ThighLeft", "KneeLeft", root, radiusLeg), kLeftLegUpper);
-    tag(AddColliderNodesT2T("KneeLeft", "AnkleLeft", root, radiusLeg), kLeftLegBelow);
-    tag(AddColliderNodesT2T("ThighRight", "KneeRight", root, radiusLeg), kRightLegUpper);
-    tag(AddColliderNodesT2T("KneeRight", "AnkleRight", root, radiusLeg), kRightLegBelow);
+    const auto tag = [&](engine::Transform* bone, ZombiePart part) { SetZombieDetectScript(bone, part, object); };
+    tag(AddColliderNodesP2P(BonePartName::Head, root, radiusHead, 0.0001f,
+                            -0.5f * GetFloatDistance(BonePartName::Head, BonePartName::HeadTop, root)),
+        ZombiePart::Head);
+    radiusBody =
+        std::max({radiusBody, 0.5f * GetFloatDistance(BonePartName::Pelvis, BonePartName::AbdominalLowCenter, root),
+                  0.5f * GetFloatDistance(BonePartName::AbdominalLowCenter, BonePartName::AbdominalCenter, root),
+                  0.5f * GetFloatDistance(BonePartName::AbdominalCenter, BonePartName::BackCenter, root)}) +
+        0.01f;
+    tag(AddColliderNodesP2P(BonePartName::Pelvis, root, radiusBody, 0.24f, 0.0f), ZombiePart::BodyBelow);
+    tag(AddColliderNodesP2P(BonePartName::AbdominalLowCenter, root, radiusBody, 0.24f, 0.0f), ZombiePart::BodyBelow);
+    tag(AddColliderNodesP2P(BonePartName::AbdominalCenter, root, radiusBody, 0.24f, 0.01f), ZombiePart::BodyBelow);
+    tag(AddColliderNodesP2P(BonePartName::BackCenter, root, radiusBody, 0.24f, 0.01f), ZombiePart::BodyUpper);
+    tag(AddColliderNodesP2P(BonePartName::BackCenter, root, radiusBody, 0.24f, -0.1f), ZombiePart::BodyUpper);
+    tag(AddColliderNodesT2T(BonePartName::UpperArmLeft, BonePartName::ForeArmLeft, root, radiusArm),
+        ZombiePart::LeftArmUpper);
+    tag(AddColliderNodesT2T(BonePartName::ForeArmLeft, BonePartName::LeftHand, root, radiusArm),
+        ZombiePart::LeftArmBelow);
+    tag(AddColliderNodesT2T(BonePartName::UpperArmRight, BonePartName::ForeArmRight, root, radiusArm),
+        ZombiePart::RightArmUpper);
+    tag(AddColliderNodesT2T(BonePartName::ForeArmRight, BonePartName::RightHand, root, radiusArm),
+        ZombiePart::RightArmBelow);
+    tag(AddColliderNodesT2T(BonePartName::ThighLeft, BonePartName::KneeLeft, root, radiusLeg),
+        ZombiePart::LeftLegUpper);
+    tag(AddColliderNodesT2T(BonePartName::KneeLeft, BonePartName::AnkleLeft, root, radiusLeg),
+        ZombiePart::LeftLegBelow);
+    tag(AddColliderNodesT2T(BonePartName::ThighRight, BonePartName::KneeRight, root, radiusLeg),
+        ZombiePart::RightLegUpper);
+    tag(AddColliderNodesT2T(BonePartName::KneeRight, BonePartName::AnkleRight, root, radiusLeg),
+        ZombiePart::RightLegBelow);
 }
 
 // ---------------------------------------------------------------------------------------------

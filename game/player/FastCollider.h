@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/core/SingletonMono.h"
+#include "game/enemies/ZombieEnums.h"
+#include "game/enemies/ZombieModelData.h"
 
 namespace engine {
 class GameObject;
@@ -86,19 +88,18 @@ public:
     bool IsSphereOverlapped(const engine::Vector3& origin, float radius);
 
     // The authoring builder: the 14 capsules of a biped zombie skeleton under its root bone, run
-    // on a zombie template's root object. Bones are named by their paths under the root (the
-    // zombie bone table's paths).
+    // on a zombie template's root object. Bones are found by the zombie bone table's paths.
     void AddColliderFast();
-    // World distance between two bones found by their paths under the root (0 when one is missing).
-    static float GetFloatDistance(std::string_view starBone, std::string_view endBone, engine::Transform* rootTran);
+    // World distance between two bones found under the root (0 when one is missing).
+    static float GetFloatDistance(BonePartName starBone, BonePartName endBone, engine::Transform* rootTran);
     // A capsule centred on a bone along its local z axis, shifted by addX along local x.
-    engine::Transform* AddColliderNodesP2P(std::string_view middleTranName, engine::Transform* rootTran, float radius,
+    engine::Transform* AddColliderNodesP2P(BonePartName middleTranName, engine::Transform* rootTran, float radius,
                                            float distance, float addX = 0.0f);
     // A capsule from a bone to its child bone.
-    engine::Transform* AddColliderNodesT2T(std::string_view starBone, std::string_view endBone,
-                                           engine::Transform* rootTran, float radius);
+    engine::Transform* AddColliderNodesT2T(BonePartName starBone, BonePartName endBone, engine::Transform* rootTran,
+                                           float radius);
     // Tags the bone's body-part component with the part (BodyBelow when isPart is cleared).
-    void SetZombieDetectScript(engine::Transform* middle, int32_t part, engine::GameObject* root);
+    void SetZombieDetectScript(engine::Transform* middle, ZombiePart part, engine::GameObject* root);
 
     std::vector<FastColliderNode> colliderNodes;
     engine::Transform* _transform = nullptr;

@@ -12,6 +12,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
@@ -73,13 +75,41 @@ float Now()
     return engine::Time::realtimeSinceStartup();
 }
 
-void Sound(GunNeighbours::GunSound sound, int32_t gunID)
+// The gun's sounds through the battle's sound manager (or the hook that replaces it).
+engine::AudioSource* Sound(GunNeighbours::GunSound sound, const GunController& gun)
 {
     GunNeighbours& hooks = gunNeighbours();
-    if (!hooks.gunSound)
-        return;
-    const ConfigWeaponAnim* table = ConfigManager::instance().configWeaponAnim();
-    hooks.gunSound(sound, table ? table->GetConfigGunByID(gunID) : nullptr);
+    if (hooks.gunSound) {
+        const ConfigWeaponAnim* table = ConfigManager::instance().configWeaponAnim();
+        hooks.gunSound(sound, table ? table->GetConfigGunByID(gun.gunID) : nullptr);
+        return nullptr;
+    }
+    SoundManager* manager = SoundManager::instance();
+    if (!manager)
+        return nullptr;
+    using S = GunNeighbours::GunSound;
+    switch (sound) {
+    case S::Shoot:
+        manager->GunShoot(&gun);
+        break;
+    case S::ShootStart:
+        manager->GunShootStart(&gun);
+        break;
+    case S::ShootEnd:
+        manager->GunShootEnd(&gun);
+        break;
+    case S::Reload:
+        return manager->GunReload(&gun);
+    case S::Load:
+        return manager->GunLoad(&gun);
+    case S::EmptyReload:
+        manager->GunEmptyReload(&gun);
+        break;
+    case S::BulletEmpty:
+        manager->GunBulletEmpty(&gun);
+        break;
+    }
+    return nullptr;
 }
 
 void Count(std::string_view counter, int32_t count = 1)
@@ -286,8 +316,70 @@ void GunController::Init(int32_t indexEquip, bool first)
             }
     SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::BringGunUp));
     isChangeBulletNum = true;
+    StartRoutine(SetVisibleDirection(0.5f, gunID == kCrossbowGun));
+}
+
+engine::Routine GunController::SetVisibleDirection(float delay, bool visible)
+{
+    if (!visible) {
+        if (engine::GameObject* line = directionLineForCrossbow.Get())
+            line->SetActive(false);
+        co_return;
+    }
+    co_await engine::WaitSeconds(delay);
     if (engine::GameObject* line = directionLineForCrossbow.Get())
-        line->SetActive(gunID == kCrossbowGun);
+        line->SetActive(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects and projectiles
+
+void GunController::PlayFireEffect(const std::string& flashEffect)
+{
+    if (gunNeighbours().playFireEffect)
+        gunNeighbours().playFireEffect(flashEffect);
+}
+
+void GunController::BulletBurstEffect(const Vector3& des)
+{
+    if (gunNeighbours().bulletBurstEffect)
+        gunNeighbours().bulletBurstEffect(des);
+}
+
+void GunController::ShockWaveEffectMove(const Vector3& toPoint, bool freeze)
+{
+    if (gunNeighbours().shockWaveEffectMove)
+        gunNeighbours().shockWaveEffectMove(toPoint, freeze);
+}
+
+void GunController::FlameEffectMove(const Vector3& toPoint, bool freeze)
+{
+    if (gunNeighbours().flameEffectMove)
+        gunNeighbours().flameEffectMove(toPoint, freeze);
+}
+
+void GunController::ArrowEffectMove(const Vector3& toPoint, bool freeze)
+{
+    if (gunNeighbours().arrowEffectMove)
+        gunNeighbours().arrowEffectMove(toPoint, freeze);
+}
+
+void GunController::SmokeTrailEffectMove(const Vector3& toPoint)
+{
+    if (gunNeighbours().smokeTrailEffectMove)
+        gunNeighbours().smokeTrailEffectMove(toPoint);
+}
+
+void GunController::AutoAimEffectMove(const Vector3& toPoint)
+{
+    if (gunNeighbours().autoAimEffectMove)
+        gunNeighbours().autoAimEffectMove(toPoint);
+}
+
+void GunController::SpawnSniperBullet(const Vector3& point, engine::GameObject* zombie)
+{
+    if (gunNeighbours().spawnSniperBullet)
+        gunNeighbours().spawnSniperBullet(point, zombie);
 }
 
 void GunController::FillClipPlayer(engine::GameObject* owner, engine::Ref<engine::Animation>& player,
@@ -521,9 +613,9 @@ void GunController::Fire(bool isFirstTime, std::function<void()>)
     }
     const bool miniGun = gunConfig && gunConfig->gunType == static_cast<uint8_t>(GunType::MiniGun);
     if (!(isShoot3Steps && miniGun && handStatus != TwoHandStatus::ShootIdle)) {
-        Sound(GunNeighbours::GunSound::Shoot, gunID);
-        if (gunNeighbours().playFireEffect && gunLoader)
-            gunNeighbours().playFireEffect(gunLoader->FlashEffect);
+        Sound(GunNeighbours::GunSound::Shoot, *this);
+        if (gunLoader)
+            PlayFireEffect(gunLoader->FlashEffect);
         DescreaseBullet();
         fireEventStarted = true;
     }
@@ -533,14 +625,14 @@ void GunController::Fire(bool isFirstTime, std::function<void()>)
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootIdle));
             } else {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootStart));
-                Sound(GunNeighbours::GunSound::ShootStart, gunID);
+                Sound(GunNeighbours::GunSound::ShootStart, *this);
             }
         } else if (isShoot3Steps) {
             if (isStartShooting) {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootIdle));
             } else {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootStart));
-                Sound(GunNeighbours::GunSound::ShootStart, gunID);
+                Sound(GunNeighbours::GunSound::ShootStart, *this);
             }
         }
     } else {
@@ -555,14 +647,14 @@ void GunController::StopShotting()
         isShootStartDone = false;
         isStartShooting = false;
         SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootEnd));
-        Sound(GunNeighbours::GunSound::ShootEnd, gunID);
+        Sound(GunNeighbours::GunSound::ShootEnd, *this);
     }
 }
 
 void GunController::SimulateFire()
 {
-    if (gunNeighbours().playFireEffect && gunLoader)
-        gunNeighbours().playFireEffect(gunLoader->FlashEffect);
+    if (gunLoader)
+        PlayFireEffect(gunLoader->FlashEffect);
     if (MainUIEvent* hud = mainUIEvent.Get())
         hud->SimulateFireDoneEvent();
 }
@@ -626,17 +718,18 @@ void GunController::DoReload()
         } else {
             SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::Reloading));
         }
-        Sound(GunNeighbours::GunSound::Reload, gunID);
+        soundReload = engine::Ref<engine::AudioSource>(Sound(GunNeighbours::GunSound::Reload, *this));
         Count("Reload");
-        GunNeighbours::ShotCounters& counters = gunNeighbours().shotCounters;
-        Count("KillZBSeriesNoReload", counters.CountZBDeadAtOneReload);
-        counters.CountZBDeadAtOneReload = 0;
+        if (Gameplay* battle = Gameplay::Find()) {
+            Count("KillZBSeriesNoReload", battle->CountZBDeadAtOneReload);
+            battle->CountZBDeadAtOneReload = 0;
+        }
         return;
     }
     KSystem* system = System();
     const bool paused = system && (system->gameCurState() == GameState::GAME_STATE_IGM || system->isSoftPauseGame);
     if (!paused)
-        Sound(GunNeighbours::GunSound::EmptyReload, gunID);
+        Sound(GunNeighbours::GunSound::EmptyReload, *this);
 }
 
 void GunController::CheckAndReload()

@@ -89,6 +89,18 @@ public:
     void IncreaseAccuracy();
     void UpdateAccuracy();
 
+    // --- effects and projectiles of the gun in hand (drawn by the battle's presentation)
+    void PlayFireEffect(const std::string& flashEffect);
+    void BulletBurstEffect(const engine::Vector3& des);
+    void ShockWaveEffectMove(const engine::Vector3& toPoint, bool freeze);
+    void FlameEffectMove(const engine::Vector3& toPoint, bool freeze);
+    void ArrowEffectMove(const engine::Vector3& toPoint, bool freeze);
+    void SmokeTrailEffectMove(const engine::Vector3& toPoint);
+    void AutoAimEffectMove(const engine::Vector3& toPoint);
+    void SpawnSniperBullet(const engine::Vector3& point, engine::GameObject* zombie);
+    // Shows the crossbow's aim line after `delay` seconds when `visible`, else hides it.
+    engine::Routine SetVisibleDirection(float delay, bool visible);
+
     // --- hands status machine
     void SetStatusAndPlayAni(const SetStatusEvent& evt);
     engine::Routine SetStatus(SetStatusEvent evt);
@@ -138,6 +150,7 @@ public:
     float timeUpdateAccuracy = 0.0f; // real seconds since start
     std::vector<engine::Ref<engine::ParticleSystem>> effectFire;
     engine::Ref<engine::Light> lightEffect;
+    engine::Ref<engine::Component> EffSoundGun;
     float gunAnimSpeed = 1.0f;
     std::map<int32_t, std::unique_ptr<GunLoader>> gunLoaderdic;
     GunLoader* gunLoader = nullptr;
@@ -159,6 +172,8 @@ public:
     float timeDelayLoadGun = 0.0f; // real seconds since start
     engine::Ref<engine::GameObject> obFire;
     engine::Ref<engine::GameObject> directionLineForCrossbow;
+    std::vector<std::string> myTrail; // trail templates of auto-aim guns
+    std::string smokeTrail;
     std::string strEffectShockWave;
     std::string strEffectFlame;
     std::string strEffectArrow;
@@ -172,6 +187,10 @@ public:
     engine::Ref<engine::Transform> lastHitZombiePart;
     std::string strEffectLighting;
     engine::Ref<engine::Animation> CameraAnimationShake;
+    engine::Ref<engine::GameObject> spawnPool; // the pool "TrailEffect"
+    engine::Ref<engine::ParticleSystem> EnviromentFlashEffect;
+    engine::Ref<engine::Component> camIsPlaying; // the camera's scripted moves
+    engine::Ref<engine::Component> rings;        // the sound-ring effect on the gun model
     bool isEndBattle = false;
     bool fireEventStarted = false;
     float damageRecoup = 0.0f;
@@ -187,6 +206,8 @@ public:
     float sensitivity = 0.0f;
     bool isLastHit = false;
     engine::Vector3 lastTargetPoint;
+    engine::Ref<engine::Animation> AnimationTemp;
+    float floatAdd = 0.0f;
     int32_t percentRandom = 0;
     int32_t damageOverHeat = 0;
     float percentOverHeat = 1.0f;

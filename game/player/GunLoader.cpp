@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/CDebug.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeaponAnim.h"
@@ -124,6 +125,8 @@ GunLoader::GunLoader(int32_t id, bool boost)
     const GunConfigRecord& row = *configAnim;
     if (gunNeighbours().initSoundGunAtLoad)
         gunNeighbours().initSoundGunAtLoad(row);
+    else if (SoundManager* sound = SoundManager::instance())
+        sound->InitSoundGunAtLoad(&row);
     gunID = id;
     modelGunPrefabName = row.modelName;
     if (auto model = engine::Template::Load(modelGunPrefabName))

@@ -15,9 +15,11 @@ class Transform;
 } // namespace engine
 struct GunConfigRecord;
 
-// What the gun, the shot tests and the shot resolvers reach of the zombies, the battle flow and
-// the battle presentation through hooks; each owner fills in its part. An empty hook does nothing,
-// and a question to it is answered with the neutral value (no zombie, no part, not dead).
+// What the gun, the shot tests and the shot resolvers reach of the zombies, the sniper scope, the
+// projectiles and the effects not yet in the game through hooks; each owner fills in its part. An
+// empty hook does nothing, and a question to it is answered with the neutral value (no zombie, no
+// part, not dead). A presentation hook that is set replaces the battle's own sound or surface
+// call (tests listen through them).
 struct GunNeighbours
 {
     // --- Zombies
@@ -60,13 +62,6 @@ struct GunNeighbours
     std::function<bool(engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit)>
         hitThrownObject;
 
-    // The capsule builder: whether the object carries a ZombieBase; the paths of the biped bones
-    // under the zombie root (ZombieBone.GetNameByBonePartName, by the BonePartName's name, e.g.
-    // "Head"); take or add the bone's ZombiePartDetectOnHit and tag it with the part and root.
-    std::function<bool(engine::GameObject& object)> isZombie;
-    std::function<std::string(std::string_view bonePartName)> bonePath;
-    std::function<void(engine::Transform& bone, int32_t part, engine::GameObject* root)> tagPart;
-    std::function<void(engine::Transform& rootBone)> removePartDetectors;
     // GunSkinManager.GetHeadShotCashBonus.
     std::function<int32_t(int32_t gunID)> headShotCashBonus;
 
@@ -136,27 +131,8 @@ struct GunNeighbours
     // ("ShotBullet", "LordOfWard", "Reload", "ChangeGun", "KillZBSeriesNoReload",
     // "CountQuadraKill", "MultiKillCount", "Multikill").
     std::function<void(std::string_view counter, int32_t count)> progressCounter;
-    // The battle's shot statistics (Gameplay's fields of the same names).
-    struct ShotCounters
-    {
-        uint16_t CountZBDeadAtOneShot = 0;
-        uint16_t CountZBHeadShotAtOneShot = 0;
-        uint16_t CountZBDeadAtOneSkill = 0;
-        int32_t CountZBDeadAtOneReload = 0;
-        int32_t numberOfShootedAmmo = 0;
-        int32_t numberOfShootedAmmoOnZombie = 0;
-        bool IsShoted = false;
-        bool IsFullAccuracy = true;
-        std::vector<int32_t> listGunFireInBattle;
-        int32_t playingLastShotSniperStep = -1;
-    };
-    ShotCounters shotCounters;
-    // Gameplay.ShouldActionLastShotSniper.
+    // Gameplay.ShouldActionLastShotSniper with the shot's kills.
     std::function<bool(int32_t killCount, const engine::Vector3& killPoint)> shouldActionLastShotSniper;
-    // Gameplay.AddTotalReward of a cash row, and the results screen's combo bonus.
-    std::function<void(int32_t cash)> addMultiKillCash;
-    // Gameplay.GetBiasReward.
-    std::function<uint16_t()> biasReward;
     // The player's rage (PlayerController.IsPow).
     std::function<bool()> isPow;
 };

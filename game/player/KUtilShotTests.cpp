@@ -10,6 +10,7 @@
 #include "engine/random/Random.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunNeighbours.h"
@@ -122,6 +123,12 @@ bool KUtil::GetZombiePartColForGun(const Vector3& lineStart, const Vector3& line
             hooks.zombieIsBulletHit(*object, lineStart, lineEnd, radius, bulletHits, penetrateLimit, isArmorPiercing,
                                     count))
             continue;
+        // A zombie's coarse collider only says the shot came near: its capsules decide, and a
+        // zombie they miss adds nothing.
+        if (ZombieBase* zombie = object ? object->GetComponent<ZombieBase>() : nullptr) {
+            zombie->IsBulletHit(lineStart, lineEnd, radius, bulletHits, penetrateLimit, isArmorPiercing, count);
+            continue;
+        }
         AddBulletHit(BulletHit{hitTransform, hit.point, hit.distance}, bulletHits);
         ++count;
         if (!isArmorPiercing && object && object->layer() == ground)

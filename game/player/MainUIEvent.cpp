@@ -13,8 +13,15 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISprite.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/ControlDynamicObject.h"
+#include "game/battle/fx/ControlEffectObject.h"
+#include "game/battle/fx/EffectID.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponAnim.h"
@@ -23,6 +30,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/GunStats.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ShotTargets.h"
 #include "game/player/TargetPanel.h"
 #include "game/profile/BoostItems.h"
 #include "game/progress/DailyQuestManager.h"
@@ -39,10 +47,10 @@ constexpr int32_t kPartEnviroment = 8192;
 constexpr int32_t kPartHat = 16384;
 // Every body part from the head to the right lower leg.
 constexpr int32_t kPartBody = 2047;
-// The sound of a hit on an immune zombie.
+// The sound of a hit on an immune zombie (EffectID::TrollProtected).
 constexpr int32_t kSoundTrollProtected = 216;
-// Daily task advanced by the head shots of one shot.
-constexpr int kDailyMultiHeadshot = 28;
+// Daily task advanced by the head shots of one shot (DailyQuestType MultiHeadshot).
+constexpr int MultiHeadshot = 28;
 // Guns whose trails are special: the flame thrower draws none, the Mc Milan a smoke trail.
 constexpr int32_t kGunFlameThrower = 5;
 constexpr int32_t kGunMcMilan = 15;
@@ -95,19 +103,34 @@ int32_t UniformInt(int32_t min, int32_t maxExclusive)
 
 int32_t PartOf(engine::Transform* bone)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    return bone && hooks.partOf ? hooks.partOf(*bone) : kPartNone;
+    return ShotTargets::PartOf(bone);
 }
 
 engine::GameObject* RootOf(engine::Transform* bone)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    return bone && hooks.zombieRootOf ? hooks.zombieRootOf(*bone) : nullptr;
+    return ShotTargets::RootOf(bone);
 }
 
-GunNeighbours::ShotCounters& Counters()
+bool PartBeHit(engine::Transform& bone, const Vector3& point, const Vector3& dir, bool freeze)
 {
-    return gunNeighbours().shotCounters;
+    return ShotTargets::PartBeHit(bone, point, dir, freeze);
+}
+
+GunNeighbours::ZombieState StateOf(engine::GameObject& root)
+{
+    return ShotTargets::StateOf(root);
+}
+
+// The battle's controller, which keeps the shot statistics; none outside a battle.
+Gameplay* Battle()
+{
+    return Gameplay::Find();
+}
+
+bool SniperLastShotRunning()
+{
+    Gameplay* battle = Battle();
+    return battle && battle->playingLastShotSniperStep != -1;
 }
 
 Vector3 Muzzle(GunController* gun)
@@ -138,13 +161,124 @@ int32_t SkinIndexOf(int32_t gunID, std::string& picName)
 
 } // namespace
 
-MainUIEvent::MainUIEvent() = default;
+namespace {
+
+// A scene hit on an object: a movable object, a lucky gift or an impact surface, in that order.
+// Answers false when the object is none of them.
+bool HitDynamicObject(engine::GameObject& object, const Vector3& point, GunType t)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    if (hooks.hitDynamicObject)
+        return hooks.hitDynamicObject(object, point, static_cast<int32_t>(t));
+    ControlDynamicObject* movable = object.GetComponent<ControlDynamicObject>();
+    if (!movable)
+        return false;
+    movable->BeHit(point, t);
+    return true;
+}
+
+bool HitSurface(engine::GameObject& object, const Vector3& point, GunType t, float length)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    if (hooks.hitSurface)
+        return hooks.hitSurface(object, point, static_cast<int32_t>(t), length);
+    ControlEffectObject* surface = object.GetComponent<ControlEffectObject>();
+    if (!surface)
+        return false;
+    surface->BeHit(point, t, length);
+    return true;
+}
+
+bool HitSceneObject(engine::GameObject& object, const Vector3& point, GunType t, float length, bool& isDynamic)
+{
+    GunNeighbours& hooks = gunNeighbours();
+    isDynamic = false;
+    if (HitDynamicObject(object, point, t)) {
+        isDynamic = true;
+        return true;
+    }
+    if (hooks.hitLuckyGift && hooks.hitLuckyGift(object, point, static_cast<int32_t>(t)))
+        return true;
+    return HitSurface(object, point, t, length);
+}
+
+} // namespace
+
+FireBtnEvent::FireBtnEvent()
+{
+    RegisterMessage("OnPress", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnPress(*pressed);
+    });
+}
+
+FireBtnEvent::FireBtnEvent(const FireBtnEvent& other) : engine::Component(other), target(other.target)
+{
+    RegisterMessage("OnPress", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnPress(*pressed);
+    });
+}
+
+void FireBtnEvent::OnPress(bool pressed)
+{
+    if (engine::GameObject* receiver = target.Get())
+        receiver->SendMessage("OnFireBtnPressEvent", pressed, false);
+}
+
+MainUIEvent::MainUIEvent()
+{
+    RegisterMessage("OnFireBtnPressEvent", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnFireBtnPressEvent(*pressed);
+    });
+}
 
 MainUIEvent::MainUIEvent(const MainUIEvent& other)
     : engine::Component(other), lenghtTest(other.lenghtTest), lengthEff(other.lengthEff),
       minLengthEff(other.minLengthEff), tatBullet(other.tatBullet), targetPanel(other.targetPanel),
       noticeEmpty(other.noticeEmpty), directionLine(other.directionLine)
-{}
+{
+    RegisterMessage("OnFireBtnPressEvent", [this](const engine::MessageArg& arg) {
+        if (const bool* pressed = engine::MessageValue<bool>(arg))
+            OnFireBtnPressEvent(*pressed);
+    });
+}
+
+void MainUIEvent::OnFireBtnPressEvent(bool pressed)
+{
+    GunController* held = Gun();
+    if (!pressed) {
+        isFireBtnPressed = false;
+        isFireBtnHovered = false;
+        if (held)
+            held->StopShotting();
+        return;
+    }
+    isFireBtnHovered = true;
+    if (!held || held->handStatus == TwoHandStatus::Reloading)
+        return;
+    if (countFireRateState == eCountFireRate::End) {
+        isFireBtnPressed = true;
+        FireBtnOnClick(true);
+    }
+}
+
+void MainUIEvent::UpdateHeldFire()
+{
+    GunController* held = Gun();
+    if (!held || held->handStatus == TwoHandStatus::Reloading || countFireRateState != eCountFireRate::End)
+        return;
+    if (isFireBtnPressed) {
+        if (held->isShoot3Steps)
+            FireBtnOnClick(false);
+        else if (held->canHoldFire)
+            FireBtnOnClick(true);
+    } else if (isFireBtnHovered && (held->isShoot3Steps || held->canHoldFire)) {
+        isFireBtnPressed = true;
+        FireBtnOnClick(true);
+    }
+}
 
 void MainUIEvent::OnCreated()
 {
@@ -166,6 +300,7 @@ GunController* MainUIEvent::Gun() const
 void MainUIEvent::FrameUpdate()
 {
     UpdateCountFireRate();
+    UpdateHeldFire();
     const int64_t frame = engine::Time::frameCount();
     if (frame == frameDrawBullet && !listPointTrail.empty()) {
         for (size_t i = listPointTrail.size(); i-- > 0;)
@@ -216,8 +351,12 @@ void MainUIEvent::FireBtnOnClick(bool isFirstTime)
         held->CheckAndReload();
         return;
     }
-    if (held->handStatus == TwoHandStatus::Idle && gunNeighbours().gunSound)
-        gunNeighbours().gunSound(GunNeighbours::GunSound::BulletEmpty, nullptr);
+    if (held->handStatus == TwoHandStatus::Idle) {
+        if (gunNeighbours().gunSound)
+            gunNeighbours().gunSound(GunNeighbours::GunSound::BulletEmpty, nullptr);
+        else if (SoundManager* sound = SoundManager::instance())
+            sound->GunBulletEmpty(held);
+    }
     if (system && system->userData.isAutoBuyAmmo && system->CheckCanBuySomeBullet(held->gunID))
         return;
     if (engine::GameObject* notice = noticeEmpty.Get())
@@ -228,12 +367,14 @@ void MainUIEvent::FireDoneEvent()
 {
     GunController* held = Gun();
     KSystem* system = System();
-    GunNeighbours::ShotCounters& counters = Counters();
+    Gameplay* battle = Battle();
     const GunType t = gunConfigCur ? static_cast<GunType>(gunConfigCur->gunType) : GunType::Unknown;
     if (t != GunType::ShockWave) {
         countFrameCheckShot = engine::Time::frameCount() + 2;
-        counters.CountZBDeadAtOneShot = 0;
-        counters.CountZBHeadShotAtOneShot = 0;
+        if (battle) {
+            battle->CountZBDeadAtOneShot(0);
+            battle->CountZBHeadShotAtOneShot(0);
+        }
     }
     // Held fire makes up for the frames between the fire period and this shot. A fire period of
     // 0 ms would divide by zero: such a gun gets no extra damage.
@@ -247,13 +388,15 @@ void MainUIEvent::FireDoneEvent()
     if (held)
         held->damageRecoup = recoup;
     tt = engine::Time::time();
-    if (held && std::find(counters.listGunFireInBattle.begin(), counters.listGunFireInBattle.end(), held->gunID) ==
-                    counters.listGunFireInBattle.end())
-        counters.listGunFireInBattle.push_back(held->gunID);
+    if (battle && held &&
+        std::find(battle->listGunFireInBattle.begin(), battle->listGunFireInBattle.end(), held->gunID) ==
+            battle->listGunFireInBattle.end())
+        battle->listGunFireInBattle.push_back(held->gunID);
     gunConfigCur = held && held->gunConfig ? held->gunConfig : (system ? system->GetDefaultGun() : nullptr);
     if (!gunConfigCur)
         return;
-    ++counters.numberOfShootedAmmo;
+    if (battle)
+        ++battle->numberOfShootedAmmo;
 
     // Spread: a shot fired within 0.1 s of the previous one cannot spread less than the
     // decaying previous radius.
@@ -263,8 +406,8 @@ void MainUIEvent::FireDoneEvent()
     minRandRadius = randomRadius;
     if (tweenerMin)
         tweenerMin->Kill();
-    tweenerMin =
-        engine::Tweens::To<float>([this] { return minRandRadius; }, [this](float v) { minRandRadius = v; }, 0.0f, 0.1f);
+    tweenerMin = engine::Tweens::To<float>([this] { return minRandRadius; }, [this](float v) { minRandRadius = v; },
+                                           parms.to, parms.duration);
     tweenerMin->SetEase(engine::Ease::Linear);
 
     PlayerController* player = Player();
@@ -316,11 +459,13 @@ void MainUIEvent::FireDoneEvent()
             break;
         }
     }
-    if (gunNeighbours().bulletBurstEffect)
-        gunNeighbours().bulletBurstEffect(toPoint);
-    if (hit)
-        ++counters.numberOfShootedAmmoOnZombie;
-    counters.IsShoted = true;
+    if (held)
+        held->BulletBurstEffect(toPoint);
+    if (battle) {
+        if (hit)
+            ++battle->numberOfShootedAmmoOnZombie;
+        battle->IsShoted = true;
+    }
 }
 
 Vector3 MainUIEvent::RandomPoint(const Vector3& fromPoint, const Vector3& toPoint, float angle)
@@ -335,20 +480,20 @@ Vector3 MainUIEvent::RandomPoint(const Vector3& fromPoint, const Vector3& toPoin
 
 void MainUIEvent::FireDoneShockWave(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
 {
-    if (gunNeighbours().shockWaveEffectMove)
-        gunNeighbours().shockWaveEffectMove(toPoint, freezeBySkin);
+    if (GunController* held = Gun())
+        held->ShockWaveEffectMove(toPoint, freezeBySkin);
 }
 
 void MainUIEvent::FireDoneFlame(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
 {
-    if (gunNeighbours().flameEffectMove)
-        gunNeighbours().flameEffectMove(toPoint, freezeBySkin);
+    if (GunController* held = Gun())
+        held->FlameEffectMove(toPoint, freezeBySkin);
 }
 
 void MainUIEvent::FireDoneArrow(const Vector3&, const Vector3& toPoint, GunType, bool freezeBySkin)
 {
-    if (gunNeighbours().arrowEffectMove)
-        gunNeighbours().arrowEffectMove(toPoint, freezeBySkin);
+    if (GunController* held = Gun())
+        held->ArrowEffectMove(toPoint, freezeBySkin);
 }
 
 void MainUIEvent::FireDoneAutoAim(const Vector3& fromPoint, const Vector3& toPoint, bool freezebyskin)
@@ -402,9 +547,9 @@ void MainUIEvent::FireDoneNormal(const Vector3& fromPoint, const Vector3& toPoin
         }
     }
     GunNeighbours& hooks = gunNeighbours();
-    if (kills > 0 && hooks.shouldActionLastShotSniper && hooks.shouldActionLastShotSniper(kills, killPoint) &&
-        hooks.spawnSniperBullet)
-        hooks.spawnSniperBullet(killPoint, lastKilled);
+    if (kills > 0 && hooks.shouldActionLastShotSniper && hooks.shouldActionLastShotSniper(kills, killPoint))
+        if (GunController* held = Gun())
+            held->SpawnSniperBullet(killPoint, lastKilled);
 }
 
 void MainUIEvent::FireDoneShotgun(const Vector3& fromPoint, const Vector3& toPoint, bool, bool freezeBySkin)
@@ -464,8 +609,7 @@ void MainUIEvent::FireDoneLighting(const Vector3& fromPoint, const Vector3& toPo
             b = at;
             const int32_t part = PartOf(link);
             if ((part & kPartBody) != 0 || part == kPartShield || part == kPartHat) {
-                if (hooks.partBeHit)
-                    hooks.partBeHit(*link, at, Vector3(), freezebyskin);
+                PartBeHit(*link, at, Vector3(), freezebyskin);
             } else if (part == kPartStone) {
                 bool crit = false;
                 const int32_t damage = held ? held->GetDamage(crit) : 0;
@@ -475,8 +619,8 @@ void MainUIEvent::FireDoneLighting(const Vector3& fromPoint, const Vector3& toPo
                 bool crit = false;
                 if (held)
                     held->GetDamage(crit);
-                if (hooks.hitDynamicObject && link->gameObject())
-                    hooks.hitDynamicObject(*link->gameObject(), Vector3(), static_cast<int32_t>(GunType::Lightning));
+                if (link->gameObject())
+                    HitDynamicObject(*link->gameObject(), Vector3(), GunType::Lightning);
             }
         }
     } else {
@@ -502,7 +646,9 @@ void MainUIEvent::FireDoneMiniGrenades(const Vector3& fromPoint, const Vector3& 
                         toPoint, fromPoint, trail);
     PlayerController* player = Player();
     const Vector3 back = player ? player->transform()->forward() : Vector3(0, 0, 1);
-    if (gunNeighbours().useMiniGrenades)
+    if (player)
+        player->UseMiniGrenades(first.hitPosition - back, freezeBySkin);
+    else if (gunNeighbours().useMiniGrenades)
         gunNeighbours().useMiniGrenades(first.hitPosition - back, freezeBySkin);
 }
 
@@ -519,7 +665,6 @@ void MainUIEvent::FireDoneArrow(const Vector3& fromPoint, const Vector3& toPoint
     if (!KUtil::GetZombiePartColForGun(fromPoint, toPoint, casts_, cast, limit, gunConfigCur->armorPiercing,
                                        bulletHits))
         return;
-    GunNeighbours& hooks = gunNeighbours();
     const std::vector<BulletHit> records = bulletHits;
     for (const BulletHit& record : records) {
         const int32_t part = PartOf(record.hitObject);
@@ -529,14 +674,8 @@ void MainUIEvent::FireDoneArrow(const Vector3& fromPoint, const Vector3& toPoint
         BulletHitZombie(gunType, record.hitObject, &listZBOBHitted, 0, freezebyskin, record.hitPosition, toPoint,
                         fromPoint, gunConfigCur->trailSize);
         engine::GameObject* root = RootOf(record.hitObject);
-        if (arrow && root) {
-            if (hooks.isExplore && hooks.isExplore(*root, part)) {
-                if (hooks.removeAllArrowOnPart)
-                    hooks.removeAllArrowOnPart(*root, part);
-            } else if (hooks.createArrow) {
-                hooks.createArrow(*root, part, *arrow, record);
-            }
-        }
+        if (arrow && root)
+            ShotTargets::StickArrow(*root, part, *arrow, record);
         frameDrawBullet = engine::Time::frameCount() + 1;
     }
 }
@@ -563,8 +702,8 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
             return false;
         }
     }
-    if (kind == kPartEnviroment && hooks.hitDynamicObject && part->gameObject() &&
-        hooks.hitDynamicObject(*part->gameObject(), point, static_cast<int32_t>(t))) {
+    if (kind == kPartEnviroment && part->gameObject() && part->gameObject()->GetComponent<ControlDynamicObject>() &&
+        HitDynamicObject(*part->gameObject(), point, t)) {
         if (t != GunType::AutoAim)
             DrawBullet(point, trailSize, order);
         return false;
@@ -576,25 +715,33 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
     }
     bool result = false;
     GunNeighbours::ZombieState zombie;
-    if (root && hooks.zombieState)
-        zombie = hooks.zombieState(*root);
+    if (root)
+        zombie = StateOf(*root);
     bool protectedHit = false;
     if (zombie.exists && !zombie.isDeadAlready) {
         if (t == GunType::MiniGrenades && !zombie.isTroll) {
             result = false;
         } else {
-            const bool accepted = hooks.partBeHit ? hooks.partBeHit(*part, point, to - from, freeze) : false;
-            result = hooks.zombieState(*root).isDead;
+            const bool accepted = PartBeHit(*part, point, to - from, freeze);
+            result = StateOf(*root).isDead;
             if (!accepted) {
                 protectedHit = true;
                 if (hooks.hitProtectedZombie)
                     hooks.hitProtectedZombie(*root, point);
+                else if (ControlEffectObject* effects = ControlEffectObject::instance())
+                    effects->HitProtectedZombie(root->transform(), point);
                 if (hooks.playSoundById)
                     hooks.playSoundById(kSoundTrollProtected);
+                else if (SoundManager* sound = SoundManager::instance())
+                    sound->PlayAudio2D(EffectID::TrollProtected);
             }
         }
-        if (!protectedHit && hooks.zombieBeHitSound)
-            hooks.zombieBeHitSound(kind, zombie.zombieType);
+        if (!protectedHit) {
+            if (hooks.zombieBeHitSound)
+                hooks.zombieBeHitSound(kind, zombie.zombieType);
+            else if (SoundManager* sound = SoundManager::instance())
+                sound->ZombieBeHitPart(kind, zombie.zombieType);
+        }
     }
     if (!protectedHit && tatBullet && root) {
         auto it = listPlayEff.find(root);
@@ -617,7 +764,7 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
 engine::Routine MainUIEvent::PlayHitEffectDelay(Vector3 pointhit, engine::Ref<engine::Transform> part)
 {
     co_await engine::EndOfFrame();
-    if (Counters().playingLastShotSniperStep != -1)
+    if (SniperLastShotRunning())
         co_return;
     engine::Transform* bone = part.Get();
     if (!bone)
@@ -627,26 +774,6 @@ engine::Routine MainUIEvent::PlayHitEffectDelay(Vector3 pointhit, engine::Ref<en
     if (engine::GameObject* root = RootOf(bone))
         listPlayEff.try_emplace(root, 1);
 }
-
-namespace {
-
-// A scene hit on an object: a movable object, a lucky gift or an impact surface, in that order.
-// Answers false when the object is none of them.
-bool HitSceneObject(engine::GameObject& object, const Vector3& point, GunType t, float length, bool& isDynamic)
-{
-    GunNeighbours& hooks = gunNeighbours();
-    const int32_t type = static_cast<int32_t>(t);
-    isDynamic = false;
-    if (hooks.hitDynamicObject && hooks.hitDynamicObject(object, point, type)) {
-        isDynamic = true;
-        return true;
-    }
-    if (hooks.hitLuckyGift && hooks.hitLuckyGift(object, point, type))
-        return true;
-    return hooks.hitSurface && hooks.hitSurface(object, point, type, length);
-}
-
-} // namespace
 
 void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float trailSize, float raycastLength,
                                 int32_t order)
@@ -660,8 +787,8 @@ void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float tra
         if (dynamic)
             frameDrawBullet = engine::Time::frameCount() + 1;
     } else if (t == GunType::AutoAim) {
-        if (gunNeighbours().autoAimEffectMove)
-            gunNeighbours().autoAimEffectMove(bulletHit.hitPosition);
+        if (GunController* held = Gun())
+            held->AutoAimEffectMove(bulletHit.hitPosition);
     } else {
         DrawBullet(bulletHit.hitPosition, trailSize, order);
     }
@@ -670,7 +797,8 @@ void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float tra
 void MainUIEvent::BulletFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize,
                                 int32_t order)
 {
-    Counters().IsFullAccuracy = false;
+    if (Gameplay* battle = Battle())
+        battle->IsFullAccuracy = false;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
         return;
@@ -681,19 +809,20 @@ void MainUIEvent::BulletFreeHit(const Vector3& fromPoint, const Vector3& tranDir
 void MainUIEvent::MiniGrenadesFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize,
                                       int32_t order)
 {
-    Counters().IsFullAccuracy = false;
+    if (Gameplay* battle = Battle())
+        battle->IsFullAccuracy = false;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
         return;
     GunNeighbours& hooks = gunNeighbours();
-    if (hooks.useMiniGrenades)
+    if (PlayerController* player = Player())
+        player->UseMiniGrenades(hit.point, false);
+    else if (hooks.useMiniGrenades)
         hooks.useMiniGrenades(hit.point, false);
     engine::GameObject* object = hit.gameObject();
     if (!object)
         return;
-    const int32_t type = static_cast<int32_t>(t);
-    const bool done = (hooks.hitDynamicObject && hooks.hitDynamicObject(*object, hit.point, type)) ||
-                      (hooks.hitSurface && hooks.hitSurface(*object, hit.point, type, 0.0f));
+    const bool done = HitDynamicObject(*object, hit.point, t) || HitSurface(*object, hit.point, t, 0.0f);
     if (!done)
         return;
     DrawBullet(hit.point, trailSize, order);
@@ -717,11 +846,11 @@ void MainUIEvent::DrawBullwtDelay(const Vector3& pointB, float trailSize)
     if (gunId == kGunFlameThrower)
         return;
     if (gunId == kGunMcMilan) {
-        if (hooks.smokeTrailEffectMove)
-            hooks.smokeTrailEffectMove(pointB);
+        if (GunController* held = Gun())
+            held->SmokeTrailEffectMove(pointB);
         return;
     }
-    if (Counters().playingLastShotSniperStep != -1)
+    if (SniperLastShotRunning())
         return;
     const float length = Length(Muzzle(Gun()) - pointB);
     if (length - lengthEff < minLengthEff)
@@ -768,8 +897,16 @@ void MainUIEvent::SimulateBulletFreeHit(const Vector3& fromPoint, const Vector3&
         return;
     GunNeighbours& hooks = gunNeighbours();
     engine::GameObject* object = hit.gameObject();
-    if (!object || !hooks.simulateHitSurface || !hooks.simulateHitSurface(*object, hit.point, static_cast<int32_t>(t)))
+    if (!object)
         return;
+    if (hooks.simulateHitSurface) {
+        if (!hooks.simulateHitSurface(*object, hit.point, static_cast<int32_t>(t)))
+            return;
+    } else if (ControlEffectObject* surface = object->GetComponent<ControlEffectObject>()) {
+        surface->SimulateBeHit(hit.point, t);
+    } else {
+        return;
+    }
     if (t != GunType::AutoAim)
         SimulateDrawBullet(hit.point, trailSize);
 }
@@ -794,21 +931,23 @@ void MainUIEvent::UpdateCheckZombieDeadAtOneSkill()
 {
     if (engine::Time::frameCount() != countFrameCheckSkill)
         return;
-    GunNeighbours::ShotCounters& counters = Counters();
-    CheckMultiKill(counters.CountZBDeadAtOneSkill);
-    counters.CountZBDeadAtOneSkill = 0;
+    Gameplay* battle = Battle();
+    if (!battle)
+        return;
+    CheckMultiKill(battle->CountZBDeadAtOneSkill());
+    battle->CountZBDeadAtOneSkill(0);
 }
 
 engine::Routine MainUIEvent::CheckZombieDeadAtOneShot()
 {
     co_await engine::WaitSeconds(0.2f);
-    GunNeighbours::ShotCounters& counters = Counters();
-    if (counters.playingLastShotSniperStep != -1)
+    Gameplay* battle = Battle();
+    if (!battle || battle->playingLastShotSniperStep != -1)
         co_return;
-    CheckMultiKill(counters.CountZBDeadAtOneShot);
-    counters.CountZBDeadAtOneShot = 0;
-    DailyQuestManager::Counter(kDailyMultiHeadshot, counters.CountZBHeadShotAtOneShot);
-    counters.CountZBHeadShotAtOneShot = 0;
+    CheckMultiKill(battle->CountZBDeadAtOneShot());
+    battle->CountZBDeadAtOneShot(0);
+    DailyQuestManager::Counter(MultiHeadshot, battle->CountZBHeadShotAtOneShot());
+    battle->CountZBHeadShotAtOneShot(0);
 }
 
 int32_t MainUIEvent::MultiKillCash(int32_t base, int32_t kills, int32_t bias, int32_t biasReward, bool doubleGold)
@@ -846,13 +985,21 @@ void MainUIEvent::CheckMultiKill(int32_t kills)
     if (hooks.headShotCashBonus && held)
         base += hooks.headShotCashBonus(held->gunID);
     const int32_t bias = system ? (kills <= 5 ? system->biasMultiKill : system->biasMegaKill) : 0;
-    const int32_t reward = hooks.biasReward ? hooks.biasReward() : 1;
+    Gameplay* battle = Battle();
+    const int32_t reward = battle ? battle->GetBiasReward() : 0;
     const bool doubleGold = system && system->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleGold)];
     const int32_t cash = MultiKillCash(base, kills, bias, reward, doubleGold);
     if (hooks.shotPopup)
         hooks.shotPopup(kills <= 5 ? 0 : 1, position, cash);
-    if (hooks.addMultiKillCash)
-        hooks.addMultiKillCash(cash);
+    if (battle) {
+        ConfigLuckyMissionGiftRecord row;
+        row.typeGift = eTypeLuckyGift::GameMoney;
+        row.value = 0;
+        row.number = cash;
+        battle->AddTotalReward(row);
+    }
+    if (GameplayNeighbours::instance().addComboKillBonus)
+        GameplayNeighbours::instance().addComboKillBonus(cash);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -890,11 +1037,20 @@ void MainUIEvent::HideTargetPanel(float)
     targetPanelShown = false;
 }
 
+void MainUIEvent::IGMBtnOnClick()
+{
+    KSystem* system = System();
+    if (!system || system->isHoldPauseButton || system->isGameEnded)
+        return;
+    system->SwitchState(GameState::GAME_STATE_IGM);
+}
+
 void MainUIEvent::SetZoomValue(float value)
 {
     zoomValue = value;
 }
 
+SP_REGISTER_COMPONENT(FireBtnEvent, "FireBtnEvent", engine::Field("target", &FireBtnEvent::target));
 SP_REGISTER_COMPONENT(MainUIEvent, "MainUIEvent", engine::Field("lenghtTest", &MainUIEvent::lenghtTest),
                       engine::Field("lengthEff", &MainUIEvent::lengthEff),
                       engine::Field("minLengthEff", &MainUIEvent::minLengthEff),

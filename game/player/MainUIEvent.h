@@ -21,6 +21,18 @@ struct UpgradeWeaponRecord;
 class GunController;
 class TargetPanel;
 
+// On the fire button: passes the toolkit's press and release to the battle screen.
+class FireBtnEvent : public engine::Component
+{
+public:
+    FireBtnEvent();
+    FireBtnEvent(const FireBtnEvent& other);
+
+    void OnPress(bool pressed);
+
+    engine::Ref<engine::GameObject> target;
+};
+
 // Whether the fire period since the last accepted fire has elapsed.
 enum class eCountFireRate : int32_t
 {
@@ -44,6 +56,10 @@ public:
     // The gun in hand (KSystem.player.gun), or the one given to this HUD.
     GunController* Gun() const;
 
+    // --- the fire button: press and release, and the held-fire step of every frame
+    void OnFireBtnPressEvent(bool pressed);
+    void UpdateHeldFire();
+
     // --- fire button and the per-shot resolver
     void UpdateCountFireRate();
     void FireBtnOnClick(bool isFirstTime);
@@ -58,6 +74,8 @@ public:
     void FireDoneAutoAim(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, bool freezebyskin);
     void SimulateFireBtnOnClick();
     void SimulateFireDoneEvent() {}
+    // The pause button and the back key: the pause screen, unless a won battle holds it.
+    void IGMBtnOnClick();
 
     // --- resolvers by gun family
     void FireDoneNormal(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, bool& isHitFastCollider,
@@ -116,6 +134,13 @@ public:
     float randomRadius = 0.0f;
     float minRandRadius = 0.0f;
     engine::TweenPtr tweenerMin;
+    // How minRandRadius decays after each shot: to 0, linear, over 0.1 s.
+    struct TweenParms
+    {
+        float to = 0.0f;
+        float duration = 0.1f;
+    };
+    TweenParms parms;
     float lenghtTest = 30.0f;
     std::vector<BulletHit> bulletHits;
     std::vector<engine::GameObject*> listZBOBHitted;
@@ -123,6 +148,7 @@ public:
     int64_t countFrameCheckShot = 0;
     engine::Vector3 dirNextPoint;
     bool isFireBtnPressed = false;
+    bool isFireBtnHovered = false;
     std::vector<engine::Vector3> listPointTrail;
     float curSizeTrail = 0.0f;
     int64_t frameDrawBullet = 0;

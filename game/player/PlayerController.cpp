@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/player/GunController.h"
+#include "game/player/GunNeighbours.h"
 
 void PlayerController::Init()
 {
@@ -23,6 +24,12 @@ void PlayerController::SimulateFire()
 {
     if (GunController* held = gun.Get())
         held->SimulateFire();
+}
+
+void PlayerController::UseMiniGrenades(const engine::Vector3& point, bool freeze)
+{
+    if (gunNeighbours().useMiniGrenades)
+        gunNeighbours().useMiniGrenades(point, freeze);
 }
 
 SP_REGISTER_COMPONENT(PlayerController, "PlayerController", engine::Field("gun", &PlayerController::gun));

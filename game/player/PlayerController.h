@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 
 class GunController;
 namespace engine {
@@ -37,6 +38,8 @@ public:
     void Immortal() { ++immortalCount; }
     // The hands let the grenade go.
     void OnThrowingGrenades() { ++grenadesThrown; }
+    // A mini grenade launched at the point (the grenade launcher's shots).
+    void UseMiniGrenades(const engine::Vector3& point, bool freeze);
 
     int inits = 0;
     engine::Ref<GunController> gun;

@@ -211,6 +211,8 @@ void DirectionLine::OnCreated()
 {
     if (USE_DIRECTION_LINE)
         delay_show_timer = delay_show_time;
+    if (sphereTemplate.empty())
+        sphereTemplate = "Effects/Sphere";
 }
 
 void DirectionLine::OnEnabled()

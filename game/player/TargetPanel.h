@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,6 +71,8 @@ public:
     static inline bool SHOW_DIRECTION_LINE_NODE = false;
     static inline float velocity = 50.0f;
     static inline float speedRatio = 1.0f;
+    // Marker template of the points, "Effects/Sphere", loaded once when the markers are shown.
+    static inline std::string sphereTemplate;
 
     void OnCreated() override;
     void OnEnabled() override;

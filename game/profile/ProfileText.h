@@ -50,7 +50,8 @@ float StrictFloat(std::string_view text);
 bool StrictBool(std::string_view text);
 std::optional<int32_t> TryInt(std::string_view text);
 std::optional<int64_t> TryLong(std::string_view text);
-// The shortest text that reads back as the same float ("12.5", "0.33333334").
+// 7 significant digits in the general form, as the phone's runtime prints a float ("12.5",
+// "0.3333333", "1E+10"); StrictFloat reads that and the shortest round-trip form ("0.33333334").
 std::string FloatText(float value);
 // `text` without any of the four separator characters.
 std::string StripSeparators(std::string_view text);

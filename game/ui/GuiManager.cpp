@@ -6,14 +6,17 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/ui/DialogNotEnoughController.h"
+#include "game/ui/GuiMovingSettingController.h"
 #include "game/ui/GuiNeighbours.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/ManualScale.h"
 #include "game/ui/NewFeaturePopupController.h"
+#include "game/ui/NoticeControl.h"
 #include "game/ui/OptionControllerController.h"
 #include "game/ui/UIReplayControl.h"
 #include "game/ui/UIResultControl.h"
@@ -28,30 +31,75 @@ const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)>& LazyTa
 {
     static const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)> table = {{
         {"piggyBankUI", "Prefab/UI/PiggyBank/PiggyBankUI", "PiggyBankUI", true, Shape::None, {}, true},
-        {"unlockItemUI", "Prefab/UI/GuiManager/_UICamera/3UnlockItemUI", "UnlockItemUI", true, Shape::Scale34, {},
+        {"unlockItemUI",
+         "Prefab/UI/GuiManager/_UICamera/3UnlockItemUI",
+         "UnlockItemUI",
+         true,
+         Shape::Scale34,
+         {},
          true},
         {"guiQuest", "Prefab/UI/GuiManager/_UICamera/0GuiQuest", "GuiQuest", true, Shape::None,
          "RefreshEventQuestTitle", true},
         {"kMessageBox", "Prefab/UI/GuiManager/_UICamera/220KMessageBox", "KMessageBox", true, Shape::Full, {}, true},
         {"battleEquip", "Prefab/UI/GuiManager/_UICamera/0BigInventory", "BattleEquip", true, Shape::Full, {}, true},
-        {"controlMission", "Prefab/UI/GuiManager/_UICamera/0StartBattleUI", "ControlMission", true, Shape::Full, {},
+        {"controlMission",
+         "Prefab/UI/GuiManager/_UICamera/0StartBattleUI",
+         "ControlMission",
+         true,
+         Shape::Full,
+         {},
          true},
         {"guiPayment", "Prefab/UI/GuiManager/_UICamera/90BigBank", "GuiPayment", true, Shape::Full,
          "RefreshScrollPanel", true},
-        {"guiFriendListEvent", "Prefab/UI/GuiManager/_UICamera/21FriendList", "GuiFriendListEvent", true,
-         Shape::Full, {}, true},
-        {"eventController", "Prefab/UI/GuiManager/_UICamera/EventController", "EventController", false, Shape::None,
-         {}, true},
-        {"halloweenEvent", "Prefab/UI/GuiManager/_UICamera/Halloween", "HalloweenEvent", true,
-         Shape::Scale34NotIphoneX, {}, true},
-        {"battlePassEvent", "Prefab/UI/GuiManager/_UICamera/BattlePassEvent", "BattlePassEvent", true,
-         Shape::Scale34Or85, {}, true},
-        {"battlePassBuyMoreTier", "Prefab/UI/GuiManager/_UICamera/BattlePassBuyMoreTier", "BattlePassBuyMoreTier",
-         true, Shape::Scale34, {}, true},
-        {"battlePassUpgrade", "Prefab/UI/GuiManager/_UICamera/BattlePassUpgrade", "BattlePassUpgrade", false,
-         Shape::Scale34, {}, true},
-        {"battlePassPopupSuccess", "Prefab/UI/GuiManager/_UICamera/PopupPurchaseBattlePassSuccess",
-         "BattlePassPopupSuccess", false, Shape::None, {}, true},
+        {"guiFriendListEvent",
+         "Prefab/UI/GuiManager/_UICamera/21FriendList",
+         "GuiFriendListEvent",
+         true,
+         Shape::Full,
+         {},
+         true},
+        {"eventController",
+         "Prefab/UI/GuiManager/_UICamera/EventController",
+         "EventController",
+         false,
+         Shape::None,
+         {},
+         true},
+        {"halloweenEvent",
+         "Prefab/UI/GuiManager/_UICamera/Halloween",
+         "HalloweenEvent",
+         true,
+         Shape::Scale34NotIphoneX,
+         {},
+         true},
+        {"battlePassEvent",
+         "Prefab/UI/GuiManager/_UICamera/BattlePassEvent",
+         "BattlePassEvent",
+         true,
+         Shape::Scale34Or85,
+         {},
+         true},
+        {"battlePassBuyMoreTier",
+         "Prefab/UI/GuiManager/_UICamera/BattlePassBuyMoreTier",
+         "BattlePassBuyMoreTier",
+         true,
+         Shape::Scale34,
+         {},
+         true},
+        {"battlePassUpgrade",
+         "Prefab/UI/GuiManager/_UICamera/BattlePassUpgrade",
+         "BattlePassUpgrade",
+         false,
+         Shape::Scale34,
+         {},
+         true},
+        {"battlePassPopupSuccess",
+         "Prefab/UI/GuiManager/_UICamera/PopupPurchaseBattlePassSuccess",
+         "BattlePassPopupSuccess",
+         false,
+         Shape::None,
+         {},
+         true},
         {"eventGunTrial", "Prefab/UI/GuiManager/_UICamera/EventGunTrial", "EventGunTrial", true, Shape::None,
          "SetHasInstance", true},
         {"openBoxScreen", "Prefab/UI/Event/OpenBoxScreen", "OpenBoxScreen", false, Shape::None, {}, true},
@@ -106,6 +154,24 @@ void GuiManager::ReportLine(const std::string& line)
 {
     engine::Log::Info("{}", line);
     Report().Invoke(line);
+}
+
+void GuiManager::ShowNotice(const GuiParams& params)
+{
+    (void)params;
+    if (!noticeControl) {
+        if (auto source = engine::Template::Load("Prefab/UI/Notice")) {
+            if (engine::GameObject* go = engine::Instantiate(source)) {
+                noticeControl = go->GetComponent<NoticeControl>();
+                if (engine::UIRoot* root = engine::FindObjectOfType<engine::UIRoot>()) {
+                    go->transform()->SetParent(root->transform(), true);
+                    go->transform()->localScale(engine::Vector3::one());
+                }
+            }
+        }
+    }
+    if (NoticeControl* notice = noticeControl.Get())
+        notice->ShowMe();
 }
 
 // ---- Controller screens ---------------------------------------------------------------------
@@ -220,7 +286,8 @@ engine::Component* GuiManager::GetLazyScreen(LazyScreen screen)
     if (!info.extraMessage.empty())
         component->ReceiveMessage(info.extraMessage);
     switch (info.shape) {
-    case Shape::None: break;
+    case Shape::None:
+        break;
     case Shape::Full:
         if (ShapeIphoneX())
             component->ReceiveMessage("AutoScaleIphoneX");
@@ -316,7 +383,8 @@ void GuiManager::ShowDamage(int damage, bool crit, const engine::Vector3& pos)
         if (damage >= 1 && crit && show)
             show(damage, true, pos);
         break;
-    default: break; // Never, and any unknown setting
+    default:
+        break; // Never, and any unknown setting
     }
 }
 
@@ -352,7 +420,6 @@ void GuiManager::OnFirstFrame()
         loadEndSub_ = loading->LoadingSceneEnd.Subscribe([this] { LoadingSceneEnd(); });
     }
 }
-
 
 void GuiManager::LoadingSceneStart()
 {
@@ -417,6 +484,7 @@ SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiM
                       engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
                       engine::Field("lockAllControl", &GuiManager::lockAllControl),
                       engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
+                      engine::Field("uiMovingSettingController", &GuiManager::uiMovingSettingController),
                       engine::Field("uiResultControl", &GuiManager::uiResultControl),
                       engine::Field("dialogNotEnoughController", &GuiManager::dialogNotEnoughController),
                       engine::Field("newFeaturePopupController", &GuiManager::newFeaturePopupController),

@@ -16,7 +16,48 @@
 #include "game/ui/GuiController.h"
 #include "game/ui/KMessageBox.h"
 
+class AutoEnableUIPanel;
 class ControlMap2D;
+class BoostSaleUIController;
+class BuyArrowUIController;
+class CaptureUIController;
+class ComboController;
+class CompareDataController;
+class CutSceneUIController;
+class DailyBonusGuiController;
+class DialogDailyPackController;
+class DialogFirstPurchaseController;
+class DialogLoginRewardController;
+class DialogPromoPackController;
+class DialogSpecialOfferController;
+class DialogSpecialOfferForm2Controller;
+class EventNotyPopupController;
+class GiftCodeController;
+class GiftController;
+class GuiAchievementEventController;
+class GuiChallengeEventController;
+class GuiChallengePopupEventController;
+class GuiMovingSettingController;
+class GuiPlayerSettingController;
+class GuiRecommendPackController;
+class GuiSkipQuestController;
+class GuiSpawnZombieController;
+class GuiWaveCompletedController;
+class MainUIController;
+class PauseGameUIController;
+class PlayerBehitController;
+class RadaController;
+class ReviveUIController;
+class SaleUIController;
+class ShotPopupController;
+class SyncDataController;
+class TimingGiftController;
+class UIShowHideModelControl;
+class UiZombie3DController;
+class GuiFeedBack;
+class GuiFeedBackSniper;
+class NoticeControl;
+class ShowDamageController;
 class DialogNotEnoughController;
 class ManualScale;
 class NewFeaturePopupController;
@@ -94,14 +135,8 @@ public:
     static GuiManager* Existing();
 
     // --- Controller screens
-    template <typename T> void Show(T* controller, const GuiParams& params = {})
-    {
-        ShowController(controller, params);
-    }
-    template <typename T> void Hide(T* controller, const GuiParams& params = {})
-    {
-        HideController(controller, params);
-    }
+    template <typename T> void Show(T* controller, const GuiParams& params = {}) { ShowController(controller, params); }
+    template <typename T> void Hide(T* controller, const GuiParams& params = {}) { HideController(controller, params); }
     // False when the screen could not be built (its Init gave nothing).
     bool ShowController(GuiController* controller, const GuiParams& params);
     void HideController(GuiController* controller, const GuiParams& params);
@@ -146,7 +181,13 @@ public:
     // name: screens whose view class belongs to another subsystem find it this way.
     static engine::Component* FindRegisteredComponent(engine::GameObject& root, std::string_view typeName);
 
+    // Shows the notice banner ("Prefab/UI/Notice"), built and put under the UI root on first use;
+    // the arguments are not read.
+    void ShowNotice(const GuiParams& params = {});
+
     // --- Fields
+    // The notice banner, shared by every screen manager once built.
+    static inline engine::Ref<NoticeControl> noticeControl;
     engine::Ref<engine::UICamera> _UIcamera;
     // Name of a controller's object -> the controller.
     std::map<std::string, engine::Ref<GuiController>, std::less<>> _dicGui;
@@ -159,6 +200,59 @@ public:
     engine::Ref<NewFeaturePopupController> newFeaturePopupController;
     engine::Ref<OptionControllerController> optionControllerController;
     engine::Ref<ManualScale> manualScale;
+    // The screens of the other subsystems, linked in the scene (none when the scene has none).
+    engine::Ref<MainUIController> mainUIController;
+    engine::Ref<PauseGameUIController> pauseGameUIController;
+    engine::Ref<ReviveUIController> reviveUIController;
+    engine::Ref<UiZombie3DController> uiZombie3DController;
+    engine::Ref<GuiSpawnZombieController> guiSpawnZombieController;
+    engine::Ref<UIShowHideModelControl> uiShowHideModelControl;
+    engine::Ref<GuiMovingSettingController> uiMovingSettingController;
+    engine::Ref<GuiPlayerSettingController> uiPlayerSettingController;
+    engine::Ref<GuiWaveCompletedController> guiWaveCompleted;
+    engine::Ref<PlayerBehitController> playerBehitController;
+    engine::Ref<ShotPopupController> shotPopupController;
+    engine::Ref<ComboController> comboController;
+    engine::Ref<GiftController> giftController;
+    engine::Ref<RadaController> radaController;
+    engine::Ref<DialogPromoPackController> dialogPromoPackController;
+    engine::Ref<DialogSpecialOfferController> dialogSpeicalOfferController;
+    engine::Ref<DialogSpecialOfferForm2Controller> dialogSpeicalOfferForm2Controller;
+    engine::Ref<BuyArrowUIController> buyArrowUIController;
+    engine::Ref<DialogFirstPurchaseController> dialogFirstPurchaseController;
+    engine::Ref<DialogLoginRewardController> dialogLoginRewardController;
+    engine::Ref<GuiSkipQuestController> guiSkipQuest;
+    engine::Ref<SyncDataController> guiSyncDataController;
+    engine::Ref<CutSceneUIController> cutsceneUIController;
+    engine::Ref<SaleUIController> saleUIController;
+    engine::Ref<BoostSaleUIController> boostSaleUIController;
+    engine::Ref<GuiAchievementEventController> guiAchievementEventController;
+    engine::Ref<TimingGiftController> timingGiftController;
+    engine::Ref<DailyBonusGuiController> dailyBonusGuiController;
+    engine::Ref<GiftCodeController> giftCodeGuiController;
+    engine::Ref<CompareDataController> compareDataGuiController;
+    engine::Ref<GuiRecommendPackController> guiRecommendPackController;
+    engine::Ref<DialogDailyPackController> dialogDailyPackController;
+    engine::Ref<GuiChallengeEventController> guiChallengeEventController;
+    engine::Ref<GuiChallengePopupEventController> guiChallengePopupEventController;
+    engine::Ref<EventNotyPopupController> eventPopupController;
+    engine::Ref<CaptureUIController> captureUIController;
+    // Other screens and components linked in the scene.
+    engine::Ref<GuiFeedBack> guiFeedback;
+    engine::Ref<GuiFeedBackSniper> feedBackSniper;
+    engine::Ref<engine::GameObject> textChangeEff;
+    engine::Ref<engine::GameObject> guiWatchVideo2;
+    engine::Ref<engine::GameObject> stpatrickEvent;
+    engine::Ref<engine::GameObject> frankensteinEvent;
+    engine::Ref<ShowDamageController> showDamageController;
+    engine::Ref<AutoEnableUIPanel> autoEnableUIPanel;
+    engine::Ref<engine::GameObject> remindLoginFB;
+    engine::Ref<engine::GameObject> guiHandSkinInfo;
+    engine::Ref<engine::GameObject> goNpc;
+    engine::Ref<engine::GameObject> goNpc_AR;
+    // Shared art other screens read, by resource path.
+    std::string uiAtlas1, uiAtlas5, uiAtlasGun1, uiAtlasGun2, uiAtlasGun3, uiAtlasEventCDN, uiAtlasGloveDefault,
+        uiAtlasLoading1, uiAtlasZBInfoBattle, uiAtlasMonkeyEvent, uiAtlasMonkeyEventStatics;
     // The fonts the labels take by language (Thai has its own); empty leaves a label's font.
     std::string trueTypFont;
     std::string trueTypFontNonLatinh;

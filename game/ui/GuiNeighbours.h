@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "game/ui/SmoothType.h"
 
 class ConfigRecommendPack;
 
@@ -31,6 +32,10 @@ struct GuiNeighbours
     std::function<void()> showEventGunTrialWeek;
     // ShowDamageController.ShowDamage.
     std::function<void(int damage, bool crit, const engine::Vector3& pos)> showDamage;
+    // InputManager.smoothType: the battle view's turn smoothing.
+    std::function<void(SmoothType)> setTurnSmoothing;
+    // GuiManager.Show of mainUIController: the battle HUD.
+    std::function<void()> showBattleHud;
     // AutoPlay.FrameUpdate of KSystem.autoPlay.
     std::function<void()> autoPlayFrame;
     // AdsManager.IsVideoAdsAvailable(REWARDED_VIDEO, WORLDMAP).

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/enemies/ZombieBase.h"
 
 std::vector<engine::GameObject*> AreaDamage::TargetsInSphere(const engine::Vector3& center, float radius,
                                                              int32_t layerMask, const OwnerOf& ownerOf)
@@ -28,4 +29,16 @@ int32_t AreaDamage::Apply(const engine::Vector3& center, float radius, int32_t l
             damage(*target);
     }
     return static_cast<int32_t>(targets.size());
+}
+
+std::vector<ZombieBase*> AreaDamage::ZombiesInSphere(const engine::Vector3& center, float radius, int32_t layerMask)
+{
+    std::vector<ZombieBase*> zombies;
+    const OwnerOf zombieOf = [](engine::Collider& collider) -> engine::GameObject* {
+        ZombieBase* zombie = collider.GetComponentInParent<ZombieBase>(true);
+        return zombie ? zombie->gameObject() : nullptr;
+    };
+    for (engine::GameObject* owner : TargetsInSphere(center, radius, layerMask, zombieOf))
+        zombies.push_back(owner->GetComponent<ZombieBase>());
+    return zombies;
 }

@@ -11,6 +11,7 @@ namespace engine {
 class Collider;
 class GameObject;
 } // namespace engine
+class ZombieBase;
 
 // What an explosion reaches: every target with a hit volume inside the sphere, once each, however
 // many of its volumes (a zombie has one per body part) are inside.
@@ -23,6 +24,9 @@ public:
     static std::vector<engine::GameObject*> TargetsInSphere(const engine::Vector3& center, float radius,
                                                             int32_t layerMask = engine::Physics::AllLayers,
                                                             const OwnerOf& ownerOf = {});
+    // The zombies with a part inside the sphere, each once.
+    static std::vector<ZombieBase*> ZombiesInSphere(const engine::Vector3& center, float radius,
+                                                    int32_t layerMask = engine::Physics::AllLayers);
     // Calls `damage` once for each target; answers how many it reached.
     static int32_t Apply(const engine::Vector3& center, float radius, int32_t layerMask,
                          const std::function<void(engine::GameObject& target)>& damage, const OwnerOf& ownerOf = {});

@@ -14,33 +14,23 @@ class Transform;
 
 class ConfigEnvironmentPosition;
 class GunController;
-class ZombieBase;
-class ZombiePartDetectOnHit;
 
 // What the battle's sounds, effects and scene objects reach of the player, the guns, the zombies
 // and the timed events. Each owner fills in its part when its classes are there; an empty hook
 // does nothing, and a question to it is answered with the neutral value.
 struct BattleFxLinks
 {
-    // --- Zombies
-    // ZombiePartDetectOnHit.part: the body-part bit flag of a part detector.
-    std::function<int32_t(const ZombiePartDetectOnHit& detector)> detectorPart;
-
     // --- The player
-    // The player's position in the world (impacts are pulled towards it).
+    // The player's position in the world (impacts are pulled towards it); the battle's
+    // PlayerController when unset.
     std::function<engine::Vector3()> playerPosition;
-    // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point.
+    // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point (each
+    // zombie in the area once: AreaDamage.ZombiesInSphere).
     std::function<void(const engine::Vector3& position)> useFireEnvirSpAb;
     std::function<void(const engine::Vector3& position)> useNovaSpAb;
 
     // GunController.Despawn: an effect back to the gun's own spawn pool.
     std::function<void(GunController& gun, engine::GameObject& effect)> gunDespawn;
-
-    // --- Zombies at barriers: ZombieBase.ObstacleDown (a walking zombie walks on).
-    std::function<void(const engine::Ref<ZombieBase>& zombie)> obstacleDown;
-    // ZombiePartDetectOnHit.Init on an environment object; answers its FastCollider set's
-    // object (the object whose hit volumes shots test), or nullptr when it has none.
-    std::function<engine::GameObject*(engine::GameObject& object)> initPartDetector;
 
     // --- Health bars (HealthBar on "Prefab/UI/HPBarZB"): goStick and SetHPZB, SetHPHat,
     // SetHPShield or SetHPVictim by kind (0 Total, 1 Hat, 2 Shield, 3 Victim).
@@ -58,9 +48,9 @@ struct BattleFxLinks
     // LazyEventController.configEventObjectPos: the running event's own position table.
     std::function<ConfigEnvironmentPosition*()> configEventObjectPos;
 
-    // --- The "Sound Breaker" gun's skin (UserData.gunSkinData): its current index (0 none), and
-    // the folder of the rings' material for an index (the gun's skin materials, or the event
-    // data's when the event lists the index; empty for none).
+    // --- The "Sound Breaker" gun's skin: its current index (UserData.gunSkinData when unset), and
+    // the event data's folder of the rings' material when the running event lists the index
+    // (EventStatics.RingMaterialInfo; empty: the gun's own skin materials).
     std::function<int32_t()> soundBreakerSkinIndex;
     std::function<std::string(int32_t skinIndex)> soundBreakerRingFolder;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -12,6 +13,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KUtil.h"
+#include "game/player/PlayerController.h"
 
 SP_REGISTER_COMPONENT(ControlEffectObject, "ControlEffectObject",
                       engine::Field("effectType", &ControlEffectObject::effectType),
@@ -34,6 +36,15 @@ bool OnFace(float coordinate, float face, int32_t k)
 }
 
 } // namespace
+
+std::optional<engine::Vector3> ControlEffectObject::PlayerPosition()
+{
+    if (const auto& position = BattleFxLinks::instance().playerPosition)
+        return position();
+    if (PlayerController* player = engine::FindObjectOfType<PlayerController>(false))
+        return player->transform()->position();
+    return std::nullopt;
+}
 
 void ControlEffectObject::OnFirstFrame()
 {
@@ -111,10 +122,8 @@ void ControlEffectObject::BeHit(const engine::Vector3& hitPoint, GunType gun, fl
         const std::string path = KUtil::GetPathEffByID(static_cast<int32_t>(*id));
         // Pulled a little towards the player, so the burst stands in front of the surface.
         engine::Vector3 point = hitPoint;
-        if (const auto& player = BattleFxLinks::instance().playerPosition) {
-            const engine::Vector3 away = hitPoint - player();
-            point = hitPoint - away.normalized() * 0.25f;
-        }
+        if (std::optional<engine::Vector3> player = PlayerPosition())
+            point = hitPoint - (hitPoint - *player).normalized() * 0.25f;
         if (EnvHitEff* emitter = EmitterFor(path, false)) {
             PrepareEffect(emitter->transform(), point);
             emitter->Emit();
@@ -176,7 +185,9 @@ void ControlEffectObject::DirectionEff(engine::Transform* effect, const engine::
         face = "-x";
     else if (OnFace(p.x, s.x / 2.0f, k))
         face = "x";
-    effect->localRotation(engine::Quaternion::Euler(GetTran("z", face)));
+    // Effects face along their own z.
+    const std::string dirEff = "z";
+    effect->localRotation(engine::Quaternion::Euler(GetTran(dirEff, face)));
 }
 
 engine::Vector3 ControlEffectObject::GetTran(const std::string& from, const std::string& face)

@@ -56,6 +56,7 @@ public:
     void OnFirstFrame() override;
 
 private:
+    static std::optional<engine::Vector3> PlayerPosition();
     // The ready emitter whose name the effect path ends with, among those the hit kind uses.
     EnvHitEff* EmitterFor(const std::string& path, bool simulate) const;
     void PlaceSingleton(const engine::Ref<EnvHitEff>& effect, const engine::Vector3& point, bool play);

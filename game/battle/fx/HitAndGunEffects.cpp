@@ -18,7 +18,9 @@
 #include "game/battle/fx/HoleManager.h"
 #include "game/battle/fx/LighttingEffect.h"
 #include "game/battle/fx/OwnTree.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/player/GunController.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletTrail, "Eff_BulletTrail", engine::Field("trail", &Eff_BulletTrail::trail),
                       engine::Field("minigunTrail", &Eff_BulletTrail::minigunTrail));
@@ -124,16 +126,33 @@ void Eff_ChangeParColor::OnCreated()
 
 // --- Sound Breaker rings
 
+namespace {
+constexpr std::string_view kSoundBreaker = "Sound Breaker";
+}
+
 void EF_GunSoundRing_01::OnFirstFrame()
 {
     RebindToOwnTree(MainPar, *this);
     RebindToOwnTree(Enagy, *this);
-    const auto& skin = BattleFxLinks::instance().soundBreakerSkinIndex;
-    skinIndex_ = skin ? skin() : 0;
+    // The gun's current skin, and the folder of its rings' materials: the event data's when the
+    // running event lists that index, else the gun's own skin materials.
+    const BattleFxLinks& links = BattleFxLinks::instance();
+    skinIndex_ = 0;
+    if (links.soundBreakerSkinIndex) {
+        skinIndex_ = links.soundBreakerSkinIndex();
+    } else if (KSystem* system = KSystem::instance()) {
+        auto skin = system->userData.gunSkinData.find(std::string(kSoundBreaker));
+        skinIndex_ = skin != system->userData.gunSkinData.end() ? skin->second.CurrentIndex : 0;
+    }
     if (skinIndex_ <= 0)
         return;
-    const auto& folderOf = BattleFxLinks::instance().soundBreakerRingFolder;
-    const std::string folder = folderOf ? folderOf(skinIndex_) : std::string();
+    std::string folder = links.soundBreakerRingFolder ? links.soundBreakerRingFolder(skinIndex_) : std::string();
+    if (folder.empty()) {
+        const auto& folders = GunController::PicNameToFolderName();
+        auto gunFolder = folders.find(std::string(kSoundBreaker));
+        if (gunFolder != folders.end())
+            folder = "Guns/" + gunFolder->second + "/Skins/Materials";
+    }
     if (folder.empty())
         return;
     std::shared_ptr<const engine::Material> material =

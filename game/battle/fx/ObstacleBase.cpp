@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/BattleFxLinks.h"
+#include "game/enemies/ZombieBase.h"
 
 SP_REGISTER_COMPONENT(ObstacleBase, "ObstacleBase", engine::Field("State", &ObstacleBase::State),
                       engine::Field("HP", &ObstacleBase::HP));
@@ -33,10 +33,9 @@ void ObstacleBase::AttackByZombie(int32_t damage)
 
 void ObstacleBase::Down()
 {
-    const auto& tell = BattleFxLinks::instance().obstacleDown;
     for (const engine::Ref<ZombieBase>& zombie : zombiestucklist) {
-        if (zombie && tell)
-            tell(zombie);
+        if (ZombieBase* held = zombie.Get())
+            held->ObstacleDown();
     }
     State = ObstacleState::Down;
 }

@@ -1,10 +1,26 @@
-// The screens and the central object reach the sound manager and the effect pool through their
-// neighbour hooks; this fills them in when the game library loads.
+// The screens, the central object, the guns and the battle flow reach the sound manager, the
+// effect pool and the battle's scene effects through their neighbour hooks; this fills them in
+// when the game library loads.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/KEnvironment.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/fx/ControlDynamicObject.h"
+#include "game/battle/fx/ControlEffectObject.h"
+#include "game/battle/fx/Eff_BulletTrail.h"
+#include "game/battle/fx/HoleManager.h"
+#include "game/battle/fx/ObjTube.h"
+#include "game/battle/fx/ObjWindow.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystemNeighbours.h"
+#include "game/core/KUtil.h"
+#include "game/core/ParticleEffects.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/player/GunNeighbours.h"
 #include "game/ui/DialogNeighbours.h"
 
 namespace {
@@ -37,6 +53,200 @@ struct InstallHooks
             if (SoundManager* sound = SoundManager::instance(); sound && sound->gameObject()->activeInHierarchy())
                 sound->StartRoutine(sound->DelaySetEnableSoundBG());
         };
+
+        InstallGunHooks(gunNeighbours());
+        InstallBattleHooks(GameplayNeighbours::instance());
+        InstallZombieHooks(ZombieNeighbours::instance());
+    }
+
+    static void InstallZombieHooks(ZombieNeighbours& zombies)
+    {
+        zombies.findObstacle = [](engine::GameObject& object) -> engine::Component* {
+            return object.GetComponent<ObstacleBase>();
+        };
+        zombies.obstacleIsDown = [](engine::Component& obstacle) {
+            auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle);
+            return barrier && barrier->State == ObstacleBase::ObstacleState::Down;
+        };
+        zombies.obstacleAttacked = [](engine::Component& obstacle, int32_t damage) {
+            if (auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle))
+                barrier->AttackByZombie(damage);
+        };
+        zombies.obstacleStuck = [](engine::Component& obstacle, ZombieBase& zombie, bool add) {
+            auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle);
+            if (!barrier)
+                return;
+            if (add)
+                barrier->AddToStuckList(&zombie);
+            else
+                barrier->RemoveFromStuckList(&zombie);
+        };
+        // Zombies break windows as they come through, and tubes half a second after touching them.
+        zombies.windowTouched = [](engine::GameObject& window, ZombieBase& zombie) {
+            if (ObjWindow* glass = window.GetComponent<ObjWindow>())
+                glass->Broken(zombie.transform());
+            else if (ObjTube* tube = window.GetComponent<ObjTube>())
+                tube->Broken(zombie.transform(), 0.5f);
+        };
+        zombies.showHPBar = [](ZombieBase& zombie, float value, ShowHPType type) {
+            if (EffectPoolManager* effects = EffectPoolManager::instance())
+                effects->ShowHPBarZB(zombie.gameObject(), value, type);
+        };
+        zombies.effect = [](const std::string& what, const engine::Vector3& at, ZombiePart part, ZombieModel model) {
+            SoundManager* sound = SoundManager::instance();
+            auto spawn = [&at](EffectID id) {
+                EffectPoolManager* effects = EffectPoolManager::instance();
+                engine::GameObject* effect =
+                    effects ? effects->SpawnEff(KUtil::GetPathEffByID(static_cast<int32_t>(id))) : nullptr;
+                if (effect)
+                    effect->transform()->position(at);
+            };
+            if (what == "HeadShotSound") {
+                if (sound)
+                    sound->PlayHeadShotSound();
+            } else if (what == "ZombieDead") {
+                // A zombie that lost a leg does not die standing.
+                const bool isStand = (static_cast<int32_t>(part) & (128 | 256 | 512 | 1024)) == 0;
+                if (sound)
+                    sound->ZombieDead(isStand, part, model);
+            } else if (what == "ZombieAttack") {
+                if (sound)
+                    sound->ZombieAttackSound(model);
+            } else if (what == "PartExplosion") {
+                if (sound)
+                    sound->ZombieExplosivePart(part);
+            } else if (what == "BodyExplosion") {
+                spawn(EffectID::BodyExplosion);
+            } else if (what == "PartDead") {
+                spawn(EffectID::ZombiePartDead);
+            } else if (what == "IceExplosion") {
+                spawn(EffectID::ZombieIceExplosionDead);
+            }
+        };
+    }
+
+    static void InstallGunHooks(GunNeighbours& guns)
+    {
+        guns.hitDynamicObject = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType) {
+            ControlDynamicObject* target = object.GetComponent<ControlDynamicObject>();
+            if (target)
+                target->BeHit(point, static_cast<GunType>(gunType));
+            return target != nullptr;
+        };
+        guns.hitSurface = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType,
+                             float distance) {
+            ControlEffectObject* surface = object.GetComponent<ControlEffectObject>();
+            if (surface)
+                surface->BeHit(point, static_cast<GunType>(gunType), distance);
+            return surface != nullptr;
+        };
+        guns.simulateHitSurface = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType) {
+            ControlEffectObject* surface = object.GetComponent<ControlEffectObject>();
+            if (surface)
+                surface->SimulateBeHit(point, static_cast<GunType>(gunType));
+            return surface != nullptr;
+        };
+        guns.hitProtectedZombie = [](engine::GameObject& root, const engine::Vector3& point) {
+            if (ControlEffectObject* singleton = ControlEffectObject::instance())
+                singleton->HitProtectedZombie(root.transform(), point);
+        };
+        guns.gunSound = [](GunNeighbours::GunSound which, const GunConfigRecord* gun) {
+            SoundManager* sound = SoundManager::instance();
+            if (!sound)
+                return;
+            switch (which) {
+            case GunNeighbours::GunSound::Shoot:
+                sound->GunShoot(gun);
+                break;
+            case GunNeighbours::GunSound::ShootStart:
+                sound->GunShootStart(gun);
+                break;
+            case GunNeighbours::GunSound::ShootEnd:
+                sound->GunShootEnd(gun);
+                break;
+            case GunNeighbours::GunSound::Reload:
+                sound->GunReload(gun);
+                break;
+            case GunNeighbours::GunSound::Load:
+                sound->GunLoad(gun);
+                break;
+            case GunNeighbours::GunSound::EmptyReload:
+                if (gun)
+                    sound->PlayAudio2D(EffectID::GunEmptyReload);
+                break;
+            case GunNeighbours::GunSound::BulletEmpty:
+                if (gun)
+                    sound->PlayAudio2D(EffectID::GunBulletEmpty);
+                break;
+            }
+        };
+        guns.initSoundGunAtLoad = [](const GunConfigRecord& gun) {
+            if (SoundManager* sound = SoundManager::instance())
+                sound->InitSoundGunAtLoad(&gun);
+        };
+        guns.playAudio2D = [](const std::string& path) {
+            if (SoundManager* sound = SoundManager::instance())
+                sound->PlayAudio2D(path);
+        };
+        guns.playSoundById = [](int32_t soundId) {
+            if (SoundManager* sound = SoundManager::instance())
+                sound->PlayAudio2D(static_cast<EffectID>(soundId));
+        };
+        guns.zombieBeHitSound = [](int32_t part, int32_t zombieType) {
+            if (SoundManager* sound = SoundManager::instance())
+                sound->ZombieBeHitPart(part, zombieType);
+        };
+        guns.emitBulletTrail = [](const engine::Vector3& target, float routeLength, float bulletSpeed, float trailSize,
+                                  bool isMinigun) {
+            if (Eff_BulletTrail* trail = SharedTrail())
+                trail->Emit(target, routeLength, bulletSpeed, trailSize, isMinigun);
+        };
+        guns.setTrailColor = [](const std::string& color) {
+            if (Eff_BulletTrail* trail = SharedTrail())
+                trail->SetColor(color);
+        };
+        guns.stopBulletTrail = [] {
+            if (Eff_BulletTrail* trail = SharedTrail())
+                trail->StopBulletTrail();
+        };
+    }
+
+    static void InstallBattleHooks(GameplayNeighbours& battle)
+    {
+        battle.zombieAppearSound = [](int32_t model) {
+            if (SoundManager* sound = SoundManager::instance(); sound && model != 0)
+                sound->ZombieAppear(static_cast<ZombieModel>(model));
+        };
+        battle.spawnEffect = [](const std::string& path, const engine::Vector3& position) {
+            EffectPoolManager* effects = EffectPoolManager::instance();
+            if (engine::GameObject* effect = effects ? effects->SpawnEff(path) : nullptr)
+                effect->transform()->position(position);
+        };
+        battle.createEnvironment = [](int32_t count) {
+            if (KEnvironment* environment = KEnvironment::instance()) {
+                for (int32_t i = 0; i < count; ++i)
+                    environment->CreateEnvironment();
+            }
+        };
+        battle.createEventObject = [] {
+            if (KEnvironment* environment = KEnvironment::instance())
+                environment->CreateEventObject();
+        };
+        battle.environmentLeft = [] {
+            KEnvironment* environment = KEnvironment::instance();
+            return environment && environment->StillHaveObjectOnMap();
+        };
+        battle.initHoles = [] {
+            if (HoleManager* holes = HoleManager::instance())
+                holes->Init();
+        };
+    }
+
+    static Eff_BulletTrail* SharedTrail()
+    {
+        ParticleEffects* set = ParticleEffects::instance();
+        engine::Transform* trail = set ? set->effBulletTrail.Get() : nullptr;
+        return trail ? trail->gameObject()->GetComponent<Eff_BulletTrail>() : nullptr;
     }
 };
 

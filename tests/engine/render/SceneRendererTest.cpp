@@ -5,6 +5,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -187,6 +188,33 @@ TEST_F(Scene3D, CollidersWithoutAMeshCanStandInForIt)
     EXPECT_TRUE(drawnAt(Vector3(1.5f, -0.6f, 5.8f))); // the capsule is tall along y
     EXPECT_FALSE(drawnAt(Vector3(1.5f, 1.2f, 5.6f)));
     EXPECT_FALSE(drawnAt(Vector3(0.0f, 0.0f, 6.0f))); // triggers are not drawn
+}
+
+TEST_F(Scene3D, ParticlesShowWhereTheyAreBehindWhatIsNearer)
+{
+    GameObject* fx = world.CreateObject("Blood");
+    fx->transform()->position(Vector3(0.0f, 0.0f, 5.0f));
+    auto* particles = fx->AddComponent<ParticleSystem>();
+    particles->playOnEnable = false;
+    particles->startLifetime = 10.0f;
+    EmitParams left, right;
+    left.position = Vector3(-1.0f, 0.0f, 0.0f);
+    left.startColor = Color(0, 1, 0, 1);
+    left.startSize = 0.5f;
+    right = left;
+    right.position = Vector3(1.0f, 0.0f, 0.0f);
+    particles->Emit(left, 1);
+    particles->Emit(right, 1);
+    CubeObject(world, "Crate", Vector3(0.6f, 0.0f, 3.0f), 0.6f, Color(1, 0, 0, 1)); // before the right one
+
+    renderer.RenderFrame(image);
+    const Vector3 a = camera->WorldToScreenPoint(Vector3(-1.0f, 0.0f, 5.0f));
+    const Vector3 b = camera->WorldToScreenPoint(Vector3(1.0f, 0.0f, 5.0f));
+    EXPECT_TRUE(Greenish(AtScreen(image, a.x, a.y)));
+    EXPECT_TRUE(Reddish(AtScreen(image, b.x, b.y))); // the crate hides it
+    // Half a unit wide at 5 units: beyond its half width the background.
+    const Vector3 edge = camera->WorldToScreenPoint(Vector3(-1.0f + 0.4f, 0.0f, 5.0f));
+    EXPECT_FALSE(Greenish(AtScreen(image, edge.x, edge.y)));
 }
 
 TEST(Rasterizer, SharedEdgesCoverEachPixelOnceAndDepthKeysDecide)

@@ -257,6 +257,18 @@ TEST(UIDrawList, LabelGlyphsStandWhereLayoutMeasuredThemInTheirColours)
     // The baseline sits inside the line box, below its top.
     EXPECT_LT(c.glyphs[0].pen.y, 360.0f + 10.0f);
     EXPECT_GT(c.glyphs[0].pen.y, 360.0f - 10.0f);
+
+    // A shadow: the glyphs again in the effect colour, moved down and right, drawn first.
+    label->effectStyle = UILabel::Effect::Shadow;
+    label->effectColor = Color(0, 0, 0, 0.5f);
+    label->effectDistance = Vector2(2, 3);
+    const UIDrawList shadowed = UIDrawList::Build(*ui.camera);
+    const std::vector<UIGlyph>& g = shadowed.commands[0].glyphs;
+    ASSERT_EQ(g.size(), 6u);
+    EXPECT_EQ(g[0].pen, c.glyphs[0].pen + Vector2(2, -3));
+    EXPECT_EQ(g[0].color, Color(0, 0, 0, 0.5f));
+    EXPECT_EQ(g[3].pen, c.glyphs[0].pen);
+    EXPECT_EQ(g[3].color, c.glyphs[0].color);
 }
 
 TEST(UIDrawList, ARealFontMeasuresLayoutAndPlacesGlyphsAlike)

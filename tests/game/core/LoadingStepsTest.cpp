@@ -119,11 +119,9 @@ TEST_F(LoadingStepsTest, EveryBootStepDoesItsWork)
         {2, "enter-game work", [this] { return tracking->enterGames == 1 && !system->_callEnterGameTrigger; }},
         {8, "default gloves", [] { return BundleUtil::gloveDefaultLoaded; }},
         {8, "default configuration", [] { return BundleUtil::defaultConfigLoaded; }},
-        // Screens whose templates this content lacks are still asked for at their step; the unlock
-        // popup's template exists and is built.
-        {9, "weapon shop asked for", [&log] { return log.Contains("0BigShop"); }},
-        {90, "quest screen asked for", [&log] { return log.Contains("0GuiQuest"); }},
-        {90, "equip screen asked for", [&log] { return log.Contains("0BigInventory"); }},
+        {9, "weapon shop built", [gui] { return gui->IsLazyScreenBuilt(LazyScreen::controlShop); }},
+        {90, "quest screen built", [gui] { return gui->IsLazyScreenBuilt(LazyScreen::guiQuest); }},
+        {90, "equip screen built", [gui] { return gui->IsLazyScreenBuilt(LazyScreen::battleEquip); }},
         {90, "unlock popup built", [gui] { return gui->IsLazyScreenBuilt(LazyScreen::unlockItemUI); }},
         {10, "animation variables", [s] { return s->animLoader && s->animLoader->variablesLoaded; }},
         {11, "animation clips", [s] { return s->animLoader && s->animLoader->animationsLoaded; }},

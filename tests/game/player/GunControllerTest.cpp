@@ -27,7 +27,7 @@ TEST_F(GunControllerTest, BattleStartTakesSlotZeroInHandWithAFullClip)
 TEST_F(GunControllerTest, AShotIsResolvedOnTheNextFrameAndTheGateOpensAfterTheFirePeriod)
 {
     StartBattle();
-    const GunNeighbours::ShotCounters& counters = gunNeighbours().shotCounters;
+    const Gameplay& counters = *battle;
     hud->FireBtnOnClick(true);
     EXPECT_EQ(gun->curBullet(), 29);
     EXPECT_TRUE(gun->fireEventStarted);
@@ -166,6 +166,32 @@ TEST_F(GunControllerTest, GunChangeTakesTheNextSlotAndRotatesTheProfile)
     EXPECT_EQ(gun->curBullet(), 5); // the first change fills the new gun's empty clip
     // MP5's level 1 fires every 150 ms against 200 ms at level 0: its shooting clips play faster.
     EXPECT_FLOAT_EQ(gun->gunAnimSpeed, 2.0f - 150.0f / 200.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GunControllerTest, HoldingTheFireButtonOfAHoldFireGunFiresEveryPeriodAndReleaseStops)
+{
+    StartBattle();
+    // AK47 fires every 100 ms but is not a hold-fire gun: a held press fires once.
+    engine::GameObject* button = world.CreateObject("FireBtn");
+    button->AddComponent<FireBtnEvent>()->target = engine::Ref<engine::GameObject>(hud->gameObject());
+    button->SendMessage("OnPress", true);
+    Frames(10, 0.05);
+    EXPECT_EQ(gun->curBullet(), 29);
+    button->SendMessage("OnPress", false);
+    EXPECT_FALSE(hud->isFireBtnPressed);
+
+    gun->canHoldFire = true;
+    button->SendMessage("OnPress", true);
+    Frames(10, 0.05); // a shot at the press, then one each time the period has been counted
+    EXPECT_LE(gun->curBullet(), 29 - 5);
+    const int32_t held = gun->curBullet();
+    button->SendMessage("OnPress", false);
+    Frames(5, 0.05);
+    EXPECT_EQ(gun->curBullet(), held);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ void GunTestWorld::Frames(int count, double seconds)
 
 void GunTestWorld::StartBattle()
 {
+    battle = world.CreateObject("Gameplay")->AddComponent<Gameplay>();
     engine::GameObject* playerObject = world.CreateObject("Player");
     player = playerObject->AddComponent<PlayerController>();
     system->player = engine::Ref<PlayerController>(player);

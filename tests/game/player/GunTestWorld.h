@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
@@ -62,6 +63,7 @@ protected:
     std::unique_ptr<engine::ScopedContentRoot> root;
     engine::World world;
     KSystem* system = nullptr;
+    Gameplay* battle = nullptr;
     PlayerController* player = nullptr;
     GunController* gun = nullptr;
     MainUIEvent* hud = nullptr;

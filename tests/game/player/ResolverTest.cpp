@@ -2,6 +2,7 @@
 // with their trails, and the multi-kill cash.
 
 #include "engine/core/Transform.h"
+#include "game/battle/GameplayNeighbours.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "tests/game/player/GunTestWorld.h"
 
@@ -157,14 +158,19 @@ TEST_F(ResolverTest, MultiKillsPayByTheirBiasAndCountQuadras)
 {
     system->headShotPlusGold = 10;
     std::vector<int32_t> paid;
-    gunNeighbours().addMultiKillCash = [&](int32_t cash) { paid.push_back(cash); };
-    gunNeighbours().biasReward = [] { return uint16_t{2}; };
+    GameplayNeighbours::instance().addComboKillBonus = [&](int32_t cash) { paid.push_back(cash); };
+    BattleConfig row;
+    row.biasReward = 2;
+    battle->currBattle = &row;
     hud->CheckMultiKill(1);
     hud->CheckMultiKill(3);
     hud->CheckMultiKill(8);
+    battle->currBattle = nullptr;
+    GameplayNeighbours::instance().addComboKillBonus = {};
     ASSERT_EQ(paid.size(), 2u);
     EXPECT_EQ(paid[0], 10 * 3 * system->biasMultiKill * 2);
     EXPECT_EQ(paid[1], 10 * 8 * system->biasMegaKill * 2);
+    ASSERT_FALSE(battle->totalReward.empty());
     EXPECT_NE(std::find(counters.begin(), counters.end(), "CountQuadraKill:2"), counters.end());
     EXPECT_EQ(player->countMultiMegaKill, 2);
 }

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/UIRoot.h"
 #include "game/ui/GuiController.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/NoticeControl.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
@@ -271,6 +273,26 @@ TEST_F(GuiManagerTest, TheMessageBoxIsBuiltOnceFromItsTemplateUnderTheCamera)
     EXPECT_FALSE(box->isMessageBoxShowing);
     EXPECT_FALSE(box->mainUI->activeSelf());
     // Screens without a class of their own are simply not built.
-    EXPECT_EQ(ui.gui->GetLazyScreen(LazyScreen::controlShop), nullptr);
-    EXPECT_FALSE(ui.gui->IsLazyScreenBuilt(LazyScreen::controlShop));
+    EXPECT_EQ(ui.gui->GetLazyScreen(LazyScreen::battlePassEvent), nullptr);
+    EXPECT_FALSE(ui.gui->IsLazyScreenBuilt(LazyScreen::battlePassEvent));
+}
+
+// The notice banner is built once, under the UI root, and shown each time.
+TEST_F(GuiManagerTest, TheNoticeBannerIsBuiltOnceUnderTheUiRootAndShown)
+{
+    engine::GameObject* rootGo = ui.world.CreateObject("UI Root");
+    rootGo->AddComponent<engine::UIRoot>();
+    GuiManager::noticeControl = {};
+    ui.gui->ShowNotice();
+    NoticeControl* notice = GuiManager::noticeControl.Get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->transform()->parent(), rootGo->transform());
+    EXPECT_TRUE(notice->gameObject()->activeSelf());
+    notice->OnCloseClick();
+    EXPECT_FALSE(notice->gameObject()->activeSelf());
+    ui.gui->ShowNotice();
+    EXPECT_EQ(GuiManager::noticeControl.Get(), notice);
+    EXPECT_TRUE(notice->gameObject()->activeSelf());
+    engine::Component::DestroyImmediate(notice->gameObject());
+    GuiManager::noticeControl = {};
 }

@@ -159,3 +159,25 @@ TEST(SdlWindow, OpensShowsFramesAndReportsItsClosingWithoutADisplay)
     window.Close();
     EXPECT_FALSE(window.isOpen());
 }
+
+TEST(SdlAudioSink, QueuesTheMixersFramesAndDropsWhatWouldPlayLate)
+{
+    // The dummy driver plays into nothing, on any machine.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioSink sink;
+    std::string error;
+    ASSERT_TRUE(sink.Open(44100, error)) << error;
+    const std::vector<float> tenth(4410 * 2, 0.25f);
+    sink.Write(tenth, 44100);
+    EXPECT_EQ(sink.framesQueued(), 4410u);
+    // Sound at another rate than the device's is not played at the wrong speed.
+    sink.Write(tenth, 22050);
+    EXPECT_EQ(sink.framesQueued(), 4410u);
+    // Past a quarter of a second waiting, more is dropped.
+    for (int i = 0; i < 5; ++i)
+        sink.Write(tenth, 44100);
+    EXPECT_LE(sink.framesQueued(), 44100u / 4 + 4410u);
+    EXPECT_GT(sink.framesDropped(), 0u);
+    sink.Close();
+    EXPECT_FALSE(sink.isOpen());
+}

@@ -1,0 +1,107 @@
+// Gameplay: the battle's neighbours that exist as classes are reached through them; each hook an
+// owner has not filled in is filled here when the battle scene starts.
+#include "engine/core/Transform.h"
+#include "game/battle/BuyArrowUI.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/KEnvironment.h"
+#include "game/battle/PauseGameUI.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/EffectID.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/player/GunNeighbours.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/UIResultControl.h"
+
+namespace {
+
+template <typename F, typename G> void Fill(F& hook, G&& with)
+{
+    if (!hook)
+        hook = std::forward<G>(with);
+}
+
+PlayerController* Player()
+{
+    KSystem* system = KSystem::instance();
+    return system ? system->player.Get() : nullptr;
+}
+
+} // namespace
+
+void Gameplay::InstallLinks()
+{
+    GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    Fill(hooks.showResult, [] {
+        if (GuiManager* gui = GuiManager::Existing())
+            if (UIResultControl* result = gui->uiResultControl.Get())
+                gui->Show(result);
+    });
+    Fill(hooks.createEnvironment, [](int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+            KEnvironment::instance()->CreateEnvironment();
+    });
+    Fill(hooks.createEventObject, [] { KEnvironment::instance()->CreateEventObject(); });
+    Fill(hooks.environmentLeft, [] { return KEnvironment::instance()->StillHaveObjectOnMap(); });
+    Fill(hooks.playSound2D, [](int32_t id, float delay, float volume) {
+        SoundManager::instance()->PlayAudio2D(static_cast<EffectID>(id), delay, volume);
+    });
+    Fill(hooks.zombieAppearSound,
+         [](int32_t model) { SoundManager::instance()->ZombieAppear(static_cast<ZombieModel>(model)); });
+    Fill(hooks.spawnEffect, [](const std::string& path, const engine::Vector3& position) {
+        if (engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(path))
+            effect->transform()->position(position);
+    });
+    Fill(hooks.playerImmortal, [] {
+        if (PlayerController* player = Player())
+            player->Immortal();
+    });
+    Fill(hooks.playerPow, [] {
+        if (PlayerController* player = Player())
+            player->isPow = true;
+    });
+    Fill(hooks.playerUnPow, [] {
+        if (PlayerController* player = Player())
+            player->isPow = false;
+    });
+    Fill(hooks.playerPosition, []() -> engine::Vector3 {
+        PlayerController* player = Player();
+        return player ? player->transform()->position() : engine::Vector3{0.0f, 0.0f, 0.0f};
+    });
+    Fill(hooks.playerForward, []() -> engine::Vector3 {
+        PlayerController* player = Player();
+        return player ? player->transform()->forward() : engine::Vector3{0.0f, 0.0f, 1.0f};
+    });
+    Fill(hooks.setPlayerForward, [](const engine::Vector3& forward) {
+        if (PlayerController* player = Player())
+            player->transform()->LookAt(player->transform()->position() + forward);
+    });
+
+    // The pause screen opens over the battle.
+    KSystemNeighbours& system = KSystemNeighbours::instance();
+    Fill(system.showPauseScreen, [] {
+        if (GuiManager* gui = GuiManager::Existing())
+            if (auto* pause = engine::FindObjectOfType<PauseGameUIController>(true))
+                gui->Show(pause);
+    });
+
+    // What the guns read of the battle.
+    GunNeighbours& guns = gunNeighbours();
+    Fill(guns.shouldActionLastShotSniper, [](int32_t killCount, const engine::Vector3& point) {
+        Gameplay* battle = Gameplay::Find();
+        return battle && battle->ShouldActionLastShotSniper(killCount, {}, point);
+    });
+    Fill(guns.addMultiKillCash, [](int32_t cash) {
+        if (Gameplay* battle = Gameplay::Find())
+            battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, cash));
+        if (const auto& bonus = GameplayNeighbours::instance().addComboKillBonus)
+            bonus(cash);
+    });
+    Fill(guns.biasReward, []() -> uint16_t {
+        Gameplay* battle = Gameplay::Find();
+        return static_cast<uint16_t>(battle ? battle->GetBiasReward() : 1);
+    });
+}

@@ -1,0 +1,420 @@
+// The zombies' side of the hooks that the gun, the shot tests and the battle flow reach them
+// through, and the battle's answers to the zombies' own questions.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/GPWave.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/SoundManager.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePlacement.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/ZombieWalk.h"
+#include "game/player/BulletHit.h"
+#include "game/player/GunController.h"
+#include "game/player/GunNeighbours.h"
+#include "game/player/PlayerController.h"
+
+namespace {
+
+Gameplay* Battle()
+{
+    return Gameplay::IsInstanceValid() ? Gameplay::instance() : engine::FindObjectOfType<Gameplay>();
+}
+
+GunController* Gun()
+{
+    KSystem* system = KSystem::instance();
+    PlayerController* player = system ? system->player.Get() : nullptr;
+    return player ? player->gun.Get() : nullptr;
+}
+
+ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& go)
+{
+    return go ? go->GetComponent<ZombieBase>() : nullptr;
+}
+
+ZombiePartDetectOnHit* PartOn(engine::Transform& bone)
+{
+    return bone.gameObject()->GetComponent<ZombiePartDetectOnHit>();
+}
+
+void InstallZombieAnswers()
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    n.reallyDead = [](ZombieBase& z) {
+        if (Gameplay* battle = Battle())
+            battle->ReallyDead(z.gameObject());
+    };
+    n.zombieDestroyed = [](ZombieBase& z) {
+        if (Gameplay* battle = Battle())
+            battle->ZombieDestroyed(z.gameObject());
+    };
+    n.keepCorpse = [](ZombieBase& z) {
+        Gameplay* battle = Battle();
+        if (!battle)
+            return false;
+        ZombieSpawned record;
+        record.zombieTrans = z.gameObject();
+        record.zombieBase = &z;
+        record.zombieId = z.zombieConfig.zombieId;
+        record.zombieType = static_cast<int32_t>(z.ZOMBIE_TYPE());
+        return battle->KeepCorpse(record, z.IsBoss());
+    };
+    n.maxZombieSpawnInBattle = [](ZombieModel model) {
+        Gameplay* battle = Battle();
+        return battle ? battle->MaxZombieSpawnInBattle(static_cast<int32_t>(model)) : 0;
+    };
+    n.playingLastShotSniperStep = [] {
+        Gameplay* battle = Battle();
+        return battle ? battle->playingLastShotSniperStep : -1;
+    };
+    n.biasReward = []() -> uint16_t {
+        Gameplay* battle = Battle();
+        const int32_t bias = battle ? battle->GetBiasReward() : 1;
+        return static_cast<uint16_t>(bias < 1 ? 1 : bias);
+    };
+    n.timePow = [] {
+        Gameplay* battle = Battle();
+        return battle ? battle->timePow : 5.0f;
+    };
+    n.currentTimePow = [] {
+        Gameplay* battle = Battle();
+        return battle ? battle->currentTimePow : 0.0f;
+    };
+    n.isPlayerLowHP = [] {
+        Gameplay* battle = Battle();
+        return battle && battle->isPlayerLowHP;
+    };
+    n.isActionPhase = [] {
+        const KSystem* system = KSystem::instance();
+        return !system || system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE;
+    };
+    n.countKill = [](ZombieBase&, bool bySkill, bool byHead) {
+        Gameplay* battle = Battle();
+        if (!battle)
+            return;
+        if (bySkill)
+            battle->CountZBDeadAtOneSkill(static_cast<uint16_t>(battle->CountZBDeadAtOneSkill() + 1));
+        else
+            battle->CountZBDeadAtOneShot(static_cast<uint16_t>(battle->CountZBDeadAtOneShot() + 1));
+        ++battle->CountZBDeadAtOneReload;
+        if (!byHead)
+            ++battle->deadByShotBody;
+    };
+    n.countHeadShotAtOneShot = [] {
+        if (Gameplay* battle = Battle())
+            battle->CountZBHeadShotAtOneShot(static_cast<uint16_t>(battle->CountZBHeadShotAtOneShot() + 1));
+    };
+    n.rollDamage = []() -> std::optional<std::pair<int32_t, bool>> {
+        GunController* gun = Gun();
+        if (!gun)
+            return std::nullopt;
+        bool crit = false;
+        const int32_t damage = gun->GetDamage(crit);
+        return std::pair<int32_t, bool>{damage, crit};
+    };
+    n.isForcedDead = [](ZombiePart part) {
+        GunController* gun = Gun();
+        return gun && gun->IsForcedDead(static_cast<int32_t>(part));
+    };
+    n.currentGunType = [] {
+        GunController* gun = Gun();
+        return gun && gun->gunConfig ? static_cast<int32_t>(gun->gunConfig->gunType) : 0;
+    };
+    n.currentGunId = [] {
+        GunController* gun = Gun();
+        return gun ? gun->gunID : 0;
+    };
+    n.effect = [](const std::string& what, const engine::Vector3&, ZombiePart part, ZombieModel model) {
+        if (!SoundManager::IsInstanceValid())
+            return;
+        SoundManager* sound = SoundManager::instance();
+        if (what == "ZombieDead")
+            sound->ZombieDead(true, part, model);
+        else if (what == "PlayHeadShotSound")
+            sound->PlayHeadShotSound();
+        else if (what == "ZombieExplosivePart")
+            sound->ZombieExplosivePart(part);
+    };
+    n.zombieAttackSound = [](engine::GameObject* target, ZombieModel model) {
+        if (SoundManager::IsInstanceValid())
+            SoundManager::instance()->ZombieAttack(target, model);
+    };
+    n.showHPBar = [](ZombieBase& z, float value, ShowHPType type) {
+        if (EffectPoolManager::IsInstanceValid())
+            EffectPoolManager::instance()->ShowHPBarZB(z.gameObject(), value, type);
+    };
+    n.isPlayerPow = [] {
+        KSystem* system = KSystem::instance();
+        return system && system->player && system->player->IsPow();
+    };
+}
+
+void InstallGunHooks()
+{
+    GunNeighbours& g = gunNeighbours();
+    g.zombieIsBulletHit = [](engine::GameObject& object, const engine::Vector3& lineStart,
+                             const engine::Vector3& lineEnd, float radius, std::vector<BulletHit>& bulletHits,
+                             int32_t penetrateLimit, bool isArmorPiercing, int32_t& count) {
+        ZombieBase* z = object.GetComponent<ZombieBase>();
+        if (!z)
+            z = object.GetComponentInParent<ZombieBase>();
+        if (!z)
+            return false;
+        z->IsBulletHit(lineStart, lineEnd, radius, bulletHits, penetrateLimit, isArmorPiercing, count);
+        return true;
+    };
+    g.partOf = [](engine::Transform& bone) {
+        ZombiePartDetectOnHit* part = PartOn(bone);
+        return part ? static_cast<int32_t>(part->part) : 0;
+    };
+    g.zombieRootOf = [](engine::Transform& bone) -> engine::GameObject* {
+        ZombiePartDetectOnHit* part = PartOn(bone);
+        return part ? part->zombieRoot.Get() : nullptr;
+    };
+    g.partBeHit = [](engine::Transform& bone, const engine::Vector3& point, const engine::Vector3& dir, bool freeze) {
+        ZombiePartDetectOnHit* part = PartOn(bone);
+        return part ? part->BeHit(point, dir, freeze) : true;
+    };
+    g.zombieState = [](engine::GameObject& root) {
+        GunNeighbours::ZombieState state;
+        if (ZombieBase* z = root.GetComponent<ZombieBase>()) {
+            state.exists = true;
+            state.isDeadAlready = z->isDeadAlready;
+            state.isDead = z->isDead();
+            state.zombieType = static_cast<int32_t>(z->ZOMBIE_TYPE());
+            state.isTroll = z->ZOMBIE_TYPE() == ZombieModel::Troll;
+        }
+        return state;
+    };
+    g.isExplore = [](engine::GameObject& root, int32_t part) {
+        ZombieBase* z = root.GetComponent<ZombieBase>();
+        return z && z->isExplore(static_cast<ZombiePart>(part));
+    };
+    g.removeAllArrowOnPart = [](engine::GameObject& root, int32_t part) {
+        if (ZombieBase* z = root.GetComponent<ZombieBase>())
+            z->RemoveAllArrowOnPart(static_cast<ZombiePart>(part));
+    };
+    g.createArrow = [](engine::GameObject& root, int32_t part, engine::Transform& arrow, const BulletHit& hit) {
+        ZombieBase* z = root.GetComponent<ZombieBase>();
+        if (!z)
+            return;
+        for (ZombiePartDetectOnHit* detector : root.GetComponentsInChildren<ZombiePartDetectOnHit>()) {
+            if (static_cast<int32_t>(detector->part) == part) {
+                z->CreateArrow(detector, &arrow, hit);
+                return;
+            }
+        }
+    };
+    g.listColliderLighting = [](engine::Transform& bone, int32_t count, float range) {
+        std::vector<engine::Transform*> chain;
+        ZombiePoolManager* pool = ZombiePoolManager::Current();
+        ZombiePartDetectOnHit* first = PartOn(bone);
+        if (!pool || !first)
+            return chain;
+        for (ZombiePartDetectOnHit* part : pool->GetListColliderLighting(first, count, range))
+            chain.push_back(part->transform());
+        return chain;
+    };
+    g.zombieHearShot = [] {
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->ZombieHearShot();
+    };
+    g.isZombie = [](engine::GameObject& object) { return object.GetComponent<ZombieBase>() != nullptr; };
+    g.bonePath = [](std::string_view name) -> std::string {
+        static const std::pair<std::string_view, BonePartName> names[] = {
+            {"Head", BonePartName::Head},
+            {"HeadTop", BonePartName::HeadTop},
+            {"Pelvis", BonePartName::Pelvis},
+            {"AbdominalLowCenter", BonePartName::AbdominalLowCenter},
+            {"AbdominalCenter", BonePartName::AbdominalCenter},
+            {"BackCenter", BonePartName::BackCenter},
+            {"UpperArmLeft", BonePartName::UpperArmLeft},
+            {"ForeArmLeft", BonePartName::ForeArmLeft},
+            {"LeftHand", BonePartName::LeftHand},
+            {"UpperArmRight", BonePartName::UpperArmRight},
+            {"ForeArmRight", BonePartName::ForeArmRight},
+            {"RightHand", BonePartName::RightHand},
+            {"ThighLeft", BonePartName::ThighLeft},
+            {"KneeLeft", BonePartName::KneeLeft},
+            {"AnkleLeft", BonePartName::AnkleLeft},
+            {"ThighRight", BonePartName::ThighRight},
+            {"KneeRight", BonePartName::KneeRight},
+            {"AnkleRight", BonePartName::AnkleRight},
+            {"Root", BonePartName::Root},
+        };
+        for (const auto& [label, bone] : names) {
+            if (label == name)
+                return ZombieBone::GetNameByBonePartName(bone);
+        }
+        return {};
+    };
+    g.tagPart = [](engine::Transform& bone, int32_t part, engine::GameObject* root) {
+        ZombiePartDetectOnHit* detector = PartOn(bone);
+        if (!detector)
+            detector = bone.gameObject()->AddComponent<ZombiePartDetectOnHit>();
+        if (!detector)
+            return;
+        if (part != 0)
+            detector->part = static_cast<ZombiePart>(part);
+        if (root)
+            detector->zombieRoot = root;
+    };
+    g.removePartDetectors = [](engine::Transform& rootBone) {
+        for (ZombiePartDetectOnHit* detector :
+             rootBone.gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
+            engine::Component::DestroyImmediate(detector);
+    };
+}
+
+void InstallBattleHooks()
+{
+    GameplayNeighbours& b = GameplayNeighbours::instance();
+    b.spawnZombieType = [](int32_t model, int32_t zombieId, float biasHealth) {
+        GameplayNeighbours::PooledZombie pooled;
+        ZombiePoolManager* pool = ZombiePoolManager::Current();
+        if (!pool)
+            return pooled;
+        if (engine::Transform* t = pool->SpawnZombieType(static_cast<ZombieModel>(model), zombieId,
+                                                         Gameplay::ZOMBIE_HIDDEN_PLACE, true, biasHealth)) {
+            pooled.trans = t->gameObject();
+            pooled.base = t->gameObject()->GetComponent<ZombieBase>();
+        }
+        return pooled;
+    };
+    b.startZombie = [](const engine::Ref<engine::GameObject>& go, const GameplayNeighbours::ZombieStart& start) {
+        ZombieBase* z = ZombieOn(go);
+        if (!z)
+            return;
+        if (auto* walker = dynamic_cast<ZombieWalkingBase*>(z)) {
+            if (start.useWaypoint)
+                walker->SetWayPoint(start.waypoint.Get());
+        }
+        if (start.walking)
+            z->attackAfterAppear = start.attackAfterAppear;
+        z->SetOriginalSpeed(start.originalSpeed);
+        if (start.useAction)
+            z->SetAction(start.action);
+        z->SetHighlightColor(start.highlightColor);
+        z->SetBaseScore(start.baseScore);
+        z->SetARBonus(start.isBonus);
+        z->StartAction(static_cast<AppearanceType>(start.appearanceType), start.position, start.yaw);
+        if (start.slowMotion >= 0.0f)
+            z->SetSlowMotion(start.slowMotion);
+    };
+    b.zombieInfo = [](const engine::Ref<engine::GameObject>& go) {
+        GameplayNeighbours::ZombieInfo info;
+        ZombieBase* z = ZombieOn(go);
+        if (!z)
+            return info;
+        info.exists = true;
+        info.initialized = z->IsInitialized();
+        info.dead = z->isDead();
+        info.hasHead = z->curHeadHP > 0;
+        info.isBoss =
+            z->IsBoss() || z->ZOMBIE_TYPE() == ZombieModel::Queen || z->ZOMBIE_TYPE() == ZombieModel::GiantSnake;
+        info.isBossForKills = z->ZOMBIE_TYPE() == ZombieModel::Rocky || z->ZOMBIE_TYPE() == ZombieModel::Troll ||
+                              z->ZOMBIE_TYPE() == ZombieModel::Butcher || z->ZOMBIE_TYPE() == ZombieModel::Chief;
+        info.startedAction = z->isStartedAction;
+        info.activeInScene = go->activeInHierarchy();
+        info.model = static_cast<int32_t>(z->ZOMBIE_TYPE());
+        info.state = z->stateManager() ? static_cast<int32_t>(z->stateManager()->currentState) : 0;
+        info.headHP = z->curHeadHP;
+        info.headPoint = z->headPart ? z->headPart->transform()->position() : z->transform()->position();
+        info.rootPosition = z->transform()->position();
+        return info;
+    };
+    b.setSlowMotion = [](const engine::Ref<engine::GameObject>& go, float factor) {
+        if (ZombieBase* z = ZombieOn(go))
+            z->SetSlowMotion(factor);
+    };
+    b.resumeSlowMotion = [](const engine::Ref<engine::GameObject>& go) {
+        if (ZombieBase* z = ZombieOn(go))
+            z->ResumeSlowMotion();
+    };
+    b.reinitZombie = [](const engine::Ref<engine::GameObject>& go, int32_t zombieId, float biasHealth) {
+        ZombieBase* z = ZombieOn(go);
+        if (!z)
+            return;
+        z->Init(zombieId, biasHealth);
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->zombiesSpawned.push_back(z);
+    };
+    b.killServant = [](const engine::Ref<engine::GameObject>& go) {
+        ZombieBase* z = ZombieOn(go);
+        if (!z)
+            return;
+        z->DeadImmediate(z->transform()->position(), ZombiePart::BodyBelow);
+        z->Despawn(true);
+    };
+    b.spawnedZombies = [] {
+        std::vector<engine::Ref<engine::GameObject>> list;
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
+            for (const engine::Ref<ZombieBase>& z : pool->zombiesSpawned) {
+                if (z)
+                    list.push_back(z->gameObject());
+            }
+        }
+        return list;
+    };
+    b.despawnAll = [] {
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->DeSpawnAll();
+    };
+    b.clearPool = [] {
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->ClearPool();
+    };
+    b.despawnFirst = [] {
+        ZombiePoolManager* pool = ZombiePoolManager::Current();
+        if (pool && !pool->zombiesSpawned.empty() && pool->zombiesSpawned.front())
+            pool->zombiesSpawned.front()->Despawn(true);
+    };
+    b.placement = [](engine::GameObject* area) {
+        GameplayNeighbours::Placement out;
+        ZombiePlacement* placement = area ? area->GetComponent<ZombiePlacement>() : nullptr;
+        if (!placement)
+            return out;
+        out.appearanceType = static_cast<int32_t>(placement->appearanceType);
+        out.zombieRotate = placement->zombieRotate;
+        out.longRangeAttack = placement->longRangeAttack;
+        out.target = placement->GetTargetShouldBeGo();
+        return out;
+    };
+    b.dropUnusedZombieTemplates = [] {
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->ClearZombiePrefabs();
+    };
+    b.loadZombieTemplates = [](bool check) {
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->LoadZombiePrefabs(check);
+    };
+}
+
+const bool installed = [] {
+    InstallZombieAnswers();
+    InstallGunHooks();
+    InstallBattleHooks();
+    return true;
+}();
+
+} // namespace
+
+// The game's zombie hooks, installed again (a test that cleared the hooks calls it).
+void InstallZombieLinks()
+{
+    (void)installed;
+    InstallZombieAnswers();
+    InstallGunHooks();
+    InstallBattleHooks();
+}

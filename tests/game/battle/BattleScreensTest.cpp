@@ -1,0 +1,193 @@
+// The battle's screens: the kill combo and its bonus, the pause screen's exits by mission kind,
+// the arrow dialog and the equip screen's power check.
+#include "tests/game/battle/BattleFixture.h"
+
+#include "engine/ui/UILabel.h"
+#include "game/battle/BuyArrowUI.h"
+#include "game/battle/Combo.h"
+#include "game/battle/PauseGameUI.h"
+#include "game/ui/KMessageBox.h"
+
+namespace {
+
+// The combo table of the tests: 2 kills pay 50, 5 kills pay 200.
+class ComboRows : public engine::IResourceProvider
+{
+public:
+    std::optional<std::string> Find(std::string_view name) override
+    {
+        if (name == "ConfigCombo")
+            return std::string(
+                "ID\tfrom\tDescription\tgold\tsound\n1\t2\tdouble kill\t50\t87\n2\t5\tmega kill\t200\t88\n");
+        return std::nullopt;
+    }
+};
+
+class BattleScreensTest : public BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        engine::Resources::AddProvider(comboRows);
+        ConfigManager::instance().UnloadAllSlots();
+        battle = world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+        engine::GameObject* overlay = world.CreateObject("Combo");
+        combo = overlay->AddComponent<Combo>();
+        combo->kills = world.CreateObject("Kills")->AddComponent<engine::UILabel>();
+        combo->plusGold = world.CreateObject("PlusGold")->AddComponent<engine::UILabel>();
+        combo->timeCombo = 1.0f;
+        Frame(); // the combo's first frame
+    }
+    void TearDown() override
+    {
+        engine::Resources::RemoveProvider(comboRows.get());
+        BattleFixture::TearDown();
+    }
+    // `kills` kills `gap` seconds apart, then the window and the fade run out.
+    int32_t ComboOf(int kills, double gap)
+    {
+        for (int i = 0; i < kills; ++i) {
+            combo->PlusCombo();
+            Frames(static_cast<int>(gap * 30.0));
+        }
+        Frames(30 * 4);
+        return combo->lastBonus;
+    }
+
+    std::shared_ptr<ComboRows> comboRows = std::make_shared<ComboRows>();
+    Combo* combo = nullptr;
+};
+
+} // namespace
+
+TEST_F(BattleScreensTest, ACombosCashBonusByItsKillCount)
+{
+    struct Case
+    {
+        int kills;
+        bool doubleGold;
+        uint16_t bias;
+        int32_t bonus;
+    };
+    const Case cases[] = {
+        {1, false, 1, 0},  // no row for a single kill
+        {4, false, 1, 50}, // the row with the highest `from` not above the count
+        {7, false, 1, 200},
+        {4, true, 3, 300}, // doubled by the boost, times the battle's reward multiplier
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kills);
+        system->curBoostItemUsed[4] = c.doubleGold;
+        BattleConfig row;
+        row.biasReward = c.bias;
+        battle->currBattle = &row;
+        battle->totalReward.clear();
+        EXPECT_EQ(ComboOf(c.kills, 0.5), c.bonus);
+        if (c.bonus > 0) {
+            ASSERT_EQ(battle->totalReward.size(), 1u);
+            EXPECT_EQ(battle->totalReward[0].number, c.bonus);
+        } else {
+            EXPECT_TRUE(battle->totalReward.empty());
+        }
+        EXPECT_EQ(combo->currentCombo, 0);
+        battle->currBattle = nullptr;
+    }
+}
+
+TEST_F(BattleScreensTest, KillsInsideTheWindowCountUpAsOneCombo)
+{
+    combo->PlusCombo();
+    Frames(15);
+    combo->PlusCombo();
+    Frames(15);
+    combo->PlusCombo();
+    EXPECT_EQ(combo->currentCombo, 3);
+    Frames(10);
+    EXPECT_EQ(combo->tempCountCombo, 3);
+    EXPECT_EQ(combo->kills->text(), "3\nDOUBLE KILL");
+    EXPECT_EQ(combo->maxCombo, 3);
+}
+
+TEST_F(BattleScreensTest, TheComboBonusNeverWraps)
+{
+    EXPECT_EQ(Combo::ComboBonus(50000, true, 2), 200000); // past 16 bits, not wrapped
+    EXPECT_EQ(Combo::ComboBonus(65535, true, 65535), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(Combo::ComboBonus(100, false, 0), 0);
+}
+
+TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
+{
+    PauseGameUI* pause = world.CreateObject("PauseGameUI")->AddComponent<PauseGameUI>();
+    struct Case
+    {
+        MissionType kind;
+        bool tutorial;
+        GameState requested; // after the question's yes
+        int results;
+    };
+    const Case cases[] = {
+        {MissionType::Normal, false, GameState::GAME_STATE_LOADING_MAP, 0},
+        {MissionType::Sniper, false, GameState::GAME_STATE_LOADING_MAP, 0},
+        {MissionType::CrossbowEventTrialZombie, false, GameState::GAME_STATE_LOADING_MAP, 0},
+        {MissionType::Endless, false, GameState::GAME_STATE_ACTION_PHRASE, 1},
+        {MissionType::AR, false, GameState::GAME_STATE_ACTION_PHRASE, 1},
+        {MissionType::Normal, true, GameState::GAME_STATE_NONE, 0},
+    };
+    std::vector<std::string> tracked;
+    BattleData::hooks().track = [&](const std::string& event, const std::string& detail) {
+        tracked.push_back(event + ":" + detail);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        system->missiontype = c.kind;
+        system->gameNextState = GameState::GAME_STATE_NONE;
+        KTutorialManager::isTutorialPlay = c.tutorial;
+        results = 0;
+        pause->OnExitClick();
+        KMessageBox* box = KMessageBox::instance();
+        if (c.tutorial) {
+            EXPECT_EQ(box->shownType, KMessageType::Information);
+        } else {
+            ASSERT_EQ(box->shownType, KMessageType::Question);
+            box->YesAction();
+        }
+        EXPECT_EQ(system->gameNextState, c.requested);
+        EXPECT_EQ(results, c.results);
+        if (!c.tutorial && c.results == 0) {
+            EXPECT_EQ(system->missiontype, MissionType::Normal); // abandoned for the map
+        }
+    }
+    KTutorialManager::isTutorialPlay = false;
+    // A challenge's exit reports the cancel as soon as the question opens, whatever the answer.
+    tracked.clear();
+    system->missiontype = MissionType::Challenge;
+    pause->OnExitClick();
+    EXPECT_NE(std::find(tracked.begin(), tracked.end(), "ChallengeEnd:Cancelled"), tracked.end());
+    BattleData::hooks() = BattleData::Hooks{};
+}
+
+TEST_F(BattleScreensTest, TheArrowDialogTurnsATicketOrGoldIntoOneArrow)
+{
+    BuyArrowUI* dialog = world.CreateObject("BuyArrowUI")->AddComponent<BuyArrowUI>();
+    int32_t tickets = 0;
+    std::vector<std::pair<int32_t, int32_t>> arrows;
+    GameplayNeighbours::instance().crossbowTickets = [&] { return tickets; };
+    GameplayNeighbours::instance().setCrossbowArrow = [&](int32_t cur, int32_t reserve) {
+        arrows.emplace_back(cur, reserve);
+    };
+    // With too little gold the message box shows and no arrow is given.
+    system->payMoney(299);
+    dialog->Show();
+    dialog->BtnClick_OK();
+    EXPECT_TRUE(arrows.empty());
+    EXPECT_EQ(system->payMoney(), 299);
+    // With the price it is spent and one arrow is loaded.
+    system->payMoney(300);
+    dialog->Show();
+    dialog->BtnClick_OK();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0], std::make_pair(0, 1));
+    EXPECT_EQ(system->payMoney(), 0);
+    EXPECT_FALSE(BuyArrowUI::isShowing);
+}

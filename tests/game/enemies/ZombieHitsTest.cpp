@@ -1,0 +1,248 @@
+// Hits on a zombie's parts: head, trunk and limb groups, the armour and weak points of bosses,
+// head-shot rewards, severed limbs counted once, and the body-part detection that turns a hit into
+// damage a frame later.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/player/BulletHit.h"
+#include "game/player/FastCollider.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
+#include "tests/game/enemies/ZombieBattleWorld.h"
+
+namespace {
+
+constexpr engine::Vector3 kForward{0.0f, 0.0f, 1.0f};
+
+// A living zombie at a spawn point with the hit points the test gives it.
+class ZombieHits : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        z = battle.Spawn(0);
+        ASSERT_NE(z, nullptr);
+        ASSERT_TRUE(battle.StepUntilLiving(z));
+        SetHP(100, 40, 100, 30, 30, 35, 35);
+    }
+    void SetHP(int32_t total, int32_t head, int32_t body, int32_t lArm, int32_t rArm, int32_t lLeg, int32_t rLeg)
+    {
+        z->totalHP = total;
+        z->curTotalHP(total);
+        z->curHeadHP = head;
+        z->curBodyHP = body;
+        z->curLArmHP = lArm;
+        z->curRArmHP = rArm;
+        z->curLLegHP = lLeg;
+        z->curRLegHP = rLeg;
+        z->numOfDeadPart = 0;
+    }
+    void Hit(int32_t damage, ZombiePart part)
+    {
+        z->BeHit(damage, part, z->transform()->position(), kForward, false, false, false, false);
+    }
+    ZombiePartDetectOnHit* Part(ZombiePart part)
+    {
+        for (ZombiePartDetectOnHit* detector : z->gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
+            if (detector->part == part)
+                return detector;
+        }
+        return nullptr;
+    }
+    static int CountOf(QuestType type)
+    {
+        int count = 0;
+        for (const QuestManager::Count& c : QuestManager::counts)
+            count += c.type == type ? c.counter : 0;
+        return count;
+    }
+
+    ZombieBattleWorld battle{false};
+    ZombieWalk* z = nullptr;
+};
+
+} // namespace
+
+TEST_F(ZombieHits, AHeadShotTakesHalfAgainFromTheTotalInWholeNumbers)
+{
+    struct Case
+    {
+        int32_t damage;
+        int32_t totalLoss;
+    };
+    for (const Case& c : {Case{10, 15}, Case{3, 4}, Case{1, 1}}) {
+        SetHP(100, 40, 100, 30, 30, 35, 35);
+        Hit(c.damage, ZombiePart::Head);
+        EXPECT_EQ(z->curTotalHP(), 100 - c.totalLoss) << c.damage;
+        EXPECT_EQ(z->curHeadHP, 40 - c.damage);
+    }
+}
+
+TEST_F(ZombieHits, LimbAndBodyGroupsAndTheTotal)
+{
+    Hit(40, ZombiePart::LeftArmBelow);
+    EXPECT_EQ(z->curLArmHP, 0);
+    EXPECT_EQ(z->numOfDeadPart, 1);
+    EXPECT_EQ(z->curTotalHP(), 60);
+    // A destroyed group still passes the damage on to the total, and is not counted again.
+    Hit(10, ZombiePart::LeftArmUpper);
+    EXPECT_EQ(z->numOfDeadPart, 1);
+    EXPECT_EQ(z->curTotalHP(), 50);
+
+    // A trunk that reaches 0 makes the zombie dead without counting as a lost part.
+    SetHP(500, 40, 30, 30, 30, 35, 35);
+    Hit(30, ZombiePart::BodyUpper);
+    EXPECT_EQ(z->curBodyHP, 0);
+    EXPECT_EQ(z->numOfDeadPart, 0);
+    EXPECT_TRUE(z->isDead());
+}
+
+TEST_F(ZombieHits, AZombieClimbingInKeepsItsLimbsAtOne)
+{
+    z->stateManager()->currentState = ZombieState::Appear;
+    Hit(100, ZombiePart::RightLegUpper);
+    EXPECT_EQ(z->curRLegHP, 1);
+    EXPECT_EQ(z->numOfDeadPart, 0);
+    EXPECT_EQ(z->curTotalHP(), 0); // the total is not held
+}
+
+TEST_F(ZombieHits, ArmourSwallowsWholeHitsUntilItBreaks)
+{
+    z->protector = std::make_unique<ZombieBase::Protector>(z, 100.0f, 2.0f, true);
+    Hit(150, ZombiePart::BodyUpper);
+    EXPECT_EQ(z->curBodyHP, 100); // the breaking hit deals nothing
+    EXPECT_TRUE(z->protector->IsBroken());
+    Hit(30, ZombiePart::BodyUpper);
+    EXPECT_EQ(z->curBodyHP, 70);
+    // Broken, then regenerating for its cooldown, then protecting again with full armour.
+    z->protector->Update(0.0f);
+    EXPECT_EQ(z->protector->sm(), ZombieBase::Protector::STATE_REGEN);
+    EXPECT_FLOAT_EQ(z->protector->getKooldownPercent(), 1.0f);
+    z->protector->Update(1.0f);
+    EXPECT_FLOAT_EQ(z->protector->getKooldownPercent(), 0.5f);
+    z->protector->Update(1.0f);
+    EXPECT_TRUE(z->protector->IsProtected());
+    EXPECT_FLOAT_EQ(z->protector->curHp, 100.0f);
+}
+
+TEST_F(ZombieHits, ResizingAnEmptyArmourGivesTheNewMaximum)
+{
+    ZombieBase::Protector armour(z, 0.0f, 1.0f, false);
+    armour.setMaxArmor(80.0f);
+    EXPECT_FLOAT_EQ(armour.curHp, 80.0f);
+    EXPECT_FLOAT_EQ(armour.maxHp, 80.0f);
+    ZombieBase::Protector half(z, 100.0f, 1.0f, false);
+    half.curHp = 50.0f;
+    half.setMaxArmor(30.0f);
+    EXPECT_FLOAT_EQ(half.curHp, 15.0f);
+}
+
+TEST_F(ZombieHits, AWeakPartMultipliesAndCutsToAWholeNumber)
+{
+    z->weakpoints.SetWeakPoints(1.5f, {ZombiePart::LeftLegBelow});
+    Hit(7, ZombiePart::LeftLegBelow);
+    EXPECT_EQ(z->curLLegHP, 35 - 10);
+    Hit(7, ZombiePart::RightLegBelow);
+    EXPECT_EQ(z->curRLegHP, 35 - 7);
+}
+
+TEST_F(ZombieHits, HeadShotGoldIsWorkedOutInThirtyTwoBitsAndHeldAtTheLargestValue)
+{
+    std::vector<int32_t> gold;
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    n.addHeadShotCash = [&](int32_t g) { gold.push_back(g); };
+    n.biasReward = [] { return uint16_t{2}; };
+    battle.system->headShotPlusGold = 50;
+    Hit(1, ZombiePart::Head);
+    n.biasReward = [] { return uint16_t{65535}; };
+    battle.system->headShotPlusGold = 65535;
+    Hit(1, ZombiePart::Head);
+    ASSERT_EQ(gold.size(), 2u);
+    EXPECT_EQ(gold[0], 100);
+    EXPECT_EQ(gold[1], INT32_MAX);
+}
+
+TEST(ZombieDropPart, ALimbFliesOffAtAFiniteSpeedThatIsNeverNegative)
+{
+    EXPECT_NEAR(ZombieBase::DropPartSpeed(50, 10.0f), 10.0f * std::log10(500.0f), 1e-4f);
+    EXPECT_FLOAT_EQ(ZombieBase::DropPartSpeed(0, 10.0f), 0.0f);      // an empty cell
+    EXPECT_FLOAT_EQ(ZombieBase::DropPartSpeed(1, 1000.0f), 0.0f);    // ratio below 1
+    EXPECT_TRUE(std::isfinite(ZombieBase::DropPartSpeed(50, 0.0f))); // at the player's feet
+    EXPECT_GE(ZombieBase::DropPartSpeed(50, 0.0f), 0.0f);
+}
+
+TEST_F(ZombieHits, TwoPelletsOnOneLimbLoseItAndCountItOnce)
+{
+    QuestManager::counts.clear();
+    DailyQuestManager::counts.clear();
+    ZombiePartDetectOnHit* forearm = Part(ZombiePart::LeftArmBelow);
+    ZombiePartDetectOnHit* upper = Part(ZombiePart::LeftArmUpper);
+    ASSERT_NE(forearm, nullptr);
+    ASSERT_NE(upper, nullptr);
+    battle.gunDamage = 40;
+    forearm->BeHit(forearm->transform()->position(), kForward, false);
+    forearm->BeHit(forearm->transform()->position(), kForward, false);
+    battle.Step(2);
+    EXPECT_EQ(z->misspart, ZombiePart::LeftArmBelow);
+    EXPECT_EQ(CountOf(static_cast<QuestType>(16)), 1); // ZombieArms
+    int armTasks = 0;
+    for (const DailyQuestManager::Count& c : DailyQuestManager::counts)
+        armTasks += c.questType == 5 ? c.value : 0; // KillZombieArm
+    EXPECT_EQ(armTasks, 1);
+    // The lost limb's two halves are hit no more, and the body shows the one-armed meshes.
+    ASSERT_TRUE(upper->fastCollider);
+    EXPECT_FALSE(upper->fastCollider->isActive);
+    EXPECT_FALSE(forearm->fastCollider->isActive);
+    engine::Transform* oneArmed =
+        z->transform()->Find(ZombieModelData::GetMeshName(ZombieModel::Homeless, ModelLOD::Hi, ModelStatus::LeftHand));
+    ASSERT_NE(oneArmed, nullptr);
+    EXPECT_TRUE(oneArmed->gameObject()->activeSelf());
+}
+
+TEST_F(ZombieHits, AHitOnAnImmuneZombieIsRefusedAndChangesNothing)
+{
+    struct Immune : ZombieWalk
+    {
+        bool isImmune() const override { return true; }
+    };
+    engine::GameObject* root = battle.tw.world().CreateObject("Immune");
+    auto* immune = root->AddComponent<Immune>();
+    engine::GameObject* bone = battle.tw.world().CreateObject("Bone", root->transform());
+    auto* head = bone->AddComponent<ZombiePartDetectOnHit>();
+    head->part = ZombiePart::Head;
+    battle.Step(1);
+    immune->curHeadHP = immune->curTotalHP() + 40;
+    immune->curBodyHP = 40;
+    immune->totalHP = 40;
+    immune->curTotalHP(40);
+    EXPECT_FALSE(head->BeHit(bone->transform()->position(), kForward, false));
+    EXPECT_EQ(immune->curTotalHP(), 40);
+}
+
+TEST_F(ZombieHits, AShotThroughTheCapsulesRecordsHeadAndBodyInDistanceOrder)
+{
+    z->RefreshFastColliders();
+    ASSERT_TRUE(z->headCollider);
+    const engine::Vector3 head = z->headPart->transform()->position() + engine::Vector3{0.0f, 0.11f, 0.0f};
+    std::vector<BulletHit> hits;
+    int32_t passed = 0;
+    EXPECT_TRUE(
+        z->IsBulletHit(head - engine::Vector3{0, 0, 5}, head + engine::Vector3{0, 0, 5}, 0.0f, hits, 3, false, passed));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(z->isHeadshot);
+    EXPECT_EQ(hits.front().hitObject, z->headPart->transform());
+    for (size_t i = 1; i < hits.size(); ++i)
+        EXPECT_LE(hits[i - 1].distance, hits[i].distance);
+
+    // A shot far above the zombie misses every capsule.
+    hits.clear();
+    passed = 0;
+    EXPECT_FALSE(z->IsBulletHit(head + engine::Vector3{0, 3, -5}, head + engine::Vector3{0, 3, 5}, 0.0f, hits, 3, false,
+                                passed));
+    EXPECT_TRUE(hits.empty());
+}

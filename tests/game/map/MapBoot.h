@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UICamera.h"
+#include "game/core/KSystem.h"
+#include "game/core/LoadingManager.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+
+// The game started from its real scenes up to the idle world map, as a player would reach it:
+// Play, the data-policy notice, the boot loading.
+class MapBoot : public ::testing::Test
+{
+protected:
+    static constexpr double kFrame = 1.0 / 30.0;
+
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
+    }
+
+    // Steps until the condition holds; false after `limit` frames.
+    template <typename F> bool StepUntil(F condition, int limit = 600)
+    {
+        for (int i = 0; i < limit && !condition(); ++i)
+            Step();
+        return condition();
+    }
+
+    void BootToMap()
+    {
+        KSystem::after_initscene = false;
+        ASSERT_TRUE(scenes.LoadScene(static_cast<int>(SceneID::Map)));
+        ASSERT_TRUE(StepUntil([] { return KSystem::instance() != nullptr; }, 120));
+        system = KSystem::instance();
+        engine::GameObject* play = system->splashScreenControlButtons[0].Get();
+        ASSERT_TRUE(StepUntil([play] { return play->activeInHierarchy(); }));
+        ASSERT_TRUE(engine::UICamera::Tap(play));
+        KMessageBox* box = KMessageBox::instance();
+        if (box->isShowing) {
+            ASSERT_TRUE(engine::UICamera::Tap(box->GroupGDPRQuestion->transform()->Find("BtnYes")->gameObject()));
+        }
+        LoadingManager* loading = LoadingManager::instance();
+        ASSERT_TRUE(StepUntil([&] {
+            return system->gameCurState() == GameState::GAME_STATE_MAP && !loading->currentLoading &&
+                   loading->IsFinished();
+        }));
+        gui = GuiManager::Existing();
+        ASSERT_NE(gui, nullptr);
+        Step(12); // past the tap guard of the load's end
+    }
+
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    engine::SceneLoader scenes{world};
+    KSystem* system = nullptr;
+    GuiManager* gui = nullptr;
+};

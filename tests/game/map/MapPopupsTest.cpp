@@ -1,0 +1,244 @@
+// What the world map queues on its own, and what the map's data may make it do.
+#include <algorithm>
+
+#include "MapFixture.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+#include "game/core/KDefine.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/MapNeighbours.h"
+#include "game/ui/PopupController.h"
+
+namespace {
+
+using PN = PopupController::POPUP_NAME;
+
+class MapPopupsTest : public MapFixture
+{
+protected:
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        popups = world.CreateObject("Popup")->AddComponent<PopupController>();
+        world.Step(1.0 / 30.0); // the queue takes its place on its first frame
+        ASSERT_EQ(PopupController::Instance(), popups);
+    }
+
+    void TearDown() override
+    {
+        MapNeighbours::instance() = MapNeighbours{};
+        MapFixture::TearDown();
+    }
+
+    std::vector<PN> Queued() const
+    {
+        std::vector<PN> names;
+        for (const PopupController::PopupPtr& popup : popups->PopupList)
+            names.push_back(popup->PopupName);
+        return names;
+    }
+
+    std::vector<int32_t> DailyPackKeys() const
+    {
+        std::vector<int32_t> keys;
+        for (const PopupController::PopupPtr& popup : popups->PopupList)
+            if (popup->PopupName == PN::DAILYPACK)
+                keys.push_back(std::any_cast<int32_t>(popup->parameters[1]));
+        return keys;
+    }
+
+    engine::ManualClockSource clock{engine::DateTime::FromCivil(2026, 5, 10, 15, 0, 0)};
+    engine::ScopedClockSource clockOverride{clock};
+    PopupController* popups = nullptr;
+};
+
+constexpr int64_t kDay = engine::TimeSpan::TicksPerDay;
+
+} // namespace
+
+TEST_F(MapPopupsTest, TheFirstShowsDialogsOpenInTheQueuesOrderWhateverOrderTheyAreAskedIn)
+{
+    MapNeighbours::instance().hasSpecialPopupFromServer = [] { return true; };
+    KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP = true;
+    KSystem::failBattleIdList = {7};
+    system->userData.newUserVersion = 0;
+    map->EndlessBoostReward = {BoostItems::IncreaseDamage50, BoostItems::NeverReload};
+    map->ShowSaleGun(0);
+    map->ShowEndlessBoostRewardNoti();
+    map->CheckUpgradeGunSuggestion();
+    map->CallOpenLoginRewardDialog();
+    map->OpenEventPopup();
+    map->CallDailyBonusOpenDialog();
+    // The boost without an information box queues nothing; the list is emptied.
+    EXPECT_EQ(Queued(), (std::vector<PN>{PN::DAILYREWARD, PN::EVENTBANNER, PN::EVENTLOGINREWARD, PN::UPGRADEGUN,
+                                         PN::FREEBOOSTFROMENDLESS, PN::SALEOFFGUN}));
+    EXPECT_TRUE(map->EndlessBoostReward.empty());
+
+    // A lost battle is suggested once: the next show finds the list moved on.
+    map->CheckUpgradeGunSuggestion();
+    const std::vector<PN> queued = Queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), PN::UPGRADEGUN), 1);
+    EXPECT_EQ(KSystem::failBattleIdList, (std::vector<int32_t>{-1, 7}));
+    KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP = false;
+    KSystem::failBattleIdList = {-1};
+
+    // A skipped banner is not queued and leaves its flag clear.
+    popups->PopupList.clear();
+    system->userData.skipEventPopupToday = true;
+    map->OpenEventPopup();
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(map->isOpenningEventPopup);
+}
+
+TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
+{
+    UserData& data = system->userData;
+    const int64_t today = engine::Clock::Now().Date().Ticks();
+    const int64_t serverNow = engine::Clock::UtcNow().Ticks() - 504911232000000000LL;
+    struct Pack
+    {
+        int32_t key;
+        int64_t start, last;
+        bool hasServer;
+        int64_t server;
+    };
+    // Pack 8 runs 3 days, pack 9 runs 7 days (the shipped currency packs).
+    const std::vector<Pack> packs = {
+        {1, 0, today - kDay, true, 0},                                    // never started: dropped
+        {2, 50, today - kDay, true, 0},                                   // a short-form start: offered
+        {3, 50, today + kDay / 2, true, 0},                               // claimed today: left alone
+        {4, 50, today - kDay, false, 0},                                  // no server record: dropped
+        {8, today - kDay, today - kDay, true, serverNow},                 // inside its 3 days: offered
+        {9, today - 8 * kDay, today - kDay, true, serverNow - kDay},      // over locally only: kept, not offered
+        {99, today - 9 * kDay, today - kDay, true, serverNow - 9 * kDay}, // no pack row: skipped
+    };
+    for (const Pack& p : packs) {
+        data.localTimeStartDailyPacks[p.key] = p.start;
+        data.localTimeLastDailyPacks[p.key] = p.last;
+        if (p.hasServer)
+            data.serverTimeStartDailyPacks[p.key] = p.server;
+    }
+    map->CheckDailyPack();
+    std::vector<int32_t> offered = DailyPackKeys();
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<int32_t>{2, 8}));
+    std::vector<int32_t> kept;
+    for (const auto& [key, value] : data.localTimeLastDailyPacks)
+        kept.push_back(key);
+    EXPECT_EQ(kept, (std::vector<int32_t>{2, 3, 8, 9, 99}));
+    EXPECT_FALSE(data.localTimeStartDailyPacks.contains(4));
+    EXPECT_FALSE(data.serverTimeStartDailyPacks.contains(1));
+
+    // Once per map object.
+    popups->PopupList.clear();
+    map->CheckDailyPack();
+    EXPECT_TRUE(Queued().empty());
+
+    // A pack whose server start is its full duration back has run out.
+    map->checkedDailyPack = false;
+    data.serverTimeStartDailyPacks[9] = serverNow - 7 * kDay;
+    map->CheckDailyPack();
+    EXPECT_FALSE(data.localTimeLastDailyPacks.contains(9));
+}
+
+TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
+{
+    std::vector<std::string> opened;
+    MapNeighbours::instance().openScreen = [&](const std::string& screen, int32_t) { opened.push_back(screen); };
+    struct Case
+    {
+        const char* name;
+        bool known;
+        std::vector<std::string> screens;
+    };
+    const std::vector<Case> cases = {
+        {"Quest", true, {"Quest"}},
+        {"Achievement", true, {"Achievement"}},
+        {"Payment", true, {"Bank"}},
+        {"TimingGift", true, {"Casino"}},
+        {"Lab", true, {}},
+        {"QuitBtnClick", false, {}},
+        {"AskToExitGame", false, {}},
+        {"OnDestroyed", false, {}},
+        {"", false, {}},
+        {"quest", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        EXPECT_EQ(ControlMap2D::IsMapAction(c.name), c.known);
+        EXPECT_EQ(map->InvokeAction(c.name, 0), c.known);
+        EXPECT_EQ(opened, c.screens);
+    }
+
+    // A point set up from a row naming an unknown operation does nothing when tapped, and a point
+    // whose name holds "Battle" sets the mission kind before its entry runs.
+    auto* point = world.CreateObject("Point")->AddComponent<ControlPointMap2D>();
+    system->missiontype = MissionType::Normal;
+    point->SetUp("i", "", "SwitchState", 0, map, "", 0, MissionType::Sniper, "", 0, 0);
+    point->OnClick();
+    EXPECT_EQ(system->missiontype, MissionType::Normal);
+    EXPECT_EQ(point->lastClickSound, 82);
+    point->SetUp("i", "", "Sniper", 0, map, "", 0, MissionType::Normal, "", 0, 0);
+    ControlMap2D::countFrameClick = 0;
+    point->OnClick();
+    EXPECT_EQ(system->missiontype, MissionType::Sniper);
+}
+
+TEST_F(MapPopupsTest, TheEndlessRefreshMomentIsNeverBuiltOnAnUnknownServerDate)
+{
+    UserData& data = system->userData;
+    MapNeighbours& hooks = MapNeighbours::instance();
+    const engine::DateTime server = engine::DateTime::FromCivil(2026, 5, 10, 20, 0, 0);
+    struct Case
+    {
+        const char* what;
+        bool serverKnown;
+        bool connecting;
+        int64_t expected; // 0: left for the server time to set
+    };
+    const std::vector<Case> cases = {
+        {"no server date yet", false, false, 0},
+        {"the server time is being fetched", true, true, 0},
+        {"a known server date", true, false, server.Ticks() + 7 * kDay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hooks.serverRealDateTime = [&] { return c.serverKnown ? server.Ticks() : int64_t{0}; };
+        hooks.serverTimeCheck = [] { return 0.0f; };
+        hooks.isConnectingServer = [&] { return c.connecting; };
+        data.CurrentBonusEndlessWave = 4;
+        data.TimeServerRefreshRewardEndless = 123;
+        system->RefreshEndlessWaveReward();
+        EXPECT_EQ(data.CurrentBonusEndlessWave, 0);
+        // The realtime clock of the test world is a few frames in, never a whole second.
+        EXPECT_EQ(data.TimeServerRefreshRewardEndless, c.expected);
+        if (data.TimeServerRefreshRewardEndless != 0) {
+            EXPECT_GT(engine::DateTime(data.TimeServerRefreshRewardEndless).Year(), 1);
+        }
+    }
+}
+
+TEST_F(MapPopupsTest, AGunTrialFromAnEarlierDayEndsOnTheFirstFrameThatSeesIt)
+{
+    UserData& data = system->userData;
+    auto* point = world.CreateObject("Trial")->AddComponent<ControlPointMap2D>();
+    point->SetUp("IconMapTrial", "Gun Trial", "Battle", 24, map, "3", 1, MissionType::Trial, "", 0, 0);
+    struct Case
+    {
+        const char* what;
+        int64_t created;
+        bool ends;
+    };
+    const int64_t now = engine::Clock::Now().Ticks();
+    for (const Case& c : {Case{"made this morning", now - 5 * engine::TimeSpan::TicksPerHour, false},
+                          Case{"made yesterday", now - kDay, true}}) {
+        SCOPED_TRACE(c.what);
+        point->gameObject()->SetActive(true);
+        data.MissionTrialId = 3;
+        data.DateTriggerMission = c.created;
+        point->UpdateTrialMissionRemainTime();
+        EXPECT_EQ(data.MissionTrialId == 0, c.ends);
+        EXPECT_EQ(point->gameObject()->activeSelf(), !c.ends);
+    }
+}

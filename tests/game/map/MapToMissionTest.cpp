@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "MapBoot.h"
+#include "engine/ui/UIButton.h"
+#include "game/data/ConfigManager.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/MapNeighbours.h"
+
+namespace {
+
+// The equip screen belongs to the battle flow; the test stands in for it and counts its openings.
+struct EquipScreen
+{
+    int opened = 0;
+    EquipScreen()
+    {
+        MapNeighbours::instance().battleEquipShowMe = [this] { ++opened; };
+    }
+    ~EquipScreen() { MapNeighbours::instance().battleEquipShowMe = nullptr; }
+};
+
+ControlPointMap2D* PointOf(ControlMap2D& map, int32_t position)
+{
+    for (const engine::Ref<engine::GameObject>& go : map.listGoIconMission)
+        if (go)
+            if (auto* point = go->GetComponent<ControlPointMap2D>(); point && point->idMark == position)
+                return point;
+    return nullptr;
+}
+
+std::vector<int32_t> Keys(KSystem& system)
+{
+    std::vector<int32_t> keys;
+    for (const auto& [key, mission] : system.userData.dicMission())
+        keys.push_back(key);
+    return keys;
+}
+
+} // namespace
+
+class MapToMissionTest : public MapBoot
+{};
+
+TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefilledMap)
+{
+    EquipScreen equip;
+    BootToMap();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(gui->mapGO && gui->mapGO->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+
+    // The map opened the missions it wants, one point each, and lists exactly their positions.
+    const int32_t wanted = system->userData.countBattleInit;
+    ASSERT_GT(wanted, 0);
+    ASSERT_EQ(static_cast<int32_t>(system->userData.dicMission().size()), wanted);
+    EXPECT_EQ(system->listCurPosMission, Keys(*system));
+    EXPECT_EQ(map->listGoIconMission.size(), system->userData.dicMission().size());
+    const int32_t reachedBefore = system->userData.curIndexMission;
+
+    // The back key on the idle map asks whether to quit.
+    const int questionsBefore = system->exitQuestions;
+    world.inputQueue().KeyDown(engine::KeyCode::Escape);
+    Step();
+    world.inputQueue().KeyUp(engine::KeyCode::Escape);
+    Step();
+    EXPECT_EQ(system->exitQuestions, questionsBefore + 1);
+    KMessageBox::HideExisting();
+    Step();
+
+    // A tap on the first mission's point opens the mission panel on it.
+    const auto [key, mission] = *system->userData.dicMission().begin();
+    ControlPointMap2D* point = PointOf(*map, key);
+    ASSERT_NE(point, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
+    ControlMission* panel = map->controlMission();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->curMissionSelect, key);
+    EXPECT_EQ(system->missiontype, MissionType::Normal);
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATLE);
+    EXPECT_EQ(point->lastClickSound, 81);
+
+    // Its start button hands the mission to the equip screen.
+    ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
+    EXPECT_EQ(equip.opened, 1);
+    EXPECT_EQ(system->curMissionSelect, key);
+    EXPECT_EQ(system->GetCurMissionSelect().battleInfoID, mission.battleInfoID);
+
+    // The equip screen asks for the battle, whose scene loads and starts.
+    system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1200));
+    EXPECT_NE(system->curSceneID, SceneID::Map);
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(gui->mapGO->activeInHierarchy());
+
+    // The battle is won: the results book it; loading the map brings the player back.
+    system->RemoveMission(key);
+    system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    LoadingManager* loading = LoadingManager::instance();
+    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_LOADING_MAP; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return system->gameCurState() == GameState::GAME_STATE_MAP && !loading->currentLoading && loading->IsFinished();
+    }));
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(gui->mapGO->activeInHierarchy());
+    // The battle set how many missions the map wants from now on.
+    const std::vector<int32_t> keys = Keys(*system);
+    EXPECT_EQ(static_cast<int32_t>(keys.size()), system->userData.countBattleInit);
+    for (const auto& [k, m] : system->userData.dicMission())
+        EXPECT_NE(m.battleInfoID, mission.battleInfoID) << k;
+    EXPECT_GT(system->userData.curIndexMission, reachedBefore);
+    EXPECT_EQ(system->listCurPosMission, keys);
+    EXPECT_EQ(map->listGoIconMission.size(), keys.size());
+
+    // The first frames after the load ignore taps on the map; a moment later they work again.
+    ControlPointMap2D* next = PointOf(*map, keys.front());
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(ControlMap2D::ClickGuarded());
+    engine::UICamera::Tap(next->gameObject());
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    Step(11);
+    ASSERT_TRUE(engine::UICamera::Tap(next->gameObject()));
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->curMissionSelect, keys.front());
+}

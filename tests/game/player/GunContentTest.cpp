@@ -1,0 +1,81 @@
+// The shipped guns: every gun of the weapon table has a model row whose model and clips load, with
+// clips long enough for their timing events, and the battle's player template carries the wired
+// hands rig and the battle screen's shot part.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponAnim.h"
+#include "game/player/GunController.h"
+#include "game/player/GunLoader.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/PlayerController.h"
+#include "game/player/TargetPanel.h"
+
+namespace {
+
+class GunContentTest : public ::testing::Test
+{
+protected:
+    GunContentTest() { ConfigManager::instance().UnloadAllSlots(); }
+    ~GunContentTest() override { ConfigManager::instance().UnloadAllSlots(); }
+
+    engine::World world;
+};
+
+TEST_F(GunContentTest, EveryGunLoadsItsModelAndClipsWithTheirEventsInsideThem)
+{
+    const ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    ASSERT_NE(weapons, nullptr);
+    int guns = 0;
+    for (const ItemConfig* row : weapons->GetAllConfig()) {
+        const ItemConfig& gun = *row;
+        SCOPED_TRACE(gun.idItem);
+        for (bool boost : {false, true}) {
+            GunLoader loader(gun.idItem, boost);
+            ASSERT_NE(loader.configAnim, nullptr);
+            EXPECT_TRUE(loader.gunModel);
+            EXPECT_NE(loader.gunModel->GetComponentInChildren<PosEffOnGun>(true), nullptr);
+            EXPECT_NE(loader.gunModel->transform()->Find("Point001/Point002/Dummy001/Rings"), nullptr);
+            for (const auto* map : {&loader.handAnim, &loader.gunAnim, &loader.grenadeAnim, &loader.camAnim})
+                for (const auto& [name, data] : *map) {
+                    SCOPED_TRACE(name);
+                    ASSERT_TRUE(data.clip);
+                    for (const engine::AnimationEvent& evt : data.clip->events()) {
+                        EXPECT_GT(evt.time, 0.0f);
+                        EXPECT_LT(evt.time, data.clip->length);
+                    }
+                }
+            EXPECT_EQ(loader.isShoot3Steps, loader.handAnim.contains("HandShootIdle"));
+        }
+        ++guns;
+    }
+    EXPECT_EQ(guns, 17);
+}
+
+TEST_F(GunContentTest, ThePlayerTemplateCarriesTheWiredRigAndShotScreen)
+{
+    for (const char* path : {"Prefab/Player/Player", "Prefab/Player/PlayerAR"}) {
+        SCOPED_TRACE(path);
+        auto source = engine::Template::Load(path);
+        ASSERT_TRUE(source);
+        engine::GameObject* player = engine::Instantiate(source);
+        ASSERT_NE(player, nullptr);
+        PlayerController* controller = player->GetComponent<PlayerController>();
+        ASSERT_NE(controller, nullptr);
+        GunController* gun = controller->gun.Get();
+        ASSERT_NE(gun, nullptr);
+        EXPECT_TRUE(gun->handModel && gun->gunModel && gun->grenadeModel && gun->obFire);
+        ASSERT_TRUE(gun->mainUIEvent);
+        EXPECT_TRUE(gun->mainUIEvent->targetPanel);
+        EXPECT_TRUE(gun->mainUIEvent->targetPanel->DownLeft);
+        EXPECT_NE(gun->transform()->Find("Hand"), nullptr);
+    }
+}
+
+} // namespace

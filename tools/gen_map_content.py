@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""Writes the world map's content: the map position, map icon and default icon tables, the map
+template (the hub with its header, buttons and one anchor per map position), the map point
+template and the mission panel template.
+
+Run from the repository root: python3 tools/gen_map_content.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+UI_LAYER = 5
+
+# Battle positions: (idPosition, idScene, text id of the place, picture, highlight, x, y).
+# A position's area is Pos // 10: positions 6 and 7 share area 6, and 13 and 14 share area 13,
+# so a refill meets a battle whose area is taken and parks it.
+BATTLE_POSITIONS = [
+    (1, 2, 7702, "place_2", "hl_1", 1.5, -1, 11),
+    (2, 3, 7703, "place_3", "hl_2", 3, -2, 21),
+    (3, 4, 7704, "place_4", "hl_3", 4.5, -3, 31),
+    (4, 5, 7705, "place_5", "hl_4", 6, -4, 41),
+    (5, 6, 7706, "place_6", "hl_5", 7.5, -5, 51),
+    (6, 7, 7707, "place_7", "hl_6", 9, -6, 61),
+    (7, 7, 7707, "place_7", "hl_7", 10.5, -7, 67),
+    (8, 12, 7712, "place_12", "hl_8", 12, -8, 81),
+    (9, 10, 7710, "place_10", "hl_9", 13.5, -9, 91),
+    (10, 11, 7711, "place_11", "hl_10", 15, -10, 101),
+    (11, 12, 7712, "place_12", "hl_11", 16.5, -11, 111),
+    (12, 2, 7702, "place_2", "hl_12", 18, -12, 121),
+    (13, 3, 7703, "place_3", "", 19.5, -13, 131),
+    (14, 4, 7704, "place_4", "", 21, -14, 137),
+    (15, 5, 7705, "place_5", "", 22.5, -15, 151),
+    (16, 6, 7706, "place_6", "", 24, -16, 161),
+]
+# Feature positions 17 to 28 on anchors 170 to 181 (no mission stands there). Row 24 is the
+# gun-trial icon's and row 25 the endless page's picture.
+FEATURE_NAMES = [7717, 7718, 7719, 7720, 7721, 7717, 7718, 7709, 7709, 7719, 7720, 7708]
+
+# Map icons: (iconID, funcAction, type, iconName).
+ICONS = [
+    (1, "Battle", "E", "icon_easy"),
+    (2, "Battle", "M", "icon_medium"),
+    (3, "Battle", "H", "icon_hard"),
+    (4, "Shop", "F", "icon_shop"),
+    (5, "TimingGift", "F", "icon_spin"),
+    (6, "Quest", "F", "icon_quest"),
+    (7, "Achievement", "F", "icon_achievement"),
+    (8, "Battle", "S", "IconMapEndless"),
+    (9, "Challenge", "C", "IconChallenge"),
+    (10, "Sniper", "SN", "icon_sniper"),
+    (11, "ARPortal", "AR", "icon_ar"),
+    (12, "NoReloadTrial", "F", "icon_noreload"),
+    (13, "Underconstruction", "F", "icon_construction"),
+    (15, "Battle", "T", "IconMapTrial"),
+]
+# Default icons: (id, iconID, nameMapID, idPosition). 31 endless, 41 no-reload trial, 51
+# challenge, 61 sniper and 71 AR are the ids the map asks for by number.
+DEFAULT_ICONS = [
+    (1, 4, 7731, 17),
+    (2, 5, 7732, 18),
+    (3, 6, 7733, 19),
+    (4, 7, 7734, 20),
+    (5, 13, 7735, 21),
+    (31, 8, 7733, 22),
+    (41, 12, 7734, 23),
+    (51, 9, 7735, 26),
+    (61, 10, 7734, 27),
+    (71, 11, 7733, 28),
+]
+
+
+def feature_positions():
+    rows = []
+    for i, name in enumerate(FEATURE_NAMES):
+        rows.append((17 + i, 2, name, "icon_place_%d" % (17 + i), "", 0, 0, 170 + i))
+    return rows
+
+
+def write(path, text):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def write_json(path, value):
+    write(path, json.dumps(value, indent=1) + "\n")
+
+
+def num(v):
+    return ("%g" % v) if isinstance(v, float) else str(v)
+
+
+def tables():
+    lines = ["idPosition\tPos\ttype\tidScene\tnameIDAtPos\tpicAtPos\thighlight\thighlightPosX\thighlightPosY"]
+    for pid, scene, name, pic, hl, x, y, pos in BATTLE_POSITIONS:
+        lines.append("\t".join([str(pid), str(pos), "battle", str(scene), str(name), pic, hl, num(x), num(y)]))
+    for pid, scene, name, pic, hl, x, y, pos in feature_positions():
+        lines.append("\t".join([str(pid), str(pos), "icon", str(scene), str(name), pic, hl, "", ""]))
+    write("Config/Map/ConfigPosition.txt", "\n".join(lines) + "\n")
+    lines = ["iconID\tfuncAction\ttype\ticonName"] + ["\t".join(map(str, r)) for r in ICONS]
+    write("Config/Map/ConfigIconOnMapUI.txt", "\n".join(lines) + "\n")
+    lines = ["id\ticonID\tnameMapID\tidPosition"] + ["\t".join(map(str, r)) for r in DEFAULT_ICONS]
+    write("Config/Map/ConfigDefaultIcon.txt", "\n".join(lines) + "\n")
+
+
+def obj(name, components=None, children=None, position=None, active=True):
+    o = {"name": name, "layer": UI_LAYER}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["transform"] = {"position": position}
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(text="", size=24, width=200, height=32):
+    return {"type": "UILabel", "fields": {"text": text, "fontSize": size, "width": width, "height": height}}
+
+
+def sprite(name, width=100, height=100, depth=1):
+    return {"type": "UISprite", "fields": {"spriteName": name, "width": width, "height": height, "depth": depth}}
+
+
+def button(name, sprite_name, target, message, position, width=120, height=60, extra=None):
+    comps = [sprite(sprite_name, width, height, 5), {"type": "UIBoxCollider", "fields": {"size": [width, height, 0]}},
+             {"type": "UIButton"},
+             {"type": "UIButtonMessage", "fields": {"target": target, "functionName": message}}]
+    return obj(name, comps, extra, position)
+
+
+def notice(grid=None):
+    fields = {"grid": grid} if grid else {}
+    return obj("Notice", [label("", 16, 30, 20), {"type": "ControlMap2DNotice", "fields": fields}], position=[40, 25, 0])
+
+
+def cloud_layer():
+    edges = [obj("Top", position=[0, 300, 0]), obj("Bottom", position=[0, -300, 0]),
+             obj("Left", position=[-720, 0, 0]), obj("Right", position=[720, 0, 0]), obj("Container")]
+    return obj("Cloud", [{"type": "Enviroment_Cloud", "fields": {
+        "Top": "OBMapStater/Map/Cloud/Top", "Bottom": "OBMapStater/Map/Cloud/Bottom",
+        "Left": "OBMapStater/Map/Cloud/Left", "Right": "OBMapStater/Map/Cloud/Right",
+        "Container": "OBMapStater/Map/Cloud/Container", "ViewCamera": "ViewPortCamera"}}], edges, active=False)
+
+
+def cloud():
+    return obj("Cloud", [sprite("Cloud_1", 300, 150, 8)])
+
+
+def big_map():
+    anchors = []
+    for row in BATTLE_POSITIONS + feature_positions():
+        pid, pos = row[0], row[7]
+        x = (pos % 10) * 90 - 400 + (pos // 10) * 7
+        y = 250 - (pos // 10) * 28
+        anchors.append(obj(str(pos), position=[x, y, 0]))
+    target = ""
+    header = obj("Header", children=[
+        obj("LbGold", [label("0")], position=[-300, 300, 0]),
+        obj("LbCash", [label("0")], position=[-100, 300, 0]),
+        obj("LbDiamond", [label("0")], position=[100, 300, 0]),
+        obj("LbLevel", [label("Rank 1")], position=[300, 300, 0]),
+        obj("LbTapjoyGold", [label("")], position=[-300, 270, 0]),
+        obj("LevelProgressBar_BG", [sprite("level_bar_bg", 200, 16)], position=[300, 270, 0],
+            children=[obj("LevelProgressBar_FG", [sprite("level_bar_fg", 0, 16, 2)])]),
+    ])
+    main_menu = obj("MainMenu", children=[
+        header,
+        button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
+        button("BtnQuit", "btn_quit", target, "QuitBtnClick", [450, 300, 0], 60, 60),
+        button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
+        button("Weapon", "btn_shop", target, "OpenShop", [-300, -300, 0], extra=[notice()]),
+        button("Store", "btn_store", target, "OpenStore", [-150, -300, 0], extra=[notice()]),
+        button("6btnAchievement", "btn_achievement", target, "OpenAchievement", [0, -300, 0], extra=[notice()]),
+        obj("BoostButtons", [{"type": "UIGrid", "fields": {"cellWidth": 70}}], position=[-450, -200, 0], children=[
+            obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons")])
+            for name in ("InfiniteBullets", "NoReload", "Unbreakable", "DoubleCash")]),
+        button("BtnQuickPlay", "btn_play", target, "QuickPlay", [150, -300, 0]),
+        button("BtnFreeCash", "btn_free_cash", target, "FreeCashOpen", [300, -300, 0],
+               extra=[obj("Icon", children=[obj("Effect", [sprite("fx_glow", 80, 80, 6)])]),
+                      obj("Loading", [sprite("icon_loading", 40, 40, 7)])]),
+        button("BtnAddCash", "btn_plus", target, "AddMoreClickCash", [-230, 300, 0], 40, 40),
+        button("BtnAddGold", "btn_plus", target, "AddMoreClickGold", [-30, 300, 0], 40, 40),
+        button("BtnAddDiamond", "btn_plus", target, "AddMoreClickDiamond", [170, 300, 0], 40, 40),
+        button("BtnRecommendPack", "btn_pack", target, "RecommendPackOpenDialog", [450, 150, 0],
+               extra=[obj("Time", [label("")], position=[0, -40, 0])]),
+        button("BtnPromoPack", "btn_promo", target, "RecommendPackOpenDialog", [450, 60, 0],
+               extra=[obj("Name", [label("")]), obj("Time", [label("")], position=[0, -40, 0]),
+                      obj("PackIcon", [sprite("icon_pack", 60, 60, 6)])]),
+        button("BtnFirstPurchase", "btn_first_purchase", target, "RecommendPackOpenDialog", [450, -30, 0]),
+        button("BtnSaleoff", "btn_saleoff", target, "OpenSaleoffEvent", [450, -120, 0],
+               extra=[obj("Time", [label("")], position=[0, -40, 0])]),
+        obj("RightButtons", [{"type": "UIGrid", "fields": {"cellHeight": 90}}], position=[500, 200, 0], children=[
+            obj("EventButton", children=[button("Btn", "btn_event", target, "OpenHalloweenEvent", [0, 0, 0])]),
+            obj("BossButton", children=[button("Btn", "btn_boss", target, "OpenFrankensteinEvent", [0, 0, 0])]),
+            obj("CrossBowButton", children=[button("Btn", "btn_crossbow", target, "OpenCrossBowEvent", [0, 0, 0],
+                                                   extra=[obj("Name", [label("")])])]),
+        ]),
+        obj("BtnActivity"), obj("BtnNotification"), obj("LootBox"),
+    ])
+    comps = [{"type": "ControlMap2D", "fields": {
+        "obListPos": "OBMapStater/Map/OBListPos",
+        "lbgold": "MainMenu/Header/LbGold", "lbcash": "MainMenu/Header/LbCash",
+        "lbdiamond": "MainMenu/Header/LbDiamond", "lblevel": "MainMenu/Header/LbLevel",
+        "lbTapjoyGold": "MainMenu/Header/LbTapjoyGold",
+        "btnFreeCash": "MainMenu/BtnFreeCash", "freeCashBtnLoading": "MainMenu/BtnFreeCash/Loading",
+        "btnActivity": "MainMenu/BtnActivity", "btnNotification": "MainMenu/BtnNotification",
+        "goLootBox": "MainMenu/LootBox",
+        "Enviroments_Flame": "OBMapStater/Map/Flame", "Enviroments_Snow": "OBMapStater/Map/Snow",
+        "Enviroments_Cloud": "OBMapStater/Map/Cloud", "scanner": "OBMapStater/Map/Scanner",
+        "scanner_line": "OBMapStater/Map/Scanner/Line", "scanner_icons": "OBMapStater/Map/Scanner/Icons",
+        "recommendPackBtn": "MainMenu/BtnRecommendPack", "recommendPackTime": "MainMenu/BtnRecommendPack/Time",
+        "promoPackBtn": "MainMenu/BtnPromoPack", "promoPackName": "MainMenu/BtnPromoPack/Name",
+        "promoPackTime": "MainMenu/BtnPromoPack/Time", "goBtnPackIcon": "MainMenu/BtnPromoPack/PackIcon",
+        "firstPurchasePackBtn": "MainMenu/BtnFirstPurchase",
+        "saleofPackButton": "MainMenu/BtnSaleoff", "saleoffPackTime": "MainMenu/BtnSaleoff/Time",
+        "eventBtn": "MainMenu/RightButtons/EventButton/Btn", "bossChallengeBtn": "MainMenu/RightButtons/BossButton/Btn",
+        "eventCrossBowBtn": "MainMenu/RightButtons/CrossBowButton/Btn",
+        "eventCrossBowName": "MainMenu/RightButtons/CrossBowButton/Btn/Name",
+        "rightButtons": "MainMenu/RightButtons",
+        "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",
+        "levelProgressBar_FG": "MainMenu/Header/LevelProgressBar_BG/LevelProgressBar_FG",
+        "viewPortCamera": "ViewPortCamera", "botexture": "",
+    }}, {"type": "BoTextureDu", "fields": {"mapsMaterial": ["Materials/Map/MapBackground", "Materials/Map/Ui_PicBoss"]}},
+        {"type": "PinchZoom", "fields": {"bigmap": ""}}]
+    scanner = obj("Scanner", children=[
+        obj("Line", [sprite("scanner_line", 8, 600, 3),
+                     {"type": "TweenPosition", "fields": {"from": [-600, 0, 0], "to": [600, 0, 0], "duration": 1.5}}],
+            active=False),
+        obj("Icons"),
+    ], active=False)
+    the_map = obj("Map", [sprite("map_background", 1445, 932, 0)], children=[
+        obj("OBListPos", children=anchors),
+        obj("Flame", active=False), obj("Snow", active=False), cloud_layer(), scanner,
+    ])
+    return obj("BigMap", comps, [obj("ViewPortCamera"), obj("OBMapStater", children=[the_map]), main_menu])
+
+
+def point_on_map():
+    comps = [{"type": "ControlPointMap2D", "fields": {
+        "myCollider": "", "highlight": "GOScale/Hightlight", "highlight2": "GOScale/Hightlight2",
+        "pic": "GOScale/Pic", "goMission": "GOScale/GOMission", "text": "GOScale/Text",
+        "txtMission": "GOScale/GOMission/TxtMission", "goEff": "GOScale/Eff", "numR": "GOScale/Badge/NumR",
+        "tween1": "GOScale/Badge", "videoOb": "GOScale/Video", "WaitingObj": "GOScale/Waiting"}},
+        {"type": "UIBoxCollider", "fields": {"size": [90, 90, 0]}}]
+    children = [obj("GOScale", children=[
+        obj("Hightlight", [sprite("", 100, 100, -2)], active=False),
+        obj("Hightlight2", [sprite("", 100, 100, -2),
+                            {"type": "TweenAlpha", "fields": {"from": 1, "to": 0, "duration": 0.5}},
+                            {"type": "ControlMap2DScanner"}], active=False),
+        obj("Eff", [sprite("fx_point", 110, 110, -3)]),
+        obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
+        obj("Text", [label("", 20, 160, 28)], position=[0, -55, 0]),
+        obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24)], position=[0, 50, 0])]),
+        obj("Badge", [sprite("badge", 30, 30, 4),
+                      {"type": "TweenScale", "fields": {"from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.5}}],
+            position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20)])]),
+        obj("Video", [sprite("icon_video", 30, 30, 4)], position=[-35, 35, 0]),
+        obj("Waiting", [sprite("icon_loading", 40, 40, 5)]),
+    ])]
+    return obj("PointOnMap", comps, children)
+
+
+def start_battle_ui():
+    target = ""
+    stars = [obj("Star%d" % i, [sprite("star", 24, 24, 6)], position=[-60 + 24 * i, -150, 0]) for i in range(6)]
+    reward_cells = []
+    for i in range(9):
+        reward_cells.append(obj("Reward%d" % i, children=[
+            obj("Label", [label("", 16, 100, 20)]),
+            obj("Gold", children=[obj("Number", [label("", 16, 60, 20)])]),
+            obj("Cash", children=[obj("Number", [label("", 16, 60, 20)])]),
+            obj("Gold&Cash", children=[obj("GNumber", [label("", 16, 60, 20)]), obj("CNumber", [label("", 16, 60, 20)])]),
+            obj("Box", [sprite("box", 30, 30, 6)]),
+        ]))
+    content = obj("Content", children=[
+        obj("Title", [label("", 30, 500, 40)], position=[0, 230, 0]),
+        obj("Descript", [label("", 20, 500, 80)], position=[0, 120, 0]),
+        obj("GunTrialTitle", [label("", 26, 400, 34)], position=[0, 190, 0]),
+        obj("TxtMissionDiff", [label("", 20, 300, 28)], position=[0, 60, 0]),
+        obj("PicScene", [sprite("", 900, 178, 2)], position=[0, 300, 0]),
+        obj("Reward", children=[
+            obj("LbGold", [label("", 20, 100, 28)], position=[-80, 0, 0]),
+            obj("goldIcon", [sprite("icon_gold", 30, 30, 5)], position=[-130, 0, 0]),
+            obj("LbCash", [label("", 20, 100, 28)], position=[80, 0, 0]),
+            obj("cashIcon", [sprite("icon_cash", 30, 30, 5)], position=[30, 0, 0]),
+        ], position=[0, 10, 0]),
+        obj("DailyBonus", children=[obj("LbBonus", [label("", 20, 160, 28)])], position=[200, 10, 0]),
+        obj("Warning", children=[
+            obj("PicZB", [sprite("", 100, 100, 5)]), obj("PicZB2", [sprite("Hat", 100, 100, 6)]),
+            obj("LbNameZB", [label("", 18, 160, 24)], position=[0, -60, 0])], position=[-300, -60, 0]),
+        obj("Recommend", children=[
+            obj("LbRecommend", [label("", 18, 160, 24)]),
+            obj("PicGunRecommend", [sprite("Empty", 120, 60, 5)], position=[0, -50, 0]),
+            button("BtnBuy", "btn_green", target, "OnBuyClick", [0, -100, 0], 140, 50,
+                   extra=[obj("LbGunRecom", [label("CHECK IT", 18, 120, 24)])]),
+            obj("Equiped", [sprite("icon_equiped", 40, 40, 6)], position=[0, -100, 0]),
+            obj("Stars", children=stars),
+        ], position=[250, -60, 0]),
+        obj("RewardEndless", children=[obj("Grid", [{"type": "UIGrid", "fields": {"cellWidth": 140}}],
+                                              children=reward_cells)], position=[0, -126, 0]),
+        obj("EndlessHighScore", children=[
+            obj("LbWave", [label("WAVE", 18, 160, 24)]), obj("LbZombieKilled", [label("", 18, 200, 24)], position=[0, -30, 0]),
+            obj("GunUsed1"), obj("GunUsed2")], position=[0, -105, 0]),
+        obj("EndlessStatus", children=[obj("LbRemainTimesOfPlay", [label("", 18, 200, 24)]),
+                                       obj("LbTimeResetReward", [label("", 18, 300, 24)], position=[0, -30, 0]),
+                                       button("BtnFreshTimeOfPlay", "btn_small", target, "RefreshTimesOfPlay",
+                                              [150, 0, 0], 60, 40)]),
+        obj("UnlockEndless", children=[obj("LockTxt1", [label("", 20, 400, 28)]),
+                                       obj("LockTxt2", [label("", 20, 400, 28)], position=[0, -30, 0])],
+            position=[0, -60, 0]),
+        obj("RightObj"), obj("Separator", [sprite("separator", 4, 300, 3)]),
+        obj("DownloadSniper", children=[
+            obj("Description", [label("", 18, 400, 24)]),
+            obj("Progress", children=[obj("Value", [label("", 18, 80, 24)]), obj("Size", [label("", 18, 160, 24)])]),
+            button("BtnDownload", "btn_download", target, "OnDownloadSniperClick", [0, -50, 0], 160, 50)]),
+        obj("DownloadEndless", children=[
+            obj("Description", [label("", 18, 400, 24)]),
+            obj("Progress", children=[obj("Value", [label("", 18, 80, 24)]), obj("Size", [label("", 18, 160, 24)])]),
+            button("BtnDownload", "btn_download", target, "OnDownloadEndlessClick", [0, -50, 0], 160, 50)]),
+    ])
+    start_group = obj("StartBattleBtnExit", children=[
+        button("BtnStart", "btn_start", target, "OnStartClick", [300, -250, 0], 200, 70),
+        button("BtnClose", "btn_close", target, "OnCloseClick", [420, 250, 0], 60, 60),
+        button("BtnShop", "btn_shop_small", target, "OnShopClick", [-300, -250, 0], 120, 60),
+    ])
+    c = "Content/"
+    fields = {
+        "title": c + "Title", "descript": c + "Descript", "GunTrialTitle": c + "GunTrialTitle",
+        "txtMissionDiff": c + "TxtMissionDiff", "lbgoldReward": c + "Reward/LbGold", "lbcashReward": c + "Reward/LbCash",
+        "lbBonus": c + "DailyBonus/LbBonus", "lbNameZB": c + "Warning/LbNameZB",
+        "lbGunRecom": c + "Recommend/BtnBuy/LbGunRecom", "lbRecommend": c + "Recommend/LbRecommend",
+        "lockEndLessTxt1": c + "UnlockEndless/LockTxt1", "lockEndLessTxt2": c + "UnlockEndless/LockTxt2",
+        "lbTimeResetReward": c + "EndlessStatus/LbTimeResetReward",
+        "lbRemainTimesOfPlay": c + "EndlessStatus/LbRemainTimesOfPlay",
+        "lbWave": c + "EndlessHighScore/LbWave", "lbZombieKilled": c + "EndlessHighScore/LbZombieKilled",
+        "picScene": c + "PicScene", "picZB": c + "Warning/PicZB", "picZB2": c + "Warning/PicZB2",
+        "picGunRecommend": c + "Recommend/PicGunRecommend",
+        "btnStart": "StartBattleBtnExit/BtnStart", "btnBuy": c + "Recommend/BtnBuy",
+        "btnFreshTimeOfPlay": c + "EndlessStatus/BtnFreshTimeOfPlay",
+        "dailyBonusOB": c + "DailyBonus", "goWarning": c + "Warning", "goEquiped": c + "Recommend/Equiped",
+        "goRecommend": c + "Recommend", "goReward": c + "Reward", "goRewardEndless": c + "RewardEndless",
+        "goEndlessHighScore": c + "EndlessHighScore", "goEndlessStatus": c + "EndlessStatus",
+        "goRewardEndlessGrid": c + "RewardEndless/Grid", "unlockEndLess": c + "UnlockEndless",
+        "_rightObj": c + "RightObj", "separator": c + "Separator",
+        "arrStarA": [c + "Recommend/Stars/Star%d" % i for i in range(6)],
+        "startBattleBtnExit": "StartBattleBtnExit",
+        "downloadDescriptionSniper": c + "DownloadSniper/Description",
+        "downloadDescriptionEndless": c + "DownloadEndless/Description",
+        "progressDownloadSniper": c + "DownloadSniper/Progress", "progressDownloadEndless": c + "DownloadEndless/Progress",
+        "progressDownloadValueSniper": c + "DownloadSniper/Progress/Value",
+        "progressDownloadValueEndless": c + "DownloadEndless/Progress/Value",
+        "btnDownloadSniper": c + "DownloadSniper/BtnDownload", "btnDownloadEndless": c + "DownloadEndless/BtnDownload",
+    }
+    comps = [{"type": "UIPanel", "fields": {"depth": 60}}, {"type": "ControlMission", "fields": fields}]
+    return obj(target, comps, [obj("Background", [sprite("popup_bg", 1000, 640, 0),
+                                                  {"type": "UIBoxCollider", "fields": {"size": [1000, 640, 0]}}]),
+                               content, start_group])
+
+
+def main():
+    tables()
+    write_json("Prefab/Map/BigMap.json", big_map())
+    write_json("Prefab/Map/PointOnMap.json", point_on_map())
+    write_json("Prefab/Map/Cloud.json", cloud())
+    write_json("Prefab/UI/GuiManager/_UICamera/0StartBattleUI.json", start_battle_ui())
+
+
+if __name__ == "__main__":
+    main()
