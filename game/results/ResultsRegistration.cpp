@@ -1,26 +1,13 @@
-// Links the results screen to the battle, the map and the zombies: the battle's end opens it, every
-// mission start clears the battle scores, and the zombies count their kills and headshot cash.
-#include "game/battle/GameplayNeighbours.h"
+// Links the battle scores of the results screen to the map and the zombies: every mission start
+// clears them, and the zombies count their kills and headshot cash.
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/map/MapNeighbours.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ResultsNeighbours.h"
-#include "game/ui/GuiManager.h"
-#include "game/ui/UIResultControl.h"
 
 namespace {
 
-void ShowResults()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (gui && gui->uiResultControl)
-        gui->Show(gui->uiResultControl.Get());
-}
-
 [[maybe_unused]] const bool linked = [] {
-    GameplayNeighbours& battle = GameplayNeighbours::instance();
-    if (!battle.showResult)
-        battle.showResult = ShowResults;
     MapNeighbours& map = MapNeighbours::instance();
     if (!map.resetScore)
         map.resetScore = &ControlResult::ResetScore;
