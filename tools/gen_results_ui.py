@@ -107,6 +107,21 @@ def row(name, total):
     return r
 
 
+def gift_code():
+    root = node("GiftCode", components=[
+        {"type": "UIPanel", "fields": {"depth": 210}},
+        {"type": "GiftCodeEvent", "fields": {"inCode": "Input/Label", "btnOK": "BtnOK", "ObjPopup": "Popup"}}],
+        children=[
+            node("Popup", components=[sprite("popup_bg", 640, 360, 1)]),
+            node("Input", (0, 40, 0), [sprite("input_bg", 420, 60, 2), {"type": "UIInput", "fields": {}}],
+                 children=[node("Label", (0, 0, 0), [label("", 24, 400)])]),
+            node("BtnOK", (120, -100, 0), [sprite("btn_ok", 180, 60)] + button("BtnOKClick", 180, 60)),
+            node("BtnCancel", (-120, -100, 0), [sprite("btn_cancel", 180, 60)] + button("BtnCancelClick", 180, 60)),
+        ])
+    del root["transform"]
+    return root
+
+
 def write(name, data):
     with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
@@ -117,3 +132,4 @@ if __name__ == "__main__":
     write("UIResult", screen())
     write("EndBattle_ItemTotal", row("EndBattle_ItemTotal", True))
     write("EndBattle_Item", row("EndBattle_Item", False))
+    write("GiftCode", gift_code())

@@ -204,9 +204,9 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         return true;
     case eTypeLuckyGift::Consumable:
         if (row.value == 0)
-            system->UpdateGrenades(amount, true);
+            system->UpdateGrenades(results::Headroom(system->grenadesCount(), amount), true);
         else if (row.value == 1)
-            system->UpdateAidKit(amount, true);
+            system->UpdateAidKit(results::Headroom(system->aidKitCount(), amount), true);
         else
             return false;
         return true;

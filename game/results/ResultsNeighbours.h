@@ -59,6 +59,13 @@ inline int32_t SaturatingMul(int32_t a, int32_t b)
     return static_cast<int32_t>(product);
 }
 
+// The part of a gain that still fits above a balance: a counter the profile adds to without a
+// bound stops at the type's limit.
+inline int32_t Headroom(int32_t balance, int32_t gain)
+{
+    return SaturatingAdd(balance, gain) - balance;
+}
+
 // amount × percent / 100 in single precision, truncated toward zero.
 inline int32_t TruncatedShare(int32_t amount, float percent)
 {
