@@ -1,5 +1,6 @@
 // Links the battle scores of the results screen to the map and the zombies: every mission start
-// clears them, and the zombies count their kills and headshot cash.
+// clears them, the zombies count their kills and headshot cash, and the battle its combo bonuses.
+#include "game/battle/GameplayNeighbours.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/map/MapNeighbours.h"
 #include "game/results/ControlResult.h"
@@ -18,6 +19,11 @@ namespace {
         zombies.addHeadShotsCash = [](int32_t gold) {
             ControlResult::headShots = results::SaturatingAdd(ControlResult::headShots, gold);
             ++ControlResult::headShotContinuously;
+        };
+    GameplayNeighbours& battle = GameplayNeighbours::instance();
+    if (!battle.addComboKillBonus)
+        battle.addComboKillBonus = [](int32_t amount) {
+            ControlResult::comboKillBonus = results::SaturatingAdd(ControlResult::comboKillBonus, amount);
         };
     return true;
 }();
