@@ -92,6 +92,7 @@ TEST_F(ControlResultTest, EveryKindGrantsItsRowsOnceWhenTheScreenOpensAndTheStor
     for (const Case& c : cases) {
         for (bool won : {true, false}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (won ? " won" : " lost"));
+            engine::Component::DestroyImmediate(battle->gameObject());
             SetUp();
             t.system->missiontype = c.kind;
             const BattleConfig* record = t.system->GetConfigByID(t.system->GetCurMissionSelect().battleInfoID, c.kind);
@@ -116,7 +117,8 @@ TEST_F(ControlResultTest, EveryKindGrantsItsRowsOnceWhenTheScreenOpensAndTheStor
 
             // A second show and the whole view sequence grant nothing more.
             screen->ShowMe();
-            t.Run(12.0);
+            for (int i = 0; i < 24; ++i)
+                t.Frame(0.5);
             EXPECT_EQ(t.system->userData.gameMoney, 1000 + cash);
             EXPECT_EQ(t.system->userData.grenadesCount, 5);
 
@@ -153,7 +155,8 @@ TEST_F(ControlResultTest, AMissingBattleRecordStillGrantsTheRowsAndBringsTheCont
     screen->goBtnQuit = engine::Ref<engine::GameObject>(quit);
     screen->ShowMe();
     EXPECT_EQ(t.system->userData.payMoney, 57);
-    t.Run(10.0);
+    for (int i = 0; i < 20; ++i)
+        t.Frame(0.5);
     EXPECT_TRUE(quit->activeSelf());
 }
 
@@ -170,6 +173,7 @@ TEST_F(ControlResultTest, TheWinVideoGrantsTheExtraOnceAndTheLoseVideoShowsWhatW
     engine::Component::DestroyImmediate(won->gameObject());
 
     // A lost battle with 100 cash granted 30; a consolation of 375 makes the row 405.
+    engine::Component::DestroyImmediate(battle->gameObject());
     SetUp();
     battle->totalReward = {{eTypeLuckyGift::GameMoney, 0, 100}};
     ControlResult* lost = Open(MissionType::Normal, false);

@@ -23,6 +23,7 @@ protected:
         u.numOfFreeSpin = {2, 2, 2};
         u.remainFreeSpinTime = {0, 0, 0};
         u.playFreeSpinTime = 0;
+        u.totalSpinCount = 0;
         u.playFreeSpinCounter = {0, 0, 0};
         u.playGoldSpinCounter = {0, 0, 0};
         t.system->lastRealTimeFreeSpin = {0.0f, 0.0f, 0.0f};
