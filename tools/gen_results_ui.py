@@ -43,6 +43,8 @@ def counter(name, title, y):
 def screen():
     main = node("Main", children=[
         node("Title", (0, 250, 0), [label("MISSION COMPLETE", 40, 600)]),
+        node("TitleShadow", (2, 248, 0), [label("", 40, 600, 4)], active=False),
+        node("TitleHighlight", (0, 250, 0), [label("", 40, 600, 6)], active=False),
         node("Level", (0, 200, 0), [label("", 24)]),
         node("Mission", (0, 170, 0), [label("MISSION", 24)]),
         node("Xp", (0, 140, 0), [label("", 22)]),
@@ -84,7 +86,9 @@ def screen():
         "goCheckIconDoNotShowToday": "Main/VideoPopup/CheckBox/Tick", "goMain": "Main", "goWin": "Win",
         "goLos": "Lose", "goBtnShareFacebook": "Main/BtnShareFacebook", "goBtnLeaderBoard": "Main/BtnLeaderBoard",
         "goBtnQuit": "Main/BtnQuit", "lbBtnQuit": "Main/BtnQuit/Label", "goCrossbowResult": "Main/CrossbowResult",
-        "endBattleVideoPopup": "Main/VideoPopup",
+        "endBattleVideoPopup": "Main/VideoPopup", "lbtitle_Shadow": "Main/TitleShadow",
+        "lbtitle_Highlight": "Main/TitleHighlight", "goCrossbowResultItem": "Main/CrossbowResult",
+        "btnVideoTweener": "Main/BtnVideo",
     }
     root = node("UIResult", components=[{"type": "UIPanel", "fields": {"depth": 200}},
                                         {"type": "ControlResult", "fields": fields}],
@@ -99,10 +103,14 @@ def screen():
 
 
 def row(name, total):
-    children = [node("value", (0, 0, 0), [label("0", 24, 120)]), node("icon", (40, 0, 0), [sprite("Icon_Money1", 64, 64)])]
+    children = [node("value", (0, 0, 0), [label("0", 24, 120)]),
+                node("icon", (40, 0, 0), [sprite("Icon_Money1", 64, 64)], scale=(0.6, 0.6, 0.6))]
+    components = None
     if total:
         children.append(node("icon_ext", (0, 5, 0), [sprite("skin_part", 64, 64, 4)], active=False))
-    r = node(name, children=children)
+        components = [{"type": "EndBattleItemAlignment",
+                       "fields": {"number": "value", "icon": "icon", "icon_extra": "icon_ext", "spacesize": 5}}]
+    r = node(name, components=components, children=children)
     del r["transform"]
     return r
 

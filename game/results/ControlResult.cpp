@@ -21,6 +21,7 @@
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/profile/BoostItems.h"
+#include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
 
 namespace {
@@ -390,6 +391,8 @@ engine::Routine ControlResult::OnCompleteAuto(float time, int32_t show)
     co_await engine::WaitRealSeconds(time);
     if (idShow != show)
         co_return;
+    if (WinBanner(battleKind, battleWon))
+        FinishScaleTitle();
     switch (battleKind) {
     case MissionType::Endless:
         ShowMainResultEndless();
@@ -444,6 +447,9 @@ void ControlResult::ShowMainResult()
     StartRoutine(RunLikeGameZBK_HS(1.5f, comboKillBonus, lbCKB));
     StartRoutine(CreateItemDrop(2.0f));
     StartRoutine(CreateTotalReward(pickedUp ? 3.0f : 2.0f, false));
+    StartRoutine(ChaylbZBKill(0.5f));
+    StartRoutine(ChayHitShot(1.0f));
+    StartRoutine(ChayComboSkill(1.5f));
 
     // Offers.
     if (battleWon) {
@@ -590,9 +596,82 @@ engine::Routine ControlResult::CreateTotalReward(float delay, bool endless)
             value->color(kYellow);
             value->text(KUtil::GetStringFormatNum(row.number));
         }
+        if (EndBattleItemAlignment* align = item ? item->GetComponent<EndBattleItemAlignment>() : nullptr)
+            totalsize += align->Align(row.typeGift, row.value);
         if (value && row.number > 9)
             StartRoutine(RunLikeGameZBK_HS(0.0f, row.number, engine::Ref<engine::UILabel>(value)));
     }
+    AlignListTotalReward(totalsize, kRowGap);
+}
+
+float ControlResult::GetTotalResultSize() const
+{
+    const engine::GameObject* list = listLuckyItem.Get();
+    const size_t rows = list ? list->transform()->children().size() : 0;
+    return totalsize + (rows > 1 ? kRowGap * static_cast<float>(rows - 1) : 0.0f);
+}
+
+void ControlResult::AlignListTotalReward(float totalWidth, float gap)
+{
+    (void)totalWidth;
+    engine::GameObject* list = listLuckyItem.Get();
+    if (!list)
+        return;
+    std::vector<engine::Transform*> rows;
+    std::vector<float> widths;
+    for (engine::Transform* child : list->transform()->children()) {
+        const EndBattleItemAlignment* align = child->gameObject()->GetComponent<EndBattleItemAlignment>();
+        rows.push_back(child);
+        widths.push_back(align ? align->GetTotalSize() : 0.0f);
+    }
+    const std::vector<float> xs = EndBattleItemAlignment::LinePositions(widths, gap);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->localPosition(engine::Vector3{xs[i], 0.0f, rows[i]->localPosition().z});
+}
+
+engine::Routine ControlResult::RunTweenScaleDelay(engine::Ref<engine::GameObject> target, float delay)
+{
+    SetScale(target, 0.0f);
+    co_await engine::WaitRealSeconds(delay);
+    SetScale(target, 1.0f);
+}
+
+engine::Routine ControlResult::ChaylbZBKill(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::UILabel* l = lbZBKill.Get())
+        l->gameObject()->transform()->localScale(engine::Vector3::one());
+}
+
+engine::Routine ControlResult::ChayHitShot(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::UILabel* l = lbHS.Get())
+        l->gameObject()->transform()->localScale(engine::Vector3::one());
+}
+
+engine::Routine ControlResult::ChayComboSkill(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::UILabel* l = lbCKB.Get())
+        l->gameObject()->transform()->localScale(engine::Vector3::one());
+}
+
+void ControlResult::FinishScaleTitle()
+{
+    shakeScreenTime = 0.25f;
+    SetActive(lbtitle_Shadow, true);
+    SetActive(lbtitle_Highlight, true);
+}
+
+void ControlResult::FinishHighlightTitle()
+{
+    SetActive(lbtitle_Highlight, true);
+}
+
+void ControlResult::FinishHighlightTitle2()
+{
+    SetActive(lbtitle_Highlight, true);
 }
 
 engine::Routine ControlResult::CreateItemDrop(float delay)
@@ -634,6 +713,18 @@ engine::Routine ControlResult::CreateWaveBonus(float delay)
 bool ControlResult::CheckHaveBossMission() const
 {
     return battleHadBoss;
+}
+
+bool ControlResult::CanShowLoseRewardVideo() const
+{
+    const auto& rule = ResultsNeighbours::instance().canShowLoseRewardVideo;
+    return rule && rule();
+}
+
+void ControlResult::ScaleBtnVideo(float from, float to)
+{
+    SetScale(btnVideoTweener, to);
+    (void)from;
 }
 
 bool ControlResult::HaveVideoForDoubelReward(bool win) const

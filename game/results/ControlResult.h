@@ -66,6 +66,10 @@ public:
     engine::Ref<engine::GameObject> goLine;
     engine::Ref<engine::GameObject> goCrossbowResult;
     engine::Ref<engine::GameObject> endBattleVideoPopup;
+    engine::Ref<engine::GameObject> lbtitle_Shadow;
+    engine::Ref<engine::GameObject> lbtitle_Highlight;
+    engine::Ref<engine::GameObject> goCrossbowResultItem;
+    engine::Ref<engine::GameObject> btnVideoTweener;
 
     // --- class-wide battle scores, filled during the battle, cleared by ResetScore
     static inline bool checkboxNotShowTodayActive = false;
@@ -134,7 +138,16 @@ public:
     engine::Routine CreateTotalReward(float delay, bool endless);
     engine::Routine CreateItemDrop(float delay);
     engine::Routine CreateWaveBonus(float delay);
-    float GetTotalResultSize() const { return totalsize; }
+    float GetTotalResultSize() const;
+    // Centres the total-reward rows on one line, `gap` apart.
+    void AlignListTotalReward(float totalWidth, float gap);
+    engine::Routine ChaylbZBKill(float delay);
+    engine::Routine ChayHitShot(float delay);
+    engine::Routine ChayComboSkill(float delay);
+    engine::Routine RunTweenScaleDelay(engine::Ref<engine::GameObject> target, float delay);
+    void FinishScaleTitle();
+    void FinishHighlightTitle();
+    void FinishHighlightTitle2();
 
     // --- offers and leaving
     void DoubleRewardClick();
@@ -143,6 +156,8 @@ public:
     void GiveAndDisplayForWatchingVideo();
     void GiveAndDisplayForWatchingVideoFailedBattle();
     bool HaveVideoForDoubelReward(bool win) const;
+    bool CanShowLoseRewardVideo() const;
+    void ScaleBtnVideo(float from, float to);
     bool CheckHaveBossMission() const;
     void CheckNotShowRewardClick();
     void CheckNotShowRewardAds();

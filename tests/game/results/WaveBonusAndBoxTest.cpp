@@ -6,6 +6,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigEndlessRewardRandom.h"
 #include "game/profile/BoostItems.h"
+#include "game/results/EndBattleItemAlignment.h"
 #include "game/results/OpenBoxScreen.h"
 #include "game/results/WaveBonusDialog.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -89,4 +90,22 @@ TEST_F(WaveBonusTest, TheBoxOpeningCallsBackOnceAndAtOnceWhenEmpty)
     EXPECT_EQ(done, 1);
     t.Run(0.5);
     EXPECT_EQ(done, 2);
+}
+
+TEST(EndBattleItemAlignmentTest, RowsLeaveOutTheIconMarginAndCentreOnOneLine)
+{
+    // A no-reload trial row: 5 + 30 + 0.6 × (64 − 16) = 63.8.
+    EXPECT_FLOAT_EQ(EndBattleItemAlignment::RowWidth(5.0f, 30.0f, 64.0f, 0.6f,
+                                                     EndBattleItemAlignment::Margin(eTypeLuckyGift::Boost, 3)),
+                    63.8f);
+    const std::pair<eTypeLuckyGift, int32_t> noMargin[] = {
+        {eTypeLuckyGift::GameMoney, 0}, {eTypeLuckyGift::Boost, 7}, {eTypeLuckyGift::Consumable, 4}};
+    for (const auto& [kind, sub] : noMargin)
+        EXPECT_EQ(EndBattleItemAlignment::Margin(kind, sub), 0.0f);
+    // Three rows 100 wide, 50 apart: from -200.
+    const std::vector<float> xs = EndBattleItemAlignment::LinePositions({100.0f, 100.0f, 100.0f}, 50.0f);
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_FLOAT_EQ(xs[0], -200.0f);
+    EXPECT_FLOAT_EQ(xs[1], -50.0f);
+    EXPECT_FLOAT_EQ(xs[2], 100.0f);
 }
