@@ -927,4 +927,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("lbBtnQuit", &ControlResult::lbBtnQuit), engine::Field("goLine6", &ControlResult::goLine6),
     engine::Field("goWaveBonus", &ControlResult::goWaveBonus), engine::Field("goLine", &ControlResult::goLine),
     engine::Field("goCrossbowResult", &ControlResult::goCrossbowResult),
-    engine::Field("endBattleVideoPopup", &ControlResult::endBattleVideoPopup));
+    engine::Field("endBattleVideoPopup", &ControlResult::endBattleVideoPopup),
+    engine::Field("lbtitle_Shadow", &ControlResult::lbtitle_Shadow),
+    engine::Field("lbtitle_Highlight", &ControlResult::lbtitle_Highlight),
+    engine::Field("goCrossbowResultItem", &ControlResult::goCrossbowResultItem),
+    engine::Field("btnVideoTweener", &ControlResult::btnVideoTweener));

@@ -6,6 +6,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigEndlessRewardRandom.h"
 #include "game/profile/BoostItems.h"
+#include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/OpenBoxScreen.h"
 #include "game/results/WaveBonusDialog.h"
@@ -108,4 +109,13 @@ TEST(EndBattleItemAlignmentTest, RowsLeaveOutTheIconMarginAndCentreOnOneLine)
     EXPECT_FLOAT_EQ(xs[0], -200.0f);
     EXPECT_FLOAT_EQ(xs[1], -50.0f);
     EXPECT_FLOAT_EQ(xs[2], 100.0f);
+}
+
+TEST(ControlResultScrollTest, TheBarSweepsAndTurnsAtEitherEnd)
+{
+    int32_t sign = 1;
+    EXPECT_FLOAT_EQ(ControlResult_Scroll::Step(0.5f, 0.1f, sign), 0.6f);
+    EXPECT_FLOAT_EQ(ControlResult_Scroll::Step(0.95f, 0.1f, sign), 0.95f); // turns, keeps its value
+    EXPECT_EQ(sign, -1);
+    EXPECT_FLOAT_EQ(ControlResult_Scroll::Step(0.95f, 0.1f, sign), 0.85f);
 }
