@@ -1,35 +1,111 @@
 #pragma once
 
-// The spin wheel ("timing gift"): granting a prize, drawing one, and the video-spin button.
+// The casino: three spin wheels ("timing gift") with free, gold and video spins.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
 
 struct ConfigTGItemData;
 
-class ControlTimingGift
+enum class TGItemPanel : int32_t
+{
+    TimingGiftCash = 0,
+    TimingGiftGold = 1,
+    TimingGiftConsumable = 2,
+    Count = 3,
+};
+
+enum class TGSpinType : int32_t
+{
+    Free = 0,
+    Ads = 1,
+    Gold = 2,
+};
+
+enum class SpinState : int32_t
+{
+    None = 0,
+    Start = 1,
+    Up = 2,
+    Down = 3,
+    End = 4,
+};
+
+// The run-time state of one wheel.
+struct SpinItem
+{
+    bool isActive = false;
+    bool isFree = true;
+    bool isVideo = false;
+    int32_t nOfItems = 0;
+    float maxSpeed = 0.0f;
+    float curSpeed = 0.0f;
+    std::vector<const ConfigTGItemData*> configItems;
+    SpinState curstate = SpinState::None;
+    int32_t curItemID = 1;
+    int32_t targetItemID = -1;
+    int32_t loopCount = 0;
+    float curStartTime = 0.0f;
+    float curEndTime = 0.0f;
+};
+
+class ControlTimingGift : public engine::Component
 {
 public:
+    ControlTimingGift();
+
     // Grants a prize by its giftType word and amount, and counts the lucky-draw quest with the
     // prize's kind number. False for a word no prize uses (nothing granted).
     static bool AddGift(std::string_view giftType, int32_t amount, int32_t giftTypeId);
     // Draws a prize of wheel `wheel` (0 to 2) for a free or a gold spin and counts the spin. The
     // chances are those of a first spin while the wheel's counter is 0, else the later ones.
     // Null when the wheel has no prizes.
-    static const ConfigTGItemData* SetSpin(int32_t wheel, bool free);
+    static const ConfigTGItemData* DrawPrize(int32_t wheel, bool free);
+
+    // Starts a spin of a wheel. A wheel that is still turning refuses (false, nothing drawn or
+    // counted). The prize is drawn and granted, and the profile saved, as the spin starts: the
+    // turning only shows it, so leaving the screen or the app mid-spin keeps the prize.
+    bool SetSpin(int32_t wheel, bool freeSpin);
+    // Spins paid with a free spin, with gold, or with a watched video. Each refuses, paying
+    // nothing, while the wheel turns.
+    bool SetFreeSpin(int32_t wheel);
+    bool SetGoldSpin(int32_t wheel);
+    bool ClickSpinVideo(int32_t wheel);
+    bool SetVideoSpin();
+    // Refills the free spins whose wait has passed on the app-run clock.
+    void CheckFreeSpin();
+    bool IsSpinning(int32_t wheel) const;
+    void Init();
+    void FrameUpdate() override;
 
     // The video-spin button: on (text 5063) when a rewarded video for the spin can be shown and
     // the wheel has a video session, else off (text 5064).
     void CheckVideoSpin();
-    bool HasVideoSession = false;
+    bool HasVideoSession = true;
     bool videoSpinEnabled = false;
     std::string videoSpinLabel;
     // Whether the ad service holds a rewarded video for the spin placement; none until the ads
     // work answers it.
     static inline std::function<bool()> isRewardedVideoReady;
+    // Shows the spin-placement rewarded video; false when it does not start.
+    static inline std::function<bool()> showRewardedVideo;
 
     // The wheel waits for a rewarded video to finish.
     static inline bool isRunVideoSpin = false;
+    bool isWatchVideoForSpin = false;
+    int32_t timeIdx = 0;
+    int32_t currentRemainTime = -1;
+    TGSpinType currentSpintType = TGSpinType::Free;
+    TGItemPanel itemCurrentVideo = TGItemPanel::TimingGiftCash;
+    std::vector<SpinItem> curPinItem;
+    // The prize of each wheel's last spin, granted at its start.
+    std::vector<const ConfigTGItemData*> lastPrize;
+
+    // Seconds a wheel turns before it rests on its prize.
+    static constexpr float kSpinSeconds = 3.0f;
 };

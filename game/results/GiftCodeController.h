@@ -1,23 +1,20 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/ui/GuiController.h"
 
-// The gift-code dialog's controller: it shows an empty screen object and counts its openings (the
-// options dialog opens it through the screen manager).
+class GiftCodeEvent;
+
+// The gift-code dialog's controller: the options dialog and the map's gift-code point open it
+// through the screen manager.
 class GiftCodeController : public GuiController
 {
 public:
-    engine::GameObject* Init() override
-    {
-        if (!guiObject)
-            guiObject = engine::GameObject::Create("GiftCodeScreen");
-        return GuiController::Init();
-    }
-    void Show(const GuiParams& params) override
-    {
-        (void)params;
-        ++shows;
-    }
+    engine::Ref<GiftCodeEvent> giftcodeEvent;
+
+    engine::GameObject* Init() override;
+    void Show(const GuiParams& params) override;
+    void Hide(const GuiParams& params) override { GuiController::Hide(params); }
     int shows = 0;
 };

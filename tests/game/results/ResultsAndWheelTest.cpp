@@ -93,13 +93,13 @@ TEST_F(ResultsTest, TheWheelWalksItsPrizesWithTheFirstOrLaterChances)
         u.playFreeSpinCounter[0] = c.free ? c.counterBefore : 0;
         u.playGoldSpinCounter[0] = c.free ? 0 : c.counterBefore;
         stream.Script({c.draw});
-        const ConfigTGItemData* prize = ControlTimingGift::SetSpin(0, c.free);
+        const ConfigTGItemData* prize = ControlTimingGift::DrawPrize(0, c.free);
         ASSERT_NE(prize, nullptr) << c.what;
         EXPECT_EQ(prize->idItem, c.prize) << c.what;
         EXPECT_EQ((c.free ? u.playFreeSpinCounter : u.playGoldSpinCounter)[0], c.counterBefore + 1) << c.what;
     }
     // A wheel without prizes gives none and counts nothing.
-    EXPECT_EQ(ControlTimingGift::SetSpin(7, true), nullptr);
+    EXPECT_EQ(ControlTimingGift::DrawPrize(7, true), nullptr);
 }
 
 TEST_F(ResultsTest, WheelPrizesAreGrantedByTheirWordAndCountTheLuckyDrawQuest)

@@ -1,0 +1,934 @@
+#include "game/results/ControlResult.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Transform.h"
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "game/battle/Gameplay.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/profile/BoostItems.h"
+#include "game/results/EndBattleItemAlignment.h"
+#include "game/results/ResultsNeighbours.h"
+
+namespace {
+
+constexpr float kCountUpSeconds = 0.5f;
+constexpr float kRowGap = 50.0f;
+const engine::Color kYellow{251.0f / 255.0f, 224.0f / 255.0f, 56.0f / 255.0f, 1.0f};
+const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+bool EndlessOrAR(MissionType kind)
+{
+    return kind == MissionType::Endless || kind == MissionType::AR;
+}
+
+bool WinBanner(MissionType kind, bool won)
+{
+    return won || EndlessOrAR(kind) || kind == MissionType::CrossbowEventTrialZombie;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool value)
+{
+    if (engine::GameObject* g = go.Get())
+        g->SetActiveRecursively(value);
+}
+
+void SetScale(const engine::Ref<engine::GameObject>& go, float scale)
+{
+    if (engine::GameObject* g = go.Get())
+        g->transform()->localScale(engine::Vector3{scale, scale, scale});
+}
+
+// The kind's rows that the row sequences and the grants walk, highest kind first.
+void SortByKind(std::vector<ConfigLuckyMissionGiftRecord>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.typeGift > b.typeGift; });
+}
+
+void MergeRow(std::vector<ConfigLuckyMissionGiftRecord>& rows, const ConfigLuckyMissionGiftRecord& row)
+{
+    for (ConfigLuckyMissionGiftRecord& existing : rows) {
+        if (existing.typeGift == row.typeGift && existing.value == row.value) {
+            existing.number = results::SaturatingAdd(existing.number, row.number);
+            return;
+        }
+    }
+    rows.push_back(row);
+}
+
+} // namespace
+
+void results::AddLuckyBonus(std::vector<ConfigLuckyMissionGiftRecord>& rows)
+{
+    const ConfigLuckyMissionGift* table = ConfigManager::instance().configLuckyMissionGift();
+    if (!table)
+        return;
+    for (const ConfigLuckyMissionGiftRecord* lucky : table->GetRandomListLuckyMissionGift()) {
+        for (ConfigLuckyMissionGiftRecord& row : rows) {
+            if (row.typeGift == lucky->typeGift && row.value == lucky->value)
+                row.number = SaturatingAdd(row.number, lucky->number);
+        }
+    }
+}
+
+ControlResult::ControlResult()
+{
+    RegisterMessage<ControlResult>("Init", &ControlResult::Init);
+    RegisterMessage<ControlResult>("ShowMe", &ControlResult::ShowMe);
+    RegisterMessage<ControlResult>("OnComplete", &ControlResult::OnComplete);
+    RegisterMessage<ControlResult>("OnCloseClick", &ControlResult::OnCloseClick);
+    RegisterMessage<ControlResult>("DoubleRewardClick", &ControlResult::DoubleRewardClick);
+    RegisterMessage<ControlResult>("CheckNotShowRewardClick", &ControlResult::CheckNotShowRewardClick);
+}
+
+void ControlResult::ResetScore()
+{
+    headShots = 0;
+    comboKillBonus = 0;
+    headShotContinuously = 0;
+    zombieKilled = 0;
+    gunpiece = 0;
+    if (auto& clear = ResultsNeighbours::instance().clearDestroyedTargets)
+        clear();
+}
+
+// ---------------------------------------------------------------- opening
+
+void ControlResult::ShowMe()
+{
+    if (isEndBattle)
+        return;
+    isEndBattle = true;
+    KSystem* system = KSystem::instance();
+    if (system)
+        system->isGameEnded = true;
+    SetActive(goMain, false);
+    SetActive(goWin, false);
+    SetActive(goLos, false);
+    isClosing = false;
+
+    battleKind = system ? system->missiontype : MissionType::Normal;
+    battleWon = system && system->IsWin();
+    const bool winBanner = WinBanner(battleKind, battleWon);
+    if (!winBanner && system)
+        system->playingFailed = results::SaturatingAdd(system->playingFailed, 1);
+    SetActive(winBanner ? goWin : goLos, true);
+
+    if (Gameplay* battle = Gameplay::Find())
+        battle->PauseAllZombie();
+
+    // Everything the battle earned reaches the profile now; the views only show it.
+    GrantBattleRewards();
+    StartRoutine(OnCompleteAuto(5.0f, idShow));
+}
+
+void ControlResult::OnFirstFrame()
+{
+    SetText(lbBtnQuit, "TOUCH TO CONTINUE");
+    KSystem::battleState = BattleState::END;
+    needToShowNewText = false;
+}
+
+void ControlResult::FrameUpdate()
+{
+    if (shakeScreenTime > 0.0f)
+        shakeScreenTime -= engine::Time::deltaTime();
+}
+
+const BattleConfig* ControlResult::CurrentRecord() const
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return nullptr;
+    return system->GetConfigByID(system->GetCurMissionSelect().battleInfoID, system->missiontype);
+}
+
+// ---------------------------------------------------------------- grants
+
+int32_t ControlResult::LoseShare(int32_t amount)
+{
+    const KSystem* system = KSystem::instance();
+    const float percent = system ? system->percentLoseReward : 30.0f;
+    return results::TruncatedShare(amount, percent);
+}
+
+int32_t ControlResult::GrantedAmount(const ConfigLuckyMissionGiftRecord& row, bool won)
+{
+    const bool money = row.typeGift == eTypeLuckyGift::GameMoney || row.typeGift == eTypeLuckyGift::PayMoney;
+    return money && !won ? LoseShare(row.number) : row.number;
+}
+
+std::pair<int32_t, int32_t> ControlResult::BaseMoney(const BattleConfig& record, bool won)
+{
+    const KSystem* system = KSystem::instance();
+    const bool doubleGold = system && system->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleGold)];
+    int32_t cash = doubleGold ? results::SaturatingAdd(record.gamemoney, record.gamemoney) : record.gamemoney;
+    int32_t gold = record.paymoney;
+    if (!won) {
+        // The loss percentage of the defaults is 0: a lost battle adds no base money.
+        const Gameplay* battle = Gameplay::Find();
+        const int32_t total = battle ? battle->totalZombie : 0;
+        constexpr double percent = 0.0;
+        const double killed = total > 0 ? static_cast<double>(zombieKilled) / total : 0.0;
+        cash = total > 0 ? static_cast<int32_t>(cash * percent / 100.0 * killed) : 0;
+        gold = total > 0 ? static_cast<int32_t>(gold * percent / 100.0 * killed) : 0;
+    }
+    return {cash, gold};
+}
+
+bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t amount, bool endless)
+{
+    (void)endless;
+    KSystem* system = KSystem::instance();
+    if (!system || amount < 1)
+        return false;
+    switch (row.typeGift) {
+    case eTypeLuckyGift::GameMoney:
+        system->AddGameMoneyInvi(amount);
+        return true;
+    case eTypeLuckyGift::PayMoney:
+        system->AddPayMoneyInvi(amount);
+        return true;
+    case eTypeLuckyGift::Consumable:
+        if (row.value == 0)
+            system->UpdateGrenades(results::Headroom(system->grenadesCount(), amount), true);
+        else if (row.value == 1)
+            system->UpdateAidKit(results::Headroom(system->aidKitCount(), amount), true);
+        else
+            return false;
+        return true;
+    case eTypeLuckyGift::Boost:
+        switch (row.value) {
+        case 0:
+            system->AddBoostItems(BoostItems::IncreaseDamage50, amount, true);
+            return true;
+        case 1:
+            system->AddBoostItems(BoostItems::DoubleFatalRate, amount, true);
+            return true;
+        case 2:
+            system->AddBoostItems(BoostItems::IncreaseFireSpeed30, amount, true);
+            return true;
+        case 3:
+            system->AddBoostItemTrial(BoostItems::NeverReload, amount, true);
+            return true;
+        case 4:
+            system->AddBoostItemTrial(BoostItems::NoLimitBullet, amount, true);
+            return true;
+        default:
+            return false;
+        }
+    case eTypeLuckyGift::Event:
+        system->AddLazyEventTokens(amount, true);
+        return true;
+    case eTypeLuckyGift::FrankScore:
+        system->userData.lazyEventFrankensteinScore =
+            results::SaturatingAdd(system->userData.lazyEventFrankensteinScore, amount);
+        system->isGameResourceChanged = true;
+        return true;
+    case eTypeLuckyGift::SpecialWeaponEventScore:
+        system->AddMonkeyEventTokensFromBattle(
+            amount, ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0);
+        return true;
+    case eTypeLuckyGift::Piece:
+    case eTypeLuckyGift::CrossbowPiece:
+        if (ResultsNeighbours::instance().grantSkinPieces)
+            return ResultsNeighbours::instance().grantSkinPieces(row.typeGift, amount);
+        return false;
+    case eTypeLuckyGift::CrossbowArrow:
+        return false;
+    }
+    return false;
+}
+
+void ControlResult::GrantBattleRewards()
+{
+    if (rewardsGranted)
+        return;
+    rewardsGranted = true;
+    KSystem* system = KSystem::instance();
+    Gameplay* battle = Gameplay::Find();
+    const BattleConfig* record = CurrentRecord();
+    battleHasRecord = record != nullptr;
+    // Read before the settlement: a won normal mission leaves the map below.
+    battleHadBoss = record && record->bossID != 0;
+
+    std::vector<ConfigLuckyMissionGiftRecord> empty;
+    std::vector<ConfigLuckyMissionGiftRecord>& rows = battle ? battle->totalReward : empty;
+    const bool mainView = !EndlessOrAR(battleKind) && battleKind != MissionType::CrossbowEventTrialTarget;
+    if (mainView && record) {
+        const bool fullBase = battleWon || battleKind == MissionType::CrossbowEventTrialZombie;
+        const auto [cash, gold] = BaseMoney(*record, fullBase);
+        MergeRow(rows, ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, cash));
+        MergeRow(rows, ConfigLuckyMissionGiftRecord(eTypeLuckyGift::PayMoney, 0, gold));
+        if (battleWon && battleKind == MissionType::Challenge && system)
+            MergeRow(rows, ConfigLuckyMissionGiftRecord(eTypeLuckyGift::Piece, 0,
+                                                        system->GetCurPieceNum(system->curChallengeDiffSelect)));
+    }
+    results::AddLuckyBonus(rows);
+    SortByKind(rows);
+    if (battle) {
+        SortByKind(battle->itemDrops);
+        SortByKind(battle->waveRewards);
+    }
+
+    grantedRewards.clear();
+    for (const ConfigLuckyMissionGiftRecord& row : rows) {
+        if (row.number < 1)
+            continue;
+        ConfigLuckyMissionGiftRecord granted = row;
+        granted.number = GrantedAmount(row, battleWon);
+        GrantRow(granted, granted.number, EndlessOrAR(battleKind));
+        grantedRewards.push_back(granted);
+    }
+
+    if (EndlessOrAR(battleKind)) {
+        SaveEndlessHighScore();
+        SaveEndlessBonusWave();
+        if (system)
+            system->userData.FirstTimeEndlessMission = false;
+    } else if (battleWon || battleKind == MissionType::CrossbowEventTrialZombie) {
+        SettleWin();
+    } else {
+        SettleLoss();
+    }
+    if (system)
+        system->missiontype = MissionType::Normal;
+    SaveNow();
+}
+
+void ControlResult::SaveNow()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    system->isGameResourceChanged = true;
+    system->SaveGame();
+}
+
+// ---------------------------------------------------------------- settlement
+
+void ControlResult::SettleWin()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    UserData& u = system->userData;
+    switch (battleKind) {
+    case MissionType::Trial:
+        u.MissionTrialId = system->BackupTrialMissionId != 0 ? system->BackupTrialMissionId : 0;
+        system->BackupTrialMissionId = 0;
+        u.GunTrialSkin = 0;
+        break;
+    case MissionType::Sniper:
+        u.CurMissionSniper = std::min(results::SaturatingAdd(u.CurMissionSniper, 1), 10);
+        break;
+    case MissionType::Frankenstein:
+        u.frankensteinBattelId = 0;
+        break;
+    case MissionType::Normal:
+        system->RemoveMission(system->curMissionSelect);
+        break;
+    default:
+        break;
+    }
+    system->consWin = results::SaturatingAdd(system->consWin, 1);
+}
+
+void ControlResult::SettleLoss()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    system->countLose = results::SaturatingAdd(system->countLose, 1);
+    system->countLoseToSale = results::SaturatingAdd(system->countLoseToSale, 1);
+    system->countLoseToAd = results::SaturatingAdd(system->countLoseToAd, 1);
+    system->consWin = 0;
+    system->consWinFullHP = 0;
+}
+
+void ControlResult::SaveEndlessHighScore()
+{
+    KSystem* system = KSystem::instance();
+    const Gameplay* battle = Gameplay::Find();
+    if (!system || !battle)
+        return;
+    UserData& u = system->userData;
+    const int32_t wave = battle->GetCurrentWave();
+    if (wave > u.CurrentEndlessWave || (wave == u.CurrentEndlessWave && zombieKilled > u.CurrentEndlessZombieKilled)) {
+        u.CurrentEndlessWave = wave;
+        u.CurrentEndlessZombieKilled = zombieKilled;
+    }
+}
+
+void ControlResult::SaveEndlessBonusWave()
+{
+    KSystem* system = KSystem::instance();
+    const Gameplay* battle = Gameplay::Find();
+    if (!system || !battle)
+        return;
+    UserData& u = system->userData;
+    u.CurrentBonusEndlessWave = std::max(u.CurrentBonusEndlessWave, battle->GetCurrentWave());
+}
+
+// ---------------------------------------------------------------- views
+
+engine::Routine ControlResult::OnCompleteAuto(float time, int32_t show)
+{
+    co_await engine::WaitRealSeconds(time);
+    if (idShow != show)
+        co_return;
+    if (WinBanner(battleKind, battleWon))
+        FinishScaleTitle();
+    switch (battleKind) {
+    case MissionType::Endless:
+        ShowMainResultEndless();
+        break;
+    case MissionType::AR:
+        ShowMainResultAR();
+        break;
+    case MissionType::CrossbowEventTrialTarget:
+        ShowCrossbowResult();
+        break;
+    default:
+        ShowMainResult();
+        break;
+    }
+    if (engine::GameObject* marker = lbZBKillTitle_New.Get())
+        marker->SetActive(needToShowNewText);
+}
+
+void ControlResult::SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
+{
+    if (engine::UILabel* l = label.Get())
+        l->text(text);
+}
+
+void ControlResult::ShowMainResult()
+{
+    ++idShow;
+    SetActive(goMain, true);
+    SetActive(goBtnQuit, false);
+    SetActive(goWaveBonus, false);
+    SetActive(goLine6, false);
+    SetActive(goCrossbowResult, false);
+    SetActive(endBattleVideoPopup, false);
+    SetText(lbZBKill, "0");
+    SetText(lbHS, "0");
+    SetText(lbCKB, "0");
+    SetText(lbXp, "");
+    SetText(lbMission, battleKind == MissionType::Trial ? "GUN TRIAL" : "MISSION");
+    const bool winTitle = battleWon || battleKind == MissionType::CrossbowEventTrialZombie;
+    SetText(lbtitle, winTitle ? "MISSION COMPLETE" : "MISSION FAILED");
+    if (engine::UILabel* title = lbtitle.Get())
+        title->color(winTitle ? kYellow : kRed);
+    const BattleConfig* record = CurrentRecord();
+    SetText(lbLevel, battleKind == MissionType::Normal && record ? std::to_string(record->battleInfoID) : "");
+    if (!battleHasRecord)
+        engine::Log::Warning("if (configBT == null)");
+
+    const Gameplay* battle = Gameplay::Find();
+    const bool pickedUp = battle && !battle->itemDrops.empty();
+    StartRoutine(RunLikeGameZBK_HS(0.5f, zombieKilled, lbZBKill));
+    StartRoutine(RunLikeGameZBK_HS(1.0f, headShots, lbHS));
+    StartRoutine(RunLikeGameZBK_HS(1.5f, comboKillBonus, lbCKB));
+    StartRoutine(CreateItemDrop(2.0f));
+    StartRoutine(CreateTotalReward(pickedUp ? 3.0f : 2.0f, false));
+    StartRoutine(ChaylbZBKill(0.5f));
+    StartRoutine(ChayHitShot(1.0f));
+    StartRoutine(ChayComboSkill(1.5f));
+
+    // Offers.
+    if (battleWon) {
+        const bool eventKind = battleKind == MissionType::Challenge ||
+                               battleKind == MissionType::CrossbowEventTrialZombie ||
+                               battleKind == MissionType::CrossbowEventTrialBullseye;
+        if (!eventKind && HaveVideoForDoubelReward(true)) {
+            const float t = pickedUp ? 3.5f : 2.5f;
+            if (!IsHiddenToday())
+                StartRoutine(ShowVideoBtn(t));
+            else
+                engine::Log::Info("not show rewards ads in sameday");
+            ScheduleQuit(t + 0.5f);
+            SetText(lbAdsReward,
+                    "x" + std::to_string(adsRewardConefficient) + " " + KUtil::GetString("REWARDS", false));
+        } else {
+            ScheduleQuit(3.5f);
+        }
+        return;
+    }
+    const bool paysMoney = record && (record->paymoney >= 1 || record->gamemoney > 0);
+    const bool canShow =
+        ResultsNeighbours::instance().canShowLoseRewardVideo && ResultsNeighbours::instance().canShowLoseRewardVideo();
+    const bool haveVideo = canShow && HaveVideoForDoubelReward(false);
+    if (battleKind == MissionType::Normal && paysMoney && haveVideo) {
+        goldbonusfailedbattlevideo = engine::Random::Range(0, 100) < 33 ? record->paymoney : 0;
+        cashbonusfailedbattlevideo = static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) * 75 / 100);
+        if (!IsHiddenToday())
+            StartRoutine(ShowVideoBtnForLose(1.5f));
+        else
+            engine::Log::Info("not show rewards ads in sameday");
+        ScheduleQuit(3.0f);
+        SetText(lbAdsReward, KUtil::GetString("Bonus", false) + "!");
+    } else {
+        ScheduleQuit(2.5f);
+    }
+}
+
+void ControlResult::ShowMainResultEndless()
+{
+    ++idShow;
+    SetActive(goMain, true);
+    SetActive(goBtnQuit, false);
+    SetActive(goWaveBonus, true);
+    SetActive(goLine6, true);
+    SetActive(goCrossbowResult, false);
+    SetActive(endBattleVideoPopup, false);
+    SetText(lbZBKill, "0");
+    SetText(lbHS, "0");
+    SetText(lbCKB, "0");
+    SetText(lbtitle, "MISSION COMPLETE");
+    SetText(lbMission, battleKind == MissionType::AR ? "MISSION AR" : "MISSION ENDLESS");
+    SetText(lbLevel, "");
+    const Gameplay* battle = Gameplay::Find();
+    SetText(lbXp, "WAVE: " + std::to_string(battle ? battle->GetCurrentWave() + 1 : 1));
+    const bool pickedUp = battle && !battle->itemDrops.empty();
+    StartRoutine(RunLikeGameZBK_HS(0.5f, zombieKilled, lbZBKill));
+    StartRoutine(RunLikeGameZBK_HS(1.0f, headShots, lbHS));
+    StartRoutine(RunLikeGameZBK_HS(1.5f, comboKillBonus, lbCKB));
+    const float t = pickedUp ? 3.0f : 2.5f;
+    StartRoutine(CreateItemDrop(2.0f));
+    StartRoutine(CreateWaveBonus(pickedUp ? 2.5f : 2.0f));
+    StartRoutine(CreateTotalReward(t, true));
+    StartRoutine(ShowBtnShareFb(t + 0.5f));
+    if (battleKind == MissionType::AR)
+        StartRoutine(ShowBtnLeaderboard(t + 0.5f));
+    ScheduleQuit(t + 1.0f);
+}
+
+void ControlResult::ShowMainResultAR()
+{
+    SetText(lbZBKillTitle, "HIGH SCORE");
+    ShowMainResultEndless();
+}
+
+void ControlResult::ShowCrossbowResult()
+{
+    ++idShow;
+    SetActive(goMain, true);
+    SetActive(goBtnQuit, false);
+    SetActive(goWaveBonus, false);
+    SetActive(goLine, false);
+    SetActive(goCrossbowResult, true);
+    SetActive(endBattleVideoPopup, false);
+    SetText(lbXp, "");
+    SetText(lbtitle, "MISSION COMPLETE");
+    SetText(lbMission, KUtil::GetString(100127));
+    if (!battleHasRecord)
+        engine::Log::Warning("if (configBT == null)");
+    StartRoutine(CreateTotalReward(2.0f, false));
+    ScheduleQuit(2.5f);
+}
+
+void ControlResult::ScheduleQuit(float delay)
+{
+    StartRoutine(ShowBtnQuit(delay));
+}
+
+engine::Routine ControlResult::RunLikeGameZBK_HS(float delay, int32_t target, engine::Ref<engine::UILabel> label)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (tweenNum) {
+        tweenNum->Complete();
+        tweenNum.reset();
+    }
+    tempNum = 0.0f;
+    engine::Ref<ControlResult> self(this);
+    auto tween = engine::Tweens::To<float>([self] { return self ? self->tempNum : 0.0f; },
+                                           [self](const float& v) {
+                                               if (ControlResult* r = self.Get())
+                                                   r->tempNum = v;
+                                           },
+                                           static_cast<float>(target), kCountUpSeconds);
+    tween->SetLink([self] { return static_cast<bool>(self); });
+    tween->OnUpdate([self, label] {
+        if (ControlResult* r = self.Get(); r && label)
+            label->text(KUtil::GetStringFormatNum(static_cast<int32_t>(r->tempNum)));
+    });
+    tween->OnComplete([label, target] {
+        if (label)
+            label->text(KUtil::GetStringFormatNum(target));
+    });
+    tweenNum = tween;
+}
+
+engine::Routine ControlResult::CreateTotalReward(float delay, bool endless)
+{
+    (void)endless;
+    if (engine::GameObject* list = listLuckyItem.Get())
+        for (engine::Transform* child : list->transform()->children())
+            engine::Component::Destroy(child->gameObject());
+    co_await engine::WaitRealSeconds(delay);
+    SetScale(luckyGO, 0.0f);
+    auto source = engine::Template::Load("Prefab/UI/EndBattle_ItemTotal");
+    totalsize = 0.0f;
+    for (const ConfigLuckyMissionGiftRecord& row : grantedRewards) {
+        SetScale(luckyGO, 1.0f);
+        engine::GameObject* list = listLuckyItem.Get();
+        if (!source || !list)
+            continue;
+        engine::GameObject* item = engine::Instantiate(source, list->transform());
+        engine::UILabel* value = item ? item->GetComponentInChildren<engine::UILabel>() : nullptr;
+        if (value) {
+            value->color(kYellow);
+            value->text(KUtil::GetStringFormatNum(row.number));
+        }
+        if (EndBattleItemAlignment* align = item ? item->GetComponent<EndBattleItemAlignment>() : nullptr)
+            totalsize += align->Align(row.typeGift, row.value);
+        if (value && row.number > 9)
+            StartRoutine(RunLikeGameZBK_HS(0.0f, row.number, engine::Ref<engine::UILabel>(value)));
+    }
+    AlignListTotalReward(totalsize, kRowGap);
+}
+
+float ControlResult::GetTotalResultSize() const
+{
+    const engine::GameObject* list = listLuckyItem.Get();
+    const size_t rows = list ? list->transform()->children().size() : 0;
+    return totalsize + (rows > 1 ? kRowGap * static_cast<float>(rows - 1) : 0.0f);
+}
+
+void ControlResult::AlignListTotalReward(float totalWidth, float gap)
+{
+    (void)totalWidth;
+    engine::GameObject* list = listLuckyItem.Get();
+    if (!list)
+        return;
+    std::vector<engine::Transform*> rows;
+    std::vector<float> widths;
+    for (engine::Transform* child : list->transform()->children()) {
+        const EndBattleItemAlignment* align = child->gameObject()->GetComponent<EndBattleItemAlignment>();
+        rows.push_back(child);
+        widths.push_back(align ? align->GetTotalSize() : 0.0f);
+    }
+    const std::vector<float> xs = EndBattleItemAlignment::LinePositions(widths, gap);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->localPosition(engine::Vector3{xs[i], 0.0f, rows[i]->localPosition().z});
+}
+
+engine::Routine ControlResult::RunTweenScaleDelay(engine::Ref<engine::GameObject> target, float delay)
+{
+    SetScale(target, 0.0f);
+    co_await engine::WaitRealSeconds(delay);
+    SetScale(target, 1.0f);
+}
+
+engine::Routine ControlResult::ChaylbZBKill(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::UILabel* l = lbZBKill.Get())
+        l->gameObject()->transform()->localScale(engine::Vector3::one());
+}
+
+engine::Routine ControlResult::ChayHitShot(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::UILabel* l = lbHS.Get())
+        l->gameObject()->transform()->localScale(engine::Vector3::one());
+}
+
+engine::Routine ControlResult::ChayComboSkill(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::UILabel* l = lbCKB.Get())
+        l->gameObject()->transform()->localScale(engine::Vector3::one());
+}
+
+void ControlResult::FinishScaleTitle()
+{
+    shakeScreenTime = 0.25f;
+    SetActive(lbtitle_Shadow, true);
+    SetActive(lbtitle_Highlight, true);
+}
+
+void ControlResult::FinishHighlightTitle()
+{
+    SetActive(lbtitle_Highlight, true);
+}
+
+void ControlResult::FinishHighlightTitle2()
+{
+    SetActive(lbtitle_Highlight, true);
+}
+
+engine::Routine ControlResult::CreateItemDrop(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    const Gameplay* battle = Gameplay::Find();
+    auto source = engine::Template::Load("Prefab/UI/EndBattle_Item");
+    engine::GameObject* list = listBonusItem.Get();
+    if (!battle || !source || !list)
+        co_return;
+    for (const ConfigLuckyMissionGiftRecord& row : battle->itemDrops) {
+        if (row.number < 1)
+            continue;
+        engine::GameObject* item = engine::Instantiate(source, list->transform());
+        if (engine::UILabel* value = item ? item->GetComponentInChildren<engine::UILabel>() : nullptr)
+            value->text(KUtil::GetStringFormatNum(row.number));
+    }
+}
+
+engine::Routine ControlResult::CreateWaveBonus(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    const Gameplay* battle = Gameplay::Find();
+    auto source = engine::Template::Load("Prefab/UI/EndBattle_Item");
+    engine::GameObject* list = listWaveBonusItem.Get();
+    if (!battle || !source || !list)
+        co_return;
+    for (const ConfigLuckyMissionGiftRecord& row : battle->waveRewards) {
+        if (row.number < 1)
+            continue;
+        engine::GameObject* item = engine::Instantiate(source, list->transform());
+        if (engine::UILabel* value = item ? item->GetComponentInChildren<engine::UILabel>() : nullptr)
+            value->text(KUtil::GetStringFormatNum(row.number));
+    }
+}
+
+// ---------------------------------------------------------------- offers
+
+bool ControlResult::CheckHaveBossMission() const
+{
+    return battleHadBoss;
+}
+
+bool ControlResult::CanShowLoseRewardVideo() const
+{
+    const auto& rule = ResultsNeighbours::instance().canShowLoseRewardVideo;
+    return rule && rule();
+}
+
+void ControlResult::ScaleBtnVideo(float from, float to)
+{
+    SetScale(btnVideoTweener, to);
+    (void)from;
+}
+
+bool ControlResult::HaveVideoForDoubelReward(bool win) const
+{
+    return isRewardedVideoReady && isRewardedVideoReady(win) && !CheckHaveBossMission();
+}
+
+int32_t ControlResult::TodayKey()
+{
+    const engine::DateTime today = engine::Clock::Now();
+    return today.Year() * 10000 + today.Month() * 100 + today.Day();
+}
+
+bool ControlResult::IsHiddenToday()
+{
+    return engine::KeyValueStore::Current().GetInt(notShowToday, -1) == TodayKey();
+}
+
+void ControlResult::CheckNotShowRewardAds()
+{
+    if (!checkboxNotShowTodayActive)
+        return;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    store.SetInt(notShowToday, TodayKey());
+    store.Save();
+}
+
+void ControlResult::CheckNotShowRewardClick()
+{
+    checkboxNotShowTodayActive = !checkboxNotShowTodayActive;
+    if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
+        tick->SetActive(checkboxNotShowTodayActive);
+    CheckNotShowRewardAds();
+    SetActive(endBattleVideoPopup, false);
+}
+
+void ControlResult::DoubleRewardClick()
+{
+    engine::Log::Info("Open video for double reward");
+    KSystem* system = KSystem::instance();
+    if (system && KSystem::HasInternetStatus() && system->isNetworkAvailable()) {
+        system->needIgnoredNextAds = true;
+        if (ResultsNeighbours::instance().showRewardedVideo)
+            ResultsNeighbours::instance().showRewardedVideo(battleWon ? "WINGAME" : "FAILEDBATTLE");
+        return;
+    }
+    if (ResultsNeighbours::instance().showMessage)
+        ResultsNeighbours::instance().showMessage(KUtil::GetString(5178), KUtil::GetString(5233));
+}
+
+engine::Routine ControlResult::DoubleReward()
+{
+    co_await engine::WaitRealSeconds(0.5f);
+    GiveAndDisplayForWatchingVideo();
+}
+
+engine::Routine ControlResult::GiveRewardVideoAdsFailedBattle()
+{
+    co_await engine::WaitRealSeconds(0.5f);
+    GiveAndDisplayForWatchingVideoFailedBattle();
+}
+
+void ControlResult::GiveAndDisplayForWatchingVideo()
+{
+    totalsize = 0.0f;
+    convertRewardToRealMoney = 0.0;
+    const int32_t extraFactor = std::max(adsRewardConefficient - 1, 0);
+    for (ConfigLuckyMissionGiftRecord& row : grantedRewards) {
+        switch (row.typeGift) {
+        case eTypeLuckyGift::SpecialWeaponEventScore:
+        case eTypeLuckyGift::CrossbowPiece:
+        case eTypeLuckyGift::CrossbowArrow:
+            continue;
+        default:
+            break;
+        }
+        const int32_t extra = results::SaturatingMul(row.number, extraFactor);
+        GrantRow(row, extra, EndlessOrAR(battleKind));
+        row.number = results::SaturatingAdd(row.number, extra);
+    }
+    SaveNow();
+    StartRoutine(CreateTotalReward(0.0f, EndlessOrAR(battleKind)));
+}
+
+void ControlResult::GiveAndDisplayForWatchingVideoFailedBattle()
+{
+    const ConfigLuckyMissionGiftRecord cash(eTypeLuckyGift::GameMoney, 0, cashbonusfailedbattlevideo);
+    const ConfigLuckyMissionGiftRecord gold(eTypeLuckyGift::PayMoney, 0, goldbonusfailedbattlevideo);
+    GrantRow(cash, cash.number, false);
+    GrantRow(gold, gold.number, false);
+    // The rows show what reached the profile: the loss share plus the consolation.
+    if (cash.number > 0)
+        MergeRow(grantedRewards, cash);
+    if (gold.number > 0)
+        MergeRow(grantedRewards, gold);
+    SortByKind(grantedRewards);
+    cashbonusfailedbattlevideo = 0;
+    goldbonusfailedbattlevideo = 0;
+    SaveNow();
+    StartRoutine(CreateTotalReward(0.0f, false));
+}
+
+engine::Routine ControlResult::ShowVideoBtn(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    SetActive(endBattleVideoPopup, true);
+    if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
+        tick->SetActive(false);
+}
+
+engine::Routine ControlResult::ShowVideoBtnForLose(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    SetActive(endBattleVideoPopup, true);
+    if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
+        tick->SetActive(false);
+}
+
+engine::Routine ControlResult::ShowBtnQuit(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    SetActive(goBtnQuit, true);
+}
+
+engine::Routine ControlResult::ShowBtnShareFb(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::GameObject* b = goBtnShareFacebook.Get())
+        b->transform()->localScale(engine::Vector3{1.0f, 1.0f, 0.0f});
+}
+
+engine::Routine ControlResult::ShowBtnLeaderboard(float delay)
+{
+    co_await engine::WaitRealSeconds(delay);
+    if (engine::GameObject* b = goBtnLeaderBoard.Get())
+        b->transform()->localScale(engine::Vector3{1.0f, 1.0f, 0.0f});
+}
+
+// ---------------------------------------------------------------- leaving
+
+void ControlResult::OnCloseClick()
+{
+    if (engine::GameObject* popup = endBattleVideoPopup.Get(); popup && popup->activeSelf()) {
+        popup->SetActiveRecursively(false);
+        return;
+    }
+    Close();
+}
+
+void ControlResult::Close()
+{
+    if (isClosing)
+        return;
+    isClosing = true;
+    if (tweenNum) {
+        tweenNum->Complete();
+        tweenNum.reset();
+    }
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    if (system->userData.playBatleTime < std::numeric_limits<int32_t>::max())
+        ++system->userData.playBatleTime;
+    system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    SetText(lbBtnQuit, "Loading...");
+    CheckTierBattlePassEvent();
+}
+
+void ControlResult::CheckTierBattlePassEvent()
+{
+    KSystem* system = KSystem::instance();
+    if (!system || !ResultsNeighbours::instance().battlePassTierPrice)
+        return;
+    UserData& u = system->userData;
+    u.battlePassTier = std::max(u.battlePassTier, 0);
+    while (true) {
+        const std::optional<int32_t> price = ResultsNeighbours::instance().battlePassTierPrice(u.battlePassTier + 1);
+        if (!price || system->lazyEventTokens() < *price)
+            break;
+        ++u.battlePassTier;
+        system->AddLazyEventTokens(-*price, true);
+    }
+}
+
+SP_REGISTER_COMPONENT(
+    ControlResult, "ControlResult", engine::Field("lbtitle", &ControlResult::lbtitle),
+    engine::Field("lbLevel", &ControlResult::lbLevel), engine::Field("lbMission", &ControlResult::lbMission),
+    engine::Field("lbXp", &ControlResult::lbXp), engine::Field("lbZBKillTitle_New", &ControlResult::lbZBKillTitle_New),
+    engine::Field("lbZBKillTitle", &ControlResult::lbZBKillTitle), engine::Field("lbZBKill", &ControlResult::lbZBKill),
+    engine::Field("lbAdsReward", &ControlResult::lbAdsReward), engine::Field("lbHS", &ControlResult::lbHS),
+    engine::Field("lbCKB", &ControlResult::lbCKB), engine::Field("listLuckyItem", &ControlResult::listLuckyItem),
+    engine::Field("listBonusItem", &ControlResult::listBonusItem),
+    engine::Field("listWaveBonusItem", &ControlResult::listWaveBonusItem),
+    engine::Field("goCheckIconDoNotShowToday", &ControlResult::goCheckIconDoNotShowToday),
+    engine::Field("goMain", &ControlResult::goMain), engine::Field("goWin", &ControlResult::goWin),
+    engine::Field("goLos", &ControlResult::goLos),
+    engine::Field("goBtnShareFacebook", &ControlResult::goBtnShareFacebook),
+    engine::Field("goBtnLeaderBoard", &ControlResult::goBtnLeaderBoard),
+    engine::Field("luckyGO", &ControlResult::luckyGO), engine::Field("goBtnQuit", &ControlResult::goBtnQuit),
+    engine::Field("lbBtnQuit", &ControlResult::lbBtnQuit), engine::Field("goLine6", &ControlResult::goLine6),
+    engine::Field("goWaveBonus", &ControlResult::goWaveBonus), engine::Field("goLine", &ControlResult::goLine),
+    engine::Field("goCrossbowResult", &ControlResult::goCrossbowResult),
+    engine::Field("endBattleVideoPopup", &ControlResult::endBattleVideoPopup),
+    engine::Field("lbtitle_Shadow", &ControlResult::lbtitle_Shadow),
+    engine::Field("lbtitle_Highlight", &ControlResult::lbtitle_Highlight),
+    engine::Field("goCrossbowResultItem", &ControlResult::goCrossbowResultItem),
+    engine::Field("btnVideoTweener", &ControlResult::btnVideoTweener));

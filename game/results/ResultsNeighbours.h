@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/ConfigLuckyMissionGift.h"
+
+// What the results screens need of subsystems that own the ads, the event screens, the skins and
+// the message boxes. Each owner fills in its part; an empty hook means the service is absent.
+struct ResultsNeighbours
+{
+    // The running crossbow mini event's form number.
+    std::function<int32_t()> miniEventForm;
+    // Adds pieces of the challenge gun's or the crossbow event gun's skin; false when none is added.
+    std::function<bool(eTypeLuckyGift kind, int32_t amount)> grantSkinPieces;
+    // AdsManager.CanShowLoseBattleBonusVideo: the consolation frequency rule.
+    std::function<bool()> canShowLoseRewardVideo;
+    // Starts a rewarded video for the placement ("WINGAME", "FAILEDBATTLE").
+    std::function<void(const std::string& placement)> showRewardedVideo;
+    // An OK-only message box with a title and a caption.
+    std::function<void(const std::string& title, const std::string& caption)> showMessage;
+    // The token price of a battle-pass tier (from 1); none past the board's end or outside the event.
+    std::function<std::optional<int32_t>(int32_t tier)> battlePassTierPrice;
+    // TargetObject.destroyobject.Clear: the crossbow target counts of the last battle.
+    std::function<void()> clearDestroyedTargets;
+
+    static ResultsNeighbours& instance()
+    {
+        static ResultsNeighbours hooks;
+        return hooks;
+    }
+};
+
+namespace results {
+
+// Sums and products of amounts that come from tables, wave bonuses and the server: they stop at
+// the type's limits instead of wrapping.
+inline int32_t SaturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
+inline int32_t SaturatingMul(int32_t a, int32_t b)
+{
+    const int64_t product = static_cast<int64_t>(a) * b;
+    if (product > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (product < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(product);
+}
+
+// The part of a gain that still fits above a balance: a counter the profile adds to without a
+// bound stops at the type's limit.
+inline int32_t Headroom(int32_t balance, int32_t gain)
+{
+    return SaturatingAdd(balance, gain) - balance;
+}
+
+// amount × percent / 100 in single precision, truncated toward zero.
+inline int32_t TruncatedShare(int32_t amount, float percent)
+{
+    const float share = static_cast<float>(amount) * percent / 100.0f;
+    if (!(share < 2147483520.0f))
+        return share > 0.0f ? std::numeric_limits<int32_t>::max() : 0;
+    if (share < -2147483520.0f)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(share);
+}
+
+// The lucky bonus: rows of the lucky mission gift table drawn by their chance, at most one per kind
+// and four in all, each raising the battle row of the same kind and sub-kind (dropped when the
+// battle has none).
+void AddLuckyBonus(std::vector<ConfigLuckyMissionGiftRecord>& rows);
+
+} // namespace results

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/random/SystemRandom.h"
+#include "game/battle/Gameplay.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/profile/MisssionInfo.h"
+#include "game/results/ControlResult.h"
+#include "game/results/ResultsNeighbours.h"
+#include "tests/game/core/KSystemTestWorld.h"
+
+namespace {
+
+// A finished battle on the results screen: the central object over an in-memory store, a battle
+// controller holding the reward rows, and the lucky bonus drawing nothing (every roll is 99).
+class ControlResultTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResultsNeighbours::instance() = ResultsNeighbours{};
+        ControlResult::ResetScore();
+        ControlResult::dicBulShtCo.clear();
+        std::vector<double> rolls(64, 99.0);
+        random.Script(rolls);
+        t.system->isDataLoadOK = true;
+        t.system->curBoostItemUsed.fill(false);
+        t.system->userData.gameMoney = 1000;
+        t.system->userData.payMoney = 50;
+        t.system->userData.grenadesCount = 3;
+        t.system->userData.dicMission().clear();
+        t.system->userData.dicMission()[0] = MisssionInfo::FromBattle(1);
+        t.system->curMissionSelect = 0;
+        battle = t.world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+    }
+    void TearDown() override { ResultsNeighbours::instance() = ResultsNeighbours{}; }
+
+    ControlResult* Open(MissionType kind, bool won)
+    {
+        t.system->missiontype = kind;
+        t.system->IsWin(won);
+        ControlResult* screen = t.world.CreateObject("UIResult")->AddComponent<ControlResult>();
+        screen->ShowMe();
+        return screen;
+    }
+
+    // The profile a fresh start of the app reads back from the store.
+    UserData Reloaded()
+    {
+        engine::World world;
+        KSystem* fresh = world.CreateObject("KSystem")->AddComponent<KSystem>();
+        fresh->enabled(false);
+        EXPECT_TRUE(fresh->LoadGameLocal());
+        return fresh->userData;
+    }
+
+    KSystemTestWorld t;
+    engine::SystemRandom random{1};
+    engine::ScopedSystemRandomOverride randomOverride{random};
+    Gameplay* battle = nullptr;
+};
+
+int32_t Share30(int32_t n)
+{
+    return static_cast<int32_t>(static_cast<float>(n) * 30.0f / 100.0f);
+}
+
+} // namespace
+
+TEST_F(ControlResultTest, EveryKindGrantsItsRowsOnceWhenTheScreenOpensAndTheStoreHoldsThem)
+{
+    struct Case
+    {
+        MissionType kind;
+        bool mainView; // the screen adds the battle record's base money
+    };
+    const Case cases[] = {
+        {MissionType::Normal, true},
+        {MissionType::Trial, true},
+        {MissionType::Challenge, true},
+        {MissionType::Sniper, true},
+        {MissionType::Frankenstein, true},
+        {MissionType::CrossbowEventTrialZombie, true},
+        {MissionType::CrossbowEventTrialBullseye, true},
+        {MissionType::CrossbowEventTrialTarget, false},
+        {MissionType::Endless, false},
+        {MissionType::AR, false},
+    };
+    for (const Case& c : cases) {
+        for (bool won : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (won ? " won" : " lost"));
+            engine::Component::DestroyImmediate(battle->gameObject());
+            SetUp();
+            t.system->missiontype = c.kind;
+            const BattleConfig* record = t.system->GetConfigByID(t.system->GetCurMissionSelect().battleInfoID, c.kind);
+            // Base money is the record's on a win (and always for the crossbow zombie trial); the
+            // loss percentage of a lost battle's base is 0.
+            const bool fullBase = won || c.kind == MissionType::CrossbowEventTrialZombie;
+            const int32_t baseCash = c.mainView && record && fullBase ? record->gamemoney : 0;
+            const int32_t baseGold = c.mainView && record && fullBase ? record->paymoney : 0;
+            battle->totalReward = {{eTypeLuckyGift::GameMoney, 0, 75},
+                                   {eTypeLuckyGift::PayMoney, 0, 20},
+                                   {eTypeLuckyGift::Consumable, 0, 2}};
+            // A row below 1 is never granted.
+            const auto granted = [won](int32_t row) { return row < 1 ? 0 : won ? row : Share30(row); };
+            const int32_t cash = granted(baseCash + 75);
+            const int32_t gold = granted(baseGold + 20);
+
+            ControlResult* screen = Open(c.kind, won);
+            EXPECT_EQ(t.system->userData.gameMoney, 1000 + cash);
+            EXPECT_EQ(t.system->userData.payMoney, 50 + gold);
+            EXPECT_EQ(t.system->userData.grenadesCount, 5);
+            EXPECT_EQ(t.system->missiontype, MissionType::Normal);
+
+            // A second show and the whole view sequence grant nothing more.
+            screen->ShowMe();
+            for (int i = 0; i < 24; ++i)
+                t.Frame(0.5);
+            EXPECT_EQ(t.system->userData.gameMoney, 1000 + cash);
+            EXPECT_EQ(t.system->userData.grenadesCount, 5);
+
+            // The app is killed on the results screen: the next start has the rewards.
+            const UserData stored = Reloaded();
+            EXPECT_EQ(stored.gameMoney, 1000 + cash);
+            EXPECT_EQ(stored.payMoney, 50 + gold);
+            EXPECT_EQ(stored.grenadesCount, 5);
+            engine::Component::DestroyImmediate(screen->gameObject());
+        }
+    }
+}
+
+TEST_F(ControlResultTest, ALostNormalBattleGrantsTheLossShareAndTheRowsShowIt)
+{
+    // 75 picked-up cash on a loss: 75 × 0.3 = 22.5, truncated.
+    battle->totalReward = {{eTypeLuckyGift::GameMoney, 0, 75}};
+    ControlResult* screen = Open(MissionType::Normal, false);
+    EXPECT_EQ(t.system->userData.gameMoney, 1022);
+    ASSERT_FALSE(screen->grantedRewards.empty());
+    EXPECT_EQ(screen->grantedRewards.front().typeGift, eTypeLuckyGift::GameMoney);
+    EXPECT_EQ(screen->grantedRewards.front().number, 22);
+}
+
+TEST_F(ControlResultTest, AMissingBattleRecordStillGrantsTheRowsAndBringsTheContinueButton)
+{
+    t.system->userData.dicMission().clear(); // the selection resolves to no battle
+    engine::GameObject* quit = t.world.CreateObject("BtnQuit");
+    quit->SetActive(false);
+    battle->totalReward = {{eTypeLuckyGift::PayMoney, 0, 7}};
+    t.system->missiontype = MissionType::Normal;
+    t.system->IsWin(true);
+    ControlResult* screen = t.world.CreateObject("UIResult")->AddComponent<ControlResult>();
+    screen->goBtnQuit = engine::Ref<engine::GameObject>(quit);
+    screen->ShowMe();
+    EXPECT_EQ(t.system->userData.payMoney, 57);
+    for (int i = 0; i < 20; ++i)
+        t.Frame(0.5);
+    EXPECT_TRUE(quit->activeSelf());
+}
+
+TEST_F(ControlResultTest, TheWinVideoGrantsTheExtraOnceAndTheLoseVideoShowsWhatWasGranted)
+{
+    // k = 3 on a won battle with 500 base cash: the profile gets 500, then 1000 more.
+    battle->totalReward.clear();
+    ControlResult* won = Open(MissionType::Normal, true);
+    ASSERT_EQ(t.system->userData.gameMoney, 1500);
+    won->adsRewardConefficient = 3;
+    won->GiveAndDisplayForWatchingVideo();
+    EXPECT_EQ(t.system->userData.gameMoney, 2500);
+    EXPECT_EQ(Reloaded().gameMoney, 2500);
+    engine::Component::DestroyImmediate(won->gameObject());
+
+    // A lost battle with 100 cash granted 30; a consolation of 375 makes the row 405.
+    engine::Component::DestroyImmediate(battle->gameObject());
+    SetUp();
+    battle->totalReward = {{eTypeLuckyGift::GameMoney, 0, 100}};
+    ControlResult* lost = Open(MissionType::Normal, false);
+    ASSERT_EQ(t.system->userData.gameMoney, 1030);
+    lost->cashbonusfailedbattlevideo = 375;
+    lost->GiveAndDisplayForWatchingVideoFailedBattle();
+    EXPECT_EQ(t.system->userData.gameMoney, 1405);
+    ASSERT_FALSE(lost->grantedRewards.empty());
+    EXPECT_EQ(lost->grantedRewards.front().number, 405);
+    EXPECT_EQ(Reloaded().gameMoney, 1405);
+}
+
+TEST_F(ControlResultTest, TheBossTestReadsTheRecordOfTheBattleThatWasPlayed)
+{
+    // Battle 5 has a boss in the shipped table; the won mission leaves the map at the settlement.
+    const BattleConfig* boss = nullptr;
+    for (int32_t id = 1; id < 60 && !boss; ++id)
+        if (const BattleConfig* row = t.system->GetConfigByID(id, MissionType::Normal); row && row->bossID != 0)
+            boss = row;
+    ASSERT_NE(boss, nullptr);
+    t.system->userData.dicMission().clear();
+    t.system->userData.dicMission()[0] = MisssionInfo::FromBattle(boss->battleInfoID);
+    ControlResult* screen = Open(MissionType::Normal, true);
+    EXPECT_FALSE(t.system->userData.dicMission().contains(0));
+    EXPECT_TRUE(screen->CheckHaveBossMission());
+    ControlResult::isRewardedVideoReady = [](bool) { return true; };
+    EXPECT_FALSE(screen->HaveVideoForDoubelReward(true));
+    ControlResult::isRewardedVideoReady = nullptr;
+}
+
+TEST_F(ControlResultTest, TheDailyHideHoldsForThatDateOnly)
+{
+    // Ticked on 5 March 2026: hidden that day, shown the next day and on 5 March of the next year.
+    ControlResult* screen = t.world.CreateObject("UIResult")->AddComponent<ControlResult>();
+    ControlResult::checkboxNotShowTodayActive = false;
+    screen->CheckNotShowRewardClick();
+    EXPECT_TRUE(ControlResult::IsHiddenToday());
+    t.clock.SetUtcNow(engine::DateTime::FromCivil(2026, 3, 6, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+    EXPECT_FALSE(ControlResult::IsHiddenToday());
+    t.clock.SetUtcNow(engine::DateTime::FromCivil(2027, 3, 5, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+    EXPECT_FALSE(ControlResult::IsHiddenToday());
+    ControlResult::checkboxNotShowTodayActive = false;
+}
+
+TEST_F(ControlResultTest, LeavingCountsTheBattleOnceAndBuysBattlePassTiersInOrder)
+{
+    ResultsNeighbours::instance().battlePassTierPrice = [](int32_t tier) -> std::optional<int32_t> {
+        if (tier < 1 || tier > 3)
+            return std::nullopt;
+        return 100;
+    };
+    t.system->userData.lazyEventTokens = 250;
+    t.system->userData.battlePassTier = -1;
+    t.system->userData.playBatleTime = 2147483646;
+    ControlResult* screen = Open(MissionType::Normal, true);
+    screen->Close();
+    screen->Close();
+    EXPECT_EQ(t.system->userData.playBatleTime, 2147483647);
+    EXPECT_EQ(t.system->userData.battlePassTier, 2);
+    EXPECT_EQ(t.system->userData.lazyEventTokens, 50);
+    EXPECT_EQ(t.system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
+}
