@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "game/data/ConfigLoader.h"
 #include "game/data/GConfigDataTable.h"
 #include "game/data/RecordLayout.h"
 
@@ -200,7 +201,9 @@ public:
 // Reads the rows of one table file (none when the file is missing or does not parse).
 template <class Table> std::vector<typename Table::Record> ReadAnimTable(std::string_view path)
 {
-    Table table;
-    table.LoadFromAssetPath(path);
-    return table.GetListRecord();
+    // The table machinery lets a downloaded bundle or an A/B file stand in, and answers a missing
+    // or broken file with an empty slot.
+    std::unique_ptr<Table> slot;
+    ConfigLoader::LoadDataConfig(slot, {std::string(path)});
+    return slot ? slot->GetListRecord() : std::vector<typename Table::Record>{};
 }
