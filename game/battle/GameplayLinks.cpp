@@ -94,14 +94,4 @@ void Gameplay::InstallLinks()
         Gameplay* battle = Gameplay::Find();
         return battle && battle->ShouldActionLastShotSniper(killCount, {}, point);
     });
-    Fill(guns.addMultiKillCash, [](int32_t cash) {
-        if (Gameplay* battle = Gameplay::Find())
-            battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, cash));
-        if (const auto& bonus = GameplayNeighbours::instance().addComboKillBonus)
-            bonus(cash);
-    });
-    Fill(guns.biasReward, []() -> uint16_t {
-        Gameplay* battle = Gameplay::Find();
-        return static_cast<uint16_t>(battle ? battle->GetBiasReward() : 1);
-    });
 }

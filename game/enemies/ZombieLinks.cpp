@@ -230,51 +230,6 @@ void InstallGunHooks()
         if (ZombiePoolManager* pool = ZombiePoolManager::Current())
             pool->ZombieHearShot();
     };
-    g.isZombie = [](engine::GameObject& object) { return object.GetComponent<ZombieBase>() != nullptr; };
-    g.bonePath = [](std::string_view name) -> std::string {
-        static const std::pair<std::string_view, BonePartName> names[] = {
-            {"Head", BonePartName::Head},
-            {"HeadTop", BonePartName::HeadTop},
-            {"Pelvis", BonePartName::Pelvis},
-            {"AbdominalLowCenter", BonePartName::AbdominalLowCenter},
-            {"AbdominalCenter", BonePartName::AbdominalCenter},
-            {"BackCenter", BonePartName::BackCenter},
-            {"UpperArmLeft", BonePartName::UpperArmLeft},
-            {"ForeArmLeft", BonePartName::ForeArmLeft},
-            {"LeftHand", BonePartName::LeftHand},
-            {"UpperArmRight", BonePartName::UpperArmRight},
-            {"ForeArmRight", BonePartName::ForeArmRight},
-            {"RightHand", BonePartName::RightHand},
-            {"ThighLeft", BonePartName::ThighLeft},
-            {"KneeLeft", BonePartName::KneeLeft},
-            {"AnkleLeft", BonePartName::AnkleLeft},
-            {"ThighRight", BonePartName::ThighRight},
-            {"KneeRight", BonePartName::KneeRight},
-            {"AnkleRight", BonePartName::AnkleRight},
-            {"Root", BonePartName::Root},
-        };
-        for (const auto& [label, bone] : names) {
-            if (label == name)
-                return ZombieBone::GetNameByBonePartName(bone);
-        }
-        return {};
-    };
-    g.tagPart = [](engine::Transform& bone, int32_t part, engine::GameObject* root) {
-        ZombiePartDetectOnHit* detector = PartOn(bone);
-        if (!detector)
-            detector = bone.gameObject()->AddComponent<ZombiePartDetectOnHit>();
-        if (!detector)
-            return;
-        if (part != 0)
-            detector->part = static_cast<ZombiePart>(part);
-        if (root)
-            detector->zombieRoot = root;
-    };
-    g.removePartDetectors = [](engine::Transform& rootBone) {
-        for (ZombiePartDetectOnHit* detector :
-             rootBone.gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
-            engine::Component::DestroyImmediate(detector);
-    };
 }
 
 void InstallBattleHooks()

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/FastColliderLink.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
@@ -20,26 +19,6 @@ GunController* HeldGun()
 }
 
 [[maybe_unused]] const bool installed = [] {
-    // The body parts reach the capsule set on their bones.
-    FastColliderLink::find = [](engine::GameObject* object) {
-        return engine::Ref<FastCollider>(object ? object->GetComponent<FastCollider>() : nullptr);
-    };
-    FastColliderLink::under = [](engine::GameObject* object) {
-        std::vector<engine::Ref<FastCollider>> sets;
-        if (object)
-            for (FastCollider* set : object->GetComponentsInChildren<FastCollider>(true))
-                sets.emplace_back(set);
-        return sets;
-    };
-    FastColliderLink::setActive = [](const engine::Ref<FastCollider>& collider, bool active) {
-        if (FastCollider* set = collider.Get())
-            set->isActive = active;
-    };
-    FastColliderLink::isActive = [](const engine::Ref<FastCollider>& collider) {
-        const FastCollider* set = collider.Get();
-        return set && set->isActive;
-    };
-
     GameplayNeighbours& flow = GameplayNeighbours::instance();
     flow.currentGunPiercesArmour = [] {
         GunController* gun = HeldGun();

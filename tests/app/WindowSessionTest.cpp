@@ -119,8 +119,15 @@ TEST(WindowSession, TheSplashMenuAndTheWorldMapAreDrawnWhereTheLayoutPutsThem)
         }
     EXPECT_GT(white, 20);
 
-    // On the world map the splash menu is gone.
-    EXPECT_TRUE(IsBackground(At(map, static_cast<int>(left) + 2, static_cast<int>(top) + 2)));
+    // On the world map the splash menu is gone: the button's rectangle shows something else.
+    int changed = 0;
+    for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
+        for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
+            const Rgb a = At(splash, x, y);
+            const Rgb m = At(map, x, y);
+            changed += a.r != m.r || a.g != m.g || a.b != m.b;
+        }
+    EXPECT_GT(changed, static_cast<int>((right - left) * (bottom - top)) / 2);
 
     // The run said so too.
     std::ifstream out(folder / "out.txt");
