@@ -130,9 +130,21 @@ def families():
     for src in (0, 1, 2):
         s.link(src, normal, cond(("CurrentStatus", 6), ("NextState", 1)), "CrossFade", 0.1)
     out.append(s)
+    # Rocky, the Boomer and the Dog: one move state for every move type, the kind's attacks, and
+    # hit and death layers named after the kind.
+    for key, attacks, throw in [("Boss", [("Boss.AttackLeftHand", 1), ("Boss.AttackRightHand", 2)], True),
+                                ("Boomer", [("Boomer.Attack", 5)], False), ("Dog", [("Dog.Attack", 5)], False)]:
+        f = Family(key, "Zombie_" + key)
+        common(f, key + ".Idle", [(key + ".Move", 1.0, 1)], attacks, "BeHit" + key, "Dead" + key)
+        for m in range(2, 10):
+            f.link(0, 1, cond(("CurrentStatus", 2), ("MoveType", m)))
+        if throw:
+            t = f.state("Boss.Throw", "Throw|0.6", 1.5)
+            f.link(0, t, cond(("CurrentStatus", 11)))
+            f.exit_to(t, 0)
+        out.append(f)
     # The other families share the walking layout under their own clip names.
-    for key in ["CrawlCeiling", "Boss", "Dog", "Desmodus", "Boomer", "Troll", "Toad", "Butcher", "Scientist",
-                "Boss_Chief", "Boss_Queen"]:
+    for key in ["CrawlCeiling", "Desmodus", "Troll", "Toad", "Butcher", "Scientist", "Boss_Chief", "Boss_Queen"]:
         # Their clip rows name the walking clips (each family still loads its own copies).
         f = Family(key, "Zombie_0001")
         common(f, "Normal.Idle", walk_moves(), [("Attack.LeftHandDown", 1), ("Attack.RightHandDown", 3)],
