@@ -170,7 +170,7 @@ def battle_templates():
     kinds = [{"name": f"Kind{k}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
              for k in range(22)]
     bonus = lambda n: {"name": n, "active": False, "layer": 5, "components": [{"type": "ShotPopupBonus",
-                                                                              "fields": {"Amount": "Amount"}}],
+                                                                              "fields": {"Amount": f"Templates/{n}/Amount"}}],
                        "children": [label("Amount", "")]}
     yield "Prefab/Battle/ShotPopup", screen("ShotPopup", [{"type": "ShotPopup", "fields": {
         "parNumControler": "Numbers", "ShotBonus": "Bonus",

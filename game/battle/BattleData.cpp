@@ -11,6 +11,8 @@
 
 const BattleConfig* BattleData::GetConfigByID(int32_t battleId, MissionType kind)
 {
+    if (KSystem* system = KSystem::instance())
+        return system->GetConfigByID(battleId, kind);
     ConfigManager& config = ConfigManager::instance();
     auto rowOf = [battleId](ConfigBattle* table) -> const BattleConfig* {
         return table ? table->GetConfigByID(battleId) : nullptr;

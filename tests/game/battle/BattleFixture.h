@@ -149,7 +149,7 @@ protected:
     void Select(MissionType kind, int32_t battleId, int32_t position)
     {
         system->missiontype = kind;
-        system->AddMissionToData(battleId, 0, position);
+        system->userData.dicMission()[position] = MisssionInfo::FromStored(battleId, 0, static_cast<uint8_t>(position));
         system->curMissionSelect = position;
     }
 

@@ -81,7 +81,7 @@ TEST_F(BattleFixture, AnEndlessBattleRunsBlockAfterBlockAndEndsOnlyThroughTheRes
 TEST_F(BattleFixture, ACrossbowTargetBattlePlacesItsTargetsAndIsWonWhenNoneIsLeft)
 {
     system->missiontype = MissionType::CrossbowEventTrialTarget;
-    system->curBattleCrossbowTrial1 = 1; // the crossbow battles come from their own table
+    system->curBattleCrossbowTrial1 = 1;
     LoadBattle(SceneID::Hospital);
     ASSERT_EQ(battle->targetObjects.size(), 3u); // design 1 of the target table
     EXPECT_TRUE(battle->HaveActiveObject());     // the targets due at 0 came up after the touch

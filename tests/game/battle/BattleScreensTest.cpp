@@ -2,10 +2,15 @@
 // the arrow dialog and the equip screen's power check.
 #include "tests/game/battle/BattleFixture.h"
 
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
+#include "game/battle/BattleEquip.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
 #include "game/battle/PauseGameUI.h"
+#include "game/battle/ShotPopup.h"
+#include "game/battle/StartBattleNotification.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -190,4 +195,41 @@ TEST_F(BattleScreensTest, TheArrowDialogTurnsATicketOrGoldIntoOneArrow)
     EXPECT_EQ(arrows[0], std::make_pair(0, 1));
     EXPECT_EQ(system->payMoney(), 0);
     EXPECT_FALSE(BuyArrowUI::isShowing);
+}
+
+TEST_F(BattleScreensTest, TheBattleAndEquipTemplatesBuildWithTheirComponents)
+{
+    struct Case
+    {
+        const char* path;
+        bool (*has)(engine::GameObject&);
+    };
+    const Case cases[] = {
+        {"Prefab/Battle/PauseGameUI", [](engine::GameObject& go) { return go.GetComponent<PauseGameUI>() != nullptr; }},
+        {"Prefab/Battle/Combo",
+         [](engine::GameObject& go) {
+             Combo* c = go.GetComponent<Combo>();
+             return c && c->kills && c->backPlusGold && c->target;
+         }},
+        {"Prefab/Battle/BuyArrowUI",
+         [](engine::GameObject& go) {
+             BuyArrowUI* b = go.GetComponent<BuyArrowUI>();
+             return b && b->go_convertTicket && b->lbl_price;
+         }},
+        {"Prefab/Battle/ShotPopup", [](engine::GameObject& go) { return go.GetComponent<ShotPopup>() != nullptr; }},
+        {"Prefab/Battle/PlayerBehit", [](engine::GameObject& go) { return go.GetComponent<PlayerBehit>() != nullptr; }},
+        {"Prefab/Equip/BattleEquip",
+         [](engine::GameObject& go) {
+             BattleEquip* e = go.GetComponent<BattleEquip>();
+             return e && e->arrEBoostCtrl.size() == 8 && e->battleWarning;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto source = engine::Template::Load(c.path);
+        ASSERT_TRUE(source);
+        engine::GameObject* go = engine::Instantiate(source);
+        ASSERT_NE(go, nullptr);
+        EXPECT_TRUE(c.has(*go));
+    }
 }
