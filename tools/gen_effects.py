@@ -10,6 +10,7 @@ import re
 EFFECT_ID_HEADER = "game/battle/fx/EffectID.h"
 WEAPON_ANIM = "content/Config/AllItem/ConfigWeaponAnimation.txt"
 CONFIG_EFF = "content/Config/Effect/ConfigEff.txt"
+SKILL_EFF = "content/Config/ConfigSkillSpAbEff.txt"
 
 # Shot impacts: effect id -> template. Paths ending as the scene's ready emitters are named use
 # those emitters; the others are spawned from the effect pool.
@@ -230,6 +231,19 @@ def main():
         write_json(f"content/{path}.json", pooled_template(path.split("/")[-1], 2.0))
     for path in BOOT_TEMPLATES:
         write_json(f"content/{path}.json", pooled_template(path.split("/")[-1], 3.0))
+    # The special abilities' effects, step by step from their table's folders.
+    with open(SKILL_EFF) as table:
+        for line in table.read().split("\n")[2:]:
+            cells = line.split("\t")
+            if len(cells) < 3 or not cells[0].isdigit():
+                continue
+            for step in cells[2:]:
+                if step.strip():
+                    write_json(f"content/{cells[1]}{step}.json", pooled_template(step, 2.0))
+    # The floating health bar over a zombie (its fill is the part of hit points left).
+    write_json("content/Prefab/UI/HPBarZB.json", {
+        "name": "HPBarZB", "layer": 5,
+        "children": [{"name": "Bar", "layer": 5, "components": [{"type": "UISprite", "fields": {}}]}]})
     write_json("content/Prefab/UI/HoleBulletEff.json", {
         "name": "HoleBulletEff", "layer": 5,
         "components": [{"type": "HoleBulletEff", "fields": {"hole1": "Hole", "alive": 0.5, "radius": 0.1}}],

@@ -183,7 +183,8 @@ void EffectPoolManager::InitsEff(const std::vector<const SkillSpAbEffConfig*>& r
         if (!row)
             continue;
         for (const std::string* step : {&row->Step1, &row->Step2, &row->Step3, &row->Step4, &row->Step5, &row->Step6})
-            InitEff(row->Folder + *step, 5);
+            if (!step->empty()) // a row lists as many steps as its ability has
+                InitEff(row->Folder + *step, 5);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(BattleEndScreens, TheResultsScreenOutlivesTheStartOfTheMapLoadAndGoesWhen
     EXPECT_EQ(first->transform()->parent(), ui.camera->transform());
     EXPECT_FALSE(result->autoDeactiveOnLoadMap);
     EXPECT_TRUE(result->autoDeactiveOnLoadMapEnd);
-    EXPECT_EQ(result->GetControlResult(), nullptr); // the shipped screen has no view yet
+    EXPECT_NE(result->GetControlResult(), nullptr); // the shipped screen carries its view
 
     ui.LoadStart(SceneID::Map);
     EXPECT_TRUE(first);
