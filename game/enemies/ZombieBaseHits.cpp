@@ -116,6 +116,13 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         return;
 
     const bool hold = isSpecicalState() || hitByArrow();
+    // An arm or a leg: its group loses the hit (a lost limb counts once) and so does the total.
+    auto HitLimb = [&](int32_t& limbHP, const char* sniperEffect) {
+        n.headShotContinuously = 0;
+        LoseGroup(limbHP, damage, hold, &numOfDeadPart);
+        LoseTotal(_curTotalHP, damage);
+        AddShotEffectForSniper(sniperEffect);
+    };
     bool headKill = false;
     ShowHPType barType = ShowHPType::Total;
     switch (beHitPart) {
@@ -131,31 +138,19 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         break;
     case ZombiePart::LeftArmUpper:
     case ZombiePart::LeftArmBelow:
-        n.headShotContinuously = 0;
-        LoseGroup(curLArmHP, damage, hold, &numOfDeadPart);
-        LoseTotal(_curTotalHP, damage);
-        AddShotEffectForSniper("ArmShot");
+        HitLimb(curLArmHP, "ArmShot");
         break;
     case ZombiePart::RightArmUpper:
     case ZombiePart::RightArmBelow:
-        n.headShotContinuously = 0;
-        LoseGroup(curRArmHP, damage, hold, &numOfDeadPart);
-        LoseTotal(_curTotalHP, damage);
-        AddShotEffectForSniper("ArmShot");
+        HitLimb(curRArmHP, "ArmShot");
         break;
     case ZombiePart::LeftLegUpper:
     case ZombiePart::LeftLegBelow:
-        n.headShotContinuously = 0;
-        LoseGroup(curLLegHP, damage, hold, &numOfDeadPart);
-        LoseTotal(_curTotalHP, damage);
-        AddShotEffectForSniper("LegShot");
+        HitLimb(curLLegHP, "LegShot");
         break;
     case ZombiePart::RightLegUpper:
     case ZombiePart::RightLegBelow:
-        n.headShotContinuously = 0;
-        LoseGroup(curRLegHP, damage, hold, &numOfDeadPart);
-        LoseTotal(_curTotalHP, damage);
-        AddShotEffectForSniper("LegShot");
+        HitLimb(curRLegHP, "LegShot");
         break;
     case ZombiePart::Shield:
         n.headShotContinuously = 0;
