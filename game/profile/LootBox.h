@@ -6,9 +6,9 @@
 struct LootBox
 {
     LootBox() = default;
-    LootBox(int32_t type_, int64_t timeopen, int32_t status_) : type(type_), openingTime(timeopen), status(status_) {}
+    LootBox(int32_t type, int64_t timeopen, int32_t status) : Type_(type), TimeOpen(timeopen), Status(status) {}
 
-    int32_t type = -1;
-    int64_t openingTime = 0;
-    int32_t status = -1;
+    int32_t Type_ = -1;
+    int64_t TimeOpen = 0;
+    int32_t Status = -1;
 };

@@ -556,7 +556,7 @@ std::string LootBoxes(const std::vector<std::optional<LootBox>>& list)
 {
     std::string text;
     for (const auto& box : list)
-        text += box ? fmt::format("{};{};{}|", box->type, box->openingTime, box->status) : std::string("null|");
+        text += box ? fmt::format("{};{};{}|", box->Type_, box->TimeOpen, box->Status) : std::string("null|");
     return text;
 }
 

@@ -858,9 +858,9 @@ std::vector<uint8_t> UserData::ToBinayData()
                   });
     PutCollection(en, K::KX_USERDATA_KEY_LOOTBOX_LENGTH, K::KX_USERDATA_KEY_LOOTBOX_LENGTH + 1, lootboxs, "lootboxs",
                   [](FBEncode& e, const auto& box) {
-                      e.addInt(K::KX_KEY_LOOTBOX_TYPE, box ? box->type : 2);
-                      e.addLong(K::KX_KEY_LOOTBOX_TIME_OPEN, box ? box->openingTime : 0);
-                      e.addInt(K::KX_KEY_LOOTBOX_STATUS, box ? box->status : 1000);
+                      e.addInt(K::KX_KEY_LOOTBOX_TYPE, box ? box->Type_ : 2);
+                      e.addLong(K::KX_KEY_LOOTBOX_TIME_OPEN, box ? box->TimeOpen : 0);
+                      e.addInt(K::KX_KEY_LOOTBOX_STATUS, box ? box->Status : 1000);
                   });
     PutTasks(en, K::KX_USERDATA_KEY_DAILYQUEST_DATA_LENGTH, dailyQuestData, "dailyQuestData");
     put(UserDataRun(&UserData::dailyQuestClaimedBigReward, &UserData::dailyQuestNewFeature));

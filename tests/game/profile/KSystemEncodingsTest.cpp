@@ -117,9 +117,9 @@ TEST_F(KSystemEncodings, FlagMapsQuestsAndLootBoxes)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_FALSE(boxes[0]);
     ASSERT_TRUE(boxes[1]);
-    EXPECT_EQ(boxes[1]->type, 2);
-    EXPECT_EQ(boxes[1]->openingTime, 600);
-    EXPECT_EQ(boxes[1]->status, 1);
+    EXPECT_EQ(boxes[1]->Type_, 2);
+    EXPECT_EQ(boxes[1]->TimeOpen, 600);
+    EXPECT_EQ(boxes[1]->Status, 1);
     system->SaveLootBoxData("boxes", boxes);
     EXPECT_EQ(store.GetString("boxes"), "null|2;600;1|");
 }

@@ -116,9 +116,9 @@ TEST(ProfileTextTest, RecordFormsRoundTripAndReadTheGivenExamples)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_FALSE(boxes[0]);
     ASSERT_TRUE(boxes[1]);
-    EXPECT_EQ(boxes[1]->type, 2);
-    EXPECT_EQ(boxes[1]->openingTime, 600);
-    EXPECT_EQ(boxes[1]->status, 1);
+    EXPECT_EQ(boxes[1]->Type_, 2);
+    EXPECT_EQ(boxes[1]->TimeOpen, 600);
+    EXPECT_EQ(boxes[1]->Status, 1);
     EXPECT_EQ(PT::LootBoxes(boxes), "null|2;600;1|");
 
     MiniEventStoreData week{5, 2, 0, false, {}, {}};
