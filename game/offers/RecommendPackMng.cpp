@@ -61,6 +61,28 @@ std::string_view TypeName(RecommendPackMng::TYPE type)
         return "STATIC_SELLING";
     case T::EVENT_BATTLE_PASS:
         return "EVENT_BATTLE_PASS";
+    case T::SPEICAL_CASH:
+        return "SPEICAL_CASH";
+    case T::STARTER_PAYUSER:
+        return "STARTER_PAYUSER";
+    case T::SPECIALOFFERS01:
+        return "SPECIALOFFERS01";
+    case T::SPECIALOFFERS02:
+        return "SPECIALOFFERS02";
+    case T::SPECIALOFFERS03:
+        return "SPECIALOFFERS03";
+    case T::SPECIALOFFERS04:
+        return "SPECIALOFFERS04";
+    case T::SPECIALOFFERS05:
+        return "SPECIALOFFERS05";
+    case T::SPECIALOFFERSFREE:
+        return "SPECIALOFFERSFREE";
+    case T::PIGGYBANK:
+        return "PIGGYBANK";
+    case T::SCHEDULEEVENT:
+        return "SCHEDULEEVENT";
+    case T::DIAMOND:
+        return "DIAMOND";
     }
     return "OTHER";
 }
