@@ -33,6 +33,7 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -44,10 +45,11 @@ bool InMission(MissionType kind)
     return system && system->missiontype == kind;
 }
 
-bool AutoPlayBattle()
+AutoPlay* AutoPlayer()
 {
-    auto& hook = playerNeighbours().isAutoPlayBattle;
-    return hook && hook();
+    KSystem* system = KSystem::instance();
+    AutoPlay* autoPlay = system ? system->autoPlay() : nullptr;
+    return autoPlay && autoPlay->isAutoPlayBattle ? autoPlay : nullptr;
 }
 
 } // namespace
@@ -257,8 +259,8 @@ void PlayerController::FrameUpdate()
         }
         break;
     case ePlayerState::Nomal:
-        if (AutoPlayBattle() && !pow && !KTutorialManager::isSlowMotion && playerNeighbours().updateAutoInBattle)
-            playerNeighbours().updateAutoInBattle();
+        if (AutoPlay* autoPlay = AutoPlayer(); autoPlay && !pow && !KTutorialManager::isSlowMotion)
+            autoPlay->UpdateAutoInBattle();
         break;
     case ePlayerState::Dead:
         break;

@@ -18,7 +18,9 @@
 #include "game/ui/SmoothType.h"
 
 class ArmorController;
+class CameraAnim;
 class GunController;
+class PointStandOnScene;
 class ZombieBase;
 class SpAbArea;
 class SpAbIce;
@@ -130,9 +132,8 @@ public:
         lineStand = line;
         columStand = colum;
     }
-    // Whether the scene has a stand-point grid (the object "PositionCharaterStand"); the grid
-    // itself is the battle scene's, reached through the player's neighbours.
-    bool FindPointStandOnScene();
+    // The scene's stand-point grid (on the object "PositionCharaterStand"), or none.
+    PointStandOnScene* FindPointStandOnScene();
     engine::GameObject* GetViewMainPlayer();
     static engine::Routine RotateObject(engine::Ref<engine::Transform> thisTransform, engine::Quaternion startRot,
                                         engine::Quaternion endRot, float time);
@@ -162,8 +163,8 @@ public:
     engine::Ref<ArmorController> armor;
     // Damage taken since the last rage ended: the rage ring fills from it.
     int32_t dameTake = 0;
-    // The battle camera's animation player (the scene's CameraAnim), played by clip name.
-    engine::Ref<engine::GameObject> cameraAnim;
+    // The battle camera's animation player.
+    engine::Ref<CameraAnim> cameraAnim;
     float speedSkill = 10.0f;
     float rangeSkill = 10.0f;
     float radius = 10.0f;
@@ -205,8 +206,7 @@ public:
     float radiusSkill = 0.1f;
     int32_t lineStand = 1;
     int32_t columStand = 1;
-    // The scene's grid of stand points ("PositionCharaterStand"); none without one.
-    engine::Ref<engine::GameObject> pointStandOnScene;
+    engine::Ref<PointStandOnScene> pointStandOnScene;
     std::shared_ptr<engine::Tween> tweener;
 
     // Counts the battle's other parts and tests read.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -59,6 +60,18 @@ PlayerController* Player()
     gunNeighbours().isPow = [] {
         PlayerController* player = Player();
         return player && player->IsPow();
+    };
+
+    // The cut scenes turn the player back to its stand's yaw, play its camera rig and set its
+    // stand in the scene's grid.
+    CutSceneLinks& scenes = CutSceneLinks::instance();
+    scenes.playerRotationDefaltY = [] {
+        PlayerController* player = Player();
+        return player ? player->PlayerRotationDefaltY : 0.0f;
+    };
+    scenes.setStand = [](int32_t line, int32_t colum) {
+        if (PlayerController* player = Player())
+            player->SetDefaultStandPos(line, colum);
     };
 
     GuiNeighbours::instance().playerReplay = [] {
