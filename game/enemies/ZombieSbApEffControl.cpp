@@ -153,6 +153,16 @@ void ZombieSbApEffControl::ActiveEffect()
     ActiveEffect(skilltype);
 }
 
+void ZombieSbApEffControl::ActiveEffect(int32_t skillType)
+{
+    if (skillType == kIce) {
+        if (zombie)
+            zombie->FreezeBySkin(zombie->transform()->position());
+        return;
+    }
+    ActiveEffect(static_cast<Skill_Type>(skillType));
+}
+
 void ZombieSbApEffControl::FrameUpdate()
 {
     if (!IsUpdateSpab)

@@ -48,6 +48,8 @@ public:
                         bool isRagdoll, uint8_t freezeTime);
     void ActiveEffect(Skill_Type type);
     void ActiveEffect();
+    // By the kind's number; the Ice number is a gun skin's freeze (ZombieBase::FreezeBySkin).
+    void ActiveEffect(int32_t skillType);
     void UpdateSpAbPerSecond();
     void DeActiveEffect();
     void DeActiveEffect(Skill_Type kind);
