@@ -303,9 +303,9 @@ bool ZombieBase::CanAttackByStick() const
     const ZombieEquipment* equipment = zombieEquipment.Get();
     if (!equipment || !hasPumpkin)
         return false;
-    if (equipment->EventEquiptId != 12 && equipment->EventEquiptId != 13)
+    if (equipment->EventEquiptId() != 12 && equipment->EventEquiptId() != 13)
         return false;
-    const engine::Transform* hand = equipment->rightHandPoint.Get();
+    const engine::Transform* hand = equipment->RightHand.Get();
     return hand && hand->childCount() > 2;
 }
 
