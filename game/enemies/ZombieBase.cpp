@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/body/MeshDynamicCutting.h"
 
 #include <climits>
 #include <cmath>
@@ -104,13 +105,21 @@ void ZombieBase::InitMeshes()
             engine::Component::DestroyImmediate(child->gameObject());
             continue;
         }
+        if (auto* source = child->gameObject()->GetComponent<MeshDynamicCutting>())
+            source->GenerateMeshes(ZOMBIE_TYPE());
         child->gameObject()->SetActive(false);
     }
 }
 
-engine::Transform* ZombieBase::GenerateMissingMesh(int32_t /*index*/)
+engine::Transform* ZombieBase::GenerateMissingMesh(int32_t index)
 {
-    return nullptr;
+    const std::vector<ModelLOD>& qualities = ZombieModelData::LODsOf(ZOMBIE_TYPE());
+    if (qualities.empty())
+        return nullptr;
+    const std::string name = ZombieModelData::GetMeshName(ZOMBIE_TYPE(), qualities.front(), ModelStatus::Full);
+    engine::Transform* source = name.empty() ? nullptr : transform()->Find(name + "_Unused");
+    auto* cutting = source ? source->gameObject()->GetComponent<MeshDynamicCutting>() : nullptr;
+    return cutting ? cutting->GenerateMissingMesh(index) : nullptr;
 }
 
 void ZombieBase::Init(int32_t zombieid, float biasHealth)
