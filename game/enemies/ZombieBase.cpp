@@ -396,7 +396,7 @@ void ZombieBase::PlayShieldAnimation(ShieldAnimation anim, float speed)
     ZombieEquipment* equipment = zombieEquipment.Get();
     if (!equipment || !equipment->hasShield())
         return;
-    engine::GameObject* shield = equipment->ShieldEquip.object.Get();
+    engine::GameObject* shield = equipment->ShieldObject();
     engine::Animation* animation = shield ? shield->GetComponent<engine::Animation>() : nullptr;
     if (!animation)
         return;
