@@ -112,6 +112,10 @@ void InstallBodyLinks()
         if (FlyRouteManager* routes = FlyRouteManager::instance())
             routes->Init();
     });
+    FillEmpty(battle.sampleRoute, [](engine::GameObject* go) {
+        if (KRoute* route = RouteOf(go))
+            route->CalculateSegments();
+    });
     FillEmpty(battle.routeLength, [](engine::GameObject* go) {
         const KRoute* route = RouteOf(go);
         return route ? route->GetLength() : 0.0f;
