@@ -308,6 +308,11 @@ engine::Vector3 AutoPlay::RotateTowards(const engine::Vector3& forward, const en
 
 void AutoPlay::UpdateAutoInBattle()
 {
+    // The player's step and the GUI's both may run it; it fights once per frame.
+    const int64_t frame = engine::Time::frameCount();
+    if (frame == lastBattleFrame_)
+        return;
+    lastBattleFrame_ = frame;
     CheckForBuyBullet();
     CheckForRage();
     CheckRemoveIfTargetDie();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -110,4 +111,6 @@ private:
     void ScheduleNext();
     double Now() const;
     engine::Vector3 AimOrigin(const engine::Transform& view) const;
+
+    int64_t lastBattleFrame_ = -1;
 };
