@@ -124,6 +124,7 @@ void AutoPlay::ScheduleNext()
 
 void AutoPlay::CheckNewAction()
 {
+    ++actionChecks;
     ScheduleNext();
 }
 

@@ -103,7 +103,9 @@ public:
     // The showing node of the running tutorial, in its registry's order.
     static TutorialNode* ShowingNode();
 
-    // How many shots the bot's fire presses started and how many decisions it made.
+    // How often the bot was woken, how many bursts of fire it started and how many decisions
+    // it made.
+    int actionChecks = 0;
     int firePresses = 0;
     int decisions = 0;
 
