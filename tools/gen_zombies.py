@@ -19,6 +19,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_zombie_kinds  # noqa: E402  (the kinds' own components on their templates)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "Prefab", "Zombie")
 
@@ -204,7 +207,7 @@ def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
     children = [bone_tree(with_capsules),
                 {"name": "Shadow", "transform": {"position": [0.0, 0.013, 0.0]}, "components": [{"type": "Renderer"}]}]
     children += meshes(prefix, qualities, mutilated)
-    return {"name": name, "tag": "Zombie", "components": comps, "children": children}
+    return gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "components": comps, "children": children})
 
 
 def explorer():

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/math/Vector.h"
+
+class ZombieBase;
+namespace engine {
+class GameObject;
+} // namespace engine
+
+// What the zombie kinds reach of the thrown objects, the player's camera and gun, and the battle
+// through hooks; each owner fills in its part when its battle starts. An empty hook does nothing,
+// and a question to it is answered with the neutral value given beside it.
+struct KindNeighbours
+{
+    static KindNeighbours& instance();
+
+    // --- Thrown objects (an OBThrowByZombie on the object)
+    // The object carries a thrown-object component; false.
+    std::function<bool(engine::GameObject&)> isThrownObject;
+    // Readies the object in the thrower's hand with its hit points (OBThrowByZombie.Create).
+    std::function<void(engine::GameObject&, ZombieBase& thrower, float hp)> throwCreate;
+    // Launches it from a point to a target point with its damage (OBThrowByZombie.ZombieThrow).
+    std::function<void(engine::GameObject&, const engine::Vector3& from, const engine::Vector3& to, int32_t damage)>
+        throwLaunch;
+    // Removes it at once (OBThrowByZombie.DeadImmediate).
+    std::function<void(engine::GameObject&)> throwDeadImmediate;
+    // Its flight and clips at a speed factor (OBThrowByZombie.SlowMotion).
+    std::function<void(engine::GameObject&, float)> throwSlowMotion;
+
+    // --- The battle
+    // Hit points of the boss's stones (Gameplay.GetHealthStone); 1.
+    std::function<float()> healthStone;
+    // A thrown grenade explodes at once (GrenadesController.BumBum on the object).
+    std::function<void(engine::GameObject&)> grenadeBumBum;
+
+    // --- The player
+    // The boss-death camera (PlayerController.CameraBossDead).
+    std::function<void()> cameraBossDead;
+    // The player's view forward direction; the player's transform forward when empty.
+    std::function<engine::Vector3()> playerForward;
+};

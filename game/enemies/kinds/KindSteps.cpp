@@ -1,0 +1,183 @@
+#include "game/enemies/kinds/KindSteps.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/time/Time.h"
+#include "game/core/KSystem.h"
+#include "game/enemies/AnimationManager.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/player/PlayerController.h"
+
+namespace {
+
+// The share of a flame's hit that each burn tick deals (Flame.DAMAGE_PERCENT_ONFIRE).
+constexpr float kFlameOnFirePercent = 0.4f;
+constexpr int32_t kSkillIce = 2;
+constexpr int32_t kSkillFireEnvir = 4;
+
+} // namespace
+
+KindNeighbours& KindNeighbours::instance()
+{
+    static KindNeighbours hooks;
+    return hooks;
+}
+
+namespace kinds {
+
+bool IsStopable(ZombieWalkingBase& z, float& stopDelay, engine::Vector3& stopMarker, float period, float deltaTime)
+{
+    engine::NavMeshAgent* agent = z.navAgent.Get();
+    if (!agent || !agent->enabled()) {
+        stopDelay = -0.1f;
+        return false;
+    }
+    const engine::Vector3 marker = stopDelay > 0.0f ? stopMarker : z.transform()->position();
+    engine::Transform* proxy = z.explorer.Get();
+    if (!proxy || !(engine::Vector3::Distance(marker, proxy->position()) < z.STOPPING_DISTANCE())) {
+        stopDelay = kNoStop;
+        return false;
+    }
+    if (stopDelay < -100.0f) {
+        stopDelay = period;
+        stopMarker = z.transform()->position();
+        return false;
+    }
+    if (stopDelay > 0.0f) {
+        stopDelay -= deltaTime;
+        return false;
+    }
+    return true;
+}
+
+void LoseFloor(int32_t& hp, int64_t damage)
+{
+    const int64_t left = static_cast<int64_t>(hp) - damage;
+    hp = left < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
+}
+
+void LoseLimb(int32_t& hp, int64_t damage, int32_t& deadParts)
+{
+    if (hp <= 0)
+        return;
+    const int64_t left = static_cast<int64_t>(hp) - damage;
+    hp = static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+    if (hp < 1) {
+        hp = 0;
+        ++deadParts;
+    }
+}
+
+void SetBurning(ZombieBase& z, int32_t damage)
+{
+    z.beingFire = true;
+    z.onFireTime = 5.0f;
+    z.onFireDamage = static_cast<int32_t>(std::nearbyint(static_cast<float>(damage) * kFlameOnFirePercent));
+    if (ZombieSbApEffControl* effects = z.zombieSbApEffControl.Get())
+        effects->ActiveEffect(kSkillFireEnvir);
+}
+
+void StartSkinFreeze(ZombieBase& z)
+{
+    if (ZombieSbApEffControl* effects = z.zombieSbApEffControl.Get())
+        effects->ActiveEffect(kSkillIce);
+}
+
+engine::GameObject* PlayerObject()
+{
+    const KSystem* system = KSystem::instance();
+    return system && system->player ? system->player->gameObject() : nullptr;
+}
+
+bool PlayerForward(engine::Vector3& forward)
+{
+    KindNeighbours& k = KindNeighbours::instance();
+    if (k.playerForward) {
+        forward = k.playerForward();
+        return true;
+    }
+    const KSystem* system = KSystem::instance();
+    if (!system || !system->player)
+        return false;
+    forward = system->player->transform()->forward();
+    return true;
+}
+
+bool LowPerformance()
+{
+    return engine::Device::Current().performanceLevel == engine::PerformanceLevel::Low;
+}
+
+float FixedStep()
+{
+    return engine::Time::fixedDeltaTime();
+}
+
+} // namespace kinds
+
+namespace kinds {
+
+bool PhysicsGate(ZombieBase& z)
+{
+    if (z.willStartAction)
+        z.StartAction(z.zombieAppType, z.zombieStartPos, z.zombieRotateY);
+    if (z.livingState == ZombieLivingState::ZOMBIE_DESPAWNED || z.livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
+        return false;
+    if (!z.IsInitialized()) {
+        z.UpdateInit();
+        return false;
+    }
+    return z.isStartedAction;
+}
+
+void FrameStep(ZombieBase& z)
+{
+    if (z.livingState == ZombieLivingState::ZOMBIE_DESPAWNED || z.livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
+        return;
+    if (!z.IsInitialized() || !z.isStartedAction)
+        return;
+    z.ZombieBase::FrameUpdate();
+    if (AnimationManager* m = z.animManager())
+        m->FrameUpdate(engine::Time::deltaTime());
+}
+
+bool ArriveAtPlayer(ZombieWalkingBase& z)
+{
+    ZombieStateManager* manager = z.stateManager();
+    if (!manager || manager->IsLock())
+        return false;
+    z.StopNavigation();
+    if (!z.IsSafeToChangeState())
+        return false;
+    const float dt = FixedStep();
+    z.UpdateNavigation(true, dt, false);
+    z.RotateTowardsPlayer(dt, false);
+    if (engine::Transform* proxy = z.explorer.Get())
+        proxy->rotation(z.transform()->rotation());
+    return true;
+}
+
+void DespawnIfBlownApart(ZombieBase& z)
+{
+    if (z.isDeadByIceExplosion) {
+        z.Despawn(false);
+    } else if (z.isDeadImmediate) {
+        ZombieNeighbours& n = ZombieNeighbours::instance();
+        if (n.effect) {
+            n.effect("PlayEffectExplosionZombie", z.posEffexplore, z.partDead, z.ZOMBIE_TYPE());
+            n.effect("ZombieExplosivePart", z.posEffexplore, z.partDead, z.ZOMBIE_TYPE());
+        }
+        z.Despawn(false);
+    }
+}
+
+} // namespace kinds

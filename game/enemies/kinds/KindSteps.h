@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Vector.h"
+
+class ZombieBase;
+class ZombieWalkingBase;
+namespace engine {
+class GameObject;
+} // namespace engine
+
+// Small steps that several zombie kinds share.
+namespace kinds {
+
+// The lowest float: a stop timer that has not started.
+inline constexpr float kNoStop = -3.4028235e38f;
+
+// Stop detection of the walking kinds: true once the body has stayed within the stopping distance
+// of its explorer for the stop period.
+bool IsStopable(ZombieWalkingBase& z, float& stopDelay, engine::Vector3& stopMarker, float period, float deltaTime);
+
+// A group's hit points lose the damage, floored at 0.
+void LoseFloor(int32_t& hp, int64_t damage);
+// A limb above 0 loses the damage; below 1 it becomes 0 and counts a lost part.
+void LoseLimb(int32_t& hp, int64_t damage, int32_t& deadParts);
+
+// The flame thrower sets the zombie burning: 5 s of ticks at the flame's share of the damage.
+void SetBurning(ZombieBase& z, int32_t damage);
+// A gun skin that freezes starts the ice effect on the zombie.
+void StartSkinFreeze(ZombieBase& z);
+
+// The player's scene object, when there is a player.
+engine::GameObject* PlayerObject();
+bool PlayerForward(engine::Vector3& forward);
+// The device is of the lowest performance level.
+bool LowPerformance();
+// The frame's fixed physics step.
+float FixedStep();
+
+} // namespace kinds
+
+namespace kinds {
+
+// The start of a kind's physics step: a pending start is retried; false while the zombie is
+// despawned, waiting for its start or not started, after one set-up stage while it is set up.
+bool PhysicsGate(ZombieBase& z);
+// A kind's per-frame step: nothing until it is set up and started, then the common step and the
+// animation step.
+void FrameStep(ZombieBase& z);
+// The arrival at the stand: unless the manager holds a lock, the navigation stops; true when the
+// zombie may act, after it turned to the player.
+bool ArriveAtPlayer(ZombieWalkingBase& z);
+// A dead walker killed by an ice explosion or blown apart leaves at once (blown apart: with the
+// body-explosion effect and the lost part's sound first).
+void DespawnIfBlownApart(ZombieBase& z);
+
+} // namespace kinds

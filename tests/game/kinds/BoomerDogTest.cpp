@@ -1,0 +1,167 @@
+// The Boomer and the Dog in the test battle: the Boomer blows up at the stand (always hurting the
+// player, dropping nothing), or when shot dead (hurting only within its range); a fence holds it
+// waiting. The Dog bites at its reach, bites a standing fence, and an ice death removes it at once.
+#include <gtest/gtest.h>
+
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/kinds/ZombieBoomer.h"
+#include "game/enemies/kinds/ZombieDog.h"
+#include "tests/game/kinds/KindsBattleWorld.h"
+
+namespace {
+
+constexpr int32_t kBoomerId = 8;
+constexpr int32_t kDogId = 4;
+
+template <typename T> T* SpawnReady(KindsBattleWorld& battle, ZombieModel model, int32_t id)
+{
+    T* z = battle.SpawnKind<T>(model, id);
+    return z && battle.StepUntilLiving(z) ? z : nullptr;
+}
+
+void Place(ZombieWalkingBase& z, const engine::Vector3& at)
+{
+    z.transform()->position(at);
+    if (engine::Transform* proxy = z.explorer.Get())
+        proxy->position(at);
+}
+
+} // namespace
+
+TEST(Boomer, ReachingTheStandExplodesHurtsThePlayerAndDropsNothing)
+{
+    KindsBattleWorld battle({ZombieModel::Boomer});
+    auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
+    ASSERT_NE(boomer, nullptr);
+    boomer->alphaDistance = 1.0f;
+    engine::Vector3 target;
+    float r = 0.0f;
+    ZombieWalkingBase::TargetPoint(target, r);
+    // Just outside radius + alpha: nothing; just inside: it blows up.
+    Place(*boomer, target + engine::Vector3{0.0f, 0.0f, -(r + 1.0f + 0.3f)});
+    battle.Step(2);
+    EXPECT_FALSE(boomer->isDeadAlready);
+    Place(*boomer, target + engine::Vector3{0.0f, 0.0f, -(r + 1.0f - 0.3f)});
+    battle.Step(2);
+    ASSERT_TRUE(boomer->isDeadAlready);
+    EXPECT_TRUE(boomer->selfExplore);
+    EXPECT_EQ(battle.kills.size(), 1u);
+    // Its own explosion: a second call changes nothing.
+    boomer->BoomExplore(false);
+    EXPECT_TRUE(boomer->selfExplore);
+
+    // The death clip's event fades it, then the despawn explodes on the player.
+    boomer->DeadDone(0.5f);
+    battle.Step(30);
+    EXPECT_TRUE(boomer->isDespawned);
+    ASSERT_EQ(battle.playerDamage.size(), 1u);
+    EXPECT_EQ(battle.playerDamage.front(), boomer->damage);
+    EXPECT_TRUE(battle.gifts.empty());
+}
+
+TEST(Boomer, ShotDeadFarAwayExplodesHarmlesslyAndDropsItsGifts)
+{
+    KindsBattleWorld battle({ZombieModel::Boomer});
+    auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
+    ASSERT_NE(boomer, nullptr);
+    boomer->rangeExplore = 5.0f;
+    boomer->zombieConfig.giftPercent = 100.0f;
+    boomer->BeHit(boomer->curBodyHP + 10, ZombiePart::BodyUpper, boomer->transform()->position(), {0, 0, 1}, false,
+                  false, false, false);
+    battle.Step(2);
+    ASSERT_TRUE(boomer->isDeadAlready);
+    EXPECT_FALSE(boomer->selfExplore);
+    EXPECT_EQ(battle.gifts.size(), 1u);
+    boomer->DeadDone(0.2f);
+    battle.Step(30);
+    EXPECT_TRUE(boomer->isDespawned);
+    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.kills.size(), 1u);
+}
+
+TEST(Boomer, AStandingFenceHoldsItWaitingWithoutAnAttack)
+{
+    KindsBattleWorld battle({ZombieModel::Boomer});
+    auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
+    ASSERT_NE(boomer, nullptr);
+    bool down = false;
+    ZombieNeighbours::instance().obstacleIsDown = [&](engine::Component&) { return down; };
+    boomer->AttackObstacle(battle.fence->transform());
+    EXPECT_TRUE(boomer->stopbyobstacle);
+    EXPECT_FALSE(boomer->stateManager()->IsLock(AnimLock::Attacking));
+    battle.Step(30);
+    EXPECT_FALSE(boomer->isDeadAlready);
+    EXPECT_NE(boomer->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::Move));
+    down = true;
+    boomer->ObstacleDown();
+    EXPECT_FALSE(boomer->stopbyobstacle);
+}
+
+TEST(Boomer, AMiniGrenadeHitPlaysARandomBodyPartOtherThanTheHead)
+{
+    KindsBattleWorld battle({ZombieModel::Boomer});
+    auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
+    ASSERT_NE(boomer, nullptr);
+    boomer->BeHitSkill(ZombiePart::Head, AnimSkill::Fire, 1, {}, {0, 0, 1}, static_cast<Skill_Type>(5), false, nullptr,
+                       nullptr, nullptr, false);
+    ZombieStateManager* m = boomer->stateManager();
+    EXPECT_EQ(m->actionSkill, AnimSkill::None);
+    EXPECT_NE(m->actionPart, ZombiePart::Head);
+    EXPECT_GE(static_cast<int32_t>(m->actionPart), 2);
+    EXPECT_LE(static_cast<int32_t>(m->actionPart), 1024);
+}
+
+TEST(Dog, BitesAtItsScaledReach)
+{
+    KindsBattleWorld battle({ZombieModel::Dog});
+    auto* dog = SpawnReady<ZombieDog>(battle, ZombieModel::Dog, kDogId);
+    ASSERT_NE(dog, nullptr);
+    dog->transform()->localScale({2.0f, 2.0f, 2.0f});
+    engine::Vector3 target;
+    float r = 0.0f;
+    ZombieWalkingBase::TargetPoint(target, r);
+    Place(*dog, target + engine::Vector3{0.0f, 0.0f, -(r + 3.0f + 0.3f)});
+    battle.Step(2);
+    EXPECT_FALSE(dog->stateManager()->IsLock(AnimLock::Attacking));
+    Place(*dog, target + engine::Vector3{0.0f, 0.0f, -(r + 3.0f - 0.3f)});
+    battle.Step(2);
+    EXPECT_TRUE(dog->stateManager()->IsLock(AnimLock::Attacking));
+}
+
+TEST(Dog, BitesAStandingFenceAndWalksOnWhenItFalls)
+{
+    KindsBattleWorld battle({ZombieModel::Dog});
+    auto* dog = SpawnReady<ZombieDog>(battle, ZombieModel::Dog, kDogId);
+    ASSERT_NE(dog, nullptr);
+    bool down = false;
+    int strokes = 0;
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    n.obstacleIsDown = [&](engine::Component&) { return down; };
+    n.obstacleAttacked = [&](engine::Component&, int32_t) { ++strokes; };
+    dog->AttackObstacle(battle.fence->transform());
+    EXPECT_TRUE(dog->IsHeld());
+    dog->AttackDone();
+    EXPECT_EQ(strokes, 1);
+    EXPECT_TRUE(battle.playerDamage.empty());
+    // Idle again while held: it bites again.
+    dog->stateManager()->UnLockAll();
+    dog->stateManager()->currentState = ZombieState::Idle;
+    battle.Step(2);
+    EXPECT_TRUE(dog->stateManager()->IsLock(AnimLock::Attacking));
+    down = true;
+    EXPECT_FALSE(dog->IsHeld());
+}
+
+TEST(Dog, AnIceDeathRemovesItOnTheNextStep)
+{
+    KindsBattleWorld battle({ZombieModel::Dog});
+    auto* dog = SpawnReady<ZombieDog>(battle, ZombieModel::Dog, kDogId);
+    ASSERT_NE(dog, nullptr);
+    dog->isDeadByIceExplosion = true;
+    dog->BeHit(dog->curBodyHP + 5, ZombiePart::BodyUpper, dog->transform()->position(), {0, 0, 1}, false, false, false,
+               false);
+    battle.Step(1);
+    dog->stateManager()->currentState = ZombieState::Dead;
+    battle.Step(1);
+    EXPECT_TRUE(dog->isDespawned);
+}
