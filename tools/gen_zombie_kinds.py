@@ -30,6 +30,8 @@ KINDS = {
          [{"name": "EffBeginDead", "components": [{"type": "ParticleSystem",
                                                    "fields": {"emissionCount": 8, "startLifetime": 0.5}}]}]),
     13: ({"type": "ZombieDog"}, [], []),
+    6: ({"type": "ZombieCrawlCeiling"}, [], []),
+    15: ({"type": "ZombieDesmodus"}, [], []),
 }
 
 
