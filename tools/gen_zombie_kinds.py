@@ -32,6 +32,8 @@ KINDS = {
     13: ({"type": "ZombieDog"}, [], []),
     6: ({"type": "ZombieCrawlCeiling"}, [], []),
     15: ({"type": "ZombieDesmodus"}, [], []),
+    23: ({"type": "ZombieChief", "fields": {"WeakPointMultiplier": 8.0, "KNOCK_BACK_DISTANCE": 3.0}},
+         [BOSS_DEATH], []),
 }
 
 
