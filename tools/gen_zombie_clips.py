@@ -27,7 +27,7 @@ APPEARS = ["ClimbUp", "CreepOut", "FallDown", "JumpLeft", "JumpRight", "JumpWind
 
 VARIABLES = [("CurrentStatus", "int"), ("ActionPart", "int"), ("ActionSkill", "int"),
              ("CurrentState", "int"), ("NextState", "int"), ("AppearType", "int"),
-             ("MoveType", "int"), ("DeadType", "int"), ("AttackType", "int"),
+             ("MoveType", "int"), ("DeadType", "int"), ("AttackType", "int"), ("JumpType", "int"),
              ("ActionStrength", "float"), ("Speed", "float")]
 
 
@@ -56,19 +56,29 @@ class Family:
         self.link(source, dest, "ExitTime<%d" % source, "CrossFade", fade)
 
 
-def common(f, idle, move_names, attacks, hit_layer, dead_layer, appears=False, change=None):
-    """idle: state name; move_names: list of (name, speed, MoveType); attacks: (name, AttackType)."""
+def common(f, idle, move_names, attacks, hit_layer, dead_layer, appears=False, change=None, dead_variants=False):
+    """idle: state name; move_names: list of (name, speed, MoveType); attacks: (name, AttackType).
+    dead_variants: the head and upper-body deaths come in three poses each, picked by "DeadType"
+    (1-3 head, 4-6 upper body), the first pose when no type is given."""
     i_idle = f.state(idle, "Idle", 2.0, "Loop")
     moves = [(f.state(n, "Move|%g" % s, 1.2, "Loop"), t) for n, s, t in move_names]
     atks = [(f.state(n, "Attack|0.5", 1.0), t) for n, t in attacks]
     hits = [(f.state("%s.%s" % (hit_layer, p), "BeHit", 0.5), ("ActionPart", i + 1)) for i, p in enumerate(PARTS)]
     hits += [(f.state("%s.%s" % (hit_layer, s), "BeHit", 0.5), ("ActionSkill", v)) for s, v in SKILLS]
-    deads = [(f.state("%s.%s" % (dead_layer, p), "Dead", 1.5), ("ActionPart", i + 1)) for i, p in enumerate(PARTS)]
-    deads += [(f.state("%s.%s" % (dead_layer, s), "Dead", 1.5), ("ActionSkill", v)) for s, v in SKILLS]
-    deads.append((f.state("%s.SpecState" % dead_layer, "Dead", 1.0), ("ActionSkill", 4)))
+    part_deads = []
+    for i, p in enumerate(PARTS):
+        if dead_variants and p in ("Head", "BodyUpper"):
+            first = 1 if p == "Head" else 4
+            poses = [f.state("%s.%s%d" % (dead_layer, p, k + 1), "Dead", 1.5) for k in range(3)]
+            part_deads += [(pose, [("ActionPart", i + 1), ("DeadType", first + k)]) for k, pose in enumerate(poses)]
+            part_deads.append((poses[0], [("ActionPart", i + 1)]))
+        else:
+            part_deads.append((f.state("%s.%s" % (dead_layer, p), "Dead", 1.5), [("ActionPart", i + 1)]))
+    deads = [(f.state("%s.%s" % (dead_layer, s), "Dead", 1.5), [("ActionSkill", v)]) for s, v in SKILLS]
+    deads.append((f.state("%s.SpecState" % dead_layer, "Dead", 1.0), [("ActionSkill", 4)]))
     # Deaths first, then hits: any state, the earlier rows win.
-    for dest, item in deads[len(PARTS):] + deads[:len(PARTS)]:
-        f.link(-1, dest, cond(("CurrentStatus", 5), item), "CrossFade", 0.1)
+    for dest, items in deads + part_deads:
+        f.link(-1, dest, cond(("CurrentStatus", 5), *items), "CrossFade", 0.1)
     for dest, item in hits[len(PARTS):] + hits[:len(PARTS)]:
         f.link(-1, dest, cond(("CurrentStatus", 4), item), "CrossFade", 0.1)
     walkers = [i_idle] + [m for m, _ in moves]
@@ -96,7 +106,39 @@ def common(f, idle, move_names, attacks, hit_layer, dead_layer, appears=False, c
             for src in walkers + [d for d, _ in atks]:
                 f.link(src, b, cond(("CurrentStatus", 6), ("NextState", next_state)), "CrossFade", 0.1)
             f.exit_to(b, a)
-    return f
+    return f, i_idle, walkers
+
+
+def walk_extras(f, idle, walkers):
+    """The common walker's own states: throw and buff, the jump, climbing, and the way-point
+    jumps chosen by "JumpType" (1 jump now, 2 step up the fence and jump, 3 step up)."""
+    stick = f.state("Attack.RightHandStick", "Attack|0.5", 1.0)
+    throw = f.state("Normal.Throw", "Throw|0.6", 1.5)
+    buff = f.state("Normal.Buff", "None", 1.5)
+    begin = f.state("Normal.JumpBegin", "Jump", 0.6)
+    end = f.state("Normal.JumpEnd", "None", 0.4)
+    climb_up = f.state("Normal.ClimbUp", "None", 1.2)
+    climb_down = f.state("Normal.ClimbDown", "None", 1.2)
+    waiting = f.state("Normal.Waiting", "None", 0.5)
+    jumps = [(f.state("Move.JumpNow", "None", 1.0), 1), (f.state("Move.StepUpFenceAndJump", "None", 1.4), 2),
+             (f.state("Move.StepUp", "None", 1.0), 3)]
+    for src in walkers:
+        f.link(src, stick, cond(("CurrentStatus", 3), ("AttackType", 11)))
+        f.link(src, throw, cond(("CurrentStatus", 11)))
+        f.link(src, buff, cond(("CurrentStatus", 12)))
+        f.link(src, begin, cond(("CurrentStatus", 10)))
+        f.link(src, climb_up, cond(("CurrentStatus", 8)))
+        f.link(src, climb_down, cond(("CurrentStatus", 9)))
+        for dest, jump in jumps:
+            f.link(src, dest, cond(("CurrentStatus", 23), ("JumpType", jump)), "CrossFade", 0.1)
+    for dest in (stick, throw, buff, climb_up):
+        f.exit_to(dest, idle)
+    f.exit_to(begin, end, 0.1)
+    f.exit_to(end, idle)
+    f.exit_to(climb_down, waiting, 0.1)
+    f.exit_to(waiting, idle)
+    for dest, _ in jumps:
+        f.exit_to(dest, idle, 0.1)
 
 
 def walk_moves(layer="Move"):
@@ -109,7 +151,8 @@ def families():
     common(w, "Normal.Idle", walk_moves(),
            [("Attack.LeftHandDown", 1), ("Attack.LeftHandUp", 2), ("Attack.RightHandDown", 3),
             ("Attack.RightHandUp", 4), ("Attack.Head", 5)],
-           "BeHit", "Dead", appears=True, change=[("Normal.BeforeCrawl", "Normal.CrawlIdle", 2)])
+           "BeHit", "Dead", appears=True, change=[("Normal.BeforeCrawl", "Normal.CrawlIdle", 2)], dead_variants=True)
+    walk_extras(w, 0, [0] + list(range(1, 1 + len(MOVES))))
     out.append(w)
     c = Family("Crawl", "Zombie_0001_Crawl")
     common(c, "Crawl.Idle", [("Crawl.Move", 0.4, m) for m in range(1, 10)][:1],

@@ -55,6 +55,9 @@ struct DeviceSettings
     // Where the game may keep files of its own (logs, screenshots); the program sets it to the
     // data folder. Empty before that.
     std::string persistentDataPath;
+    // The application's own data folder (where a development build keeps its asset folders);
+    // empty on a packaged build.
+    std::string dataPath;
 
     // Quality settings the game changes at start on weak devices.
     int32_t qualityLevel = 2;

@@ -8,6 +8,7 @@
 #include "game/battle/KEnvironment.h"
 #include "game/battle/PauseGameUI.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -34,6 +35,7 @@ PlayerController* Player()
 
 void Gameplay::InstallLinks()
 {
+    CutSceneLinks::Install();
     GameplayNeighbours& hooks = GameplayNeighbours::instance();
     Fill(hooks.showResult, [] {
         if (GuiManager* gui = GuiManager::Existing())

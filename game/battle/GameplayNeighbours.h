@@ -207,7 +207,8 @@ struct GameplayNeighbours
     std::function<void(engine::GameObject* pickup, const engine::Vector3& world)> giftPickedUp;
     // EffectPoolManager: an effect readied before it is needed.
     std::function<void(const std::string& path)> prepareEffect;
-    // KRoute: its length and the pose at a fraction 0 to 1.
+    // KRoute: its length and the pose at a fraction 0 to 1; sampling it (CalculateSegments).
+    std::function<void(engine::GameObject* route)> sampleRoute;
     std::function<float(engine::GameObject* route)> routeLength;
     std::function<void(engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation)>
         routePose;

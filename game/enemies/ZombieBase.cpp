@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -12,17 +14,19 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
-#include "game/enemies/AnimationManager.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/Victim.h"
+#include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/ZombieShieldStateManager.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -44,7 +48,38 @@ bool IsMission(MissionType type)
 
 } // namespace
 
-ZombieBase::ZombieBase() = default;
+ZombieBase::ZombieBase()
+{
+    RegisterMessage<ZombieBase>("AttackDone", &ZombieBase::AttackDone);
+    RegisterMessage<ZombieBase>("ThrowDone", &ZombieBase::ThrowDone);
+    RegisterMessage<ZombieBase>("PowHitDone", &ZombieBase::PowHitDone);
+    RegisterMessage<ZombieBase>("UnlockBeHit", &ZombieBase::UnlockBeHit);
+    RegisterMessage<ZombieBase>("DeadDone", &ZombieBase::DeadDoneEvent);
+    RegisterMessage<ZombieBase>("ChangeStateDone", &ZombieBase::ChangeStateDoneEvent);
+}
+
+namespace {
+
+float EventFloat(const engine::MessageArg& arg)
+{
+    if (const auto* event = std::any_cast<engine::AnimationEvent>(&arg))
+        return event->floatParameter;
+    if (const auto* value = std::any_cast<float>(&arg))
+        return *value;
+    return 0.0f;
+}
+
+} // namespace
+
+void ZombieBase::DeadDoneEvent(const engine::MessageArg& arg)
+{
+    DeadDone(EventFloat(arg));
+}
+
+void ZombieBase::ChangeStateDoneEvent(const engine::MessageArg& arg)
+{
+    ChangeStateDone(EventFloat(arg));
+}
 
 ZombieBase::ZombieBase(const ZombieBase& other) = default;
 
@@ -347,7 +382,40 @@ void ZombieBase::UnlockBeHit()
         stateManager()->UnLock(AnimLock::BeHitting);
 }
 
-void ZombieBase::PlayShieldAnimation(ShieldAnimation /*anim*/, float /*speed*/) {}
+void ZombieBase::PlayShieldAnimation(ShieldAnimation anim, float speed)
+{
+    ZombieEquipment* equipment = zombieEquipment.Get();
+    if (!equipment || !equipment->hasShield())
+        return;
+    engine::GameObject* shield = equipment->ShieldEquip.object.Get();
+    engine::Animation* animation = shield ? shield->GetComponent<engine::Animation>() : nullptr;
+    if (!animation)
+        return;
+    const char* clip = nullptr;
+    switch (anim) {
+    case ShieldAnimation::AnimIdle:
+        clip = "Zombie_0001_Idle_Shield_0001";
+        break;
+    case ShieldAnimation::AnimMove:
+        clip = "Zombie_0001_WalkShield_0001";
+        break;
+    case ShieldAnimation::AnimAttack:
+        clip = "Zombie_0001_Attack_Shield_0001";
+        break;
+    case ShieldAnimation::AnimBehit:
+        clip = "Zombie_0001_Shield_Body_0001";
+        break;
+    case ShieldAnimation::AnimDead:
+        animation->Stop();
+        return;
+    }
+    if (engine::AnimationState* state = animation->GetState(clip))
+        state->speed = speed;
+    if (anim == ShieldAnimation::AnimBehit)
+        animation->CrossFade(clip);
+    else
+        animation->Play(clip);
+}
 
 // --- Attack
 

@@ -280,6 +280,10 @@ public:
     virtual void PowHitDone() {}
     virtual void DeadDone(float timeLength);
     virtual void ChangeStateDone(float /*timeLength*/) {}
+    // The animation component calls the clip-event handlers by name; these read the event's
+    // float argument (the clip length) for the two handlers that take one.
+    void DeadDoneEvent(const engine::MessageArg& arg);
+    void ChangeStateDoneEvent(const engine::MessageArg& arg);
     virtual void BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir, bool isCrit,
                        bool isForcedDead, bool byFlameThrower, bool freezeBySkin);
     virtual void BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, ShowHPType showHpType,

@@ -363,6 +363,9 @@ enum class AnimStrength : int32_t
 enum class RagdollBoneType : int32_t
 {
     HumanBone = 0,
+    FlyHead = 1,
+    Dog = 2,
+    Desmodus = 3,
 };
 
 // Variants of the shield's own clips.

@@ -1,132 +1,403 @@
 #include "game/enemies/ZombieModelData.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <map>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/body/DropPart.h"
+#include "game/enemies/body/SkinnedMeshPart.h"
 
 namespace {
 
-const char* const kQuality[] = {"H", "M", "L"};
+constexpr size_t kModels = static_cast<size_t>(ZombieModel::Count);
+
+using Prefixes = std::array<const char*, kModels>;
+using Folders = std::array<std::array<const char*, 3>, kModels>;
+
+Prefixes MakePrefixes()
+{
+    Prefixes p{};
+    p.fill("");
+    auto set = [&p](ZombieModel m, const char* v) { p[static_cast<size_t>(m)] = v; };
+    set(ZombieModel::Homeless, "ZM_Cutoff");
+    set(ZombieModel::CrawlCeiling, "Zombie_0006_Mesh");
+    set(ZombieModel::Rocky, "Z_Boss");
+    set(ZombieModel::Dog, "Z_Dog00_00_Idle");
+    set(ZombieModel::Machinist, "ZM002_Cutoff");
+    set(ZombieModel::Desmodus, "Zombie_0006_Mesh");
+    set(ZombieModel::Venom, "ZM003_Cutoff");
+    set(ZombieModel::Policeman, "Z_M_04_Cutoff");
+    set(ZombieModel::Boomer, "Z_Bombmer");
+    set(ZombieModel::Troll, "Z_Troll");
+    set(ZombieModel::Toad, "Z_Toad");
+    set(ZombieModel::Butcher, "Z_Butcher");
+    set(ZombieModel::Scientist, "Z_Scientist");
+    set(ZombieModel::Chief, "z_chief");
+    set(ZombieModel::Queen, "z_queen");
+    set(ZombieModel::GiantSnake, "z_snake");
+    set(ZombieModel::Singer, "z_singer");
+    set(ZombieModel::Sailor, "z_sailor");
+    return p;
+}
+
+Folders MakeFolders()
+{
+    Folders f{};
+    for (auto& row : f)
+        row.fill("");
+    auto set = [&f](ZombieModel m, const char* h, const char* md, const char* l) {
+        f[static_cast<size_t>(m)] = {h, md, l};
+    };
+    set(ZombieModel::Homeless, "Homeless", "Homeless_M", "Homeless_L");
+    set(ZombieModel::CrawlCeiling, "Spider", "Spider_M", "Spider_L");
+    set(ZombieModel::Rocky, "Rocky", "", "");
+    set(ZombieModel::Dog, "Dog", "Dog_M", "Dog_L");
+    set(ZombieModel::Machinist, "Machinist", "Machinist_M", "Machinist_L");
+    set(ZombieModel::Desmodus, "Desmodus", "Desmodus_M", "Desmodus_L");
+    set(ZombieModel::Venom, "FatDaddy", "FatDaddy_M", "FatDaddy_L");
+    set(ZombieModel::Policeman, "Policeman", "Policeman_M", "Policeman_L");
+    set(ZombieModel::Boomer, "Boomer", "Boomer_M", "Boomer_L");
+    set(ZombieModel::Troll, "Troll", "", "");
+    set(ZombieModel::Toad, "Toad", "Toad_M", "Toad_L");
+    set(ZombieModel::Butcher, "Butcher", "", "");
+    set(ZombieModel::Scientist, "Scientist", "Scientist_M", "Scientist_L");
+    set(ZombieModel::Chief, "Chief", "", "");
+    set(ZombieModel::Queen, "Queen", "", "");
+    set(ZombieModel::GiantSnake, "GiantSnake", "", "");
+    set(ZombieModel::Singer, "Singer", "", "");
+    set(ZombieModel::Sailor, "Sailor", "", "");
+    return f;
+}
+
+bool ValidModel(ZombieModel model)
+{
+    const auto i = static_cast<int32_t>(model);
+    return i >= 0 && i < static_cast<int32_t>(kModels);
+}
+
+const char* ModelName(ZombieModel model)
+{
+    static const char* const names[] = {"None",
+                                        "Homeless",
+                                        "FatDaddy",
+                                        "FatMommy",
+                                        "Thief",
+                                        "Plumber",
+                                        "CrawlCeiling",
+                                        "FlyHead",
+                                        "Nurse",
+                                        "Rocky",
+                                        "Devil",
+                                        "HomelessJump",
+                                        "HomelessFastAppear",
+                                        "Dog",
+                                        "Machinist",
+                                        "Desmodus",
+                                        "Venom",
+                                        "Policeman",
+                                        "Boomer",
+                                        "Troll",
+                                        "Toad",
+                                        "Butcher",
+                                        "Scientist",
+                                        "Chief",
+                                        "Queen",
+                                        "GiantSnake",
+                                        "Singer",
+                                        "Sailor"};
+    return ValidModel(model) ? names[static_cast<size_t>(model)] : "Count";
+}
+
+// The group's size: the largest side of the shown meshes' boxes.
+float GroupSize(const std::vector<engine::Ref<engine::Renderer>>& renderers)
+{
+    float size = 0.0f;
+    for (const auto& ref : renderers) {
+        const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(ref.Get());
+        if (!skinned || !skinned->sharedMesh)
+            continue;
+        const engine::Vector3 s = skinned->sharedMesh->bounds().size();
+        size = std::max({size, s.x, s.y, s.z});
+    }
+    return size;
+}
+
+void BuildLODGroup(ZombieBase& zombie, const std::vector<engine::Ref<engine::Renderer>>& renderers)
+{
+    engine::GameObject* go = zombie.gameObject();
+    auto* group = go->GetComponent<engine::LODGroup>();
+    if (renderers.size() < 2) {
+        if (group)
+            engine::Component::DestroyImmediate(group);
+        return;
+    }
+    if (!group)
+        group = go->AddComponent<engine::LODGroup>();
+    std::vector<engine::LOD> levels;
+    levels.reserve(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const size_t slot = std::min(i, ZombieModelData::LOD_SIZE.size() - 1);
+        levels.push_back({ZombieModelData::LOD_SIZE[slot], {renderers[i]}});
+    }
+    // The farthest level is never culled.
+    levels.back().screenRelativeTransitionHeight = ZombieModelData::LOD_SIZE.back();
+    group->SetLODs(std::move(levels));
+    if (const float size = GroupSize(renderers); size > 0.0f)
+        group->size = size;
+}
 
 } // namespace
 
+const std::array<const char*, 3> ZombieModelData::ZOMBIE_QUALITY = {"H", "M", "L"};
+const std::array<float, 3> ZombieModelData::LOD_SIZE = {0.18f, 0.15f, 0.0f};
+const std::array<const char*, kModels> ZombieModelData::PREFIX = MakePrefixes();
+const std::array<std::array<const char*, 3>, kModels> ZombieModelData::FOLDER_NAMES = MakeFolders();
+
 void ZombieModelData::Init()
 {
+    availableLODs.clear();
     loadedLODs = KSystem::supportedLODs;
     isInit = true;
 }
 
 void ZombieModelData::InitMaterial()
 {
+    matDissolve = engine::Material::Load(kDissolvePath);
     isMaterialInit = true;
+}
+
+std::shared_ptr<const engine::Material> ZombieModelData::_materialDissolve()
+{
+    if (!matDissolve)
+        matDissolve = engine::Material::Load(kDissolvePath);
+    return matDissolve;
+}
+
+void ZombieModelData::Record(ZombieModel model)
+{
+    if (!availableLODs.contains(model))
+        availableLODs[model] = CheckAvailableLODs(model);
+}
+
+void ZombieModelData::InitZombieModel(ZombieModel model)
+{
+    CDebug::Log(std::string("InitZombieModel ") + ModelName(model));
+    Record(model);
+}
+
+void ZombieModelData::InitZombie_Rocky()
+{
+    if (!availableLODs.contains(ZombieModel::Rocky))
+        availableLODs[ZombieModel::Rocky] = KSystem::defaultLODs;
+}
+
+std::vector<ModelLOD> ZombieModelData::CheckAvailableLODs(ZombieModel model)
+{
+    if (!ValidModel(model))
+        return KSystem::defaultLODs;
+    const std::string& dataPath = engine::Device::Current().dataPath;
+    for (ModelLOD q : KSystem::supportedLODs) {
+        const auto qi = static_cast<size_t>(q);
+        const char* folder = qi < 3 ? FOLDER_NAMES[static_cast<size_t>(model)][qi] : "";
+        if (dataPath.empty() || folder[0] == '\0')
+            return KSystem::defaultLODs;
+        std::error_code ec;
+        const std::filesystem::path path =
+            std::filesystem::path(dataPath) / "Resources" / "Zombies" / "ZombieAsset" / folder;
+        if (!std::filesystem::is_directory(path, ec))
+            return KSystem::defaultLODs;
+    }
+    return KSystem::supportedLODs;
+}
+
+const std::vector<ModelLOD>& ZombieModelData::LODsOf(ZombieModel model)
+{
+    auto it = availableLODs.find(model);
+    return it == availableLODs.end() ? KSystem::defaultLODs : it->second;
+}
+
+bool ZombieModelData::SupportLOD(ZombieModel model, ModelLOD quality)
+{
+    const std::vector<ModelLOD>& list = LODsOf(model);
+    return std::find(list.begin(), list.end(), quality) != list.end();
 }
 
 const char* ZombieModelData::Prefix(ZombieModel model)
 {
-    switch (model) {
-    case ZombieModel::Homeless:
-        return "ZM_Cutoff";
-    case ZombieModel::CrawlCeiling:
-    case ZombieModel::Desmodus:
-        return "Zombie_0006_Mesh";
-    case ZombieModel::Rocky:
-        return "Z_Boss";
-    case ZombieModel::Dog:
-        return "Z_Dog00_00_Idle";
-    case ZombieModel::Machinist:
-        return "ZM002_Cutoff";
-    case ZombieModel::Venom:
-        return "ZM003_Cutoff";
-    case ZombieModel::Policeman:
-        return "Z_M_04_Cutoff";
-    case ZombieModel::Boomer:
-        return "Z_Bombmer";
-    case ZombieModel::Troll:
-        return "Z_Troll";
-    case ZombieModel::Toad:
-        return "Z_Toad";
-    case ZombieModel::Butcher:
-        return "Z_Butcher";
-    case ZombieModel::Scientist:
-        return "Z_Scientist";
-    case ZombieModel::Chief:
-        return "z_chief";
-    case ZombieModel::Queen:
-        return "z_queen";
-    case ZombieModel::GiantSnake:
-        return "z_snake";
-    case ZombieModel::Singer:
-        return "z_singer";
-    case ZombieModel::Sailor:
-        return "z_sailor";
-    default:
-        return "";
-    }
+    return ValidModel(model) ? PREFIX[static_cast<size_t>(model)] : "";
 }
 
 std::string ZombieModelData::GetMeshName(ZombieModel model, ModelLOD quality, ModelStatus status)
 {
     const std::string prefix = Prefix(model);
-    const int32_t q = static_cast<int32_t>(quality);
+    const auto q = static_cast<int32_t>(quality);
     if (prefix.empty() || q < 0 || q > 2)
         return {};
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(status));
-    return prefix + "_" + digits + "_" + kQuality[q];
-}
-
-bool ZombieModelData::SupportLOD(ZombieModel /*model*/, ModelLOD quality)
-{
-    const std::vector<ModelLOD>& list = loadedLODs.empty() ? KSystem::supportedLODs : loadedLODs;
-    if (list.empty())
-        return quality == ModelLOD::Hi;
-    return std::find(list.begin(), list.end(), quality) != list.end();
+    return prefix + "_" + digits + "_" + ZOMBIE_QUALITY[static_cast<size_t>(q)];
 }
 
 void ZombieModelData::ActivateModel(ZombieModel model, ModelStatus status, ZombieBase* zombie)
 {
     if (!zombie)
         return;
-    engine::Transform* root = zombie->transform();
-    std::vector<engine::Ref<engine::GameObject>> shown;
-    for (ModelLOD q : {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo}) {
-        if (!SupportLOD(model, q))
-            continue;
-        const std::string name = GetMeshName(model, q, status);
-        engine::Transform* child = name.empty() ? nullptr : root->Find(name);
-        if (!child)
-            child = zombie->GenerateMissingMesh(static_cast<int32_t>(status));
-        if (child)
-            shown.push_back(child->gameObject());
-    }
-    if (shown.empty())
-        return;
+    const std::vector<ModelLOD>& list = LODsOf(model);
+    lods.clear();
+    skinnedMeshes.clear();
+
     for (const engine::Ref<engine::GameObject>& old : zombie->skinnedMesh) {
         if (engine::GameObject* go = old.Get())
             go->SetActive(false);
     }
-    for (const engine::Ref<engine::GameObject>& go : shown) {
-        go->transform()->localPosition(engine::Vector3{});
-        go->SetActive(true);
+    zombie->skinnedMesh.clear();
+
+    engine::Transform* root = zombie->transform();
+    for (ModelLOD q : list) {
+        const std::string name = GetMeshName(model, q, status);
+        engine::Transform* child = nullptr;
+        if (!name.empty()) {
+            for (int i = 0; i < root->childCount() && !child; ++i) {
+                if (root->GetChild(i)->gameObject()->name() == name)
+                    child = root->GetChild(i);
+            }
+        }
+        if (!child)
+            child = zombie->GenerateMissingMesh(static_cast<int32_t>(status));
+        if (!child)
+            continue;
+        child->localPosition(engine::Vector3{});
+        if (auto* part = child->gameObject()->GetComponent<SkinnedMeshPart>())
+            part->MapMeshToParentBones(root);
+        skinnedMeshes.push_back(child->gameObject());
+        lods.emplace_back(child->gameObject()->GetComponent<engine::SkinnedMeshRenderer>());
+        child->gameObject()->SetActive(true);
     }
-    zombie->skinnedMesh = std::move(shown);
+    if (skinnedMeshes.empty())
+        return;
+    zombie->skinnedMesh = skinnedMeshes;
+    BuildLODGroup(*zombie, lods);
 }
 
-void ZombiePartModelData::Add(const std::string& model)
+void ZombieModelData::LoadModel(ZombieModel model, ModelStatus status, ZombieBase* zombie)
 {
-    if (std::find(loadedModels.begin(), loadedModels.end(), model) == loadedModels.end())
-        loadedModels.push_back(model);
+    if (!zombie)
+        return;
+    engine::Transform* root = zombie->transform();
+    std::vector<engine::Ref<engine::GameObject>> copies;
+    std::vector<engine::Ref<engine::Renderer>> renderers;
+    for (ModelLOD q : LODsOf(model)) {
+        engine::Transform* source = root->Find(GetMeshName(model, q, status));
+        if (!source)
+            continue;
+        engine::GameObject* copy = engine::Instantiate(*source->gameObject(), root, false);
+        copy->layer(12);
+        copy->transform()->localPosition(engine::Vector3{});
+        if (auto* part = copy->GetComponent<SkinnedMeshPart>())
+            part->MapMeshToParentBones(root);
+        copy->SetActive(true);
+        copies.push_back(copy);
+        renderers.emplace_back(copy->GetComponent<engine::SkinnedMeshRenderer>());
+    }
+    for (const engine::Ref<engine::GameObject>& old : zombie->skinnedMesh) {
+        if (engine::GameObject* go = old.Get(); go && go->layer() == 12)
+            engine::Component::Destroy(go);
+    }
+    zombie->skinnedMesh = std::move(copies);
+    BuildLODGroup(*zombie, renderers);
 }
 
-const std::string& ZombieBone::GetNameByBonePartName(BonePartName name)
+void ZombieModelData::ApplyDissolveMaterial(engine::GameObject* go)
 {
-    static const std::map<BonePartName, std::string> ListBone = [] {
+    if (!go)
+        return;
+    if (auto* renderer = go->GetComponentInChildren<engine::SkinnedMeshRenderer>(true))
+        renderer->sharedMaterial(_materialDissolve());
+}
+
+// --- Loose limbs
+
+const char* Zombie5PartName(Zombie5Part part)
+{
+    switch (part) {
+    case Zombie5Part::Head:
+        return "Head";
+    case Zombie5Part::HandL:
+        return "HandL";
+    case Zombie5Part::HandR:
+        return "HandR";
+    case Zombie5Part::LegL:
+        return "LegL";
+    case Zombie5Part::LegR:
+        return "LegR";
+    default:
+        return "End";
+    }
+}
+
+std::string ZombiePartModelData::ResourcePath(const std::string& folder, const std::string& number, Zombie5Part part)
+{
+    return "Zombies/ZombiePartAsset/" + folder + "/Zombie_" + number + "_" + Zombie5PartName(part) + "_Mesh_01";
+}
+
+void ZombiePartModelData::Add(ZombieModel model, const std::string& folder, const std::string& number)
+{
+    std::map<Zombie5Part, std::shared_ptr<const engine::Template>> limbs;
+    for (int32_t i = static_cast<int32_t>(Zombie5Part::Head); i <= static_cast<int32_t>(Zombie5Part::LegR); ++i) {
+        const auto part = static_cast<Zombie5Part>(i);
+        limbs[part] = engine::Template::Load(ResourcePath(folder, number, part));
+    }
+    modelData[model] = std::move(limbs);
+    if (std::find(loadedModels.begin(), loadedModels.end(), folder) == loadedModels.end())
+        loadedModels.push_back(folder);
+}
+
+const engine::Template* ZombiePartModelData::GetMesh(ZombieModel model, Zombie5Part part)
+{
+    auto m = modelData.find(model);
+    if (m == modelData.end())
+        return nullptr;
+    auto l = m->second.find(part);
+    return l == m->second.end() ? nullptr : l->second.get();
+}
+
+void ZombiePartModelData::LoadModel(ZombieModel model, Zombie5Part part, ZombieBase* zombie, engine::GameObject*& out)
+{
+    out = nullptr;
+    const engine::Template* mesh = GetMesh(model, part);
+    if (!mesh) {
+        CDebug::Log("Mesh null");
+        return;
+    }
+    if (!zombie)
+        return;
+    engine::GameObject* limb = engine::Instantiate(*mesh, nullptr);
+    if (!limb)
+        return;
+    limb->layer(17);
+    limb->transform()->position(zombie->transform()->position());
+    if (auto* drop = limb->GetComponent<DropPart>())
+        drop->MapToParentBones(zombie->gameObject());
+    out = limb;
+}
+
+// --- Bones
+
+const std::map<BonePartName, std::string>& ZombieBone::ListBone()
+{
+    static const std::map<BonePartName, std::string> list = [] {
         using B = BonePartName;
         const std::string spine = "Bip001/Bip001 Pelvis/Bip001 Spine";
         const std::string neck = spine + "/Bip001 Spine1/Bip001 Spine2/Bip001 Neck";
@@ -185,7 +456,13 @@ const std::string& ZombieBone::GetNameByBonePartName(BonePartName name)
             {B::Pelvis, "Bip001/Bip001 Pelvis"},
         };
     }();
+    return list;
+}
+
+const std::string& ZombieBone::GetNameByBonePartName(BonePartName name)
+{
     static const std::string empty;
-    auto it = ListBone.find(name);
-    return it == ListBone.end() ? empty : it->second;
+    const auto& list = ListBone();
+    auto it = list.find(name);
+    return it == list.end() ? empty : it->second;
 }

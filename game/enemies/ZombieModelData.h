@@ -1,49 +1,135 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/enemies/ZombieEnums.h"
 
 enum class ModelLOD : int32_t;
 class ZombieBase;
 
-// The zombie models and their materials, loaded once by the boot loading at the detail levels
-// the device supports (KSystem::supportedLODs). A template carries one mesh object per quality
-// and body state beside one shared skeleton; ActivateModel shows the meshes of a body state.
+namespace engine {
+class GameObject;
+class Material;
+class Renderer;
+class Template;
+} // namespace engine
+
+// The single place that knows the quality levels of each zombie model, how a variant mesh object
+// is named, and how to switch a zombie to the meshes of a body state while keeping one
+// level-of-detail group over the qualities. A template carries one mesh object per quality and
+// body state beside one shared skeleton; body states are switched by activating its own objects.
+// All state is class-wide: the singleton is made on first use and lives for the run.
 struct ZombieModelData
 {
+    // The name letter of each quality, the screen-relative transition height of each position in
+    // a level-of-detail group (the last is 0, never culled), the mesh-name prefix of each model
+    // and its asset folder per quality (empty for models without meshes).
+    static const std::array<const char*, 3> ZOMBIE_QUALITY;
+    static const std::array<float, 3> LOD_SIZE;
+    static const std::array<const char*, static_cast<size_t>(ZombieModel::Count)> PREFIX;
+    static const std::array<std::array<const char*, 3>, static_cast<size_t>(ZombieModel::Count)> FOLDER_NAMES;
+
+    // The start-up loader: a new, empty map of set-up models, and the dissolve material.
     static void Init();
     static void InitMaterial();
 
+    // Records the quality list of a model once (battle loader).
+    static void InitZombieModel(ZombieModel model);
+    static void InitZombie_Spider() { Record(ZombieModel::CrawlCeiling); }
+    static void InitZombie_Desmodus() { Record(ZombieModel::Desmodus); }
+    static void InitZombie_Dog() { Record(ZombieModel::Dog); }
+    static void InitZombie_Boomer() { Record(ZombieModel::Boomer); }
+    static void InitZombie_Troll() { Record(ZombieModel::Troll); }
+    static void InitZombie_Toad() { Record(ZombieModel::Toad); }
+    static void InitZombieScientist() { Record(ZombieModel::Scientist); }
+    static void InitZombie_Butcher() { Record(ZombieModel::Butcher); }
+    static void InitZombie_Chief() { Record(ZombieModel::Chief); }
+    static void InitZombie_Queen() { Record(ZombieModel::Queen); }
+    static void InitZombie_Sailor() { Record(ZombieModel::Sailor); }
+    static void IniteZombie_Singer() { Record(ZombieModel::Singer); }
+    static void InitZombie_GiantSnake() { Record(ZombieModel::GiantSnake); }
+    // The Rocky boss shows its high-quality meshes only, without looking for folders.
+    static void InitZombie_Rocky();
+
+    // The qualities of KSystem.supportedLODs when the project's asset folder of every one of them
+    // exists under the application's data path, else KSystem.defaultLODs.
+    static std::vector<ModelLOD> CheckAvailableLODs(ZombieModel model);
+    static bool SupportLOD(ZombieModel model, ModelLOD quality);
     // The mesh object's name: prefix, body state as four digits, quality letter
     // ("ZM_Cutoff_0004_H"); empty for a model without meshes.
     static std::string GetMeshName(ZombieModel model, ModelLOD quality, ModelStatus status);
     static const char* Prefix(ZombieModel model);
-    static bool SupportLOD(ZombieModel model, ModelLOD quality);
-    // Shows the zombie's meshes of that body state (one per quality of the device) and hides the
-    // ones shown before; nothing when the template has none of them.
+    // Shows the zombie's meshes of that body state, one per quality of the model's list, binds
+    // them to its skeleton and rebuilds its level-of-detail group. A model that no loader set up
+    // (the Queen, Singer and Sailor kinds) uses KSystem.defaultLODs.
     static void ActivateModel(ZombieModel model, ModelStatus status, ZombieBase* zombie);
+    // The older form of ActivateModel: copies of the variant meshes from KSystem.meshPool.
+    static void LoadModel(ZombieModel model, ModelStatus status, ZombieBase* zombie);
+    // Gives the first skinned renderer below the object the dissolve material.
+    static void ApplyDissolveMaterial(engine::GameObject* go);
+    // The dissolve material, loaded on first need.
+    static std::shared_ptr<const engine::Material> _materialDissolve();
+
+    // The model's list, or KSystem.defaultLODs for a model that has none.
+    static const std::vector<ModelLOD>& LODsOf(ZombieModel model);
+
+    static inline std::map<ZombieModel, std::vector<ModelLOD>> availableLODs;
+    static inline std::shared_ptr<const engine::Material> matDissolve;
+    // Scratch lists reused by every ActivateModel call.
+    static inline std::vector<engine::Ref<engine::Renderer>> lods;
+    static inline std::vector<engine::Ref<engine::GameObject>> skinnedMeshes;
 
     static inline bool isInit = false;
     static inline bool isMaterialInit = false;
-    // The detail levels the models were loaded at.
+    // The device's list when the models were set up.
     static inline std::vector<ModelLOD> loadedLODs;
+
+    static constexpr const char* kDissolvePath = "Materials/Dissolve_TexturCoords";
+
+private:
+    static void Record(ZombieModel model);
 };
 
-// The dismemberable part meshes of the models that can lose limbs.
+// A loose limb of the dismemberable models.
+enum class Zombie5Part : int32_t
+{
+    Head = 1,
+    HandL = 2,
+    HandR = 3,
+    LegL = 4,
+    LegR = 5,
+    End = 6,
+};
+
+const char* Zombie5PartName(Zombie5Part part);
+
+// The limb meshes that fall off the models that lose limbs: "Zombies/ZombiePartAsset/" + folder
+// + "/Zombie_" + number + "_" + limb + "_Mesh_01".
 struct ZombiePartModelData
 {
-    static void InitHomeless() { Add("Homeless"); }
-    static void InitMachinist() { Add("Machinist"); }
-    static void InitPoliceman() { Add("Policeman"); }
+    static void InitHomeless() { Add(ZombieModel::Homeless, "Homeless", "0001"); }
+    static void InitMachinist() { Add(ZombieModel::Machinist, "Machinist", "0002"); }
+    static void InitPoliceman() { Add(ZombieModel::Policeman, "Policeman", "0002"); }
 
-    // Models whose parts are loaded, in loading order.
+    // The limb's loaded template, or nullptr (a model without a table among them).
+    static const engine::Template* GetMesh(ZombieModel model, Zombie5Part part);
+    // A new loose limb posed like the zombie's body, at its position on layer 17, into `out`;
+    // none when the limb did not load ("Mesh null") or there is no zombie.
+    static void LoadModel(ZombieModel model, Zombie5Part part, ZombieBase* zombie, engine::GameObject*& out);
+    static std::string ResourcePath(const std::string& folder, const std::string& number, Zombie5Part part);
+
+    static inline std::map<ZombieModel, std::map<Zombie5Part, std::shared_ptr<const engine::Template>>> modelData;
+    // Models whose limbs are loaded, in loading order.
     static inline std::vector<std::string> loadedModels;
 
 private:
-    static void Add(const std::string& model);
+    static void Add(ZombieModel model, const std::string& folder, const std::string& number);
 };
 
 // The bones of the biped skeleton by body-part name.
@@ -92,4 +178,5 @@ struct ZombieBone
     // The bone's path below the zombie's root ("Bip001/Bip001 Pelvis/..."); empty for a value
     // without a row.
     static const std::string& GetNameByBonePartName(BonePartName name);
+    static const std::map<BonePartName, std::string>& ListBone();
 };

@@ -1,31 +1,111 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEnums.h"
 
 class ZombieBase;
 
-// The ragdoll of a dying zombie: made at death from its skeleton and given the prepared push.
+namespace engine {
+class CapsuleCollider;
+class CharacterJoint;
+class Rigidbody;
+class Transform;
+} // namespace engine
+
+// A joint drive's spring and damper.
+struct JointDrive
+{
+    float positionSpring = 0.0f;
+    float positionDamper = 0.0f;
+};
+
+// The ragdoll of a dying zombie, built at run time on its own skeleton in the classic
+// ragdoll-builder way: a tree of bones, each with a twist and a swing axis, angle limits, a
+// collider kind, a radius scale and a density; bodies get the density as their mass, and all
+// masses are then scaled to add up to the total mass. Taken apart again (Cleanup) when the zombie
+// is set up anew from the pool. Its colliders live on the layer "Bip".
 class ZombieRagdoll
 {
 public:
-    ZombieRagdoll(ZombieBase* zombie, RagdollBoneType boneType) : zombie_(zombie), boneType_(boneType) {}
-
-    void CreateRagdoll() { created = true; }
-    void ApplyRagdollEffect(const RagdollEffect& effect)
+    enum class ColliderType
     {
-        applied = effect;
-        pushed = true;
-    }
-    void BalanceGraviy(float factor) { gravityFactor = factor; }
-    void Cleanup() { created = false; }
+        None,
+        Capsule,
+    };
 
-    bool created = false;
-    bool pushed = false;
-    RagdollEffect applied;
-    float gravityFactor = 1.0f;
+    struct BoneInfo
+    {
+        std::string name;
+        engine::Ref<engine::Transform> anchor;
+        BoneInfo* parent = nullptr;
+        std::vector<BoneInfo*> children;
+        engine::Vector3 axis;       // world twist axis
+        engine::Vector3 normalAxis; // world swing axis
+        float minLimit = 0.0f;
+        float maxLimit = 0.0f;
+        float swingLimit = 0.0f;
+        ColliderType colliderType = ColliderType::None;
+        float radiusScale = 0.0f;
+        float density = 0.0f;
+        float summedMass = 0.0f;
+        engine::Ref<engine::CharacterJoint> joint;
+        engine::Ref<engine::CapsuleCollider> colliders;
+        std::vector<engine::Ref<engine::CharacterJoint>> joints;
+        std::vector<engine::Ref<engine::Rigidbody>> bodies;
+    };
+
+    ZombieRagdoll(ZombieBase* zombie, RagdollBoneType boneType);
+    ~ZombieRagdoll();
+    ZombieRagdoll(const ZombieRagdoll&) = delete;
+    ZombieRagdoll& operator=(const ZombieRagdoll&) = delete;
+
+    void CreateRagdoll();
+    // Pushes the root body once: the force at its point, the explosion, or the force then the
+    // explosion; nothing for None or without a root.
+    void ApplyRagdollEffect(const RagdollEffect& effect);
+    // For one physics step, cancels the share 1 - fraction of gravity on every body.
+    void BalanceGraviy(float fraction);
+    void Cleanup();
+    void EnableRagdoll() { SwitchColliders(true); }
+    void DisableRagdoll() { SwitchColliders(false); }
+
+    static JointDrive CalculateSpringDamper(float frequency, float damping, float mass);
+    // The index of a vector's middle component by absolute value.
+    static int SecondLargestComponent(const engine::Vector3& v);
+    // The index of the largest absolute component (ties to the lower axis).
+    static int LargestComponent(const engine::Vector3& v);
+
+    static int BipLayer();
+    static int ZombieLayer();
+
+    ZombieBase* owner = nullptr;
+    engine::Ref<engine::Transform> root, leftHips, leftKnee, leftFoot, rightHips, rightKnee, rightFoot, leftArm,
+        leftElbow, leftHand, rightArm, rightElbow, rightHand, middleSpine, head;
+    RagdollBoneType boneType = RagdollBoneType::HumanBone;
+    float totalMass = 20.0f;
+    engine::Vector3 right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f}, forward{0.0f, 0.0f, 1.0f};
+    engine::Vector3 worldRight{1.0f, 0.0f, 0.0f}, worldUp{0.0f, 1.0f, 0.0f}, worldForward{0.0f, 0.0f, 1.0f};
+    std::vector<std::unique_ptr<BoneInfo>> bones;
+    BoneInfo* rootBone = nullptr;
 
 private:
-    ZombieBase* zombie_;
-    RagdollBoneType boneType_;
+    void FindBones();
+    void PrepareBones();
+    void AddBone(const std::string& name, engine::Transform* anchor, const std::string& parentName,
+                 const engine::Vector3& twist, const engine::Vector3& swing, float minLimit, float maxLimit,
+                 float swingLimit, ColliderType collider, float radiusScale, float density);
+    BoneInfo* FindBone(const std::string& name) const;
+    void BuildCapsules();
+    void BuildBodies();
+    void BuildHead();
+    void BuildJoints();
+    void CalculateMass();
+    void CalculateMassRecurse(BoneInfo& bone);
+    void SwitchColliders(bool value);
 };

@@ -28,15 +28,51 @@ void ZombieStateManager::ResetFields()
 void ZombieStateManager::Subscribe()
 {
     stateChanged_.Reset();
-    attackHit_.Reset();
     if (animManager) {
         stateChanged_ = animManager->OnStateChanged.Subscribe(
             [this](const AnimationInfo& previous, const AnimationInfo& current) { OnStateChanged(previous, current); });
-        // The attack clip's hit moment is the zombie's AttackDone event.
-        attackHit_ = animManager->OnAttackHit.Subscribe([this] {
-            if (zombie)
-                zombie->AttackDone();
-        });
+    }
+}
+
+std::optional<AnimGlobalState> ZombieStateManager::FamilyOfModel(ZombieModel model, std::optional<AnimGlobalState> own)
+{
+    switch (model) {
+    case ZombieModel::Homeless:
+    case ZombieModel::Machinist:
+    case ZombieModel::Venom:
+    case ZombieModel::Policeman:
+        // The walking kinds play the family of the manager that animates them.
+        if (own && (*own == AnimGlobalState::Crawl || *own == AnimGlobalState::BringShield))
+            return own;
+        return AnimGlobalState::Walk;
+    case ZombieModel::CrawlCeiling:
+        return AnimGlobalState::CrawlCeiling;
+    case ZombieModel::Rocky:
+        return AnimGlobalState::Boss;
+    case ZombieModel::Dog:
+        return AnimGlobalState::Dog;
+    case ZombieModel::Desmodus:
+        return AnimGlobalState::Desmodus;
+    case ZombieModel::Boomer:
+        return AnimGlobalState::Boomer;
+    case ZombieModel::Troll:
+        return AnimGlobalState::Troll;
+    case ZombieModel::Toad:
+        return AnimGlobalState::Toad;
+    case ZombieModel::Butcher:
+        return AnimGlobalState::Butcher;
+    case ZombieModel::Scientist:
+        return AnimGlobalState::Scientist;
+    case ZombieModel::Chief:
+        return AnimGlobalState::Chief;
+    case ZombieModel::Queen:
+        return AnimGlobalState::Queen;
+    case ZombieModel::Singer:
+        return AnimGlobalState::Singer;
+    case ZombieModel::Sailor:
+        return AnimGlobalState::Sailor;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -48,25 +84,8 @@ void ZombieStateManager::SetHandler(ZombieBase* z)
     if (AnimationManager* old = z->animManager())
         old->Deactive();
     z->SetAnimManager(nullptr);
-    const ZombieModel model = z->GetZombieType();
-    switch (model) {
-    case ZombieModel::None:
-    case ZombieModel::FatDaddy:
-    case ZombieModel::FatMommy:
-    case ZombieModel::Thief:
-    case ZombieModel::Plumber:
-    case ZombieModel::FlyHead:
-    case ZombieModel::Nurse:
-    case ZombieModel::Devil:
-    case ZombieModel::HomelessJump:
-    case ZombieModel::HomelessFastAppear:
-    case ZombieModel::GiantSnake:
-    case ZombieModel::Count:
-        break;
-    default:
-        z->SetAnimManager(std::make_unique<AnimationManager>(z->gameObject(), Family()));
-        break;
-    }
+    if (std::optional<AnimGlobalState> family = FamilyOfModel(z->GetZombieType(), Family()))
+        z->SetAnimManager(std::make_unique<AnimationManager>(*family, z->gameObject()));
     animManager = z->animManager();
     Subscribe();
     ResetFields();
@@ -79,8 +98,10 @@ void ZombieStateManager::ReuseHandler(ZombieBase* z)
     if (!z)
         return;
     animManager = z->animManager();
-    if (animManager)
-        animManager->Reset(z->gameObject(), Family());
+    if (animManager) {
+        if (std::optional<AnimGlobalState> family = Family())
+            animManager->Reset(*family, z->gameObject());
+    }
     if (!stateChanged_.Active())
         Subscribe();
     ResetFields();
@@ -90,7 +111,6 @@ void ZombieStateManager::ReuseHandler(ZombieBase* z)
 void ZombieStateManager::Deactive()
 {
     stateChanged_.Reset();
-    attackHit_.Reset();
     if (zombie && zombie->animManager()) {
         zombie->animManager()->Deactive();
         zombie->SetAnimManager(nullptr);
@@ -180,4 +200,85 @@ void ZombieStateManager::WaitForAttackDone()
         if (alive && *alive == ticket)
             UnLock(AnimLock::Attacking);
     });
+}
+
+void ZombieStateManager::Publish(const char* name, int32_t value)
+{
+    if (animManager)
+        animManager->SetInteger(name, value);
+}
+
+void ZombieStateManager::PublishCurrentLayer(bool withDeadType)
+{
+    nextStateManager = StateManagerID::None;
+    if (animManager) {
+        animManager->SetInteger("CurrentStatus", static_cast<int32_t>(currentState));
+        animManager->SetInteger("ActionPart", GetPartNum(actionPart));
+        animManager->SetInteger("ActionSkill", static_cast<int32_t>(actionSkill));
+        animManager->SetFloat("ActionStrength", static_cast<float>(actionStrength));
+        animManager->SetInteger("CurrentState", static_cast<int32_t>(currentStateManager));
+        animManager->SetInteger("NextState", static_cast<int32_t>(nextStateManager));
+        animManager->SetInteger("AppearType", static_cast<int32_t>(appearType));
+        animManager->SetInteger("MoveType", static_cast<int32_t>(moveType));
+        if (withDeadType)
+            animManager->SetInteger("DeadType", static_cast<int32_t>(deadType));
+    }
+    if (zombie)
+        SetMoveSpeed(zombie->moveSpeed);
+}
+
+void ZombieStateManager::RequestPlain(ZombieState state)
+{
+    if (IsLock() || nextState != ZombieState::None)
+        return;
+    nextState = state;
+    UpdateState();
+}
+
+void ZombieStateManager::RequestAttack(ZombieState state, AnimAttackType atType)
+{
+    if (IsLock())
+        return;
+    nextState = state;
+    attackType = atType;
+    SetLock(AnimLock::Attacking);
+    UpdateState();
+}
+
+void ZombieStateManager::RequestBeHit(ZombiePart part, AnimSkill skill)
+{
+    if (skill == AnimSkill::None && !IsZombiePart(part))
+        return;
+    if (IsLock(AnimLock::BeHitting | AnimLock::ChangingState | AnimLock::BeingDead | AnimLock::Disappear |
+               AnimLock::Appear))
+        return;
+    nextState = ZombieState::BeHit;
+    actionPart = part;
+    actionSkill = skill;
+    UnLock(AnimLock::Attacking);
+    SetLock(AnimLock::BeHitting);
+    UpdateState();
+}
+
+void ZombieStateManager::RequestDead(ZombiePart part, AnimSkill skill, AnimStrength strength)
+{
+    if ((skill != AnimSkill::None || IsZombiePart(part)) &&
+        !IsLock(AnimLock::BeingDead | AnimLock::Disappear | AnimLock::Appear)) {
+        nextState = ZombieState::Dead;
+        actionPart = part;
+        actionSkill = skill;
+        actionStrength = strength;
+        UnLock(AnimLock::Attacking | AnimLock::BeHitting);
+    } else if (IsLock(AnimLock::ChangingState | AnimLock::Disappear | AnimLock::Appear)) {
+        // Mid-switch, mid-appearance or mid-disappearance: no part animation fits.
+        nextState = ZombieState::Dead;
+        actionPart = ZombiePart::None;
+        actionSkill = AnimSkill::SpecState;
+        actionStrength = strength;
+        UnLock(AnimLock::ChangingState | AnimLock::Disappear | AnimLock::Appear);
+    } else {
+        return;
+    }
+    SetLock(AnimLock::BeingDead);
+    UpdateState();
 }

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Event.h"
-#include "game/enemies/AnimationManager.h"
 #include "game/enemies/ZombieEnums.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 
 class ZombieBase;
 
@@ -46,8 +47,9 @@ public:
     virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) = 0;
     virtual void ClimbUp() {}
     virtual void ClimbDown() {}
-    // The family of animation tables this manager's class plays (Walk, Crawl, BringShield ...).
-    virtual const char* Family() const = 0;
+    // The family of animation tables this manager's class plays (Walk, Crawl, BringShield ...);
+    // none for a manager whose rebinding keeps the zombie's machine as it is.
+    virtual std::optional<AnimGlobalState> Family() const = 0;
 
     // Asks the zombie to change its manager to a new T (the current one is deactivated).
     template <typename T> void ChangeStateManager();
@@ -69,6 +71,10 @@ public:
     bool IsLock() const { return curLock != 0; }
     void LockAll() { curLock = 127; }
     void UnLockAll() { curLock = 0; }
+
+    // The family a zombie of that model plays under a manager whose own family is given; none for
+    // a model without tables.
+    static std::optional<AnimGlobalState> FamilyOfModel(ZombieModel model, std::optional<AnimGlobalState> own);
 
     static bool IsZombiePart(ZombiePart part) { return (static_cast<int32_t>(part) & ~2048) != 0; }
     // floor(log2(part)) + 1; 0 for none.
@@ -95,12 +101,31 @@ public:
     AnimSkill actionSkill = AnimSkill::None;
     AnimStrength actionStrength = AnimStrength::Normal;
 
+protected:
+    // The common shape of a kind's manager, for the kinds that follow it.
+    // Publishes the bound state and the manager's id, then SetMoveSpeed with the zombie's speed.
+    void PublishCurrentLayer(bool withDeadType);
+    // Idle, Move, Jump and the climbs: only with no lock and nothing pending.
+    void RequestPlain(ZombieState state);
+    // Attack, Throw, Buff: only with no lock; takes Attacking.
+    void RequestAttack(ZombieState state, AnimAttackType atType);
+    // A hit animation: refused without a skill or a body part, or under a hit-blocking lock.
+    void RequestBeHit(ZombiePart part, AnimSkill skill);
+    // The common death, or the special-state death while changing, appearing or disappearing.
+    void RequestDead(ZombiePart part, AnimSkill skill, AnimStrength strength);
+    // prevState takes currentState, which becomes the state.
+    void RecordState(ZombieState state)
+    {
+        prevState = currentState;
+        currentState = state;
+    }
+    void Publish(const char* name, int32_t value);
+
 private:
     void ResetFields();
     void Subscribe();
 
     engine::Subscription stateChanged_;
-    engine::Subscription attackHit_;
     // Counts WaitForAttackDone starts, so that only the latest wait frees the lock.
     std::shared_ptr<int32_t> attackWait_ = std::make_shared<int32_t>(0);
 };

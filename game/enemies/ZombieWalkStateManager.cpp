@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieWalk.h"
 
@@ -339,7 +340,7 @@ void ZombieWalkStateManager::OnStateChanged(const AnimationInfo& previous, const
         nextStateManager = StateManagerID::None;
         publish("NextState", 0);
     } else if (name == "Normal.CrawlIdle") {
-        if (!IsLock(AnimLock::BeingDead) && zombie && !dynamic_cast<ZombieCrawlStateManager*>(this)) {
+        if (!IsLock(AnimLock::BeingDead) && zombie) {
             UnLock(AnimLock::ChangingState);
             ZombieBase* z = zombie;
             ChangeStateManager<ZombieCrawlStateManager>();
@@ -353,27 +354,4 @@ void ZombieWalkStateManager::OnStateChanged(const AnimationInfo& previous, const
         record(ZombieState::StepUpFenceAndJump);
         publish("JumpType", 0);
     }
-}
-
-void ZombieCrawlStateManager::InitCurrentLayer()
-{
-    ZombieWalkStateManager::InitCurrentLayer();
-    currentStateManager = StateManagerID::Crawl;
-    if (animManager)
-        animManager->SetInteger("CurrentState", static_cast<int32_t>(currentStateManager));
-}
-
-void ZombieCrawlStateManager::BeHit(ZombiePart part, AnimSkill skill, bool isExplode)
-{
-    // A crawler already lost its leg: a leg burst is a plain hit.
-    ZombieWalkStateManager::BeHit(part, skill, false);
-    (void)isExplode;
-}
-
-void ZombieShieldStateManager::InitCurrentLayer()
-{
-    ZombieWalkStateManager::InitCurrentLayer();
-    currentStateManager = StateManagerID::BringShield;
-    if (animManager)
-        animManager->SetInteger("CurrentState", static_cast<int32_t>(currentStateManager));
 }

@@ -24,7 +24,7 @@ public:
     void Dead(ZombiePart beDeadPart, AnimSkill beHitSkill, AnimStrength beHitStrength) override;
     void ClimbUp() override;
     void ClimbDown() override;
-    const char* Family() const override { return "Walk"; }
+    std::optional<AnimGlobalState> Family() const override { return AnimGlobalState::Walk; }
 
     // The state names of the walk family, as the animation tables give them.
     static bool IsMoveState(std::string_view name);
@@ -37,21 +37,4 @@ public:
 private:
     void PlainRequest(ZombieState state);
     void AttackRequest(ZombieState state, AnimAttackType atType);
-};
-
-// The crawling zombie's manager after it lost a leg (its family plays the crawl clips).
-class ZombieCrawlStateManager : public ZombieWalkStateManager
-{
-public:
-    void InitCurrentLayer() override;
-    void BeHit(ZombiePart beHitPart, AnimSkill beHitSkill, bool isExplode) override;
-    const char* Family() const override { return "Crawl"; }
-};
-
-// The shield carrier's manager (its family plays the shield clips).
-class ZombieShieldStateManager : public ZombieWalkStateManager
-{
-public:
-    void InitCurrentLayer() override;
-    const char* Family() const override { return "BringShield"; }
 };

@@ -228,21 +228,14 @@ void FireBtnEvent::OnPress(bool pressed)
 
 MainUIEvent::MainUIEvent()
 {
-    RegisterMessage("OnFireBtnPressEvent", [this](const engine::MessageArg& arg) {
-        if (const bool* pressed = engine::MessageValue<bool>(arg))
-            OnFireBtnPressEvent(*pressed);
-    });
+    RegisterMessage("OnFireBtnPressEvent", &MainUIEvent::OnFireBtnPressMessage);
+    RegisterMessage("OnClick", &MainUIEvent::OnClick);
 }
 
-MainUIEvent::MainUIEvent(const MainUIEvent& other)
-    : engine::Component(other), lenghtTest(other.lenghtTest), lengthEff(other.lengthEff),
-      minLengthEff(other.minLengthEff), tatBullet(other.tatBullet), targetPanel(other.targetPanel),
-      noticeEmpty(other.noticeEmpty), directionLine(other.directionLine)
+void MainUIEvent::OnFireBtnPressMessage(const engine::MessageArg& arg)
 {
-    RegisterMessage("OnFireBtnPressEvent", [this](const engine::MessageArg& arg) {
-        if (const bool* pressed = engine::MessageValue<bool>(arg))
-            OnFireBtnPressEvent(*pressed);
-    });
+    if (const bool* pressed = engine::MessageValue<bool>(arg))
+        OnFireBtnPressEvent(*pressed);
 }
 
 void MainUIEvent::OnFireBtnPressEvent(bool pressed)

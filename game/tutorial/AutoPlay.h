@@ -1,11 +1,113 @@
 #pragma once
 
-// The automatic player. The game core tells it of every state and sub-map change; it acts only
-// when the developer tools switch it on.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+class TutorialNode;
+class ZombieBase;
+struct ZombieSpawned;
+
+// A bot that plays the game by itself for testing. With `isAutoProcessMission` it drives the
+// screens one decision at a time, 1.5 s of real time apart: it taps through the tutorial, hides
+// message boxes, starts missions from the world map, passes the loading and preview screens and
+// leaves the results. With `isAutoPlayBattle` it fights: each battle frame it picks a target (a
+// zombie's head, or a stone of the stone-throwing boss), turns the view towards it at a fixed
+// rate, holds fire once the aim is within 1 degree, reloads, buys ammunition and uses rage when
+// the player is in danger. It acts only through what the player's touches reach.
 class AutoPlay
 {
 public:
-    void CheckNewAction() { ++actionChecks; }
+    static constexpr float kDecisionPause = 1.5f;
+    static constexpr float kLongestBurst = 1.0f;
+    static constexpr float kAimTolerance = 1.0f;
+    static constexpr float kDistanceWeight = 10.0f;
+    static constexpr float kAngleWeight = 0.25f;
+    static constexpr int kCrossbowGunId = 18;
 
-    int actionChecks = 0;
+    // What the bot presses on the battle HUD and reads of the battle and the zombie kinds. The
+    // game fills them in at start-up; an empty hook does nothing and answers the neutral value.
+    struct Hooks
+    {
+        std::function<void(bool)> fireButton;
+        std::function<void()> buyBullets;
+        std::function<void()> reload;
+        std::function<void()> rage;
+        std::function<bool()> readyForRage;
+        // The player's view (its position and forward decide the aim) and the eye that sees walls.
+        std::function<engine::Transform*()> playerView;
+        std::function<engine::Transform*()> eye;
+        // Flying zombies and ceiling crawlers are scored without their height.
+        std::function<bool(const ZombieBase&)> isFlierOrCeilingCrawler;
+        // The boss's stones when the boss is the stone thrower; empty while it throws.
+        std::function<std::vector<engine::GameObject*>()> bossStones;
+        // The HUD's click dispatch by the hovered control's name (MainUIEvent.OnClick).
+        std::function<void()> hudClick;
+        // The new-zombie preview screen is open, and hiding it; a cut scene plays, and ending it.
+        std::function<bool()> previewScreenOpen;
+        std::function<void()> hidePreviewScreen;
+        std::function<bool()> cutScenePlaying;
+        std::function<void()> cutSceneDone;
+        // The real time in seconds since the application started (not scaled).
+        std::function<double()> realTime;
+    };
+    static Hooks& hooks();
+
+    AutoPlay();
+
+    bool isAutoPlayBattle = false;
+    bool isAutoProcessMission = false;
+    engine::Ref<ZombieBase> curtargetzombie;
+    engine::Ref<engine::GameObject> stone;
+    float RotateSpeed = 0.0f;
+    bool isShot = false;
+    float timestartshot = 0.0f;
+    bool needchecknewaction = false;
+    double timenewaction = 0.0;
+    engine::Ref<engine::GameObject> TutorNPC;
+
+    void CheckNewAction();
+    void FrameUpdate();
+    bool UpdateAutoTutorial();
+    void UpdateAutoProcessMission();
+    bool canProcessTutorialNPC() const;
+    bool isInLoadingScene() const;
+    void UpdateAutoInBattle();
+    void CheckForBuyBullet();
+    void CheckForRage();
+    void CheckRemoveIfTargetDie();
+    void CheckFindTarget();
+    void FindTargetZombie();
+    void FindStone();
+    void CheckForReload();
+    void RotateTowardsTarget();
+    void AutoShotWhenRage(const ZombieSpawned* record, engine::GameObject* stoneTarget);
+
+    // The aim point of a zombie (its head's first capsule) or of a stone, and the aim error in
+    // degrees between the aim direction and the view's forward.
+    static bool AimPoint(ZombieBase& zombie, engine::Vector3& point);
+    static bool AimPoint(engine::GameObject& stoneObject, engine::Vector3& point);
+    float AimError(const engine::Vector3& aimPoint, const engine::Transform& view) const;
+    // Score of a target: distance × 10 + aim error × 0.25.
+    static float Score(float distance, float aimError) { return distance * kDistanceWeight + aimError * kAngleWeight; }
+    // Turns `forward` towards `target` by at most `maxRadians`, keeping its length.
+    static engine::Vector3 RotateTowards(const engine::Vector3& forward, const engine::Vector3& target,
+                                         float maxRadians);
+    // The showing node of the running tutorial, in its registry's order.
+    static TutorialNode* ShowingNode();
+
+    // How many shots the bot's fire presses started and how many decisions it made.
+    int firePresses = 0;
+    int decisions = 0;
+
+private:
+    void ScheduleNext();
+    double Now() const;
+    engine::Vector3 AimOrigin(const engine::Transform& view) const;
 };

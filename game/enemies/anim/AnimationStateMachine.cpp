@@ -154,8 +154,6 @@ size_t AnimationTransitions::count() const
     return l ? l->count() : 0;
 }
 
-namespace zombieanim {
-
 eAttackAnimation AnimationInfo::GetAttackAnimation() const
 {
     auto has = [&](std::string_view w) { return stateName.find(w) != std::string::npos; };
@@ -604,5 +602,3 @@ void AnimationManager::PlayQueued(std::string_view clip)
     if (animation)
         animation->PlayQueued(clip, engine::QueueMode::PlayNow);
 }
-
-} // namespace zombieanim

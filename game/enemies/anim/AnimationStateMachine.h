@@ -75,8 +75,6 @@ public:
     int32_t localCurStateID = -1;
 };
 
-namespace zombieanim {
-
 // The reported state: its table name ("Move.MoveWalk1") and clip speed.
 struct AnimationInfo
 {
@@ -157,5 +155,3 @@ private:
     engine::AnimationState* ClipStateOf(int32_t stateID);
     const AnimationMapData* ClipRowOf(int32_t stateID) const;
 };
-
-} // namespace zombieanim

@@ -178,21 +178,29 @@ void ZombieKindStateManager::OnStateChanged(const AnimationInfo& previous, const
 
 const ZombieKindStateManager::Names& ZombieBossStateManager::names() const
 {
-    static const Names n{
-        StateManagerID::Boss, "Boss",      "Boss.Idle", "Boss.Move", {"Boss.AttackLeftHand", "Boss.AttackRightHand"},
-        "Boss.Throw",         "BeHitBoss", "DeadBoss"};
+    static const Names n{StateManagerID::Boss,
+                         AnimGlobalState::Boss,
+                         "Boss.Idle",
+                         "Boss.Move",
+                         {"Boss.AttackLeftHand", "Boss.AttackRightHand"},
+                         "Boss.Throw",
+                         "BeHitBoss",
+                         "DeadBoss"};
     return n;
 }
 
 const ZombieKindStateManager::Names& ZombieBoomerStateManager::names() const
 {
-    static const Names n{StateManagerID::Boomer, "Boomer", "Boomer.Idle", "Boomer.Move",
-                         {"Boomer.Attack"},      {},       "BeHitBoomer", "DeadBoomer"};
+    static const Names n{StateManagerID::Boomer, AnimGlobalState::Boomer,
+                         "Boomer.Idle",          "Boomer.Move",
+                         {"Boomer.Attack"},      {},
+                         "BeHitBoomer",          "DeadBoomer"};
     return n;
 }
 
 const ZombieKindStateManager::Names& ZombieDogStateManager::names() const
 {
-    static const Names n{StateManagerID::Dog, "Dog", "Dog.Idle", "Dog.Move", {"Dog.Attack"}, {}, "BeHitDog", "DeadDog"};
+    static const Names n{
+        StateManagerID::Dog, AnimGlobalState::Dog, "Dog.Idle", "Dog.Move", {"Dog.Attack"}, {}, "BeHitDog", "DeadDog"};
     return n;
 }

@@ -15,7 +15,7 @@ public:
     struct Names
     {
         StateManagerID id;
-        const char* family;
+        AnimGlobalState family;
         std::string_view idle;
         std::string_view move;
         std::vector<std::string_view> attacks;
@@ -32,7 +32,7 @@ public:
     void Attack(AnimAttackType atType) override;
     void BeHit(ZombiePart part, AnimSkill skill, bool isExplode) override;
     void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) override;
-    const char* Family() const override { return names().family; }
+    std::optional<AnimGlobalState> Family() const override { return names().family; }
 
 protected:
     virtual const Names& names() const = 0;

@@ -2,8 +2,10 @@
 // the zombie states it follows from the playing animation.
 #include <gtest/gtest.h>
 
-#include "game/enemies/AnimationManager.h"
+#include "game/enemies/ZombieCrawlStateManager.h"
+#include "game/enemies/ZombieShieldStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 namespace {
@@ -21,6 +23,20 @@ protected:
         ASSERT_NE(z->animManager(), nullptr);
     }
     int32_t Var(const char* name) const { return z->animManager()->GetInteger(name); }
+    // Enters the walk family's state of that name, as a transition of the machine would.
+    void Enter(std::string_view name)
+    {
+        AnimationManager* machine = z->animManager();
+        const auto* states = machine->animStates->stateData();
+        ASSERT_NE(states, nullptr);
+        for (size_t id = 0; id < states->size(); ++id) {
+            if ((*states)[id].name == name) {
+                machine->SwitchState(static_cast<int32_t>(id));
+                return;
+            }
+        }
+        FAIL() << "no state " << name;
+    }
 
     ZombieBattleWorld battle{false};
     ZombieWalk* z = nullptr;
@@ -86,12 +102,12 @@ TEST_F(WalkManager, ARequestWaitsForTheLockAndTheAnimationReportsTheState)
     EXPECT_EQ(Var("CurrentStatus"), static_cast<int32_t>(ZombieState::Attack));
     EXPECT_EQ(Var("AttackType"), static_cast<int32_t>(AnimAttackType::LeftHandUp));
 
-    z->animManager()->Play({"Attack.LeftHandUp", 0.0f});
+    Enter("Attack.LeftHandUp");
     EXPECT_EQ(m->currentState, ZombieState::Attack);
     EXPECT_EQ(Var("AttackType"), 0);
     // After the clip the idle frees the attack once the zombie's attack period has run.
     z->attackSpeed = 500;
-    z->animManager()->Play({"Normal.Idle", 0.0f});
+    Enter("Normal.Idle");
     EXPECT_EQ(m->currentState, ZombieState::Idle);
     EXPECT_TRUE(m->IsLock(AnimLock::Attacking));
     battle.Step(20);
@@ -102,9 +118,9 @@ TEST_F(WalkManager, TheCrawlIdleSwitchesTheZombieToTheCrawlManagerAndSlowsIt)
 {
     z->SetOriginalSpeed(2.0f);
     m->BeHit(ZombiePart::RightLegUpper, AnimSkill::None, true);
-    z->animManager()->Play({"Normal.BeforeCrawl", 0.0f});
+    Enter("Normal.BeforeCrawl");
     EXPECT_EQ(m->currentState, ZombieState::ChangeState);
-    z->animManager()->Play({"Normal.CrawlIdle", 0.0f});
+    Enter("Normal.CrawlIdle");
     ASSERT_NE(z->stateManager(), m);
     EXPECT_NE(dynamic_cast<ZombieCrawlStateManager*>(z->stateManager()), nullptr);
     EXPECT_FLOAT_EQ(z->moveSpeed, 0.6f);

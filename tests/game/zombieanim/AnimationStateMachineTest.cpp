@@ -7,9 +7,6 @@
 #include "engine/resources/Resources.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 
-using zombieanim::AnimationInfo;
-using zombieanim::AnimationManager;
-
 namespace {
 
 struct ClipEvents : engine::Component

@@ -1,0 +1,39 @@
+#include "game/hud/MainUIController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/player/MainUIEvent.h"
+
+SP_REGISTER_COMPONENT(MainUIController, "MainUIController", engine::BaseFields<GuiController>());
+
+MainUIController::MainUIController()
+{
+    PrefabPath = "Prefab/UI/HUD/";
+    PrefabName = "MainUI";
+}
+
+engine::GameObject* MainUIController::Init()
+{
+    engine::GameObject* go = BuildScreen();
+    if (!go)
+        return nullptr;
+    mainUIEvent = go->GetComponentInChildren<MainUIEvent>(true);
+    if (MainUIEvent* hud = mainUIEvent.Get())
+        hud->Init();
+    else
+        engine::Log::Warning("{}{}: the battle screen has no MainUIEvent", PrefabPath, PrefabName);
+    return GuiController::Init();
+}
+
+void MainUIController::Show(const GuiParams& params)
+{
+    if (MainUIEvent* hud = mainUIEvent.Get())
+        hud->Show();
+    GuiController::Show(params);
+}
+
+void MainUIController::Hide(const GuiParams& params)
+{
+    GuiController::Hide(params);
+}

@@ -1,0 +1,28 @@
+#include "game/hud/ShotPopupController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/battle/ShotPopup.h"
+
+SP_REGISTER_COMPONENT(ShotPopupController, "ShotPopupController", engine::BaseFields<GuiController>());
+
+engine::GameObject* ShotPopupController::Init()
+{
+    engine::GameObject* go = BuildScreen();
+    if (!go)
+        return nullptr;
+    shotPopup = go->GetComponentInChildren<ShotPopup>(true);
+    if (ShotPopup* popup = shotPopup.Get())
+        popup->Init();
+    else
+        engine::Log::Warning("{}{}: the shot-popup layer has no ShotPopup", PrefabPath, PrefabName);
+    return GuiController::Init();
+}
+
+void ShotPopupController::Show(const GuiParams& params)
+{
+    if (ShotPopup* popup = shotPopup.Get())
+        popup->ShowMe();
+    GuiController::Show(params);
+}

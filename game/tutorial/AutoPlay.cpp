@@ -1,0 +1,484 @@
+#include "game/tutorial/AutoPlay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
+#include "game/battle/BattleEquip.h"
+#include "game/battle/GPWave.h"
+#include "game/battle/Gameplay.h"
+#include "game/core/KSystem.h"
+#include "game/core/LoadingManager.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/map/ControlMap2D.h"
+#include "game/player/FastCollider.h"
+#include "game/player/GunController.h"
+#include "game/player/PlayerController.h"
+#include "game/results/ControlResult.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/tutorial/TutorialNode.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+#include "game/ui/UIResultControl.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+GuiManager* Gui()
+{
+    return GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+}
+
+GunController* PlayerGun()
+{
+    KSystem* system = KSystem::instance();
+    PlayerController* player = system ? system->player.Get() : nullptr;
+    return player ? player->gun.Get() : nullptr;
+}
+
+bool Living(const ZombieBase& zombie)
+{
+    return zombie.GetLivingState() == ZombieLivingState::ZOMBIE_LIVING;
+}
+
+// A ray from the eye towards the head meets a wall before the head; a zombie without a head
+// collider counts as hidden.
+bool BehindWall(ZombieBase& zombie, engine::Transform* eye)
+{
+    engine::Vector3 head;
+    if (!AutoPlay::AimPoint(zombie, head))
+        return true;
+    if (!eye)
+        return false;
+    const engine::Vector3 from = eye->position();
+    const engine::Vector3 toHead = head - from;
+    const float distance = toHead.magnitude();
+    if (distance <= 0.0f)
+        return false;
+    const int wall = engine::LayerMask::NameToLayer("Wall");
+    if (wall < 0)
+        return false;
+    return engine::Physics::Raycast(from, toHead / distance, distance, 1 << wall);
+}
+
+bool PreviewOpen()
+{
+    KSystem* system = KSystem::instance();
+    return system && system->isOpenIntroNewZombie && AutoPlay::hooks().previewScreenOpen &&
+           AutoPlay::hooks().previewScreenOpen();
+}
+
+bool TouchToPlayShown()
+{
+    LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+    engine::GameObject* touch = loading ? loading->touchToPlay.Get() : nullptr;
+    return touch && touch->activeInHierarchy();
+}
+
+// Passes the touch-to-play prompt or the new-zombie preview of a battle that is loading.
+void PassBattleScreens()
+{
+    LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+    if (!loading)
+        return;
+    if (TouchToPlayShown()) {
+        loading->OnTouchToPlay();
+    } else if (PreviewOpen()) {
+        loading->IsReadyPlay2();
+        if (AutoPlay::hooks().hidePreviewScreen)
+            AutoPlay::hooks().hidePreviewScreen();
+    }
+}
+
+} // namespace
+
+AutoPlay::Hooks& AutoPlay::hooks()
+{
+    static Hooks instance;
+    return instance;
+}
+
+AutoPlay::AutoPlay() : RotateSpeed(0.75f) {}
+
+double AutoPlay::Now() const
+{
+    if (hooks().realTime)
+        return hooks().realTime();
+    return engine::Time::realtimeSinceStartupAsDouble();
+}
+
+void AutoPlay::ScheduleNext()
+{
+    if (!isAutoProcessMission)
+        return;
+    needchecknewaction = true;
+    timenewaction = Now() + kDecisionPause;
+}
+
+void AutoPlay::CheckNewAction()
+{
+    ScheduleNext();
+}
+
+void AutoPlay::FrameUpdate()
+{
+    if (!isAutoProcessMission || !needchecknewaction || !(Now() > timenewaction))
+        return;
+    needchecknewaction = false;
+    ++decisions;
+    if ((KTutorialManager::isTutorialPlay || KTutorialManager::isTutorialPlay2 || KTutorialManager::isTutorialPlay3) &&
+        UpdateAutoTutorial())
+        return;
+    UpdateAutoProcessMission();
+}
+
+bool AutoPlay::canProcessTutorialNPC() const
+{
+    const KSystem* system = KSystem::instance();
+    return !(system && system->gameCurState() == GameState::GAME_STATE_MAP &&
+             system->subMapState() != SubMapState::MAP_STATE_NONE);
+}
+
+bool AutoPlay::isInLoadingScene() const
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return false;
+    if (system->gameCurState() == GameState::GAME_STATE_LOADING_SENCE)
+        return true;
+    if (system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE)
+        return TouchToPlayShown() || PreviewOpen();
+    return false;
+}
+
+TutorialNode* AutoPlay::ShowingNode()
+{
+    std::map<int32_t, engine::Ref<TutorialNode>>* registry = nullptr;
+    if (KTutorialManager::isTutorialPlay)
+        registry = &KTutorialManager::nodes;
+    else if (KTutorialManager::isTutorialPlay2)
+        registry = &KTutorialManager::nodes2;
+    else if (KTutorialManager::isTutorialPlay3)
+        registry = &KTutorialManager::nodes3;
+    if (!registry)
+        return nullptr;
+    for (const auto& [step, ref] : *registry) {
+        (void)step;
+        if (TutorialNode* node = ref.Get(); node && node->isShowing)
+            return node;
+    }
+    return nullptr;
+}
+
+bool AutoPlay::UpdateAutoTutorial()
+{
+    GuiManager* gui = Gui();
+    engine::GameObject* guide = gui ? gui->goNpc.Get() : nullptr;
+    if (guide && guide->activeInHierarchy() && canProcessTutorialNPC()) {
+        if (!TutorNPC)
+            if (engine::Transform* target = guide->transform()->Find("back/backTran"))
+                TutorNPC = target->gameObject();
+        if (engine::GameObject* target = TutorNPC.Get())
+            target->SendMessage("OnClick", {}, false);
+        ScheduleNext();
+        return true;
+    }
+    TutorialNode* node = ShowingNode();
+    if (!node || isInLoadingScene())
+        return false;
+    if (node->idControl == TutorialNode::kDragControl) {
+        node->OnDrag(engine::Vector2(10.0f, 10.0f));
+        return true;
+    }
+    engine::Ref<TutorialNode> keep(node);
+    engine::UICamera::hoveredObject = node->gameObject();
+    node->gameObject()->SendMessage("OnClick", {}, false);
+    const KSystem* system = KSystem::instance();
+    if (keep && system && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && hooks().hudClick)
+        hooks().hudClick();
+    engine::UICamera::hoveredObject = {};
+    return true;
+}
+
+void AutoPlay::UpdateAutoProcessMission()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    if (KMessageBox::IsInstanceValid() && KMessageBox::instance()->isShowing) {
+        KMessageBox::instance()->Hide();
+        ScheduleNext();
+        return;
+    }
+    GuiManager* gui = Gui();
+    switch (system->gameCurState()) {
+    case GameState::GAME_STATE_ACTION_PHRASE: {
+        LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+        if (TouchToPlayShown() || PreviewOpen())
+            PassBattleScreens();
+        else if (hooks().cutScenePlaying && hooks().cutScenePlaying() && hooks().cutSceneDone)
+            hooks().cutSceneDone();
+        (void)loading;
+        if (system->isGameEnded && gui) {
+            UIResultControl* holder = gui->uiResultControl.Get();
+            auto* results = holder ? dynamic_cast<ControlResult*>(holder->GetControlResult()) : nullptr;
+            engine::GameObject* quit = results ? results->goBtnQuit.Get() : nullptr;
+            if (quit && quit->activeInHierarchy())
+                results->Close();
+        }
+        return;
+    }
+    case GameState::GAME_STATE_LOADING_SENCE:
+        PassBattleScreens();
+        return;
+    case GameState::GAME_STATE_MAP:
+        break;
+    default:
+        return;
+    }
+    if (system->subMapState() == SubMapState::MAP_STATE_BATLE) {
+        if (auto* equip = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
+            equip->OnPlayClick();
+        return;
+    }
+    if (system->subMapState() == SubMapState::MAP_STATE_NONE && system->listBtnBack.empty()) {
+        if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr)
+            map->QuickPlay();
+        return;
+    }
+    if (!system->listBtnBack.empty()) {
+        if (engine::GameObject* back = system->listBtnBack.front().Get()) {
+            engine::UICamera::hoveredObject = back;
+            back->SendMessage("OnClick", {}, false);
+            engine::UICamera::hoveredObject = {};
+        }
+        ScheduleNext();
+    }
+}
+
+bool AutoPlay::AimPoint(ZombieBase& zombie, engine::Vector3& point)
+{
+    ZombiePartDetectOnHit* head = zombie.headPart.Get();
+    FastCollider* collider = head ? head->fastCollider.Get() : nullptr;
+    if (!collider || collider->colliderNodes.empty())
+        return false;
+    point = collider->colliderNodes.front().GetWorldCenter();
+    return true;
+}
+
+bool AutoPlay::AimPoint(engine::GameObject& stoneObject, engine::Vector3& point)
+{
+    FastCollider* collider = stoneObject.GetComponentInChildren<FastCollider>(true);
+    if (!collider || collider->colliderNodes.empty()) {
+        point = stoneObject.transform()->position();
+        return true;
+    }
+    point = collider->colliderNodes.front().GetWorldCenter();
+    return true;
+}
+
+engine::Vector3 AutoPlay::AimOrigin(const engine::Transform& view) const
+{
+    GunController* gun = PlayerGun();
+    if (gun && gun->gunID == kCrossbowGunId)
+        if (engine::GameObject* line = gun->directionLineForCrossbow.Get())
+            return line->transform()->position();
+    return view.position();
+}
+
+float AutoPlay::AimError(const engine::Vector3& aimPoint, const engine::Transform& view) const
+{
+    const engine::Vector3 direction = aimPoint - AimOrigin(view);
+    if (direction.magnitude() <= 0.0f)
+        return 0.0f;
+    return engine::Vector3::Angle(direction, view.forward());
+}
+
+engine::Vector3 AutoPlay::RotateTowards(const engine::Vector3& forward, const engine::Vector3& target, float maxRadians)
+{
+    return engine::Vector3::RotateTowards(forward, target.normalized() * forward.magnitude(), maxRadians, 0.0f);
+}
+
+void AutoPlay::UpdateAutoInBattle()
+{
+    CheckForBuyBullet();
+    CheckForRage();
+    CheckRemoveIfTargetDie();
+    CheckFindTarget();
+    if (!curtargetzombie && !stone)
+        CheckForReload();
+    else
+        RotateTowardsTarget();
+}
+
+void AutoPlay::CheckForBuyBullet()
+{
+    KSystem* system = KSystem::instance();
+    GunController* gun = PlayerGun();
+    if (!system || !gun)
+        return;
+    if (system->GetCurBulletGun(gun->gunID) < gun->clipSize * 2 && system->CheckCanBuySomeBullet(gun->gunID) &&
+        hooks().buyBullets)
+        hooks().buyBullets();
+}
+
+void AutoPlay::CheckForRage()
+{
+    ZombiePoolManager* pool = ZombiePoolManager::Current();
+    Gameplay* battle = Gameplay::IsInstanceValid() ? Gameplay::instance() : nullptr;
+    if (hooks().readyForRage && hooks().readyForRage() && pool && pool->NumOfActiveZombie() > 0 && battle &&
+        battle->isPlayerLowHP && hooks().rage)
+        hooks().rage();
+}
+
+void AutoPlay::CheckRemoveIfTargetDie()
+{
+    const auto release = [this] {
+        if (hooks().fireButton)
+            hooks().fireButton(false);
+        isShot = false;
+    };
+    if (ZombieBase* zombie = curtargetzombie.Get(); zombie && !Living(*zombie)) {
+        curtargetzombie = {};
+        release();
+    } else if (curtargetzombie && !curtargetzombie.Get()) {
+        curtargetzombie = {};
+        release();
+    }
+    if (stone && (!stone.Get() || !stone->activeInHierarchy())) {
+        stone = {};
+        release();
+    }
+    if (isShot && engine::Time::time() > timestartshot + kLongestBurst) {
+        curtargetzombie = {};
+        stone = {};
+        release();
+    }
+}
+
+void AutoPlay::CheckFindTarget()
+{
+    if (!curtargetzombie)
+        FindTargetZombie();
+    if (!stone)
+        FindStone();
+}
+
+void AutoPlay::FindTargetZombie()
+{
+    ZombiePoolManager* pool = ZombiePoolManager::Current();
+    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    if (!pool || !view)
+        return;
+    engine::Transform* eye = hooks().eye ? hooks().eye() : view;
+    const engine::Vector3 from = view->position();
+    float best = std::numeric_limits<float>::infinity();
+    ZombieBase* chosen = nullptr;
+    for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned) {
+        ZombieBase* zombie = ref.Get();
+        if (!zombie || !Living(*zombie) || BehindWall(*zombie, eye) || zombie->isImmune())
+            continue;
+        engine::Vector3 at = zombie->transform()->position();
+        engine::Vector3 aim;
+        if (!AimPoint(*zombie, aim))
+            continue;
+        if (hooks().isFlierOrCeilingCrawler && hooks().isFlierOrCeilingCrawler(*zombie)) {
+            at.y = from.y;
+            aim.y = from.y;
+        }
+        const float score = Score(engine::Vector3::Distance(from, at), AimError(aim, *view));
+        if (score < best) {
+            best = score;
+            chosen = zombie;
+        }
+    }
+    if (chosen)
+        curtargetzombie = engine::Ref<ZombieBase>(chosen);
+}
+
+void AutoPlay::FindStone()
+{
+    if (!hooks().bossStones)
+        return;
+    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    if (!view)
+        return;
+    float best = std::numeric_limits<float>::infinity();
+    engine::GameObject* chosen = nullptr;
+    for (engine::GameObject* candidate : hooks().bossStones()) {
+        if (!candidate || !candidate->activeInHierarchy())
+            continue;
+        engine::Vector3 aim;
+        AimPoint(*candidate, aim);
+        const float score = Score(engine::Vector3::Distance(view->position(), candidate->transform()->position()),
+                                  AimError(aim, *view));
+        if (score < best) {
+            best = score;
+            chosen = candidate;
+        }
+    }
+    if (chosen)
+        stone = chosen;
+}
+
+void AutoPlay::CheckForReload()
+{
+    GunController* gun = PlayerGun();
+    if (gun && gun->curBullet() < gun->clipSize && hooks().reload)
+        hooks().reload();
+}
+
+void AutoPlay::RotateTowardsTarget()
+{
+    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    if (!view)
+        return;
+    engine::Vector3 aim;
+    if (engine::GameObject* target = stone.Get())
+        AimPoint(*target, aim);
+    else if (ZombieBase* zombie = curtargetzombie.Get()) {
+        if (!AimPoint(*zombie, aim))
+            return;
+    } else
+        return;
+    const float error = AimError(aim, *view);
+    if (error > kAimTolerance) {
+        const engine::Vector3 direction = aim - AimOrigin(*view);
+        const engine::Vector3 forward =
+            RotateTowards(view->forward(), direction, RotateSpeed * engine::Time::deltaTime());
+        view->rotation(engine::Quaternion::LookRotation(forward, engine::Vector3::up()));
+        return;
+    }
+    if (hooks().fireButton)
+        hooks().fireButton(true);
+    if (!isShot) {
+        isShot = true;
+        timestartshot = engine::Time::time();
+        ++firePresses;
+    }
+}
+
+void AutoPlay::AutoShotWhenRage(const ZombieSpawned* record, engine::GameObject* stoneTarget)
+{
+    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    if (!view)
+        return;
+    engine::Vector3 aim;
+    if (stoneTarget) {
+        AimPoint(*stoneTarget, aim);
+    } else if (record && record->zombieBase) {
+        if (!AimPoint(*record->zombieBase.Get(), aim))
+            return;
+    } else {
+        return;
+    }
+    if (AimError(aim, *view) < kAimTolerance && hooks().fireButton)
+        hooks().fireButton(true);
+}
