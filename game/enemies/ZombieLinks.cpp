@@ -19,6 +19,7 @@
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
+#include "game/enemies/kinds/KindLinks.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
@@ -255,6 +256,8 @@ void InstallBattleHooks()
             if (start.useWaypoint)
                 walker->SetWayPoint(start.waypoint.Get());
         }
+        if (start.useRoute)
+            SetZombieRoute(*z, start.route);
         if (start.walking)
             z->attackAfterAppear = start.attackAfterAppear;
         z->SetOriginalSpeed(start.originalSpeed);
