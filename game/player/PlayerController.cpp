@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/KSystem.h"
@@ -170,8 +171,8 @@ void PlayerController::OnFirstFrame()
         body->freezeRotation = true;
     if (!gun)
         gun = engine::Ref<GunController>(gameObject()->GetComponentInChildren<GunController>(true));
-    if (playerNeighbours().createAbilities)
-        playerNeighbours().createAbilities(*this);
+    if (!spAbFire)
+        CreateSpAbs();
     const float x0 = std::fabs(blX0);
     smoothConst = {std::pow(x0, -0.5f), 1.0f / x0, std::pow(x0, -0.75f)};
     destinationRot = transform()->localRotation();
@@ -280,8 +281,7 @@ void PlayerController::FrameUpdate()
         regTimeCounter = now;
     }
 
-    if (playerNeighbours().updateAbilities)
-        playerNeighbours().updateAbilities(*this, dt);
+    UpdateSpAbs(dt);
 }
 
 void PlayerController::UnLoad()

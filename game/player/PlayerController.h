@@ -23,9 +23,6 @@ class CameraAnim;
 class GunController;
 class PointStandOnScene;
 class ZombieBase;
-class SpAbArea;
-class SpAbIce;
-class SpAbLightning;
 namespace engine {
 class Camera;
 class GameObject;
@@ -155,6 +152,38 @@ public:
     void CameraBossDead();
     void CameraLose();
 
+    // --- special abilities, grenades and aid kits (game/player/abilities/PlayerAbilities.cpp)
+    // Creates and initialises the six ability objects (the player's first frame).
+    void CreateSpAbs();
+    // Each ability's per-frame step, in the order fire, special fire, mini-grenade, fuel tank,
+    // frost, lightning.
+    void UpdateSpAbs(float deltaTime);
+    bool IsFireSpAbReady() const;
+    bool IsFireEnvirSpAbReady() const;
+    bool IsNovaSpAbReady() const;
+    bool IsLightningSpAbReady() const;
+    void UseSpAb(SpAb* spAb);
+    void UseSpAb(SpAb* spAb, const engine::Vector3& position, std::function<void()> onFinished = {});
+    bool UseSpAbCallBack(SpAb* spAb, const engine::Vector3& fromPoint, const engine::Vector3& toPoint);
+    void UseFireSpAb();
+    void UseFireSpAb(const engine::Vector3& position);
+    void UseNovaSpAb();
+    void UseNovaSpAb(const engine::Vector3& position);
+    void UseLightningSpAb();
+    void UseFireEnvirSpAb();
+    void UseFireEnvirSpAb(const engine::Vector3& position);
+    void UseFireSpecial(const engine::Vector3& position);
+    void UseFireSpAbForGrenades(const engine::Vector3& position);
+    void UseFireSpAbForMiniGrenades(const engine::Vector3& position);
+    void OnfinishedGrenade();
+    void OnfinishedFireEnvir();
+    void OnfinishedNova();
+    void OnfinishedFireSpecial();
+    void ThrowGrenades(engine::GameObject* grenadeCountEffect);
+    void UseGrenades(const engine::Vector3& position);
+    void CameraGrenadesExplose();
+    void UseAidKid(engine::GameObject* aidCountEffect, engine::GameObject* tweealphRestoreHPOB);
+
     // --- fields, in the designed order
     bool isChangeHP = false;
     bool isChangeMP = false;
@@ -195,11 +224,12 @@ public:
     float speedPlayerMove = 3.0f;
     float rotationX = 0.0f;
     float rotationY = 0.0f;
-    // The special abilities, made and stepped by the abilities' own code (playerNeighbours()).
-    std::shared_ptr<SpAbArea> spAbFire, spAbFireEnvir, spAbFireMiniGrenade;
-    std::shared_ptr<SpAbIce> spAbIce;
-    std::shared_ptr<SpAbLightning> spAbLight;
-    std::shared_ptr<SpAbArea> spAbFireSpecal;
+    SpAbOwned<SpAbArea> spAbFire;
+    SpAbOwned<SpAbArea> spAbFireEnvir;
+    SpAbOwned<SpAbArea> spAbFireMiniGrenade;
+    SpAbOwned<SpAbIce> spAbIce;
+    SpAbOwned<SpAbLightning> spAbLight;
+    SpAbOwned<SpAbArea> spAbFireSpecal;
     LastAction lastAct = LastAction::None;
     float blX0 = 10.0f;
     std::array<float, 3> smoothConst{};
@@ -214,53 +244,6 @@ public:
     int inits = 0;
     int grenadesThrown = 0;
     int32_t countMultiMegaKill = 0;
-
-    // --- special abilities, grenades and aid kits (game/player/abilities/PlayerAbilities.cpp)
-    // Creates and initialises the six ability objects (the player's first frame).
-    void CreateSpAbs();
-    // Each ability's per-frame step, in the order fire, special fire, mini-grenade, fuel tank,
-    // frost, lightning.
-    void UpdateSpAbs(float deltaTime);
-    bool IsFireSpAbReady() const;
-    bool IsFireEnvirSpAbReady() const;
-    bool IsNovaSpAbReady() const;
-    bool IsLightningSpAbReady() const;
-    void UseSpAb(SpAb* spAb);
-    void UseSpAb(SpAb* spAb, const engine::Vector3& position, std::function<void()> onFinished = {});
-    bool UseSpAbCallBack(SpAb* spAb, const engine::Vector3& fromPoint, const engine::Vector3& toPoint);
-    void UseFireSpAb();
-    void UseFireSpAb(const engine::Vector3& position);
-    void UseNovaSpAb();
-    void UseNovaSpAb(const engine::Vector3& position);
-    void UseLightningSpAb();
-    void UseFireEnvirSpAb();
-    void UseFireEnvirSpAb(const engine::Vector3& position);
-    void UseFireSpecial(const engine::Vector3& position);
-    void UseFireSpAbForGrenades(const engine::Vector3& position);
-    void UseFireSpAbForMiniGrenades(const engine::Vector3& position);
-    void OnfinishedGrenade();
-    void OnfinishedFireEnvir();
-    void OnfinishedNova();
-    void OnfinishedFireSpecial();
-    void ThrowGrenades(engine::GameObject* grenadeCountEffect);
-    void UseGrenades(const engine::Vector3& position);
-    void CameraGrenadesExplose();
-    void UseAidKid(engine::GameObject* aidCountEffect, engine::GameObject* tweealphRestoreHPOB);
-
-    SpAbOwned<SpAbArea> spAbFire;
-    SpAbOwned<SpAbArea> spAbFireSpecal;
-    SpAbOwned<SpAbArea> spAbFireEnvir;
-    SpAbOwned<SpAbArea> spAbFireMiniGrenade;
-    SpAbOwned<SpAbIce> spAbIce;
-    SpAbOwned<SpAbLightning> spAbLight;
-    float speedSkill = 10.0f;
-    float rangeSkill = 10.0f;
-    float radius = 10.0f;
-    float angle = 30.0f;
-    float radiusSkill = 0.1f;
-    engine::Ref<engine::GameObject> grenadesPos;
-    std::string grenadesPrefab = "Prefab/Consumable/Grenade";
-    std::string strExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
 
 private:
     int32_t maxHP_ = 0;

@@ -8,7 +8,6 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
-#include "game/battle/cutscene/SceneUtility.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieStateManager.h"
@@ -207,24 +206,11 @@ void PlayerController::Revive(bool isUseGrenades)
         const float length = ahead.magnitude();
         if (length > 0.0f)
             ahead = ahead * (4.0f / length);
-        if (auto& hook = playerNeighbours().useGrenades)
-            hook(transform()->position() + ahead);
+        UseGrenades(transform()->position() + ahead);
     }
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::RestoreLife), 1);
     if (auto& hook = playerNeighbours().disableGrenadeAndAidEffect)
         hook();
-}
-
-void PlayerController::Replay()
-{
-    Init();
-    if (PointStandOnScene* grid = pointStandOnScene.Get()) {
-        // The grid puts the line and column back to its default stand.
-        grid->Replay();
-        lineStand = grid->defaultLine;
-        columStand = grid->defaultColum;
-        UpdateMainPlayerStand(grid->GetPosStandByIndex(lineStand, columStand));
-    }
 }
 
 void PlayerController::CameraBossDead()

@@ -1,5 +1,6 @@
 // The player's view turning (the target rotation and the routine that turns toward it), the
-// drag-delta turning of UpdateCamera, and moving between the stand points of the scene's grid.
+// drag-delta turning of UpdateCamera, moving between the stand points of the scene's grid, and
+// the replay's return to the default stand.
 #include <algorithm>
 #include <cmath>
 
@@ -203,6 +204,19 @@ void PlayerController::UpdateMainPlayerStand(const engine::Vector3& target)
     auto move = engine::Tweens::DOMove(self, destination, duration);
     move->SetEase(engine::Ease::Linear);
     tweener = move;
+}
+
+// A replayed battle starts again at the grid's default stand.
+void PlayerController::Replay()
+{
+    Init();
+    if (PointStandOnScene* grid = pointStandOnScene.Get()) {
+        // The grid puts the line and column back to its default stand.
+        grid->Replay();
+        lineStand = grid->defaultLine;
+        columStand = grid->defaultColum;
+        UpdateMainPlayerStand(grid->GetPosStandByIndex(lineStand, columStand));
+    }
 }
 
 // ---- timed interpolation of a transform ---------------------------------------------------

@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/math/Vector.h"
-
-class PlayerController;
-
 // What the player reaches of the battle HUD and the abilities through hooks; each owner fills in
 // its part. An empty hook does nothing.
 struct PlayerNeighbours
@@ -20,13 +16,6 @@ struct PlayerNeighbours
     // PlayerBehit.CreateBehitEffect of the HUD's player-hit widget: side (ePlayerBehit) and
     // attack (AnimAttackType) as numbers.
     std::function<void(int32_t side, int32_t attack)> createBehitEffect;
-
-    // --- Abilities (SpAbArea, SpAbIce, SpAbLightning) and consumables
-    // Makes and initialises the six ability objects of the player, in their order.
-    std::function<void(PlayerController& player)> createAbilities;
-    std::function<void(PlayerController& player, float deltaTime)> updateAbilities;
-    // The grenade blast at a point (UseGrenades).
-    std::function<void(const engine::Vector3& point)> useGrenades;
 };
 
 PlayerNeighbours& playerNeighbours();
