@@ -25,9 +25,11 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/data/ConfigSkillSpAb.h"
+#include "game/hud/MainUIController.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
@@ -54,6 +56,18 @@ AutoPlay* AutoPlayer()
 }
 
 } // namespace
+
+MainUIEvent* PlayerController::BattleHud() const
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (MainUIController* controller = gui->mainUIController.Get())
+            if (MainUIEvent* hud = controller->mainUIEvent.Get())
+                return hud;
+    if (GunController* held = gun.Get())
+        if (MainUIEvent* hud = held->mainUIEvent.Get())
+            return hud;
+    return nullptr;
+}
 
 PlayerNeighbours& playerNeighbours()
 {
@@ -255,8 +269,8 @@ void PlayerController::FrameUpdate()
         currentTimeImmortal += dt;
         if (currentTimeImmortal >= timeImmortal) {
             currentPlayerState = ePlayerState::Nomal;
-            if (playerNeighbours().stopImmortalEffect)
-                playerNeighbours().stopImmortalEffect();
+            if (MainUIEvent* hud = BattleHud())
+                hud->StopImmortalEffect();
         }
         break;
     case ePlayerState::Nomal:

@@ -21,6 +21,7 @@
 class ArmorController;
 class CameraAnim;
 class GunController;
+class MainUIEvent;
 class PointStandOnScene;
 class ZombieBase;
 namespace engine {
@@ -151,6 +152,8 @@ public:
     void Replay();
     void CameraBossDead();
     void CameraLose();
+    // The battle HUD (GuiManager.mainUIController.mainUIEvent, else the gun's), or none.
+    MainUIEvent* BattleHud() const;
 
     // --- special abilities, grenades and aid kits (game/player/abilities/PlayerAbilities.cpp)
     // Creates and initialises the six ability objects (the player's first frame).

@@ -13,6 +13,7 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
@@ -53,16 +54,16 @@ void Camera(PlayerController& player, Clip clip)
         rig->PlayCamAnim(clip);
 }
 
-void Venom()
+void Venom(PlayerController& player)
 {
-    if (auto& hook = playerNeighbours().behitVenom)
-        hook(5);
+    if (MainUIEvent* hud = player.BattleHud())
+        hud->BehitVenom(5.0f);
 }
 
-void Toad()
+void Toad(PlayerController& player)
 {
-    if (auto& hook = playerNeighbours().behitToad)
-        hook();
+    if (MainUIEvent* hud = player.BattleHud())
+        hud->BehitToad();
 }
 
 // The hit picture of an attack by a zombie that is known.
@@ -88,7 +89,7 @@ void PictureOfAttacker(PlayerController& player, ZombieBase& attacker)
         break;
     case ZombieModel::Venom:
     case ZombieModel::Boomer:
-        Venom();
+        Venom(player);
         break;
     case ZombieModel::Troll:
     case ZombieModel::Butcher:
@@ -99,7 +100,7 @@ void PictureOfAttacker(PlayerController& player, ZombieBase& attacker)
         Effect(kTop, AnimAttackType::None);
         break;
     case ZombieModel::Toad:
-        Toad();
+        Toad(player);
         break;
     default:
         if (attack == AnimAttackType::RightHandStick)
@@ -121,9 +122,9 @@ void PictureOfModel(PlayerController& player, ZombieModel model)
         Camera(player, Clip::BossCenter);
     } else if (model == ZombieModel::Venom || model == ZombieModel::Boomer || model == ZombieModel::Butcher ||
                model == ZombieModel::Scientist) {
-        Venom();
+        Venom(player);
     } else if (model == ZombieModel::Toad) {
-        Toad();
+        Toad(player);
     }
 }
 
@@ -196,8 +197,8 @@ void PlayerController::PlayerDead()
 void PlayerController::Revive(bool isUseGrenades)
 {
     lastAct = LastAction::Revive;
-    if (auto& hook = playerNeighbours().playImmortalEffect)
-        hook();
+    if (MainUIEvent* hud = BattleHud())
+        hud->PlayImmortalEffect();
     currentPlayerState = ePlayerState::BeginImmortal;
     RefreshHpAndMp();
     if (isUseGrenades) {
@@ -209,8 +210,8 @@ void PlayerController::Revive(bool isUseGrenades)
         UseGrenades(transform()->position() + ahead);
     }
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::RestoreLife), 1);
-    if (auto& hook = playerNeighbours().disableGrenadeAndAidEffect)
-        hook();
+    if (MainUIEvent* hud = BattleHud())
+        hud->DisableGrenadeAndAidEffect();
 }
 
 void PlayerController::CameraBossDead()

@@ -5,12 +5,15 @@
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
+#include "game/player/ReviveUIController.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
@@ -72,6 +75,14 @@ PlayerController* Player()
     scenes.setStand = [](int32_t line, int32_t colum) {
         if (PlayerController* player = Player())
             player->SetDefaultStandPos(line, colum);
+    };
+
+    // The "Game paused" box holds the revive countdown while it is open.
+    KSystemNeighbours::instance().reviveCountdown = [](bool run) {
+        GuiManager* gui = GuiManager::Existing();
+        ReviveUIController* controller = gui ? gui->reviveUIController.Get() : nullptr;
+        if (ReviveUI* dialog = controller ? controller->reviveUI.Get() : nullptr)
+            dialog->SetAutoDie(run);
     };
 
     GuiNeighbours::instance().playerReplay = [] {
