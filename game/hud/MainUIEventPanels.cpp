@@ -189,37 +189,37 @@ void MainUIEvent::ActiveAlert(int32_t time, const std::string& str, int32_t size
     const engine::Vector3 at = t->localPosition();
     t->localPosition(engine::Vector3(at.x, y, at.z));
     t->localScale(lastAlertLocalScale);
-    // One pulse: grow for 0.5 s, hold for 0.5 s, then the next pulse or the shrink.
+    AlertPulse();
+}
+
+// One pulse: grow for 0.5 s, hold for 0.5 s, then the next pulse or the shrink.
+void MainUIEvent::AlertPulse()
+{
+    engine::UILabel* label = alert.Get();
+    if (!label)
+        return;
     engine::Ref<MainUIEvent> self(this);
-    auto pulse = std::make_shared<std::function<void()>>();
-    *pulse = [self, pulse] {
+    tweenerAlert = ScaleTo(label->transform(), engine::Vector3(2.0f, 2.0f, 0.0f), 0.5f, engine::Ease::OutSine);
+    tweenerAlert->OnComplete([self] {
         MainUIEvent* hud = self.Get();
-        engine::UILabel* l = hud ? hud->alert.Get() : nullptr;
-        if (!l)
+        if (!hud || !hud->alert)
             return;
-        hud->tweenerAlert = ScaleTo(l->transform(), engine::Vector3(2.0f, 2.0f, 0.0f), 0.5f, engine::Ease::OutSine);
-        hud->tweenerAlert->OnComplete([self, pulse] {
+        --hud->dem;
+        const bool again = hud->dem > 0;
+        hud->tweenerAlert = engine::Tweens::DelayedCall(0.5f, [self, again] {
             MainUIEvent* h = self.Get();
-            if (!h || !h->alert)
+            engine::UILabel* l = h ? h->alert.Get() : nullptr;
+            if (!l)
                 return;
-            --h->dem;
-            const bool again = h->dem > 0;
-            h->tweenerAlert = engine::Tweens::DelayedCall(0.5f, [self, pulse, again] {
-                MainUIEvent* hh = self.Get();
-                engine::UILabel* al = hh ? hh->alert.Get() : nullptr;
-                if (!al)
-                    return;
-                if (again) {
-                    al->transform()->localScale(hh->lastAlertLocalScale);
-                    (*pulse)();
-                } else {
-                    al->transform()->localScale(engine::Vector3(kHiddenScale, kHiddenScale, kHiddenScale));
-                    hh->tweenerAlert.reset();
-                }
-            });
+            if (again) {
+                l->transform()->localScale(h->lastAlertLocalScale);
+                h->AlertPulse();
+            } else {
+                l->transform()->localScale(engine::Vector3(kHiddenScale, kHiddenScale, kHiddenScale));
+                h->tweenerAlert.reset();
+            }
         });
-    };
-    (*pulse)();
+    });
 }
 
 void MainUIEvent::ShowWaveBonus(int32_t wave)

@@ -166,6 +166,7 @@ public:
     void UpdateBossArmorBar();
     void UpdateBossHeathBar();
     void ActiveAlert(int32_t time, const std::string& str, int32_t size, const std::string& color, float y);
+    void AlertPulse();
     void ShowWaveBonus(int32_t wave);
     void HideWaveBonus();
     void UpdateChallengeStatus(const ChallengeChecker& status);
