@@ -7,7 +7,8 @@
 - content/Prefab/UI/HUD/Rada.json: the radar with its pool of arrows;
 - content/Prefab/UI/HUD/GuiWaveCompleted.json: the endless wave banner;
 - content/Prefab/UI/HUD/GuiSpawnZombie.json: the developer zombie-quality dialog;
-- content/Prefab/UI/HPBarZB.json: the floating health bar over a zombie.
+- content/Prefab/UI/HPBarZB.json: the floating health bar over a zombie;
+- content/Effects/EF_BehitVenom.json and EF_BehitToad.json: the poison splashes on the screen.
 
 The battle's player template carries the battle screen (tools/gen_guns.py includes MainUI.json as
 its "MainUI" child), so the gun and the screen find each other when the player is made.
@@ -381,6 +382,14 @@ def hp_bar_template():
         "children": [one("ZombieHP", True), one("HatHP", False), one("ShieldHP", False)]}
 
 
+def splash_template(name, lifetime):
+    """A poison splash over the crosshair: one burst that fades by itself."""
+    return {"name": name, "layer": UI, "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": lifetime, "startSize": 3.0,
+                                              "startColor": [0.3, 0.9, 0.2, 0.8]}},
+        {"type": "DestroyThisTimed", "fields": {"destroyTime": lifetime}}]}
+
+
 def write(path, data):
     full = os.path.join(ROOT, "content", path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -395,6 +404,8 @@ def main():
     write("Prefab/UI/HUD/GuiWaveCompleted", wave_completed_template())
     write("Prefab/UI/HUD/GuiSpawnZombie", spawn_zombie_template())
     write("Prefab/UI/HPBarZB", hp_bar_template())
+    write("Effects/EF_BehitVenom", splash_template("EF_BehitVenom", 5.0))
+    write("Effects/EF_BehitToad", splash_template("EF_BehitToad", 2.0))
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@
 #include "game/hud/ShotPopupController.h"
 #include "game/hud/ShowDamageController.h"
 #include "game/player/MainUIEvent.h"
+#include "game/player/PlayerNeighbours.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
@@ -191,6 +192,17 @@ void ShowBattleScreens()
             break;
         }
     };
+    PlayerNeighbours& playerHooks = playerNeighbours();
+    playerHooks.playImmortalEffect = [] { WithHud([](MainUIEvent& hud) { hud.PlayImmortalEffect(); }); };
+    playerHooks.stopImmortalEffect = [] { WithHud([](MainUIEvent& hud) { hud.StopImmortalEffect(); }); };
+    playerHooks.disableGrenadeAndAidEffect = [] {
+        WithHud([](MainUIEvent& hud) { hud.DisableGrenadeAndAidEffect(); });
+    };
+    playerHooks.behitVenom = [](int32_t time) {
+        WithHud([&](MainUIEvent& hud) { hud.BehitVenom(static_cast<float>(time)); });
+    };
+    playerHooks.behitToad = [] { WithHud([](MainUIEvent& hud) { hud.BehitToad(); }); };
+
     AutoPlay::Hooks& bot = AutoPlay::hooks();
     bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };
     bot.buyBullets = [] { WithHud([](MainUIEvent& hud) { hud.BtnBulletOnClick(); }); };
