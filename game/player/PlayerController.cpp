@@ -228,11 +228,16 @@ void PlayerController::Init()
         rotateRoutine_ = StartRoutine(AlwaysRotateObject());
     }
     timeImmortal = ServerConfigManager::respawnTimeImmortal;
-    // Each battle, and each replay of one, offers revives afresh.
-    if (GuiManager* gui = GuiManager::Existing())
+    // Each battle, and each replay of one, offers revives afresh. The battle's player carries
+    // its own revive dialog controller; the screen manager opens that one.
+    if (GuiManager* gui = GuiManager::Existing()) {
+        if (!gui->reviveUIController)
+            if (auto* own = gameObject()->GetComponentInChildren<ReviveUIController>(true))
+                gui->reviveUIController = engine::Ref<ReviveUIController>(own);
         if (ReviveUIController* controller = gui->reviveUIController.Get())
             if (ReviveUI* dialog = controller->reviveUI.Get())
                 dialog->ResetForBattle();
+    }
 }
 
 void PlayerController::FrameUpdate()

@@ -14,6 +14,7 @@
 #include "engine/math/Vector.h"
 #include "engine/time/DateTime.h"
 #include "game/enemies/ZombieEnums.h"
+#include "game/player/abilities/SpAb.h"
 #include "game/profile/BoostItems.h"
 #include "game/ui/SmoothType.h"
 
@@ -85,7 +86,7 @@ public:
     void Fire(bool isFirstTime, std::function<void()> callbackEvent);
     void SimulateFire();
     // The hands let the grenade go.
-    void OnThrowingGrenades() { ++grenadesThrown; }
+    void OnThrowingGrenades();
     // A mini grenade launched at the point (the grenade launcher's shots).
     void UseMiniGrenades(const engine::Vector3& point, bool freeze);
 
@@ -164,10 +165,6 @@ public:
     int32_t dameTake = 0;
     // The battle camera's animation player (the scene's CameraAnim), played by clip name.
     engine::Ref<engine::GameObject> cameraAnim;
-    float speedSkill = 10.0f;
-    float rangeSkill = 10.0f;
-    float radius = 10.0f;
-    float angle = 30.0f;
     engine::Ref<engine::ParticleSystem> lightningShow;
     engine::DateTime regTimeCounter;
     bool pow = false;
@@ -180,9 +177,6 @@ public:
     engine::Quaternion destinationRot = engine::Quaternion::identity();
     float PlayerRotationDefaltY = 0.0f;
     engine::Ref<engine::Transform> indicator;
-    engine::Ref<engine::GameObject> grenadesPos;
-    std::string grenadesPrefab = "Prefab/Consumable/Grenade";
-    std::string strExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::GrayscaleEffect> grayScaleEffect;
     std::string shaderGrayScaleEffect = "Hidden/Grayscale Effect";
@@ -193,16 +187,10 @@ public:
     float speedPlayerMove = 3.0f;
     float rotationX = 0.0f;
     float rotationY = 0.0f;
-    // The special abilities, made and stepped by the abilities' own code (playerNeighbours()).
-    std::shared_ptr<SpAbArea> spAbFire, spAbFireEnvir, spAbFireMiniGrenade;
-    std::shared_ptr<SpAbIce> spAbIce;
-    std::shared_ptr<SpAbLightning> spAbLight;
-    std::shared_ptr<SpAbArea> spAbFireSpecal;
     LastAction lastAct = LastAction::None;
     float blX0 = 10.0f;
     std::array<float, 3> smoothConst{};
     std::vector<engine::Vector2> deltaPosList;
-    float radiusSkill = 0.1f;
     int32_t lineStand = 1;
     int32_t columStand = 1;
     // The scene's grid of stand points ("PositionCharaterStand"); none without one.
@@ -213,6 +201,53 @@ public:
     int inits = 0;
     int grenadesThrown = 0;
     int32_t countMultiMegaKill = 0;
+
+    // --- special abilities, grenades and aid kits (game/player/abilities/PlayerAbilities.cpp)
+    // Creates and initialises the six ability objects (the player's first frame).
+    void CreateSpAbs();
+    // Each ability's per-frame step, in the order fire, special fire, mini-grenade, fuel tank,
+    // frost, lightning.
+    void UpdateSpAbs(float deltaTime);
+    bool IsFireSpAbReady() const;
+    bool IsFireEnvirSpAbReady() const;
+    bool IsNovaSpAbReady() const;
+    bool IsLightningSpAbReady() const;
+    void UseSpAb(SpAb* spAb);
+    void UseSpAb(SpAb* spAb, const engine::Vector3& position, std::function<void()> onFinished = {});
+    bool UseSpAbCallBack(SpAb* spAb, const engine::Vector3& fromPoint, const engine::Vector3& toPoint);
+    void UseFireSpAb();
+    void UseFireSpAb(const engine::Vector3& position);
+    void UseNovaSpAb();
+    void UseNovaSpAb(const engine::Vector3& position);
+    void UseLightningSpAb();
+    void UseFireEnvirSpAb();
+    void UseFireEnvirSpAb(const engine::Vector3& position);
+    void UseFireSpecial(const engine::Vector3& position);
+    void UseFireSpAbForGrenades(const engine::Vector3& position);
+    void UseFireSpAbForMiniGrenades(const engine::Vector3& position);
+    void OnfinishedGrenade();
+    void OnfinishedFireEnvir();
+    void OnfinishedNova();
+    void OnfinishedFireSpecial();
+    void ThrowGrenades(engine::GameObject* grenadeCountEffect);
+    void UseGrenades(const engine::Vector3& position);
+    void CameraGrenadesExplose();
+    void UseAidKid(engine::GameObject* aidCountEffect, engine::GameObject* tweealphRestoreHPOB);
+
+    SpAbOwned<SpAbArea> spAbFire;
+    SpAbOwned<SpAbArea> spAbFireSpecal;
+    SpAbOwned<SpAbArea> spAbFireEnvir;
+    SpAbOwned<SpAbArea> spAbFireMiniGrenade;
+    SpAbOwned<SpAbIce> spAbIce;
+    SpAbOwned<SpAbLightning> spAbLight;
+    float speedSkill = 10.0f;
+    float rangeSkill = 10.0f;
+    float radius = 10.0f;
+    float angle = 30.0f;
+    float radiusSkill = 0.1f;
+    engine::Ref<engine::GameObject> grenadesPos;
+    std::string grenadesPrefab = "Prefab/Consumable/Grenade";
+    std::string strExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
 
 private:
     int32_t maxHP_ = 0;

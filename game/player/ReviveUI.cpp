@@ -49,11 +49,17 @@ MissionType Mission()
     return system ? system->missiontype : MissionType::None;
 }
 
+// A message with only an OK button. Without a message box the OK is taken at once, so the
+// dialog never waits on a message nobody can see.
 void ShowOkBox(int32_t title, int32_t caption, KMessageBox::Action onOk)
 {
     GuiManager* gui = GuiManager::Existing();
-    if (KMessageBox* box = gui ? gui->kMessageBox() : nullptr)
+    if (KMessageBox* box = gui ? gui->kMessageBox() : nullptr) {
         box->Show(KMessageType::OKBtnOnly, KUtil::GetString(title), KUtil::GetString(caption), std::move(onOk));
+        return;
+    }
+    if (onOk)
+        onOk();
 }
 
 std::string MapPositionName()
@@ -65,6 +71,13 @@ std::string MapPositionName()
 }
 
 } // namespace
+
+ReviveUI::ReviveUI()
+{
+    RegisterMessage("OkClick", &ReviveUI::OkClick);
+    RegisterMessage("CancleClick", &ReviveUI::CancleClick);
+    RegisterMessage("VideoClick", &ReviveUI::VideoClick);
+}
 
 void ReviveUI::OnFirstFrame()
 {

@@ -18,6 +18,8 @@ class UISprite;
 class ReviveUI : public engine::Component
 {
 public:
+    // The three buttons send "OkClick", "CancleClick" and "VideoClick".
+    ReviveUI();
     void OnFirstFrame() override;
     void FrameUpdate() override;
 

@@ -16,6 +16,8 @@ enum class QuestType : int32_t
     UpgradeArmor = 5,
     RepairArmor = 6,
     AmmoGun = 7,
+    ShotOffShield = 48,
+    ShotOffHat = 49,
 };
 
 // What a daily task counts (the daily-task tables' questType column).
