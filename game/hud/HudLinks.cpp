@@ -21,6 +21,7 @@
 #include "game/hud/ShowDamageController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerNeighbours.h"
+#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
@@ -202,6 +203,10 @@ void ShowBattleScreens()
         WithHud([&](MainUIEvent& hud) { hud.BehitVenom(static_cast<float>(time)); });
     };
     playerHooks.behitToad = [] { WithHud([](MainUIEvent& hud) { hud.BehitToad(); }); };
+
+    AbilityNeighbours& abilities = AbilityNeighbours::instance();
+    abilities.showZoomSniperUI = [](bool show) { WithHud([&](MainUIEvent& hud) { hud.ShowZoomSniperUI(show); }); };
+    abilities.visibleAllHUD = [](bool show) { WithHud([&](MainUIEvent& hud) { hud.VisibleAll(show); }); };
 
     AutoPlay::Hooks& bot = AutoPlay::hooks();
     bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };

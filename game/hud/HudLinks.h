@@ -8,8 +8,6 @@ namespace engine {
 class Component;
 class GameObject;
 } // namespace engine
-class GunController;
-class PlayerController;
 class WaveBonusDialog;
 
 // What the battle HUD reaches of classes that other subsystems own and that give the HUD no
@@ -17,22 +15,6 @@ class WaveBonusDialog;
 // question to it is answered with the neutral value.
 struct HudLinks
 {
-    // The player's consumables and special abilities (PlayerController.ThrowGrenades, UseAidKid,
-    // IsFireSpAbReady and UseFireSpAb, and the frost and lightning pairs) and the gun's scope
-    // (GunController.SniperZoom).
-    enum class SpAbKind
-    {
-        Fire,
-        Nova,
-        Lightning,
-    };
-    std::function<void(PlayerController& player, engine::GameObject* grenadeCountEffect)> throwGrenades;
-    std::function<void(PlayerController& player, engine::GameObject* aidCountEffect, engine::GameObject* flash)>
-        useAidKid;
-    std::function<bool(PlayerController& player, SpAbKind kind)> isSpAbReady;
-    std::function<void(PlayerController& player, SpAbKind kind)> useSpAb;
-    std::function<void(GunController& gun)> sniperZoom;
-
     // The current armour fraction of a boss kind with armour of its own (ZombieBoss1, ZombieTroll:
     // GetCurrentArmorByPercent); 0 for any other.
     std::function<float(engine::Component& boss)> bossArmorPercent;

@@ -242,8 +242,7 @@ void MainUIEvent::BtnGrenadesOnClick()
     const int32_t before = p->grenadesCount();
     GunController* held = Gun();
     const TwoHandStatus status = held ? held->handStatus : TwoHandStatus::None;
-    if (hudLinks().throwGrenades)
-        hudLinks().throwGrenades(*p, grenadeCountEffect.Get());
+    p->ThrowGrenades(grenadeCountEffect.Get());
     const bool throwing = held && held->handStatus != status &&
                           (held->handStatus == TwoHandStatus::TakeGunDownThrowGrenades ||
                            held->handStatus == TwoHandStatus::ThrowGrenadesStart);
@@ -272,8 +271,7 @@ void MainUIEvent::BtnAidKitOnClick()
     if (!p)
         return;
     const int32_t before = p->aidKitCount();
-    if (hudLinks().useAidKid)
-        hudLinks().useAidKid(*p, aidCountEffect.Get(), tweealphRestoreHPOB.Get());
+    p->UseAidKid(aidCountEffect.Get(), tweealphRestoreHPOB.Get());
     // Counted only when a kit was spent.
     if (p->aidKitCount() < before)
         if (KSystem* system = System())
@@ -344,8 +342,7 @@ void MainUIEvent::ShowZoomSniperUI(bool isShow)
 void MainUIEvent::BtnZoom()
 {
     if (GunController* held = Gun())
-        if (hudLinks().sniperZoom)
-            hudLinks().sniperZoom(*held);
+        held->SniperZoom();
 }
 
 void MainUIEvent::SetZoomValue(float value)
@@ -489,30 +486,25 @@ void MainUIEvent::BtnCaptureOnClick()
         hudLinks().takeScreenshotAndShowReview();
 }
 
-namespace {
-
-void UseSpAbWhenReady(PlayerController* p, HudLinks::SpAbKind kind)
-{
-    HudLinks& links = hudLinks();
-    if (p && links.isSpAbReady && links.useSpAb && links.isSpAbReady(*p, kind))
-        links.useSpAb(*p, kind);
-}
-
-} // namespace
-
 void MainUIEvent::UseFireSpAb()
 {
-    UseSpAbWhenReady(player.Get(), HudLinks::SpAbKind::Fire);
+    if (PlayerController* p = player.Get())
+        if (p->IsFireSpAbReady())
+            p->UseFireSpAb();
 }
 
 void MainUIEvent::UseNovaSpAb()
 {
-    UseSpAbWhenReady(player.Get(), HudLinks::SpAbKind::Nova);
+    if (PlayerController* p = player.Get())
+        if (p->IsNovaSpAbReady())
+            p->UseNovaSpAb();
 }
 
 void MainUIEvent::UseLightningSpAb()
 {
-    UseSpAbWhenReady(player.Get(), HudLinks::SpAbKind::Lightning);
+    if (PlayerController* p = player.Get())
+        if (p->IsLightningSpAbReady())
+            p->UseLightningSpAb();
 }
 
 void MainUIEvent::IGMBtnOnClick()

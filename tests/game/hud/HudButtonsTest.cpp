@@ -4,7 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "game/battle/PauseGameUI.h"
-#include "game/hud/HudLinks.h"
+#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/ui/QuadRadianAnim.h"
 
@@ -32,23 +32,18 @@ protected:
     {
         engine::Resources::AddProvider(rows);
         HudWorld::SetUp();
-        // The player's consumables as the abilities spend them: a kit heals a hurt player, a
-        // grenade needs one in the pocket.
-        hudLinks().useAidKid = [](PlayerController& p, engine::GameObject*, engine::GameObject*) {
-            if (p.aidKitCount() >= 1 && p.curHP() < p.maxHP()) {
-                p.aidKitCount(p.aidKitCount() - 1);
-                p.curHP(p.maxHP());
-            }
-        };
-        hudLinks().throwGrenades = [](PlayerController& p, engine::GameObject*) {
-            if (p.grenadesCount() >= 1)
-                p.grenadesCount(p.grenadesCount() - 1);
-        };
+        // The player's statistics as the abilities read them.
+        AbilityNeighbours& n = AbilityNeighbours::instance();
+        n.curHP = [this] { return player->curHP(); };
+        n.maxHP = [this] { return player->maxHP(); };
+        n.restoreFullHP = [this] { player->curHP(player->maxHP()); };
     }
     void TearDown() override
     {
-        hudLinks().useAidKid = {};
-        hudLinks().throwGrenades = {};
+        AbilityNeighbours& n = AbilityNeighbours::instance();
+        n.curHP = {};
+        n.maxHP = {};
+        n.restoreFullHP = {};
         HudWorld::TearDown();
         engine::Resources::RemoveProvider(rows.get());
     }

@@ -4,22 +4,22 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITweener.h"
 #include "game/hud/EndlessProcessUI.h"
 #include "game/hud/ShowDamageController.h"
-#include "game/ui/MyProgressBar.h"
-#include "game/ui/QuadRadianAnim.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"
+#include "game/ui/MyProgressBar.h"
+#include "game/ui/QuadRadianAnim.h"
 
 namespace {
 
