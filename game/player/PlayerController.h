@@ -247,21 +247,6 @@ public:
     void CameraGrenadesExplose();
     void UseAidKid(engine::GameObject* aidCountEffect, engine::GameObject* tweealphRestoreHPOB);
 
-    SpAbOwned<SpAbArea> spAbFire;
-    SpAbOwned<SpAbArea> spAbFireSpecal;
-    SpAbOwned<SpAbArea> spAbFireEnvir;
-    SpAbOwned<SpAbArea> spAbFireMiniGrenade;
-    SpAbOwned<SpAbIce> spAbIce;
-    SpAbOwned<SpAbLightning> spAbLight;
-    float speedSkill = 10.0f;
-    float rangeSkill = 10.0f;
-    float radius = 10.0f;
-    float angle = 30.0f;
-    float radiusSkill = 0.1f;
-    engine::Ref<engine::GameObject> grenadesPos;
-    std::string grenadesPrefab = "Prefab/Consumable/Grenade";
-    std::string strExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
-
 private:
     int32_t maxHP_ = 0;
     int32_t curHP_ = 0;

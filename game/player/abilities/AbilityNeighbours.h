@@ -21,22 +21,6 @@ struct AbilityNeighbours
 {
     static AbilityNeighbours& instance();
 
-    // --- The player (PlayerController's statistics)
-    // curMP; 0.
-    std::function<int32_t()> curMP;
-    // curHP and maxHP; without them an aid kit always finds the player hurt.
-    std::function<int32_t()> curHP;
-    std::function<int32_t()> maxHP;
-    // curHP = maxHP, with isChangeHP set.
-    std::function<void()> restoreFullHP;
-    // isChangeGrenadesCount and isChangeAidKitCount set.
-    std::function<void()> grenadesCountChanged;
-    std::function<void()> aidKitCountChanged;
-    // The battle camera's clip by name (PlayerController.cameraAnim).
-    std::function<void(const std::string& clip)> playCameraAnim;
-    // The sky effect of the lightning button (PlayerController.PlayLightingShow).
-    std::function<void()> playLightingShow;
-
     // --- The last sniper shot's camera (CameraMoveLastShot on the main camera): started with its
     // range and speeds when the bullet leaves, following the zombie once the bullet arrives.
     std::function<void()> cameraStartLastShot;
