@@ -56,6 +56,10 @@ struct AbilityNeighbours
     // social captures by the name of its type ("KillingFree_ByGrenades", "UseGrenade", ...),
     // with its amount (-1 where the counter takes none).
     std::function<void(std::string_view counter, int32_t amount)> progressCounter;
+    // GetSocialManager.CaptureTriggerBoost (the boost's name and the zombies reached) and
+    // CaptureTriggerZombieDead (kills, and two further counts).
+    std::function<void(std::string_view boost, int32_t count)> CaptureTriggerBoost;
+    std::function<void(int32_t kills, int32_t a, int32_t b)> CaptureTriggerZombieDead;
     // TrackingManager and DeltaDNATrackingMng events by name ("GrenadeUsed", "UseGrenade",
     // "AidKitUsed", "UseAidKit").
     std::function<void(std::string_view event)> tracking;

@@ -50,6 +50,12 @@ void Count(std::string_view counter, int32_t amount)
         Links().progressCounter(counter, amount);
 }
 
+void CaptureTriggerBoost(std::string_view boost, int32_t n)
+{
+    if (Links().CaptureTriggerBoost)
+        Links().CaptureTriggerBoost(boost, n);
+}
+
 void Track(std::string_view event)
 {
     if (Links().tracking)
@@ -343,7 +349,7 @@ void PlayerController::OnfinishedGrenade()
     Count("GrenadesKillXXX", n);
     Count("UseGrenade", 1);
     Count("KillZombieNoHeadshot", n);
-    Count("Grenade", n);
+    CaptureTriggerBoost("Grenade", n);
 }
 
 void PlayerController::OnfinishedFireEnvir()
@@ -353,7 +359,7 @@ void PlayerController::OnfinishedFireEnvir()
     Count("KillZombieConcByDrumExplosed", n);
     Count("BurstZombie", n);
     Count("KillZombieNoHeadshot", n);
-    Count("Barel", n);
+    CaptureTriggerBoost("Barel", n);
 }
 
 void PlayerController::OnfinishedNova()
@@ -362,7 +368,7 @@ void PlayerController::OnfinishedNova()
     Count("FreezeZombie", n);
     Count("FreezeZombieConc", n);
     Count("FreezeZombieDaily", n);
-    Count("Freeze", n);
+    CaptureTriggerBoost("Freeze", n);
 }
 
 void PlayerController::OnfinishedFireSpecial()
@@ -438,5 +444,5 @@ void PlayerController::UseAidKid(engine::GameObject* /*aidCountEffect*/, engine:
     Track("AidKitUsed");
     Count("RestoreHealth", 1);
     Track("UseAidKit");
-    Count("Aid", 0);
+    CaptureTriggerBoost("Aid", 0);
 }
