@@ -221,11 +221,8 @@ void Arrow::HandleHit(engine::Collider& collider, const Vector3& hitPoint)
         return;
     }
     engine::GameObject* object = collider.gameObject();
-    if (Mission() == MissionType::CrossbowEventTrialBullseye && !object->name().starts_with("Target_Bullseye")) {
-        // The bullseye mission's miss, to both analytics services.
-        AnalyticsLog::Send("facebook", "LazyEventBulleyesShotTarget", {{"result", "GoodLuckNextTime"}});
-        AnalyticsLog::Send("deltadna", "LazyEventBulleyesShotTarget", {{"result", "GoodLuckNextTime"}});
-    }
+    if (Mission() == MissionType::CrossbowEventTrialBullseye && !object->name().starts_with("Target_Bullseye"))
+        LogFBLazyEventBulleyesShotTarget("GoodLuckNextTime");
     if (TargetObject* target = object->GetComponent<TargetObject>()) {
         target->BeHit();
         CreateArrowInEnv(gameObject(), nullptr, hitPoint, target->transform(), false,

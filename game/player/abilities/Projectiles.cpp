@@ -238,7 +238,7 @@ void MyTrail::Init(GunController* gun, ZombiePartDetectOnHit* target, const Vect
         const float roll = engine::Random::Range(0.0f, 360.0f);
         transform()->rotation(engine::Quaternion::AngleAxis(roll, forward) * engine::Quaternion::LookRotation(forward));
     }
-    currentState = TraileShockWave::Start;
+    currentState = TrailState::Start;
     freezeBySkin = freezebyskin;
     height = 0.08f * distance;
 }
@@ -247,14 +247,14 @@ void MyTrail::FrameUpdate()
 {
     const float dt = engine::Time::deltaTime();
     const TrailState atStart = currentState;
-    if (currentState == TraileShockWave::Start) {
-        currentState = TraileShockWave::Move;
+    if (currentState == TrailState::Start) {
+        currentState = TrailState::Move;
         timeMove = 0.0f;
     }
-    if (atStart == TraileShockWave::Start || atStart == TraileShockWave::Move) {
+    if (atStart == TrailState::Start || atStart == TrailState::Move) {
         timeMove += dt;
         if (timeMove >= duration) {
-            currentState = TraileShockWave::Stop;
+            currentState = TrailState::Stop;
             timeMove = 0.0f;
             if (ZombiePartDetectOnHit* target = part.Get())
                 if (MainUIEvent* hud = Hud())
@@ -275,21 +275,21 @@ void MyTrail::FrameUpdate()
         }
         return;
     }
-    if (currentState == TraileShockWave::Stop) {
+    if (currentState == TrailState::Stop) {
         timeMove += dt;
         if (timeMove >= 0.1f) {
-            currentState = TraileShockWave::Finish;
+            currentState = TrailState::Finish;
             FinishMove();
         }
         return;
     }
-    if (currentState == TraileShockWave::Finish)
+    if (currentState == TrailState::Finish)
         FinishMove();
 }
 
 void MyTrail::FinishMove()
 {
-    currentState = TraileShockWave::None;
+    currentState = TrailState::None;
     if (GunController* gun = gunController.Get())
         gun->Despawn(gameObject());
     else
