@@ -183,8 +183,8 @@ def bone_tree(with_capsules):
 
 
 def meshes(prefix, qualities, mutilated):
-    states = range(26) if mutilated else range(1)
-    return [{"name": f"{prefix}_{s:04d}_{q}", "active": False} for q in qualities for s in states]
+    import gen_zombie_bodies  # the bodies' own generator builds the mesh objects
+    return gen_zombie_bodies.variant_meshes(prefix, qualities, mutilated)
 
 
 HEAD_PATH = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head"
