@@ -1,4 +1,5 @@
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/OBThrowByZombie.h"
 
 #include <algorithm>
 #include <cstring>
@@ -298,8 +299,18 @@ void ZombiePoolManager::ClearPool()
     pooled.clear();
     if (engine::SpawnPool* spawnPool = Pool())
         spawnPool->DespawnAll();
+    ClearOther();
+}
+
+void ZombiePoolManager::ClearOther()
+{
+    // Thrown bottles end up under the pool once launched.
     for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children())) {
-        if (child->gameObject()->name().find("Poison") != std::string::npos)
+        if (child->gameObject()->name().find("Poison") == std::string::npos)
+            continue;
+        if (OBThrowByZombie* thrown = child->gameObject()->GetComponent<OBThrowByZombie>())
+            thrown->DestroyMe();
+        else
             engine::Component::Destroy(child->gameObject());
     }
 }

@@ -52,6 +52,8 @@ public:
     void AllZombiesAngry();
     void KillAllActiveZombies();
     void ClearPool();
+    // Destroys the pool's children whose name holds "Poison" (launched bottles).
+    void ClearOther();
     void DeSpawnAll();
     void DeSpawnAllZombie();
     bool IsZombieNearThisPos(engine::Vector3 pos, float distance) const;
