@@ -201,6 +201,7 @@ def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
                                                "rightHandPoint": HAND_PATH.format("R") + "/HandPoint",
                                                "leftHandPoint": HAND_PATH.format("L") + "/HandPoint"}},
         {"type": "ZombieSbApEffControl"},
+        {"type": "ZombieHieghtController"},
         {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0.0, 1.05, 0.0], "size": [1.0, 2.0, 1.0]}},
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
     ]

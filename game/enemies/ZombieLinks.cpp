@@ -12,6 +12,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/OBThrowByZombie.h"
+#include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -270,6 +271,18 @@ void InstallThrowHooks()
 void InstallBattleHooks()
 {
     GameplayNeighbours& b = GameplayNeighbours::instance();
+    b.setUpVictim = [](engine::GameObject* victimObj, const engine::Vector3& position, const std::string& name,
+                       float radius, int32_t hp) -> engine::Ref<Victim> {
+        if (!victimObj)
+            return {};
+        Victim* victim = victimObj->AddComponent<Victim>();
+        victim->SetUp(position, name, radius, hp);
+        return victim;
+    };
+    b.victimName = [](const engine::Ref<Victim>& victim) {
+        const Victim* v = victim.Get();
+        return v ? v->Name : std::string();
+    };
     b.spawnZombieType = [](int32_t model, int32_t zombieId, float biasHealth) {
         GameplayNeighbours::PooledZombie pooled;
         ZombiePoolManager* pool = ZombiePoolManager::Current();
