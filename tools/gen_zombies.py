@@ -208,7 +208,7 @@ def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
     children = [bone_tree(with_capsules),
                 {"name": "Shadow", "transform": {"position": [0.0, 0.013, 0.0]}, "components": [{"type": "Renderer"}]}]
     children += meshes(prefix, qualities, mutilated)
-    return gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "components": comps, "children": children})
+    return gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "layer": 12, "components": comps, "children": children})
 
 
 def explorer():

@@ -1,4 +1,5 @@
 #include "game/enemies/ZombiePoolManager.h"
+#include "engine/physics/Physics.h"
 #include "game/enemies/OBThrowByZombie.h"
 
 #include <algorithm>
@@ -82,6 +83,9 @@ engine::SpawnPool* ZombiePoolManager::Pool()
 
 void ZombiePoolManager::LoadZombiePrefabs(bool checkAvailable)
 {
+    // The zombies' own trigger boxes only meet fences, windows and zones: two zombies crossing
+    // would only cost contact pairs in every physics step.
+    engine::Physics::IgnoreLayerCollision(kZombieLayer, kZombieLayer, true);
     const KSystem* system = KSystem::instance();
     const bool endlessOrAR =
         system && (system->missiontype == MissionType::Endless || system->missiontype == MissionType::AR);

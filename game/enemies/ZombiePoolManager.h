@@ -25,6 +25,8 @@ class Transform;
 class ZombiePoolManager : public engine::Component
 {
 public:
+    // The physics layer of a zombie's root (KLayer Zombie).
+    static constexpr int kZombieLayer = 12;
     static constexpr int32_t kModels = static_cast<int32_t>(ZombieModel::Count);
 
     ZombiePoolManager();
