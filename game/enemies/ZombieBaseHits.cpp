@@ -171,8 +171,8 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         if (ZombieEquipment* equipment = zombieEquipment.Get()) {
             equipment->BeHit(damage, EquipType::Shield);
             if (equipment->hasShield()) {
-                QueueHPBar(static_cast<float>(equipment->ShieldEquip.curHP) /
-                               static_cast<float>(std::max(1, equipment->ShieldEquip.totalHp)),
+                QueueHPBar(static_cast<float>(equipment->ShieldEquip()->curHP) /
+                               static_cast<float>(std::max(1, equipment->ShieldEquip()->totalHp)),
                            ShowHPType::Shield);
                 barType = ShowHPType::Shield;
             } else {
@@ -184,8 +184,8 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         if (ZombieEquipment* equipment = zombieEquipment.Get()) {
             equipment->BeHit(damage, EquipType::Hat);
             if (equipment->hasHat()) {
-                QueueHPBar(static_cast<float>(equipment->HatEquip.curHP) /
-                               static_cast<float>(std::max(1, equipment->HatEquip.totalHp)),
+                QueueHPBar(static_cast<float>(equipment->HatEquip()->curHP) /
+                               static_cast<float>(std::max(1, equipment->HatEquip()->totalHp)),
                            ShowHPType::Hat);
                 barType = ShowHPType::Hat;
             } else {
@@ -808,7 +808,7 @@ engine::Routine ZombieBase::HeadShotEquipmentDelay()
     ZombieEquipment* equipment = zombieEquipment.Get();
     if (!InBattleState() || !equipment)
         co_return;
-    switch (equipment->EventEquiptId) {
+    switch (equipment->EventEquiptId()) {
     case 9:
         ShowEffDeadPumpkin();
         break;

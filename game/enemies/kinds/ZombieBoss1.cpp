@@ -16,7 +16,7 @@
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/AnimationManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
@@ -394,7 +394,7 @@ void ZombieBoss1::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
         if (equipment && equipment->hasHat()) {
             equipment->BeHit(d, EquipType::Hat);
             if (equipment->hasHat()) {
-                const Equipment& hat = equipment->HatEquip;
+                const Equipment& hat = *equipment->HatEquip();
                 QueueHPBar(hat.totalHp > 0 ? static_cast<float>(hat.curHP) / static_cast<float>(hat.totalHp) : 0.0f,
                            ShowHPType::Hat);
             }
