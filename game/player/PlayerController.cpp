@@ -25,11 +25,9 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/data/ConfigSkillSpAb.h"
-#include "game/hud/MainUIController.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
-#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
@@ -56,18 +54,6 @@ AutoPlay* AutoPlayer()
 }
 
 } // namespace
-
-MainUIEvent* PlayerController::BattleHud() const
-{
-    if (GuiManager* gui = GuiManager::Existing())
-        if (MainUIController* controller = gui->mainUIController.Get())
-            if (MainUIEvent* hud = controller->mainUIEvent.Get())
-                return hud;
-    if (GunController* held = gun.Get())
-        if (MainUIEvent* hud = held->mainUIEvent.Get())
-            return hud;
-    return nullptr;
-}
 
 PlayerNeighbours& playerNeighbours()
 {
@@ -185,8 +171,8 @@ void PlayerController::OnFirstFrame()
         body->freezeRotation = true;
     if (!gun)
         gun = engine::Ref<GunController>(gameObject()->GetComponentInChildren<GunController>(true));
-    if (!spAbFire)
-        CreateSpAbs();
+    if (!spAbFire && playerNeighbours().createAbilities)
+        playerNeighbours().createAbilities(*this);
     const float x0 = std::fabs(blX0);
     smoothConst = {std::pow(x0, -0.5f), 1.0f / x0, std::pow(x0, -0.75f)};
     destinationRot = transform()->localRotation();
@@ -269,8 +255,8 @@ void PlayerController::FrameUpdate()
         currentTimeImmortal += dt;
         if (currentTimeImmortal >= timeImmortal) {
             currentPlayerState = ePlayerState::Nomal;
-            if (MainUIEvent* hud = BattleHud())
-                hud->StopImmortalEffect();
+            if (auto& hook = playerNeighbours().stopImmortalEffect)
+                hook();
         }
         break;
     case ePlayerState::Nomal:
@@ -295,7 +281,8 @@ void PlayerController::FrameUpdate()
         regTimeCounter = now;
     }
 
-    UpdateSpAbs(dt);
+    if (playerNeighbours().updateAbilities)
+        playerNeighbours().updateAbilities(*this, dt);
 }
 
 void PlayerController::UnLoad()

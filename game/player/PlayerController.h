@@ -21,7 +21,6 @@
 class ArmorController;
 class CameraAnim;
 class GunController;
-class MainUIEvent;
 class PointStandOnScene;
 class ZombieBase;
 namespace engine {
@@ -152,8 +151,6 @@ public:
     void Replay();
     void CameraBossDead();
     void CameraLose();
-    // The battle HUD (GuiManager.mainUIController.mainUIEvent, else the gun's), or none.
-    MainUIEvent* BattleHud() const;
 
     // --- special abilities, grenades and aid kits (game/player/abilities/PlayerAbilities.cpp)
     // Creates and initialises the six ability objects (the player's first frame).
@@ -227,12 +224,13 @@ public:
     float speedPlayerMove = 3.0f;
     float rotationX = 0.0f;
     float rotationY = 0.0f;
-    SpAbOwned<SpAbArea> spAbFire;
-    SpAbOwned<SpAbArea> spAbFireEnvir;
-    SpAbOwned<SpAbArea> spAbFireMiniGrenade;
-    SpAbOwned<SpAbIce> spAbIce;
-    SpAbOwned<SpAbLightning> spAbLight;
-    SpAbOwned<SpAbArea> spAbFireSpecal;
+    // The special abilities, made and stepped by the abilities' own code.
+    std::shared_ptr<SpAbArea> spAbFire;
+    std::shared_ptr<SpAbArea> spAbFireEnvir;
+    std::shared_ptr<SpAbArea> spAbFireMiniGrenade;
+    std::shared_ptr<SpAbIce> spAbIce;
+    std::shared_ptr<SpAbLightning> spAbLight;
+    std::shared_ptr<SpAbArea> spAbFireSpecal;
     LastAction lastAct = LastAction::None;
     float blX0 = 10.0f;
     std::array<float, 3> smoothConst{};

@@ -13,7 +13,6 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
-#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
@@ -54,16 +53,16 @@ void Camera(PlayerController& player, Clip clip)
         rig->PlayCamAnim(clip);
 }
 
-void Venom(PlayerController& player)
+void Venom(PlayerController&)
 {
-    if (MainUIEvent* hud = player.BattleHud())
-        hud->BehitVenom(5.0f);
+    if (auto& hook = playerNeighbours().behitVenom)
+        hook(5);
 }
 
-void Toad(PlayerController& player)
+void Toad(PlayerController&)
 {
-    if (MainUIEvent* hud = player.BattleHud())
-        hud->BehitToad();
+    if (auto& hook = playerNeighbours().behitToad)
+        hook();
 }
 
 // The hit picture of an attack by a zombie that is known.
@@ -197,8 +196,8 @@ void PlayerController::PlayerDead()
 void PlayerController::Revive(bool isUseGrenades)
 {
     lastAct = LastAction::Revive;
-    if (MainUIEvent* hud = BattleHud())
-        hud->PlayImmortalEffect();
+    if (auto& hook = playerNeighbours().playImmortalEffect)
+        hook();
     currentPlayerState = ePlayerState::BeginImmortal;
     RefreshHpAndMp();
     if (isUseGrenades) {
@@ -207,11 +206,12 @@ void PlayerController::Revive(bool isUseGrenades)
         const float length = ahead.magnitude();
         if (length > 0.0f)
             ahead = ahead * (4.0f / length);
-        UseGrenades(transform()->position() + ahead);
+        if (auto& hook = playerNeighbours().useGrenades)
+            hook(transform()->position() + ahead);
     }
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::RestoreLife), 1);
-    if (MainUIEvent* hud = BattleHud())
-        hud->DisableGrenadeAndAidEffect();
+    if (auto& hook = playerNeighbours().disableGrenadeAndAidEffect)
+        hook();
 }
 
 void PlayerController::CameraBossDead()
