@@ -41,6 +41,10 @@ struct KindNeighbours
     std::function<void()> cameraBossDead;
     // The player's view forward direction; the player's transform forward when empty.
     std::function<engine::Vector3()> playerForward;
+    // A sound of the effect table by its id, after a delay (SoundManager.PlayAudio2D).
+    std::function<void(int32_t effectId, float delay)> playSound;
+    // A camera animation of the battle camera (CameraAnim.PlayCamAnim).
+    std::function<void(int32_t posCamAnim)> playCamAnim;
     // The battle HUD's progress bar shows or hides (MainUIEvent.SetProgressVisible).
     std::function<void(bool)> setProgressVisible;
 };

@@ -9,11 +9,11 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/AnimationManager.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/PlayerController.h"
 
