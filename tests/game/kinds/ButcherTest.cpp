@@ -114,6 +114,9 @@ TEST(Butcher, AppearsImmuneThenSlashesNearAndThrowsFarWithItsBottlesInTurn)
     butcher->curAttackType = AnimAttackType::None;
     butcher->TriggerAttackMove();
     EXPECT_EQ(butcher->curAttackType, static_cast<AnimAttackType>(6));
+    a->Play("Idle");
+    battle.Step(1);
+    ASSERT_FALSE(butcher->isImmune());
     const int32_t start = butcher->curTotalHP();
     butcher->BeHit(10, ZombiePart::Head, {}, {0, 0, 1}, false, false, false, false);
     const int32_t plain = start - butcher->curTotalHP();
