@@ -99,6 +99,14 @@ KINDS[21] = ({"type": "ZombieBossButcher", "fields": {"leftHand": HAND_L, "Knife
                    {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1.5}},
                    {"type": "ButcherColliderTrigger"}]}])
 
+KINDS[19] = ({"type": "ZombieTroll", "fields": {"positionBossTrollAttack": "AttackPoint", "TimeBoom": 3.5,
+                                               "effectIncrease": "EffectIncrease",
+                                               "effectIncreaseEnd": "EffectIncreaseEnd"}},
+              [BOSS_DEATH, {"type": "TrollRunStepEffect"}],
+              [{"name": "AttackPoint", "transform": {"position": [0.0, 1.0, 2.0]}},
+               {"name": "EffectIncrease", "components": [{"type": "ParticleSystem"}]},
+               {"name": "EffectIncreaseEnd", "components": [{"type": "ParticleSystem"}]}])
+
 # Kinds whose templates only this generator writes: model, template name, mesh prefix.
 OWN_MODELS = [
     (21, "Zombie_Butcher", "z_butcher"),
