@@ -107,6 +107,12 @@ KINDS[19] = ({"type": "ZombieTroll", "fields": {"positionBossTrollAttack": "Atta
                {"name": "EffectIncrease", "components": [{"type": "ParticleSystem"}]},
                {"name": "EffectIncreaseEnd", "components": [{"type": "ParticleSystem"}]}])
 
+KINDS[20] = ({"type": "ZombieToad", "fields": {"alphaDistance": 0.3, "rangeExplore": 3.0, "boomExplore": BOOM,
+                                              "EffBeginDead": "EffBeginDead", "myShadow": "Shadow",
+                                              "curve": [0.0, 0.0, 0.25, 1.0, 0.5, 0.0]}}, [],
+              [{"name": "EffBeginDead", "components": [{"type": "ParticleSystem",
+                                                        "fields": {"emissionCount": 8, "startLifetime": 0.5}}]}])
+
 # Kinds whose templates only this generator writes: model, template name, mesh prefix.
 OWN_MODELS = [
     (21, "Zombie_Butcher", "z_butcher"),

@@ -41,9 +41,13 @@ bool IsStopable(ZombieWalkingBase& z, float& stopDelay, engine::Vector3& stopMar
         stopDelay = -0.1f;
         return false;
     }
-    const engine::Vector3 marker = stopDelay > 0.0f ? stopMarker : z.transform()->position();
+    engine::Vector3 marker = stopDelay > 0.0f ? stopMarker : z.transform()->position();
     engine::Transform* proxy = z.explorer.Get();
-    if (!proxy || !(engine::Vector3::Distance(marker, proxy->position()) < z.STOPPING_DISTANCE())) {
+    // Measured on the ground plane: a hopping body is still stuck when it hops in place.
+    engine::Vector3 explorerAt = proxy ? proxy->position() : engine::Vector3{};
+    marker.y = 0.0f;
+    explorerAt.y = 0.0f;
+    if (!proxy || !(engine::Vector3::Distance(marker, explorerAt) < z.STOPPING_DISTANCE())) {
         stopDelay = kNoStop;
         return false;
     }
