@@ -3,6 +3,8 @@
 // never flinches, and a stuck Toad stops for a moment and tries again.
 #include <gtest/gtest.h>
 
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/time/Time.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieToad.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
@@ -82,21 +84,30 @@ TEST(Toad, ShotFarAwayItExplodesHarmlesslyAndNeverFlinches)
     EXPECT_TRUE(battle.playerDamage.empty());
 }
 
-TEST(Toad, AStuckToadStopsAMomentAndTriesAgain)
+TEST(Toad, AStuckToadCountsAsStoppedAfterTheStopPeriod)
 {
     KindsBattleWorld battle({ZombieModel::Toad});
     ZombieToad* toad = SpawnToad(battle);
     ASSERT_NE(toad, nullptr);
-    ZombieStateManager* m = toad->stateManager();
-    m->currentState = ZombieState::Move;
-    // The explorer stays on the body: the Toad makes no headway.
+    toad->stateManager()->currentState = ZombieState::Move;
+    battle.Step(2);
+    ASSERT_TRUE(toad->navAgent && toad->navAgent->enabled());
+    // The explorer stays on the body (a hop in place still counts): after the stop period the
+    // test reports a stop, which makes the Toad idle a moment before it tries again.
+    engine::Transform* proxy = toad->explorer.Get();
+    ASSERT_NE(proxy, nullptr);
+    int calls = 0;
     bool stopped = false;
-    for (int i = 0; i < 30 && !stopped; ++i) {
-        if (engine::Transform* proxy = toad->explorer.Get())
-            proxy->position(toad->transform()->position());
-        battle.Step(1);
-        stopped = toad->moveDelay > 0.0f;
+    while (!stopped && calls < 100) {
+        engine::Vector3 at = toad->transform()->position();
+        at.y += 0.5f * static_cast<float>(calls % 2);
+        proxy->position(at);
+        stopped = toad->IsStopable();
+        ++calls;
     }
-    EXPECT_TRUE(stopped);
-    EXPECT_FALSE(toad->isNavMoving);
+    ASSERT_TRUE(stopped);
+    EXPECT_NEAR(static_cast<float>(calls - 2) * engine::Time::fixedDeltaTime(), ZombieToad::STOP_DELAY_PERIOD, 0.05f);
+    // Moving on resets the timer.
+    proxy->position(toad->transform()->position() + engine::Vector3{1.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(toad->IsStopable());
 }
