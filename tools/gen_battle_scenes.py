@@ -432,6 +432,11 @@ def main():
         write(f"content/Scenes/{name}.json", scene(name, heavy))
     for path, data in battle_templates():
         write(f"content/{path}.json", data)
+    # The map's lazily built equip screen is the battle equip screen under the screen manager's camera.
+    write("content/Prefab/UI/GuiManager/_UICamera/0BigInventory.json", {
+        "name": "0BigInventory", "layer": 5, "transform": {"position": [0, 0, 0]},
+        "components": [{"type": "UIPanel", "fields": {"depth": 50}}],
+        "children": [{"name": "BattleEquip", "template": "Prefab/Equip/BattleEquip"}]})
     for path, data in cut_scene_templates():
         write(f"content/{path}.json", data)
     for path, data in camera_clips():
