@@ -95,6 +95,12 @@ def scene(name, heavy):
     gameplay_fields = {"zombieSpawnPoints": [f"Gameplay/SpawnPoints/SpawnPoint{i}" for i in range(len(SPAWN_AREAS))]}
     gameplay_children = [obj("SpawnPoints", children=spawn_children)]
     if name == "ARMap01":
+        # The floor planes the plane detection reports, one every two seconds of battle.
+        planes = [obj(f"Plane{i}", (x, 0.0, z)) for i, (x, z) in enumerate(((-6.0, 14.0), (6.0, 14.0),
+                                                                             (0.0, 20.0)))]
+        gameplay_children.append(obj("ARPlanes", components=[{"type": "ARPlaneDetection", "fields": {
+            "planes": [f"Gameplay/ARPlanes/Plane{i}" for i in range(len(planes))], "detectSeconds": 2.0}}],
+            children=planes))
         for i in (1, 2, 3):
             gameplay_children.append(
                 obj(f"Smoke{i}", (0.0, 0.0, 24.0 + i), active=False,
