@@ -425,6 +425,29 @@ def battle_templates():
     ], 200)
 
 
+# The first tutorial battle plays in the scene of the first easy mission: its hint nodes (the
+# first tutorial's steps 4 to 10, by their idControl) sit where the HUD shows the controls they
+# point at: the drag area, fire, buy bullets, reload, aid kit and grenade.
+TUTORIAL_SCENE = "Hospital"
+TUTORIAL_HINTS = [
+    ("HintMove", 1, (0.0, 0.0, 0.0), (600, 400)),
+    ("HintFire", 2, (520.0, -220.0, 0.0), (160, 160)),
+    ("HintAim", 3, (0.0, 60.0, 0.0), (200, 200)),
+    ("HintBuyBullets", 4, (-520.0, 280.0, 0.0), (120, 80)),
+    ("HintReload", 5, (380.0, -280.0, 0.0), (120, 120)),
+    ("HintAidKit", 6, (-520.0, -280.0, 0.0), (120, 120)),
+    ("HintGrenade", 7, (-380.0, -280.0, 0.0), (120, 120)),
+]
+
+
+def tutorial_hints():
+    return obj("TutorialHints", children=[
+        obj(name, position, components=[
+            {"type": "TutorialNode", "fields": {"idControl": id_control}},
+            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+        ]) for name, id_control, position, (w, h) in TUTORIAL_HINTS])
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -435,7 +458,10 @@ def write(path, data):
 
 def main():
     for name, heavy in SCENES.items():
-        write(f"content/Scenes/{name}.json", scene(name, heavy))
+        data = scene(name, heavy)
+        if name == TUTORIAL_SCENE:
+            data["objects"].append(tutorial_hints())
+        write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
         write(f"content/{path}.json", data)
     # The map's lazily built equip screen is the battle equip screen under the screen manager's camera.

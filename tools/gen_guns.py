@@ -213,13 +213,23 @@ def player_template(name):
     }
     return {
         "name": name,
-        "components": [{"type": "PlayerController", "fields": {"gun": "Hands"}}],
+        "components": [{"type": "PlayerController", "fields": {"gun": "Hands", "armor": ""}},
+                       {"type": "ArmorController"}, {"type": "InputManager", "fields": {"player": ""}}],
         "children": [
             {"name": "Camera", "components": [{"type": "Camera"}, {"type": "Animation"}]},
             rig,
             hud,
+            player_screens(),
         ],
     }
+
+
+def player_screens():
+    """The player's own battle screens, made fresh with each battle's player: the revive dialog."""
+    return {"name": "PlayerScreens", "children": [
+        {"name": "ReviveUIController", "components": [{"type": "ReviveUIController", "fields": {
+            "PrefabPath": "Prefab/UI/", "PrefabName": "ReviveUI", "autoDestroyOnLoad": True}}]},
+    ]}
 
 
 def main():

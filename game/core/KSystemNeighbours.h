@@ -79,6 +79,9 @@ struct KSystemNeighbours
     std::function<void()> showFeedbackPopup;
     // ControlMap2D.isOpenningRateAppDialog.
     std::function<void(bool open)> setOpenningRateAppDialog;
+    // KSystem.AskSyncDataAtTutorial: the prompt to sync the profile with its server copy during a
+    // tutorial.
+    std::function<void()> askSyncDataAtTutorial;
 
     static KSystemNeighbours& instance()
     {

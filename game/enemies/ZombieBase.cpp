@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/body/MeshDynamicCutting.h"
 
 #include <climits>
 #include <cmath>
@@ -139,13 +140,21 @@ void ZombieBase::InitMeshes()
             engine::Component::DestroyImmediate(child->gameObject());
             continue;
         }
+        if (auto* source = child->gameObject()->GetComponent<MeshDynamicCutting>())
+            source->GenerateMeshes(ZOMBIE_TYPE());
         child->gameObject()->SetActive(false);
     }
 }
 
-engine::Transform* ZombieBase::GenerateMissingMesh(int32_t /*index*/)
+engine::Transform* ZombieBase::GenerateMissingMesh(int32_t index)
 {
-    return nullptr;
+    const std::vector<ModelLOD>& qualities = ZombieModelData::LODsOf(ZOMBIE_TYPE());
+    if (qualities.empty())
+        return nullptr;
+    const std::string name = ZombieModelData::GetMeshName(ZOMBIE_TYPE(), qualities.front(), ModelStatus::Full);
+    engine::Transform* source = name.empty() ? nullptr : transform()->Find(name + "_Unused");
+    auto* cutting = source ? source->gameObject()->GetComponent<MeshDynamicCutting>() : nullptr;
+    return cutting ? cutting->GenerateMissingMesh(index) : nullptr;
 }
 
 void ZombieBase::Init(int32_t zombieid, float biasHealth)
@@ -154,6 +163,8 @@ void ZombieBase::Init(int32_t zombieid, float biasHealth)
     livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
     if (!zombieSbApEffControl)
         zombieSbApEffControl = GetComponent<ZombieSbApEffControl>();
+    if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+        effects->Setup();
     if (!zombieEquipment)
         zombieEquipment = GetComponent<ZombieEquipment>();
     if (!shadow)
@@ -190,8 +201,6 @@ void ZombieBase::Init(int32_t zombieid, float biasHealth)
     loopPos.clear();
     timemovetonextpos = 0.0f;
     myRagdollEff.reset();
-    if (zombieSbApEffControl && zombieSbApEffControl->activeSkill != 0)
-        zombieSbApEffControl->DeActiveEffect();
 
     const ZombieRecord* row = nullptr;
     if (const ConfigZombie* table = ConfigManager::instance().configZombie())
@@ -338,9 +347,9 @@ bool ZombieBase::CanAttackByStick() const
     const ZombieEquipment* equipment = zombieEquipment.Get();
     if (!equipment || !hasPumpkin)
         return false;
-    if (equipment->EventEquiptId != 12 && equipment->EventEquiptId != 13)
+    if (equipment->EventEquiptId() != 12 && equipment->EventEquiptId() != 13)
         return false;
-    const engine::Transform* hand = equipment->rightHandPoint.Get();
+    const engine::Transform* hand = equipment->RightHand.Get();
     return hand && hand->childCount() > 2;
 }
 
@@ -387,7 +396,7 @@ void ZombieBase::PlayShieldAnimation(ShieldAnimation anim, float speed)
     ZombieEquipment* equipment = zombieEquipment.Get();
     if (!equipment || !equipment->hasShield())
         return;
-    engine::GameObject* shield = equipment->ShieldEquip.object.Get();
+    engine::GameObject* shield = equipment->ShieldObject();
     engine::Animation* animation = shield ? shield->GetComponent<engine::Animation>() : nullptr;
     if (!animation)
         return;

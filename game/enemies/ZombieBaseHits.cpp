@@ -8,20 +8,21 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
+#include "game/data/ConfigSkillSpAb.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieSbApEffControl.h"
-#include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieShieldStateManager.h"
+#include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -102,6 +103,17 @@ bool PlayerPos(engine::Vector3& pos)
 
 // --- A hit on one part
 
+void ZombieBase::FreezeBySkin(engine::Vector3 pointHit)
+{
+    ZombieSbApEffControl* effects = zombieSbApEffControl.Get();
+    KSystem* system = KSystem::instance();
+    if (!effects || !system)
+        return;
+    const ZombieNeighbours& n = ZombieNeighbours::instance();
+    const uint8_t seconds = n.skinFreezeTime ? n.skinFreezeTime() : 0;
+    effects->InitializeSpAb(system->GetTotalIceSkill(), pointHit, static_cast<Skill_Type>(2), true, seconds);
+}
+
 void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir,
                        bool /*isCrit*/, bool isForcedDead, bool byFlameThrower, bool freezeBySkin)
 {
@@ -159,8 +171,8 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         if (ZombieEquipment* equipment = zombieEquipment.Get()) {
             equipment->BeHit(damage, EquipType::Shield);
             if (equipment->hasShield()) {
-                QueueHPBar(static_cast<float>(equipment->ShieldEquip.curHP) /
-                               static_cast<float>(std::max(1, equipment->ShieldEquip.totalHp)),
+                QueueHPBar(static_cast<float>(equipment->ShieldEquip()->curHP) /
+                               static_cast<float>(std::max(1, equipment->ShieldEquip()->totalHp)),
                            ShowHPType::Shield);
                 barType = ShowHPType::Shield;
             } else {
@@ -172,8 +184,8 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         if (ZombieEquipment* equipment = zombieEquipment.Get()) {
             equipment->BeHit(damage, EquipType::Hat);
             if (equipment->hasHat()) {
-                QueueHPBar(static_cast<float>(equipment->HatEquip.curHP) /
-                               static_cast<float>(std::max(1, equipment->HatEquip.totalHp)),
+                QueueHPBar(static_cast<float>(equipment->HatEquip()->curHP) /
+                               static_cast<float>(std::max(1, equipment->HatEquip()->totalHp)),
                            ShowHPType::Hat);
                 barType = ShowHPType::Hat;
             } else {
@@ -211,10 +223,9 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         onFireTime = 5.0f;
         onFireDamage = static_cast<int32_t>(std::nearbyint(static_cast<float>(damage) * kFlameOnFirePercent));
         if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
-            effects->ActiveEffect(kSkillFireEnvir);
+            effects->ActiveEffect(static_cast<Skill_Type>(kSkillFireEnvir));
     } else if (freezeBySkin) {
-        if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
-            effects->ActiveEffect(2);
+        FreezeBySkin(pointHit);
     }
 }
 
@@ -447,8 +458,7 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
     }
     if (!beingFrozen) {
         if (freezeBySkin) {
-            if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
-                effects->ActiveEffect(2);
+            FreezeBySkin(pointHit);
         } else {
             if (skillType == kSkillFireEnvir) {
                 beingFire = true;
@@ -798,7 +808,7 @@ engine::Routine ZombieBase::HeadShotEquipmentDelay()
     ZombieEquipment* equipment = zombieEquipment.Get();
     if (!InBattleState() || !equipment)
         co_return;
-    switch (equipment->EventEquiptId) {
+    switch (equipment->EventEquiptId()) {
     case 9:
         ShowEffDeadPumpkin();
         break;

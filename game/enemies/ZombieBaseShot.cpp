@@ -100,7 +100,7 @@ bool ZombieBase::CheckHeadShot(engine::Vector3 fromPoint, engine::Vector3 toPoin
         const float distance = engine::Vector3::Distance(fromPoint, point);
         ZombieEquipment* equipment = zombieEquipment.Get();
         if (equipment && equipment->hasHat()) {
-            if (engine::GameObject* hat = equipment->HatEquip.object.Get()) {
+            if (engine::GameObject* hat = equipment->HatObject()) {
                 KUtil::AddBulletHit(BulletHit{hat->transform(), point, distance}, bulletHits);
                 ++localPenetrate;
             }

@@ -1,51 +1,617 @@
 #include "game/enemies/ZombieEquipment.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/core/Transform.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/fx/EffectID.h"
+#include "game/core/CDebug.h"
+#include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/core/ParticleEffects.h"
+#include "game/data/ConfigEquipment.h"
+#include "game/data/ConfigManager.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieWalkStateManager.h"
+#include "game/enemies/body/EventEquipLook.h"
+#include "game/enemies/body/SkinnedMeshPart.h"
+#include "game/player/BulletHit.h"
+#include "game/player/FastCollider.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/EventQuestManager.h"
+#include "game/quests/QuestManager.h"
 
-void Equipment::BeHit(int32_t damage)
+// --- Equipment
+
+bool Equipment::PlayerPosition(engine::Vector3& pos)
 {
-    if (curHP <= 0)
+    const KSystem* system = KSystem::instance();
+    const PlayerController* player = system ? system->player.Get() : nullptr;
+    if (!player)
+        return false;
+    pos = player->transform()->position();
+    return true;
+}
+
+void Equipment::Init(uint16_t id)
+{
+    equipId = id;
+    const ConfigEquipment* table = ConfigManager::instance().configEquipment();
+    if (const EquipmentItem* row = table ? table->GetEquipmentItem(id) : nullptr) {
+        curHP = row->Hp;
+        damage = row->Damage;
+        totalHp = curHP;
+    } else if (id != 9 && id != 14) {
+        CDebug::Log("Equipment::Init Error with ID: " + std::to_string(id));
+    }
+    if (engine::Collider* c = rigidCollider.Get())
+        c->enabled(false);
+}
+
+void Equipment::BeHit(int32_t dame)
+{
+    curHP -= dame;
+    if (curHP >= 1)
         return;
-    curHP = curHP > damage ? curHP - damage : 0;
+    OnDestroyed.Invoke(gameObject());
+    transform()->SetParent(nullptr, true);
+    OnBeHit();
+    StartRoutine(WaitForDestroyed(2.0f));
+}
+
+void Equipment::OnBeHit()
+{
+    if (engine::Collider* c = rigidCollider.Get())
+        c->enabled(true);
+    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
+    if (!body)
+        body = gameObject()->AddComponent<engine::Rigidbody>();
+    engine::Vector3 player;
+    const engine::Vector3 away = PlayerPosition(player) ? transform()->position() - player : engine::Vector3{};
+    body->velocity(away + engine::Vector3::up() * 2.0f);
+}
+
+void Equipment::Destroy()
+{
+    BeHit(curHP);
+}
+
+void Equipment::DropAndDeactive(bool force)
+{
+    transform()->SetParent(nullptr, true);
+    if (engine::Collider* c = rigidCollider.Get())
+        c->enabled(true);
+    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
+    if (!body)
+        body = gameObject()->AddComponent<engine::Rigidbody>();
+    if (force) {
+        engine::Vector3 player;
+        const engine::Vector3 away = PlayerPosition(player) ? transform()->position() - player : engine::Vector3{};
+        body->velocity(away + engine::Vector3::up() * 2.0f + engine::Vector3::back() * 4.0f);
+    }
+    StartRoutine(WaitForDeactive(4.0f));
+}
+
+engine::Routine Equipment::WaitForDestroyed(float time)
+{
+    co_await engine::WaitSeconds(time);
+    engine::Component::Destroy(gameObject());
+}
+
+engine::Routine Equipment::WaitForDeactive(float time)
+{
+    co_await engine::WaitSeconds(time);
+    gameObject()->SetActive(false);
+}
+
+// --- ShieldEquipment
+
+bool ShieldEquipment::IsBulletHit(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, float radius,
+                                  std::vector<BulletHit>& bulletHits)
+{
+    for (const engine::Ref<FastCollider>& ref : fastColliders) {
+        FastCollider* capsule = ref.Get();
+        if (!capsule)
+            continue;
+        engine::Vector3 hitPoint, onCapsule;
+        const bool hit = radius > 0.0f
+                             ? capsule->IsCylindricalIntersect(fromPoint, toPoint, radius, hitPoint, onCapsule)
+                             : capsule->IsLineSegmentIntersect(fromPoint, toPoint, hitPoint);
+        if (!hit)
+            continue;
+        BulletHit record;
+        record.hitObject = capsule->transform();
+        record.hitPosition = hitPoint;
+        record.distance = engine::Vector3::Distance(fromPoint, hitPoint);
+        KUtil::AddBulletHit(record, bulletHits);
+        return true;
+    }
+    return false;
+}
+
+void ShieldEquipment::BeHit(int32_t dame)
+{
+    Equipment::BeHit(dame);
     if (curHP < 1) {
-        if (engine::GameObject* go = object.Get())
-            go->SetActive(false);
+        if (engine::Animation* a = animation.Get())
+            a->Stop();
     }
 }
 
-void ZombieEquipment::InitEquipment(int32_t hatId, int32_t shieldId, int32_t eventItemId)
+void ShieldEquipment::OnBeHit()
 {
-    HatEquip = Equipment{hatId, hatId != 0 ? hatHP : 0, hatId != 0 ? hatHP : 0, HatEquip.object};
-    ShieldEquip = Equipment{shieldId, shieldId != 0 ? shieldHP : 0, shieldId != 0 ? shieldHP : 0, ShieldEquip.object};
-    EventEquiptId = eventItemId;
-    if (engine::GameObject* go = HatEquip.object.Get())
-        go->SetActive(hatId != 0);
-    if (engine::GameObject* go = ShieldEquip.object.Get())
-        go->SetActive(shieldId != 0);
+    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
+    if (!body)
+        body = gameObject()->AddComponent<engine::Rigidbody>();
+    body->velocity(engine::Vector3{0.0f, 3.0f, 3.0f});
 }
 
-void ZombieEquipment::BeHit(int32_t damage, EquipType type)
+void ShieldEquipment::PlayShieldAnimation(ShieldAnimation anim, float speed)
 {
-    if (type == EquipType::Hat)
-        HatEquip.BeHit(damage);
-    else if (type == EquipType::Shield)
-        ShieldEquip.BeHit(damage);
-}
-
-void ZombieEquipment::Remove(EquipType type)
-{
-    Equipment& item = type == EquipType::Hat ? HatEquip : ShieldEquip;
-    if (type == EquipType::Pumpkin) {
-        EventEquiptId = 0;
+    engine::Animation* a = animation.Get();
+    if (!a)
+        return;
+    const char* clip = nullptr;
+    switch (anim) {
+    case ShieldAnimation::AnimIdle:
+        clip = "Zombie_0001_Idle_Shield_0001";
+        break;
+    case ShieldAnimation::AnimMove:
+        clip = "Zombie_0001_WalkShield_0001";
+        break;
+    case ShieldAnimation::AnimAttack:
+        clip = "Zombie_0001_Attack_Shield_0001";
+        break;
+    case ShieldAnimation::AnimBehit:
+        clip = "Zombie_0001_Shield_Body_0001";
+        break;
+    case ShieldAnimation::AnimDead:
+        a->Stop();
         return;
     }
-    item.curHP = 0;
-    if (engine::GameObject* go = item.object.Get())
-        go->SetActive(false);
+    if (engine::AnimationState* state = (*a)[clip])
+        state->speed = speed;
+    a->CrossFade(clip);
 }
 
-SP_REGISTER_COMPONENT(ZombieEquipment, "ZombieEquipment", engine::Field("headPoint", &ZombieEquipment::headPoint),
-                      engine::Field("rightHandPoint", &ZombieEquipment::rightHandPoint),
-                      engine::Field("leftHandPoint", &ZombieEquipment::leftHandPoint),
-                      engine::Field("hatHP", &ZombieEquipment::hatHP),
-                      engine::Field("shieldHP", &ZombieEquipment::shieldHP));
+// --- ZombieEquipment
+
+void ZombieEquipment::OnFirstFrame()
+{
+    if (!zombieRoot)
+        zombieRoot = GetComponent<ZombieBase>();
+}
+
+void ZombieEquipment::CollidersChanged()
+{
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->CacheActiveColliders();
+}
+
+void ZombieEquipment::InitEquipment(uint16_t hatId, uint16_t shieldId, uint16_t eventEquipId)
+{
+    subscriptions_.list.clear();
+    hasEventHat_ = hasHat_ = hasShield_ = false;
+    hatId_ = hatId;
+    shieldId_ = shieldId;
+    if (!zombieRoot)
+        zombieRoot = GetComponent<ZombieBase>();
+    if (hatId_ != 0)
+        EquipHat(hatId_);
+    if (shieldId_ != 0)
+        EquipShield(shieldId_);
+    if (IsEventHeadItem(eventEquipId)) {
+        EquipEventHat(eventEquipId);
+        eventEquiptId_ = eventEquipId;
+    } else if (IsEventHandItem(eventEquipId)) {
+        EquipEventHandEquip(eventEquipId);
+        eventEquiptId_ = eventEquipId;
+    }
+}
+
+Equipment* ZombieEquipment::Create(const std::string& path, engine::Ref<engine::GameObject>& object)
+{
+    std::shared_ptr<const engine::Template> source = path.empty() ? nullptr : engine::Template::Load(path);
+    if (!source)
+        return nullptr;
+    engine::GameObject* go = engine::Instantiate(source);
+    if (!go)
+        return nullptr;
+    object = go;
+    return go->GetComponent<Equipment>();
+}
+
+void ZombieEquipment::Attach(engine::GameObject& go, engine::Transform* point, bool keepRotation)
+{
+    const engine::Quaternion rotation = go.transform()->localRotation();
+    go.transform()->SetParent(point, false);
+    go.transform()->localPosition(engine::Vector3{});
+    go.transform()->localRotation(keepRotation ? rotation : engine::Quaternion::identity());
+}
+
+void ZombieEquipment::AddBonus(const Equipment& item, int sign)
+{
+    ZombieBase* zombie = zombieRoot.Get();
+    if (!zombie)
+        return;
+    zombie->damage += sign * item.damage;
+    zombie->attackSpeed += sign * item.attackSpeed;
+    zombie->moveSpeed += static_cast<float>(sign * item.moveSpeed);
+}
+
+void ZombieEquipment::EquipHat(uint16_t id)
+{
+    Equipment* item = Create(KUtil::GetEquipmentSourcePath(id), hatObject_);
+    if (!item) {
+        if (engine::GameObject* go = hatObject_.Get())
+            engine::Component::Destroy(go);
+        hatObject_ = {};
+        return;
+    }
+    hatEquip_ = item;
+    item->Init(id);
+    subscriptions_.list.push_back(item->OnDestroyed.Subscribe([this](engine::GameObject* go) { DestroyHat(go); }));
+    hasHat_ = true;
+    AddBonus(*item, 1);
+    Attach(*hatObject_, Head.Get(), true);
+}
+
+void ZombieEquipment::EquipShield(uint16_t id)
+{
+    Equipment* item = Create(KUtil::GetEquipmentSourcePath(id), shieldObject_);
+    if (!item) {
+        if (engine::GameObject* go = shieldObject_.Get())
+            engine::Component::Destroy(go);
+        shieldObject_ = {};
+        return;
+    }
+    shieldEquip_ = item;
+    item->Init(id);
+    subscriptions_.list.push_back(item->OnDestroyed.Subscribe([this](engine::GameObject* go) { DestroyShield(go); }));
+    hasShield_ = true;
+    AddBonus(*item, 1);
+    engine::GameObject& go = *shieldObject_;
+    go.transform()->SetParent(RightHand.Get(), false);
+    go.transform()->localPosition(engine::Vector3{});
+    go.transform()->localRotation(engine::Quaternion::Euler(84.46295f, 131.5299f, 129.6811f));
+}
+
+void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
+{
+    engine::Transform* first = go.transform()->GetChild(0);
+    if (!first)
+        return;
+    const EventEquipLook::Row* row = EventEquipLook::GetZombieEventEquipById(id);
+    if (!row)
+        return;
+    if (auto* box = first->gameObject()->GetComponent<engine::BoxCollider>()) {
+        box->center = row->colliderCenter;
+        box->size = row->colliderSize;
+    }
+    // Names from downloaded data: only plain names inside the event bundle are looked up.
+    const std::optional<std::string> meshPath = SkinnedMeshPart::BundleObjectPath(row->meshName);
+    const std::optional<std::string> materialPath = SkinnedMeshPart::BundleObjectPath(row->materialName);
+    if (!meshPath)
+        return;
+    std::shared_ptr<const engine::Mesh> mesh = engine::Mesh::Load(*meshPath);
+    if (!mesh)
+        return;
+    auto* filter = first->gameObject()->GetComponent<engine::MeshFilter>();
+    if (!filter)
+        filter = first->gameObject()->AddComponent<engine::MeshFilter>();
+    filter->mesh = std::make_shared<engine::Mesh>(*mesh);
+    if (materialPath) {
+        if (auto* renderer = first->gameObject()->GetComponent<engine::Renderer>())
+            renderer->sharedMaterial(engine::Material::Load(*materialPath));
+    }
+}
+
+void ZombieEquipment::EquipEventHat(uint16_t id)
+{
+    if (!IsEventHeadItem(id))
+        return;
+    Equipment* item = Create(KDefine::Event_Equip_Template_Path, eventObject_);
+    if (!eventObject_)
+        return;
+    eventEquip_ = item;
+    DressEventItem(*eventObject_, id);
+    if (item)
+        subscriptions_.list.push_back(
+            item->OnDestroyed.Subscribe([this](engine::GameObject* go) { DestroyEventHat(go); }));
+    hasEventHat_ = true;
+    Attach(*eventObject_, Head.Get(), true);
+}
+
+void ZombieEquipment::EquipEventHandEquip(uint16_t id)
+{
+    if (!IsEventHandItem(id))
+        return;
+    Equipment* item = Create(KDefine::Event_Equip_Template_Path, eventObject_);
+    if (!eventObject_)
+        return;
+    eventEquip_ = item;
+    DressEventItem(*eventObject_, id);
+    if (item)
+        subscriptions_.list.push_back(
+            item->OnDestroyed.Subscribe([this](engine::GameObject* go) { DestroyEventHat(go); }));
+    hasEventHat_ = true;
+    Attach(*eventObject_, RightHand.Get(), true);
+}
+
+void ZombieEquipment::ActiveEventEquip(bool value)
+{
+    if (IsEventHeadItem(eventEquiptId_))
+        ActiveEventHat(value);
+    else
+        ActiveEventHandEquip(value);
+}
+
+void ZombieEquipment::ShowEventItem(engine::Transform* point, bool value)
+{
+    engine::GameObject* go = eventObject_.Get();
+    if (!go)
+        return;
+    go->transform()->SetParent(point, false);
+    go->transform()->localPosition(engine::Vector3{});
+    go->transform()->localRotation(engine::Quaternion::identity());
+    ZombieBase* zombie = zombieRoot.Get();
+    const EventEquipLook::Detail* detail =
+        zombie ? EventEquipLook::GetZombieEventEquipDetail(eventEquiptId_, zombie->ZOMBIE_TYPE()) : nullptr;
+    if (detail) {
+        if (engine::Transform* first = go->transform()->GetChild(0)) {
+            first->localPosition(detail->position);
+            first->localRotation(engine::Quaternion::Euler(detail->rotation.x, detail->rotation.y, detail->rotation.z));
+            first->localScale(detail->scale);
+        }
+    }
+    if (auto* body = go->GetComponent<engine::Rigidbody>())
+        engine::Component::DestroyImmediate(body);
+    go->SetActive(value);
+}
+
+void ZombieEquipment::ActiveEventHat(bool value)
+{
+    ShowEventItem(Head.Get(), value);
+}
+
+void ZombieEquipment::ActiveEventHandEquip(bool value)
+{
+    ShowEventItem(RightHand.Get(), value);
+}
+
+void ZombieEquipment::DestroyHat(engine::GameObject* /*go*/)
+{
+    if (!hatObject_)
+        return;
+    if (Equipment* item = hatEquip_.Get())
+        AddBonus(*item, -1);
+    hatObject_ = {};
+    hatEquip_ = {};
+    hasHat_ = false;
+    CollidersChanged();
+}
+
+void ZombieEquipment::DestroyShield(engine::GameObject* /*go*/)
+{
+    if (!shieldObject_)
+        return;
+    if (Equipment* item = shieldEquip_.Get())
+        AddBonus(*item, -1);
+    if (ZombieBase* zombie = zombieRoot.Get())
+        zombie->SetStateManager<ZombieWalkStateManager>();
+    shieldObject_ = {};
+    shieldEquip_ = {};
+    hasShield_ = false;
+    CollidersChanged();
+}
+
+void ZombieEquipment::DestroyEventHat(engine::GameObject* /*go*/)
+{
+    eventObject_ = {};
+    eventEquip_ = {};
+    hasEventHat_ = false;
+    CollidersChanged();
+}
+
+void ZombieEquipment::BeHit(int32_t damage, EquipType eType)
+{
+    Equipment* item = nullptr;
+    switch (eType) {
+    case EquipType::Hat:
+        item = hatEquip_.Get();
+        break;
+    case EquipType::Shield:
+        item = shieldEquip_.Get();
+        break;
+    case EquipType::Pumpkin:
+        item = eventEquip_.Get();
+        break;
+    }
+    if (item)
+        item->BeHit(damage);
+}
+
+void ZombieEquipment::Remove(EquipType eType)
+{
+    const KSystem* system = KSystem::instance();
+    const PlayerController* player = system ? system->player.Get() : nullptr;
+    const bool byGrenadeLauncher = player && player->lastAct == LastAction::FireMGL;
+    switch (eType) {
+    case EquipType::Shield:
+        if (Equipment* item = shieldEquip_.Get()) {
+            item->Destroy();
+            hasShield_ = false;
+            if (byGrenadeLauncher)
+                QuestManager::Counter(QuestType::ShotOffShield);
+        }
+        break;
+    case EquipType::Hat:
+        if (Equipment* item = hatEquip_.Get()) {
+            item->Destroy();
+            hasHat_ = false;
+            if (byGrenadeLauncher) {
+                QuestManager::Counter(QuestType::ShotOffHat);
+                EventQuestManager::Counter(EventQuestType::RemoveHat, 1, -1);
+            }
+        }
+        break;
+    case EquipType::Pumpkin:
+        if (Equipment* item = eventEquip_.Get()) {
+            item->Destroy();
+            hasEventHat_ = false;
+        }
+        break;
+    }
+    CollidersChanged();
+}
+
+void ZombieEquipment::PlayShieldAnimation(ShieldAnimation anim, float speed)
+{
+    if (Equipment* shield = shieldEquip_.Get())
+        shield->PlayShieldAnimation(anim, speed);
+}
+
+// --- ZombieEffect
+
+ZombieEffect& ZombieEffect::instance()
+{
+    static ZombieEffect effect;
+    return effect;
+}
+
+void ZombieEffect::PlayEffect(const engine::Vector3& posView, const std::string& nameEff)
+{
+    dicPointPlay[{posView.x, posView.y, posView.z}] = nameEff;
+}
+
+void ZombieEffect::FrameUpdate()
+{
+    const auto queued = std::exchange(dicPointPlay, {});
+    for (const auto& [point, name] : queued)
+        PlayEffDelay(name, engine::Vector3{std::get<0>(point), std::get<1>(point), std::get<2>(point)});
+}
+
+void ZombieEffect::PrepareEffect(engine::Transform* effect, const engine::Vector3& posView)
+{
+    if (!effect)
+        return;
+    effect->position(posView);
+    effect->localRotation(engine::Quaternion::identity());
+}
+
+void ZombieEffect::PlayEffDelay(const std::string& nameEff, const engine::Vector3& posView)
+{
+    if (nameEff.ends_with("EF_BeShoot_0001")) {
+        ParticleEffects* shared = ParticleEffects::instance();
+        if (!shared)
+            return;
+        const KSystem* system = KSystem::instance();
+        const PlayerController* pc = system ? system->player.Get() : nullptr;
+        const bool near = pc && engine::Vector3::Distance(pc->transform()->position(), posView) < 15.0f;
+        EnvHitEff* emitter = near ? shared->effBeShot_01.Get() : shared->effBeShot_02.Get();
+        if (!emitter)
+            return;
+        PrepareEffect(emitter->transform(), posView);
+        emitter->Emit();
+        eff = emitter->gameObject();
+        return;
+    }
+    EffectPoolManager* pool = EffectPoolManager::instance();
+    engine::GameObject* go = pool ? pool->SpawnEff(nameEff) : nullptr;
+    if (!go)
+        return;
+    PrepareEffect(go->transform(), posView);
+    eff = go;
+}
+
+void ZombieEffect::PlayById(const engine::Vector3& pos, int32_t effectId)
+{
+    const std::string path = KUtil::GetPathEffByID(effectId);
+    if (!path.empty())
+        PlayEffect(pos, path);
+}
+
+void ZombieEffect::PlayEffectZombiePumpkin(const engine::Vector3& pos)
+{
+    const bool high = engine::Device::Current().performanceLevel == engine::PerformanceLevel::High;
+    PlayById(pos, static_cast<int32_t>(high ? EffectID::Pumpkin_HeadShot_High : EffectID::Pumpkin_HeadShot));
+}
+
+void ZombieEffect::PlayEffectSnowHeadShot(const engine::Vector3& pos)
+{
+    PlayById(pos, static_cast<int32_t>(EffectID::Snow_HeadShot));
+}
+
+void ZombieEffect::PlayEffectZombiePartDead(const engine::Vector3& pos)
+{
+    PlayById(pos, static_cast<int32_t>(EffectID::ZombiePartDead));
+}
+
+void ZombieEffect::PlayEffectIceExplosionZombie(const engine::Vector3& pos)
+{
+    PlayById(pos, static_cast<int32_t>(EffectID::ZombieIceExplosionDead));
+}
+
+void ZombieEffect::PlayEffectExplosionZombie(const engine::Vector3& pos)
+{
+    PlayById(pos, static_cast<int32_t>(EffectID::BodyExplosion));
+}
+
+void ZombieEffect::PlayBeHitEffect(const engine::Vector3& pos)
+{
+    PlayById(pos, static_cast<int32_t>(EffectID::BeShoot));
+}
+
+void ZombieEffect::PlayEffectByPart(const engine::Vector3& pos, ZombiePart part)
+{
+    PlayById(pos, static_cast<int32_t>(part == ZombiePart::Shield ? EffectID::GunHitWoodShield : EffectID::BeShoot));
+}
+
+void ZombieEffect::PlayEffectByPart(const engine::Vector3& pos, ZombiePart part, const ZombiePartDetectOnHit* detector)
+{
+    const ZombieBase* zombie = detector ? detector->Zombie() : nullptr;
+    if (part == ZombiePart::Shield) {
+        const ZombieEquipment* equipment = zombie ? zombie->zombieEquipment.Get() : nullptr;
+        const uint16_t shield = equipment ? equipment->ShieldId() : 0;
+        const bool wood = shield == 401 || shield == 1020 || shield == 1140 || shield == 1260;
+        PlayById(pos, static_cast<int32_t>(wood ? EffectID::GunHitWoodShield : EffectID::GunHitIronShield));
+        return;
+    }
+    PlayById(pos, static_cast<int32_t>(EffectID::BeShoot));
+    const ZombieNeighbours& n = ZombieNeighbours::instance();
+    if (n.currentGunId && n.currentGunId() == 10)
+        PlayById(engine::Vector3{pos.x, pos.y, pos.z + 0.001f}, static_cast<int32_t>(EffectID::Ak47_Hit_Zombie));
+}
+
+SP_REGISTER_COMPONENT(Equipment, "Equipment", engine::Field("equipId", &Equipment::equipId),
+                      engine::Field("damage", &Equipment::damage), engine::Field("curHP", &Equipment::curHP),
+                      engine::Field("attackSpeed", &Equipment::attackSpeed),
+                      engine::Field("moveSpeed", &Equipment::moveSpeed), engine::Field("totalHp", &Equipment::totalHp),
+                      engine::Field("rigidCollider", &Equipment::rigidCollider));
+SP_REGISTER_COMPONENT(ShieldEquipment, "ShieldEquipment", engine::Field("curHP", &Equipment::curHP),
+                      engine::Field("damage", &Equipment::damage), engine::Field("totalHp", &Equipment::totalHp),
+                      engine::Field("attackSpeed", &Equipment::attackSpeed),
+                      engine::Field("moveSpeed", &Equipment::moveSpeed),
+                      engine::Field("rigidCollider", &Equipment::rigidCollider),
+                      engine::Field("animation", &ShieldEquipment::animation),
+                      engine::Field("fastColliders", &ShieldEquipment::fastColliders));
+// Older templates name the attachment points headPoint and rightHandPoint, and carry a left-hand
+// point that nothing is attached to.
+SP_REGISTER_COMPONENT(ZombieEquipment, "ZombieEquipment", engine::Field("Head", &ZombieEquipment::Head),
+                      engine::Field("RightHand", &ZombieEquipment::RightHand),
+                      engine::Field("zombieRoot", &ZombieEquipment::zombieRoot),
+                      engine::Field("headPoint", &ZombieEquipment::Head),
+                      engine::Field("rightHandPoint", &ZombieEquipment::RightHand),
+                      engine::Field("leftHandPoint", &ZombieEquipment::leftHandPoint));

@@ -1,12 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
+#include "game/enemies/ZombieEnums.h"
 
+class FastCollider;
 class ZombieBase;
+class ZombiePartDetectOnHit;
+struct BulletHit;
+namespace engine {
+class Animation;
+class Collider;
+class Transform;
+} // namespace engine
+
+// An event that a copied item starts without subscribers: the copies of a template get their own
+// listeners.
+template <typename... Args> class EquipEvent : public engine::Event<Args...>
+{
+public:
+    EquipEvent() = default;
+    EquipEvent(const EquipEvent&) : engine::Event<Args...>() {}
+    EquipEvent& operator=(const EquipEvent&) { return *this; }
+};
+
+// Subscriptions that a copied holder does not share.
+struct EquipSubscriptions
+{
+    EquipSubscriptions() = default;
+    EquipSubscriptions(const EquipSubscriptions&) {}
+    EquipSubscriptions& operator=(const EquipSubscriptions&) { return *this; }
+    std::vector<engine::Subscription> list;
+};
 
 enum class EquipType : int32_t
 {
@@ -15,37 +50,149 @@ enum class EquipType : int32_t
     Pumpkin = 2,
 };
 
-// One worn item with its own hit points.
-struct Equipment
+// A worn item (hat, shield, seasonal item) on its own object, with its own hit points. When they
+// run out it flies off, is destroyed 2 s later, and the bonus it gave is taken back.
+class Equipment : public engine::Component
 {
-    int32_t id = 0;
+public:
+    uint16_t equipId = 0;
+    int32_t damage = 0;
     int32_t curHP = 0;
+    int32_t attackSpeed = 0;
+    int32_t moveSpeed = 0;
+    // Raised with the item's object when its hit points run out.
+    EquipEvent<engine::GameObject*> OnDestroyed;
     int32_t totalHp = 0;
-    engine::Ref<engine::GameObject> object;
+    // The item's solid collider: off while worn, on when it falls.
+    engine::Ref<engine::Collider> rigidCollider;
 
-    bool Standing() const { return curHP > 0; }
-    void BeHit(int32_t damage);
+    // Hit points and damage from the equipment table's row (the template's values without one).
+    void Init(uint16_t id);
+    virtual void BeHit(int32_t dame);
+    virtual void PlayShieldAnimation(ShieldAnimation /*anim*/, float /*speed*/) {}
+    virtual void OnBeHit();
+    // Drops the item where it is (a hand item of a dying zombie) and hides it 4 s later.
+    virtual void DropAndDeactive(bool force);
+    // Breaks the item at once.
+    void Destroy();
+    engine::Routine WaitForDestroyed(float time);
+    engine::Routine WaitForDeactive(float time);
+
+protected:
+    // The position of the player, when there is one.
+    static bool PlayerPosition(engine::Vector3& pos);
 };
 
-// The hat and shield holder of a zombie, on its root object, with the hand and head attachment
-// points of its template.
+// The shield: its own hit capsules, tested before the zombie's, and its own clips.
+class ShieldEquipment : public Equipment
+{
+public:
+    engine::Ref<engine::Animation> animation;
+    std::vector<engine::Ref<FastCollider>> fastColliders;
+
+    // The first capsule the shot crosses adds its hit to the list.
+    bool IsBulletHit(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, float radius,
+                     std::vector<BulletHit>& bulletHits);
+    void BeHit(int32_t dame) override;
+    void PlayShieldAnimation(ShieldAnimation anim, float speed) override;
+    void OnBeHit() override;
+};
+
+// Puts a zombie's items on, routes damage to them, takes them off and counts the quests of
+// shooting them off. On each zombie template, with the head and right-hand attachment points.
 class ZombieEquipment : public engine::Component
 {
 public:
-    // Puts on the hat and shield of the record (ids 0: none); event item 0: none.
-    void InitEquipment(int32_t hatId, int32_t shieldId, int32_t eventItemId);
-    bool hasHat() const { return HatEquip.id != 0 && HatEquip.Standing(); }
-    bool hasShield() const { return ShieldEquip.id != 0 && ShieldEquip.Standing(); }
-    void BeHit(int32_t damage, EquipType type);
-    void Remove(EquipType type);
-
-    Equipment HatEquip;
-    Equipment ShieldEquip;
-    int32_t EventEquiptId = 0;
-    // Hit points of a hat and of a shield when put on.
-    int32_t hatHP = 30;
-    int32_t shieldHP = 80;
-    engine::Ref<engine::Transform> headPoint;
-    engine::Ref<engine::Transform> rightHandPoint;
+    engine::Ref<engine::Transform> Head;
+    engine::Ref<engine::Transform> RightHand;
+    engine::Ref<ZombieBase> zombieRoot;
     engine::Ref<engine::Transform> leftHandPoint;
+
+    uint16_t HatId() const { return hatId_; }
+    void HatId(uint16_t v) { hatId_ = v; }
+    uint16_t ShieldId() const { return shieldId_; }
+    void ShieldId(uint16_t v) { shieldId_ = v; }
+    uint16_t EventEquiptId() const { return eventEquiptId_; }
+    void EventEquiptId(uint16_t v) { eventEquiptId_ = v; }
+    bool hasHat() const { return hasHat_; }
+    void hasHat(bool v) { hasHat_ = v; }
+    bool hasShield() const { return hasShield_; }
+    void hasShield(bool v) { hasShield_ = v; }
+    bool hasEventHat() const { return hasEventHat_; }
+    void hasEventHat(bool v) { hasEventHat_ = v; }
+    engine::GameObject* HatObject() const { return hatObject_.Get(); }
+    engine::GameObject* ShieldObject() const { return shieldObject_.Get(); }
+    engine::GameObject* EventEquiptObject() const { return eventObject_.Get(); }
+    Equipment* HatEquip() const { return hatEquip_.Get(); }
+    Equipment* ShieldEquip() const { return shieldEquip_.Get(); }
+    Equipment* EventEquip() const { return eventEquip_.Get(); }
+
+    void InitEquipment(uint16_t hatId, uint16_t shieldId, uint16_t eventEquipId);
+    void BeHit(int32_t damage, EquipType eType);
+    void Remove(EquipType eType);
+    void EquipHat(uint16_t id);
+    void EquipShield(uint16_t id);
+    void EquipEventHat(uint16_t id);
+    void EquipEventHandEquip(uint16_t id);
+    void DestroyHat(engine::GameObject* go);
+    void DestroyShield(engine::GameObject* go);
+    void DestroyEventHat(engine::GameObject* go);
+    void ActiveEventEquip(bool value);
+    void ActiveEventHat(bool value);
+    void ActiveEventHandEquip(bool value);
+    void PlayShieldAnimation(ShieldAnimation anim, float speed);
+    void OnFirstFrame() override;
+
+    static bool IsEventHeadItem(uint16_t id) { return id == 9 || id == 10 || id == 11 || id == 14; }
+    static bool IsEventHandItem(uint16_t id) { return id == 12 || id == 13; }
+
+private:
+    // Instantiates the item template; its Equipment, or nullptr.
+    Equipment* Create(const std::string& path, engine::Ref<engine::GameObject>& object);
+    void Attach(engine::GameObject& go, engine::Transform* point, bool keepRotation);
+    void AddBonus(const Equipment& item, int sign);
+    void ShowEventItem(engine::Transform* point, bool value);
+    // The downloaded look of an event item: its mesh and material by their names in the event
+    // bundle, each only when the name is a plain name of the bundle's index.
+    void DressEventItem(engine::GameObject& go, uint16_t id);
+    static void CollidersChanged();
+
+    uint16_t hatId_ = 0;
+    uint16_t shieldId_ = 0;
+    uint16_t eventEquiptId_ = 0;
+    bool hasHat_ = false;
+    bool hasShield_ = false;
+    bool hasEventHat_ = false;
+    engine::Ref<engine::GameObject> hatObject_, shieldObject_, eventObject_;
+    engine::Ref<Equipment> hatEquip_, shieldEquip_, eventEquip_;
+    EquipSubscriptions subscriptions_;
+};
+
+// The small effects of hits and deaths, collected over one shot and played together, at most
+// one per point: a second request at exactly the same point replaces the first.
+class ZombieEffect
+{
+public:
+    static ZombieEffect& instance();
+
+    std::map<std::tuple<float, float, float>, std::string> dicPointPlay;
+    engine::Ref<engine::GameObject> eff;
+
+    void PlayEffect(const engine::Vector3& posView, const std::string& nameEff);
+    // Plays and empties the queue (the battle HUD's frame step, in frames that drew a bullet).
+    void FrameUpdate();
+    void PlayEffDelay(const std::string& nameEff, const engine::Vector3& posView);
+    void PrepareEffect(engine::Transform* eff, const engine::Vector3& posView);
+
+    void PlayEffectZombiePumpkin(const engine::Vector3& pos);
+    void PlayEffectSnowHeadShot(const engine::Vector3& pos);
+    void PlayEffectZombiePartDead(const engine::Vector3& pos);
+    void PlayEffectIceExplosionZombie(const engine::Vector3& pos);
+    void PlayEffectExplosionZombie(const engine::Vector3& pos);
+    void PlayBeHitEffect(const engine::Vector3& pos);
+    void PlayEffectByPart(const engine::Vector3& pos, ZombiePart part);
+    void PlayEffectByPart(const engine::Vector3& pos, ZombiePart part, const ZombiePartDetectOnHit* detector);
+
+private:
+    void PlayById(const engine::Vector3& pos, int32_t effectId);
 };

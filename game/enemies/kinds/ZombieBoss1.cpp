@@ -394,7 +394,7 @@ void ZombieBoss1::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
         if (equipment && equipment->hasHat()) {
             equipment->BeHit(d, EquipType::Hat);
             if (equipment->hasHat()) {
-                const Equipment& hat = equipment->HatEquip;
+                const Equipment& hat = *equipment->HatEquip();
                 QueueHPBar(hat.totalHp > 0 ? static_cast<float>(hat.curHP) / static_cast<float>(hat.totalHp) : 0.0f,
                            ShowHPType::Hat);
             }

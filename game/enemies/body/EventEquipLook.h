@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "game/enemies/ZombieEnums.h"
+
+// What the running timed event says about its zombie items: the hit box and the names of the
+// downloaded mesh and material of an item, and where an item sits on a zombie model. The event
+// subsystem fills the look-ups (LazyEventController.GetZombieEventEquipById and
+// GetZombieEventEquipDetail); without them an item keeps its template's look.
+struct EventEquipLook
+{
+    struct Row
+    {
+        engine::Vector3 colliderCenter;
+        engine::Vector3 colliderSize;
+        std::string meshName;
+        std::string materialName;
+    };
+    struct Detail
+    {
+        engine::Vector3 position;
+        engine::Vector3 rotation; // Euler angles in degrees
+        engine::Vector3 scale{1.0f, 1.0f, 1.0f};
+    };
+
+    static inline std::function<const Row*(uint16_t equipId)> byId;
+    static inline std::function<const Detail*(uint16_t equipId, ZombieModel model)> detail;
+
+    static const Row* GetZombieEventEquipById(uint16_t id) { return byId ? byId(id) : nullptr; }
+    static const Detail* GetZombieEventEquipDetail(uint16_t id, ZombieModel model)
+    {
+        return detail ? detail(id, model) : nullptr;
+    }
+};
