@@ -236,7 +236,13 @@ def big_map():
         obj("OBListPos", children=anchors),
         obj("Flame", active=False), obj("Snow", active=False), cloud_layer(), scanner,
     ])
-    return obj("BigMap", comps, [obj("ViewPortCamera"), obj("OBMapStater", children=[the_map]), main_menu])
+    return obj("BigMap", comps, [obj("ViewPortCamera"), obj("OBMapStater", children=[the_map]), main_menu,
+                                 start_battle_notification()])
+
+
+def start_battle_notification():
+    """The hub's start notice: it starts the battle's loading and books a bonus mission as played."""
+    return obj("StartBattleNotification", [{"type": "StartBattleNotification"}])
 
 
 def point_on_map():
