@@ -165,10 +165,6 @@ public:
     int32_t dameTake = 0;
     // The battle camera's animation player (the scene's CameraAnim), played by clip name.
     engine::Ref<engine::GameObject> cameraAnim;
-    float speedSkill = 10.0f;
-    float rangeSkill = 10.0f;
-    float radius = 10.0f;
-    float angle = 30.0f;
     engine::Ref<engine::ParticleSystem> lightningShow;
     engine::DateTime regTimeCounter;
     bool pow = false;
@@ -181,9 +177,6 @@ public:
     engine::Quaternion destinationRot = engine::Quaternion::identity();
     float PlayerRotationDefaltY = 0.0f;
     engine::Ref<engine::Transform> indicator;
-    engine::Ref<engine::GameObject> grenadesPos;
-    std::string grenadesPrefab = "Prefab/Consumable/Grenade";
-    std::string strExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::GrayscaleEffect> grayScaleEffect;
     std::string shaderGrayScaleEffect = "Hidden/Grayscale Effect";
@@ -194,16 +187,10 @@ public:
     float speedPlayerMove = 3.0f;
     float rotationX = 0.0f;
     float rotationY = 0.0f;
-    // The special abilities, made and stepped by the abilities' own code (playerNeighbours()).
-    std::shared_ptr<SpAbArea> spAbFire, spAbFireEnvir, spAbFireMiniGrenade;
-    std::shared_ptr<SpAbIce> spAbIce;
-    std::shared_ptr<SpAbLightning> spAbLight;
-    std::shared_ptr<SpAbArea> spAbFireSpecal;
     LastAction lastAct = LastAction::None;
     float blX0 = 10.0f;
     std::array<float, 3> smoothConst{};
     std::vector<engine::Vector2> deltaPosList;
-    float radiusSkill = 0.1f;
     int32_t lineStand = 1;
     int32_t columStand = 1;
     // The scene's grid of stand points ("PositionCharaterStand"); none without one.
