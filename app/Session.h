@@ -10,9 +10,9 @@ namespace app {
 // What one battle of an unattended session came to.
 struct BattleSummary
 {
-    int32_t mission = 0;   // the mission's position on the world map
-    int32_t battleId = 0;  // its battle row
-    std::string kind;      // Normal, Endless, Challenge...
+    int32_t mission = 0;  // the mission's position on the world map
+    int32_t battleId = 0; // its battle row
+    std::string kind;     // Normal, Endless, Challenge...
     int32_t waves = 0;
     int32_t kills = 0;
     int32_t headShots = 0;
