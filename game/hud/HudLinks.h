@@ -31,10 +31,6 @@ struct HudLinks
     std::function<void()> cheatEndCurrentWaveEndless;
     std::function<void()> cheatNextRewardEndless;
     std::function<void()> cheatEndlessBoostRewardRating;
-    // The light inside the player's gun: its range and intensity.
-    std::function<void(float range, float intensity)> setGunLight;
-    // The revive dialog (ReviveUIController) shown, as when the player dies.
-    std::function<void()> showReviveDialog;
     // The developer screens GuiPlayerSettingController ("BtnPlayerSetting") and
     // UIShowHideModelControl ("BtnShowHideSetting") shown.
     std::function<void(const std::string& button)> showDeveloperScreen;
