@@ -22,8 +22,6 @@ struct HudLinks
     std::function<void(WaveBonusDialog* dialog, int32_t wave, int32_t gold, int32_t cash, bool first)>
         showWaveBonusDialog;
     std::function<void(WaveBonusDialog* dialog)> hideWaveBonusDialog;
-    // GetSocialManager.TakeScreenshotAndShowReview.
-    std::function<void()> takeScreenshotAndShowReview;
     // The developer actions of the battle controller (an endless wave ended, the last endless wave
     // reached, the boosted endless reward draw toggled).
     std::function<void()> cheatEndCurrentWaveEndless;

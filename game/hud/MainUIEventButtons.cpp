@@ -29,6 +29,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUIController.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/services/GetSocialManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiMovingSettingController.h"
@@ -484,8 +485,7 @@ void MainUIEvent::BtnCaptureOnClick()
 {
     if (KSystem::battleState == BattleState::END)
         return;
-    if (hudLinks().takeScreenshotAndShowReview)
-        hudLinks().takeScreenshotAndShowReview();
+    GetSocialManager::Instance().TakeScreenshotAndShowReview();
 }
 
 void MainUIEvent::UseFireSpAb()
