@@ -4,11 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/battle/ChallengeChecker.h"
 #include "game/battle/Combo.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/ShotPopup.h"
+#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/hud/EndlessProcessUI.h"
@@ -20,7 +22,6 @@
 #include "game/hud/ShotPopupController.h"
 #include "game/hud/ShowDamageController.h"
 #include "game/player/MainUIEvent.h"
-#include "game/player/PlayerNeighbours.h"
 #include "game/player/abilities/AbilityNeighbours.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
@@ -192,6 +193,17 @@ void ShowBattleScreens()
         default:
             break;
         }
+    };
+
+    CutSceneLinks& cutScene = CutSceneLinks::instance();
+    cutScene.visibleAll = [](bool visible) { WithHud([&](MainUIEvent& hud) { hud.VisibleAll(visible); }); };
+    cutScene.updateAnchor = [] { WithHud([](MainUIEvent& hud) { hud.UpdateAnchor(); }); };
+    cutScene.behitVenom = [](float seconds) { WithHud([&](MainUIEvent& hud) { hud.BehitVenom(seconds); }); };
+    cutScene.setThumbEffect = [](bool active) {
+        WithHud([&](MainUIEvent& hud) {
+            if (engine::ParticleSystem* thumb = hud.thumbEffect.Get())
+                thumb->gameObject()->SetActive(active);
+        });
     };
 
     AbilityNeighbours& abilities = AbilityNeighbours::instance();

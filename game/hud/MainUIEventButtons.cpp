@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UICamera.h"
@@ -26,7 +27,9 @@
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ReviveUIController.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/services/GetSocialManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiMovingSettingController.h"
@@ -482,8 +485,7 @@ void MainUIEvent::BtnCaptureOnClick()
 {
     if (KSystem::battleState == BattleState::END)
         return;
-    if (hudLinks().takeScreenshotAndShowReview)
-        hudLinks().takeScreenshotAndShowReview();
+    GetSocialManager::Instance().TakeScreenshotAndShowReview();
 }
 
 void MainUIEvent::UseFireSpAb()
@@ -579,8 +581,17 @@ void MainUIEvent::CheatAction(const std::string& name)
         denTat = !denTat;
         if (engine::GameObject* particles = engine::GameObject::Find("Env_Particles"))
             particles->SetActive(!denTat);
-        if (hudLinks().setGunLight)
-            hudLinks().setGunLight(denTat ? 0.0f : 5.0f, denTat ? 0.0f : 3.0f);
+        // The light inside the player's gun: the player object of the battle scene, else the
+        // battle's player.
+        engine::GameObject* playerObject = engine::GameObject::Find("Player(Clone)");
+        if (!playerObject && p)
+            playerObject = p->gameObject();
+        if (playerObject)
+            if (GunController* held = playerObject->GetComponentInChildren<GunController>(true))
+                if (engine::Light* light = held->gameObject()->GetComponentInChildren<engine::Light>(true)) {
+                    light->range = denTat ? 0.0f : 5.0f;
+                    light->intensity = denTat ? 0.0f : 3.0f;
+                }
         if (engine::GameObject* panel = cheatPanel.Get())
             if (engine::Transform* at = panel->transform()->Find("BtnLight/Label"))
                 if (engine::UILabel* label = at->gameObject()->GetComponent<engine::UILabel>())
@@ -619,8 +630,8 @@ void MainUIEvent::CheatAction(const std::string& name)
             p->StepRight();
     } else if (name == "LeftBtn") {
         system->IsWin(false);
-        if (hudLinks().showReviveDialog)
-            hudLinks().showReviveDialog();
+        if (gui && gui->reviveUIController)
+            gui->Show(gui->reviveUIController.Get());
         if (p)
             p->StepLeft();
     } else if (name == "UpBtn") {

@@ -19,9 +19,11 @@
 #include "game/data/ConfigEndlessReward.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/hud/HudLinks.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/abilities/AutoAim.h"
 #include "game/results/WaveBonusDialog.h"
 #include "game/ui/MyProgressBar.h"
 
@@ -168,6 +170,8 @@ void MainUIEvent::UpdateBossArmorBar()
         const ZombieBase::Protector& protector = *zombie->protector.get();
         value = protector.sm() == ZombieBase::Protector::STATE_REGEN ? 1.0f - protector.getKooldownPercent()
                                                                      : protector.getHpPercent();
+    } else if (auto* boss1 = dynamic_cast<ZombieBoss1*>(onStage)) {
+        value = boss1->GetCurrentArmorByPercent();
     } else if (onStage && hudLinks().bossArmorPercent) {
         value = hudLinks().bossArmorPercent(*onStage);
     }
@@ -398,11 +402,15 @@ void MainUIEvent::UpdateTargetCrosshairForFirstARWave()
     if (engine::GameObject* parent = targetCrosshairParent.Get())
         if (parent->activeSelf() != first)
             parent->SetActive(first);
-    if (!first || !hudLinks().updateTargetCrosshair)
+    // The first-wave crosshairs are kept by the auto-aim targeting beside this component.
+    AutoAimTargeting* targeting = GetComponent<AutoAimTargeting>();
+    if (!first || !targeting)
         return;
-    for (auto& [zombieId, crosshair] : zombieListWithTargetCrosshair)
-        if (engine::Component* mark = crosshair.Get())
-            hudLinks().updateTargetCrosshair(*mark);
+    if (!targeting->targetCrosshairParent)
+        targeting->targetCrosshairParent = targetCrosshairParent;
+    for (auto& [zombieId, crosshair] : targeting->zombieListWithTargetCrosshair)
+        if (AutoTargetCrosshair* mark = crosshair.Get())
+            mark->UpdateTargetPosition();
 }
 
 void MainUIEvent::PlayImmortalEffect()

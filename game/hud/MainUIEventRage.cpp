@@ -10,12 +10,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/QuadRadianAnim.h"
 
 namespace {
@@ -166,8 +166,8 @@ void MainUIEvent::UpdatePowBar()
     if (!DailyQuestManager::ShootBeforeRage)
         DailyQuestManager::Counter(kNoShootBeforeRage, 1);
     if (system && !system->IsWin())
-        if (const auto& fetch = GameplayNeighbours::instance().fetchRewardedVideo)
-            fetch("RESPAWN");
+        if (AdsManager* ads = AdsManager::Existing())
+            ads->Fetch(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::RESPAWN);
 }
 
 void MainUIEvent::BtnPowOnClick()

@@ -427,8 +427,6 @@ public:
     float detectPlane_Timer = 0.0f;
     bool detectPlane_Overtime = false;
     engine::Ref<engine::GameObject> targetCrosshairParent;
-    // The AR first-wave crosshairs by zombie (filled by the auto-aim targeting).
-    std::map<int32_t, engine::Ref<engine::Component>> zombieListWithTargetCrosshair;
     engine::Ref<engine::GameObject> immortalEff;
     engine::Ref<engine::GameObject> immortalEffBg;
 

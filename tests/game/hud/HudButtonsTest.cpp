@@ -6,6 +6,7 @@
 #include "game/battle/PauseGameUI.h"
 #include "game/player/abilities/AbilityNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/services/GetSocialManager.h"
 #include "game/ui/QuadRadianAnim.h"
 
 namespace {
@@ -258,6 +259,20 @@ TEST_F(HudButtons, TheScopeViewHidesTheChangeGunButtonForGood)
     hud->ShowZoomSniperUI(false);
     EXPECT_FALSE(hud->btnChangeGun->activeSelf());
     EXPECT_FALSE(hud->sniperZoom->gameObject()->activeSelf());
+}
+
+TEST_F(HudButtons, TheCaptureButtonOffersAScreenshotUntilTheBattleEnds)
+{
+    StartBattle();
+    GetSocialManager& social = GetSocialManager::Instance();
+    const int32_t before = social.screenshotsShown;
+    KSystem::battleState = BattleState::NONE;
+    hud->OnClickObject("BtnCapture");
+    EXPECT_EQ(social.screenshotsShown, before + 1);
+    KSystem::battleState = BattleState::END;
+    hud->OnClickObject("BtnCapture");
+    EXPECT_EQ(social.screenshotsShown, before + 1);
+    KSystem::battleState = BattleState::NONE;
 }
 
 TEST_F(HudButtons, ATapOnAButtonReachesTheRouterThroughTheToolkit)
