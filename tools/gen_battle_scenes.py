@@ -134,9 +134,21 @@ def scene(name, heavy):
     for controller, prefab in screens:
         controllers.append(obj(controller, components=[{"type": controller, "fields": {
             "PrefabPath": "Prefab/Battle/", "PrefabName": prefab, "autoDestroyOnLoad": True}}]))
+    controllers += hud_controllers()
     objects.append(obj("BattleScreens", children=controllers))
     return {"name": name, "objects": objects}
 
+
+def hud_controllers():
+    """The battle HUD's screen controllers: the battle screen, the radar, the shot popups, the endless
+    wave banner and the developer zombie-quality dialog."""
+    return [obj(controller, components=[{"type": controller, "fields": {
+        "PrefabPath": path, "PrefabName": prefab, "autoDestroyOnLoad": True}}])
+        for controller, path, prefab in (("MainUIController", "Prefab/UI/HUD/", "MainUI"),
+                                         ("RadaController", "Prefab/UI/HUD/", "Rada"),
+                                         ("ShotPopupController", "Prefab/Battle/", "ShotPopup"),
+                                         ("GuiWaveCompletedController", "Prefab/UI/HUD/", "GuiWaveCompleted"),
+                                         ("GuiSpawnZombieController", "Prefab/UI/HUD/", "GuiSpawnZombie"))]
 
 def spline(name, points):
     """A route: a spline through its child nodes."""
