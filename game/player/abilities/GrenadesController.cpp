@@ -11,6 +11,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/player/PlayerController.h"
 
 SP_REGISTER_COMPONENT(GrenadesController, "GrenadesController",
@@ -44,7 +45,9 @@ void GrenadesController::OnCollide(const engine::Collision& collision)
     engine::GameObject* other = collision.gameObject();
     if (!other || isExplosing)
         return;
-    if (other->layer() == engine::LayerMask::NameToLayer("Zombie"))
+    // The "Zombie" layer when the scenes name it; a zombie's own body otherwise.
+    const int zombieLayer = engine::LayerMask::NameToLayer("Zombie");
+    if ((zombieLayer >= 0 && other->layer() == zombieLayer) || other->GetComponentInParent<ZombieBase>())
         BumBum();
 }
 

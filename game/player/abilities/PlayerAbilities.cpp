@@ -11,6 +11,7 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
@@ -26,7 +27,6 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerNeighbours.h"
 #include "game/player/abilities/AbilityNeighbours.h"
 #include "game/player/abilities/AutoAim.h"
 #include "game/player/abilities/GrenadesController.h"
@@ -68,10 +68,13 @@ bool Ready(const SpAb* spAb, int32_t curMP)
            spAb->isEnoughMana(curMP);
 }
 
-void PlayCamera(const std::string& clip)
+// The battle camera's grenade-explosion shake.
+void PlayCameraGrenadesExplosion(PlayerController& player)
 {
-    if (playerNeighbours().playCamAnim)
-        playerNeighbours().playCamAnim(clip);
+    if (!player.cameraAnim)
+        player.cameraAnim = engine::Ref<CameraAnim>(player.gameObject()->GetComponentInChildren<CameraAnim>(true));
+    if (CameraAnim* rig = player.cameraAnim.Get())
+        rig->PlayCamAnim(CameraAnim::PosCamAnim::GrenadesExplosion);
 }
 
 void PlayGrenadeSound()
@@ -98,14 +101,6 @@ MainUIEvent* Hud(PlayerController& player)
 // Connects the battle's presentation and the zombies to the player's abilities (once, when the
 // game library loads).
 [[maybe_unused]] const bool installed = [] {
-    PlayerNeighbours& players = playerNeighbours();
-    players.createAbilities = [](PlayerController& player) { player.CreateSpAbs(); };
-    players.updateAbilities = [](PlayerController& player, float dt) { player.UpdateSpAbs(dt); };
-    players.useGrenades = [](const Vector3& point) {
-        KSystem* system = KSystem::instance();
-        if (PlayerController* player = system ? system->player.Get() : nullptr)
-            player->UseGrenades(point);
-    };
     BattleFxLinks& fx = BattleFxLinks::instance();
     fx.useFireEnvirSpAb = [](const Vector3& position) {
         KSystem* system = KSystem::instance();
@@ -150,17 +145,17 @@ MainUIEvent* Hud(PlayerController& player)
 
 void PlayerController::CreateSpAbs()
 {
-    spAbFire = std::make_shared<SpAbArea>();
+    spAbFire = std::make_unique<SpAbArea>();
     spAbFire->Initialize(Skill_Type::Fire);
-    spAbFireSpecal = std::make_shared<SpAbArea>();
+    spAbFireSpecal = std::make_unique<SpAbArea>();
     spAbFireSpecal->Initialize(Skill_Type::FireSpecal);
-    spAbFireEnvir = std::make_shared<SpAbArea>();
+    spAbFireEnvir = std::make_unique<SpAbArea>();
     spAbFireEnvir->Initialize(Skill_Type::FireEnvir);
-    spAbFireMiniGrenade = std::make_shared<SpAbArea>();
+    spAbFireMiniGrenade = std::make_unique<SpAbArea>();
     spAbFireMiniGrenade->Initialize(Skill_Type::FireMiniGrenade);
-    spAbIce = std::make_shared<SpAbIce>();
+    spAbIce = std::make_unique<SpAbIce>();
     spAbIce->Initialize(Skill_Type::Ice);
-    spAbLight = std::make_shared<SpAbLightning>();
+    spAbLight = std::make_unique<SpAbLightning>();
     spAbLight->Initialize();
 }
 
@@ -311,7 +306,7 @@ void PlayerController::UseFireEnvirSpAb()
 
 void PlayerController::UseFireEnvirSpAb(const Vector3& position)
 {
-    PlayCamera("GrenadesExplosion");
+    PlayCameraGrenadesExplosion(*this);
     UseSpAb(spAbFireEnvir.get(), position, [this] { OnfinishedFireEnvir(); });
 }
 
@@ -429,7 +424,7 @@ void PlayerController::UseGrenades(const Vector3& position)
 
 void PlayerController::CameraGrenadesExplose()
 {
-    PlayCamera("GrenadesExplosion");
+    PlayCameraGrenadesExplosion(*this);
 }
 
 // --- aid kits

@@ -1,4 +1,4 @@
-// Grenades, the auto-aim part draw, the sniper's slow-motion sequence, arrows, and the safe
+// Grenades, the auto-aim part draw, the sniper's slow-motion sequence, flames, and the safe
 // handling of downloaded skin asset names.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "game/player/abilities/AutoAim.h"
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
+#include "game/player/abilities/Projectiles.h"
 #include "game/player/abilities/SkinAssets.h"
 #include "game/player/abilities/SniperBullet.h"
 #include "tests/game/abilities/AbilityWorld.h"
@@ -146,4 +147,35 @@ TEST(InventoryBoostControl, TheTrialLabelReadsDaysHoursMinutesAndSeconds)
     EXPECT_EQ(InventoryBoostControl::FormatTrialTime(15 * 60 + 9), "0:15:9");
     EXPECT_TRUE(InventoryBoostControl::IsPermanent(BoostItems::NeverRepair));
     EXPECT_FALSE(InventoryBoostControl::IsPermanent(BoostItems::DoubleXP));
+}
+
+namespace {
+
+engine::Collider* BodyOf(ZombieBase& z)
+{
+    return z.gameObject()->GetComponent<engine::Collider>();
+}
+
+} // namespace
+
+TEST(Flame, ABurstActsOnAtMostTwoCollidersAndAWallUsesOne)
+{
+    AbilityWorld world;
+    ZombieWalk* first = world.ZombieAt(0.0f, 0.0f);
+    ZombieWalk* second = world.ZombieAt(0.0f, -1.0f);
+    ASSERT_TRUE(first && second);
+    engine::GameObject* wall = world.tw.world().CreateObject("Wall");
+    engine::BoxCollider* wallBox = wall->AddComponent<engine::BoxCollider>();
+    engine::GameObject* burst = world.tw.world().CreateObject("EF_Flame");
+    burst->transform()->position({0.0f, 1.0f, 1.0f});
+    Flame* flame = burst->AddComponent<Flame>();
+    flame->Init({0.0f, 1.0f, -5.0f}, 4, false, false);
+    const int32_t hp1 = first->curTotalHP();
+    const int32_t hp2 = second->curTotalHP();
+    flame->OnContactEnter(*wallBox);
+    flame->OnContactEnter(*BodyOf(*first));
+    flame->OnContactEnter(*BodyOf(*second));
+    world.Step(2);
+    EXPECT_EQ(first->curTotalHP(), hp1 - 4);
+    EXPECT_EQ(second->curTotalHP(), hp2) << "the wall used one of the burst's two contacts";
 }
