@@ -103,7 +103,26 @@ void ZombieBase::OnCreated()
 
 void ZombieBase::SetAnimManager(std::unique_ptr<AnimationManager> manager)
 {
+    if (animManager_) {
+        if (!retired_)
+            retired_ = std::make_unique<Retired>();
+        retired_->machines.push_back(animManager_.release());
+    }
     animManager_ = std::move(manager);
+}
+
+void ZombieBase::Retire(std::unique_ptr<ZombieStateManager> manager)
+{
+    if (!manager)
+        return;
+    if (!retired_)
+        retired_ = std::make_unique<Retired>();
+    retired_->managers.push_back(std::move(manager));
+}
+
+void ZombieBase::ReleaseRetired()
+{
+    retired_.reset();
 }
 
 std::unique_ptr<AnimationManager> ZombieBase::ReleaseAnimManager()
@@ -488,7 +507,7 @@ void ZombieBase::FrameUpdate()
 {
     if (isDespawned)
         return;
-    retiredManager_.reset();
+    ReleaseRetired();
     ZombieNeighbours& n = ZombieNeighbours::instance();
     const int32_t sniperStep = n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
     const bool inBattle = n.isActionPhase ? n.isActionPhase() : true;

@@ -437,8 +437,16 @@ protected:
     void StartRemoval(float seconds);
 
     ZombieOwned<ZombieStateManager> stateManager_;
-    // A manager replaced while one of its own notifications runs lives until the next frame step.
-    ZombieOwned<ZombieStateManager> retiredManager_;
+    // Managers and machines replaced while one of their own notifications runs (a state change
+    // that switches the manager) live until the next frame step.
+    struct Retired
+    {
+        std::vector<std::unique_ptr<ZombieStateManager>> managers;
+        std::vector<std::unique_ptr<AnimationManager>> machines;
+    };
+    void Retire(std::unique_ptr<ZombieStateManager> manager);
+    void ReleaseRetired();
+    ZombieOwned<Retired> retired_;
     ZombieOwned<AnimationManager> animManager_;
     float behaviorTimer_ = 0.0f;
 };
@@ -454,7 +462,7 @@ template <typename T> void ZombieBase::SetStateManager()
     }
     if (stateManager_) {
         stateManager_->Deactive();
-        retiredManager_ = stateManager_.release();
+        Retire(stateManager_.release());
     }
     stateManager_ = std::make_unique<T>();
     stateManager_->SetHandler(this);

@@ -136,3 +136,28 @@ TEST(ZombieStateManagerParts, PartNumbersAndZombieParts)
     EXPECT_TRUE(ZombieStateManager::IsZombiePart(ZombiePart::Shield | ZombiePart::Head));
     EXPECT_TRUE(ZombieStateManager::IsZombiePart(ZombiePart::Stone));
 }
+
+TEST_F(WalkManager, TheMachinePlaysALegBurstThroughToTheCrawlManager)
+{
+    z->SetOriginalSpeed(2.0f);
+    battle.Step(150); // the appearance and the first requests have played out
+    m->UnLockAll();
+    m->BeHit(ZombiePart::LeftLegBelow, AnimSkill::None, true);
+    ASSERT_TRUE(m->IsLock(AnimLock::ChangingState));
+    // The table's change state plays its clip, then hands over at the crawl idle.
+    for (int i = 0; i < 90 && z->stateManager() == m; ++i)
+        battle.Step(1);
+    ZombieStateManager* crawl = z->stateManager();
+    ASSERT_NE(crawl, m);
+    ASSERT_NE(dynamic_cast<ZombieCrawlStateManager*>(crawl), nullptr);
+    EXPECT_EQ(crawl->currentStateManager, StateManagerID::Crawl);
+    ASSERT_NE(z->animManager(), nullptr);
+    EXPECT_EQ(z->animManager()->globalSate, AnimGlobalState::Crawl);
+    EXPECT_FLOAT_EQ(z->moveSpeed, 0.6f);
+    // The crawler's machine plays the crawl family from its idle.
+    battle.Step(2);
+    crawl->Move();
+    battle.Step(2);
+    EXPECT_EQ(crawl->currentState, ZombieState::Move);
+    EXPECT_EQ(crawl->currentAnimationInfo.stateName, "Crawl.Move");
+}
