@@ -145,8 +145,8 @@ def scene(name, heavy):
 
 
 def spline(name, points):
-    """A route: a spline through its child nodes."""
-    return obj(name, components=[{"type": "Spline"}],
+    """A route: a spline through its child nodes, sampled by its KRoute."""
+    return obj(name, components=[{"type": "Spline"}, {"type": "KRoute"}],
                children=[obj(f"Node{i}", p) for i, p in enumerate(points)])
 
 
