@@ -157,8 +157,8 @@ def hud_controllers():
                                          ("GuiSpawnZombieController", "Prefab/UI/HUD/", "GuiSpawnZombie"))]
 
 def spline(name, points):
-    """A route: a spline through its child nodes."""
-    return obj(name, components=[{"type": "Spline"}],
+    """A route: a spline through its child nodes, sampled by its KRoute."""
+    return obj(name, components=[{"type": "Spline"}, {"type": "KRoute"}],
                children=[obj(f"Node{i}", p) for i, p in enumerate(points)])
 
 

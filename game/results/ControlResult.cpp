@@ -20,6 +20,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
+#include "game/player/PlayerController.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
@@ -442,7 +443,10 @@ void ControlResult::CountWin()
     if (fired == 0)
         Quest("WinOnlyUseGrenades");
     if (system) {
-        if (hooks.playerAtFullHealth && hooks.playerAtFullHealth()) {
+        PlayerController* player = system->player.Get();
+        const bool fullHealth =
+            hooks.playerAtFullHealth ? hooks.playerAtFullHealth() : player && player->curHP() == player->maxHP();
+        if (fullHealth) {
             system->consWinFullHP = results::SaturatingAdd(system->consWinFullHP, 1);
             Achievement("WinSeriesFullHP", system->consWinFullHP, true);
         } else {

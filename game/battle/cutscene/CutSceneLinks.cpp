@@ -9,6 +9,7 @@
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/core/KSystem.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
@@ -71,18 +72,29 @@ void CutSceneLinks::Install()
             return hand;
         return holder->childCount() > 0 ? holder->GetChild(0) : nullptr;
     });
-    // The player's camera rig; a player without one gets it on the camera, so the battle's camera
-    // moves play there.
+    // The player's camera rig (player.cameraAnim); a player without one gets it on the camera, so
+    // the battle's camera moves play there.
     Fill(links.cameraAnim, []() -> CameraAnim* {
         PlayerController* player = Player();
         if (!player)
             return nullptr;
+        if (engine::GameObject* rig = player->cameraAnim.Get()) {
+            CameraAnim* anim = rig->GetComponent<CameraAnim>();
+            return anim ? anim : rig->AddComponent<CameraAnim>();
+        }
         if (CameraAnim* rig = player->GetComponentInChildren<CameraAnim>(true))
             return rig;
         engine::Transform* camera = Camera();
         return camera ? camera->gameObject()->AddComponent<CameraAnim>() : nullptr;
     });
-    Fill(links.playerRotationDefaltY, [] { return 0.0f; });
+    Fill(links.playerRotationDefaltY, [] {
+        PlayerController* player = Player();
+        return player ? player->PlayerRotationDefaltY : 0.0f;
+    });
+    Fill(links.setStand, [](int32_t line, int32_t colum) {
+        if (PlayerController* player = Player())
+            player->SetDefaultStandPos(line, colum);
+    });
     GameplayNeighbours& battle = GameplayNeighbours::instance();
     Fill(links.visibleAll, [](bool visible) {
         const GameplayNeighbours& hooks = GameplayNeighbours::instance();
@@ -102,14 +114,25 @@ void CutSceneLinks::Install()
                 rig->SetAnimationSpeed(speed);
     });
 
-    // Routes are splines on their scene objects.
+    // Routes are sampled KRoutes, or plain splines, on their scene objects.
+    Fill(battle.sampleRoute, [](engine::GameObject* route) {
+        if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr)
+            sampled->CalculateSegments();
+    });
     Fill(battle.routeLength, [](engine::GameObject* route) {
+        if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr)
+            return sampled->GetLength();
         engine::Spline* spline = SplineOf(route);
         return spline ? spline->Length() : 0.0f;
     });
     Fill(battle.routePose,
          [](engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation) {
-             if (engine::Spline* spline = SplineOf(route)) {
+             if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr) {
+                 if (!sampled->isValid())
+                     sampled->CalculateSegments();
+                 position = sampled->GetPositionOnRoute(t);
+                 rotation = sampled->GetOrientationOnRoute(t);
+             } else if (engine::Spline* spline = SplineOf(route)) {
                  position = spline->GetPosition(t);
                  rotation = spline->GetOrientation(t);
              }
