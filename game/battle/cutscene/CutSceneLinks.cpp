@@ -78,10 +78,8 @@ void CutSceneLinks::Install()
         PlayerController* player = Player();
         if (!player)
             return nullptr;
-        if (engine::GameObject* rig = player->cameraAnim.Get()) {
-            CameraAnim* anim = rig->GetComponent<CameraAnim>();
-            return anim ? anim : rig->AddComponent<CameraAnim>();
-        }
+        if (CameraAnim* rig = player->cameraAnim.Get())
+            return rig;
         if (CameraAnim* rig = player->GetComponentInChildren<CameraAnim>(true))
             return rig;
         engine::Transform* camera = Camera();

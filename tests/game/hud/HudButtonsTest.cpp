@@ -33,18 +33,9 @@ protected:
     {
         engine::Resources::AddProvider(rows);
         HudWorld::SetUp();
-        // The player's statistics as the abilities read them.
-        AbilityNeighbours& n = AbilityNeighbours::instance();
-        n.curHP = [this] { return player->curHP(); };
-        n.maxHP = [this] { return player->maxHP(); };
-        n.restoreFullHP = [this] { player->curHP(player->maxHP()); };
     }
     void TearDown() override
     {
-        AbilityNeighbours& n = AbilityNeighbours::instance();
-        n.curHP = {};
-        n.maxHP = {};
-        n.restoreFullHP = {};
         HudWorld::TearDown();
         engine::Resources::RemoveProvider(rows.get());
     }
