@@ -14,7 +14,14 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
   surfaces, as static box colliders; the ground carries the navigation surface, so the navigation
   mesh is built from these colliders;
 - "Obstacles/Obstacle<i>": navigation obstacles between the spawn areas and the player;
-- "Directional light", and "EF" or the subway's "TestEffect": the heavy effect a weak device drops.
+- "Directional light", and "EF" or the subway's "TestEffect": the heavy effect a weak device drops;
+- "BattleFx": the battle's presentation (Prefab/Battle/BattleFx), and ControlEffectObject on the ground,
+  the walls and the props with their surface kinds;
+- "CutScene" in the scenes of CUT_SCENES: the cut-scene manager with its scenarios of camera elements,
+  actors, prop actions, routes and sounds; "BattleScreens/CutSceneUIController" shows its overlay.
+
+It also writes the camera-move clips (content/Clips/Camera/, content/Clips/CutScene/), the cut-scene
+overlay (Prefab/Battle/CutSceneUI) and the cut-scene actor (Prefab/Battle/CutScene/ZombieActor).
 
 Run from the repository root: python3 tools/gen_battle_scenes.py
 """
@@ -47,6 +54,10 @@ SPAWN_AREAS = [
     ((14.0, 0.0, 14.0), 240.0, 2.0, 2.0),
 ]
 STAND_POINTS = [(0.0, 0.0, -2.0), (3.0, 0.0, 1.0)]
+# The scenes that open with a cut scene.
+CUT_SCENES = ("Hospital", "Prison", "City_Corner")
+# Surface kinds of ControlEffectObject (EffectType): wall 1, ground 2, iron 3.
+SURFACE_WALL, SURFACE_GROUND, SURFACE_IRON = 1, 2, 3
 
 
 def obj(name, position=(0.0, 0.0, 0.0), rotation=None, scale=None, tag=None, components=None, children=None,
@@ -73,6 +84,10 @@ def box(size, center=(0.0, 0.0, 0.0)):
     return {"type": "BoxCollider", "fields": {"size": list(size), "center": list(center)}}
 
 
+def surface(kind):
+    return {"type": "ControlEffectObject", "fields": {"effectType": kind}}
+
+
 def scene(name, heavy):
     spawn_children = []
     for i, (pos, yaw, width, length) in enumerate(SPAWN_AREAS):
@@ -91,13 +106,14 @@ def scene(name, heavy):
         obj("TargetPositionZombie", (0.0, 0.0, -2.0), components=[{"type": "TargetPositionZombie"}]),
         obj("StandPoints", children=[obj(f"StandPoint{i + 1}", p) for i, p in enumerate(STAND_POINTS)]),
         obj("Ground", (0.0, -0.5, 12.0), tag="Ground",
-            components=[box((60.0, 1.0, 60.0)), {"type": "NavMeshSurface"}]),
+            components=[box((60.0, 1.0, 60.0)), {"type": "NavMeshSurface"}, surface(SURFACE_GROUND)]),
         obj("Walls", children=[
-            obj("Wall0", (-20.0, 2.5, 12.0), tag="Wall", components=[box((1.0, 5.0, 40.0))]),
-            obj("Wall1", (20.0, 2.5, 12.0), tag="Wall", components=[box((1.0, 5.0, 40.0))]),
-            obj("Wall2", (0.0, 2.5, 36.0), tag="Wall", components=[box((40.0, 5.0, 1.0))]),
+            obj("Wall0", (-20.0, 2.5, 12.0), tag="Wall", components=[box((1.0, 5.0, 40.0)), surface(SURFACE_WALL)]),
+            obj("Wall1", (20.0, 2.5, 12.0), tag="Wall", components=[box((1.0, 5.0, 40.0)), surface(SURFACE_WALL)]),
+            obj("Wall2", (0.0, 2.5, 36.0), tag="Wall", components=[box((40.0, 5.0, 1.0)), surface(SURFACE_WALL)]),
         ]),
-        obj("Props", children=[obj("Barrel", (-4.0, 0.6, 10.0), tag="Iron", components=[box((1.0, 1.2, 1.0))])]),
+        obj("Props", children=[obj("Barrel", (-4.0, 0.6, 10.0), tag="Iron",
+                                components=[box((1.0, 1.2, 1.0)), surface(SURFACE_IRON)])]),
         obj("Obstacles", children=[
             obj("Obstacle0", (-3.0, 0.5, 16.0), components=[{"type": "NavMeshObstacle",
                                                             "fields": {"radius": 0.8, "height": 1.0}}]),
@@ -108,13 +124,170 @@ def scene(name, heavy):
     ]
     if heavy:
         objects.append(obj(heavy, (0.0, 0.0, 20.0)))
+    objects.append({"name": "BattleFx", "template": "Prefab/Battle/BattleFx"})
+    screens = [("PauseGameUIController", "PauseGameUI"), ("ComboController", "Combo"),
+               ("PlayerBehitController", "PlayerBehit"), ("BuyArrowUIController", "BuyArrowUI")]
+    if name in CUT_SCENES:
+        objects.append(cut_scene(name))
+        screens.append(("CutSceneUIController", "CutSceneUI"))
     controllers = []
-    for controller, prefab in (("PauseGameUIController", "PauseGameUI"), ("ComboController", "Combo"),
-                               ("PlayerBehitController", "PlayerBehit"), ("BuyArrowUIController", "BuyArrowUI")):
+    for controller, prefab in screens:
         controllers.append(obj(controller, components=[{"type": controller, "fields": {
             "PrefabPath": "Prefab/Battle/", "PrefabName": prefab, "autoDestroyOnLoad": True}}]))
+    controllers += hud_controllers()
     objects.append(obj("BattleScreens", children=controllers))
     return {"name": name, "objects": objects}
+
+
+def hud_controllers():
+    """The battle HUD's screen controllers: the battle screen, the radar, the shot popups, the endless
+    wave banner and the developer zombie-quality dialog."""
+    return [obj(controller, components=[{"type": controller, "fields": {
+        "PrefabPath": path, "PrefabName": prefab, "autoDestroyOnLoad": True}}])
+        for controller, path, prefab in (("MainUIController", "Prefab/UI/HUD/", "MainUI"),
+                                         ("RadaController", "Prefab/UI/HUD/", "Rada"),
+                                         ("ShotPopupController", "Prefab/Battle/", "ShotPopup"),
+                                         ("GuiWaveCompletedController", "Prefab/UI/HUD/", "GuiWaveCompleted"),
+                                         ("GuiSpawnZombieController", "Prefab/UI/HUD/", "GuiSpawnZombie"))]
+
+def spline(name, points):
+    """A route: a spline through its child nodes."""
+    return obj(name, components=[{"type": "Spline"}],
+               children=[obj(f"Node{i}", p) for i, p in enumerate(points)])
+
+
+def cut_scene(scene_name):
+    """The scene's cut scene: three scenarios of camera elements (simple moves, a route ride and a
+    camera clip), three actors (one walks a route, one attacks the view, one pushes a window pane
+    out), a door that swings open and a window that breaks, and scheduled sounds."""
+    root = "CutScene"
+    points = [  # name, position, Euler angles
+        ("P0", (0.0, 6.0, 30.0), (20.0, 180.0, 0.0)), ("P1", (0.0, 3.0, 10.0), (10.0, 180.0, 0.0)),
+        ("P2", (-12.0, 4.0, 20.0), (10.0, 120.0, 0.0)), ("P3", (-4.0, 2.5, 6.0), (5.0, 160.0, 0.0)),
+        ("P4", (10.0, 5.0, 18.0), (15.0, 230.0, 0.0)), ("P5", (2.0, 2.0, 4.0), (5.0, 180.0, 0.0)),
+    ]
+    point_objs = [obj(n, p, r) for n, p, r in points]
+
+    def simple(name, frm, to, move=6.0, rot=30.0, end_delay=0.5, black=True, move_delay=0.0, rot_delay=0.0):
+        return obj(name, components=[{"type": "CutSceneElemSimple", "fields": {
+            "From": f"{root}/Points/{frm}", "To": f"{root}/Points/{to}", "MoveSpeed": move, "RotSpeed": rot,
+            "MoveDelay": move_delay, "RotateDelay": rot_delay, "EndSceneDelay": end_delay,
+            "UseBlackScene": black}}])
+
+    def ride(name, route, speed, brake=False, delay_black=0.0):
+        return obj(name, components=[{"type": "CutSceneElemRoute", "fields": {
+            "Route": f"{root}/Paths/{route}", "Speed": speed, "Rotate": True, "AutoBrake": brake,
+            "DelayBlack": delay_black}}])
+
+    def clip(name, anim, state, end_delay=0.5):
+        return obj(name, components=[{"type": "CutSceneElemRouteAnim", "fields": {
+            "Anim": anim, "Name": state, "EndSceneDelay": end_delay}}])
+
+    scenarios = [
+        [simple("Elem0", "P0", "P1"), ride("Elem1", "CamRoute0", 8.0, brake=True)],
+        [simple("Elem0", "P2", "P3", rot=20.0, rot_delay=0.3),
+         clip("Elem1", "Clips/CutScene/Cam_CutScene_Pan_0001", "CutScenePan")],
+        [ride("Elem0", "CamRoute1", 6.0, delay_black=0.2), simple("Elem1", "P4", "P5", end_delay=1.0)],
+    ]
+    scenario_objs = [obj(f"Scenario{i}", children=elems) for i, elems in enumerate(scenarios)]
+    scenario_fields = [{"Elements": [f"{root}/Scenario{i}/{e['name']}" for e in elems]}
+                       for i, elems in enumerate(scenarios)]
+    paths = [
+        spline("CamRoute0", [(0.0, 3.0, 10.0), (-6.0, 3.5, 6.0), (-3.0, 2.5, 0.0), (0.0, 2.0, -2.0)]),
+        spline("CamRoute1", [(12.0, 6.0, 26.0), (6.0, 4.0, 16.0), (2.0, 3.0, 8.0)]),
+        spline("ZombiePath0", [(-8.0, 0.0, 24.0), (-6.0, 0.0, 18.0), (-3.0, 0.0, 12.0), (-1.0, 0.0, 6.0)]),
+    ]
+    actor = ["Prefab/Battle/CutScene/ZombieActor"]
+    actions = [
+        obj("Action0", (-8.0, 0.0, 24.0), (0.0, 180.0, 0.0), components=[{"type": "CutSceneAction", "fields": {
+            "Route": f"{root}/Paths/ZombiePath0", "Speed": 1.5, "isLoopAnim": True, "ZombieCutscene": actor,
+            "MoveType": 1, "ActionType": 0, "Anim": "Clips/Zombie_Walk", "Idle": "Clips/Zombie_Walk",
+            "StartTime": 0.0, "EndTime": 9.0, "Sounds": [19, 20], "SoundTiming": [0.3, 2.0]}}]),
+        obj("Action1", (2.0, 0.0, 6.0), (0.0, 200.0, 0.0), components=[{"type": "CutSceneAction", "fields": {
+            "ZombieCutscene": actor, "MoveType": 0, "ActionType": 2, "StartActionTime": 0.5,
+            "Anim": "Clips/Zombie_Attack", "StartTime": 2.0, "EndTime": 6.0, "Sounds": [9], "SoundTiming": [0.4]}}]),
+        obj("Action2", (6.0, 0.0, 14.0), (0.0, 160.0, 0.0), components=[{"type": "CutSceneAction", "fields": {
+            "ZombieCutscene": actor, "ActionType": 3, "StartActionTime": 0.8, "Anim": "Clips/Zombie_Attack",
+            "ActionObject": f"{root}/Props/Window/Pane", "ForceDir": f"{root}/Props/Window/PushDir",
+            "StartTime": 1.5, "EndTime": 7.0, "Sounds": [224], "SoundTiming": [0.8]}}]),
+    ]
+    props = [
+        obj("Door", (-10.0, 1.2, 20.0)),
+        obj("DoorOpen", components=[{"type": "CutSceneObjActionRotate", "fields": {
+            "Obj": f"{root}/Props/Door", "from": [0.0, 0.0, 0.0], "to": [0.0, 95.0, 0.0], "duration": 1.5,
+            "StartTime": 1.0, "isStoreOriginal": True}}]),
+        obj("Window", (6.0, 1.5, 13.0), children=[
+            obj("Pane", components=[box((1.2, 1.0, 0.05)), {"type": "Rigidbody", "fields": {"isKinematic": True}}]),
+            obj("PushDir", (0.0, 0.0, 0.3), (0.0, 180.0, 0.0)),
+        ]),
+        obj("Shards", (6.0, 1.5, 13.0), active=False,
+            components=[{"type": "ParticleSystem", "fields": {"emissionCount": 30}}]),
+        obj("WindowBreak", components=[{"type": "CutSceneWindowBreak", "fields": {
+            "Obj": f"{root}/Props/Window", "BrokenEffect": f"{root}/Props/Shards",
+            "EffectDir": f"{root}/Props/Window/PushDir", "StartTime": 2.3, "isStoreOriginal": True}}]),
+    ]
+    manager = {"type": "CutSceneManager", "fields": {
+        "Scenarios": scenario_fields,
+        "ZombieActions": [f"{root}/Actors/Action{i}" for i in range(len(actions))],
+        "ObjectAction": [f"{root}/Props/DoorOpen", f"{root}/Props/WindowBreak"],
+        "Sounds": [{"soundid": 228, "time": 1.0}, {"soundid": 224, "time": 2.3}, {"soundid": 19, "time": 4.0}],
+        "Path": [f"{root}/Paths/ZombiePath0"],
+    }}
+    return obj(root, components=[manager], children=[
+        obj("Points", children=point_objs), obj("Paths", children=paths), obj("Actors", children=actions),
+        obj("Props", children=props)] + scenario_objs)
+
+
+# Camera moves: rotation sways of the battle camera ([time, x, y, z] Euler degrees), each ending at rest.
+CAMERA_CLIPS = {
+    "Z_Boss_0001_Attack_ThowStone_0001": (0.8, [(0.0, 0, 0, 0), (0.15, -4, 0, 0), (0.35, 3, 0, 1), (0.8, 0, 0, 0)]),
+    "Z_Boss_0001_Attack_LHand_0001": (0.7, [(0.0, 0, 0, 0), (0.12, 2, -5, 4), (0.35, -1, 2, -2), (0.7, 0, 0, 0)]),
+    "Z_Boss_0001_Attack_RHand_0001": (0.7, [(0.0, 0, 0, 0), (0.12, 2, 5, -4), (0.35, -1, -2, 2), (0.7, 0, 0, 0)]),
+    "Cam_Z_Boss_0001_Die_0001": (1.5, [(0.0, 0, 0, 0), (0.3, -3, 0, 2), (0.8, 2, 0, -2), (1.5, 0, 0, 0)]),
+    "CamThrowGrenade_0001": (0.6, [(0.0, 0, 0, 0), (0.1, -3, 1, 1), (0.25, 2, -1, -1), (0.6, 0, 0, 0)]),
+    "Cam_PlayerLose_0001": (2.0, [(0.0, 0, 0, 0), (0.6, 20, 0, 10), (1.4, 40, 0, 25), (2.0, 45, 0, 30)]),
+    "Cam_Guns_ManyBullet_Loop_0001": (0.2, [(0.0, 0, 0, 0), (0.05, -1, 0.5, 0), (0.1, 0, 0, 0),
+                                            (0.15, -1, -0.5, 0), (0.2, 0, 0, 0)]),
+    "Cam_ZBoss02_Idle_0002": (1.2, [(0.0, 0, 0, 0), (0.2, 1, 0, 2), (0.4, -1, 0, -2), (0.6, 1, 0, 2),
+                                    (0.8, -1, 0, -2), (1.2, 0, 0, 0)]),
+    "Cam_ZBoss02_Attack_0002": (0.8, [(0.0, 0, 0, 0), (0.2, -4, 2, 0), (0.4, 3, -1, 1), (0.8, 0, 0, 0)]),
+    "Cam_ZBoss02_Attack_0001": (1.0, [(0.0, 0, 0, 0), (0.25, -6, 0, 3), (0.5, 4, 0, -3), (1.0, 0, 0, 0)]),
+    "Cam_XM1014_Shoot_0001": (0.5, [(0.0, 0, 0, 0), (0.1, -2, 0, 0), (0.2, 1, 0, 0), (0.3, -2, 0, 0),
+                                    (0.5, 0, 0, 0)]),
+}
+
+
+def camera_clips():
+    for name, (length, keys) in CAMERA_CLIPS.items():
+        wrap = "Loop" if name.endswith("_Loop_0001") else ("ClampForever" if name == "Cam_PlayerLose_0001"
+                                                           else "Once")
+        yield f"Clips/Camera/{name}", {"kind": "AnimationClip", "name": name, "length": length,
+                                       "frameRate": 30, "wrapMode": wrap,
+                                       "curves": [{"path": "", "rotation": [list(k) for k in keys]}]}
+    # The cut scene's camera pan: the rig looks across the scene and back.
+    yield "Clips/CutScene/Cam_CutScene_Pan_0001", {
+        "kind": "AnimationClip", "name": "CutScenePan", "length": 3.0, "frameRate": 30, "wrapMode": "Once",
+        "curves": [{"path": "", "rotation": [[0.0, 0, 0, 0], [1.0, 5, -30, 0], [2.0, 5, 30, 0], [3.0, 0, 0, 0]]}]}
+
+
+def cut_scene_templates():
+    yield "Prefab/Battle/CutSceneUI", screen("CutSceneUI", [{"type": "CutSceneUIEvent", "fields": {
+        "Black": "Black", "Skipbtn": "BtnSkip", "Transparent": "Transparent", "Discription": "Description",
+        "txtSkip": "TxtSkip"}}], [
+        {"name": "Black", "layer": 5, "components": [{"type": "UISprite", "fields": {
+            "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 0.6]}}]},
+        {"name": "Transparent", "layer": 5, "components": [{"type": "UISprite", "fields": {
+            "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 1]}}]},
+        {"name": "Description", "layer": 5, "transform": {"position": [0.0, -280.0, 0.0]},
+         "components": [{"type": "UILabel", "fields": {"text": ""}}, {"type": "TextTyper"}]},
+        label("TxtSkip", "SKIP", (520.0, 300.0, 0.0)),
+        button("BtnSkip", "SkipCutScene", (520.0, 300.0, 0.0)),
+    ], 300)
+    yield "Prefab/Battle/CutScene/ZombieActor", {
+        "name": "ZombieActor",
+        "components": [{"type": "Animation", "fields": {"playAutomatically": False}}, {"type": "ZombieCutscene"}],
+        "children": [obj("Bip001", (0.0, 1.0, 0.0), children=[obj("Bip001 L Thigh"), obj("Bip001 R Thigh")])],
+    }
 
 
 def target(name, size):
@@ -258,6 +431,29 @@ def battle_templates():
     ], 200)
 
 
+# The first tutorial battle plays in the scene of the first easy mission: its hint nodes (the
+# first tutorial's steps 4 to 10, by their idControl) sit where the HUD shows the controls they
+# point at: the drag area, fire, buy bullets, reload, aid kit and grenade.
+TUTORIAL_SCENE = "Hospital"
+TUTORIAL_HINTS = [
+    ("HintMove", 1, (0.0, 0.0, 0.0), (600, 400)),
+    ("HintFire", 2, (520.0, -220.0, 0.0), (160, 160)),
+    ("HintAim", 3, (0.0, 60.0, 0.0), (200, 200)),
+    ("HintBuyBullets", 4, (-520.0, 280.0, 0.0), (120, 80)),
+    ("HintReload", 5, (380.0, -280.0, 0.0), (120, 120)),
+    ("HintAidKit", 6, (-520.0, -280.0, 0.0), (120, 120)),
+    ("HintGrenade", 7, (-380.0, -280.0, 0.0), (120, 120)),
+]
+
+
+def tutorial_hints():
+    return obj("TutorialHints", children=[
+        obj(name, position, components=[
+            {"type": "TutorialNode", "fields": {"idControl": id_control}},
+            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+        ]) for name, id_control, position, (w, h) in TUTORIAL_HINTS])
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -268,8 +464,15 @@ def write(path, data):
 
 def main():
     for name, heavy in SCENES.items():
-        write(f"content/Scenes/{name}.json", scene(name, heavy))
+        data = scene(name, heavy)
+        if name == TUTORIAL_SCENE:
+            data["objects"].append(tutorial_hints())
+        write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
+        write(f"content/{path}.json", data)
+    for path, data in cut_scene_templates():
+        write(f"content/{path}.json", data)
+    for path, data in camera_clips():
         write(f"content/{path}.json", data)
     for name, size in (("Target_Wood", (1.0, 1.0, 0.1)), ("Target_Metal", (0.8, 0.8, 0.1)),
                        ("Target_Gold", (0.5, 0.5, 0.1)), ("Target_Bullseye", (1.2, 1.2, 0.1))):

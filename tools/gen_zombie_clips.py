@@ -56,10 +56,12 @@ class Family:
         self.link(source, dest, "ExitTime<%d" % source, "CrossFade", fade)
 
 
-def common(f, idle, move_names, attacks, hit_layer, dead_layer, appears=False, change=None, dead_variants=False):
+def common(f, idle, move_names, attacks, hit_layer, dead_layer, appears=False, change=None, dead_variants=False,
+           dead_length=1.5):
     """idle: state name; move_names: list of (name, speed, MoveType); attacks: (name, AttackType).
     dead_variants: the head and upper-body deaths come in three poses each, picked by "DeadType"
-    (1-3 head, 4-6 upper body), the first pose when no type is given."""
+    (1-3 head, 4-6 upper body), the first pose when no type is given.
+    dead_length: seconds of the death clips; the body is removed 0.8 s after its clip ends."""
     i_idle = f.state(idle, "Idle", 2.0, "Loop")
     moves = [(f.state(n, "Move|%g" % s, 1.2, "Loop"), t) for n, s, t in move_names]
     atks = [(f.state(n, "Attack|0.5", 1.0), t) for n, t in attacks]
@@ -69,12 +71,12 @@ def common(f, idle, move_names, attacks, hit_layer, dead_layer, appears=False, c
     for i, p in enumerate(PARTS):
         if dead_variants and p in ("Head", "BodyUpper"):
             first = 1 if p == "Head" else 4
-            poses = [f.state("%s.%s%d" % (dead_layer, p, k + 1), "Dead", 1.5) for k in range(3)]
+            poses = [f.state("%s.%s%d" % (dead_layer, p, k + 1), "Dead", dead_length) for k in range(3)]
             part_deads += [(pose, [("ActionPart", i + 1), ("DeadType", first + k)]) for k, pose in enumerate(poses)]
             part_deads.append((poses[0], [("ActionPart", i + 1)]))
         else:
-            part_deads.append((f.state("%s.%s" % (dead_layer, p), "Dead", 1.5), [("ActionPart", i + 1)]))
-    deads = [(f.state("%s.%s" % (dead_layer, s), "Dead", 1.5), [("ActionSkill", v)]) for s, v in SKILLS]
+            part_deads.append((f.state("%s.%s" % (dead_layer, p), "Dead", dead_length), [("ActionPart", i + 1)]))
+    deads = [(f.state("%s.%s" % (dead_layer, s), "Dead", dead_length), [("ActionSkill", v)]) for s, v in SKILLS]
     deads.append((f.state("%s.SpecState" % dead_layer, "Dead", 1.0), [("ActionSkill", 4)]))
     # Deaths first, then hits: any state, the earlier rows win.
     for dest, items in deads + part_deads:
@@ -178,7 +180,10 @@ def families():
     for key, attacks, throw in [("Boss", [("Boss.AttackLeftHand", 1), ("Boss.AttackRightHand", 2)], True),
                                 ("Boomer", [("Boomer.Attack", 5)], False), ("Dog", [("Dog.Attack", 5)], False)]:
         f = Family(key, "Zombie_" + key)
-        common(f, key + ".Idle", [(key + ".Move", 1.0, 1)], attacks, "BeHit" + key, "Dead" + key)
+        # Rocky's scripted death (blast at 3.5 s, gifts at 4 s, removal at 8 s) runs before the
+        # removal that follows its death clip.
+        common(f, key + ".Idle", [(key + ".Move", 1.0, 1)], attacks, "BeHit" + key, "Dead" + key,
+               dead_length=7.5 if key == "Boss" else 1.5)
         for m in range(2, 10):
             f.link(0, 1, cond(("CurrentStatus", 2), ("MoveType", m)))
         if throw:

@@ -30,6 +30,10 @@ KINDS = {
          [{"name": "EffBeginDead", "components": [{"type": "ParticleSystem",
                                                    "fields": {"emissionCount": 8, "startLifetime": 0.5}}]}]),
     13: ({"type": "ZombieDog"}, [], []),
+    6: ({"type": "ZombieCrawlCeiling"}, [], []),
+    15: ({"type": "ZombieDesmodus"}, [], []),
+    23: ({"type": "ZombieChief", "fields": {"WeakPointMultiplier": 8.0, "KNOCK_BACK_DISTANCE": 3.0}},
+         [BOSS_DEATH], []),
 }
 
 

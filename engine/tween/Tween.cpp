@@ -471,7 +471,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
         TweenPtr tween = tweens_[i];
         if (tween->owner_ != nullptr)
             continue;
-        tween->Advance(tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
+        tween->Advance((tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime) * tween->timeScale);
     }
     updating_ = false;
     std::erase_if(tweens_, [](const TweenPtr& tween) {

@@ -106,6 +106,9 @@ public:
     const std::string& Id() const { return id_; }
     const void* Target() const { return target_; }
 
+    // This tween's own speed factor on the frame's delta (1: the frame's pace).
+    float timeScale = 1.0f;
+
 protected:
     explicit Tween(float duration);
 

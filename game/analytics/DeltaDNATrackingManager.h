@@ -9,6 +9,7 @@
 // Kinds of purchase transaction the event-analytics service is told of.
 enum class DNATransactionBuy : int32_t
 {
+    BATTLE_REBORN = 3,
     UPGRADE_ARMOR = 6,
     REPAIR_ARMOR = 10,
     BULLETS = 12,
@@ -80,5 +81,9 @@ public:
     static void Transaction_BuySomethings(DNATransactionBuy action, int32_t userLevel, const std::string& itemID,
                                           const std::vector<DNAPackageReward>& productsReceived,
                                           const std::vector<DNAPackageReward>& productsSpent, int32_t otherParam);
+    // A lost battle and why it ended ("KILLED").
+    static void MissionFailed(bool isTutorial, int32_t missionId, int32_t difficulty, int32_t battleId,
+                              const std::string& location, int32_t level, const std::string& reason);
+    static void IncreaseReviveCounter();
 };
 using DeltaDNATrackingMng = DeltaDNATrackingManager;

@@ -75,6 +75,23 @@ public:
     static void SendStopEvent();
     // --- end profile reports
 
+    // --- battle: revives and the lost battle (TrackingBattle.cpp)
+    enum class BattleResult : int32_t
+    {
+        WIN = 0,
+        LOST = 1,
+    };
+    static void ReviveIncrease();
+    static void RevivePurchased();
+    static void EndMission(BattleResult result);
+    // How an endless battle went on ("PayGolds", "WatchVideoAds"), at which wave, after how many.
+    static void LogFBEndlessReborn(const std::string& how, int32_t wave, int32_t rebornCount);
+    static void LogGA_LoseBattle(const std::string& mapName, int32_t battleId);
+    static void LogFBEndGuntrialBattle(int32_t result, int32_t battleId, const std::string& gunPicture);
+    // The running battle is a gun trial.
+    static bool isMissionGunTrain();
+    // --- end battle
+
     int sceneLoadsStarted = 0;
     int sceneLoadsEnded = 0;
     int enterGames = 0;

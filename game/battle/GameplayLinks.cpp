@@ -63,11 +63,11 @@ void Gameplay::InstallLinks()
     });
     Fill(hooks.playerPow, [] {
         if (PlayerController* player = Player())
-            player->isPow = true;
+            player->PlayerPow();
     });
     Fill(hooks.playerUnPow, [] {
         if (PlayerController* player = Player())
-            player->isPow = false;
+            player->PlayerUnPow();
     });
     Fill(hooks.playerPosition, []() -> engine::Vector3 {
         PlayerController* player = Player();

@@ -163,6 +163,8 @@ void ZombieBase::Init(int32_t zombieid, float biasHealth)
     livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
     if (!zombieSbApEffControl)
         zombieSbApEffControl = GetComponent<ZombieSbApEffControl>();
+    if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
+        effects->Setup();
     if (!zombieEquipment)
         zombieEquipment = GetComponent<ZombieEquipment>();
     if (!shadow)
@@ -199,8 +201,6 @@ void ZombieBase::Init(int32_t zombieid, float biasHealth)
     loopPos.clear();
     timemovetonextpos = 0.0f;
     myRagdollEff.reset();
-    if (zombieSbApEffControl && zombieSbApEffControl->activeSkill != 0)
-        zombieSbApEffControl->DeActiveEffect();
 
     const ZombieRecord* row = nullptr;
     if (const ConfigZombie* table = ConfigManager::instance().configZombie())

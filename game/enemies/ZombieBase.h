@@ -292,6 +292,8 @@ public:
                             engine::Vector3 dir, Skill_Type _Skill_Type, bool isRagdoll, ShockWave* shockWave,
                             Flame* flame, Arrow* arrow, bool freezeBySkin);
     virtual void ReduceHPBySkill(AnimSkill skill, int32_t damage);
+    // A hit of a gun whose skin freezes: the ice ability's effect for the skin's freeze time.
+    void FreezeBySkin(engine::Vector3 pointHit);
     virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength);
     virtual void OnAnimationChanged(const std::string& /*anim*/, const std::string& /*prev*/) {}
     virtual void PlayShieldAnimation(ShieldAnimation anim, float speed);

@@ -8,20 +8,21 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
+#include "game/data/ConfigSkillSpAb.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieSbApEffControl.h"
-#include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieShieldStateManager.h"
+#include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -101,6 +102,17 @@ bool PlayerPos(engine::Vector3& pos)
 } // namespace
 
 // --- A hit on one part
+
+void ZombieBase::FreezeBySkin(engine::Vector3 pointHit)
+{
+    ZombieSbApEffControl* effects = zombieSbApEffControl.Get();
+    KSystem* system = KSystem::instance();
+    if (!effects || !system)
+        return;
+    const ZombieNeighbours& n = ZombieNeighbours::instance();
+    const uint8_t seconds = n.skinFreezeTime ? n.skinFreezeTime() : 0;
+    effects->InitializeSpAb(system->GetTotalIceSkill(), pointHit, static_cast<Skill_Type>(2), true, seconds);
+}
 
 void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir,
                        bool /*isCrit*/, bool isForcedDead, bool byFlameThrower, bool freezeBySkin)
@@ -211,10 +223,9 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         onFireTime = 5.0f;
         onFireDamage = static_cast<int32_t>(std::nearbyint(static_cast<float>(damage) * kFlameOnFirePercent));
         if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
-            effects->ActiveEffect(kSkillFireEnvir);
+            effects->ActiveEffect(static_cast<Skill_Type>(kSkillFireEnvir));
     } else if (freezeBySkin) {
-        if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
-            effects->ActiveEffect(2);
+        FreezeBySkin(pointHit);
     }
 }
 
@@ -447,8 +458,7 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
     }
     if (!beingFrozen) {
         if (freezeBySkin) {
-            if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
-                effects->ActiveEffect(2);
+            FreezeBySkin(pointHit);
         } else {
             if (skillType == kSkillFireEnvir) {
                 beingFire = true;

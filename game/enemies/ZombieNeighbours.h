@@ -70,6 +70,8 @@ struct ZombieNeighbours
     // The current gun's kind (GunType number) and id; 0 and 0.
     std::function<int32_t()> currentGunType;
     std::function<int32_t()> currentGunId;
+    // Seconds a hit of the current gun's skin freezes a zombie (GunSkinManager.GetFreezeTime); 0.
+    std::function<uint8_t()> skinFreezeTime;
     // The player's horizontal turning limits in degrees (minimumX, maximumX); -60 and 60.
     std::function<std::pair<float, float>()> turningLimits;
     // The gun remembers the last part hit in the sniper's last shot.
@@ -89,6 +91,14 @@ struct ZombieNeighbours
     std::function<void(engine::GameObject* obstacleObject, ZombieModel model)> zombieAttackSound;
     // The HP bar over a zombie (EffectPoolManager.ShowHPBarZB).
     std::function<void(ZombieBase&, float value, ShowHPType type)> showHPBar;
+
+    // --- The particles of a special ability on a zombie's body-part holder (EffectSkillOnPart)
+    // A holder goes on the part's object, fire and ice allowed or not.
+    std::function<void(engine::GameObject& part, bool isCanEffIce)> addSkillEffectHolder;
+    // The holder shows the skill type's effect at the size (fire and ice only where allowed).
+    std::function<void(engine::GameObject& part, int32_t skillType, float size, bool isCanEffIce)> playSkillEffect;
+    // The holder hides the skill type's effect (0: every effect it shows).
+    std::function<void(engine::GameObject& part, int32_t skillType)> stopSkillEffect;
 
     // --- Projectiles that hit with a skill
     // The flame or shock wave counts one kill (AddKill).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct MisssionInfo;
@@ -22,6 +23,11 @@ public:
     static inline bool shouldTrialSkinOnStarterPack = false;
     static inline int32_t TrialGunIDOnStarterPack = 0;
     static inline int32_t TrialSkinIndexOnStarterPack = 0;
+    // The player's own skin index of the gun lent with a trial skin, and that gun's picture name.
+    static inline int32_t curskinid = 0;
+    static inline std::string curguntrial;
+    // Puts the player's own skin index back into the lent gun's skin data.
+    static void ReStoreUsedSkin();
 
     // The map's refresh steps; a trial mission made here calls ControlMap2D.InitIconTrialMission.
     static void CheckCreateMissionByCampaign() {}

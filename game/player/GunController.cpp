@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/fx/Light.h"
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -27,6 +28,7 @@
 #include "game/player/GunStats.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/abilities/AutoAim.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -200,6 +202,9 @@ void GunController::OnFirstFrame()
         if (engine::World* w = world())
             mainUIEvent = engine::Ref<MainUIEvent>(w->FindObjectOfType<MainUIEvent>(true));
     LoadAllGun(Boost(BoostItems::IncreaseFireSpeed30));
+    if (MainUIEvent* hud = mainUIEvent.Get())
+        AutoAimTargeting::Of(*hud);
+
     if (engine::GameObject* trail = engine::GameObject::Find("Eff_BulletTrail"))
         if (engine::GameObject* fire = obFire.Get()) {
             trail->transform()->SetParent(fire->transform(), false);
@@ -230,6 +235,7 @@ void GunController::LoadAllGun(bool boost)
         if (!record || gunLoaderdic.contains(record->idItem))
             continue;
         gunLoaderdic[record->idItem] = std::make_unique<GunLoader>(record->idItem, boost);
+        PrepareGunEffects(*record);
     }
 }
 
@@ -314,72 +320,38 @@ void GunController::Init(int32_t indexEquip, bool first)
                 fire->transform()->localPosition(Vector3());
                 fire->transform()->localRotation(engine::Quaternion());
             }
+    ApplySkinColours();
     SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::BringGunUp));
     isChangeBulletNum = true;
     StartRoutine(SetVisibleDirection(0.5f, gunID == kCrossbowGun));
 }
 
-engine::Routine GunController::SetVisibleDirection(float delay, bool visible)
-{
-    if (!visible) {
-        if (engine::GameObject* line = directionLineForCrossbow.Get())
-            line->SetActive(false);
-        co_return;
-    }
-    co_await engine::WaitSeconds(delay);
-    if (engine::GameObject* line = directionLineForCrossbow.Get())
-        line->SetActive(true);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Effects and projectiles
 
-void GunController::PlayFireEffect(const std::string& flashEffect)
+void GunController::PlaySoundShoot()
 {
-    if (gunNeighbours().playFireEffect)
-        gunNeighbours().playFireEffect(flashEffect);
+    Sound(GunNeighbours::GunSound::Shoot, *this);
 }
 
-void GunController::BulletBurstEffect(const Vector3& des)
+void GunController::PlaySoundShootStart()
 {
-    if (gunNeighbours().bulletBurstEffect)
-        gunNeighbours().bulletBurstEffect(des);
+    Sound(GunNeighbours::GunSound::ShootStart, *this);
 }
 
-void GunController::ShockWaveEffectMove(const Vector3& toPoint, bool freeze)
+void GunController::PlaySoundShootEnd()
 {
-    if (gunNeighbours().shockWaveEffectMove)
-        gunNeighbours().shockWaveEffectMove(toPoint, freeze);
+    Sound(GunNeighbours::GunSound::ShootEnd, *this);
 }
 
-void GunController::FlameEffectMove(const Vector3& toPoint, bool freeze)
+void GunController::PlayReloadSound()
 {
-    if (gunNeighbours().flameEffectMove)
-        gunNeighbours().flameEffectMove(toPoint, freeze);
+    soundReload = engine::Ref<engine::AudioSource>(Sound(GunNeighbours::GunSound::Reload, *this));
 }
 
-void GunController::ArrowEffectMove(const Vector3& toPoint, bool freeze)
+void GunController::PlayLoadSound()
 {
-    if (gunNeighbours().arrowEffectMove)
-        gunNeighbours().arrowEffectMove(toPoint, freeze);
-}
-
-void GunController::SmokeTrailEffectMove(const Vector3& toPoint)
-{
-    if (gunNeighbours().smokeTrailEffectMove)
-        gunNeighbours().smokeTrailEffectMove(toPoint);
-}
-
-void GunController::AutoAimEffectMove(const Vector3& toPoint)
-{
-    if (gunNeighbours().autoAimEffectMove)
-        gunNeighbours().autoAimEffectMove(toPoint);
-}
-
-void GunController::SpawnSniperBullet(const Vector3& point, engine::GameObject* zombie)
-{
-    if (gunNeighbours().spawnSniperBullet)
-        gunNeighbours().spawnSniperBullet(point, zombie);
+    soundLoad = engine::Ref<engine::AudioSource>(Sound(GunNeighbours::GunSound::Load, *this));
 }
 
 void GunController::FillClipPlayer(engine::GameObject* owner, engine::Ref<engine::Animation>& player,
@@ -530,8 +502,16 @@ void GunController::FrameUpdate()
             hud->FireDoneEvent();
         return;
     }
-    if (lightDuration > 0.0f)
+    if (lightDuration > 0.0f) {
         lightDuration -= engine::Time::deltaTime();
+        if (lightDuration <= 0.0f) {
+            // A flame projectile in the air keeps the muzzle lit.
+            if (flameCounter >= 1)
+                lightDuration += engine::Time::deltaTime();
+            else if (engine::Light* light = lightEffect.Get())
+                light->enabled(false);
+        }
+    }
     if (needUpdateAccuracy && Now() - timeUpdateAccuracy > 0.1f) {
         IncreaseAccuracy();
         needUpdateAccuracy = false;
@@ -562,6 +542,8 @@ void GunController::FrameUpdate()
         }
         needLoadGun = false;
     }
+    UpdateZoomSlider();
+    UpdateZoom();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -953,8 +935,19 @@ void GunController::SetStatusAndPlayAni(const SetStatusEvent& evt)
         if (camFree)
             PlayCamAnimation("AnimCamShotEnd");
         break;
+    case TwoHandStatus::SniperLoad:
+        UpdateSniper(STATESNIPER::load);
+        break;
+    case TwoHandStatus::SniperZoomIn:
+        UpdateSniper(STATESNIPER::zoomIn);
+        break;
+    case TwoHandStatus::SniperZoomOut:
+        UpdateSniper(STATESNIPER::zoomOut);
+        break;
     case TwoHandStatus::Reloading:
         isStartShooting = false;
+        if (IsSniperGun())
+            UpdateSniper(STATESNIPER::reLoad);
         PlayHandAnimation("HandReload");
         PlayGunAnimation("GunReload");
         if (camFree)
@@ -1017,6 +1010,8 @@ void GunController::EndHandAnimationEvt(int32_t animIdx)
             isShootStartDone = true;
         else if (!IsSniperGun())
             SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::Idle));
+        else
+            UpdateSniper(STATESNIPER::endShoot);
         break;
     case GunAnimIdx::HandShootEnd:
         if (!isStartShooting)
@@ -1025,6 +1020,8 @@ void GunController::EndHandAnimationEvt(int32_t animIdx)
     case GunAnimIdx::HandReload:
         if (!IsSniperGun())
             SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::Idle, 0.2f, [this] { RefillAfterReload(); }));
+        else
+            UpdateSniper(STATESNIPER::endReLoad);
         break;
     case GunAnimIdx::HandThrowGrenadeStart:
         SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ThrowGrenadesIdle));
@@ -1053,7 +1050,13 @@ void GunController::EndHandAnimationEvt(int32_t animIdx)
         }
         break;
     case GunAnimIdx::HandSniperLoad:
-        CDebug::Log("[Sniper] EndHandAnimationEvt: HandSniperLoad");
+        UpdateSniper(STATESNIPER::endLoad);
+        break;
+    case GunAnimIdx::HandSniperZoomIn:
+        UpdateSniper(STATESNIPER::endZoomIn);
+        break;
+    case GunAnimIdx::HandSniperZoomOut:
+        UpdateSniper(STATESNIPER::endZoomOut);
         break;
     default:
         break;

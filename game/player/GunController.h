@@ -23,6 +23,8 @@ class ParticleSystem;
 class Transform;
 } // namespace engine
 class MainUIEvent;
+class ZombieBase;
+class ZombiePartDetectOnHit;
 struct UpgradeWeaponRecord;
 struct WeaponSkinRecord;
 
@@ -97,7 +99,64 @@ public:
     void ArrowEffectMove(const engine::Vector3& toPoint, bool freeze);
     void SmokeTrailEffectMove(const engine::Vector3& toPoint);
     void AutoAimEffectMove(const engine::Vector3& toPoint);
+    void AutoAimEffectMove(ZombiePartDetectOnHit* part, const engine::Vector3& des, bool freezebyskin);
     void SpawnSniperBullet(const engine::Vector3& point, engine::GameObject* zombie);
+    void SpawnSniperBullet(const engine::Vector3& des, ZombieBase* zombie);
+    engine::GameObject* SpawnSniper(const engine::Vector3& position);
+    void SetEFShootColor(const std::string& colorData);
+    engine::GameObject* SpawnMyTrail(const engine::Vector3& position);
+    engine::GameObject* SpawnSmokeTrail(const engine::Vector3& position);
+    void Despawn(engine::GameObject* obj);
+    engine::GameObject* SpawnShockWave(const engine::Vector3& position);
+    engine::GameObject* SpawnFlame(const engine::Vector3& position);
+    engine::GameObject* SpawnArrow(const engine::Vector3& position);
+    engine::GameObject* SpawnBloodSniper(const engine::Vector3& pos);
+    void PlayEffectHeadShotSniper(const engine::Vector3& pos);
+    void PlayEffectBloodPool(const engine::Vector3& pos, float delay);
+    engine::Routine PlayEffectBloodPoolDelay(engine::Vector3 pos, float delay);
+    void UpdateEnvLightToPlayer(engine::GameObject* light);
+    // The effects of the gun in hand made ready for the battle, by its type (the loaders' step).
+    void PrepareGunEffects(const UpgradeWeaponRecord& gun);
+    // The skin's flash and trail colours when a gun is set up.
+    void ApplySkinColours();
+    void PlaySoundShoot();
+    void PlaySoundShootStart();
+    void PlaySoundShootEnd();
+    void PlayReloadSound();
+    void PlayLoadSound();
+    void PlaySkillSound() {}
+
+    // --- sniper scope (game/player/abilities/GunSniper.cpp)
+    enum class STATESNIPER : int32_t
+    {
+        none = 0,
+        shoot = 1,
+        endShoot = 2,
+        idle = 3,
+        endIdle = 4,
+        load = 5,
+        endLoad = 6,
+        reLoad = 7,
+        endReLoad = 8,
+        zoomIn = 9,
+        endZoomIn = 10,
+        zoomOut = 11,
+        endZoomOut = 12,
+    };
+    void UpdateSniper(STATESNIPER _state);
+    void SniperZoomIn();
+    void SniperZoomOut();
+    void SniperZoom();
+    void UpdateZoomSlider();
+    void UpdateZoom();
+    void UpdateZoomSideValue();
+    // The magnification the zoom label shows at a slider value: 1 to 9, to one decimal.
+    static float ZoomSideValue(float slider);
+    engine::Routine WaitShootSniper(float wait);
+    void UpdateSensitivity();
+    void ZoomCamera();
+    bool isZoomCam = false;
+    bool isZoomShot = false;
     // Shows the crossbow's aim line after `delay` seconds when `visible`, else hides it.
     engine::Routine SetVisibleDirection(float delay, bool visible);
 

@@ -44,6 +44,8 @@ public:
     // Every other mesh takes active = _isHide: false hides them, true shows them again.
     void HideMesh(bool _isHide);
     void EndGunAnimationEvt(int32_t animIdx);
+    // Dresses the model in the worn skin's materials and effects.
+    void OnFirstFrame() override;
 
     engine::Ref<engine::Transform> gunMesh;
     std::vector<engine::Ref<engine::Transform>> ortherMeshs;

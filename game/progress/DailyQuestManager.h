@@ -11,6 +11,9 @@ class DailyQuestManager : public engine::Component
 public:
     // Real time since start at which the play-time task started counting.
     static inline float StartGameTime = 0.0f;
+    // A shot was fired before the rage of this life started, and during the running rage.
+    static inline bool ShootBeforeRage = false;
+    static inline bool ShootWhileRage = false;
     // Task counter 14 (PlayGame) receives whole minutes played, every frame: its value replaces
     // the progress. Every other count is kept, newest last, until the daily-task screen takes
     // them (bounded, so a long session does not grow it without end).
@@ -41,6 +44,8 @@ public:
         lastInitReset = reset;
     }
     int validityChecks = 0;
+    // The player bought ammunition in this battle (set by the battle screen).
+    static inline bool BuyBullet = false;
     bool isInit = false;
     bool lastInitReset = false;
 };

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 // The achievement tracker; the boot loading sets it up once per start.
 class KAchievementManager
 {
 public:
     static void Init() { isInit = true; }
     static inline bool isInit = false;
+
+    // AchievementType.BehitCount: times the player was hit in the battle.
+    static constexpr int32_t BehitCount = 18;
+    // A property achievement keeps the highest value it was given.
+    static void CheckProperty(int32_t type, int32_t value)
+    {
+        int32_t& kept = properties[type];
+        if (value > kept)
+            kept = value;
+    }
+    static inline std::map<int32_t, int32_t> properties;
 };

@@ -23,9 +23,11 @@ enum class QuestType : int32_t
 // What a daily task counts (the daily-task tables' questType column).
 enum class DailyQuestType : int32_t
 {
+    NoShootWhileRage = 7, // a rage ended with no shot fired during it
     MakeGold = 9,
     RepairArmor = 10,
     PlayGame = 14,
+    RestoreLife = 41, // the player was revived
 };
 
 class QuestManager

@@ -17,4 +17,15 @@ public:
     static inline int32_t currentSpecialOfferCodeNumber = 0;
     static inline int32_t currentSpecialOfferForm2CodeNumber = 0;
     // --- end profile: special offers
+    // --- battle: the revive's price, its immortality and what it gives
+    static inline int32_t battleRespawnPrice = 10;
+    static inline int32_t battleRespawnIncreaseDelta = 10;
+    static inline int32_t battleRespawnMax = 100;
+    static inline float respawnTimeImmortal = 8.0f;
+    static inline bool isReSpawnUsingGrenades = false;
+    // Revive videos are offered at all; the limits of free and paying players.
+    static inline bool IsShowReviveVideoAds = true;
+    static inline int32_t limitReviveVideoFreeUser = 3;
+    static inline int32_t limitReviveVideoPayUser = 1;
+    // --- end battle
 };

@@ -124,6 +124,7 @@ void AutoPlay::ScheduleNext()
 
 void AutoPlay::CheckNewAction()
 {
+    ++actionChecks;
     ScheduleNext();
 }
 
@@ -308,6 +309,11 @@ engine::Vector3 AutoPlay::RotateTowards(const engine::Vector3& forward, const en
 
 void AutoPlay::UpdateAutoInBattle()
 {
+    // The player's step and the GUI's both may run it; it fights once per frame.
+    const int64_t frame = engine::Time::frameCount();
+    if (frame == lastBattleFrame_)
+        return;
+    lastBattleFrame_ = frame;
     CheckForBuyBullet();
     CheckForRage();
     CheckRemoveIfTargetDie();

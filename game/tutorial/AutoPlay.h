@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -102,7 +103,9 @@ public:
     // The showing node of the running tutorial, in its registry's order.
     static TutorialNode* ShowingNode();
 
-    // How many shots the bot's fire presses started and how many decisions it made.
+    // How often the bot was woken, how many bursts of fire it started and how many decisions
+    // it made.
+    int actionChecks = 0;
     int firePresses = 0;
     int decisions = 0;
 
@@ -110,4 +113,6 @@ private:
     void ScheduleNext();
     double Now() const;
     engine::Vector3 AimOrigin(const engine::Transform& view) const;
+
+    int64_t lastBattleFrame_ = -1;
 };

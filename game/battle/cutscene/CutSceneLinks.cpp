@@ -31,7 +31,11 @@ PlayerController* Player()
 engine::Transform* Camera()
 {
     PlayerController* player = Player();
-    engine::Camera* camera = player ? player->mainCamera.Get() : nullptr;
+    if (!player)
+        return nullptr;
+    engine::Camera* camera = player->mainCamera.Get();
+    if (!camera)
+        camera = player->GetComponentInChildren<engine::Camera>(true);
     return camera ? camera->transform() : nullptr;
 }
 
@@ -121,10 +125,16 @@ void CutSceneLinks::Install()
     });
     Fill(KSystemNeighbours::instance().isCutScenePlaying, [] { return CutSceneManager::isPlayingCutScene; });
 
-    // The overlay of this battle scene is the screen manager's, shown with the battle.
-    if (GuiManager* gui = GuiManager::Existing())
-        if (auto* controller = engine::FindObjectOfType<CutSceneUIController>(true)) {
+    // The overlay of this battle scene is shown with the battle, through the screen manager when
+    // there is one.
+    if (auto* controller = engine::FindObjectOfType<CutSceneUIController>(true)) {
+        if (GuiManager* gui = GuiManager::Existing()) {
             gui->cutsceneUIController = controller;
             gui->Show(controller);
+        } else {
+            if (!controller->guiObject)
+                controller->Init();
+            controller->Show({});
         }
+    }
 }

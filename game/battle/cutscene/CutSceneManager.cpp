@@ -121,6 +121,8 @@ CutSceneUIEvent* Overlay()
 {
     GuiManager* gui = GuiManager::Existing();
     CutSceneUIController* controller = gui ? gui->cutsceneUIController.Get() : nullptr;
+    if (!controller)
+        controller = engine::FindObjectOfType<CutSceneUIController>(true);
     return controller ? controller->cutsceneUIEvent.Get() : nullptr;
 }
 
@@ -143,12 +145,12 @@ void UpdateDynamicObjects()
         DynamicObjectManager::instance()->UpdateObjectBehavior();
 }
 
-// Maps Euler angles as a point through the parent's world-to-local matrix, as the camera's
-// rotation tween is given its angles.
-engine::Vector3 AnglesInParent(const engine::Transform& camera, const engine::Vector3& angles)
+// A world rotation as the camera's local Euler angles under its parent, which the rotation tween
+// turns through angle by angle.
+engine::Vector3 AnglesInParent(const engine::Transform& camera, const engine::Quaternion& world)
 {
     engine::Transform* parent = camera.parent();
-    return parent ? parent->InverseTransformPoint(angles) : angles;
+    return (parent ? engine::Quaternion::Inverse(parent->rotation()) * world : world).eulerAngles();
 }
 
 } // namespace
@@ -370,8 +372,8 @@ void CutSceneManager::PlayCutSceneSimple(CutSceneElemSimple& elem)
             if (!tween)
                 tween = camera->gameObject()->AddComponent<engine::TweenRotation>();
             tweenrot = tween;
-            tween->from = AnglesInParent(*camera, from->rotation().eulerAngles());
-            engine::Vector3 end = AnglesInParent(*camera, to->rotation().eulerAngles());
+            tween->from = AnglesInParent(*camera, from->rotation());
+            engine::Vector3 end = AnglesInParent(*camera, to->rotation());
             if (elem.ForceRotate.x != 0.0f)
                 end.x = elem.ForceRotate.x;
             if (elem.ForceRotate.y != 0.0f)
@@ -425,8 +427,11 @@ void CutSceneManager::FinishedRot()
 void CutSceneManager::PlayCutSceneRoute(CutSceneElemRoute& elem)
 {
     engine::Transform* camera = Ask(CutSceneLinks::instance().mainCamera);
-    if (!camera)
+    if (!camera) {
+        // Nothing to carry: the element is over at once.
+        StartRoutine(NextCutSceneElemtDelay(0.0f));
         return;
+    }
     MovingOnKRoute* mover = camera->gameObject()->AddComponent<MovingOnKRoute>();
     moveonroute = mover;
     mover->Route = elem.Route;

@@ -41,4 +41,6 @@ struct KindNeighbours
     std::function<void()> cameraBossDead;
     // The player's view forward direction; the player's transform forward when empty.
     std::function<engine::Vector3()> playerForward;
+    // The battle HUD's progress bar shows or hides (MainUIEvent.SetProgressVisible).
+    std::function<void(bool)> setProgressVisible;
 };

@@ -9,7 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/AnimationManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"

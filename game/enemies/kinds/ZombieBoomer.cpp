@@ -10,7 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
-#include "game/enemies/AnimationManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"

@@ -16,7 +16,7 @@
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/AnimationManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"

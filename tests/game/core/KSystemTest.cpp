@@ -124,19 +124,21 @@ TEST_F(KSystemTest, RequestSequencesApplyOnlyTheLastAndOncePerFrame)
         {{GS::GAME_STATE_MAP}, {GS::GAME_STATE_IGM, GS::GAME_STATE_MAP, GS::GAME_STATE_ACTION_PHRASE},
          GS::GAME_STATE_ACTION_PHRASE, true},
     };
+    // The automatic player is switched on so that a state entry schedules its next decision.
+    system->autoPlay()->isAutoProcessMission = true;
     for (const Case& c : cases) {
         for (GS s : c.before) {
             system->SwitchState(s);
             Frame();
         }
         const GS oldApplied = system->gameCurState();
-        const int checks = system->autoPlay()->actionChecks;
+        system->autoPlay()->needchecknewaction = false;
         for (GS s : c.requests)
             system->SwitchState(s);
         Frame();
         EXPECT_EQ(system->gameCurState(), c.applied);
         // The property's setter (and with it the entry) only runs for a real change.
-        EXPECT_EQ(system->autoPlay()->actionChecks != checks, c.entryRuns);
+        EXPECT_EQ(system->autoPlay()->needchecknewaction, c.entryRuns);
         if (c.entryRuns) {
             EXPECT_EQ(system->gameOldState, oldApplied);
         }

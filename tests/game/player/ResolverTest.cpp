@@ -45,7 +45,7 @@ TEST_F(ResolverTest, NormalShotHitsEachZombieOnceUpToItsPenetrationAndQueuesOneT
     EXPECT_EQ(player->lastAct, LastAction::FireNormal);
 
     // In rage the shot passes every zombie up to the ground.
-    player->isPow = true;
+    player->pow = true;
     AddWall(20);
     FakeZombie& behind = AddZombie(0, 25);
     hud->listZBOBHitted.clear();

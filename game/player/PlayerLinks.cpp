@@ -1,0 +1,95 @@
+// What the zombies, the battle flow, the guns and the replay reach of the player, filled in when
+// the game library loads.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/CutSceneLinks.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/player/GunController.h"
+#include "game/player/GunNeighbours.h"
+#include "game/player/PlayerController.h"
+#include "game/player/ReviveUI.h"
+#include "game/player/ReviveUIController.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/GuiNeighbours.h"
+
+namespace {
+
+PlayerController* Player()
+{
+    KSystem* system = KSystem::instance();
+    return system ? system->player.Get() : nullptr;
+}
+
+[[maybe_unused]] const bool installed = [] {
+    // A zombie's stroke, blast or thrown object reaches the player only here.
+    ZombieNeighbours::instance().hitPlayer = [](int32_t damage, ZombieModel model, ZombieBase& zombie) {
+        if (PlayerController* player = Player())
+            player->BeHit(damage, model, &zombie);
+    };
+
+    GameplayNeighbours& flow = GameplayNeighbours::instance();
+    flow.isPlayerDead = [] {
+        PlayerController* player = Player();
+        return player && player->AlreadyDead();
+    };
+    flow.playerImmortal = [] {
+        if (PlayerController* player = Player())
+            player->Immortal();
+    };
+    flow.playerPow = [] {
+        if (PlayerController* player = Player())
+            player->PlayerPow();
+    };
+    flow.playerUnPow = [] {
+        if (PlayerController* player = Player())
+            player->PlayerUnPow();
+    };
+    flow.cameraLose = [] {
+        if (PlayerController* player = Player())
+            player->CameraLose();
+    };
+    flow.stopPlayerRoutines = [] {
+        if (PlayerController* player = Player()) {
+            player->canBeRotated = false;
+            player->StopAllRoutines();
+        }
+    };
+    flow.reviveHoldsZombies = [] { return ReviveUI::isNeedPauseZB; };
+
+    gunNeighbours().isPow = [] {
+        PlayerController* player = Player();
+        return player && player->IsPow();
+    };
+
+    // The cut scenes turn the player back to its stand's yaw, play its camera rig and set its
+    // stand in the scene's grid.
+    CutSceneLinks& scenes = CutSceneLinks::instance();
+    scenes.playerRotationDefaltY = [] {
+        PlayerController* player = Player();
+        return player ? player->PlayerRotationDefaltY : 0.0f;
+    };
+    scenes.setStand = [](int32_t line, int32_t colum) {
+        if (PlayerController* player = Player())
+            player->SetDefaultStandPos(line, colum);
+    };
+
+    // The "Game paused" box holds the revive countdown while it is open.
+    KSystemNeighbours::instance().reviveCountdown = [](bool run) {
+        GuiManager* gui = GuiManager::Existing();
+        ReviveUIController* controller = gui ? gui->reviveUIController.Get() : nullptr;
+        if (ReviveUI* dialog = controller ? controller->reviveUI.Get() : nullptr)
+            dialog->SetAutoDie(run);
+    };
+
+    GuiNeighbours::instance().playerReplay = [] {
+        if (PlayerController* player = Player())
+            player->Replay();
+    };
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,159 @@
+// The ceiling crawler and the Desmodus in the test battle: the crawler slides its crawl route at
+// its speed, keeps its place when hit and attacks from the end; the Desmodus flies its route, then
+// follows after its pause, backs away from a near player and attacks in between.
+#include <gtest/gtest.h>
+
+#include "engine/spline/Spline.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/kinds/KRoute.h"
+#include "game/enemies/kinds/KindLinks.h"
+#include "game/enemies/kinds/ZombieCrawlCeiling.h"
+#include "game/enemies/kinds/ZombieDesmodus.h"
+#include "tests/game/kinds/KindsBattleWorld.h"
+
+namespace {
+
+constexpr int32_t kCrawlerId = 10;
+constexpr int32_t kDesmodusId = 7;
+
+// A straight route of length 10 from (0, 3, -4) toward the stand.
+template <typename List> KRoute* AddRoute(KindsBattleWorld& battle)
+{
+    engine::World& w = battle.tw.world();
+    engine::GameObject* go = w.CreateObject("Route");
+    auto* spline = go->AddComponent<engine::Spline>();
+    spline->SetPoints(
+        {{{0.0f, 3.0f, -4.0f}, engine::Quaternion::identity()}, {{0.0f, 3.0f, 6.0f}, engine::Quaternion::identity()}});
+    auto* route = go->AddComponent<KRoute>();
+    route->CalculateSegments();
+    auto* list = w.CreateObject("Routes")->AddComponent<List>();
+    list->routes.push_back(route);
+    return route;
+}
+
+template <typename T> T* SpawnOnRoute(KindsBattleWorld& battle, ZombieModel model, int32_t id, int32_t routeIndex)
+{
+    engine::Transform* t = battle.pool->SpawnZombieType(model, id, {}, true, 1.0f);
+    if (!t)
+        return nullptr;
+    T* z = t->gameObject()->GetComponent<T>();
+    SetZombieRoute(*z, routeIndex);
+    z->SetOriginalSpeed(2.0f);
+    z->StartAction(AppearanceType::Normal, {}, 0.0f);
+    return battle.StepUntilLiving(z) ? z : nullptr;
+}
+
+} // namespace
+
+TEST(CeilingCrawler, SlidesItsRouteAtItsSpeedAndAttacksFromTheEnd)
+{
+    KindsBattleWorld battle({ZombieModel::CrawlCeiling});
+    KRoute* route = AddRoute<CrawlRouteManager>(battle);
+    EXPECT_NEAR(route->GetLength(), 10.0f, 1e-3f);
+    // An index past the end takes route 0.
+    auto* z = SpawnOnRoute<ZombieCrawlCeiling>(battle, ZombieModel::CrawlCeiling, kCrawlerId, 7);
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(z->route.Get(), route);
+    ZombieStateManager* m = z->stateManager();
+    m->currentState = ZombieState::Move;
+    battle.Step(30); // 1 s at speed 2 on a route of 10
+    EXPECT_NEAR(z->routeFactor, 0.2f, 0.02f);
+    EXPECT_NEAR(z->transform()->position().z, -2.0f, 0.25f);
+
+    // A hit pauses it where it is; back in idle it crawls on from there.
+    const float held = z->routeFactor;
+    m->currentState = ZombieState::BeHit;
+    battle.Step(10);
+    EXPECT_FLOAT_EQ(z->routeFactor, held);
+    m->currentState = ZombieState::Idle;
+    battle.Step(1);
+    EXPECT_EQ(z->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::Move));
+    m->currentState = ZombieState::Move;
+    ASSERT_TRUE(battle.StepUntil([&] { return z->targetReached; }, 30 * 6));
+    EXPECT_FLOAT_EQ(z->routeFactor, 1.0f);
+    EXPECT_TRUE(m->IsLock(AnimLock::Attacking));
+    z->AttackDone();
+    EXPECT_EQ(battle.playerDamage.size(), 1u);
+    // At the end it attacks again from idle.
+    m->UnLockAll();
+    m->currentState = ZombieState::Idle;
+    battle.Step(1);
+    EXPECT_TRUE(m->IsLock(AnimLock::Attacking));
+    EXPECT_FLOAT_EQ(z->routeFactor, 1.0f);
+}
+
+TEST(CeilingCrawler, BlownApartItLeavesOnItsFirstDeathFrame)
+{
+    KindsBattleWorld battle({ZombieModel::CrawlCeiling});
+    AddRoute<CrawlRouteManager>(battle);
+    auto* z = SpawnOnRoute<ZombieCrawlCeiling>(battle, ZombieModel::CrawlCeiling, kCrawlerId, 0);
+    ASSERT_NE(z, nullptr);
+    std::vector<std::string> effects;
+    ZombieNeighbours::instance().effect = [&](const std::string& what, const engine::Vector3&, ZombiePart,
+                                              ZombieModel) { effects.push_back(what); };
+    z->DeadImmediate(z->transform()->position(), ZombiePart::Head);
+    z->stateManager()->currentState = ZombieState::Dead;
+    battle.Step(1);
+    EXPECT_TRUE(z->isDespawned);
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "PlayEffectExplosionZombie"), effects.end());
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "ZombieExplosivePart"), effects.end());
+    EXPECT_EQ(battle.kills.size(), 1u);
+}
+
+TEST(Desmodus, FliesItsRouteThenFollowsAfterItsPauseAndBacksAwayFromANearPlayer)
+{
+    KindsBattleWorld battle({ZombieModel::Desmodus});
+    AddRoute<FlyRouteManager>(battle);
+    auto* z = SpawnOnRoute<ZombieDesmodus>(battle, ZombieModel::Desmodus, kDesmodusId, 0);
+    ASSERT_NE(z, nullptr);
+    ZombieStateManager* m = z->stateManager();
+    m->currentState = ZombieState::Move;
+    ASSERT_TRUE(battle.StepUntil([&] { return z->routeFactor >= 1.0f; }, 30 * 6));
+    EXPECT_TRUE(z->targetReached);
+
+    // The player is 3.01 away during the attack: after the attack it waits 3 s, then follows.
+    engine::Transform* player = battle.player->transform();
+    const engine::Vector3 at = z->transform()->position();
+    player->position({at.x, at.y, at.z + 3.01f});
+    m->UnLockAll();
+    m->currentState = ZombieState::Attack;
+    battle.Step(1);
+    EXPECT_EQ(z->moveSubstate, ZombieDesmodus::MOVE_SUBSTATE::FOLLOW);
+    EXPECT_FALSE(z->targetReached);
+    m->currentState = ZombieState::Move;
+    battle.Step(30 * 2);
+    EXPECT_FLOAT_EQ(z->transform()->position().z, at.z);
+    battle.Step(30 * 2);
+    EXPECT_GT(z->transform()->position().z, at.z);
+    EXPECT_TRUE(z->targetReached);
+
+    // The player 2 away: it backs off to 5 and then follows without the pause.
+    const engine::Vector3 here = z->transform()->position();
+    player->position({here.x, here.y, here.z + 2.0f});
+    m->UnLockAll();
+    m->currentState = ZombieState::Attack;
+    battle.Step(1);
+    EXPECT_EQ(z->moveSubstate, ZombieDesmodus::MOVE_SUBSTATE::AVOID);
+    m->currentState = ZombieState::Move;
+    ASSERT_TRUE(battle.StepUntil([&] { return z->moveSubstate == ZombieDesmodus::MOVE_SUBSTATE::FOLLOW; }, 30 * 10));
+    EXPECT_GE(engine::Vector3::Distance(z->transform()->position(), player->position()), 5.0f);
+    EXPECT_FLOAT_EQ(z->idleDelayCounter, 0.0f);
+    EXPECT_FLOAT_EQ(z->transform()->position().y, here.y);
+}
+
+TEST(Desmodus, HitsWhileFrozenWaitForTheThaw)
+{
+    KindsBattleWorld battle({ZombieModel::Desmodus});
+    AddRoute<FlyRouteManager>(battle);
+    auto* z = SpawnOnRoute<ZombieDesmodus>(battle, ZombieModel::Desmodus, kDesmodusId, 0);
+    ASSERT_NE(z, nullptr);
+    z->beingFrozen = true;
+    std::vector<ZombiePart> queue{ZombiePart::BodyUpper};
+    engine::Vector3 dir{0, 0, 1};
+    z->BeHitDelay({}, dir, ShowHPType::Total, queue);
+    EXPECT_EQ(queue.size(), 1u);
+    z->beingFrozen = false;
+    z->BeHitDelay({}, dir, ShowHPType::Total, queue);
+    EXPECT_TRUE(queue.empty());
+    EXPECT_TRUE(z->stateManager()->IsLock(AnimLock::BeHitting));
+}

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes the special abilities' tables (content/Config/ConfigSkillSpAb.txt rows of the ability
+branches, content/Config/ConfigSkillSpAbEff.txt) with the templates of their effect steps, and the
+gun projectile, grenade, arrow and sniper effect templates (content/Effects/, content/Prefab/
+Consumable/). Run from the repository root."""
+import json
+import os
+
+SKILL_TABLE = "content/Config/ConfigSkillSpAb.txt"
+SKILL_EFF = "content/Config/ConfigSkillSpAbEff.txt"
+
+# Ability rows of tree 1 by branch (the Skill_Type): three levels each. Branches 1 (fire) and 2
+# (frost) come with the skill graph; the rest are added here. Columns after the branch:
+# totalDam, areaOfEffect, numChain, timeAlive, damPerSecond, specialEff, HP.
+ABILITY_BRANCHES = {
+    3: ("lightning", [(150, 12, 3, 3, 10, 30, 0), (300, 14, 4, 4, 20, 30, 0), (450, 16, 5, 5, 30, 30, 0)]),
+    4: ("fuel tank", [(400, 5, 0, 3, 30, 0, 0), (0, 1, 0, 1, 0, 0, 0), (0, 0, 0, 0, 0, 0, 0)]),
+    5: ("mini grenade", [(120, 3, 0, 2, 10, 0, 0), (40, 0, 0, 0, 5, 0, 0), (40, 0, 0, 0, 5, 0, 0)]),
+    6: ("boss's last blast", [(5000, 12, 0, 1, 0, 0, 0), (0, 0, 0, 0, 0, 0, 0), (0, 0, 0, 0, 0, 0, 0)]),
+}
+
+# Effect rows by Skill_Type: folder, then the six steps (1 start, 2 flying, 3 impact, 4 on a
+# body part, 5 the lightning link, 6 unused).
+SKILL_EFFECTS = [
+    (1, "Effect/Skill/Fire/", ["FireStart", "FireLoop", "FireEnd", "FireBurn", "", ""]),
+    (2, "Effect/Skill/Ice/", ["IceStart", "", "IceNova", "IceOnPart", "", ""]),
+    (3, "Effect/Skill/Lightning/", ["Charge", "", "Hit", "Fade", "Chain", ""]),
+    (4, "Effect/Skill/FireEnvir/", ["", "", "Explosion", "Burn", "", ""]),
+    (5, "Effect/Skill/MiniGrenade/", ["", "", "Explosion", "Burn", "", ""]),
+    (6, "Effect/Skill/FireSpecial/", ["", "", "Explosion", "", "", ""]),
+]
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def burst(name, seconds=2.0, count=12):
+    # A one-off burst that gives itself back to the pool.
+    return {"name": name, "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": count, "startLifetime": 0.6}},
+        {"type": "DestroyThisTimed", "fields": {"destroyTime": seconds}}]}
+
+
+def looping(name):
+    # An effect that stays until its holder moves or destroys it.
+    return {"name": name, "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.5, "looping": True}}]}
+
+
+def trigger_projectile(name, component, fields, radius):
+    return {"name": name, "components": [
+        {"type": component, "fields": fields},
+        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": radius}},
+        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": 0.3, "looping": True}}]}
+
+
+def skill_tables():
+    with open(SKILL_TABLE) as table:
+        lines = table.read().rstrip("\n").split("\n")
+    header, rows = lines[0], lines[1:]
+    kept = [r for r in rows if not (r.split("\t")[1] == "1" and int(r.split("\t")[2]) in ABILITY_BRANCHES)]
+    next_id = max(int(r.split("\t")[0]) for r in kept) + 1
+    for branch, (what, levels) in sorted(ABILITY_BRANCHES.items()):
+        for level, stats in enumerate(levels, start=1):
+            cells = [next_id, 1, branch, 1, level, *stats, "", f"{what} level {level}"]
+            kept.append("\t".join(str(c) for c in cells))
+            next_id += 1
+    with open(SKILL_TABLE, "w") as out:
+        out.write("\n".join([header] + kept) + "\n")
+
+    with open(SKILL_EFF, "w") as out:
+        out.write("Type\tFolder\tStep1\tStep2\tStep3\tStep4\tStep5\tStep6\n")
+        out.write("type\tresource folder\tstep resources\n")
+        for kind, folder, steps in SKILL_EFFECTS:
+            out.write("\t".join([str(kind), folder] + steps) + "\n")
+    for kind, folder, steps in SKILL_EFFECTS:
+        for step in steps:
+            if not step:
+                continue
+            # The same one-off burst tools/gen_effects.py writes for every step of this table.
+            write_json(f"content/{folder}{step}.json", burst(step))
+
+
+def gun_effects():
+    write_json("content/Effects/EF_Flame.json",
+               trigger_projectile("EF_Flame", "Flame", {"lifeTime": 0.6, "speed": 1.5}, 0.6))
+    write_json("content/Effects/EF_ShockWave.json",
+               trigger_projectile("EF_ShockWave", "ShockWave", {"lifeTime": 0.8, "speed": 1.2}, 1.0))
+    write_json("content/Effects/MyTrail.json", {"name": "MyTrail", "components": [
+        {"type": "MyTrail", "fields": {"speed": 60.0, "child": "Trail",
+                                       "curve": [[0.0, 0.0], [0.5, 1.0], [1.0, 0.0]]}}],
+        "children": [{"name": "Trail", "components": [{"type": "TrailRenderer", "fields": {"time": 0.2}}]}]})
+    write_json("content/Effects/SmokeTrail.json", {"name": "SmokeTrail", "components": [
+        {"type": "SmokeTrail", "fields": {"speed": 60.0}},
+        {"type": "TrailRenderer", "fields": {"time": 0.3}}]})
+    write_json("content/Effects/EF_Arrow.json", {"name": "EF_Arrow", "components": [
+        {"type": "Arrow", "fields": {"lifeTime": 3.0, "trail": "Trail", "mark1": "Tip", "mark2": "Tail"}},
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0.0, 0.0, 60.0],
+                                           "size": [50.0, 50.0, 135.0]}}],
+        "children": [{"name": "Trail", "components": [{"type": "TrailRenderer", "fields": {"time": 0.25}}]},
+                     {"name": "Tip", "transform": {"position": [0.0, 0.0, 0.4]}},
+                     {"name": "Tail", "transform": {"position": [0.0, 0.0, -0.4]}}]})
+    arrow_in_env = {"name": "Arrow", "components": [{"type": "ArrowInEnv", "fields": {"lifeTime": 5.0,
+                                                                                     "effects": "Hit"}}],
+                    "children": [{"name": "Hit", "active": False, "components": [
+                        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.4}}]}]}
+    write_json("content/Effects/Arrow.json", arrow_in_env)
+    write_json("content/Effects/EF_ArrowInEnv.json", dict(arrow_in_env, name="Arrow_InEnv"))
+    write_json("content/Effects/EF_BulletSniper.json", {"name": "EF_BulletSniper", "components": [
+        {"type": "SniperBullet", "fields": {"Bullet": "Bullet", "bulletRotateSpeed": 720.0, "bulletRotateAcc": 1440.0,
+                                            "lifeTime": 5.0, "speed": 1.0, "accelerate": 2.0}},
+        {"type": "AudioSource", "fields": {}},
+        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.05}}],
+        "children": [{"name": "Bullet", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 1}}]}]})
+    write_json("content/Effects/EF_Blood_Sniper.json", looping("EF_Blood_Sniper"))
+    write_json("content/Effects/EF_Blood_Sniper_Headshot.json", burst("EF_Blood_Sniper_Headshot", 1.5))
+    write_json("content/Effects/EF_Blood_Pool.json", burst("EF_Blood_Pool", 6.0, 1))
+    write_json("content/Effects/EF_Lighting.json", burst("EF_Lighting", 0.5, 4))
+    write_json("content/Effects/FX Explosion MiniGrenades.json", burst("FX Explosion MiniGrenades", 2.0, 16))
+    # The thrown hand grenade: a small solid sphere that physics throws.
+    write_json("content/Prefab/Consumable/Grenade.json", {"name": "Grenade", "components": [
+        {"type": "GrenadesController", "fields": {}},
+        {"type": "SphereCollider", "fields": {"radius": 0.08}},
+        {"type": "Rigidbody", "fields": {"mass": 0.4}}]})
+
+
+def main():
+    skill_tables()
+    gun_effects()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Writes the battle player's own screens: the revive dialog (content/Prefab/UI/ReviveUI.json)
+with its price, countdown bar, remaining-revives line, the line of what a revive gives, and the
+pay, decline and video buttons bound to the dialog's handlers."""
+
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def write_json(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def node(name, position=(0.0, 0.0, 0.0), components=None, children=None, active=True):
+    o = {"name": name, "layer": 5, "transform": {"position": list(position)}}
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(name, text, position=(0.0, 0.0, 0.0), size=28):
+    return node(name, position, [{"type": "UILabel", "fields": {"text": text, "fontSize": size}}])
+
+
+def sprite(name, picture, width, height, position=(0.0, 0.0, 0.0)):
+    return node(name, position, [{"type": "UISprite", "fields": {"spriteName": picture, "width": width,
+                                                                  "height": height}}])
+
+
+def button(name, function, position, caption, picture):
+    return node(name, position, [
+        {"type": "UISprite", "fields": {"spriteName": picture, "width": 180, "height": 70}},
+        {"type": "UIBoxCollider", "fields": {"size": [180, 70, 0]}},
+        {"type": "UIButtonMessage", "fields": {"target": "", "functionName": function}},
+    ], [label("Label", caption, size=30)])
+
+
+def revive_dialog():
+    return node("ReviveUI", components=[
+        {"type": "UIPanel", "fields": {"depth": 300}},
+        {"type": "ReviveUI", "fields": {
+            "priceSP": "BtnOk/Label", "timeBack": "Countdown/TimeBack", "lbRemaining": "Remaining",
+            "goBtnOk": "BtnOk", "goBtnCancel": "BtnCancel", "goBtnVideo": "BtnVideo",
+            "aid": "Gives/Aid", "grenade": "Gives/Grenade", "grenadeIcon": "Gives/Grenade/Icon",
+            "grenadeLb": "Gives/Grenade/Label", "timeAlive": 10.0, "maxWid": 649.0}},
+    ], children=[
+        sprite("Background", "popup_bg", 760, 460),
+        label("Title", "REVIVE?", (0.0, 170.0, 0.0), 40),
+        node("Countdown", (0.0, 90.0, 0.0), children=[
+            sprite("Frame", "bar_frame", 660, 30),
+            sprite("TimeBack", "bar_fill", 649, 22),
+        ]),
+        label("Remaining", "", (0.0, 40.0, 0.0), 24),
+        node("Gives", (0.0, -40.0, 0.0), children=[
+            node("Aid", (-110.0, 0.0, 0.0), children=[sprite("Icon", "HealthFull", 64, 64),
+                                                      label("Label", "100%", (48.0, 0.0, 0.0))]),
+            node("Grenade", (110.0, 0.0, 0.0), children=[sprite("Icon", "Grenade", 64, 64),
+                                                        label("Label", "x1", (48.0, 0.0, 0.0))]),
+        ]),
+        button("BtnOk", "OkClick", (120.0, -170.0, 0.0), "", "button_gold"),
+        button("BtnCancel", "CancleClick", (-120.0, -170.0, 0.0), "NO", "button_grey"),
+        button("BtnVideo", "VideoClick", (0.0, -170.0, 0.0), "FREE", "button_video"),
+    ])
+
+
+def main():
+    write_json("content/Prefab/UI/ReviveUI.json", revive_dialog())
+
+
+if __name__ == "__main__":
+    main()
