@@ -2,6 +2,7 @@
 
 #include "app/FirstTimePlayer.h"
 #include "app/Program.h"
+#include "app/Session.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -44,6 +45,7 @@ struct GameWatch
     bool loadingScreen = false;
     bool settingsNoticeShown = false;
     FirstTimePlayer firstPlayer;
+    std::unique_ptr<UnattendedSession> session;
 };
 
 std::unique_ptr<GameWatch>& Watch()
@@ -121,10 +123,16 @@ void BootGame(EngineContext& context)
             system->OnProfileSaveFailed(result);
     };
     if (context.options.inputFile.empty()) {
-        // No script: the front-end plays a first-time player through the start-up road.
+        // No script: the front-end plays the start-up road as a first-time player would, then
+        // the game's automatic player plays the tutorial and the session's battles.
         watch.hooks.push_back(context.world.AddHook(engine::World::Phase::FrameStart, [&context, &watch] {
             watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
         }));
+        watch.session = std::make_unique<UnattendedSession>(context.options.battles);
+        context.frameEnded.push_back([&context, &watch] {
+            if (watch.session->Look([&context](const std::string& line) { context.Report(line); }))
+                context.endRun = true;
+        });
     }
 
     // Then the first scene of the build list comes up, as on the phone: scene 0, whose boot

@@ -19,9 +19,14 @@ constexpr const char* kInputHelp =
   2.0 tap-name BtnPlay   tap the object named BtnPlay
 Blank lines and text after '#' are ignored; times may not go backwards; taps lie on the
 1280x720 screen; a script holds at most 4 MiB.
-Without --input the program plays a first-time player: it taps Play on the splash menu and
-accepts the data-policy notice, so the run goes through the start-up road to the world map.
-It prints one line per state change, scene load and screen shown.
+Without --input the program plays a whole session unattended: it taps Play on the splash menu
+and accepts the data-policy notice, then the game's automatic player (both of its switches on)
+plays the tutorial and --battles N battles (default 3) from the world map, through their
+results and back. It prints one line per state change, scene load and screen shown, one line
+per battle (mission, kind, waves, kills, head shots, outcome, rewards granted) and a last line
+with the totals; the run ends when the last battle's results have brought the player back to
+the map (--frames caps it when given). The progress is saved as a phone saves it, so a second
+run with the same --data-dir goes on as a returning player.
 
 Playing in a window (--window): the left mouse button is the finger (press, drag, release),
 Escape is the phone's back key, and closing the window ends the game as a phone's home-and-kill
@@ -46,7 +51,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                  "standpoint");
     cli.footer(kInputHelp);
 
-    std::string frameText, dtText, seedText, levelText;
+    std::string frameText, dtText, seedText, levelText, battlesText;
     cli.add_option("--frames", frameText, fmt::format("Frames to run (default {})", options.frames))->type_name("N");
     cli.add_option("--dt", dtText, "Fixed frame time in seconds (default 1/60)")->type_name("SECONDS");
     cli.add_option("--seed", seedText, "Seed of every random draw (default: a fresh one, printed)")->type_name("N");
@@ -54,6 +59,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                    "Folder of the saved settings (default $XDG_DATA_HOME/standpoint, else ~/.local/share/standpoint)")
         ->type_name("DIR");
     cli.add_option("--input", options.inputFile, "Script of taps and keys to play (format below)")->type_name("FILE");
+    cli.add_option("--battles", battlesText,
+                   fmt::format("Battles the unattended session plays without --input (default {})", options.battles))
+        ->type_name("N");
     cli.add_option("--log-level", levelText, "debug, info, warning, error or off (default info)")->type_name("LEVEL");
     std::string sizeText;
     std::vector<std::string> screenshotArgs;
@@ -114,6 +122,16 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     // A window runs until it is closed, unless a frame count is given.
     if (options.window && frameText.empty())
         options.frames = INT64_MAX;
+    // The unattended session runs until its battles are done, unless a frame count is given.
+    if (!options.window && frameText.empty() && !cli.count("--input"))
+        options.frames = INT64_MAX;
+    if (!battlesText.empty()) {
+        int32_t battles = -1;
+        const auto [end, error] = std::from_chars(battlesText.data(), battlesText.data() + battlesText.size(), battles);
+        if (error != std::errc() || end != battlesText.data() + battlesText.size() || battles < 1 || battles > 100000)
+            return fail(fmt::format("--battles: \"{}\" is not a whole number from 1 to 100000", battlesText));
+        options.battles = battles;
+    }
     if (!frameText.empty()) {
         int64_t frames = -1;
         const auto [end, error] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frames);

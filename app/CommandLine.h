@@ -16,6 +16,10 @@ struct ProgramOptions
     std::optional<uint64_t> seed; // none: a fresh seed, printed so the run can be repeated
     std::string dataDir;          // empty: $XDG_DATA_HOME/standpoint or ~/.local/share/standpoint
     std::string inputFile;        // empty: no scripted input
+    // Without an input script the automatic player plays a whole session: the start-up, the
+    // tutorial and this many battles from the world map (the run ends when the last one's
+    // results have brought the player back to the map).
+    int32_t battles = 3;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // The device reports an internet connection, so the game's look-ups go out (offline by
     // default: a headless run makes no traffic and repeats exactly).

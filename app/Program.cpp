@@ -188,7 +188,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     engine::SceneLoader sceneLoader(world);
 
     EngineContext context{options_, dataFolder, world, sceneLoader,    *store, http,
-                          device,   stdout,     {},    settingsNotice, {}};
+                          device,   stdout,     {},    settingsNotice, false, {}};
     context.out = out_;
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
@@ -250,6 +250,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
             quit = true;
             break;
         }
+        if (context.endRun)
+            break;
     }
 
     // A run that reaches its last frame ends as a phone app is ended: it goes to the background

@@ -42,6 +42,9 @@ struct EngineContext
     // What the player is to be told about the settings store when the game is up (it was
     // damaged and rebuilt, or it comes from a newer version); empty when nothing.
     std::string settingsNotice;
+    // Set by the game's boot when the run has done its job (the unattended session's last
+    // battle is over): the loop stops after this frame and the run ends as a phone app is ended.
+    bool endRun = false;
     // Run with every failed save (they are written in the background and end on a later frame).
     std::function<void(const engine::SaveResult&)> saveFailed;
 };

@@ -95,6 +95,12 @@ def scene(name, heavy):
     gameplay_fields = {"zombieSpawnPoints": [f"Gameplay/SpawnPoints/SpawnPoint{i}" for i in range(len(SPAWN_AREAS))]}
     gameplay_children = [obj("SpawnPoints", children=spawn_children)]
     if name == "ARMap01":
+        # The floor planes the plane detection reports, one every two seconds of battle.
+        planes = [obj(f"Plane{i}", (x, 0.0, z)) for i, (x, z) in enumerate(((-6.0, 14.0), (6.0, 14.0),
+                                                                             (0.0, 20.0)))]
+        gameplay_children.append(obj("ARPlanes", components=[{"type": "ARPlaneDetection", "fields": {
+            "planes": [f"Gameplay/ARPlanes/Plane{i}" for i in range(len(planes))], "detectSeconds": 2.0}}],
+            children=planes))
         for i in (1, 2, 3):
             gameplay_children.append(
                 obj(f"Smoke{i}", (0.0, 0.0, 24.0 + i), active=False,
@@ -470,6 +476,11 @@ def main():
         write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
         write(f"content/{path}.json", data)
+    # The map's lazily built equip screen is the battle equip screen under the screen manager's camera.
+    write("content/Prefab/UI/GuiManager/_UICamera/0BigInventory.json", {
+        "name": "0BigInventory", "layer": 5, "transform": {"position": [0, 0, 0]},
+        "components": [{"type": "UIPanel", "fields": {"depth": 50}}],
+        "children": [{"name": "BattleEquip", "template": "Prefab/Equip/BattleEquip"}]})
     for path, data in cut_scene_templates():
         write(f"content/{path}.json", data)
     for path, data in camera_clips():

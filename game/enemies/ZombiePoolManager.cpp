@@ -43,6 +43,10 @@ constexpr PrefabRow kPrefabs[] = {
     {ZombieModel::Troll, "Prefab/Zombie/Z_Troll", false},
     {ZombieModel::Chief, "Prefab/Zombie/Zombie_Chief", false},
     {ZombieModel::Queen, "Prefab/Zombie/Zombie_Queen", false},
+    {ZombieModel::Butcher, "Prefab/Zombie/Zombie_Butcher", false},
+    {ZombieModel::GiantSnake, "Prefab/Zombie/Zombie_GiantSnake", false},
+    {ZombieModel::Singer, "Prefab/Zombie/Zombie_Singer", true},
+    {ZombieModel::Sailor, "Prefab/Zombie/Zombie_Sailor", false},
 };
 
 int32_t MaxSpawn(ZombieModel model)

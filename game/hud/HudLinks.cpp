@@ -193,16 +193,6 @@ void ShowBattleScreens()
             break;
         }
     };
-    PlayerNeighbours& playerHooks = playerNeighbours();
-    playerHooks.playImmortalEffect = [] { WithHud([](MainUIEvent& hud) { hud.PlayImmortalEffect(); }); };
-    playerHooks.stopImmortalEffect = [] { WithHud([](MainUIEvent& hud) { hud.StopImmortalEffect(); }); };
-    playerHooks.disableGrenadeAndAidEffect = [] {
-        WithHud([](MainUIEvent& hud) { hud.DisableGrenadeAndAidEffect(); });
-    };
-    playerHooks.behitVenom = [](int32_t time) {
-        WithHud([&](MainUIEvent& hud) { hud.BehitVenom(static_cast<float>(time)); });
-    };
-    playerHooks.behitToad = [] { WithHud([](MainUIEvent& hud) { hud.BehitToad(); }); };
 
     AbilityNeighbours& abilities = AbilityNeighbours::instance();
     abilities.showZoomSniperUI = [](bool show) { WithHud([&](MainUIEvent& hud) { hud.ShowZoomSniperUI(show); }); };

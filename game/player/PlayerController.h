@@ -227,12 +227,12 @@ public:
     float speedPlayerMove = 3.0f;
     float rotationX = 0.0f;
     float rotationY = 0.0f;
-    SpAbOwned<SpAbArea> spAbFire;
-    SpAbOwned<SpAbArea> spAbFireEnvir;
-    SpAbOwned<SpAbArea> spAbFireMiniGrenade;
-    SpAbOwned<SpAbIce> spAbIce;
-    SpAbOwned<SpAbLightning> spAbLight;
-    SpAbOwned<SpAbArea> spAbFireSpecal;
+    std::shared_ptr<SpAbArea> spAbFire;
+    std::shared_ptr<SpAbArea> spAbFireEnvir;
+    std::shared_ptr<SpAbArea> spAbFireMiniGrenade;
+    std::shared_ptr<SpAbIce> spAbIce;
+    std::shared_ptr<SpAbLightning> spAbLight;
+    std::shared_ptr<SpAbArea> spAbFireSpecal;
     LastAction lastAct = LastAction::None;
     float blX0 = 10.0f;
     std::array<float, 3> smoothConst{};

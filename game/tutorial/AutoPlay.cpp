@@ -33,7 +33,7 @@ namespace {
 
 GuiManager* Gui()
 {
-    return GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    return GuiManager::Existing();
 }
 
 GunController* PlayerGun()

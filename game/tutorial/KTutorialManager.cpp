@@ -43,7 +43,7 @@ KSystem* System()
 
 GuiManager* Gui()
 {
-    return GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    return GuiManager::Existing();
 }
 
 engine::GameObject* Guide()

@@ -75,7 +75,7 @@ void TutorialAssist::FrameUpdate()
     TutorialNodeOB* pointer = mask->GetComponent<TutorialNodeOB>();
     if (pointer)
         pointer->enabled(false);
-    GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    GuiManager* gui = GuiManager::Existing();
     if (engine::UICamera* camera = gui ? gui->_UIcamera.Get() : nullptr)
         mask->transform()->SetParent(camera->transform(), false);
     mask->transform()->localScale(engine::Vector3::one());

@@ -36,14 +36,14 @@ constexpr float kSlowMotionSpeed = 0.01f;
 
 engine::Transform* UiCameraTransform()
 {
-    GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    GuiManager* gui = GuiManager::Existing();
     engine::UICamera* camera = gui ? gui->_UIcamera.Get() : nullptr;
     return camera ? camera->transform() : nullptr;
 }
 
 engine::UICamera* UiCamera()
 {
-    GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    GuiManager* gui = GuiManager::Existing();
     return gui ? gui->_UIcamera.Get() : nullptr;
 }
 
@@ -585,7 +585,7 @@ void TutorialNodeOB::FrameUpdate()
     at.z = node->posZ;
     transform()->position(at);
     if (engine::Camera* camera = mycamera.Get()) {
-        GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+        GuiManager* gui = GuiManager::Existing();
         ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
         engine::Transform* view = map ? map->viewPortCamera.Get() : nullptr;
         if (node->isOnMap && view) {

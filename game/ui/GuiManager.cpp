@@ -483,6 +483,7 @@ void GuiManager::FrameUpdate()
 SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiManager::_UIcamera),
                       engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
                       engine::Field("lockAllControl", &GuiManager::lockAllControl),
+                      engine::Field("goNpc", &GuiManager::goNpc),
                       engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
                       engine::Field("uiMovingSettingController", &GuiManager::uiMovingSettingController),
                       engine::Field("uiResultControl", &GuiManager::uiResultControl),

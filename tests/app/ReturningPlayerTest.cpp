@@ -5,6 +5,7 @@
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +75,10 @@ TEST_F(ReturningPlayer, TheSecondStartKeepsTheLanguageAndTheProfileAndShowsNoNot
     int32_t goldAtEnd = 0;
     const std::string first = Run([&](KSystem& k) {
         // The player picks French in the splash menu's chooser, then earns gold on the map.
+        // This player has played the tutorial before (its battle would hold the map and the saves).
         if (!chose && k.gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) {
             k.LangClickIndex(kFrench);
+            k.userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
             chose = true;
         }
         if (!paid && k.gameCurState() == GameState::GAME_STATE_MAP) {

@@ -1,0 +1,139 @@
+#include "app/Session.h"
+
+#include "game/battle/Gameplay.h"
+#include "game/core/GameState.h"
+#include "game/core/KSystem.h"
+#include "game/core/LoadingManager.h"
+#include "game/results/ControlResult.h"
+#include "game/tutorial/AutoPlay.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+std::string Signed(int64_t value)
+{
+    return fmt::format("{}{}", value >= 0 ? "+" : "", value);
+}
+
+} // namespace
+
+std::string UnattendedSession::Line(int32_t number, const BattleSummary& b)
+{
+    const std::string name = b.tutorial ? std::string("tutorial battle") : fmt::format("battle {}", number);
+    return fmt::format("{}: mission {} (battle {}), kind {}, waves {}, kills {}, head shots {}, outcome {}, rewards "
+                       "cash {} gold {} xp {}",
+                       name, b.mission, b.battleId, b.kind, b.waves, b.kills, b.headShots,
+                       !b.decided ? "undecided"
+                       : b.won    ? "won"
+                                  : "lost",
+                       Signed(b.cashGranted), Signed(b.goldGranted), Signed(b.xpGranted));
+}
+
+std::string UnattendedSession::Totals() const
+{
+    return fmt::format("session: {} battles, {} won, {} lost, kills {}, head shots {}, rewards cash {} gold {} xp {}, "
+                       "tutorial {}",
+                       fought_, won_, fought_ - won_, kills_, headShots_, Signed(cash_), Signed(gold_), Signed(xp_),
+                       tutorialDone_ ? "completed" : "not completed");
+}
+
+void UnattendedSession::Begin()
+{
+    KSystem* system = KSystem::instance();
+    BattleSummary battle;
+    battle.mission = system->curMissionSelect;
+    battle.battleId = system->GetCurMissionSelect().battleInfoID;
+    battle.kind = system->GetMissionType();
+    battle.tutorial = !system->IsFirstTutorialDone();
+    current_ = battle;
+    cashBefore_ = system->userData.gameMoney;
+    goldBefore_ = system->userData.payMoney;
+    xpBefore_ = system->userData.XP;
+}
+
+void UnattendedSession::End(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    BattleSummary& battle = *current_;
+    battle.cashGranted = system->userData.gameMoney - cashBefore_;
+    battle.goldGranted = system->userData.payMoney - goldBefore_;
+    battle.xpGranted = system->userData.XP - xpBefore_;
+    if (!battle.tutorial)
+        ++fought_;
+    report(Line(fought_, battle));
+    if (!battle.tutorial) {
+        won_ += battle.won ? 1 : 0;
+        kills_ += battle.kills;
+        headShots_ += battle.headShots;
+        cash_ += battle.cashGranted;
+        gold_ += battle.goldGranted;
+        xp_ += battle.xpGranted;
+    }
+    current_.reset();
+}
+
+bool UnattendedSession::Look(const Report& report)
+{
+    if (done_)
+        return true;
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return false;
+    if (!switchedOn_) {
+        // As the developer panel does: both switches on, and a first decision scheduled.
+        AutoPlay* bot = system->autoPlay();
+        bot->isAutoProcessMission = true;
+        bot->isAutoPlayBattle = true;
+        bot->CheckNewAction();
+        switchedOn_ = true;
+        report("session: the automatic player drives the screens and fights");
+    }
+    const GameState state = system->gameCurState();
+    const bool tutorialDone = system->IsFirstTutorialDone();
+    if (!tutorialAtStart_ && state == GameState::GAME_STATE_MAP) {
+        tutorialAtStart_ = tutorialDone;
+        report(fmt::format("session: on the world map with cash {} gold {} xp {}", system->userData.gameMoney,
+                           system->userData.payMoney, system->userData.XP));
+    }
+    if (tutorialDone && !tutorialDone_) {
+        tutorialDone_ = true;
+        report(tutorialAtStart_ && *tutorialAtStart_ ? "session: a returning player, the tutorial was done before"
+                                                     : "session: the tutorial is completed");
+    }
+    if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
+        Begin();
+    if (!current_)
+        return false;
+    if (state == GameState::GAME_STATE_ACTION_PHRASE) {
+        if (Gameplay::IsInstanceValid()) {
+            Gameplay* battle = Gameplay::instance();
+            current_->waves = std::max(current_->waves, battle->numberWaveBattle);
+            current_->kills = std::max(current_->kills, battle->currentZombieDestroyed);
+        }
+        current_->headShots = std::max(current_->headShots, ControlResult::headShots);
+        if (system->isGameEnded && !current_->decided) {
+            current_->decided = true;
+            current_->won = system->IsWin();
+        }
+    }
+    LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+    const bool settled = !loading || (!loading->currentLoading && loading->IsFinished());
+    if (state == GameState::GAME_STATE_MAP && settled) {
+        End(report);
+        if (fought_ >= wanted_) {
+            done_ = true;
+            report(Totals());
+            report(fmt::format("session: shots fired {}, the player holds cash {} gold {} xp {}",
+                               system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
+                               system->userData.XP));
+        }
+    }
+    return done_;
+}
+
+} // namespace app
