@@ -123,7 +123,7 @@ def capsules():
 MODELS = [
     (1, "MaleZombieHigh_NoMecanim", "ZombieWalk", "ZM_Cutoff", "HML", True),
     (14, "MaleZombieMachinist_NoMecanim", "ZombieMachinist", "ZM002_Cutoff", "HML", True),
-    (16, "MaleZombieVenom_NoMecanim", None, "ZM003_Cutoff", "HML", False),
+    (16, "MaleZombieVenom_NoMecanim", "ZombieVenom", "ZM003_Cutoff", "HML", False),
     (17, "ZombiePoliceman_NoMecanim", "ZombiePoliceman", "Z_M_04_Cutoff", "HML", True),
     (13, "MaleZombieDog_NoMecanim", None, "Z_Dog00_00_Idle", "HML", False),
     (18, "Z_Bombmer", None, "Z_Bombmer", "HML", False),

@@ -43,7 +43,9 @@ void FinishLoading()
         loading->IsReadyPlay2();
 }
 
-void InstallPreviewHooks()
+} // namespace
+
+void UiZombie3DController::InstallHooks()
 {
     GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (!hooks.hasZombiePreview) {
@@ -57,20 +59,27 @@ void InstallPreviewHooks()
         // it at once, and without the screen it is done here.
         hooks.showZombiePreview = [] {
             UiZombie3DController* controller = UiZombie3DController::Current();
-            GuiManager* gui = GuiManager::Existing();
-            if (!controller || !gui) {
+            if (!controller) {
                 FinishLoading();
                 return;
             }
-            gui->Show(controller);
+            if (GuiManager* gui = GuiManager::Existing()) {
+                gui->Show(controller);
+            } else {
+                if (!controller->guiObject)
+                    controller->Init();
+                controller->Show({});
+            }
             if (!controller->uiZombie3D)
                 FinishLoading();
         };
     }
 }
 
+namespace {
+
 const bool installed = [] {
-    InstallPreviewHooks();
+    UiZombie3DController::InstallHooks();
     return true;
 }();
 

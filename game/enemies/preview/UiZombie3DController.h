@@ -38,6 +38,10 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
 
+    // Fills the battle loader's preview hooks (whether a preview is due, and showing it) unless
+    // something else filled them.
+    static void InstallHooks();
+
     // The registered controller (the splash scene's), or nullptr.
     static UiZombie3DController* Current();
 

@@ -1,0 +1,114 @@
+#include "tests/game/battle/BattleFixture.h"
+
+#include "engine/ui/UILabel.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
+
+namespace {
+
+class PreviewTest : public BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        UiZombie3DController::InstallHooks();
+        loading->isReviewZombies = true;
+        engine::GameObject* go = world.CreateObject("UiZombie3DController");
+        world.KeepAcrossLoads(go);
+        controller = go->AddComponent<UiZombie3DController>();
+        controller->PrefabName = "UiZombie3D";
+        controller->drawPercent = [] { return 0; };
+        system->userData.dataPreviewZombie.clear();
+    }
+
+    // Loads the battle up to its last step.
+    void LoadToLastStep(SceneID scene)
+    {
+        loading->LoadToScene(scene, {});
+        loading->Begin();
+        ASSERT_NE(loading->currentLoading, nullptr);
+        int guard = 0;
+        while (loading->step < 99 && guard++ < 200)
+            Frame();
+        ASSERT_EQ(loading->step, 99);
+    }
+
+    UiZombie3DController* controller = nullptr;
+};
+
+TEST_F(PreviewTest, ABattleLoadWithThePreviewOnReachesTouchToPlay)
+{
+    Select(MissionType::Normal, 1, 1);
+    LoadToLastStep(SceneID::Hospital);
+    Frames(3);
+    UiZombie3D* view = controller->uiZombie3D.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    ASSERT_FALSE(view->listView.empty());
+    EXPECT_TRUE(system->isOpenIntroNewZombie);
+    EXPECT_FALSE(system->userData.dataPreviewZombieTemp.empty());
+    // The loading holds at its last step while the preview is up.
+    Frames(30);
+    EXPECT_EQ(loading->step, 99);
+    EXPECT_FALSE(loading->IsFinished());
+
+    // The first tap only finishes the typing; half a second later the player may go on.
+    view->OnBtnOKClick();
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    Frames(20);
+    ASSERT_NE(view->lbTouchToReady.Get(), nullptr);
+    EXPECT_EQ(view->lbTouchToReady->text(), UiZombie3D::kTouchText);
+    view->OnBtnOKClick();
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+    EXPECT_FALSE(system->isOpenIntroNewZombie);
+    int guard = 0;
+    while (!loading->IsFinished() && guard++ < 10)
+        Frame();
+    EXPECT_TRUE(loading->IsFinished());
+}
+
+TEST_F(PreviewTest, WithEveryKindMetTheLoadGoesOnAtTheTouch)
+{
+    controller->drawPercent = [] { return 50; }; // below 90: met kinds stay away
+    system->userData.dataPreviewZombie = "[1][14][16][17][13][18][15][6][20][22][9][19][21][23][24]";
+    Select(MissionType::Normal, 1, 1);
+    LoadToLastStep(SceneID::Hospital);
+    Frames(3);
+    EXPECT_TRUE(touch->activeSelf());
+    loading->OnTouchToPlay();
+    int guard = 0;
+    while (!loading->IsFinished() && guard++ < 10)
+        Frame();
+    EXPECT_TRUE(loading->IsFinished());
+}
+
+TEST_F(PreviewTest, NoPreviewInASniperMissionButTheListIsStillBuilt)
+{
+    Select(MissionType::Normal, 1, 1);
+    system->missiontype = MissionType::Sniper;
+    controller->reCheck = true;
+    EXPECT_FALSE(controller->CheckPreview());
+    system->missiontype = MissionType::Normal;
+    controller->reCheck = true;
+    EXPECT_TRUE(controller->CheckPreview());
+    // One entry per model, Homeless and Machinist never again once met.
+    std::vector<int32_t> models;
+    for (const PreviewZBInfo& info : controller->listIFZB) {
+        const ZombieRecord* row = system->GetConfigZombie()->GetZombieRecord(info.idZB);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(std::count(models.begin(), models.end(), row->zombieType), 0);
+        models.push_back(row->zombieType);
+    }
+    system->userData.dataPreviewZombie = "[1][14]";
+    controller->drawPercent = [] { return 99; };
+    controller->reCheck = true;
+    controller->CheckPreview();
+    for (const PreviewZBInfo& info : controller->listIFZB) {
+        const int32_t model = system->GetConfigZombie()->GetZombieRecord(info.idZB)->zombieType;
+        EXPECT_NE(model, 1);
+        EXPECT_NE(model, 14);
+    }
+}
+
+} // namespace
