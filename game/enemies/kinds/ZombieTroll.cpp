@@ -576,7 +576,7 @@ void ZombieTroll::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
     if (beHitPart == ZombiePart::Head && equipment && equipment->hasHat()) {
         equipment->BeHit(d, EquipType::Hat);
         if (equipment->hasHat()) {
-            const Equipment& hat = equipment->HatEquip;
+            const Equipment& hat = *equipment->HatEquip();
             QueueHPBar(hat.totalHp > 0 ? static_cast<float>(hat.curHP) / static_cast<float>(hat.totalHp) : 0.0f,
                        ShowHPType::Hat);
         }
