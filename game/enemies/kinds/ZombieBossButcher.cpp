@@ -18,7 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/kinds/ButcherArena.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -59,6 +59,12 @@ void ZombieBossButcher::UpdateInit()
         isDeadImmediate = false;
         numOfDeadPart = 0;
         animator = GetComponent<KindAnimator>();
+        ButcherColliderTrigger::onEnterZombie = [](engine::Component& boss, ZombieBase& zombie) {
+            if (auto* butcher = dynamic_cast<ZombieBossButcher*>(&boss))
+                butcher->OnEnterZombie(&zombie);
+        };
+        for (ButcherColliderTrigger* trigger : gameObject()->GetComponentsInChildren<ButcherColliderTrigger>(true))
+            trigger->butcher = this;
         dieSub_ = OnZombieDie.Subscribe([this] { OnDead(); });
         speedSub_ = OnSpeedChanged.Subscribe([this] { OnSpeed(); });
         initZombieState = InitState::INIT_STEP_SUB_2;

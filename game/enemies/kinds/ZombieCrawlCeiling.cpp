@@ -9,7 +9,7 @@
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KRoute.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
 
 void ZombieCrawlCeiling::CacheStateManager()

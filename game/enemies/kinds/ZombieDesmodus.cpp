@@ -16,7 +16,7 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KRoute.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/PlayerController.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/kinds/ButcherArena.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/ZombieBossButcher.h"
 #include "tests/game/kinds/KindsBattleWorld.h"

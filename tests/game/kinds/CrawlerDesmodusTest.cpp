@@ -5,7 +5,7 @@
 
 #include "engine/spline/Spline.h"
 #include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/kinds/KRoute.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindLinks.h"
 #include "game/enemies/kinds/ZombieCrawlCeiling.h"
 #include "game/enemies/kinds/ZombieDesmodus.h"
@@ -25,6 +25,7 @@ template <typename List> KRoute* AddRoute(KindsBattleWorld& battle)
     spline->SetPoints(
         {{{0.0f, 3.0f, -4.0f}, engine::Quaternion::identity()}, {{0.0f, 3.0f, 6.0f}, engine::Quaternion::identity()}});
     auto* route = go->AddComponent<KRoute>();
+    route->spline = spline;
     route->CalculateSegments();
     auto* list = w.CreateObject("Routes")->AddComponent<List>();
     list->routes.push_back(route);

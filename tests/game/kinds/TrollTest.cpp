@@ -6,7 +6,7 @@
 
 #include "engine/spline/Spline.h"
 #include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/kinds/KRoute.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/ZombieTroll.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
@@ -20,9 +20,10 @@ void AddRoutes(KindsBattleWorld& battle)
     engine::GameObject* managerGO = w.CreateObject("TrollRouteManager");
     for (float x : {-3.0f, 3.0f}) {
         engine::GameObject* go = w.CreateObject("Route", managerGO->transform());
-        go->AddComponent<engine::Spline>()->SetPoints(
+        auto* spline = go->AddComponent<engine::Spline>();
+        spline->SetPoints(
             {{{x, 0.0f, -10.0f}, engine::Quaternion::identity()}, {{x, 0.0f, 4.0f}, engine::Quaternion::identity()}});
-        go->AddComponent<KRoute>();
+        go->AddComponent<KRoute>()->spline = spline;
     }
     managerGO->AddComponent<TrollRouteManager>()->Init();
 }
