@@ -95,6 +95,12 @@ def scene(name, heavy):
     gameplay_fields = {"zombieSpawnPoints": [f"Gameplay/SpawnPoints/SpawnPoint{i}" for i in range(len(SPAWN_AREAS))]}
     gameplay_children = [obj("SpawnPoints", children=spawn_children)]
     if name == "ARMap01":
+        # The floor planes the plane detection reports, one every two seconds of battle.
+        planes = [obj(f"Plane{i}", (x, 0.0, z)) for i, (x, z) in enumerate(((-6.0, 14.0), (6.0, 14.0),
+                                                                             (0.0, 20.0)))]
+        gameplay_children.append(obj("ARPlanes", components=[{"type": "ARPlaneDetection", "fields": {
+            "planes": [f"Gameplay/ARPlanes/Plane{i}" for i in range(len(planes))], "detectSeconds": 2.0}}],
+            children=planes))
         for i in (1, 2, 3):
             gameplay_children.append(
                 obj(f"Smoke{i}", (0.0, 0.0, 24.0 + i), active=False,
@@ -134,9 +140,21 @@ def scene(name, heavy):
     for controller, prefab in screens:
         controllers.append(obj(controller, components=[{"type": controller, "fields": {
             "PrefabPath": "Prefab/Battle/", "PrefabName": prefab, "autoDestroyOnLoad": True}}]))
+    controllers += hud_controllers()
     objects.append(obj("BattleScreens", children=controllers))
     return {"name": name, "objects": objects}
 
+
+def hud_controllers():
+    """The battle HUD's screen controllers: the battle screen, the radar, the shot popups, the endless
+    wave banner and the developer zombie-quality dialog."""
+    return [obj(controller, components=[{"type": controller, "fields": {
+        "PrefabPath": path, "PrefabName": prefab, "autoDestroyOnLoad": True}}])
+        for controller, path, prefab in (("MainUIController", "Prefab/UI/HUD/", "MainUI"),
+                                         ("RadaController", "Prefab/UI/HUD/", "Rada"),
+                                         ("ShotPopupController", "Prefab/Battle/", "ShotPopup"),
+                                         ("GuiWaveCompletedController", "Prefab/UI/HUD/", "GuiWaveCompleted"),
+                                         ("GuiSpawnZombieController", "Prefab/UI/HUD/", "GuiSpawnZombie"))]
 
 def spline(name, points):
     """A route: a spline through its child nodes."""
@@ -458,6 +476,11 @@ def main():
         write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
         write(f"content/{path}.json", data)
+    # The map's lazily built equip screen is the battle equip screen under the screen manager's camera.
+    write("content/Prefab/UI/GuiManager/_UICamera/0BigInventory.json", {
+        "name": "0BigInventory", "layer": 5, "transform": {"position": [0, 0, 0]},
+        "components": [{"type": "UIPanel", "fields": {"depth": 50}}],
+        "children": [{"name": "BattleEquip", "template": "Prefab/Equip/BattleEquip"}]})
     for path, data in cut_scene_templates():
         write(f"content/{path}.json", data)
     for path, data in camera_clips():

@@ -163,11 +163,6 @@ def gun_template(folder):
     }
 
 
-def mark(name, position):
-    return {"name": name, "layer": 5, "transform": {"position": position},
-            "components": [{"type": "UISprite", "fields": {"spriteName": "Crosshair_0"}}]}
-
-
 def player_template(name):
     """The battle's player: the view with its camera, the hands rig holding the gun, the crossbow's
     aim line, and the battle screen's shot part with its crosshair."""
@@ -191,26 +186,8 @@ def player_template(name):
             {"name": "DirectionLine", "active": False, "components": [{"type": "DirectionLine"}]},
         ],
     }
-    marks = [mark("Center", [0, 0, 0]), mark("Up", [0, 15, 0]), mark("Right", [15, 0, 0]), mark("Down", [0, -15, 0]),
-             mark("Left", [-15, 0, 0]), mark("UpRight", [15, 15, 0]), mark("DownRight", [15, -15, 0]),
-             mark("UpLeft", [-15, 15, 0]), mark("DownLeft", [-15, -15, 0])]
-    panel_fields = {pos: f"MainUI/TargetPanel/{pos}" for pos in
-                    ("Center", "Up", "Right", "Down", "Left", "UpRight", "DownRight", "UpLeft", "DownLeft")}
-    panel_fields["listSprite"] = [f"Crosshair_{i}" for i in range(8)]
-    hud = {
-        "name": "MainUI",
-        "layer": 5,
-        "components": [{"type": "MainUIEvent", "fields": {
-            "targetPanel": "MainUI/TargetPanel", "noticeEmpty": "MainUI/NoticeEmpty",
-            "directionLine": "Hands/DirectionLine"}}],
-        "children": [
-            {"name": "TargetPanel", "layer": 5, "components": [{"type": "TargetPanel", "fields": panel_fields}],
-             "children": marks},
-            {"name": "NoticeEmpty", "layer": 5, "active": False},
-            {"name": "FireBtn", "layer": 5, "transform": {"position": [300, -150, 0]},
-             "components": [{"type": "UIBoxCollider"}, {"type": "FireBtnEvent", "fields": {"target": "MainUI"}}]},
-        ],
-    }
+    # The battle screen (tools/gen_hud.py); the screen controller takes it from the player.
+    hud = {"name": "MainUI", "template": "Prefab/UI/HUD/MainUI"}
     return {
         "name": name,
         "components": [{"type": "PlayerController", "fields": {"gun": "Hands", "armor": ""}},

@@ -236,7 +236,13 @@ def big_map():
         obj("OBListPos", children=anchors),
         obj("Flame", active=False), obj("Snow", active=False), cloud_layer(), scanner,
     ])
-    return obj("BigMap", comps, [obj("ViewPortCamera"), obj("OBMapStater", children=[the_map]), main_menu])
+    return obj("BigMap", comps, [obj("ViewPortCamera"), obj("OBMapStater", children=[the_map]), main_menu,
+                                 start_battle_notification()])
+
+
+def start_battle_notification():
+    """The hub's start notice: it starts the battle's loading and books a bonus mission as played."""
+    return obj("StartBattleNotification", [{"type": "StartBattleNotification"}])
 
 
 def point_on_map():
@@ -361,8 +367,48 @@ def start_battle_ui():
                                content, start_group])
 
 
+# Battles that bring in the zombie kinds: battle id, its waves (wave, alert, zombie id, number,
+# spawn position, speed, seconds between spawns, most at once, delay, spawn at once, highlight,
+# score), then the battle row's position, cash, gold, boss zombie id and stone hit points.
+KIND_BATTLES = [
+    (27, [(1, 0, 4, 8, 1, 1.6, 1, 10, 1.5, 0, "", 10), (1, 0, 8, 4, 2, 1.2, 4, 10, 2, 0, "", 15),
+          (2, 0, 7, 6, 2, 1.4, 2, 10, 1.5, 0, "", 10), (2, 0, 1, 6, 3, 0.9, 3, 10, 2, 0, "", 10),
+          (3, 1, 22, 1, 0, 0.8, 6, 1, 0, 1, "ff0000", 500)],
+     16, 3000, 15, 22, 80),
+]
+KIND_MISSION_ROW_BASE = 1000
+
+
+def kind_battles():
+    """Adds the kinds' battles to the hand-written mission and battle tables (again on each run)."""
+    ids = {b[0] for b in KIND_BATTLES}
+    path = os.path.join(ROOT, "Config/Map/ConfigMission.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    keep = [lines[0]] + [l for l in lines[1:] if l and int(l.split("\t")[1]) not in ids]
+    row_id = KIND_MISSION_ROW_BASE
+    for battle, waves, *_ in KIND_BATTLES:
+        for w in waves:
+            wave, alert, zid, number, pos, speed, wait, most, delay, now, colour, score = w
+            keep.append("\t".join(map(num, [row_id, battle, wave, alert, zid, number, pos, speed, wait, most, delay])) +
+                        "\t\t" + "\t".join([num(now), colour, num(score), "0"]))
+            row_id += 1
+    write("Config/Map/ConfigMission.txt", "\n".join(keep) + "\n")
+    path = os.path.join(ROOT, "Config/Map/ConfigBattleUpBurningTown_4.20.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    keep = [lines[0]] + [l for l in lines[1:] if l and int(l.split("\t")[0]) not in ids]
+    for battle, _, position, cash, gold, boss, stones in KIND_BATTLES:
+        cells = ["%d" % battle, "3", "1", "2", "1", str(position), str(cash), str(gold), "B", str(8800 + battle),
+                 "133", str(boss), "", str(battle), "4", "2;3", "1", "0", "3", "1", "1.5", "0", "3", str(stones),
+                 "400", "1", "2", "0", "0", "4"]
+        keep.append("\t".join(cells))
+    write("Config/Map/ConfigBattleUpBurningTown_4.20.txt", "\n".join(keep) + "\n")
+
+
 def main():
     tables()
+    kind_battles()
     write_json("Prefab/Map/BigMap.json", big_map())
     write_json("Prefab/Map/PointOnMap.json", point_on_map())
     write_json("Prefab/Map/Cloud.json", cloud())

@@ -37,6 +37,48 @@ KINDS = {
 }
 
 
+HAND_L = ("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 L Clavicle/"
+          "Bip001 L UpperArm/Bip001 L Forearm/Bip001 L Hand")
+
+
+def state(name, length, nxt="", loop=False, events=()):
+    row = {"name": name, "length": length}
+    if loop:
+        row["loop"] = True
+    if nxt:
+        row["next"] = nxt
+    if events:
+        row["events"] = [{"time": t, "function": f} for t, f in events]
+    return row
+
+
+def on(trigger, to, frm="*"):
+    return {"from": frm, "trigger": trigger, "to": to}
+
+
+# Animator controllers of the bosses that drive their animator by triggers and state names.
+CONTROLLERS = {
+    "Butcher": {
+        "default": "AppearJump",
+        "states": [
+            state("AppearJump", 2.0, "AppearAngry"), state("AppearAngry", 1.5, "Idle"),
+            state("Idle", 1.0, loop=True),
+            state("JumpBegin", 0.4, "JumpIdle"), state("JumpIdle", 0.8, "JumpLand"), state("JumpLand", 0.4, "Idle"),
+            state("AttackKnife", 1.2, "Idle", events=[(0.5, "AttackDone")]),
+            state("AttackGun", 1.2, "Idle", events=[(0.5, "AttackDone")]),
+            state("Behit", 1.0, "Idle"), state("Dead", 3.0),
+        ],
+        "transitions": [on("Dead", "Dead"), on("Behit", "Behit"), on("Appear", "AppearJump"),
+                        on("Jump", "JumpBegin", "Idle"), on("AttackKnife", "AttackKnife", "Idle"),
+                        on("AttackGun", "AttackGun", "Idle"), on("Idle", "Idle")],
+    },
+}
+
+
+def controller_path(name):
+    return "Animator/" + name + ".json"
+
+
 def dress(model, data):
     """The template of a model with its kind's component and parts, when the kind is known."""
     if model not in KINDS:
@@ -48,8 +90,33 @@ def dress(model, data):
     return data
 
 
+KINDS[21] = ({"type": "ZombieBossButcher", "fields": {"leftHand": HAND_L, "Knife": "Knife",
+                                                     "WeakPointMultiplier": 5.0}},
+              [{"type": "KindAnimator", "fields": {"controller": controller_path("Butcher")}}, BOSS_DEATH],
+              [{"name": "markpoint", "transform": {"position": [0.0, 2.0, 0.0]}},
+               {"name": "Knife", "active": False},
+               {"name": "CreepTrigger", "components": [
+                   {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1.5}},
+                   {"type": "ButcherColliderTrigger"}]}])
+
+KINDS[19] = ({"type": "ZombieTroll", "fields": {"positionBossTrollAttack": "AttackPoint", "TimeBoom": 3.5,
+                                               "effectIncrease": "EffectIncrease",
+                                               "effectIncreaseEnd": "EffectIncreaseEnd"}},
+              [BOSS_DEATH, {"type": "TrollRunStepEffect"}],
+              [{"name": "AttackPoint", "transform": {"position": [0.0, 1.0, 2.0]}},
+               {"name": "EffectIncrease", "components": [{"type": "ParticleSystem"}]},
+               {"name": "EffectIncreaseEnd", "components": [{"type": "ParticleSystem"}]}])
+
+KINDS[20] = ({"type": "ZombieToad", "fields": {"alphaDistance": 0.3, "rangeExplore": 3.0, "boomExplore": BOOM,
+                                              "EffBeginDead": "EffBeginDead", "myShadow": "Shadow",
+                                              "curve": [0.0, 0.0, 0.25, 1.0, 0.5, 0.0]}}, [],
+              [{"name": "EffBeginDead", "components": [{"type": "ParticleSystem",
+                                                        "fields": {"emissionCount": 8, "startLifetime": 0.5}}]}])
+
 # Kinds whose templates only this generator writes: model, template name, mesh prefix.
-OWN_MODELS = []
+OWN_MODELS = [
+    (21, "Zombie_Butcher", "z_butcher"),
+]
 
 
 def main():
@@ -59,6 +126,10 @@ def main():
     for model, name, prefix in OWN_MODELS:
         data = gen_zombies.template(model, name, None, prefix, "H", False, with_capsules)
         gen_zombies.write(os.path.join(OUT, name + ".json"), data)
+    for name, controller in CONTROLLERS.items():
+        path = os.path.join(ROOT, "content", controller_path(name))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        gen_zombies.write(path, controller)
 
 
 if __name__ == "__main__":

@@ -183,8 +183,8 @@ def bone_tree(with_capsules):
 
 
 def meshes(prefix, qualities, mutilated):
-    states = range(26) if mutilated else range(1)
-    return [{"name": f"{prefix}_{s:04d}_{q}", "active": False} for q in qualities for s in states]
+    import gen_zombie_bodies  # the bodies' own generator builds the mesh objects
+    return gen_zombie_bodies.variant_meshes(prefix, qualities, mutilated)
 
 
 HEAD_PATH = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head"
@@ -201,13 +201,14 @@ def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
                                                "rightHandPoint": HAND_PATH.format("R") + "/HandPoint",
                                                "leftHandPoint": HAND_PATH.format("L") + "/HandPoint"}},
         {"type": "ZombieSbApEffControl"},
+        {"type": "ZombieHieghtController"},
         {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0.0, 1.05, 0.0], "size": [1.0, 2.0, 1.0]}},
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
     ]
     children = [bone_tree(with_capsules),
                 {"name": "Shadow", "transform": {"position": [0.0, 0.013, 0.0]}, "components": [{"type": "Renderer"}]}]
     children += meshes(prefix, qualities, mutilated)
-    return gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "components": comps, "children": children})
+    return gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "layer": 12, "components": comps, "children": children})
 
 
 def explorer():

@@ -10,7 +10,17 @@ namespace engine {
 SP_REGISTER_COMPONENT(SkinnedMeshRenderer, "SkinnedMeshRenderer", Field("material", &Renderer::materialPath),
                       Field("sortingLayerName", &Renderer::sortingLayerName),
                       Field("sortingOrder", &Renderer::sortingOrder),
-                      Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen));
+                      Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen),
+                      Field("mesh", &SkinnedMeshRenderer::meshPath));
+
+void SkinnedMeshRenderer::OnCreated()
+{
+    Renderer::OnCreated();
+    if (sharedMesh || meshPath.empty())
+        return;
+    if (std::shared_ptr<const Mesh> loaded = Mesh::Load(meshPath.path))
+        sharedMesh = std::make_shared<Mesh>(*loaded);
+}
 
 std::vector<Ref<Transform>> SkinnedMeshRenderer::BonesFromPaths(const Transform* root,
                                                                 std::span<const std::string> paths)

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ public:
     SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
 
     std::shared_ptr<Mesh> sharedMesh;
+    // The mesh by resource path, as templates name it ("Meshes/Zombies/ZM_Cutoff_Split"): loaded
+    // into sharedMesh when the renderer is created without one. Each renderer gets its own copy,
+    // so cutting or baking one never changes another.
+    AssetRef meshPath;
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;
     bool updateWhenOffscreen = false;
@@ -44,6 +49,8 @@ public:
     // The mesh in the current pose, in this renderer's local space: the shared mesh's arrays
     // with skinned vertices and normals. Nothing happens without a shared mesh.
     void BakeMesh(Mesh& out) const;
+
+    void OnCreated() override;
 
 private:
     mutable std::vector<glm::mat4> matrices_;

@@ -185,6 +185,11 @@ struct GameplayNeighbours
     std::function<void()> dropUnusedZombieTemplates;
     std::function<void(int32_t model)> initZombieModel;
     std::function<void(bool check)> loadZombieTemplates;
+    // The running event's zombie equipment meshes and materials, its zombie textures, and the boss
+    // event's head and body meshes with its gift pictures: each loads what is not loaded yet.
+    std::function<void()> loadEventZombieEquipment;
+    std::function<void()> loadEventZombieSkins;
+    std::function<void()> loadFrankensteinSkins;
     // The zombie preview of the loading: whether a zombie is to be presented, and showing it.
     std::function<bool()> hasZombiePreview;
     std::function<void()> showZombiePreview;

@@ -122,7 +122,12 @@ void KSystem::RunEntryAction(GameState state)
     case GameState::GAME_STATE_LOADING_SENCE: EnterLoadingScene(); break;
     case GameState::GAME_STATE_ACTION_PHRASE: EnterActionPhrase(); break;
     case GameState::GAME_STATE_IGM: EnterIGM(); break;
-    default: break; // the splash state is set directly; the two unused states do nothing
+    default:
+        // The splash state is set directly and the two unused states do nothing, but none of
+        // them is a battle: the player's view stops turning and its gun is put away.
+        if (PlayerController* p = player.Get())
+            p->UnLoad();
+        break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/profile/EventStatics.h"
 
 namespace {
 
@@ -117,6 +118,19 @@ void BattleLoading::FrameUpdate(int step)
     case 91:
         if (hooks.loadZombieTemplates)
             hooks.loadZombieTemplates(Kind() != MissionType::Endless);
+        break;
+    // The event's zombie equipment, zombie skins and the boss event's skins, each loaded once.
+    case 87:
+        if (EventStatics::EVENT_EQUIP_FOR_ZOMBIE)
+            Run(hooks.loadEventZombieEquipment);
+        break;
+    case 88:
+        if (EventStatics::EVENT_SKIN_FOR_ZOMBIE)
+            Run(hooks.loadEventZombieSkins);
+        break;
+    case 89:
+        if (Kind() == MissionType::Frankenstein)
+            Run(hooks.loadFrankensteinSkins);
         break;
     case 92:
         Caption(manager, "Start Init Battle");

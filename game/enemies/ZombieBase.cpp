@@ -523,20 +523,7 @@ void ZombieBase::FrameUpdate()
 
     UpdateChangeBehavior();
 
-    if (beingFire && onFireTime > 0.0f) {
-        onFireTime -= dt;
-        onFireTakeDamageDelay -= dt;
-        if (onFireTakeDamageDelay <= 0.0f) {
-            onFireTakeDamageDelay = 0.2f;
-            if (!isDead() && onFireDamage > 0)
-                BeHitSkill(ZombiePart::None, AnimSkill::OnFire1, onFireDamage, transform()->position(),
-                           engine::Vector3{}, static_cast<Skill_Type>(7), false, nullptr, currentflame, nullptr, false);
-        }
-        if (onFireTime <= 0.0f) {
-            beingFire = false;
-            onFireTime = -1.0f;
-        }
-    }
+    UpdateBurning(dt);
 
     if (immortal_Timer > 0.0f)
         immortal_Timer -= dt;
@@ -550,113 +537,7 @@ void ZombieBase::PhysicsUpdate()
 
 // --- Behaviour and status
 
-void ZombieBase::SetAction(const std::string& action)
-{
-    listActionId.clear();
-    int32_t value = 0;
-    bool any = false;
-    for (char c : action) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-            any = true;
-        } else {
-            if (any)
-                listActionId.push_back(value);
-            value = 0;
-            any = false;
-        }
-    }
-    if (any)
-        listActionId.push_back(value);
-}
-
-void ZombieBase::ApplyNextBehavior()
-{
-    behitCount = 0;
-    timeStartBehavior = engine::Time::time();
-    if (listActionId.empty()) {
-        curBehavior = ZombieBehavior::None;
-        return;
-    }
-    listActionId.erase(listActionId.begin());
-}
-
-void ZombieBase::UpdateChangeBehavior() {}
-
-void ZombieBase::HearShot()
-{
-    ++hearShotCount;
-}
-
-void ZombieBase::MoveNextPos()
-{
-    if (!loopPos.empty())
-        loopPos.erase(loopPos.begin());
-    ChangeDestination();
-    Idle();
-}
-
-void ZombieBase::EndActionEffect() {}
-
-void ZombieBase::SetAnimationSpeed(float factor)
-{
-    SetMoveSpeed(originalSpeed * factor);
-    if (stateManager())
-        stateManager()->SetAnimationSpeed(factor);
-}
-
-void ZombieBase::SetMoveSpeed(float newSpeed)
-{
-    if (isDespawned || !IsInitialized())
-        return;
-    moveSpeed = newSpeed;
-    if (stateManager())
-        stateManager()->SetMoveSpeed(newSpeed);
-    OnSpeedChanged.Invoke();
-}
-
-void ZombieBase::SetMoveSpeedFactor(float factor)
-{
-    SetMoveSpeed(originalSpeed * factor);
-}
-
-void ZombieBase::SlowDown()
-{
-    SetMoveSpeed(originalSpeed * 0.3f);
-}
-
-void ZombieBase::SetSlowMotion(float animSp)
-{
-    beingSlow = true;
-    if (stateManager())
-        stateManager()->SetAnimationSpeed(animSp);
-    if (isDestroying) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        timeDestroying += n.timePow ? n.timePow() : 5.0f;
-        StartRemoval(timeDestroying);
-    }
-}
-
-void ZombieBase::ResumeSlowMotion()
-{
-    beingSlow = false;
-    if (!beingFrozen && stateManager())
-        stateManager()->SetAnimationSpeed(1.0f);
-}
-
-void ZombieBase::FreezeZombie()
-{
-    if (!beingSlow && stateManager())
-        stateManager()->SetAnimationSpeed(0.01f);
-    beingFrozen = true;
-}
-
-void ZombieBase::UnfreezeZombie()
-{
-    beingFrozen = false;
-    if (!beingSlow && stateManager())
-        stateManager()->SetAnimationSpeed(1.0f);
-}
+// The behaviour scripts, the speed model, slow motion and freezing: body/ZombieBaseBehavior.cpp.
 
 // --- Queries
 

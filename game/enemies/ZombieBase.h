@@ -372,6 +372,13 @@ public:
     void EndActionEffect();
     void SetAnimationSpeed(float factor);
     void SetOriginalSpeed(float speed) { originalSpeed = speed; }
+    bool HaveBehaviorTrigger(TriggerBehavior condition) const;
+    float GetConditionParam(TriggerBehavior condition) const;
+    // One frame of burning: a tick every 0.2 s lowers the total hit points by onFireDamage.
+    void UpdateBurning(float deltaTime);
+    void RotateTowards(engine::Vector3 dir, float rot_speed, float minAngle);
+    // No head capsule, or scenery of the ground layer between the eye and the head.
+    bool isBehindWall(const engine::Transform& eye) const;
 
     // --- Death and removal
     void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType);

@@ -34,14 +34,8 @@ bool Crosses(FastCollider& set, const engine::Vector3& from, const engine::Vecto
 void ZombieBase::RefreshFastColliders()
 {
     fastColliders.clear();
-    for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>(true)) {
-        // A pooled copy's capsules ride on the copy's own bones, never on the template's.
-        for (FastColliderNode& node : set->colliderNodes) {
-            if (!node.transform || !node.transform->IsChildOf(transform()))
-                node.transform = set->transform();
-        }
+    for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>(true))
         fastColliders.push_back(set);
-    }
     if (!headCollider) {
         for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>(true)) {
             ZombiePartDetectOnHit* part = set->GetComponent<ZombiePartDetectOnHit>();

@@ -409,7 +409,10 @@ void ZombieEquipment::DestroyShield(engine::GameObject* /*go*/)
         return;
     if (Equipment* item = shieldEquip_.Get())
         AddBonus(*item, -1);
-    if (ZombieBase* zombie = zombieRoot.Get())
+    // The walker's own manager takes over from the shield's when the shield is shot off. A shield
+    // taken off by Remove (the zombie's death and its death animation) leaves the manager that
+    // plays the death: replacing it there would pull it from under its own frame step.
+    if (ZombieBase* zombie = zombieRoot.Get(); zombie && !removing_ && !zombie->isDead())
         zombie->SetStateManager<ZombieWalkStateManager>();
     shieldObject_ = {};
     shieldEquip_ = {};
@@ -451,7 +454,9 @@ void ZombieEquipment::Remove(EquipType eType)
     switch (eType) {
     case EquipType::Shield:
         if (Equipment* item = shieldEquip_.Get()) {
+            removing_ = true;
             item->Destroy();
+            removing_ = false;
             hasShield_ = false;
             if (byGrenadeLauncher)
                 QuestManager::Counter(QuestType::ShotOffShield);

@@ -163,6 +163,7 @@ private:
     bool hasHat_ = false;
     bool hasShield_ = false;
     bool hasEventHat_ = false;
+    bool removing_ = false;
     engine::Ref<engine::GameObject> hatObject_, shieldObject_, eventObject_;
     engine::Ref<Equipment> hatEquip_, shieldEquip_, eventEquip_;
     EquipSubscriptions subscriptions_;

@@ -11,6 +11,8 @@
 #include "game/battle/SoundManager.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/OBThrowByZombie.h"
+#include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -20,10 +22,12 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
 #include "game/enemies/kinds/KindLinks.h"
+#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/PlayerController.h"
+#include <algorithm>
 
 namespace {
 
@@ -227,15 +231,59 @@ void InstallGunHooks()
             chain.push_back(part->transform());
         return chain;
     };
+    g.hitThrownObject = [](engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit) {
+        OBThrowByZombie* thrown = part.gameObject()->GetComponentInParent<OBThrowByZombie>();
+        if (!thrown)
+            return false;
+        thrown->Behit(point, damage, isCrit);
+        return true;
+    };
     g.zombieHearShot = [] {
         if (ZombiePoolManager* pool = ZombiePoolManager::Current())
             pool->ZombieHearShot();
     };
 }
 
+void InstallThrowHooks()
+{
+    KindNeighbours& k = KindNeighbours::instance();
+    k.isThrownObject = [](engine::GameObject& object) { return object.GetComponent<OBThrowByZombie>() != nullptr; };
+    k.throwCreate = [](engine::GameObject& object, ZombieBase& thrower, float hp) {
+        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
+            thrown->Create(&thrower, static_cast<int32_t>(std::clamp(hp, 0.0f, 2.0e9f)));
+    };
+    k.throwLaunch = [](engine::GameObject& object, const engine::Vector3& from, const engine::Vector3& to,
+                       int32_t damage) {
+        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>()) {
+            thrown->damage = damage;
+            thrown->ZombieThrow(from, to);
+        }
+    };
+    k.throwDeadImmediate = [](engine::GameObject& object) {
+        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
+            thrown->DeadImmediate();
+    };
+    k.throwSlowMotion = [](engine::GameObject& object, float factor) {
+        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
+            thrown->SlowMotion(factor);
+    };
+}
+
 void InstallBattleHooks()
 {
     GameplayNeighbours& b = GameplayNeighbours::instance();
+    b.setUpVictim = [](engine::GameObject* victimObj, const engine::Vector3& position, const std::string& name,
+                       float radius, int32_t hp) -> engine::Ref<Victim> {
+        if (!victimObj)
+            return {};
+        Victim* victim = victimObj->AddComponent<Victim>();
+        victim->SetUp(position, name, radius, hp);
+        return victim;
+    };
+    b.victimName = [](const engine::Ref<Victim>& victim) {
+        const Victim* v = victim.Get();
+        return v ? v->Name : std::string();
+    };
     b.spawnZombieType = [](int32_t model, int32_t zombieId, float biasHealth) {
         GameplayNeighbours::PooledZombie pooled;
         ZombiePoolManager* pool = ZombiePoolManager::Current();
@@ -362,6 +410,7 @@ void InstallBattleHooks()
 const bool installed = [] {
     InstallZombieAnswers();
     InstallGunHooks();
+    InstallThrowHooks();
     InstallBattleHooks();
     return true;
 }();
@@ -374,5 +423,6 @@ void InstallZombieLinks()
     (void)installed;
     InstallZombieAnswers();
     InstallGunHooks();
+    InstallThrowHooks();
     InstallBattleHooks();
 }

@@ -83,6 +83,9 @@ void ZombiePartDetectOnHit::Init()
 void ZombiePartDetectOnHit::OnFirstFrame()
 {
     fastCollider = GetComponent<FastCollider>();
+    // A thrown object's part is its own (shots reach the object, never the thrower holding it).
+    if (part == ZombiePart::Stone)
+        return;
     if (!zombieRoot && transform()->parent())
         zombieRoot = transform()->parent()->gameObject();
     while (zombieRoot && !zombieRoot->GetComponent<ZombieBase>() && zombieRoot->transform()->parent())

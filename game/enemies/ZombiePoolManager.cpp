@@ -1,4 +1,6 @@
 #include "game/enemies/ZombiePoolManager.h"
+#include "engine/physics/Physics.h"
+#include "game/enemies/OBThrowByZombie.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,6 +43,10 @@ constexpr PrefabRow kPrefabs[] = {
     {ZombieModel::Troll, "Prefab/Zombie/Z_Troll", false},
     {ZombieModel::Chief, "Prefab/Zombie/Zombie_Chief", false},
     {ZombieModel::Queen, "Prefab/Zombie/Zombie_Queen", false},
+    {ZombieModel::Butcher, "Prefab/Zombie/Zombie_Butcher", false},
+    {ZombieModel::GiantSnake, "Prefab/Zombie/Zombie_GiantSnake", false},
+    {ZombieModel::Singer, "Prefab/Zombie/Zombie_Singer", true},
+    {ZombieModel::Sailor, "Prefab/Zombie/Zombie_Sailor", false},
 };
 
 int32_t MaxSpawn(ZombieModel model)
@@ -81,6 +87,9 @@ engine::SpawnPool* ZombiePoolManager::Pool()
 
 void ZombiePoolManager::LoadZombiePrefabs(bool checkAvailable)
 {
+    // The zombies' own trigger boxes only meet fences, windows and zones: two zombies crossing
+    // would only cost contact pairs in every physics step.
+    engine::Physics::IgnoreLayerCollision(kZombieLayer, kZombieLayer, true);
     const KSystem* system = KSystem::instance();
     const bool endlessOrAR =
         system && (system->missiontype == MissionType::Endless || system->missiontype == MissionType::AR);
@@ -298,8 +307,18 @@ void ZombiePoolManager::ClearPool()
     pooled.clear();
     if (engine::SpawnPool* spawnPool = Pool())
         spawnPool->DespawnAll();
+    ClearOther();
+}
+
+void ZombiePoolManager::ClearOther()
+{
+    // Thrown bottles end up under the pool once launched.
     for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children())) {
-        if (child->gameObject()->name().find("Poison") != std::string::npos)
+        if (child->gameObject()->name().find("Poison") == std::string::npos)
+            continue;
+        if (OBThrowByZombie* thrown = child->gameObject()->GetComponent<OBThrowByZombie>())
+            thrown->DestroyMe();
+        else
             engine::Component::Destroy(child->gameObject());
     }
 }

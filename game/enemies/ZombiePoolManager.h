@@ -25,6 +25,8 @@ class Transform;
 class ZombiePoolManager : public engine::Component
 {
 public:
+    // The physics layer of a zombie's root (KLayer Zombie).
+    static constexpr int kZombieLayer = 12;
     static constexpr int32_t kModels = static_cast<int32_t>(ZombieModel::Count);
 
     ZombiePoolManager();
@@ -52,6 +54,8 @@ public:
     void AllZombiesAngry();
     void KillAllActiveZombies();
     void ClearPool();
+    // Destroys the pool's children whose name holds "Poison" (launched bottles).
+    void ClearOther();
     void DeSpawnAll();
     void DeSpawnAllZombie();
     bool IsZombieNearThisPos(engine::Vector3 pos, float distance) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The gun-trial event screen as the profile operations reach it: when it is open, a change of
 // the mini-event tickets or tokens refreshes it. The screen sets HAS_INSTANCE while it exists.
 class EventGunTrial
@@ -10,6 +12,9 @@ public:
     static void UpdateCurrentScore() { ++scoreRefreshes; }
     // Reloads the screen's data (tokens).
     static void UpdateData() { ++dataReloads; }
+
+    // The current event week of the crossbow mini event.
+    static inline int32_t curEventWeek = 0;
 
     static inline int scoreRefreshes = 0;
     static inline int dataReloads = 0;

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/core/KSystem.h"
 #include "game/player/MainUIEvent.h"
+#include "game/player/PlayerController.h"
 
 SP_REGISTER_COMPONENT(MainUIController, "MainUIController", engine::BaseFields<GuiController>());
 
@@ -15,7 +17,17 @@ MainUIController::MainUIController()
 
 engine::GameObject* MainUIController::Init()
 {
-    engine::GameObject* go = BuildScreen();
+    // The battle's player carries the battle screen, already wired to its gun; without one the
+    // screen is built from the template.
+    engine::GameObject* go = nullptr;
+    if (KSystem* system = KSystem::instance())
+        if (PlayerController* player = system->player.Get())
+            if (MainUIEvent* carried = player->gameObject()->GetComponentInChildren<MainUIEvent>(true)) {
+                go = carried->gameObject();
+                guiObject = go;
+            }
+    if (!go)
+        go = BuildScreen();
     if (!go)
         return nullptr;
     mainUIEvent = go->GetComponentInChildren<MainUIEvent>(true);

@@ -61,6 +61,8 @@ float RadaObjectController::ArrowAngle(float x, float y)
 
 void RadaObjectController::OnFirstFrame()
 {
+    if (!image)
+        image = GetComponentInChildren<engine::UISprite>(true);
     if (engine::UISprite* arrow = image.Get()) {
         lastColor = arrow->color();
         colorTaken_ = true;

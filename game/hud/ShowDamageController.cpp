@@ -45,12 +45,17 @@ int32_t Draw(int32_t minInclusive, int32_t maxExclusive)
 void ShowDamage::Init(const std::string& text, float value, const engine::Color& color, const engine::Vector3& velocity)
 {
     scale = value;
+    if (!textMesh)
+        textMesh = GetComponent<engine::UILabel>();
     if (engine::UILabel* label = textMesh.Get()) {
         label->text(text);
         label->color(color);
     }
-    if (engine::Rigidbody* body = GetComponent<engine::Rigidbody>())
+    velocity_ = velocity;
+    if (engine::Rigidbody* body = GetComponent<engine::Rigidbody>()) {
         body->velocity(velocity);
+        velocity_ = engine::Vector3();
+    }
     counter = 0.0f;
     timeUpdate = 0.0f;
     transform()->localScale(engine::Vector3(scale, scale, 0.0f));
@@ -70,6 +75,8 @@ void ShowDamage::FrameUpdate()
     }
     if (counter < 0.0f)
         return;
+    if (velocity_.x != 0.0f || velocity_.y != 0.0f)
+        transform()->localPosition(transform()->localPosition() + velocity_ * engine::Time::deltaTime());
     timeUpdate += engine::Time::deltaTime();
     if (timeUpdate < kUpdatePeriod)
         return;

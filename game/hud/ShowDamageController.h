@@ -30,6 +30,10 @@ public:
     engine::AnimationCurve alphaCurve;
     float scale = 1.0f;
     float timeUpdate = 0.0f;
+
+private:
+    // The flight of a number whose object has no rigid body to move it.
+    engine::Vector3 velocity_;
 };
 
 // The floating damage numbers of the battle, drawn from a pool.

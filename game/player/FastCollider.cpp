@@ -142,17 +142,37 @@ FastCollider::FastCollider(const FastCollider& other)
       radiusLeg(other.radiusLeg), radiusArm(other.radiusArm), radiusHead(other.radiusHead),
       radiusBody(other.radiusBody), isWall(other.isWall), countNode(other.countNode)
 {
-    // The copy rides on its own object's bone: nodes are re-pointed when it is created.
-    for (FastColliderNode& node : colliderNodes)
+    // The copy's nodes ride on its own tree: each bone is found again, when the copy is created,
+    // by its path below the original's object. A bone outside that tree has no counterpart and
+    // falls back to the copy's own object.
+    const engine::Transform* origin = other.transform();
+    copiedBonePaths_.reserve(colliderNodes.size());
+    for (FastColliderNode& node : colliderNodes) {
         node.curFrame = FastColliderNode::kNeverFilled;
+        std::string path;
+        for (const engine::Transform* t = node.transform; origin && t && t != origin; t = t->parent()) {
+            if (!t->parent()) {
+                path.clear();
+                break;
+            }
+            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        }
+        copiedBonePaths_.push_back(std::move(path));
+        node.transform = nullptr;
+    }
 }
 
 void FastCollider::OnCreated()
 {
     _transform = transform();
-    for (FastColliderNode& node : colliderNodes)
+    for (size_t i = 0; i < colliderNodes.size(); ++i) {
+        FastColliderNode& node = colliderNodes[i];
+        if (i < copiedBonePaths_.size() && !copiedBonePaths_[i].empty())
+            node.transform = _transform->Find(copiedBonePaths_[i]);
         if (!node.transform)
             node.transform = _transform;
+    }
+    copiedBonePaths_.clear();
 }
 
 bool FastCollider::IsLineSegmentIntersect(const Vector3& lineStart, const Vector3& lineEnd, Vector3& intersectPt)

@@ -112,6 +112,11 @@ public:
     bool isWall = false;
     engine::Ref<engine::GameObject> zombieRoot;
     int countNode = 0;
+
+private:
+    // For a copy: where each node's bone sat below the original's object ("" for the object
+    // itself), so the copy's nodes ride on the same bones of its own tree.
+    std::vector<std::string> copiedBonePaths_;
 };
 
 // The walls of a battle scene: marks its capsule sets as walls when the scene loads and lives

@@ -204,9 +204,7 @@ void GunController::OnFirstFrame()
     LoadAllGun(Boost(BoostItems::IncreaseFireSpeed30));
     if (MainUIEvent* hud = mainUIEvent.Get())
         AutoAimTargeting::Of(*hud);
-    if (KSystem* system = System())
-        if (PlayerController* player = system->player.Get(); player && !player->spAbFire)
-            player->CreateSpAbs();
+
     if (engine::GameObject* trail = engine::GameObject::Find("Eff_BulletTrail"))
         if (engine::GameObject* fire = obFire.Get()) {
             trail->transform()->SetParent(fire->transform(), false);
@@ -546,9 +544,6 @@ void GunController::FrameUpdate()
     }
     UpdateZoomSlider();
     UpdateZoom();
-    if (KSystem* system = System())
-        if (PlayerController* player = system->player.Get())
-            player->UpdateSpAbs(engine::Time::deltaTime());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,10 +9,15 @@
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/SoundManager.h"
@@ -26,6 +31,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponAnim.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/hud/EndlessProcessUI.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/GunStats.h"
@@ -34,6 +40,11 @@
 #include "game/player/TargetPanel.h"
 #include "game/profile/BoostItems.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/results/WaveBonusDialog.h"
+#include "game/shop/OverHeatUIControl.h"
+#include "game/ui/MyProgressBar.h"
+#include "game/ui/QuadRadianAnim.h"
+#include "game/ui/ZoomSlider.h"
 
 using engine::Vector3;
 
@@ -292,7 +303,21 @@ GunController* MainUIEvent::Gun() const
 
 void MainUIEvent::FrameUpdate()
 {
+    KSystem* system = System();
+    const MissionType kind = system ? system->missiontype : MissionType::None;
+    UpdateLastHit();
+    if (kind != MissionType::Endless && kind != MissionType::AR)
+        UpdateMissionProgress();
+    UpdateArmorBar();
+    UpdatePowBar();
+    UpdateTargetCrosshairForFirstARWave();
     UpdateCountFireRate();
+    UpdateDetectPlaneCountdown();
+    if (system && system->boss) {
+        UpdateBossArmorBar();
+        UpdateBossHeathBar();
+    }
+    UpdateUserInterface();
     UpdateHeldFire();
     const int64_t frame = engine::Time::frameCount();
     if (frame == frameDrawBullet && !listPointTrail.empty()) {
@@ -302,6 +327,9 @@ void MainUIEvent::FrameUpdate()
     }
     UpdateCheckZombieDeadAtOneShot();
     UpdateCheckZombieDeadAtOneSkill();
+    UpdateBackKey();
+    if (system)
+        system->UpdateDelayAudioWhenCompleteAds();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -995,59 +1023,70 @@ void MainUIEvent::CheckMultiKill(int32_t kills)
         GameplayNeighbours::instance().addComboKillBonus(cash);
 }
 
-// ---------------------------------------------------------------------------------------------
-// HUD parts the gun calls
-
-void MainUIEvent::UpdateGunType()
-{
-    if (GunController* held = Gun())
-        gunConfigCur = held->gunConfig;
-}
-
-void MainUIEvent::UpdateTaget()
-{
-    TargetPanel* panel = targetPanel.Get();
-    GunController* held = Gun();
-    if (panel && held)
-        panel->UpdateAccuracy(held->curRadius * 5.0f);
-}
-
-void MainUIEvent::UpdatePicGun(int32_t)
-{
-    GunController* held = Gun();
-    TargetPanel* panel = targetPanel.Get();
-    if (panel && held && held->gunConfig && held->gunConfig->gunType != static_cast<uint8_t>(GunType::AutoAim))
-        panel->SetTypeTarget(*held->gunConfig);
-}
-
-void MainUIEvent::ShowTargetPanel(float)
-{
-    targetPanelShown = true;
-}
-
-void MainUIEvent::HideTargetPanel(float)
-{
-    targetPanelShown = false;
-}
-
-void MainUIEvent::IGMBtnOnClick()
-{
-    KSystem* system = System();
-    if (!system || system->isHoldPauseButton || system->isGameEnded)
-        return;
-    system->SwitchState(GameState::GAME_STATE_IGM);
-}
-
-void MainUIEvent::SetZoomValue(float value)
-{
-    zoomValue = value;
-}
-
 SP_REGISTER_COMPONENT(FireBtnEvent, "FireBtnEvent", engine::Field("target", &FireBtnEvent::target));
-SP_REGISTER_COMPONENT(MainUIEvent, "MainUIEvent", engine::Field("lenghtTest", &MainUIEvent::lenghtTest),
-                      engine::Field("lengthEff", &MainUIEvent::lengthEff),
-                      engine::Field("minLengthEff", &MainUIEvent::minLengthEff),
-                      engine::Field("targetPanel", &MainUIEvent::targetPanel),
-                      engine::Field("noticeEmpty", &MainUIEvent::noticeEmpty),
-                      engine::Field("directionLine", &MainUIEvent::directionLine),
-                      engine::Field("gun", &MainUIEvent::gun));
+SP_REGISTER_COMPONENT(
+    MainUIEvent, "MainUIEvent", engine::Field("lenghtTest", &MainUIEvent::lenghtTest),
+    engine::Field("lengthEff", &MainUIEvent::lengthEff), engine::Field("minLengthEff", &MainUIEvent::minLengthEff),
+    engine::Field("targetPanel", &MainUIEvent::targetPanel), engine::Field("noticeEmpty", &MainUIEvent::noticeEmpty),
+    engine::Field("directionLine", &MainUIEvent::directionLine), engine::Field("gun", &MainUIEvent::gun),
+    engine::Field("HP_Bar", &MainUIEvent::HP_Bar), engine::Field("armorBar", &MainUIEvent::armorBar),
+    engine::Field("bulletNum", &MainUIEvent::bulletNum), engine::Field("noticeEmptyLb", &MainUIEvent::noticeEmptyLb),
+    engine::Field("txtAidKitCount", &MainUIEvent::txtAidKitCount),
+    engine::Field("txtGrenadesCount", &MainUIEvent::txtGrenadesCount),
+    engine::Field("tweealphLowHPOB", &MainUIEvent::tweealphLowHPOB),
+    engine::Field("tweenLowHPTip", &MainUIEvent::tweenLowHPTip),
+    engine::Field("gunPicIngame", &MainUIEvent::gunPicIngame),
+    engine::Field("listSpriteGunInGame", &MainUIEvent::listSpriteGunInGame),
+    engine::Field("overHeat", &MainUIEvent::overHeat), engine::Field("TargetAutoAim", &MainUIEvent::TargetAutoAim),
+    engine::Field("UIPanelStatic_BTRightPanel", &MainUIEvent::UIPanelStatic_BTRightPanel),
+    engine::Field("UIPanelStatic_BTRightPanel_BtnChangGun", &MainUIEvent::UIPanelStatic_BTRightPanel_BtnChangGun),
+    engine::Field("UIPanelStatic_BTRightPanel_BtnReloadGun", &MainUIEvent::UIPanelStatic_BTRightPanel_BtnReloadGun),
+    engine::Field("UIPanelStatic_BTRightPanel_FireBtnPanel", &MainUIEvent::UIPanelStatic_BTRightPanel_FireBtnPanel),
+    engine::Field("effectBehitVenom", &MainUIEvent::effectBehitVenom),
+    engine::Field("effectBehitToad", &MainUIEvent::effectBehitToad),
+    engine::Field("anchorRoot1", &MainUIEvent::anchorRoot1), engine::Field("anchorRoot2", &MainUIEvent::anchorRoot2),
+    engine::Field("btnChangeGun", &MainUIEvent::btnChangeGun), engine::Field("btnAidKit", &MainUIEvent::btnAidKit),
+    engine::Field("btnGrenades", &MainUIEvent::btnGrenades), engine::Field("btnFireAR", &MainUIEvent::btnFireAR),
+    engine::Field("btnResetAR", &MainUIEvent::btnResetAR), engine::Field("obSwitchDir", &MainUIEvent::obSwitchDir),
+    engine::Field("btnAidEffect", &MainUIEvent::btnAidEffect),
+    engine::Field("btnGrenadeEffect", &MainUIEvent::btnGrenadeEffect),
+    engine::Field("aidCountEffect", &MainUIEvent::aidCountEffect),
+    engine::Field("grenadeCountEffect", &MainUIEvent::grenadeCountEffect),
+    engine::Field("tweealphRestoreHPOB", &MainUIEvent::tweealphRestoreHPOB),
+    engine::Field("posShowBuyBullet", &MainUIEvent::posShowBuyBullet),
+    engine::Field("sniperZoom", &MainUIEvent::sniperZoom),
+    engine::Field("lsHideForSniperZoom", &MainUIEvent::lsHideForSniperZoom),
+    engine::Field("btnFireBG", &MainUIEvent::btnFireBG), engine::Field("zoomSlider", &MainUIEvent::zoomSlider),
+    engine::Field("sendSlider", &MainUIEvent::sendSlider),
+    engine::Field("spForeProgress", &MainUIEvent::spForeProgress),
+    engine::Field("_btnCapture", &MainUIEvent::_btnCapture),
+    engine::Field("_hideObjsWhenCaptureUI", &MainUIEvent::_hideObjsWhenCaptureUI),
+    engine::Field("cheatPanel", &MainUIEvent::cheatPanel), engine::Field("powBar", &MainUIEvent::powBar),
+    engine::Field("thumbBarEffect", &MainUIEvent::thumbBarEffect),
+    engine::Field("thumbEffect", &MainUIEvent::thumbEffect), engine::Field("goPow", &MainUIEvent::goPow),
+    engine::Field("powEffect", &MainUIEvent::powEffect), engine::Field("powFireEffect", &MainUIEvent::powFireEffect),
+    engine::Field("powPanel", &MainUIEvent::powPanel), engine::Field("minuteTimePow", &MainUIEvent::minuteTimePow),
+    engine::Field("secondTimePow", &MainUIEvent::secondTimePow),
+    engine::Field("milisecondTimePow", &MainUIEvent::milisecondTimePow),
+    engine::Field("missionProgress", &MainUIEvent::missionProgress), engine::Field("Thumb", &MainUIEvent::Thumb),
+    engine::Field("redColor", &MainUIEvent::redColor), engine::Field("whiteColor", &MainUIEvent::whiteColor),
+    engine::Field("boss", &MainUIEvent::boss), engine::Field("bossHP", &MainUIEvent::bossHP),
+    engine::Field("bossAP", &MainUIEvent::bossAP), engine::Field("alert", &MainUIEvent::alert),
+    engine::Field("ChallengeObjective", &MainUIEvent::ChallengeObjective),
+    engine::Field("endlessProcess", &MainUIEvent::endlessProcess),
+    engine::Field("waveBonusDialog", &MainUIEvent::waveBonusDialog),
+    engine::Field("goSpecialWeaponChallengeScore", &MainUIEvent::goSpecialWeaponChallengeScore),
+    engine::Field("lbSpecialWeaponChallengeScore", &MainUIEvent::lbSpecialWeaponChallengeScore),
+    engine::Field("SpecialWeaponChallengeScoreIcon", &MainUIEvent::SpecialWeaponChallengeScoreIcon),
+    engine::Field("ARScore", &MainUIEvent::ARScore),
+    engine::Field("ObjsToHideInARBattle", &MainUIEvent::ObjsToHideInARBattle),
+    engine::Field("bulletIcon", &MainUIEvent::bulletIcon), engine::Field("bulletText", &MainUIEvent::bulletText),
+    engine::Field("ScanningProgress", &MainUIEvent::ScanningProgress),
+    engine::Field("ScanningText", &MainUIEvent::ScanningText),
+    engine::Field("DetectPlaneCountdown", &MainUIEvent::DetectPlaneCountdown),
+    engine::Field("DetectPlaneCountdown_Minute", &MainUIEvent::DetectPlaneCountdown_Minute),
+    engine::Field("DetectPlaneCountdown_Second", &MainUIEvent::DetectPlaneCountdown_Second),
+    engine::Field("targetCrosshairParent", &MainUIEvent::targetCrosshairParent),
+    engine::Field("immortalEff", &MainUIEvent::immortalEff),
+    engine::Field("immortalEffBg", &MainUIEvent::immortalEffBg),
+    engine::Field("deltaFrameToFlash", &MainUIEvent::deltaFrameToFlash));

@@ -28,6 +28,7 @@ class UISlider;
 class UISprite;
 class UITweener;
 } // namespace engine
+struct SwitchDirectionConfig;
 struct UpgradeWeaponRecord;
 class ChallengeChecker;
 class EndlessProcessUI;
@@ -120,6 +121,8 @@ public:
     void SwitchBtnFor360Map();
     void SwitchBtnFor360MapV2();
     int32_t GetIndexForRightRotate(float yaw) const;
+    void SwitchBtnFor3Dir(const SwitchDirectionConfig& row);
+    void SwitchBtnFor2Dir(const SwitchDirectionConfig& row);
     void BtnCaptureOnClick();
     void BtnZoom();
     void UseFireSpAb();
@@ -140,6 +143,8 @@ public:
     int32_t Next360Station(float yaw) const;
     // The developer actions: each checks the developer panel's switch and a developer build.
     bool CheatAllowed() const;
+    // Whether this is a developer build (the build configuration's debug flag); -1 until read.
+    static inline int developerBuild = -1;
     void CheatAction(const std::string& name);
 
     // --- the rage ring (game/hud/MainUIEventRage.cpp)
@@ -161,6 +166,7 @@ public:
     void UpdateBossArmorBar();
     void UpdateBossHeathBar();
     void ActiveAlert(int32_t time, const std::string& str, int32_t size, const std::string& color, float y);
+    void AlertPulse();
     void ShowWaveBonus(int32_t wave);
     void HideWaveBonus();
     void UpdateChallengeStatus(const ChallengeChecker& status);
@@ -354,6 +360,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _hideObjsWhenCaptureUI;
     engine::Ref<engine::GameObject> cheatPanel;
     bool denTat = false;
+    // The three-view switch's last turn came from the right (only SwitchBtnFor3Dir reads it).
+    bool isRotateLeft = false;
     std::array<int32_t, 4> config360Angle{0, 106, 180, 235};
 
     // --- the rage ring

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/KSystem.h"
@@ -24,15 +25,18 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/data/ConfigSkillSpAb.h"
+#include "game/hud/MainUIController.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -44,13 +48,26 @@ bool InMission(MissionType kind)
     return system && system->missiontype == kind;
 }
 
-bool AutoPlayBattle()
+AutoPlay* AutoPlayer()
 {
-    auto& hook = playerNeighbours().isAutoPlayBattle;
-    return hook && hook();
+    KSystem* system = KSystem::instance();
+    AutoPlay* autoPlay = system ? system->autoPlay() : nullptr;
+    return autoPlay && autoPlay->isAutoPlayBattle ? autoPlay : nullptr;
 }
 
 } // namespace
+
+MainUIEvent* PlayerController::BattleHud() const
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (MainUIController* controller = gui->mainUIController.Get())
+            if (MainUIEvent* hud = controller->mainUIEvent.Get())
+                return hud;
+    if (GunController* held = gun.Get())
+        if (MainUIEvent* hud = held->mainUIEvent.Get())
+            return hud;
+    return nullptr;
+}
 
 PlayerNeighbours& playerNeighbours()
 {
@@ -168,8 +185,8 @@ void PlayerController::OnFirstFrame()
         body->freezeRotation = true;
     if (!gun)
         gun = engine::Ref<GunController>(gameObject()->GetComponentInChildren<GunController>(true));
-    if (playerNeighbours().createAbilities)
-        playerNeighbours().createAbilities(*this);
+    if (!spAbFire)
+        CreateSpAbs();
     const float x0 = std::fabs(blX0);
     smoothConst = {std::pow(x0, -0.5f), 1.0f / x0, std::pow(x0, -0.75f)};
     destinationRot = transform()->localRotation();
@@ -252,13 +269,13 @@ void PlayerController::FrameUpdate()
         currentTimeImmortal += dt;
         if (currentTimeImmortal >= timeImmortal) {
             currentPlayerState = ePlayerState::Nomal;
-            if (playerNeighbours().stopImmortalEffect)
-                playerNeighbours().stopImmortalEffect();
+            if (MainUIEvent* hud = BattleHud())
+                hud->StopImmortalEffect();
         }
         break;
     case ePlayerState::Nomal:
-        if (AutoPlayBattle() && !pow && !KTutorialManager::isSlowMotion && playerNeighbours().updateAutoInBattle)
-            playerNeighbours().updateAutoInBattle();
+        if (AutoPlay* autoPlay = AutoPlayer(); autoPlay && !pow && !KTutorialManager::isSlowMotion)
+            autoPlay->UpdateAutoInBattle();
         break;
     case ePlayerState::Dead:
         break;
@@ -278,8 +295,7 @@ void PlayerController::FrameUpdate()
         regTimeCounter = now;
     }
 
-    if (playerNeighbours().updateAbilities)
-        playerNeighbours().updateAbilities(*this, dt);
+    UpdateSpAbs(dt);
 }
 
 void PlayerController::UnLoad()

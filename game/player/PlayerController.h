@@ -19,11 +19,11 @@
 #include "game/ui/SmoothType.h"
 
 class ArmorController;
+class CameraAnim;
 class GunController;
+class MainUIEvent;
+class PointStandOnScene;
 class ZombieBase;
-class SpAbArea;
-class SpAbIce;
-class SpAbLightning;
 namespace engine {
 class Camera;
 class GameObject;
@@ -131,9 +131,8 @@ public:
         lineStand = line;
         columStand = colum;
     }
-    // Whether the scene has a stand-point grid (the object "PositionCharaterStand"); the grid
-    // itself is the battle scene's, reached through the player's neighbours.
-    bool FindPointStandOnScene();
+    // The scene's stand-point grid (on the object "PositionCharaterStand"), or none.
+    PointStandOnScene* FindPointStandOnScene();
     engine::GameObject* GetViewMainPlayer();
     static engine::Routine RotateObject(engine::Ref<engine::Transform> thisTransform, engine::Quaternion startRot,
                                         engine::Quaternion endRot, float time);
@@ -153,54 +152,8 @@ public:
     void Replay();
     void CameraBossDead();
     void CameraLose();
-
-    // --- fields, in the designed order
-    bool isChangeHP = false;
-    bool isChangeMP = false;
-    bool isChangeGrenadesCount = false;
-    bool isChangeAidKitCount = false;
-    engine::Ref<GunController> gun;
-    engine::Ref<ArmorController> armor;
-    // Damage taken since the last rage ended: the rage ring fills from it.
-    int32_t dameTake = 0;
-    // The battle camera's animation player (the scene's CameraAnim), played by clip name.
-    engine::Ref<engine::GameObject> cameraAnim;
-    engine::Ref<engine::ParticleSystem> lightningShow;
-    engine::DateTime regTimeCounter;
-    bool pow = false;
-    bool powed = false;
-    float timeImmortal = 8.0f;
-    engine::Ref<engine::Transform> hand;
-    float currentTimeImmortal = 0.0f;
-    ePlayerState currentPlayerState = ePlayerState::Nomal;
-    bool canBeRotated = false;
-    engine::Quaternion destinationRot = engine::Quaternion::identity();
-    float PlayerRotationDefaltY = 0.0f;
-    engine::Ref<engine::Transform> indicator;
-    engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<engine::GrayscaleEffect> grayScaleEffect;
-    std::string shaderGrayScaleEffect = "Hidden/Grayscale Effect";
-    float minimumX = -360.0f;
-    float maximumX = 360.0f;
-    float minimumY = -80.0f;
-    float maximumY = 80.0f;
-    float speedPlayerMove = 3.0f;
-    float rotationX = 0.0f;
-    float rotationY = 0.0f;
-    LastAction lastAct = LastAction::None;
-    float blX0 = 10.0f;
-    std::array<float, 3> smoothConst{};
-    std::vector<engine::Vector2> deltaPosList;
-    int32_t lineStand = 1;
-    int32_t columStand = 1;
-    // The scene's grid of stand points ("PositionCharaterStand"); none without one.
-    engine::Ref<engine::GameObject> pointStandOnScene;
-    std::shared_ptr<engine::Tween> tweener;
-
-    // Counts the battle's other parts and tests read.
-    int inits = 0;
-    int grenadesThrown = 0;
-    int32_t countMultiMegaKill = 0;
+    // The battle HUD (GuiManager.mainUIController.mainUIEvent, else the gun's), or none.
+    MainUIEvent* BattleHud() const;
 
     // --- special abilities, grenades and aid kits (game/player/abilities/PlayerAbilities.cpp)
     // Creates and initialises the six ability objects (the player's first frame).
@@ -234,20 +187,66 @@ public:
     void CameraGrenadesExplose();
     void UseAidKid(engine::GameObject* aidCountEffect, engine::GameObject* tweealphRestoreHPOB);
 
-    SpAbOwned<SpAbArea> spAbFire;
-    SpAbOwned<SpAbArea> spAbFireSpecal;
-    SpAbOwned<SpAbArea> spAbFireEnvir;
-    SpAbOwned<SpAbArea> spAbFireMiniGrenade;
-    SpAbOwned<SpAbIce> spAbIce;
-    SpAbOwned<SpAbLightning> spAbLight;
+    // --- fields, in the designed order
+    bool isChangeHP = false;
+    bool isChangeMP = false;
+    bool isChangeGrenadesCount = false;
+    bool isChangeAidKitCount = false;
+    engine::Ref<GunController> gun;
+    engine::Ref<ArmorController> armor;
+    // Damage taken since the last rage ended: the rage ring fills from it.
+    int32_t dameTake = 0;
+    // The battle camera's animation player.
+    engine::Ref<CameraAnim> cameraAnim;
     float speedSkill = 10.0f;
     float rangeSkill = 10.0f;
     float radius = 10.0f;
     float angle = 30.0f;
-    float radiusSkill = 0.1f;
+    engine::Ref<engine::ParticleSystem> lightningShow;
+    engine::DateTime regTimeCounter;
+    bool pow = false;
+    bool powed = false;
+    float timeImmortal = 8.0f;
+    engine::Ref<engine::Transform> hand;
+    float currentTimeImmortal = 0.0f;
+    ePlayerState currentPlayerState = ePlayerState::Nomal;
+    bool canBeRotated = false;
+    engine::Quaternion destinationRot = engine::Quaternion::identity();
+    float PlayerRotationDefaltY = 0.0f;
+    engine::Ref<engine::Transform> indicator;
     engine::Ref<engine::GameObject> grenadesPos;
     std::string grenadesPrefab = "Prefab/Consumable/Grenade";
     std::string strExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::GrayscaleEffect> grayScaleEffect;
+    std::string shaderGrayScaleEffect = "Hidden/Grayscale Effect";
+    float minimumX = -360.0f;
+    float maximumX = 360.0f;
+    float minimumY = -80.0f;
+    float maximumY = 80.0f;
+    float speedPlayerMove = 3.0f;
+    float rotationX = 0.0f;
+    float rotationY = 0.0f;
+    std::shared_ptr<SpAbArea> spAbFire;
+    std::shared_ptr<SpAbArea> spAbFireEnvir;
+    std::shared_ptr<SpAbArea> spAbFireMiniGrenade;
+    std::shared_ptr<SpAbIce> spAbIce;
+    std::shared_ptr<SpAbLightning> spAbLight;
+    std::shared_ptr<SpAbArea> spAbFireSpecal;
+    LastAction lastAct = LastAction::None;
+    float blX0 = 10.0f;
+    std::array<float, 3> smoothConst{};
+    std::vector<engine::Vector2> deltaPosList;
+    float radiusSkill = 0.1f;
+    int32_t lineStand = 1;
+    int32_t columStand = 1;
+    engine::Ref<PointStandOnScene> pointStandOnScene;
+    std::shared_ptr<engine::Tween> tweener;
+
+    // Counts the battle's other parts and tests read.
+    int inits = 0;
+    int grenadesThrown = 0;
+    int32_t countMultiMegaKill = 0;
 
 private:
     int32_t maxHP_ = 0;

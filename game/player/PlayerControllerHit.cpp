@@ -7,11 +7,13 @@
 #include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
@@ -41,22 +43,27 @@ void Effect(int32_t side, AnimAttackType attack)
         hook(side, static_cast<int32_t>(attack));
 }
 
-void Camera(const std::string& clip)
+using Clip = CameraAnim::PosCamAnim;
+
+// The player's camera rig plays one of its named moves.
+void Camera(PlayerController& player, Clip clip)
 {
-    if (auto& hook = playerNeighbours().playCamAnim)
-        hook(clip);
+    if (!player.cameraAnim)
+        player.cameraAnim = engine::Ref<CameraAnim>(player.gameObject()->GetComponentInChildren<CameraAnim>(true));
+    if (CameraAnim* rig = player.cameraAnim.Get())
+        rig->PlayCamAnim(clip);
 }
 
-void Venom()
+void Venom(PlayerController& player)
 {
-    if (auto& hook = playerNeighbours().behitVenom)
-        hook(5);
+    if (MainUIEvent* hud = player.BattleHud())
+        hud->BehitVenom(5.0f);
 }
 
-void Toad()
+void Toad(PlayerController& player)
 {
-    if (auto& hook = playerNeighbours().behitToad)
-        hook();
+    if (MainUIEvent* hud = player.BattleHud())
+        hud->BehitToad();
 }
 
 // The hit picture of an attack by a zombie that is known.
@@ -67,14 +74,14 @@ void PictureOfAttacker(PlayerController& player, ZombieBase& attacker)
     const engine::Vector3 local = player.transform()->InverseTransformPoint(attacker.transform()->position());
     const bool left = local.x < 0.0f;
     const int32_t side = left ? kLeft : kRight;
-    const std::string sideClip = left ? "BossLeft" : "BossRight";
+    const Clip sideClip = left ? Clip::BossLeft : Clip::BossRight;
     switch (static_cast<ZombieModel>(attacker.zombieConfig.zombieType)) {
     case ZombieModel::CrawlCeiling:
     case ZombieModel::FlyHead:
         Effect(kTop, attack);
         break;
     case ZombieModel::Rocky:
-        Camera(sideClip);
+        Camera(player, sideClip);
         Effect(attacker.isCrawl() ? kBottom : side, attack);
         break;
     case ZombieModel::Dog:
@@ -82,29 +89,29 @@ void PictureOfAttacker(PlayerController& player, ZombieBase& attacker)
         break;
     case ZombieModel::Venom:
     case ZombieModel::Boomer:
-        Venom();
+        Venom(player);
         break;
     case ZombieModel::Troll:
     case ZombieModel::Butcher:
         if (attack == AnimAttackType::RightHandDown)
-            Camera("TrollPowAttack");
+            Camera(player, Clip::TrollPowAttack);
         else if (attack == AnimAttackType::RightHandUp || attack == AnimAttackType::Knife1)
-            Camera("TrollAttack");
+            Camera(player, Clip::TrollAttack);
         Effect(kTop, AnimAttackType::None);
         break;
     case ZombieModel::Toad:
-        Toad();
+        Toad(player);
         break;
     default:
         if (attack == AnimAttackType::RightHandStick)
-            Camera(sideClip);
+            Camera(player, sideClip);
         Effect(attacker.isCrawl() ? kBottom : side, attack);
         break;
     }
 }
 
 // The hit picture of a blow that names only the zombie kind (thrown objects, blasts).
-void PictureOfModel(ZombieModel model)
+void PictureOfModel(PlayerController& player, ZombieModel model)
 {
     const int32_t m = static_cast<int32_t>(model);
     if ((m >= 1 && m <= 8) || model == ZombieModel::Devil || model == ZombieModel::HomelessJump ||
@@ -112,12 +119,12 @@ void PictureOfModel(ZombieModel model)
         Effect(kTop, AnimAttackType::None);
     } else if (model == ZombieModel::Rocky || model == ZombieModel::Troll) {
         Effect(kTop, AnimAttackType::None);
-        Camera("BossCenter");
+        Camera(player, Clip::BossCenter);
     } else if (model == ZombieModel::Venom || model == ZombieModel::Boomer || model == ZombieModel::Butcher ||
                model == ZombieModel::Scientist) {
-        Venom();
+        Venom(player);
     } else if (model == ZombieModel::Toad) {
-        Toad();
+        Toad(player);
     }
 }
 
@@ -175,7 +182,7 @@ void PlayerController::BeHit(int32_t dame, ZombieModel myModel, ZombieBase* atta
     if (attacker)
         PictureOfAttacker(*this, *attacker);
     else
-        PictureOfModel(myModel);
+        PictureOfModel(*this, myModel);
 }
 
 void PlayerController::PlayerDead()
@@ -190,8 +197,8 @@ void PlayerController::PlayerDead()
 void PlayerController::Revive(bool isUseGrenades)
 {
     lastAct = LastAction::Revive;
-    if (auto& hook = playerNeighbours().playImmortalEffect)
-        hook();
+    if (MainUIEvent* hud = BattleHud())
+        hud->PlayImmortalEffect();
     currentPlayerState = ePlayerState::BeginImmortal;
     RefreshHpAndMp();
     if (isUseGrenades) {
@@ -200,34 +207,19 @@ void PlayerController::Revive(bool isUseGrenades)
         const float length = ahead.magnitude();
         if (length > 0.0f)
             ahead = ahead * (4.0f / length);
-        if (auto& hook = playerNeighbours().useGrenades)
-            hook(transform()->position() + ahead);
+        UseGrenades(transform()->position() + ahead);
     }
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::RestoreLife), 1);
-    if (auto& hook = playerNeighbours().disableGrenadeAndAidEffect)
-        hook();
-}
-
-void PlayerController::Replay()
-{
-    Init();
-    const PlayerNeighbours::StandGrid grid =
-        playerNeighbours().standGrid && (pointStandOnScene || FindPointStandOnScene()) ? playerNeighbours().standGrid()
-                                                                                       : PlayerNeighbours::StandGrid{};
-    if (grid.exists) {
-        lineStand = grid.defaultLine;
-        columStand = grid.defaultColum;
-        if (auto& hook = playerNeighbours().standPosition)
-            UpdateMainPlayerStand(hook(lineStand, columStand));
-    }
+    if (MainUIEvent* hud = BattleHud())
+        hud->DisableGrenadeAndAidEffect();
 }
 
 void PlayerController::CameraBossDead()
 {
-    Camera("BossDead");
+    Camera(*this, Clip::BossDead);
 }
 
 void PlayerController::CameraLose()
 {
-    Camera("PlayerLose");
+    Camera(*this, Clip::PlayerLose);
 }

@@ -1,5 +1,6 @@
 // The player's view turning (the target rotation and the routine that turns toward it), the
-// drag-delta turning of UpdateCamera, and moving between the stand points of the scene's grid.
+// drag-delta turning of UpdateCamera, moving between the stand points of the scene's grid, and
+// the replay's return to the default stand.
 #include <algorithm>
 #include <cmath>
 
@@ -9,27 +10,28 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/cutscene/SceneUtility.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/core/MissionType.h"
 #include "game/core/SceneID.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerNeighbours.h"
+#include "game/tutorial/AutoPlay.h"
 
 namespace {
 
 bool AutoPlayBattle()
 {
-    auto& hook = playerNeighbours().isAutoPlayBattle;
-    return hook && hook();
+    KSystem* system = KSystem::instance();
+    AutoPlay* autoPlay = system ? system->autoPlay() : nullptr;
+    return autoPlay && autoPlay->isAutoPlayBattle;
 }
 
 bool CutScenePlaying()
 {
-    auto& hook = KSystemNeighbours::instance().isCutScenePlaying;
-    return hook && hook();
+    return CutSceneManager::isPlayingCutScene;
 }
 
 // The gun id of the sniper missions' rifle, whose zoom slows the turning.
@@ -122,10 +124,11 @@ void PlayerController::UpdateCamera(const engine::Vector2& deltaPos, SmoothType 
 
 // ---- stand points -------------------------------------------------------------------------
 
-bool PlayerController::FindPointStandOnScene()
+PointStandOnScene* PlayerController::FindPointStandOnScene()
 {
-    pointStandOnScene = engine::Ref<engine::GameObject>(engine::GameObject::Find("PositionCharaterStand"));
-    return static_cast<bool>(pointStandOnScene);
+    engine::GameObject* grid = engine::GameObject::Find("PositionCharaterStand");
+    pointStandOnScene = engine::Ref<PointStandOnScene>(grid ? grid->GetComponent<PointStandOnScene>() : nullptr);
+    return pointStandOnScene.Get();
 }
 
 engine::GameObject* PlayerController::GetViewMainPlayer()
@@ -135,56 +138,54 @@ engine::GameObject* PlayerController::GetViewMainPlayer()
 
 namespace {
 
-// The scene's grid as its owner describes it; none without the grid object or its owner.
-PlayerNeighbours::StandGrid Grid(PlayerController& player)
+PointStandOnScene* Grid(PlayerController& player)
 {
-    if (!player.pointStandOnScene && !player.FindPointStandOnScene())
-        return {};
-    auto& hook = playerNeighbours().standGrid;
-    return hook ? hook() : PlayerNeighbours::StandGrid{};
+    if (PointStandOnScene* grid = player.pointStandOnScene.Get())
+        return grid;
+    return player.FindPointStandOnScene();
 }
 
-void MoveToStand(PlayerController& player)
+void MoveToStand(PlayerController& player, PointStandOnScene& grid)
 {
-    auto& hook = playerNeighbours().standPosition;
-    if (hook)
-        player.UpdateMainPlayerStand(hook(player.lineStand, player.columStand));
+    player.UpdateMainPlayerStand(grid.GetPosStandByIndex(player.lineStand, player.columStand));
 }
 
 } // namespace
 
 void PlayerController::StepFoward()
 {
-    if (!Grid(*this).exists || lineStand - 1 < 0)
+    PointStandOnScene* grid = Grid(*this);
+    if (!grid || lineStand - 1 < 0)
         return;
     --lineStand;
-    MoveToStand(*this);
+    MoveToStand(*this, *grid);
 }
 
 void PlayerController::StepBack()
 {
-    const PlayerNeighbours::StandGrid grid = Grid(*this);
-    if (!grid.exists || lineStand + 1 >= grid.maxLine)
+    PointStandOnScene* grid = Grid(*this);
+    if (!grid || lineStand + 1 >= grid->maxLine)
         return;
     ++lineStand;
-    MoveToStand(*this);
+    MoveToStand(*this, *grid);
 }
 
 void PlayerController::StepLeft()
 {
-    if (!Grid(*this).exists || columStand - 1 < 0)
+    PointStandOnScene* grid = Grid(*this);
+    if (!grid || columStand - 1 < 0)
         return;
     --columStand;
-    MoveToStand(*this);
+    MoveToStand(*this, *grid);
 }
 
 void PlayerController::StepRight()
 {
-    const PlayerNeighbours::StandGrid grid = Grid(*this);
-    if (!grid.exists || columStand + 1 >= grid.maxColum)
+    PointStandOnScene* grid = Grid(*this);
+    if (!grid || columStand + 1 >= grid->maxColum)
         return;
     ++columStand;
-    MoveToStand(*this);
+    MoveToStand(*this, *grid);
 }
 
 void PlayerController::UpdateMainPlayerStand(const engine::Vector3& target)
@@ -203,6 +204,19 @@ void PlayerController::UpdateMainPlayerStand(const engine::Vector3& target)
     auto move = engine::Tweens::DOMove(self, destination, duration);
     move->SetEase(engine::Ease::Linear);
     tweener = move;
+}
+
+// A replayed battle starts again at the grid's default stand.
+void PlayerController::Replay()
+{
+    Init();
+    if (PointStandOnScene* grid = pointStandOnScene.Get()) {
+        // The grid puts the line and column back to its default stand.
+        grid->Replay();
+        lineStand = grid->defaultLine;
+        columStand = grid->defaultColum;
+        UpdateMainPlayerStand(grid->GetPosStandByIndex(lineStand, columStand));
+    }
 }
 
 // ---- timed interpolation of a transform ---------------------------------------------------

@@ -3,13 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
+#include "game/player/ReviveUIController.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
@@ -59,6 +63,26 @@ PlayerController* Player()
     gunNeighbours().isPow = [] {
         PlayerController* player = Player();
         return player && player->IsPow();
+    };
+
+    // The cut scenes turn the player back to its stand's yaw, play its camera rig and set its
+    // stand in the scene's grid.
+    CutSceneLinks& scenes = CutSceneLinks::instance();
+    scenes.playerRotationDefaltY = [] {
+        PlayerController* player = Player();
+        return player ? player->PlayerRotationDefaltY : 0.0f;
+    };
+    scenes.setStand = [](int32_t line, int32_t colum) {
+        if (PlayerController* player = Player())
+            player->SetDefaultStandPos(line, colum);
+    };
+
+    // The "Game paused" box holds the revive countdown while it is open.
+    KSystemNeighbours::instance().reviveCountdown = [](bool run) {
+        GuiManager* gui = GuiManager::Existing();
+        ReviveUIController* controller = gui ? gui->reviveUIController.Get() : nullptr;
+        if (ReviveUI* dialog = controller ? controller->reviveUI.Get() : nullptr)
+            dialog->SetAutoDie(run);
     };
 
     GuiNeighbours::instance().playerReplay = [] {

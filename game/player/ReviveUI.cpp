@@ -15,7 +15,6 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/MissionType.h"
@@ -23,6 +22,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUIController.h"
 #include "game/server/ServerConfigManager.h"
@@ -336,8 +336,9 @@ void ReviveUI::CancleClick()
     if (system)
         if (PlayerController* player = system->player.Get())
             player->CameraLose();
-    if (auto& hook = GameplayNeighbours::instance().destroyAllStones)
-        hook();
+    if (system)
+        if (auto* boss = dynamic_cast<ZombieBoss1*>(system->boss.Get()))
+            boss->DestroyAllStones();
 
     GuiManager* gui = GuiManager::Existing();
     ReviveUIController* controller = gui ? gui->reviveUIController.Get() : nullptr;

@@ -20,6 +20,9 @@ public:
     static inline int32_t currentMonkeyEventCodeNumer = 0;
     // The boss challenge of the event is on.
     static inline bool EVENT_BOSS_CHALLENGE = false;
+    // The running event equips, or skins, the battle's zombies.
+    static inline bool EVENT_EQUIP_FOR_ZOMBIE = false;
+    static inline bool EVENT_SKIN_FOR_ZOMBIE = false;
     // The mini-events of the current event, in the order of UserData::crossbowminieventdata.
     static inline std::vector<MiniEventInfo> miniEventInfos;
 

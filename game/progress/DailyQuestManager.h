@@ -44,6 +44,8 @@ public:
         lastInitReset = reset;
     }
     int validityChecks = 0;
+    // The player bought ammunition in this battle (set by the battle screen).
+    static inline bool BuyBullet = false;
     bool isInit = false;
     bool lastInitReset = false;
 };

@@ -302,9 +302,12 @@ void ControlResult::GrantBattleRewards()
             system->userData.FirstTimeEndlessMission = false;
     } else if (battleWon || battleKind == MissionType::CrossbowEventTrialZombie) {
         SettleWin();
+        CountWin();
     } else {
         SettleLoss();
+        CountLoss();
     }
+    CountCommon();
     if (system)
         system->missiontype = MissionType::Normal;
     SaveNow();
@@ -358,6 +361,125 @@ void ControlResult::SettleLoss()
     system->countLoseToAd = results::SaturatingAdd(system->countLoseToAd, 1);
     system->consWin = 0;
     system->consWinFullHP = 0;
+}
+
+namespace {
+
+void Quest(std::string_view type, int32_t value = 1, int32_t report = 0)
+{
+    if (const auto& hook = ResultsNeighbours::instance().questCounter)
+        hook(type, value, report);
+}
+
+void Daily(std::string_view type, int32_t value = 1)
+{
+    if (const auto& hook = ResultsNeighbours::instance().dailyCounter)
+        hook(type, value);
+}
+
+void Achievement(std::string_view type, int32_t value = 1, bool report = false)
+{
+    if (const auto& hook = ResultsNeighbours::instance().achievementCounter)
+        hook(type, value, report);
+}
+
+// Today at 01:00:00 local time, in clock ticks.
+int64_t OneAmToday()
+{
+    const engine::DateTime now = engine::Clock::Now();
+    return now.Date().AddHours(1.0).Ticks();
+}
+
+} // namespace
+
+int32_t ControlResult::Accuracy(int32_t fired, int32_t onZombies)
+{
+    if (fired <= 0)
+        return 0;
+    return static_cast<int32_t>(static_cast<double>(onZombies) / static_cast<double>(fired) * 100.0);
+}
+
+void ControlResult::CountWin()
+{
+    KSystem* system = KSystem::instance();
+    const Gameplay* battle = Gameplay::Find();
+    const BattleConfig* record = CurrentRecord();
+    const ResultsNeighbours& hooks = ResultsNeighbours::instance();
+    Quest("WinBattle");
+    Daily("WinBattle");
+    if (record) {
+        switch (record->difficultInfo) {
+        case 1:
+            Daily("WinEasy");
+            break;
+        case 2:
+            Daily("WinNormal");
+            break;
+        case 3:
+            Daily("WinHard");
+            break;
+        default:
+            break;
+        }
+    }
+    if (battleHadBoss)
+        Daily("KillBoss");
+    const int32_t consWin = system ? system->consWin : 0;
+    Quest("ConsWin", consWin, 1);
+    if (battle && !battle->isAttacked)
+        Quest("WinWithoutZombieAttacked");
+    if (headShots == 0) {
+        Quest("WinWithoutHeadShot");
+        Daily("WinWithoutHeadshot");
+    }
+    Daily("ContinuousWin", consWin);
+    if (!(hooks.boughtBulletsInBattle && hooks.boughtBulletsInBattle()))
+        Daily("NotBuyBullet");
+    if (battle && battle->deadByShotBody == 0)
+        Quest("WinOnlyHeadShot");
+    const int32_t fired = battle ? battle->numberOfShootedAmmo : 0;
+    Quest("WinWithXXBullet", fired, 2);
+    if (fired == 0)
+        Quest("WinOnlyUseGrenades");
+    if (system) {
+        if (hooks.playerAtFullHealth && hooks.playerAtFullHealth()) {
+            system->consWinFullHP = results::SaturatingAdd(system->consWinFullHP, 1);
+            Achievement("WinSeriesFullHP", system->consWinFullHP, true);
+        } else {
+            system->consWinFullHP = 0;
+        }
+    }
+    oneAM = OneAmToday();
+    if (engine::Clock::Now().Ticks() < oneAM)
+        Achievement("WinBattle0amTo1am");
+    if (battle && battle->CountPlayerBehit == 0)
+        Daily("NotLostHealth");
+}
+
+void ControlResult::CountLoss()
+{
+    Quest("Rampage");
+}
+
+void ControlResult::CountCommon()
+{
+    Gameplay* battle = Gameplay::Find();
+    const ResultsNeighbours& hooks = ResultsNeighbours::instance();
+    if (battle) {
+        Quest("Accuracy", Accuracy(battle->numberOfShootedAmmo, battle->numberOfShootedAmmoOnZombie), 1);
+        if (battle->CountZBDeadAtOneReload != 0) {
+            Achievement("KillZBSeriesNoReload", battle->CountZBDeadAtOneReload, true);
+            battle->CountZBDeadAtOneReload = 0;
+        }
+        Achievement("BehitCount", battle->CountPlayerBehit, true);
+        battle->CountPlayerBehit = 0;
+    }
+    if (hooks.submitAchievement)
+        hooks.submitAchievement();
+    if (hooks.reportAchievementHeadShot && headShots > 0)
+        hooks.reportAchievementHeadShot(headShots);
+    if (hooks.reportAchievementKillZombies && zombieKilled > 0)
+        hooks.reportAchievementKillZombies(zombieKilled);
 }
 
 void ControlResult::SaveEndlessHighScore()

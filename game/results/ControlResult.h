@@ -176,6 +176,12 @@ public:
     // --- settlement
     void SettleWin();
     void SettleLoss();
+    // The progress counters of a won or lost battle, and those of every view.
+    void CountWin();
+    void CountLoss();
+    void CountCommon();
+    // Bullets that hit zombies in percent of the bullets fired, truncated; 0 with none fired.
+    static int32_t Accuracy(int32_t fired, int32_t onZombies);
     void SaveEndlessHighScore();
     void SaveEndlessBonusWave();
 

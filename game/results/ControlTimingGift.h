@@ -2,6 +2,7 @@
 
 // The casino: three spin wheels ("timing gift") with free, gold and video spins.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 struct ConfigTGItemData;
 
@@ -53,6 +56,14 @@ struct SpinItem
     float curStartTime = 0.0f;
     float curEndTime = 0.0f;
 };
+
+namespace engine {
+class UIButton;
+class UILabel;
+class UIProgressBar;
+class UISprite;
+} // namespace engine
+struct ConfigTGBonusRuleData;
 
 class ControlTimingGift : public engine::Component
 {
@@ -108,4 +119,57 @@ public:
 
     // Seconds a wheel turns before it rests on its prize.
     static constexpr float kSpinSeconds = 3.0f;
+
+    // --- buttons and labels under the wheels, by wheel
+    std::vector<engine::Ref<engine::UIButton>> btnFreeSpin;
+    std::vector<engine::Ref<engine::UIButton>> btnGoldSpin;
+    std::vector<engine::Ref<engine::UIButton>> btnVideoSpin;
+    std::vector<engine::Ref<engine::UILabel>> labelFreeSpin;
+    // The next free spin's timer (its child label "Time").
+    engine::Ref<engine::GameObject> NextFree_Timer;
+    // Count and cost labels: "(n/max)" on each free button, the price on each gold button's "cost".
+    void UpdateFreeSpinLabel();
+    void UpdateGoldSpinLabel();
+    // Refreshes the video buttons every 2 s (seconds since the milestone).
+    void CheckAdsSpin();
+    int64_t timeUpdateVideo = 0;
+    // Schedules the next free spin's notice when one wheel is short of one free spin.
+    void NotificationListener();
+    // LocalNotificationManager.PushNotificationCasino: the free-spin notice after that many seconds.
+    static inline std::function<void(int32_t seconds)> pushNotificationCasino;
+    // KSystem.IsNeedCheckFreeSpin: some wheel holds fewer free spins than it may.
+    static bool IsNeedCheckFreeSpin();
+
+    // --- spin-count milestones (the first three rows of the bonus-rule table)
+    engine::Ref<engine::GameObject> notifyButton;
+    engine::Ref<engine::UILabel> notifyNumber;
+    engine::Ref<engine::GameObject> popupProgressBonusSpin;
+    engine::Ref<engine::UIProgressBar> progressSpin;
+    engine::Ref<engine::UILabel> rewardTitle;
+    engine::Ref<engine::UILabel> rewardCaption;
+    engine::Ref<engine::UILabel> labelMilestone01, labelMilestone02, labelMilestone03;
+    engine::Ref<engine::UISprite> iconRewardMilestone01, iconRewardMilestone02, iconRewardMilestone03;
+    engine::Ref<engine::UILabel> labelRewardMilestone01, labelRewardMilestone02, labelRewardMilestone03;
+    engine::Ref<engine::UILabel> labelClaim01, labelClaim02, labelClaim03;
+    engine::Ref<engine::UIButton> btnClaim01, btnClaim02, btnClaim03;
+    float spinProgressBarW = 450.0f;
+    float spinProgressBarStartX = -235.0f;
+    bool isUpdatedEffect = false;
+
+    // How many milestones are reached and not claimed; shows the badge.
+    int32_t ComputeMileStoneAvailable();
+    void OnShowSpinInfo();
+    void OnHideSpinInfo();
+    void UpdateSpinProgressInfo();
+    // Places the milestone labels along the progress bar.
+    void CalculateMilestonePosition(const std::vector<ConfigTGBonusRuleData>& rows);
+    static int32_t MaxNumSpinBonusRule(const std::vector<ConfigTGBonusRuleData>& rows);
+    // Claims milestone 1, 2 or 3: false when it is not reached, already claimed, or the table has
+    // fewer than three rows.
+    bool OnClaimMilestoneReward(int32_t k);
+    void OnClaimMilestoneReward01() { OnClaimMilestoneReward(1); }
+    void OnClaimMilestoneReward02() { OnClaimMilestoneReward(2); }
+    void OnClaimMilestoneReward03() { OnClaimMilestoneReward(3); }
+    // All three claimed: a new cycle from 0 spins.
+    static void ResetMilestone();
 };

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/ConfigLuckyMissionGift.h"
@@ -27,6 +28,21 @@ struct ResultsNeighbours
     std::function<std::optional<int32_t>(int32_t tier)> battlePassTierPrice;
     // TargetObject.destroyobject.Clear: the crossbow target counts of the last battle.
     std::function<void()> clearDestroyedTargets;
+    // The progress counters by their type names: a rank quest (QuestManager.Counter, or with
+    // `report` CheckProperty with the value, `report` 2 CheckProperty2), a daily task
+    // (DailyQuestManager.Counter with the value) and an achievement (KAchievementManager._Counter,
+    // or with `report` CheckProperty with the value). SubmitAchievement settles those marked active.
+    std::function<void(std::string_view type, int32_t value, int32_t report)> questCounter;
+    std::function<void(std::string_view type, int32_t value)> dailyCounter;
+    std::function<void(std::string_view type, int32_t value, bool report)> achievementCounter;
+    std::function<void()> submitAchievement;
+    // The games-service achievements of the battle's head shots and kills (counts above 0).
+    std::function<void(int32_t headShots)> reportAchievementHeadShot;
+    std::function<void(int32_t kills)> reportAchievementKillZombies;
+    // The player ends the battle at full health (PlayerController.curHP equal to maxHP).
+    std::function<bool()> playerAtFullHealth;
+    // DailyQuestManager.BuyBullet: bullets were bought during the battle.
+    std::function<bool()> boughtBulletsInBattle;
 
     static ResultsNeighbours& instance()
     {

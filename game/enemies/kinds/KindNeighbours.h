@@ -41,6 +41,18 @@ struct KindNeighbours
     std::function<void()> cameraBossDead;
     // The player's view forward direction; the player's transform forward when empty.
     std::function<engine::Vector3()> playerForward;
+    // A sound of the effect table by its id, after a delay (SoundManager.PlayAudio2D).
+    std::function<void(int32_t effectId, float delay)> playSound;
+    // The Troll's looping charge sound starts (true) or stops (false); started only while the
+    // player's music switch is on.
+    std::function<void(bool play)> trollChargeSound;
+    // An effect of the Troll at a point: "TrollHowl", "BossTrollAttack", "BossTrollPowAttack"
+    // (ControlEffectObject).
+    std::function<void(const char* effect, const engine::Vector3& at)> trollEffect;
+    // The battle kills the servants and calls the next group (Gameplay.TrollCallServant).
+    std::function<void()> trollCallServant;
+    // A camera animation of the battle camera (CameraAnim.PlayCamAnim).
+    std::function<void(int32_t posCamAnim)> playCamAnim;
     // The battle HUD's progress bar shows or hides (MainUIEvent.SetProgressVisible).
     std::function<void(bool)> setProgressVisible;
 };

@@ -9,11 +9,11 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/PlayerController.h"
 
@@ -41,9 +41,13 @@ bool IsStopable(ZombieWalkingBase& z, float& stopDelay, engine::Vector3& stopMar
         stopDelay = -0.1f;
         return false;
     }
-    const engine::Vector3 marker = stopDelay > 0.0f ? stopMarker : z.transform()->position();
+    engine::Vector3 marker = stopDelay > 0.0f ? stopMarker : z.transform()->position();
     engine::Transform* proxy = z.explorer.Get();
-    if (!proxy || !(engine::Vector3::Distance(marker, proxy->position()) < z.STOPPING_DISTANCE())) {
+    // Measured on the ground plane: a hopping body is still stuck when it hops in place.
+    engine::Vector3 explorerAt = proxy ? proxy->position() : engine::Vector3{};
+    marker.y = 0.0f;
+    explorerAt.y = 0.0f;
+    if (!proxy || !(engine::Vector3::Distance(marker, explorerAt) < z.STOPPING_DISTANCE())) {
         stopDelay = kNoStop;
         return false;
     }

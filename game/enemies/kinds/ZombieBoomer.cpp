@@ -10,11 +10,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
-#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/enemies/kinds/KindSteps.h"
 

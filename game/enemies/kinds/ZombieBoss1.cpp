@@ -16,12 +16,12 @@
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int32_t kSkillFire = 0;
+constexpr int32_t kSkillFire = 1;
 
 bool HasRagdollBit(RagdollState state, RagdollState bit)
 {

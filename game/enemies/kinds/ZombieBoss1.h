@@ -58,6 +58,8 @@ public:
     void Init(int32_t zombieid, float biasHealth) override;
     void UpdateInit() override;
     bool StartAction(AppearanceType appType, engine::Vector3 pos, float zombieRotate) override;
+    // The death clip's end removes nothing: the death sequence removes the body itself.
+    void DeadDone(float timeLength) override { timeDestroying = timeLength; }
     void CacheStateManager() override;
     void ThrowDone() override;
     void BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir, bool isCrit,

@@ -10,8 +10,8 @@
 #include "engine/time/Time.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/AnimationManager.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 
@@ -34,14 +34,17 @@ bool ZombieChiefStateManager::IsNamed(std::string_view state, std::string_view n
     return state.substr(0, dot) == name || state.substr(dot + 1) == name;
 }
 
+const CrawlLikeStateManager::Names& ZombieChiefStateManager::names() const
+{
+    static const Names n{StateManagerID::Chief, AnimGlobalState::Chief, "Idle", "Move", {"Attack"}, "BeHit", "Dead"};
+    return n;
+}
+
 void ZombieChiefStateManager::InitCurrentLayer()
 {
     moveType = kMoveRun1;
     appearType = kAppearJump;
-    ZombieCrawlStateManager::InitCurrentLayer();
-    currentStateManager = StateManagerID::Chief;
-    if (animManager)
-        animManager->SetInteger("CurrentState", static_cast<int32_t>(currentStateManager));
+    CrawlLikeStateManager::InitCurrentLayer();
 }
 
 void ZombieChiefStateManager::Appear(AnimAppearType apType)

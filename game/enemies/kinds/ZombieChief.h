@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "game/core/StateMachine.h"
-#include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/kinds/CrawlLikeStateManager.h"
 
 // The Chief's manager: the crawl manager's requests on the Chief family; only the armour's
 // break staggers it.
-class ZombieChiefStateManager : public ZombieCrawlStateManager
+class ZombieChiefStateManager : public CrawlLikeStateManager
 {
 public:
     void InitCurrentLayer() override;
@@ -16,11 +16,13 @@ public:
     void Howl() override;
     void OnStateChanged(const AnimationInfo& previous, const AnimationInfo& current) override;
     void BeHit(ZombiePart part, AnimSkill skill, bool isExplode) override;
-    const char* Family() const override { return "Chief"; }
 
     // A state name is the Chief family's name when it is the name itself, its group (before the
     // full stop) or its leaf (after it).
     static bool IsNamed(std::string_view state, std::string_view name);
+
+protected:
+    const Names& names() const override;
 };
 
 // The Chief: a boss that jumps in, walks to the stand and strikes, behind a regenerating armour
@@ -39,6 +41,8 @@ public:
     ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Chief; }
     void UpdateInit() override;
     bool StartAction(AppearanceType appType, engine::Vector3 pos, float zombieRotate) override;
+    // The death clip's end removes nothing: the death sequence removes the body itself.
+    void DeadDone(float timeLength) override { timeDestroying = timeLength; }
     void CacheStateManager() override;
     bool isImmune() const override;
     void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) override;

@@ -6,19 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
-#include "game/enemies/AnimationManager.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
-
-void ZombieCeilingStateManager::InitCurrentLayer()
-{
-    ZombieCrawlStateManager::InitCurrentLayer();
-    currentStateManager = StateManagerID::CrawlCeiling;
-    if (animManager)
-        animManager->SetInteger("CurrentState", static_cast<int32_t>(currentStateManager));
-}
 
 void ZombieCrawlCeiling::CacheStateManager()
 {

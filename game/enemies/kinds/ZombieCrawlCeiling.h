@@ -2,17 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieWalkStateManager.h"
+#include "game/enemies/kinds/CrawlLikeStateManager.h"
 
 class KRoute;
-
-// The ceiling crawler's manager: the crawl manager's rules on the CrawlCeiling family.
-class ZombieCeilingStateManager : public ZombieCrawlStateManager
-{
-public:
-    void InitCurrentLayer() override;
-    const char* Family() const override { return "CrawlCeiling"; }
-};
 
 // The ceiling crawler: it slides along one of the scene's crawl routes toward the player and
 // attacks from the route's end until it dies. It has no navigation.

@@ -11,11 +11,11 @@
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/AnimationManager.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/PlayerController.h"
@@ -36,14 +36,6 @@ bool HasBit(RagdollState state, RagdollState bit)
 }
 
 } // namespace
-
-void ZombieDesmodusStateManager::InitCurrentLayer()
-{
-    ZombieCrawlStateManager::InitCurrentLayer();
-    currentStateManager = StateManagerID::Desmodus;
-    if (animManager)
-        animManager->SetInteger("CurrentState", static_cast<int32_t>(currentStateManager));
-}
 
 void ZombieDesmodus::CacheStateManager()
 {

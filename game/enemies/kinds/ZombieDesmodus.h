@@ -2,17 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieWalkStateManager.h"
+#include "game/enemies/kinds/CrawlLikeStateManager.h"
 
 class KRoute;
-
-// The Desmodus's manager: the crawl manager's rules on the Desmodus family.
-class ZombieDesmodusStateManager : public ZombieCrawlStateManager
-{
-public:
-    void InitCurrentLayer() override;
-    const char* Family() const override { return "Desmodus"; }
-};
 
 // The Desmodus: a flyer that first flies one of the scene's fly routes, then hovers at the player,
 // attacking while close, following at half speed when the player is farther than 3 and backing

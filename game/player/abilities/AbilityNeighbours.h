@@ -21,22 +21,6 @@ struct AbilityNeighbours
 {
     static AbilityNeighbours& instance();
 
-    // --- The player (PlayerController's statistics)
-    // curMP; 0.
-    std::function<int32_t()> curMP;
-    // curHP and maxHP; without them an aid kit always finds the player hurt.
-    std::function<int32_t()> curHP;
-    std::function<int32_t()> maxHP;
-    // curHP = maxHP, with isChangeHP set.
-    std::function<void()> restoreFullHP;
-    // isChangeGrenadesCount and isChangeAidKitCount set.
-    std::function<void()> grenadesCountChanged;
-    std::function<void()> aidKitCountChanged;
-    // The battle camera's clip by name (PlayerController.cameraAnim).
-    std::function<void(const std::string& clip)> playCameraAnim;
-    // The sky effect of the lightning button (PlayerController.PlayLightingShow).
-    std::function<void()> playLightingShow;
-
     // --- The last sniper shot's camera (CameraMoveLastShot on the main camera): started with its
     // range and speeds when the bullet leaves, following the zombie once the bullet arrives.
     std::function<void()> cameraStartLastShot;
@@ -72,6 +56,10 @@ struct AbilityNeighbours
     // social captures by the name of its type ("KillingFree_ByGrenades", "UseGrenade", ...),
     // with its amount (-1 where the counter takes none).
     std::function<void(std::string_view counter, int32_t amount)> progressCounter;
+    // GetSocialManager.CaptureTriggerBoost (the boost's name and the zombies reached) and
+    // CaptureTriggerZombieDead (kills, and two further counts).
+    std::function<void(std::string_view boost, int32_t count)> CaptureTriggerBoost;
+    std::function<void(int32_t kills, int32_t a, int32_t b)> CaptureTriggerZombieDead;
     // TrackingManager and DeltaDNATrackingMng events by name ("GrenadeUsed", "UseGrenade",
     // "AidKitUsed", "UseAidKit").
     std::function<void(std::string_view event)> tracking;

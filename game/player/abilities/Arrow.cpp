@@ -22,12 +22,14 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/events/EventGunTrial.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/GunStats.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"
+#include "game/profile/EventStatics.h"
 
 using engine::Vector3;
 
@@ -71,6 +73,23 @@ std::string StuckArrowPath()
 {
     GunController* gun = HeldGun();
     return gun && !gun->strEffectArrowInEnv.empty() ? gun->strEffectArrowInEnv : std::string("Effects/Arrow");
+}
+
+// A bullseye-mission shot's result, to both analytics services, with the event's log name and
+// code number, the mini event's form and the event week.
+void LogFBLazyEventBulleyesShotTarget(const std::string& result)
+{
+    const std::string week = std::to_string(EventGunTrial::curEventWeek);
+    const std::string code = std::to_string(EventStatics::currentEventCodeNumer);
+    AnalyticsLog::Send("facebook", "LogFBLazyEventBulleyesShotTarget",
+                       {{"result", result},
+                        {"event", EventStatics::currentEventCodeName},
+                        {"code", code},
+                        {"form", std::to_string(EventStatics::Form)},
+                        {"week", week}});
+    AnalyticsLog::Send(
+        "deltadna", "LazyEventBulleyesShotTarget",
+        {{"result", result}, {"event", EventStatics::currentEventCodeName}, {"code", code}, {"week", week}});
 }
 
 } // namespace
@@ -202,11 +221,8 @@ void Arrow::HandleHit(engine::Collider& collider, const Vector3& hitPoint)
         return;
     }
     engine::GameObject* object = collider.gameObject();
-    if (Mission() == MissionType::CrossbowEventTrialBullseye && !object->name().starts_with("Target_Bullseye")) {
-        // The bullseye mission's miss, to both analytics services.
-        AnalyticsLog::Send("facebook", "LazyEventBulleyesShotTarget", {{"result", "GoodLuckNextTime"}});
-        AnalyticsLog::Send("deltadna", "LazyEventBulleyesShotTarget", {{"result", "GoodLuckNextTime"}});
-    }
+    if (Mission() == MissionType::CrossbowEventTrialBullseye && !object->name().starts_with("Target_Bullseye"))
+        LogFBLazyEventBulleyesShotTarget("GoodLuckNextTime");
     if (TargetObject* target = object->GetComponent<TargetObject>()) {
         target->BeHit();
         CreateArrowInEnv(gameObject(), nullptr, hitPoint, target->transform(), false,

@@ -17,6 +17,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
@@ -219,6 +220,15 @@ void AutoAimTargeting::Search()
             for (engine::GameObject* item : items->Spawned())
                 if (FastCollider* set = item->GetComponentInChildren<FastCollider>(false))
                     candidates.push_back(set);
+    // The current boss's thrown objects: the first boss's stones (ZombieBoss1.stones); the
+    // butcher's poisons (ZombieBossButcher.goPoisons) come through the hook.
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned)
+            if (auto* boss = dynamic_cast<ZombieBoss1*>(ref.Get()))
+                for (const engine::Ref<engine::GameObject>& stone : boss->stones)
+                    if (engine::GameObject* go = stone.Get(); go && go->activeInHierarchy())
+                        if (FastCollider* set = go->GetComponentInChildren<FastCollider>(false))
+                            candidates.push_back(set);
     AbilityNeighbours& n = AbilityNeighbours::instance();
     if (n.bossAutoAimTargets)
         for (FastCollider* set : n.bossAutoAimTargets())

@@ -12,7 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -524,6 +526,10 @@ engine::Routine GunController::SetVisibleDirection(float delay, bool visible)
 
 void GunAnimEvent::OnFirstFrame()
 {
+    if (Performance() == DeviceInfo::PerformanceLevel::Low && gunMesh)
+        if (engine::Renderer* r = gunMesh->gameObject()->GetComponent<engine::Renderer>())
+            if (engine::Material* m = r->material())
+                m->shader = "Mobile/Diffuse";
     KSystem* system = System();
     const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
     if (!gun)
@@ -542,6 +548,29 @@ void GunAnimEvent::OnFirstFrame()
             engine::Instantiate(effect, holder);
     }
     if (index > 0 && system->userData.gunSkinData.contains(picName) && !folderName.empty()) {
+        engine::Renderer* meshRenderer = gunMesh ? gunMesh->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+        if (meshRenderer && meshRenderer->sharedMaterial()) {
+            std::string current = meshRenderer->sharedMaterial()->name;
+            if (const size_t at = current.find(" (Instance)"); at != std::string::npos)
+                current.erase(at);
+            const std::string folder =
+                assets.Folder(assets.MaterialPathInfo, picName, index, "Guns/" + folderName + "/Skins/Materials");
+            if (std::shared_ptr<const engine::Material> skin =
+                    assets.LoadMaterial(folder + "/" + current + "_" + std::to_string(index))) {
+                meshRenderer->sharedMaterial(skin);
+                for (const engine::Ref<engine::Transform>& other : ortherMeshs)
+                    if (engine::Transform* t = other.Get())
+                        if (engine::Renderer* r = t->gameObject()->GetComponent<engine::Renderer>())
+                            r->sharedMaterial(skin);
+            }
+        }
+        if (engine::Transform* cube = Cube.Get()) {
+            const std::string folder = assets.Folder(assets.CubeBulletInfo, picName, index, "Effects");
+            if (std::shared_ptr<const engine::Material> mat =
+                    assets.LoadMaterial(folder + "/Mat_EF_AC13_" + std::to_string(index)))
+                if (engine::Renderer* r = cube->gameObject()->GetComponent<engine::Renderer>())
+                    r->sharedMaterial(mat);
+        }
         if (engine::Transform* holder = BodyEffects.Get();
             holder && Performance() != DeviceInfo::PerformanceLevel::Low) {
             const std::string body = assets.Resolve(SkinAssets::EntryAt(assets.BodyEffectInfo, picName, index));

@@ -26,6 +26,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerNeighbours.h"
 #include "game/player/abilities/AbilityNeighbours.h"
 #include "game/player/abilities/AutoAim.h"
 #include "game/player/abilities/GrenadesController.h"
@@ -49,21 +50,28 @@ void Count(std::string_view counter, int32_t amount)
         Links().progressCounter(counter, amount);
 }
 
+void CaptureTriggerBoost(std::string_view boost, int32_t n)
+{
+    if (Links().CaptureTriggerBoost)
+        Links().CaptureTriggerBoost(boost, n);
+}
+
 void Track(std::string_view event)
 {
     if (Links().tracking)
         Links().tracking(event);
 }
 
-int32_t CurMP()
-{
-    return Links().curMP ? Links().curMP() : 0;
-}
-
-bool Ready(const SpAb* spAb)
+bool Ready(const SpAb* spAb, int32_t curMP)
 {
     return spAb && spAb->fireSpABConfig().totalDam != 0 && spAb->status == SpAbStatus::Ready &&
-           spAb->isEnoughMana(CurMP());
+           spAb->isEnoughMana(curMP);
+}
+
+void PlayCamera(const std::string& clip)
+{
+    if (playerNeighbours().playCamAnim)
+        playerNeighbours().playCamAnim(clip);
 }
 
 void PlayGrenadeSound()
@@ -90,6 +98,14 @@ MainUIEvent* Hud(PlayerController& player)
 // Connects the battle's presentation and the zombies to the player's abilities (once, when the
 // game library loads).
 [[maybe_unused]] const bool installed = [] {
+    PlayerNeighbours& players = playerNeighbours();
+    players.createAbilities = [](PlayerController& player) { player.CreateSpAbs(); };
+    players.updateAbilities = [](PlayerController& player, float dt) { player.UpdateSpAbs(dt); };
+    players.useGrenades = [](const Vector3& point) {
+        KSystem* system = KSystem::instance();
+        if (PlayerController* player = system ? system->player.Get() : nullptr)
+            player->UseGrenades(point);
+    };
     BattleFxLinks& fx = BattleFxLinks::instance();
     fx.useFireEnvirSpAb = [](const Vector3& position) {
         KSystem* system = KSystem::instance();
@@ -134,28 +150,22 @@ MainUIEvent* Hud(PlayerController& player)
 
 void PlayerController::CreateSpAbs()
 {
-    spAbFire = std::make_unique<SpAbArea>();
+    spAbFire = std::make_shared<SpAbArea>();
     spAbFire->Initialize(Skill_Type::Fire);
-    spAbFireSpecal = std::make_unique<SpAbArea>();
+    spAbFireSpecal = std::make_shared<SpAbArea>();
     spAbFireSpecal->Initialize(Skill_Type::FireSpecal);
-    spAbFireEnvir = std::make_unique<SpAbArea>();
+    spAbFireEnvir = std::make_shared<SpAbArea>();
     spAbFireEnvir->Initialize(Skill_Type::FireEnvir);
-    spAbFireMiniGrenade = std::make_unique<SpAbArea>();
+    spAbFireMiniGrenade = std::make_shared<SpAbArea>();
     spAbFireMiniGrenade->Initialize(Skill_Type::FireMiniGrenade);
-    spAbIce = std::make_unique<SpAbIce>();
+    spAbIce = std::make_shared<SpAbIce>();
     spAbIce->Initialize(Skill_Type::Ice);
-    spAbLight = std::make_unique<SpAbLightning>();
+    spAbLight = std::make_shared<SpAbLightning>();
     spAbLight->Initialize();
 }
 
 void PlayerController::UpdateSpAbs(float deltaTime)
 {
-    // Once a frame, whichever frame step calls it.
-    static int64_t lastFrame = -1;
-    const int64_t frame = engine::Time::frameCount();
-    if (frame == lastFrame)
-        return;
-    lastFrame = frame;
     for (SpAb* spAb : {static_cast<SpAb*>(spAbFire.get()), static_cast<SpAb*>(spAbFireSpecal.get()),
                        static_cast<SpAb*>(spAbFireMiniGrenade.get()), static_cast<SpAb*>(spAbFireEnvir.get()),
                        static_cast<SpAb*>(spAbIce.get()), static_cast<SpAb*>(spAbLight.get())})
@@ -165,29 +175,29 @@ void PlayerController::UpdateSpAbs(float deltaTime)
 
 bool PlayerController::IsFireSpAbReady() const
 {
-    return Ready(spAbFire.get());
+    return Ready(spAbFire.get(), curMP());
 }
 
 bool PlayerController::IsFireEnvirSpAbReady() const
 {
-    return Ready(spAbFireEnvir.get());
+    return Ready(spAbFireEnvir.get(), curMP());
 }
 
 bool PlayerController::IsNovaSpAbReady() const
 {
-    return Ready(spAbIce.get());
+    return Ready(spAbIce.get(), curMP());
 }
 
 bool PlayerController::IsLightningSpAbReady() const
 {
-    return Ready(spAbLight.get());
+    return Ready(spAbLight.get(), curMP());
 }
 
 // --- uses
 
 void PlayerController::UseSpAb(SpAb* spAb)
 {
-    if (!spAb || spAb->status != SpAbStatus::Ready || !spAb->isEnoughMana(CurMP()))
+    if (!spAb || spAb->status != SpAbStatus::Ready || !spAb->isEnoughMana(curMP()))
         return;
     spAb->status = SpAbStatus::Cooldown;
     // A button use has no finished call-back of its own.
@@ -301,8 +311,7 @@ void PlayerController::UseFireEnvirSpAb()
 
 void PlayerController::UseFireEnvirSpAb(const Vector3& position)
 {
-    if (Links().playCameraAnim)
-        Links().playCameraAnim("GrenadesExplosion");
+    PlayCamera("GrenadesExplosion");
     UseSpAb(spAbFireEnvir.get(), position, [this] { OnfinishedFireEnvir(); });
 }
 
@@ -340,7 +349,7 @@ void PlayerController::OnfinishedGrenade()
     Count("GrenadesKillXXX", n);
     Count("UseGrenade", 1);
     Count("KillZombieNoHeadshot", n);
-    Count("Grenade", n);
+    CaptureTriggerBoost("Grenade", n);
 }
 
 void PlayerController::OnfinishedFireEnvir()
@@ -350,7 +359,7 @@ void PlayerController::OnfinishedFireEnvir()
     Count("KillZombieConcByDrumExplosed", n);
     Count("BurstZombie", n);
     Count("KillZombieNoHeadshot", n);
-    Count("Barel", n);
+    CaptureTriggerBoost("Barel", n);
 }
 
 void PlayerController::OnfinishedNova()
@@ -359,7 +368,7 @@ void PlayerController::OnfinishedNova()
     Count("FreezeZombie", n);
     Count("FreezeZombieConc", n);
     Count("FreezeZombieDaily", n);
-    Count("Freeze", n);
+    CaptureTriggerBoost("Freeze", n);
 }
 
 void PlayerController::OnfinishedFireSpecial()
@@ -372,8 +381,7 @@ void PlayerController::OnfinishedFireSpecial()
 void PlayerController::ThrowGrenades(engine::GameObject* grenadeCountEffect)
 {
     lastAct = kGrenadeAction;
-    KSystem* system = KSystem::instance();
-    if (!system || system->grenadesCount() <= 0)
+    if (grenadesCount() <= 0)
         return;
     GunController* held = gun.Get();
     if (!held)
@@ -388,12 +396,9 @@ void PlayerController::ThrowGrenades(engine::GameObject* grenadeCountEffect)
 void PlayerController::OnThrowingGrenades()
 {
     ++grenadesThrown;
-    KSystem* system = KSystem::instance();
-    if (!system || system->grenadesCount() < 1)
+    if (grenadesCount() < 1)
         return;
-    system->grenadesCount(system->grenadesCount() - 1);
-    if (Links().grenadesCountChanged)
-        Links().grenadesCountChanged();
+    grenadesCount(grenadesCount() - 1);
     std::shared_ptr<const engine::Template> prefab = engine::Template::Load(grenadesPrefab);
     if (!prefab) {
         CDebug::LogError("Missing grenade template " + grenadesPrefab);
@@ -424,28 +429,20 @@ void PlayerController::UseGrenades(const Vector3& position)
 
 void PlayerController::CameraGrenadesExplose()
 {
-    if (Links().playCameraAnim)
-        Links().playCameraAnim("GrenadesExplosion");
+    PlayCamera("GrenadesExplosion");
 }
 
 // --- aid kits
 
 void PlayerController::UseAidKid(engine::GameObject* /*aidCountEffect*/, engine::GameObject* /*tweealphRestoreHPOB*/)
 {
-    KSystem* system = KSystem::instance();
-    if (!system || system->aidKitCount() < 1)
+    if (aidKitCount() < 1 || curHP() >= maxHP())
         return;
-    AbilityNeighbours& n = Links();
-    if (n.curHP && n.maxHP && n.curHP() >= n.maxHP())
-        return;
-    system->aidKitCount(system->aidKitCount() - 1);
-    if (n.aidKitCountChanged)
-        n.aidKitCountChanged();
-    if (n.restoreFullHP)
-        n.restoreFullHP();
+    aidKitCount(aidKitCount() - 1);
+    curHP(maxHP());
     Count("UseAID", 1);
     Track("AidKitUsed");
     Count("RestoreHealth", 1);
     Track("UseAidKit");
-    Count("Aid", 0);
+    CaptureTriggerBoost("Aid", 0);
 }

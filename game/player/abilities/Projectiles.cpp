@@ -23,6 +23,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/player/abilities/SkillTypes.h"
 
 using engine::Vector3;
@@ -174,7 +175,7 @@ void Flame::OnContactEnter(engine::Collider& other)
 void ShockWave::Init(const Vector3& des, int32_t dam, bool crit, bool freezebyskin)
 {
     move = des - transform()->position();
-    state = State::Init;
+    state = eShockWave::Init;
     damage = dam;
     isCrit = crit;
     freezeBySkin = freezebyskin;
@@ -184,32 +185,34 @@ void ShockWave::Init(const Vector3& des, int32_t dam, bool crit, bool freezebysk
 void ShockWave::FrameUpdate()
 {
     switch (state) {
-    case State::Init:
-        state = State::Move;
+    case eShockWave::Init:
+        state = eShockWave::Move;
         currentTime = 0.0f;
         break;
-    case State::Move:
+    case eShockWave::Move:
         currentTime += engine::Time::deltaTime();
         if (currentTime >= lifeTime) {
-            state = State::Destroy;
+            state = eShockWave::Destroy;
             break;
         }
         transform()->position(transform()->position() + move * speed * engine::Time::deltaTime());
         break;
-    case State::Destroy: {
-        state = State::None;
+    case eShockWave::Destroy: {
+        state = eShockWave::None;
         CheckMultiKill(kills);
+        if (AbilityNeighbours& n = AbilityNeighbours::instance(); n.CaptureTriggerZombieDead)
+            n.CaptureTriggerZombieDead(kills, 0, 0);
         BackToPool(*this);
         break;
     }
-    case State::None:
+    case eShockWave::None:
         break;
     }
 }
 
 void ShockWave::OnContactEnter(engine::Collider& other)
 {
-    if (state != State::Move && state != State::Init)
+    if (state != eShockWave::Move && state != eShockWave::Init)
         return;
     const Vector3 at = transform()->position();
     if (ZombieBase* zombie = ZombieOf(other)) {

@@ -52,7 +52,7 @@ private:
 class ShockWave : public engine::Component
 {
 public:
-    enum class State : int32_t
+    enum class eShockWave : int32_t
     {
         Init = 0,
         Move = 1,
@@ -66,7 +66,7 @@ public:
     void FrameUpdate() override;
     void OnContactEnter(engine::Collider& other) override;
 
-    State state = State::None;
+    eShockWave state = eShockWave::None;
     engine::Vector3 move;
     float currentTime = 0.0f;
     float lifeTime = 0.5f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Template.h"
 
 namespace {
@@ -77,4 +78,12 @@ std::shared_ptr<const engine::Template> SkinAssets::LoadGameObject(const std::st
     if (resolved.empty())
         return nullptr;
     return engine::Template::Load(resolved);
+}
+
+std::shared_ptr<const engine::Material> SkinAssets::LoadMaterial(const std::string& path) const
+{
+    const std::string resolved = Resolve(path);
+    if (resolved.empty())
+        return nullptr;
+    return engine::Material::Load(resolved);
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace engine {
+class Material;
 class Template;
-}
+} // namespace engine
 
 // The gun-skin assets that a timed event brings in its downloaded data ("DataEvents"): per gun
 // picture name, which skin indexes keep their trail, projectile, material, cube and sci-fi effect
@@ -38,6 +39,8 @@ struct SkinAssets
     // A template by resource path, as the bundle loader gives it: a "DataEvents/" path resolves
     // only when its name is safe and in the manifest; others load from the built-in content.
     std::shared_ptr<const engine::Template> LoadGameObject(const std::string& path) const;
+    // A material the same way (BundleUtil.LoadMaterial).
+    std::shared_ptr<const engine::Material> LoadMaterial(const std::string& path) const;
     // The resource path a "DataEvents/" name resolves to, or empty text when it is refused.
     std::string Resolve(const std::string& path) const;
 

@@ -15,6 +15,7 @@
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieWalk.h"
+#include "game/enemies/kinds/ZombieDog.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/AbilityNeighbours.h"
@@ -215,7 +216,7 @@ void SpAbArea::FindZombies(engine::GameObject* behitObject, const Vector3& point
             if (engine::Transform* feet = z->transform()->Find("Bip001/Bip001 Footsteps"))
                 point = feet->position();
         float r = area;
-        if (z->ZOMBIE_TYPE() == ZombieModel::Dog && z->transform()->localScale().x > 1.0f)
+        if (dynamic_cast<ZombieDog*>(z) && z->transform()->localScale().x > 1.0f)
             r *= 1.25f;
         const float sq = (pointHit - point).sqrMagnitude();
         if (!(sq < r * r))
@@ -363,7 +364,7 @@ void SpAbLightning::OnFirstHit(engine::GameObject* /*behitObject*/, const Vector
 void SpAbLightning::OnFirstHit()
 {
     OnFirstHit(nullptr, Vector3());
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    if (n.playLightingShow)
-        n.playLightingShow();
+    KSystem* system = KSystem::instance();
+    if (PlayerController* player = system ? system->player.Get() : nullptr)
+        player->PlayLightingShow();
 }

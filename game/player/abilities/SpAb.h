@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -100,25 +99,4 @@ public:
     void FindZombies(engine::GameObject* behitObject, const engine::Vector3& pointHit) override;
     void OnFirstHit(engine::GameObject* behitObject, const engine::Vector3& pointHit) override;
     void OnFirstHit() override;
-};
-
-// An ability object owned by the player; a copy of the player (a template instance) starts
-// without one and makes its own on its first frame.
-template <typename T> class SpAbOwned
-{
-public:
-    SpAbOwned() = default;
-    SpAbOwned(const SpAbOwned&) {}
-    SpAbOwned& operator=(const SpAbOwned&) { return *this; }
-    SpAbOwned& operator=(std::unique_ptr<T> value)
-    {
-        ptr_ = std::move(value);
-        return *this;
-    }
-    T* get() const { return ptr_.get(); }
-    T* operator->() const { return ptr_.get(); }
-    explicit operator bool() const { return static_cast<bool>(ptr_); }
-
-private:
-    std::unique_ptr<T> ptr_;
 };

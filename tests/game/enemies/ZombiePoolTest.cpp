@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/player/FastCollider.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 TEST(ZombiePool, OnlyTheTemplatesOfModelsTheBattleSpawnsAreLoaded)
@@ -107,4 +108,31 @@ TEST(ZombiePlacementTargets, EveryTargetOnceBeforeAnyAgain)
             handed.insert(placement->GetTargetShouldBeGo());
         EXPECT_EQ(handed.size(), 3u) << cycle;
     }
+}
+
+TEST(ZombiePool, APooledCopysCapsulesRideOnItsOwnBones)
+{
+    ZombieBattleWorld battle(false);
+    ZombieWalk* a = battle.Spawn(0);
+    ZombieWalk* b = battle.Spawn(1);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(a));
+    ASSERT_TRUE(battle.StepUntilLiving(b));
+    for (ZombieWalk* z : {a, b}) {
+        int nodes = 0;
+        for (FastCollider* set : z->gameObject()->GetComponentsInChildren<FastCollider>(true)) {
+            for (const FastColliderNode& node : set->colliderNodes) {
+                ASSERT_NE(node.transform, nullptr);
+                EXPECT_EQ(node.transform, set->transform());
+                ++nodes;
+            }
+        }
+        EXPECT_EQ(nodes, 14);
+    }
+    // Moving one zombie moves its capsules only.
+    ASSERT_TRUE(b->headCollider);
+    const engine::Vector3 before = b->headCollider->colliderNodes.front().GetWorldCenter();
+    a->transform()->position(a->transform()->position() + engine::Vector3{0.0f, 0.0f, 3.0f});
+    EXPECT_EQ(b->headCollider->colliderNodes.front().GetWorldCenter(), before);
 }

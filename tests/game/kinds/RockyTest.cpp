@@ -133,7 +133,7 @@ TEST(Rocky, AForcedKillAndAFireAbilityPassThroughTheArmour)
     rocky->currentArmor = 0.0f;
     rocky->currentBossState = eBossState::RegenArmor;
     const int32_t before = rocky->curTotalHP();
-    rocky->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 1, {}, {0, 0, 1}, static_cast<Skill_Type>(0), false, nullptr,
+    rocky->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 1, {}, {0, 0, 1}, static_cast<Skill_Type>(1), false, nullptr,
                       nullptr, nullptr, false);
     EXPECT_EQ(rocky->curTotalHP(), before - rocky->totalHP * 20 / 100);
 }

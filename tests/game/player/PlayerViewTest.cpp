@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceSettings.h"
+#include "game/battle/cutscene/SceneUtility.h"
 #include "game/player/InputManager.h"
 #include "tests/game/player/PlayerBattleWorld.h"
 
@@ -177,4 +178,53 @@ TEST(PlayerDragCurves, TypesTwoAndThreeMeetTheLinearResponseAtTenPixels)
     }
     // High-level device: 0.18 a pixel at sensitivity 1.
     EXPECT_NEAR(yawAfter(100.0f, SmoothType::SMOOTH_TYPE_NORMAL), 18.0f, 1e-3f);
+}
+
+TEST_F(PlayerView, StandStepsMoveAlongTheGridStopAtItsEdgesAndReplayGoesBack)
+{
+    // A 3 x 3 grid, 4 m apart: line l, column c at (4c, 0, 4l); the default stand is the centre.
+    engine::GameObject* gridObject = world.CreateObject("PositionCharaterStand");
+    auto* grid = gridObject->AddComponent<PointStandOnScene>();
+    for (int line = 0; line < 3; ++line)
+        for (int colum = 0; colum < 3; ++colum) {
+            engine::GameObject* stand = world.CreateObject("Stand");
+            stand->transform()->position({4.0f * colum, 0.0f, 4.0f * line});
+            grid->arrPointStand.push_back(engine::Ref<engine::Transform>(stand->transform()));
+        }
+    player->lineStand = 0;
+    player->columStand = 0;
+    Frames(1); // the grid's first frame puts the player's stand at its default
+    EXPECT_EQ(player->lineStand, 1);
+    EXPECT_EQ(player->columStand, 1);
+    player->transform()->position({4.0f, 1.7f, 4.0f});
+
+    const auto at = [&](float x, float z) {
+        const engine::Vector3 p = player->transform()->position();
+        EXPECT_NEAR(p.x, x, 1e-3f);
+        EXPECT_NEAR(p.y, 1.7f, 1e-3f); // the player keeps its height
+        EXPECT_NEAR(p.z, z, 1e-3f);
+    };
+    player->StepBack();
+    Frames(45); // 4 m at 3 m/s takes 1.33 s
+    at(4.0f, 8.0f);
+    player->StepBack(); // the last line: nothing
+    EXPECT_EQ(player->lineStand, 2);
+    Frames(5);
+    at(4.0f, 8.0f);
+
+    // A step while a move runs: the first move ends at once, the second starts from there.
+    player->StepLeft();
+    Frames(3);
+    player->StepFoward();
+    at(0.0f, 8.0f);
+    Frames(45);
+    at(0.0f, 4.0f);
+    player->StepLeft(); // column 0: nothing
+    EXPECT_EQ(player->columStand, 0);
+
+    player->Replay();
+    EXPECT_EQ(player->lineStand, 1);
+    EXPECT_EQ(player->columStand, 1);
+    Frames(45);
+    at(4.0f, 4.0f);
 }

@@ -236,3 +236,65 @@ TEST_F(ControlResultTest, LeavingCountsTheBattleOnceAndBuysBattlePassTiersInOrde
     EXPECT_EQ(t.system->userData.lazyEventTokens, 50);
     EXPECT_EQ(t.system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
 }
+
+TEST_F(ControlResultTest, AWinAndALossFeedTheirProgressCountersOnce)
+{
+    std::vector<std::string> quests, dailies, achievements;
+    ResultsNeighbours& hooks = ResultsNeighbours::instance();
+    hooks.questCounter = [&](std::string_view type, int32_t value, int32_t report) {
+        quests.push_back(std::string(type) + ":" + std::to_string(value) + ":" + std::to_string(report));
+    };
+    hooks.dailyCounter = [&](std::string_view type, int32_t value) {
+        dailies.push_back(std::string(type) + ":" + std::to_string(value));
+    };
+    hooks.achievementCounter = [&](std::string_view type, int32_t value, bool report) {
+        achievements.push_back(std::string(type) + ":" + std::to_string(value) + (report ? ":r" : ""));
+    };
+    hooks.playerAtFullHealth = [] { return true; };
+    const auto has = [](const std::vector<std::string>& list, const std::string& entry) {
+        return std::count(list.begin(), list.end(), entry);
+    };
+
+    // Battle 1: 40 bullets, 30 on zombies, one body-shot kill, never attacked, never hit.
+    t.system->consWin = 2;
+    battle->numberOfShootedAmmo = 40;
+    battle->numberOfShootedAmmoOnZombie = 30;
+    battle->deadByShotBody = 1;
+    battle->CountZBDeadAtOneReload = 4;
+    Open(MissionType::Normal, true);
+    EXPECT_EQ(has(quests, "WinBattle:1:0"), 1);
+    EXPECT_EQ(has(dailies, "WinBattle:1"), 1);
+    EXPECT_EQ(has(quests, "ConsWin:3:1"), 1);
+    EXPECT_EQ(has(dailies, "ContinuousWin:3"), 1);
+    EXPECT_EQ(has(quests, "WinWithoutZombieAttacked:1:0"), 1);
+    EXPECT_EQ(has(quests, "WinWithoutHeadShot:1:0"), 1); // no head-shot bonus
+    EXPECT_EQ(has(quests, "WinOnlyHeadShot:1:0"), 0);    // one body-shot kill
+    EXPECT_EQ(has(quests, "WinWithXXBullet:40:2"), 1);
+    EXPECT_EQ(has(quests, "WinOnlyUseGrenades:1:0"), 0);
+    EXPECT_EQ(has(quests, "Accuracy:75:1"), 1);
+    EXPECT_EQ(has(dailies, "NotBuyBullet:1"), 1);
+    EXPECT_EQ(has(dailies, "NotLostHealth:1"), 1);
+    EXPECT_EQ(has(achievements, "WinSeriesFullHP:1:r"), 1);
+    EXPECT_EQ(has(achievements, "KillZBSeriesNoReload:4:r"), 1);
+    EXPECT_EQ(battle->CountZBDeadAtOneReload, 0);
+    EXPECT_EQ(has(quests, "Rampage:1:0"), 0);
+
+    // A loss: the streaks end and only the loss and common counters run.
+    quests.clear();
+    dailies.clear();
+    battle->numberOfShootedAmmo = 0;
+    Open(MissionType::Normal, false);
+    EXPECT_EQ(has(quests, "Rampage:1:0"), 1);
+    EXPECT_EQ(has(quests, "WinBattle:1:0"), 0);
+    EXPECT_EQ(has(quests, "Accuracy:0:1"), 1);
+    EXPECT_EQ(t.system->consWin, 0);
+    EXPECT_EQ(t.system->consWinFullHP, 0);
+    EXPECT_TRUE(dailies.empty());
+}
+
+TEST(ControlResultAccuracy, IsHitsInPercentOfShotsTruncated)
+{
+    EXPECT_EQ(ControlResult::Accuracy(0, 0), 0);
+    EXPECT_EQ(ControlResult::Accuracy(3, 2), 66);
+    EXPECT_EQ(ControlResult::Accuracy(40, 40), 100);
+}

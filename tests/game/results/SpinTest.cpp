@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/ui/UILabel.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/TGConst.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -137,4 +139,56 @@ TEST_F(SpinTest, AVideoSpinNeedsAReadyVideoThatStarts)
     EXPECT_FALSE(wheel->HasVideoSession);
     EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
     EXPECT_EQ(t.system->userData.totalSpinCount, 0);
+}
+
+TEST_F(SpinTest, MilestonesAreClaimedOnceEachAndTheThirdClaimStartsANewCycle)
+{
+    // The shipped milestones: 10 spins 5000 cash, 30 spins 20 gold, 60 spins 50 gold.
+    UserData& u = t.system->userData;
+    engine::GameObject* badgeGO = t.world.CreateObject("NotifyNumber");
+    auto* badge = badgeGO->AddComponent<engine::UILabel>();
+    wheel->notifyNumber = badge;
+    wheel->notifyButton = t.world.CreateObject("NotifyButton");
+    u.totalSpinCount = 35;
+    EXPECT_EQ(wheel->ComputeMileStoneAvailable(), 2);
+    EXPECT_TRUE(badgeGO->activeSelf());
+    EXPECT_EQ(badge->text(), "2");
+    EXPECT_FALSE(wheel->OnClaimMilestoneReward(3)); // 35 of 60
+    EXPECT_TRUE(wheel->OnClaimMilestoneReward(1));
+    EXPECT_FALSE(wheel->OnClaimMilestoneReward(1)); // claimed once
+    EXPECT_EQ(u.gameMoney, 5000);
+    EXPECT_TRUE(wheel->OnClaimMilestoneReward(2));
+    EXPECT_EQ(u.payMoney, 30);
+    EXPECT_EQ(wheel->ComputeMileStoneAvailable(), 0);
+    EXPECT_FALSE(badgeGO->activeSelf());
+    u.totalSpinCount = 60;
+    EXPECT_TRUE(wheel->OnClaimMilestoneReward(3));
+    EXPECT_EQ(u.payMoney, 80);
+    EXPECT_EQ(u.totalSpinCount, 0);
+    EXPECT_FALSE(u.receiveMilestone01 || u.receiveMilestone02 || u.receiveMilestone03);
+}
+
+TEST_F(SpinTest, TheMilestonePopupPlacesItsMarksAlongTheBarAndShowsTheProgress)
+{
+    UserData& u = t.system->userData;
+    engine::GameObject* popup = t.world.CreateObject("Popup");
+    popup->SetActive(false);
+    wheel->popupProgressBonusSpin = popup;
+    auto label = [&](const char* name) { return t.world.CreateObject(name)->AddComponent<engine::UILabel>(); };
+    wheel->labelMilestone01 = label("M1");
+    wheel->labelMilestone02 = label("M2");
+    wheel->labelMilestone03 = label("M3");
+    wheel->labelClaim01 = label("C1");
+    wheel->labelClaim03 = label("C3");
+    u.totalSpinCount = 25;
+    wheel->OnShowSpinInfo();
+    EXPECT_TRUE(popup->activeSelf());
+    // x = numSpin / 60 × 450 − 235
+    EXPECT_NEAR(wheel->labelMilestone01->transform()->localPosition().x, 10.0f / 60.0f * 450.0f - 235.0f, 1e-3f);
+    EXPECT_NEAR(wheel->labelMilestone03->transform()->localPosition().x, 215.0f, 1e-3f);
+    EXPECT_EQ(wheel->labelMilestone02->text(), "30");
+    EXPECT_EQ(wheel->labelClaim03->text(), "25/60");
+    EXPECT_NE(wheel->labelClaim01->text(), "25/10");
+    wheel->OnHideSpinInfo();
+    EXPECT_FALSE(popup->activeSelf());
 }

@@ -1,0 +1,215 @@
+// The battle HUD's links to the battle flow, the screen framework, the effects and the central
+// object: the hooks they call the HUD through, filled in when the game library loads.
+#include "game/hud/HudLinks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/ChallengeChecker.h"
+#include "game/battle/Combo.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/ShotPopup.h"
+#include "game/battle/fx/BattleFxLinks.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/hud/EndlessProcessUI.h"
+#include "game/hud/GuiSpawnZombieController.h"
+#include "game/hud/GuiWaveCompletedController.h"
+#include "game/hud/HealthBar.h"
+#include "game/hud/MainUIController.h"
+#include "game/hud/Rada.h"
+#include "game/hud/ShotPopupController.h"
+#include "game/hud/ShowDamageController.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/PlayerNeighbours.h"
+#include "game/player/abilities/AbilityNeighbours.h"
+#include "game/tutorial/AutoPlay.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/GuiNeighbours.h"
+
+HudLinks& hudLinks()
+{
+    static HudLinks links;
+    return links;
+}
+
+namespace {
+
+// The battle HUD of the running battle: the screen manager's, else the first in the scene.
+MainUIEvent* Hud()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (MainUIController* controller = gui->mainUIController.Get())
+            if (MainUIEvent* hud = controller->mainUIEvent.Get())
+                return hud;
+    return engine::FindObjectOfType<MainUIEvent>(true);
+}
+
+template <typename F> void WithHud(F&& f)
+{
+    if (MainUIEvent* hud = Hud())
+        f(*hud);
+}
+
+// A controller of the scene, linked into the screen manager's field when it is empty.
+template <typename T> T* Linked(engine::Ref<T>& field)
+{
+    if (!field)
+        field = engine::FindObjectOfType<T>(true);
+    return field.Get();
+}
+
+Rada* Radar()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (RadaController* controller = gui->radaController.Get())
+            return controller->rada.Get();
+    return nullptr;
+}
+
+// The battle starts each zombie through the zombies' start hook; a zombie the battle marks for
+// the radar gets its arrow there too. The wrap is put round the hook once, when the first battle
+// screens show, so that it wraps whatever the zombies installed.
+void WrapZombieStartForRadar()
+{
+    static bool wrapped = false;
+    if (wrapped)
+        return;
+    wrapped = true;
+    GameplayNeighbours& flow = GameplayNeighbours::instance();
+    auto start = flow.startZombie;
+    flow.startZombie = [start](const engine::Ref<engine::GameObject>& zombie,
+                               const GameplayNeighbours::ZombieStart& how) {
+        if (start)
+            start(zombie, how);
+        if (how.radar)
+            if (Rada* radar = Radar())
+                if (engine::GameObject* go = zombie.Get())
+                    radar->CreateRadaEffect(go->transform());
+    };
+}
+
+void ShowBattleScreens()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (!gui)
+        return;
+    if (MainUIController* hud = Linked(gui->mainUIController))
+        gui->Show(hud);
+    if (PlayerBehitController* hit = Linked(gui->playerBehitController))
+        gui->Show(hit);
+    if (ShotPopupController* popups = Linked(gui->shotPopupController))
+        gui->Show(popups);
+    if (ComboController* combo = Linked(gui->comboController))
+        gui->Show(combo);
+    if (RadaController* radar = Linked(gui->radaController))
+        gui->Show(radar);
+    Linked(gui->guiWaveCompleted);
+    Linked(gui->guiSpawnZombieController);
+    if (MainUIController* hud = gui->mainUIController.Get())
+        if (MainUIEvent* view = hud->mainUIEvent.Get())
+            if (!gui->showDamageController)
+                gui->showDamageController = view->gameObject()->GetComponentInChildren<ShowDamageController>(true);
+    WrapZombieStartForRadar();
+}
+
+[[maybe_unused]] const bool installed = [] {
+    GameplayNeighbours& flow = GameplayNeighbours::instance();
+    flow.activeAlert = [](float time, const std::string& text, int32_t size, const std::string& colour,
+                          int32_t height) {
+        WithHud([&](MainUIEvent& hud) {
+            hud.ActiveAlert(static_cast<int32_t>(time), text, size, colour, static_cast<float>(height));
+        });
+    };
+    flow.updateChallengeStatus = [] {
+        Gameplay* battle = Gameplay::Find();
+        if (const ChallengeChecker* status = battle ? battle->GetCurChallenge() : nullptr)
+            WithHud([&](MainUIEvent& hud) { hud.UpdateChallengeStatus(*status); });
+    };
+    flow.setProgressVisible = [](bool visible) { WithHud([&](MainUIEvent& hud) { hud.SetProgressVisible(visible); }); };
+    flow.hideWaveBonusDialog = [] { WithHud([](MainUIEvent& hud) { hud.HideWaveBonus(); }); };
+    flow.showWaveBonus = [](int32_t wave) { WithHud([&](MainUIEvent& hud) { hud.ShowWaveBonus(wave); }); };
+    flow.hideWaveBonus = [] { WithHud([](MainUIEvent& hud) { hud.HideWaveBonus(); }); };
+    flow.endlessProgress = [](int32_t wave) {
+        WithHud([&](MainUIEvent& hud) {
+            if (EndlessProcessUI* panel = hud.endlessProcess.Get())
+                panel->UpdateWave(wave);
+        });
+    };
+    flow.giveBonusRage = [](float bonus) { WithHud([&](MainUIEvent& hud) { hud.GiveBonusRage(bonus); }); };
+    flow.beginDisableFireEffect = [] { WithHud([](MainUIEvent& hud) { hud.BeginDisableFireEffect(); }); };
+    flow.takePlaneOvertime = [] {
+        bool overtime = false;
+        WithHud([&](MainUIEvent& hud) {
+            overtime = hud.detectPlane_Overtime;
+            hud.detectPlane_Overtime = false;
+        });
+        return overtime;
+    };
+    flow.stopDetectPlane = [] { WithHud([](MainUIEvent& hud) { hud.StopDetectPlane(); }); };
+    flow.highlightScanningProgressBar = [] { WithHud([](MainUIEvent& hud) { hud.HighlightScanningProgressBar(); }); };
+    flow.resetScanningProgressBar = [] { WithHud([](MainUIEvent& hud) { hud.ResetScanningProgressBar(); }); };
+    flow.showBattleHud = [] {
+        GuiManager* gui = GuiManager::Existing();
+        if (MainUIController* hud = gui ? Linked(gui->mainUIController) : nullptr)
+            gui->Show(hud);
+    };
+    flow.hideBattleHud = [] {
+        GuiManager* gui = GuiManager::Existing();
+        if (MainUIController* hud = gui ? gui->mainUIController.Get() : nullptr)
+            gui->Hide(hud);
+    };
+    flow.disableHudEffects = [] { WithHud([](MainUIEvent& hud) { hud.DisableEffect(); }); };
+
+    KSystemNeighbours::instance().showBattleScreens = ShowBattleScreens;
+
+    GuiNeighbours& screens = GuiNeighbours::instance();
+    screens.showBattleHud = flow.showBattleHud;
+    screens.showDamage = [](int damage, bool crit, const engine::Vector3& position) {
+        GuiManager* gui = GuiManager::Existing();
+        if (ShowDamageController* numbers = gui ? gui->showDamageController.Get() : nullptr)
+            numbers->ShowDamage(damage, crit, position);
+    };
+
+    BattleFxLinks::instance().showHealthBar = [](engine::GameObject& bar, engine::GameObject& follow, int32_t kind,
+                                                 float value) {
+        HealthBar* view = bar.GetComponent<HealthBar>();
+        if (!view)
+            return;
+        view->goStick = engine::Ref<engine::GameObject>(&follow);
+        switch (kind) {
+        case 0:
+            view->SetHPZB(value);
+            break;
+        case 1:
+            view->SetHPHat(value);
+            break;
+        case 2:
+            view->SetHPShield(value);
+            break;
+        case 3:
+            view->SetHPVictim(value);
+            break;
+        default:
+            break;
+        }
+    };
+
+    AbilityNeighbours& abilities = AbilityNeighbours::instance();
+    abilities.showZoomSniperUI = [](bool show) { WithHud([&](MainUIEvent& hud) { hud.ShowZoomSniperUI(show); }); };
+    abilities.visibleAllHUD = [](bool show) { WithHud([&](MainUIEvent& hud) { hud.VisibleAll(show); }); };
+
+    AutoPlay::Hooks& bot = AutoPlay::hooks();
+    bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };
+    bot.buyBullets = [] { WithHud([](MainUIEvent& hud) { hud.BtnBulletOnClick(); }); };
+    bot.reload = [] { WithHud([](MainUIEvent& hud) { hud.ReloadBtnOnClick(); }); };
+    bot.rage = [] { WithHud([](MainUIEvent& hud) { hud.BtnPowOnClick(); }); };
+    bot.readyForRage = [] {
+        bool ready = false;
+        WithHud([&](MainUIEvent& hud) { ready = hud.ReadyForRage(); });
+        return ready;
+    };
+    bot.hudClick = [] { WithHud([](MainUIEvent& hud) { hud.OnClick(); }); };
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,149 @@
+// Grenades, the auto-aim part draw, the sniper's slow-motion sequence, arrows, and the safe
+// handling of downloaded skin asset names.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/Time.h"
+#include "game/battle/Gameplay.h"
+#include "game/core/GameState.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/player/FastCollider.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/abilities/AutoAim.h"
+#include "game/player/abilities/GrenadesController.h"
+#include "game/player/abilities/InventoryBoostControl.h"
+#include "game/player/abilities/SkinAssets.h"
+#include "game/player/abilities/SniperBullet.h"
+#include "tests/game/abilities/AbilityWorld.h"
+
+TEST(Grenade, AThrownGrenadeFliesAndExplodesJustOverASecondAfterItsRelease)
+{
+    AbilityWorld world;
+    ZombieWalk* z = world.ZombieAt(30.0f, 30.0f);
+    ASSERT_TRUE(z);
+    world.system->grenadesCount(2);
+    world.player->spAbFire->fireSpABConfig(AbilityWorld::Stats(1, 3));
+    world.player->OnThrowingGrenades();
+    EXPECT_EQ(world.system->grenadesCount(), 1);
+    std::vector<GrenadesController*> grenades = engine::FindObjectsOfType<GrenadesController>(false);
+    ASSERT_EQ(grenades.size(), 1u);
+    const engine::Vector3 start = grenades.front()->transform()->position();
+
+    int frames = 0;
+    while (world.Count("UseGrenade") == 0 && frames < 90) {
+        world.Step(1);
+        ++frames;
+    }
+    EXPECT_EQ(world.Count("UseGrenade"), 1) << "the grenade's own blast ran its call-back once";
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 32);
+    world.Step(2);
+    EXPECT_TRUE(engine::FindObjectsOfType<GrenadesController>(false).empty()) << "the grenade is gone";
+    (void)start;
+}
+
+TEST(Grenade, AThrowWithoutGrenadesReleasesNothing)
+{
+    AbilityWorld world;
+    world.system->grenadesCount(0);
+    world.player->OnThrowingGrenades();
+    EXPECT_TRUE(engine::FindObjectsOfType<GrenadesController>(false).empty());
+    EXPECT_EQ(world.system->grenadesCount(), 0);
+}
+
+TEST(AutoAim, AZombieWhoseOnlyCapsuleSetIsItsHeadIsHitThereWithoutDrawingForEver)
+{
+    AbilityWorld world;
+    ZombieWalk* z = world.ZombieAt(0.0f, 0.0f);
+    ASSERT_TRUE(z && z->headPart && z->bodyPart && z->headCollider);
+    engine::GameObject* hudObject = world.tw.world().CreateObject("MainUI");
+    MainUIEvent* hud = hudObject->AddComponent<MainUIEvent>();
+    AutoAimTargeting* aim = AutoAimTargeting::Of(*hud);
+
+    hud->percentAutoAimHitHead = 0.0f;
+    FastCollider* body = z->bodyPart->fastCollider.Get();
+    ASSERT_TRUE(body);
+    z->fastColliders = {z->headCollider};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(aim->DrawPart(*body), z->headPart.Get());
+
+    // With other sets, a draw without the head chance never lands on the head.
+    z->RefreshFastColliders();
+    ASSERT_GT(z->fastColliders.size(), 1u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(aim->DrawPart(*body), z->headPart.Get());
+    hud->percentAutoAimHitHead = 100.0f;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(aim->DrawPart(*body), z->headPart.Get());
+}
+
+TEST(SniperBullet, TheTimeScaleFollowsTheLastShotOverFrames)
+{
+    AbilityWorld world;
+    world.system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
+    engine::GameObject* battleObject = world.tw.world().CreateObject("Gameplay");
+    Gameplay* battle = battleObject->AddComponent<Gameplay>();
+    battle->enabled(false);
+    battle->playingLastShotSniperStep = 1;
+    engine::GameObject* bulletObject = world.tw.world().CreateObject("EF_BulletSniper");
+    bulletObject->transform()->position({0.0f, 1.5f, 8.0f});
+    SniperBullet* bullet = bulletObject->AddComponent<SniperBullet>();
+    bullet->speed = 0.02f;
+    bullet->accelerate = 0.02f;
+    bullet->Init({0.0f, 1.5f, -40.0f}, nullptr);
+    engine::Time::timeScale(0.05f);
+
+    // 0.04 s of game time at 0.05 is 0.8 s of frames: the scale stays until then.
+    world.Step(20);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.05f);
+    float last = 0.05f;
+    bool rose = false;
+    for (int i = 0; i < 200 && engine::Time::timeScale() < 0.15f; ++i) {
+        world.Step(1);
+        EXPECT_GE(engine::Time::timeScale(), last);
+        rose = rose || engine::Time::timeScale() > last;
+        last = engine::Time::timeScale();
+    }
+    EXPECT_TRUE(rose);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.15f) << "the ramp stops at 0.15";
+    EXPECT_EQ(battle->playingLastShotSniperStep, 1);
+
+    bullet->OnTouchZombie();
+    EXPECT_EQ(battle->playingLastShotSniperStep, 2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    world.Step(4); // 0.1 s at full speed
+    EXPECT_EQ(battle->playingLastShotSniperStep, 3);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
+    world.Step(30 * 5); // 1.25 s of game time
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
+    world.Step(30 * 2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    bullet->OnTouchZombie(); // only the first arrival counts
+    EXPECT_EQ(battle->playingLastShotSniperStep, 3);
+}
+
+TEST(SkinAssets, DownloadedNamesResolveOnlyInsideTheEventDataIndex)
+{
+    SkinAssets assets;
+    assets.manifest = {"EF_Flame_3", "Skins/MyTrail_AK_2"};
+    EXPECT_EQ(assets.Resolve("DataEvents/EF_Flame_3"), "DataEvents/EF_Flame_3");
+    EXPECT_EQ(assets.Resolve("DataEvents/Skins/MyTrail_AK_2"), "DataEvents/Skins/MyTrail_AK_2");
+    EXPECT_EQ(assets.Resolve("DataEvents/EF_Flame_4"), "") << "not in the index";
+    EXPECT_EQ(assets.Resolve("Effects/EF_Flame"), "Effects/EF_Flame") << "built-in content";
+    for (const char* bad : {"DataEvents/../Config/ConfigWeapon", "DataEvents//etc/passwd", "/etc/passwd",
+                            "DataEvents/Skins\\MyTrail", "http://host/EF_Flame_3", "file:EF_Flame_3", "DataEvents/C:/x",
+                            "Effects/../../x", "DataEvents/./EF_Flame_3", "", "DataEvents/", "DataEvents/EF\nFlame"})
+        EXPECT_EQ(assets.Resolve(bad), "") << bad;
+}
+
+TEST(InventoryBoostControl, TheTrialLabelReadsDaysHoursMinutesAndSeconds)
+{
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(86400 + 3 * 3600 + 4 * 60 + 5), "1d:3:4:5");
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(59), "0:0:59");
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(15 * 60 + 9), "0:15:9");
+    EXPECT_TRUE(InventoryBoostControl::IsPermanent(BoostItems::NeverRepair));
+    EXPECT_FALSE(InventoryBoostControl::IsPermanent(BoostItems::DoubleXP));
+}

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/core/Core.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/RagdollEffect.h"
+#include "game/enemies/ZombieRagdoll.h"
+#include "tests/game/bodies/BodyFixture.h"
+
+namespace {
+
+constexpr double kStep = 0.02;
+
+TEST(RagdollEffectTest, OnlyTheForceFormScalesAndExplosionsStartBelowTheGround)
+{
+    RagdollEffect effect;
+    EXPECT_EQ(effect.type, RagdollEffectType::None);
+    effect.SetForceEffect({10, 0, 0}, {1, 2, 3});
+    EXPECT_EQ(effect.type, RagdollEffectType::Force);
+    EXPECT_NEAR(effect.force.x, 7.0f, 1e-5f);
+    effect.SetMixEffect({10, 0, 0}, {1, 2, 3}, 50.0f, {3, 5, 4}, 2.0f);
+    EXPECT_EQ(effect.type, RagdollEffectType::Mix);
+    EXPECT_FLOAT_EQ(effect.force.x, 10.0f);
+    EXPECT_EQ(effect.explosionPoint, (engine::Vector3{3, -1, 4}));
+    effect.SetExplosionEffect(80.0f, {3, 5, 4}, 1.5f);
+    EXPECT_EQ(effect.type, RagdollEffectType::Explosion);
+    EXPECT_EQ(effect.explosionPoint, (engine::Vector3{3, -1, 4}));
+    EXPECT_FLOAT_EQ(effect.explosionRadius, 1.5f);
+}
+
+class RagdollTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { engine::Physics::gravity({0.0f, -9.81f, 0.0f}); }
+
+    float BodyMass() const
+    {
+        float sum = 0.0f;
+        for (const auto& bone : ragdoll->bones)
+            sum += bone->anchor->gameObject()->GetComponent<engine::Rigidbody>()->mass;
+        return sum;
+    }
+
+    engine::World world;
+    BodyZombie* zombie = MakeBodyZombie(world);
+    std::unique_ptr<ZombieRagdoll> ragdoll;
+};
+
+TEST_F(RagdollTest, AHumanSkeletonGetsFifteenBodiesWeighingTheTotalMass)
+{
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    ragdoll->CreateRagdoll();
+    ASSERT_EQ(ragdoll->bones.size(), 15u);
+    EXPECT_NEAR(BodyMass(), 20.0f, 1e-3f);
+    // Densities keep their proportions: the root's 2.5 of the 22 in all.
+    EXPECT_NEAR(ragdoll->rootBone->anchor->gameObject()->GetComponent<engine::Rigidbody>()->mass, 2.5f * 20.0f / 22.0f,
+                1e-3f);
+    int capsules = 0;
+    for (const auto& bone : ragdoll->bones)
+        capsules += bone->colliders ? 1 : 0;
+    EXPECT_EQ(capsules, 8); // hips, knees, arms and elbows
+    EXPECT_NE(ragdoll->head->gameObject()->GetComponent<engine::SphereCollider>(), nullptr);
+    EXPECT_NE(ragdoll->root->gameObject()->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_NE(ragdoll->middleSpine->gameObject()->GetComponent<engine::BoxCollider>(), nullptr);
+
+    // The knee's capsule runs down to the foot 0.45 below, made 1.3 times longer.
+    const auto* knee = ragdoll->leftKnee->gameObject()->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(knee, nullptr);
+    EXPECT_EQ(knee->direction, 1);
+    EXPECT_NEAR(knee->height, 0.585f, 1e-4f);
+    EXPECT_NEAR(knee->center.y, -0.2925f, 1e-4f);
+    EXPECT_NEAR(knee->radius, 0.585f * 0.25f, 1e-4f);
+    EXPECT_EQ(ragdoll->leftKnee->gameObject()->layer(), ZombieRagdoll::BipLayer());
+}
+
+TEST_F(RagdollTest, AVenomRagdollWeighsThirty)
+{
+    zombie->model = ZombieModel::Venom;
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    ragdoll->CreateRagdoll();
+    EXPECT_NEAR(BodyMass(), 30.0f, 1e-3f);
+}
+
+// Twist of `body` relative to `base` about an axis of the base, in degrees.
+float TwistDegrees(const engine::Transform& body, const engine::Transform& base, const engine::Vector3& axis)
+{
+    const engine::Quaternion q = engine::Quaternion::Inverse(base.rotation()) * body.rotation();
+    const float along = engine::Vector3::Dot(engine::Vector3(q.x, q.y, q.z), axis);
+    float angle = 2.0f * std::atan2(along, q.w) * 180.0f / 3.14159265f;
+    if (angle > 180.0f)
+        angle -= 360.0f;
+    if (angle < -180.0f)
+        angle += 360.0f;
+    return angle;
+}
+
+TEST_F(RagdollTest, APushedRagdollComesToRestOnTheGroundWithinItsJointLimits)
+{
+    engine::GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->position({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    ragdoll->CreateRagdoll();
+    RagdollEffect push;
+    push.SetForceEffect({0.0f, 0.0f, 600.0f}, ragdoll->middleSpine->position());
+    ragdoll->ApplyRagdollEffect(push);
+
+    std::map<const ZombieRagdoll::BoneInfo*, float> restLength;
+    for (const auto& bone : ragdoll->bones) {
+        if (bone->parent)
+            restLength[bone.get()] =
+                engine::Vector3::Distance(bone->anchor->position(), bone->parent->anchor->position());
+    }
+    float kneeLow = 0.0f, kneeHigh = 0.0f;
+    for (int i = 0; i < 400; ++i) {
+        world.Step(kStep);
+        const float knee = TwistDegrees(*ragdoll->leftKnee, *ragdoll->leftHips, engine::Vector3::right());
+        kneeLow = std::min(kneeLow, knee);
+        kneeHigh = std::max(kneeHigh, knee);
+    }
+    auto* root = ragdoll->root->gameObject()->GetComponent<engine::Rigidbody>();
+    EXPECT_LT(root->velocity().magnitude(), 0.2f);
+    EXPECT_GT(ragdoll->root->position().z, 0.05f); // pushed forward
+    for (const auto& bone : ragdoll->bones) {
+        SCOPED_TRACE(bone->name);
+        EXPECT_GT(bone->anchor->position().y, -0.05f);
+        EXPECT_LT(bone->anchor->position().y, 1.0f);
+        if (bone->parent) {
+            EXPECT_NEAR(engine::Vector3::Distance(bone->anchor->position(), bone->parent->anchor->position()),
+                        restLength[bone.get()], 0.05f);
+        }
+    }
+    // The knee bends one way only: twist from -80 to 0, with the solver's give.
+    EXPECT_GT(kneeLow, -80.0f - 10.0f);
+    EXPECT_LT(kneeHigh, 0.0f + 10.0f);
+}
+
+// Calls the balance on every physics step, as a slowed zombie does.
+struct Balancer : engine::Component
+{
+    ZombieRagdoll* ragdoll = nullptr;
+    float fraction = 0.0f;
+    void PhysicsUpdate() override { ragdoll->BalanceGraviy(fraction); }
+};
+
+TEST_F(RagdollTest, BalancingGravityHoldsASlowedRagdollUp)
+{
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    ragdoll->CreateRagdoll();
+    auto* balancer = world.CreateObject("Balancer")->AddComponent<Balancer>();
+    balancer->ragdoll = ragdoll.get();
+    auto* root = ragdoll->root->gameObject()->GetComponent<engine::Rigidbody>();
+    // Half a second held up: the fall does not gather speed (full gravity would give 4.9).
+    for (int i = 0; i < 25; ++i)
+        world.Step(kStep);
+    EXPECT_GT(root->velocity().y, -0.3f);
+    balancer->fraction = 1.0f;
+    for (int i = 0; i < 25; ++i)
+        world.Step(kStep);
+    EXPECT_LT(root->velocity().y, -2.0f);
+}
+
+TEST_F(RagdollTest, CleanupLeavesTheSkeletonAsItWas)
+{
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    ragdoll->CreateRagdoll();
+    ragdoll->Cleanup();
+    world.Step(kStep);
+    for (const auto& bone : ragdoll->bones) {
+        SCOPED_TRACE(bone->name);
+        engine::GameObject* go = bone->anchor->gameObject();
+        EXPECT_EQ(go->GetComponent<engine::CharacterJoint>(), nullptr);
+        EXPECT_EQ(go->GetComponent<engine::Rigidbody>(), nullptr);
+        EXPECT_EQ(go->GetComponent<engine::Collider>(), nullptr);
+    }
+    EXPECT_EQ(ragdoll->leftKnee->gameObject()->layer(), ZombieRagdoll::ZombieLayer());
+    EXPECT_EQ(ragdoll->head->gameObject()->layer(), ZombieRagdoll::ZombieLayer());
+    EXPECT_EQ(ragdoll->middleSpine->gameObject()->layer(), ZombieRagdoll::ZombieLayer());
+    // Built again on the same skeleton, it is whole once more.
+    ragdoll->CreateRagdoll();
+    EXPECT_NEAR(BodyMass(), 20.0f, 1e-3f);
+}
+
+} // namespace

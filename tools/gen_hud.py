@@ -1,0 +1,412 @@
+#!/usr/bin/env python3
+"""Writes the battle HUD's templates:
+
+- content/Prefab/UI/HUD/MainUI.json: the battle screen (MainUIEvent) with every widget and every
+  button object the click router switches on, the rage ring, the mode panels, the developer panel
+  and the floating damage numbers;
+- content/Prefab/UI/HUD/Rada.json: the radar with its pool of arrows;
+- content/Prefab/UI/HUD/GuiWaveCompleted.json: the endless wave banner;
+- content/Prefab/UI/HUD/GuiSpawnZombie.json: the developer zombie-quality dialog;
+- content/Prefab/UI/HPBarZB.json: the floating health bar over a zombie;
+- content/Effects/EF_BehitVenom.json and EF_BehitToad.json: the poison splashes on the screen.
+
+The battle's player template carries the battle screen (tools/gen_guns.py includes MainUI.json as
+its "MainUI" child), so the gun and the screen find each other when the player is made.
+
+Run from the repository root: python3 tools/gen_hud.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+UI = 5
+
+
+def node(name, position=(0, 0, 0), components=None, children=None, active=None, scale=None):
+    o = {"name": name, "layer": UI}
+    if active is not None:
+        o["active"] = active
+    t = {"position": list(position)}
+    if scale is not None:
+        t["scale"] = list(scale)
+    o["transform"] = t
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def sprite(name="", width=64, height=64, fill=None):
+    fields = {"spriteName": name, "width": width, "height": height}
+    if fill is not None:
+        fields["fillAmount"] = fill
+    return {"type": "UISprite", "fields": fields}
+
+
+def label(name, text="", position=(0, 0, 0), size=20, active=None):
+    return node(name, position, [{"type": "UILabel", "fields": {"text": text, "fontSize": size}}], active=active)
+
+
+def button(name, position, size=(90, 90), children=None, active=None, target="", function="OnClick"):
+    """A tapped HUD button: its click goes to the battle screen's router (or the given target)."""
+    return node(name, position, [sprite(name, size[0], size[1]),
+                                 {"type": "UIBoxCollider", "fields": {"size": [size[0], size[1], 0]}},
+                                 {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}],
+                children, active)
+
+
+def particles(name, position=(0, 0, 0), size=1.0, active=None):
+    return node(name, position, [{"type": "ParticleSystem", "fields": {"startSize": size, "emissionCount": 0}}],
+                active=active)
+
+
+def bar(name, position, width=300, thumb=False, active=None, extra=None):
+    """A MyProgressBar: its fore sprite scales with the value, the thumb moves along it."""
+    path = name
+    fields = {"back": f"{path}/Back", "fore": f"{path}/Fore"}
+    children = [node("Back", components=[sprite("bar_back", width, 20)]),
+                node("Fore", components=[sprite("bar_fore", width, 20)])]
+    if thumb:
+        fields["thumb"] = f"{path}/Thumb"
+        children.append(node("Thumb", components=[sprite("bar_thumb", 24, 24)]))
+    return node(name, position, [{"type": "MyProgressBar", "fields": fields}] + (extra or []), children, active)
+
+
+def hud_template():
+    f = {}
+
+    # --- The player's bars and counts.
+    top_left = node("TopLeft", (-560, 320, 0), children=[
+        bar("HP_Bar", (0, 0, 0)),
+        bar("ArmorBar", (0, -30, 0)),
+        label("AidKitCount", "0", (0, -70, 0)),
+        label("GrenadesCount", "0", (80, -70, 0)),
+        node("GunPic", (0, -120, 0), [sprite("Gun_M4A1", 128, 64)]),
+        bar("OverHeat", (0, -160, 0), 128, extra=[{"type": "OverHeatUIControl", "fields": {"bar": "TopLeft/OverHeat"}}]),
+    ])
+    for key, path in (("HP_Bar", "TopLeft/HP_Bar"), ("armorBar", "TopLeft/ArmorBar"),
+                      ("txtAidKitCount", "TopLeft/AidKitCount"), ("txtGrenadesCount", "TopLeft/GrenadesCount"),
+                      ("gunPicIngame", "TopLeft/GunPic"), ("overHeat", "TopLeft/OverHeat")):
+        f[key] = path
+    # The bars' sprite references are relative to the screen's root.
+    for b in top_left["children"]:
+        if b["components"][0]["type"] == "MyProgressBar":
+            for k, v in list(b["components"][0]["fields"].items()):
+                b["components"][0]["fields"][k] = "TopLeft/" + v
+    f["listSpriteGunInGame"] = ["Gun_M4A1", "Gun_AK47", "Gun_Shotgun", "Gun_MiniGun", "Gun_FlameThrower",
+                                "Gun_Sniper", "Gun_Crossbow"]
+
+    low_hp = node("LowHP", children=[
+        node("Flash", components=[sprite("low_hp", 1280, 720),
+                                  {"type": "TweenColor", "fields": {"from": [1, 0, 0, 0.6], "to": [1, 0, 0, 0],
+                                                                    "duration": 1.0}}], active=False),
+        node("Tip", (0, 200, 0), [{"type": "UILabel", "fields": {"text": "LOW HEALTH!", "fontSize": 24}},
+                                  {"type": "TweenColor", "fields": {"from": [1, 0, 0, 1], "to": [1, 1, 1, 1],
+                                                                    "duration": 0.5, "style": 2}}],
+             active=False),
+    ])
+    f["tweealphLowHPOB"] = "LowHP"
+    f["tweenLowHPTip"] = "LowHP/Tip"
+
+    # --- The crosshair panel (TargetPanel) and the auto-aim group.
+    marks = []
+    for pos, at in (("Center", (0, 0)), ("Up", (0, 15)), ("Right", (15, 0)), ("Down", (0, -15)), ("Left", (-15, 0)),
+                    ("UpRight", (15, 15)), ("DownRight", (15, -15)), ("UpLeft", (-15, 15)),
+                    ("DownLeft", (-15, -15))):
+        marks.append(node(pos, (at[0], at[1], 0), [{"type": "UISprite", "fields": {"spriteName": "Crosshair_0"}}]))
+    panel_fields = {pos["name"]: f"TargetPanel/{pos['name']}" for pos in marks}
+    panel_fields["listSprite"] = [f"Crosshair_{i}" for i in range(8)]
+    target_panel = node("TargetPanel", components=[{"type": "TargetPanel", "fields": panel_fields}], children=marks)
+    f["targetPanel"] = "TargetPanel"
+    auto_aim = node("TargetAutoAim", active=False, children=[node("Crosshairs")])
+    f["TargetAutoAim"] = "TargetAutoAim"
+
+    # --- Ammunition.
+    ammo = node("Ammo", (480, -200, 0), children=[
+        node("BulletIcon", (0, 0, 0), [sprite("bullet_icon", 40, 40)]),
+        label("BulletNum", "0/0", (60, 0, 0), 24),
+        button("BtnBullet", (0, -60, 0), (80, 50)),
+        node("PosShowBuyBullet", (0, -20, 0)),
+    ])
+    f["bulletNum"] = "Ammo/BulletNum"
+    f["bulletIcon"] = "Ammo/BulletIcon"
+    f["bulletText"] = "Ammo/BulletNum"
+    f["posShowBuyBullet"] = "Ammo/PosShowBuyBullet"
+    notice = node("NoticeEmpty", (0, -80, 0), active=False, children=[label("Label", "Auto buy : off")])
+    f["noticeEmpty"] = "NoticeEmpty"
+    f["noticeEmptyLb"] = "NoticeEmpty/Label"
+
+    # --- The right-hand button panel.
+    fire_panel = node("FireBtnPanel", (540, -260, 0), children=[
+        node("FireBtnBG", components=[sprite("fire_bg", 160, 160), {"type": "Renderer"}]),
+        node("FireBtn", components=[sprite("fire", 150, 150), {"type": "UIBoxCollider", "fields": {"size": [150, 150, 0]}},
+                                    {"type": "FireBtnEvent", "fields": {"target": ""}},
+                                    {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnClick"}}]),
+        particles("PowFireEffect", size=2.0, active=False),
+    ])
+    right = node("UIPanelStatic", children=[node("BTRightPanel", children=[
+        button("BtnChangeGun", (560, -60, 0)),
+        button("ReloadBtn", (420, -300, 0)),
+        fire_panel,
+        button("BtnZoom", (560, 60, 0), target="", function="BtnZoom"),
+    ])])
+    f["UIPanelStatic_BTRightPanel"] = "UIPanelStatic/BTRightPanel"
+    f["UIPanelStatic_BTRightPanel_BtnChangGun"] = "UIPanelStatic/BTRightPanel/BtnChangeGun"
+    f["UIPanelStatic_BTRightPanel_BtnReloadGun"] = "UIPanelStatic/BTRightPanel/ReloadBtn"
+    f["UIPanelStatic_BTRightPanel_FireBtnPanel"] = "UIPanelStatic/BTRightPanel/FireBtnPanel"
+    f["btnChangeGun"] = "UIPanelStatic/BTRightPanel/BtnChangeGun"
+    f["btnFireBG"] = "UIPanelStatic/BTRightPanel/FireBtnPanel/FireBtnBG"
+    f["powFireEffect"] = "UIPanelStatic/BTRightPanel/FireBtnPanel/PowFireEffect"
+
+    # --- Consumables, their highlights and count effects.
+    tween_alpha = {"type": "TweenAlpha", "fields": {"from": 1, "to": 0, "duration": 1.0}}
+    consumables = node("Consumables", (-540, -260, 0), children=[
+        button("BtnAidKit", (0, 0, 0), children=[particles("AidEffect", size=1.5, active=False)]),
+        button("BtnGrenades", (110, 0, 0), children=[particles("GrenadeEffect", size=1.5, active=False)]),
+        node("AidCountEffect", (0, 60, 0), [{"type": "UILabel", "fields": {"text": "-1"}}, tween_alpha], active=False),
+        node("GrenadeCountEffect", (110, 60, 0), [{"type": "UILabel", "fields": {"text": "-1"}}, tween_alpha],
+             active=False),
+    ])
+    f["btnAidKit"] = "Consumables/BtnAidKit"
+    f["btnGrenades"] = "Consumables/BtnGrenades"
+    f["btnAidEffect"] = "Consumables/BtnAidKit/AidEffect"
+    f["btnGrenadeEffect"] = "Consumables/BtnGrenades/GrenadeEffect"
+    f["aidCountEffect"] = "Consumables/AidCountEffect"
+    f["grenadeCountEffect"] = "Consumables/GrenadeCountEffect"
+    restore = node("RestoreHP", children=[
+        node("Flash", components=[sprite("restore_hp", 1280, 720), tween_alpha], active=False)])
+    f["tweealphRestoreHPOB"] = "RestoreHP"
+
+    # --- Pause, stand-point switch, AR buttons, the special abilities.
+    top_right = node("TopRight", (560, 320, 0), children=[
+        button("IGMBtn", (0, 0, 0), (70, 70)),
+        node("SwitchDir", (-100, 0, 0), children=[button("SwitchBtn", (0, 0, 0), (70, 70))]),
+        button("BtnCapture", (-200, 0, 0), (70, 70), active=False),
+    ])
+    f["obSwitchDir"] = "TopRight/SwitchDir"
+    f["_btnCapture"] = "TopRight/BtnCapture"
+    ar = node("AR", children=[
+        button("BtnFireAR", (540, -100, 0), active=False),
+        button("ResetBtn", (0, -300, 0), (120, 50), active=False),
+    ])
+    f["btnFireAR"] = "AR/BtnFireAR"
+    f["btnResetAR"] = "AR/ResetBtn"
+    abilities = node("SpAb", (-300, -300, 0), children=[
+        button("SpAbFireBtn", (0, 0, 0), (70, 70)),
+        button("SpAbIceBtn", (80, 0, 0), (70, 70)),
+        button("SpAbLightningBtn", (160, 0, 0), (70, 70)),
+    ])
+
+    # --- The scope view.
+    scope = node("SniperZoom", active=False, children=[node("Scope", components=[sprite("scope", 1280, 720)])])
+    f["sniperZoom"] = "SniperZoom"
+    zoom = node("ZoomSlider", (-560, 0, 0), [{"type": "ZoomSlider", "fields": {"zoomSide": "ZoomSlider/Side"}}],
+                [label("Side", "x1"),
+                 node("SendSlider", components=[{"type": "UISlider", "fields": {"foregroundWidget": "ZoomSlider/SendSlider/Fore"}}],
+                      children=[node("Fore", components=[sprite("slider_fore", 20, 200)])]),
+                 node("ForeProgress", components=[sprite("slider_progress", 20, 200, 0.0)])])
+    f["zoomSlider"] = "ZoomSlider"
+    f["sendSlider"] = "ZoomSlider/SendSlider"
+    f["spForeProgress"] = "ZoomSlider/ForeProgress"
+    f["lsHideForSniperZoom"] = ["TargetPanel", "Consumables", "SpAb"]
+    f["_hideObjsWhenCaptureUI"] = ["TopLeft", "TopRight", "UIPanelStatic"]
+
+    # --- The rage ring.
+    rage = node("Rage", (-400, -120, 0), children=[
+        node("PowBar", components=[{"type": "QuadRadianAnim", "fields": {"length": 60, "height": 60, "value": 0}},
+                                   {"type": "MeshFilter"}]),
+        node("ThumbBar", children=[particles("ThumbEffect", (0, 60, 0), 0.8)]),
+        button("BtnPow", (0, 0, 0), (120, 120), active=False),
+        particles("PowEffect", size=2.5, active=False),
+    ])
+    f["powBar"] = "Rage/PowBar"
+    f["thumbBarEffect"] = "Rage/ThumbBar"
+    f["thumbEffect"] = "Rage/ThumbBar/ThumbEffect"
+    f["goPow"] = "Rage/BtnPow"
+    f["powEffect"] = "Rage/PowEffect"
+    pow_panel = node("PowPanel", (0, -140, 0), children=[
+        label("Minute", "00", (-60, 0, 0), 28), label("Second", "00", (0, 0, 0), 28),
+        label("Milisecond", "00", (60, 0, 0), 20)])
+    f["powPanel"] = "PowPanel"
+    f["minuteTimePow"] = "PowPanel/Minute"
+    f["secondTimePow"] = "PowPanel/Second"
+    f["milisecondTimePow"] = "PowPanel/Milisecond"
+
+    # --- Mission-progress and boss bars, alert, objective.
+    mission = bar("MissionProgress", (0, 320, 0), 400, thumb=True)
+    f["missionProgress"] = "MissionProgress"
+    boss = node("Boss", (0, 320, 0), active=False, children=[bar("BossHP", (0, 0, 0), 400), bar("BossAP", (0, -24, 0), 400)])
+    for b in boss["children"]:
+        for k, v in list(b["components"][0]["fields"].items()):
+            b["components"][0]["fields"][k] = "Boss/" + v
+    f["boss"] = "Boss"
+    f["bossHP"] = "Boss/BossHP"
+    f["bossAP"] = "Boss/BossAP"
+    alert = label("Alert", "", (0, 100, 0), 32)
+    f["alert"] = "Alert"
+    objective = label("ChallengeObjective", "", (0, 260, 0), 20)
+    f["ChallengeObjective"] = "ChallengeObjective"
+
+    # --- Endless panel and its wave-bonus dialog.
+    endless = node("EndlessProcess", (0, 280, 0), [{"type": "EndlessProcessUI", "fields": {
+        "lbWave": "EndlessProcess/Wave", "lbNumOfGold": "EndlessProcess/Rewards/Gold/Amount",
+        "lbNumOfCash": "EndlessProcess/Rewards/Cash/Amount", "grRewardFirst": "EndlessProcess/Rewards",
+        "goRewardGold": "EndlessProcess/Rewards/Gold", "goRewardCash": "EndlessProcess/Rewards/Cash",
+        "goRewardBox": "EndlessProcess/Rewards/Box"}}], [
+        label("Wave", "WAVE: 0"),
+        node("Rewards", (0, -30, 0), [{"type": "UIGrid"}], [
+            node("Gold", children=[label("Amount", "0")]),
+            node("Cash", children=[label("Amount", "0")]),
+            node("Box", active=False)]),
+    ], active=False)
+    f["endlessProcess"] = "EndlessProcess"
+    wave_bonus = node("WaveBonusDialog", components=[{"type": "WaveBonusDialog"}], active=False)
+    f["waveBonusDialog"] = "WaveBonusDialog"
+
+    # --- Crossbow score, AR parts, immortality.
+    crossbow = node("SpecialWeaponChallengeScore", (0, 240, 0), active=False, children=[
+        label("Score", "", (0, 0, 0), 24), node("Icon", components=[sprite("score_icon", 40, 40)])])
+    f["goSpecialWeaponChallengeScore"] = "SpecialWeaponChallengeScore"
+    f["lbSpecialWeaponChallengeScore"] = "SpecialWeaponChallengeScore/Score"
+    f["SpecialWeaponChallengeScoreIcon"] = "SpecialWeaponChallengeScore/Icon"
+    ar_score = node("ARScore", (0, 300, 0), active=False, children=[label("Score", "0")])
+    f["ARScore"] = "ARScore"
+    scanning = node("Scanning", (0, -200, 0), children=[
+        node("ScanningProgress", components=[{"type": "UIProgressBar", "fields": {
+            "foregroundWidget": "Scanning/ScanningProgress/Fore"}}],
+             children=[node("Fore", components=[sprite("scan_fore", 300, 16),
+                                               {"type": "TweenColor", "enabled": False,
+                                                "fields": {"from": [1, 1, 1, 1], "to": [0, 1, 0, 1],
+                                                           "duration": 0.5, "style": 2}}])]),
+        label("ScanningText", "", (0, 30, 0))])
+    f["ScanningProgress"] = "Scanning/ScanningProgress"
+    f["ScanningText"] = "Scanning/ScanningText"
+    countdown = node("DetectPlaneCountdown", (0, 150, 0), active=False, children=[
+        label("Minute", "01", (-30, 0, 0)), label("Second", "00", (30, 0, 0)),
+        node("Hint2", (0, -40, 0), [{"type": "UILabel", "fields": {"text": ""}},
+                                    {"type": "TweenScale", "enabled": False,
+                                     "fields": {"from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}}])])
+    f["DetectPlaneCountdown"] = "DetectPlaneCountdown"
+    f["DetectPlaneCountdown_Minute"] = "DetectPlaneCountdown/Minute"
+    f["DetectPlaneCountdown_Second"] = "DetectPlaneCountdown/Second"
+    crosshairs = node("TargetCrosshairs", active=False)
+    f["targetCrosshairParent"] = "TargetCrosshairs"
+    f["ObjsToHideInARBattle"] = ["Consumables", "SpAb", "UIPanelStatic/BTRightPanel/BtnChangeGun"]
+    immortal = node("Immortal", children=[
+        node("ImmortalEff", components=[sprite("immortal", 200, 200)], active=False),
+        node("ImmortalEffBg", components=[sprite("immortal_bg", 1280, 720)], active=False)])
+    f["immortalEff"] = "Immortal/ImmortalEff"
+    f["immortalEffBg"] = "Immortal/ImmortalEffBg"
+
+    # --- The developer panel: its buttons count only under this panel.
+    dev_names = ["BtnAuto", "BtnCameraAnim", "BtnLight", "BtnEndlessNextWave", "BtnEndlessNextReward",
+                 "BtnEndlessRewardBoostCheat", "BtnMinus", "BtnCheatPow", "BtnCheatWin", "RightBtn", "LeftBtn",
+                 "UpBtn", "DownBtn", "BtnPlayerSetting", "BtnMovingSetting", "BtnShowHideSetting", "BtnSpawnZombie"]
+    dev_buttons = []
+    for i, n in enumerate(dev_names):
+        kids = [label("Label", n)]
+        if n == "BtnAuto":
+            kids.append(label("Status", "OFF", (0, -20, 0)))
+        dev_buttons.append(button(n, (-600 + 75 * i, 0, 0), (70, 40), kids))
+    cheat = node("CheatPanel", (0, 200, 0), children=dev_buttons, active=False)
+    f["cheatPanel"] = "CheatPanel"
+
+    # --- Floating damage numbers.
+    number = node("DamageNumber", active=False, components=[
+        {"type": "ShowDamage", "fields": {"textMesh": "ShowDamage/DamageNumber", "timeHide": 1.0,
+                                          "scaleCurve": [[0, 1], [1, 1.4]], "alphaCurve": [[0, 1], [1, 0]]}},
+        {"type": "UILabel", "fields": {"text": "", "fontSize": 24}}])
+    damage = node("ShowDamage", components=[
+        {"type": "SpawnPool", "fields": {"poolName": "ShowDamage"}},
+        {"type": "ShowDamageController", "fields": {"pool": "ShowDamage", "damage": "ShowDamage/DamageNumber",
+                                                    "colorNormal": [1, 1, 1, 1], "colorCrit": [1, 0.2, 0.1, 1],
+                                                    "scaleCrit": 1.5}}], children=[number])
+
+    f["anchorRoot1"] = "TopLeft"
+    f["anchorRoot2"] = "TopRight"
+    f["effectBehitVenom"] = "Effects/EF_BehitVenom"
+    f["effectBehitToad"] = "Effects/EF_BehitToad"
+
+    children = [top_left, top_right, low_hp, target_panel, auto_aim, ammo, notice, right, consumables, restore, ar,
+                abilities, scope, zoom, rage, pow_panel, mission, boss, alert, objective, endless, wave_bonus, crossbow,
+                ar_score, scanning, countdown, crosshairs, immortal, cheat, damage]
+    return {"name": "MainUI", "layer": UI,
+            "components": [{"type": "UIPanel", "fields": {"depth": 50}}, {"type": "MainUIEvent", "fields": f}],
+            "children": children}
+
+
+def rada_template():
+    arrow = node("Arrow", active=False, components=[
+        {"type": "RadaObjectController", "fields": {"image": "Arrow/Image", "minDistance": 2.5}}],
+        children=[node("Image", (0, 300, 0), [sprite("radar_arrow", 40, 40)])])
+    return {"name": "Rada", "layer": UI, "components": [
+        {"type": "UIPanel", "fields": {"depth": 40}},
+        {"type": "SpawnPool", "fields": {"poolName": "Rada"}},
+        {"type": "Rada", "fields": {"radaPool": "", "itemPrefab": "Arrow"}}], "children": [arrow]}
+
+
+def wave_completed_template():
+    return {"name": "GuiWaveCompleted", "layer": UI, "components": [
+        {"type": "UIPanel", "fields": {"depth": 150}},
+        {"type": "GuiWaveCompletedEvent", "fields": {"txtWaveCompleted": "Text"}}],
+        "children": [label("Text", "WAVE COMPLETED !", (0, 100, 0), 40)]}
+
+
+def spawn_zombie_template():
+    def toggle(name, x):
+        return node(name, (x, 0, 0), [sprite(name, 120, 50), {"type": "UIToggle"},
+                                      {"type": "UIBoxCollider", "fields": {"size": [120, 50, 0]}},
+                                      {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnClick"}}],
+                    [label("Label", name)])
+    return {"name": "GuiSpawnZombie", "layer": UI, "components": [
+        {"type": "UIPanel", "fields": {"depth": 260}},
+        {"type": "GuiSpawnZombieEvent", "fields": {
+            "txtAmount": "Amount", "txtZombieType": "ZombieType", "cbHighPoly": "HighPoly",
+            "cbMidPoly": "MidPoly", "cbLowPoly": "LowPoly"}}],
+        "children": [label("Amount", "", (0, 150, 0)), label("ZombieType", "", (0, 110, 0)),
+                     toggle("HighPoly", -150), toggle("MidPoly", 0), toggle("LowPoly", 150),
+                     button("BtnOK", (0, -120, 0), (160, 60), [label("Label", "OK")])]}
+
+
+def hp_bar_template():
+    def one(name, active):
+        path = name
+        return node(name, active=active, components=[{"type": "MyProgressBar", "fields": {
+            "back": f"{path}/Back", "fore": f"{path}/Fore"}}],
+            children=[node("Back", components=[sprite("hp_back", 80, 8)]),
+                      node("Fore", components=[sprite("hp_fore", 80, 8)])])
+    return {"name": "HPBarZB", "layer": UI, "components": [
+        {"type": "HealthBar", "fields": {"zombieHP": "ZombieHP", "hatHP": "HatHP", "shieldHP": "ShieldHP"}},
+        {"type": "DestroyThisTimed", "fields": {"outControl": True}}],
+        "children": [one("ZombieHP", True), one("HatHP", False), one("ShieldHP", False)]}
+
+
+def splash_template(name, lifetime):
+    """A poison splash over the crosshair: one burst that fades by itself."""
+    return {"name": name, "layer": UI, "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": lifetime, "startSize": 3.0,
+                                              "startColor": [0.3, 0.9, 0.2, 0.8]}},
+        {"type": "DestroyThisTimed", "fields": {"destroyTime": lifetime}}]}
+
+
+def write(path, data):
+    full = os.path.join(ROOT, "content", path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def main():
+    write("Prefab/UI/HUD/MainUI", hud_template())
+    write("Prefab/UI/HUD/Rada", rada_template())
+    write("Prefab/UI/HUD/GuiWaveCompleted", wave_completed_template())
+    write("Prefab/UI/HUD/GuiSpawnZombie", spawn_zombie_template())
+    write("Prefab/UI/HPBarZB", hp_bar_template())
+    write("Effects/EF_BehitVenom", splash_template("EF_BehitVenom", 5.0))
+    write("Effects/EF_BehitToad", splash_template("EF_BehitToad", 2.0))
+
+
+if __name__ == "__main__":
+    main()
