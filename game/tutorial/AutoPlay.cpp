@@ -182,7 +182,8 @@ bool AutoPlay::UpdateAutoTutorial()
 {
     GuiManager* gui = Gui();
     engine::GameObject* guide = gui ? gui->goNpc.Get() : nullptr;
-    if (guide && guide->activeInHierarchy() && canProcessTutorialNPC()) {
+    // The guide's taps are ignored while a scene loads, so the bot passes the loading first.
+    if (guide && guide->activeInHierarchy() && canProcessTutorialNPC() && !isInLoadingScene()) {
         if (!TutorNPC)
             if (engine::Transform* target = guide->transform()->Find("back/backTran"))
                 TutorNPC = target->gameObject();
