@@ -104,22 +104,20 @@ void InstallBodyLinks()
 
     GameplayNeighbours& battle = GameplayNeighbours::instance();
     FillEmpty(battle.initZombieModel, InitModel);
-    auto sampleAll = [](KRouteList* list) {
-        if (!list)
-            return;
-        for (const engine::Ref<KRoute>& route : list->routes) {
-            if (KRoute* r = route.Get())
-                r->CalculateSegments();
-        }
-    };
-    FillEmpty(battle.initCrawlRoutes, [sampleAll] { sampleAll(CrawlRouteManager::instance()); });
-    FillEmpty(battle.initFlyRoutes, [sampleAll] { sampleAll(FlyRouteManager::instance()); });
+    FillEmpty(battle.initCrawlRoutes, [] {
+        if (CrawlRouteManager* routes = CrawlRouteManager::instance())
+            routes->Init();
+    });
+    FillEmpty(battle.initFlyRoutes, [] {
+        if (FlyRouteManager* routes = FlyRouteManager::instance())
+            routes->Init();
+    });
     FillEmpty(battle.sampleRoute, [](engine::GameObject* go) {
         if (KRoute* route = RouteOf(go))
             route->CalculateSegments();
     });
     FillEmpty(battle.routeLength, [](engine::GameObject* go) {
-        KRoute* route = RouteOf(go);
+        const KRoute* route = RouteOf(go);
         return route ? route->GetLength() : 0.0f;
     });
     FillEmpty(battle.routePose,
@@ -127,6 +125,8 @@ void InstallBodyLinks()
                   KRoute* route = RouteOf(go);
                   if (!route)
                       return;
+                  if (!route->isValid())
+                      route->CalculateSegments();
                   position = route->GetPositionOnRoute(t);
                   rotation = route->GetOrientationOnRoute(t);
               });

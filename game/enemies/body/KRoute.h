@@ -9,8 +9,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "game/core/SingletonMono.h"
-#include "game/enemies/kinds/ButcherArena.h"
-#include "game/enemies/kinds/KRoute.h"
 
 class ZombieBase;
 namespace engine {
@@ -19,8 +17,53 @@ class Spline;
 class Transform;
 } // namespace engine
 
-// The routes themselves (KRoute, CrawlRouteManager, FlyRouteManager) live with the kinds that
-// follow them: game/enemies/kinds/KRoute.h.
+// A spline route sampled once at scene load, so that following it costs a table look-up and one
+// linear interpolation per frame. Followed by ceiling crawlers, flyers, the troll, cut-scene
+// cameras and lucky gifts.
+class KRoute : public engine::Component
+{
+public:
+    engine::Ref<engine::Spline> spline;
+    int32_t numSegments = 32;
+    std::vector<engine::Vector3> positions;
+    std::vector<engine::Quaternion> orientations;
+
+    bool isValid() const { return !positions.empty(); }
+
+    void CalculateSegments();
+    // The pose at a fraction t of the route in [0, 1]: the last sample from 1 on.
+    engine::Vector3 GetPositionOnRoute(float t) const;
+    engine::Quaternion GetOrientationOnRoute(float t) const;
+    float GetLength() const;
+    void OnCreated() override;
+};
+
+// Every active route on the manager's object and below it, in hierarchy order.
+std::vector<engine::Ref<KRoute>> CollectRoutes(engine::GameObject& owner);
+
+// The routes of the ceiling crawlers.
+class CrawlRouteManager : public SingletonMono<CrawlRouteManager>
+{
+public:
+    std::vector<engine::Ref<KRoute>> routes;
+
+    void Init();
+    // routes[index], or route 0 past the end; nullptr without routes.
+    KRoute* GetRoute(int32_t index) const;
+};
+
+// The routes of the flying zombies.
+class FlyRouteManager : public SingletonMono<FlyRouteManager>
+{
+public:
+    std::vector<engine::Ref<KRoute>> routes;
+    bool hasRoutes = false;
+
+    void Init();
+    void CalculateSegments();
+    KRoute* GetRoute(int32_t index) const;
+    const std::vector<engine::Ref<KRoute>>& GetRoutes() const { return routes; }
+};
 
 // A node of the Sailor boss's jump graph.
 class JumpPos : public engine::Component
@@ -37,8 +80,39 @@ public:
     std::vector<engine::Ref<engine::Transform>> pos;
 };
 
-// The Butcher boss's markers (ButcherPositionManager, ButcherColliderTrigger) live with the boss:
-// game/enemies/kinds/ButcherArena.h.
+// The Butcher boss's entry point, gun-attack stands, jump points and throw target. One per scene:
+// a second one removes itself.
+class ButcherPositionManager : public engine::Component
+{
+public:
+    static constexpr int32_t PlayerPositionIndex = 5;
+
+    engine::Ref<engine::Transform> AppearPos;
+    std::vector<engine::Ref<engine::Transform>> GunAttackPos;
+    std::vector<engine::Ref<engine::Transform>> MovingCheckPoint;
+    engine::Ref<engine::Transform> DrewBackDir;
+    engine::Ref<engine::Transform> Target;
+
+    static ButcherPositionManager* instance();
+    // pos is nearer than 1 to the gun-attack stand of that index.
+    bool IsAtPos(const engine::Vector3& pos, int32_t index) const;
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    static inline engine::Ref<ButcherPositionManager> _instance;
+};
+
+// A trigger that tells the Butcher boss which zombies walked into it.
+class ButcherColliderTrigger : public engine::Component
+{
+public:
+    // The ZombieBossButcher it reports to.
+    engine::Ref<engine::Component> butcher;
+    // ZombieBossButcher.OnEnterZombie, filled by the boss's kind.
+    static inline std::function<void(engine::Component& butcher, ZombieBase& zombie)> onEnterZombie;
+
+    void OnContactEnter(engine::Collider& other) override;
+};
 
 // A ring around a point, on which a boss's target is placed at random.
 class BossArea : public engine::Component
