@@ -25,7 +25,7 @@ plays the tutorial and --battles N battles (default 3) from the world map, throu
 results and back. It prints one line per state change, scene load and screen shown, one line
 per battle (mission, kind, waves, kills, head shots, outcome, rewards granted) and a last line
 with the totals; the run ends when the last battle's results have brought the player back to
-the map (--frames caps it when given). The progress is saved as a phone saves it, so a second
+the map, or after 36000 frames (ten simulated minutes) unless --frames gives another cap. The progress is saved as a phone saves it, so a second
 run with the same --data-dir goes on as a returning player.
 
 Playing in a window (--window): the left mouse button is the finger (press, drag, release),
@@ -122,9 +122,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     // A window runs until it is closed, unless a frame count is given.
     if (options.window && frameText.empty())
         options.frames = INT64_MAX;
-    // The unattended session runs until its battles are done, unless a frame count is given.
+    // The unattended session runs until its battles are done, within a cap of ten simulated
+    // minutes, so a session that stalls still ends.
     if (!options.window && frameText.empty() && !cli.count("--input"))
-        options.frames = INT64_MAX;
+        options.frames = ProgramOptions::kSessionFrameCap;
     if (!battlesText.empty()) {
         int32_t battles = -1;
         const auto [end, error] = std::from_chars(battlesText.data(), battlesText.data() + battlesText.size(), battles);

@@ -12,6 +12,8 @@ namespace app {
 struct ProgramOptions
 {
     int64_t frames = 600;
+    // The frame cap of an unattended session run without --frames.
+    static constexpr int64_t kSessionFrameCap = 36000;
     double frameSeconds = 1.0 / 60.0;
     std::optional<uint64_t> seed; // none: a fresh seed, printed so the run can be repeated
     std::string dataDir;          // empty: $XDG_DATA_HOME/standpoint or ~/.local/share/standpoint

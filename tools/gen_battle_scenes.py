@@ -7,7 +7,8 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
 
 - "Gameplay": the battle controller with its spawn areas "SpawnPoints/SpawnPoint<i>" (their x and z
   scale is the area's width and length), and in the AR scene its three smoke objects;
-- "System" with the zombie pool "ZombiePoolManager";
+- "System" with the zombie pool "ZombiePoolManager" (its "Zombie" spawn pool) and the walkers'
+  path explorers' pool "ExplorerPool";
 - "TargetPositionZombie": the point the zombies walk to;
 - "StandPoints/StandPoint<i>": the player's stand points;
 - "Ground" (tag "Ground"), "Walls/Wall<i>" (tag "Wall") and "Props/Barrel" (tag "Iron"): the shot
@@ -108,7 +109,10 @@ def scene(name, heavy):
             gameplay_fields[f"Smoke{i}"] = f"Gameplay/Smoke{i}"
     objects = [
         obj("Gameplay", components=[{"type": "Gameplay", "fields": gameplay_fields}], children=gameplay_children),
-        obj("System", children=[obj("ZombiePoolManager", components=[{"type": "ZombiePoolManager"}])]),
+        obj("System", children=[
+            obj("ZombiePoolManager", components=[{"type": "ZombiePoolManager"}], children=[
+                obj("Zombie", components=[{"type": "SpawnPool", "fields": {"poolName": "Zombie"}}])]),
+            obj("ExplorerPool", components=[{"type": "SpawnPool", "fields": {"poolName": "Explorer"}}])]),
         obj("TargetPositionZombie", (0.0, 0.0, -2.0), components=[{"type": "TargetPositionZombie"}]),
         obj("StandPoints", children=[obj(f"StandPoint{i + 1}", p) for i, p in enumerate(STAND_POINTS)]),
         obj("Ground", (0.0, -0.5, 12.0), tag="Ground",

@@ -169,7 +169,11 @@ void TargetPanel::ShowOrNot(const std::map<Pos, int32_t>& wanted)
         } else if (mark->gameObject()->activeInHierarchy()) {
             CompleteSlot(slot);
             slot = engine::Tweens::To<float>(getter, setter, 0.0f, kFade);
-            slot->SetEase(engine::Ease::Linear).OnComplete([this, pos] { DisableThis(pos); });
+            // The fade can outlive the panel (a scene unloads mid-fade): it holds the panel by handle.
+            slot->SetEase(engine::Ease::Linear).OnComplete([self = engine::Ref<TargetPanel>(this), pos] {
+                if (TargetPanel* panel = self.Get())
+                    panel->DisableThis(pos);
+            });
         }
     }
 }

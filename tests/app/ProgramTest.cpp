@@ -39,7 +39,7 @@ TEST(CommandLine, ReadsEveryOption)
 
     ProgramOptions defaults;
     ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
-    EXPECT_EQ(defaults.frames, 600);
+    EXPECT_EQ(defaults.frames, 36000); // an unattended session: ten simulated minutes at most
     EXPECT_DOUBLE_EQ(defaults.frameSeconds, 1.0 / 60.0);
     EXPECT_FALSE(defaults.seed.has_value());
 

@@ -127,7 +127,7 @@ TEST(KSystemStartupTest, AFreshProfileReachesTheWorldMapThroughTheRealScenes)
     while (!loading->IsFinished() && frames++ < 5)
         world.Step(frame);
     world.Step(frame);
-    EXPECT_EQ(events, (std::vector<std::string>{"LoadingSceneStart", "LoadingSceneEnd"}));
-    EXPECT_FALSE(loading->currentLoading);
-    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    // A new player goes on from the map into the first tutorial battle: its load has started.
+    EXPECT_EQ(events, (std::vector<std::string>{"LoadingSceneStart", "LoadingSceneEnd", "LoadingSceneStart"}));
+    EXPECT_TRUE(loading->currentLoading);
 }

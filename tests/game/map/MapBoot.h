@@ -8,6 +8,7 @@
 #include "engine/ui/UICamera.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -46,7 +47,10 @@ protected:
             ASSERT_TRUE(engine::UICamera::Tap(box->GroupGDPRQuestion->transform()->Find("BtnYes")->gameObject()));
         }
         LoadingManager* loading = LoadingManager::instance();
+        // This player has played the first tutorial (a new one is taken from the map into its battle).
         ASSERT_TRUE(StepUntil([&] {
+            if (system->gameCurState() != GameState::GAME_STATE_MAP)
+                system->userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
             return system->gameCurState() == GameState::GAME_STATE_MAP && !loading->currentLoading &&
                    loading->IsFinished();
         }));
