@@ -209,6 +209,12 @@ def player_screens():
     ]}
 
 
+def skin_glow(folder):
+    """The small looping glow a gun's skin shows on its model."""
+    return {"name": f"{folder}_CifiEffect_0",
+            "components": [{"type": "ParticleSystem", "fields": {"loop": True}}]}
+
+
 def main():
     rates = base_fire_rates()
     sounds = existing_sounds()
@@ -233,6 +239,10 @@ def main():
 
     for name in ("Player", "PlayerAR"):
         write_json(f"content/Prefab/Player/{name}.json", player_template(name))
+
+    # Each gun's default skin glow (skin 0), and the AS50's, which a gun without its own falls back to.
+    for folder in sorted({f for _, f in GUNS} | {"AS50"}):
+        write_json(f"content/Guns/{folder}/Skins/CifiEffects/0.json", skin_glow(folder))
 
 
 if __name__ == "__main__":
