@@ -113,9 +113,37 @@ KINDS[20] = ({"type": "ZombieToad", "fields": {"alphaDistance": 0.3, "rangeExplo
               [{"name": "EffBeginDead", "components": [{"type": "ParticleSystem",
                                                         "fields": {"emissionCount": 8, "startLifetime": 0.5}}]}])
 
-# Kinds whose templates only this generator writes: model, template name, mesh prefix.
+def by_state(states, values, skip=()):
+    """Transitions on the integer "State" from every state but those skipped: each value plays its
+    state; a state already playing is left alone."""
+    return [{"from": s["name"], "int": "State", "value": v, "to": to}
+            for s in states if s["name"] not in skip for v, to in values]
+
+
+# The Singer: the phase key in "State" picks the clip; the clips that hand back control end with
+# EndAnimCallback; the entrance plays on "Active" and is not cut short by the phase that follows.
+SINGER_STATES = [
+    state("Idle", 1.0, loop=True), state("Appear", 1.5, "Idle"),
+    state("Move", 1.0, loop=True), state("Run", 0.8, loop=True), state("Stand", 1.0, loop=True),
+    state("Attack", 1.2, "Idle", events=[(0.5, "AttackDone"), (1.0, "EndAnimCallback")]),
+    state("BeHit", 0.6, "Idle", events=[(1.0, "EndAnimCallback")]),
+    state("Howl", 2.0, "Idle", events=[(1.0, "EndAnimCallback")]),
+    state("Dead", 2.0, events=[(1.0, "EndAnimCallback")]),
+]
+CONTROLLERS["Singer"] = {
+    "default": "Idle",
+    "states": SINGER_STATES,
+    "transitions": [on("Reset", "Idle"), on("Active", "Appear"), on("BeHit", "BeHit", "BeHit")] +
+                   by_state(SINGER_STATES, [(1, "Idle"), (2, "Move"), (14, "Run"), (21, "Stand"), (3, "Attack"),
+                                            (4, "BeHit"), (13, "Howl"), (5, "Dead")], skip=("Appear", "Dead")),
+}
+KINDS[26] = ({"type": "ZombieSinger"}, [{"type": "KindAnimator", "fields": {"controller": controller_path("Singer")}}],
+             [])
+
+# Kinds whose templates only this generator writes: model, template name, mesh prefix, qualities.
 OWN_MODELS = [
-    (21, "Zombie_Butcher", "z_butcher"),
+    (21, "Zombie_Butcher", "z_butcher", "H"),
+    (26, "Zombie_Singer", "ZM_Cutoff", "HML"),
 ]
 
 
@@ -123,8 +151,8 @@ def main():
     import gen_zombies
     gen_zombies.main()
     with_capsules = gen_zombies.fast_collider_registered()
-    for model, name, prefix in OWN_MODELS:
-        data = gen_zombies.template(model, name, None, prefix, "H", False, with_capsules)
+    for model, name, prefix, qualities in OWN_MODELS:
+        data = gen_zombies.template(model, name, None, prefix, qualities, False, with_capsules)
         gen_zombies.write(os.path.join(OUT, name + ".json"), data)
     for name, controller in CONTROLLERS.items():
         path = os.path.join(ROOT, "content", controller_path(name))
