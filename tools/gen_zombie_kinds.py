@@ -140,6 +140,34 @@ CONTROLLERS["Singer"] = {
 KINDS[26] = ({"type": "ZombieSinger"}, [{"type": "KindAnimator", "fields": {"controller": controller_path("Singer")}}],
              [])
 
+def on_each(trigger, to, sources):
+    return [on(trigger, to, s) for s in sources]
+
+
+# The Queen: triggers start its moves; the fall and the death run through their three parts, and
+# the phase follows the state playing.
+QUEEN_STATES = [
+    state("Appear", 2.0, "Idle"), state("Idle", 1.0, loop=True), state("Move", 1.0, loop=True),
+    state("Attack", 1.0, "Idle", events=[(0.5, "AttackDone")]),
+    state("Howl", 1.5, "HowlLoop"), state("HowlLoop", 1.0, loop=True),
+    state("Behit_Start", 0.3, "Behit_Falling"), state("Behit_Falling", 0.8, "Behit_End"),
+    state("Behit_End", 0.5, "Dizzy"), state("Dizzy", 1.0, loop=True),
+    state("Dead", 0.5, "DeadIdle"), state("DeadIdle", 1.0, "DeadEnd"), state("DeadEnd", 1.0),
+]
+QUEEN_ALIVE = [s["name"] for s in QUEEN_STATES if not s["name"].startswith("Dead")]
+CONTROLLERS["Queen"] = {
+    "default": "Appear",
+    "states": QUEEN_STATES,
+    "transitions": on_each("Dead", "Dead", QUEEN_ALIVE) + on_each("Behit", "Behit_Start", QUEEN_ALIVE) +
+                   on_each("Appear", "Appear", QUEEN_ALIVE) +
+                   on_each("Idle", "Idle", ["HowlLoop", "Dizzy", "Attack", "Idle", "Move"]) +
+                   on_each("Move", "Move", ["Idle", "Move"]) + on_each("Attack", "Attack", ["Move", "Idle"]) +
+                   on_each("Howl", "Howl", ["Move", "Idle"]),
+}
+KINDS[24] = ({"type": "ZombieQueen", "fields": {"howlEff": "HowlEffect"}},
+             [{"type": "KindAnimator", "fields": {"controller": controller_path("Queen")}}, BOSS_DEATH],
+             [{"name": "HowlEffect", "active": False, "components": [{"type": "ParticleSystem"}]}])
+
 # Kinds whose templates only this generator writes: model, template name, mesh prefix, qualities.
 OWN_MODELS = [
     (21, "Zombie_Butcher", "z_butcher", "H"),
