@@ -245,6 +245,54 @@ def sailor_jump_points():
         for n, pos, nxt, prv in SAILOR_POINTS]}
 
 
+# A giant snake's head: it waits under the ground, rises on "State" 1 and sinks on 9; "PrimaryAnim"
+# picks the idle and death poses, "SecondaryAnim" the bite or the spit after the wind-up.
+HEAD_UP = ["Rise", "IdleHub", "Idle_1", "Idle_2", "Pre-attack", "Strike", "Bite", "Spit", "Behit"]
+CONTROLLERS["SnakeHead"] = {
+    "default": "Underground",
+    "states": [
+        state("Underground", 1.0, loop=True), state("Rise", 0.8, "IdleHub"), state("IdleHub", 0.01, "Idle_1"),
+        state("Idle_1", 1.5, loop=True), state("Idle_2", 1.5, loop=True),
+        state("Pre-attack", 1.0, "Strike"), state("Strike", 0.01, "Bite"),
+        state("Bite", 0.6, "IdleHub", events=[(0.5, "OnHit:hit")]),
+        state("Spit", 0.8, "IdleHub", events=[(0.5, "OnHit:poison")]),
+        state("Behit", 0.8, "GetOff"), state("GetOff", 1.0, loop=True),
+        state("DieHub", 0.01, "Die_1"), state("Die_1", 1.5), state("Die_2", 1.5),
+    ],
+    "transitions": on_each("Dead", "DieHub", HEAD_UP) + [
+        {"from": "IdleHub", "int": "PrimaryAnim", "value": 1, "to": "Idle_2"},
+        {"from": "Strike", "int": "SecondaryAnim", "value": 1, "to": "Spit"},
+        {"from": "DieHub", "int": "PrimaryAnim", "value": 1, "to": "Die_2"},
+        on("BeHit", "Behit", "Pre-attack")] + on_each("Attack", "Pre-attack", ["Idle_1", "Idle_2"]) +
+        [{"from": s, "int": "State", "value": 9, "to": "GetOff"} for s in ("Underground", "Idle_1", "Idle_2")] +
+        [{"from": s, "int": "State", "value": 1, "to": "Rise"} for s in ("Underground", "GetOff")],
+}
+
+
+def zone(name, part, at, radius):
+    return {"name": name, "transform": {"position": at}, "components": [
+        {"type": "FastCollider", "fields": {"colliderNodes": [
+            {"name": "Node 0", "first": [0.0, -radius, 0.0], "last": [0.0, radius, 0.0], "radius": radius}]}},
+        {"type": "ZombiePartDetectOnHit", "fields": {"part": part}}]}
+
+
+def giant_snake():
+    """The snake's body with five heads in an arc, each with its head, neck and weak-spot zones."""
+    heads = []
+    for i, x in enumerate([-4.0, -2.0, 0.0, 2.0, 4.0]):
+        name = "Head%d" % (i + 1)
+        heads.append({"name": name, "transform": {"position": [x, 0.0, abs(x) * -0.5]},
+                      "components": [{"type": "ZombieGiantSnakeHead", "fields": {"anim": name}},
+                                     {"type": "KindAnimator", "fields": {"controller": controller_path("SnakeHead")}}],
+                      "children": [zone("Head", 1, [0.0, 3.0, 0.4], 0.5), zone("Neck", 2, [0.0, 1.6, 0.0], 0.4),
+                                   zone("Weak", 4, [0.0, 2.3, 0.45], 0.3)]})
+    return {"name": "Zombie_GiantSnake", "tag": "Zombie", "layer": 12, "components": [
+        {"type": "ZombieGiantSnake"}, {"type": "ZombieSbApEffControl"},
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0.0, 2.0, 0.0], "size": [10.0, 4.0, 4.0]}},
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}, BOSS_DEATH],
+        "children": heads}
+
+
 # Kinds whose templates only this generator writes: model, template name, mesh prefix, qualities.
 OWN_MODELS = [
     (21, "Zombie_Butcher", "z_butcher", "H"),
@@ -260,6 +308,8 @@ def main():
     for model, name, prefix, qualities in OWN_MODELS:
         data = gen_zombies.template(model, name, None, prefix, qualities, False, with_capsules)
         gen_zombies.write(os.path.join(OUT, name + ".json"), data)
+    gen_zombies.write(os.path.join(OUT, "Zombie_GiantSnake.json"), giant_snake())
+    gen_zombies.write(os.path.join(OUT, "Zombie_MarkPoint.json"), {"name": "Zombie_MarkPoint", "active": True})
     gen_zombies.write(os.path.join(ROOT, "content", "Prefab", "SetUpScene", "SailorJumpPoint.json"),
                       sailor_jump_points())
     throws = os.path.join(ROOT, "content", "Prefab", "ObjectThrow")
