@@ -113,9 +113,65 @@ KINDS[20] = ({"type": "ZombieToad", "fields": {"alphaDistance": 0.3, "rangeExplo
               [{"name": "EffBeginDead", "components": [{"type": "ParticleSystem",
                                                         "fields": {"emissionCount": 8, "startLifetime": 0.5}}]}])
 
-# Kinds whose templates only this generator writes: model, template name, mesh prefix.
+def by_state(states, values, skip=()):
+    """Transitions on the integer "State" from every state but those skipped: each value plays its
+    state; a state already playing is left alone."""
+    return [{"from": s["name"], "int": "State", "value": v, "to": to}
+            for s in states if s["name"] not in skip for v, to in values]
+
+
+# The Singer: the phase key in "State" picks the clip; the clips that hand back control end with
+# EndAnimCallback; the entrance plays on "Active" and is not cut short by the phase that follows.
+SINGER_STATES = [
+    state("Idle", 1.0, loop=True), state("Appear", 1.5, "Idle"),
+    state("Move", 1.0, loop=True), state("Run", 0.8, loop=True), state("Stand", 1.0, loop=True),
+    state("Attack", 1.2, "Idle", events=[(0.5, "AttackDone"), (1.0, "EndAnimCallback")]),
+    state("BeHit", 0.6, "Idle", events=[(1.0, "EndAnimCallback")]),
+    state("Howl", 2.0, "Idle", events=[(1.0, "EndAnimCallback")]),
+    state("Dead", 2.0, events=[(1.0, "EndAnimCallback")]),
+]
+CONTROLLERS["Singer"] = {
+    "default": "Idle",
+    "states": SINGER_STATES,
+    "transitions": [on("Reset", "Idle"), on("Active", "Appear"), on("BeHit", "BeHit", "BeHit")] +
+                   by_state(SINGER_STATES, [(1, "Idle"), (2, "Move"), (14, "Run"), (21, "Stand"), (3, "Attack"),
+                                            (4, "BeHit"), (13, "Howl"), (5, "Dead")], skip=("Appear", "Dead")),
+}
+KINDS[26] = ({"type": "ZombieSinger"}, [{"type": "KindAnimator", "fields": {"controller": controller_path("Singer")}}],
+             [])
+
+def on_each(trigger, to, sources):
+    return [on(trigger, to, s) for s in sources]
+
+
+# The Queen: triggers start its moves; the fall and the death run through their three parts, and
+# the phase follows the state playing.
+QUEEN_STATES = [
+    state("Appear", 2.0, "Idle"), state("Idle", 1.0, loop=True), state("Move", 1.0, loop=True),
+    state("Attack", 1.0, "Idle", events=[(0.5, "AttackDone")]),
+    state("Howl", 1.5, "HowlLoop"), state("HowlLoop", 1.0, loop=True),
+    state("Behit_Start", 0.3, "Behit_Falling"), state("Behit_Falling", 0.8, "Behit_End"),
+    state("Behit_End", 0.5, "Dizzy"), state("Dizzy", 1.0, loop=True),
+    state("Dead", 0.5, "DeadIdle"), state("DeadIdle", 1.0, "DeadEnd"), state("DeadEnd", 1.0),
+]
+QUEEN_ALIVE = [s["name"] for s in QUEEN_STATES if not s["name"].startswith("Dead")]
+CONTROLLERS["Queen"] = {
+    "default": "Appear",
+    "states": QUEEN_STATES,
+    "transitions": on_each("Dead", "Dead", QUEEN_ALIVE) + on_each("Behit", "Behit_Start", QUEEN_ALIVE) +
+                   on_each("Appear", "Appear", QUEEN_ALIVE) +
+                   on_each("Idle", "Idle", ["HowlLoop", "Dizzy", "Attack", "Idle", "Move"]) +
+                   on_each("Move", "Move", ["Idle", "Move"]) + on_each("Attack", "Attack", ["Move", "Idle"]) +
+                   on_each("Howl", "Howl", ["Move", "Idle"]),
+}
+KINDS[24] = ({"type": "ZombieQueen", "fields": {"howlEff": "HowlEffect"}},
+             [{"type": "KindAnimator", "fields": {"controller": controller_path("Queen")}}, BOSS_DEATH],
+             [{"name": "HowlEffect", "active": False, "components": [{"type": "ParticleSystem"}]}])
+
+# Kinds whose templates only this generator writes: model, template name, mesh prefix, qualities.
 OWN_MODELS = [
-    (21, "Zombie_Butcher", "z_butcher"),
+    (21, "Zombie_Butcher", "z_butcher", "H"),
+    (26, "Zombie_Singer", "ZM_Cutoff", "HML"),
 ]
 
 
@@ -123,8 +179,8 @@ def main():
     import gen_zombies
     gen_zombies.main()
     with_capsules = gen_zombies.fast_collider_registered()
-    for model, name, prefix in OWN_MODELS:
-        data = gen_zombies.template(model, name, None, prefix, "H", False, with_capsules)
+    for model, name, prefix, qualities in OWN_MODELS:
+        data = gen_zombies.template(model, name, None, prefix, qualities, False, with_capsules)
         gen_zombies.write(os.path.join(OUT, name + ".json"), data)
     for name, controller in CONTROLLERS.items():
         path = os.path.join(ROOT, "content", controller_path(name))

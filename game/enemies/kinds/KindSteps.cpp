@@ -170,6 +170,27 @@ bool ArriveAtPlayer(ZombieWalkingBase& z)
     return true;
 }
 
+bool ProtectorBroke(const ZombieBase& z, int32_t& lastState)
+{
+    const ZombieBase::Protector* p = z.protector.get();
+    const int32_t now = p ? p->sm() : -1;
+    const bool broke = now == ZombieBase::Protector::STATE_BROKEN && lastState != now;
+    lastState = now;
+    return broke;
+}
+
+void CameraBossDead()
+{
+    if (KindNeighbours::instance().cameraBossDead)
+        KindNeighbours::instance().cameraBossDead();
+}
+
+void PlaySound(int32_t effectId, float delay)
+{
+    if (KindNeighbours::instance().playSound)
+        KindNeighbours::instance().playSound(effectId, delay);
+}
+
 void DespawnIfBlownApart(ZombieBase& z)
 {
     if (z.isDeadByIceExplosion) {
