@@ -273,8 +273,65 @@ def wave_bonus_item():
     return root
 
 
+def animator(triggers):
+    """A box or item animation controller: trigger -> (clip length, event fired at its end)."""
+    return [{"type": "OpenBoxAnimator", "fields": {"triggers": [t for t, _, _ in triggers],
+                                                   "lengths": [l for _, l, _ in triggers],
+                                                   "events": [e for _, _, e in triggers]}},
+            {"type": "OpenBoxAnimEvent", "fields": {"openboxscreen": ""}}]
+
+
+def particles(depth=0):
+    return {"type": "ParticleSystem", "fields": {"duration": 1.0, "loop": False, "playOnEnable": False}}
+
+
+def open_box_screen():
+    """The gacha box opening: the closed box shakes (0.6 s), the opened box bursts (0.5 s) and
+    hands out each reward (0.4 s), the item shows (0.4 s) and offers its claim."""
+    fireworks = [node("Firework%d" % i, components=[particles()]) for i in range(4)]
+    root = node("OpenBoxScreen", components=[
+        {"type": "UIPanel", "fields": {"depth": 300}},
+        {"type": "OpenBoxScreen", "fields": {
+            "goContent": "Content", "btnClaim": "Content/BtnClaim", "contentScale": "Content",
+            "alphaItem": "Content/Item", "ItemRoot": "Content/Item", "boxClosed": "Content/BoxClosed",
+            "boxOpened": "Content/BoxOpened", "boxClosedAnim": "Content/BoxClosed",
+            "boxOpenedAnim": "Content/BoxOpened", "itemShowAnim": "Content/Item",
+            "BoxLightEffect": "Content/BoxLight", "OpenEffect": "Content/OpenEffect",
+            "fireworkEffectRoot": "Content/Fireworks", "rewardIcon": "Content/Item/Icon",
+            "rewardSubIcon": "Content/Item/SubIcon", "rewardNumber": "Content/Item/Number"}}],
+        children=[node("Content", components=[{"type": "TweenScale", "enabled": False, "fields": {
+            "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}}], children=[
+            node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
+            node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
+            node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +
+                 animator([("Shake", 0.6, "ShakeDone"), ("Idle", 0, "")])),
+            node("BoxOpened", (0, -40, 0), [sprite("halloween_silver_trunk_opened", 240, 220, 3)] +
+                 animator([("Open", 0.5, "OpenDone"), ("Get", 0.4, "ShowReward"), ("Idle", 0, "")]),
+                 active=False),
+            node("OpenEffect", (0, -40, 0), [particles()], active=False),
+            node("Item", (0, 120, 0), [{"type": "UIWidget", "fields": {"width": 200, "height": 200, "depth": 5}},
+                                       {"type": "TweenAlpha", "enabled": False,
+                                        "fields": {"from": 1, "to": 0, "duration": 0.25}}] +
+                 animator([("Show", 0.4, "ClaimReward"), ("Idle", 0, "")]), children=[
+                node("Icon", components=[sprite("icon_reward", 128, 128, 6)]),
+                node("SubIcon", (50, -50, 0), [sprite("icon_piece", 40, 40, 7)], active=False),
+                node("Number", (0, -90, 0), [label("", 28, 200, 7)]),
+            ]),
+            node("Fireworks", (0, 0, 0), children=fireworks),
+            node("BtnClaim", (0, -300, 0), [sprite("btn_green", 240, 70, 8),
+                                            {"type": "UIBoxCollider", "enabled": False, "fields": {"size": [240, 70, 0]}},
+                                            {"type": "UIButton", "fields": {"onClick": [
+                                                {"target": "", "method": "OnBtnClaim"}]}}],
+                 children=[node("Label", (0, 0, 0), [label("CLAIM", 26, 220, 9)])]),
+        ])])
+    del root["transform"]
+    return root
+
+
 def write(name, data):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+    path = os.path.join(OUT, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
@@ -288,3 +345,4 @@ if __name__ == "__main__":
     write("TimingGiftItem", casino_row())
     write("WaveBonusPanel", wave_bonus_panel())
     write("WaveBonusItem", wave_bonus_item())
+    write("Event/OpenBoxScreen", open_box_screen())
