@@ -293,6 +293,10 @@ def giant_snake():
         "children": heads}
 
 
+KINDS[22] = ({"type": "ZombieScientist", "fields": {"distance": 12.0, "leftHand": HAND_L, "boomExplore": BOOM,
+                                                   "FullModel": "FullModel", "HalfModel": "HalfModel"}}, [],
+             [{"name": "FullModel"}, {"name": "HalfModel", "active": False}])
+
 # Kinds whose templates only this generator writes: model, template name, mesh prefix, qualities.
 OWN_MODELS = [
     (21, "Zombie_Butcher", "z_butcher", "H"),
