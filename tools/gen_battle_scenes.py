@@ -464,6 +464,49 @@ def tutorial_hints():
         ]) for name, id_control, position, (w, h) in TUTORIAL_HINTS])
 
 
+# --- The zombie kinds' scene objects (the kinds' own part of this generator)
+
+# The scene whose loader lays the Troll's routes.
+TROLL_SCENE = "Prison"
+
+
+def kind_routes(name, manager, height, end_z):
+    """One route per spawn area (the spawn index picks the route), from above the area to above the
+    ground in front of the stand."""
+    routes = []
+    for i, (pos, _yaw, _w, _l) in enumerate(SPAWN_AREAS):
+        x, _, z = pos
+        mid = (x * 0.6, height + 0.5, (z + end_z) / 2.0)
+        routes.append(spline(f"Route{i}", [(x, height, z), mid, (x * 0.2, height, end_z)]))
+    return obj(name, components=[{"type": manager}], children=routes)
+
+
+def kind_scene_objects(name):
+    """What the kinds find in every battle scene: the crawlers' ceiling routes, the flyers' routes,
+    the Queen's root with its flight points, the Butcher's arena, and in the Troll's scene its two
+    routes to the stand."""
+    points = [(0.0, 8.0, 22.0), (-6.0, 5.0, 12.0), (6.0, 5.0, 12.0), (0.0, 6.0, 9.0)]
+    arena = [(0.0, 0.0, 20.0), (-6.0, 0.0, 14.0), (6.0, 0.0, 14.0), (-3.0, 0.0, 8.0), (3.0, 0.0, 8.0)]
+    objects = [
+        kind_routes("CrawlRoutes", "CrawlRouteManager", 4.0, 2.0),
+        kind_routes("FlyRoutes", "FlyRouteManager", 5.5, 3.0),
+        obj("queen_root", (0.0, 7.0, 18.0), components=[{"type": "QueenRootBase", "fields": {
+            "flyBox": "queen_root/flyBox"}}],
+            children=[obj("flyBox", children=[obj(f"Point{i}", (x, y - 7.0, z - 18.0))
+                                              for i, (x, y, z) in enumerate(points)])]),
+        obj("ButcherArena", components=[{"type": "ButcherPositionManager", "fields": {
+            "AppearPos": "ButcherArena/Point0",
+            "MovingCheckPoint": [f"ButcherArena/Point{i}" for i in range(len(arena))],
+            "Target": "TargetPositionZombie"}}],
+            children=[obj(f"Point{i}", p) for i, p in enumerate(arena)]),
+    ]
+    if name == TROLL_SCENE:
+        objects.append(obj("TrollRoutes", components=[{"type": "TrollRouteManager"}], children=[
+            spline("Route0", [(-8.0, 0.0, 24.0), (-5.0, 0.0, 12.0), (-1.0, 0.0, 2.0)]),
+            spline("Route1", [(8.0, 0.0, 24.0), (5.0, 0.0, 12.0), (1.0, 0.0, 2.0)])]))
+    return objects
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -477,6 +520,7 @@ def main():
         data = scene(name, heavy)
         if name == TUTORIAL_SCENE:
             data["objects"].append(tutorial_hints())
+        data["objects"] += kind_scene_objects(name)
         write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
         write(f"content/{path}.json", data)
