@@ -328,6 +328,46 @@ def open_box_screen():
     return root
 
 
+GIFT_EFFECTS = ["Cash", "Gold", "Grenades", "AidKit", "Event"]
+
+
+def gift_effect(kind):
+    """The burst where a drop of that kind lies: a small flash of particles."""
+    root = node("Eff_Gift" + kind, components=[
+        {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
+        children=[node("Sparks", children=[node("P%d" % i, components=[
+            {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
+            children=[node("Glow", components=[{"type": "ParticleSystem", "fields": {
+                "duration": 0.6, "loop": False, "playOnEnable": True}}])] if i == 3 else None)
+            for i in range(4)])])
+    del root["transform"]
+    return root
+
+
+def gift_layer():
+    """The battle's gift layer: its pool, the pickup label and the floating text templates."""
+    icons = ["icon_cash", "icon_gold", "icon_grenade", "icon_aidkit", "icon_token", "icon_frankenstein",
+             "icon_none", "icon_crossbow_piece", "icon_arrow", "icon_score_1", "icon_score_2", "icon_score_3",
+             "icon_score_4"]
+    root = node("Gift", components=[
+        {"type": "UIPanel", "fields": {"depth": 120}},
+        {"type": "SpawnPool", "fields": {"poolName": "Gift"}},
+        {"type": "Gift", "fields": {
+            "giftPool": "", "giftPrefabs": ["Templates/Gift", "Templates/GiftText", "Templates/GiftText3D"],
+            "strEffects": ["Prefab/UI/Gift/Eff_Gift" + k for k in GIFT_EFFECTS],
+            "strEffects_AR": ["Prefab/UI/Gift/Eff_Gift" + k for k in GIFT_EFFECTS]}}],
+        children=[node("Templates", active=False, children=[
+            node("Gift", components=[sprite("gift_box", 48, 48, 5)]),
+            node("GiftText", components=[label("GIFT", 24, 120, 6), {"type": "AutoDestroy", "fields": {"etype": 2}}]),
+            node("GiftText3D", components=[{"type": "Text3D", "fields": {"label": "Templates/GiftText3D/Label", "icon": "Templates/GiftText3D/Icon",
+                                                                        "icons": icons}}],
+                 children=[node("Label", components=[label("", 24, 140, 6)]),
+                           node("Icon", (45, 0, 0), [sprite("icon_cash", 32, 32, 6)])]),
+        ])])
+    del root["transform"]
+    return root
+
+
 def write(name, data):
     path = os.path.join(OUT, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -346,3 +386,6 @@ if __name__ == "__main__":
     write("WaveBonusPanel", wave_bonus_panel())
     write("WaveBonusItem", wave_bonus_item())
     write("Event/OpenBoxScreen", open_box_screen())
+    write("Gift", gift_layer())
+    for kind in GIFT_EFFECTS:
+        write("Gift/Eff_Gift" + kind, gift_effect(kind))
