@@ -43,10 +43,20 @@ def counter(name, title, y):
 
 
 def screen():
-    main = node("Main", children=[
-        node("Title", (0, 250, 0), [label("MISSION COMPLETE", 40, 600)]),
+    main = node("Main", components=[{"type": "TweenPosition", "enabled": False, "fields": {
+        "from": [-6, 0, 0], "to": [6, 0, 0], "duration": 0.05, "style": 2}}], children=[
+        node("Title", (0, 250, 0), [label("MISSION COMPLETE", 40, 600),
+                                    {"type": "TweenScale", "enabled": False,
+                                     "fields": {"from": [2, 2, 1], "to": [1, 1, 1], "duration": 0.3}},
+                                    {"type": "TweenAlpha", "enabled": False,
+                                     "fields": {"from": 0, "to": 1, "duration": 0.5}}]),
         node("TitleShadow", (2, 248, 0), [label("", 40, 600, 4)], active=False),
-        node("TitleHighlight", (0, 250, 0), [label("", 40, 600, 6)], active=False),
+        node("TitleHighlight", (0, 250, 0), [label("", 40, 600, 6),
+                                             {"type": "TweenAlpha", "enabled": False,
+                                              "fields": {"from": 1, "to": 0.75, "duration": 0.25}}],
+             active=False),
+        node("TitleBurst", (0, 250, -5), [{"type": "ParticleSystem", "fields": {
+            "duration": 0.5, "loop": False, "playOnEnable": False}}]),
         node("Level", (0, 200, 0), [label("", 24)]),
         node("Mission", (0, 170, 0), [label("MISSION", 24)]),
         node("Xp", (0, 140, 0), [label("", 22)]),
@@ -91,6 +101,8 @@ def screen():
         "endBattleVideoPopup": "Main/VideoPopup", "lbtitle_Shadow": "Main/TitleShadow",
         "lbtitle_Highlight": "Main/TitleHighlight", "goCrossbowResultItem": "Main/CrossbowResult",
         "btnVideoTweener": "Main/BtnVideo",
+        "resultEffectTweenScaleTitle": "Main/Title", "resultEffectTweenAlphaTitle": "Main/Title",
+        "resultEffectTweenPositionContent": "Main", "resultEffectParticle": "Main/TitleBurst",
     }
     root = node("UIResult", components=[{"type": "UIPanel", "fields": {"depth": 200}},
                                         {"type": "ControlResult", "fields": fields}],

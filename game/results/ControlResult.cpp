@@ -8,6 +8,7 @@
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -15,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -148,6 +150,9 @@ void ControlResult::FrameUpdate()
 {
     if (shakeScreenTime > 0.0f)
         shakeScreenTime -= engine::Time::deltaTime();
+    if (shakeScreenTime <= 0.0f)
+        if (engine::TweenPosition* shake = resultEffectTweenPositionContent.Get(); shake && shake->enabled())
+            shake->enabled(false);
 }
 
 const BattleConfig* ControlResult::CurrentRecord() const
@@ -517,8 +522,25 @@ engine::Routine ControlResult::OnCompleteAuto(float time, int32_t show)
     co_await engine::WaitRealSeconds(time);
     if (idShow != show)
         co_return;
-    if (WinBanner(battleKind, battleWon))
-        FinishScaleTitle();
+    if (WinBanner(battleKind, battleWon)) {
+        // The scale-in's end starts the shake and the burst; without the tween they start now.
+        if (engine::TweenScale* scale = resultEffectTweenScaleTitle.Get()) {
+            engine::Ref<ControlResult> self(this);
+            scale->SetOnFinished([self] {
+                if (ControlResult* screen = self.Get())
+                    screen->FinishScaleTitle();
+            });
+            scale->enabled(true);
+            scale->ResetToBeginning();
+            scale->PlayForward();
+        } else {
+            FinishScaleTitle();
+        }
+    } else if (engine::TweenAlpha* fade = resultEffectTweenAlphaTitle.Get()) {
+        fade->enabled(true);
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
     switch (battleKind) {
     case MissionType::Endless:
         ShowMainResultEndless();
@@ -785,19 +807,66 @@ engine::Routine ControlResult::ChayComboSkill(float delay)
 
 void ControlResult::FinishScaleTitle()
 {
+    if (engine::TweenPosition* shake = resultEffectTweenPositionContent.Get()) {
+        shake->enabled(true);
+        shake->ResetToBeginning();
+        shake->PlayForward();
+    }
+    if (engine::ParticleSystem* burst = resultEffectParticle.Get())
+        burst->Play();
     shakeScreenTime = 0.25f;
     SetActive(lbtitle_Shadow, true);
     SetActive(lbtitle_Highlight, true);
+    if (engine::GameObject* highlight = lbtitle_Highlight.Get())
+        if (engine::TweenAlpha* glow = highlight->GetComponent<engine::TweenAlpha>()) {
+            engine::Ref<ControlResult> self(this);
+            glow->SetOnFinished([self] {
+                if (ControlResult* screen = self.Get())
+                    screen->FinishHighlightTitle();
+            });
+            glow->enabled(true);
+            glow->ResetToBeginning();
+            glow->PlayForward();
+        }
 }
 
 void ControlResult::FinishHighlightTitle()
 {
     SetActive(lbtitle_Highlight, true);
+    engine::GameObject* highlight = lbtitle_Highlight.Get();
+    engine::TweenAlpha* glow = highlight ? highlight->GetComponent<engine::TweenAlpha>() : nullptr;
+    if (!glow)
+        return;
+    glow->from = 0.75f;
+    glow->to = 0.5f;
+    glow->delay = 1.0f;
+    glow->duration = 0.25f;
+    glow->style = engine::UITweener::Style::Once;
+    engine::Ref<ControlResult> self(this);
+    glow->SetOnFinished([self] {
+        if (ControlResult* screen = self.Get())
+            screen->FinishHighlightTitle2();
+    });
+    glow->ResetToBeginning();
+    glow->PlayForward();
 }
 
 void ControlResult::FinishHighlightTitle2()
 {
     SetActive(lbtitle_Highlight, true);
+    engine::GameObject* highlight = lbtitle_Highlight.Get();
+    engine::TweenAlpha* glow = highlight ? highlight->GetComponent<engine::TweenAlpha>() : nullptr;
+    if (!glow)
+        return;
+    // From here the highlight pulses for as long as the screen lives.
+    glow->from = 0.5f;
+    glow->to = 0.25f;
+    glow->delay = 0.0f;
+    glow->duration = 1.0f;
+    glow->style = engine::UITweener::Style::PingPong;
+    glow->SetOnFinished(std::function<void()>{});
+    glow->ResetToBeginning();
+    glow->PlayForward();
 }
 
 engine::Routine ControlResult::CreateItemDrop(float delay)
@@ -1057,4 +1126,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("lbtitle_Shadow", &ControlResult::lbtitle_Shadow),
     engine::Field("lbtitle_Highlight", &ControlResult::lbtitle_Highlight),
     engine::Field("goCrossbowResultItem", &ControlResult::goCrossbowResultItem),
-    engine::Field("btnVideoTweener", &ControlResult::btnVideoTweener));
+    engine::Field("btnVideoTweener", &ControlResult::btnVideoTweener),
+    engine::Field("resultEffectTweenScaleTitle", &ControlResult::resultEffectTweenScaleTitle),
+    engine::Field("resultEffectTweenAlphaTitle", &ControlResult::resultEffectTweenAlphaTitle),
+    engine::Field("resultEffectTweenPositionContent", &ControlResult::resultEffectTweenPositionContent),
+    engine::Field("resultEffectParticle", &ControlResult::resultEffectParticle));

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -71,6 +72,18 @@ void RecolourStart(engine::Transform* node, const engine::Color& colour)
         c.a = particles->startColor.a;
         particles->startColor = c;
     }
+}
+
+// The bundle router's texture loads (BundleUtil.LoadTexture, LoadTexture2D): the picture's
+// resource path when a bundle or the content holds it, else empty.
+std::string LoadTexture(const std::string& path)
+{
+    return engine::Resources::Exists(path) ? path : std::string();
+}
+
+std::string LoadTexture2D(const std::string& path)
+{
+    return LoadTexture(path);
 }
 
 engine::Transform* Child(engine::Transform* parent, size_t i)
@@ -220,7 +233,8 @@ void Gift::CustomEventEffect(engine::GameObject* effect)
     RecolourStart(fourth, eventItemEffectColor2);
     RecolourStart(Child(fourth, 0), eventItemEffectColor3);
     if (tokentex.empty()) {
-        tokentex = tokentex2d = "DataEvents/EventToken";
+        tokentex = LoadTexture("DataEvents/EventToken");
+        tokentex2d = LoadTexture2D("DataEvents/EventToken");
         token2dsprite = tokentex2d;
     }
     if (engine::Renderer* renderer = first ? first->gameObject()->GetComponent<engine::Renderer>() : nullptr)
@@ -290,7 +304,7 @@ void Gift::LoadFrankensteinSprite()
 {
     if (!frankenstein2dsprite.empty())
         return;
-    frankenstein2dsprite = "DataEvents/FrankensteinScore";
+    frankenstein2dsprite = LoadTexture2D("DataEvents/FrankensteinScore");
 }
 
 engine::GameObject* Gift::SpawnItem(eGift kind, const engine::Vector3& position, const engine::Quaternion& rotation)
