@@ -82,8 +82,26 @@ def screen():
         node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720),
              children=[node("Label", (0, 0, 0), [label("TOUCH TO CONTINUE", 22, 380, 6)])], active=False),
         node("CrossbowResult", (0, 0, 0), active=False),
-        node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20)], active=False, children=[
-            node("Watch", (100, -120, 0), [sprite("btn_watch", 180, 60, 21)] + button("DoubleRewardClick", 180, 60)),
+        node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20), {"type": "EndBattleVideoAdsPopup", "fields": {
+            "lbTitle": "Main/VideoPopup/Title", "lbDescription": "Main/VideoPopup/Description",
+            "lbButton": "Main/VideoPopup/Watch/Label", "lbGold": "Main/VideoPopup/Gold/Value",
+            "lbCash": "Main/VideoPopup/Cash/Value", "goGold": "Main/VideoPopup/Gold",
+            "goCash": "Main/VideoPopup/Cash"}}], active=False, children=[
+            node("Title", (0, 140, 0), [label("", 30, 520, 22)]),
+            node("Description", (0, 80, 0), [label("", 20, 520, 22)]),
+            node("Gold", (-100, 10, 0), children=[node("Icon", (-40, 0, 0), [sprite("Icon_Gold1", 40, 40, 22)]),
+                                                  node("Value", (30, 0, 0), [label("0", 24, 120, 22)])]),
+            node("Cash", (100, 10, 0), children=[node("Icon", (-40, 0, 0), [sprite("Icon_Money1", 40, 40, 22)]),
+                                                 node("Value", (30, 0, 0), [label("0", 24, 120, 22)])]),
+            node("Watch", (100, -120, 0), [sprite("btn_watch", 180, 60, 21),
+                                           {"type": "UIBoxCollider", "fields": {"size": [180, 60, 0]}},
+                                           {"type": "UIButton", "fields": {"onClick": [
+                                               {"target": "Main/VideoPopup", "method": "OnWatchVideoClick"}]}}],
+                 children=[node("Label", (0, 0, 0), [label("YEAH!", 22, 170, 23)])]),
+            node("Close", (270, 150, 0), [sprite("btn_close", 44, 44, 21),
+                                          {"type": "UIBoxCollider", "fields": {"size": [44, 44, 0]}},
+                                          {"type": "UIButton", "fields": {"onClick": [
+                                              {"target": "Main/VideoPopup", "method": "OnCloseClick"}]}}]),
             node("CheckBox", (-180, -120, 0), [sprite("checkbox", 40, 40, 21)] + button("CheckNotShowRewardClick", 40, 40),
                  children=[node("Tick", (0, 0, 0), [sprite("tick", 40, 40, 22)], active=False)]),
         ]),

@@ -1,4 +1,5 @@
 #include "game/results/ControlResult.h"
+#include "game/results/EndBattleVideoAdsPopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -623,8 +624,13 @@ void ControlResult::ShowMainResult()
         ResultsNeighbours::instance().canShowLoseRewardVideo && ResultsNeighbours::instance().canShowLoseRewardVideo();
     const bool haveVideo = canShow && HaveVideoForDoubelReward(false);
     if (battleKind == MissionType::Normal && paysMoney && haveVideo) {
-        goldbonusfailedbattlevideo = engine::Random::Range(0, 100) < 33 ? record->paymoney : 0;
-        cashbonusfailedbattlevideo = static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) * 75 / 100);
+        goldbonusfailedbattlevideo =
+            engine::Random::Range(0, 100) < EndBattleVideoAdsPopup::SHOW_ADS_FAILED_BATTLE_RATE_OF_GOLD
+                ? record->paymoney
+                : 0;
+        cashbonusfailedbattlevideo =
+            static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) *
+                                 EndBattleVideoAdsPopup::SHOW_ADS_FAILED_BATTLE_RATE_OF_CASH / 100);
         if (!IsHiddenToday())
             StartRoutine(ShowVideoBtnForLose(1.5f));
         else
@@ -1026,6 +1032,9 @@ engine::Routine ControlResult::ShowVideoBtn(float delay)
 {
     co_await engine::WaitRealSeconds(delay);
     SetActive(endBattleVideoPopup, true);
+    if (engine::GameObject* popup = endBattleVideoPopup.Get())
+        if (EndBattleVideoAdsPopup* offer = popup->GetComponent<EndBattleVideoAdsPopup>())
+            offer->ShowWinVideoAdsPopup(adsRewardConefficient);
     if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
         tick->SetActive(false);
 }
@@ -1034,6 +1043,9 @@ engine::Routine ControlResult::ShowVideoBtnForLose(float delay)
 {
     co_await engine::WaitRealSeconds(delay);
     SetActive(endBattleVideoPopup, true);
+    if (engine::GameObject* popup = endBattleVideoPopup.Get())
+        if (EndBattleVideoAdsPopup* offer = popup->GetComponent<EndBattleVideoAdsPopup>())
+            offer->ShowLostVideoAdsPopup(goldbonusfailedbattlevideo, cashbonusfailedbattlevideo);
     if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
         tick->SetActive(false);
 }
