@@ -51,10 +51,16 @@ def looping(name):
         {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.5, "looping": True}}]}
 
 
+# A projectile moved by its own code: a kinematic body, so that its trigger also meets walls and
+# scene objects, which have no body of their own.
+KINEMATIC_BODY = {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}
+
+
 def trigger_projectile(name, component, fields, radius):
     return {"name": name, "components": [
         {"type": component, "fields": fields},
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": radius}},
+        KINEMATIC_BODY,
         {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": 0.3, "looping": True}}]}
 
 
@@ -100,10 +106,11 @@ def gun_effects():
     write_json("content/Effects/EF_Arrow.json", {"name": "EF_Arrow", "components": [
         {"type": "Arrow", "fields": {"lifeTime": 3.0, "trail": "Trail", "mark1": "Tip", "mark2": "Tail"}},
         {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0.0, 0.0, 60.0],
-                                           "size": [50.0, 50.0, 135.0]}}],
+                                           "size": [50.0, 50.0, 135.0]}},
+        KINEMATIC_BODY],
         "children": [{"name": "Trail", "components": [{"type": "TrailRenderer", "fields": {"time": 0.25}}]},
-                     {"name": "Tip", "transform": {"position": [0.0, 0.0, 0.4]}},
-                     {"name": "Tail", "transform": {"position": [0.0, 0.0, -0.4]}}]})
+                     {"name": "Tip", "transform": {"position": [0.0, 0.0, 127.5]}},
+                     {"name": "Tail", "transform": {"position": [0.0, 0.0, -7.5]}}]})
     arrow_in_env = {"name": "Arrow", "components": [{"type": "ArrowInEnv", "fields": {"lifeTime": 5.0,
                                                                                      "effects": "Hit"}}],
                     "children": [{"name": "Hit", "active": False, "components": [

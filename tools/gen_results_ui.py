@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the results screen templates: the screen (UIResult) and its two reward row templates."""
+"""Writes the results subsystem's templates: the results screen (UIResult) and its two reward row
+templates, the gift-code dialog, the casino (TimingGift) with its prize row, the endless wave bonus
+panel with its reel item, and the box opening screen."""
 import json
 import os
 
@@ -130,8 +132,206 @@ def gift_code():
     return root
 
 
+def casino():
+    """The casino: three wheels side by side, each a vertical strip of prize rows in a grid whose
+    local offset scrolls, with its light, its free, gold and video buttons and a decorative bar."""
+    f = {"itemsPos": [], "btnFreeSpin": [], "btnGoldSpin": [], "btnVideoSpin": [], "sprLight": [],
+         "labelFreeSpin": [], "labelVideoSpin": [], "processBar": []}
+    wheels = []
+    for w in range(3):
+        x = (w - 1) * 300
+        name = "Wheel%d" % (w + 1)
+        base = "PanelItems/" + name
+        wheels.append(node(name, (x, 0, 0), children=[
+            node("Frame", (0, -100, 0), [sprite("casino_frame", 240, 320, 2)]),
+            node("Grid", (0, 0, 0), [{"type": "UIGrid", "fields": {"arrangement": 1, "cellWidth": 200,
+                                                                  "cellHeight": 100, "pivot": 1}}]),
+            node("Pointer", (-110, -100, 0), [sprite("casino_pointer", 24, 24, 6)]),
+            node("Light", (0, -100, 0), [sprite("casino_light", 230, 110, 7)], active=False, children=[
+                node("Glow", components=[sprite("casino_glow", 230, 110, 8),
+                                         {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1], "to": [1.1, 1.1, 1],
+                                                                           "duration": 0.4, "style": 2}}])]),
+            node("btnFreeSpin%d" % (w + 1), (0, -300, 0), [sprite("btn_green", 200, 60)] + button("OnClick", 200, 60),
+                 children=[node("Label", (0, 0, 0), [label("FREE (1/1)", 22, 190, 6)])]),
+            node("btnGoldSpin%d" % (w + 1), (0, -300, 0), [sprite("btn_gold", 200, 60)] + button("OnClick", 200, 60),
+                 active=False, children=[node("cost", (30, 0, 0), [label("3", 22, 80, 6)]),
+                                         node("Icon", (-40, 0, 0), [sprite("icon_gold", 32, 32, 6)])]),
+            node("btnVideoSpin%d" % (w + 1), (0, -370, 0), [sprite("btn_video", 200, 50)] + button("OnClick", 200, 50),
+                 children=[node("Label", (0, 0, 0), [label("", 20, 190, 6)])]),
+            node("Bar", (0, 200, 0), [{"type": "UIProgressBar",
+                                       "fields": {"foregroundWidget": base + "/Bar/Fore"}}],
+                 children=[node("Fore", components=[sprite("casino_bar", 200, 12, 4)])]),
+        ]))
+        f["itemsPos"].append(base + "/Grid")
+        f["btnFreeSpin"].append("%s/btnFreeSpin%d" % (base, w + 1))
+        f["btnGoldSpin"].append("%s/btnGoldSpin%d" % (base, w + 1))
+        f["btnVideoSpin"].append("%s/btnVideoSpin%d" % (base, w + 1))
+        f["sprLight"].append(base + "/Light")
+        f["labelFreeSpin"].append("%s/btnFreeSpin%d/Label" % (base, w + 1))
+        f["labelVideoSpin"].append("%s/btnVideoSpin%d/Label" % (base, w + 1))
+        f["processBar"].append(base + "/Bar")
+    # Speed factors: the start over time, the slowing over its fraction, the end over time.
+    f["curveStart"] = [[0, 0.2, 0, 2], [0.4, 1, 2, 0]]
+    f["curveDown"] = [[0, 1, 0, -1], [1, 0, -1, 0]]
+    f["curveEnd"] = [[0, 1, 0, -3], [0.3, 0, -3, 0]]
+
+    milestones = []
+    for k in (1, 2, 3):
+        milestones += [
+            node("labelMilestone0%d" % k, (0, 40, 0), [label(str(k * 10), 20, 80, 23)]),
+            node("iconRewardMilestone0%d" % k, (-200 + k * 150, -40, 0), [sprite("icon_cash", 48, 48, 23)]),
+            node("labelRewardMilestone0%d" % k, (-200 + k * 150, -80, 0), [label("0", 20, 100, 23)]),
+            node("btnClaim0%d" % k, (-200 + k * 150, -130, 0),
+                 [sprite("btn_gray", 120, 44, 23)] + button("OnClaimMilestoneReward0%d" % k, 120, 44),
+                 children=[node("labelClaim0%d" % k, (0, 0, 0), [label("", 18, 110, 24)])]),
+        ]
+    popup = node("PopupProgressBonusSpin", (0, 0, -10), [sprite("popup_bg", 640, 420, 20)], active=False, children=[
+        node("Title", (0, 170, 0), [label("SPIN REWARDS", 28, 500, 23)]),
+        node("Caption", (0, 130, 0), [label("", 18, 560, 23)]),
+        node("Progress", (0, 0, 0), [{"type": "UIProgressBar", "fields": {
+            "foregroundWidget": "PopupProgressBonusSpin/Progress/Fore"}}],
+             children=[node("Fore", components=[sprite("casino_bar", 450, 16, 22)])]),
+        node("BtnClose", (290, 190, 0), [sprite("btn_close", 50, 50, 23)] + button("OnHideSpinInfo", 50, 50)),
+    ] + milestones)
+    for k in (1, 2, 3):
+        f["labelMilestone0%d" % k] = "PopupProgressBonusSpin/labelMilestone0%d" % k
+        f["iconRewardMilestone0%d" % k] = "PopupProgressBonusSpin/iconRewardMilestone0%d" % k
+        f["labelRewardMilestone0%d" % k] = "PopupProgressBonusSpin/labelRewardMilestone0%d" % k
+        f["btnClaim0%d" % k] = "PopupProgressBonusSpin/btnClaim0%d" % k
+        f["labelClaim0%d" % k] = "PopupProgressBonusSpin/btnClaim0%d/labelClaim0%d" % (k, k)
+    f.update({
+        "popupProgressBonusSpin": "PopupProgressBonusSpin", "progressSpin": "PopupProgressBonusSpin/Progress",
+        "rewardTitle": "PopupProgressBonusSpin/Title", "rewardCaption": "PopupProgressBonusSpin/Caption",
+        "notifyButton": "BtnSpinInfo", "notifyNumber": "BtnSpinInfo/NotifyNumber",
+        "NextFree_Timer": "NextFree_Timer", "title": "Title", "exitBtn": "btnExit", "panelItems": "PanelItems",
+        "timmingGiftPanel": "TimmingGiftPanel", "timmingGiftPanel_BG_1": "TimmingGiftPanel/BG_1",
+        "timmingGiftPanel_BG_2": "TimmingGiftPanel/BG_2", "timmingGiftPanel_BG_3": "TimmingGiftPanel/BG_3",
+        "timmingGiftPanel_Border": "TimmingGiftPanel/Border", "timmingGiftPanel_Button": "TimmingGiftPanel/Button",
+    })
+    root = node("TimingGift", components=[{"type": "UIPanel", "fields": {"depth": 150}},
+                                          {"type": "ControlTimingGift", "fields": f}],
+                children=[
+                    node("TimmingGiftPanel", children=[
+                        node("BG_1", components=[sprite("casino_bg1", 1280, 720, 1)]),
+                        node("BG_2", components=[sprite("casino_bg2", 1000, 600, 1)]),
+                        node("BG_3", components=[sprite("casino_bg3", 960, 560, 1)]),
+                        node("Border", components=[sprite("casino_border", 980, 580, 2)]),
+                        node("Button", (0, -330, 0), [sprite("casino_buttons", 960, 90, 2)]),
+                    ]),
+                    node("Title", (0, 320, 0), [label("CASINO", 36, 400)]),
+                    node("btnExit", (580, 320, 0), [sprite("btn_close", 60, 60)] + button("OnClick", 60, 60)),
+                    node("PanelItems", (0, 60, 0), children=wheels),
+                    node("NextFree_Timer", (0, 280, 0), children=[
+                        node("Caption", (-80, 0, 0), [label("NEXT FREE SPIN", 18, 200)]),
+                        node("Time", (80, 0, 0), [label("", 18, 120)])]),
+                    node("BtnSpinInfo", (-560, 320, 0), [sprite("btn_info", 60, 60)] + button("OnShowSpinInfo", 60, 60),
+                         children=[node("NotifyNumber", (24, 24, 0), [label("0", 16, 30, 7)], active=False)]),
+                    popup,
+                ])
+    del root["transform"]
+    return root
+
+
+def casino_row():
+    root = node("TimingGiftItem", components=[{"type": "ControlTimingGiftItem", "fields": {
+        "amount": "Amount", "icon": "Icon", "border": "Border"}}], children=[
+        node("Border", components=[sprite("casino_row", 200, 96, 3)]),
+        node("Icon", (-50, 0, 0), [sprite("icon_cash", 64, 64, 4)]),
+        node("Amount", (40, 0, 0), [label("0", 26, 110, 5)]),
+    ])
+    del root["transform"]
+    return root
+
+
+def wave_bonus_panel():
+    """The endless wave bonus: the first-time view (gold and cash) and the reel view."""
+    root = node("WaveBonusPanel", components=[{"type": "TweenAlpha", "fields": {"from": 0, "to": 1,
+                                                                                "duration": 0.3}}],
+                children=[
+                    node("Background", components=[sprite("popup_bg", 420, 260, 30)]),
+                    node("Title", (0, 100, 0), [label("WAVE BONUS", 28, 400, 32)]),
+                    node("RewardFirst", (-60, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 120,
+                                                                                    "cellHeight": 80}}],
+                         children=[
+                             node("Gold", children=[node("Icon", components=[sprite("icon_gold", 48, 48, 31)]),
+                                                    node("lbNumber", (0, -40, 0), [label("0", 22, 100, 32)])]),
+                             node("Cash", children=[node("Icon", components=[sprite("icon_cash", 48, 48, 31)]),
+                                                    node("lbNumber", (0, -40, 0), [label("0", 22, 100, 32)])]),
+                         ]),
+                    node("RewardRandom", (0, 0, 0), active=False),
+                ])
+    del root["transform"]
+    return root
+
+
+def wave_bonus_item():
+    root = node("WaveBonusItem", children=[
+        node("Icon", components=[sprite("icon_reward", 64, 64, 31)]),
+        node("lbNumber", (50, 0, 0), [label("", 22, 100, 32)]),
+    ])
+    del root["transform"]
+    return root
+
+
+def animator(triggers):
+    """A box or item animation controller: trigger -> (clip length, event fired at its end)."""
+    return [{"type": "OpenBoxAnimator", "fields": {"triggers": [t for t, _, _ in triggers],
+                                                   "lengths": [l for _, l, _ in triggers],
+                                                   "events": [e for _, _, e in triggers]}},
+            {"type": "OpenBoxAnimEvent", "fields": {"openboxscreen": ""}}]
+
+
+def particles(depth=0):
+    return {"type": "ParticleSystem", "fields": {"duration": 1.0, "loop": False, "playOnEnable": False}}
+
+
+def open_box_screen():
+    """The gacha box opening: the closed box shakes (0.6 s), the opened box bursts (0.5 s) and
+    hands out each reward (0.4 s), the item shows (0.4 s) and offers its claim."""
+    fireworks = [node("Firework%d" % i, components=[particles()]) for i in range(4)]
+    root = node("OpenBoxScreen", components=[
+        {"type": "UIPanel", "fields": {"depth": 300}},
+        {"type": "OpenBoxScreen", "fields": {
+            "goContent": "Content", "btnClaim": "Content/BtnClaim", "contentScale": "Content",
+            "alphaItem": "Content/Item", "ItemRoot": "Content/Item", "boxClosed": "Content/BoxClosed",
+            "boxOpened": "Content/BoxOpened", "boxClosedAnim": "Content/BoxClosed",
+            "boxOpenedAnim": "Content/BoxOpened", "itemShowAnim": "Content/Item",
+            "BoxLightEffect": "Content/BoxLight", "OpenEffect": "Content/OpenEffect",
+            "fireworkEffectRoot": "Content/Fireworks", "rewardIcon": "Content/Item/Icon",
+            "rewardSubIcon": "Content/Item/SubIcon", "rewardNumber": "Content/Item/Number"}}],
+        children=[node("Content", components=[{"type": "TweenScale", "enabled": False, "fields": {
+            "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}}], children=[
+            node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
+            node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
+            node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +
+                 animator([("Shake", 0.6, "ShakeDone"), ("Idle", 0, "")])),
+            node("BoxOpened", (0, -40, 0), [sprite("halloween_silver_trunk_opened", 240, 220, 3)] +
+                 animator([("Open", 0.5, "OpenDone"), ("Get", 0.4, "ShowReward"), ("Idle", 0, "")]),
+                 active=False),
+            node("OpenEffect", (0, -40, 0), [particles()], active=False),
+            node("Item", (0, 120, 0), [{"type": "UIWidget", "fields": {"width": 200, "height": 200, "depth": 5}},
+                                       {"type": "TweenAlpha", "enabled": False,
+                                        "fields": {"from": 1, "to": 0, "duration": 0.25}}] +
+                 animator([("Show", 0.4, "ClaimReward"), ("Idle", 0, "")]), children=[
+                node("Icon", components=[sprite("icon_reward", 128, 128, 6)]),
+                node("SubIcon", (50, -50, 0), [sprite("icon_piece", 40, 40, 7)], active=False),
+                node("Number", (0, -90, 0), [label("", 28, 200, 7)]),
+            ]),
+            node("Fireworks", (0, 0, 0), children=fireworks),
+            node("BtnClaim", (0, -300, 0), [sprite("btn_green", 240, 70, 8),
+                                            {"type": "UIBoxCollider", "enabled": False, "fields": {"size": [240, 70, 0]}},
+                                            {"type": "UIButton", "fields": {"onClick": [
+                                                {"target": "", "method": "OnBtnClaim"}]}}],
+                 children=[node("Label", (0, 0, 0), [label("CLAIM", 26, 220, 9)])]),
+        ])])
+    del root["transform"]
+    return root
+
+
 def write(name, data):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+    path = os.path.join(OUT, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
@@ -141,3 +341,8 @@ if __name__ == "__main__":
     write("EndBattle_ItemTotal", row("EndBattle_ItemTotal", True))
     write("EndBattle_Item", row("EndBattle_Item", False))
     write("GiftCode", gift_code())
+    write("TimingGift", casino())
+    write("TimingGiftItem", casino_row())
+    write("WaveBonusPanel", wave_bonus_panel())
+    write("WaveBonusItem", wave_bonus_item())
+    write("Event/OpenBoxScreen", open_box_screen())

@@ -15,6 +15,7 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
+#include "game/enemies/ZombieEnums.h"
 #include "game/ui/GuiController.h"
 
 // The hit and kill popups of a battle, by kind.
@@ -117,21 +118,6 @@ enum class ePlayerBehit : int32_t
     Left = 1,
     Right = 2,
     Top = 3,
-};
-enum class AnimAttackType : int32_t
-{
-    None = 0,
-    LeftHandDown = 1,
-    LeftHandUp = 2,
-    RightHandDown = 3,
-    RightHandUp = 4,
-    Head = 5,
-    Knife1 = 6,
-    Knife2 = 7,
-    Gun1 = 8,
-    Gun2 = 9,
-    Throw_Poison = 10,
-    RightHandStick = 11,
 };
 
 // The hit mark at the screen edge the player was hit from.

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -15,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ConfigParam.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieCrawlStateManager.h"
@@ -28,6 +30,7 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
+#include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -445,6 +448,21 @@ void ZombieBase::PlayShieldAnimation(ShieldAnimation anim, float speed)
         animation->Play(clip);
 }
 
+// --- Buff parameters
+
+void ZombieBuffParam::LoadParam()
+{
+    const ConfigParam* table = ConfigManager::instance().configZombieBuff();
+    if (!table)
+        return;
+    if (std::optional<float> v = table->GetValue(2))
+        BUFF_TIME_LENGTH = *v;
+    if (std::optional<float> v = table->GetValue(3))
+        SPEED_UP = *v;
+    if (std::optional<float> v = table->GetValue(4))
+        TIME_EFFECTIVE = *v;
+}
+
 // --- Attack
 
 void ZombieBase::Attack(engine::GameObject* obstacleObject, ZombieModel model)
@@ -471,6 +489,15 @@ void ZombieBase::Attack(engine::GameObject* obstacleObject, ZombieModel model)
             kind = AnimAttackType::Head;
         if (CanAttackByStick())
             kind = AnimAttackType::RightHandStick;
+    } else if (dynamic_cast<ZombieBossStateManager*>(manager)) {
+        kind = static_cast<AnimAttackType>(engine::Random::Range(1, 3));
+    } else if (manager->currentStateManager == StateManagerID::Butcher) {
+        kind = static_cast<AnimAttackType>(engine::Random::Range(6, 8));
+    } else if (dynamic_cast<ZombieDogStateManager*>(manager) || dynamic_cast<ZombieBoomerStateManager*>(manager) ||
+               manager->currentStateManager == StateManagerID::Toad) {
+        kind = AnimAttackType::Head;
+    } else if (manager->currentStateManager == StateManagerID::Scientist) {
+        kind = AnimAttackType::Throw_Poison;
     }
     manager->Attack(kind);
     ZombieNeighbours& n = ZombieNeighbours::instance();

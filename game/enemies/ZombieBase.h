@@ -13,6 +13,7 @@
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 #include "game/data/ConfigZombie.h"
+#include "game/enemies/PosShowHP.h"
 #include "game/enemies/ZombieEnums.h"
 
 class Arrow;
@@ -75,11 +76,16 @@ private:
 
 class ZombieBase;
 
-// One HP-bar update waiting to be shown.
-struct PosShowHP
+// The zombie buff's settings from parameters 2, 3 and 4 of the zombie-buff parameter table. Kept
+// for the buff animation events; nothing in the battle reads them.
+class ZombieBuffParam
 {
-    float value = 0.0f; // fraction of the bar, 0 to 1
-    ShowHPType hpType = static_cast<ShowHPType>(0);
+public:
+    static inline float BUFF_TIME_LENGTH = 0.0f;
+    static inline float SPEED_UP = 0.0f;
+    static inline float TIME_EFFECTIVE = 0.0f;
+    // Reads the three values; one absent from the table keeps its value.
+    static void LoadParam();
 };
 
 // The common enemy: hit points per body group, its row of the zombie table, the staged set-up, the

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 
 // What a rank quest counts (the quest table's questType column).
 enum class QuestType : int32_t
@@ -58,6 +59,15 @@ public:
     // Counts `counter` (1 when left out) for the quests of `type` on `idObject` (-1: any
     // object). Nothing once the player holds the top rank.
     static void Counter(QuestType type, int32_t idObject = -1, int32_t counter = 1);
+    // Raises the progress of the quests of `type` to `value` when higher; the highest value
+    // given is kept per type.
+    static void CheckProperty(QuestType type, int32_t value)
+    {
+        int32_t& kept = properties[static_cast<int32_t>(type)];
+        if (value > kept)
+            kept = value;
+    }
+    static inline std::map<int32_t, int32_t> properties;
     // Sets the tracker up for the player's rank quest; the boot loading runs it once per start.
     static void Init() { isInit = true; }
     // A battle starts: head-shot-per-battle quests not yet complete count from 0 again.

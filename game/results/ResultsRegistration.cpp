@@ -1,17 +1,85 @@
-// Links the battle scores of the results screen to the map and the zombies: every mission start
-// clears them, the zombies count their kills and headshot cash, and the battle its combo bonuses.
+// Links the results subsystem to its neighbours: the battle scores of the results screen to the
+// map and the zombies (every mission start clears them, the zombies count their kills and headshot
+// cash, and the battle its combo bonuses), the map's casino and gift-code points to their screens,
+// the casino's video spin to the rewarded-video network, and the HUD's wave bonus to its panel.
+#include "engine/core/World.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/core/KSystem.h"
 #include "game/enemies/ZombieNeighbours.h"
+#include "game/hud/HudLinks.h"
 #include "game/map/MapNeighbours.h"
 #include "game/results/ControlResult.h"
+#include "game/results/ControlTimingGift.h"
+#include "game/results/GiftCodeController.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/results/WaveBonusDialog.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/GuiManager.h"
+#include "platform/ads/RewardedVideo.h"
 
 namespace {
+
+// The screen's controller: the one in the scene, else one made beside the screen manager and kept
+// across loads, as the start-up scene would hold it.
+template <typename T> T* Controller(const char* name, const char* prefab)
+{
+    if (T* found = engine::FindObjectOfType<T>(true))
+        return found;
+    engine::GameObject* go = engine::GameObject::Create(name);
+    engine::DontDestroyOnLoad(go);
+    T* controller = go->AddComponent<T>();
+    controller->PrefabName = prefab;
+    controller->autoDeactiveOnLoadMap = false;
+    return controller;
+}
+
+bool OpenCasino()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (!gui)
+        return false;
+    TimingGiftController* controller = gui->timingGiftController.Get();
+    if (!controller) {
+        controller = Controller<TimingGiftController>("TimingGiftController", "TimingGift");
+        gui->timingGiftController = engine::Ref<TimingGiftController>(controller);
+    }
+    return gui->ShowController(controller, {});
+}
+
+bool OpenGiftCode()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (!gui)
+        return false;
+    GiftCodeController* controller = gui->giftCodeGuiController.Get();
+    if (!controller) {
+        controller = Controller<GiftCodeController>("GiftCodeController", "GiftCode");
+        gui->giftCodeGuiController = engine::Ref<GiftCodeController>(controller);
+    }
+    return gui->ShowController(controller, {});
+}
+
+ControlTimingGift* Casino()
+{
+    GuiManager* gui = GuiManager::Existing();
+    TimingGiftController* controller = gui ? gui->timingGiftController.Get() : nullptr;
+    return controller ? controller->controlTimingGift.Get() : engine::FindObjectOfType<ControlTimingGift>(true);
+}
 
 [[maybe_unused]] const bool linked = [] {
     MapNeighbours& map = MapNeighbours::instance();
     if (!map.resetScore)
         map.resetScore = &ControlResult::ResetScore;
+    // The map opens the casino and the gift codes by name; other names go on to whoever hooked
+    // the map's screens before.
+    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
+        if (screen == "Casino" && OpenCasino())
+            return;
+        if (screen == "GiftCode" && OpenGiftCode())
+            return;
+        if (previous)
+            previous(screen, argument);
+    };
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
     if (!zombies.addZombieKilled)
         zombies.addZombieKilled = [] { ++ControlResult::zombieKilled; };
@@ -24,6 +92,42 @@ namespace {
     if (!battle.addComboKillBonus)
         battle.addComboKillBonus = [](int32_t amount) {
             ControlResult::comboKillBonus = results::SaturatingAdd(ControlResult::comboKillBonus, amount);
+        };
+
+    // The spin placement's rewarded video: a finished video starts the spin it paid for.
+    if (!ControlTimingGift::isRewardedVideoReady)
+        ControlTimingGift::isRewardedVideoReady = [] {
+            AdsManager* ads = AdsManager::Existing();
+            return ads && ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO,
+                                                   AdsManager::MEDIATION_STATE::SPIN);
+        };
+    if (!ControlTimingGift::showRewardedVideo)
+        ControlTimingGift::showRewardedVideo = [] {
+            const std::string tag = AdsManager::MediationStateToTag(AdsManager::MEDIATION_STATE::SPIN);
+            return platform::RewardedVideo::Current().Show(tag, [](platform::RewardedVideoResult result) {
+                ControlTimingGift* casino = Casino();
+                if (result == platform::RewardedVideoResult::Completed && casino) {
+                    casino->SetVideoSpin();
+                    return;
+                }
+                ControlTimingGift::isRunVideoSpin = false;
+                if (casino) {
+                    casino->isWatchVideoForSpin = false;
+                    casino->CheckVideoSpin();
+                }
+            });
+        };
+
+    HudLinks& hud = hudLinks();
+    if (!hud.showWaveBonusDialog)
+        hud.showWaveBonusDialog = [](WaveBonusDialog* dialog, int32_t wave, int32_t gold, int32_t cash, bool first) {
+            if (dialog)
+                dialog->ShowWaveBonus(wave, first, gold, cash);
+        };
+    if (!hud.hideWaveBonusDialog)
+        hud.hideWaveBonusDialog = [](WaveBonusDialog* dialog) {
+            if (dialog)
+                dialog->HideWaveBonus();
         };
     return true;
 }();

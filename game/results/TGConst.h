@@ -6,8 +6,8 @@
 // Spin-wheel constants.
 struct TGConst
 {
-    // Free spins of each of the three wheels a day (and of a new player).
-    static constexpr std::array<int32_t, 3> maxFreeSpin = {2, 2, 2};
+    // Free spins each of the three wheels can hold (a new player starts with them).
+    static constexpr std::array<int32_t, 3> maxFreeSpin = {1, 1, 1};
     // Refill wait of a used free spin, by wait step.
     static constexpr std::array<int32_t, 7> timeToReSpin_normal = {120, 120, 300, 300, 600, 600, 1200};
     // The same in developer builds only: no stored or server-set flag shortens the waits.

@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/ShowHPType.h"
+#include "game/enemies/PosShowHP.h"
 
 // The grid of the player's stand points of a scene (on the object "PositionCharaterStand").
 class PointStandOnScene : public engine::Component
@@ -26,13 +27,6 @@ public:
     int32_t maxColum = 3;
     int32_t defaultLine = 1;
     int32_t defaultColum = 1;
-};
-
-// One entry of a zombie's HP bars: the share of hit points left and what it measures.
-struct PosShowHP
-{
-    float value = 0.0f;
-    ShowHPType hpType = ShowHPType::Total;
 };
 
 // A trigger zone that lifts the zombies inside it to a height.

@@ -111,6 +111,30 @@ std::vector<int32_t> AnimationTransitions::GetListTransitionOfState(int32_t stat
     return ids;
 }
 
+std::optional<std::map<int32_t, const AnimationTransitionData*>>
+AnimationTransitions::GetDictionaryTransitionOfState(int32_t stateID) const
+{
+    const AnimationTransitionsLoader* l = loader();
+    if (!l || stateID < 0)
+        return std::nullopt;
+    std::map<int32_t, const AnimationTransitionData*> byId;
+    for (const AnimationTransitionData& t : l->transData) {
+        if (t.sourceStateID == stateID)
+            byId.emplace(t.id, &t);
+    }
+    for (int32_t id : l->listAnyStateTransID) {
+        for (const AnimationTransitionData& t : l->transData) {
+            if (t.id == id) {
+                byId.emplace(t.id, &t);
+                break;
+            }
+        }
+    }
+    if (byId.empty())
+        return std::nullopt;
+    return byId;
+}
+
 void AnimationTransitions::UpdateCurTransition(int32_t stateID)
 {
     if (stateID < 0 || stateID == localCurStateID)

@@ -5,6 +5,7 @@
 // played on the zombie's legacy animation component.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ public:
     // Rebuilds the candidates when the state changed: any-state rows first, then the state's own.
     void UpdateCurTransition(int32_t stateID);
     std::vector<int32_t> GetListTransitionOfState(int32_t stateID) const;
+    // Transition id to transition, for the state's own and the any-state transitions; nothing for
+    // a negative id or when the state has none.
+    std::optional<std::map<int32_t, const AnimationTransitionData*>>
+    GetDictionaryTransitionOfState(int32_t stateID) const;
     bool isEligibleTrans(int32_t transID, const AnimationVars& vars) const;
     // The first eligible candidate of the current state, or nothing.
     const AnimationTransitionData* TransEligibleOfCurState(int32_t stateID, const AnimationVars& vars);
@@ -83,6 +88,9 @@ struct AnimationInfo
     bool IsName(std::string_view name) const { return stateName == name; }
     eAttackAnimation GetAttackAnimation() const;
 };
+
+// The state-change notice: the state left and the state entered.
+using StateChangeHandler = engine::Event<const AnimationInfo&, const AnimationInfo&>;
 
 class AnimationManager
 {
@@ -136,7 +144,7 @@ public:
     std::optional<AnimationVars> animVars;
     std::optional<AnimationStates> animStates;
     std::optional<AnimationTransitions> animTrans;
-    engine::Event<const AnimationInfo&, const AnimationInfo&> OnStateChanged;
+    StateChangeHandler OnStateChanged;
     AnimGlobalState globalSate;
     engine::Ref<engine::GameObject> owner;
     bool isNeedUpdateAnimation = false;

@@ -1,13 +1,21 @@
 #include "game/enemies/kinds/KindLinks.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CameraAnim.h"
+#include "game/battle/fx/LighttingEffect.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/ZombieCrawlCeiling.h"
 #include "game/enemies/kinds/ZombieDesmodus.h"
 #include "game/enemies/kinds/ZombieTroll.h"
+#include "game/player/GunController.h"
+#include "game/player/PlayerController.h"
 
 void SetZombieRoute(ZombieBase& zombie, int32_t index)
 {
@@ -18,6 +26,12 @@ void SetZombieRoute(ZombieBase& zombie, int32_t index)
 }
 
 namespace {
+
+PlayerController* BattlePlayer()
+{
+    KSystem* system = KSystem::instance();
+    return system ? system->player.Get() : nullptr;
+}
 
 // The kinds' hooks into the battle flow, the sounds and the scene, installed once when the game
 // starts.
@@ -33,6 +47,31 @@ const bool kindLinksInstalled = [] {
     k.playSound = [](int32_t effectId, float delay) {
         if (SoundManager::IsInstanceValid())
             SoundManager::instance()->PlayAudio2D(KUtil::GetPathEffByID(effectId), delay);
+    };
+    k.cameraBossDead = [] {
+        if (PlayerController* player = BattlePlayer())
+            player->CameraBossDead();
+    };
+    k.playCamAnim = [](int32_t pos) {
+        PlayerController* player = BattlePlayer();
+        if (CameraAnim* cam = player ? player->cameraAnim.Get() : nullptr)
+            cam->PlayCamAnim(static_cast<CameraAnim::PosCamAnim>(pos));
+    };
+    k.setProgressVisible = [](bool visible) {
+        if (GameplayNeighbours::instance().setProgressVisible)
+            GameplayNeighbours::instance().setProgressVisible(visible);
+    };
+    k.lightningBeam = [](const engine::Vector3& from, const engine::Vector3& to) {
+        PlayerController* player = BattlePlayer();
+        GunController* gun = player ? player->gun.Get() : nullptr;
+        if (!gun || gun->strEffectLighting.empty() || !EffectPoolManager::IsInstanceValid())
+            return;
+        engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
+        if (!effect)
+            return;
+        effect->transform()->position(from);
+        if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
+            beam->StartAction(from, to);
     };
     GameplayNeighbours::instance().initTrollRoutes = [] {
         if (TrollRouteManager* routes = TrollRouteManager::instance())

@@ -41,6 +41,9 @@ struct KindNeighbours
     std::function<void()> cameraBossDead;
     // The player's view forward direction; the player's transform forward when empty.
     std::function<engine::Vector3()> playerForward;
+    // The beam of the player's gun's lightning effect from one point to another (the gun's
+    // strEffectLighting from the effect pool, LighttingEffect.StartAction).
+    std::function<void(const engine::Vector3& from, const engine::Vector3& to)> lightningBeam;
     // A sound of the effect table by its id, after a delay (SoundManager.PlayAudio2D).
     std::function<void(int32_t effectId, float delay)> playSound;
     // The Troll's looping charge sound starts (true) or stops (false); started only while the

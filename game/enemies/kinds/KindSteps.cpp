@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -33,6 +34,11 @@ KindNeighbours& KindNeighbours::instance()
 }
 
 namespace kinds {
+
+GameRandomBits::result_type GameRandomBits::operator()() const
+{
+    return static_cast<result_type>(engine::Random::Range(0, 0x7FFFFFFF));
+}
 
 bool IsStopable(ZombieWalkingBase& z, float& stopDelay, engine::Vector3& stopMarker, float period, float deltaTime)
 {
@@ -168,6 +174,27 @@ bool ArriveAtPlayer(ZombieWalkingBase& z)
     if (engine::Transform* proxy = z.explorer.Get())
         proxy->rotation(z.transform()->rotation());
     return true;
+}
+
+bool ProtectorBroke(const ZombieBase& z, int32_t& lastState)
+{
+    const ZombieBase::Protector* p = z.protector.get();
+    const int32_t now = p ? p->sm() : -1;
+    const bool broke = now == ZombieBase::Protector::STATE_BROKEN && lastState != now;
+    lastState = now;
+    return broke;
+}
+
+void CameraBossDead()
+{
+    if (KindNeighbours::instance().cameraBossDead)
+        KindNeighbours::instance().cameraBossDead();
+}
+
+void PlaySound(int32_t effectId, float delay)
+{
+    if (KindNeighbours::instance().playSound)
+        KindNeighbours::instance().playSound(effectId, delay);
 }
 
 void DespawnIfBlownApart(ZombieBase& z)

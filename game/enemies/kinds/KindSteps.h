@@ -13,6 +13,16 @@ class GameObject;
 // Small steps that several zombie kinds share.
 namespace kinds {
 
+// The game's seedable generator as a standard bit source, for the standard shuffles: the same seed
+// gives the same order.
+struct GameRandomBits
+{
+    using result_type = uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0x7FFFFFFEu; }
+    result_type operator()() const;
+};
+
 // The lowest float: a stop timer that has not started.
 inline constexpr float kNoStop = -3.4028235e38f;
 
@@ -51,6 +61,14 @@ void FrameStep(ZombieBase& z);
 // The arrival at the stand: unless the manager holds a lock, the navigation stops; true when the
 // zombie may act, after it turned to the player.
 bool ArriveAtPlayer(ZombieWalkingBase& z);
+// Whether the zombie's armour broke since the last call (lastState keeps the protector's state
+// between calls). A broken armour that regenerates by itself leaves its broken state at the
+// zombie's next common step, so a kind asks before that step.
+bool ProtectorBroke(const ZombieBase& z, int32_t& lastState);
+// The boss-death camera, when there is a player.
+void CameraBossDead();
+// A 2D sound of the effect table after a delay.
+void PlaySound(int32_t effectId, float delay);
 // A dead walker killed by an ice explosion or blown apart leaves at once (blown apart: with the
 // body-explosion effect and the lost part's sound first).
 void DespawnIfBlownApart(ZombieBase& z);

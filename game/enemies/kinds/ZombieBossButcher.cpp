@@ -59,6 +59,12 @@ void ZombieBossButcher::UpdateInit()
         isDeadImmediate = false;
         numOfDeadPart = 0;
         animator = GetComponent<KindAnimator>();
+        // The slash and the throw land at their clips' hit frames.
+        if (KindAnimator* a = animator.Get())
+            a->onEvent = [this](const std::string& function) {
+                if (function == "AttackDone")
+                    AttackDone();
+            };
         ButcherColliderTrigger::onEnterZombie = [](engine::Component& boss, ZombieBase& zombie) {
             if (auto* butcher = dynamic_cast<ZombieBossButcher*>(&boss))
                 butcher->OnEnterZombie(&zombie);

@@ -56,6 +56,17 @@ MainUIEvent* Hud()
     return engine::FindObjectOfType<MainUIEvent>(false);
 }
 
+// The arrows are modelled in units of 1/300 metre: their trigger volume is 135 units long and the
+// flight stretches it by 300 units for every metre of a frame's step. An arrow scaled 1 in the
+// space of the pool that holds it is drawn at that size whatever the pool's own scale.
+constexpr float kArrowUnit = 1.0f / 300.0f;
+
+float UnitScaleUnder(const engine::Transform* parent)
+{
+    const float parentScale = parent ? parent->lossyScale().x : 1.0f;
+    return parentScale > 0.0f ? kArrowUnit / parentScale : kArrowUnit;
+}
+
 float ArrowSize()
 {
     KSystem* system = KSystem::instance();
@@ -140,7 +151,7 @@ void Arrow::Init(const Vector3& des, int32_t dam, bool crit, bool freezebyskin)
         box->enabled(!IsArrowEventMission());
     }
     const UpgradeWeaponRecord* first = system ? system->GetCurEquipedGun(0) : nullptr;
-    transform()->localScale(transform()->localScale() * ArrowSize());
+    transform()->localScale(transform()->localScale() * ArrowSize() * UnitScaleUnder(transform()->parent()));
     if (engine::TrailRenderer* t = trail.Get())
         t->startWidth = t->endWidth = (first ? first->arrowTrailSize : 1.0f) * 0.2f;
     if (length == 0.0f && mark1 && mark2)
@@ -299,9 +310,19 @@ void Arrow::RemoveAllArrowInEnv(engine::Transform* root, engine::Transform* pare
 
 // --- stuck arrows
 
+void ArrowInEnv::CaptureLifeTime()
+{
+    if (lifeCaptured_)
+        return;
+    lifeCaptured_ = true;
+    tempLifeTime = lifeTime;
+}
+
 void ArrowInEnv::OnFirstFrame()
 {
-    tempLifeTime = lifeTime;
+    CaptureLifeTime();
+    if (initialised_)
+        return;
     currentTime = 0.0f;
     if (engine::GameObject* fx = effects.Get())
         fx->SetActive(false);
@@ -309,13 +330,19 @@ void ArrowInEnv::OnFirstFrame()
 
 void ArrowInEnv::Init(bool showEffects, const Vector3& scale)
 {
+    CaptureLifeTime();
+    initialised_ = true;
     const float life =
         Mission() == MissionType::CrossbowEventTrialBullseye ? std::numeric_limits<float>::max() : tempLifeTime;
     lifeTime = life;
     currentTime = life;
     if (engine::GameObject* fx = effects.Get())
         fx->SetActive(showEffects);
-    transform()->localScale(scale * ArrowSize());
+    // Under a zombie part or a target the given scale is already in arrow units (0.00333); left
+    // in the pool's space the stuck arrow takes the unit the flying arrow has there.
+    engine::SpawnPool* pool = EffectPoolManager::FindPool();
+    const bool inPool = pool && transform()->parent() == pool->transform();
+    transform()->localScale(scale * ArrowSize() * (inPool ? UnitScaleUnder(pool->transform()) : 1.0f));
 }
 
 void ArrowInEnv::FrameUpdate()

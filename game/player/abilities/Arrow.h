@@ -84,6 +84,13 @@ public:
     float tempLifeTime = 5.0f;
     float currentTime = 0.0f;
     engine::Ref<engine::GameObject> effects;
+
+private:
+    // The template's life is taken once, before the first Init uses it: a pooled stuck arrow is
+    // initialised before its first frame, which must not cut that first life short.
+    void CaptureLifeTime();
+    bool lifeCaptured_ = false;
+    bool initialised_ = false;
 };
 
 template <typename T> std::vector<T*> Arrow::FindObjectsOfTypeAll(bool includeInactive)

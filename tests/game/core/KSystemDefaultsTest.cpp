@@ -46,7 +46,7 @@ TEST_F(KSystemDefaultsTest, NewPlayerGetsTheWholeStartingProfile)
         {"curPromo_", u.curPromo_, 0},
         {"curPromoRepeat_", u.curPromoRepeat_, 0},
         {"numOfFreeSpin size", static_cast<int64_t>(u.numOfFreeSpin.size()), 3},
-        {"numOfFreeSpin[0]", u.numOfFreeSpin[0], 2},
+        {"numOfFreeSpin[0]", u.numOfFreeSpin[0], 1},
         {"lastTimeFreeSpin size", static_cast<int64_t>(u.lastTimeFreeSpin.size()), 3},
         {"remainFreeSpinTime size", static_cast<int64_t>(u.remainFreeSpinTime.size()), 3},
         {"lastRealTimeFreeSpin size", static_cast<int64_t>(system->lastRealTimeFreeSpin.size()), 3},

@@ -6,6 +6,7 @@
 #include "game/enemies/ZombieShieldStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
+#include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 namespace {
@@ -160,4 +161,34 @@ TEST_F(WalkManager, TheMachinePlaysALegBurstThroughToTheCrawlManager)
     battle.Step(2);
     EXPECT_EQ(crawl->currentState, ZombieState::Move);
     EXPECT_EQ(crawl->currentAnimationInfo.stateName, "Crawl.Move");
+}
+
+TEST_F(WalkManager, TheAttackKindFollowsTheClassOfTheBoundManager)
+{
+    battle.Step(150);
+    struct Case
+    {
+        const char* manager;
+        void (*bind)(ZombieBase&);
+        int32_t lowest, highest;
+    };
+    const Case cases[] = {
+        {"dog", [](ZombieBase& zb) { zb.SetStateManager<ZombieDogStateManager>(); }, 5, 5},
+        {"boomer", [](ZombieBase& zb) { zb.SetStateManager<ZombieBoomerStateManager>(); }, 5, 5},
+        {"boss", [](ZombieBase& zb) { zb.SetStateManager<ZombieBossStateManager>(); }, 1, 2},
+        {"crawler with both arms", [](ZombieBase& zb) { zb.SetStateManager<ZombieCrawlStateManager>(); }, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manager);
+        c.bind(*z);
+        for (int i = 0; i < 12; ++i) {
+            ZombieStateManager* bound = z->stateManager();
+            ASSERT_NE(bound, nullptr);
+            bound->UnLockAll();
+            z->Attack(nullptr, ZombieModel::None);
+            const int32_t kind = static_cast<int32_t>(bound->attackType);
+            EXPECT_GE(kind, c.lowest);
+            EXPECT_LE(kind, c.highest);
+        }
+    }
 }

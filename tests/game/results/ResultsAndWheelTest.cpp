@@ -118,9 +118,10 @@ TEST_F(ResultsTest, WheelPrizesAreGrantedByTheirWordAndCountTheLuckyDrawQuest)
     EXPECT_EQ(u.payMoney, 3);
     EXPECT_EQ(u.grenadesCount, 2);
     EXPECT_EQ(u.inventoryBoostItem[static_cast<int32_t>(BoostItems::NoLimitBullet)], 1);
+    // The lucky-draw rank quest counts by its number, 3.
     int luckyDraws = 0;
     for (const auto& c : QuestManager::counts)
-        luckyDraws += c.type == QuestType::LuckyDraw ? 1 : 0;
+        luckyDraws += static_cast<int32_t>(c.type) == 3 ? 1 : 0;
     EXPECT_EQ(luckyDraws, 4);
     EXPECT_EQ(QuestManager::counts.back().idObject, 5);
 }
@@ -128,6 +129,7 @@ TEST_F(ResultsTest, WheelPrizesAreGrantedByTheirWordAndCountTheLuckyDrawQuest)
 TEST_F(ResultsTest, TheVideoSpinButtonNeedsAVideoAndASession)
 {
     ControlTimingGift wheel;
+    const auto saved = ControlTimingGift::isRewardedVideoReady;
     for (const bool ready : {false, true}) {
         for (const bool session : {false, true}) {
             ControlTimingGift::isRewardedVideoReady = [ready] { return ready; };
@@ -141,6 +143,7 @@ TEST_F(ResultsTest, TheVideoSpinButtonNeedsAVideoAndASession)
     wheel.HasVideoSession = true;
     wheel.CheckVideoSpin();
     EXPECT_FALSE(wheel.videoSpinEnabled);
+    ControlTimingGift::isRewardedVideoReady = saved;
 }
 
 TEST_F(ResultsTest, ALootBoxKindIsDrawnFromWhatIsLeftOfAHundred)

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/core/GameState.h"
+#include "game/map/MapNeighbours.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/TGConst.h"
+#include "game/ui/GuiManager.h"
+#include "platform/ads/RewardedVideo.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -22,7 +31,7 @@ protected:
         UserData& u = t.system->userData;
         u.gameMoney = 0;
         u.payMoney = 10;
-        u.numOfFreeSpin = {2, 2, 2};
+        u.numOfFreeSpin = {1, 1, 1};
         u.remainFreeSpinTime = {0, 0, 0};
         u.playFreeSpinTime = 0;
         u.totalSpinCount = 0;
@@ -35,15 +44,37 @@ protected:
     }
     void TearDown() override
     {
-        ControlTimingGift::isRewardedVideoReady = nullptr;
-        ControlTimingGift::showRewardedVideo = nullptr;
+        ControlTimingGift::isRewardedVideoReady = savedReady;
+        ControlTimingGift::showRewardedVideo = savedShow;
         ControlTimingGift::isRunVideoSpin = false;
+    }
+    // The casino as the world map opens it: its controller builds the screen from its template.
+    ControlTimingGift* OpenFromMap()
+    {
+        if (!GuiManager::Existing())
+            t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+        MapNeighbours::instance().openScreen("Casino", 0);
+        GuiManager* gui = GuiManager::Existing();
+        TimingGiftController* controller = gui ? gui->timingGiftController.Get() : nullptr;
+        return controller ? controller->controlTimingGift.Get() : nullptr;
+    }
+    // Frames until the wheel rests (at most a minute).
+    static double RunUntilAtRest(KSystemTestWorld& world, ControlTimingGift& casino, int32_t w, double frame)
+    {
+        double spent = 0.0;
+        while (casino.IsSpinning(w) && spent < 60.0) {
+            world.Frame(frame);
+            spent += frame;
+        }
+        return spent;
     }
 
     KSystemTestWorld t;
     engine::RandomStream stream;
     engine::ScopedRandomOverride randomOverride{stream};
     ControlTimingGift* wheel = nullptr;
+    std::function<bool()> savedReady = ControlTimingGift::isRewardedVideoReady;
+    std::function<bool()> savedShow = ControlTimingGift::showRewardedVideo;
 };
 
 } // namespace
@@ -55,12 +86,12 @@ TEST_F(SpinTest, EachPaymentGrantsAtTheStartAndATurningWheelRefusesWithoutTaking
         const char* what;
         TGSpinType pay;
         int32_t goldAfter; // of 10
-        int32_t freeAfter; // free spins of wheel 0, of 2
+        int32_t freeAfter; // free spins of wheel 0, of 1
     };
     const Case cases[] = {
-        {"free spin", TGSpinType::Free, 10, 1},
-        {"gold spin", TGSpinType::Gold, 7, 2},
-        {"video spin", TGSpinType::Ads, 10, 2},
+        {"free spin", TGSpinType::Free, 10, 0},
+        {"gold spin", TGSpinType::Gold, 7, 1},
+        {"video spin", TGSpinType::Ads, 10, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,8 +117,11 @@ TEST_F(SpinTest, EachPaymentGrantsAtTheStartAndATurningWheelRefusesWithoutTaking
         EXPECT_EQ(t.system->userData.numOfFreeSpin[0], c.freeAfter);
         EXPECT_TRUE(wheel->IsSpinning(0));
 
-        // A second spin while the wheel turns is refused and costs nothing.
+        // A second spin while the wheel turns is refused and costs nothing; a video payout that
+        // arrives for the turning wheel neither restarts it nor draws again.
         EXPECT_FALSE(spin());
+        wheel->itemCurrentVideo = TGItemPanel::TimingGiftCash;
+        EXPECT_FALSE(wheel->SetVideoSpin());
         EXPECT_EQ(t.system->userData.gameMoney, 500);
         EXPECT_EQ(t.system->userData.payMoney, c.goldAfter);
         EXPECT_EQ(t.system->userData.numOfFreeSpin[0], c.freeAfter);
@@ -100,16 +134,78 @@ TEST_F(SpinTest, EachPaymentGrantsAtTheStartAndATurningWheelRefusesWithoutTaking
     }
 }
 
-TEST_F(SpinTest, TheWheelRestsOnItsPrizeAndMaySpinAgain)
+TEST_F(SpinTest, TheMapOpensTheCasinoWhoseWheelsScrollThroughTheirCurvesAndRestOnThePrize)
 {
-    stream.Script({0.0, 25.0});
-    ASSERT_TRUE(wheel->SetFreeSpin(0));
-    t.Run(ControlTimingGift::kSpinSeconds + 0.1);
-    EXPECT_FALSE(wheel->IsSpinning(0));
-    EXPECT_EQ(wheel->curPinItem[0].curItemID, 0);
-    stream.Script({0.0, 25.0});
-    EXPECT_TRUE(wheel->SetFreeSpin(0));
-    EXPECT_EQ(t.system->userData.gameMoney, 1000);
+    ControlTimingGift* casino = OpenFromMap();
+    ASSERT_NE(casino, nullptr);
+    EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_TIMINGGIFT);
+    // Wheel 0 has 8 prize rows: 8 views and copies of the first three.
+    ASSERT_EQ(casino->curPinItem.size(), 3u);
+    const SpinItem& strip = casino->curPinItem[0];
+    EXPECT_EQ(strip.nOfItems, 8);
+    EXPECT_EQ(strip.giftItems.size(), 11u);
+    const float h = casino->itemsPos[0]->cellHeight;
+
+    // Draws walk the free chances 30, 10, 15, 15, 8, 7, 8, 7 (first spin): 0 gives row 0, 45
+    // row 2, 99 the last row. Frames of 1/30 s and of 1/8 s (rows passed two at a time).
+    struct Case
+    {
+        double draw;
+        int32_t row;
+        double frame;
+    };
+    const Case cases[] = {{0.0, 0, 1.0 / 30.0}, {45.0, 2, 1.0 / 30.0}, {99.0, 7, 0.125}, {0.0, 0, 0.125}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        t.system->userData.numOfFreeSpin[0] = 1;
+        t.system->userData.playFreeSpinCounter[0] = 0;
+        stream.Script({c.draw, 25.0});
+        casino->OnClick("btnFreeSpin1");
+        ASSERT_TRUE(casino->IsSpinning(0));
+        EXPECT_EQ(casino->curPinItem[0].curstate, SpinState::Start);
+        // The exit is refused while a wheel turns.
+        casino->OnClick("btnExit");
+        EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_TIMINGGIFT);
+
+        std::vector<SpinState> seen;
+        double spent = 0.0;
+        while (casino->IsSpinning(0) && spent < 60.0) {
+            const SpinState s = casino->curPinItem[0].curstate;
+            if (seen.empty() || seen.back() != s)
+                seen.push_back(s);
+            t.Frame(c.frame);
+            spent += c.frame;
+        }
+        ASSERT_FALSE(casino->IsSpinning(0));
+        EXPECT_EQ(seen, (std::vector<SpinState>{SpinState::Start, SpinState::Up, SpinState::Down, SpinState::End}));
+        EXPECT_EQ(casino->curPinItem[0].curItemID, c.row);
+        EXPECT_EQ(casino->curPinItem[0].curstate, SpinState::None);
+        // Snapped to a whole row, with the drawn row under the pointer.
+        const float y = casino->itemsPos[0]->transform()->localPosition().y;
+        EXPECT_FLOAT_EQ(std::fmod(y, h), 0.0f);
+        EXPECT_EQ((static_cast<int32_t>(std::lround(y / h)) + 1) % 8, c.row);
+        EXPECT_TRUE(casino->sprLight[0]->gameObject()->activeSelf());
+        // Row 0 lights its copy after the last row.
+        const size_t view = c.row == 0 ? 8u : static_cast<size_t>(c.row);
+        EXPECT_FLOAT_EQ(casino->curPinItem[0].giftItems[view]->hover.x, 1.1f);
+    }
+    casino->OnClick("btnExit");
+    EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+TEST_F(SpinTest, TwoWheelsSpinAtOnceAndStopOnTheirOwn)
+{
+    ControlTimingGift* casino = OpenFromMap();
+    ASSERT_NE(casino, nullptr);
+    stream.Script({0.0, 22.0, 0.0, 29.0});
+    ASSERT_TRUE(casino->SetFreeSpin(0));
+    ASSERT_TRUE(casino->SetFreeSpin(1));
+    EXPECT_TRUE(casino->isSpinning());
+    RunUntilAtRest(t, *casino, 0, 1.0 / 30.0);
+    RunUntilAtRest(t, *casino, 1, 1.0 / 30.0);
+    EXPECT_FALSE(casino->isSpinning());
+    EXPECT_EQ(casino->curPinItem[0].curItemID, casino->curPinItem[0].targetItemID);
+    EXPECT_EQ(casino->curPinItem[1].curItemID, casino->curPinItem[1].targetItemID);
 }
 
 TEST_F(SpinTest, GoldSpinsNeedTheirPriceAndFreeSpinsRefillOnTheAppRunClock)
@@ -118,27 +214,73 @@ TEST_F(SpinTest, GoldSpinsNeedTheirPriceAndFreeSpinsRefillOnTheAppRunClock)
     EXPECT_FALSE(wheel->SetGoldSpin(0));
     EXPECT_EQ(t.system->userData.gameMoney, 0);
     EXPECT_EQ(t.system->userData.totalSpinCount, 0);
+    EXPECT_EQ(t.system->userData.payMoney, 2);
 
     // The first free spin of a player waits 120 s for its refill.
     stream.Script({0.0, 25.0});
     ASSERT_TRUE(wheel->SetFreeSpin(1));
-    EXPECT_EQ(t.system->userData.numOfFreeSpin[1], 1);
+    EXPECT_EQ(t.system->userData.numOfFreeSpin[1], 0);
+    EXPECT_FALSE(wheel->SetFreeSpin(1)); // none left
     EXPECT_EQ(t.system->userData.remainFreeSpinTime[1], static_cast<float>(TGConst::timeToReSpin_normal[0]));
-    t.Run(100.0);
+    t.Frame(100.0);
+    EXPECT_EQ(t.system->userData.numOfFreeSpin[1], 0);
+    // The smallest wait over the wheels: the full wheels' old waits ran out long ago.
+    EXPECT_LT(wheel->currentRemainTime, 0);
+    t.Frame(25.0);
     EXPECT_EQ(t.system->userData.numOfFreeSpin[1], 1);
-    EXPECT_GT(wheel->currentRemainTime, 0);
-    t.Run(25.0);
-    EXPECT_EQ(t.system->userData.numOfFreeSpin[1], 2);
 }
 
-TEST_F(SpinTest, AVideoSpinNeedsAReadyVideoThatStarts)
+TEST_F(SpinTest, TheWaitGrowsWithTheFreeSpinsUsed)
 {
+    struct Case
+    {
+        int32_t used; // free spins used before this one
+        int32_t wait;
+    };
+    const Case cases[] = {{0, 120}, {5, 120}, {6, 300}, {11, 300}, {12, 600}, {17, 600}, {18, 1200}, {40, 1200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used);
+        SetUp();
+        t.system->userData.playFreeSpinTime = c.used;
+        stream.Script({0.0, 25.0});
+        ASSERT_TRUE(wheel->SetFreeSpin(2));
+        EXPECT_EQ(t.system->userData.remainFreeSpinTime[2], static_cast<float>(c.wait));
+    }
+}
+
+TEST_F(SpinTest, AVideoSpinStartsWhenTheVideoPaysOutAndNotWhenItFails)
+{
+    // The shipped wiring: the rewarded-video network of the platform.
     ControlTimingGift::isRewardedVideoReady = [] { return true; };
-    ControlTimingGift::showRewardedVideo = [] { return false; };
-    EXPECT_FALSE(wheel->ClickSpinVideo(2));
-    EXPECT_FALSE(wheel->HasVideoSession);
+    ControlTimingGift::showRewardedVideo = savedShow;
+    platform::HeadlessRewardedVideo network;
+    platform::ScopedRewardedVideo scoped(network);
+    ControlTimingGift* casino = OpenFromMap();
+    ASSERT_NE(casino, nullptr);
+
+    stream.Script({0.0, 25.0});
+    ASSERT_TRUE(casino->ClickSpinVideo(2));
+    EXPECT_TRUE(ControlTimingGift::isRunVideoSpin);
+    EXPECT_FALSE(casino->IsSpinning(2));
+    network.Step();
+    EXPECT_TRUE(casino->IsSpinning(2));
+    EXPECT_EQ(t.system->userData.totalSpinCount, 1);
+    EXPECT_EQ(t.system->userData.playFreeSpinCounter[2], 1); // video spins count as free ones
+    RunUntilAtRest(t, *casino, 2, 1.0 / 30.0);
     EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
-    EXPECT_EQ(t.system->userData.totalSpinCount, 0);
+
+    network.script.outcome = platform::HeadlessRewardedVideo::Outcome::Fail;
+    ASSERT_TRUE(casino->ClickSpinVideo(2));
+    network.Step();
+    EXPECT_FALSE(casino->IsSpinning(2));
+    EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
+    EXPECT_EQ(t.system->userData.totalSpinCount, 1);
+
+    // A video that does not start ends the video spins of this screen.
+    ControlTimingGift::showRewardedVideo = [] { return false; };
+    EXPECT_FALSE(casino->ClickSpinVideo(1));
+    EXPECT_FALSE(casino->HasVideoSession);
+    EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
 }
 
 TEST_F(SpinTest, MilestonesAreClaimedOnceEachAndTheThirdClaimStartsANewCycle)

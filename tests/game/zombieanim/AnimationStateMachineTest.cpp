@@ -199,3 +199,23 @@ TEST(AnimationInfoNames, AttackAnimationFromStateName)
     EXPECT_EQ((AnimationInfo{"Attack.Head", 1}).GetAttackAnimation(), eAttackAnimation::Head);
     EXPECT_EQ((AnimationInfo{"Normal.Throw", 1}).GetAttackAnimation(), eAttackAnimation::Throw);
 }
+
+TEST_F(MachineFixture, TheTransitionsOfAStateByIdIncludeTheAnyStateOnes)
+{
+    Make();
+    ASSERT_TRUE(machine->animTrans);
+    const auto idle = machine->animTrans->GetDictionaryTransitionOfState(0);
+    ASSERT_TRUE(idle);
+    std::vector<int32_t> ids;
+    for (const auto& [id, t] : *idle) {
+        ids.push_back(id);
+        EXPECT_EQ(t->id, id);
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(idle->at(2)->destStateID, 1);
+    // The death has no transitions of its own, only the any-state one.
+    const auto dead = machine->animTrans->GetDictionaryTransitionOfState(4);
+    ASSERT_TRUE(dead);
+    EXPECT_EQ(dead->size(), 1u);
+    EXPECT_FALSE(machine->animTrans->GetDictionaryTransitionOfState(-1));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The analytics reports of the results screen, the casino, the reel, the gift codes and the loot
+// boxes. The services are not linked into this build: each report goes to AnalyticsLog with its
+// event name and parameters, as the senders of game/analytics do.
+
+#include <cstdint>
+#include <string>
+
+// Where a currency or an item came from, as the reports name it.
+enum class ResultsSource : int32_t
+{
+    CASINO = 100,
+    LOOTBOX = 101,
+    GIFTCODE = 102,
+    ENDBATTLE = 103,
+};
+
+// How a casino spin was paid, as the spin-start report names it.
+enum class SpinPayment : int32_t
+{
+    FREE = 0,
+    VIDEO = 1,
+    GOLD = 2,
+};
+
+// The analytics record of one casino spin: how it was paid and the gold it cost.
+struct DNAObjectTrackTimeSpin
+{
+    int32_t spinType = 0;
+    int32_t goldSpent = 0;
+};
+
+struct ResultsTracking
+{
+    static const char* SourceName(ResultsSource source);
+
+    static void LogGA_SourceCash(int32_t amount, ResultsSource source);
+    static void LogGA_SourceGold(int32_t amount, ResultsSource source);
+    // An item or boost received: the currency it was paid in ("OTHER"), its price, its name, the
+    // amount and the source.
+    static void LogGA_BuyItem(const std::string& currency, int32_t price, const std::string& item, int32_t amount,
+                              ResultsSource source);
+    static void LogFBReceiveGold(ResultsSource source, int32_t amount);
+    static void StartSpining(int32_t wheel, SpinPayment payment);
+    static void EndSpinning(int32_t wheel, const std::string& giftType, int32_t amount);
+    // The spin's transaction: the products received, the gold spent, the action ("CASINO",
+    // "CASINO_ADS", "CASINO_FREE"), the player's level and the wheel.
+    static void CasinoTransaction(const std::string& action, const std::string& product, int32_t amount,
+                                  int32_t goldSpent, int32_t level, int32_t wheel);
+    // A rewarded video's reward: kind, placement, screen, reward text, amount, value divisor,
+    // provider and slot.
+    static void TrackingAds(const std::string& kind, const std::string& placement, const std::string& screen,
+                            const std::string& reward, int32_t amount, int32_t divisor, const std::string& provider,
+                            int32_t slot);
+    // An endless wave bonus booked: the wave, gold, cash, item name and item amount.
+    static void LogFBMissionEndlessLuckyGift(int32_t wave, int32_t gold, int32_t cash, const std::string& item,
+                                             int32_t amount);
+    // Event tokens received from a gift code or a battle.
+    static void LogFBWeeklyEventReceiveTokens(const std::string& eventTokenName, int32_t amount,
+                                              const std::string& from);
+};

@@ -1,0 +1,103 @@
+// The Singer in the test battle: it walks to the stand and strikes the player; the first gun hit
+// makes it howl instead of flinching, which makes it run at twice its agent speed, makes every other
+// calm Singer howl once and every other zombie walk at 1.5 times its speed; later hits flinch, and
+// its death clip's end removes it.
+#include <gtest/gtest.h>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "game/enemies/kinds/KindAnimator.h"
+#include "game/enemies/kinds/ZombieSinger.h"
+#include "tests/game/kinds/KindsBattleWorld.h"
+
+namespace {
+
+constexpr int32_t kSingerId = 26;
+
+ZombieSinger* SpawnSinger(KindsBattleWorld& battle, int point)
+{
+    auto* z = battle.SpawnKind<ZombieSinger>(ZombieModel::Singer, kSingerId, point);
+    return z && battle.StepUntilLiving(z) ? z : nullptr;
+}
+
+void Shoot(ZombieBase& z, int32_t damage)
+{
+    z.BeHit(damage, ZombiePart::BodyUpper, z.transform()->position(), {0, 0, 1}, false, false, false, false);
+}
+
+bool InPhase(const ZombieSinger& z, ZombieState s)
+{
+    return z.sm && z.sm->IsCurrentState(static_cast<int>(s));
+}
+
+} // namespace
+
+TEST(Singer, WalksToTheStandAndStrikesThePlayerAtTheHitFrame)
+{
+    KindsBattleWorld battle({ZombieModel::Singer});
+    ZombieSinger* singer = SpawnSinger(battle, 0);
+    ASSERT_NE(singer, nullptr);
+    ASSERT_NE(singer->animator.Get(), nullptr);
+    battle.fence->SetActive(false);
+    ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*singer, ZombieState::Move); }, 60));
+    EXPECT_EQ(singer->animator->GetInteger("State"), static_cast<int32_t>(ZombieState::Move));
+    ASSERT_TRUE(battle.StepUntil([&] { return !battle.playerDamage.empty(); }, 30 * 40));
+    EXPECT_EQ(battle.playerDamage.front(), singer->damage);
+    EXPECT_TRUE(InPhase(*singer, ZombieState::Attack) || InPhase(*singer, ZombieState::Idle));
+}
+
+TEST(Singer, TheFirstHitHowlsMakesTheOthersHowlOrHurryAndLaterHitsFlinch)
+{
+    KindsBattleWorld battle({ZombieModel::Singer, ZombieModel::Homeless});
+    ZombieSinger* singer = SpawnSinger(battle, 0);
+    ZombieSinger* other = SpawnSinger(battle, 1);
+    ZombieWalk* walker = battle.Spawn(1);
+    ASSERT_NE(singer, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(walker));
+    battle.Step(3);
+    const float walkerSpeed = walker->moveSpeed;
+    engine::NavMeshAgent* agent = singer->navAgent.Get();
+    ASSERT_NE(agent, nullptr);
+    const float agentSpeed = agent->speed;
+
+    // Damage that is not a gun hit raises no howl.
+    singer->ReduceHPBySkill(AnimSkill::Fire, 1);
+    EXPECT_FALSE(singer->isAngry);
+
+    Shoot(*singer, 1);
+    battle.Step(1);
+    EXPECT_TRUE(InPhase(*singer, ZombieState::Howl));
+    EXPECT_TRUE(singer->isRun);
+    EXPECT_FLOAT_EQ(agent->speed, 2.0f * agentSpeed);
+    EXPECT_TRUE(other->isAngry);
+    EXPECT_TRUE(other->isRun);
+    EXPECT_FLOAT_EQ(walker->moveSpeed, 1.5f * walkerSpeed);
+    // A second howl does not compound the others' hurry.
+    ZombieSinger::AllZombiesAngry();
+    EXPECT_FLOAT_EQ(walker->moveSpeed, 1.5f * walkerSpeed);
+
+    // During the howl a hit flinches; during the flinch another replays it.
+    Shoot(*singer, 1);
+    EXPECT_TRUE(InPhase(*singer, ZombieState::BeHit));
+    Shoot(*singer, 1);
+    EXPECT_TRUE(InPhase(*singer, ZombieState::BeHit));
+    // The flinch clip's end hands back to the idle decision, which walks on running.
+    ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*singer, ZombieState::Run); }, 60));
+}
+
+TEST(Singer, ItsDeathClipsEndRemovesItOnceWithOneKill)
+{
+    KindsBattleWorld battle({ZombieModel::Singer});
+    ZombieSinger* singer = SpawnSinger(battle, 0);
+    ASSERT_NE(singer, nullptr);
+    battle.Step(2);
+    Shoot(*singer, singer->curTotalHP() + 1);
+    battle.Step(2);
+    ASSERT_TRUE(singer->isDeadAlready);
+    EXPECT_TRUE(InPhase(*singer, ZombieState::Dead));
+    EXPECT_FALSE(singer->isDespawned);
+    ASSERT_TRUE(battle.StepUntil([&] { return singer->isDespawned; }, 30 * 4));
+    battle.Step(30);
+    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.destroyed.size(), 1u);
+}
