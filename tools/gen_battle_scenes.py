@@ -464,6 +464,20 @@ def tutorial_hints():
         ]) for name, id_control, position, (w, h) in TUTORIAL_HINTS])
 
 
+def fly_routes():
+    """The bats' flight routes, one per spawn position of the wave table (0 to 3): each comes in high
+    from beyond the spawn areas and ends in the air just in front of the first stand point, where
+    the bat starts its attack."""
+    routes = [
+        [(-10.0, 7.0, 32.0), (-6.0, 5.0, 20.0), (-2.0, 3.5, 8.0), (-0.6, 2.4, 1.0)],
+        [(10.0, 7.0, 32.0), (6.0, 5.0, 20.0), (2.0, 3.5, 8.0), (0.6, 2.4, 1.0)],
+        [(0.0, 8.0, 36.0), (1.5, 6.0, 22.0), (-1.0, 4.0, 10.0), (0.0, 2.4, 1.0)],
+        [(-16.0, 6.0, 16.0), (-9.0, 4.5, 10.0), (-3.0, 3.0, 4.0), (-0.8, 2.4, 0.8)],
+    ]
+    return obj("FlyRouteManager", components=[{"type": "FlyRouteManager"}],
+               children=[spline(f"FlyRoute{i}", points) for i, points in enumerate(routes)])
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -475,6 +489,7 @@ def write(path, data):
 def main():
     for name, heavy in SCENES.items():
         data = scene(name, heavy)
+        data["objects"].append(fly_routes())
         if name == TUTORIAL_SCENE:
             data["objects"].append(tutorial_hints())
         write(f"content/Scenes/{name}.json", data)
