@@ -43,10 +43,20 @@ def counter(name, title, y):
 
 
 def screen():
-    main = node("Main", children=[
-        node("Title", (0, 250, 0), [label("MISSION COMPLETE", 40, 600)]),
+    main = node("Main", components=[{"type": "TweenPosition", "enabled": False, "fields": {
+        "from": [-6, 0, 0], "to": [6, 0, 0], "duration": 0.05, "style": 2}}], children=[
+        node("Title", (0, 250, 0), [label("MISSION COMPLETE", 40, 600),
+                                    {"type": "TweenScale", "enabled": False,
+                                     "fields": {"from": [2, 2, 1], "to": [1, 1, 1], "duration": 0.3}},
+                                    {"type": "TweenAlpha", "enabled": False,
+                                     "fields": {"from": 0, "to": 1, "duration": 0.5}}]),
         node("TitleShadow", (2, 248, 0), [label("", 40, 600, 4)], active=False),
-        node("TitleHighlight", (0, 250, 0), [label("", 40, 600, 6)], active=False),
+        node("TitleHighlight", (0, 250, 0), [label("", 40, 600, 6),
+                                             {"type": "TweenAlpha", "enabled": False,
+                                              "fields": {"from": 1, "to": 0.75, "duration": 0.25}}],
+             active=False),
+        node("TitleBurst", (0, 250, -5), [{"type": "ParticleSystem", "fields": {
+            "duration": 0.5, "loop": False, "playOnEnable": False}}]),
         node("Level", (0, 200, 0), [label("", 24)]),
         node("Mission", (0, 170, 0), [label("MISSION", 24)]),
         node("Xp", (0, 140, 0), [label("", 22)]),
@@ -72,8 +82,26 @@ def screen():
         node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720),
              children=[node("Label", (0, 0, 0), [label("TOUCH TO CONTINUE", 22, 380, 6)])], active=False),
         node("CrossbowResult", (0, 0, 0), active=False),
-        node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20)], active=False, children=[
-            node("Watch", (100, -120, 0), [sprite("btn_watch", 180, 60, 21)] + button("DoubleRewardClick", 180, 60)),
+        node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20), {"type": "EndBattleVideoAdsPopup", "fields": {
+            "lbTitle": "Main/VideoPopup/Title", "lbDescription": "Main/VideoPopup/Description",
+            "lbButton": "Main/VideoPopup/Watch/Label", "lbGold": "Main/VideoPopup/Gold/Value",
+            "lbCash": "Main/VideoPopup/Cash/Value", "goGold": "Main/VideoPopup/Gold",
+            "goCash": "Main/VideoPopup/Cash"}}], active=False, children=[
+            node("Title", (0, 140, 0), [label("", 30, 520, 22)]),
+            node("Description", (0, 80, 0), [label("", 20, 520, 22)]),
+            node("Gold", (-100, 10, 0), children=[node("Icon", (-40, 0, 0), [sprite("Icon_Gold1", 40, 40, 22)]),
+                                                  node("Value", (30, 0, 0), [label("0", 24, 120, 22)])]),
+            node("Cash", (100, 10, 0), children=[node("Icon", (-40, 0, 0), [sprite("Icon_Money1", 40, 40, 22)]),
+                                                 node("Value", (30, 0, 0), [label("0", 24, 120, 22)])]),
+            node("Watch", (100, -120, 0), [sprite("btn_watch", 180, 60, 21),
+                                           {"type": "UIBoxCollider", "fields": {"size": [180, 60, 0]}},
+                                           {"type": "UIButton", "fields": {"onClick": [
+                                               {"target": "Main/VideoPopup", "method": "OnWatchVideoClick"}]}}],
+                 children=[node("Label", (0, 0, 0), [label("YEAH!", 22, 170, 23)])]),
+            node("Close", (270, 150, 0), [sprite("btn_close", 44, 44, 21),
+                                          {"type": "UIBoxCollider", "fields": {"size": [44, 44, 0]}},
+                                          {"type": "UIButton", "fields": {"onClick": [
+                                              {"target": "Main/VideoPopup", "method": "OnCloseClick"}]}}]),
             node("CheckBox", (-180, -120, 0), [sprite("checkbox", 40, 40, 21)] + button("CheckNotShowRewardClick", 40, 40),
                  children=[node("Tick", (0, 0, 0), [sprite("tick", 40, 40, 22)], active=False)]),
         ]),
@@ -91,6 +119,8 @@ def screen():
         "endBattleVideoPopup": "Main/VideoPopup", "lbtitle_Shadow": "Main/TitleShadow",
         "lbtitle_Highlight": "Main/TitleHighlight", "goCrossbowResultItem": "Main/CrossbowResult",
         "btnVideoTweener": "Main/BtnVideo",
+        "resultEffectTweenScaleTitle": "Main/Title", "resultEffectTweenAlphaTitle": "Main/Title",
+        "resultEffectTweenPositionContent": "Main", "resultEffectParticle": "Main/TitleBurst",
     }
     root = node("UIResult", components=[{"type": "UIPanel", "fields": {"depth": 200}},
                                         {"type": "ControlResult", "fields": fields}],
@@ -328,6 +358,46 @@ def open_box_screen():
     return root
 
 
+GIFT_EFFECTS = ["Cash", "Gold", "Grenades", "AidKit", "Event"]
+
+
+def gift_effect(kind):
+    """The burst where a drop of that kind lies: a small flash of particles."""
+    root = node("Eff_Gift" + kind, components=[
+        {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
+        children=[node("Sparks", children=[node("P%d" % i, components=[
+            {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
+            children=[node("Glow", components=[{"type": "ParticleSystem", "fields": {
+                "duration": 0.6, "loop": False, "playOnEnable": True}}])] if i == 3 else None)
+            for i in range(4)])])
+    del root["transform"]
+    return root
+
+
+def gift_layer():
+    """The battle's gift layer: its pool, the pickup label and the floating text templates."""
+    icons = ["icon_cash", "icon_gold", "icon_grenade", "icon_aidkit", "icon_token", "icon_frankenstein",
+             "icon_none", "icon_crossbow_piece", "icon_arrow", "icon_score_1", "icon_score_2", "icon_score_3",
+             "icon_score_4"]
+    root = node("Gift", components=[
+        {"type": "UIPanel", "fields": {"depth": 120}},
+        {"type": "SpawnPool", "fields": {"poolName": "Gift"}},
+        {"type": "Gift", "fields": {
+            "giftPool": "", "giftPrefabs": ["Templates/Gift", "Templates/GiftText", "Templates/GiftText3D"],
+            "strEffects": ["Prefab/UI/Gift/Eff_Gift" + k for k in GIFT_EFFECTS],
+            "strEffects_AR": ["Prefab/UI/Gift/Eff_Gift" + k for k in GIFT_EFFECTS]}}],
+        children=[node("Templates", active=False, children=[
+            node("Gift", components=[sprite("gift_box", 48, 48, 5)]),
+            node("GiftText", components=[label("GIFT", 24, 120, 6), {"type": "AutoDestroy", "fields": {"etype": 2}}]),
+            node("GiftText3D", components=[{"type": "Text3D", "fields": {"label": "Templates/GiftText3D/Label", "icon": "Templates/GiftText3D/Icon",
+                                                                        "icons": icons}}],
+                 children=[node("Label", components=[label("", 24, 140, 6)]),
+                           node("Icon", (45, 0, 0), [sprite("icon_cash", 32, 32, 6)])]),
+        ])])
+    del root["transform"]
+    return root
+
+
 def write(name, data):
     path = os.path.join(OUT, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -346,3 +416,6 @@ if __name__ == "__main__":
     write("WaveBonusPanel", wave_bonus_panel())
     write("WaveBonusItem", wave_bonus_item())
     write("Event/OpenBoxScreen", open_box_screen())
+    write("Gift", gift_layer())
+    for kind in GIFT_EFFECTS:
+        write("Gift/Eff_Gift" + kind, gift_effect(kind))

@@ -231,11 +231,11 @@ KINDS[27] = ({"type": "ZombieSailor", "fields": {"container": "ContainerHold/Con
               {"name": "AnchorHold", "transform": {"position": [-0.8, 1.6, 0.6]},
                "children": [throw_object("Anchor", "Anchor", "AnchorHold/Anchor")]}])
 
-# The Sailor's jump positions: the start, one leap on, two side positions, and the position
-# nearest the player, which has no way further forward.
-SAILOR_POINTS = [("P0", [0.0, 0.0, -12.0], ["P1"], []), ("P1", [0.0, 0.0, -6.0], ["P2", "P3"], ["P0"]),
-                 ("P2", [-3.0, 0.0, -1.0], ["P4"], ["P1"]), ("P3", [3.0, 0.0, -1.0], ["P4"], ["P1"]),
-                 ("P4", [0.0, 0.0, 3.0], [], ["P2", "P3"])]
+# The Sailor's jump positions, laid out from its start and along the way it faces: the start, one
+# leap on, two side positions, and the position nearest the player, which has no way further on.
+SAILOR_POINTS = [("P0", [0.0, 0.0, 0.0], ["P1"], []), ("P1", [0.0, 0.0, 6.0], ["P2", "P3"], ["P0"]),
+                 ("P2", [-3.0, 0.0, 11.0], ["P4"], ["P1"]), ("P3", [3.0, 0.0, 11.0], ["P4"], ["P1"]),
+                 ("P4", [0.0, 0.0, 15.0], [], ["P2", "P3"])]
 
 
 def sailor_jump_points():
@@ -292,6 +292,10 @@ def giant_snake():
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}, BOSS_DEATH],
         "children": heads}
 
+
+KINDS[22] = ({"type": "ZombieScientist", "fields": {"distance": 12.0, "leftHand": HAND_L, "boomExplore": BOOM,
+                                                   "FullModel": "FullModel", "HalfModel": "HalfModel"}}, [],
+             [{"name": "FullModel"}, {"name": "HalfModel", "active": False}])
 
 # Kinds whose templates only this generator writes: model, template name, mesh prefix, qualities.
 OWN_MODELS = [

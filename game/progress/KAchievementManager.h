@@ -3,6 +3,15 @@
 #include <cstdint>
 #include <map>
 
+// Achievement kinds the battle counts (the achievement table's type column).
+enum class AchievementType : int32_t
+{
+    FinishMission = 7,
+    Accuracy = 9, // a battle won without a missed shot
+    KillBossWithGun = 13,
+    KillBossWithoutGun = 15,
+};
+
 // The achievement tracker; the boot loading sets it up once per start.
 class KAchievementManager
 {

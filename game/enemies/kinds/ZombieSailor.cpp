@@ -97,6 +97,11 @@ bool ZombieSailor::StartAction(AppearanceType appType, engine::Vector3 pos, floa
 {
     if (!ZombieWalkingBase::StartAction(appType, pos, zombieRotate))
         return false;
+    // The jump positions are laid out from where the Sailor starts, facing the way it starts.
+    if (engine::GameObject* points = jumpPoints_.Get())
+        points->transform()->SetPositionAndRotation(pos, engine::Quaternion::Euler(0.0f, zombieRotate, 0.0f));
+    curpos = jumppos.empty() ? engine::Ref<JumpPos>{} : jumppos.front();
+    nextpos = curpos;
     rageMode = false;
     rageAttackCount = 0;
     jumpType = SailorJumpType::JumpOnContainerForThrow;
