@@ -27,6 +27,7 @@
 #include "game/profile/BoostItems.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/tutorial/AutoPlay.h"
 
 namespace {
 
@@ -1054,6 +1055,8 @@ engine::Routine ControlResult::ShowBtnQuit(float delay)
 {
     co_await engine::WaitRealSeconds(delay);
     SetActive(goBtnQuit, true);
+    if (KSystem* system = KSystem::instance())
+        system->autoPlay()->CheckNewAction();
 }
 
 engine::Routine ControlResult::ShowBtnShareFb(float delay)
