@@ -319,6 +319,12 @@ def button(name, function, position, target=""):
                            {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}]}
 
 
+def sprite_of(name, sprite_name, width, height, position=(0.0, 0.0, 0.0)):
+    return {"name": name, "layer": 5, "transform": {"position": list(position)},
+            "components": [{"type": "UISprite", "fields": {"spriteName": sprite_name, "width": width,
+                                                           "height": height}}]}
+
+
 def screen(name, components, children, depth):
     return {"name": name, "layer": 5,
             "components": [{"type": "UIPanel", "fields": {"depth": depth}}] + components,
@@ -393,7 +399,17 @@ def battle_templates():
                                                                       "functionName": "OnClick"}}]}
                for i in range(8)]
     cells_i = [{"name": f"I{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -290.0, 0.0]},
-                "components": [{"type": "BoostItemID"}]} for i in range(8)]
+                "components": [{"type": "InventoryBoostControl", "fields": {
+                                   "boostItem": i, "icon": f"Inventory/I{i}/Icon", "numlbBoost": f"Inventory/I{i}/Count",
+                                   "iconX": f"Inventory/I{i}/X", "iconInfinity": f"Inventory/I{i}/Infinity",
+                                   "lbTimeTrial": f"Inventory/I{i}/Trial", "battleEquip": ""}},
+                               {"type": "BoostItemID", "fields": {"ItemID": i}},
+                               {"type": "UIBoxCollider", "fields": {"size": [70, 70, 0]}},
+                               {"type": "UIButtonMessage", "fields": {"target": f"Inventory/I{i}",
+                                                                      "functionName": "InventoryClick"}}],
+                "children": [sprite_of("Icon", f"Boost_{i}", 60, 60), label("Count", "0", (20.0, -20.0, 0.0)),
+                             label("X", "x", (5.0, -20.0, 0.0)), sprite_of("Infinity", "Icon_Infinity", 30, 20),
+                             label("Trial", "", (0.0, 30.0, 0.0))]} for i in range(8)]
     warning = {"name": "Warning", "active": False, "layer": 5,
                "components": [{"type": "EnterBattleWarning", "fields": {
                    "lbTitle": "Warning/Title", "lbCaption": "Warning/Caption", "lbYes": "Warning/BtnYes/Label",
@@ -405,7 +421,11 @@ def battle_templates():
                                  children=[label("Label", "")]),
                             button("BtnBack", "OnBtnBack", (250.0, 150.0, 0.0), "Warning")]}
     slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
-                         "children": [label("Name", ""), label("Bullets", "", (0.0, -40.0, 0.0)),
+                         "children": [sprite_of("Icon", "", 200, 80, (0.0, 60.0, 0.0)),
+                                      {"name": "Wear", "layer": 5, "transform": {"position": [0.0, -110.0, 0.0]}},
+                                      dict(button("BtnBuySkin", "OnBuySkin1Click" if n == "Gun1" else "OnBuySkin2Click",
+                                                  (80.0, 60.0, 0.0)), active=False),
+                                      label("Name", ""), label("Bullets", "", (0.0, -40.0, 0.0)),
                                       label("Level", "", (60.0, -80.0, 0.0)), label("X", "", (40.0, -80.0, 0.0)),
                                       {"name": "StarBack", "layer": 5},
                                       {"name": "Stars", "layer": 5, "children": [
@@ -421,20 +441,44 @@ def battle_templates():
         "arrIBoostCtrl": [f"Inventory/I{i}" for i in range(8)], "countEBoost": 8, "countIBoost": 8,
         "lbNameBoost": "BoostName", "lbDetailBoost": "BoostDetail", "battleWarning": "Warning",
         "hintDialog": "Hint", "waitingObj": "Glove/Waiting", "errorObj": "Glove/Error",
-        "controlGloveSkin": "GlovePanel", "posShowItem": "Items"}}], [
+        "controlGloveSkin": "GlovePanel", "posShowItem": "Items", "iconGun1": "Gun1/Icon", "iconGun2": "Gun2/Icon",
+        "overHeat1": "Gun1/Wear", "overHeat2": "Gun2/Wear", "btnBuySkin1": "Gun1/BtnBuySkin",
+        "btnBuySkin2": "Gun2/BtnBuySkin", "iconGre": "IconGrenades", "iconAid": "IconAidKits",
+        "btnArmorRepair": "Armor/BtnRepair", "lbUpgradeAmmorPrice": "Armor/BtnUpgrade/Price",
+        "lbRepairAmmorPrice": "Armor/BtnRepair/Price", "iconMoneyUpgrade": "Armor/BtnUpgrade/Money",
+        "spIconArmor": "Armor/Icon", "promoUpgrade": "Armor/PromoUpgrade", "iconHand": "Glove/Icon"}}], [
         slot("Gun1", -250.0), slot("Gun2", 250.0),
         label("Grenades", "0", (-100.0, -20.0, 0.0)), label("AidKits", "0", (100.0, -20.0, 0.0)),
-        {"name": "Armor", "layer": 5, "children": [label("Level", ""), label("HP", "", (0.0, -30.0, 0.0)),
-                                                   {"name": "Lock", "layer": 5,
-                                                    "children": [label("Unlock", "")]}]},
+        sprite_of("IconGrenades", "ItemGra", 60, 60, (-140.0, -20.0, 0.0)),
+        sprite_of("IconAidKits", "ItemAID", 60, 60, (60.0, -20.0, 0.0)),
+        button("BtnBuyGrenades", "OnBuyGreClick", (-100.0, -60.0, 0.0)),
+        button("BtnBuyAidKits", "OnBuyAidClick", (100.0, -60.0, 0.0)),
+        {"name": "Armor", "layer": 5, "transform": {"position": [0.0, -120.0, 0.0]}, "children": [
+            sprite_of("Icon", "Icon_Armor", 80, 80), label("Level", ""), label("HP", "", (0.0, -30.0, 0.0)),
+            dict(button("BtnUpgrade", "OnUpgradeClick", (-120.0, -60.0, 0.0)),
+                 children=[label("Price", "0", (20.0, 0.0, 0.0)), sprite_of("Money", "Icon_Money0", 30, 30,
+                                                                          (-40.0, 0.0, 0.0))]),
+            dict(button("BtnRepair", "OnRepairClick", (120.0, -60.0, 0.0)),
+                 components=button("BtnRepair", "OnRepairClick", (120.0, -60.0, 0.0))["components"] +
+                 [{"type": "UIButton", "fields": {}}],
+                 children=[label("Price", "0", (20.0, 0.0, 0.0))]),
+            {"name": "PromoUpgrade", "active": False, "layer": 5, "components": [
+                {"type": "TweenAlpha", "fields": {"from": 1.0, "to": 0.3, "duration": 0.6, "style": 2}}]},
+            {"name": "Lock", "layer": 5, "children": [label("Unlock", "")]}]},
         {"name": "Boosts", "layer": 5, "children": cells_e},
         {"name": "Inventory", "layer": 5, "children": cells_i},
         label("BoostName", "", (0.0, -340.0, 0.0)), label("BoostDetail", "", (0.0, -370.0, 0.0)),
         warning,
         {"name": "Hint", "active": False, "layer": 5},
-        {"name": "Glove", "layer": 5, "children": [{"name": "Waiting", "layer": 5}, {"name": "Error", "layer": 5}]},
+        {"name": "Glove", "layer": 5, "transform": {"position": [0.0, 200.0, 0.0]}, "children": [
+            dict(sprite_of("Icon", "", 100, 100), components=sprite_of("Icon", "", 100, 100)["components"] + [
+                {"type": "UIBoxCollider", "fields": {"size": [100, 100, 0]}},
+                {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnHandClick"}}]),
+            {"name": "Waiting", "active": False, "layer": 5}, {"name": "Error", "active": False, "layer": 5}]},
         {"name": "GlovePanel", "active": False, "layer": 5},
-        {"name": "Items", "layer": 5},
+        {"name": "Items", "layer": 5, "components": [
+            {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
+                                              "tweenGroup": 1}}]},
         button("BtnPlay", "OnPlayClick", (400.0, -300.0, 0.0)),
         button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0)),
         button("BtnSwitch", "OnSwitchGunClick", (0.0, 100.0, 0.0)),

@@ -223,7 +223,7 @@ def big_map():
         "rightButtons": "MainMenu/RightButtons",
         "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",
         "levelProgressBar_FG": "MainMenu/Header/LevelProgressBar_BG/LevelProgressBar_FG",
-        "viewPortCamera": "ViewPortCamera", "botexture": "",
+        "viewPortCamera": "ViewPortCamera", "botexture": "", "startBattleNotification": "StartBattleNotification",
     }}, {"type": "BoTextureDu", "fields": {"mapsMaterial": ["Materials/Map/MapBackground", "Materials/Map/Ui_PicBoss"]}},
         {"type": "PinchZoom", "fields": {"bigmap": ""}}]
     scanner = obj("Scanner", children=[
@@ -434,8 +434,22 @@ def kind_battles():
     write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
 
 
+def glove_bundles():
+    """Each glove's picture comes as a bundle of its own, named after the picture: the equip
+    screen and the glove panel download it when no shipped atlas has the glove."""
+    with open(os.path.join(ROOT, "DataEvents", "ConfigHandSkin.txt"), encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    pic = rows[0].index("picName")
+    for row in rows[1:]:
+        name = row[pic].replace(" ", "")
+        write_json(f"Bundles/{name}/{name}.json", {
+            "name": name, "texture": f"Textures/Gloves/{name}", "width": 256, "height": 256,
+            "sprites": [{"name": row[pic], "x": 0, "y": 0, "width": 256, "height": 256}]})
+
+
 def main():
     tables()
+    glove_bundles()
     kind_battles()
     write_json("Prefab/Map/BigMap.json", big_map())
     write_json("Prefab/Map/PointOnMap.json", point_on_map())

@@ -43,10 +43,20 @@ def counter(name, title, y):
 
 
 def screen():
-    main = node("Main", children=[
-        node("Title", (0, 250, 0), [label("MISSION COMPLETE", 40, 600)]),
+    main = node("Main", components=[{"type": "TweenPosition", "enabled": False, "fields": {
+        "from": [-6, 0, 0], "to": [6, 0, 0], "duration": 0.05, "style": 2}}], children=[
+        node("Title", (0, 250, 0), [label("MISSION COMPLETE", 40, 600),
+                                    {"type": "TweenScale", "enabled": False,
+                                     "fields": {"from": [2, 2, 1], "to": [1, 1, 1], "duration": 0.3}},
+                                    {"type": "TweenAlpha", "enabled": False,
+                                     "fields": {"from": 0, "to": 1, "duration": 0.5}}]),
         node("TitleShadow", (2, 248, 0), [label("", 40, 600, 4)], active=False),
-        node("TitleHighlight", (0, 250, 0), [label("", 40, 600, 6)], active=False),
+        node("TitleHighlight", (0, 250, 0), [label("", 40, 600, 6),
+                                             {"type": "TweenAlpha", "enabled": False,
+                                              "fields": {"from": 1, "to": 0.75, "duration": 0.25}}],
+             active=False),
+        node("TitleBurst", (0, 250, -5), [{"type": "ParticleSystem", "fields": {
+            "duration": 0.5, "loop": False, "playOnEnable": False}}]),
         node("Level", (0, 200, 0), [label("", 24)]),
         node("Mission", (0, 170, 0), [label("MISSION", 24)]),
         node("Xp", (0, 140, 0), [label("", 22)]),
@@ -72,8 +82,26 @@ def screen():
         node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720),
              children=[node("Label", (0, 0, 0), [label("TOUCH TO CONTINUE", 22, 380, 6)])], active=False),
         node("CrossbowResult", (0, 0, 0), active=False),
-        node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20)], active=False, children=[
-            node("Watch", (100, -120, 0), [sprite("btn_watch", 180, 60, 21)] + button("DoubleRewardClick", 180, 60)),
+        node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20), {"type": "EndBattleVideoAdsPopup", "fields": {
+            "lbTitle": "Main/VideoPopup/Title", "lbDescription": "Main/VideoPopup/Description",
+            "lbButton": "Main/VideoPopup/Watch/Label", "lbGold": "Main/VideoPopup/Gold/Value",
+            "lbCash": "Main/VideoPopup/Cash/Value", "goGold": "Main/VideoPopup/Gold",
+            "goCash": "Main/VideoPopup/Cash"}}], active=False, children=[
+            node("Title", (0, 140, 0), [label("", 30, 520, 22)]),
+            node("Description", (0, 80, 0), [label("", 20, 520, 22)]),
+            node("Gold", (-100, 10, 0), children=[node("Icon", (-40, 0, 0), [sprite("Icon_Gold1", 40, 40, 22)]),
+                                                  node("Value", (30, 0, 0), [label("0", 24, 120, 22)])]),
+            node("Cash", (100, 10, 0), children=[node("Icon", (-40, 0, 0), [sprite("Icon_Money1", 40, 40, 22)]),
+                                                 node("Value", (30, 0, 0), [label("0", 24, 120, 22)])]),
+            node("Watch", (100, -120, 0), [sprite("btn_watch", 180, 60, 21),
+                                           {"type": "UIBoxCollider", "fields": {"size": [180, 60, 0]}},
+                                           {"type": "UIButton", "fields": {"onClick": [
+                                               {"target": "Main/VideoPopup", "method": "OnWatchVideoClick"}]}}],
+                 children=[node("Label", (0, 0, 0), [label("YEAH!", 22, 170, 23)])]),
+            node("Close", (270, 150, 0), [sprite("btn_close", 44, 44, 21),
+                                          {"type": "UIBoxCollider", "fields": {"size": [44, 44, 0]}},
+                                          {"type": "UIButton", "fields": {"onClick": [
+                                              {"target": "Main/VideoPopup", "method": "OnCloseClick"}]}}]),
             node("CheckBox", (-180, -120, 0), [sprite("checkbox", 40, 40, 21)] + button("CheckNotShowRewardClick", 40, 40),
                  children=[node("Tick", (0, 0, 0), [sprite("tick", 40, 40, 22)], active=False)]),
         ]),
@@ -91,6 +119,8 @@ def screen():
         "endBattleVideoPopup": "Main/VideoPopup", "lbtitle_Shadow": "Main/TitleShadow",
         "lbtitle_Highlight": "Main/TitleHighlight", "goCrossbowResultItem": "Main/CrossbowResult",
         "btnVideoTweener": "Main/BtnVideo",
+        "resultEffectTweenScaleTitle": "Main/Title", "resultEffectTweenAlphaTitle": "Main/Title",
+        "resultEffectTweenPositionContent": "Main", "resultEffectParticle": "Main/TitleBurst",
     }
     root = node("UIResult", components=[{"type": "UIPanel", "fields": {"depth": 200}},
                                         {"type": "ControlResult", "fields": fields}],
@@ -273,8 +303,105 @@ def wave_bonus_item():
     return root
 
 
+def animator(triggers):
+    """A box or item animation controller: trigger -> (clip length, event fired at its end)."""
+    return [{"type": "OpenBoxAnimator", "fields": {"triggers": [t for t, _, _ in triggers],
+                                                   "lengths": [l for _, l, _ in triggers],
+                                                   "events": [e for _, _, e in triggers]}},
+            {"type": "OpenBoxAnimEvent", "fields": {"openboxscreen": ""}}]
+
+
+def particles(depth=0):
+    return {"type": "ParticleSystem", "fields": {"duration": 1.0, "loop": False, "playOnEnable": False}}
+
+
+def open_box_screen():
+    """The gacha box opening: the closed box shakes (0.6 s), the opened box bursts (0.5 s) and
+    hands out each reward (0.4 s), the item shows (0.4 s) and offers its claim."""
+    fireworks = [node("Firework%d" % i, components=[particles()]) for i in range(4)]
+    root = node("OpenBoxScreen", components=[
+        {"type": "UIPanel", "fields": {"depth": 300}},
+        {"type": "OpenBoxScreen", "fields": {
+            "goContent": "Content", "btnClaim": "Content/BtnClaim", "contentScale": "Content",
+            "alphaItem": "Content/Item", "ItemRoot": "Content/Item", "boxClosed": "Content/BoxClosed",
+            "boxOpened": "Content/BoxOpened", "boxClosedAnim": "Content/BoxClosed",
+            "boxOpenedAnim": "Content/BoxOpened", "itemShowAnim": "Content/Item",
+            "BoxLightEffect": "Content/BoxLight", "OpenEffect": "Content/OpenEffect",
+            "fireworkEffectRoot": "Content/Fireworks", "rewardIcon": "Content/Item/Icon",
+            "rewardSubIcon": "Content/Item/SubIcon", "rewardNumber": "Content/Item/Number"}}],
+        children=[node("Content", components=[{"type": "TweenScale", "enabled": False, "fields": {
+            "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}}], children=[
+            node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
+            node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
+            node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +
+                 animator([("Shake", 0.6, "ShakeDone"), ("Idle", 0, "")])),
+            node("BoxOpened", (0, -40, 0), [sprite("halloween_silver_trunk_opened", 240, 220, 3)] +
+                 animator([("Open", 0.5, "OpenDone"), ("Get", 0.4, "ShowReward"), ("Idle", 0, "")]),
+                 active=False),
+            node("OpenEffect", (0, -40, 0), [particles()], active=False),
+            node("Item", (0, 120, 0), [{"type": "UIWidget", "fields": {"width": 200, "height": 200, "depth": 5}},
+                                       {"type": "TweenAlpha", "enabled": False,
+                                        "fields": {"from": 1, "to": 0, "duration": 0.25}}] +
+                 animator([("Show", 0.4, "ClaimReward"), ("Idle", 0, "")]), children=[
+                node("Icon", components=[sprite("icon_reward", 128, 128, 6)]),
+                node("SubIcon", (50, -50, 0), [sprite("icon_piece", 40, 40, 7)], active=False),
+                node("Number", (0, -90, 0), [label("", 28, 200, 7)]),
+            ]),
+            node("Fireworks", (0, 0, 0), children=fireworks),
+            node("BtnClaim", (0, -300, 0), [sprite("btn_green", 240, 70, 8),
+                                            {"type": "UIBoxCollider", "enabled": False, "fields": {"size": [240, 70, 0]}},
+                                            {"type": "UIButton", "fields": {"onClick": [
+                                                {"target": "", "method": "OnBtnClaim"}]}}],
+                 children=[node("Label", (0, 0, 0), [label("CLAIM", 26, 220, 9)])]),
+        ])])
+    del root["transform"]
+    return root
+
+
+GIFT_EFFECTS = ["Cash", "Gold", "Grenades", "AidKit", "Event"]
+
+
+def gift_effect(kind):
+    """The burst where a drop of that kind lies: a small flash of particles."""
+    root = node("Eff_Gift" + kind, components=[
+        {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
+        children=[node("Sparks", children=[node("P%d" % i, components=[
+            {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
+            children=[node("Glow", components=[{"type": "ParticleSystem", "fields": {
+                "duration": 0.6, "loop": False, "playOnEnable": True}}])] if i == 3 else None)
+            for i in range(4)])])
+    del root["transform"]
+    return root
+
+
+def gift_layer():
+    """The battle's gift layer: its pool, the pickup label and the floating text templates."""
+    icons = ["icon_cash", "icon_gold", "icon_grenade", "icon_aidkit", "icon_token", "icon_frankenstein",
+             "icon_none", "icon_crossbow_piece", "icon_arrow", "icon_score_1", "icon_score_2", "icon_score_3",
+             "icon_score_4"]
+    root = node("Gift", components=[
+        {"type": "UIPanel", "fields": {"depth": 120}},
+        {"type": "SpawnPool", "fields": {"poolName": "Gift"}},
+        {"type": "Gift", "fields": {
+            "giftPool": "", "giftPrefabs": ["Templates/Gift", "Templates/GiftText", "Templates/GiftText3D"],
+            "strEffects": ["Prefab/UI/Gift/Eff_Gift" + k for k in GIFT_EFFECTS],
+            "strEffects_AR": ["Prefab/UI/Gift/Eff_Gift" + k for k in GIFT_EFFECTS]}}],
+        children=[node("Templates", active=False, children=[
+            node("Gift", components=[sprite("gift_box", 48, 48, 5)]),
+            node("GiftText", components=[label("GIFT", 24, 120, 6), {"type": "AutoDestroy", "fields": {"etype": 2}}]),
+            node("GiftText3D", components=[{"type": "Text3D", "fields": {"label": "Templates/GiftText3D/Label", "icon": "Templates/GiftText3D/Icon",
+                                                                        "icons": icons}}],
+                 children=[node("Label", components=[label("", 24, 140, 6)]),
+                           node("Icon", (45, 0, 0), [sprite("icon_cash", 32, 32, 6)])]),
+        ])])
+    del root["transform"]
+    return root
+
+
 def write(name, data):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+    path = os.path.join(OUT, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
@@ -288,3 +415,7 @@ if __name__ == "__main__":
     write("TimingGiftItem", casino_row())
     write("WaveBonusPanel", wave_bonus_panel())
     write("WaveBonusItem", wave_bonus_item())
+    write("Event/OpenBoxScreen", open_box_screen())
+    write("Gift", gift_layer())
+    for kind in GIFT_EFFECTS:
+        write("Gift/Eff_Gift" + kind, gift_effect(kind))

@@ -1,4 +1,5 @@
 #include "game/results/ControlResult.h"
+#include "game/results/EndBattleVideoAdsPopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -15,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -148,6 +151,9 @@ void ControlResult::FrameUpdate()
 {
     if (shakeScreenTime > 0.0f)
         shakeScreenTime -= engine::Time::deltaTime();
+    if (shakeScreenTime <= 0.0f)
+        if (engine::TweenPosition* shake = resultEffectTweenPositionContent.Get(); shake && shake->enabled())
+            shake->enabled(false);
 }
 
 const BattleConfig* ControlResult::CurrentRecord() const
@@ -517,8 +523,25 @@ engine::Routine ControlResult::OnCompleteAuto(float time, int32_t show)
     co_await engine::WaitRealSeconds(time);
     if (idShow != show)
         co_return;
-    if (WinBanner(battleKind, battleWon))
-        FinishScaleTitle();
+    if (WinBanner(battleKind, battleWon)) {
+        // The scale-in's end starts the shake and the burst; without the tween they start now.
+        if (engine::TweenScale* scale = resultEffectTweenScaleTitle.Get()) {
+            engine::Ref<ControlResult> self(this);
+            scale->SetOnFinished([self] {
+                if (ControlResult* screen = self.Get())
+                    screen->FinishScaleTitle();
+            });
+            scale->enabled(true);
+            scale->ResetToBeginning();
+            scale->PlayForward();
+        } else {
+            FinishScaleTitle();
+        }
+    } else if (engine::TweenAlpha* fade = resultEffectTweenAlphaTitle.Get()) {
+        fade->enabled(true);
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
     switch (battleKind) {
     case MissionType::Endless:
         ShowMainResultEndless();
@@ -601,8 +624,13 @@ void ControlResult::ShowMainResult()
         ResultsNeighbours::instance().canShowLoseRewardVideo && ResultsNeighbours::instance().canShowLoseRewardVideo();
     const bool haveVideo = canShow && HaveVideoForDoubelReward(false);
     if (battleKind == MissionType::Normal && paysMoney && haveVideo) {
-        goldbonusfailedbattlevideo = engine::Random::Range(0, 100) < 33 ? record->paymoney : 0;
-        cashbonusfailedbattlevideo = static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) * 75 / 100);
+        goldbonusfailedbattlevideo =
+            engine::Random::Range(0, 100) < EndBattleVideoAdsPopup::SHOW_ADS_FAILED_BATTLE_RATE_OF_GOLD
+                ? record->paymoney
+                : 0;
+        cashbonusfailedbattlevideo =
+            static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) *
+                                 EndBattleVideoAdsPopup::SHOW_ADS_FAILED_BATTLE_RATE_OF_CASH / 100);
         if (!IsHiddenToday())
             StartRoutine(ShowVideoBtnForLose(1.5f));
         else
@@ -785,19 +813,66 @@ engine::Routine ControlResult::ChayComboSkill(float delay)
 
 void ControlResult::FinishScaleTitle()
 {
+    if (engine::TweenPosition* shake = resultEffectTweenPositionContent.Get()) {
+        shake->enabled(true);
+        shake->ResetToBeginning();
+        shake->PlayForward();
+    }
+    if (engine::ParticleSystem* burst = resultEffectParticle.Get())
+        burst->Play();
     shakeScreenTime = 0.25f;
     SetActive(lbtitle_Shadow, true);
     SetActive(lbtitle_Highlight, true);
+    if (engine::GameObject* highlight = lbtitle_Highlight.Get())
+        if (engine::TweenAlpha* glow = highlight->GetComponent<engine::TweenAlpha>()) {
+            engine::Ref<ControlResult> self(this);
+            glow->SetOnFinished([self] {
+                if (ControlResult* screen = self.Get())
+                    screen->FinishHighlightTitle();
+            });
+            glow->enabled(true);
+            glow->ResetToBeginning();
+            glow->PlayForward();
+        }
 }
 
 void ControlResult::FinishHighlightTitle()
 {
     SetActive(lbtitle_Highlight, true);
+    engine::GameObject* highlight = lbtitle_Highlight.Get();
+    engine::TweenAlpha* glow = highlight ? highlight->GetComponent<engine::TweenAlpha>() : nullptr;
+    if (!glow)
+        return;
+    glow->from = 0.75f;
+    glow->to = 0.5f;
+    glow->delay = 1.0f;
+    glow->duration = 0.25f;
+    glow->style = engine::UITweener::Style::Once;
+    engine::Ref<ControlResult> self(this);
+    glow->SetOnFinished([self] {
+        if (ControlResult* screen = self.Get())
+            screen->FinishHighlightTitle2();
+    });
+    glow->ResetToBeginning();
+    glow->PlayForward();
 }
 
 void ControlResult::FinishHighlightTitle2()
 {
     SetActive(lbtitle_Highlight, true);
+    engine::GameObject* highlight = lbtitle_Highlight.Get();
+    engine::TweenAlpha* glow = highlight ? highlight->GetComponent<engine::TweenAlpha>() : nullptr;
+    if (!glow)
+        return;
+    // From here the highlight pulses for as long as the screen lives.
+    glow->from = 0.5f;
+    glow->to = 0.25f;
+    glow->delay = 0.0f;
+    glow->duration = 1.0f;
+    glow->style = engine::UITweener::Style::PingPong;
+    glow->SetOnFinished(std::function<void()>{});
+    glow->ResetToBeginning();
+    glow->PlayForward();
 }
 
 engine::Routine ControlResult::CreateItemDrop(float delay)
@@ -957,6 +1032,9 @@ engine::Routine ControlResult::ShowVideoBtn(float delay)
 {
     co_await engine::WaitRealSeconds(delay);
     SetActive(endBattleVideoPopup, true);
+    if (engine::GameObject* popup = endBattleVideoPopup.Get())
+        if (EndBattleVideoAdsPopup* offer = popup->GetComponent<EndBattleVideoAdsPopup>())
+            offer->ShowWinVideoAdsPopup(adsRewardConefficient);
     if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
         tick->SetActive(false);
 }
@@ -965,6 +1043,9 @@ engine::Routine ControlResult::ShowVideoBtnForLose(float delay)
 {
     co_await engine::WaitRealSeconds(delay);
     SetActive(endBattleVideoPopup, true);
+    if (engine::GameObject* popup = endBattleVideoPopup.Get())
+        if (EndBattleVideoAdsPopup* offer = popup->GetComponent<EndBattleVideoAdsPopup>())
+            offer->ShowLostVideoAdsPopup(goldbonusfailedbattlevideo, cashbonusfailedbattlevideo);
     if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
         tick->SetActive(false);
 }
@@ -1057,4 +1138,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("lbtitle_Shadow", &ControlResult::lbtitle_Shadow),
     engine::Field("lbtitle_Highlight", &ControlResult::lbtitle_Highlight),
     engine::Field("goCrossbowResultItem", &ControlResult::goCrossbowResultItem),
-    engine::Field("btnVideoTweener", &ControlResult::btnVideoTweener));
+    engine::Field("btnVideoTweener", &ControlResult::btnVideoTweener),
+    engine::Field("resultEffectTweenScaleTitle", &ControlResult::resultEffectTweenScaleTitle),
+    engine::Field("resultEffectTweenAlphaTitle", &ControlResult::resultEffectTweenAlphaTitle),
+    engine::Field("resultEffectTweenPositionContent", &ControlResult::resultEffectTweenPositionContent),
+    engine::Field("resultEffectParticle", &ControlResult::resultEffectParticle));

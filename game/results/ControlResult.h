@@ -32,6 +32,13 @@ struct BattleConfig;
 // The battle's rewards are granted and the profile is saved in one step when the screen opens, so
 // leaving the app on this screen never loses the battle; the rows and count-ups only show what was
 // granted. The continue button always comes, also when the battle record is missing.
+namespace engine {
+class ParticleSystem;
+class TweenAlpha;
+class TweenPosition;
+class TweenScale;
+} // namespace engine
+
 class ControlResult : public engine::Component
 {
 public:
@@ -70,6 +77,12 @@ public:
     engine::Ref<engine::GameObject> lbtitle_Highlight;
     engine::Ref<engine::GameObject> goCrossbowResultItem;
     engine::Ref<engine::GameObject> btnVideoTweener;
+    // The title animation: the win title's scale-in, the lose title's fade-in, the shake of the
+    // content and the burst behind the title.
+    engine::Ref<engine::TweenScale> resultEffectTweenScaleTitle;
+    engine::Ref<engine::TweenAlpha> resultEffectTweenAlphaTitle;
+    engine::Ref<engine::TweenPosition> resultEffectTweenPositionContent;
+    engine::Ref<engine::ParticleSystem> resultEffectParticle;
 
     // --- class-wide battle scores, filled during the battle, cleared by ResetScore
     static inline bool checkboxNotShowTodayActive = false;

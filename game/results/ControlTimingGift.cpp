@@ -47,9 +47,12 @@ constexpr const char* kItemTemplate = "Prefab/UI/TimingGiftItem";
 // Counters of the rank quests and daily and event tasks the casino feeds.
 constexpr QuestType kQuestDraw = static_cast<QuestType>(2);
 constexpr QuestType kQuestLuckyDraw = static_cast<QuestType>(3);
-constexpr int kDailyPlayCasino = 18;
-constexpr int kDailyMakeGoldFromCasino = 25;
-constexpr EventQuestType kEventGetGoldInCasino = static_cast<EventQuestType>(4);
+// The daily tasks (DailyQuestType) and the event task (EventQuestType) of the casino.
+namespace casino_tasks {
+constexpr int PlayCasino = 18;
+constexpr int MakeGoldFromCasino = 25;
+constexpr EventQuestType GetGoldInCasino = static_cast<EventQuestType>(4);
+} // namespace casino_tasks
 // Row height of a wheel without a grid.
 constexpr float kDefaultCell = 100.0f;
 
@@ -447,7 +450,7 @@ bool ControlTimingGift::SetSpin(int32_t wheel, bool freeSpin)
     SetActive(At(sprLight, static_cast<size_t>(wheel)), false);
     UpdateProcessBar();
     QuestManager::Counter(kQuestDraw);
-    DailyQuestManager::Counter(kDailyPlayCasino, 1);
+    DailyQuestManager::Counter(casino_tasks::PlayCasino, 1);
     // The prize reaches the profile now; the wheel's turning only shows it.
     lastPrize[static_cast<size_t>(wheel)] = prize;
     GrantPrize(wheel, *prize);
@@ -479,8 +482,8 @@ void ControlTimingGift::GrantPrize(int32_t wheel, const ConfigTGItemData& row)
             break;
         case Grant::Gold:
             system->AddPayMoney(row.amount);
-            DailyQuestManager::Counter(kDailyMakeGoldFromCasino, row.amount);
-            EventQuestManager::Counter(kEventGetGoldInCasino, row.amount);
+            DailyQuestManager::Counter(casino_tasks::MakeGoldFromCasino, row.amount);
+            EventQuestManager::Counter(casino_tasks::GetGoldInCasino, row.amount);
             ResultsTracking::LogGA_SourceGold(row.amount, ResultsSource::CASINO);
             ResultsTracking::LogFBReceiveGold(ResultsSource::CASINO, row.amount);
             break;

@@ -10,6 +10,7 @@
 #include "game/map/MapNeighbours.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
+#include "game/results/Gift.h"
 #include "game/results/GiftCodeController.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/results/WaveBonusDialog.h"
@@ -88,7 +89,31 @@ ControlTimingGift* Casino()
             ControlResult::headShots = results::SaturatingAdd(ControlResult::headShots, gold);
             ++ControlResult::headShotContinuously;
         };
+    // The gift layer takes the zombies' drops and the pickup labels' ends, and the lucky-gift
+    // routes their targets.
+    if (!zombies.createGift)
+        zombies.createGift = [](const ConfigGiftRewardRecord& drop, const engine::Vector3& at, bool forceonground) {
+            if (Gift* gifts = GiftController::Layer())
+                gifts->CreateGift(drop, at, forceonground);
+        };
     GameplayNeighbours& battle = GameplayNeighbours::instance();
+    if (!battle.giftPickedUp)
+        battle.giftPickedUp = [](engine::GameObject* label, const engine::Vector3& at) {
+            if (Gift* gifts = GiftController::Layer())
+                gifts->GetRewardFormGift(label, at);
+        };
+    if (!battle.luckyGiftDespawn)
+        battle.luckyGiftDespawn = [](engine::GameObject* target) {
+            if (GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>(true))
+                routes->Despawn(target);
+            else if (target)
+                target->SetActive(false);
+        };
+    if (!battle.luckyGiftDestroyed)
+        battle.luckyGiftDestroyed = [](int32_t route, engine::GameObject* target, int32_t kind) {
+            if (GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>(true))
+                routes->DestroyEnvironment(route, target, kind);
+        };
     if (!battle.addComboKillBonus)
         battle.addComboKillBonus = [](int32_t amount) {
             ControlResult::comboKillBonus = results::SaturatingAdd(ControlResult::comboKillBonus, amount);

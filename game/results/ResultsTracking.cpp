@@ -22,6 +22,8 @@ const char* ResultsTracking::SourceName(ResultsSource source)
         return "GIFTCODE";
     case ResultsSource::ENDBATTLE:
         return "ENDBATTLE";
+    case ResultsSource::BATTLE:
+        return "BATTLE";
     }
     return "OTHER";
 }
@@ -105,4 +107,9 @@ void ResultsTracking::LogFBWeeklyEventReceiveTokens(const std::string& eventToke
 {
     AnalyticsLog::Send("social", "WeeklyEventReceiveTokens",
                        {{"token", eventTokenName}, {"amount", Num(amount)}, {"from", from}});
+}
+
+void ResultsTracking::GiftReceived(int32_t kind, int32_t value)
+{
+    AnalyticsLog::Send("dna", "giftReceived", {{"kind", Num(kind)}, {"value", Num(value)}});
 }

@@ -14,6 +14,7 @@ enum class ResultsSource : int32_t
     LOOTBOX = 101,
     GIFTCODE = 102,
     ENDBATTLE = 103,
+    BATTLE = 104,
 };
 
 // How a casino spin was paid, as the spin-start report names it.
@@ -33,6 +34,8 @@ struct DNAObjectTrackTimeSpin
 
 struct ResultsTracking
 {
+    // A gift a killed zombie dropped: its kind and amount.
+    static void GiftReceived(int32_t kind, int32_t value);
     static const char* SourceName(ResultsSource source);
 
     static void LogGA_SourceCash(int32_t amount, ResultsSource source);

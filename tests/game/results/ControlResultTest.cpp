@@ -3,12 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/random/SystemRandom.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "engine/ui/UILabel.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
+#include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsNeighbours.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
@@ -297,4 +302,31 @@ TEST(ControlResultAccuracy, IsHitsInPercentOfShotsTruncated)
     EXPECT_EQ(ControlResult::Accuracy(0, 0), 0);
     EXPECT_EQ(ControlResult::Accuracy(3, 2), 66);
     EXPECT_EQ(ControlResult::Accuracy(40, 40), 100);
+}
+
+TEST_F(ControlResultTest, TheVideoOfferNamesItsMultiplierOrItsConsolation)
+{
+    auto source = engine::Template::Load("Prefab/UI/UIResult");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* screen = engine::Instantiate(source);
+    ASSERT_NE(screen, nullptr);
+    auto* offer = screen->GetComponentInChildren<EndBattleVideoAdsPopup>(true);
+    ASSERT_NE(offer, nullptr);
+
+    // Without gold the cash amount stands alone in the middle.
+    offer->ShowLostVideoAdsPopup(0, 375);
+    EXPECT_TRUE(offer->gameObject()->activeSelf());
+    EXPECT_FALSE(offer->goGold->activeSelf());
+    EXPECT_EQ(offer->lbCash->text(), "375");
+    EXPECT_FLOAT_EQ(offer->goCash->transform()->localPosition().x, 0.0f);
+    EXPECT_EQ(offer->lbButton->text(), "YEAH!");
+    EXPECT_EQ(offer->lbTitle->text(), "BONUS!");
+
+    const char* buttons[] = {"YEAH!", "WOW!", "AWESOME!"};
+    for (int32_t k = 2; k <= 4; ++k) {
+        offer->ShowWinVideoAdsPopup(k);
+        EXPECT_EQ(offer->lbButton->text(), buttons[k - 2]);
+    }
+    offer->OnCloseClick();
+    EXPECT_FALSE(offer->gameObject()->activeSelf());
 }

@@ -2,14 +2,19 @@
 
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigEndlessRewardRandom.h"
+#include "game/hud/HudLinks.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/OpenBoxScreen.h"
 #include "game/results/WaveBonusDialog.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -118,4 +123,112 @@ TEST(ControlResultScrollTest, TheBarSweepsAndTurnsAtEitherEnd)
     EXPECT_FLOAT_EQ(ControlResult_Scroll::Step(0.95f, 0.1f, sign), 0.95f); // turns, keeps its value
     EXPECT_EQ(sign, -1);
     EXPECT_FLOAT_EQ(ControlResult_Scroll::Step(0.95f, 0.1f, sign), 0.85f);
+}
+
+TEST_F(WaveBonusTest, TheBoxShakesOpensAndHandsOutEachRewardOnAClaimTapThenCallsBackOnce)
+{
+    GuiManager* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    OpenBoxScreen* box = gui->lazyScreen<OpenBoxScreen>(LazyScreen::openBoxScreen);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->fireworkEffectRoot->transform()->children().size(), 4u);
+    int done = 0;
+    const int32_t gunPiece = static_cast<int32_t>(LazyEventRewardEnum::GUN_PIECE);
+    box->StartOpenBox({{1, 1, 5, 0, 0}, {2, gunPiece, 3, 0, 0}, {3, 2, 700, 0, 0}}, "", "halloween_gold_trunk",
+                      "halloween_gold_trunk_opened", [&done] { ++done; });
+    EXPECT_EQ(box->boxClosed->spriteName(), "halloween_gold_trunk");
+    EXPECT_TRUE(box->boxClosed->gameObject()->activeSelf());
+    EXPECT_FALSE(box->boxOpened->gameObject()->activeSelf());
+
+    // Taps before a claim is offered do nothing.
+    box->OnBtnClaim();
+    EXPECT_EQ(box->curRewardIndex, 0);
+    // 0.7 s, the shake (0.6), the opening (0.5), the claim delay (0.5), the reward coming out (0.4)
+    // and showing (0.4).
+    t.Run(3.0);
+    EXPECT_FALSE(box->claimEnabled);
+    t.Run(0.2);
+    EXPECT_FALSE(box->boxClosed->gameObject()->activeSelf());
+    EXPECT_TRUE(box->boxOpened->gameObject()->activeSelf());
+    ASSERT_TRUE(box->claimEnabled);
+    EXPECT_EQ(box->rewardNumber->text(), "x5");
+    // Fireworks while the claim waits: one a second, the fifth on the first child again.
+    EXPECT_TRUE(box->isPlayFirework);
+    t.Run(4.1);
+    EXPECT_EQ(box->fireworkIndex % 4, 1);
+
+    box->OnBtnClaim();
+    box->OnBtnClaim(); // the second tap of a pair is refused
+    EXPECT_EQ(box->curRewardIndex, 1);
+    EXPECT_FALSE(box->isPlayFirework);
+    t.Run(2.0);
+    ASSERT_TRUE(box->claimEnabled);
+    // A gun piece without the mini-event atlas shows the crossbow piece at 0.45.
+    EXPECT_EQ(box->rewardIcon->spriteName(), "CrowBowIcon_1");
+    EXPECT_FLOAT_EQ(box->rewardIcon->transform()->localScale().x, 0.45f);
+    EXPECT_EQ(box->rewardNumber->text(), "x3");
+    box->OnBtnClaim();
+    t.Run(2.0);
+    ASSERT_TRUE(box->claimEnabled);
+    EXPECT_EQ(box->rewardNumber->text(), "x700");
+    box->OnBtnClaim();
+    EXPECT_EQ(done, 0);
+    t.Run(0.3);
+    EXPECT_EQ(done, 0);
+    t.Run(0.1);
+    EXPECT_EQ(done, 1);
+    t.Run(2.0);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(WaveBonusTest, TheHudsWaveBonusBooksTheFirstTimeGoldOrTurnsTheReelOntoTheDrawnOption)
+{
+    UserData& u = t.system->userData;
+    u.CurrentBoxBonusEndlessWave = 10;
+    u.equipedItems.clear();
+    dialog->transform()->localScale(engine::Vector3{0.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(hudLinks().showWaveBonusDialog);
+
+    // Wave 45 for the first time with gold 20 and cash 0: only the gold item, one gold row.
+    hudLinks().showWaveBonusDialog(dialog, 45, 20, 0, true);
+    EXPECT_FLOAT_EQ(dialog->transform()->localScale().x, 1.0f);
+    ASSERT_EQ(dialog->RewardFirstItems.size(), 2u);
+    EXPECT_TRUE(dialog->RewardFirstItems[0]->activeSelf());
+    EXPECT_FALSE(dialog->RewardFirstItems[1]->activeSelf());
+    ASSERT_EQ(battle->totalReward.size(), 1u);
+    EXPECT_EQ(battle->totalReward[0].typeGift, eTypeLuckyGift::PayMoney);
+    EXPECT_EQ(battle->totalReward[0].number, 20);
+
+    // A reel above the saved wave: the main table (draw 35 of 100 passes option 1's 30, then 4 of
+    // the 70 left is below option 2's 20: 1000 cash), and the saved wave rises.
+    battle->totalReward.clear();
+    stream.Script({35.0, 4.0});
+    hudLinks().showWaveBonusDialog(dialog, 12, 0, 0, false);
+    EXPECT_EQ(u.CurrentBoxBonusEndlessWave, 12);
+    ASSERT_NE(dialog->curReward, nullptr);
+    EXPECT_EQ(dialog->curReward->Option, 2);
+    ASSERT_EQ(battle->totalReward.size(), 1u);
+    EXPECT_EQ(battle->totalReward[0].number, 1000);
+    ASSERT_GE(dialog->RewardRandomItems.size(), 9u);
+    EXPECT_FLOAT_EQ(dialog->RewardRandomItems[1]->transform()->localPosition().y, -110.0f);
+
+    // 0.5 s at rest, then start, run at least a second, slow down and stop with option 2 in view.
+    std::vector<WaveBonusDialog::SlotState> seen;
+    for (int frame = 0;
+         frame < 300 && (seen.empty() || seen.back() != WaveBonusDialog::SlotState::Stop || seen.size() < 2); ++frame) {
+        if (seen.empty() || seen.back() != dialog->CurState)
+            seen.push_back(dialog->CurState);
+        t.Frame();
+    }
+    EXPECT_EQ(seen, (std::vector<WaveBonusDialog::SlotState>{
+                        WaveBonusDialog::SlotState::Stop, WaveBonusDialog::SlotState::Start,
+                        WaveBonusDialog::SlotState::Running, WaveBonusDialog::SlotState::End,
+                        WaveBonusDialog::SlotState::Stop}));
+    const float y = dialog->RewardRandomItems[1]->transform()->localPosition().y;
+    EXPECT_LT(y, 0.0f);
+    EXPECT_GT(y, -30.0f);
+
+    // The same wave again: the second table, and the saved wave stays.
+    stream.Script({0.0});
+    hudLinks().showWaveBonusDialog(dialog, 12, 0, 0, false);
+    EXPECT_EQ(u.CurrentBoxBonusEndlessWave, 12);
 }

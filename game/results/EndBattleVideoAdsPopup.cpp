@@ -1,0 +1,98 @@
+#include "game/results/EndBattleVideoAdsPopup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KUtil.h"
+#include "game/results/ControlResult.h"
+
+namespace {
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
+{
+    if (engine::UILabel* l = label.Get())
+        l->text(text);
+}
+
+// Text `id` with its first "{0}" replaced by the value.
+std::string Formatted(int32_t id, int32_t value)
+{
+    std::string text = KUtil::GetString(id);
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(value));
+    return text;
+}
+
+} // namespace
+
+EndBattleVideoAdsPopup::EndBattleVideoAdsPopup()
+{
+    RegisterMessage<EndBattleVideoAdsPopup>("OnCloseClick", &EndBattleVideoAdsPopup::OnCloseClick);
+    RegisterMessage<EndBattleVideoAdsPopup>("OnWatchVideoClick", &EndBattleVideoAdsPopup::OnWatchVideoClick);
+}
+
+void EndBattleVideoAdsPopup::OnCloseClick()
+{
+    gameObject()->SetActive(false);
+}
+
+void EndBattleVideoAdsPopup::OnWatchVideoClick()
+{
+    gameObject()->SetActive(false);
+    if (ControlResult* screen = gameObject()->GetComponentInParent<ControlResult>(true))
+        screen->DoubleRewardClick();
+}
+
+void EndBattleVideoAdsPopup::ShowLostVideoAdsPopup(int32_t gold, int32_t cash)
+{
+    gameObject()->SetActive(true);
+    SetText(lbGold, std::to_string(gold));
+    SetText(lbCash, std::to_string(cash));
+    if (engine::GameObject* g = goGold.Get())
+        g->SetActive(gold > 0);
+    // Alone, the cash part moves to the middle.
+    if (engine::GameObject* c = goCash.Get()) {
+        engine::Vector3 at = c->transform()->localPosition();
+        if (gold <= 0)
+            at.x = 0.0f;
+        c->transform()->localPosition(at);
+    }
+    SetText(lbButton, "YEAH!");
+    SetText(lbDescription, KUtil::GetString(5640));
+    SetText(lbTitle, Upper(KUtil::GetString("Bonus", false) + "!"));
+}
+
+void EndBattleVideoAdsPopup::ShowWinVideoAdsPopup(int32_t coefficient)
+{
+    gameObject()->SetActive(true);
+    SetText(lbTitle, Upper(Formatted(5643, coefficient)));
+    if (engine::GameObject* g = goGold.Get())
+        g->SetActive(false);
+    if (engine::GameObject* c = goCash.Get())
+        c->SetActive(false);
+    static constexpr const char* kButtons[] = {"YEAH!", "WOW!", "AWESOME!"};
+    if (coefficient >= 2 && coefficient <= 4) {
+        SetText(lbButton, kButtons[coefficient - 2]);
+        SetText(lbDescription, KUtil::GetString(5644 + coefficient - 2));
+    }
+}
+
+SP_REGISTER_COMPONENT(EndBattleVideoAdsPopup, "EndBattleVideoAdsPopup",
+                      engine::Field("lbTitle", &EndBattleVideoAdsPopup::lbTitle),
+                      engine::Field("lbDescription", &EndBattleVideoAdsPopup::lbDescription),
+                      engine::Field("lbButton", &EndBattleVideoAdsPopup::lbButton),
+                      engine::Field("lbGold", &EndBattleVideoAdsPopup::lbGold),
+                      engine::Field("lbCash", &EndBattleVideoAdsPopup::lbCash),
+                      engine::Field("goGold", &EndBattleVideoAdsPopup::goGold),
+                      engine::Field("goCash", &EndBattleVideoAdsPopup::goCash));
