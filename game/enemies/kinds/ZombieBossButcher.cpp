@@ -18,6 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
@@ -35,6 +36,39 @@ constexpr int32_t kFireExplosion = 40;
 constexpr int32_t kCamButcherRun = 14;
 
 } // namespace
+
+// --- The family's manager
+
+const CrawlLikeStateManager::Names& ZombieButcherStateManager::names() const
+{
+    static const Names n{
+        StateManagerID::Butcher, AnimGlobalState::Butcher, "Idle", "Move", {"Attack"}, "BeHit", "Dead"};
+    return n;
+}
+
+void ZombieButcherStateManager::BeHit(ZombiePart part, AnimSkill skill, bool /*isExplode*/)
+{
+    if (skill != AnimSkill::Butcher1 && skill != AnimSkill::Butcher2)
+        return;
+    RequestBeHit(part, skill);
+}
+
+void ZombieButcherStateManager::OnStateChanged(const AnimationInfo& previous, const AnimationInfo& current)
+{
+    engine::Log::Debug("Butcher anim: {} {}", current.stateName, previous.stateName);
+    if (current.stateName == "Butcher.Howl") {
+        currentAnimationInfo = current;
+        RecordState(ZombieState::Howl);
+        moveType = static_cast<AnimMoveType>(10);
+        if (animManager)
+            animManager->SetInteger("MoveType", 10);
+        Move();
+        return;
+    }
+    ZombieChiefStateManager::OnStateChanged(previous, current);
+}
+
+// --- The Butcher
 
 ZombieBossButcher::ZombieBossButcher(const ZombieBossButcher& other)
     : ZombieWalkingBase(other), leftHand(other.leftHand), Knife(other.Knife),
