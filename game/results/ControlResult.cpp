@@ -1,5 +1,7 @@
 #include "game/results/ControlResult.h"
+#include "game/profile/EventStatics.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
+#include "game/results/ResultsTracking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,16 +242,25 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         }
     case eTypeLuckyGift::Event:
         system->AddLazyEventTokens(amount, true);
+        ResultsTracking::LogFBWeeklyEventReceiveTokens(EventStatics::currentEventCodeName, amount, "BATTLE");
         return true;
     case eTypeLuckyGift::FrankScore:
         system->userData.lazyEventFrankensteinScore =
             results::SaturatingAdd(system->userData.lazyEventFrankensteinScore, amount);
         system->isGameResourceChanged = true;
         return true;
-    case eTypeLuckyGift::SpecialWeaponEventScore:
-        system->AddMonkeyEventTokensFromBattle(
-            amount, ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0);
+    case eTypeLuckyGift::SpecialWeaponEventScore: {
+        const int32_t form =
+            ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0;
+        system->AddMonkeyEventTokensFromBattle(amount, form);
+        const int32_t week = EventStatics::currentMonkeyEventCodeNumer;
+        ResultsTracking::LogFBCrossbowEventReceiveTokens(week, amount, "battle");
+        ResultsTracking::LogFBLazyEventEndMiniGameBattle(EventStatics::currentEventCodeName,
+                                                         EventStatics::currentEventCodeNumer, form, week, amount);
+        ResultsTracking::LazyEventEndMiniBattle(EventStatics::currentEventCodeName, EventStatics::currentEventCodeNumer,
+                                                form, week, amount);
         return true;
+    }
     case eTypeLuckyGift::Piece:
     case eTypeLuckyGift::CrossbowPiece:
         if (ResultsNeighbours::instance().grantSkinPieces)
@@ -313,6 +324,13 @@ void ControlResult::GrantBattleRewards()
     } else {
         SettleLoss();
         CountLoss();
+    }
+    if (record && !EndlessOrAR(battleKind)) {
+        ResultsTracking::TrackEventEndBattle(battleWon, record->battleInfoID, system ? system->curMissionSelect : 0,
+                                             system ? static_cast<int32_t>(system->curChallengeDiffSelect) : 0,
+                                             std::to_string(record->battleInfoID));
+        if (battleWon)
+            ResultsTracking::LogFirebase_CompleteMission(record->battleInfoID);
     }
     CountCommon();
     if (system)
