@@ -1,4 +1,6 @@
 #include "game/results/ControlResult.h"
+#include "game/data/ConfigCrossbowObject.h"
+#include "game/event_modes/TargetObject.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsTracking.h"
@@ -19,6 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
@@ -108,6 +111,7 @@ void ControlResult::ResetScore()
     headShotContinuously = 0;
     zombieKilled = 0;
     gunpiece = 0;
+    TargetObject::destroyobject.clear();
     if (auto& clear = ResultsNeighbours::instance().clearDestroyedTargets)
         clear();
 }
@@ -711,6 +715,35 @@ void ControlResult::ShowCrossbowResult()
     SetText(lbMission, KUtil::GetString(100127));
     if (!battleHasRecord)
         engine::Log::Warning("if (configBT == null)");
+    // One row per scoring crossbow object: the targets of it destroyed and the tokens they gave.
+    engine::GameObject* items = goCrossbowResultItem.Get();
+    const ConfigCrossbowObject* objects = ConfigManager::instance().configCrossbowObject();
+    const int32_t form =
+        ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0;
+    const auto find = [](engine::Transform* row, const char* name) -> engine::GameObject* {
+        engine::Transform* child = row->Find(name);
+        return child ? child->gameObject() : nullptr;
+    };
+    for (int i = 0; objects && items && i < objects->count(); ++i) {
+        const ConfigCrossbowObjectRecord* object = objects->GetRecordAt(i);
+        const auto& rows = items->transform()->children();
+        if (!object || object->Score <= 0 || static_cast<size_t>(i) >= rows.size())
+            continue;
+        engine::Transform* row = rows[static_cast<size_t>(i)];
+        const int32_t destroyed = TargetObject::GetNumofObjectDestroyed(object->ObjectId);
+        if (engine::GameObject* count = find(row, "lbnumofobject"))
+            if (engine::UILabel* label = count->GetComponent<engine::UILabel>())
+                label->text("x" + std::to_string(destroyed));
+        if (engine::GameObject* icon = find(row, "Icon"))
+            if (engine::UISprite* sprite = icon->GetComponent<engine::UISprite>())
+                sprite->spriteName(object->spritename);
+        if (engine::GameObject* token = find(row, "TokenIcon"))
+            if (engine::UISprite* sprite = token->GetComponent<engine::UISprite>())
+                sprite->spriteName("monkeyToken_f" + std::to_string(form));
+        if (engine::GameObject* tokens = find(row, "lbnumoftoken"))
+            if (engine::UILabel* label = tokens->GetComponent<engine::UILabel>())
+                label->text(std::to_string(results::SaturatingMul(destroyed, object->Score)));
+    }
     StartRoutine(CreateTotalReward(2.0f, false));
     ScheduleQuit(2.5f);
 }
