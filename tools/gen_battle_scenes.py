@@ -319,6 +319,12 @@ def button(name, function, position, target=""):
                            {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}]}
 
 
+def sprite_of(name, sprite_name, width, height, position=(0.0, 0.0, 0.0)):
+    return {"name": name, "layer": 5, "transform": {"position": list(position)},
+            "components": [{"type": "UISprite", "fields": {"spriteName": sprite_name, "width": width,
+                                                           "height": height}}]}
+
+
 def screen(name, components, children, depth):
     return {"name": name, "layer": 5,
             "components": [{"type": "UIPanel", "fields": {"depth": depth}}] + components,
@@ -393,7 +399,17 @@ def battle_templates():
                                                                       "functionName": "OnClick"}}]}
                for i in range(8)]
     cells_i = [{"name": f"I{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -290.0, 0.0]},
-                "components": [{"type": "BoostItemID"}]} for i in range(8)]
+                "components": [{"type": "InventoryBoostControl", "fields": {
+                                   "boostItem": i, "icon": f"Inventory/I{i}/Icon", "numlbBoost": f"Inventory/I{i}/Count",
+                                   "iconX": f"Inventory/I{i}/X", "iconInfinity": f"Inventory/I{i}/Infinity",
+                                   "lbTimeTrial": f"Inventory/I{i}/Trial", "battleEquip": ""}},
+                               {"type": "BoostItemID", "fields": {"ItemID": i}},
+                               {"type": "UIBoxCollider", "fields": {"size": [70, 70, 0]}},
+                               {"type": "UIButtonMessage", "fields": {"target": f"Inventory/I{i}",
+                                                                      "functionName": "InventoryClick"}}],
+                "children": [sprite_of("Icon", f"Boost_{i}", 60, 60), label("Count", "0", (20.0, -20.0, 0.0)),
+                             label("X", "x", (5.0, -20.0, 0.0)), sprite_of("Infinity", "Icon_Infinity", 30, 20),
+                             label("Trial", "", (0.0, 30.0, 0.0))]} for i in range(8)]
     warning = {"name": "Warning", "active": False, "layer": 5,
                "components": [{"type": "EnterBattleWarning", "fields": {
                    "lbTitle": "Warning/Title", "lbCaption": "Warning/Caption", "lbYes": "Warning/BtnYes/Label",
@@ -405,7 +421,11 @@ def battle_templates():
                                  children=[label("Label", "")]),
                             button("BtnBack", "OnBtnBack", (250.0, 150.0, 0.0), "Warning")]}
     slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
-                         "children": [label("Name", ""), label("Bullets", "", (0.0, -40.0, 0.0)),
+                         "children": [sprite_of("Icon", "", 200, 80, (0.0, 60.0, 0.0)),
+                                      {"name": "Wear", "layer": 5, "transform": {"position": [0.0, -110.0, 0.0]}},
+                                      dict(button("BtnBuySkin", "OnBuySkin1Click" if n == "Gun1" else "OnBuySkin2Click",
+                                                  (80.0, 60.0, 0.0)), active=False),
+                                      label("Name", ""), label("Bullets", "", (0.0, -40.0, 0.0)),
                                       label("Level", "", (60.0, -80.0, 0.0)), label("X", "", (40.0, -80.0, 0.0)),
                                       {"name": "StarBack", "layer": 5},
                                       {"name": "Stars", "layer": 5, "children": [
@@ -421,20 +441,44 @@ def battle_templates():
         "arrIBoostCtrl": [f"Inventory/I{i}" for i in range(8)], "countEBoost": 8, "countIBoost": 8,
         "lbNameBoost": "BoostName", "lbDetailBoost": "BoostDetail", "battleWarning": "Warning",
         "hintDialog": "Hint", "waitingObj": "Glove/Waiting", "errorObj": "Glove/Error",
-        "controlGloveSkin": "GlovePanel", "posShowItem": "Items"}}], [
+        "controlGloveSkin": "GlovePanel", "posShowItem": "Items", "iconGun1": "Gun1/Icon", "iconGun2": "Gun2/Icon",
+        "overHeat1": "Gun1/Wear", "overHeat2": "Gun2/Wear", "btnBuySkin1": "Gun1/BtnBuySkin",
+        "btnBuySkin2": "Gun2/BtnBuySkin", "iconGre": "IconGrenades", "iconAid": "IconAidKits",
+        "btnArmorRepair": "Armor/BtnRepair", "lbUpgradeAmmorPrice": "Armor/BtnUpgrade/Price",
+        "lbRepairAmmorPrice": "Armor/BtnRepair/Price", "iconMoneyUpgrade": "Armor/BtnUpgrade/Money",
+        "spIconArmor": "Armor/Icon", "promoUpgrade": "Armor/PromoUpgrade", "iconHand": "Glove/Icon"}}], [
         slot("Gun1", -250.0), slot("Gun2", 250.0),
         label("Grenades", "0", (-100.0, -20.0, 0.0)), label("AidKits", "0", (100.0, -20.0, 0.0)),
-        {"name": "Armor", "layer": 5, "children": [label("Level", ""), label("HP", "", (0.0, -30.0, 0.0)),
-                                                   {"name": "Lock", "layer": 5,
-                                                    "children": [label("Unlock", "")]}]},
+        sprite_of("IconGrenades", "ItemGra", 60, 60, (-140.0, -20.0, 0.0)),
+        sprite_of("IconAidKits", "ItemAID", 60, 60, (60.0, -20.0, 0.0)),
+        button("BtnBuyGrenades", "OnBuyGreClick", (-100.0, -60.0, 0.0)),
+        button("BtnBuyAidKits", "OnBuyAidClick", (100.0, -60.0, 0.0)),
+        {"name": "Armor", "layer": 5, "transform": {"position": [0.0, -120.0, 0.0]}, "children": [
+            sprite_of("Icon", "Icon_Armor", 80, 80), label("Level", ""), label("HP", "", (0.0, -30.0, 0.0)),
+            dict(button("BtnUpgrade", "OnUpgradeClick", (-120.0, -60.0, 0.0)),
+                 children=[label("Price", "0", (20.0, 0.0, 0.0)), sprite_of("Money", "Icon_Money0", 30, 30,
+                                                                          (-40.0, 0.0, 0.0))]),
+            dict(button("BtnRepair", "OnRepairClick", (120.0, -60.0, 0.0)),
+                 components=button("BtnRepair", "OnRepairClick", (120.0, -60.0, 0.0))["components"] +
+                 [{"type": "UIButton", "fields": {}}],
+                 children=[label("Price", "0", (20.0, 0.0, 0.0))]),
+            {"name": "PromoUpgrade", "active": False, "layer": 5, "components": [
+                {"type": "TweenAlpha", "fields": {"from": 1.0, "to": 0.3, "duration": 0.6, "style": 2}}]},
+            {"name": "Lock", "layer": 5, "children": [label("Unlock", "")]}]},
         {"name": "Boosts", "layer": 5, "children": cells_e},
         {"name": "Inventory", "layer": 5, "children": cells_i},
         label("BoostName", "", (0.0, -340.0, 0.0)), label("BoostDetail", "", (0.0, -370.0, 0.0)),
         warning,
         {"name": "Hint", "active": False, "layer": 5},
-        {"name": "Glove", "layer": 5, "children": [{"name": "Waiting", "layer": 5}, {"name": "Error", "layer": 5}]},
+        {"name": "Glove", "layer": 5, "transform": {"position": [0.0, 200.0, 0.0]}, "children": [
+            dict(sprite_of("Icon", "", 100, 100), components=sprite_of("Icon", "", 100, 100)["components"] + [
+                {"type": "UIBoxCollider", "fields": {"size": [100, 100, 0]}},
+                {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnHandClick"}}]),
+            {"name": "Waiting", "active": False, "layer": 5}, {"name": "Error", "active": False, "layer": 5}]},
         {"name": "GlovePanel", "active": False, "layer": 5},
-        {"name": "Items", "layer": 5},
+        {"name": "Items", "layer": 5, "components": [
+            {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
+                                              "tweenGroup": 1}}]},
         button("BtnPlay", "OnPlayClick", (400.0, -300.0, 0.0)),
         button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0)),
         button("BtnSwitch", "OnSwitchGunClick", (0.0, 100.0, 0.0)),
@@ -464,6 +508,49 @@ def tutorial_hints():
         ]) for name, id_control, position, (w, h) in TUTORIAL_HINTS])
 
 
+# --- The zombie kinds' scene objects (the kinds' own part of this generator)
+
+# The scene whose loader lays the Troll's routes.
+TROLL_SCENE = "Prison"
+
+
+def kind_routes(name, manager, height, end_z):
+    """One route per spawn area (the spawn index picks the route), from above the area to above the
+    ground in front of the stand."""
+    routes = []
+    for i, (pos, _yaw, _w, _l) in enumerate(SPAWN_AREAS):
+        x, _, z = pos
+        mid = (x * 0.6, height + 0.5, (z + end_z) / 2.0)
+        routes.append(spline(f"Route{i}", [(x, height, z), mid, (x * 0.2, height, end_z)]))
+    return obj(name, components=[{"type": manager}], children=routes)
+
+
+def kind_scene_objects(name):
+    """What the kinds find in every battle scene: the crawlers' ceiling routes, the flyers' routes,
+    the Queen's root with its flight points, the Butcher's arena, and in the Troll's scene its two
+    routes to the stand."""
+    points = [(0.0, 8.0, 22.0), (-6.0, 5.0, 12.0), (6.0, 5.0, 12.0), (0.0, 6.0, 9.0)]
+    arena = [(0.0, 0.0, 20.0), (-6.0, 0.0, 14.0), (6.0, 0.0, 14.0), (-3.0, 0.0, 8.0), (3.0, 0.0, 8.0)]
+    objects = [
+        kind_routes("CrawlRoutes", "CrawlRouteManager", 4.0, 2.0),
+        kind_routes("FlyRoutes", "FlyRouteManager", 5.5, 3.0),
+        obj("queen_root", (0.0, 7.0, 18.0), components=[{"type": "QueenRootBase", "fields": {
+            "flyBox": "queen_root/flyBox"}}],
+            children=[obj("flyBox", children=[obj(f"Point{i}", (x, y - 7.0, z - 18.0))
+                                              for i, (x, y, z) in enumerate(points)])]),
+        obj("ButcherArena", components=[{"type": "ButcherPositionManager", "fields": {
+            "AppearPos": "ButcherArena/Point0",
+            "MovingCheckPoint": [f"ButcherArena/Point{i}" for i in range(len(arena))],
+            "Target": "TargetPositionZombie"}}],
+            children=[obj(f"Point{i}", p) for i, p in enumerate(arena)]),
+    ]
+    if name == TROLL_SCENE:
+        objects.append(obj("TrollRoutes", components=[{"type": "TrollRouteManager"}], children=[
+            spline("Route0", [(-8.0, 0.0, 24.0), (-5.0, 0.0, 12.0), (-1.0, 0.0, 2.0)]),
+            spline("Route1", [(8.0, 0.0, 24.0), (5.0, 0.0, 12.0), (1.0, 0.0, 2.0)])]))
+    return objects
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -477,6 +564,7 @@ def main():
         data = scene(name, heavy)
         if name == TUTORIAL_SCENE:
             data["objects"].append(tutorial_hints())
+        data["objects"] += kind_scene_objects(name)
         write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
         write(f"content/{path}.json", data)

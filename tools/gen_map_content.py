@@ -223,7 +223,7 @@ def big_map():
         "rightButtons": "MainMenu/RightButtons",
         "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",
         "levelProgressBar_FG": "MainMenu/Header/LevelProgressBar_BG/LevelProgressBar_FG",
-        "viewPortCamera": "ViewPortCamera", "botexture": "",
+        "viewPortCamera": "ViewPortCamera", "botexture": "", "startBattleNotification": "StartBattleNotification",
     }}, {"type": "BoTextureDu", "fields": {"mapsMaterial": ["Materials/Map/MapBackground", "Materials/Map/Ui_PicBoss"]}},
         {"type": "PinchZoom", "fields": {"bigmap": ""}}]
     scanner = obj("Scanner", children=[
@@ -369,14 +369,35 @@ def start_battle_ui():
 
 # Battles that bring in the zombie kinds: battle id, its waves (wave, alert, zombie id, number,
 # spawn position, speed, seconds between spawns, most at once, delay, spawn at once, highlight,
-# score), then the battle row's position, cash, gold, boss zombie id and stone hit points.
+# score), then the battle row's position, cash, gold, boss zombie id, stone hit points, and the
+# text id and English text of its description.
 KIND_BATTLES = [
     (27, [(1, 0, 4, 8, 1, 1.6, 1, 10, 1.5, 0, "", 10), (1, 0, 8, 4, 2, 1.2, 4, 10, 2, 0, "", 15),
           (2, 0, 7, 6, 2, 1.4, 2, 10, 1.5, 0, "", 10), (2, 0, 1, 6, 3, 0.9, 3, 10, 2, 0, "", 10),
           (3, 1, 22, 1, 0, 0.8, 6, 1, 0, 1, "ff0000", 500)],
-     16, 3000, 15, 22, 80),
+     16, 3000, 15, 22, 80, 8827, None),
+    # The Prison, whose loader lays the Troll's routes: ceiling crawlers and Toads, then the Troll.
+    (28, [(1, 0, 10, 6, 0, 1.0, 2, 6, 1.5, 0, "", 12), (1, 0, 1, 6, 1, 1.0, 2, 8, 1.5, 0, "", 10),
+          (2, 0, 12, 5, 2, 1.2, 3, 6, 2, 0, "", 15), (2, 0, 10, 4, 1, 1.0, 3, 6, 2, 0, "", 12),
+          (3, 1, 23, 1, 0, 1.0, 6, 1, 0, 1, "ff0000", 500), (4, 0, 1, 6, 3, 1.0, 2, 8, 1.5, 0, "", 10)],
+     3, 3200, 16, 23, 80, 8828, "Crawlers on the ceiling and Toads in the yard: the Troll breaks out!"),
+    # Scientists and Singers lead the Queen's swarm; her howls call the servants of the next wave.
+    (29, [(1, 0, 13, 5, 0, 1.0, 3, 6, 1.5, 0, "", 15), (1, 0, 26, 3, 1, 1.0, 4, 4, 2, 0, "", 15),
+          (2, 0, 13, 4, 2, 1.0, 3, 6, 2, 0, "", 15), (2, 0, 26, 3, 3, 1.0, 4, 4, 2, 0, "", 15),
+          (3, 1, 24, 1, 2, 1.0, 6, 1, 0, 1, "ff0000", 600), (4, 0, 7, 6, 2, 1.4, 2, 8, 1.5, 0, "", 10),
+          (5, 0, 1, 8, 1, 1.0, 2, 8, 1.5, 0, "", 10)],
+     16, 3500, 18, 24, 90, 8829, "Scientists and Singers clear the way for the Queen. Shoot her down!"),
+    # The giant snake rises in the middle of the bridge after the walkers.
+    (30, [(1, 0, 1, 8, 0, 1.0, 2, 8, 1.5, 0, "", 10), (1, 0, 26, 2, 1, 1.0, 5, 2, 2, 0, "", 15),
+          (2, 1, 25, 1, 2, 1.0, 6, 1, 0, 1, "ff0000", 600)],
+     2, 3500, 18, 25, 90, 8830, "Something huge moves under the bridge. Kill every head of the snake!"),
+    # The Sailor leaps in from the far end with his containers.
+    (31, [(1, 0, 1, 8, 0, 1.0, 2, 8, 1.5, 0, "", 10), (1, 0, 13, 3, 1, 1.0, 4, 4, 2, 0, "", 15),
+          (2, 1, 27, 1, 2, 1.0, 6, 1, 0, 1, "ff0000", 600)],
+     5, 3600, 19, 27, 90, 8835, "The Sailor throws containers like stones. Break his armour, then him!"),
 ]
 KIND_MISSION_ROW_BASE = 1000
+LANGUAGES = 15
 
 
 def kind_battles():
@@ -398,16 +419,37 @@ def kind_battles():
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
     keep = [lines[0]] + [l for l in lines[1:] if l and int(l.split("\t")[0]) not in ids]
-    for battle, _, position, cash, gold, boss, stones in KIND_BATTLES:
-        cells = ["%d" % battle, "3", "1", "2", "1", str(position), str(cash), str(gold), "B", str(8800 + battle),
+    for battle, _, position, cash, gold, boss, stones, text_id, _text in KIND_BATTLES:
+        cells = ["%d" % battle, "3", "1", "2", "1", str(position), str(cash), str(gold), "B", str(text_id),
                  "133", str(boss), "", str(battle), "4", "2;3", "1", "0", "3", "1", "1.5", "0", "3", str(stones),
                  "400", "1", "2", "0", "0", "4"]
         keep.append("\t".join(cells))
     write("Config/Map/ConfigBattleUpBurningTown_4.20.txt", "\n".join(keep) + "\n")
+    texts = {b[7]: b[8] for b in KIND_BATTLES if b[8]}
+    path = os.path.join(ROOT, "Config/ConfigResourceString.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in {str(t) for t in texts}]
+    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(texts.items())]
+    write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
+
+
+def glove_bundles():
+    """Each glove's picture comes as a bundle of its own, named after the picture: the equip
+    screen and the glove panel download it when no shipped atlas has the glove."""
+    with open(os.path.join(ROOT, "DataEvents", "ConfigHandSkin.txt"), encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    pic = rows[0].index("picName")
+    for row in rows[1:]:
+        name = row[pic].replace(" ", "")
+        write_json(f"Bundles/{name}/{name}.json", {
+            "name": name, "texture": f"Textures/Gloves/{name}", "width": 256, "height": 256,
+            "sprites": [{"name": row[pic], "x": 0, "y": 0, "width": 256, "height": 256}]})
 
 
 def main():
     tables()
+    glove_bundles()
     kind_battles()
     write_json("Prefab/Map/BigMap.json", big_map())
     write_json("Prefab/Map/PointOnMap.json", point_on_map())

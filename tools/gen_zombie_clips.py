@@ -195,8 +195,15 @@ def families():
     for key in ["CrawlCeiling", "Desmodus", "Troll", "Toad", "Butcher", "Scientist", "Boss_Chief", "Boss_Queen"]:
         # Their clip rows name the walking clips (each family still loads its own copies).
         f = Family(key, "Zombie_0001")
-        common(f, "Normal.Idle", walk_moves(), [("Attack.LeftHandDown", 1), ("Attack.RightHandDown", 3)],
-               "BeHit", "Dead", appears=(key == "Scientist"))
+        _, idle, walkers = common(f, "Normal.Idle", walk_moves(), [("Attack.LeftHandDown", 1),
+                                                                   ("Attack.RightHandDown", 3)],
+                                  "BeHit", "Dead", appears=(key == "Scientist"))
+        if key == "Scientist":
+            # The flask throw (attack type 10): in the hand at its first event, thrown at its second.
+            throw = f.state("Attack.Throw_Poison", "Attack|0.3|0.7", 1.5)
+            for src in walkers:
+                f.link(src, throw, cond(("CurrentStatus", 3), ("AttackType", 10)))
+            f.exit_to(throw, idle)
         out.append(f)
     return out
 

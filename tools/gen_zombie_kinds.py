@@ -168,10 +168,140 @@ KINDS[24] = ({"type": "ZombieQueen", "fields": {"howlEff": "HowlEffect"}},
              [{"type": "KindAnimator", "fields": {"controller": controller_path("Queen")}}, BOSS_DEATH],
              [{"name": "HowlEffect", "active": False, "components": [{"type": "ParticleSystem"}]}])
 
+def by_phase(states, phases, values):
+    """Transitions on the integer "State" from every state whose phase is not already the value's
+    (the dead state leaves only by its own triggers): each value plays its state."""
+    return [{"from": st["name"], "int": "State", "value": v, "to": to}
+            for st in states if phases[st["name"]] != 5 for v, to in values if phases[st["name"]] != v]
+
+
+def throw_object(name, like, at=""):
+    """A thrown object of its own name, shaped as one of the shipped thrown objects; placed inside
+    another template at the path given, its references start from that template's root."""
+    with open(os.path.join(ROOT, "content", "Prefab", "ObjectThrow", like + ".json"), encoding="utf-8") as f:
+        data = json.load(f)
+    data["name"] = name
+    if at:
+        for comp in data["components"]:
+            for key in ("obThrow", "posEffect"):
+                if comp.get("fields", {}).get(key):
+                    comp["fields"][key] = at + "/" + comp["fields"][key]
+    return data
+
+
+# The Sailor: the phase key in "State" picks the clip; "AttackType" picks the anchor throw (1, 2) or
+# the close strike (3 to 5) from the attack hub; the clips call back into the Sailor.
+END = (1.0, "EndAnimCallback")
+SAILOR_STATES = [
+    state("Idle", 1.0, loop=True), state("Appear", 3.0, "Idle", events=[END]),
+    state("PickUp", 1.5, "Idle", events=[(0.5, "OnPickContainerDone"), END]),
+    state("Jump", 1.3, "Idle", events=[END]),
+    state("Throw", 1.2, "Idle", events=[(0.5, "OnThrowContainer"), END]),
+    state("Howl", 2.0, "Idle", events=[END]),
+    state("Attack", 0.05, "Idle"),
+    state("AttackAnchor1", 2.0, "Idle", events=[(0.3, "OnThrowAnchor"), (0.6, "OnAnchorReachPlayer"), END]),
+    state("AttackAnchor2", 2.0, "Idle", events=[(0.3, "OnThrowAnchor"), (0.6, "OnAnchorReachPlayer"), END]),
+    state("AttackMelee3", 1.2, "Idle", events=[(0.5, "AttackDone"), END]),
+    state("AttackMelee4", 1.2, "Idle", events=[(0.5, "AttackDone"), END]),
+    state("AttackMelee5", 1.2, "Idle", events=[(0.5, "AttackDone"), END]),
+    state("BeHitFall", 1.0, loop=True), state("FallReturn", 0.8, "Idle", events=[END]),
+    state("Dead", 3.0),
+]
+SAILOR_PHASES = {"Idle": 1, "Appear": 7, "PickUp": 26, "Jump": 10, "Throw": 11, "Howl": 13, "Attack": 3,
+                 "AttackAnchor1": 3, "AttackAnchor2": 3, "AttackMelee3": 3, "AttackMelee4": 3, "AttackMelee5": 3,
+                 "BeHitFall": 4, "FallReturn": 4, "Dead": 5}
+SAILOR_STRIKES = ["AttackAnchor1", "AttackAnchor2", "AttackMelee3", "AttackMelee4", "AttackMelee5"]
+CONTROLLERS["Sailor"] = {
+    "default": "Idle",
+    "states": SAILOR_STATES,
+    "transitions": [{"from": "Attack", "int": "AttackType", "value": v, "to": to}
+                    for v, to in [(1, "AttackAnchor1"), (2, "AttackAnchor2"), (3, "AttackMelee3"),
+                                  (4, "AttackMelee4"), (5, "AttackMelee5")]] +
+                   on_each("ResetAttack", "Attack", SAILOR_STRIKES + ["Idle"]) + [on("FallReturn", "FallReturn",
+                                                                                    "BeHitFall")] +
+                   by_phase(SAILOR_STATES, SAILOR_PHASES,
+                            [(1, "Idle"), (7, "Appear"), (26, "PickUp"), (10, "Jump"), (11, "Throw"), (13, "Howl"),
+                             (3, "Attack"), (4, "BeHitFall"), (5, "Dead")]),
+}
+CONTAINER = throw_object("Container", "Container", "ContainerHold/Container")
+CONTAINER["active"] = False
+KINDS[27] = ({"type": "ZombieSailor", "fields": {"container": "ContainerHold/Container", "anchor": "AnchorHold/Anchor"}},
+             [{"type": "KindAnimator", "fields": {"controller": controller_path("Sailor")}}, BOSS_DEATH],
+             [{"name": "ContainerHold", "transform": {"position": [0.8, 2.6, 0.6]}, "children": [CONTAINER]},
+              {"name": "AnchorHold", "transform": {"position": [-0.8, 1.6, 0.6]},
+               "children": [throw_object("Anchor", "Anchor", "AnchorHold/Anchor")]}])
+
+# The Sailor's jump positions, laid out from its start and along the way it faces: the start, one
+# leap on, two side positions, and the position nearest the player, which has no way further on.
+SAILOR_POINTS = [("P0", [0.0, 0.0, 0.0], ["P1"], []), ("P1", [0.0, 0.0, 6.0], ["P2", "P3"], ["P0"]),
+                 ("P2", [-3.0, 0.0, 11.0], ["P4"], ["P1"]), ("P3", [3.0, 0.0, 11.0], ["P4"], ["P1"]),
+                 ("P4", [0.0, 0.0, 15.0], [], ["P2", "P3"])]
+
+
+def sailor_jump_points():
+    return {"name": "SailorJumpPoint", "children": [
+        {"name": n, "transform": {"position": pos},
+         "components": [{"type": "JumpPos", "fields": {"nextpos": nxt, "prevertpos": prv}}]}
+        for n, pos, nxt, prv in SAILOR_POINTS]}
+
+
+# A giant snake's head: it waits under the ground, rises on "State" 1 and sinks on 9; "PrimaryAnim"
+# picks the idle and death poses, "SecondaryAnim" the bite or the spit after the wind-up.
+HEAD_UP = ["Rise", "IdleHub", "Idle_1", "Idle_2", "Pre-attack", "Strike", "Bite", "Spit", "Behit"]
+CONTROLLERS["SnakeHead"] = {
+    "default": "Underground",
+    "states": [
+        state("Underground", 1.0, loop=True), state("Rise", 0.8, "IdleHub"), state("IdleHub", 0.01, "Idle_1"),
+        state("Idle_1", 1.5, loop=True), state("Idle_2", 1.5, loop=True),
+        state("Pre-attack", 1.0, "Strike"), state("Strike", 0.01, "Bite"),
+        state("Bite", 0.6, "IdleHub", events=[(0.5, "OnHit:hit")]),
+        state("Spit", 0.8, "IdleHub", events=[(0.5, "OnHit:poison")]),
+        state("Behit", 0.8, "GetOff"), state("GetOff", 1.0, loop=True),
+        state("DieHub", 0.01, "Die_1"), state("Die_1", 1.5), state("Die_2", 1.5),
+    ],
+    "transitions": on_each("Dead", "DieHub", HEAD_UP) + [
+        {"from": "IdleHub", "int": "PrimaryAnim", "value": 1, "to": "Idle_2"},
+        {"from": "Strike", "int": "SecondaryAnim", "value": 1, "to": "Spit"},
+        {"from": "DieHub", "int": "PrimaryAnim", "value": 1, "to": "Die_2"},
+        on("BeHit", "Behit", "Pre-attack")] + on_each("Attack", "Pre-attack", ["Idle_1", "Idle_2"]) +
+        [{"from": s, "int": "State", "value": 9, "to": "GetOff"} for s in ("Underground", "Idle_1", "Idle_2")] +
+        [{"from": s, "int": "State", "value": 1, "to": "Rise"} for s in ("Underground", "GetOff")],
+}
+
+
+def zone(name, part, at, radius):
+    return {"name": name, "transform": {"position": at}, "components": [
+        {"type": "FastCollider", "fields": {"colliderNodes": [
+            {"name": "Node 0", "first": [0.0, -radius, 0.0], "last": [0.0, radius, 0.0], "radius": radius}]}},
+        {"type": "ZombiePartDetectOnHit", "fields": {"part": part}}]}
+
+
+def giant_snake():
+    """The snake's body with five heads in an arc, each with its head, neck and weak-spot zones."""
+    heads = []
+    for i, x in enumerate([-4.0, -2.0, 0.0, 2.0, 4.0]):
+        name = "Head%d" % (i + 1)
+        heads.append({"name": name, "transform": {"position": [x, 0.0, abs(x) * -0.5]},
+                      "components": [{"type": "ZombieGiantSnakeHead", "fields": {"anim": name}},
+                                     {"type": "KindAnimator", "fields": {"controller": controller_path("SnakeHead")}}],
+                      "children": [zone("Head", 1, [0.0, 3.0, 0.4], 0.5), zone("Neck", 2, [0.0, 1.6, 0.0], 0.4),
+                                   zone("Weak", 4, [0.0, 2.3, 0.45], 0.3)]})
+    return {"name": "Zombie_GiantSnake", "tag": "Zombie", "layer": 12, "components": [
+        {"type": "ZombieGiantSnake"}, {"type": "ZombieSbApEffControl"},
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0.0, 2.0, 0.0], "size": [10.0, 4.0, 4.0]}},
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}, BOSS_DEATH],
+        "children": heads}
+
+
+KINDS[22] = ({"type": "ZombieScientist", "fields": {"distance": 12.0, "leftHand": HAND_L, "boomExplore": BOOM,
+                                                   "FullModel": "FullModel", "HalfModel": "HalfModel"}}, [],
+             [{"name": "FullModel"}, {"name": "HalfModel", "active": False}])
+
 # Kinds whose templates only this generator writes: model, template name, mesh prefix, qualities.
 OWN_MODELS = [
     (21, "Zombie_Butcher", "z_butcher", "H"),
     (26, "Zombie_Singer", "ZM_Cutoff", "HML"),
+    (27, "Zombie_Sailor", "Z_Troll", "H"),
 ]
 
 
@@ -182,6 +312,13 @@ def main():
     for model, name, prefix, qualities in OWN_MODELS:
         data = gen_zombies.template(model, name, None, prefix, qualities, False, with_capsules)
         gen_zombies.write(os.path.join(OUT, name + ".json"), data)
+    gen_zombies.write(os.path.join(OUT, "Zombie_GiantSnake.json"), giant_snake())
+    gen_zombies.write(os.path.join(OUT, "Zombie_MarkPoint.json"), {"name": "Zombie_MarkPoint", "active": True})
+    gen_zombies.write(os.path.join(ROOT, "content", "Prefab", "SetUpScene", "SailorJumpPoint.json"),
+                      sailor_jump_points())
+    throws = os.path.join(ROOT, "content", "Prefab", "ObjectThrow")
+    for name in ("Z_Scientist_Poison", "Z_Boss_Butcher_Attack_Poison"):
+        gen_zombies.write(os.path.join(throws, name + ".json"), throw_object(name, "Poison"))
     for name, controller in CONTROLLERS.items():
         path = os.path.join(ROOT, "content", controller_path(name))
         os.makedirs(os.path.dirname(path), exist_ok=True)

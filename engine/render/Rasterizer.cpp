@@ -100,15 +100,25 @@ void Rasterizer::Clear(const Color& color)
     const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     uint32_t packed = 0;
     std::memcpy(&packed, rgba, 4);
-    uint8_t* p = target_.pixels.data();
-    for (size_t i = 0, n = target_.pixels.size() / 4; i < n; ++i, p += 4)
+    // One row, then copies of it.
+    uint8_t* first = target_.pixels.data();
+    const size_t rowBytes = static_cast<size_t>(target_.width) * 4;
+    uint8_t* p = first;
+    for (int x = 0; x < target_.width; ++x, p += 4)
         std::memcpy(p, &packed, 4);
+    for (int y = 1; y < target_.height; ++y)
+        std::memcpy(first + static_cast<size_t>(y) * rowBytes, first, rowBytes);
     ClearDepth();
 }
 
 void Rasterizer::ClearDepth()
 {
+    // A frame clears the whole picture and then each camera's depth: clearing what is already
+    // clear would cost a pass over the buffer each time.
+    if (depthClear_)
+        return;
     std::fill(depth_.begin(), depth_.end(), 0.0f);
+    depthClear_ = true;
 }
 
 void Rasterizer::DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color)
@@ -122,20 +132,26 @@ void Rasterizer::DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vec
         std::swap(zb, zc);
     }
     const int width = target_.width;
+    depthClear_ = false;
     const uint8_t rgba[4] = {r, g, bl, 255};
     uint32_t packed = 0;
     std::memcpy(&packed, rgba, 4);
     Scan(pa, pb, pc, bounds(),
          [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
-             float key = w0 * za + w1 * zb + w2 * zc;
+             const float start = w0 * za + w1 * zb + w2 * zc;
              const float step = s0 * za + s1 * zb + s2 * zc;
-             float* depth = depth_.data() + static_cast<size_t>(y) * width;
-             uint8_t* pixels = target_.at(0, y);
-             for (int x = from; x < to; ++x, key += step) {
-                 if (key <= depth[x])
-                     continue;
-                 depth[x] = key;
-                 std::memcpy(pixels + static_cast<size_t>(x) * 4, &packed, 4);
+             float* depth = depth_.data() + static_cast<size_t>(y) * width + from;
+             uint8_t* pixels = target_.at(from, y);
+             // Without branches, so that the compiler runs several pixels at once.
+             for (int i = 0, n = to - from; i < n; ++i) {
+                 const float key = start + step * static_cast<float>(i);
+                 const float there = depth[i];
+                 const bool nearer = key > there;
+                 depth[i] = nearer ? key : there;
+                 uint32_t colour;
+                 std::memcpy(&colour, pixels + static_cast<size_t>(i) * 4, 4);
+                 colour = nearer ? packed : colour;
+                 std::memcpy(pixels + static_cast<size_t>(i) * 4, &colour, 4);
              }
          });
 }
@@ -148,6 +164,18 @@ void Rasterizer::FillTriangle(const Vector2& a, const Vector2& b, const Vector2&
         return;
     const PixelRect area{std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, target_.width),
                          std::min(clip.y1, target_.height)};
+    if (alpha >= 1.0f) {
+        // Opaque: the colour replaces what is there.
+        const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+        uint32_t packed = 0;
+        std::memcpy(&packed, rgba, 4);
+        Scan(a, b, c, area, [&](int y, int from, int to, float, float, float, float, float, float) {
+            uint8_t* p = target_.at(from, y);
+            for (int x = from; x < to; ++x, p += 4)
+                std::memcpy(p, &packed, 4);
+        });
+        return;
+    }
     const float sr = color.r * 255.0f * alpha, sg = color.g * 255.0f * alpha, sb = color.b * 255.0f * alpha;
     const float keep = 1.0f - alpha;
     Scan(a, b, c, area, [&](int y, int from, int to, float, float, float, float, float, float) {

@@ -56,6 +56,8 @@ public:
 private:
     Image& target_;
     std::vector<float> depth_;
+    // Nothing has written the depth since it was last cleared (a new rasterizer's is clear).
+    bool depthClear_ = true;
 };
 
 } // namespace engine

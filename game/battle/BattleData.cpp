@@ -8,6 +8,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
 #include "game/data/ConfigZombie.h"
+#include "game/progress/DailyQuestManager.h"
 
 const BattleConfig* BattleData::GetConfigByID(int32_t battleId, MissionType kind)
 {
@@ -93,14 +94,12 @@ void BattleData::TrackStartBattle(const BattleConfig& battle)
     Track("LogGA_StartBattle", location + "|" + std::to_string(battle.battleInfoID));
 }
 
-void BattleData::QuestCounter(const std::string& questType, int32_t idObject, int32_t count)
+void BattleData::QuestCounter(QuestType questType, int32_t idObject, int32_t count)
 {
-    if (hooks().questCounter)
-        hooks().questCounter(questType, idObject, count);
+    QuestManager::Counter(questType, idObject, count);
 }
 
-void BattleData::DailyQuestCounter(int32_t dailyType, int32_t idObject, int32_t count)
+void BattleData::DailyQuestCounter(DailyQuestType dailyType, int32_t count)
 {
-    if (hooks().dailyQuestCounter)
-        hooks().dailyQuestCounter(dailyType, idObject, count);
+    DailyQuestManager::Counter(static_cast<int>(dailyType), count);
 }

@@ -7,6 +7,7 @@
 
 #include "game/core/MissionType.h"
 #include "game/data/ConfigMission.h"
+#include "game/quests/QuestManager.h"
 
 struct BattleConfig;
 struct ConfigChallengeModeRecord;
@@ -21,16 +22,10 @@ class BattleData
 public:
     struct Hooks
     {
-        // QuestManager: reset the per-battle counters; the one-time offer check; a counter.
-        std::function<void()> resetQuestBattle;
-        std::function<void()> processOneTimeOffer;
-        // The quest type by its name ("TakeBattle", "UseBoostCount", "Combo").
-        std::function<void(const std::string& questType, int32_t idObject, int32_t count)> questCounter;
-        // DailyQuestManager.Counter.
-        std::function<void(int32_t dailyType, int32_t idObject, int32_t count)> dailyQuestCounter;
         // Analytics of the battle: an event name and its details.
         std::function<void(const std::string& event, const std::string& detail)> track;
-        // The timed event's map decorations are on, valid and downloaded.
+        // The timed event is valid and downloaded, and its data came from the bundle (the map
+        // decorations need both, beside EventStatics::EVENT_DECOR_FOR_MAP).
         std::function<bool()> eventDecorOn;
         // The timed event's mission rows of a wave set, and its boss battles' health factor.
         std::function<std::vector<ConfigMissionRecord>(int32_t mission)> eventMissionRows;
@@ -60,6 +55,7 @@ public:
     static std::string LocationName(const BattleConfig& battle);
     static void TrackStartBattle(const BattleConfig& battle);
     static void Track(const std::string& event, const std::string& detail);
-    static void QuestCounter(const std::string& questType, int32_t idObject = -1, int32_t count = 1);
-    static void DailyQuestCounter(int32_t dailyType, int32_t idObject = -1, int32_t count = 1);
+    // QuestManager.Counter and DailyQuestManager.Counter.
+    static void QuestCounter(QuestType questType, int32_t idObject = -1, int32_t count = 1);
+    static void DailyQuestCounter(DailyQuestType dailyType, int32_t count = 1);
 };

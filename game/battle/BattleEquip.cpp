@@ -7,8 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/math/Quaternion.h"
+#include "engine/resources/Atlas.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UITweener.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/StartBattleNotification.h"
@@ -16,17 +19,27 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
+#include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ConfigPlayerArmor.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/downloads/DownloadManager.h"
+#include "game/map/ControlMap2D.h"
+#include "game/player/PlayerController.h"
+#include "game/player/abilities/InventoryBoostControl.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/PriceType.h"
 
 SP_REGISTER_COMPONENT(EquippedBoostControl, "EquippedBoostControl",
                       engine::Field("battleEquip", &EquippedBoostControl::battleEquip));
 SP_REGISTER_COMPONENT(BoostHint, "BoostHint", engine::Field("Name", &BoostHint::Name),
                       engine::Field("Hint", &BoostHint::Hint));
-SP_REGISTER_COMPONENT(BoostItemID, "BoostItemID");
+SP_REGISTER_COMPONENT(BoostItemID, "BoostItemID", engine::Field("ItemID", &BoostItemID::ItemID));
 SP_REGISTER_COMPONENT(
     BattleEquip, "BattleEquip", engine::Field("posShowGun1", &BattleEquip::posShowGun1),
     engine::Field("posShowGun2", &BattleEquip::posShowGun2), engine::Field("namelbGun1", &BattleEquip::namelbGun1),
@@ -48,15 +61,18 @@ SP_REGISTER_COMPONENT(
     engine::Field("battleWarning", &BattleEquip::battleWarning), engine::Field("hintDialog", &BattleEquip::hintDialog),
     engine::Field("waitingObj", &BattleEquip::waitingObj), engine::Field("errorObj", &BattleEquip::errorObj),
     engine::Field("controlGloveSkin", &BattleEquip::controlGloveSkin),
-    engine::Field("posShowItem", &BattleEquip::posShowItem));
+    engine::Field("posShowItem", &BattleEquip::posShowItem), engine::Field("iconGun1", &BattleEquip::iconGun1),
+    engine::Field("iconGun2", &BattleEquip::iconGun2), engine::Field("overHeat1", &BattleEquip::overHeat1),
+    engine::Field("overHeat2", &BattleEquip::overHeat2), engine::Field("btnBuySkin1", &BattleEquip::btnBuySkin1),
+    engine::Field("btnBuySkin2", &BattleEquip::btnBuySkin2), engine::Field("iconGre", &BattleEquip::iconGre),
+    engine::Field("iconAid", &BattleEquip::iconAid), engine::Field("btnArmorRepair", &BattleEquip::btnArmorRepair),
+    engine::Field("lbUpgradeAmmorPrice", &BattleEquip::lbUpgradeAmmorPrice),
+    engine::Field("lbRepairAmmorPrice", &BattleEquip::lbRepairAmmorPrice),
+    engine::Field("iconMoneyUpgrade", &BattleEquip::iconMoneyUpgrade),
+    engine::Field("spIconArmor", &BattleEquip::spIconArmor), engine::Field("promoUpgrade", &BattleEquip::promoUpgrade),
+    engine::Field("iconHand", &BattleEquip::iconHand));
 
 namespace {
-
-// Counters of the entry bookkeeping.
-constexpr int32_t kQuestUseBoostCount = 47;
-constexpr int32_t kDailyUseBoostDamage = 31, kDailyUseBoostFirerate = 32, kDailyUseBoostX2Money = 33,
-                  kDailyUseBoostX2Critical = 34, kDailyRecommend = 10, kDailyEnterBattleWithSomeBullets = 8,
-                  kDailySensitive = 15;
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active)
 {
@@ -91,6 +107,31 @@ bool Owns(const KSystem& system, BoostItems boost)
 bool HasTrialPlays(const KSystem& system, BoostItems boost)
 {
     return BattleEquip::IsTrialCapable(boost) && Count(system.userData.inventoryBoostItemTimeOfPlay, boost) > 0;
+}
+
+// The skin a gun shows (0: its own look).
+int32_t CurrentSkin(const KSystem& system, const std::string& picName)
+{
+    auto it = system.userData.gunSkinData.find(picName);
+    return it == system.userData.gunSkinData.end() ? 0 : it->second.CurrentIndex;
+}
+
+// A consumable's count, with its picture greyed out when none is left.
+void ShowConsumable(const engine::Ref<engine::UILabel>& label, const engine::Ref<engine::UISprite>& icon, int32_t count,
+                    const std::string& picture)
+{
+    const std::string text = std::to_string(count);
+    Text(label, text);
+    if (engine::UISprite* sprite = icon.Get())
+        sprite->spriteName(text == "0" ? picture + "_disable" : picture);
+}
+
+// The translated hint of a boost from the player's hint table; empty without one.
+std::string BoostHintText(BoostItems boost)
+{
+    const auto& hints = PlayerController::BoostHints();
+    auto it = hints.find(boost);
+    return it == hints.end() ? std::string() : KUtil::GetString(it->second, false);
 }
 
 float PowerOf(const UpgradeWeaponRecord* record)
@@ -143,6 +184,34 @@ int32_t BattleEquip::GetIdItemByBoostID(BoostItems boost)
     return b >= 0 && b < 8 ? b + 10 : 0;
 }
 
+std::string BattleEquip::GetNameByBoostID(BoostItems boost)
+{
+    const ConfigBasicGamePack* packs = ConfigManager::instance().configBasicGamePack();
+    const PackConfig* row = packs ? packs->GetConfigByTypeA(GetIdItemByBoostID(boost)) : nullptr;
+    return row ? KUtil::GetString(row->idText) : std::string();
+}
+
+std::string BattleEquip::SkinSpriteName(const std::string& picName, int32_t skinIndex)
+{
+    return skinIndex > 0 ? picName + "_" + std::to_string(skinIndex) : picName;
+}
+
+InventoryBoostControl* BattleEquip::InventoryCell(BoostItems boost) const
+{
+    for (const engine::Ref<InventoryBoostControl>& ref : arrIBoostCtrl)
+        if (InventoryBoostControl* cell = ref.Get(); cell && cell->boostItem == boost)
+            return cell;
+    return nullptr;
+}
+
+StartBattleNotification* BattleEquip::StartNotice() const
+{
+    if (ControlMap2D* map = bigmap.Get())
+        if (StartBattleNotification* notice = map->startBattleNotification.Get())
+            return notice;
+    return engine::FindObjectOfType<StartBattleNotification>(true);
+}
+
 BattleEquip* BattleEquip::Find()
 {
     return engine::FindObjectOfType<BattleEquip>(true);
@@ -150,19 +219,34 @@ BattleEquip* BattleEquip::Find()
 
 void BattleEquip::Init()
 {
+    if (GuiManager* gui = GuiManager::Existing())
+        bigmap = gui->bigMap;
     KSystem* system = KSystem::instance();
     subs_.list.clear();
     if (system) {
-        subs_.list.push_back(system->AidKitCountChange.Subscribe([this] { AidKitCountChange(); }));
-        subs_.list.push_back(system->GrenadesCountChange.Subscribe([this] { GrenadesCountChange(); }));
-        subs_.list.push_back(system->InventoryBoostItemChange.Subscribe([this] { InventoryBoostItemChange(); }));
-        subs_.list.push_back(system->EquipedItemsChange.Subscribe([this] { EquipedItemsChange(); }));
-        subs_.list.push_back(system->AmmoChange.Subscribe([this] { EquipedItemsChange(); }));
-        subs_.list.push_back(system->InventoryChange.Subscribe([this] { EquipedItemsChange(); }));
-        subs_.list.push_back(system->ArmorItemChange.Subscribe([this] { ArmorItemChange(); }));
+        AddCallback(system->AidKitCountChange, [this] { AidKitCountChange(); });
+        AddCallback(system->GrenadesCountChange, [this] { GrenadesCountChange(); });
+        AddCallback(system->InventoryBoostItemChange, [this] { InventoryBoostItemChange(); });
+        AddCallback(system->EquipedItemsChange, [this] { EquipedItemsChange(); });
+        AddCallback(system->AmmoChange, [this] { EquipedItemsChange(); });
+        AddCallback(system->InventoryChange, [this] { EquipedItemsChange(); });
+        AddCallback(system->ArmorItemChange, [this] { ArmorItemChange(); });
     }
     if (LoadingManager* loading = LoadingManager::instance())
-        subs_.list.push_back(loading->LoadingSceneStart.Subscribe([this] { LoadingSceneStart(); }));
+        AddCallback(loading->LoadingSceneStart, [this] { LoadingSceneStart(); });
+    for (int32_t i = 0; i < countIBoost && static_cast<size_t>(i) < arrIBoostCtrl.size(); ++i)
+        if (InventoryBoostControl* cell = arrIBoostCtrl[static_cast<size_t>(i)].Get()) {
+            cell->battleEquip = this;
+            // The cell's button reaches it by name.
+            if (!cell->AnswersMessage("InventoryClick")) {
+                engine::Ref<InventoryBoostControl> ref(cell);
+                cell->RegisterMessage("InventoryClick", [ref](const engine::MessageArg&) {
+                    if (InventoryBoostControl* c = ref.Get())
+                        c->InventoryClick();
+                });
+            }
+            cell->Init();
+        }
     for (int32_t i = 0; i < countEBoost && static_cast<size_t>(i) < arrEBoostCtrl.size(); ++i)
         if (EquippedBoostControl* cell = arrEBoostCtrl[static_cast<size_t>(i)].Get()) {
             cell->battleEquip = this;
@@ -189,6 +273,10 @@ void BattleEquip::ShowMe()
         warning->Hide();
     Text(lbNameBoost, "Choose your boost(s)");
     Text(lbDetailBoost, "");
+    for (engine::UITweener* tween : gameObject()->GetComponentsInChildren<engine::UITweener>(true)) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
     SetActive(errorObj, false);
     SetActive(waitingObj, false);
     SetActive(posShowItem, true);
@@ -197,9 +285,16 @@ void BattleEquip::ShowMe()
 
 void BattleEquip::RefreshShow()
 {
-    Text(lbUnlockAmmor, "Unlock at Rank " + std::to_string(DataPlayerDefault::Default_LevelGetArmor));
-    // Owned or trial-capable boosts with plays left are equipped at once.
-    if (KSystem* system = KSystem::instance()) {
+    Text(lbUnlockAmmor, KUtil::FormatComposite(KUtil::GetString("Unlock at Rank {0}", false),
+                                               {std::to_string(DataPlayerDefault::Default_LevelGetArmor)}));
+    // Owned or trial-capable boosts with plays left are equipped at once, each by its cell.
+    bool cellsChecked = false;
+    for (const engine::Ref<InventoryBoostControl>& ref : arrIBoostCtrl)
+        if (InventoryBoostControl* cell = ref.Get()) {
+            cell->CheckIfUsedAsDefault();
+            cellsChecked = true;
+        }
+    if (KSystem* system = KSystem::instance(); system && !cellsChecked) {
         for (int32_t b = 0; b < 8; ++b) {
             const auto boost = static_cast<BoostItems>(b);
             if (IsTrialCapable(boost) && (Owns(*system, boost) || HasTrialPlays(*system, boost)) &&
@@ -232,9 +327,12 @@ void BattleEquip::EquipedItemsChange()
         engine::Ref<engine::GameObject>& starBack;
         engine::Ref<engine::UILabel>& number;
         engine::Ref<engine::UILabel>& x;
+        engine::Ref<engine::UISprite>& icon;
+        engine::Ref<engine::GameObject>& buySkin;
     };
-    Slot slots[2] = {{posShowGun1, namelbGun1, bulletlbNum1, arrStarA1, goStarD1, countStar1Add, txtX1},
-                     {posShowGun2, namelbGun2, bulletlbNum2, arrStarA2, goStarD2, countStar2Add, txtX2}};
+    Slot slots[2] = {
+        {posShowGun1, namelbGun1, bulletlbNum1, arrStarA1, goStarD1, countStar1Add, txtX1, iconGun1, btnBuySkin1},
+        {posShowGun2, namelbGun2, bulletlbNum2, arrStarA2, goStarD2, countStar2Add, txtX2, iconGun2, btnBuySkin2}};
     const int32_t indexes[2] = {DataPlayerDefault::Default_SlotEqui1, DataPlayerDefault::Default_SlotEqui2};
     for (int s = 0; s < 2; ++s) {
         Slot& slot = slots[s];
@@ -248,7 +346,28 @@ void BattleEquip::EquipedItemsChange()
             continue;
         if (engine::GameObject* c = slot.container.Get())
             c->transform()->localScale(engine::Vector3{1.0f, 1.0f, 1.0f});
-        Text(slot.name, KUtil::GetString(gun->idName));
+        const int32_t skin = CurrentSkin(*system, gun->picName);
+        if (engine::UISprite* icon = slot.icon.Get()) {
+            const std::string sprite = SkinSpriteName(gun->picName, skin);
+            icon->spriteName(sprite);
+            if (KUtil::CheckAtlatHaveSprite(*icon, false)) {
+                icon->MakePixelPerfect();
+            } else {
+                // A skin picture not shipped comes from the content server; until it arrives the
+                // slot keeps the picture it had.
+                engine::Ref<engine::UISprite> ref(icon);
+                system->RequestDownloadSkinFromCDN(
+                    sprite,
+                    [ref] {
+                        if (engine::UISprite* s = ref.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false))
+                            s->MakePixelPerfect();
+                    },
+                    nullptr);
+            }
+        }
+        const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+        const int32_t skinName = skin > 0 && skins ? skins->GetSkinNameResourceId(gun->picName, skin) : -1;
+        Text(slot.name, KUtil::GetString(skinName > 0 ? skinName : gun->idName));
         const int32_t b = system->GetCurBulletGun(level->idItem);
         const int32_t clip = gun->maxCLIP;
         if (engine::UILabel* label = slot.bullets.Get()) {
@@ -267,19 +386,23 @@ void BattleEquip::EquipedItemsChange()
         }
         for (size_t i = 0; i < slot.stars.size(); ++i)
             Turn(slot.stars[i].Get(), static_cast<int32_t>(i) < shown);
+        if (engine::GameObject* wear = (s == 0 ? overHeat1 : overHeat2).Get())
+            wear->SendMessage("SetData", engine::MessageArg(level->idItem), false);
+        const ConfigWeaponSkin* table = ConfigManager::instance().configItemSkin();
+        SetActive(slot.buySkin, table && !table->GetSkinRecords(gun->picName).empty());
     }
 }
 
 void BattleEquip::AidKitCountChange()
 {
     if (KSystem* system = KSystem::instance())
-        Text(numlbAid, std::to_string(system->aidKitCount()));
+        ShowConsumable(numlbAid, iconAid, system->aidKitCount(), "ItemAID");
 }
 
 void BattleEquip::GrenadesCountChange()
 {
     if (KSystem* system = KSystem::instance())
-        Text(numlbGre, std::to_string(system->grenadesCount()));
+        ShowConsumable(numlbGre, iconGre, system->grenadesCount(), "ItemGra");
 }
 
 void BattleEquip::ArmorItemChange()
@@ -288,17 +411,54 @@ void BattleEquip::ArmorItemChange()
     if (!system)
         return;
     auto it = system->userData.armor.find(system->userData.curArmor);
+    engine::UIButton* repair = btnArmorRepair.Get();
     if (it == system->userData.armor.end()) {
-        SetActive(goArmorLock, true);
+        if (engine::GameObject* lock = goArmorLock.Get()) {
+            lock->SetActive(true);
+            lock->transform()->localScale(engine::Vector3{1.0f, 1.0f, 1.0f});
+        }
         Text(numlbArmorLevel, "0");
         Text(numlbArmorHP, "0");
+        Text(lbUpgradeAmmorPrice, "0");
+        Text(lbRepairAmmorPrice, "0");
+        if (repair)
+            repair->isEnabled(false);
         SetActive(promoUpgrade, false);
         return;
     }
+    if (engine::GameObject* lock = goArmorLock.Get())
+        lock->transform()->localScale(engine::Vector3{0.0f, 0.0f, 0.0f});
     SetActive(goArmorLock, false);
     Text(numlbArmorLevel, "LV." + std::to_string(it->second.level));
-    Text(numlbArmorHP, std::to_string(it->second.durability));
-    SetActive(promoUpgrade, it->second.level == 10);
+    PriceType priceType = PriceType::Unknown;
+    Text(lbUpgradeAmmorPrice, std::to_string(system->GetCurArmorPriceUpgrade(priceType)));
+    if (engine::UISprite* money = iconMoneyUpgrade.Get()) {
+        money->spriteName(priceType == PriceType::PriceTypeGame ? "Icon_Money0" : "Icon_Gold0");
+        money->MakePixelPerfect();
+        money->transform()->localScale(engine::Vector3{0.8f, 0.8f, 0.8f});
+    }
+    Text(lbRepairAmmorPrice, std::to_string(system->GetCurArmorPriceRepair()));
+    std::string hp;
+    const engine::Color32 colour = system->GetColorArmor(hp);
+    const engine::Color tint(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f);
+    if (engine::UISprite* armor = spIconArmor.Get())
+        armor->color(tint);
+    if (engine::UILabel* label = numlbArmorHP.Get()) {
+        label->text(hp);
+        label->color(engine::Color(tint.r, tint.g, tint.b, 0.78431374f));
+    }
+    const ConfigPlayerArmor* rows = ConfigManager::instance().configPlayerArmor();
+    const ConfigPlayerArmorRecord* row = rows ? rows->GetConfigPlayerRecordByID(system->userData.curArmor) : nullptr;
+    if (repair)
+        repair->isEnabled(row && it->second.durability < row->GetTotalArmor(it->second.level));
+    if (engine::GameObject* hint = promoUpgrade.Get()) {
+        hint->SetActive(it->second.level == 10);
+        if (it->second.level == 10)
+            for (engine::UITweener* tween : hint->GetComponents<engine::UITweener>()) {
+                tween->ResetToBeginning();
+                tween->PlayForward();
+            }
+    }
 }
 
 void BattleEquip::InventoryBoostItemChange()
@@ -311,7 +471,53 @@ void BattleEquip::InventoryBoostItemChange()
             cell->SetBoost(system->curBoostItemUsed[i % 8] ? cell->boostItem : BoostItems::None);
 }
 
-void BattleEquip::UpdateHandSkinBoost() {}
+void BattleEquip::UpdateHandSkinBoost()
+{
+    KSystem* system = KSystem::instance();
+    const ConfigHandSkin* gloves = ConfigManager::instance().configHandSkin();
+    const HandSkinRecord* row = system && gloves ? gloves->GetIDSkinRecords(system->userData.curHandSkin) : nullptr;
+    engine::UISprite* picture = iconHand.Get();
+    if (!row || !picture)
+        return;
+    picture->spriteName(row->picName);
+    picture->atlas(std::shared_ptr<const engine::Atlas>());
+    if (KUtil::CheckAtlasGloveHaveSprite(*picture)) {
+        Fit(*picture, 0.3f);
+        return;
+    }
+    // Offline, a glove picture can only come from a bundle already held.
+    const std::string bundle = KUtil::AntiSpace(row->picName) + ".kxobj";
+    if (!system->isNetworkAvailable() && !DownloadManager::Instance().IsBundleCached(bundle)) {
+        SetActive(errorObj, true);
+        SetActive(waitingObj, false);
+        return;
+    }
+    SetActive(waitingObj, true);
+    engine::Ref<BattleEquip> self(this);
+    system->RequestDownloadSkinFromCDN(
+        row->picName,
+        [self] {
+            BattleEquip* screen = self.Get();
+            if (!screen)
+                return;
+            SetActive(screen->waitingObj, false);
+            if (engine::UISprite* s = screen->iconHand.Get(); s && KUtil::CheckAtlasGloveHaveSprite(*s))
+                Fit(*s, 0.3f);
+            SetActive(screen->errorObj, false);
+        },
+        [self](int32_t) {
+            if (BattleEquip* screen = self.Get()) {
+                SetActive(screen->waitingObj, false);
+                SetActive(screen->errorObj, true);
+            }
+        });
+}
+
+void BattleEquip::Fit(engine::UISprite& sprite, float scale)
+{
+    sprite.MakePixelPerfect();
+    sprite.transform()->localScale(engine::Vector3{scale, scale, scale});
+}
 
 void BattleEquip::LoadingSceneStart()
 {
@@ -335,8 +541,8 @@ void BattleEquip::UpdateBoost(BoostItems boost)
     } else if (const auto& bank = GameplayNeighbours::instance().openBank) {
         bank(GetIdItemByBoostID(boost), boost == BoostItems::NeverReload ? 0 : 4);
     }
-    Text(lbNameBoost, KSystem::GetBoostName(boost));
-    Text(lbDetailBoost, "");
+    Text(lbNameBoost, GetNameByBoostID(boost));
+    Text(lbDetailBoost, BoostHintText(boost));
 }
 
 void BattleEquip::UpdateBoost(EquippedBoostControl* cell)
@@ -379,9 +585,8 @@ EquippedBoostControl* BattleEquip::GetCellCanEquipBoost(BoostItems boost)
         // The inventory cell of the same index holds the boost.
         BoostItems inventory = static_cast<BoostItems>(i);
         if (i < arrIBoostCtrl.size())
-            if (engine::GameObject* go = arrIBoostCtrl[i].Get())
-                if (BoostItemID* tag = go->GetComponent<BoostItemID>())
-                    inventory = tag->ItemID;
+            if (InventoryBoostControl* cell = arrIBoostCtrl[i].Get())
+                inventory = cell->boostItem;
         if (inventory == boost)
             return cell;
     }
@@ -406,8 +611,12 @@ void BattleEquip::AutoUseBoost(int32_t bankItemId)
     KSystem* system = KSystem::instance();
     if (!system || curInvtBoostControl == BoostItems::None)
         return;
-    if (GetIdItemByBoostID(curInvtBoostControl) == bankItemId && Owns(*system, curInvtBoostControl))
-        UpdateBoost(curInvtBoostControl);
+    if (GetIdItemByBoostID(curInvtBoostControl) == bankItemId && Owns(*system, curInvtBoostControl)) {
+        if (InventoryBoostControl* cell = InventoryCell(curInvtBoostControl))
+            cell->InventoryClick();
+        else
+            UpdateBoost(curInvtBoostControl);
+    }
 }
 
 void BattleEquip::UnHighlightBoost(BoostItems boost)
@@ -483,8 +692,7 @@ void BattleEquip::EnterBattle()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    StartBattleNotification* notice = engine::FindObjectOfType<StartBattleNotification>(true);
-    if (notice)
+    if (StartBattleNotification* notice = StartNotice())
         notice->ShowMe();
     else
         system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
@@ -508,42 +716,43 @@ void BattleEquip::EnterBattle()
     for (int32_t b = 0; b < 8; ++b) {
         if (!system->curBoostItemUsed[static_cast<size_t>(b)])
             continue;
-        BattleData::QuestCounter("UseBoostCount", b, 1);
+        BattleData::QuestCounter(QuestType::UseBoostCount, b, 1);
         BattleData::Track("BoostEquipped", std::to_string(b));
         switch (static_cast<BoostItems>(b)) {
         case BoostItems::IncreaseDamage50:
-            BattleData::DailyQuestCounter(kDailyUseBoostDamage);
+            BattleData::DailyQuestCounter(DailyQuestType::UseBoostDamage);
             break;
         case BoostItems::IncreaseFireSpeed30:
-            BattleData::DailyQuestCounter(kDailyUseBoostFirerate);
+            BattleData::DailyQuestCounter(DailyQuestType::UseBoostFirerate);
             break;
         case BoostItems::DoubleGold:
-            BattleData::DailyQuestCounter(kDailyUseBoostX2Money);
+            BattleData::DailyQuestCounter(DailyQuestType::UseBoostX2Money);
             break;
         case BoostItems::DoubleFatalRate:
-            BattleData::DailyQuestCounter(kDailyUseBoostX2Critical);
+            BattleData::DailyQuestCounter(DailyQuestType::UseBoostX2Critical);
             break;
         default:
             break;
         }
     }
-    (void)kQuestUseBoostCount;
     const UpgradeWeaponRecord* gun1 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1);
     const UpgradeWeaponRecord* gun2 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui2);
     if (gun1 && gun2) {
         const auto& suggested = GameplayNeighbours::instance().dailySuggestedGun;
         const int32_t gun = suggested ? suggested() : -1;
         if (gun1->idItem == gun || gun2->idItem == gun)
-            BattleData::DailyQuestCounter(kDailyRecommend);
+            BattleData::DailyQuestCounter(DailyQuestType::Recommend);
         if (system->GetCurBulletGun(gun1->idItem) == 1 || system->GetCurBulletGun(gun2->idItem) == 1)
-            BattleData::DailyQuestCounter(kDailyEnterBattleWithSomeBullets);
+            BattleData::DailyQuestCounter(DailyQuestType::EnterBattleWithSomeBullets);
     }
     const float range = system->maxSensitivity - system->minSensitivity;
     if (range > 0.0f) {
         const float slider = (system->userData.sensitivity - system->minSensitivity) / range;
         if (slider == 0.0f || slider == 1.0f)
-            BattleData::DailyQuestCounter(kDailySensitive);
+            BattleData::DailyQuestCounter(DailyQuestType::Sensitive);
     }
+    DailyQuestManager::BuyBullet = false;
+    ++system->userData.dicVideoAdsInfo.viewAdsWorldMapCount;
     system->isHoldPauseButton = false;
     BattleData::Track("BattleStart", "");
     system->isPlayedFirstBattle = true;
@@ -579,8 +788,17 @@ void BattleEquip::Close()
     gameObject()->SetActive(false);
 }
 
-void BattleEquip::OnUpgradeClick() {}
-void BattleEquip::OnRepairClick() {}
+void BattleEquip::OnUpgradeClick()
+{
+    if (KSystem* system = KSystem::instance())
+        system->UpgradeCurrentArmor();
+}
+
+void BattleEquip::OnRepairClick()
+{
+    if (KSystem* system = KSystem::instance())
+        system->RepairCurrentArmor();
+}
 
 void BattleEquip::OnChangeGunClick()
 {
@@ -624,6 +842,9 @@ void BattleEquip::OnBuyAidClick()
 
 void BattleEquip::OnHandClick()
 {
+    SetActive(posShowItem, false);
+    if (engine::GameObject* panel = controlGloveSkin.Get())
+        panel->SendMessage("InitToShow", {}, false);
     ShowGloveSkin(true);
 }
 
@@ -651,7 +872,16 @@ void BattleEquip::OnBuySkin2Click()
     OnChangeGun2Click();
 }
 
-void BattleEquip::ShowEff() {}
+void BattleEquip::ShowEff()
+{
+    for (engine::UITweener* tween : gameObject()->GetComponentsInChildren<engine::UITweener>(true)) {
+        if (tween->tweenGroup != 1 && tween->tweenGroup != 1002)
+            continue;
+        tween->enabled(true);
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
 
 bool BattleEquip::IsHandSkin() const
 {
@@ -667,6 +897,7 @@ void BattleEquip::ShowGloveSkin(bool show)
 
 BattleEquip::BattleEquip()
 {
+    RegisterMessage<BattleEquip>("Init", &BattleEquip::Init);
     RegisterMessage<BattleEquip>("OnPlayClick", &BattleEquip::OnPlayClick);
     RegisterMessage<BattleEquip>("OnCloseClick", &BattleEquip::OnCloseClick);
     RegisterMessage<BattleEquip>("OnUpgradeClick", &BattleEquip::OnUpgradeClick);

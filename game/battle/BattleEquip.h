@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,10 +10,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/profile/BoostItems.h"
 
+namespace engine {
+class UIButton;
+}
 class BattleEquip;
+class ControlMap2D;
 class EnterBattleWarning;
+class InventoryBoostControl;
+class StartBattleNotification;
 
 // A cell of the equipped row of boosts: face-on while it holds a boost, edge-on when empty.
 class EquippedBoostControl : public engine::Component
@@ -59,6 +68,12 @@ public:
     }
     // The bank's item id of a boost: boost + 10 for 0 to 7, else 0.
     static int32_t GetIdItemByBoostID(BoostItems boost);
+    // The boost's name: the text of the basic game pack row selling its bank item; empty
+    // without such a row.
+    static std::string GetNameByBoostID(BoostItems boost);
+    // The picture of a gun's skin: the gun's own picture name for skin 0, else the picture name,
+    // "_" and the skin index.
+    static std::string SkinSpriteName(const std::string& picName, int32_t skinIndex);
 
     // The equip screen of the map, or nullptr; never makes one.
     static BattleEquip* Find();
@@ -105,32 +120,44 @@ public:
     bool IsHandSkin() const;
     void ShowGloveSkin(bool show);
 
-    engine::Ref<engine::GameObject> bigmap;
+    engine::Ref<ControlMap2D> bigmap;
     engine::Ref<engine::GameObject> posShowGun1, posShowGun2;
     engine::Ref<engine::UILabel> namelbGun1, namelbGun2, bulletlbNum1, bulletlbNum2, countStar1Add, countStar2Add,
         txtX1, txtX2;
-    engine::Ref<engine::GameObject> iconGun1, iconGun2, goStarD1, goStarD2, overHeat1, overHeat2, btnBuySkin1,
-        btnBuySkin2;
+    engine::Ref<engine::UISprite> iconGun1, iconGun2;
+    engine::Ref<engine::GameObject> goStarD1, goStarD2, overHeat1, overHeat2, btnBuySkin1, btnBuySkin2;
     std::vector<engine::Ref<engine::GameObject>> arrStarA1, arrStarA2;
-    engine::Ref<engine::GameObject> iconGre, iconAid;
+    engine::Ref<engine::UISprite> iconGre, iconAid;
     engine::Ref<engine::UILabel> numlbGre, numlbAid;
     engine::Ref<engine::UILabel> numlbArmorLevel, numlbArmorHP, lbUnlockAmmor, lbUpgradeAmmorPrice, lbRepairAmmorPrice;
-    engine::Ref<engine::GameObject> btnArmorRepair, goArmorLock, iconMoneyUpgrade, spIconArmor, promoUpgrade;
+    engine::Ref<engine::UIButton> btnArmorRepair;
+    engine::Ref<engine::GameObject> goArmorLock, promoUpgrade;
+    engine::Ref<engine::UISprite> iconMoneyUpgrade, spIconArmor;
     std::vector<engine::Ref<EquippedBoostControl>> arrEBoostCtrl;
-    // The inventory cells (each tagged with its boost by BoostItemID).
-    std::vector<engine::Ref<engine::GameObject>> arrIBoostCtrl;
+    std::vector<engine::Ref<InventoryBoostControl>> arrIBoostCtrl;
     int32_t countEBoost = 8;
     int32_t countIBoost = 8;
     engine::Ref<engine::UILabel> lbNameBoost, lbDetailBoost;
     engine::Ref<EnterBattleWarning> battleWarning;
     engine::Ref<engine::GameObject> hintDialog, waitingObj, errorObj;
-    engine::Ref<engine::GameObject> controlGloveSkin, iconHand, posShowItem;
+    engine::Ref<engine::GameObject> controlGloveSkin, posShowItem;
+    engine::Ref<engine::UISprite> iconHand;
     engine::Ref<engine::GameObject> bigInventoryBtnExit, PosShowItem, bi_Skin_Name, bi_Skin_Hint, bi_Skin_Detail,
         bi_Skin_Arrow_Left, bi_Skin_Arrow_Right, bi_Skin_Button_Use, bi_Skin_Button_Get;
     // The boost of the inventory cell last touched; None until one is.
     BoostItems curInvtBoostControl = BoostItems::None;
 
 private:
+    template <typename E, typename F> void AddCallback(E& event, F handler)
+    {
+        subs_.list.push_back(event.Subscribe(std::move(handler)));
+    }
+    // The inventory cell of a boost, or nullptr.
+    InventoryBoostControl* InventoryCell(BoostItems boost) const;
+    // Sizes a picture to its pixels at a scale.
+    static void Fit(engine::UISprite& sprite, float scale);
+    StartBattleNotification* StartNotice() const;
+
     // A copy of the screen listens to nothing until its own Init.
     struct Subscriptions
     {

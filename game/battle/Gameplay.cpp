@@ -27,6 +27,8 @@
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/profile/EventStatics.h"
+#include "game/quests/QuestManager.h"
 #include "game/ui/GuiNeighbours.h"
 
 SP_REGISTER_COMPONENT(Gameplay, "Gameplay", engine::Field("zombieSpawnPoints", &Gameplay::zombieSpawnPoints),
@@ -94,7 +96,8 @@ void Gameplay::OnCreated()
     KSystem* system = KSystem::instance();
     if (system)
         system->Init();
-    if (system && BattleData::hooks().eventDecorOn && BattleData::hooks().eventDecorOn() && !IsLowDevice())
+    if (system && EventStatics::EVENT_DECOR_FOR_MAP && BattleData::hooks().eventDecorOn &&
+        BattleData::hooks().eventDecorOn() && !IsLowDevice())
         LoadDecor(static_cast<int32_t>(system->curSceneID));
 
     // The replay prompt restarts the battle of this scene through these.
@@ -139,7 +142,7 @@ void Gameplay::InitBattleData()
 {
     CDebug::Log("1.Init Battle Data");
     KSystem* system = KSystem::instance();
-    Hook(BattleData::hooks().resetQuestBattle);
+    QuestManager::ResetQuestBattle();
     if (system)
         system->endBattle = false;
     Hook(GameplayNeighbours::instance().resetGunChangeCounter);
@@ -423,8 +426,8 @@ void Gameplay::StartInitBattle()
     if (kind != MissionType::AR && hooks.createEnvironment)
         hooks.createEnvironment(kind == MissionType::Endless ? 1 : currBattle->numberEnvironment);
     Hook(hooks.createEventObject);
-    Hook(BattleData::hooks().processOneTimeOffer);
-    BattleData::QuestCounter("TakeBattle");
+    QuestManager::ProcessOneTimeOffer();
+    BattleData::QuestCounter(QuestType::TakeBattle);
     totalReward.clear();
     itemDrops.clear();
     waveRewards.clear();
@@ -460,10 +463,10 @@ void Gameplay::AddItemDrop(const ConfigLuckyMissionGiftRecord& record)
         MergeReward(itemDrops, record);
 }
 
-int32_t Gameplay::GetWaveRewardPermanentBoost(int32_t boost) const
+int32_t Gameplay::GetWaveRewardPermanentBoost(eTypeBoost boost) const
 {
     for (const ConfigLuckyMissionGiftRecord& row : waveRewards)
-        if (row.typeGift == eTypeLuckyGift::Boost && row.value == boost)
+        if (row.typeGift == eTypeLuckyGift::Boost && row.value == static_cast<int32_t>(boost))
             return row.number;
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigZombie.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/MisssionInfo.h"
 
 namespace engine {
@@ -112,7 +113,11 @@ public:
     void AddTotalReward(const ConfigLuckyMissionGiftRecord& record);
     void AddWaveReward(const ConfigLuckyMissionGiftRecord& record);
     void AddItemDrop(const ConfigLuckyMissionGiftRecord& record);
-    int32_t GetWaveRewardPermanentBoost(int32_t boost) const;
+    int32_t GetWaveRewardPermanentBoost(eTypeBoost boost) const;
+    int32_t GetWaveRewardPermanentBoost(int32_t boost) const
+    {
+        return GetWaveRewardPermanentBoost(static_cast<eTypeBoost>(boost));
+    }
     void DoubleTotalReward();
 
     // --- normal and boss waves

@@ -11,13 +11,11 @@
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/progress/KAchievementManager.h"
 
 namespace {
 
 constexpr int32_t kRocky = 9, kButcher = 21, kChief = 23;
-// Achievements counted here.
-constexpr int32_t kAchievementFinishMission = 7, kAchievementAccuracy = 9, kAchievementKillBossWithGun = 13,
-                  kAchievementKillBossWithoutGun = 15;
 
 MissionType Kind()
 {
@@ -31,10 +29,10 @@ GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombi
     return hook && zombie ? hook(zombie) : GameplayNeighbours::ZombieInfo{};
 }
 
-void Achievement(int32_t type, int32_t idObject)
+void Achievement(AchievementType type, int32_t idObject)
 {
     if (const auto& hook = GameplayNeighbours::instance().achievementCounter)
-        hook(type, idObject, 1);
+        hook(static_cast<int32_t>(type), idObject, 1);
 }
 
 bool EndlessOrAR(MissionType kind)
@@ -68,9 +66,9 @@ void Gameplay::BossAchievements()
     if (isKilledBoss)
         return;
     if (listGunFireInBattle.size() == 1)
-        Achievement(kAchievementKillBossWithGun, listGunFireInBattle.front());
+        Achievement(AchievementType::KillBossWithGun, listGunFireInBattle.front());
     else if (listGunFireInBattle.empty())
-        Achievement(kAchievementKillBossWithoutGun, -1);
+        Achievement(AchievementType::KillBossWithoutGun, -1);
     BattleData::Track("ReportBossKill", "1");
 }
 
@@ -270,9 +268,9 @@ void Gameplay::Win()
         hooks.fetchRewardedVideo("WINGAME");
     if (hooks.showResult)
         hooks.showResult();
-    Achievement(kAchievementFinishMission, -1);
+    Achievement(AchievementType::FinishMission, -1);
     if (IsShoted && IsFullAccuracy)
-        Achievement(kAchievementAccuracy, -1);
+        Achievement(AchievementType::Accuracy, -1);
     if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
         BattleData::hooks().setPassedMission(currBattle->battleInfoID);
     if (kind == MissionType::Challenge)

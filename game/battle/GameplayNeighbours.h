@@ -61,7 +61,7 @@ struct GameplayNeighbours
         bool dead = false;
         bool hasHead = false;
         bool behindWall = false;
-        bool isBoss = false;         // ZombieBase.IsBoss (with the queen and the snake)
+        bool isBoss = false;         // ZombieBase.IsBoss (with ZombieQueen and ZombieGiantSnake)
         bool isBossForKills = false; // the Rocky, troll, butcher and chief classes
         bool startedAction = false;
         bool activeInScene = false;
@@ -231,6 +231,9 @@ struct GameplayNeighbours
     std::function<void(int32_t combo)> checkComboProperty;
     // The AR score display's multiplier.
     std::function<void(int32_t multiplier)> setARScoreMultiplier;
+    // The gift manager's pictures of a floating reward text: 4 the event token, 5 the seasonal
+    // boss; empty keeps the text's own icon.
+    std::function<std::string(int32_t iconIndex)> giftManagerPicture;
 
     static GameplayNeighbours& instance()
     {

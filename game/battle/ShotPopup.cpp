@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/profile/EventStatics.h"
 
 SP_REGISTER_COMPONENT(
     ParNumControler, "ParNumControler", engine::Field("megaKill", &ParNumControler::megaKill),
@@ -42,8 +43,6 @@ SP_REGISTER_COMPONENT(Text3D, "Text3D", engine::Field("label", &Text3D::label), 
 
 namespace {
 
-// Daily tasks advanced by the popups.
-constexpr int32_t kDailyCritical = 12, kDailyMultikill = 20, kDailyMegakill = 30;
 // Effect ids of the kill sounds.
 constexpr int32_t kSoundMultiKill = 87, kSoundMegaKill = 88;
 
@@ -225,19 +224,19 @@ void ShotPopup::CreateShotEffect2(ePopup kind, const engine::Vector3&, int32_t n
         break;
     case ePopup::Fatal:
         particles(2);
-        BattleData::DailyQuestCounter(kDailyCritical);
+        BattleData::DailyQuestCounter(DailyQuestType::Critical);
         break;
     case ePopup::MultiKill:
         if (numbers)
             numbers->Play(kind, number);
         PlaySound(kSoundMultiKill);
-        BattleData::DailyQuestCounter(kDailyMultikill);
+        BattleData::DailyQuestCounter(DailyQuestType::Multikill);
         break;
     case ePopup::MegaKill:
         if (numbers)
             numbers->Play(kind, number);
         PlaySound(kSoundMegaKill);
-        BattleData::DailyQuestCounter(kDailyMegakill);
+        BattleData::DailyQuestCounter(DailyQuestType::Megakill);
         break;
     case ePopup::ShotOffHat:
     case ePopup::ShotOffShield:
@@ -381,6 +380,15 @@ void Text3D::Init(const std::string& text, const engine::Vector3& world, const e
     const size_t at = static_cast<size_t>(iconIndex) < icons.size() ? static_cast<size_t>(iconIndex) : 0;
     if (at < icons.size())
         SetSprite(icons[at]);
+    // The event token's text takes the event's own colour while its full interface shows.
+    const bool eventToken = iconIndex == 4 && EventStatics::FULL_UI;
+    if (eventToken)
+        labelColor = EventStatics::eventItemEffectColor1;
+    if (eventToken || iconIndex == 5) {
+        const auto& gifts = GameplayNeighbours::instance().giftManagerPicture;
+        if (std::string picture = gifts ? gifts(iconIndex) : std::string(); !picture.empty())
+            SetSprite(picture);
+    }
 }
 
 void Text3D::SetSprite(const std::string& picture)

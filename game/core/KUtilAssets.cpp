@@ -134,13 +134,13 @@ std::string KUtil::GetEquipmentSourcePath(uint16_t equipmentId)
     const EquipmentItem* item = table ? table->GetEquipmentItem(equipmentId) : nullptr;
     if (!item)
         return {};
-    switch (item->EquipmentType) {
-    case 1: // Hat
+    switch (static_cast<EquipmentType>(item->EquipmentType)) {
+    case EquipmentType::Hat:
         return KDefine::Hat_Equip_Path + item->SourceName;
-    case 4: // Shield
+    case EquipmentType::Shield:
         return KDefine::Shield_Equip_Path + item->SourceName;
-    case 9:  // EventHalloweenPumpkin
-    case 14: // EventNoelHat
+    case EquipmentType::EventHalloweenPumpkin:
+    case EquipmentType::EventNoelHat:
         return KDefine::Pumpkin_Equip_Path;
     default:
         return {};

@@ -14,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/BattleEquip.h"
+#include "game/battle/StartBattleNotification.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -461,6 +462,12 @@ void ControlMap2D::OpenSale()
     RecommendPackOpenDialog();
 }
 
+BattleEquip* ControlMap2D::battleEquip() const
+{
+    GuiManager* gui = GuiManager::Existing();
+    return gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr;
+}
+
 ControlMission* ControlMap2D::controlMission() const
 {
     GuiManager* gui = GuiManager::Existing();
@@ -498,4 +505,5 @@ SP_REGISTER_COMPONENT(
     engine::Field("levelProgressBar_BG", &ControlMap2D::levelProgressBar_BG),
     engine::Field("levelProgressBar_FG", &ControlMap2D::levelProgressBar_FG),
     engine::Field("viewPortCamera", &ControlMap2D::viewPortCamera),
+    engine::Field("startBattleNotification", &ControlMap2D::startBattleNotification),
     engine::Field("botexture", &ControlMap2D::botexture), engine::Field("pointTemplate", &ControlMap2D::pointTemplate));

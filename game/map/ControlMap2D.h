@@ -27,6 +27,7 @@ class UITweener;
 
 class BattleEquip;
 class BoTextureDu;
+class StartBattleNotification;
 class ControlPointMap2D;
 class ControlMission;
 struct DefaultIconConfig;
@@ -344,6 +345,9 @@ public:
     static constexpr int32_t NUM_SCAN_PER_SECTION = 2;
     static constexpr float SCAN_SECTION_TIME = 10.0f;
     static constexpr float INVITE_FRIEND_TIME = 300.0f;
+
+    // The hand-over to battle loading (the equip screen and the gun trial start through it).
+    engine::Ref<StartBattleNotification> startBattleNotification;
 
     // Screens the map opens, taken from GuiManager (built on first use).
     ControlMission* controlMission() const;

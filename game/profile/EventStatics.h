@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/events/MiniEventInfo.h"
 
 class EventStatics
@@ -23,6 +24,11 @@ public:
     // The running event equips, or skins, the battle's zombies.
     static inline bool EVENT_EQUIP_FOR_ZOMBIE = false;
     static inline bool EVENT_SKIN_FOR_ZOMBIE = false;
+    // The event decorates the battle maps with its own objects (its decoration table).
+    static inline bool EVENT_DECOR_FOR_MAP = false;
+    // The running event shows its full interface; its item texts then take this colour.
+    static inline bool FULL_UI = false;
+    static inline engine::Color eventItemEffectColor1{1.0f, 1.0f, 1.0f, 1.0f};
     // The mini-events of the current event, in the order of UserData::crossbowminieventdata.
     static inline std::vector<MiniEventInfo> miniEventInfos;
 

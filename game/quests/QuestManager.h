@@ -7,15 +7,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 
 // What a rank quest counts (the quest table's questType column).
 enum class QuestType : int32_t
 {
-    GameMoney = 1,
-    LuckyDraw = 2, // a spin-wheel prize, by the prize's kind number
-    UpgradeArmor = 5,
-    RepairArmor = 6,
+    LuckyDraw = 3, // a spin-wheel prize, by the prize's kind number
     AmmoGun = 7,
+    GameMoney = 8,
+    TakeBattle = 9, // a battle starts
+    Combo = 14,
+    UpgradeArmor = 27,
+    RepairArmor = 28,
+    HeadshotPerBattle = 38, // head hits in the current battle
+    UseBoostCount = 47,     // a boost taken into a battle, by boost
     ShotOffShield = 48,
     ShotOffHat = 49,
 };
@@ -23,10 +28,20 @@ enum class QuestType : int32_t
 // What a daily task counts (the daily-task tables' questType column).
 enum class DailyQuestType : int32_t
 {
+    MakeGold = 1,
     NoShootWhileRage = 7, // a rage ended with no shot fired during it
-    MakeGold = 9,
-    RepairArmor = 10,
+    EnterBattleWithSomeBullets = 8,
+    Recommend = 10, // entered a battle with the suggested gun
+    RepairArmor = 11,
+    Critical = 12,
     PlayGame = 14,
+    Sensitive = 15, // aim sensitivity at either end of its range
+    Multikill = 20,
+    Megakill = 30,
+    UseBoostDamage = 31,
+    UseBoostFirerate = 32,
+    UseBoostX2Money = 33,
+    UseBoostX2Critical = 34,
     RestoreLife = 41, // the player was revived
 };
 
@@ -44,8 +59,21 @@ public:
     // Counts `counter` (1 when left out) for the quests of `type` on `idObject` (-1: any
     // object). Nothing once the player holds the top rank.
     static void Counter(QuestType type, int32_t idObject = -1, int32_t counter = 1);
+    // Raises the progress of the quests of `type` to `value` when higher; the highest value
+    // given is kept per type.
+    static void CheckProperty(QuestType type, int32_t value)
+    {
+        int32_t& kept = properties[static_cast<int32_t>(type)];
+        if (value > kept)
+            kept = value;
+    }
+    static inline std::map<int32_t, int32_t> properties;
     // Sets the tracker up for the player's rank quest; the boot loading runs it once per start.
     static void Init() { isInit = true; }
+    // A battle starts: head-shot-per-battle quests not yet complete count from 0 again.
+    static void ResetQuestBattle();
+    // A battle starts: every active quest counts one more battle toward its skip offer.
+    static void ProcessOneTimeOffer();
     static inline bool isInit = false;
 
     static inline std::deque<Count> counts;

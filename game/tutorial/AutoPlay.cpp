@@ -48,24 +48,10 @@ bool Living(const ZombieBase& zombie)
     return zombie.GetLivingState() == ZombieLivingState::ZOMBIE_LIVING;
 }
 
-// A ray from the eye towards the head meets a wall before the head; a zombie without a head
-// collider counts as hidden.
-bool BehindWall(ZombieBase& zombie, engine::Transform* eye)
+// Seen from the main camera, a wall stands between it and the zombie's head.
+bool BehindWall(const ZombieBase& zombie, const engine::Transform* eye)
 {
-    engine::Vector3 head;
-    if (!AutoPlay::AimPoint(zombie, head))
-        return true;
-    if (!eye)
-        return false;
-    const engine::Vector3 from = eye->position();
-    const engine::Vector3 toHead = head - from;
-    const float distance = toHead.magnitude();
-    if (distance <= 0.0f)
-        return false;
-    const int wall = engine::LayerMask::NameToLayer("Wall");
-    if (wall < 0)
-        return false;
-    return engine::Physics::Raycast(from, toHead / distance, distance, 1 << wall);
+    return eye && zombie.isBehindWall(*eye);
 }
 
 bool PreviewOpen()

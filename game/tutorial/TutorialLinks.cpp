@@ -8,8 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -87,7 +92,13 @@ struct TutorialLinks
             if (GunController* gun = Gun(); gun && system)
                 system->BuySomeBullet(gun->gunID);
         });
+        // Shots leave along the player's own forward, so the bot turns the player; walls are
+        // seen from the main camera.
         Fill(hooks.playerView, []() -> engine::Transform* {
+            PlayerController* player = Player();
+            return player ? player->transform() : nullptr;
+        });
+        Fill(hooks.eye, []() -> engine::Transform* {
             PlayerController* player = Player();
             if (!player)
                 return nullptr;
@@ -95,9 +106,41 @@ struct TutorialLinks
                 return camera->transform();
             return player->transform();
         });
+        Fill(hooks.bossStones, [] {
+            std::vector<engine::GameObject*> found;
+            KSystem* system = KSystem::instance();
+            auto* boss = system ? dynamic_cast<ZombieBoss1*>(system->boss.Get()) : nullptr;
+            if (!boss || boss->GetLivingState() != ZombieLivingState::ZOMBIE_LIVING || boss->isImmune())
+                return found;
+            if (const engine::Transform* eye = AutoPlay::hooks().eye ? AutoPlay::hooks().eye() : nullptr)
+                if (boss->isBehindWall(*eye))
+                    return found;
+            if (const ZombieStateManager* manager = boss->stateManager();
+                manager && manager->currentState == ZombieState::Throw)
+                return found;
+            for (const engine::Ref<engine::GameObject>& stone : boss->stones)
+                if (engine::GameObject* object = stone.Get(); object && object->activeInHierarchy())
+                    found.push_back(object);
+            return found;
+        });
+        Fill(hooks.cutScenePlaying, [] { return CutSceneManager::isPlayingCutScene; });
+        Fill(hooks.cutSceneDone, [] {
+            if (CutSceneManager::IsInstanceValid())
+                CutSceneManager::instance()->CutSceneDone();
+        });
         Fill(hooks.isFlierOrCeilingCrawler, [](const ZombieBase& zombie) {
             const ZombieModel model = zombie.GetZombieType();
             return model == ZombieModel::Desmodus || model == ZombieModel::CrawlCeiling;
+        });
+        // The new-zombie preview that holds a battle's loading until it is closed.
+        Fill(hooks.previewScreenOpen, [] {
+            UiZombie3DController* controller = UiZombie3DController::Current();
+            return controller && controller->uiZombie3D.Get() != nullptr;
+        });
+        Fill(hooks.hidePreviewScreen, [] {
+            UiZombie3DController* controller = UiZombie3DController::Current();
+            if (UiZombie3D* screen = controller ? controller->uiZombie3D.Get() : nullptr)
+                screen->Hide();
         });
         Fill(hooks.realTime, [] { return engine::Time::realtimeSinceStartupAsDouble(); });
     }

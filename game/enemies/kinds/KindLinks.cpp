@@ -10,6 +10,7 @@
 #include "game/battle/fx/LighttingEffect.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/ZombieCrawlCeiling.h"
 #include "game/enemies/kinds/ZombieDesmodus.h"
@@ -72,6 +73,14 @@ const bool kindLinksInstalled = [] {
         effect->transform()->position(from);
         if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
             beam->StartAction(from, to);
+    };
+    GameplayNeighbours::instance().initCrawlRoutes = [] {
+        if (CrawlRouteManager* routes = CrawlRouteManager::instance())
+            routes->Init();
+    };
+    GameplayNeighbours::instance().initFlyRoutes = [] {
+        if (FlyRouteManager* routes = FlyRouteManager::instance())
+            routes->Init();
     };
     GameplayNeighbours::instance().initTrollRoutes = [] {
         if (TrollRouteManager* routes = TrollRouteManager::instance())

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -33,6 +34,11 @@ KindNeighbours& KindNeighbours::instance()
 }
 
 namespace kinds {
+
+GameRandomBits::result_type GameRandomBits::operator()() const
+{
+    return static_cast<result_type>(engine::Random::Range(0, 0x7FFFFFFF));
+}
 
 bool IsStopable(ZombieWalkingBase& z, float& stopDelay, engine::Vector3& stopMarker, float period, float deltaTime)
 {

@@ -13,6 +13,16 @@ class GameObject;
 // Small steps that several zombie kinds share.
 namespace kinds {
 
+// The game's seedable generator as a standard bit source, for the standard shuffles: the same seed
+// gives the same order.
+struct GameRandomBits
+{
+    using result_type = uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0x7FFFFFFEu; }
+    result_type operator()() const;
+};
+
 // The lowest float: a stop timer that has not started.
 inline constexpr float kNoStop = -3.4028235e38f;
 

@@ -221,7 +221,7 @@ void ZombieQueen::Move()
     if (attack_counter < ATTACK_IN_ROW && count >= 2)
         index = engine::Random::Range(1, count);
     if (count > 0)
-        mov_end = box->GetChild(static_cast<size_t>(index))->position();
+        mov_end = box->GetChild(index)->position();
     else
         mov_end = transform()->position();
     Trigger(ZombieState::Move);

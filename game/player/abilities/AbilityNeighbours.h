@@ -43,12 +43,6 @@ struct AbilityNeighbours
     std::function<void(ZombieBase& zombie, const SkillSpAbConfig& stats, const engine::Vector3& pointHit,
                        Skill_Type type, bool isRagdoll, float freezeTime)>
         initializeSpAb;
-    // The first capsule set under each active stone of the first boss or poison of the butcher,
-    // for the auto-aim search; none.
-    std::function<std::vector<FastCollider*>()> bossAutoAimTargets;
-    // OBThrowByZombie.Destroyed and ControlDynamicObject.Destroyed of the object a capsule set is
-    // on; false.
-    std::function<bool(FastCollider& set)> targetObjectDestroyed;
     // GunSkinManager.GetFreezeTime of the gun; 0 (the ability's own time).
     std::function<float(int32_t gunId)> freezeTime;
 

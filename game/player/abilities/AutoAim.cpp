@@ -11,13 +11,16 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/KEnvironment.h"
+#include "game/battle/fx/ControlDynamicObject.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/kinds/ZombieBossButcher.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
@@ -50,6 +53,18 @@ engine::Transform* MainCamera()
     if (engine::Camera* main = engine::Camera::main())
         return main->transform();
     return player ? player->transform() : nullptr;
+}
+
+// The thrown object a capsule set hangs under, or the movable scene object it is on, has been
+// destroyed.
+bool ObjectDestroyed(FastCollider& set)
+{
+    if (engine::Transform* parent = set.transform()->parent())
+        if (OBThrowByZombie* thrown = parent->gameObject()->GetComponent<OBThrowByZombie>();
+            thrown && thrown->Destroyed())
+            return true;
+    ControlDynamicObject* item = set.GetComponentInParent<ControlDynamicObject>();
+    return item && item->Destroyed();
 }
 
 ZombieBase* ZombieOfSet(FastCollider& set)
@@ -220,19 +235,20 @@ void AutoAimTargeting::Search()
             for (engine::GameObject* item : items->Spawned())
                 if (FastCollider* set = item->GetComponentInChildren<FastCollider>(false))
                     candidates.push_back(set);
-    // The current boss's thrown objects: the first boss's stones (ZombieBoss1.stones); the
-    // butcher's poisons (ZombieBossButcher.goPoisons) come through the hook.
+    // The current boss's thrown objects: the first boss's stones and the butcher's poisons.
+    auto addActive = [&candidates](const std::vector<engine::Ref<engine::GameObject>>& objects) {
+        for (const engine::Ref<engine::GameObject>& object : objects)
+            if (engine::GameObject* go = object.Get(); go && go->activeInHierarchy())
+                if (FastCollider* set = go->GetComponentInChildren<FastCollider>(false))
+                    candidates.push_back(set);
+    };
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-        for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned)
-            if (auto* boss = dynamic_cast<ZombieBoss1*>(ref.Get()))
-                for (const engine::Ref<engine::GameObject>& stone : boss->stones)
-                    if (engine::GameObject* go = stone.Get(); go && go->activeInHierarchy())
-                        if (FastCollider* set = go->GetComponentInChildren<FastCollider>(false))
-                            candidates.push_back(set);
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    if (n.bossAutoAimTargets)
-        for (FastCollider* set : n.bossAutoAimTargets())
-            candidates.push_back(set);
+        for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned) {
+            if (auto* rocky = dynamic_cast<ZombieBoss1*>(ref.Get()))
+                addActive(rocky->stones);
+            else if (auto* butcher = dynamic_cast<ZombieBossButcher*>(ref.Get()))
+                addActive(butcher->goPoisons);
+        }
     for (FastCollider* set : candidates)
         headParts.push_back(engine::Ref<FastCollider>(set));
 
@@ -259,8 +275,7 @@ void AutoAimTargeting::Search()
             continue;
         }
         ZombieBase* z = part->Zombie();
-        const bool gone =
-            (z && z->isDead()) || (n.targetObjectDestroyed && n.targetObjectDestroyed(*set)) || !wasHit(set);
+        const bool gone = (z && z->isDead()) || ObjectDestroyed(*set) || !wasHit(set);
         if (gone) {
             Release(set);
             it = listTarget.erase(it);

@@ -18,6 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigSkillSpAbEff.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
@@ -263,13 +264,12 @@ bool PlayerController::UseSpAbCallBack(SpAb* spAb, const Vector3& fromPoint, con
         if (zombie && !zombie->isDead())
             spAb->OnFirstHit(zombie->gameObject(), point);
     } else if (engine::Transform* parent = hitCollider->transform()->parent()) {
-        GunNeighbours& guns = gunNeighbours();
-        if (guns.hitThrownObject) {
+        // An object a zombie threw takes the gun's damage.
+        if (OBThrowByZombie* thrown = parent->gameObject()->GetComponent<OBThrowByZombie>()) {
             bool crit = false;
             const int32_t dam = gun ? gun->GetDamage(crit) : 0;
-            guns.hitThrownObject(*hitCollider->transform(), toPoint, dam, crit);
+            thrown->Behit(toPoint, dam, crit);
         }
-        (void)parent;
     }
     return true;
 }

@@ -82,8 +82,12 @@ void InitializeSpAb(ZombieBase& zombie, const SkillSpAbConfig& stats, const Vect
         n.initializeSpAb(zombie, stats, pointHit, type, isRagdoll, freezeTime);
         return;
     }
-    if (ZombieSbApEffControl* effects = zombie.zombieSbApEffControl.Get())
-        effects->DeActiveEffect();
+    if (ZombieSbApEffControl* effects = zombie.zombieSbApEffControl.Get()) {
+        const float seconds = std::clamp(freezeTime, 0.0f, 255.0f);
+        effects->InitializeSpAb(stats, pointHit, type, isRagdoll, static_cast<uint8_t>(seconds));
+        return;
+    }
+    // A zombie without an effect holder takes the opening hit alone.
     AnimSkill anim = AnimSkill::Fire;
     if (type == Skill_Type::Ice)
         anim = AnimSkill::Ice;
@@ -92,12 +96,6 @@ void InitializeSpAb(ZombieBase& zombie, const SkillSpAbConfig& stats, const Vect
     const Vector3 dir = zombie.transform()->position() - pointHit;
     zombie.BeHitSkill(ZombiePart::None, anim, stats.totalDam, pointHit, dir, type, isRagdoll, nullptr, nullptr, nullptr,
                       false);
-    if (zombie.isDead())
-        return;
-    if (ZombieSbApEffControl* effects = zombie.zombieSbApEffControl.Get())
-        effects->ActiveEffect(static_cast<int32_t>(type));
-    if (type == Skill_Type::Lightning)
-        zombie.SetAnimationSpeed(static_cast<float>(stats.specialEff) / 100.0f);
 }
 
 void SpawnImpact(Skill_Type type, const Vector3& at)

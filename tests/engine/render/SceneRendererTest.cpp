@@ -245,6 +245,17 @@ TEST(Rasterizer, SharedEdgesCoverEachPixelOnceAndDepthKeysDecide)
     EXPECT_EQ(image.at(1, 0)[0], 0);
     EXPECT_EQ(image.at(7, 6)[0], 255); // only the far one there
     EXPECT_FLOAT_EQ(raster.DepthAt(1, 0), 0.5f);
+
+    // Cleared depth, twice over (the second has nothing to clear), lets the far one through.
+    raster.ClearDepth();
+    raster.ClearDepth();
+    EXPECT_FLOAT_EQ(raster.DepthAt(1, 0), 0.0f);
+    raster.DrawDepthTriangle({0, 0, 0.1f}, {8, 0, 0.1f}, {8, 8, 0.1f}, Color(1, 0, 0, 1));
+    EXPECT_EQ(image.at(1, 0)[0], 255);
+    EXPECT_FLOAT_EQ(raster.DepthAt(1, 0), 0.1f);
+    // And a cleared picture after that clears its depth too.
+    raster.Clear(Color(0, 0, 0, 1));
+    EXPECT_FLOAT_EQ(raster.DepthAt(1, 0), 0.0f);
 }
 
 } // namespace engine

@@ -5,13 +5,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/GameState.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
+#include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
+#include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/AutoAim.h"
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
@@ -178,4 +183,49 @@ TEST(Flame, ABurstActsOnAtMostTwoCollidersAndAWallUsesOne)
     world.Step(2);
     EXPECT_EQ(first->curTotalHP(), hp1 - 4);
     EXPECT_EQ(second->curTotalHP(), hp2) << "the wall used one of the burst's two contacts";
+}
+
+TEST(SniperBullet, TheLastShotCarriesTheCameraOnTheBulletAndTurnsItToTheZombie)
+{
+    AbilityWorld world;
+    InstallAbilityLinks();
+    ZombieWalk* z = world.ZombieAt(0.0f, -4.0f);
+    ASSERT_TRUE(z);
+    world.system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
+    Gameplay* battle = world.tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
+    battle->enabled(false);
+    world.tw.world().CreateObject("EffectPoolManager")->AddComponent<EffectPoolManager>();
+    engine::GameObject* cameraObject = world.tw.world().CreateObject("MainCamera");
+    cameraObject->tag("MainCamera");
+    engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 20.0f;
+    GunController* gun = world.tw.world().CreateObject("Gun", world.player->transform())->AddComponent<GunController>();
+    gun->enabled(false);
+    gun->strBulletSniper = "Effects/EF_BulletSniper";
+    world.player->gun = gun;
+
+    gun->SpawnSniperBullet(z->transform()->position() + engine::Vector3(0.0f, 1.2f, 0.0f), z);
+    EXPECT_EQ(battle->playingLastShotSniperStep, 1);
+    engine::GameObject* bullet = world.system->sniperBullet.Get();
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(cameraObject->transform()->parent(), bullet->transform()) << "the camera rides the bullet";
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 45.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.05f);
+    CameraMoveLastShot* mover = cameraObject->GetComponent<CameraMoveLastShot>();
+    ASSERT_TRUE(mover) << "the last-shot mover is started on the camera";
+    EXPECT_FLOAT_EQ(mover->minZ, -225.0f);
+    EXPECT_EQ(mover->followstate, CameraMoveLastShot::MoveState::FollowCamera);
+
+    // The bullet reaches the zombie's range and the camera turns to watch it.
+    for (int i = 0; i < 3000 && battle->playingLastShotSniperStep == 1; ++i)
+        world.Step(1);
+    EXPECT_GE(battle->playingLastShotSniperStep, 2);
+    EXPECT_EQ(mover->followstate, CameraMoveLastShot::MoveState::FollowZombie);
+    for (int i = 0; i < 30 && battle->playingLastShotSniperStep == 2; ++i)
+        world.Step(1);
+    EXPECT_EQ(battle->playingLastShotSniperStep, 3);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
+    for (int i = 0; i < 400 && engine::Time::timeScale() != 1.0f; ++i)
+        world.Step(1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }

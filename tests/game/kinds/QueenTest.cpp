@@ -91,7 +91,7 @@ TEST(Queen, AFlightBoxWithTheHowlPointAloneOrOneAttackPointStaysInRange)
         ZombieQueen* queen = SpawnQueen(battle);
         ASSERT_NE(queen, nullptr);
         battle.Step(2);
-        const engine::Vector3 expected = root->flyBox->GetChild(static_cast<size_t>(points - 1))->position();
+        const engine::Vector3 expected = root->flyBox->GetChild(points - 1)->position();
         for (int i = 0; i < 4; ++i) {
             queen->Move();
             EXPECT_TRUE(Near(queen->mov_end, expected)) << points;

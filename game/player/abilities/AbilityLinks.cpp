@@ -1,0 +1,230 @@
+// Connects the abilities, the gun and the zombies' ability effects to the progress counters, the
+// analytics senders, the social captures, the skin and glove freeze times, the last shot's camera,
+// the sniper tutorial and the cut scenes (once, when the game library loads).
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/analytics/AnalyticsLog.h"
+#include "game/battle/cutscene/CameraAnim.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/player/GunNeighbours.h"
+#include "game/player/abilities/AbilityLinks.h"
+#include "game/player/abilities/AbilityNeighbours.h"
+#include "game/player/abilities/ProgressCounters.h"
+#include "game/player/abilities/SkillProjectiles.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/EventQuestManager.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/services/GetSocialManager.h"
+#include "game/tutorial/KTutorialManager.h"
+
+namespace {
+
+EffectSkillOnPart& HolderOn(engine::GameObject& part)
+{
+    EffectSkillOnPart* holder = part.GetComponent<EffectSkillOnPart>();
+    if (!holder) {
+        holder = part.AddComponent<EffectSkillOnPart>();
+        holder->OnFirstFrame();
+    }
+    return *holder;
+}
+
+engine::GameObject* MainCameraObject()
+{
+    engine::Camera* main = engine::Camera::main();
+    return main ? main->gameObject() : nullptr;
+}
+
+} // namespace
+
+void InstallAbilityLinks()
+{
+    AbilityNeighbours& n = AbilityNeighbours::instance();
+    n.progressCounter = [](std::string_view counter, int32_t amount) { ProgressCounters::Count(counter, amount); };
+    n.CaptureTriggerBoost = [](std::string_view boost, int32_t count) {
+        if (auto kind = ProgressCounters::BoostKindOf(boost))
+            GetSocialManager::Instance().CaptureTriggerBoost(*kind, count);
+    };
+    n.CaptureTriggerZombieDead = [](int32_t kills, int32_t headshots, int32_t lastShot) {
+        GetSocialManager::Instance().CaptureTriggerZombieDead(kills, headshots, lastShot != 0);
+    };
+    n.tracking = [](std::string_view event) { ProgressCounters::Track(event); };
+    n.freezeTime = [](int32_t gunId) { return static_cast<float>(ProgressCounters::FreezeTime(gunId)); };
+    n.isPlayingCutScene = [] { return CutSceneManager::isPlayingCutScene; };
+    n.completeTutorialSniper = [] { KTutorialManager::CompleteTutorialSniper(); };
+    n.cameraStartLastShot = [] { CameraMoveLastShot::StartLastShot(MainCameraObject()); };
+    n.cameraFollowZombie = [](ZombieBase&) {
+        if (engine::GameObject* camera = MainCameraObject())
+            if (CameraMoveLastShot* move = camera->GetComponent<CameraMoveLastShot>())
+                move->FollowZombie();
+    };
+
+    gunNeighbours().progressCounter = [](std::string_view counter, int32_t amount) {
+        ProgressCounters::Count(counter, amount);
+    };
+
+    // The particles of an ability on a zombie's body part live on the part's holder.
+    ZombieNeighbours& zombies = ZombieNeighbours::instance();
+    zombies.addSkillEffectHolder = [](engine::GameObject& part, bool isCanEffIce) {
+        EffectSkillOnPart& holder = HolderOn(part);
+        holder.isCanEffIce = holder.isCanEffIce || isCanEffIce;
+    };
+    zombies.playSkillEffect = [](engine::GameObject& part, int32_t skillType, float size, bool isCanEffIce) {
+        EffectSkillOnPart& holder = HolderOn(part);
+        holder.isCanEffIce = holder.isCanEffIce || isCanEffIce;
+        holder.PlayEffect(static_cast<Skill_Type>(skillType), size);
+    };
+    zombies.stopSkillEffect = [](engine::GameObject& part, int32_t skillType) {
+        EffectSkillOnPart* holder = part.GetComponent<EffectSkillOnPart>();
+        if (!holder)
+            return;
+        if (skillType == 0)
+            holder->StopEffect();
+        else
+            holder->StopEffect(static_cast<Skill_Type>(skillType));
+    };
+}
+
+namespace {
+
+[[maybe_unused]] const bool installed = [] {
+    InstallAbilityLinks();
+    return true;
+}();
+
+} // namespace
+
+// --- progress counters by name
+
+namespace {
+
+enum class Board
+{
+    Quest,
+    QuestProperty,
+    Daily,
+    Achievement,
+    AchievementProperty,
+    Event,
+};
+
+struct CounterRoute
+{
+    std::string_view name;
+    Board board;
+    int32_t type;
+};
+
+// The quest, daily-task, achievement and event-quest type numbers of each counter the player's
+// code names.
+constexpr CounterRoute kRoutes[] = {
+    {"KillingFree_ByGrenades", Board::Quest, 21},
+    {"KillZombieByDrumExplosed", Board::Quest, 32},
+    {"FreezeZombie", Board::Quest, 33},
+    {"UseAID", Board::Quest, 50},
+    {"LordOfWard", Board::Quest, 24},
+    {"Reload", Board::Quest, 25},
+    {"ChangeGun", Board::Quest, 26},
+    {"MultiKillCount", Board::Quest, 41},
+    {"KillZombieConcByGenerades", Board::QuestProperty, 39},
+    {"KillZombieConcByDrumExplosed", Board::QuestProperty, 34},
+    {"FreezeZombieConc", Board::QuestProperty, 35},
+    {"UseGrenade", Board::Daily, 39},
+    {"KillZombieNoHeadshot", Board::Daily, 3},
+    {"BurstZombie", Board::Daily, 16},
+    {"FreezeZombieDaily", Board::Daily, 17},
+    {"RestoreHealth", Board::Daily, 40},
+    {"GrenadesKillXXX", Board::Achievement, 24},
+    {"ShotBullet", Board::Achievement, 10},
+    {"CountQuadraKill", Board::Achievement, 14},
+    {"KillZBSeriesNoReload", Board::AchievementProperty, 16},
+    {"Multikill", Board::Event, 5},
+};
+
+} // namespace
+
+bool ProgressCounters::Count(std::string_view counter, int32_t amount)
+{
+    for (const CounterRoute& route : kRoutes) {
+        if (route.name != counter)
+            continue;
+        switch (route.board) {
+        case Board::Quest:
+            QuestManager::Counter(static_cast<QuestType>(route.type), -1, amount);
+            break;
+        case Board::QuestProperty:
+            QuestManager::CheckProperty(static_cast<QuestType>(route.type), amount);
+            break;
+        case Board::Daily:
+            DailyQuestManager::Counter(route.type, amount);
+            break;
+        case Board::Achievement:
+            KAchievementManager::Counter(route.type, amount);
+            break;
+        case Board::AchievementProperty:
+            KAchievementManager::CheckProperty(route.type, amount);
+            break;
+        case Board::Event:
+            EventQuestManager::Counter(static_cast<EventQuestType>(route.type), amount, -1);
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
+std::optional<GetSocialManager::BoostKind> ProgressCounters::BoostKindOf(std::string_view boost)
+{
+    using Kind = GetSocialManager::BoostKind;
+    if (boost == "Grenade")
+        return Kind::Grenade;
+    if (boost == "Barel")
+        return Kind::Barel;
+    if (boost == "Freeze")
+        return Kind::Freeze;
+    if (boost == "Aid")
+        return Kind::Aid;
+    return std::nullopt;
+}
+
+void ProgressCounters::Track(std::string_view event)
+{
+    // TrackingManager's senders go to the analytics service, DeltaDNATrackingMng's to DeltaDNA.
+    if (event == "GrenadeUsed" || event == "AidKitUsed")
+        AnalyticsLog::Send("analytics", std::string(event));
+    else if (event == "UseGrenade" || event == "UseAidKit")
+        AnalyticsLog::Send("dna", std::string(event));
+}
+
+uint8_t ProgressCounters::FreezeTime(int32_t gunId)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return 0;
+    int32_t seconds = 0;
+    ConfigManager& tables = ConfigManager::instance();
+    if (const ConfigWeapon* guns = tables.configItem())
+        if (const std::string* picName = guns->GetPicNameFromID(gunId))
+            if (auto worn = system->userData.gunSkinData.find(*picName); worn != system->userData.gunSkinData.end())
+                if (const ConfigWeaponSkin* skins = tables.configItemSkin())
+                    if (const WeaponSkinRecord* row = skins->FindSkinRecord(*picName, worn->second.CurrentIndex))
+                        seconds += row->freezeTime;
+    if (system->missiontype != MissionType::Challenge)
+        if (const ConfigHandSkin* gloves = tables.configHandSkin())
+            seconds += gloves->GetFreezeTimeBonus(system->userData.curHandSkin);
+    // A byte, as the tables give it; a skin and a glove together stop at its top rather than wrap.
+    return static_cast<uint8_t>(std::min(seconds, 255));
+}

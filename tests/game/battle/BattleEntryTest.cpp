@@ -1,0 +1,163 @@
+// The road into a battle: the equip screen's glove picture from its bundle, the entry
+// bookkeeping's counters, and the quest upkeep of a battle's set-up.
+#include "tests/game/battle/BattleFixture.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/device/DeviceSettings.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "engine/ui/UISprite.h"
+#include "game/battle/BattleEquip.h"
+#include "game/battle/StartBattleNotification.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/downloads/DownloadManager.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
+
+namespace {
+
+class BattleEntryTest : public BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        BundleUtil::allSkinFromCDN.clear();
+        QuestManager::counts.clear();
+        DailyQuestManager::counts.clear();
+        auto source = engine::Template::Load("Prefab/Equip/BattleEquip");
+        ASSERT_TRUE(source);
+        engine::GameObject* go = engine::Instantiate(source);
+        ASSERT_NE(go, nullptr);
+        equip = go->GetComponent<BattleEquip>();
+        ASSERT_NE(equip, nullptr);
+        ASSERT_TRUE(equip->ReceiveMessage("Init")); // as the screen manager builds it
+    }
+    void TearDown() override
+    {
+        DownloadManager::Instance().Reset();
+        BundleUtil::allSkinFromCDN.clear();
+        engine::Device::Current().internetReachability = engine::InternetReachability::NotReachable;
+        BattleFixture::TearDown();
+    }
+    bool Active(const engine::Ref<engine::GameObject>& go) const { return go && go->activeSelf(); }
+    int DailyCount(DailyQuestType type) const
+    {
+        return static_cast<int>(std::count_if(DailyQuestManager::counts.begin(), DailyQuestManager::counts.end(),
+                                              [type](const auto& c) { return c.questType == static_cast<int>(type); }));
+    }
+
+    BattleEquip* equip = nullptr;
+};
+
+} // namespace
+
+TEST_F(BattleEntryTest, TheWornGlovesPictureComesFromItsBundleOrShowsTheErrorMark)
+{
+    // Glove 1 is "Glove_Tactical": no shipped atlas holds it, its bundle of the same name does.
+    struct Case
+    {
+        const char* name;
+        bool online;
+        bool sourceHasBundle;
+        bool expectPicture;
+    };
+    const Case cases[] = {
+        {"online, the bundle is there", true, true, true},
+        {"online, the download fails", true, false, false},
+        {"offline, nothing held", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BundleUtil::allSkinFromCDN.clear();
+        int asked = 0;
+        DownloadManager::Instance().Reset(); // nothing held from the case before
+        DownloadManager::Instance().Init({}, [&](std::string_view name) -> std::shared_ptr<ContentBundle> {
+            ++asked;
+            return c.sourceHasBundle ? DownloadManager::FromContentFolder(name) : nullptr;
+        });
+        system->isNetworkAvailable(c.online);
+        engine::Device::Current().internetReachability =
+            c.online ? engine::InternetReachability::ViaLocalArea : engine::InternetReachability::NotReachable;
+        system->userData.curHandSkin = 0;
+        equip->ShowMe(); // no glove worn: nothing to show
+        system->userData.curHandSkin = 1;
+        equip->UpdateHandSkinBoost(); // the redraw of the glove, as the screen's refresh runs it
+        engine::UISprite* picture = equip->iconHand.Get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->spriteName(), "Glove_Tactical");
+        if (c.online) {
+            EXPECT_TRUE(Active(equip->waitingObj)); // the spinner runs while the bundle comes
+        }
+        Frames(3);
+        EXPECT_FALSE(Active(equip->waitingObj));
+        EXPECT_EQ(Active(equip->errorObj), !c.expectPicture);
+        EXPECT_EQ(asked, c.online ? 1 : 0);
+        EXPECT_EQ(picture->isValid(), c.expectPicture);
+        if (c.expectPicture) {
+            EXPECT_EQ(picture->width(), 256);
+            EXPECT_FLOAT_EQ(picture->transform()->localScale().x, 0.3f);
+        }
+    }
+}
+
+TEST_F(BattleEntryTest, EnteringABattleCountsItsBoostsAndHandsOverToLoading)
+{
+    Select(MissionType::Normal, 1, 1);
+    engine::GameObject* hub = world.CreateObject("StartBattleNotification");
+    auto* notice = hub->AddComponent<StartBattleNotification>();
+    system->curBoostItemUsed[static_cast<size_t>(BoostItems::IncreaseDamage50)] = true;
+    system->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleFatalRate)] = true;
+    DailyQuestManager::BuyBullet = true;
+    const int32_t adsBefore = system->userData.dicVideoAdsInfo.viewAdsWorldMapCount;
+
+    equip->EnterBattle();
+
+    const int boostCounts = static_cast<int>(
+        std::count_if(QuestManager::counts.begin(), QuestManager::counts.end(),
+                      [](const QuestManager::Count& c) { return c.type == QuestType::UseBoostCount; }));
+    EXPECT_EQ(boostCounts, 2);
+    EXPECT_EQ(DailyCount(DailyQuestType::UseBoostDamage), 1);
+    EXPECT_EQ(DailyCount(DailyQuestType::UseBoostX2Critical), 1);
+    EXPECT_EQ(DailyCount(DailyQuestType::UseBoostFirerate), 0);
+    EXPECT_EQ(DailyCount(DailyQuestType::UseBoostX2Money), 0);
+    EXPECT_FALSE(DailyQuestManager::BuyBullet);
+    EXPECT_EQ(system->userData.dicVideoAdsInfo.viewAdsWorldMapCount, adsBefore + 1);
+    EXPECT_TRUE(system->isPlayedFirstBattle);
+    EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+    EXPECT_FALSE(notice->isBonusMission); // battle 1 pays the plain reward
+}
+
+TEST_F(BattleEntryTest, ABattlesSetUpResetsHeadShotQuestsAndCountsABattleForEverySkipOffer)
+{
+    Select(MissionType::Normal, 1, 1);
+    const int32_t headshots = static_cast<int32_t>(QuestType::HeadshotPerBattle);
+    system->userData.questMissionData = std::map<int32_t, QuestData>{
+        {1, QuestData::createQuestData(1, headshots, 10, 4, 0, -1, 0, false, 0)},  // under way
+        {2, QuestData::createQuestData(2, headshots, 10, 10, 0, -1, 0, false, 2)}, // complete: kept
+        {3, QuestData::createQuestData(3, static_cast<int32_t>(QuestType::GameMoney), 100, 40, 0, -1, 0, false, 5)},
+    };
+    Gameplay* gameplay = world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+    gameplay->InitBattleData();
+    const auto& quests = *system->userData.questMissionData;
+    EXPECT_EQ(quests.at(1).currCounter, 0);
+    EXPECT_EQ(quests.at(2).currCounter, 10);
+    EXPECT_EQ(quests.at(3).currCounter, 40);
+    gameplay->InitZombieWaves();
+    gameplay->StartInitBattle();
+    EXPECT_EQ(quests.at(1).oneTimeOffer, 1);
+    EXPECT_EQ(quests.at(2).oneTimeOffer, 3);
+    EXPECT_EQ(quests.at(3).oneTimeOffer, 6);
+    ASSERT_FALSE(QuestManager::counts.empty());
+    EXPECT_EQ(QuestManager::counts.back().type, QuestType::TakeBattle);
+}
+
+TEST_F(BattleEntryTest, ABoostsNameIsTheTextOfThePackSellingIt)
+{
+    // The shipped bank sells every boost under the item id boost + 10.
+    EXPECT_EQ(BattleEquip::GetNameByBoostID(BoostItems::NoLimitBullet), "Unlimited Bullets");
+    EXPECT_EQ(BattleEquip::GetNameByBoostID(BoostItems::NeverReload), "No Reload");
+    EXPECT_EQ(BattleEquip::GetNameByBoostID(BoostItems::IncreaseDamage50), "Damage +50%");
+}
