@@ -23,6 +23,9 @@ public:
     // The running event equips, or skins, the battle's zombies.
     static inline bool EVENT_EQUIP_FOR_ZOMBIE = false;
     static inline bool EVENT_SKIN_FOR_ZOMBIE = false;
+    // The event's zombie item is a hat (else a shield), worn by PERCENT_PUMPKIN percent of them.
+    static inline bool eventHatEquip = true;
+    static inline int32_t PERCENT_PUMPKIN = 0;
     // The mini-events of the current event, in the order of UserData::crossbowminieventdata.
     static inline std::vector<MiniEventInfo> miniEventInfos;
 
