@@ -44,7 +44,8 @@ function(sp_tests NAME)
     add_executable(${NAME} ${sources})
     target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${NAME} PRIVATE SP_FIXTURES_DIR="${SP_FIXTURES_DIR}")
-    gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # sp_subdirectories(): add every direct sub-folder that has a CMakeLists.txt, in name order.

@@ -446,7 +446,11 @@ def battle_templates():
         "btnBuySkin2": "Gun2/BtnBuySkin", "iconGre": "IconGrenades", "iconAid": "IconAidKits",
         "btnArmorRepair": "Armor/BtnRepair", "lbUpgradeAmmorPrice": "Armor/BtnUpgrade/Price",
         "lbRepairAmmorPrice": "Armor/BtnRepair/Price", "iconMoneyUpgrade": "Armor/BtnUpgrade/Money",
-        "spIconArmor": "Armor/Icon", "promoUpgrade": "Armor/PromoUpgrade", "iconHand": "Glove/Icon"}}], [
+        "spIconArmor": "Armor/Icon", "promoUpgrade": "Armor/PromoUpgrade", "iconHand": "Glove/Icon",
+        "bigInventoryBtnExit": "BtnClose", "PosShowItem": "Items", "bi_Skin_Name": "GlovePanel/Name",
+        "bi_Skin_Hint": "GlovePanel/Hint", "bi_Skin_Detail": "GlovePanel/Detail",
+        "bi_Skin_Arrow_Left": "GlovePanel/ArrowLeft", "bi_Skin_Arrow_Right": "GlovePanel/ArrowRight",
+        "bi_Skin_Button_Use": "GlovePanel/BtnUse", "bi_Skin_Button_Get": "GlovePanel/BtnGet"}}], [
         slot("Gun1", -250.0), slot("Gun2", 250.0),
         label("Grenades", "0", (-100.0, -20.0, 0.0)), label("AidKits", "0", (100.0, -20.0, 0.0)),
         sprite_of("IconGrenades", "ItemGra", 60, 60, (-140.0, -20.0, 0.0)),
@@ -475,7 +479,13 @@ def battle_templates():
                 {"type": "UIBoxCollider", "fields": {"size": [100, 100, 0]}},
                 {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnHandClick"}}]),
             {"name": "Waiting", "active": False, "layer": 5}, {"name": "Error", "active": False, "layer": 5}]},
-        {"name": "GlovePanel", "active": False, "layer": 5},
+        {"name": "GlovePanel", "active": False, "layer": 5, "children": [
+            label("Name", "", (-420.0, 200.0, 0.0)), label("Hint", "", (420.0, 200.0, 0.0)),
+            label("Detail", "", (-420.0, 100.0, 0.0)),
+            sprite_of("ArrowLeft", "arrow_left", 60, 60, (-360.0, 0.0, 0.0)),
+            sprite_of("ArrowRight", "arrow_right", 60, 60, (360.0, 0.0, 0.0)),
+            sprite_of("BtnUse", "button", 200, 60, (330.0, -150.0, 0.0)),
+            sprite_of("BtnGet", "button", 200, 60, (330.0, -220.0, 0.0))]},
         {"name": "Items", "layer": 5, "components": [
             {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
                                               "tweenGroup": 1}}]},

@@ -192,7 +192,20 @@ def families():
             f.exit_to(t, 0)
         out.append(f)
     # The other families share the walking layout under their own clip names.
-    for key in ["CrawlCeiling", "Desmodus", "Troll", "Toad", "Butcher", "Scientist", "Boss_Chief", "Boss_Queen"]:
+    # The ceiling crawler and the bat play the states their kinds' managers follow by name: one
+    # idle, one move and one attack state of the kind, hits and deaths in the "BeHitCC" and "DeadCC"
+    # layers. Any move or attack type leads to the kind's one move or attack.
+    for key in ["CrawlCeiling", "Desmodus"]:
+        f = Family(key, "Zombie_0001")
+        _, idle, walkers = common(f, key + ".Idle", [(key + ".Move", 1.0, 1)], [(key + ".Attack", 1)], "BeHitCC",
+                                  "DeadCC")
+        move = walkers[1]
+        attack = [i for i, (name, _, _) in enumerate(f.states) if name == key + ".Attack"][0]
+        f.link(idle, move, cond(("CurrentStatus", 2)))
+        for src in walkers:
+            f.link(src, attack, cond(("CurrentStatus", 3)))
+        out.append(f)
+    for key in ["Troll", "Toad", "Butcher", "Scientist", "Boss_Chief", "Boss_Queen"]:
         # Their clip rows name the walking clips (each family still loads its own copies).
         f = Family(key, "Zombie_0001")
         _, idle, walkers = common(f, "Normal.Idle", walk_moves(), [("Attack.LeftHandDown", 1),

@@ -24,6 +24,7 @@
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerArmor.h"
+#include "game/data/ConfigSkinForSale.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
@@ -32,7 +33,9 @@
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/shop/ControlShop.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/ManualScale.h"
 #include "game/ui/PriceType.h"
 
 SP_REGISTER_COMPONENT(EquippedBoostControl, "EquippedBoostControl",
@@ -70,7 +73,15 @@ SP_REGISTER_COMPONENT(
     engine::Field("lbRepairAmmorPrice", &BattleEquip::lbRepairAmmorPrice),
     engine::Field("iconMoneyUpgrade", &BattleEquip::iconMoneyUpgrade),
     engine::Field("spIconArmor", &BattleEquip::spIconArmor), engine::Field("promoUpgrade", &BattleEquip::promoUpgrade),
-    engine::Field("iconHand", &BattleEquip::iconHand));
+    engine::Field("iconHand", &BattleEquip::iconHand),
+    engine::Field("bigInventoryBtnExit", &BattleEquip::bigInventoryBtnExit),
+    engine::Field("PosShowItem", &BattleEquip::PosShowItem), engine::Field("bi_Skin_Name", &BattleEquip::bi_Skin_Name),
+    engine::Field("bi_Skin_Hint", &BattleEquip::bi_Skin_Hint),
+    engine::Field("bi_Skin_Detail", &BattleEquip::bi_Skin_Detail),
+    engine::Field("bi_Skin_Arrow_Left", &BattleEquip::bi_Skin_Arrow_Left),
+    engine::Field("bi_Skin_Arrow_Right", &BattleEquip::bi_Skin_Arrow_Right),
+    engine::Field("bi_Skin_Button_Use", &BattleEquip::bi_Skin_Button_Use),
+    engine::Field("bi_Skin_Button_Get", &BattleEquip::bi_Skin_Button_Get));
 
 namespace {
 
@@ -120,10 +131,17 @@ int32_t CurrentSkin(const KSystem& system, const std::string& picName)
 void ShowConsumable(const engine::Ref<engine::UILabel>& label, const engine::Ref<engine::UISprite>& icon, int32_t count,
                     const std::string& picture)
 {
+    // The bank screen's colours of an empty count and of a held item (colorEmpty, colorHaveBoost).
+    static const engine::Color kColorEmpty(0.6f, 0.6f, 0.6f, 1.0f);
+    static const engine::Color kColorHaveBoost(1.0f, 1.0f, 1.0f, 1.0f);
     const std::string text = std::to_string(count);
-    Text(label, text);
+    const bool empty = text == "0";
+    if (engine::UILabel* l = label.Get()) {
+        l->text(text);
+        l->color(empty ? kColorEmpty : kColorHaveBoost);
+    }
     if (engine::UISprite* sprite = icon.Get())
-        sprite->spriteName(text == "0" ? picture + "_disable" : picture);
+        sprite->spriteName(empty ? picture + "_disable" : picture);
 }
 
 // The translated hint of a boost from the player's hint table; empty without one.
@@ -257,6 +275,30 @@ void BattleEquip::Init()
     SetActive(errorObj, false);
     SetActive(waitingObj, false);
     ClearBoosts();
+}
+
+void BattleEquip::AutoScaleIphoneX()
+{
+    if (engine::GameObject* exit = bigInventoryBtnExit.Get())
+        exit->transform()->localPosition(exit->transform()->localPosition() + engine::Vector3{50.0f, 0.0f, 0.0f});
+}
+
+void BattleEquip::AutoScale34()
+{
+    if (engine::GameObject* exit = bigInventoryBtnExit.Get())
+        ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
+    if (engine::GameObject* items = PosShowItem.Get())
+        items->transform()->localScale(engine::Vector3{0.82f, 0.82f, 0.82f});
+    const std::pair<engine::Ref<engine::GameObject>*, float> pieces[] = {
+        {&bi_Skin_Name, -390.0f},       {&bi_Skin_Hint, 390.0f},        {&bi_Skin_Detail, -390.0f},
+        {&bi_Skin_Arrow_Left, -330.0f}, {&bi_Skin_Arrow_Right, 330.0f}, {&bi_Skin_Button_Use, 305.0f},
+        {&bi_Skin_Button_Get, 305.0f}};
+    for (const auto& [piece, x] : pieces)
+        if (engine::GameObject* go = piece->Get()) {
+            engine::Vector3 at = go->transform()->localPosition();
+            at.x = x;
+            go->transform()->localPosition(at);
+        }
 }
 
 void BattleEquip::ShowMe()
@@ -864,12 +906,38 @@ void BattleEquip::OnSwitchGunClick()
 
 void BattleEquip::OnBuySkin1Click()
 {
-    OnChangeGun1Click();
+    OpenSkinShop(DataPlayerDefault::Default_SlotEqui1);
 }
 
 void BattleEquip::OnBuySkin2Click()
 {
-    OnChangeGun2Click();
+    OpenSkinShop(DataPlayerDefault::Default_SlotEqui2);
+}
+
+void BattleEquip::OpenSkinShop(int32_t slot)
+{
+    KSystem* system = KSystem::instance();
+    const UpgradeWeaponRecord* level = system ? system->GetCurEquipedGun(slot) : nullptr;
+    ConfigWeapon* guns = ConfigManager::instance().configItem();
+    const ItemConfig* gun = level && guns ? guns->GetConfigByID(level->idItem) : nullptr;
+    if (!gun)
+        return;
+    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
+    if (hooks.openShopAtGun)
+        hooks.openShopAtGun(gun->idItem);
+    // The skin view opens on the first of the gun's skins on sale now.
+    int32_t shown = -1;
+    if (const ConfigSkinForSale* sales = ConfigManager::instance().configSkinForSale())
+        for (const SkinForSaleRecord* row : sales->GetRecordsByPicName(gun->picName)) {
+            row->InitStatus();
+            if (row->status == GunSkinManager::SkinSaleStatus::Available) {
+                shown = row->skinIndex;
+                break;
+            }
+        }
+    if (hooks.openSkinViewAt)
+        hooks.openSkinViewAt(shown);
+    ControlShop::needToCloseShop = true;
 }
 
 void BattleEquip::ShowEff()
@@ -898,6 +966,8 @@ void BattleEquip::ShowGloveSkin(bool show)
 BattleEquip::BattleEquip()
 {
     RegisterMessage<BattleEquip>("Init", &BattleEquip::Init);
+    RegisterMessage<BattleEquip>("AutoScaleIphoneX", &BattleEquip::AutoScaleIphoneX);
+    RegisterMessage<BattleEquip>("AutoScale34", &BattleEquip::AutoScale34);
     RegisterMessage<BattleEquip>("OnPlayClick", &BattleEquip::OnPlayClick);
     RegisterMessage<BattleEquip>("OnCloseClick", &BattleEquip::OnCloseClick);
     RegisterMessage<BattleEquip>("OnUpgradeClick", &BattleEquip::OnUpgradeClick);

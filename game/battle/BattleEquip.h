@@ -79,6 +79,11 @@ public:
     static BattleEquip* Find();
 
     void Init();
+    // Screen-shape layouts, sent by the screen manager after Init: a notched phone moves the exit
+    // button 50 units right; the 4:3 shape shrinks the item panel and brings the skin panel's
+    // pieces closer.
+    void AutoScaleIphoneX();
+    void AutoScale34();
     void ShowMe();
     void Close();
     void RefreshShow();
@@ -157,6 +162,8 @@ private:
     // Sizes a picture to its pixels at a scale.
     static void Fit(engine::UISprite& sprite, float scale);
     StartBattleNotification* StartNotice() const;
+    // The shop at a slot's gun, its skin view on the first skin on sale.
+    void OpenSkinShop(int32_t slot);
 
     // A copy of the screen listens to nothing until its own Init.
     struct Subscriptions

@@ -200,6 +200,9 @@ struct GameplayNeighbours
     // The gun shop opened at a gun; the bank opened at an item on a tab.
     std::function<void(int32_t gunId)> openShopAtGun;
     std::function<void(int32_t itemId, int32_t tab)> openBank;
+    // ControlItemSkin.SetForceDisplaySkinIndex, then ControlInfoItemShop.OnOpenSkinClick: the
+    // shop's skin view opens on that skin of the shown gun.
+    std::function<void(int32_t skinIndex)> openSkinViewAt;
     // The event bundle is being downloaded at this moment.
     std::function<bool()> isEventBundleDownloading;
     // DailyQuestManager.SuggestGunID.

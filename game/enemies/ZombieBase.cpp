@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/body/EventEquipLook.h"
 #include "game/enemies/body/MeshDynamicCutting.h"
 
 #include <climits>
@@ -32,6 +33,8 @@
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/EventStatics.h"
+#include "game/tutorial/KTutorialManager.h"
 
 namespace {
 
@@ -285,8 +288,11 @@ void ZombieBase::UpdateInit()
     case InitState::INIT_STEP_BASE_1:
         if (engine::Renderer* r = shadowRenderer.Get())
             r->enabled(true);
-        if (ZombieEquipment* equipment = zombieEquipment.Get())
-            equipment->InitEquipment(zombieConfig.hatId, zombieConfig.shieldId, 0);
+        if (ZombieEquipment* equipment = zombieEquipment.Get()) {
+            equipment->InitEquipment(zombieConfig.hatId, zombieConfig.shieldId, EventItemForThisSpawn());
+            if (isInitPumpkin)
+                ShowHeadPumpkin(false, true);
+        }
         RandomTexture();
         if (zombieConfig.localScale != engine::Vector3{})
             transform()->localScale(zombieConfig.localScale);
@@ -348,17 +354,41 @@ void ZombieBase::Appear(AnimAppearType apType)
     transform()->rotation(engine::Quaternion::Euler(engine::Vector3{0.0f, zombieRotateY, 0.0f}));
 }
 
+int32_t ZombieBase::EventBaseItem() const
+{
+    return EventStatics::eventHatEquip ? zombieConfig.hatId : zombieConfig.shieldId;
+}
+
+uint16_t ZombieBase::EventItemForThisSpawn()
+{
+    if (!EventStatics::EVENT_EQUIP_FOR_ZOMBIE || EventBaseItem() != 0 || isInitPumpkin || !canAttachPumpkinHead() ||
+        !EventEquipLook::isValidEventTimeAndDownloadDone() || KTutorialManager::isTutorialPlay)
+        return 0;
+    const int32_t count = EventEquipLook::GetNumberOfZombieEquip();
+    if (count < 1)
+        return 0;
+    isInitPumpkin = true;
+    return EventEquipLook::GetZombieEventEquipByIndex(engine::Random::Range(0, count));
+}
+
 void ZombieBase::ShowHeadPumpkin(bool value, bool setHasPumpkin)
 {
     if (!isInitPumpkin)
         return;
+    ZombieEquipment* equipment = zombieEquipment.Get();
     if (value) {
-        const int32_t baseItem = zombieConfig.hatId != 0 ? zombieConfig.hatId : zombieConfig.shieldId;
-        if (baseItem != 0)
+        if (EventBaseItem() != 0)
             return;
-        hasPumpkin = true;
-    } else if (setHasPumpkin) {
-        hasPumpkin = false;
+        if (engine::Random::Range(0, 100) < EventStatics::PERCENT_PUMPKIN) {
+            if (equipment)
+                equipment->ActiveEventEquip(true);
+            hasPumpkin = true;
+        }
+    } else {
+        if (equipment)
+            equipment->ActiveEventEquip(false);
+        if (setHasPumpkin)
+            hasPumpkin = false;
     }
 }
 

@@ -356,6 +356,12 @@ public:
     void ShowEffDeadPumpkin();
     void ShowEffDeadHeadshotNoelHat();
     bool canAttachPumpkinHead() const;
+    // The event dresses hats or shields; the zombie's own item of that kind, 0 for none.
+    int32_t EventBaseItem() const;
+    // The event item drawn for this pooled object at its first set-up under the event, else 0.
+    uint16_t EventItemForThisSpawn();
+    // The zombie counts for the timed event's tasks: it wears the event's item, or the event dresses none.
+    bool CountsForEventQuests() const;
     void SetHighlightColor(const std::string& color);
     void SetBaseScore(int32_t score) { baseScore = score; }
     void SetARBonus(bool isBonus) { isARBonus = isBonus; }

@@ -17,7 +17,9 @@
 #include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/progress/EventQuestManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {
@@ -136,9 +138,18 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
             QuestManager::Counter(kQuestKillZBLowHP, type);
         if (n.achievementCounter)
             n.achievementCounter(kAchievementKillZombie, 1);
+        if (CountsForEventQuests())
+            EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, -1);
+        EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, type);
     }
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
         pool->CacheActiveColliders();
+}
+
+bool ZombieBase::CountsForEventQuests() const
+{
+    // Where the event dresses zombies, only those wearing its item count for its tasks.
+    return hasPumpkin || !EventStatics::EVENT_EQUIP_FOR_ZOMBIE;
 }
 
 void ZombieBase::DeadImmediate(engine::Vector3 pos, ZombiePart part)

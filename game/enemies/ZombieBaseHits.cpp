@@ -24,7 +24,10 @@
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/progress/EventQuestManager.h"
+#include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {
@@ -40,6 +43,10 @@ constexpr int kDailyHeadshot = 48;
 constexpr int kDailyKillZombieNoHeadshot = 3;
 constexpr int32_t kAchievementHeadshot = 5;
 constexpr int32_t kAchievementHeadshotContinuously = 8;
+// The head shots of the battle: a rank-quest property (HeadshotPerBattle) and an achievement
+// property (HeadShotXXXIn1Battle).
+constexpr QuestType kQuestHeadshotPerBattle = static_cast<QuestType>(38);
+constexpr int32_t kAchievementHeadShotXXXIn1Battle = 21;
 
 constexpr int32_t kSkillFireEnvir = 4;
 constexpr int32_t kSkillFireMiniGrenade = 5;
@@ -142,6 +149,8 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
     switch (beHitPart) {
     case ZombiePart::Head:
         headKill = SubHeadHP(damage, false);
+        if (CountsForEventQuests())
+            EventQuestManager::Counter(EventQuestType::HeadshotEventZombies, 1, -1);
         break;
     case ZombiePart::BodyUpper:
     case ZombiePart::BodyBelow:
@@ -246,10 +255,15 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
         if (n.achievementCounter)
             n.achievementCounter(kAchievementHeadshot, 1);
         ++n.headShotContinuously;
-        if (n.headShotContinuously > 1 && n.achievementCounter)
-            n.achievementCounter(kAchievementHeadshotContinuously, n.headShotContinuously);
+        if (n.headShotContinuously > 1)
+            KAchievementManager::CheckProperty(kAchievementHeadshotContinuously, n.headShotContinuously);
         QuestManager::Counter(kQuestHeadshot);
         DailyQuestManager::Counter(kDailyHeadshot, 1);
+        if (n.headShotPerBattle) {
+            const int32_t inBattle = n.headShotPerBattle();
+            QuestManager::CheckProperty(kQuestHeadshotPerBattle, inBattle);
+            KAchievementManager::CheckProperty(kAchievementHeadShotXXXIn1Battle, inBattle);
+        }
         QuestManager::Counter(kQuestHeadshotZBByGunId, n.currentGunId ? n.currentGunId() : 0);
         if (gameObject()->activeInHierarchy())
             StartRoutine(HeadshotEffectDelay(bias != 1 ? "HeadShort20" : "HeadShort10", engine::Vector3{}, gold));

@@ -120,6 +120,10 @@ void InstallZombieAnswers()
         if (Gameplay* battle = Battle())
             battle->CountZBHeadShotAtOneShot(static_cast<uint16_t>(battle->CountZBHeadShotAtOneShot() + 1));
     };
+    n.headShotPerBattle = [] {
+        Gameplay* battle = Battle();
+        return battle ? ++battle->CounterHeadShotPerBattle : 0;
+    };
     n.rollDamage = []() -> std::optional<std::pair<int32_t, bool>> {
         GunController* gun = Gun();
         if (!gun)

@@ -50,6 +50,8 @@ struct ZombieNeighbours
     std::function<void(ZombieBase&, bool bySkill, bool byHead)> countKill;
     // A head shot of the current shot (Gameplay.CountZBHeadShotAtOneShot + 1).
     std::function<void()> countHeadShotAtOneShot;
+    // One more head shot in the battle (Gameplay.CounterHeadShotPerBattle + 1); the new count.
+    std::function<int32_t()> headShotPerBattle;
     // A cash row of the battle's total rewards (Gameplay.AddTotalReward with GameMoney).
     std::function<void(int32_t gold)> addHeadShotCash;
     // A dropped gift (Gift.CreateGift).

@@ -22,6 +22,7 @@ constexpr int32_t kFireSpecal = 6;
 
 // The rank quest and the daily task that count zombies frozen by a gun skin.
 constexpr int32_t kQuestFreezeZombie = 33;
+constexpr int32_t kQuestFreezeZombieConc = 35;
 constexpr int32_t kDailyFreezeZombie = 17;
 
 int32_t Num(Skill_Type type)
@@ -127,6 +128,7 @@ void ZombieSbApEffControl::InitializeSpAb(const SkillSpAbConfig& fireSpABConfig,
     }
     if (freezeTime != 0) {
         QuestManager::Counter(static_cast<QuestType>(kQuestFreezeZombie), -1, 1);
+        QuestManager::CheckProperty(static_cast<QuestType>(kQuestFreezeZombieConc), 1);
         DailyQuestManager::Counter(kDailyFreezeZombie, 1);
     }
     IsUpdateSpab = true;

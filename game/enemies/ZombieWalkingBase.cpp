@@ -219,9 +219,19 @@ engine::Vector3 ZombieWalkingBase::ShuffledTarget() const
     return Sample(candidate, 0.5f, out) ? out : CurTargetPos;
 }
 
+engine::Rigidbody* ZombieWalkingBase::Body()
+{
+    engine::Rigidbody* body = body_.Get();
+    if (!body) {
+        body = GetComponent<engine::Rigidbody>();
+        body_ = body;
+    }
+    return body;
+}
+
 void ZombieWalkingBase::MoveBody(const engine::Vector3& position, bool useRigidbody)
 {
-    engine::Rigidbody* body = useRigidbody ? GetComponent<engine::Rigidbody>() : nullptr;
+    engine::Rigidbody* body = useRigidbody ? Body() : nullptr;
     if (body)
         body->MovePosition(position);
     else
@@ -250,7 +260,7 @@ void ZombieWalkingBase::UpdateNavigation(bool forceUpdate, float deltaTime, bool
     engine::Transform* proxy = explorer.Get();
     if (!proxy)
         return;
-    engine::Rigidbody* body = useRigidbody ? GetComponent<engine::Rigidbody>() : nullptr;
+    engine::Rigidbody* body = useRigidbody ? Body() : nullptr;
     if (body)
         body->MoveRotation(proxy->rotation());
     else
@@ -264,7 +274,7 @@ void ZombieWalkingBase::TurnToward(const engine::Vector3& direction, float delta
         return;
     const engine::Quaternion look = engine::Quaternion::LookRotation(flat);
     const engine::Quaternion turned = engine::Quaternion::Slerp(transform()->rotation(), look, deltaTime * 10.0f);
-    engine::Rigidbody* body = useRigidbody ? GetComponent<engine::Rigidbody>() : nullptr;
+    engine::Rigidbody* body = useRigidbody ? Body() : nullptr;
     if (body)
         body->MoveRotation(turned);
     else

@@ -8,6 +8,7 @@ namespace engine {
 class Collider;
 class NavMeshAgent;
 class NavMeshObstacle;
+class Rigidbody;
 class Transform;
 } // namespace engine
 
@@ -74,4 +75,9 @@ protected:
     // Turns the body toward a direction by a spherical step of deltaTime x 10.
     void TurnToward(const engine::Vector3& direction, float deltaTime, bool useRigidbody);
     void MoveBody(const engine::Vector3& position, bool useRigidbody);
+    // The body's rigidbody, looked up once: the body moves through it on every physics step.
+    engine::Rigidbody* Body();
+
+private:
+    engine::Ref<engine::Rigidbody> body_;
 };

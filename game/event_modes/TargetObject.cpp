@@ -12,6 +12,7 @@ SP_REGISTER_COMPONENT(TargetObject, "TargetObject", engine::Field("hp", &TargetO
 
 void TargetObject::SetUp(const ConfigCrossbowMissionRecord& row)
 {
+    objectId = row.ObjectId;
     engine::Transform* t = transform();
     t->position(engine::Vector3{row.PosX, row.PosY, row.PosZ});
     t->rotation(engine::Quaternion::Euler(row.RotX, row.RotY, row.RotZ));
@@ -39,8 +40,16 @@ void TargetObject::BeHit()
 {
     if (status != ObjectState::Active && status != ObjectState::Appear)
         return;
-    if (--hp <= 0)
+    if (--hp <= 0) {
+        ++destroyobject[objectId];
         Finish(ObjectState::Done);
+    }
+}
+
+int32_t TargetObject::GetNumofObjectDestroyed(int32_t id)
+{
+    const auto it = destroyobject.find(id);
+    return it == destroyobject.end() ? 0 : it->second;
 }
 
 void TargetObject::FrameUpdate()

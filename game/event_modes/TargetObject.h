@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "engine/core/Component.h"
 
@@ -32,7 +33,13 @@ public:
     void BeHit();
     void FrameUpdate() override;
 
+    // Targets destroyed in this battle, by crossbow object id; the results count them.
+    static inline std::map<int32_t, int32_t> destroyobject;
+    // How many targets of that object were destroyed; 0 when none.
+    static int32_t GetNumofObjectDestroyed(int32_t objectId);
+
     ObjectState status = ObjectState::InActive;
+    int32_t objectId = 0;
     float startfrom = 0.0f;
     float duration = 0.0f;
     int32_t hp = 1;

@@ -29,6 +29,9 @@ public:
     // The running event shows its full interface; its item texts then take this colour.
     static inline bool FULL_UI = false;
     static inline engine::Color eventItemEffectColor1{1.0f, 1.0f, 1.0f, 1.0f};
+    // The event's zombie item is a hat (else a shield), worn by PERCENT_PUMPKIN percent of them.
+    static inline bool eventHatEquip = true;
+    static inline int32_t PERCENT_PUMPKIN = 0;
     // The mini-events of the current event, in the order of UserData::crossbowminieventdata.
     static inline std::vector<MiniEventInfo> miniEventInfos;
 

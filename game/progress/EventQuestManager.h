@@ -6,6 +6,8 @@
 // What an event task counts.
 enum class EventQuestType : int32_t
 {
+    HeadshotEventZombies = 0,
+    KillEventZombies = 1,
     RemoveHat = 6,
 };
 

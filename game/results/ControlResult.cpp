@@ -1,5 +1,9 @@
 #include "game/results/ControlResult.h"
+#include "game/data/ConfigCrossbowObject.h"
+#include "game/event_modes/TargetObject.h"
+#include "game/profile/EventStatics.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
+#include "game/results/ResultsTracking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
@@ -27,6 +32,7 @@
 #include "game/profile/BoostItems.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/tutorial/AutoPlay.h"
 
 namespace {
 
@@ -106,6 +112,7 @@ void ControlResult::ResetScore()
     headShotContinuously = 0;
     zombieKilled = 0;
     gunpiece = 0;
+    TargetObject::destroyobject.clear();
     if (auto& clear = ResultsNeighbours::instance().clearDestroyedTargets)
         clear();
 }
@@ -240,16 +247,25 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         }
     case eTypeLuckyGift::Event:
         system->AddLazyEventTokens(amount, true);
+        ResultsTracking::LogFBWeeklyEventReceiveTokens(EventStatics::currentEventCodeName, amount, "BATTLE");
         return true;
     case eTypeLuckyGift::FrankScore:
         system->userData.lazyEventFrankensteinScore =
             results::SaturatingAdd(system->userData.lazyEventFrankensteinScore, amount);
         system->isGameResourceChanged = true;
         return true;
-    case eTypeLuckyGift::SpecialWeaponEventScore:
-        system->AddMonkeyEventTokensFromBattle(
-            amount, ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0);
+    case eTypeLuckyGift::SpecialWeaponEventScore: {
+        const int32_t form =
+            ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0;
+        system->AddMonkeyEventTokensFromBattle(amount, form);
+        const int32_t week = EventStatics::currentMonkeyEventCodeNumer;
+        ResultsTracking::LogFBCrossbowEventReceiveTokens(week, amount, "battle");
+        ResultsTracking::LogFBLazyEventEndMiniGameBattle(EventStatics::currentEventCodeName,
+                                                         EventStatics::currentEventCodeNumer, form, week, amount);
+        ResultsTracking::LazyEventEndMiniBattle(EventStatics::currentEventCodeName, EventStatics::currentEventCodeNumer,
+                                                form, week, amount);
         return true;
+    }
     case eTypeLuckyGift::Piece:
     case eTypeLuckyGift::CrossbowPiece:
         if (ResultsNeighbours::instance().grantSkinPieces)
@@ -313,6 +329,13 @@ void ControlResult::GrantBattleRewards()
     } else {
         SettleLoss();
         CountLoss();
+    }
+    if (record && !EndlessOrAR(battleKind)) {
+        ResultsTracking::TrackEventEndBattle(battleWon, record->battleInfoID, system ? system->curMissionSelect : 0,
+                                             system ? static_cast<int32_t>(system->curChallengeDiffSelect) : 0,
+                                             std::to_string(record->battleInfoID));
+        if (battleWon)
+            ResultsTracking::LogFirebase_CompleteMission(record->battleInfoID);
     }
     CountCommon();
     if (system)
@@ -693,6 +716,35 @@ void ControlResult::ShowCrossbowResult()
     SetText(lbMission, KUtil::GetString(100127));
     if (!battleHasRecord)
         engine::Log::Warning("if (configBT == null)");
+    // One row per scoring crossbow object: the targets of it destroyed and the tokens they gave.
+    engine::GameObject* items = goCrossbowResultItem.Get();
+    const ConfigCrossbowObject* objects = ConfigManager::instance().configCrossbowObject();
+    const int32_t form =
+        ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0;
+    const auto find = [](engine::Transform* row, const char* name) -> engine::GameObject* {
+        engine::Transform* child = row->Find(name);
+        return child ? child->gameObject() : nullptr;
+    };
+    for (int i = 0; objects && items && i < objects->count(); ++i) {
+        const ConfigCrossbowObjectRecord* object = objects->GetRecordAt(i);
+        const auto& rows = items->transform()->children();
+        if (!object || object->Score <= 0 || static_cast<size_t>(i) >= rows.size())
+            continue;
+        engine::Transform* row = rows[static_cast<size_t>(i)];
+        const int32_t destroyed = TargetObject::GetNumofObjectDestroyed(object->ObjectId);
+        if (engine::GameObject* count = find(row, "lbnumofobject"))
+            if (engine::UILabel* label = count->GetComponent<engine::UILabel>())
+                label->text("x" + std::to_string(destroyed));
+        if (engine::GameObject* icon = find(row, "Icon"))
+            if (engine::UISprite* sprite = icon->GetComponent<engine::UISprite>())
+                sprite->spriteName(object->spritename);
+        if (engine::GameObject* token = find(row, "TokenIcon"))
+            if (engine::UISprite* sprite = token->GetComponent<engine::UISprite>())
+                sprite->spriteName("monkeyToken_f" + std::to_string(form));
+        if (engine::GameObject* tokens = find(row, "lbnumoftoken"))
+            if (engine::UILabel* label = tokens->GetComponent<engine::UILabel>())
+                label->text(std::to_string(results::SaturatingMul(destroyed, object->Score)));
+    }
     StartRoutine(CreateTotalReward(2.0f, false));
     ScheduleQuit(2.5f);
 }
@@ -1054,6 +1106,8 @@ engine::Routine ControlResult::ShowBtnQuit(float delay)
 {
     co_await engine::WaitRealSeconds(delay);
     SetActive(goBtnQuit, true);
+    if (KSystem* system = KSystem::instance())
+        system->autoPlay()->CheckNewAction();
 }
 
 engine::Routine ControlResult::ShowBtnShareFb(float delay)

@@ -113,3 +113,41 @@ void ResultsTracking::GiftReceived(int32_t kind, int32_t value)
 {
     AnalyticsLog::Send("dna", "giftReceived", {{"kind", Num(kind)}, {"value", Num(value)}});
 }
+
+void ResultsTracking::TrackEventEndBattle(bool won, int32_t battle, int32_t mission, int32_t difficulty,
+                                          const std::string& place)
+{
+    AnalyticsLog::Send("attribution", "EndBattle",
+                       {{"win", won ? "1" : "0"},
+                        {"battle", Num(battle)},
+                        {"mission", Num(mission)},
+                        {"difficulty", Num(difficulty)},
+                        {"place", place}});
+}
+
+void ResultsTracking::LogFirebase_CompleteMission(int32_t battle)
+{
+    AnalyticsLog::Send("analytics", "CompleteMission", {{"battle", Num(battle)}});
+}
+
+void ResultsTracking::LogFBCrossbowEventReceiveTokens(int32_t week, int32_t amount, const std::string& from)
+{
+    AnalyticsLog::Send("social", "CrossbowEventReceiveTokens",
+                       {{"week", Num(week)}, {"amount", Num(amount)}, {"from", from}});
+}
+
+void ResultsTracking::LogFBLazyEventEndMiniGameBattle(const std::string& event, int32_t code, int32_t form,
+                                                      int32_t week, int32_t amount)
+{
+    AnalyticsLog::Send(
+        "social", "LazyEventEndMiniGameBattle",
+        {{"event", event}, {"code", Num(code)}, {"form", Num(form)}, {"week", Num(week)}, {"amount", Num(amount)}});
+}
+
+void ResultsTracking::LazyEventEndMiniBattle(const std::string& event, int32_t code, int32_t form, int32_t week,
+                                             int32_t amount)
+{
+    AnalyticsLog::Send(
+        "dna", "lazyEventEndMiniBattle",
+        {{"event", event}, {"code", Num(code)}, {"form", Num(form)}, {"week", Num(week)}, {"amount", Num(amount)}});
+}

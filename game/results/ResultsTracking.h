@@ -59,6 +59,17 @@ struct ResultsTracking
     // An endless wave bonus booked: the wave, gold, cash, item name and item amount.
     static void LogFBMissionEndlessLuckyGift(int32_t wave, int32_t gold, int32_t cash, const std::string& item,
                                              int32_t amount);
+    // The battle's end to the attribution service: the result, the battle number, the mission,
+    // the difficulty and the place.
+    static void TrackEventEndBattle(bool won, int32_t battle, int32_t mission, int32_t difficulty,
+                                    const std::string& place);
+    static void LogFirebase_CompleteMission(int32_t battle);
+    // The crossbow mini-event's tokens from a battle, and the mini-game battle's end.
+    static void LogFBCrossbowEventReceiveTokens(int32_t week, int32_t amount, const std::string& from);
+    static void LogFBLazyEventEndMiniGameBattle(const std::string& event, int32_t code, int32_t form, int32_t week,
+                                                int32_t amount);
+    static void LazyEventEndMiniBattle(const std::string& event, int32_t code, int32_t form, int32_t week,
+                                       int32_t amount);
     // Event tokens received from a gift code or a battle.
     static void LogFBWeeklyEventReceiveTokens(const std::string& eventTokenName, int32_t amount,
                                               const std::string& from);

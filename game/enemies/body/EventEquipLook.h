@@ -28,9 +28,24 @@ struct EventEquipLook
     };
 
     static inline std::function<const Row*(uint16_t equipId)> byId;
+    // The running event's own zombie items (LazyEventController.GetNumberOfZombieEquip and
+    // GetZombieEventEquipByIndex, the item's EquipId) and whether the event is on and its data
+    // downloaded (isValidEventTimeAndDownloadDone); without them a battle has no event items.
+    static inline std::function<int32_t()> numberOfZombieEquip;
+    static inline std::function<uint16_t(int32_t index)> zombieEventEquipByIndex;
+    static inline std::function<bool()> validEventTimeAndDownloadDone;
     static inline std::function<const Detail*(uint16_t equipId, ZombieModel model)> detail;
 
     static const Row* GetZombieEventEquipById(uint16_t id) { return byId ? byId(id) : nullptr; }
+    static int32_t GetNumberOfZombieEquip() { return numberOfZombieEquip ? numberOfZombieEquip() : 0; }
+    static uint16_t GetZombieEventEquipByIndex(int32_t index)
+    {
+        return zombieEventEquipByIndex ? zombieEventEquipByIndex(index) : 0;
+    }
+    static bool isValidEventTimeAndDownloadDone()
+    {
+        return validEventTimeAndDownloadDone && validEventTimeAndDownloadDone();
+    }
     static const Detail* GetZombieEventEquipDetail(uint16_t id, ZombieModel model)
     {
         return detail ? detail(id, model) : nullptr;

@@ -36,6 +36,12 @@ struct KindNeighbours
     // A thrown grenade explodes at once (GrenadesController.BumBum on the object).
     std::function<void(engine::GameObject&)> grenadeBumBum;
 
+    // The valid, downloaded timed event drops tokens in battle and the player is past the first
+    // tutorial (LazyEventController.IsEventDropTokenInBattle with its conditions); false.
+    std::function<bool()> IsEventDropTokenInBattle;
+    // The tokens a killed boss carries (EventStatics.KILL_BOSS_TOKEN); 0.
+    std::function<int32_t()> killBossToken;
+
     // --- The player
     // The boss-death camera (PlayerController.CameraBossDead).
     std::function<void()> cameraBossDead;

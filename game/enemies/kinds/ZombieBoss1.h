@@ -21,6 +21,14 @@ enum class eBossState : int32_t
     None = 3,
 };
 
+// Two tuning values of Rocky kept with its data, a moving time and an idle time (seconds); none of
+// its behaviour reads them.
+struct ZombieBoss1Param
+{
+    float timeMove = 0.0f;
+    float timeIdle = 0.0f;
+};
+
 // Rocky, the first boss: a giant walker that strikes at the stand and throws stones. Its armour
 // soaks whole hits and drains under fire; once drained it staggers back, regenerates and protects
 // again. Its death plays a scripted sequence: the fire blast that wins the battle after 3.5 s, the

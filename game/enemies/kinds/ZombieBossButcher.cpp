@@ -18,6 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
@@ -35,6 +36,39 @@ constexpr int32_t kFireExplosion = 40;
 constexpr int32_t kCamButcherRun = 14;
 
 } // namespace
+
+// --- The family's manager
+
+const CrawlLikeStateManager::Names& ZombieButcherStateManager::names() const
+{
+    static const Names n{
+        StateManagerID::Butcher, AnimGlobalState::Butcher, "Idle", "Move", {"Attack"}, "BeHit", "Dead"};
+    return n;
+}
+
+void ZombieButcherStateManager::BeHit(ZombiePart part, AnimSkill skill, bool /*isExplode*/)
+{
+    if (skill != AnimSkill::Butcher1 && skill != AnimSkill::Butcher2)
+        return;
+    RequestBeHit(part, skill);
+}
+
+void ZombieButcherStateManager::OnStateChanged(const AnimationInfo& previous, const AnimationInfo& current)
+{
+    engine::Log::Debug("Butcher anim: {} {}", current.stateName, previous.stateName);
+    if (current.stateName == "Butcher.Howl") {
+        currentAnimationInfo = current;
+        RecordState(ZombieState::Howl);
+        moveType = static_cast<AnimMoveType>(10);
+        if (animManager)
+            animManager->SetInteger("MoveType", 10);
+        Move();
+        return;
+    }
+    ZombieChiefStateManager::OnStateChanged(previous, current);
+}
+
+// --- The Butcher
 
 ZombieBossButcher::ZombieBossButcher(const ZombieBossButcher& other)
     : ZombieWalkingBase(other), leftHand(other.leftHand), Knife(other.Knife),
@@ -123,8 +157,7 @@ bool ZombieBossButcher::StartAction(AppearanceType appType, engine::Vector3 pos,
         weakpoints.SetDisplay(mark, this);
     if (KindNeighbours::instance().setProgressVisible)
         KindNeighbours::instance().setProgressVisible(false);
-    const float regen = speedRegenArmor > 0.0f ? static_cast<float>(armor) / speedRegenArmor : 0.0f;
-    protector = std::make_unique<Protector>(this, static_cast<float>(armor), regen, false);
+    kinds::MakeProtector(*this, false);
     SetMoveSpeed(originalSpeed);
     AppearCamEffect(1.0f);
     PlaySound(kButcherHowl, 0.0f);
@@ -177,8 +210,7 @@ void ZombieBossButcher::OnDead()
 
 void ZombieBossButcher::OnSpeed()
 {
-    if (KindAnimator* a = animator.Get())
-        a->speed = originalSpeed > 0.0f ? moveSpeed / originalSpeed : 1.0f;
+    kinds::FollowSpeed(animator.Get(), *this);
 }
 
 bool ZombieBossButcher::CanKillZombieCreep(ZombieBase* zombie) const
@@ -540,15 +572,7 @@ void ZombieBossButcher::UnfreezeZombie()
 
 void ZombieBossButcher::FrameUpdate()
 {
-    if (willStartAction)
-        StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-    if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
-        return;
-    if (!IsInitialized()) {
-        UpdateInit();
-        return;
-    }
-    if (!isStartedAction)
+    if (!kinds::PhysicsGate(*this))
         return;
     UpdateState();
     if (sm)

@@ -7,11 +7,25 @@
 #include "engine/math/Vector.h"
 #include "game/core/StateMachine.h"
 #include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/kinds/ZombieChief.h"
 
 class KindAnimator;
 namespace engine {
 class GameObject;
 } // namespace engine
+
+// A table-driven manager for the Butcher family, on the Chief's requests: its hits play only for
+// the Butcher's own hit skills, and its howl leads into a run. The Butcher drives its animator and
+// binds no manager; this one serves a Butcher built on the Butcher family's tables.
+class ZombieButcherStateManager : public ZombieChiefStateManager
+{
+public:
+    void BeHit(ZombiePart part, AnimSkill skill, bool isExplode) override;
+    void OnStateChanged(const AnimationInfo& previous, const AnimationInfo& current) override;
+
+protected:
+    const Names& names() const override;
+};
 
 // The Butcher: an arena boss that never walks. It leaps between the arena's check points (three
 // random ones, then home), and after each landing slashes with its knife when near the stand or

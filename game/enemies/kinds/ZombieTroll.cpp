@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
+#include "game/data/ConfigGiftReward.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEquipment.h"
@@ -34,7 +35,7 @@ constexpr int32_t kTrollAttackFinish = 213;
 constexpr int32_t kTrollPowAttackFinish = 214;
 constexpr int32_t kTrollBehit = 215;
 constexpr int32_t kTrollStep = 219;
-constexpr int32_t kCamTrollHowl = 11;
+constexpr int32_t PosCamAnim_TrollHowl = 11;
 
 constexpr std::array<std::string_view, 14> kHitWords = {
     "Head",         "BodyUpper",    "BodyBelow",     "LeftArmUpper",  "LeftArmBelow", "RightArmUpper", "RightArmBelow",
@@ -447,7 +448,7 @@ void ZombieTroll::HowlActions()
 {
     KindNeighbours& k = KindNeighbours::instance();
     if (k.playCamAnim)
-        k.playCamAnim(kCamTrollHowl);
+        k.playCamAnim(PosCamAnim_TrollHowl);
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
     if (k.trollEffect)
         k.trollEffect("TrollHowl", at);
@@ -663,8 +664,10 @@ void ZombieTroll::BeHitSkill(ZombiePart /*part*/, AnimSkill skill, int32_t damag
             myRagdollEff->SetMixEffect(dir.normalized() * (beingSlow ? 15.0f : 1500.0f), pointHit, 8000.0f, pointHit,
                                        100.0f);
         }
-        if (giftDropEnabled && !isDeadAlready)
+        if (giftDropEnabled && !isDeadAlready) {
             DropGifts(false);
+            DropBossClover();
+        }
         ZombieBase::Dead(ZombiePart::None, skill, AnimStrength::Normal, _Skill_Type);
         return;
     }
@@ -672,6 +675,31 @@ void ZombieTroll::BeHitSkill(ZombiePart /*part*/, AnimSkill skill, int32_t damag
         kinds::StartSkinFreeze(*this);
     if (flame)
         kinds::SetBurning(*this, d);
+}
+
+void ZombieTroll::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength)
+{
+    const bool drops = giftDropEnabled && !isDeadAlready;
+    ZombieBase::Dead(part, skill, strength);
+    if (drops)
+        DropBossClover();
+}
+
+void ZombieTroll::DropBossClover()
+{
+    KindNeighbours& k = KindNeighbours::instance();
+    if (!k.IsEventDropTokenInBattle || !k.IsEventDropTokenInBattle())
+        return;
+    const int32_t tokens = k.killBossToken ? k.killBossToken() : 0;
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    const engine::Vector3 pos = transform()->position();
+    for (const ConfigGiftRewardRecord& row : ConfigGiftReward::GetEventRewardBossClover(tokens)) {
+        engine::Vector3 at = pos;
+        at.x += engine::Random::Range(-1.5f, 1.5f);
+        at.z += engine::Random::Range(-1.5f, 1.5f);
+        if (n.createGift)
+            n.createGift(row, at, true);
+    }
 }
 
 void ZombieTroll::FrameUpdate()

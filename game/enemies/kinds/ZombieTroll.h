@@ -110,6 +110,10 @@ public:
                     Skill_Type _Skill_Type, bool isRagdoll, ShockWave* shockWave, Flame* flame, Arrow* arrow,
                     bool freezeBySkin) override;
 
+    void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) override;
+    // A killed Troll also drops the event's boss tokens while an event drops them in battle.
+    void DropBossClover();
+
     void SetRoute(int32_t number);
     void ResetRoute();
     // The armour's drain and break, and the death blast, by the frame's time.

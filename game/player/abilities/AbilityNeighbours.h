@@ -38,8 +38,9 @@ struct AbilityNeighbours
     std::function<bool()> isPlayingCutScene;
 
     // --- The zombies
-    // ZombieSbApEffControl.InitializeSpAb on the zombie: the ability's hit, then its lasting
-    // effect. Unset: the hit alone (BeHitSkill with the total damage) and the effect switched on.
+    // In place of the zombie's own ZombieSbApEffControl.InitializeSpAb (the ability's hit, then
+    // its lasting effect). Unset: the zombie's controller, or the hit alone (BeHitSkill with the
+    // total damage) for a zombie without one.
     std::function<void(ZombieBase& zombie, const SkillSpAbConfig& stats, const engine::Vector3& pointHit,
                        Skill_Type type, bool isRagdoll, float freezeTime)>
         initializeSpAb;

@@ -8,6 +8,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "game/battle/BattleEquip.h"
 #include "game/battle/StartBattleNotification.h"
@@ -172,4 +173,39 @@ TEST_F(BattleEntryTest, ABoostsNameIsTheTextOfThePackSellingIt)
     EXPECT_EQ(BattleEquip::GetNameByBoostID(BoostItems::NoLimitBullet), "Unlimited Bullets");
     EXPECT_EQ(BattleEquip::GetNameByBoostID(BoostItems::NeverReload), "No Reload");
     EXPECT_EQ(BattleEquip::GetNameByBoostID(BoostItems::IncreaseDamage50), "Damage +50%");
+}
+
+TEST_F(BattleEntryTest, TheArmourAndConsumablesShowTheirStateAndOnlyLevelTenPulsesTheUpgradeHint)
+{
+    struct Case
+    {
+        int32_t level;
+        int32_t durability;
+        bool pulses;
+        bool repairable;
+    };
+    const Case cases[] = {{9, 50, false, true}, {10, 1000000, true, false}, {11, 50, false, true}};
+    system->userData.curArmor = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        system->userData.armor[1] = InfoArmor{c.level, c.durability};
+        equip->ArmorItemChange();
+        EXPECT_EQ(equip->numlbArmorLevel->text(), "LV." + std::to_string(c.level));
+        EXPECT_EQ(equip->promoUpgrade->activeSelf(), c.pulses);
+        EXPECT_EQ(equip->btnArmorRepair->isEnabled(), c.repairable);
+        EXPECT_EQ(equip->goArmorLock->transform()->localScale().x, 0.0f);
+    }
+    system->userData.armor.clear();
+    equip->ArmorItemChange();
+    EXPECT_TRUE(equip->goArmorLock->activeSelf());
+    EXPECT_EQ(equip->lbRepairAmmorPrice->text(), "0");
+    EXPECT_FALSE(equip->btnArmorRepair->isEnabled());
+
+    system->grenadesCount(0);
+    equip->GrenadesCountChange();
+    EXPECT_EQ(equip->iconGre->spriteName(), "ItemGra_disable");
+    system->grenadesCount(3);
+    equip->GrenadesCountChange();
+    EXPECT_EQ(equip->numlbGre->text(), "3");
+    EXPECT_EQ(equip->iconGre->spriteName(), "ItemGra");
 }

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/body/EventEquipLook.h"
+#include "game/profile/EventStatics.h"
+#include "game/progress/EventQuestManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 TEST(ZombieBattle, ZombiesWalkRoundTheFenceToTheStandAndAttackThePlayer)
@@ -46,6 +51,8 @@ TEST(ZombieBattle, AKilledZombieCountsOnceDropsItsGiftsAndGoesBackToThePool)
     ASSERT_TRUE(battle.StepUntilLiving(z));
     z->zombieConfig.giftPercent = 250.0f; // at least two draws
     const int32_t id = z->uuid;
+    EventQuestManager::counts.clear();
+    EventStatics::EVENT_EQUIP_FOR_ZOMBIE = false;
 
     // Two body hits in one frame; the second one kills, the next frame step resolves both.
     z->BeHit(z->curBodyHP - 1, ZombiePart::BodyUpper, z->transform()->position(), {0, 0, 1}, false, false, false,
@@ -55,6 +62,9 @@ TEST(ZombieBattle, AKilledZombieCountsOnceDropsItsGiftsAndGoesBackToThePool)
     battle.Step(2);
     EXPECT_EQ(z->livingState, ZombieLivingState::ZOMBIE_DYING);
     EXPECT_EQ(battle.kills, std::vector<int32_t>{id});
+    // The event's kill task counts once for any zombie and once for its type.
+    EXPECT_EQ(EventQuestManager::counts[EventQuestType::KillEventZombies], 2);
+    EXPECT_EQ(EventQuestManager::counts[EventQuestType::HeadshotEventZombies], 0);
     ASSERT_FALSE(battle.gifts.empty());
     const engine::Vector3 at = z->transform()->position();
     EXPECT_FLOAT_EQ(battle.gifts.front().x, at.x);
@@ -125,4 +135,45 @@ TEST(ZombieBattle, ASecondSpawnOfThePooledObjectStartsWithNothingOfItsEarlierLif
     again->BeHit(1000, ZombiePart::Head, again->transform()->position(), {0, 0, 1}, false, false, false, false);
     battle.Step(3);
     EXPECT_EQ(battle.kills.size(), 2u);
+}
+
+TEST(ZombieBattle, UnderAnEventThatDressesZombiesAPooledObjectDrawsItsItemOnce)
+{
+    ZombieBattleWorld battle;
+    EventStatics::EVENT_EQUIP_FOR_ZOMBIE = true;
+    EventStatics::eventHatEquip = true;
+    EventStatics::PERCENT_PUMPKIN = 100;
+    int draws = 0;
+    ZombieNeighbours::instance().eventZombieHaveEquip = [](ZombieModel) { return true; };
+    EventEquipLook::validEventTimeAndDownloadDone = [] { return true; };
+    EventEquipLook::numberOfZombieEquip = [] { return 1; };
+    EventEquipLook::zombieEventEquipByIndex = [&draws](int32_t index) {
+        ++draws;
+        return index == 0 ? uint16_t{9} : uint16_t{0};
+    };
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    if (z->zombieConfig.hatId == 0) {
+        EXPECT_TRUE(z->isInitPumpkin);
+        EXPECT_TRUE(z->GetHasPumpkin());
+        ASSERT_NE(z->zombieEquipment.Get(), nullptr);
+        EXPECT_EQ(z->zombieEquipment->EventEquiptId(), 9);
+        EXPECT_EQ(draws, 1);
+        // A head shot on the dressed zombie counts for the event's head-shot task.
+        EventQuestManager::counts.clear();
+        z->BeHit(1, ZombiePart::Head, z->transform()->position(), {0, 0, 1}, false, false, false, false);
+        battle.Step(1);
+        EXPECT_EQ(EventQuestManager::counts[EventQuestType::HeadshotEventZombies], 1);
+        z->Despawn(true);
+        battle.Step(2);
+        ZombieWalk* again = battle.Spawn(1);
+        ASSERT_TRUE(battle.StepUntilLiving(again));
+        EXPECT_EQ(draws, 1); // the item stays with the pooled object
+    }
+    EventStatics::EVENT_EQUIP_FOR_ZOMBIE = false;
+    EventStatics::PERCENT_PUMPKIN = 0;
+    ZombieNeighbours::instance().eventZombieHaveEquip = nullptr;
+    EventEquipLook::validEventTimeAndDownloadDone = nullptr;
+    EventEquipLook::numberOfZombieEquip = nullptr;
+    EventEquipLook::zombieEventEquipByIndex = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
@@ -165,6 +166,28 @@ TEST_F(ZombieHits, HeadShotGoldIsWorkedOutInThirtyTwoBitsAndHeldAtTheLargestValu
     ASSERT_EQ(gold.size(), 2u);
     EXPECT_EQ(gold[0], 100);
     EXPECT_EQ(gold[1], INT32_MAX);
+}
+
+TEST_F(ZombieHits, HeadShotsInARowAndInTheBattleRaiseTheirProperties)
+{
+    ZombieNeighbours& n = ZombieNeighbours::instance();
+    int32_t inBattle = 0;
+    n.headShotPerBattle = [&inBattle] { return ++inBattle; };
+    n.headShotContinuously = 0;
+    KAchievementManager::properties.clear();
+    QuestManager::properties.clear();
+    for (int i = 0; i < 3; ++i)
+        Hit(1, ZombiePart::Head);
+    EXPECT_EQ(KAchievementManager::properties[8], 3);  // the streak
+    EXPECT_EQ(KAchievementManager::properties[21], 3); // head shots in the battle
+    EXPECT_EQ(QuestManager::properties[38], 3);
+    // A body hit ends the streak but not the battle's count.
+    Hit(1, ZombiePart::BodyUpper);
+    Hit(1, ZombiePart::Head);
+    EXPECT_EQ(n.headShotContinuously, 1);
+    EXPECT_EQ(KAchievementManager::properties[8], 3);
+    EXPECT_EQ(KAchievementManager::properties[21], 4);
+    n.headShotPerBattle = nullptr;
 }
 
 TEST(ZombieDropPart, ALimbFliesOffAtAFiniteSpeedThatIsNeverNegative)

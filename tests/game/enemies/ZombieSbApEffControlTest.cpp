@@ -5,6 +5,7 @@
 #include "game/data/ConfigSkillSpAb.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 namespace {
@@ -97,11 +98,16 @@ TEST_F(AbilityEffect, ABurningZombieBackFromThePoolStartsClean)
 TEST_F(AbilityEffect, AFreezeFromTheSkinLastsItsTimeAndCountsForTheTasks)
 {
     DailyQuestManager::counts.clear();
+    QuestManager::counts.clear();
+    QuestManager::properties.clear();
     effects->InitializeSpAb(Ability(0, 0, 9), z->transform()->position(), static_cast<Skill_Type>(2), false, 3);
     EXPECT_TRUE(z->beingFrozen);
     EXPECT_FLOAT_EQ(effects->timeAlive, 3.0f);
     ASSERT_EQ(DailyQuestManager::counts.size(), 1u);
     EXPECT_EQ(DailyQuestManager::counts.back().questType, 17);
+    ASSERT_FALSE(QuestManager::counts.empty());
+    EXPECT_EQ(QuestManager::counts.back().type, static_cast<QuestType>(33));
+    EXPECT_EQ(QuestManager::properties[35], 1);
     battle.Step(31 * 3);
     EXPECT_FALSE(z->beingFrozen);
     EXPECT_FALSE(effects->IsUpdateSpab);

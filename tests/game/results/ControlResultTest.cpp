@@ -10,7 +10,9 @@
 #include "engine/ui/UILabel.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigManager.h"
+#include "game/event_modes/TargetObject.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
@@ -329,4 +331,22 @@ TEST_F(ControlResultTest, TheVideoOfferNamesItsMultiplierOrItsConsolation)
     }
     offer->OnCloseClick();
     EXPECT_FALSE(offer->gameObject()->activeSelf());
+}
+
+TEST_F(ControlResultTest, DestroyedCrossbowTargetsAreCountedByObjectUntilTheNextBattle)
+{
+    ConfigCrossbowMissionRecord row;
+    row.ObjectId = 3;
+    row.HP = 2;
+    row.Duration = 10.0f;
+    auto* target = t.world.CreateObject("Target")->AddComponent<TargetObject>();
+    target->SetUp(row);
+    target->Active();
+    target->BeHit();
+    EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(3), 0);
+    target->BeHit();
+    EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(3), 1);
+    EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(4), 0);
+    ControlResult::ResetScore();
+    EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(3), 0);
 }
