@@ -90,9 +90,19 @@ bool FastColliderNode::IsLineSegmentIntersect(const Vector3& lineStart, const Ve
 
 void FastColliderNode::FillWorld()
 {
-    wFirstPt = GetWorldFirstPt();
-    wLastPt = GetWorldLastPt();
-    wRadius = GetWorldRadius();
+    if (!transform) {
+        wFirstPt = firstPt;
+        wLastPt = lastPt;
+        wRadius = radius;
+        return;
+    }
+    // The bone's world pose walks its parents: read it once for both ends and the radius.
+    const engine::Quaternion rotation = transform->rotation();
+    const Vector3 scale = transform->lossyScale();
+    const Vector3 position = transform->position();
+    wFirstPt = rotation * MulVec3(firstPt, scale) + position;
+    wLastPt = rotation * MulVec3(lastPt, scale) + position;
+    wRadius = radius * scale.x;
 }
 
 bool FastColliderNode::ThickTest(const Vector3& lineStart, const Vector3& lineEnd, float shotRadius,
