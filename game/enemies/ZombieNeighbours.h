@@ -18,6 +18,7 @@ struct ConfigGiftRewardRecord;
 namespace engine {
 class Component;
 class GameObject;
+class Transform;
 } // namespace engine
 
 // What the zombies reach of the battle flow, the player's gun, the presentation and the results
@@ -101,6 +102,13 @@ struct ZombieNeighbours
     std::function<void(engine::GameObject& part, int32_t skillType, float size, bool isCanEffIce)> playSkillEffect;
     // The holder hides the skill type's effect (0: every effect it shows).
     std::function<void(engine::GameObject& part, int32_t skillType)> stopSkillEffect;
+
+    // --- Arrows stuck in a body part (Arrow.CreateArrowInEnv, Arrow.RemoveAllArrowInEnv)
+    // Leaves a stuck copy of the flying arrow at the hit point under the part's bone.
+    std::function<void(engine::GameObject* arrow, const engine::Vector3& hitPoint, engine::Transform* part)>
+        createArrowInPart;
+    // Gives every arrow stuck under the part back to the effect pool.
+    std::function<void(engine::Transform* part)> removeArrowsInPart;
 
     // --- Projectiles that hit with a skill
     // The flame or shock wave counts one kill (AddKill).

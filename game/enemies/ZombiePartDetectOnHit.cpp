@@ -324,12 +324,15 @@ void ZombiePartDetectOnHit::CreateArrow(engine::Transform* arrow, const BulletHi
 {
     if (!arrow)
         return;
-    arrow->position(bulletHit.hitPosition);
-    arrow->SetParent(transform(), true);
-    arrow->localScale(engine::Vector3{0.00333f, 0.00333f, 0.00333f});
+    if (const auto& create = ZombieNeighbours::instance().createArrowInPart)
+        create(arrow->gameObject(), bulletHit.hitPosition, transform());
 }
 
-void ZombiePartDetectOnHit::RemoveAllArrow() {}
+void ZombiePartDetectOnHit::RemoveAllArrow()
+{
+    if (const auto& remove = ZombieNeighbours::instance().removeArrowsInPart)
+        remove(transform());
+}
 
 SP_REGISTER_COMPONENT(ZombiePartDetectOnHit, "ZombiePartDetectOnHit",
                       engine::Field("part", &ZombiePartDetectOnHit::part));

@@ -10,8 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/analytics/AnalyticsLog.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
@@ -21,6 +23,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/AbilityNeighbours.h"
+#include "game/player/abilities/Arrow.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/SkillProjectiles.h"
 #include "game/progress/DailyQuestManager.h"
@@ -95,6 +98,20 @@ void InstallAbilityLinks()
             holder->StopEffect();
         else
             holder->StopEffect(static_cast<Skill_Type>(skillType));
+    };
+
+    // Arrows stuck in a zombie's body part: no impact effect, the zombie's arrow scale.
+    zombies.createArrowInPart = [](engine::GameObject* arrow, const engine::Vector3& hitPoint,
+                                   engine::Transform* part) {
+        Arrow::CreateArrowInEnv(arrow, nullptr, hitPoint, part, false, engine::Vector3{0.00333f, 0.00333f, 0.00333f},
+                                true);
+    };
+    zombies.removeArrowsInPart = [](engine::Transform* part) {
+        engine::SpawnPool* pool = EffectPoolManager::FindPool();
+        Arrow::RemoveAllArrowInEnv(part, pool ? pool->transform() : nullptr);
+    };
+    BattleFxLinks::instance().removeAllArrowInEnv = [](engine::Transform* parent) {
+        Arrow::RemoveAllArrowInEnv(nullptr, parent);
     };
 }
 

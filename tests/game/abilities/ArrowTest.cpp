@@ -12,6 +12,7 @@
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/TargetPanel.h"
+#include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/Arrow.h"
 #include "tests/game/abilities/AbilityWorld.h"
 
@@ -26,6 +27,7 @@ class ArrowWorld : public AbilityWorld
 public:
     explicit ArrowWorld(uint8_t penetrateLimit)
     {
+        InstallAbilityLinks();
         engine::World& w = tw.world();
         effects = w.CreateObject("EffectPoolManager")->AddComponent<EffectPoolManager>();
 
@@ -69,6 +71,17 @@ public:
         Arrow* arrow = go->GetComponent<Arrow>();
         arrow->Init({0.0f, 1.0f, -14.0f}, 10, false, false);
         return arrow;
+    }
+
+    // The stuck arrows that hang under the zombie's body.
+    size_t StuckIn(const engine::Component& zombie) const
+    {
+        size_t count = 0;
+        for (ArrowInEnv* env : Stuck())
+            for (engine::Transform* t = env->transform()->parent(); t; t = t->parent())
+                if (t == zombie.transform())
+                    ++count;
+        return count;
     }
 
     // The stuck arrows the pool holds out, and their positions.
@@ -141,6 +154,9 @@ TEST(Arrow, WithAPenetrationOfOneTheFirstZombieKeepsTheArrow)
     EXPECT_EQ(second->curTotalHP(), hp2) << "the arrow stopped in the first zombie";
     for (ArrowInEnv* env : world.Stuck())
         EXPECT_NE(env->transform()->parent(), EffectPoolManager::FindPool()->transform()) << "no arrow in the wall";
+    EXPECT_EQ(world.StuckIn(*first), 1u) << "the arrow sticks in the part it hit";
+    first->RemoveAllArrow();
+    EXPECT_EQ(world.StuckIn(*first), 0u) << "the zombie gives its arrows back to the pool";
 }
 
 TEST(Arrow, AnArcThatMeetsNothingEndsWithNoKills)
