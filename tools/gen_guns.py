@@ -212,7 +212,7 @@ def player_screens():
 def skin_glow(folder):
     """The small looping glow a gun's skin shows on its model."""
     return {"name": f"{folder}_CifiEffect_0",
-            "components": [{"type": "ParticleSystem", "fields": {"loop": True}}]}
+            "components": [{"type": "ParticleSystem", "fields": {"loop": True, "startSize": 0.02}}]}
 
 
 def main():
