@@ -7,6 +7,8 @@
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
 
+#include "engine/core/World.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -51,8 +53,6 @@ void UnattendedSession::Begin()
     battle.kind = system->GetMissionType();
     battle.tutorial = !system->IsFirstTutorialDone();
     current_ = battle;
-    cashBefore_ = system->userData.gameMoney;
-    goldBefore_ = system->userData.payMoney;
     xpBefore_ = system->userData.XP;
 }
 
@@ -60,8 +60,8 @@ void UnattendedSession::End(const Report& report)
 {
     KSystem* system = KSystem::instance();
     BattleSummary& battle = *current_;
-    battle.cashGranted = system->userData.gameMoney - cashBefore_;
-    battle.goldGranted = system->userData.payMoney - goldBefore_;
+    // Cash and gold are what the results screen granted: the wallet's difference would also count
+    // what the player spent in the battle and on the map before this look.
     battle.xpGranted = system->userData.XP - xpBefore_;
     if (!battle.tutorial)
         ++fought_;
@@ -115,10 +115,26 @@ bool UnattendedSession::Look(const Report& report)
             current_->waves = std::max(current_->waves, battle->numberWaveBattle);
             current_->kills = std::max(current_->kills, battle->currentZombieDestroyed);
         }
-        current_->headShots = std::max(current_->headShots, ControlResult::headShots);
+        // The results screen keeps the head-shot cash in ControlResult::headShots; the count of
+        // this battle's head shots is the battle's own.
+        if (Gameplay::IsInstanceValid())
+            current_->headShots = std::max(current_->headShots, Gameplay::instance()->CounterHeadShotPerBattle);
         if (system->isGameEnded && !current_->decided) {
             current_->decided = true;
             current_->won = system->IsWin();
+        }
+    }
+    if (system->isGameEnded && !current_->granted) {
+        const engine::World* world = engine::World::Current();
+        const ControlResult* results = world ? world->FindObjectOfType<ControlResult>(true) : nullptr;
+        if (results && results->rewardsGranted) {
+            current_->granted = true;
+            for (const ConfigLuckyMissionGiftRecord& row : results->grantedRewards) {
+                if (row.typeGift == eTypeLuckyGift::GameMoney)
+                    current_->cashGranted += row.number;
+                else if (row.typeGift == eTypeLuckyGift::PayMoney)
+                    current_->goldGranted += row.number;
+            }
         }
     }
     LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;

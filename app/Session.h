@@ -19,6 +19,7 @@ struct BattleSummary
     bool tutorial = false; // the first tutorial's guided battle
     bool won = false;
     bool decided = false; // the battle came to its results
+    bool granted = false; // its results screen granted its rewards
     int32_t cashGranted = 0;
     int32_t goldGranted = 0;
     int32_t xpGranted = 0;
@@ -58,7 +59,7 @@ private:
     bool tutorialDone_ = false;
     std::optional<bool> tutorialAtStart_;
     std::optional<BattleSummary> current_;
-    int32_t cashBefore_ = 0, goldBefore_ = 0, xpBefore_ = 0;
+    int32_t xpBefore_ = 0;
     bool done_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Gameplay: the battle's neighbours that exist as classes are reached through them; each hook an
 // owner has not filled in is filled here when the battle scene starts.
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/battle/BattleEquip.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
@@ -41,6 +43,11 @@ void Gameplay::InstallLinks()
         if (GuiManager* gui = GuiManager::Existing())
             if (UIResultControl* result = gui->uiResultControl.Get())
                 gui->Show(result);
+    });
+    // The equip screen is kept across scene loads; a battle that starts takes it off the screen.
+    Fill(hooks.deactivateEquipScreen, [] {
+        for (BattleEquip* equip : engine::FindObjectsOfType<BattleEquip>())
+            equip->gameObject()->SetActive(false);
     });
     Fill(hooks.createEnvironment, [](int32_t count) {
         for (int32_t i = 0; i < count; ++i)

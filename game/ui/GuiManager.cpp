@@ -1,5 +1,7 @@
 #include "game/ui/GuiManager.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
@@ -192,9 +194,20 @@ bool GuiManager::ShowController(GuiController* controller, const GuiParams& para
         engine::GameObject* go = controller->Init();
         if (!go)
             return false; // the template did not load: the screen stays unbuilt
-        if (engine::UICamera* camera = _UIcamera.Get())
-            go->transform()->SetParent(camera->transform(), false);
-        go->transform()->localScale(engine::Vector3::one());
+        engine::Transform* screen = go->transform();
+        if (engine::UICamera* camera = _UIcamera.Get()) {
+            // Screens come from templates laid out round the camera, and keep that place; one
+            // that its controller placed in the UI's band far above the scene stands where that
+            // placement means relative to the UI's origin.
+            engine::Vector3 place = screen->position();
+            if (std::abs(place.y - kPlacedScreenHeight) < kPlacedScreenHeight * 0.5f)
+                place.y -= kPlacedScreenHeight;
+            else
+                place = screen->localPosition();
+            screen->SetParent(camera->transform(), false);
+            screen->localPosition(place);
+        }
+        screen->localScale(engine::Vector3::one());
         _dicGui[key] = engine::Ref<GuiController>(controller);
     }
     ReportLine("screen opened: " + key);

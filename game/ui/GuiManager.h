@@ -137,6 +137,11 @@ public:
     // --- Controller screens
     template <typename T> void Show(T* controller, const GuiParams& params = {}) { ShowController(controller, params); }
     template <typename T> void Hide(T* controller, const GuiParams& params = {}) { HideController(controller, params); }
+    // Where the screens' own placements put the UI's origin: a dialog that places itself at
+    // world (0, 1000, z) means the middle of the UI, z in front of the others. The UI camera here
+    // stands at the scene's origin, so a screen standing in that band is put under the camera
+    // at its place relative to this point.
+    static constexpr float kPlacedScreenHeight = 1000.0f;
     // False when the screen could not be built (its Init gave nothing).
     bool ShowController(GuiController* controller, const GuiParams& params);
     void HideController(GuiController* controller, const GuiParams& params);

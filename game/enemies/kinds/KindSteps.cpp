@@ -15,6 +15,7 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
+#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/PlayerController.h"
 
@@ -147,6 +148,18 @@ bool PhysicsGate(ZombieBase& z)
         return false;
     }
     return z.isStartedAction;
+}
+
+void MakeProtector(ZombieBase& z, bool autoRegen)
+{
+    const float regen = z.speedRegenArmor > 0.0f ? static_cast<float>(z.armor) / z.speedRegenArmor : 0.0f;
+    z.protector = std::make_unique<ZombieBase::Protector>(&z, static_cast<float>(z.armor), regen, autoRegen);
+}
+
+void FollowSpeed(KindAnimator* animator, const ZombieBase& z)
+{
+    if (animator)
+        animator->speed = z.originalSpeed > 0.0f ? z.moveSpeed / z.originalSpeed : 1.0f;
 }
 
 void FrameStep(ZombieBase& z)

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector.h"
 
+class KindAnimator;
 class ZombieBase;
 class ZombieWalkingBase;
 namespace engine {
@@ -52,9 +53,15 @@ float FixedStep();
 
 namespace kinds {
 
-// The start of a kind's physics step: a pending start is retried; false while the zombie is
-// despawned, waiting for its start or not started, after one set-up stage while it is set up.
+// The start of a kind's own step (the physics step of the walkers, the frame step of the bosses
+// that drive their animator): a pending start is retried; false while the zombie is despawned,
+// waiting for its start or not started, and after one set-up stage while it is set up.
 bool PhysicsGate(ZombieBase& z);
+// The regenerating armour of a boss: hit points = the record's armour, a cooldown of armour /
+// regeneration speed (none without a speed).
+void MakeProtector(ZombieBase& z, bool autoRegen);
+// The animator of a boss plays at the zombie's speed relative to its base speed.
+void FollowSpeed(KindAnimator* animator, const ZombieBase& z);
 // A kind's per-frame step: nothing until it is set up and started, then the common step and the
 // animation step.
 void FrameStep(ZombieBase& z);

@@ -192,7 +192,16 @@ void ZombieBoomer::BoomExplore(bool self)
     livingState = ZombieLivingState::ZOMBIE_DYING;
     ReportKill();
     isDeadAlready = true;
-    if (ZombieStateManager* m = stateManager())
+    PlayBurst();
+}
+
+// Whatever killed it, a Boomer bursts: a death without a hit part or an ability (a skill's kill, a
+// shot the hit queue had already taken) leaves the state manager idle, and only the burst clip's
+// event ends the dying.
+void ZombieBoomer::PlayBurst()
+{
+    ZombieStateManager* m = stateManager();
+    if (isDeadAlready && m && !m->IsLock(AnimLock::BeingDead))
         m->Dead(ZombiePart::BodyBelow, AnimSkill::None, AnimStrength::Normal);
 }
 
@@ -216,7 +225,7 @@ void ZombieBoomer::AttackObstacle(engine::Component* obs)
 void ZombieBoomer::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength)
 {
     ZombieWalkingBase::Dead(part, skill, strength);
-    BoomExplore(false);
+    PlayBurst();
 }
 
 void ZombieBoomer::Despawn(bool force)
@@ -310,6 +319,7 @@ void ZombieBoomer::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, 
             QueueHPBar(0.0f, ShowHPType::Total);
         const bool first = !isDeadAlready;
         ZombieBase::Dead(ZombiePart::None, skill, AnimStrength::Normal, _Skill_Type);
+        PlayBurst();
         if (first) {
             DropGifts(false);
             if (shockWave && n.shockWaveKill)

@@ -50,5 +50,6 @@ public:
     void OnPlayerReached();
     bool IsStopable();
     void BoomExplore(bool self);
+    void PlayBurst();
     void AutoDestroy(float time);
 };

@@ -157,8 +157,7 @@ bool ZombieBossButcher::StartAction(AppearanceType appType, engine::Vector3 pos,
         weakpoints.SetDisplay(mark, this);
     if (KindNeighbours::instance().setProgressVisible)
         KindNeighbours::instance().setProgressVisible(false);
-    const float regen = speedRegenArmor > 0.0f ? static_cast<float>(armor) / speedRegenArmor : 0.0f;
-    protector = std::make_unique<Protector>(this, static_cast<float>(armor), regen, false);
+    kinds::MakeProtector(*this, false);
     SetMoveSpeed(originalSpeed);
     AppearCamEffect(1.0f);
     PlaySound(kButcherHowl, 0.0f);
@@ -211,8 +210,7 @@ void ZombieBossButcher::OnDead()
 
 void ZombieBossButcher::OnSpeed()
 {
-    if (KindAnimator* a = animator.Get())
-        a->speed = originalSpeed > 0.0f ? moveSpeed / originalSpeed : 1.0f;
+    kinds::FollowSpeed(animator.Get(), *this);
 }
 
 bool ZombieBossButcher::CanKillZombieCreep(ZombieBase* zombie) const
@@ -574,15 +572,7 @@ void ZombieBossButcher::UnfreezeZombie()
 
 void ZombieBossButcher::FrameUpdate()
 {
-    if (willStartAction)
-        StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-    if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
-        return;
-    if (!IsInitialized()) {
-        UpdateInit();
-        return;
-    }
-    if (!isStartedAction)
+    if (!kinds::PhysicsGate(*this))
         return;
     UpdateState();
     if (sm)

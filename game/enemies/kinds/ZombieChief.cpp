@@ -183,8 +183,7 @@ bool ZombieChief::StartAction(AppearanceType appType, engine::Vector3 pos, float
     Appear(kAppearJump);
     InitNavigation();
     SetMoveSpeed(originalSpeed);
-    const float regen = speedRegenArmor > 0.0f ? static_cast<float>(armor) / speedRegenArmor : 0.0f;
-    protector = std::make_unique<Protector>(this, static_cast<float>(armor), regen, true);
+    kinds::MakeProtector(*this, true);
     weakpoints.SetWeakPoints(1.0f, {});
     weakpoints.SetDisplay(weak_indicator.Get(), this);
     if (KindNeighbours::instance().setProgressVisible)

@@ -115,8 +115,7 @@ bool ZombieQueen::StartAction(AppearanceType appType, engine::Vector3 pos, float
     fallingStep = 0;
     Trigger(ZombieState::Appear);
     SetMoveSpeed(originalSpeed);
-    const float regen = speedRegenArmor > 0.0f ? static_cast<float>(armor) / speedRegenArmor : 0.0f;
-    protector = std::make_unique<Protector>(this, static_cast<float>(armor), regen, true);
+    kinds::MakeProtector(*this, true);
     protectorState_ = protector->sm();
     weakpoints.SetWeakPoints(1.0f, {});
     weakpoints.SetDisplay(weak_indicator.Get(), this);
@@ -201,8 +200,7 @@ void ZombieQueen::UpdateState()
 
 void ZombieQueen::OnSpeed()
 {
-    if (KindAnimator* a = animator.Get())
-        a->speed = originalSpeed > 0.0f ? moveSpeed / originalSpeed : 1.0f;
+    kinds::FollowSpeed(animator.Get(), *this);
 }
 
 void ZombieQueen::OnProtectorStateChanged()
@@ -451,15 +449,7 @@ void ZombieQueen::OnAnimEvent(const std::string& function)
 
 void ZombieQueen::FrameUpdate()
 {
-    if (willStartAction)
-        StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-    if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
-        return;
-    if (!IsInitialized()) {
-        UpdateInit();
-        return;
-    }
-    if (!isStartedAction)
+    if (!kinds::PhysicsGate(*this))
         return;
     if (kinds::ProtectorBroke(*this, protectorState_))
         OnProtectorStateChanged();

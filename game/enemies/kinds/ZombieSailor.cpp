@@ -108,8 +108,7 @@ bool ZombieSailor::StartAction(AppearanceType appType, engine::Vector3 pos, floa
     Trigger(ZombieState::Appear);
     nextAction = ZombieState::PickUpItem;
     SetMoveSpeed(originalSpeed);
-    const float regen = speedRegenArmor > 0.0f ? static_cast<float>(armor) / speedRegenArmor : 0.0f;
-    protector = std::make_unique<Protector>(this, static_cast<float>(armor), regen, true);
+    kinds::MakeProtector(*this, true);
     protectorState_ = protector->sm();
     weakpoints.SetWeakPoints(1.0f, {});
     weakpoints.SetDisplay(weak_indicator.Get(), this);
@@ -566,15 +565,7 @@ void ZombieSailor::OnAnimEvent(const std::string& function)
 
 void ZombieSailor::FrameUpdate()
 {
-    if (willStartAction)
-        StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-    if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
-        return;
-    if (!IsInitialized()) {
-        UpdateInit();
-        return;
-    }
-    if (!isStartedAction)
+    if (!kinds::PhysicsGate(*this))
         return;
     if (kinds::ProtectorBroke(*this, protectorState_))
         OnProtectorStateChanged();

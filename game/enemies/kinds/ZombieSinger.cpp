@@ -190,8 +190,7 @@ void ZombieSinger::OnBeHit(ZombiePart /*part*/, int32_t /*dam*/)
 
 void ZombieSinger::OnSpeed()
 {
-    if (KindAnimator* a = animator.Get())
-        a->speed = originalSpeed > 0.0f ? moveSpeed / originalSpeed : 1.0f;
+    kinds::FollowSpeed(animator.Get(), *this);
 }
 
 void ZombieSinger::EndAnimCallback()
@@ -388,15 +387,7 @@ void ZombieSinger::StateDead(StateMachine& /*m*/, P p)
 
 void ZombieSinger::FrameUpdate()
 {
-    if (willStartAction)
-        StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-    if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING)
-        return;
-    if (!IsInitialized()) {
-        UpdateInit();
-        return;
-    }
-    if (!isStartedAction)
+    if (!kinds::PhysicsGate(*this))
         return;
     if (sm)
         sm->FrameUpdate(engine::Time::deltaTime());

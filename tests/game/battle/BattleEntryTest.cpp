@@ -104,6 +104,18 @@ TEST_F(BattleEntryTest, TheWornGlovesPictureComesFromItsBundleOrShowsTheErrorMar
     }
 }
 
+TEST_F(BattleEntryTest, TheBattleStartTakesTheEquipScreenOffTheScreen)
+{
+    equip->gameObject()->SetActive(true);
+    Gameplay::InstallLinks();
+    const auto& deactivate = GameplayNeighbours::instance().deactivateEquipScreen;
+    ASSERT_TRUE(deactivate);
+    deactivate();
+    EXPECT_FALSE(equip->gameObject()->activeSelf());
+    deactivate(); // already off: stays off
+    EXPECT_FALSE(equip->gameObject()->activeSelf());
+}
+
 TEST_F(BattleEntryTest, EnteringABattleCountsItsBoostsAndHandsOverToLoading)
 {
     Select(MissionType::Normal, 1, 1);

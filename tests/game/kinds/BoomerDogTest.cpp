@@ -3,6 +3,8 @@
 // waiting. The Dog bites at its reach, bites a standing fence, and an ice death removes it at once.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoomer.h"
 #include "game/enemies/kinds/ZombieDog.h"
@@ -77,6 +79,34 @@ TEST(Boomer, ShotDeadFarAwayExplodesHarmlesslyAndDropsItsGifts)
     EXPECT_TRUE(boomer->isDespawned);
     EXPECT_TRUE(battle.playerDamage.empty());
     EXPECT_EQ(battle.kills.size(), 1u);
+}
+
+// Kills that name no hit part and no ability still burst it: its burst clip's event alone ends the
+// dying, so without the clip the Boomer would stay dying and its wave would never end.
+TEST(Boomer, EveryKindOfKillEndsInTheBurstClipAndItsRemoval)
+{
+    const std::function<void(ZombieBoomer&)> kills[] = {
+        [](ZombieBoomer& z) {
+            z.BeHit(z.curBodyHP + 10, ZombiePart::BodyUpper, z.transform()->position(), {0, 0, 1}, false, false, false,
+                    false);
+        },
+        [](ZombieBoomer& z) {
+            z.BeHitSkill(ZombiePart::None, AnimSkill::None, z.totalHP + 10, {}, {0, 0, 1}, static_cast<Skill_Type>(1),
+                         false, nullptr, nullptr, nullptr, false);
+        },
+        [](ZombieBoomer& z) { z.ReduceHPBySkill(AnimSkill::None, z.totalHP + 10); },
+        [](ZombieBoomer& z) { z.Dead(ZombiePart::None, AnimSkill::None, AnimStrength::Normal); },
+    };
+    for (size_t i = 0; i < std::size(kills); ++i) {
+        SCOPED_TRACE(i);
+        KindsBattleWorld battle({ZombieModel::Boomer});
+        auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
+        ASSERT_NE(boomer, nullptr);
+        kills[i](*boomer);
+        // No DeadDone by hand: the clip's own event must come.
+        EXPECT_TRUE(battle.StepUntil([&] { return boomer->isDespawned; }, 600));
+        EXPECT_EQ(battle.kills.size(), 1u);
+    }
 }
 
 TEST(Boomer, AStandingFenceHoldsItWaitingWithoutAnAttack)

@@ -20,6 +20,7 @@ public:
     {
         ++inits;
         guiObject = engine::World::Current()->CreateObject(gameObject()->name() + "Screen");
+        guiObject->transform()->position(placement);
         return GuiController::Init();
     }
     void Show(const GuiParams& params) override
@@ -35,6 +36,7 @@ public:
     int hides = 0;
     size_t lastParams = 0;
     bool hud = false;
+    engine::Vector3 placement; // where Init puts the screen in the world
 };
 
 // A controller whose template does not load.
@@ -89,6 +91,27 @@ TEST_F(GuiManagerTest, ShowingTwiceBuildsOnceAndReopensAHiddenScreen)
     ui.gui->Show(hud);
     EXPECT_NEAR(hud->guiObject->transform()->localEulerAngles().y, 0.0f, 1e-3f);
     EXPECT_EQ(hud->inits, 1);
+}
+
+TEST_F(GuiManagerTest, AScreenPlacedAtTheUiHeightStandsInTheMiddleOfTheCamerasView)
+{
+    // Dialogs place themselves at (0, 1000, z): the middle of the UI, z in front of the rest.
+    CountingController* revive = Controller("ReviveUIController");
+    revive->placement = engine::Vector3(0.0f, 1000.0f, -0.2436011f);
+    ui.gui->Show(revive);
+    engine::Transform* screen = revive->guiObject->transform();
+    EXPECT_EQ(screen->parent(), ui.camera->transform());
+    EXPECT_EQ(screen->localPosition(), engine::Vector3(0.0f, 0.0f, -0.2436011f));
+    const engine::Vector2 seen = ui.camera->WorldToScreenPoint(screen->position());
+    const engine::Vector2 size = engine::UICamera::screenSize();
+    EXPECT_NEAR(seen.x, size.x * 0.5f, 1.0f);
+    EXPECT_NEAR(seen.y, size.y * 0.5f, 1.0f);
+
+    // A screen laid out by its template keeps that place round the camera.
+    CountingController* pause = Controller("PauseGameUIController");
+    pause->placement = engine::Vector3(120.0f, -40.0f, 0.0f);
+    ui.gui->Show(pause);
+    EXPECT_EQ(pause->guiObject->transform()->localPosition(), engine::Vector3(120.0f, -40.0f, 0.0f));
 }
 
 TEST_F(GuiManagerTest, HidingAnUnregisteredControllerDoesNothingAndABrokenTemplateStaysUnbuilt)
