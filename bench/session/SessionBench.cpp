@@ -1,29 +1,34 @@
 // The unattended session as the program plays it: a new player's start-up, the tutorial and ten
 // battles, run as fast as the frames go, measured as a multiple of the time it simulates; and
-// the battle's frame step (zombies, the HUD, the shots and effects) timed on the frames of those
-// battles in which at least twenty zombies were up.
+// the battle's whole frame step (zombies, the HUD, the automatic player's shots and their effects)
+// with twenty zombies up, topped up through the battle's own spawn step since no wave holds as
+// many at once.
 #include <benchmark/benchmark.h>
 
 #include "app/Boot.h"
 #include "app/FrontEnd.h"
 #include "app/Program.h"
 
+#include "game/battle/GPWave.h"
+#include "game/battle/Gameplay.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "platform/movie/MoviePlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs frames of a fixed length until the session ends (or the cap), timing each frame's step.
+// Runs frames of a fixed length until the session ends (or the cap).
 class TimingFrontEnd final : public app::FrontEnd
 {
 public:
@@ -35,30 +40,15 @@ public:
         if (played_ >= frames_)
             return std::nullopt;
         ++played_;
-        start_ = Clock::now();
         return frameSeconds_;
     }
     void CollectInput(double, app::FrameInput&) override {}
-    void EndFrame() override
-    {
-        const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-        KSystem* system = KSystem::instance();
-        ZombiePoolManager* pool = system ? ZombiePoolManager::Current() : nullptr;
-        if (system && pool && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE &&
-            pool->NumOfActiveZombie() >= 20) {
-            crowdFrames += 1;
-            crowdSeconds += seconds;
-        }
-    }
-
-    int64_t crowdFrames = 0;
-    double crowdSeconds = 0.0;
+    void EndFrame() override {}
 
 private:
     int64_t frames_;
     double frameSeconds_;
     int64_t played_ = 0;
-    Clock::time_point start_;
 };
 
 struct Folder
@@ -80,8 +70,6 @@ void BM_WholeSession(benchmark::State& state)
 {
     constexpr double kFrame = 1.0 / 60.0;
     double simulated = 0.0, wall = 0.0;
-    int64_t crowdFrames = 0;
-    double crowdSeconds = 0.0;
     for (auto _ : state) {
         Folder folder;
         app::ProgramOptions options;
@@ -95,7 +83,6 @@ void BM_WholeSession(benchmark::State& state)
         platform::ScopedMoviePlayer useFilms(films);
         std::FILE* out = std::fopen("/dev/null", "w");
         auto front = std::make_unique<TimingFrontEnd>(options.frames, kFrame);
-        TimingFrontEnd* timing = front.get();
         int64_t frames = 0;
         app::Program program(std::move(options), out, out);
         program.SetBoot([&frames](app::EngineContext& context) {
@@ -107,16 +94,125 @@ void BM_WholeSession(benchmark::State& state)
             state.SkipWithError("the session did not finish");
         wall += std::chrono::duration<double>(Clock::now() - start).count();
         simulated += static_cast<double>(frames) * kFrame;
-        crowdFrames += timing->crowdFrames;
-        crowdSeconds += timing->crowdSeconds;
         std::fclose(out);
     }
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = wall > 0.0 ? simulated / wall : 0.0;
-    state.counters["crowd_frames"] = static_cast<double>(crowdFrames);
-    state.counters["crowd_frame_ms"] = crowdFrames > 0 ? crowdSeconds * 1000.0 / static_cast<double>(crowdFrames) : 0.0;
 }
 BENCHMARK(BM_WholeSession)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Plays the session into its first battle and keeps twenty zombies up there: each frame's end
+// spawns copies of the current wave's zombies at its spawn points until twenty are active. The
+// frames that start with twenty up are timed, until `timed` of them have run.
+class CrowdFrontEnd final : public app::FrontEnd
+{
+public:
+    CrowdFrontEnd(int64_t frames, int64_t timed, double frameSeconds)
+        : frames_(frames), timed_(timed), frameSeconds_(frameSeconds)
+    {}
+
+    const char* name() const override { return "bench"; }
+    std::optional<double> NextFrame(double) override
+    {
+        if (played_ >= frames_ || (timed_ > 0 && timedFrames >= timed_))
+            return std::nullopt;
+        ++played_;
+        counting_ = crowded_;
+        start_ = Clock::now();
+        return frameSeconds_;
+    }
+    void CollectInput(double, app::FrameInput&) override {}
+    void EndFrame() override
+    {
+        const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+        if (counting_) {
+            timedFrames += 1;
+            timedSeconds += seconds;
+            samples.push_back(seconds);
+        }
+        crowded_ = TopUp();
+    }
+
+    int64_t timedFrames = 0;
+    double timedSeconds = 0.0;
+    std::vector<double> samples;
+
+private:
+    static constexpr int32_t kCrowd = 20;
+
+    // Spawns zombies until twenty are active; true when they are.
+    bool TopUp()
+    {
+        KSystem* system = KSystem::instance();
+        if (!system || system->gameCurState() != GameState::GAME_STATE_ACTION_PHRASE)
+            return false;
+        ZombiePoolManager* pool = ZombiePoolManager::Current();
+        Gameplay* gameplay = Gameplay::Find();
+        GPWave* wave = gameplay ? gameplay->CurrentWave() : nullptr;
+        if (!pool || !wave || wave->zombieList.empty())
+            return false;
+        for (int32_t tries = 0; pool->NumOfActiveZombie() < kCrowd && tries < kCrowd; ++tries) {
+            ZombieSpawned z = wave->zombieList[static_cast<size_t>(spawned_) % wave->zombieList.size()];
+            z.zombieTrans = {};
+            z.zombieBase = {};
+            z.spawnImmediately = true;
+            z.spawnPointIndex = spawned_;
+            ++spawned_;
+            gameplay->SpawnZombie(z, -1, nullptr);
+        }
+        return pool->NumOfActiveZombie() >= kCrowd;
+    }
+
+    int64_t frames_;
+    int64_t timed_;
+    double frameSeconds_;
+    int64_t played_ = 0;
+    int32_t spawned_ = 0;
+    bool crowded_ = false;
+    bool counting_ = false;
+    Clock::time_point start_;
+};
+
+void BM_BattleFrameTwentyZombies(benchmark::State& state)
+{
+    constexpr double kFrame = 1.0 / 60.0;
+    constexpr int64_t kTimed = 1200; // twenty seconds of the crowded battle
+    int64_t timedFrames = 0;
+    double timedSeconds = 0.0;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        Folder folder;
+        app::ProgramOptions options;
+        options.frames = 60 * 60 * 20;
+        options.frameSeconds = kFrame;
+        options.seed = 7;
+        options.battles = 1;
+        options.dataDir = folder.path.string();
+        options.logLevel = engine::LogLevel::Error;
+        platform::HeadlessMoviePlayer films;
+        platform::ScopedMoviePlayer useFilms(films);
+        std::FILE* out = std::fopen("/dev/null", "w");
+        auto front = std::make_unique<CrowdFrontEnd>(options.frames, kTimed, kFrame);
+        CrowdFrontEnd* crowd = front.get();
+        app::Program program(std::move(options), out, out);
+        program.SetBoot([](app::EngineContext& context) { app::BootGame(context); });
+        program.Run(std::move(front));
+        timedFrames += crowd->timedFrames;
+        timedSeconds += crowd->timedSeconds;
+        samples.insert(samples.end(), crowd->samples.begin(), crowd->samples.end());
+        std::fclose(out);
+    }
+    if (timedFrames == 0) {
+        state.SkipWithError("no frame had twenty zombies up");
+        return;
+    }
+    std::sort(samples.begin(), samples.end());
+    state.counters["crowd_frames"] = static_cast<double>(timedFrames);
+    state.counters["frame_ms"] = timedSeconds * 1000.0 / static_cast<double>(timedFrames);
+    state.counters["median_ms"] = samples[samples.size() / 2] * 1000.0;
+    state.counters["p95_ms"] = samples[samples.size() * 95 / 100] * 1000.0;
+}
+BENCHMARK(BM_BattleFrameTwentyZombies)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
