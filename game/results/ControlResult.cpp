@@ -29,6 +29,7 @@
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ReviveUI.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
@@ -1151,6 +1152,9 @@ void ControlResult::Close()
         ++system->userData.playBatleTime;
     system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     SetText(lbBtnQuit, "Loading...");
+    // A revive declined in this battle left its hold on: the next battle's zombies would start
+    // paused and never move.
+    ReviveUI::isNeedPauseZB = false;
     CheckTierBattlePassEvent();
 }
 
