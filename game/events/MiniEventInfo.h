@@ -16,4 +16,12 @@ enum class MiniEventForm : int32_t
 struct MiniEventInfo
 {
     MiniEventForm form = MiniEventForm::Form1;
+    int32_t week = 0;
+    // Which crossbow battle the week starts.
+    int32_t gameplay = 0;
+    // Tickets given per day; gold purchases allowed per day, their price and tickets per purchase.
+    int32_t ticketperday = 0;
+    int32_t maxtimebuy = 0;
+    int32_t price = 0;
+    int32_t ticketonetimebuy = 0;
 };

@@ -29,6 +29,7 @@
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"
+#include "game/profile/EventStatics.h"
 #include "game/quests/QuestManager.h"
 #include "game/results/ResultsTracking.h"
 #include "game/ui/GuiManager.h"
@@ -113,7 +114,7 @@ std::optional<TextRule> RuleOf(eTypeGiftReward kind)
     case eTypeGiftReward::AidKit:
         return TextRule{engine::Color::red(), 3, true, eTypeLuckyGift::Consumable, 1};
     case eTypeGiftReward::Event:
-        return TextRule{Gift::FULL_UI ? Gift::eventItemEffectColor1 : engine::Color::white(), 4, true,
+        return TextRule{EventStatics::FULL_UI ? EventStatics::eventItemEffectColor1 : engine::Color::white(), 4, true,
                         eTypeLuckyGift::Event, 0};
     case eTypeGiftReward::CrossbowPiece:
         return TextRule{engine::Color::white(), 7, true, eTypeLuckyGift::CrossbowPiece, 0};
@@ -224,14 +225,14 @@ void Gift::CreateGiftText()
 
 void Gift::CustomEventEffect(engine::GameObject* effect)
 {
-    if (!FULL_UI || !effect)
+    if (!EventStatics::FULL_UI || !effect)
         return;
     engine::Transform* first = Child(effect->transform(), 0);
     for (size_t i = 0; i < 3; ++i)
-        RecolourStart(Child(first, i), eventItemEffectColor1);
+        RecolourStart(Child(first, i), EventStatics::eventItemEffectColor1);
     engine::Transform* fourth = Child(first, 3);
-    RecolourStart(fourth, eventItemEffectColor2);
-    RecolourStart(Child(fourth, 0), eventItemEffectColor3);
+    RecolourStart(fourth, EventStatics::eventItemEffectColor2);
+    RecolourStart(Child(fourth, 0), EventStatics::eventItemEffectColor3);
     if (tokentex.empty()) {
         tokentex = LoadTexture("DataEvents/EventToken");
         tokentex2d = LoadTexture2D("DataEvents/EventToken");

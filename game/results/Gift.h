@@ -81,11 +81,6 @@ public:
     engine::GameObject* SpawnItem(eGift kind, const engine::Vector3& position, const engine::Quaternion& rotation);
     void Despawn(engine::GameObject* item);
 
-    // The running event's look (EventStatics): its full UI and the token burst's colours.
-    static inline bool FULL_UI = false;
-    static inline engine::Color eventItemEffectColor1 = engine::Color::white();
-    static inline engine::Color eventItemEffectColor2 = engine::Color::white();
-    static inline engine::Color eventItemEffectColor3 = engine::Color::white();
     // The running event's token picture (EventController.iconEventTex).
     static inline std::string iconEventTex = "DataEvents/EventToken";
     // The crossbow mini-event's form (GuiManager.eventGunTrial.curminieventinfo.form).

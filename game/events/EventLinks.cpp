@@ -1,0 +1,161 @@
+// Links the timed event to the code that asks it: the map's event buttons and the boss battle's
+// tables, the battle's waves and health bias, the zombies' event items, boss-challenge looks and
+// kill scores, the bosses' token drops, and the results' battle-pass tiers.
+#include <optional>
+
+#include "engine/core/World.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
+#include "game/data/ConfigLazyEventZombieEquip.h"
+#include "game/data/ConfigLazyEventZombieEquipDetail.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigMission.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/body/EventEquipLook.h"
+#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/events/EventGunTrial.h"
+#include "game/events/EventZombieDress.h"
+#include "game/events/LazyEventController.h"
+#include "game/map/MapNeighbours.h"
+#include "game/results/ResultsNeighbours.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+
+namespace {
+
+using L = LazyEventController;
+
+// The zombie-item rows as the equipment reads them, kept while their table stays loaded.
+const EventEquipLook::Row* EquipRow(uint16_t equipId)
+{
+    static std::map<uint16_t, EventEquipLook::Row> rows;
+    static const ConfigLazyEventZombieEquip* from = nullptr;
+    const ConfigLazyEventZombieEquip* table = L::zombieEquip();
+    if (table != from) {
+        rows.clear();
+        from = table;
+    }
+    if (!table)
+        return nullptr;
+    if (auto found = rows.find(equipId); found != rows.end())
+        return &found->second;
+    const ConfigLazyEventZombieEquipRecord* record = table->GetConfigById(equipId);
+    if (!record)
+        return nullptr;
+    EventEquipLook::Row row;
+    row.colliderCenter = engine::Vector3{record->ColliderPosX, record->ColliderPosY, record->ColliderPosZ};
+    row.colliderSize = engine::Vector3{record->ColliderSizeX, record->ColliderSizeY, record->ColliderSizeZ};
+    row.meshName = record->MeshName;
+    row.materialName = record->MaterialName;
+    return &rows.emplace(equipId, std::move(row)).first->second;
+}
+
+// Where an item sits on a zombie model, kept while the detail table stays loaded.
+const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
+{
+    static std::map<std::pair<uint16_t, int32_t>, EventEquipLook::Detail> details;
+    static const ConfigLazyEventZombieEquipDetail* from = nullptr;
+    const ConfigLazyEventZombieEquipDetail* table = L::zombieEquipDetail();
+    if (table != from) {
+        details.clear();
+        from = table;
+    }
+    if (!table)
+        return nullptr;
+    const std::pair<uint16_t, int32_t> key{equipId, static_cast<int32_t>(model)};
+    if (auto found = details.find(key); found != details.end())
+        return &found->second;
+    const ConfigLazyEventZombieEquipDetailRecord* record = table->GetConfigById(equipId, key.second);
+    if (!record)
+        return nullptr;
+    EventEquipLook::Detail detail;
+    detail.position = engine::Vector3{record->PosX, record->PosY, record->PosZ};
+    detail.rotation = engine::Vector3{record->RotX, record->RotY, record->RotZ};
+    detail.scale = engine::Vector3{record->ScaleX, record->ScaleY, record->ScaleZ};
+    return &details.emplace(key, detail).first->second;
+}
+
+[[maybe_unused]] const bool linked = [] {
+    MapNeighbours& map = MapNeighbours::instance();
+    if (!map.isValidEventTime)
+        map.isValidEventTime = [] { return L::isValidEventTime(); };
+    if (!map.isValidEventTimeAndDownloadDone)
+        map.isValidEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
+    if (!map.frankensteinBattle)
+        map.frankensteinBattle = [](int32_t battleId) -> const BattleConfig* {
+            const ConfigBattle* table = L::configBattleFrankenstein();
+            return table ? table->GetConfigByID(battleId) : nullptr;
+        };
+    if (!map.frankensteinZombieTable)
+        map.frankensteinZombieTable = &L::configZombieFrankenstein;
+
+    BattleData::Hooks& battle = BattleData::hooks();
+    if (!battle.eventMissionRows)
+        battle.eventMissionRows = [](int32_t mission) {
+            std::vector<ConfigMissionRecord> rows;
+            const ConfigMission* table = L::configMissionFrankenstein();
+            if (const ConfigMission::Rows* set = table ? table->GetConfigByMission(mission) : nullptr)
+                for (const ConfigMissionRecord* row : *set)
+                    rows.push_back(*row);
+            return rows;
+        };
+    if (!battle.eventBossBiasHealth)
+        battle.eventBossBiasHealth = [] { return static_cast<float>(L::GetZombieBiasHealthBattleFrankenstein()); };
+
+    GameplayNeighbours& flow = GameplayNeighbours::instance();
+    if (!flow.loadFrankensteinSkins)
+        flow.loadFrankensteinSkins = &EventZombieDress::LoadFrankensteinSkinData;
+
+    ZombieNeighbours& zombies = ZombieNeighbours::instance();
+    if (!zombies.eventScore)
+        zombies.eventScore = &EventZombieDress::AddKillScore;
+    if (!zombies.eventZombieHaveEquip)
+        zombies.eventZombieHaveEquip = [](ZombieModel model) {
+            for (int32_t kind : EventStatics::zombieHaveEquip)
+                if (kind == static_cast<int32_t>(model))
+                    return true;
+            return false;
+        };
+
+    if (!EventEquipLook::byId)
+        EventEquipLook::byId = &EquipRow;
+    if (!EventEquipLook::detail)
+        EventEquipLook::detail = &EquipDetail;
+    if (!EventEquipLook::numberOfZombieEquip)
+        EventEquipLook::numberOfZombieEquip = &L::GetNumberOfZombieEquip;
+    if (!EventEquipLook::zombieEventEquipByIndex)
+        EventEquipLook::zombieEventEquipByIndex = &L::GetZombieEventEquipByIndex;
+    if (!EventEquipLook::validEventTimeAndDownloadDone)
+        EventEquipLook::validEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
+
+    KindNeighbours& kinds = KindNeighbours::instance();
+    if (!kinds.IsEventDropTokenInBattle)
+        kinds.IsEventDropTokenInBattle = [] {
+            return L::isValidEventTimeAndDownloadDone() && L::IsEventDropTokenInBattle() &&
+                   !KTutorialManager::isTutorialPlay;
+        };
+    if (!kinds.killBossToken)
+        kinds.killBossToken = [] { return EventStatics::KILL_BOSS_TOKEN; };
+
+    ResultsNeighbours& results = ResultsNeighbours::instance();
+    if (!results.battlePassTierPrice)
+        results.battlePassTierPrice = [](int32_t tier) -> std::optional<int32_t> {
+            if (EventStatics::Form != 4 || !L::isValidEventTimeAndDownloadDone())
+                return std::nullopt;
+            const ConfigLazyEvent4BattlePassRecord* row = L::GetForm4Tier(tier);
+            return row ? std::optional<int32_t>(row->ItemRequired) : std::nullopt;
+        };
+    if (!results.miniEventForm)
+        results.miniEventForm = [] {
+            for (const MiniEventInfo& week : EventStatics::miniEventInfos)
+                if (week.week == EventGunTrial::curEventWeek)
+                    return static_cast<int32_t>(week.form);
+            return 0;
+        };
+    return true;
+}();
+
+} // namespace

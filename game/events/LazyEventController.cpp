@@ -1,0 +1,599 @@
+#include "game/events/LazyEventController.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/time/Clock.h"
+#include "game/core/DataPlayerDefault.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigEnvironmentPosition.h"
+#include "game/data/ConfigLazyEvent2ItemRequired.h"
+#include "game/data/ConfigLazyEvent2Reward.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
+#include "game/data/ConfigLazyEvent4Gachas.h"
+#include "game/data/ConfigLazyEvent4Packs.h"
+#include "game/data/ConfigLazyEventBossChallengeBiasHealth.h"
+#include "game/data/ConfigLazyEventBossChallengeReward.h"
+#include "game/data/ConfigLazyEventCtrler.h"
+#include "game/data/ConfigLazyEventFrankensteinSkin.h"
+#include "game/data/ConfigLazyEventRewardTypePct.h"
+#include "game/data/ConfigLazyEventRewardValuePct.h"
+#include "game/data/ConfigLazyEventZombieEquip.h"
+#include "game/data/ConfigLazyEventZombieEquipDetail.h"
+#include "game/data/ConfigLazyEventZombieSkin.h"
+#include "game/data/ConfigLoader.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigMission.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigZombie.h"
+#include "game/profile/BoostItems.h"
+
+namespace {
+
+// Ticks from 0001-01-01 to 1601-01-01, the start of file time.
+constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000LL;
+
+constexpr const char* kConfigs = "DataEvents/Configs/";
+constexpr const char* kBossChallenge = "DataEvents/Frankenstein/";
+
+// The loaded tables; a slot stays empty until its table is first asked for while its condition
+// holds, and then keeps the table until UnLoad drops it.
+struct Tables
+{
+    std::unique_ptr<ConfigLazyEventCtrler> controller;
+    std::unique_ptr<ConfigLazyEventRewardTypePct> normalType, epicType;
+    std::unique_ptr<ConfigLazyEventRewardValuePct> normalValue, epicValue;
+    std::unique_ptr<ConfigEnvironmentPosition> objectPos;
+    std::unique_ptr<ConfigLazyEvent2ItemRequired> rank;
+    std::unique_ptr<ConfigLazyEvent2Reward> rankReward;
+    std::unique_ptr<ConfigLazyEvent4BattlePass> board;
+    std::unique_ptr<ConfigLazyEvent4Packs> packs;
+    std::unique_ptr<ConfigLazyEvent4Gachas> gachas;
+    std::unique_ptr<ConfigLazyEventZombieEquip> equip;
+    std::unique_ptr<ConfigLazyEventZombieEquipDetail> equipDetail;
+    std::unique_ptr<ConfigLazyEventZombieSkin> skin;
+    std::unique_ptr<ConfigLazyEventBossChallengeReward> bossReward;
+    std::unique_ptr<ConfigBattle> bossBattle;
+    std::unique_ptr<ConfigMission> bossMission;
+    std::unique_ptr<ConfigZombie> bossZombie;
+    std::unique_ptr<ConfigLazyEventBossChallengeBiasHealth> bossBias;
+    std::unique_ptr<ConfigLazyEventFrankensteinSkin> bossSkin;
+};
+
+Tables& tables()
+{
+    static Tables held;
+    return held;
+}
+
+template <class T> T* Lazy(std::unique_ptr<T>& slot, bool condition, const char* folder, const std::string& file)
+{
+    if (!slot && condition)
+        ConfigLoader::LoadDataConfig(slot, {std::string(folder) + file});
+    return slot.get();
+}
+
+bool FormIs(int32_t form)
+{
+    return EventStatics::Form == form;
+}
+
+UserData* Profile()
+{
+    KSystem* system = KSystem::instance();
+    return system ? &system->userData : nullptr;
+}
+
+// The boosts the boss ladder and the rank milestones grant by reward id.
+BoostItems BoostOfReward(int32_t rewardId)
+{
+    switch (static_cast<LazyEventRewardEnum>(rewardId)) {
+    case LazyEventRewardEnum::BOOST_50DAMAGE:
+        return BoostItems::IncreaseDamage50;
+    case LazyEventRewardEnum::BOOST_30FIRERATE:
+        return BoostItems::IncreaseFireSpeed30;
+    case LazyEventRewardEnum::BOOST_X2CRITICAL:
+        return BoostItems::DoubleFatalRate;
+    case LazyEventRewardEnum::NORELOAD:
+        return BoostItems::NeverReload;
+    case LazyEventRewardEnum::INFINITYBULLET:
+        return BoostItems::NoLimitBullet;
+    case LazyEventRewardEnum::DOUBLECASH:
+        return BoostItems::DoubleGold;
+    case LazyEventRewardEnum::UNBREAKABLE:
+        return BoostItems::NeverRepair;
+    default:
+        return BoostItems::None;
+    }
+}
+
+} // namespace
+
+// ---- validity -------------------------------------------------------------------------------
+
+int64_t EventServerWindow::ServerFileTime()
+{
+    if (lServerTime)
+        return lServerTime();
+    return engine::Clock::UtcNow().Ticks() - kFileTimeEpochTicks;
+}
+
+bool LazyEventController::ValidEventTimeTest::operator()() const
+{
+    if (!EventServerWindow::isSpecEventValid)
+        return false;
+    // The window's end is local wall-clock time; the server clock is universal.
+    const int64_t endUtc = EventServerWindow::endSpecEvent.Ticks() - engine::Clock::LocalUtcOffset().Ticks();
+    return endUtc - kFileTimeEpochTicks - EventServerWindow::ServerFileTime() > 0;
+}
+
+bool LazyEventController::isValidEventConditionInCDNData()
+{
+    const KSystem* system = KSystem::instance();
+    return system && system->eventBundle != nullptr;
+}
+
+bool LazyEventController::isValidEventTimeAndDownloadDone()
+{
+    return isValidEventTime() && isValidEventConditionInCDNData();
+}
+
+bool LazyEventController::isValidLocalEventTime()
+{
+    const int64_t now = engine::Clock::Now().Ticks();
+    return EventStatics::s_mStartEventTime.Ticks() <= now && now < EventStatics::s_mEndEventTime.Ticks();
+}
+
+bool LazyEventController::isValidMonkeyEventTime()
+{
+    return EventServerWindow::isMonkeyEventValid;
+}
+
+bool LazyEventController::isValidMonkeyEventConditionInCDNData()
+{
+    const KSystem* system = KSystem::instance();
+    return system && system->multiEventBundle != nullptr;
+}
+
+bool LazyEventController::isValidMonkeyEventTimeAndDownloadDone()
+{
+    return isValidMonkeyEventTime() && isValidMonkeyEventConditionInCDNData();
+}
+
+bool LazyEventController::IsEventDropTokenInBattle()
+{
+    return FormIs(2) || FormIs(4);
+}
+
+// ---- tables ---------------------------------------------------------------------------------
+
+const ConfigLazyEventCtrler* LazyEventController::dataEventController()
+{
+    return Lazy(tables().controller, FormIs(1), kConfigs, EventStatics::currentFileNameDataEvent_Controller);
+}
+
+const ConfigLazyEventRewardTypePct* LazyEventController::dataEventNormalCrate_DropRewardPercent()
+{
+    return Lazy(tables().normalType, FormIs(1), kConfigs, EventStatics::currentFileNameDataEvent_PercentRewardsNormal);
+}
+
+const ConfigLazyEventRewardValuePct* LazyEventController::dataEventNormalCrate_DropValuePercent()
+{
+    return Lazy(tables().normalValue, FormIs(1), kConfigs,
+                EventStatics::currentFileNameDataEvent_PercentRewardsValueNormal);
+}
+
+const ConfigLazyEventRewardTypePct* LazyEventController::dataEventEpicCrate_DropRewardPercent()
+{
+    return Lazy(tables().epicType, FormIs(1), kConfigs, EventStatics::currentFileNameDataEvent_PercentRewardsEpic);
+}
+
+const ConfigLazyEventRewardValuePct* LazyEventController::dataEventEpicCrate_DropValuePercent()
+{
+    return Lazy(tables().epicValue, FormIs(1), kConfigs,
+                EventStatics::currentFileNameDataEvent_PercentRewardsValueEpic);
+}
+
+const ConfigEnvironmentPosition* LazyEventController::configEventObjectPos()
+{
+    return Lazy(tables().objectPos, FormIs(1), kConfigs, EventStatics::currentFileNameDataEvent_EventObjectOnMap);
+}
+
+const ConfigLazyEvent2ItemRequired* LazyEventController::dataEvent2Rank()
+{
+    return Lazy(tables().rank, FormIs(2), kConfigs, EventStatics::currentFileNameDataEvent2_Rank);
+}
+
+const ConfigLazyEvent2Reward* LazyEventController::dataEvent2Reward()
+{
+    return Lazy(tables().rankReward, FormIs(2), kConfigs, EventStatics::currentFileNameDataEvent2_Rewards);
+}
+
+const ConfigLazyEvent4BattlePass* LazyEventController::dataEventForm4Board()
+{
+    return Lazy(tables().board, FormIs(4), kConfigs, EventStatics::currentFileNameDataEvent4_Board);
+}
+
+const ConfigLazyEvent4Packs* LazyEventController::dataEventForm4Packs()
+{
+    return Lazy(tables().packs, FormIs(4), kConfigs, EventStatics::currentFileNameDataEvent4_Packs);
+}
+
+const ConfigLazyEvent4Gachas* LazyEventController::dataEventForm4Gachas()
+{
+    return Lazy(tables().gachas, FormIs(4), kConfigs, EventStatics::currentFileNameDataEvent4_Gachas);
+}
+
+const ConfigLazyEventZombieEquip* LazyEventController::zombieEquip()
+{
+    return Lazy(tables().equip, EventStatics::EVENT_EQUIP_FOR_ZOMBIE, kConfigs,
+                EventStatics::currentFileNameDataEvent_ZombieEquip);
+}
+
+const ConfigLazyEventZombieEquipDetail* LazyEventController::zombieEquipDetail()
+{
+    return Lazy(tables().equipDetail, EventStatics::EVENT_EQUIP_FOR_ZOMBIE, kConfigs,
+                EventStatics::currentFileNameDataEvent_ZombieEquipDetail);
+}
+
+const ConfigLazyEventZombieSkin* LazyEventController::zombieSkin()
+{
+    return Lazy(tables().skin, EventStatics::EVENT_SKIN_FOR_ZOMBIE, kConfigs,
+                EventStatics::currentFileNameDataEvent_ZombieSkin);
+}
+
+const ConfigLazyEventBossChallengeReward* LazyEventController::bossChallengeReward()
+{
+    return Lazy(tables().bossReward, EventStatics::EVENT_BOSS_CHALLENGE, kBossChallenge,
+                EventStatics::currentFileNameDataEvent_BossChallengeReward);
+}
+
+ConfigBattle* LazyEventController::configBattleFrankenstein()
+{
+    return Lazy(tables().bossBattle, EventStatics::EVENT_BOSS_CHALLENGE, kBossChallenge,
+                EventStatics::currentFileNameDataEvent_BossChallengeConfigBattle);
+}
+
+ConfigMission* LazyEventController::configMissionFrankenstein()
+{
+    return Lazy(tables().bossMission, EventStatics::EVENT_BOSS_CHALLENGE, kBossChallenge,
+                EventStatics::currentFileNameDataEvent_BossChallengeConfigMission);
+}
+
+ConfigZombie* LazyEventController::configZombieFrankenstein()
+{
+    return Lazy(tables().bossZombie, EventStatics::EVENT_BOSS_CHALLENGE, kBossChallenge,
+                EventStatics::currentFileNameDataEvent_BossChallengeConfigZombie);
+}
+
+const ConfigLazyEventBossChallengeBiasHealth* LazyEventController::configBattleFrankensteinBiasHealth()
+{
+    return Lazy(tables().bossBias, EventStatics::EVENT_BOSS_CHALLENGE, kBossChallenge,
+                EventStatics::currentFileNameDataEvent_BossChallengeConfigBattleBiasHealth);
+}
+
+const ConfigLazyEventFrankensteinSkin* LazyEventController::configFrankensteinSkin()
+{
+    return Lazy(tables().bossSkin, EventStatics::EVENT_BOSS_CHALLENGE, kBossChallenge,
+                EventStatics::currentFileNameDataEvent_BossChallengeConfigSkin);
+}
+
+void LazyEventController::UnLoad()
+{
+    engine::Log::Info("Unload data event!");
+    Tables& t = tables();
+    t.controller.reset();
+    t.normalType.reset();
+    t.epicType.reset();
+    t.normalValue.reset();
+    t.epicValue.reset();
+    t.rank.reset();
+    t.rankReward.reset();
+    t.equip.reset();
+    t.equipDetail.reset();
+}
+
+void LazyEventController::InitHalloweenFrankRewards()
+{
+    Lazy(tables().bossReward, true, kBossChallenge, EventStatics::currentFileNameDataEvent_BossChallengeReward);
+}
+
+// ---- reward ids -----------------------------------------------------------------------------
+
+bool LazyEventController::GetRewardDetail(int32_t rewardId, int32_t& kind, int32_t& item, int32_t& skin)
+{
+    kind = rewardId / 10000 * 100;
+    item = rewardId % 10000 / 100;
+    skin = rewardId % 100;
+    return kind == 100 || kind == 200 || kind == 300 || kind == 400;
+}
+
+std::string LazyEventController::GetSpriteNameByRewardId(int32_t kind)
+{
+    switch (static_cast<LazyEventRewardEnum>(kind)) {
+    case LazyEventRewardEnum::CASH:
+        return "Icon_Money1";
+    case LazyEventRewardEnum::GOLD:
+        return "Icon_Gold1";
+    case LazyEventRewardEnum::BOOST_50DAMAGE:
+        return "50Dam";
+    case LazyEventRewardEnum::BOOST_30FIRERATE:
+        return "30Firerate";
+    case LazyEventRewardEnum::BOOST_X2CRITICAL:
+        return "DoubleFatal";
+    case LazyEventRewardEnum::ITEM_GRENADE:
+        return "ItemGra";
+    case LazyEventRewardEnum::ITEM_AIDKIT:
+        return "ItemAID";
+    case LazyEventRewardEnum::NORELOAD:
+    case LazyEventRewardEnum::NORELOAD_CONSUMABLE:
+        return "NoReload";
+    case LazyEventRewardEnum::INFINITYBULLET:
+    case LazyEventRewardEnum::INFINITYBULLET_CONSUMABLE:
+        return "InfiBullet";
+    case LazyEventRewardEnum::DOUBLECASH:
+    case LazyEventRewardEnum::DOUBLECASH_CONSUMABLE:
+        return "DoubleCash";
+    case LazyEventRewardEnum::UNBREAKABLE:
+    case LazyEventRewardEnum::UNBREAKABLE_CONSUMABLE:
+        return "NeverRepair";
+    case LazyEventRewardEnum::EXP:
+        return "IconMedalskull";
+    case LazyEventRewardEnum::GUN_PIECE:
+        return EventStatics::monkeyEventGunName;
+    default:
+        return {};
+    }
+}
+
+std::string LazyEventRewardName(int32_t kind)
+{
+    switch (static_cast<LazyEventRewardEnum>(kind)) {
+#define SP_REWARD_NAME(member)                                                                                         \
+    case LazyEventRewardEnum::member:                                                                                  \
+        return #member;
+        SP_REWARD_NAME(CASH)
+        SP_REWARD_NAME(GOLD)
+        SP_REWARD_NAME(BOOST_50DAMAGE)
+        SP_REWARD_NAME(BOOST_30FIRERATE)
+        SP_REWARD_NAME(BOOST_X2CRITICAL)
+        SP_REWARD_NAME(ITEM_GRENADE)
+        SP_REWARD_NAME(ITEM_AIDKIT)
+        SP_REWARD_NAME(NORELOAD)
+        SP_REWARD_NAME(INFINITYBULLET)
+        SP_REWARD_NAME(DOUBLECASH)
+        SP_REWARD_NAME(UNBREAKABLE)
+        SP_REWARD_NAME(BATTLE_PASS_NORMAL_BOX)
+        SP_REWARD_NAME(BATTLE_PASS_VIP_BOX)
+        SP_REWARD_NAME(NORELOAD_CONSUMABLE)
+        SP_REWARD_NAME(INFINITYBULLET_CONSUMABLE)
+        SP_REWARD_NAME(DOUBLECASH_CONSUMABLE)
+        SP_REWARD_NAME(UNBREAKABLE_CONSUMABLE)
+        SP_REWARD_NAME(EXP)
+        SP_REWARD_NAME(FARM_SKIN)
+        SP_REWARD_NAME(PAY_SKIN)
+        SP_REWARD_NAME(GLOVE)
+        SP_REWARD_NAME(GUN_PIECE)
+#undef SP_REWARD_NAME
+    }
+    return std::to_string(kind);
+}
+
+// ---- zombie items ---------------------------------------------------------------------------
+
+int32_t LazyEventController::GetNumberOfZombieEquip()
+{
+    const ConfigLazyEventZombieEquip* table = zombieEquip();
+    return table ? static_cast<int32_t>(table->Records().size()) : 0;
+}
+
+uint16_t LazyEventController::GetZombieEventEquipByIndex(int32_t index)
+{
+    const ConfigLazyEventZombieEquip* table = zombieEquip();
+    if (!table || index < 0 || index >= static_cast<int32_t>(table->Records().size()))
+        return 0;
+    return table->Records()[static_cast<size_t>(index)].EquipId;
+}
+
+// ---- boss challenge -------------------------------------------------------------------------
+
+std::vector<ConfigLazyEventBossChallengeRewardRecord> LazyEventController::GetFrankensteinRewardList()
+{
+    const ConfigLazyEventBossChallengeReward* table = bossChallengeReward();
+    if (!table)
+        return {};
+    return table->Records();
+}
+
+const ConfigLazyEventBossChallengeRewardRecord* LazyEventController::GetFrankensteinRewardById(uint16_t rankId)
+{
+    const ConfigLazyEventBossChallengeReward* table = bossChallengeReward();
+    return table ? table->GetConfigById(rankId) : nullptr;
+}
+
+int32_t LazyEventController::GetIndexFrankensteinRewardId(int32_t kind)
+{
+    for (const ConfigLazyEventBossChallengeRewardRecord& row : GetFrankensteinRewardList())
+        if (row.RewardId == kind)
+            return row.RankId;
+    return -1;
+}
+
+int32_t LazyEventController::GetCurRankReachedFrankensteinEvent(int32_t score)
+{
+    int32_t rank = 0;
+    for (const ConfigLazyEventBossChallengeRewardRecord& row : GetFrankensteinRewardList()) {
+        if (score < row.Score)
+            break;
+        rank = row.RankId;
+    }
+    return rank;
+}
+
+int32_t LazyEventController::GetMaxRankRewardFrankensteinReward()
+{
+    return static_cast<int32_t>(GetFrankensteinRewardList().size());
+}
+
+bool LazyEventController::IsClaimFrankensteinAtRank(int32_t rank)
+{
+    const UserData* u = Profile();
+    return u && std::find(u->claimRewardFrankensteinEvent.begin(), u->claimRewardFrankensteinEvent.end(), rank) !=
+                    u->claimRewardFrankensteinEvent.end();
+}
+
+void LazyEventController::SetClaimFrankensteinRewardRank(int32_t rankId)
+{
+    if (UserData* u = Profile())
+        u->claimRewardFrankensteinEvent.push_back(rankId);
+}
+
+void LazyEventController::GetRewardFrankensteinEvent(int32_t rankId)
+{
+    if (rankId == -1)
+        return;
+    if (rankId >= 0 && rankId <= 0xFFFF)
+        if (const ConfigLazyEventBossChallengeRewardRecord* row =
+                GetFrankensteinRewardById(static_cast<uint16_t>(rankId)))
+            GiveRewardFrankenstein(*row);
+    SetClaimFrankensteinRewardRank(rankId);
+}
+
+void LazyEventController::ForceGetRewardFromFrankEvent(int32_t kind)
+{
+    // Once loaded the ladder answers whatever the boss-challenge switch says.
+    InitHalloweenFrankRewards();
+    GetRewardFrankensteinEvent(GetIndexFrankensteinRewardId(kind));
+    if (EventStatics::currentEventCodeNumer == FRANKENSTEIN_REFRESH_EVENT_CODE && isValidEventTimeAndDownloadDone() &&
+        updateFrankRewards)
+        updateFrankRewards();
+}
+
+void LazyEventController::GiveRewardFrankenstein(const ConfigLazyEventBossChallengeRewardRecord& row)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    const int32_t id = row.RewardId;
+    switch (static_cast<LazyEventRewardEnum>(id)) {
+    case LazyEventRewardEnum::CASH:
+        system->AddGameMoney(row.Number, -1);
+        break;
+    case LazyEventRewardEnum::GOLD:
+        system->AddPayMoney(row.Number);
+        break;
+    case LazyEventRewardEnum::ITEM_GRENADE:
+        system->UpdateGrenades(row.Number);
+        break;
+    case LazyEventRewardEnum::ITEM_AIDKIT:
+        system->UpdateAidKit(row.Number);
+        break;
+    case LazyEventRewardEnum::GLOVE:
+        system->UnlockGlove(EventStatics::eventGlove);
+        break;
+    default:
+        if (const BoostItems boost = BoostOfReward(id); boost != BoostItems::None)
+            system->AddBoostItems(boost, row.Number);
+        break;
+    }
+}
+
+int32_t LazyEventController::GetRandomBattleFrankenstein()
+{
+    const ConfigBattle* table = configBattleFrankenstein();
+    if (!table || table->Records().empty())
+        return 0;
+    const auto& rows = table->Records();
+    return rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(rows.size())))].battleInfoID;
+}
+
+namespace {
+
+// The battle id of the row `step` rows away from the row of `battleId`, wrapping round; 0 when the
+// id is not in the boss battle table.
+int32_t NeighbourBattle(int32_t battleId, int32_t step)
+{
+    const ConfigBattle* table = LazyEventController::configBattleFrankenstein();
+    if (!table)
+        return 0;
+    const auto& rows = table->Records();
+    const int32_t n = static_cast<int32_t>(rows.size());
+    for (int32_t i = 0; i < n; ++i)
+        if (rows[static_cast<size_t>(i)].battleInfoID == battleId)
+            return rows[static_cast<size_t>((i + step + n) % n)].battleInfoID;
+    return 0;
+}
+
+} // namespace
+
+int32_t LazyEventController::GetNextBattleFrankenstein(int32_t battleId)
+{
+    return NeighbourBattle(battleId, 1);
+}
+
+int32_t LazyEventController::GetPreBattleFrankenstein(int32_t battleId)
+{
+    return NeighbourBattle(battleId, -1);
+}
+
+int32_t LazyEventController::GetZombieBiasHealthBattleFrankenstein()
+{
+    const UserData* u = Profile();
+    ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    const auto levelOf = [weapons](int32_t gun) -> int32_t {
+        const auto* row = weapons ? weapons->GetConfigByID(gun) : nullptr;
+        return row ? row->levelUnlock : 0;
+    };
+    int32_t gun = 1;
+    int32_t level = 1;
+    if (u) {
+        if (auto first = u->equipedItems.find(DataPlayerDefault::Default_SlotEqui1); first != u->equipedItems.end()) {
+            gun = first->second;
+            level = levelOf(gun);
+        }
+        if (auto second = u->equipedItems.find(DataPlayerDefault::Default_SlotEqui2);
+            second != u->equipedItems.end() && levelOf(second->second) > level)
+            gun = second->second;
+    }
+    const ConfigLazyEventBossChallengeBiasHealth* bias = configBattleFrankensteinBiasHealth();
+    const auto* row = bias ? bias->GetConfigById(gun) : nullptr;
+    return row ? row->BiasHealth : 0;
+}
+
+int32_t LazyEventController::GetFrankensteinScoreByKillZombie(int32_t zombieId)
+{
+    return zombieId == FRANKENSTEIN_BIG_ZOMBIE_ID ? 10 : 1;
+}
+
+// ---- battle-pass board ----------------------------------------------------------------------
+
+std::vector<ConfigLazyEvent4BattlePassRecord> LazyEventController::GetForm4Board()
+{
+    const ConfigLazyEvent4BattlePass* table = dataEventForm4Board();
+    if (!table)
+        return {};
+    return table->Records();
+}
+
+const ConfigLazyEvent4BattlePassRecord* LazyEventController::GetForm4Tier(int32_t tier)
+{
+    const ConfigLazyEvent4BattlePass* table = dataEventForm4Board();
+    if (!table)
+        return nullptr;
+    for (const ConfigLazyEvent4BattlePassRecord& row : table->Records())
+        if (row.RandId == tier)
+            return &row;
+    return nullptr;
+}
+
+int32_t LazyEventController::GetForm4UpgradeTierPrice(int32_t from, int32_t to)
+{
+    int64_t sum = 0;
+    for (const ConfigLazyEvent4BattlePassRecord& row : GetForm4Board())
+        if (from <= row.RandId && row.RandId <= to)
+            sum += row.PassPrice;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}

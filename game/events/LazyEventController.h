@@ -1,0 +1,215 @@
+#pragma once
+
+// The run-time of the one timed event ("lazy event"): whether it may be shown, its data tables
+// (loaded on first use, only for its form and the sub-features its definition switches on), the
+// names and numbers of the keys its progress is saved under, and the rules over its tables that
+// the battle and the results ask: the boss-challenge ladder and score, the battle-pass board and
+// its tiers, the zombie items and the reward ids.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+#include "game/events/LazyEventRewardEnum.h"
+#include "game/profile/EventStatics.h"
+
+class ConfigBattle;
+class ConfigEnvironmentPosition;
+class ConfigLazyEvent2ItemRequired;
+class ConfigLazyEvent2Reward;
+class ConfigLazyEvent4BattlePass;
+class ConfigLazyEvent4Gachas;
+class ConfigLazyEvent4Packs;
+class ConfigLazyEventBossChallengeBiasHealth;
+class ConfigLazyEventBossChallengeReward;
+class ConfigLazyEventCtrler;
+class ConfigLazyEventFrankensteinSkin;
+class ConfigLazyEventRewardTypePct;
+class ConfigLazyEventRewardValuePct;
+class ConfigLazyEventZombieEquip;
+class ConfigLazyEventZombieEquipDetail;
+class ConfigLazyEventZombieSkin;
+class ConfigMission;
+class ConfigZombie;
+struct ConfigLazyEvent4BattlePassRecord;
+struct ConfigLazyEventBossChallengeRewardRecord;
+
+// What the live-operations reply says of the events: the timed event's server flag and the end of
+// its window (local wall-clock time), the crossbow mini-event's flag, and the server clock as a
+// file time (100-ns ticks since 1601-01-01 UTC; empty: the device's UTC clock).
+struct EventServerWindow
+{
+    static inline bool isSpecEventValid = false;
+    static inline engine::DateTime endSpecEvent{};
+    static inline bool isMonkeyEventValid = false;
+    static inline std::function<int64_t()> lServerTime;
+
+    // The server clock now, as a file time.
+    static int64_t ServerFileTime();
+};
+
+class LazyEventController
+{
+public:
+    enum class EventForm : int32_t
+    {
+        FORM1 = 1, // box event: tokens open crates
+        FORM2 = 2, // rank event: tokens reach rank milestones
+        FORM4 = 4, // battle pass: tokens buy tiers of a board
+    };
+
+    static constexpr int32_t maxFieldToSave = 30;
+    static constexpr int32_t maxFieldToSave_Obsolete = 20;
+    static constexpr int32_t KX_USERDATA_KEY_EVENT_ROOT = 34000;
+    static constexpr int32_t KX_USERDATA_KEY_EVENT_ROOT_V2 = 1000000;
+    static constexpr int32_t KX_USERDATA_KEY_MONKEY_EVENT_ROOT = 39000;
+    // The zombie worth ten boss-challenge points, and the event whose boss screen a forced grant
+    // refreshes.
+    static constexpr int32_t FRANKENSTEIN_BIG_ZOMBIE_ID = 32609;
+    static constexpr int32_t FRANKENSTEIN_REFRESH_EVENT_CODE = 17;
+
+    // --- validity; cheap reads, asked many times a frame by the battle
+    // The server's flag is set and the server clock is before the window's end. Reads as a value
+    // (`if (isValidEventTime)`) as the profile save asks it.
+    struct ValidEventTimeTest
+    {
+        bool operator()() const;
+        explicit operator bool() const { return (*this)(); }
+    };
+    static inline const ValidEventTimeTest isValidEventTime{};
+    // The event bundle is in use.
+    static bool isValidEventConditionInCDNData();
+    // Both: the test the screens, the battle and the quests use.
+    static bool isValidEventTimeAndDownloadDone();
+    // The device clock is inside the definition's window (start included, end not).
+    static bool isValidLocalEventTime();
+    // The crossbow mini-event: the server's flag, its bundle in use, and both.
+    static bool isValidMonkeyEventTime();
+    static bool isValidMonkeyEventConditionInCDNData();
+    static bool isValidMonkeyEventTimeAndDownloadDone();
+    // Zombies drop event tokens in battle (forms 2 and 4).
+    static bool IsEventDropTokenInBattle();
+
+    // --- data tables: each loads on first use when its form or switch holds, else stays empty
+    static const ConfigLazyEventCtrler* dataEventController();
+    static const ConfigLazyEventRewardTypePct* dataEventNormalCrate_DropRewardPercent();
+    static const ConfigLazyEventRewardValuePct* dataEventNormalCrate_DropValuePercent();
+    static const ConfigLazyEventRewardTypePct* dataEventEpicCrate_DropRewardPercent();
+    static const ConfigLazyEventRewardValuePct* dataEventEpicCrate_DropValuePercent();
+    static const ConfigEnvironmentPosition* configEventObjectPos();
+    static const ConfigLazyEvent2ItemRequired* dataEvent2Rank();
+    static const ConfigLazyEvent2Reward* dataEvent2Reward();
+    static const ConfigLazyEvent4BattlePass* dataEventForm4Board();
+    static const ConfigLazyEvent4Packs* dataEventForm4Packs();
+    static const ConfigLazyEvent4Gachas* dataEventForm4Gachas();
+    static const ConfigLazyEventZombieEquip* zombieEquip();
+    static const ConfigLazyEventZombieEquipDetail* zombieEquipDetail();
+    static const ConfigLazyEventZombieSkin* zombieSkin();
+    static const ConfigLazyEventBossChallengeReward* bossChallengeReward();
+    static ConfigBattle* configBattleFrankenstein();
+    static ConfigMission* configMissionFrankenstein();
+    static ConfigZombie* configZombieFrankenstein();
+    static const ConfigLazyEventBossChallengeBiasHealth* configBattleFrankensteinBiasHealth();
+    static const ConfigLazyEventFrankensteinSkin* configFrankensteinSkin();
+    // Tables load on first use, so there is nothing to prepare.
+    static void InitAllDataPackage() {}
+    // Drops the crate, rank and zombie-item tables so that they reload from a new bundle; the
+    // board, the zombie skins and the boss-challenge tables stay.
+    static void UnLoad();
+    // Loads the boss ladder even when the boss challenge is off.
+    static void InitHalloweenFrankRewards();
+
+    // --- reward ids
+    // Splits an id of 1000 or more: kind = id / 10000 * 100, item = id % 10000 / 100, skin =
+    // id % 100; true for the kinds 100, 200, 300 and 400.
+    static bool GetRewardDetail(int32_t rewardId, int32_t& kind, int32_t& item, int32_t& skin);
+    // The icon sprite of a reward kind; the mini-event gun's picture for GUN_PIECE.
+    static std::string GetSpriteNameByRewardId(int32_t kind);
+
+    // --- zombie items of the event
+    static int32_t GetNumberOfZombieEquip();
+    static uint16_t GetZombieEventEquipByIndex(int32_t index);
+
+    // --- boss challenge
+    static std::vector<ConfigLazyEventBossChallengeRewardRecord> GetFrankensteinRewardList();
+    static const ConfigLazyEventBossChallengeRewardRecord* GetFrankensteinRewardById(uint16_t rankId);
+    static int32_t GetIndexFrankensteinRewardId(int32_t kind);
+    static int32_t GetCurRankReachedFrankensteinEvent(int32_t score);
+    static int32_t GetMaxRankRewardFrankensteinReward();
+    static bool IsClaimFrankensteinAtRank(int32_t rank);
+    static void SetClaimFrankensteinRewardRank(int32_t rankId);
+    static void GetRewardFrankensteinEvent(int32_t rankId);
+    // Grants the first ladder row of a kind outside the score rule (the developer's glove command).
+    static void ForceGetRewardFromFrankEvent(int32_t kind);
+    static void GiveRewardFrankenstein(const ConfigLazyEventBossChallengeRewardRecord& row);
+    static int32_t GetRandomBattleFrankenstein();
+    static int32_t GetNextBattleFrankenstein(int32_t battleId);
+    static int32_t GetPreBattleFrankenstein(int32_t battleId);
+    // The health bias of every zombie of a boss battle: that of the stronger of the two equipped
+    // guns (the first slot's on a tie); 0 without a row.
+    static int32_t GetZombieBiasHealthBattleFrankenstein();
+    static int32_t GetFrankensteinScoreByKillZombie(int32_t zombieId);
+    // The boss screen refreshes its reward cells (FrankensteinEvent.UpdateFrankRewards).
+    static inline std::function<void()> updateFrankRewards;
+
+    // --- battle-pass board
+    static std::vector<ConfigLazyEvent4BattlePassRecord> GetForm4Board();
+    static const ConfigLazyEvent4BattlePassRecord* GetForm4Tier(int32_t tier);
+    static int32_t GetForm4UpgradeTierPrice(int32_t from, int32_t to);
+
+    // --- saved keys
+    // Store key names: the code name followed by the field's suffix.
+    static inline std::string crtUserDataEventTokenCode, crtUserDataEventBattlePassToken,
+        crtUserDataEventIsPaidUserCode, crtUserDataEventHadGetLoginReward, crtUserDataEventHaveX2TokenCode,
+        crtUserDataEventFirstTimeEventCode, crtUserDataEventSilverBoxOpenedCode, crtUserDataEventGoldBoxOpenedCode,
+        crtUserDataEventSkinPackListPurchased, crtUserDataEventClaimedRankReward, crtUserDataEventBattlePassTier,
+        crtUserDataEventClaimFreePass, crtUserDataEventClaimBattlePass, crtUserDataEventClaimGoldenSkin,
+        crtUserDataEventClaimAllCounter, crtUserDataEventFrankensteinScore, crtUserDataEventFrankensteinBattleId,
+        crtUserDataEventClaimFrankensteinReward, crtUserDataEventQuestData, crtUserDataEventSegmentSuffix,
+        crtUserDataMiniEventStoreData;
+
+    // Blob keys of the current event's entries (BlobKey of their entry number), and the same in
+    // the legacy numbering under the name followed by _Obsolete; set by ReInitAllStaticVariables.
+    static inline int32_t crtUserDataEventTokenCodeNumber, crtUserDataEventSilverBoxOpenedCodeNumber,
+        crtUserDataEventGoldBoxOpenedCodeNumber, crtUserDataEventIsPaidUserCodeNumber,
+        crtUserDataEventHadGetLoginRewardCodeNumber, crtUserDataEventSkinPackListPurchasedCodeNumber,
+        crtUserDataEventQuestDataCodeNumber, crtUserDataEventQuestDataClaimBigRewardCodeNumber,
+        crtUserDataEventQuestDataNewFeatureCodeNumber, crtUserDataEventClaimedRankRewardCodeNumber,
+        crtUserDataEventFrankensteinScoreCodeNumber, crtUserDataEventClaimFrankensteinEventCodeNumber,
+        crtUserDataEventFrankensteinBattleIdCodeNumber, crtUserDataEventHaveX2TokenCodeNumber,
+        crtUserDataEventCDNSuffix, crtUserDataEventBattlePassTierCodeNumber, crtUserDataEventClaimFreePassCodeNumber,
+        crtUserDataEventClaimBattlePassCodeNumber, crtUserDataEventClaimGoldenSkinCodeNumber,
+        crtUserDataEventBattlePassTokenCodeNumber;
+    static inline int32_t crtUserDataEventTokenCodeNumber_Obsolete, crtUserDataEventSilverBoxOpenedCodeNumber_Obsolete,
+        crtUserDataEventGoldBoxOpenedCodeNumber_Obsolete, crtUserDataEventIsPaidUserCodeNumber_Obsolete,
+        crtUserDataEventHadGetLoginRewardCodeNumber_Obsolete, crtUserDataEventSkinPackListPurchasedCodeNumber_Obsolete,
+        crtUserDataEventQuestDataCodeNumber_Obsolete, crtUserDataEventQuestDataClaimBigRewardCodeNumber_Obsolete,
+        crtUserDataEventQuestDataNewFeatureCodeNumber_Obsolete, crtUserDataEventClaimedRankRewardCodeNumber_Obsolete,
+        crtUserDataEventFrankensteinScoreCodeNumber_Obsolete, crtUserDataEventClaimFrankensteinEventCodeNumber_Obsolete,
+        crtUserDataEventFrankensteinBattleIdCodeNumber_Obsolete, crtUserDataEventHaveX2TokenCodeNumber_Obsolete,
+        crtUserDataEventCDNSuffix_Obsolete, crtUserDataEventBattlePassTierCodeNumber_Obsolete,
+        crtUserDataEventClaimFreePassCodeNumber_Obsolete, crtUserDataEventClaimBattlePassCodeNumber_Obsolete,
+        crtUserDataEventClaimGoldenSkinCodeNumber_Obsolete, crtUserDataEventBattlePassTokenCodeNumber_Obsolete;
+    // The mini-event text's blob key (MiniEventBlobKey).
+    static inline int32_t crtUserDataMiniEventStoreDataCodeNumber;
+
+    // Blob key of entry n (1 to 20) of the current event, in the current and the legacy numbering.
+    static int32_t BlobKey(int32_t n)
+    {
+        return KX_USERDATA_KEY_EVENT_ROOT_V2 + maxFieldToSave * EventStatics::currentEventCodeNumer + n;
+    }
+    static int32_t BlobKeyObsolete(int32_t n)
+    {
+        return KX_USERDATA_KEY_EVENT_ROOT + maxFieldToSave_Obsolete * EventStatics::currentEventCodeNumer + n;
+    }
+    static int32_t MiniEventBlobKey()
+    {
+        return KX_USERDATA_KEY_MONKEY_EVENT_ROOT + EventStatics::currentMonkeyEventCodeNumer;
+    }
+
+    // Rebuilds the names from the identity held now.
+    static void ReInitAllStaticVariables();
+};
