@@ -27,6 +27,7 @@ overlay (Prefab/Battle/CutSceneUI) and the cut-scene actor (Prefab/Battle/CutSce
 Run from the repository root: python3 tools/gen_battle_scenes.py
 """
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -535,6 +536,35 @@ def kind_routes(name, manager, height, end_z):
     return obj(name, components=[{"type": manager}], children=routes)
 
 
+# A bat hovers where its fly route ends: it attacks while the player is 2.5 to 3 units away, follows
+# when farther and never changes its height after the route. So every fly route ends a little above
+# the eye of the first stand point, 2.75 units from it, within the view's reach; the routes fan out
+# by the side of the area they start from.
+FLY_START_HEIGHT = 5.5
+FLY_END_HEIGHT_ABOVE_EYE = 0.5
+FLY_END_DISTANCE = 2.75
+PLAYER_EYE_HEIGHT = 1.7  # the battle sets the player this high above its stand point
+
+
+def fly_routes():
+    """One fly route per spawn area (the row's position picks the route): from high above the area
+    down to the hovering point in front of the stand."""
+    sx, _, sz = STAND_POINTS[0]
+    eye = PLAYER_EYE_HEIGHT
+    lift = FLY_END_HEIGHT_ABOVE_EYE
+    reach = math.sqrt(FLY_END_DISTANCE ** 2 - lift ** 2)
+    routes = []
+    for i, (pos, _yaw, _w, _l) in enumerate(SPAWN_AREAS):
+        x, _, z = pos
+        side = max(-35.0, min(35.0, math.degrees(math.atan2(x - sx, z - sz))))
+        end = (round(sx + reach * math.sin(math.radians(side)), 3), eye + lift,
+               round(sz + reach * math.cos(math.radians(side)), 3))
+        start = (x, FLY_START_HEIGHT, z)
+        mid = (round((x + end[0]) / 2.0, 3), FLY_START_HEIGHT - 1.0, round((z + end[2]) / 2.0, 3))
+        routes.append(spline(f"Route{i}", [start, mid, end]))
+    return obj("FlyRoutes", components=[{"type": "FlyRouteManager"}], children=routes)
+
+
 def kind_scene_objects(name):
     """What the kinds find in every battle scene: the crawlers' ceiling routes, the flyers' routes,
     the Queen's root with its flight points, the Butcher's arena, and in the Troll's scene its two
@@ -543,7 +573,7 @@ def kind_scene_objects(name):
     arena = [(0.0, 0.0, 20.0), (-6.0, 0.0, 14.0), (6.0, 0.0, 14.0), (-3.0, 0.0, 8.0), (3.0, 0.0, 8.0)]
     objects = [
         kind_routes("CrawlRoutes", "CrawlRouteManager", 4.0, 2.0),
-        kind_routes("FlyRoutes", "FlyRouteManager", 5.5, 3.0),
+        fly_routes(),
         obj("queen_root", (0.0, 7.0, 18.0), components=[{"type": "QueenRootBase", "fields": {
             "flyBox": "queen_root/flyBox"}}],
             children=[obj("flyBox", children=[obj(f"Point{i}", (x, y - 7.0, z - 18.0))

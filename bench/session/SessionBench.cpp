@@ -13,6 +13,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "platform/movie/MoviePlayer.h"
 
@@ -136,11 +137,32 @@ public:
     int64_t timedFrames = 0;
     double timedSeconds = 0.0;
     std::vector<double> samples;
+    int32_t spawned() const { return spawned_; }
 
 private:
     static constexpr int32_t kCrowd = 20;
 
-    // Spawns zombies until twenty are active; true when they are.
+    // Zombies in play: living, or setting themselves up to enter the battle. The pool also holds
+    // zombies set up in advance that wait for their wave, and a zombie takes a few frames to set
+    // itself up, so counting only the living ones would keep spawning twenty a frame until the
+    // first of them lived.
+    static int32_t Up(const ZombiePoolManager& pool, int32_t& living)
+    {
+        int32_t up = 0;
+        living = 0;
+        for (const engine::Ref<ZombieBase>& z : pool.zombiesSpawned) {
+            if (!z || !z->gameObject()->activeInHierarchy())
+                continue;
+            const bool alive = z->livingState == ZombieLivingState::ZOMBIE_LIVING;
+            const bool entering = z->willStartAction && (z->livingState == ZombieLivingState::ZOMBIE_INITIALIZING ||
+                                                         z->livingState == ZombieLivingState::ZOMBIE_INITIALIZED);
+            up += alive || entering ? 1 : 0;
+            living += alive ? 1 : 0;
+        }
+        return up;
+    }
+
+    // Spawns zombies until twenty are up; true when twenty are.
     bool TopUp()
     {
         KSystem* system = KSystem::instance();
@@ -151,7 +173,8 @@ private:
         GPWave* wave = gameplay ? gameplay->CurrentWave() : nullptr;
         if (!pool || !wave || wave->zombieList.empty())
             return false;
-        for (int32_t tries = 0; pool->NumOfActiveZombie() < kCrowd && tries < kCrowd; ++tries) {
+        int32_t living = 0;
+        for (int32_t tries = 0; Up(*pool, living) < kCrowd && tries < kCrowd; ++tries) {
             ZombieSpawned z = wave->zombieList[static_cast<size_t>(spawned_) % wave->zombieList.size()];
             z.zombieTrans = {};
             z.zombieBase = {};
@@ -160,9 +183,16 @@ private:
             ++spawned_;
             gameplay->SpawnZombie(z, -1, nullptr);
         }
-        return pool->NumOfActiveZombie() >= kCrowd;
+        const bool crowded = Up(*pool, living) >= kCrowd;
+        if (crowded)
+            livingSum += living;
+        return crowded;
     }
 
+public:
+    int64_t livingSum = 0; // living zombies summed over the timed frames
+
+private:
     int64_t frames_;
     int64_t timed_;
     double frameSeconds_;
@@ -177,7 +207,7 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
 {
     constexpr double kFrame = 1.0 / 60.0;
     constexpr int64_t kTimed = 1200; // twenty seconds of the crowded battle
-    int64_t timedFrames = 0;
+    int64_t timedFrames = 0, livingSum = 0, spawned = 0;
     double timedSeconds = 0.0;
     std::vector<double> samples;
     for (auto _ : state) {
@@ -199,6 +229,8 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
         program.Run(std::move(front));
         timedFrames += crowd->timedFrames;
         timedSeconds += crowd->timedSeconds;
+        livingSum += crowd->livingSum;
+        spawned += crowd->spawned();
         samples.insert(samples.end(), crowd->samples.begin(), crowd->samples.end());
         std::fclose(out);
     }
@@ -208,6 +240,8 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
     }
     std::sort(samples.begin(), samples.end());
     state.counters["crowd_frames"] = static_cast<double>(timedFrames);
+    state.counters["living"] = static_cast<double>(livingSum) / static_cast<double>(timedFrames);
+    state.counters["spawned"] = static_cast<double>(spawned);
     state.counters["frame_ms"] = timedSeconds * 1000.0 / static_cast<double>(timedFrames);
     state.counters["median_ms"] = samples[samples.size() / 2] * 1000.0;
     state.counters["p95_ms"] = samples[samples.size() * 95 / 100] * 1000.0;

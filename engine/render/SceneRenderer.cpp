@@ -131,6 +131,28 @@ void SceneRenderer::RenderFrame(Image& target)
     stats_ = {};
     Rasterizer raster(target);
     raster.Clear(background);
+    DrawCameras(raster);
+    PaintUI(UIDrawList::BuildAll(), raster);
+}
+
+void SceneRenderer::RenderCameras(Image& target)
+{
+    stats_ = {};
+    Rasterizer raster(target);
+    raster.Clear(background);
+    DrawCameras(raster);
+}
+
+bool SceneRenderer::IsHidden(const Transform* transform) const
+{
+    for (const Transform* root : hidden)
+        if (root && transform->IsChildOf(root))
+            return true;
+    return false;
+}
+
+void SceneRenderer::DrawCameras(Rasterizer& raster)
+{
     std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -140,7 +162,6 @@ void SceneRenderer::RenderFrame(Image& target)
         RenderCamera(*camera, raster);
         ++stats_.cameras;
     }
-    PaintUI(UIDrawList::BuildAll(), raster);
 }
 
 void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
@@ -161,10 +182,14 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         const Renderer* renderer = filter->gameObject()->GetComponent<Renderer>();
         if (!renderer || !renderer->enabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
             continue;
+        if (!hidden.empty() && IsHidden(filter->transform()))
+            continue;
         items.push_back({(filter->transform()->position() - eye).sqrMagnitude(), filter, nullptr, renderer});
     }
     for (const SkinnedMeshRenderer* skinned : FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!skinned->enabled() || !skinned->sharedMesh || !camera.SeesLayer(skinned->gameObject()->layer()))
+            continue;
+        if (!hidden.empty() && IsHidden(skinned->transform()))
             continue;
         items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
     }
@@ -214,6 +239,8 @@ void SceneRenderer::DrawParticles(const Camera& camera, Rasterizer& raster)
     for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
         if (!system->enabled() || system->particleCount() == 0 || !camera.SeesLayer(system->gameObject()->layer()))
             continue;
+        if (!hidden.empty() && IsHidden(system->transform()))
+            continue;
         Color tint = Color::white();
         if (const Renderer* renderer = system->renderer()) {
             if (!renderer->enabled())
@@ -250,6 +277,8 @@ void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)
     for (const Collider* collider : FindObjectsOfType<Collider>()) {
         const GameObject* go = collider->gameObject();
         if (!collider->enabled() || collider->isTrigger || !camera.SeesLayer(go->layer()))
+            continue;
+        if (!hidden.empty() && IsHidden(collider->transform()))
             continue;
         if (const Renderer* r = go->GetComponent<Renderer>(); r && r->enabled())
             continue; // drawn as itself

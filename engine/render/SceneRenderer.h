@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class FontFace;
 class Rasterizer;
+class Transform;
 class UIDrawList;
 
 // Draws the current world into an image on the CPU, the same picture whether a window shows it
@@ -44,12 +45,17 @@ public:
     // are shown as their colliders' shapes - boxes and, for spheres and capsules, ellipsoids -
     // each layer in a shade of its own, so a scene laid out with colliders alone can be seen.
     bool drawColliders = false;
+    // Subtrees not drawn (meshes, collider shapes and particles of these objects and their
+    // children): the same view without some of what stands in it.
+    std::vector<const Transform*> hidden;
 
     // The font glyphs are drawn with; without one, each character is a box of its advance.
     void font(std::shared_ptr<const FontFace> face) { font_ = std::move(face); }
 
     // The whole frame of the current world: cameras, then the UI.
     void RenderFrame(Image& target);
+    // The cameras' view alone, without the UI.
+    void RenderCameras(Image& target);
     // One camera's meshes into what the rasterizer holds (depth is kept, so call ClearDepth
     // between cameras).
     void RenderCamera(const Camera& camera, Rasterizer& raster);
@@ -67,6 +73,8 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    void DrawCameras(Rasterizer& raster);
+    bool IsHidden(const Transform* transform) const;
     void DrawColliders(const Camera& camera, Rasterizer& raster);
     void DrawParticles(const Camera& camera, Rasterizer& raster);
     void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,

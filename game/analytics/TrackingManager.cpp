@@ -117,7 +117,7 @@ void TrackingManager::LogFBGameTimeEndDownloadCDN(const std::string& objDownload
 void TrackingManager::LogFBReceiveGold(GoldReceivedSource from, int32_t value)
 {
     const KSystem* system = KSystem::instance();
-    std::string source = from == GoldReceivedSource::RECALL_USER ? "RECALL_USER" : N(static_cast<int32_t>(from));
+    std::string source = GoldReceivedSourceName(from);
     AnalyticsLog::Send(
         "social", "Receive gold",
         Params{{"level", N(system ? system->userData.level : 0)}, {"source", std::move(source)}, {"value", N(value)}});

@@ -40,11 +40,105 @@ public:
     // --- end dialogs
 
     // --- profile reports: currencies, ammunition, armour, boosts and downloads
-    // Where a "Receive gold" report says the gold came from.
+    // Where a "Receive gold" report says the gold came from; the report sends the member's name.
     enum class GoldReceivedSource : int32_t
     {
-        RECALL_USER = 500,
+        CASINO,
+        NORMAL_MISSION_WIN,
+        NORMAL_MISSION_LOSE,
+        ENDLESS_MISSION,
+        DAILY_QUEST,
+        DAILY_QUEST_BIGREWARDS,
+        RANK_UP,
+        PROMO_PACK,
+        LOGIN_BONUS,
+        FREE_GOLDS,
+        INVITE_FRIENDS,
+        LIKE_FACEBOOK,
+        SHARE_FACEBOOK,
+        ACHIEVEMENT,
+        RECALL_USER,
+        GIFT_CODE,
+        WATCH_VIDEOS,
+        DAILY_IAP_PACK,
+        FIRST_PURCHASE_PACK,
+        IAP,
+        IAP_EVENT_PACK,
+        SPECIAL_OFFERS,
     };
+    static const char* GoldReceivedSourceName(GoldReceivedSource from);
+    // Where event tokens came from.
+    enum class TOKEN_RECEIVESOURCE : int32_t
+    {
+        BATTLE = 0,
+        QUEST = 1,
+        IAPSHOP = 2,
+        GIFTCODE = 3,
+    };
+    // The game-analytics currency of a gain or a purchase (OTHER: given without a price) and the
+    // place it happened, sent as the item id of currency sources.
+    enum class GAVirtualCurrency : int32_t
+    {
+        GOLD = 0,
+        CASH = 1,
+        OTHER = 2,
+    };
+    enum class GAGameLocation : int32_t
+    {
+        NONE = 0,
+        SHOP = 1,
+        BATTLE = 2,
+        DAILYGIFT = 3,
+        WORLDMAP_ADS = 4,
+        CASINO = 5,
+        LOOTBOX = 6,
+        QUEST = 7,
+        DAILYQUEST = 8,
+        EVENT = 9,
+        GUNTRIAL = 10,
+        FREEGOLD = 11,
+        GIFTCODE = 12,
+        ACHIEVEMENT = 13,
+        OTHERS = 14,
+    };
+    static const char* GAGameLocationName(GAGameLocation location);
+    static const char* GAVirtualCurrencyName(GAVirtualCurrency currency);
+    static void LogGA_SourceGold(int32_t amount, GAGameLocation location);
+    static void LogGA_SourceCash(int32_t amount, GAGameLocation location);
+    static void LogGA_BuyItem(GAVirtualCurrency currency, int32_t currencyAmount, const std::string& itemName,
+                              int32_t itemAmount, GAGameLocation location);
+    // What the last spin of each casino wheel cost (by TGItemPanel: cash 0, gold 1, consumable 2).
+    enum class SpinningCost : int32_t
+    {
+        FREE = 0,
+        GOLD = 1,
+        VIDEO = 2,
+    };
+    static inline SpinningCost spinningCosts[3] = {SpinningCost::FREE, SpinningCost::FREE, SpinningCost::FREE};
+    static void StartSpining(int32_t spinningSlot, SpinningCost spinningCost);
+    // A money equivalent of virtual items for the ad reports: amount × 1000 / divValue.
+    static double convertVirtualItemToRealMoney(double amount, double divValue);
+    // A watched video's reward ("Game Ads"): the estimate is forceConvertedValue when it is not -1,
+    // else realAmount × 1000 / divValue.
+    static void TrackingAds(const std::string& format, const std::string& feature, const std::string& placement,
+                            const std::string& reward, double realAmount, double divValue,
+                            const std::string& adProvider, double forceConvertedValue);
+    // Challenge mode: a battle's end ("Won", "Lose", "Cancelled") and a challenge gun whose skin is
+    // complete.
+    static void LogFBChallengeModeEndBattle(const std::string& battleDifficulty, const std::string& whatGunBattle,
+                                            const std::string& battleResult, int32_t battleId);
+    static void LogFBChallengeModeClaimGun(const std::string& whatNameOfGun);
+    // Event tokens received from a battle, a quest, the shop or a gift code.
+    static void LogFBWeeklyEventReceiveTokens(int32_t tokenAmount, TOKEN_RECEIVESOURCE source);
+    // A crossbow bullseye shot at a target ring of that colour.
+    static void LogFBLazyEventBulleyesShotTarget(const std::string& eventName, int32_t eventCode, int32_t eventForm,
+                                                 int32_t minigameId, const std::string& colorOfTarget);
+    // The gun-trial screen's tickets, sent with the bullseye report.
+    static inline int32_t currentMiniEventTicket = 0;
+    // The tutorial's steps and its ends.
+    static void LogFirebase_TutorialBegin();
+    static void LogFirebase_TutorialComplete();
+    static void LogFirebase_TutorialSkip();
     // The gold-spend event; the caller's success flag (KSystem::isSpentGoldSuccess) is cleared
     // once reported, so a later failed spend cannot pass for this one.
     static void SpentGold(const std::string& spentGroup, const std::string& spentName, int32_t spentValue);
@@ -105,9 +199,16 @@ public:
     static void TrackEventLoginFB();
     static void TrackEventRatingGame(int32_t star, int32_t maxstar);
     static void TrackEventPressBuyGoldWhenShopGun(const std::string& gunName);
+    static void TrackEventStartTutorial(int32_t step);
+    static void TrackEventCompleteTutorial(int32_t step);
 };
 
 struct FBEvent
 {
     static constexpr const char* STOP_EVENT = "Stop game";
+    static constexpr const char* EVENT_CHALLENGE_END_BATTLE = "Challenge Battle End";
+    static constexpr const char* EVENT_CHALLENGE_CLAIM_GUN = "Challenge Claim Guns";
+    static constexpr const char* LAZY_EVENT_RECEIVE_TOKENS = "LazyEvent ReceiveTokens";
+    static constexpr const char* LAZY_EVENT_SHOT_TARGET = "LazyEvent ShotTarget";
+    static constexpr const char* GAME_ADS = "Game Ads";
 };

@@ -154,11 +154,9 @@ void ShowBattleScreens()
         if (MainUIController* hud = gui ? Linked(gui->mainUIController) : nullptr)
             gui->Show(hud);
     };
-    flow.hideBattleHud = [] {
-        GuiManager* gui = GuiManager::Existing();
-        if (MainUIController* hud = gui ? gui->mainUIController.Get() : nullptr)
-            gui->Hide(hud);
-    };
+    // The battle-loaded step hides the whole HUD as the cut scenes do (MainUIEvent.VisibleAll), so
+    // the cut scene's end, or the start without one, shows it again.
+    flow.hideBattleHud = [] { WithHud([](MainUIEvent& hud) { hud.VisibleAll(false); }); };
     flow.disableHudEffects = [] { WithHud([](MainUIEvent& hud) { hud.DisableEffect(); }); };
 
     KSystemNeighbours::instance().showBattleScreens = ShowBattleScreens;

@@ -2,34 +2,90 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
-// Achievement kinds the battle counts (the achievement table's type column).
+struct AchievementRecord;
+
+// Achievement kinds (the achievement table's objectiveType column).
 enum class AchievementType : int32_t
 {
+    KillZombie = 1,
+    KillBoss = 2,
+    UnlockBoost = 3,
+    UnlockGun = 4,
+    Headshot = 5,
+    Combo = 6,
     FinishMission = 7,
+    HeadshotContinuously = 8,
     Accuracy = 9, // a battle won without a missed shot
+    ShotBullet = 10,
+    KillZBSeriesZBType = 11, // kills of the zombie type the current level names (IdObject)
+    WinSeriesFullHP = 12,
     KillBossWithGun = 13,
+    CountQuadraKill = 14,
     KillBossWithoutGun = 15,
+    KillZBSeriesNoReload = 16,
+    WinBattle0amTo1am = 17,
+    BehitCount = 18,
+    UpgradeGunID = 19,
+    ReachRank = 20,
+    HeadShotXXXIn1Battle = 21,
+    CollectXXXArm = 22,
+    CollectXXXLeg = 23,
+    GrenadesKillXXX = 24,
 };
 
-// The achievement tracker; the boot loading sets it up once per start.
+// The achievement tracker. The profile holds one progress number per type of the table
+// (currAchievementData); the player works on the first unclaimed level of each type. A level is
+// announced once when its progress reaches the target, then waits for its claim.
 class KAchievementManager
 {
 public:
-    static void Init() { isInit = true; }
+    // Tracks every type of the table and notes the levels already reached (without a toast).
+    static void Init();
     static inline bool isInit = false;
 
     // AchievementType.BehitCount: times the player was hit in the battle.
     static constexpr int32_t BehitCount = 18;
-    // Adds `countAdd` to the achievement's progress.
-    static void Counter(int32_t type, int32_t countAdd = 1) { counters[type] += countAdd; }
+
+    // The current level of a type: the first row of it, in table order, not claimed yet.
+    static const AchievementRecord* GetCurrAchievementByType(AchievementType type);
+    // Adds to the type's progress and marks it for the end-of-battle re-check.
+    static void _Counter(AchievementType type, int32_t countAdd = 1);
+    // Adds without the mark.
+    static void Counter(int32_t type, int32_t countAdd = 1);
+    // A measured value: the progress keeps the larger one.
+    static void CheckProperty(int32_t type, int32_t value);
+    static void CheckProperty(AchievementType type, int32_t value) { CheckProperty(static_cast<int32_t>(type), value); }
+    // The current level when its target was just reached; none otherwise.
+    static const AchievementRecord* GetCompleteAchi(int32_t type);
+    static void CompleteAchi(int32_t type, const AchievementRecord& record);
+    // Neither claimed nor reached in this run.
+    static bool IsActivedAchie(int32_t achievementId);
+    // The end-of-battle re-check of every type counted since the last one.
+    static void SubmitAchievement();
+
+    // --- the games-service mirror
+    static void ReportAchievementKillZombies(int32_t count);
+    static void ReportAchievementHeadShot(int32_t count);
+    static void ReportAchievementKillBosses();
+    static void ReportAchievementFinishMission();
+    static void ReportAchievementAccuracy();
+    // Steps the first incremental service achievement of the type that is not yet unlocked.
+    static void ReportProcess4GoogleAchievement(AchievementType type, int32_t step);
+    // The service ids of the type's levels, by target ascending; empty when none has one.
+    static std::vector<std::string> GetAchievementIDList(AchievementType type);
+    static void SubmitAchievement(int32_t amount, const std::string& serviceId);
+    static void UnlockAchievement2(const std::string& serviceId);
+
+    // Every count and property given, by type, as the callers reported them (also for types the
+    // table does not track).
     static inline std::map<int32_t, int32_t> counters;
-    // A property achievement keeps the highest value it was given.
-    static void CheckProperty(int32_t type, int32_t value)
-    {
-        int32_t& kept = properties[type];
-        if (value > kept)
-            kept = value;
-    }
     static inline std::map<int32_t, int32_t> properties;
+    // Levels reached in this run and not claimed yet.
+    static inline std::vector<int32_t> achieveComplete;
+
+private:
+    static void Add(int32_t type, int32_t amount, bool markActive);
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/time/Clock.h"
+
 // The live-operations settings; validated on entering the game.
 class ServerConfigManager
 {
@@ -28,4 +30,9 @@ public:
     static inline int32_t limitReviveVideoFreeUser = 3;
     static inline int32_t limitReviveVideoPayUser = 1;
     // --- end battle
+
+    // The server clock in 100-ns ticks as the server-configuration reply gave it; 0 until a reply
+    // came. Offline the device's UTC clock stands in (ServerTicksNow).
+    static inline int64_t lServerTime = 0;
+    static int64_t ServerTicksNow() { return lServerTime > 0 ? lServerTime : engine::Clock::UtcNow().Ticks(); }
 };

@@ -289,6 +289,12 @@ float AutoPlay::AimError(const engine::Vector3& aimPoint, const engine::Transfor
     return engine::Vector3::Angle(direction, view.forward());
 }
 
+bool AutoPlay::WithinReach(const engine::Vector3& aimDirection)
+{
+    const float length = aimDirection.magnitude();
+    return length > 0.0f && std::fabs(aimDirection.y / length) <= kSteepestAim;
+}
+
 engine::Vector3 AutoPlay::RotateTowards(const engine::Vector3& forward, const engine::Vector3& target, float maxRadians)
 {
     return engine::Vector3::RotateTowards(forward, target.normalized() * forward.magnitude(), maxRadians, 0.0f);
@@ -380,7 +386,7 @@ void AutoPlay::FindTargetZombie()
             continue;
         engine::Vector3 at = zombie->transform()->position();
         engine::Vector3 aim;
-        if (!AimPoint(*zombie, aim))
+        if (!AimPoint(*zombie, aim) || !WithinReach(aim - AimOrigin(*view)))
             continue;
         if (hooks().isFlierOrCeilingCrawler && hooks().isFlierOrCeilingCrawler(*zombie)) {
             at.y = from.y;
@@ -410,6 +416,8 @@ void AutoPlay::FindStone()
             continue;
         engine::Vector3 aim;
         AimPoint(*candidate, aim);
+        if (!WithinReach(aim - AimOrigin(*view)))
+            continue;
         const float score = Score(engine::Vector3::Distance(view->position(), candidate->transform()->position()),
                                   AimError(aim, *view));
         if (score < best) {
@@ -441,9 +449,19 @@ void AutoPlay::RotateTowardsTarget()
             return;
     } else
         return;
+    const engine::Vector3 direction = aim - AimOrigin(*view);
+    if (!WithinReach(direction)) {
+        // A target that has moved straight above or below the view is dropped; the next step
+        // chooses one the view can turn to.
+        curtargetzombie = {};
+        stone = {};
+        if (hooks().fireButton)
+            hooks().fireButton(false);
+        isShot = false;
+        return;
+    }
     const float error = AimError(aim, *view);
     if (error > kAimTolerance) {
-        const engine::Vector3 direction = aim - AimOrigin(*view);
         const engine::Vector3 forward =
             RotateTowards(view->forward(), direction, RotateSpeed * engine::Time::deltaTime());
         view->rotation(engine::Quaternion::LookRotation(forward, engine::Vector3::up()));

@@ -31,6 +31,10 @@ public:
     static constexpr float kDistanceWeight = 10.0f;
     static constexpr float kAngleWeight = 0.25f;
     static constexpr int kCrossbowGunId = 18;
+    // The view turns by a look rotation about the world's up, which cannot face straight up or
+    // down: a target whose aim direction is steeper than this (the y of the unit direction) is
+    // out of the bot's reach.
+    static constexpr float kSteepestAim = 0.97f;
 
     // What the bot presses on the battle HUD and reads of the battle and the zombie kinds. The
     // game fills them in at start-up; an empty hook does nothing and answers the neutral value.
@@ -97,6 +101,8 @@ public:
     float AimError(const engine::Vector3& aimPoint, const engine::Transform& view) const;
     // Score of a target: distance × 10 + aim error × 0.25.
     static float Score(float distance, float aimError) { return distance * kDistanceWeight + aimError * kAngleWeight; }
+    // The aim direction can be reached by the view's look rotation.
+    static bool WithinReach(const engine::Vector3& aimDirection);
     // Turns `forward` towards `target` by at most `maxRadians`, keeping its length.
     static engine::Vector3 RotateTowards(const engine::Vector3& forward, const engine::Vector3& target,
                                          float maxRadians);

@@ -158,6 +158,51 @@ TEST_F(Scene3D, TheUIIsDrawnOverTheScene)
     EXPECT_TRUE(Reddish(AtScreen(image, 160, 90 + 15))); // the cube around it
 }
 
+// The same view without some of what stands in it, and the view without the UI: pictures to
+// compare a frame with.
+TEST_F(Scene3D, HiddenSubtreesAndTheUIAreLeftOutOnRequest)
+{
+    GameObject* near = CubeObject(world, "Near", Vector3(0.0f, 0.0f, 4.0f), 1.0f, Color(0, 1, 0, 1));
+    CubeObject(world, "Child", Vector3(1.5f, 0.0f, 6.0f), 1.0f, Color(0, 1, 0, 1))
+        ->transform()
+        ->SetParent(near->transform(), true);
+    CubeObject(world, "Far", Vector3(0.0f, 0.0f, 8.0f), 4.0f, Color(1, 0, 0, 1));
+    GameObject* capsule = world.CreateObject("Capsule", near->transform());
+    capsule->transform()->position(Vector3(-1.5f, 0.0f, 6.0f));
+    capsule->AddComponent<CapsuleCollider>()->radius = 0.4f;
+    renderer.drawColliders = true;
+    const Vector3 child = camera->WorldToScreenPoint(Vector3(1.5f, 0.0f, 5.5f));
+    const Vector3 shape = camera->WorldToScreenPoint(Vector3(-1.5f, 0.0f, 5.6f));
+
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Greenish(AtScreen(image, 160, 90)));
+    EXPECT_TRUE(Greenish(AtScreen(image, child.x, child.y)));
+    const Rgb shapeShown = AtScreen(image, shape.x, shape.y);
+    EXPECT_FALSE(Reddish(shapeShown));
+
+    // The near cube with its children left out: the far cube shows where they stood.
+    renderer.hidden = {near->transform()};
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Reddish(AtScreen(image, 160, 90)));
+    EXPECT_TRUE(Reddish(AtScreen(image, child.x, child.y)));
+    EXPECT_TRUE(Reddish(AtScreen(image, shape.x, shape.y)));
+    renderer.hidden.clear();
+
+    // A sprite over the middle: drawn by the frame, left out of the cameras' view.
+    GameObject* root = world.CreateObject("UI Root");
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    auto* sprite = world.CreateObject("Icon", root->transform())->AddComponent<UISprite>();
+    sprite->spriteName("icon");
+    sprite->SetDimensions(20, 20);
+    sprite->color(Color(1, 0, 0, 1));
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Reddish(AtScreen(image, 160, 90)));
+    renderer.RenderCameras(image);
+    EXPECT_TRUE(Greenish(AtScreen(image, 160, 90)));
+}
+
 TEST_F(Scene3D, CollidersWithoutAMeshCanStandInForIt)
 {
     GameObject* wall = world.CreateObject("Wall");

@@ -3,6 +3,9 @@
 // follows after its pause, backs away from a near player and attacks in between.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/Resources.h"
 #include "engine/spline/Spline.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/body/KRoute.h"
@@ -16,14 +19,19 @@ namespace {
 constexpr int32_t kCrawlerId = 10;
 constexpr int32_t kDesmodusId = 7;
 
-// A straight route of length 10 from (0, 3, -4) toward the stand.
-template <typename List> KRoute* AddRoute(KindsBattleWorld& battle)
+// A straight route of length 10 from (0, 3, -4) toward the stand, or a route through the given
+// nodes.
+template <typename List>
+KRoute* AddRoute(KindsBattleWorld& battle,
+                 std::vector<engine::Vector3> nodes = {{0.0f, 3.0f, -4.0f}, {0.0f, 3.0f, 6.0f}})
 {
     engine::World& w = battle.tw.world();
     engine::GameObject* go = w.CreateObject("Route");
     auto* spline = go->AddComponent<engine::Spline>();
-    spline->SetPoints(
-        {{{0.0f, 3.0f, -4.0f}, engine::Quaternion::identity()}, {{0.0f, 3.0f, 6.0f}, engine::Quaternion::identity()}});
+    std::vector<engine::Spline::Point> points;
+    for (const engine::Vector3& node : nodes)
+        points.push_back({node, engine::Quaternion::identity()});
+    spline->SetPoints(points);
     auto* route = go->AddComponent<KRoute>();
     route->spline = spline;
     route->CalculateSegments();
@@ -42,6 +50,29 @@ template <typename T> T* SpawnOnRoute(KindsBattleWorld& battle, ZombieModel mode
     z->SetOriginalSpeed(2.0f);
     z->StartAction(AppearanceType::Normal, {}, 0.0f);
     return battle.StepUntilLiving(z) ? z : nullptr;
+}
+
+// The nodes of the fly routes of a shipped battle scene.
+std::vector<std::vector<engine::Vector3>> SceneFlyRoutes(const std::string& name)
+{
+    std::vector<std::vector<engine::Vector3>> routes;
+    const auto text = engine::Resources::LoadText("Scenes/" + name);
+    if (!text)
+        return routes;
+    const auto at = [](const nlohmann::json& node) {
+        const auto& p = node["transform"]["position"];
+        return engine::Vector3{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+    };
+    const nlohmann::json scene = nlohmann::json::parse(*text);
+    for (const auto& object : scene["objects"])
+        if (object["name"] == "FlyRoutes")
+            for (const auto& route : object["children"]) {
+                std::vector<engine::Vector3> nodes;
+                for (const auto& node : route["children"])
+                    nodes.push_back(at(route) + at(node));
+                routes.push_back(nodes);
+            }
+    return routes;
 }
 
 } // namespace
@@ -157,4 +188,39 @@ TEST(Desmodus, HitsWhileFrozenWaitForTheThaw)
     z->BeHitDelay({}, dir, ShowHPType::Total, queue);
     EXPECT_TRUE(queue.empty());
     EXPECT_TRUE(z->stateManager()->IsLock(AnimLock::BeHitting));
+}
+
+// Every fly route of the battle scenes ends where the bat can attack a player at the first stand
+// point (its eye 1.7 above the point (0, 0, -2)): it attacks there and keeps attacking from its
+// hovering place instead of following the player at its own height for ever.
+TEST(Desmodus, EveryShippedFlyRouteEndsWithinAttackReachOfTheStand)
+{
+    const engine::Vector3 eye{0.0f, 1.7f, -2.0f};
+    const auto routes = SceneFlyRoutes("Hospital");
+    ASSERT_EQ(routes.size(), 5u);
+    for (size_t i = 0; i < routes.size(); ++i) {
+        SCOPED_TRACE(i);
+        KindsBattleWorld battle({ZombieModel::Desmodus});
+        battle.player->transform()->position(eye);
+        AddRoute<FlyRouteManager>(battle, routes[i]);
+        auto* z = SpawnOnRoute<ZombieDesmodus>(battle, ZombieModel::Desmodus, kDesmodusId, 0);
+        ASSERT_NE(z, nullptr);
+        ZombieStateManager* m = z->stateManager();
+        ASSERT_TRUE(battle.StepUntil([&] { return z->routeFactor >= 1.0f; }, 30 * 60));
+        const engine::Vector3 end = z->transform()->position();
+        const float distance = engine::Vector3::Distance(end, eye);
+        EXPECT_GE(distance, 2.5f);
+        EXPECT_LE(distance, 3.0f);
+        // Over the next ten seconds it attacks again and again without leaving its place.
+        int attacks = 0;
+        bool wasAttacking = false;
+        for (int frame = 0; frame < 30 * 10; ++frame) {
+            battle.Step(1);
+            const bool attacking = m->currentState == ZombieState::Attack;
+            attacks += attacking && !wasAttacking ? 1 : 0;
+            wasAttacking = attacking;
+        }
+        EXPECT_GE(attacks, 2);
+        EXPECT_LT(engine::Vector3::Distance(z->transform()->position(), end), 1e-3f);
+    }
 }

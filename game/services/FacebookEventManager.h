@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The social features the screens call. Headless, the social network is the player's scripted
+// log-in answer (none: the log-in never answers) and the list of feed posts made.
+class FacebookEventManager
+{
+public:
+    static FacebookEventManager& instance();
+
+    // Runs `onComplete` for a logged-in player; otherwise logs in first when `autoLogin` is set,
+    // else tells the player the network could not be reached.
+    void CheckLoginFaceBookAndDoAction(std::function<void()> onComplete, bool autoLogin);
+    // Posts an endless battle's result (the wave reached and the zombies killed) to the feed.
+    void FeedBattleEndlessResults(bool autoLogin, int32_t wave, int32_t zombieKilled);
+    void OnLoginFacebookFail();
+
+    struct Feed
+    {
+        std::string page;
+        std::string caption;
+    };
+    bool loggedIn = false;
+    std::optional<bool> scriptedLogin;
+    std::vector<Feed> feeds;
+};
