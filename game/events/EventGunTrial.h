@@ -15,6 +15,8 @@ public:
 
     // The current event week of the crossbow mini event.
     static inline int32_t curEventWeek = 0;
+    // The form of the current week's rule (curminieventinfo.form); 0 when no rule holds the week.
+    static int32_t CurrentForm();
 
     static inline int scoreRefreshes = 0;
     static inline int dataReloads = 0;
