@@ -28,11 +28,13 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/tutorial/AutoPlay.h"
+#include "game/tutorial/KTutorialManager.h"
 
 namespace {
 
@@ -267,10 +269,19 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         return true;
     }
     case eTypeLuckyGift::Piece:
-    case eTypeLuckyGift::CrossbowPiece:
         if (ResultsNeighbours::instance().grantSkinPieces)
             return ResultsNeighbours::instance().grantSkinPieces(row.typeGift, amount);
         return false;
+    case eTypeLuckyGift::CrossbowPiece: {
+        // Pieces of the crossbow event's skin of its gun.
+        const ConfigWeapon* weapons = ConfigManager::instance().configItem();
+        const ItemConfig* gun = weapons ? weapons->GetConfigByName(EventStatics::monkeyEventGunName) : nullptr;
+        if (!gun)
+            return false;
+        system->AddSkinPart(gun->idItem, EventStatics::monkeyEventSkinId, amount, true);
+        system->isGameResourceChanged = true;
+        return true;
+    }
     case eTypeLuckyGift::CrossbowArrow:
         return false;
     }
@@ -1151,6 +1162,9 @@ void ControlResult::Close()
         ++system->userData.playBatleTime;
     system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     SetText(lbBtnQuit, "Loading...");
+    if (EventServerWindow::isMonkeyEventValid && LazyEventController::isValidMonkeyEventTime() &&
+        !KTutorialManager::isTutorialPlay)
+        system->AddMonkeyEventZombieKillFromBattle(zombieKilled);
     CheckTierBattlePassEvent();
 }
 
