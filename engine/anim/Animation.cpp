@@ -435,7 +435,26 @@ void Animation::Rebind()
     bindingsDirty_ = false;
 }
 
+bool Animation::CollectLive()
+{
+    live_.clear();
+    bool stoppedCopy = false;
+    for (const auto& s : states_) {
+        if (s->enabled_ || s->waiting_)
+            live_.push_back(s.get());
+        else if (s->isQueuedClone())
+            stoppedCopy = true;
+    }
+    return stoppedCopy;
+}
+
 void Animation::Sample()
+{
+    CollectLive();
+    SampleLive();
+}
+
+void Animation::SampleLive()
 {
     if (bindingsDirty_)
         Rebind();
@@ -443,7 +462,7 @@ void Animation::Sample()
     int32_t top = INT32_MIN;
     int32_t bottom = INT32_MAX;
     bool any = false;
-    for (const auto& s : states_) {
+    for (AnimationState* s : live_) {
         s->appliedWeight_ = 0.0f;
         if (!s->enabled_ || s->weight <= 0.0f)
             continue;
@@ -457,7 +476,7 @@ void Animation::Sample()
     for (int32_t layer = top; remaining > 0.0f;) {
         float sum = 0.0f;
         int32_t next = INT32_MIN;
-        for (const auto& s : states_) {
+        for (AnimationState* s : live_) {
             if (!s->enabled_ || s->weight <= 0.0f)
                 continue;
             if (s->layer == layer)
@@ -467,7 +486,7 @@ void Animation::Sample()
         }
         if (sum > 0.0f) {
             const float scale = (sum > 1.0f ? 1.0f / sum : 1.0f) * remaining;
-            for (const auto& s : states_)
+            for (AnimationState* s : live_)
                 if (s->enabled_ && s->weight > 0.0f && s->layer == layer)
                     s->appliedWeight_ = s->weight * scale;
             remaining *= 1.0f - std::min(sum, 1.0f);
@@ -480,7 +499,7 @@ void Animation::Sample()
     std::fill(accumulators_.begin(), accumulators_.end(),
               Accumulator{0.0f, 0.0f, 0.0f, Vector3::zero(), Vector3::zero(), Quaternion(0.0f, 0.0f, 0.0f, 0.0f)});
     bool touched = false;
-    for (const auto& s : states_) {
+    for (AnimationState* s : live_) {
         const float w = s->appliedWeight_;
         if (w <= 0.0f || !s->clip_)
             continue;
@@ -531,9 +550,12 @@ void Animation::Sample()
 void Animation::Step(float deltaTime)
 {
     pending_.clear();
+    bool stoppedCopy = CollectLive();
     if (deltaTime > 0.0f) {
-        for (size_t i = 0; i < states_.size(); ++i) {
-            AnimationState& state = *states_[i];
+        // Nothing here starts a state that neither played nor waited (events are sent after the
+        // sample), so the live states are the only ones to advance or start.
+        for (AnimationState* s : live_) {
+            AnimationState& state = *s;
             if (!state.enabled_ || state.waiting_)
                 continue;
             Advance(state, deltaTime);
@@ -550,8 +572,8 @@ void Animation::Step(float deltaTime)
             }
         }
         // Queued states whose turn has come, in the order they were queued.
-        for (size_t i = 0; i < states_.size(); ++i) {
-            AnimationState& state = *states_[i];
+        for (AnimationState* s : live_) {
+            AnimationState& state = *s;
             if (!state.waiting_ || !OthersDone(state))
                 continue;
             state.waiting_ = false;
@@ -561,9 +583,14 @@ void Animation::Step(float deltaTime)
             StartFade(state, 1.0f, state.queueFade_, false);
             StopOthers(state, state.queuePlayMode_, state.queueFade_);
         }
-        DropStopped();
+        for (const AnimationState* s : live_)
+            stoppedCopy = stoppedCopy || (s->isQueuedClone() && !s->enabled_ && !s->waiting_);
+        if (stoppedCopy) {
+            DropStopped();
+            CollectLive();
+        }
     }
-    Sample();
+    SampleLive();
     if (pending_.empty())
         return;
     // The handlers may change the player: send from a list of our own.

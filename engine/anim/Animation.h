@@ -205,8 +205,16 @@ private:
     void Rebind();
     void DropStopped();
     float LocalTime(const AnimationState& state) const;
+    // Lists the states that play or wait (live_), in their order; true when a stopped queued copy
+    // is still there to drop.
+    bool CollectLive();
+    // Sample over the live states only: a state that neither plays nor waits adds nothing.
+    void SampleLive();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
+    // The states that played or waited when last collected: a player holds every clip of its
+    // object, few of which play at a time, so a step walks these rather than all of them.
+    std::vector<AnimationState*> live_;
     std::shared_ptr<const AnimationClip> defaultClip_;
     std::vector<Binding> bindings_;
     bool bindingsDirty_ = true;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/geometric.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -62,9 +65,14 @@ bool Near(const Vector3& a, const Vector3& b)
 {
     return (a - b).sqrMagnitude() < 1e-10f;
 }
+// Within 1e-5 in every direction, q and -q alike. (A test of the dot product against 1 - 1e-7
+// fails for a quaternion and itself, whose dot product rounds a hair under 1: every body then
+// looked moved on every step and was woken, so nothing ever slept.)
 bool Near(const Quaternion& a, const Quaternion& b)
 {
-    return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f;
+    const glm::vec4 pa(a.x, a.y, a.z, a.w), pb(b.x, b.y, b.z, b.w);
+    const glm::vec4 same = pa - pb, opposite = pa + pb;
+    return std::min(glm::dot(same, same), glm::dot(opposite, opposite)) < 1e-10f;
 }
 
 uint64_t PairKey(const Collider& a, const Collider& b)

@@ -202,6 +202,30 @@ TEST(RigidbodyTest, SleepAndWakeUp)
     EXPECT_LT(body->transform()->position().y, height);
 }
 
+// Bodies nested in each other, as a ragdoll's bones are, lie on the ground: once still they sleep,
+// the deepest too (their transforms read back where the step put them, so nothing wakes them).
+TEST(RigidbodyTest, NestedBodiesAtRestFallAsleep)
+{
+    World world;
+    GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
+    std::vector<Rigidbody*> chain;
+    Transform* parent = nullptr;
+    for (int i = 0; i < 10; ++i) {
+        GameObject* go = world.CreateObject("Bone" + std::to_string(i), parent);
+        go->transform()->position({static_cast<float>(i) * 1.5f, 0.25f, 0});
+        go->transform()->rotation(Quaternion::Euler(0, 17.0f * static_cast<float>(i) + 3.0f, 0));
+        go->AddComponent<BoxCollider>()->size = {1, 0.5f, 1};
+        chain.push_back(go->AddComponent<Rigidbody>());
+        parent = go->transform();
+    }
+    for (int i = 0; i < 400; ++i)
+        world.Step(kStep);
+    for (size_t i = 0; i < chain.size(); ++i)
+        EXPECT_TRUE(chain[i]->IsSleeping()) << "bone " << i;
+}
+
 // Records the contact call-backs its object gets, and can destroy or disable on a call.
 struct ContactLog : Component, CollisionEvents
 {
