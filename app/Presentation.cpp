@@ -62,6 +62,15 @@ bool InView(const engine::Camera& camera, const ZombieBase& zombie)
     return at.z > 0.0f && at.x > w * 0.1f && at.x < w * 0.9f && at.y > h * 0.1f && at.y < h * 0.9f;
 }
 
+// Near enough to be made out: a twentieth of the screen high or more.
+bool Close(const engine::Camera& camera, const ZombieBase& zombie)
+{
+    const engine::Vector3 feet = camera.WorldToScreenPoint(zombie.transform()->position());
+    const engine::Vector3 head =
+        camera.WorldToScreenPoint(zombie.transform()->position() + engine::Vector3(0.0f, kHeadHeight, 0.0f));
+    return head.y - feet.y >= camera.pixelHeight() * 0.05f;
+}
+
 bool Fighting()
 {
     const KSystem* system = KSystem::instance();
@@ -160,8 +169,9 @@ void Presentation::WatchBattle(double time, int64_t frame, const EngineContext& 
     if (!camera)
         return;
     const std::vector<ZombieBase*> zombies = ZombiesInScene();
-    if (std::none_of(zombies.begin(), zombies.end(),
-                     [&](const ZombieBase* z) { return z->curTotalHP() > 0 && InView(*camera, *z); }))
+    if (std::none_of(zombies.begin(), zombies.end(), [&](const ZombieBase* z) {
+            return z->curTotalHP() > 0 && InView(*camera, *z) && Close(*camera, *z);
+        }))
         return;
     battlePictured_ = true;
     ++battles_;

@@ -48,11 +48,11 @@ public:
 
 private:
     // With screenshots on, each battle is also kept once it is fought: on the first frame of the
-    // battle state with no cut scene playing, the game running and a live zombie standing in the
-    // player's view, the folder gets battle-NN.png (the frame), battle-NN-scene.png (the cameras'
-    // view of that frame without the zombies and the UI) and battle-NN.json (where the camera
-    // projects each zombie, and the UI's draw list back to front), so that what the frame shows
-    // can be checked against where the game put things.
+    // battle state with no cut scene playing, the game running and a live zombie near enough
+    // to be made out standing in the player's view, the folder gets battle-NN.png (the frame), battle-NN-scene.png (the
+    // cameras' view of that frame without the zombies and the UI) and battle-NN.json (where the camera projects each
+    // zombie, and the UI's draw list back to front), so that what the frame shows can be checked against where the game
+    // put things.
     void WatchBattle(double time, int64_t frame, const EngineContext& context);
     bool WriteBattle(int number, const EngineContext& context);
 

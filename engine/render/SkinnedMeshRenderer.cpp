@@ -11,7 +11,17 @@ SP_REGISTER_COMPONENT(SkinnedMeshRenderer, "SkinnedMeshRenderer", Field("materia
                       Field("sortingLayerName", &Renderer::sortingLayerName),
                       Field("sortingOrder", &Renderer::sortingOrder),
                       Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen),
-                      Field("mesh", &SkinnedMeshRenderer::meshPath));
+                      Property("mesh", &SkinnedMeshRenderer::mesh, &SkinnedMeshRenderer::mesh));
+
+void SkinnedMeshRenderer::mesh(const AssetRef& path)
+{
+    meshPath = path;
+    sharedMesh.reset();
+    if (meshPath.empty())
+        return;
+    if (std::shared_ptr<const Mesh> loaded = Mesh::Load(meshPath.path))
+        sharedMesh = std::make_shared<Mesh>(*loaded);
+}
 
 void SkinnedMeshRenderer::OnCreated()
 {

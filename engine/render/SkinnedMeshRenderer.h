@@ -29,6 +29,11 @@ public:
     // into sharedMesh when the renderer is created without one. Each renderer gets its own copy,
     // so cutting or baking one never changes another.
     AssetRef meshPath;
+    // The template's "mesh": the path, and the mesh loaded at once, while the object is built,
+    // so that a renderer on an object that starts inactive holds its mesh too (mesh cutting
+    // reads the meshes of bodies that are never shown themselves).
+    AssetRef mesh() const { return meshPath; }
+    void mesh(const AssetRef& path);
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;
     bool updateWhenOffscreen = false;

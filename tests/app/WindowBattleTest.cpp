@@ -160,7 +160,7 @@ TEST_F(WindowBattle, ZombiesAreDrawnWhereTheCameraProjectsThemUnderTheHud)
 {
     const engine::Image battle = Frame();
     if (const char* keep = std::getenv("SP_KEEP_SCREENSHOTS"); keep && *keep)
-        platform::WritePng(std::string(keep) + "/window-battle.png",
+        platform::WritePng(std::string(keep) + "/window-battle-staged.png",
                            platform::CopyRegion(battle, 0, 0, kWidth, kHeight));
     const engine::UIDrawList hud = engine::UIDrawList::BuildAll();
     ASSERT_GT(hud.commands.size(), 10u);

@@ -7,6 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -74,6 +79,35 @@ TEST(SkinnedMeshRenderer, APosedVertexIsTheWeightedSumOfItsBonesMoves)
     skin->transform()->localPosition(Vector3(0, 1, 0));
     skin->BakeMesh(baked);
     ExpectNear(baked.vertices()[0], Vector3(1.0f, 0.5f, 0.0f));
+}
+
+// A body that starts hidden holds its mesh from the moment it is built: what cuts a body into
+// parts reads the mesh of one that is never shown itself.
+TEST(SkinnedMeshRenderer, TheTemplatesMeshIsLoadedAlsoOnAnObjectThatStartsInactive)
+{
+    engine::ScopedContentRoot content(std::filesystem::path(SP_FIXTURES_DIR) / "engine" / "render");
+    engine::World world;
+    std::string error;
+    const auto source = engine::Template::Parse(R"({"name": "Zombie", "children": [
+        {"name": "Shown", "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": "Meshes/Quad"}}]},
+        {"name": "Hidden", "active": false,
+         "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": "Meshes/Quad"}}]}]})",
+                                                "Prefab/Zombie", error);
+    ASSERT_NE(source, nullptr) << error;
+    engine::GameObject* zombie = engine::Instantiate(source);
+    ASSERT_NE(zombie, nullptr);
+    std::vector<engine::SkinnedMeshRenderer*> bodies;
+    for (const char* name : {"Shown", "Hidden"}) {
+        auto* body = zombie->transform()->Find(name)->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(body->sharedMesh, nullptr) << name;
+        EXPECT_EQ(body->sharedMesh->subMeshCount, 2) << name;
+        EXPECT_EQ(body->sharedMesh->triangles().size(), 6u) << name;
+        EXPECT_EQ(body->meshPath.path, "Meshes/Quad");
+        bodies.push_back(body);
+    }
+    // Each its own copy.
+    EXPECT_NE(bodies[0]->sharedMesh.get(), bodies[1]->sharedMesh.get());
 }
 
 TEST(LODGroup, PicksTheFirstLevelTheScreenHeightReachesAndCullsBelowTheLast)
