@@ -32,6 +32,7 @@
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
+#include "game/events/EventZombieDress.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -228,7 +229,8 @@ void ZombieBase::Init(int32_t zombieid, float biasHealth)
     myRagdollEff.reset();
 
     const ZombieRecord* row = nullptr;
-    if (const ConfigZombie* table = ConfigManager::instance().configZombie())
+    const KSystem* system = KSystem::instance();
+    if (const ConfigZombie* table = system ? system->GetConfigZombie() : ConfigManager::instance().configZombie())
         row = table->GetZombieRecord(zombieid);
     zombieConfig = row ? *row : ZombieRecord{};
     if (!row)
@@ -292,6 +294,7 @@ void ZombieBase::UpdateInit()
             equipment->InitEquipment(zombieConfig.hatId, zombieConfig.shieldId, EventItemForThisSpawn());
             if (isInitPumpkin)
                 ShowHeadPumpkin(false, true);
+            EventZombieDress::DressFrankensteinZombie(*this, *equipment);
         }
         RandomTexture();
         if (zombieConfig.localScale != engine::Vector3{})

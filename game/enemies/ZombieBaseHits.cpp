@@ -23,6 +23,7 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
+#include "game/events/EventZombieDress.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
@@ -856,6 +857,8 @@ void ZombieBase::ShowEffDeadHeadshotNoelHat()
 
 bool ZombieBase::canAttachPumpkinHead() const
 {
+    if (EventZombieDress::HasFrankensteinSkin(zombieConfig.zombieId))
+        return false;
     ZombieNeighbours& n = ZombieNeighbours::instance();
     return n.eventZombieHaveEquip && n.eventZombieHaveEquip(ZOMBIE_TYPE());
 }

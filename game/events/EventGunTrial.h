@@ -2,8 +2,13 @@
 
 #include <cstdint>
 
-// The gun-trial event screen as the profile operations reach it: when it is open, a change of
-// the mini-event tickets or tokens refreshes it. The screen sets HAS_INSTANCE while it exists.
+struct MiniEventInfo;
+struct MiniEventStoreData;
+
+// The crossbow mini-event screen: the selected week, its tickets (a daily top-up, gold purchases,
+// store packs), the daily reset and the start of the week's crossbow battle. When the screen is
+// open, a change of the mini-event tickets or tokens refreshes it; it sets HAS_INSTANCE while it
+// exists.
 class EventGunTrial
 {
 public:
@@ -15,6 +20,41 @@ public:
 
     // The current event week of the crossbow mini event.
     static inline int32_t curEventWeek = 0;
+    // The form of the current week's rule (curminieventinfo.form); 0 when no rule holds the week.
+    static int32_t CurrentForm();
+
+    // The selected week's rule and the player's saved state of it (entry week - 1 of the profile's
+    // list); nothing when there is none.
+    static const MiniEventInfo* curminieventinfo();
+    static MiniEventStoreData* curuserData();
+
+    // The selected week's ticket status.
+    enum class ticketInfo : int32_t
+    {
+        EMPTY_OUTOFTIME = 0, // no ticket and no gold purchase left today
+        EMPTY_GET = 1,       // no ticket, a gold purchase is possible
+        NORMAL = 2,
+        FULL = 3,
+    };
+    static ticketInfo GetTicketInfo();
+    static int32_t GetTicketData();
+    static void SetTicketData(int32_t value);
+    static int32_t GetTokenData();
+    static void SetTokenData(int32_t value);
+    // Spends `price` gold for `playtime` tickets; false (nothing bought) when the gold does not reach.
+    static bool BuyTicket(int32_t price, int32_t playtime);
+    // Spends a ticket and starts the selected week's battle; false when there is no ticket, no week
+    // or its gameplay has no battle.
+    static bool GoToGame();
+    // The three crossbow battles: a random row of the gameplay's battle table under its mission kind.
+    static void StartTrialTarget();
+    static void StartTrialZombie();
+    static void StartTrialBullseye();
+    // The new day: forms 1 and 2 top their tickets up to the daily amount and clear today's
+    // purchases; form 3 clears today's box opens.
+    static void MonkeyEventResetDaily();
+    // One saved state per week rule, made the first time the screen opens.
+    static void initMiniEventUserData();
 
     static inline int scoreRefreshes = 0;
     static inline int dataReloads = 0;

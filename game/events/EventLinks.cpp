@@ -149,12 +149,7 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
             return row ? std::optional<int32_t>(row->ItemRequired) : std::nullopt;
         };
     if (!results.miniEventForm)
-        results.miniEventForm = [] {
-            for (const MiniEventInfo& week : EventStatics::miniEventInfos)
-                if (week.week == EventGunTrial::curEventWeek)
-                    return static_cast<int32_t>(week.form);
-            return 0;
-        };
+        results.miniEventForm = &EventGunTrial::CurrentForm;
     return true;
 }();
 

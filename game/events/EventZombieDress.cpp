@@ -79,14 +79,66 @@ std::vector<engine::SkinnedMeshRenderer*> BodyParts(engine::Transform& root)
     return parts;
 }
 
+// What a dressed zombie wore before, so that a later spawn of the pooled object that is not
+// dressed (or dressed otherwise) starts from its own look.
+class FrankensteinLookMemory : public engine::Component
+{
+public:
+    struct Part
+    {
+        engine::Ref<engine::SkinnedMeshRenderer> renderer;
+        std::shared_ptr<engine::Mesh> mesh;
+        std::shared_ptr<const engine::Material> material;
+        std::vector<std::string> bonesName;
+        std::vector<engine::Ref<engine::Transform>> bones;
+    };
+    std::vector<Part> parts;
+};
+
+// Takes off the look of an earlier life: the head, and the body parts' own mesh, material and bones.
+void Undress(ZombieBase& zombie, ZombieEquipment& equipment)
+{
+    if (engine::Transform* point = equipment.Head.Get())
+        if (engine::Transform* old = point->Find(EventZombieDress::kFrankensteinHeadName))
+            engine::Component::DestroyImmediate(old->gameObject());
+    auto* memory = zombie.GetComponent<FrankensteinLookMemory>();
+    if (!memory)
+        return;
+    for (FrankensteinLookMemory::Part& part : memory->parts) {
+        engine::SkinnedMeshRenderer* renderer = part.renderer.Get();
+        if (!renderer)
+            continue;
+        renderer->sharedMesh = part.mesh;
+        renderer->sharedMaterial(part.material);
+        renderer->bones = part.bones;
+        if (auto* mapping = renderer->gameObject()->GetComponent<SkinnedMeshPart>())
+            mapping->bonesName = part.bonesName;
+    }
+    memory->parts.clear();
+}
+
+void Remember(ZombieBase& zombie, const std::vector<engine::SkinnedMeshRenderer*>& parts)
+{
+    auto* memory = zombie.GetComponent<FrankensteinLookMemory>();
+    if (!memory)
+        memory = zombie.gameObject()->AddComponent<FrankensteinLookMemory>();
+    for (engine::SkinnedMeshRenderer* renderer : parts) {
+        FrankensteinLookMemory::Part part;
+        part.renderer = renderer;
+        part.mesh = renderer->sharedMesh;
+        part.material = renderer->sharedMaterial();
+        part.bones = renderer->bones;
+        if (const auto* mapping = renderer->gameObject()->GetComponent<SkinnedMeshPart>())
+            part.bonesName = mapping->bonesName;
+        memory->parts.push_back(std::move(part));
+    }
+}
+
 void PutOnHead(const FrankensteinSkinData& look, const ConfigLazyEventFrankensteinSkinRecord& place,
                engine::Transform* headPoint)
 {
     if (!headPoint)
         return;
-    // A pooled zombie keeps its transforms between spawns: take off the head of its last life.
-    if (engine::Transform* old = headPoint->Find(EventZombieDress::kFrankensteinHeadName))
-        engine::Component::DestroyImmediate(old->gameObject());
     std::shared_ptr<const engine::Template> source = engine::Template::Load(KDefine::Event_Head_Template_Path);
     engine::GameObject* head = source ? engine::Instantiate(source) : nullptr;
     if (!head) {
@@ -143,6 +195,8 @@ bool EventZombieDress::HasFrankensteinSkin(int32_t zombieId)
 
 bool EventZombieDress::DressFrankensteinZombie(ZombieBase& zombie, ZombieEquipment& equipment)
 {
+    // A pooled zombie keeps its objects between spawns: it starts from its own look every time.
+    Undress(zombie, equipment);
     const KSystem* system = KSystem::instance();
     if (!system || system->missiontype != MissionType::Frankenstein)
         return false;
@@ -158,6 +212,8 @@ bool EventZombieDress::DressFrankensteinZombie(ZombieBase& zombie, ZombieEquipme
         PutOnHead(look, *place, equipment.Head.Get());
     }
     engine::Transform& root = *zombie.transform();
+    if (look.skinmaterial || look.skinmesh)
+        Remember(zombie, BodyParts(root));
     if (look.skinmaterial)
         for (engine::SkinnedMeshRenderer* part : BodyParts(root)) {
             // The engine's renderers draw with one material: several slots share one own copy.

@@ -23,25 +23,28 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/battle/Gameplay.h"
-#include "game/map/ARScoreUI.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/map/ARScoreUI.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ReviveUI.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
-#include "game/tutorial/AutoPlay.h"
-#include "game/tutorial/FastPlay.h"
-#include "game/data/ConfigChallengeMode.h"
-#include "game/data/ConfigWeaponSkin.h"
-#include "game/analytics/TrackingManager.h"
-#include "game/offers/RecommendPackMng.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/GPGSManager.h"
+#include "game/tutorial/AutoPlay.h"
+#include "game/tutorial/FastPlay.h"
+#include "game/tutorial/KTutorialManager.h"
 
 namespace {
 
@@ -290,10 +293,19 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         return true;
     }
     case eTypeLuckyGift::Piece:
-    case eTypeLuckyGift::CrossbowPiece:
         if (ResultsNeighbours::instance().grantSkinPieces)
             return ResultsNeighbours::instance().grantSkinPieces(row.typeGift, amount);
         return false;
+    case eTypeLuckyGift::CrossbowPiece: {
+        // Pieces of the crossbow event's skin of its gun.
+        const ConfigWeapon* weapons = ConfigManager::instance().configItem();
+        const ItemConfig* gun = weapons ? weapons->GetConfigByName(EventStatics::monkeyEventGunName) : nullptr;
+        if (!gun)
+            return false;
+        system->AddSkinPart(gun->idItem, EventStatics::monkeyEventSkinId, amount, true);
+        system->isGameResourceChanged = true;
+        return true;
+    }
     case eTypeLuckyGift::CrossbowArrow:
         return false;
     }
@@ -428,7 +440,8 @@ void ControlResult::SettleWin()
         return;
     UserData& u = system->userData;
     // The developer panel's mission number raises the campaign; only developer builds have it.
-    if (system->isUseCheat && FastPlay::missionID != 0 && !FastPlay::isGunTrial && u.curIndexMission < FastPlay::missionID)
+    if (system->isUseCheat && FastPlay::missionID != 0 && !FastPlay::isGunTrial &&
+        u.curIndexMission < FastPlay::missionID)
         u.curIndexMission = FastPlay::missionID;
     if (battleKind == MissionType::Challenge)
         ChallengeEndReport(*system, "Won");
@@ -725,12 +738,9 @@ void ControlResult::ShowMainResult()
     const bool haveVideo = canShow && HaveVideoForDoubelReward(false);
     if (battleKind == MissionType::Normal && paysMoney && haveVideo) {
         goldbonusfailedbattlevideo =
-            engine::Random::Range(0, 100) < AdsManager::SHOW_ADS_FAILED_BATTLE_RATE_OF_GOLD
-                ? record->paymoney
-                : 0;
-        cashbonusfailedbattlevideo =
-            static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) *
-                                 AdsManager::SHOW_ADS_FAILED_BATTLE_RATE_OF_CASH / 100);
+            engine::Random::Range(0, 100) < AdsManager::SHOW_ADS_FAILED_BATTLE_RATE_OF_GOLD ? record->paymoney : 0;
+        cashbonusfailedbattlevideo = static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) *
+                                                          AdsManager::SHOW_ADS_FAILED_BATTLE_RATE_OF_CASH / 100);
         if (!IsHiddenToday())
             StartRoutine(ShowVideoBtnForLose(1.5f));
         else
@@ -1235,6 +1245,12 @@ void ControlResult::Close()
         games->ReportScoreLeaderboard(GPGSManager::kLeaderboardMissionProgress, system->userData.curIndexMission, {});
     system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     SetText(lbBtnQuit, "Loading...");
+    // A revive declined in this battle left its hold on: the next battle's zombies would start
+    // paused and never move.
+    ReviveUI::isNeedPauseZB = false;
+    if (EventServerWindow::isMonkeyEventValid && LazyEventController::isValidMonkeyEventTime() &&
+        !KTutorialManager::isTutorialPlay)
+        system->AddMonkeyEventZombieKillFromBattle(zombieKilled);
     CheckTierBattlePassEvent();
 }
 

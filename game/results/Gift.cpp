@@ -25,6 +25,8 @@
 #include "game/data/ConfigGiftRoute.h"
 #include "game/data/ConfigGiftRouteReward.h"
 #include "game/data/ConfigManager.h"
+#include "game/events/EventController.h"
+#include "game/events/EventGunTrial.h"
 #include "game/hud/MainUIController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -207,7 +209,7 @@ void Gift::CreateGiftText()
                 EventItemDropController* item = effect->GetComponent<EventItemDropController>();
                 if (!item)
                     item = effect->AddComponent<EventItemDropController>();
-                item->Init(iconEventTex);
+                item->Init(EventController::iconEventTex);
             }
             effect->transform()->position(posEffect);
             if (drop.typeGiftReward == eTypeGiftReward::Event)
@@ -296,9 +298,11 @@ void Gift::ShowTextFrankensteinScore(const engine::Vector3& position, int32_t sc
 
 void Gift::ShowTextCrossbowScore(const engine::Vector3& position, int32_t score)
 {
-    if (crossbowForm < 1 || crossbowForm > 4)
+    // The score's icon is the token of the running crossbow week's form.
+    const int32_t form = EventGunTrial::CurrentForm();
+    if (form < 1 || form > 4)
         return;
-    ShowText(position, "+" + std::to_string(score), engine::Color::white(), 8 + crossbowForm);
+    ShowText(position, "+" + std::to_string(score), engine::Color::white(), 8 + form);
 }
 
 void Gift::LoadFrankensteinSprite()

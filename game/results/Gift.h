@@ -81,11 +81,6 @@ public:
     engine::GameObject* SpawnItem(eGift kind, const engine::Vector3& position, const engine::Quaternion& rotation);
     void Despawn(engine::GameObject* item);
 
-    // The running event's token picture (EventController.iconEventTex).
-    static inline std::string iconEventTex = "DataEvents/EventToken";
-    // The crossbow mini-event's form (GuiManager.eventGunTrial.curminieventinfo.form).
-    static inline int32_t crossbowForm = 1;
-
     engine::Ref<engine::SpawnPool> giftPool;
     std::vector<engine::Ref<engine::GameObject>> giftPrefabs;
     std::vector<std::string> strEffects;
