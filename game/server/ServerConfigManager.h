@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/time/Clock.h"
 
@@ -34,5 +35,8 @@ public:
     // The server clock in 100-ns ticks as the server-configuration reply gave it; 0 until a reply
     // came. Offline the device's UTC clock stands in (ServerTicksNow).
     static inline int64_t lServerTime = 0;
+    // The waits (seconds) before each casino spin video of a run: the n-th video waits entry n,
+    // the last entry from then on (reply key 54).
+    static inline std::vector<int32_t> adsCasinoRules = {0, 0, 0, 60, 180, 1800};
     static int64_t ServerTicksNow() { return lServerTime > 0 ? lServerTime : engine::Clock::UtcNow().Ticks(); }
 };

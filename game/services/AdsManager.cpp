@@ -1,5 +1,6 @@
 #include "game/services/AdsManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -197,15 +198,50 @@ bool AdsManager::IsVideoAdsAvailable(MEDIATION_TYPE type, MEDIATION_STATE placem
     KSystem* system = KSystem::instance();
     if (!system || system->userData.curIndexMission <= 2)
         return false;
-    if (placement == MEDIATION_STATE::RESPAWN) {
+    if (!platform::RewardedVideo::Current().IsAvailable(MediationStateToTag(placement)))
+        return false;
+    return IsLimitAds(placement);
+}
+
+bool AdsManager::IsLimitAds(MEDIATION_STATE placement) const
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return false;
+    const VideoAdsInfo& counts = system->userData.dicVideoAdsInfo;
+    const bool free = system->IsFreeUser();
+    const auto limit = [this](int32_t id) { return GetLimitAds(static_cast<LIMITADS>(id)); };
+    switch (placement) {
+    case MEDIATION_STATE::SPIN:
+        return counts.adsSpin < limit(free ? 8 : 9) &&
+               timeSpin >= static_cast<float>(GetTimeDelaySpin(numOfDelaySpinTime));
+    case MEDIATION_STATE::RESPAWN: {
         if (!ServerConfigManager::IsShowReviveVideoAds)
             return false;
-        const int32_t limit = system->IsFreeUser() ? ServerConfigManager::limitReviveVideoFreeUser
-                                                   : ServerConfigManager::limitReviveVideoPayUser;
-        if (system->userData.dicVideoAdsInfo.adsReSpawn >= limit)
-            return false;
+        const int32_t cap =
+            free ? ServerConfigManager::limitReviveVideoFreeUser : ServerConfigManager::limitReviveVideoPayUser;
+        return counts.adsReSpawn < cap;
     }
-    return platform::RewardedVideo::Current().IsAvailable(MediationStateToTag(placement));
+    case MEDIATION_STATE::WINGAME:
+        return counts.adsDoubReward < limit(free ? 14 : 15);
+    case MEDIATION_STATE::WORLDMAP:
+        return counts.adsWorldMap < limit(free ? 11 : 12);
+    case MEDIATION_STATE::FAILEDBATTLE:
+        return counts.adsFailedBattle < limit(free ? 20 : 21);
+    case MEDIATION_STATE::NONE:
+    case MEDIATION_STATE::INTERSTITIAL_WP:
+        break;
+    }
+    return false;
+}
+
+int32_t AdsManager::GetTimeDelaySpin(int32_t n)
+{
+    const std::vector<int32_t>& rules = ServerConfigManager::adsCasinoRules;
+    if (rules.empty())
+        return 0;
+    const size_t index = std::min(static_cast<size_t>(std::max(n, 0)), rules.size() - 1);
+    return rules[index];
 }
 
 void AdsManager::Fetch(MEDIATION_TYPE type, MEDIATION_STATE placement)

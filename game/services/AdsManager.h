@@ -91,6 +91,9 @@ public:
     static const char* StateName(MEDIATION_STATE value);
     static const char* ServiceName(MEDIATION_SERVICE value);
     int32_t GetLimitAds(LIMITADS id) const;
+    // The placement's own cap of videos for free or paying players (and the casino's wait).
+    bool IsLimitAds(MEDIATION_STATE state) const;
+    static int32_t GetTimeDelaySpin(int32_t n);
 
     // --- after a battle
     // One lost normal mission for the consolation rule.

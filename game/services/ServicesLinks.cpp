@@ -1,9 +1,10 @@
 // Links the results screens to the ad manager, the achievement tracker and the local
 // notifications: the win and consolation videos, the consolation rule, the achievements the
-// results count and report, and the casino's free-spin reminder.
+// results count and report, the interstitial after a battle and the casino's free-spin reminder.
 #include <string_view>
 
 #include "game/core/KSystem.h"
+#include "game/map/MapNeighbours.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
@@ -70,6 +71,22 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
         results.reportAchievementHeadShot = &KAchievementManager::ReportAchievementHeadShot;
     if (!results.reportAchievementKillZombies)
         results.reportAchievementKillZombies = &KAchievementManager::ReportAchievementKillZombies;
+
+    // The quest screen opening on the map after a battle may bring the interstitial that battle
+    // allowed, unless the player watched a rewarded video on its results.
+    MapNeighbours& map = MapNeighbours::instance();
+    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
+        if (screen == "Quest") {
+            AdsManager* ads = AdsManager::Existing();
+            KSystem* system = KSystem::instance();
+            if (ads && system && ads->isShowInterstitial && !system->needIgnoredNextAds) {
+                ads->RequestShowStaticInterstitialBannerAds(system->userData.curIndexMission, 1.0f);
+                ads->isShowInterstitial = false;
+            }
+        }
+        if (previous)
+            previous(screen, argument);
+    };
 
     if (!ControlTimingGift::pushNotificationCasino)
         ControlTimingGift::pushNotificationCasino = [](int32_t seconds) {

@@ -7,6 +7,7 @@
 #include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/Gameplay.h"
+#include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ResultsNeighbours.h"
@@ -256,4 +257,60 @@ TEST_F(ResultsServicesTest, TheDeveloperPanelsMissionRaisesTheCampaignOnlyInDeve
     FastPlay::missionID = 0;
     FastPlay::isGunTrial = false;
     t.system->isUseCheat = false;
+}
+
+TEST_F(AdsManagerTest, EachPlacementStopsAtItsCapAndSpinVideosWaitByTheCasinoRule)
+{
+    UserData& u = t.system->userData;
+    u.curIndexMission = 5;
+    const bool free = t.system->IsFreeUser();
+    const int32_t winCap = ads->GetLimitAds(static_cast<AdsManager::LIMITADS>(free ? 14 : 15));
+    ASSERT_GT(winCap, 0);
+    u.dicVideoAdsInfo.adsDoubReward = winCap - 1;
+    EXPECT_TRUE(
+        ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::WINGAME));
+    u.dicVideoAdsInfo.adsDoubReward = winCap;
+    EXPECT_FALSE(
+        ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::WINGAME));
+    // Too early in the campaign: no video at all.
+    u.dicVideoAdsInfo.adsDoubReward = 0;
+    u.curIndexMission = 2;
+    EXPECT_FALSE(
+        ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::WINGAME));
+
+    // The default rule: three spin videos at once, the fourth 60 s after the third.
+    const int32_t waits[] = {0, 0, 0, 60, 180, 1800, 1800};
+    for (int32_t n = 0; n < 7; ++n)
+        EXPECT_EQ(AdsManager::GetTimeDelaySpin(n), waits[n]) << n;
+    u.curIndexMission = 5;
+    u.dicVideoAdsInfo.adsSpin = 0;
+    ads->numOfDelaySpinTime = 3;
+    ads->timeSpin = 59.0f;
+    EXPECT_FALSE(ads->IsLimitAds(AdsManager::MEDIATION_STATE::SPIN));
+    ads->timeSpin = 60.0f;
+    EXPECT_TRUE(ads->IsLimitAds(AdsManager::MEDIATION_STATE::SPIN));
+}
+
+TEST_F(AdsManagerTest, TheQuestScreenAsksTheInterstitialOnceUnlessAVideoWasWatched)
+{
+    const auto open = MapNeighbours::instance().openScreen;
+    ASSERT_TRUE(open);
+    ads->isShowInterstitial = true;
+    t.system->needIgnoredNextAds = true;
+    ads->isWinBattle = false;
+    open("Quest", 0);
+    EXPECT_TRUE(ads->isShowInterstitial); // waits for the next results screen
+    EXPECT_EQ(ads->battleLose, 0);
+    t.system->needIgnoredNextAds = false;
+    open("Quest", 0);
+    EXPECT_FALSE(ads->isShowInterstitial);
+    EXPECT_EQ(ads->battleLose, 1);
+    open("Quest", 0);
+    EXPECT_EQ(ads->battleLose, 1);
+    // Two losses in a row hold interstitials back until a won battle.
+    ads->RequestShowStaticInterstitialBannerAds(0, 1.0f);
+    EXPECT_TRUE(ads->isIntersSessionBattleLose);
+    ads->isWinBattle = true;
+    ads->RequestShowStaticInterstitialBannerAds(0, 1.0f);
+    EXPECT_FALSE(ads->isIntersSessionBattleLose);
 }
