@@ -40,11 +40,22 @@ public:
 
     engine::SceneRenderer* renderer() { return renderer_.get(); }
 
-    // After every frame, `time` seconds into the run: writes the screenshot that is due.
+    // After every frame, `time` seconds into the run: writes the screenshot that is due, and the
+    // pictures of a battle that has just begun to be fought.
     void FrameEnded(double time, int64_t frame, const EngineContext& context);
     int screenshotsWritten() const { return written_; }
+    int battlesPictured() const { return battles_; }
 
 private:
+    // With screenshots on, each battle is also kept once it is fought: on the first frame of the
+    // battle state with no cut scene playing, the game running and a live zombie standing in the
+    // player's view, the folder gets battle-NN.png (the frame), battle-NN-scene.png (the cameras'
+    // view of that frame without the zombies and the UI) and battle-NN.json (where the camera
+    // projects each zombie, and the UI's draw list back to front), so that what the frame shows
+    // can be checked against where the game put things.
+    void WatchBattle(double time, int64_t frame, const EngineContext& context);
+    bool WriteBattle(int number, const EngineContext& context);
+
     std::unique_ptr<engine::SceneRenderer> renderer_;
     std::shared_ptr<engine::FontFace> font_;
     std::unique_ptr<engine::FontTextMetrics> metrics_;
@@ -57,6 +68,8 @@ private:
     double next_ = 0.0;
     std::filesystem::path folder_;
     int written_ = 0;
+    bool battlePictured_ = false; // the battle being fought has its pictures
+    int battles_ = 0;
 };
 
 } // namespace app

@@ -100,7 +100,9 @@ bool UnattendedSession::Look(const Report& report)
         report(fmt::format("session: on the world map with cash {} gold {} xp {}", system->userData.gameMoney,
                            system->userData.payMoney, system->userData.XP));
     }
-    if (tutorialDone && !tutorialDone_) {
+    // Whether the player is new or returning is known on the first world map: a saved profile
+    // says the tutorial is done from the first frame on.
+    if (tutorialAtStart_ && tutorialDone && !tutorialDone_) {
         tutorialDone_ = true;
         report(tutorialAtStart_ && *tutorialAtStart_ ? "session: a returning player, the tutorial was done before"
                                                      : "session: the tutorial is completed");

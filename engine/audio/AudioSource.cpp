@@ -146,14 +146,18 @@ void NullAudioSink::Write(std::span<const float> frames, int32_t frequency)
     framesWritten_ += frames.size() / AudioMixer::kChannels;
     kept_.insert(kept_.end(), frames.begin(), frames.end());
     const size_t limit = capacity_ * AudioMixer::kChannels;
-    if (kept_.size() > limit)
-        kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(kept_.size() - limit));
+    if (kept_.size() - head_ > limit)
+        head_ = kept_.size() - limit;
+    if (head_ >= std::max<size_t>(limit, 1)) {
+        kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
 }
 
 float NullAudioSink::PeakLevel() const
 {
     float peak = 0.0f;
-    for (float s : kept_)
+    for (float s : kept())
         peak = std::max(peak, std::abs(s));
     return peak;
 }
@@ -161,6 +165,7 @@ float NullAudioSink::PeakLevel() const
 void NullAudioSink::Clear()
 {
     kept_.clear();
+    head_ = 0;
     framesWritten_ = 0;
 }
 

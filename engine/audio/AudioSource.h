@@ -100,7 +100,8 @@ public:
     explicit NullAudioSink(size_t capacityFrames = 48000 * 60) : capacity_(capacityFrames) {}
     void Write(std::span<const float> frames, int32_t frequency) override;
 
-    const std::vector<float>& kept() const { return kept_; } // interleaved stereo
+    // Interleaved stereo, oldest first.
+    std::span<const float> kept() const { return std::span<const float>(kept_).subspan(head_); }
     uint64_t framesWritten() const { return framesWritten_; }
     int32_t frequency() const { return frequency_; }
     // The largest absolute sample of the kept frames.
@@ -109,7 +110,10 @@ public:
 
 private:
     size_t capacity_;
+    // The kept frames are kept_[head_..]: what falls out of the window is dropped from the front
+    // only once it is as long as the window, so a frame's write costs its own length.
     std::vector<float> kept_;
+    size_t head_ = 0;
     uint64_t framesWritten_ = 0;
     int32_t frequency_ = 0;
 };

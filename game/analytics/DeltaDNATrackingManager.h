@@ -6,6 +6,44 @@
 
 #include "engine/core/Component.h"
 
+// The first tutorial's steps, as the event-analytics service names them.
+enum class DNATutorialStep : int32_t
+{
+    TUTORIAL_START = 1,
+    NPC_GIRL_SPEAK_1_ON_FIRST_BATTLE = 2,
+    NPC_GIRL_SPEAK_2_ON_FIRST_BATTLE = 3,
+    MOVE_HINT = 4,
+    SHOT_HINT = 5,
+    VERY_FIRST_SHOT_ZOMBIES = 6,
+    BUY_BULLETS_HINT = 7,
+    RELOAD_HINT = 8,
+    USE_AIDKIT_HINT = 9,
+    USE_GRENADE_HINT = 10,
+    NPC_GIRL_SPEAK_3_ON_WORLDMAP = 11,
+    WEAPONS_BUTTON_HINT = 12,
+    GUN_MP5_HINT = 13,
+    BUY_GUN_MP5_HINT = 14,
+    CONFIRM_BUY_GUN_MP5 = 15,
+    UPGRADE_GUN_MP5_HINT = 16,
+    CONFIRM_UPGRADE_GUN_MP5 = 17,
+    BUY_MP5_BULLETS_HINT = 18,
+    EQUIP_MP5_HINT = 19,
+    BACK_TO_WORLDMAP = 20,
+    NPC_GIRL_SPEAK_4_ON_WORLDMAP = 21,
+    NPC_GIRL_SPEAK_5_ON_WORLDMAP = 22,
+    MISSION_2_HINT = 23,
+    CONFIRM_GO_TO_MISSION_2 = 24,
+    FIGHT_MISSION_2 = 25,
+    LOAD_TO_MISSION_2 = 26,
+    TURN_AROUND_BUTTON_HINT = 27,
+    NPC_GIRL_SPEAK_6_ON_WORLDMAP = 28,
+    CASINO_HINT = 29,
+    GOTO_CASINO = 30,
+    NPC_GIRL_SPEAK_7_ON_WORLDMAP = 31,
+    NPC_GIRL_SPEAK_8_ON_WORLDMAP = 32,
+    END_TUTORIAL = 33,
+};
+
 // Kinds of purchase transaction the event-analytics service is told of.
 enum class DNATransactionBuy : int32_t
 {

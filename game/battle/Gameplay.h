@@ -141,6 +141,10 @@ public:
     void EndWaveNormal();
     engine::Routine EndWaveNormalByTime(float seconds);
     void StopAllSpawnZombieCoroutine();
+    // Developer-build shortcuts of the endless battle (the HUD's developer panel calls them).
+    void CheatEndCurrentWaveEndless();
+    void CheatNextRewardEndless();
+    void CheatEndlessBoostRewardRating();
     bool KeepCorpse(const ZombieSpawned& zombie, bool isBoss);
     void ClearCurSpawnedZombie();
     engine::Routine EndGuiWaveCompleted(float seconds);

@@ -752,6 +752,15 @@ public:
     engine::Routine WaitForApplicationQuit(float delay);
     void RestartGame(float waitingTime);
     engine::Routine DestroyedGame(float waitingTime);
+    // Runs a routine on the central object, for callers without a runner of their own.
+    engine::RoutineHandle StartCoroutine_Temp(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+    // --- the server copy of the profile (game/server/KSystemCloud.cpp)
+    void DetectDataOnCloudAndAskUser(std::function<void()> yesAction, std::function<void()> noAction);
+    void QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<void()> callback);
+    void QuickRemindSyncDataWhenCompleteBattle();
+    engine::Routine ShowManualSyncDataGuide(float delay);
+    // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
+    void UpdateBattleResultForUpgradeGunSuggestion();
     void ShowGamePausedBox();
     void HideGamePausedBox(bool isShowFreeGold);
     void CheckReStoreBoostIfUnused();
@@ -1044,6 +1053,8 @@ public:
     int32_t specialOfferCurrentId = -1;
     int32_t specialOfferForm2CurrentId = -1;
     bool askLoadDataWhenDoneTutorial = false;
+    // The profile came from the server copy when the game was entered.
+    bool isLoadCloudBefore = false;
     bool isAlreadyAskUserDataOnCloud = false;
     int32_t crtLevelOnCloud = -1;
     int32_t crtGoldOnCloud = -1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEnums.h"
@@ -93,6 +94,16 @@ public:
     engine::Vector3 worldRight{1.0f, 0.0f, 0.0f}, worldUp{0.0f, 1.0f, 0.0f}, worldForward{0.0f, 0.0f, 1.0f};
     std::vector<std::unique_ptr<BoneInfo>> bones;
     BoneInfo* rootBone = nullptr;
+
+    // The bones' local poses when the ragdoll was built. The zombie's clips key only some bones,
+    // so Cleanup puts the bones the fall moved back: a pooled zombie spawned again stands up.
+    struct BonePose
+    {
+        engine::Ref<engine::Transform> bone;
+        engine::Vector3 localPosition;
+        engine::Quaternion localRotation;
+    };
+    std::vector<BonePose> restPose;
 
 private:
     void FindBones();

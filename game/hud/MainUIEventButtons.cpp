@@ -552,6 +552,19 @@ bool MainUIEvent::CheatAllowed() const
     return developerBuild == 1;
 }
 
+void MainUIEvent::RightBtnOnClick()
+{
+    KSystem* system = System();
+    GuiManager* gui = GuiManager::Existing();
+    if (!system)
+        return;
+    system->IsWin(true);
+    if (gui && gui->uiResultControl)
+        gui->Show(gui->uiResultControl.Get());
+    if (PlayerController* p = player.Get())
+        p->StepRight();
+}
+
 void MainUIEvent::CheatAction(const std::string& name)
 {
     if (!CheatAllowed())
@@ -623,11 +636,7 @@ void MainUIEvent::CheatAction(const std::string& name)
         if (engine::ParticleSystem* thumb = thumbEffect.Get())
             thumb->gameObject()->SetActive(false);
     } else if (name == "BtnCheatWin" || name == "RightBtn") {
-        system->IsWin(true);
-        if (gui && gui->uiResultControl)
-            gui->Show(gui->uiResultControl.Get());
-        if (p)
-            p->StepRight();
+        RightBtnOnClick();
     } else if (name == "LeftBtn") {
         system->IsWin(false);
         if (gui && gui->reviveUIController)

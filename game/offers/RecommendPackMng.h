@@ -11,6 +11,8 @@
 class RecommendPackMng : public engine::Component
 {
 public:
+    // The last battle was won; the results screen clears it after a loss.
+    static inline bool isBattleWin = false;
     // Offer families.
     enum class TYPE : int32_t
     {

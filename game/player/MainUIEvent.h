@@ -145,6 +145,8 @@ public:
     bool CheatAllowed() const;
     // Whether this is a developer build (the build configuration's debug flag); -1 until read.
     static inline int developerBuild = -1;
+    // The developer panel's right step: the battle counts as won and the results show.
+    void RightBtnOnClick();
     void CheatAction(const std::string& name);
 
     // --- the rage ring (game/hud/MainUIEventRage.cpp)

@@ -43,6 +43,10 @@ void Effect(int32_t side, AnimAttackType attack)
 }
 
 using Clip = CameraAnim::PosCamAnim;
+// The camera moves of the player's hit reactions and of a boss's death.
+constexpr Clip PosCamAnim_BossDead = Clip::BossDead;
+constexpr Clip PosCamAnim_TrollAttack = Clip::TrollAttack;
+constexpr Clip PosCamAnim_TrollPowAttack = Clip::TrollPowAttack;
 
 // The player's camera rig plays one of its named moves.
 void Camera(PlayerController& player, Clip clip)
@@ -93,9 +97,9 @@ void PictureOfAttacker(PlayerController& player, ZombieBase& attacker)
     case ZombieModel::Troll:
     case ZombieModel::Butcher:
         if (attack == AnimAttackType::RightHandDown)
-            Camera(player, Clip::TrollPowAttack);
+            Camera(player, PosCamAnim_TrollPowAttack);
         else if (attack == AnimAttackType::RightHandUp || attack == AnimAttackType::Knife1)
-            Camera(player, Clip::TrollAttack);
+            Camera(player, PosCamAnim_TrollAttack);
         Effect(kTop, AnimAttackType::None);
         break;
     case ZombieModel::Toad:
@@ -216,7 +220,7 @@ void PlayerController::Revive(bool isUseGrenades)
 
 void PlayerController::CameraBossDead()
 {
-    Camera(*this, Clip::BossDead);
+    Camera(*this, PosCamAnim_BossDead);
 }
 
 void PlayerController::CameraLose()

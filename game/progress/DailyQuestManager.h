@@ -37,6 +37,8 @@ public:
     static inline std::vector<Count> counts;
 
     void CheckValidDailyQuest() { ++validityChecks; }
+    // A task's go-to step: the quest screen closes and the casino opens.
+    void Open_Casino();
     // Sets the day's tasks up; `reset` starts them over (the boot loading passes false).
     void Init(bool reset)
     {

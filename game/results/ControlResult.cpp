@@ -23,17 +23,27 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/map/ARScoreUI.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ReviveUI.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/services/AdsManager.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/GPGSManager.h"
 #include "game/tutorial/AutoPlay.h"
+#include "game/tutorial/FastPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 
 namespace {
@@ -105,6 +115,8 @@ ControlResult::ControlResult()
     RegisterMessage<ControlResult>("OnCloseClick", &ControlResult::OnCloseClick);
     RegisterMessage<ControlResult>("DoubleRewardClick", &ControlResult::DoubleRewardClick);
     RegisterMessage<ControlResult>("CheckNotShowRewardClick", &ControlResult::CheckNotShowRewardClick);
+    RegisterMessage<ControlResult>("Sharefacebook", &ControlResult::Sharefacebook);
+    RegisterMessage<ControlResult>("Leaderboard", &ControlResult::Leaderboard);
 }
 
 void ControlResult::ResetScore()
@@ -139,6 +151,9 @@ void ControlResult::ShowMe()
     const bool winBanner = WinBanner(battleKind, battleWon);
     if (!winBanner && system)
         system->playingFailed = results::SaturatingAdd(system->playingFailed, 1);
+    AdsManager* ads = AdsManager::Existing();
+    if (!winBanner && battleKind == MissionType::Normal && ads)
+        ads->OnFailedBattle();
     SetActive(winBanner ? goWin : goLos, true);
 
     if (Gameplay* battle = Gameplay::Find())
@@ -147,6 +162,13 @@ void ControlResult::ShowMe()
     // Everything the battle earned reaches the profile now; the views only show it.
     GrantBattleRewards();
     StartRoutine(OnCompleteAuto(5.0f, idShow));
+    if (ads) {
+        ads->Fetch(AdsManager::MEDIATION_TYPE::INTERSTITIAL, AdsManager::MEDIATION_STATE::WINGAME);
+        ads->isShowInterstitial = true;
+        ads->isWinBattle = battleWon;
+    }
+    if (system)
+        system->needIgnoredNextAds = false;
 }
 
 void ControlResult::OnFirstFrame()
@@ -154,6 +176,8 @@ void ControlResult::OnFirstFrame()
     SetText(lbBtnQuit, "TOUCH TO CONTINUE");
     KSystem::battleState = BattleState::END;
     needToShowNewText = false;
+    if (battleKind == MissionType::AR)
+        CheckHighScoreAR();
 }
 
 void ControlResult::FrameUpdate()
@@ -297,6 +321,10 @@ void ControlResult::GrantBattleRewards()
     Gameplay* battle = Gameplay::Find();
     const BattleConfig* record = CurrentRecord();
     battleHasRecord = record != nullptr;
+    if (const BattleConfig* running = battle ? battle->GetBattleConfig() : nullptr)
+        battleInfoID = running->battleInfoID;
+    else if (record)
+        battleInfoID = record->battleInfoID;
     // Read before the settlement: a won normal mission leaves the map below.
     battleHadBoss = record && record->bossID != 0;
 
@@ -325,7 +353,11 @@ void ControlResult::GrantBattleRewards()
             continue;
         ConfigLuckyMissionGiftRecord granted = row;
         granted.number = GrantedAmount(row, battleWon);
-        GrantRow(granted, granted.number, EndlessOrAR(battleKind));
+        if (GrantRow(granted, granted.number, EndlessOrAR(battleKind)) && granted.typeGift == eTypeLuckyGift::PayMoney)
+            TrackingManager::LogFBReceiveGold(battleKind == MissionType::Endless
+                                                  ? TrackingManager::GoldReceivedSource::ENDLESS_MISSION
+                                                  : TrackingManager::GoldReceivedSource::NORMAL_MISSION_WIN,
+                                              granted.number);
         grantedRewards.push_back(granted);
     }
 
@@ -349,8 +381,10 @@ void ControlResult::GrantBattleRewards()
             ResultsTracking::LogFirebase_CompleteMission(record->battleInfoID);
     }
     CountCommon();
-    if (system)
+    if (system) {
+        system->UpdateBattleResultForUpgradeGunSuggestion();
         system->missiontype = MissionType::Normal;
+    }
     SaveNow();
 }
 
@@ -365,12 +399,52 @@ void ControlResult::SaveNow()
 
 // ---------------------------------------------------------------- settlement
 
+namespace {
+
+const char* DifficultyName(ChallengeDif difficulty)
+{
+    switch (difficulty) {
+    case ChallengeDif::Easy:
+        return "Easy";
+    case ChallengeDif::Normal:
+        return "Normal";
+    case ChallengeDif::Hard:
+        return "Hard";
+    case ChallengeDif::NightMare:
+        return "NightMare";
+    }
+    return "";
+}
+
+// The challenge battle's end to analytics ("Won" or "Lose"); the first challenge ever played
+// raises its event.
+void ChallengeEndReport(KSystem& system, const char* word)
+{
+    const ConfigChallengeModeRecord* challenge = system.GetCurChallenge();
+    const int32_t missionId = challenge ? system.GetCurrentChallengeMissionId(challenge->gunid) : -1;
+    TrackingManager::LogFBChallengeModeEndBattle(DifficultyName(system.curChallengeDiffSelect),
+                                                 KSystem::currentSkinRecord ? KSystem::currentSkinRecord->picName : "",
+                                                 word, missionId);
+    if (system.userData.FirstTimeChallengeMission) {
+        system.userData.FirstTimeChallengeMission = false;
+        system.CallFirstChallengeMissionComplete();
+    }
+}
+
+} // namespace
+
 void ControlResult::SettleWin()
 {
     KSystem* system = KSystem::instance();
     if (!system)
         return;
     UserData& u = system->userData;
+    // The developer panel's mission number raises the campaign; only developer builds have it.
+    if (system->isUseCheat && FastPlay::missionID != 0 && !FastPlay::isGunTrial &&
+        u.curIndexMission < FastPlay::missionID)
+        u.curIndexMission = FastPlay::missionID;
+    if (battleKind == MissionType::Challenge)
+        ChallengeEndReport(*system, "Won");
     switch (battleKind) {
     case MissionType::Trial:
         u.MissionTrialId = system->BackupTrialMissionId != 0 ? system->BackupTrialMissionId : 0;
@@ -397,6 +471,8 @@ void ControlResult::SettleLoss()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
+    if (battleKind == MissionType::Challenge)
+        ChallengeEndReport(*system, "Lose");
     system->countLose = results::SaturatingAdd(system->countLose, 1);
     system->countLoseToSale = results::SaturatingAdd(system->countLoseToSale, 1);
     system->countLoseToAd = results::SaturatingAdd(system->countLoseToAd, 1);
@@ -646,6 +722,8 @@ void ControlResult::ShowMainResult()
             else
                 engine::Log::Info("not show rewards ads in sameday");
             ScheduleQuit(t + 0.5f);
+            if (AdsManager* ads = AdsManager::Existing())
+                adsRewardConefficient = ads->GetRewardConefficient();
             SetText(lbAdsReward,
                     "x" + std::to_string(adsRewardConefficient) + " " + KUtil::GetString("REWARDS", false));
         } else {
@@ -653,18 +731,16 @@ void ControlResult::ShowMainResult()
         }
         return;
     }
+    RecommendPackMng::isBattleWin = false;
     const bool paysMoney = record && (record->paymoney >= 1 || record->gamemoney > 0);
     const bool canShow =
         ResultsNeighbours::instance().canShowLoseRewardVideo && ResultsNeighbours::instance().canShowLoseRewardVideo();
     const bool haveVideo = canShow && HaveVideoForDoubelReward(false);
     if (battleKind == MissionType::Normal && paysMoney && haveVideo) {
         goldbonusfailedbattlevideo =
-            engine::Random::Range(0, 100) < EndBattleVideoAdsPopup::SHOW_ADS_FAILED_BATTLE_RATE_OF_GOLD
-                ? record->paymoney
-                : 0;
-        cashbonusfailedbattlevideo =
-            static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) *
-                                 EndBattleVideoAdsPopup::SHOW_ADS_FAILED_BATTLE_RATE_OF_CASH / 100);
+            engine::Random::Range(0, 100) < AdsManager::SHOW_ADS_FAILED_BATTLE_RATE_OF_GOLD ? record->paymoney : 0;
+        cashbonusfailedbattlevideo = static_cast<int32_t>(static_cast<int64_t>(record->gamemoney) *
+                                                          AdsManager::SHOW_ADS_FAILED_BATTLE_RATE_OF_CASH / 100);
         if (!IsHiddenToday())
             StartRoutine(ShowVideoBtnForLose(1.5f));
         else
@@ -1067,6 +1143,7 @@ void ControlResult::GiveAndDisplayForWatchingVideo()
         }
         const int32_t extra = results::SaturatingMul(row.number, extraFactor);
         GrantRow(row, extra, EndlessOrAR(battleKind));
+        convertRewardToRealMoney += VideoRewardMoney(row, extraFactor);
         row.number = results::SaturatingAdd(row.number, extra);
     }
     SaveNow();
@@ -1117,8 +1194,11 @@ engine::Routine ControlResult::ShowBtnQuit(float delay)
 {
     co_await engine::WaitRealSeconds(delay);
     SetActive(goBtnQuit, true);
-    if (KSystem* system = KSystem::instance())
+    if (KSystem* system = KSystem::instance()) {
         system->autoPlay()->CheckNewAction();
+        if (battleInfoID > 17)
+            system->QuickRemindSyncDataWhenCompleteBattle();
+    }
 }
 
 engine::Routine ControlResult::ShowBtnShareFb(float delay)
@@ -1160,12 +1240,60 @@ void ControlResult::Close()
         return;
     if (system->userData.playBatleTime < std::numeric_limits<int32_t>::max())
         ++system->userData.playBatleTime;
+    GPGSManager* games = system->gPGSManager.get();
+    if (games && games->isSignedIn() && battleWon && !system->isUseCheat)
+        games->ReportScoreLeaderboard(GPGSManager::kLeaderboardMissionProgress, system->userData.curIndexMission, {});
     system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     SetText(lbBtnQuit, "Loading...");
+    // A revive declined in this battle left its hold on: the next battle's zombies would start
+    // paused and never move.
+    ReviveUI::isNeedPauseZB = false;
     if (EventServerWindow::isMonkeyEventValid && LazyEventController::isValidMonkeyEventTime() &&
         !KTutorialManager::isTutorialPlay)
         system->AddMonkeyEventZombieKillFromBattle(zombieKilled);
     CheckTierBattlePassEvent();
+}
+
+void ControlResult::Sharefacebook()
+{
+    SetScale(goBtnShareFacebook, 0.0f);
+    const Gameplay* battle = Gameplay::Find();
+    FacebookEventManager::instance().FeedBattleEndlessResults(true, battle ? battle->GetCurrentWave() + 1 : 1,
+                                                              zombieKilled);
+}
+
+void ControlResult::Leaderboard()
+{
+    if (KSystem* system = KSystem::instance())
+        system->OpenLeaderBoard();
+}
+
+void ControlResult::CheckHighScoreAR()
+{
+    KSystem* system = KSystem::instance();
+    GPGSManager* games = system ? system->gPGSManager.get() : nullptr;
+    if (!games || !games->isSignedIn() || !ARScoreUI::Instance)
+        return;
+    const float score = static_cast<float>(ARScoreUI::Instance->GetCurrentScore());
+    if (system->userData.highScoreAR < score) {
+        system->userData.highScoreAR = score;
+        games->ReportScoreLeaderboardAR(GPGSManager::kLeaderboardHighScoreAR, score, {});
+        needToShowNewText = true;
+    }
+}
+
+double ControlResult::VideoRewardMoney(const ConfigLuckyMissionGiftRecord& row, int32_t extraFactor)
+{
+    double divisor = 0.0;
+    if (row.typeGift == eTypeLuckyGift::GameMoney)
+        divisor = 100000.0;
+    else if (row.typeGift == eTypeLuckyGift::PayMoney)
+        divisor = 100.0;
+    else if (row.typeGift == eTypeLuckyGift::Consumable && (row.value == 0 || row.value == 1))
+        divisor = 20.0;
+    if (divisor == 0.0)
+        return 0.0;
+    return TrackingManager::convertVirtualItemToRealMoney(row.number, divisor) * extraFactor;
 }
 
 void ControlResult::CheckTierBattlePassEvent()

@@ -184,6 +184,15 @@ public:
     engine::Routine ShowBtnLeaderboard(float delay);
     void OnCloseClick();
     void Close();
+    // The endless result to the social feed, and the games-service leaderboard.
+    void Sharefacebook();
+    void Leaderboard();
+    // An AR battle's score becomes the stored high score when higher, for a signed-in player only.
+    void CheckHighScoreAR();
+    // The money equivalent of a video's extra grant of a row, for the ad report.
+    static double VideoRewardMoney(const ConfigLuckyMissionGiftRecord& row, int32_t extraFactor);
+    // The running battle's number, read when the screen opened.
+    int32_t battleInfoID = 0;
     void CheckTierBattlePassEvent();
 
     // --- settlement

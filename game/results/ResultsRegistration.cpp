@@ -16,7 +16,6 @@
 #include "game/results/WaveBonusDialog.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
-#include "platform/ads/RewardedVideo.h"
 
 namespace {
 
@@ -58,13 +57,6 @@ bool OpenGiftCode()
         gui->giftCodeGuiController = engine::Ref<GiftCodeController>(controller);
     }
     return gui->ShowController(controller, {});
-}
-
-ControlTimingGift* Casino()
-{
-    GuiManager* gui = GuiManager::Existing();
-    TimingGiftController* controller = gui ? gui->timingGiftController.Get() : nullptr;
-    return controller ? controller->controlTimingGift.Get() : engine::FindObjectOfType<ControlTimingGift>(true);
 }
 
 [[maybe_unused]] const bool linked = [] {
@@ -126,21 +118,16 @@ ControlTimingGift* Casino()
             return ads && ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO,
                                                    AdsManager::MEDIATION_STATE::SPIN);
         };
+    // The ad manager grants the finished video (AdsManager.OnVideoFinishedState with SPIN) and
+    // gives the offer back when it fails.
     if (!ControlTimingGift::showRewardedVideo)
         ControlTimingGift::showRewardedVideo = [] {
+            AdsManager* ads = AdsManager::Existing();
             const std::string tag = AdsManager::MediationStateToTag(AdsManager::MEDIATION_STATE::SPIN);
-            return platform::RewardedVideo::Current().Show(tag, [](platform::RewardedVideoResult result) {
-                ControlTimingGift* casino = Casino();
-                if (result == platform::RewardedVideoResult::Completed && casino) {
-                    casino->SetVideoSpin();
-                    return;
-                }
-                ControlTimingGift::isRunVideoSpin = false;
-                if (casino) {
-                    casino->isWatchVideoForSpin = false;
-                    casino->CheckVideoSpin();
-                }
-            });
+            if (!ads || !ads->Show(tag, AdsManager::MEDIATION_TYPE::REWARDED_VIDEO))
+                return false;
+            ads->SetState(AdsManager::MEDIATION_STATE::SPIN);
+            return true;
         };
 
     HudLinks& hud = hudLinks();

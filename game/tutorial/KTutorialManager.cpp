@@ -11,6 +11,7 @@
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
 #include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -390,14 +391,14 @@ void KTutorialManager::NPCClick_FirstGame()
         ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
         if (map)
             map->waitForPopupLoadData = true;
-        KMessageBox::instance()->Show(
-            KMessageType::Question, KUtil::GetString("Saved game", false),
-            KUtil::GetString("Progress was found on the game server. Load it?", false),
+        system->DetectDataOnCloudAndAskUser(
             [] {
                 KMessageBox::HideExisting();
                 callLoadGameFromTutorial = true;
                 if (hooks().enterGameFromCloud)
                     hooks().enterGameFromCloud();
+                else if (KSystem* s = KSystem::instance())
+                    s->QuickEnterGameByLoadDataFromCloud(true, {});
             },
             [] {
                 engine::KeyValueStore::Current().SetInt("SynDataAsk", 1);
@@ -409,10 +410,9 @@ void KTutorialManager::NPCClick_FirstGame()
             });
         return;
     }
-    AnalyticsLog::Send("attribution", "af_tutorial_completion",
-                       {{"af_level", std::to_string(Counter(TUTORIALDATA::FRISTGAME))}});
+    AppsflyerEventTracking::TrackEventCompleteTutorial(Counter(TUTORIALDATA::FRISTGAME));
     CompleteTutorial();
-    AnalyticsLog::Send("analytics", "tutorial_complete");
+    TrackingManager::LogFirebase_TutorialComplete();
 }
 
 void KTutorialManager::NPCClick_Invifriend()
@@ -531,10 +531,10 @@ void KTutorialManager::ConfirmSkip()
     system->userData.equipedItems[DataPlayerDefault::Default_SlotEqui2] = 1;
     system->UnlockGunByEvent(1, 0);
     system->SwitchItemsEquiped();
-    AnalyticsLog::Send("attribution", "af_tutorial_completion",
-                       {{"af_level", std::to_string(Counter(TUTORIALDATA::FRISTGAME))}});
+    AppsflyerEventTracking::TrackEventCompleteTutorial(Counter(TUTORIALDATA::FRISTGAME));
     CompleteTutorial();
-    AnalyticsLog::Send("analytics", "tutorial_skip");
+    TrackingManager::LogFirebase_TutorialComplete();
+    TrackingManager::LogFirebase_TutorialSkip();
 }
 
 void KTutorialManager::AutoPlay()

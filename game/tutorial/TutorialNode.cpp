@@ -13,6 +13,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/DestroyIgnoreTimeScale.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -226,9 +228,9 @@ void TutorialNode::ShowPointer(bool sniper)
     const int32_t step = myconfig->step;
     if (!isSendStartTracking) {
         AnalyticsLog::Send("analytics", "StartTutorial", {{"step", std::to_string(step)}});
-        if (!sniper && step == 4) {
-            AnalyticsLog::Send("attribution", "kx_start_tutorial", {{"value", "1"}});
-            AnalyticsLog::Send("analytics", "tutorial_begin");
+        if (!sniper && step == static_cast<int32_t>(DNATutorialStep::MOVE_HINT)) {
+            AppsflyerEventTracking::TrackEventStartTutorial(1);
+            TrackingManager::LogFirebase_TutorialBegin();
         }
         isSendStartTracking = true;
     }
@@ -239,7 +241,10 @@ void TutorialNode::ShowPointer(bool sniper)
         if (ConfigTutorial* table = KTutorialManager::Table(Tutorial()))
             if (TutorialConfig* row = table->GetMutableConfigByStep(step))
                 row->delay = 0;
-        StartRoutine(ShowMeDelay(seconds));
+        if (KSystem* system = KSystem::instance())
+            system->StartCoroutine_Temp(ShowMeDelay(seconds));
+        else
+            StartRoutine(ShowMeDelay(seconds));
         return;
     }
     KSystem* system = KSystem::instance();

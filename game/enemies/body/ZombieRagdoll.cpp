@@ -240,6 +240,10 @@ void ZombieRagdoll::CreateRagdoll()
     Cleanup();
     if (!rootBone)
         return;
+    for (const auto& bone : bones) {
+        if (engine::Transform* anchor = bone->anchor.Get())
+            restPose.push_back({anchor, anchor->localPosition(), anchor->localRotation()});
+    }
     BuildCapsules();
     BuildBodies();
     BuildHead();
@@ -475,6 +479,13 @@ void ZombieRagdoll::Cleanup()
         }
     }
     DestroyOn<engine::BoxCollider>(root.Get());
+    for (const BonePose& pose : restPose) {
+        if (engine::Transform* bone = pose.bone.Get()) {
+            bone->localPosition(pose.localPosition);
+            bone->localRotation(pose.localRotation);
+        }
+    }
+    restPose.clear();
 }
 
 void ZombieRagdoll::SwitchColliders(bool value)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
@@ -119,6 +120,27 @@ TEST_F(Mixing, DelayPauseLoopAndOneShots)
     EXPECT_TRUE(source->isPlaying());
     mixer.Mix(0.02);
     EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(NullAudioSink, KeepsTheLatestFramesInOrderWhateverTheWritesLengths)
+{
+    engine::NullAudioSink sink(4); // four stereo frames
+    float next = 0.0f;
+    std::vector<float> written;
+    for (size_t frames : {3u, 3u, 1u, 9u, 2u, 5u, 4u, 1u}) {
+        std::vector<float> chunk;
+        for (size_t i = 0; i < frames * 2; ++i)
+            chunk.push_back(next++);
+        written.insert(written.end(), chunk.begin(), chunk.end());
+        sink.Write(chunk, 1000);
+        const size_t kept = std::min<size_t>(written.size(), 8);
+        ASSERT_EQ(sink.kept().size(), kept);
+        EXPECT_TRUE(std::equal(sink.kept().begin(), sink.kept().end(), written.end() - static_cast<long>(kept)));
+    }
+    EXPECT_EQ(sink.framesWritten(), written.size() / 2);
+    EXPECT_FLOAT_EQ(sink.PeakLevel(), next - 1.0f);
+    sink.Clear();
+    EXPECT_TRUE(sink.kept().empty());
 }
 
 TEST(AudioClip, ReadsShippedWavFilesAndTheManifestOfLengths)

@@ -188,4 +188,37 @@ TEST_F(RagdollTest, CleanupLeavesTheSkeletonAsItWas)
     EXPECT_NEAR(BodyMass(), 20.0f, 1e-3f);
 }
 
+// The zombie's clips key only a few bones: a body that fell as a ragdoll must stand as it stood
+// when the ragdoll is removed, or the pooled zombie spawned again walks lying on its back, its
+// head capsule far from its body's collider.
+TEST_F(RagdollTest, CleanupPutsTheFallenBonesBackWhereTheyStood)
+{
+    engine::GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->position({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    std::vector<std::pair<engine::Vector3, engine::Quaternion>> stood;
+    ragdoll->CreateRagdoll();
+    ragdoll->Cleanup(); // the poses of a standing body, before any fall
+    for (const auto& bone : ragdoll->bones)
+        stood.emplace_back(bone->anchor->localPosition(), bone->anchor->localRotation());
+    const engine::Vector3 headStood = ragdoll->head->position();
+
+    ragdoll->CreateRagdoll();
+    RagdollEffect push;
+    push.SetForceEffect({0.0f, 0.0f, 600.0f}, ragdoll->middleSpine->position());
+    ragdoll->ApplyRagdollEffect(push);
+    for (int i = 0; i < 200; ++i)
+        world.Step(kStep);
+    ASSERT_LT(ragdoll->head->position().y, headStood.y - 0.5f); // it fell
+    ragdoll->Cleanup();
+    for (size_t i = 0; i < ragdoll->bones.size(); ++i) {
+        SCOPED_TRACE(ragdoll->bones[i]->name);
+        engine::Transform* anchor = ragdoll->bones[i]->anchor.Get();
+        EXPECT_LT(engine::Vector3::Distance(anchor->localPosition(), stood[i].first), 1e-4f);
+        EXPECT_LT(engine::Quaternion::Angle(anchor->localRotation(), stood[i].second), 0.01f);
+    }
+    EXPECT_LT(engine::Vector3::Distance(ragdoll->head->position(), headStood), 1e-3f);
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigManager.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/player/ReviveUI.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
@@ -225,7 +226,7 @@ TEST_F(ControlResultTest, TheDailyHideHoldsForThatDateOnly)
     ControlResult::checkboxNotShowTodayActive = false;
 }
 
-TEST_F(ControlResultTest, LeavingCountsTheBattleOnceAndBuysBattlePassTiersInOrder)
+TEST_F(ControlResultTest, LeavingCountsTheBattleOnceLiftsTheReviveHoldAndBuysBattlePassTiersInOrder)
 {
     ResultsNeighbours::instance().battlePassTierPrice = [](int32_t tier) -> std::optional<int32_t> {
         if (tier < 1 || tier > 3)
@@ -235,9 +236,11 @@ TEST_F(ControlResultTest, LeavingCountsTheBattleOnceAndBuysBattlePassTiersInOrde
     t.system->userData.lazyEventTokens = 250;
     t.system->userData.battlePassTier = -1;
     t.system->userData.playBatleTime = 2147483646;
+    ReviveUI::isNeedPauseZB = true; // a revive declined in the battle
     ControlResult* screen = Open(MissionType::Normal, true);
     screen->Close();
     screen->Close();
+    EXPECT_FALSE(ReviveUI::isNeedPauseZB);
     EXPECT_EQ(t.system->userData.playBatleTime, 2147483647);
     EXPECT_EQ(t.system->userData.battlePassTier, 2);
     EXPECT_EQ(t.system->userData.lazyEventTokens, 50);

@@ -15,6 +15,7 @@
 #include "game/results/ControlTimingGift.h"
 #include "game/results/TGConst.h"
 #include "game/ui/GuiManager.h"
+#include "game/services/AdsManager.h"
 #include "platform/ads/RewardedVideo.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
@@ -255,6 +256,7 @@ TEST_F(SpinTest, AVideoSpinStartsWhenTheVideoPaysOutAndNotWhenItFails)
     ControlTimingGift::showRewardedVideo = savedShow;
     platform::HeadlessRewardedVideo network;
     platform::ScopedRewardedVideo scoped(network);
+    t.system->adsManager = t.world.CreateObject("AdsManager")->AddComponent<AdsManager>();
     ControlTimingGift* casino = OpenFromMap();
     ASSERT_NE(casino, nullptr);
 

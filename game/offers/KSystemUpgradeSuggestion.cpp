@@ -1,0 +1,22 @@
+// The gun-upgrade suggestion: a lost normal mission still open on the map remembers its battle,
+// and the world map offers the upgrade once for it.
+#include <algorithm>
+
+#include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
+
+void KSystem::UpdateBattleResultForUpgradeGunSuggestion()
+{
+    if (!KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP || missiontype != MissionType::Normal || IsWin())
+        return;
+    const std::map<int32_t, MisssionInfo>& open = userData.dicMission();
+    const auto mission = open.find(curMissionSelect);
+    if (mission == open.end())
+        return;
+    const int32_t battle = mission->second.battleInfoID;
+    std::vector<int32_t>& failed = failBattleIdList;
+    if (failed.empty())
+        failed.push_back(-1);
+    if (failed[0] == -1 && std::find(failed.begin(), failed.end(), battle) == failed.end())
+        failed[0] = battle;
+}

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/random/Random.h"
+#include "engine/time/Clock.h"
+#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/battle/Gameplay.h"
+#include "game/profile/MisssionInfo.h"
+#include "game/results/ControlResult.h"
+#include "game/results/ResultsNeighbours.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/GPGSManager.h"
+#include "game/tutorial/FastPlay.h"
+#include "tests/game/core/KSystemTestWorld.h"
+
+namespace {
+
+// The ad manager of the central object in a world on a hand-moved clock; live rules cleared.
+class AdsManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AdsManager::adsRewardRules.reset();
+        ServerConfigManager::lServerTime = 0;
+        ads = t.world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+        t.system->adsManager = engine::Ref<AdsManager>(ads);
+        ads->Init();
+    }
+    void TearDown() override { AdsManager::adsRewardRules.reset(); }
+
+    // Moves both the frame clock and the wall clock on by `seconds`.
+    void Wait(double seconds)
+    {
+        t.clock.AdvanceSeconds(seconds);
+        t.Frame(seconds);
+    }
+
+    KSystemTestWorld t;
+    AdsManager* ads = nullptr;
+};
+
+} // namespace
+
+TEST_F(AdsManagerTest, TheConsolationComesAfterTwoLossesOrThreeMinutesAndThenStartsOver)
+{
+    // Within three minutes of the run's start the first loss gets no offer, the second does.
+    ads->OnFailedBattle();
+    EXPECT_FALSE(ads->CanShowLoseBattleBonusVideo());
+    ads->OnFailedBattle();
+    EXPECT_TRUE(ads->CanShowLoseBattleBonusVideo());
+    // Both counts restarted: a third loss soon after gets none.
+    ads->OnFailedBattle();
+    EXPECT_FALSE(ads->CanShowLoseBattleBonusVideo());
+    // More than three minutes after the last offer, even one loss gets it.
+    Wait(181.0);
+    EXPECT_TRUE(ads->CanShowLoseBattleBonusVideo());
+    EXPECT_FALSE(ads->CanShowLoseBattleBonusVideo());
+}
+
+TEST_F(AdsManagerTest, TheMultiplierIsTwoAtFirstAndThenTheLastMatchingRule)
+{
+    UserData& u = t.system->userData;
+    u.TimeDetectUserViewAds = 0;
+    AdsManager::adsRewardRules = std::vector<AdsRule>{AdsRule("60,600;3"), AdsRule("600;4")};
+    // Never stamped: 2 without the rules, and the clock is stamped.
+    EXPECT_EQ(ads->GetRewardConefficient(), 2);
+    EXPECT_EQ(u.TimeDetectUserViewAds, engine::Clock::UtcNow().Ticks());
+
+    engine::RandomStream stream;
+    engine::ScopedRandomOverride scoped(stream);
+    struct Case
+    {
+        double elapsed;
+        std::vector<double> draws; // the time index each rule draws
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {700.0, {0, 0}, 4},                     // both match; the later rule wins whatever the first drew
+        {700.0, {1, 0}, 4}, {100.0, {0, 0}, 3}, // the first rule drew 60
+        {100.0, {1, 0}, 2},                     // it drew 600: no rule applies
+        {30.0, {0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        u.TimeDetectUserViewAds = engine::Clock::UtcNow().Ticks() - static_cast<int64_t>(c.elapsed * 1e7);
+        stream.Script(c.draws);
+        EXPECT_EQ(ads->GetRewardConefficient(), c.expected);
+        EXPECT_EQ(ads->adsRewardConefficient, c.expected);
+    }
+}
+
+TEST_F(AdsManagerTest, RuleTextsWithoutASemicolonNeverMatch)
+{
+    const AdsRule two("60,600;3");
+    EXPECT_EQ(two.times, (std::vector<int32_t>{60, 600}));
+    EXPECT_EQ(two.COEFFICIENT, 3);
+    const AdsRule one("120;5;9");
+    EXPECT_EQ(one.times, (std::vector<int32_t>{120}));
+    EXPECT_EQ(one.COEFFICIENT, 5);
+    for (const char* text : {"", "60,600", "abc"}) {
+        const AdsRule none(text);
+        EXPECT_TRUE(none.times.empty()) << text;
+        EXPECT_EQ(none.COEFFICIENT, 1) << text;
+    }
+    AdsManager::adsRewardRules = std::vector<AdsRule>{AdsRule("60")};
+    EXPECT_EQ(AdsManager::GetAdsReward_COEFFICIENT(100000, 2), 2);
+}
+
+TEST_F(AdsManagerTest, AFinishedVideoCountsItsPlacementStampsTheClockAndReportsItsValue)
+{
+    AnalyticsLog::Clear();
+    VideoAdsInfo& counts = t.system->userData.dicVideoAdsInfo;
+    counts = VideoAdsInfo{};
+    ads->OnVideoFinished(AdsManager::MEDIATION_STATE::FAILEDBATTLE);
+    EXPECT_EQ(counts.adsFailedBattle, 1);
+    EXPECT_EQ(counts.viewAdsCount, 1);
+    EXPECT_EQ(t.system->adsWatchedCounter, 1);
+    EXPECT_EQ(t.system->userData.TimeDetectUserViewAds, engine::Clock::UtcNow().Ticks());
+
+    ads->OnVideoFinished(AdsManager::MEDIATION_STATE::WINGAME);
+    EXPECT_EQ(counts.adsDoubReward, 1);
+    EXPECT_TRUE(t.system->isWatchAdsDoubleReward);
+    ads->OnVideoFinished(AdsManager::MEDIATION_STATE::RESPAWN);
+    EXPECT_EQ(counts.adsReSpawn, 1);
+    EXPECT_EQ(counts.viewAdsCount, 3);
+    // A revive video reports 1 × 1000 / 10.
+    const SentAnalyticsEvent* sent = AnalyticsLog::Last(FBEvent::GAME_ADS);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Param("Features"), "ReSpawn");
+    EXPECT_EQ(sent->Param("EstValue"), "100");
+}
+
+TEST_F(AdsManagerTest, TheWinVideosExtraGrantIsWorthItsMoneyEquivalent)
+{
+    const std::pair<ConfigLuckyMissionGiftRecord, double> cases[] = {
+        {{eTypeLuckyGift::GameMoney, 0, 50000}, 500.0 * 2}, // 50000 × 1000 / 100000, twice
+        {{eTypeLuckyGift::PayMoney, 0, 5}, 50.0 * 2},
+        {{eTypeLuckyGift::Consumable, 1, 2}, 100.0 * 2},
+        {{eTypeLuckyGift::Boost, 0, 2}, 0.0},
+    };
+    for (const auto& [row, value] : cases)
+        EXPECT_DOUBLE_EQ(ControlResult::VideoRewardMoney(row, 2), value);
+    EXPECT_DOUBLE_EQ(TrackingManager::convertVirtualItemToRealMoney(3, 20), 150.0);
+}
+
+namespace {
+
+// A finished normal battle reaching the results screen with the ad manager and the games service.
+class ResultsServicesTest : public AdsManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        AdsManagerTest::SetUp();
+        ControlResult::ResetScore();
+        t.system->isDataLoadOK = true;
+        t.system->userData.dicMission().clear();
+        t.system->userData.dicMission()[0] = MisssionInfo::FromBattle(1);
+        t.system->curMissionSelect = 0;
+        t.system->userData.curIndexMission = 7;
+        battle = t.world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+        t.system->gPGSManager->signedIn = true;
+        t.system->gPGSManager->reportedScores.clear();
+    }
+
+    ControlResult* Open(MissionType kind, bool won)
+    {
+        t.system->missiontype = kind;
+        t.system->IsWin(won);
+        ControlResult* screen = t.world.CreateObject("UIResult")->AddComponent<ControlResult>();
+        screen->ShowMe();
+        return screen;
+    }
+
+    Gameplay* battle = nullptr;
+};
+
+} // namespace
+
+TEST_F(ResultsServicesTest, OnlyALostNormalMissionCountsForTheConsolationAndEveryEndAllowsAnInterstitial)
+{
+    const std::tuple<MissionType, bool, int32_t> cases[] = {
+        {MissionType::Normal, false, 1},
+        {MissionType::Normal, true, 0},
+        {MissionType::Sniper, false, 0},
+        {MissionType::Endless, false, 0}, // endless always shows the win banner
+    };
+    for (const auto& [kind, won, counted] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ads->timeoflosebattle = 0;
+        ads->isShowInterstitial = false;
+        t.system->needIgnoredNextAds = true;
+        Open(kind, won);
+        EXPECT_EQ(ads->timeoflosebattle, counted);
+        EXPECT_TRUE(ads->isShowInterstitial);
+        EXPECT_EQ(ads->isWinBattle, won);
+        EXPECT_FALSE(t.system->needIgnoredNextAds);
+    }
+}
+
+TEST_F(ResultsServicesTest, LeavingAWonBattleReportsTheMissionProgressWhenSignedInOutsideDeveloperBuilds)
+{
+    struct Case
+    {
+        bool won, signedIn, cheat;
+        size_t reported;
+    };
+    const Case cases[] = {
+        {true, true, false, 1},
+        {false, true, false, 0},
+        {true, false, false, 0},
+        {true, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.won) + std::to_string(c.signedIn) + std::to_string(c.cheat));
+        t.system->gPGSManager->reportedScores.clear();
+        t.system->gPGSManager->signedIn = c.signedIn;
+        t.system->isUseCheat = c.cheat;
+        t.system->userData.curIndexMission = 7;
+        ControlResult* screen = Open(MissionType::Sniper, c.won);
+        screen->Close();
+        ASSERT_EQ(t.system->gPGSManager->reportedScores.size(), c.reported);
+        if (c.reported) {
+            EXPECT_EQ(t.system->gPGSManager->reportedScores[0].id, GPGSManager::kLeaderboardMissionProgress);
+            EXPECT_EQ(t.system->gPGSManager->reportedScores[0].value, 7);
+        }
+    }
+    t.system->isUseCheat = false;
+}
+
+TEST_F(ResultsServicesTest, TheDeveloperPanelsMissionRaisesTheCampaignOnlyInDeveloperBuilds)
+{
+    struct Case
+    {
+        bool cheat, gunTrial;
+        int32_t mission, expected;
+    };
+    const Case cases[] = {
+        {false, false, 20, 7}, // a release build ignores the panel
+        {true, false, 20, 20},
+        {true, true, 20, 7},
+        {true, false, 5, 7}, // never lowers the campaign
+    };
+    for (const Case& c : cases) {
+        t.system->isUseCheat = c.cheat;
+        FastPlay::missionID = c.mission;
+        FastPlay::isGunTrial = c.gunTrial;
+        t.system->userData.curIndexMission = 7;
+        Open(MissionType::Sniper, true);
+        EXPECT_EQ(t.system->userData.curIndexMission, c.expected);
+    }
+    FastPlay::missionID = 0;
+    FastPlay::isGunTrial = false;
+    t.system->isUseCheat = false;
+}

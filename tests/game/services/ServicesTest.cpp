@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/kvstore/KeyValueStore.h"
+#include "game/core/KDefine.h"
+#include "game/data/ConfigAchievement.h"
+#include "game/data/ConfigManager.h"
+#include "game/profile/MisssionInfo.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/services/GPGSManager.h"
+#include "game/services/LocalNotificationManager.h"
+#include "tests/game/core/KSystemTestWorld.h"
+
+TEST(LocalNotificationManagerTest, TheCasinoReminderIsScheduledUnlessZeroAndCancelledWhenSwitchedOff)
+{
+    KSystemTestWorld t;
+    auto* notifications = t.world.CreateObject("Notifications")->AddComponent<LocalNotificationManager>();
+    notifications->PushNotificationCasino(0);
+    EXPECT_TRUE(notifications->pending.empty());
+    notifications->PushNotificationCasino(90);
+    ASSERT_EQ(notifications->pending.count(NotificationID::CASINO_NOTIFICATION), 1u);
+    EXPECT_EQ(notifications->pending[NotificationID::CASINO_NOTIFICATION].delayMs, 90000);
+    EXPECT_EQ(static_cast<int32_t>(NotificationID::CASINO_NOTIFICATION), 10);
+    // Switched off: the pending reminder goes, and nothing new is scheduled.
+    t.system->userData.isUseNotification = false;
+    notifications->PushNotificationCasino(30);
+    EXPECT_TRUE(notifications->pending.empty());
+}
+
+namespace {
+
+// The achievement tracker over the shipped table, with a fresh profile.
+class AchievementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KAchievementManager::achieveComplete.clear();
+        t.system->userData.currAchievementData.reset();
+        t.system->userData.currAchievementActive.reset();
+        t.system->userData.listAchievedId.clear();
+        KAchievementManager::Init();
+        announced = 0;
+        subscription = t.system->AchievementComplete.Subscribe([this] { ++announced; });
+    }
+
+    KSystemTestWorld t;
+    int announced = 0;
+    engine::Subscription subscription;
+};
+
+} // namespace
+
+TEST_F(AchievementTest, ALevelIsAnnouncedOnceWhenReachedAndTheNextUnclaimedLevelIsCurrent)
+{
+    const AchievementRecord* first = KAchievementManager::GetCurrAchievementByType(AchievementType::KillZombie);
+    ASSERT_NE(first, nullptr);
+    const int32_t target = first->counter();
+    ASSERT_GT(target, 1);
+    KAchievementManager::_Counter(AchievementType::KillZombie, target - 1);
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE((*t.system->userData.currAchievementActive)[1]);
+    KAchievementManager::_Counter(AchievementType::KillZombie, 3);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ((*t.system->userData.currAchievementData)[1], target + 2);
+    KAchievementManager::_Counter(AchievementType::KillZombie);
+    EXPECT_EQ(announced, 1); // reached levels keep counting without a second toast
+
+    // The end-of-battle re-check clears the marks.
+    KAchievementManager::SubmitAchievement();
+    EXPECT_FALSE((*t.system->userData.currAchievementActive)[1]);
+
+    // Once claimed, the type's next level is current.
+    t.system->userData.listAchievedId.push_back(first->achievementId);
+    const AchievementRecord* next = KAchievementManager::GetCurrAchievementByType(AchievementType::KillZombie);
+    if (next) {
+        EXPECT_NE(next->achievementId, first->achievementId);
+    }
+}
+
+TEST_F(AchievementTest, APropertyKeepsTheLargerValueAndUntrackedTypesAreIgnored)
+{
+    KAchievementManager::CheckProperty(AchievementType::BehitCount, 7);
+    KAchievementManager::CheckProperty(AchievementType::BehitCount, 5);
+    if (t.system->userData.currAchievementData->count(18)) {
+        EXPECT_EQ((*t.system->userData.currAchievementData)[18], 7);
+    }
+    t.system->userData.currAchievementData->erase(11);
+    KAchievementManager::_Counter(AchievementType::KillZBSeriesZBType, 4);
+    EXPECT_EQ(t.system->userData.currAchievementData->count(11), 0u);
+}
+
+TEST_F(AchievementTest, TheServiceGetsNoStepsForIncrementalAchievementsItGivesNoStateFor)
+{
+    t.system->gPGSManager->signedIn = true;
+    KAchievementManager::ReportAchievementKillZombies(12);
+    KAchievementManager::ReportAchievementHeadShot(0);
+    EXPECT_TRUE(t.system->gPGSManager->incrementedAchievements.empty());
+    EXPECT_TRUE(t.system->gPGSManager->unlockedAchievements.empty());
+}
+
+TEST(GPGSManagerTest, ScoresReachTheServiceOnlyWhenSignedInAndTheARScoreNever)
+{
+    GPGSManager games;
+    int answers = 0;
+    games.ReportScoreLeaderboard("board", 5, [&](bool) { ++answers; });
+    EXPECT_TRUE(games.reportedScores.empty());
+    games.signedIn = true;
+    games.ReportScoreLeaderboard("board", 5, [&](bool) { ++answers; });
+    games.ReportScoreLeaderboardAR("ar", 9.0f, [&](bool) { ++answers; });
+    ASSERT_EQ(games.reportedScores.size(), 1u);
+    EXPECT_EQ(games.reportedScores[0].id, "board");
+    EXPECT_EQ(answers, 1);
+}
+
+TEST(UpgradeSuggestionTest, OnlyALostNormalMissionStillOnTheMapIsRememberedOnce)
+{
+    KSystemTestWorld t;
+    const bool saved = KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP;
+    KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP = true;
+    t.system->userData.dicMission().clear();
+    t.system->userData.dicMission()[4] = MisssionInfo::FromBattle(6);
+    struct Case
+    {
+        MissionType kind;
+        bool won;
+        int32_t select;
+        int32_t remembered;
+    };
+    const Case cases[] = {
+        {MissionType::Normal, true, 4, -1},
+        {MissionType::Sniper, false, 4, -1},
+        {MissionType::Normal, false, 9, -1}, // not on the map
+        {MissionType::Normal, false, 4, 6},
+    };
+    for (const Case& c : cases) {
+        KSystem::failBattleIdList = {-1};
+        t.system->missiontype = c.kind;
+        t.system->IsWin(c.won);
+        t.system->curMissionSelect = c.select;
+        t.system->UpdateBattleResultForUpgradeGunSuggestion();
+        EXPECT_EQ(KSystem::failBattleIdList[0], c.remembered);
+    }
+    // A battle that already asked for the suggestion is not remembered again.
+    KSystem::failBattleIdList = {-1, 6};
+    t.system->UpdateBattleResultForUpgradeGunSuggestion();
+    EXPECT_EQ(KSystem::failBattleIdList[0], -1);
+    KSystem::failBattleIdList = {-1};
+    KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP = saved;
+}
+
+TEST(SyncReminderTest, TheAfterBattleReminderAsksOnceAndNeverASynchronisedPlayer)
+{
+    KSystemTestWorld t;
+    t.system->userData.isSynchonized = true;
+    t.system->QuickRemindSyncDataWhenCompleteBattle();
+    EXPECT_FALSE(t.Box().isShowing);
+    t.system->userData.isSynchonized = false;
+    t.system->QuickRemindSyncDataWhenCompleteBattle();
+    ASSERT_TRUE(t.Box().isShowing);
+    // "Cancel" counts the answer, so the reminder never comes again.
+    t.Box().PressNo();
+    EXPECT_EQ(engine::KeyValueStore::Current().GetInt("syncCancelCounter", 0), 1);
+    t.Run(0.2);
+    t.Box().Hide();
+    t.system->QuickRemindSyncDataWhenCompleteBattle();
+    EXPECT_FALSE(t.Box().isShowing);
+}
