@@ -6,6 +6,12 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/Gameplay.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigLazyEventBossChallengeBiasHealth.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigMission.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigZombie.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/events/EventZombieDress.h"
@@ -133,4 +139,28 @@ TEST_F(FrankensteinZombieTest, TheGiantScoresTenAndAZombieWithoutALookStaysAsItI
     ASSERT_TRUE(battle.StepUntilLiving(late));
     Kill(late);
     EXPECT_EQ(BossScore(), 11);
+}
+
+TEST_F(FrankensteinZombieTest, TheShippedBossBattlesHaveTheirWavesZombiesAndAHealthBiasForEveryGun)
+{
+    ConfigBattle* battles = LazyEventController::configBattleFrankenstein();
+    ConfigMission* waves = LazyEventController::configMissionFrankenstein();
+    ConfigZombie* zombies = LazyEventController::configZombieFrankenstein();
+    ASSERT_TRUE(battles && waves && zombies);
+    ASSERT_FALSE(battles->Records().empty());
+    for (const BattleConfig& row : battles->Records()) {
+        const ConfigMission::Rows* set = waves->GetConfigByMission(row.missionID);
+        ASSERT_TRUE(set && !set->empty()) << row.battleInfoID;
+        for (const ConfigMissionRecord* wave : *set)
+            EXPECT_NE(zombies->GetZombieRecord(wave->IDZombie), nullptr) << wave->IDZombie;
+        EXPECT_EQ(LazyEventController::GetNextBattleFrankenstein(
+                      LazyEventController::GetPreBattleFrankenstein(row.battleInfoID)),
+                  row.battleInfoID);
+    }
+    const ConfigLazyEventBossChallengeBiasHealth* bias = LazyEventController::configBattleFrankensteinBiasHealth();
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    ASSERT_TRUE(bias && guns);
+    for (const ItemConfig& gun : guns->Records())
+        EXPECT_NE(bias->GetConfigById(gun.idItem), nullptr) << gun.picName;
+    EXPECT_GT(LazyEventController::GetMaxRankRewardFrankensteinReward(), 0);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "game/battle/ShotPopup.h"
 #include "game/events/LazyEventController.h"
@@ -264,4 +265,20 @@ TEST_F(EventDefinitionTest, TheEventLookReachesTheGiftBurstAndTheBattleText)
     Text3D* text = t.world.CreateObject("Text3D")->AddComponent<Text3D>();
     text->Init("+3", engine::Vector3{}, engine::Color::white(), 4);
     ExpectColour(text->labelColor, 1, 0, 0);
+}
+
+// The event the game ships: its definition reads, and it switches on a boss challenge whose
+// tables and looks are all there.
+TEST_F(EventDefinitionTest, TheShippedEventDefinitionReadsAndNamesItsBossChallenge)
+{
+    const std::optional<std::string> text = engine::Resources::LoadText("DataEvents/eventConfigs");
+    ASSERT_TRUE(text.has_value());
+    ASSERT_TRUE(EventStatics::LoadConfigText(*text));
+    EXPECT_EQ(EventStatics::Form, 1);
+    EXPECT_TRUE(EventStatics::EVENT_BOSS_CHALLENGE);
+    EXPECT_EQ(EventStatics::currentEventCodeName, "halloween2026");
+    EXPECT_EQ(EventStatics::miniEventInfos.size(), 4u);
+    EXPECT_LT(EventStatics::s_mStartEventTime.Ticks(), EventStatics::s_mEndEventTime.Ticks());
+    EXPECT_FALSE(EventStatics::iapInfos.empty());
+    EXPECT_EQ(LazyEventController::crtUserDataEventTokenCode, "halloween2026tokens");
 }
