@@ -87,6 +87,9 @@ KTutorialManager::KTutorialManager(const KTutorialManager& other)
 
 KTutorialManager* KTutorialManager::Current()
 {
+    if (GuiManager* gui = GuiManager::Existing())
+        if (KTutorialManager* manager = gui->kTutorialManager.Get())
+            return manager;
     engine::World* world = engine::World::Current();
     return world ? world->FindObjectOfType<KTutorialManager>(true) : nullptr;
 }

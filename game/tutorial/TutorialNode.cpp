@@ -215,10 +215,13 @@ void TutorialNodeSniper::ShowMe()
     ShowPointer(true);
 }
 
+// Runs on the central object, so the node may be gone when the wait ends.
 engine::Routine TutorialNode::ShowMeDelay(float seconds)
 {
+    const engine::Ref<TutorialNode> self(this);
     co_await engine::WaitSeconds(seconds);
-    ShowMe();
+    if (TutorialNode* node = self.Get())
+        node->ShowMe();
 }
 
 void TutorialNode::ShowPointer(bool sniper)

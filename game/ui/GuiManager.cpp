@@ -12,6 +12,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/GuiMovingSettingController.h"
 #include "game/ui/GuiNeighbours.h"
@@ -497,6 +498,7 @@ SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiM
                       engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
                       engine::Field("lockAllControl", &GuiManager::lockAllControl),
                       engine::Field("goNpc", &GuiManager::goNpc),
+                      engine::Field("kTutorialManager", &GuiManager::kTutorialManager),
                       engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
                       engine::Field("uiMovingSettingController", &GuiManager::uiMovingSettingController),
                       engine::Field("uiResultControl", &GuiManager::uiResultControl),

@@ -56,6 +56,7 @@ class UIShowHideModelControl;
 class UiZombie3DController;
 class GuiFeedBack;
 class GuiFeedBackSniper;
+class KTutorialManager;
 class NoticeControl;
 class ShowDamageController;
 class DialogNotEnoughController;
@@ -254,6 +255,8 @@ public:
     engine::Ref<engine::GameObject> remindLoginFB;
     engine::Ref<engine::GameObject> guiHandSkinInfo;
     engine::Ref<engine::GameObject> goNpc;
+    // The tutorial manager of the user interface (it lives as long as the screens do).
+    engine::Ref<KTutorialManager> kTutorialManager;
     engine::Ref<engine::GameObject> goNpc_AR;
     // Shared art other screens read, by resource path.
     std::string uiAtlas1, uiAtlas5, uiAtlasGun1, uiAtlasGun2, uiAtlasGun3, uiAtlasEventCDN, uiAtlasGloveDefault,

@@ -104,6 +104,16 @@ protected:
     KTutorialManager* manager = nullptr;
 };
 
+TEST_F(TutorialManager, TheScreensOwnManagerIsTheOneTheGameFinds)
+{
+    // Another manager found first in the scene does not take the place of the screens' own.
+    auto* other = world.CreateObject("OtherTutorial")->AddComponent<KTutorialManager>();
+    gui->kTutorialManager = other;
+    EXPECT_EQ(KTutorialManager::Current(), other);
+    gui->kTutorialManager = manager;
+    EXPECT_EQ(KTutorialManager::Current(), manager);
+}
+
 TEST_F(TutorialManager, TalksHoldTheZombiesAndATapAdvancesOnlyOnceTheTextHasSettled)
 {
     EXPECT_EQ(KTutorialManager::EndStep(TD::FRISTGAME), 6);
