@@ -238,15 +238,6 @@ bool EventZombieDress::DressFrankensteinZombie(ZombieBase& zombie, ZombieEquipme
 
 namespace {
 
-MainUIEvent* Hud()
-{
-    if (GuiManager* gui = GuiManager::Existing())
-        if (MainUIController* controller = gui->mainUIController.Get())
-            if (MainUIEvent* hud = controller->mainUIEvent.Get())
-                return hud;
-    return engine::FindObjectOfType<MainUIEvent>(true);
-}
-
 // A kill's event score as a reward row of the battle, with its copy among the picked-up drops.
 void BookScore(eTypeLuckyGift kind, int32_t score)
 {
@@ -272,7 +263,7 @@ void EventZombieDress::AddKillScore(const std::string& mode, ZombieBase& zombie,
     } else if (mode == "CrossbowTrialZombie") {
         const ConfigCrossbowZombieScore* table = ConfigManager::instance().configCrossbowZombieScore();
         const int32_t score = table ? table->GetScoreByZombieId(static_cast<int32_t>(zombie.ZOMBIE_TYPE())) : 0;
-        if (MainUIEvent* hud = Hud())
+        if (MainUIEvent* hud = MainUIController::RunningHud())
             hud->AddSpecialWeaponTrialScore(score);
         BookScore(eTypeLuckyGift::SpecialWeaponEventScore, score);
         if (Gift* gifts = GiftController::Layer())

@@ -35,19 +35,9 @@ HudLinks& hudLinks()
 
 namespace {
 
-// The battle HUD of the running battle: the screen manager's, else the first in the scene.
-MainUIEvent* Hud()
-{
-    if (GuiManager* gui = GuiManager::Existing())
-        if (MainUIController* controller = gui->mainUIController.Get())
-            if (MainUIEvent* hud = controller->mainUIEvent.Get())
-                return hud;
-    return engine::FindObjectOfType<MainUIEvent>(true);
-}
-
 template <typename F> void WithHud(F&& f)
 {
-    if (MainUIEvent* hud = Hud())
+    if (MainUIEvent* hud = MainUIController::RunningHud())
         f(*hud);
 }
 

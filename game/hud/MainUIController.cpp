@@ -6,6 +6,7 @@
 #include "game/core/KSystem.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 
 SP_REGISTER_COMPONENT(MainUIController, "MainUIController", engine::BaseFields<GuiController>());
 
@@ -48,4 +49,13 @@ void MainUIController::Show(const GuiParams& params)
 void MainUIController::Hide(const GuiParams& params)
 {
     GuiController::Hide(params);
+}
+
+MainUIEvent* MainUIController::RunningHud()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (MainUIController* controller = gui->mainUIController.Get())
+            if (MainUIEvent* hud = controller->mainUIEvent.Get())
+                return hud;
+    return engine::FindObjectOfType<MainUIEvent>(true);
 }

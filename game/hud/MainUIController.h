@@ -18,4 +18,7 @@ public:
     bool HidesByRotation() const override { return true; }
 
     engine::Ref<MainUIEvent> mainUIEvent;
+
+    // The battle HUD of the running battle: the screen manager's, else the first in the scene.
+    static MainUIEvent* RunningHud();
 };

@@ -47,19 +47,10 @@ bool IsAR()
     return system && system->missiontype == MissionType::AR;
 }
 
-MainUIEvent* Hud()
-{
-    if (GuiManager* gui = GuiManager::Existing())
-        if (MainUIController* controller = gui->mainUIController.Get())
-            if (MainUIEvent* hud = controller->mainUIEvent.Get())
-                return hud;
-    return engine::FindObjectOfType<MainUIEvent>(true);
-}
-
 // Where the crosshair's centre is in the world; the origin without a HUD.
 engine::Vector3 CrosshairCentre()
 {
-    if (MainUIEvent* hud = Hud())
+    if (MainUIEvent* hud = MainUIController::RunningHud())
         if (TargetPanel* panel = hud->targetPanel.Get())
             if (engine::UISprite* centre = panel->Center.Get())
                 return centre->transform()->position();
@@ -476,7 +467,7 @@ void GiftRouteManager::FrameUpdate()
     case eState::Stop:
         if (currentTimeStop == 0.0f) {
             StopAll();
-            if (MainUIEvent* hud = Hud())
+            if (MainUIEvent* hud = MainUIController::RunningHud())
                 hud->CountingTimeGift(false);
         }
         currentTimeStop += dt;
@@ -487,7 +478,7 @@ void GiftRouteManager::FrameUpdate()
         break;
     case eState::Start:
         StartAll();
-        if (MainUIEvent* hud = Hud())
+        if (MainUIEvent* hud = MainUIController::RunningHud())
             hud->CountingTimeGift(true);
         currentState = eState::Nomal;
         break;
@@ -533,7 +524,7 @@ void GiftRouteManager::DestroyEnvironment(int32_t routeIndex, engine::GameObject
         sound->PlayAudio2D(EffectID::GetGift);
     switch (static_cast<LuckyGiftController::eLuckyGift>(kind)) {
     case LuckyGiftController::eLuckyGift::PlusTime:
-        if (MainUIEvent* hud = Hud())
+        if (MainUIEvent* hud = MainUIController::RunningHud())
             hud->PlusTimeGift(5.0f);
         break;
     case LuckyGiftController::eLuckyGift::SlowDownGift:
