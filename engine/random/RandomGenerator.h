@@ -92,5 +92,9 @@ private:
 // program (`--seed`), so a whole run replays the same draws.
 uint64_t NextGeneratorSeed();
 void SetGeneratorSeedBase(uint64_t seed);
+// The seed of a generator the game would seed from the clock: it comes from the run's seed and
+// the caller's own salt, so a run started with the same seed repeats; it takes no place in the
+// sequence above, and two salts give unrelated seeds.
+uint64_t RunSeed(uint64_t salt);
 
 } // namespace engine

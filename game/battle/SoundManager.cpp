@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/random/RandomGenerator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tweens.h"
@@ -41,9 +42,12 @@ const GunConfigRecord* ConfigOf(const GunController* gun)
     return gun && gun->gunLoader ? gun->gunLoader->configAnim : nullptr;
 }
 
+// The sound choice's own generator is seeded from the run's seed, in place of the clock.
+constexpr uint64_t kSoundSalt = 0x534F'554E'0001ull;
+
 } // namespace
 
-SoundManager::SoundManager() : ran(static_cast<int32_t>(engine::Clock::UtcNow().Ticks() & 0x7fffffff)) {}
+SoundManager::SoundManager() : ran(static_cast<int32_t>(engine::RunSeed(kSoundSalt) & 0x7fffffff)) {}
 
 bool SoundManager::SoundOn()
 {

@@ -7,6 +7,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
+#include "engine/random/RandomGenerator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -21,45 +22,59 @@
 #include "game/data/ConfigQuestMission.h"
 #include "game/enemies/AnimationLoader.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/server/KClient.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AutoDetectCountry.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/tutorial/AutoPlay.h"
-#include "game/player/PlayerController.h"
-#include "game/progress/DailyQuestManager.h"
 
 const char* GameStateName(GameState state)
 {
     switch (state) {
-    case GameState::GAME_STATE_NONE: return "GAME_STATE_NONE";
-    case GameState::GAME_STATE_SPLASH: return "GAME_STATE_SPLASH";
-    case GameState::GAME_STATE_CHECK_REQUIREMENT: return "GAME_STATE_CHECK_REQUIREMENT";
-    case GameState::GAME_STATE_CHECK_SAVEGAME: return "GAME_STATE_CHECK_SAVEGAME";
-    case GameState::GAME_STATE_LOADING_MAP: return "GAME_STATE_LOADING_MAP";
-    case GameState::GAME_STATE_MAP: return "GAME_STATE_MAP";
-    case GameState::GAME_STATE_LOADING_SENCE: return "GAME_STATE_LOADING_SENCE";
-    case GameState::GAME_STATE_FASTLOGIN: return "GAME_STATE_FASTLOGIN";
-    case GameState::GAME_STATE_ACTION_PHRASE: return "GAME_STATE_ACTION_PHRASE";
-    case GameState::GAME_STATE_IGM: return "GAME_STATE_IGM";
-    case GameState::GAME_STATE_DOWNLOAD_CDN: return "GAME_STATE_DOWNLOAD_CDN";
+    case GameState::GAME_STATE_NONE:
+        return "GAME_STATE_NONE";
+    case GameState::GAME_STATE_SPLASH:
+        return "GAME_STATE_SPLASH";
+    case GameState::GAME_STATE_CHECK_REQUIREMENT:
+        return "GAME_STATE_CHECK_REQUIREMENT";
+    case GameState::GAME_STATE_CHECK_SAVEGAME:
+        return "GAME_STATE_CHECK_SAVEGAME";
+    case GameState::GAME_STATE_LOADING_MAP:
+        return "GAME_STATE_LOADING_MAP";
+    case GameState::GAME_STATE_MAP:
+        return "GAME_STATE_MAP";
+    case GameState::GAME_STATE_LOADING_SENCE:
+        return "GAME_STATE_LOADING_SENCE";
+    case GameState::GAME_STATE_FASTLOGIN:
+        return "GAME_STATE_FASTLOGIN";
+    case GameState::GAME_STATE_ACTION_PHRASE:
+        return "GAME_STATE_ACTION_PHRASE";
+    case GameState::GAME_STATE_IGM:
+        return "GAME_STATE_IGM";
+    case GameState::GAME_STATE_DOWNLOAD_CDN:
+        return "GAME_STATE_DOWNLOAD_CDN";
     }
     return "GAME_STATE_UNKNOWN";
 }
 
 const char* SceneIDName(SceneID id)
 {
-    static constexpr const char* kNames[] = {"Map",         "Splash",         "Hospital",        "Bridge",
-                                             "Prison",      "Subway_Station", "City_Corner",     "Slum",
-                                             "ARMap01",     "RailRoad",       "ChinaTown",       "ChinaTownView_2",
-                                             "Biolab",      "Harbour",        "End"};
+    static constexpr const char* kNames[] = {
+        "Map",     "Splash",   "Hospital",  "Bridge",          "Prison", "Subway_Station", "City_Corner", "Slum",
+        "ARMap01", "RailRoad", "ChinaTown", "ChinaTownView_2", "Biolab", "Harbour",        "End"};
     const int index = static_cast<int>(id);
     return index >= 0 && index < 15 ? kNames[index] : "Unknown";
 }
 
-KSystem::KSystem()
-    : random(static_cast<uint64_t>(engine::Clock::Now().Ticks() & 0xFFFF)), gPGSManager(std::make_unique<GPGSManager>())
+namespace {
+// The shared random source is seeded from the run's seed, in place of the clock's low bits.
+constexpr uint64_t kRandomSalt = 0x4B53'5953'0001ull;
+} // namespace
+
+KSystem::KSystem() : random(engine::RunSeed(kRandomSalt) & 0xFFFF), gPGSManager(std::make_unique<GPGSManager>())
 {
     // What the splash menu's buttons send.
     RegisterMessage<KSystem>("SuperMenuPlay", &KSystem::SuperMenuPlay);
@@ -116,7 +131,8 @@ void KSystem::OnCreated()
             // An existing player without the stamp is dated back so the challenge mode, which
             // opens some days after the first start, is not locked away from them again.
             if (userData.sessionId != 0)
-                now -= static_cast<int64_t>(DataPlayerDefault::CHALLENGEMODE_UNLOCK_NUMOFDAY) * engine::TimeSpan::TicksPerDay;
+                now -= static_cast<int64_t>(DataPlayerDefault::CHALLENGEMODE_UNLOCK_NUMOFDAY) *
+                       engine::TimeSpan::TicksPerDay;
             userData.firstStartTime = now;
             store.SetString("FirstStartTime", std::to_string(now));
         }
@@ -231,8 +247,7 @@ int32_t KSystem::VersionToInt(std::string_view version)
         digits.push_back(c);
     }
     int32_t value = 0;
-    if (digits.empty() ||
-        std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
+    if (digits.empty() || std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
         return 0;
     return value;
 }
@@ -309,12 +324,18 @@ KSystem::PermissionLanguage KSystem::SystemLanguageFromName(std::string_view nam
     // Plain "Chinese" (neither simplified nor traditional) falls to English, as do the
     // languages the game has no texts for.
     static constexpr Entry kTable[] = {
-        {"French", PermissionLanguage::French},        {"German", PermissionLanguage::German},
-        {"Indonesian", PermissionLanguage::Indonesia}, {"Italian", PermissionLanguage::Italian},
-        {"Japanese", PermissionLanguage::Japan},       {"Korean", PermissionLanguage::Korean},
-        {"Portuguese", PermissionLanguage::Brazil},    {"Russian", PermissionLanguage::Russian},
-        {"Spanish", PermissionLanguage::Spanish},      {"Thai", PermissionLanguage::Thai},
-        {"Turkish", PermissionLanguage::Turkish},      {"Vietnamese", PermissionLanguage::Vietnam},
+        {"French", PermissionLanguage::French},
+        {"German", PermissionLanguage::German},
+        {"Indonesian", PermissionLanguage::Indonesia},
+        {"Italian", PermissionLanguage::Italian},
+        {"Japanese", PermissionLanguage::Japan},
+        {"Korean", PermissionLanguage::Korean},
+        {"Portuguese", PermissionLanguage::Brazil},
+        {"Russian", PermissionLanguage::Russian},
+        {"Spanish", PermissionLanguage::Spanish},
+        {"Thai", PermissionLanguage::Thai},
+        {"Turkish", PermissionLanguage::Turkish},
+        {"Vietnamese", PermissionLanguage::Vietnam},
         {"ChineseSimplified", PermissionLanguage::SChinese},
         {"ChineseTraditional", PermissionLanguage::TChinese},
     };
@@ -372,29 +393,26 @@ AutoPlay* KSystem::autoPlay()
 // What the splash scene supplies: the manager links that exist so far, the splash objects and
 // the scene settings. The developer switches are deliberately not scene-settable from data
 // other than the built-in scenes, which ship with the build.
-SP_REGISTER_COMPONENT(KSystem, "KSystem", engine::Field("isLoadData", &KSystem::isLoadData),
-                      engine::Field("isShowFirstPlay", &KSystem::isShowFirstPlay),
-                      engine::Field("isUseCheat", &KSystem::isUseCheat),
-                      engine::Field("isUsedLogAsDebugging", &KSystem::isUsedLogAsDebugging),
-                      engine::Field("isDownloadConfig", &KSystem::isDownloadConfig),
-                      engine::Field("receiveGoldLiked", &KSystem::receiveGoldLiked),
-                      engine::Field("adsWatchedCounter", &KSystem::adsWatchedCounter),
-                      engine::Field("client", &KSystem::client),
-                      engine::Field("trackingManager", &KSystem::trackingManager),
-                      engine::Field("dailyQuestManager", &KSystem::dailyQuestManager),
-                      engine::Field("deltaDNATrackingManager", &KSystem::deltaDNATrackingManager),
-                      engine::Field("adsManager", &KSystem::adsManager),
-                      engine::Field("recommendPackManager", &KSystem::recommendPackManager),
-                      engine::Field("notificationManager", &KSystem::notificationManager),
-                      engine::Field("paymentObj", &KSystem::paymentObj),
-                      engine::Field("goSuperMenu", &KSystem::goSuperMenu),
-                      engine::Field("splashScreenControlButtons", &KSystem::splashScreenControlButtons),
-                      engine::Field("goLangChoose", &KSystem::goLangChoose), engine::Field("goPopup", &KSystem::goPopup),
-                      engine::Field("goGameLogo", &KSystem::goGameLogo), engine::Field("btnLoad", &KSystem::btnLoad),
-                      engine::Field("btnSave", &KSystem::btnSave), engine::Field("lbLang", &KSystem::lbLang),
-                      engine::Field("langFlag", &KSystem::langFlag), engine::Field("arrLangOB", &KSystem::arrLangOB),
-                      engine::Field("goOver", &KSystem::goOver), engine::Field("lbAcceptBtn", &KSystem::lbAcceptBtn),
-                      engine::Field("popupTex", &KSystem::popupTex), engine::Field("lbNotify", &KSystem::lbNotify),
-                      engine::Field("tweenAlpha", &KSystem::tweenAlpha),
-                      engine::Field("sceneManager", &KSystem::sceneManager),
-                      engine::Field("policyPageURL", &KSystem::policyPageURL));
+SP_REGISTER_COMPONENT(
+    KSystem, "KSystem", engine::Field("isLoadData", &KSystem::isLoadData),
+    engine::Field("isShowFirstPlay", &KSystem::isShowFirstPlay), engine::Field("isUseCheat", &KSystem::isUseCheat),
+    engine::Field("isUsedLogAsDebugging", &KSystem::isUsedLogAsDebugging),
+    engine::Field("isDownloadConfig", &KSystem::isDownloadConfig),
+    engine::Field("receiveGoldLiked", &KSystem::receiveGoldLiked),
+    engine::Field("adsWatchedCounter", &KSystem::adsWatchedCounter), engine::Field("client", &KSystem::client),
+    engine::Field("trackingManager", &KSystem::trackingManager),
+    engine::Field("dailyQuestManager", &KSystem::dailyQuestManager),
+    engine::Field("deltaDNATrackingManager", &KSystem::deltaDNATrackingManager),
+    engine::Field("adsManager", &KSystem::adsManager),
+    engine::Field("recommendPackManager", &KSystem::recommendPackManager),
+    engine::Field("notificationManager", &KSystem::notificationManager),
+    engine::Field("paymentObj", &KSystem::paymentObj), engine::Field("goSuperMenu", &KSystem::goSuperMenu),
+    engine::Field("splashScreenControlButtons", &KSystem::splashScreenControlButtons),
+    engine::Field("goLangChoose", &KSystem::goLangChoose), engine::Field("goPopup", &KSystem::goPopup),
+    engine::Field("goGameLogo", &KSystem::goGameLogo), engine::Field("btnLoad", &KSystem::btnLoad),
+    engine::Field("btnSave", &KSystem::btnSave), engine::Field("lbLang", &KSystem::lbLang),
+    engine::Field("langFlag", &KSystem::langFlag), engine::Field("arrLangOB", &KSystem::arrLangOB),
+    engine::Field("goOver", &KSystem::goOver), engine::Field("lbAcceptBtn", &KSystem::lbAcceptBtn),
+    engine::Field("popupTex", &KSystem::popupTex), engine::Field("lbNotify", &KSystem::lbNotify),
+    engine::Field("tweenAlpha", &KSystem::tweenAlpha), engine::Field("sceneManager", &KSystem::sceneManager),
+    engine::Field("policyPageURL", &KSystem::policyPageURL));

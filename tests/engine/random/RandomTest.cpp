@@ -202,6 +202,16 @@ TEST(SystemRandom, SeedsReplayAndScriptsAreReturnedInOrder)
     EXPECT_EQ(x, firstAgain.Next());
     EXPECT_NE(x, second.Next());
 
+    // Seeds in place of the clock follow the run's seed and the salt, and leave the sequence alone.
+    SetGeneratorSeedBase(99);
+    const uint64_t sound = RunSeed(2);
+    EXPECT_EQ(RunSeed(2), sound);
+    EXPECT_NE(RunSeed(1), sound);
+    SystemRandom afterRunSeeds;
+    EXPECT_EQ(afterRunSeeds.Next(), x);
+    SetGeneratorSeedBase(100);
+    EXPECT_NE(RunSeed(2), sound);
+
     SystemRandom scripted(0);
     scripted.Script({5, 0.5, 2, 1.5, 99});
     EXPECT_EQ(scripted.Next(10), 5);
