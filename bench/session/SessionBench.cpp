@@ -67,19 +67,26 @@ struct Folder
     std::filesystem::path path;
 };
 
+// A seeded session of the given battles on a fresh folder, printing only errors.
+app::ProgramOptions SessionOptions(int64_t frames, double frameSeconds, int32_t battles, const Folder& folder)
+{
+    app::ProgramOptions options;
+    options.frames = frames;
+    options.frameSeconds = frameSeconds;
+    options.seed = 7;
+    options.battles = battles;
+    options.dataDir = folder.path.string();
+    options.logLevel = engine::LogLevel::Error;
+    return options;
+}
+
 void BM_WholeSession(benchmark::State& state)
 {
     constexpr double kFrame = 1.0 / 60.0;
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {
         Folder folder;
-        app::ProgramOptions options;
-        options.frames = 60 * 60 * 60; // an hour of play at most
-        options.frameSeconds = kFrame;
-        options.seed = 7;
-        options.battles = 10;
-        options.dataDir = folder.path.string();
-        options.logLevel = engine::LogLevel::Error;
+        app::ProgramOptions options = SessionOptions(60 * 60 * 60, kFrame, 10, folder); // an hour at most
         platform::HeadlessMoviePlayer films;
         platform::ScopedMoviePlayer useFilms(films);
         std::FILE* out = std::fopen("/dev/null", "w");
@@ -212,13 +219,7 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
     std::vector<double> samples;
     for (auto _ : state) {
         Folder folder;
-        app::ProgramOptions options;
-        options.frames = 60 * 60 * 20;
-        options.frameSeconds = kFrame;
-        options.seed = 7;
-        options.battles = 1;
-        options.dataDir = folder.path.string();
-        options.logLevel = engine::LogLevel::Error;
+        app::ProgramOptions options = SessionOptions(60 * 60 * 20, kFrame, 1, folder);
         platform::HeadlessMoviePlayer films;
         platform::ScopedMoviePlayer useFilms(films);
         std::FILE* out = std::fopen("/dev/null", "w");
