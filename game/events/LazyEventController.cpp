@@ -1,6 +1,7 @@
 #include "game/events/LazyEventController.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 #include "engine/log/Log.h"
@@ -8,8 +9,11 @@
 #include "engine/time/Clock.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigEnvironmentPosition.h"
+#include "game/data/ConfigForm3GachaReward.h"
+#include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigLazyEvent2ItemRequired.h"
 #include "game/data/ConfigLazyEvent2Reward.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
@@ -28,8 +32,12 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/data/ConfigWeaponSkinConvert.h"
 #include "game/data/ConfigZombie.h"
 #include "game/profile/BoostItems.h"
+#include "game/ui/DialogNeighbours.h"
+#include "game/ui/KMessageBox.h"
 
 namespace {
 
@@ -596,4 +604,237 @@ int32_t LazyEventController::GetForm4UpgradeTierPrice(int32_t from, int32_t to)
         if (from <= row.RandId && row.RandId <= to)
             sum += row.PassPrice;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+// ---- box rolls and grants -------------------------------------------------------------------
+
+namespace {
+
+// The permanent boost a battle-pass trial reward stands for.
+BoostItems BoostOfTrialReward(int32_t type)
+{
+    switch (static_cast<LazyEventRewardEnum>(type)) {
+    case LazyEventRewardEnum::NORELOAD_CONSUMABLE:
+        return BoostItems::NeverReload;
+    case LazyEventRewardEnum::INFINITYBULLET_CONSUMABLE:
+        return BoostItems::NoLimitBullet;
+    case LazyEventRewardEnum::DOUBLECASH_CONSUMABLE:
+        return BoostItems::DoubleGold;
+    case LazyEventRewardEnum::UNBREAKABLE_CONSUMABLE:
+        return BoostItems::NeverRepair;
+    default:
+        return BoostItems::None;
+    }
+}
+
+// A whole number from `min` to `max`, both included; `min` when the range is empty.
+int32_t RangeIncluded(int32_t min, int32_t max)
+{
+    if (max <= min)
+        return min;
+    return engine::Random::Range(min, max == INT32_MAX ? max : max + 1);
+}
+
+// The gold a gun skin or glove already owned turns into; nothing when it is not owned or the
+// conversion table has no row for it.
+std::optional<int32_t> ConversionGold(const EventReward& reward)
+{
+    KSystem* system = KSystem::instance();
+    ConfigWeaponSkinConvert* convert = ConfigManager::instance().configItemSkinConvert();
+    if (!system || !convert)
+        return std::nullopt;
+    const auto kind = static_cast<LazyEventRewardEnum>(reward.type);
+    if (kind == LazyEventRewardEnum::FARM_SKIN || kind == LazyEventRewardEnum::PAY_SKIN) {
+        ConfigWeapon* weapons = ConfigManager::instance().configItem();
+        const std::string* pic = weapons ? weapons->GetPicNameFromID(reward.itemId) : nullptr;
+        if (!pic)
+            return std::nullopt;
+        auto owned = system->userData.gunSkinData.find(*pic);
+        if (owned == system->userData.gunSkinData.end() || !owned->second.IsEnable(reward.itemValue))
+            return std::nullopt;
+        const WeaponSkinConvertRecord* row = convert->GetSkinConvertRecord(*pic, reward.itemValue);
+        return row ? std::optional<int32_t>(row->toGold) : std::nullopt;
+    }
+    if (kind == LazyEventRewardEnum::GLOVE) {
+        const std::vector<int32_t>& gloves = system->userData.listHandSkin;
+        if (std::find(gloves.begin(), gloves.end(), reward.itemId) == gloves.end())
+            return std::nullopt;
+        ConfigHandSkin* hands = ConfigManager::instance().configHandSkin();
+        const std::string* name = hands ? hands->GetHandSkinNameById(reward.itemId) : nullptr;
+        const WeaponSkinConvertRecord* row = name ? convert->GetSkinConvertRecord(*name, 0) : nullptr;
+        return row ? std::optional<int32_t>(row->toGold) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The congratulation box of a granted gun skin or glove.
+void ShowRewardBox(const std::string& itemName, std::string okLabel, std::string picture, std::string itemType,
+                   KMessageBox::Action yes)
+{
+    const std::string caption = KUtil::FormatComposite(KUtil::GetString(5323), {itemName});
+    KMessageBox::instance()->Show(
+        KMessageType::GetReward, "CONGRATULATION!", caption, std::move(yes), [] { KMessageBox::HideExisting(); }, [] {},
+        ItemInfoShow{}, -1, static_cast<PriceType>(-1), -1, false, "", "", "", "", std::move(okLabel),
+        std::move(picture), std::move(itemType), 1.0f, 1.0f, nullptr);
+}
+
+void ShowGunSkinBox(const EventReward& reward)
+{
+    ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    const std::string* pic = weapons ? weapons->GetPicNameFromID(reward.itemId) : nullptr;
+    if (!pic)
+        return;
+    ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+    const int32_t nameId = skins ? skins->GetSkinNameResourceId(*pic, reward.itemValue) : -1;
+    const int32_t gunId = reward.itemId;
+    ShowRewardBox(KUtil::GetString(nameId), "WEAPON SHOP", *pic + "_" + std::to_string(reward.itemValue), "", [gunId] {
+        if (DialogNeighbours::instance().showShop)
+            DialogNeighbours::instance().showShop(gunId);
+        KMessageBox::HideExisting();
+    });
+}
+
+void ShowGloveBox(const EventReward& reward)
+{
+    ConfigHandSkin* hands = ConfigManager::instance().configHandSkin();
+    if (const HandSkinRecord* row = hands ? hands->GetIDSkinRecords(reward.itemId) : nullptr)
+        ShowRewardBox(KUtil::GetString(row->nameID), "OK", row->picName, "glove", [] { KMessageBox::HideExisting(); });
+}
+
+bool IsGunSkin(const EventReward& reward)
+{
+    return reward.type == static_cast<int32_t>(LazyEventRewardEnum::FARM_SKIN) ||
+           reward.type == static_cast<int32_t>(LazyEventRewardEnum::PAY_SKIN);
+}
+
+bool IsGlove(const EventReward& reward)
+{
+    return reward.type == static_cast<int32_t>(LazyEventRewardEnum::GLOVE);
+}
+
+} // namespace
+
+std::vector<EventReward> LazyEventController::GetForm4Gachas(int32_t boxId, bool isPaid)
+{
+    std::vector<EventReward> rewards;
+    const ConfigLazyEvent4Gachas* table = dataEventForm4Gachas();
+    if (!table)
+        return rewards;
+    const UserData* u = Profile();
+    for (const ConfigLazyEvent4GachasRecord* row : table->GetGachasRandom(boxId, isPaid)) {
+        EventReward reward(row->RewardId, row->Amount);
+        if (const BoostItems boost = BoostOfTrialReward(reward.type); boost != BoostItems::None && u) {
+            auto owned = u->inventoryBoostItem.find(static_cast<int32_t>(boost));
+            if (owned != u->inventoryBoostItem.end() && owned->second > 0) {
+                reward.type = static_cast<int32_t>(LazyEventRewardEnum::GOLD);
+                reward.number = 80;
+            }
+        }
+        rewards.push_back(reward);
+    }
+    return rewards;
+}
+
+std::vector<EventReward>
+LazyEventController::GetGachaRewardFrom3(const std::vector<const ConfigForm3GachaRewardRecord*>& rows)
+{
+    std::vector<EventReward> rewards;
+    for (const ConfigForm3GachaRewardRecord* row : rows) {
+        if (!row || engine::Random::Range(0, 100) >= row->rate)
+            continue;
+        if (row->rewardid == static_cast<int32_t>(LazyEventRewardEnum::CASH)) {
+            rewards.emplace_back(row->rewardid, RangeIncluded(row->min / 100, row->max / 100) * 100);
+            continue;
+        }
+        EventReward reward(row->rewardid, RangeIncluded(row->min, row->max));
+        if (row->rewardid >= 1000)
+            if (const std::optional<int32_t> gold = ConversionGold(reward)) {
+                reward.type = static_cast<int32_t>(LazyEventRewardEnum::GOLD);
+                reward.number = *gold;
+            }
+        rewards.push_back(reward);
+    }
+    return rewards;
+}
+
+void LazyEventController::GiveEventReward(const std::vector<EventReward>& rewards, bool invi)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    for (const EventReward& reward : rewards) {
+        const int32_t n = reward.number;
+        switch (static_cast<LazyEventRewardEnum>(reward.type)) {
+        case LazyEventRewardEnum::CASH:
+            invi ? system->AddGameMoneyInvi(n) : system->AddGameMoney(n, -1);
+            break;
+        case LazyEventRewardEnum::GOLD:
+            invi ? system->AddPayMoneyInvi(n) : system->AddPayMoney(n);
+            break;
+        case LazyEventRewardEnum::BOOST_50DAMAGE:
+        case LazyEventRewardEnum::BOOST_30FIRERATE:
+        case LazyEventRewardEnum::BOOST_X2CRITICAL:
+            system->AddBoostItems(BoostOfReward(reward.type), n, true);
+            break;
+        case LazyEventRewardEnum::ITEM_GRENADE:
+            system->UpdateGrenades(n, invi);
+            break;
+        case LazyEventRewardEnum::ITEM_AIDKIT:
+            system->UpdateAidKit(n, invi);
+            break;
+        case LazyEventRewardEnum::BATTLE_PASS_NORMAL_BOX:
+            system->UpdateBattlePassNormalBox(n, invi);
+            break;
+        case LazyEventRewardEnum::BATTLE_PASS_VIP_BOX:
+            system->UpdateBattlePassVipBox(n, invi);
+            break;
+        case LazyEventRewardEnum::NORELOAD_CONSUMABLE:
+        case LazyEventRewardEnum::INFINITYBULLET_CONSUMABLE:
+        case LazyEventRewardEnum::DOUBLECASH_CONSUMABLE:
+        case LazyEventRewardEnum::UNBREAKABLE_CONSUMABLE:
+            system->AddBoostItemTrial(BoostOfTrialReward(reward.type), n, invi);
+            break;
+        case LazyEventRewardEnum::EXP:
+            system->UpdateSkull(n, invi);
+            break;
+        case LazyEventRewardEnum::GUN_PIECE: {
+            ConfigWeapon* weapons = ConfigManager::instance().configItem();
+            if (const ItemConfig* gun = weapons ? weapons->GetConfigByName(EventStatics::monkeyEventGunName) : nullptr)
+                system->AddSkinPart(gun->idItem, EventStatics::monkeyEventSkinId, n, invi);
+            break;
+        }
+        case LazyEventRewardEnum::FARM_SKIN:
+        case LazyEventRewardEnum::PAY_SKIN: {
+            ConfigWeapon* weapons = ConfigManager::instance().configItem();
+            if (!weapons || !weapons->GetConfigByID(reward.itemId))
+                break;
+            system->UnlockGunByEvent(reward.itemId, reward.itemValue);
+            if (!invi)
+                ShowGunSkinBox(reward);
+            break;
+        }
+        case LazyEventRewardEnum::GLOVE: {
+            ConfigHandSkin* hands = ConfigManager::instance().configHandSkin();
+            if (!hands || !hands->GetIDSkinRecords(reward.itemId))
+                break;
+            system->UnlockGlove(reward.itemId);
+            if (!invi)
+                ShowGloveBox(reward);
+            break;
+        }
+        default:
+            // The permanent boosts (10 to 13) and unknown kinds grant nothing from a reward list.
+            break;
+        }
+    }
+}
+
+void LazyEventController::ShowEventRewardMessages(const std::vector<EventReward>& rewards)
+{
+    for (const EventReward& reward : rewards) {
+        if (IsGunSkin(reward))
+            ShowGunSkinBox(reward);
+        else if (IsGlove(reward))
+            ShowGloveBox(reward);
+    }
 }

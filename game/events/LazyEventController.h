@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
+#include "game/events/EventReward.h"
 #include "game/events/LazyEventRewardEnum.h"
 #include "game/profile/EventStatics.h"
 
@@ -34,6 +35,7 @@ class ConfigLazyEventZombieEquipDetail;
 class ConfigLazyEventZombieSkin;
 class ConfigMission;
 class ConfigZombie;
+struct ConfigForm3GachaRewardRecord;
 struct ConfigLazyEvent4BattlePassRecord;
 struct ConfigLazyEventBossChallengeRewardRecord;
 
@@ -159,6 +161,21 @@ public:
     static std::vector<ConfigLazyEvent4BattlePassRecord> GetForm4Board();
     static const ConfigLazyEvent4BattlePassRecord* GetForm4Tier(int32_t tier);
     static int32_t GetForm4UpgradeTierPrice(int32_t from, int32_t to);
+    // The rewards of opening one battle-pass box (0 normal, 1 VIP): one drawn row per slot, by
+    // the paid rates when the pass is held, in slot order. A trial boost the player already owns
+    // as a boost comes as 80 gold (its id stays).
+    static std::vector<EventReward> GetForm4Gachas(int32_t boxId, bool isPaid);
+
+    // --- rolls and grants
+    // Rolls the reward rows of one crossbow gacha opening: each row comes by its rate (percent);
+    // cash in whole hundreds; a gun skin or glove the player owns comes as its conversion gold.
+    static std::vector<EventReward> GetGachaRewardFrom3(const std::vector<const ConfigForm3GachaRewardRecord*>& rows);
+    // Grants a list of event rewards through the profile operations; `invi` grants silently (no
+    // change effects and no congratulation box). Saving is the caller's.
+    static void GiveEventReward(const std::vector<EventReward>& rewards, bool invi);
+    // The congratulation boxes a grant that is not silent shows: one for each gun skin and glove
+    // of the list. For rewards granted silently before they are shown to the player.
+    static void ShowEventRewardMessages(const std::vector<EventReward>& rewards);
 
     // --- saved keys
     // Store key names: the code name followed by the field's suffix.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/events/EventReward.h"
 
 namespace engine {
 class UIBoxCollider;
@@ -19,28 +20,6 @@ class TweenAlpha;
 class TweenScale;
 } // namespace engine
 
-// The kinds of an event reward the box opening shows apart; the others are currencies and items
-// with an icon of their own.
-enum class LazyEventRewardEnum : int32_t
-{
-    GOLD = 1,
-    CASH = 2,
-    EXP = 20,
-    FARM_SKIN = 100,
-    PAY_SKIN = 200,
-    GLOVE = 300,
-    GUN_PIECE = 400,
-};
-
-// One reward of an event box: its kind, amount and item (a gun for skins, its skin index).
-struct EventReward
-{
-    int32_t id = 0;
-    int32_t type = 0;
-    int32_t number = 0;
-    int32_t itemId = 0;
-    int32_t itemValue = 0;
-};
 using OpenBoxReward = EventReward;
 
 class OpenBoxScreen;
