@@ -154,6 +154,19 @@ void TrackingManager::TrackingAds(const std::string& format, const std::string& 
                               {"Provider", adProvider}});
 }
 
+void TrackingManager::LogFBChallengeModeStartBattle(const std::string& battleDifficulty,
+                                                    const std::string& whatGunBattle, int32_t freeTurnRemain,
+                                                    int32_t playedCounterPerDay, int32_t curGunPieces)
+{
+    Params params = UserGroup();
+    params.insert(params.end(), {{"challengeDifficulty", battleDifficulty},
+                                 {"challengeGun", whatGunBattle},
+                                 {"freeTurnRemain", N(freeTurnRemain)},
+                                 {"playedCounterPerDay", N(playedCounterPerDay)},
+                                 {"curGunPieces", N(curGunPieces)}});
+    AnalyticsLog::Send("social", FBEvent::EVENT_CHALLENGE_START_BATTLE, std::move(params));
+}
+
 void TrackingManager::LogFBChallengeModeEndBattle(const std::string& battleDifficulty, const std::string& whatGunBattle,
                                                   const std::string& battleResult, int32_t battleId)
 {

@@ -123,8 +123,12 @@ public:
     static void TrackingAds(const std::string& format, const std::string& feature, const std::string& placement,
                             const std::string& reward, double realAmount, double divValue,
                             const std::string& adProvider, double forceConvertedValue);
-    // Challenge mode: a battle's end ("Won", "Lose", "Cancelled") and a challenge gun whose skin is
-    // complete.
+    // Challenge mode: a battle's start (free turns left, -1 without turns; challenge battles started
+    // today, this one included; pieces of the gun's skin 1), a battle's end ("Won", "Lose",
+    // "Cancelled") and a challenge gun whose skin is complete.
+    static void LogFBChallengeModeStartBattle(const std::string& battleDifficulty, const std::string& whatGunBattle,
+                                              int32_t freeTurnRemain, int32_t playedCounterPerDay,
+                                              int32_t curGunPieces);
     static void LogFBChallengeModeEndBattle(const std::string& battleDifficulty, const std::string& whatGunBattle,
                                             const std::string& battleResult, int32_t battleId);
     static void LogFBChallengeModeClaimGun(const std::string& whatNameOfGun);
@@ -147,6 +151,15 @@ public:
     static void LogFirebase_ReceiveVirtualCurrency(const std::string& type, int32_t value);
     static void LogFirebase_SpendVirtualCurrency(const std::string& type, int32_t value);
     static void LogFirebase_PressBuyGoldWhenShopGun(const std::string& gunName);
+    // A battle-pass box opened: its first three (normal box) or six (VIP box) rewards, each as
+    // the kind's name and the amount ("GOLD;80").
+    static void LogFirebase_BattlePassOpenNormalBox(const std::string& rewarTypeAndValue1,
+                                                    const std::string& rewarTypeAndValue2,
+                                                    const std::string& rewarTypeAndValue3);
+    static void
+    LogFirebase_BattlePassOpenVipBox(const std::string& rewarTypeAndValue1, const std::string& rewarTypeAndValue2,
+                                     const std::string& rewarTypeAndValue3, const std::string& rewarTypeAndValue4,
+                                     const std::string& rewarTypeAndValue5, const std::string& rewarTypeAndValue6);
     // The shop's gun screen notes the gun it suggested gold for; failed gold spends count it.
     static inline std::string suggestGoldPackFromShopGunName;
     static inline int32_t suggestGoldPackCounter = 0;
@@ -206,6 +219,7 @@ public:
 struct FBEvent
 {
     static constexpr const char* STOP_EVENT = "Stop game";
+    static constexpr const char* EVENT_CHALLENGE_START_BATTLE = "Challenge Battle Start";
     static constexpr const char* EVENT_CHALLENGE_END_BATTLE = "Challenge Battle End";
     static constexpr const char* EVENT_CHALLENGE_CLAIM_GUN = "Challenge Claim Guns";
     static constexpr const char* LAZY_EVENT_RECEIVE_TOKENS = "LazyEvent ReceiveTokens";

@@ -122,11 +122,10 @@ struct GameplayNeighbours
     std::function<void(float damage)> addFireDamage;
     std::function<void()> resetGunChangeCounter;
     std::function<void()> resetArrowVelocity;
-    // The pause screen's abandon: the challenge gun's skin back in the shop, the crossbow's saved
-    // bullets and reserve back, the crossbow event screen on the map, the HUD's effects off, the
-    // gun's battle ended, the player's routines stopped, the loaded clip back to the reserve; and
-    // the gun's bullet count redrawn on resume.
-    std::function<void()> restoreChallengeSkin;
+    // The pause screen's abandon: the crossbow's saved bullets and reserve back, the crossbow
+    // event screen on the map, the HUD's effects off, the gun's battle ended, the player's
+    // routines stopped, the loaded clip back to the reserve; and the gun's bullet count redrawn on
+    // resume.
     std::function<void(int32_t curBullet, int32_t userBullet)> restoreCrossbowBullets;
     std::function<void()> showCrossbowEventOnMap;
     std::function<void()> disableHudEffects;

@@ -13,6 +13,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
+#include "game/event_modes/GuiChallengeEvent.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -141,7 +142,7 @@ void PauseGameUI::Abandon()
     Gameplay* battle = Gameplay::Find();
     const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;
     if (kind == MissionType::Challenge)
-        Run(hooks.restoreChallengeSkin);
+        GuiChallengeEvent::RestoreIndexInShop();
     if (IsCrossbowKind(kind)) {
         if (hooks.restoreCrossbowBullets)
             hooks.restoreCrossbowBullets(BuyArrowUI::tempCurBullet, BuyArrowUI::tempUserBullet);

@@ -1,5 +1,6 @@
 #include "game/results/ControlResult.h"
 #include "game/data/ConfigCrossbowObject.h"
+#include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
@@ -429,6 +430,8 @@ void ChallengeEndReport(KSystem& system, const char* word)
         system.userData.FirstTimeChallengeMission = false;
         system.CallFirstChallengeMissionComplete();
     }
+    // The fight put the gun in its own look; it wears its chosen skin again.
+    GuiChallengeEvent::RestoreIndexInShop();
 }
 
 } // namespace
