@@ -1,12 +1,20 @@
 #include "game/events/EventGunTrial.h"
 
+#include <algorithm>
+
+#include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigForm3GachaBox.h"
+#include "game/data/ConfigForm3GachaReward.h"
 #include "game/data/ConfigManager.h"
+#include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
+#include "game/results/OpenBoxScreen.h"
+#include "game/ui/GuiManager.h"
 
 namespace {
 
@@ -190,4 +198,128 @@ void EventGunTrial::initMiniEventUserData()
         data.ticket = rule.ticketperday;
         u->crossbowminieventdata.push_back(data);
     }
+}
+
+// ---- gacha boxes ----------------------------------------------------------------------------
+
+namespace {
+
+// An open entry packs box x 100000 + open type x 10000 + total opens x 100 + opens today.
+constexpr int32_t kBoxDigits = 100000;
+constexpr int32_t kTypeDigits = 10000;
+constexpr int32_t kTotalDigits = 100;
+constexpr int32_t kCountLimit = 99;
+
+bool EntryIs(int32_t entry, int32_t boxId, int32_t openType)
+{
+    return entry / kBoxDigits == boxId && entry / kTypeDigits % 10 == openType;
+}
+
+const int32_t* FirstEntry(const MiniEventStoreData& data, int32_t boxId, int32_t openType)
+{
+    for (const int32_t& entry : data.rankclaimed)
+        if (EntryIs(entry, boxId, openType))
+            return &entry;
+    return nullptr;
+}
+
+OpenBoxScreen* FindOpenBoxScreen()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (auto* screen = gui->lazyScreen<OpenBoxScreen>(LazyScreen::openBoxScreen))
+            return screen;
+    return engine::FindObjectOfType<OpenBoxScreen>(true);
+}
+
+} // namespace
+
+int64_t EventGunTrial::GetNextFreeByBoxId(int32_t boxId)
+{
+    MiniEventStoreData* data = curuserData();
+    if (!data)
+        return EventServerWindow::ServerFileTime();
+    auto found = data->timenextfree.find(boxId);
+    if (found != data->timenextfree.end())
+        return found->second;
+    const int64_t now = EventServerWindow::ServerFileTime();
+    data->timenextfree[boxId] = now;
+    return now;
+}
+
+void EventGunTrial::SetNextFreeByBoxId(int32_t boxId, int64_t ticks)
+{
+    if (MiniEventStoreData* data = curuserData())
+        data->timenextfree[boxId] = ticks;
+}
+
+int32_t EventGunTrial::GetTimeOpen(int32_t boxId, int32_t openType)
+{
+    const MiniEventStoreData* data = curuserData();
+    const int32_t* entry = data ? FirstEntry(*data, boxId, openType) : nullptr;
+    return entry ? *entry / kTotalDigits % 100 : 0;
+}
+
+int32_t EventGunTrial::GetTimeOpenInDay(int32_t boxId, int32_t openType)
+{
+    const MiniEventStoreData* data = curuserData();
+    const int32_t* entry = data ? FirstEntry(*data, boxId, openType) : nullptr;
+    return entry ? *entry % kTotalDigits : 0;
+}
+
+void EventGunTrial::SetTimeOpen(int32_t boxId, int32_t openType, int32_t total, int32_t today)
+{
+    MiniEventStoreData* data = curuserData();
+    if (!data || boxId < 0 || openType < 0 || openType > 9)
+        return;
+    // A count of 100 would spill into the open-type digit and the entry would read as another
+    // way of opening: the counts stop at 99.
+    const int32_t value = boxId * kBoxDigits + openType * kTypeDigits +
+                          std::clamp(total, 0, kCountLimit) * kTotalDigits + std::clamp(today, 0, kCountLimit);
+    for (auto it = data->rankclaimed.rbegin(); it != data->rankclaimed.rend(); ++it)
+        if (EntryIs(*it, boxId, openType)) {
+            *it = value;
+            return;
+        }
+    data->rankclaimed.push_back(value);
+}
+
+void EventGunTrial::OpenGacha(int32_t boxId, MiniEventGachaOpenType openType)
+{
+    curboxid = boxId;
+    curopentype = static_cast<int32_t>(openType);
+    curopentime = GetTimeOpen(curboxid, curopentype) + 1;
+    curopeninday = GetTimeOpenInDay(curboxid, curopentype) + 1;
+    ConfigManager& config = ConfigManager::instance();
+    const ConfigForm3GachaReward* rewards = config.configForm3GachaReward();
+    curGachaRewards =
+        rewards ? LazyEventController::GetGachaRewardFrom3(rewards->GetRewardList(curboxid, curopentype, curopentime))
+                : std::vector<EventReward>{};
+
+    // The payment is already taken: the rewards and the open are booked and saved before the show.
+    LazyEventController::GiveEventReward(curGachaRewards, true);
+    SetTimeOpen(curboxid, curopentype, curopentime, curopeninday);
+    if (KSystem* system = KSystem::instance()) {
+        system->isGameResourceChanged = true;
+        system->SaveGame();
+    }
+
+    const ConfigForm3GachaBox* boxes = config.configForm3GachaBox();
+    const ConfigForm3GachaBoxRecord* box = boxes ? boxes->GetBoxByType(curboxid) : nullptr;
+    GuiManager* gui = GuiManager::Existing();
+    OpenBoxScreen* screen = FindOpenBoxScreen();
+    if (!screen) {
+        OpenBoxScreenDone();
+        return;
+    }
+    screen->StartOpenBox(curGachaRewards, gui ? gui->uiAtlasMonkeyEvent : std::string(),
+                         box ? box->boxsprite : std::string(), box ? box->boxopensprite : std::string(),
+                         &EventGunTrial::OpenBoxScreenDone);
+}
+
+void EventGunTrial::OpenBoxScreenDone()
+{
+    // The rewards were granted silently when the box opened; a gun skin or glove among them is
+    // announced now that the show has presented it.
+    LazyEventController::ShowEventRewardMessages(curGachaRewards);
+    UpdateData();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "game/events/EventReward.h"
+
+enum class MiniEventGachaOpenType : int32_t;
 struct MiniEventInfo;
 struct MiniEventStoreData;
 
@@ -55,6 +59,28 @@ public:
     static void MonkeyEventResetDaily();
     // One saved state per week rule, made the first time the screen opens.
     static void initMiniEventUserData();
+
+    // --- the gacha boxes of a form-3 week (its saved state: timenextfree and rankclaimed)
+    // The box's next timed free open in server ticks; a box seen for the first time stores the
+    // server time now, so its first timed open is there at once.
+    static int64_t GetNextFreeByBoxId(int32_t boxId);
+    static void SetNextFreeByBoxId(int32_t boxId, int64_t ticks);
+    // Total opens and today's opens of a box by an open type; 0 when never opened that way.
+    static int32_t GetTimeOpen(int32_t boxId, int32_t openType);
+    static int32_t GetTimeOpenInDay(int32_t boxId, int32_t openType);
+    // Writes both counts (each kept below 100, the width the packed entry gives them).
+    static void SetTimeOpen(int32_t boxId, int32_t openType, int32_t total, int32_t today);
+    // Opens a box the player has paid for: draws its rewards, grants them, records the open and
+    // saves before the opening screen shows them, so that leaving the app during the show loses
+    // nothing; OpenBoxScreenDone runs when the show ends.
+    static void OpenGacha(int32_t boxId, MiniEventGachaOpenType openType);
+    static void OpenBoxScreenDone();
+    // The box being opened and its drawn rewards.
+    static inline int32_t curboxid = 0;
+    static inline int32_t curopentype = 0;
+    static inline int32_t curopentime = 0;
+    static inline int32_t curopeninday = 0;
+    static inline std::vector<EventReward> curGachaRewards;
 
     static inline int scoreRefreshes = 0;
     static inline int dataReloads = 0;
