@@ -150,6 +150,9 @@ void BootGame(EngineContext& context)
 void ShutDownGame(EngineContext& context)
 {
     if (std::unique_ptr<GameWatch>& watch = Watch()) {
+        if (watch->session &&
+            watch->session->ReportUnfinished([&context](const std::string& line) { context.Report(line); }))
+            context.sessionUnfinished = true;
         for (engine::World::HookId id : watch->hooks)
             context.world.RemoveHook(id);
         watch.reset();

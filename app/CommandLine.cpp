@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -25,8 +26,10 @@ plays the tutorial and --battles N battles (default 3) from the world map, throu
 results and back. It prints one line per state change, scene load and screen shown, one line
 per battle (mission, kind, waves, kills, head shots, outcome, rewards granted) and a last line
 with the totals; the run ends when the last battle's results have brought the player back to
-the map, or after 36000 frames (ten simulated minutes) unless --frames gives another cap. The progress is saved as a phone saves it, so a second
-run with the same --data-dir goes on as a returning player.
+the map, or after ten simulated minutes for the tutorial and for each battle unless --frames
+gives another cap; a session that its own cap ends early says so and exits with status 4. The
+progress is saved as a phone saves it, so a second run with the same --data-dir goes on as a
+returning player.
 
 Playing in a window (--window): the left mouse button is the finger (press, drag, release),
 Escape is the phone's back key, and closing the window ends the game as a phone's home-and-kill
@@ -39,10 +42,18 @@ Exit status:
   1  the front-end could not start, or the settings could not be saved at the end (no space...)
   2  a bad argument, or a file or folder named by one that cannot be read or used
   3  the settings store cannot be used in the data folder (read-only folder, no permission)
+  4  the unattended session's own cap ended it before its battles were done
 A damaged settings store is moved aside to a dated name and its readable values carried into a
 new one; a store from a newer version of the game is played on and never written.)";
 
 } // namespace
+
+int64_t ProgramOptions::SessionFrameCap(int32_t battles, double frameSeconds)
+{
+    const double seconds = kSessionSecondsPerBattle * (static_cast<double>(std::max(battles, 0)) + 1.0);
+    const double frames = std::ceil(seconds / frameSeconds);
+    return frames >= 9.0e18 ? INT64_MAX : static_cast<int64_t>(frames);
+}
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options)
 {
@@ -122,10 +133,6 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     // A window runs until it is closed, unless a frame count is given.
     if (options.window && frameText.empty())
         options.frames = INT64_MAX;
-    // The unattended session runs until its battles are done, within a cap of ten simulated
-    // minutes, so a session that stalls still ends.
-    if (!options.window && frameText.empty() && !cli.count("--input"))
-        options.frames = ProgramOptions::kSessionFrameCap;
     if (!battlesText.empty()) {
         int32_t battles = -1;
         const auto [end, error] = std::from_chars(battlesText.data(), battlesText.data() + battlesText.size(), battles);
@@ -148,6 +155,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
             return fail(fmt::format("--dt: \"{}\" is not a frame time in seconds (more than 0, at most 10)", dtText));
         options.frameSeconds = seconds;
         options.fixedFrameTime = true;
+    }
+    // The unattended session runs until its battles are done, within a cap of ten simulated
+    // minutes for the tutorial and for each battle, so a session that stalls still ends.
+    if (!options.window && frameText.empty() && !cli.count("--input")) {
+        options.frames = ProgramOptions::SessionFrameCap(options.battles, options.frameSeconds);
+        options.sessionCapped = true;
     }
     if (!seedText.empty()) {
         uint64_t seed = 0;

@@ -12,8 +12,12 @@ namespace app {
 struct ProgramOptions
 {
     int64_t frames = 600;
-    // The frame cap of an unattended session run without --frames.
-    static constexpr int64_t kSessionFrameCap = 36000;
+    // The frame cap of an unattended session run without --frames: ten simulated minutes for the
+    // tutorial and as many for each battle.
+    static constexpr double kSessionSecondsPerBattle = 600.0;
+    static int64_t SessionFrameCap(int32_t battles, double frameSeconds);
+    // The frame cap is the session's own (no --frames): a session it ends early has stalled.
+    bool sessionCapped = false;
     double frameSeconds = 1.0 / 60.0;
     std::optional<uint64_t> seed; // none: a fresh seed, printed so the run can be repeated
     std::string dataDir;          // empty: $XDG_DATA_HOME/standpoint or ~/.local/share/standpoint
@@ -55,10 +59,12 @@ struct CommandLineResult
 // The exit statuses (listed in --help): 0 the run finished; 1 the front-end could not start or
 // the last save did not reach the disk (no space...); 2 a bad argument or an unreadable file
 // named by one; 3 the settings store cannot be used where it lives (a read-only folder, no
-// permission to read or write it).
+// permission to read or write it); 4 the unattended session's own frame cap ended it before its
+// battles were done.
 inline constexpr int kExitSaveFailed = 1;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitSettingsUnusable = 3;
+inline constexpr int kExitSessionUnfinished = 4;
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options);
 

@@ -187,8 +187,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     // The numbered scenes of the build list ("Scenes/SceneList" in the content).
     engine::SceneLoader sceneLoader(world);
 
-    EngineContext context{options_, dataFolder, world, sceneLoader,    *store, http,
-                          device,   stdout,     {},    settingsNotice, false, {}};
+    EngineContext context{options_, dataFolder, world,          sceneLoader, *store, http, device,
+                          stdout,   {},         settingsNotice, false,       false,  {}};
     context.out = out_;
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
@@ -268,8 +268,9 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 
     // The settings are saved when the game ends, as the engine always did on quitting; the
     // status waits for every save to reach the disk. A newer version's store is never written.
+    const int finished = context.sessionUnfinished && options_.sessionCapped ? kExitSessionUnfinished : 0;
     if (store->IsReadOnly())
-        return 0;
+        return finished;
     store->Save();
     const engine::SaveResult saved = store->WaitForSaves();
     if (!saved.ok) {
@@ -279,7 +280,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
                     fmt::format("the settings could not be saved ({}): {}", engine::StoreFailureName(saved.cause),
                                 saved.error));
     }
-    return 0;
+    return finished;
 }
 
 int RunMain(int argc, const char* const* argv)

@@ -45,6 +45,8 @@ struct EngineContext
     // Set by the game's boot when the run has done its job (the unattended session's last
     // battle is over): the loop stops after this frame and the run ends as a phone app is ended.
     bool endRun = false;
+    // Set when the run ended before the unattended session's battles were done.
+    bool sessionUnfinished = false;
     // Run with every failed save (they are written in the background and end on a later frame).
     std::function<void(const engine::SaveResult&)> saveFailed;
 };
@@ -59,7 +61,8 @@ public:
     // Runs to the end: 0 when the run finished, kExitBadArguments for an unusable folder or
     // file named by the options, kExitSettingsUnusable when the settings store cannot be opened
     // or written where it is (read-only folder, no permission), kExitSaveFailed when the
-    // settings could not be saved at the end.
+    // settings could not be saved at the end, kExitSessionUnfinished when the unattended
+    // session's own frame cap ended it before its battles were done.
     // `frontEnd` null: the headless front-end from the options.
     int Run(std::unique_ptr<FrontEnd> frontEnd = nullptr);
 

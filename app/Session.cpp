@@ -77,6 +77,16 @@ void UnattendedSession::End(const Report& report)
     current_.reset();
 }
 
+bool UnattendedSession::ReportUnfinished(const Report& report) const
+{
+    if (done_)
+        return false;
+    report(fmt::format("session: the run ended after {} of {} battles{}", fought_, wanted_,
+                       current_ ? ", one of them under way" : ""));
+    report(Totals());
+    return true;
+}
+
 bool UnattendedSession::Look(const Report& report)
 {
     if (done_)

@@ -41,6 +41,10 @@ public:
     // The last line: the totals of the battles fought.
     std::string Totals() const;
 
+    // Called when the run ends before the session is over (a frame cap, a closed window): says
+    // how far it came, with the totals. False when the session was over.
+    bool ReportUnfinished(const Report& report) const;
+
     int32_t battlesFought() const { return fought_; }
     bool tutorialCompleted() const { return tutorialDone_; }
 

@@ -39,9 +39,16 @@ TEST(CommandLine, ReadsEveryOption)
 
     ProgramOptions defaults;
     ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
-    EXPECT_EQ(defaults.frames, 36000); // an unattended session: ten simulated minutes at most
+    // An unattended session: ten simulated minutes for the tutorial and for each of 3 battles.
+    EXPECT_EQ(defaults.frames, 4 * 600 * 60);
+    EXPECT_TRUE(defaults.sessionCapped);
+    EXPECT_FALSE(options.sessionCapped); // --frames gave the cap
     EXPECT_DOUBLE_EQ(defaults.frameSeconds, 1.0 / 60.0);
     EXPECT_FALSE(defaults.seed.has_value());
+
+    ProgramOptions oneBattle;
+    ASSERT_EQ(Parse({"--battles", "1", "--dt", "0.1"}, oneBattle).action, CommandLineResult::Action::Run);
+    EXPECT_EQ(oneBattle.frames, 12000); // (1 + 1) x 600 s in frames of 0.1 s
 
     ProgramOptions help;
     const auto asked = Parse({"--help"}, help);
