@@ -174,7 +174,7 @@ PhysicsWorld::~PhysicsWorld()
             dynamics_->removeConstraint(j->constraint.get());
     }
     joints_.clear();
-    for (auto& [go, body] : bodies_) {
+    for (auto& [id, body] : bodies_) {
         if (body->object)
             dynamics_->removeCollisionObject(body->object.get());
     }
@@ -221,7 +221,9 @@ PhysicsWorld* PhysicsWorld::Current()
 
 PhysicsBody* PhysicsWorld::BodyOf(const GameObject* go) const
 {
-    auto it = bodies_.find(go);
+    if (!go)
+        return nullptr;
+    auto it = bodies_.find(go->GetInstanceID());
     return it == bodies_.end() ? nullptr : it->second.get();
 }
 
@@ -248,7 +250,9 @@ void PhysicsWorld::RemoveBody(PhysicsBody& body)
 
 void PhysicsWorld::Forget(const GameObject* go)
 {
-    auto it = bodies_.find(go);
+    if (!go)
+        return;
+    auto it = bodies_.find(go->GetInstanceID());
     if (it == bodies_.end())
         return;
     it->second->rigidbody = nullptr; // it may be gone already: keep nothing from it
@@ -261,7 +265,7 @@ void PhysicsWorld::Forget(const GameObject* go)
 
 void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
 {
-    if (auto it = bodies_.find(&go); it != bodies_.end()) {
+    if (auto it = bodies_.find(go.GetInstanceID()); it != bodies_.end()) {
         RemoveBody(*it->second);
         bodies_.erase(it);
     }
@@ -290,7 +294,7 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
         }
     }
     RefreshBody(*body);
-    bodies_[&go] = std::move(body);
+    bodies_[go.GetInstanceID()] = std::move(body);
 }
 
 void PhysicsWorld::RebuildAttached(GameObject& go, const Component* leaving)
@@ -299,7 +303,7 @@ void PhysicsWorld::RebuildAttached(GameObject& go, const Component* leaving)
         GameObject& c = *child->gameObject();
         if (c.GetComponent<Rigidbody>())
             continue; // its own body takes its children
-        if (bodies_.contains(&c) || c.GetComponent<Collider>())
+        if (bodies_.contains(c.GetInstanceID()) || c.GetComponent<Collider>())
             Rebuild(c, leaving);
         RebuildAttached(c, leaving);
     }
@@ -527,7 +531,7 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
 void PhysicsWorld::SyncTransforms()
 {
     std::vector<PhysicsBody*> rebuild;
-    for (auto& [go, ptr] : bodies_) {
+    for (auto& [id, ptr] : bodies_) {
         PhysicsBody& body = *ptr;
         Vector3 position, scale;
         Quaternion rotation;
@@ -579,7 +583,7 @@ void PhysicsWorld::gravity(const Vector3& value)
         return;
     gravity_ = value;
     dynamics_->setGravity(ToBt(value));
-    for (auto& [go, body] : bodies_) {
+    for (auto& [id, body] : bodies_) {
         if (btRigidBody* rigid = body->rigid(); rigid && !body->useGravity)
             rigid->setGravity(btVector3(0, 0, 0));
     }
@@ -598,7 +602,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore)
         collides_[ub] |= 1u << a;
     }
     // Pairs already found stay until their objects are refreshed.
-    for (auto& [go, body] : bodies_) {
+    for (auto& [id, body] : bodies_) {
         if (body->object && body->object->getBroadphaseHandle())
             dynamics_->getPairCache()->cleanProxyFromPairs(body->object->getBroadphaseHandle(), dispatcher_.get());
     }
@@ -742,7 +746,7 @@ void PhysicsWorld::FixedStep(float seconds)
         if (!j->constraint)
             BuildJoint(*j);
     }
-    for (auto& [go, body] : bodies_) {
+    for (auto& [id, body] : bodies_) {
         if (btRigidBody* rigid = body->rigid())
             body->velocityBeforeStep = FromBt(rigid->getLinearVelocity());
     }
@@ -751,7 +755,7 @@ void PhysicsWorld::FixedStep(float seconds)
     ProjectJoints();
     if (orderDirty_) {
         dynamicOrder_.clear();
-        for (auto& [go, body] : bodies_) {
+        for (auto& [id, body] : bodies_) {
             if (body->dynamic())
                 dynamicOrder_.push_back(body.get());
         }
