@@ -25,6 +25,8 @@ constexpr int kGroundLayer = 14;
 constexpr int kEquipmentLayer = 15;
 // Above this a shot sweeps a sphere; at or below it shoots a thin ray.
 constexpr float kThinRayRadius = 0.2f;
+// The probe at the start of a shot line for the bodies it begins in.
+constexpr float kStartProbeRadius = 0.01f;
 
 float Length(const Vector3& v)
 {
@@ -91,6 +93,16 @@ bool KUtil::GetZombieColForGun(const Vector3& lineStart, const Vector3& lineEnd,
         raycastHits = engine::Physics::SphereCastAll(lineStart, radius, delta, length, kGunShotMask);
     else
         raycastHits = engine::Physics::RaycastAll(lineStart, delta, length, kGunShotMask);
+    // The shot line starts a metre in front of the camera, so a zombie at arm's length can hold
+    // the start inside its body box, which a cast from inside never meets: that zombie is crossed
+    // at once, so its part capsules are still tested.
+    const Vector3 back = length > 0.0f ? delta * (-1.0f / length) : Vector3();
+    for (engine::Collider* inside : engine::Physics::OverlapSphere(lineStart, kStartProbeRadius, kGunShotMask)) {
+        const bool met = std::any_of(raycastHits.begin(), raycastHits.end(),
+                                     [inside](const engine::RaycastHit& hit) { return hit.collider == inside; });
+        if (!met)
+            raycastHits.push_back({inside, lineStart, back, 0.0f});
+    }
     // A selection sort: the first of equal minima wins and is swapped into place, so equal
     // distances do not keep their order.
     for (size_t i = 0; i < raycastHits.size(); ++i) {

@@ -55,6 +55,28 @@ TEST_F(ShotTests, GroundStopsAShotUnlessItPiercesArmourAndMissedCapsulesAddNothi
     EXPECT_EQ(hits.size(), 2u); // both scene objects; no record for the zombie
 }
 
+TEST_F(ShotTests, AZombieWhoseBodyBoxHoldsTheShotsStartIsStillHitOnItsHead)
+{
+    // The box reaches from z 0.9 to 1.9: the line starts inside it, at z 1, and the head (part 1)
+    // is straight ahead, 0.4 m on.
+    AddZombie(0, 1.4f);
+    const Vector3 from(0, 1.7f, 1.0f);
+    const Vector3 to(0, 1.7f, 31.0f);
+    std::vector<engine::RaycastHit> casts;
+    ASSERT_TRUE(KUtil::GetZombieColForGun(from, to, 0.0f, casts));
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_EQ(casts[0].distance, 0.0f);
+    std::vector<BulletHit> hits;
+    ASSERT_TRUE(KUtil::GetZombiePartColForGun(from, to, casts, 0.0f, 3, false, hits));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(parts[hits[0].hitObject], 1);
+
+    // A line from inside the box away from the zombie finds the box once, and no part.
+    ASSERT_TRUE(KUtil::GetZombieColForGun(from, Vector3(0, 1.7f, -29.0f), 0.0f, casts));
+    EXPECT_EQ(casts.size(), 1u);
+    EXPECT_FALSE(KUtil::GetZombiePartColForGun(from, Vector3(0, 1.7f, -29.0f), casts, 0.0f, 3, false, hits));
+}
+
 TEST_F(ShotTests, ACastRadiusAboveTwoTenthsSweepsASphere)
 {
     AddWall(5)->transform()->position(Vector3(2.15f, 1.0f, 5)); // its edge 0.15 m beside the line
