@@ -209,14 +209,26 @@ def equipment_rows():
     return rows
 
 
-def hat(name, hp=None):
+# Worn items sit on the equipment layer, where a shot that meets them stops, and name their part
+# of the zombie, so that a hit on them wears them down.
+EQUIPMENT_LAYER = 15
+PART_SHIELD = 2048
+PART_HAT = 16384
+
+
+def hat(name, hp=None, worn_part=PART_HAT):
     fields = {"rigidCollider": ""}
     if hp:
         fields.update({"curHP": hp, "totalHp": hp})
-    return {"name": name, "components": [
+    comps = [
         {"type": "Equipment", "fields": fields},
         {"type": "BoxCollider", "enabled": False, "fields": {"center": [0.0, 0.08, 0.0], "size": [0.26, 0.16, 0.28]}},
-    ]}
+    ]
+    item = {"name": name, "components": comps}
+    if worn_part:
+        item["layer"] = EQUIPMENT_LAYER
+        comps.append({"type": "ZombiePartDetectOnHit", "fields": {"part": worn_part}})
+    return item
 
 
 def shield(name):
@@ -226,7 +238,10 @@ def shield(name):
         {"type": "Animation", "fields": {"playAutomatically": False}},
         {"type": "BoxCollider", "enabled": False, "fields": {"size": [0.6, 0.9, 0.06]}},
     ], "children": [
-        {"name": "Plate", "components": [{"type": "FastCollider", "fields": {"colliderNodes": [node]}}]},
+        {"name": "Plate", "layer": EQUIPMENT_LAYER, "components": [
+            {"type": "FastCollider", "fields": {"colliderNodes": [node]}},
+            {"type": "ZombiePartDetectOnHit", "fields": {"part": PART_SHIELD}},
+        ]},
     ]}
 
 
@@ -314,7 +329,7 @@ def main():
             write(os.path.join(EQUIP, "Hat", source + ".json"), hat(source))
         elif kind == "4":
             write(os.path.join(EQUIP, "Shield", source + ".json"), shield(source))
-    write(os.path.join(EQUIP, "Pumpkin", "Zombie_pumpkin_001.json"), hat("Zombie_pumpkin_001", 50))
+    write(os.path.join(EQUIP, "Pumpkin", "Zombie_pumpkin_001.json"), hat("Zombie_pumpkin_001", 50, worn_part=None))
     write(os.path.join(EQUIP, "Event", "Event_Equip_Template.json"), event_item())
     write(os.path.join(UI, "UiZombie3D.json"), preview_screen())
     write(os.path.join(UI, "ZombiePreviewer.json"), previewer())

@@ -221,6 +221,20 @@ void ZombieEquipment::InitEquipment(uint16_t hatId, uint16_t shieldId, uint16_t 
     }
 }
 
+namespace {
+
+// An item's hit zones belong to the zombie that wears it, so that a shot on them wears the item
+// down (the item is made before it is put on, so its zones cannot find the zombie themselves).
+void TagWornZones(engine::GameObject& item, ZombieBase* zombie)
+{
+    if (!zombie)
+        return;
+    for (ZombiePartDetectOnHit* zone : item.GetComponentsInChildren<ZombiePartDetectOnHit>(true))
+        zone->zombieRoot = zombie->gameObject();
+}
+
+} // namespace
+
 Equipment* ZombieEquipment::Create(const std::string& path, engine::Ref<engine::GameObject>& object)
 {
     std::shared_ptr<const engine::Template> source = path.empty() ? nullptr : engine::Template::Load(path);
@@ -235,6 +249,7 @@ Equipment* ZombieEquipment::Create(const std::string& path, engine::Ref<engine::
 
 void ZombieEquipment::Attach(engine::GameObject& go, engine::Transform* point, bool keepRotation)
 {
+    TagWornZones(go, zombieRoot.Get());
     const engine::Quaternion rotation = go.transform()->localRotation();
     go.transform()->SetParent(point, false);
     go.transform()->localPosition(engine::Vector3{});
@@ -286,6 +301,7 @@ void ZombieEquipment::EquipShield(uint16_t id)
     go.transform()->SetParent(RightHand.Get(), false);
     go.transform()->localPosition(engine::Vector3{});
     go.transform()->localRotation(engine::Quaternion::Euler(84.46295f, 131.5299f, 129.6811f));
+    TagWornZones(go, zombieRoot.Get());
 }
 
 void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)

@@ -142,7 +142,9 @@ bool ZombiePartDetectOnHit::BeHit(engine::Vector3 pointHit, engine::Vector3 dir,
         return true;
     if (!z->isDead() && !z->isImmune()) {
         CallMyPartHit(pointHit, dir, freezeBySkin);
-        StartRoutine(DoSomethingWithMyPart(dir));
+        // A worn item shot off by this hit has left the zombie: it has no part to lose.
+        if (gameObject()->activeInHierarchy())
+            StartRoutine(DoSomethingWithMyPart(dir));
     }
     return z->isImmune() ? z->isDead() : true;
 }

@@ -1,6 +1,7 @@
 // Zombies in a small battle: they come out of the pool, walk round the fence to the player's
 // stand, attack the player, die once per spawn, drop their gifts and go back to the pool; a
-// second spawn of the same pooled object starts clean.
+// second spawn of the same pooled object starts clean; a worn hat takes the shots on the head until
+// it is shot off.
 #include <gtest/gtest.h>
 
 #include "engine/nav/NavMeshAgent.h"
@@ -8,6 +9,9 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/body/EventEquipLook.h"
+#include "game/player/BulletHit.h"
+#include "game/player/FastCollider.h"
+#include "game/player/ShotTargets.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/EventQuestManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
@@ -176,4 +180,46 @@ TEST(ZombieBattle, UnderAnEventThatDressesZombiesAPooledObjectDrawsItsItemOnce)
     EventEquipLook::validEventTimeAndDownloadDone = nullptr;
     EventEquipLook::numberOfZombieEquip = nullptr;
     EventEquipLook::zombieEventEquipByIndex = nullptr;
+}
+
+TEST(ZombieBattle, ShotsAtAHattedHeadWearTheHatDownAndShootItOffBeforeTheyReachTheHead)
+{
+    ZombieBattleWorld battle;
+    ZombieWalk* z = battle.Spawn(0, 3); // a hatted walker: the hat of row 1, 40 hit points
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    battle.Step(1);
+    ZombieEquipment* equipment = z->zombieEquipment.Get();
+    ASSERT_TRUE(equipment && equipment->hasHat());
+    ASSERT_EQ(equipment->HatEquip()->curHP, 40);
+    const int32_t headHP = z->curHeadHP;
+
+    // A thin shot straight through the head, from in front: with a penetration of one, the hat
+    // takes it.
+    const auto shoot = [&] {
+        FastCollider* head = z->headCollider.Get();
+        EXPECT_NE(head, nullptr);
+        const engine::Vector3 centre = head ? head->colliderNodes.front().GetWorldCenter() : engine::Vector3{};
+        std::vector<BulletHit> hits;
+        int32_t count = 0;
+        z->IsBulletHit(centre + engine::Vector3{0, 0, 3}, centre - engine::Vector3{0, 0, 3}, 0.0f, hits, 1, false,
+                       count);
+        EXPECT_EQ(hits.size(), 1u);
+        if (hits.empty())
+            return ZombiePart::None;
+        const auto part = static_cast<ZombiePart>(ShotTargets::PartOf(hits[0].hitObject));
+        ShotTargets::PartBeHit(*hits[0].hitObject, hits[0].hitPosition, {0, 0, -1}, false);
+        return part;
+    };
+    EXPECT_EQ(shoot(), ZombiePart::Hat);
+    EXPECT_EQ(equipment->HatEquip()->curHP, 30);
+    EXPECT_EQ(z->curHeadHP, headHP);
+
+    battle.gunDamage = 30;
+    EXPECT_EQ(shoot(), ZombiePart::Hat);
+    EXPECT_FALSE(equipment->hasHat()); // shot off
+    EXPECT_EQ(z->curHeadHP, headHP);
+
+    battle.gunDamage = 5;
+    EXPECT_EQ(shoot(), ZombiePart::Head);
+    EXPECT_EQ(z->curHeadHP, headHP - 5);
 }
