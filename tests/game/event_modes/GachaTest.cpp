@@ -171,6 +171,7 @@ protected:
         EventStatics::monkeyEventSkinId = 3;
         t.system->userData.crossbowminieventdata.clear();
         t.system->userData.gunSkinData.erase("MP5");
+        LazyEventController::ReInitAllStaticVariables(); // the mini event's store key, as a start makes it
         EventGunTrial::initMiniEventUserData();
         EventGunTrial::curEventWeek = 1;
         EventGunTrial::dataReloads = 0;
