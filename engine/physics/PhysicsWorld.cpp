@@ -851,6 +851,9 @@ void PhysicsWorld::DeliverContacts()
     // are still there: a handler may destroy or disable either side.
     // A collider that belongs to a parent's Rigidbody tells that body's object too.
     auto deliver = [&](const PairState& pair, bool first, const auto& call) {
+        // The first side's handlers may have destroyed or disabled either collider.
+        if (!touching(pair))
+            return;
         Collider* collider = (first ? pair.a : pair.b).Get();
         GameObject* own = collider->gameObject();
         Rigidbody* body = collider->attachedRigidbody();
@@ -888,7 +891,7 @@ void PhysicsWorld::DeliverContacts()
             }
             continue;
         }
-        for (int side = 0; side < 2; ++side) {
+        for (int side = 0; side < 2 && touching(pair); ++side) {
             const bool first = side == 0;
             Collision collision;
             collision.thisCollider = first ? pair.a.Get() : pair.b.Get();

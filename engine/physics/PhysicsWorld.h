@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -200,10 +201,10 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<Filter> filter_;
-    // By the object's instance id, not its address: the order the bodies are walked in (and so
-    // the order Bullet meets them) then follows the game's own sequence of objects, and a seeded
-    // run repeats whatever the heap's layout.
-    std::unordered_map<int64_t, std::unique_ptr<PhysicsBody>> bodies_;
+    // By the object's instance id, not its address, in id order: the bodies are walked (and met by
+    // Bullet) in the order their objects were made, parents before the children made after them,
+    // so a seeded run repeats whatever the heap's layout.
+    std::map<int64_t, std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<PhysicsBody*> dynamicOrder_; // dynamic bodies, parents before children
     bool orderDirty_ = false;
     std::vector<std::unique_ptr<JointRecord>> joints_;
