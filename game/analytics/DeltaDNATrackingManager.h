@@ -52,6 +52,15 @@ enum class DNATransactionBuy : int32_t
     REPAIR_ARMOR = 10,
     BULLETS = 12,
 };
+// What a quest-reward record is for.
+enum class DNAAchievementType : int32_t
+{
+    NONE = 0,
+    ACHIEVEMENT = 1,
+    QUEST = 2,
+    DAILY = 3,
+    EVENT = 4,
+};
 enum class DNAPackageType : int32_t
 {
     ITEM = 0,
@@ -119,6 +128,15 @@ public:
     static void Transaction_BuySomethings(DNATransactionBuy action, int32_t userLevel, const std::string& itemID,
                                           const std::vector<DNAPackageReward>& productsReceived,
                                           const std::vector<DNAPackageReward>& productsSpent, int32_t otherParam);
+    // The rewards of a claimed quest, daily task or event task: the service keeps no such record,
+    // so it sends nothing.
+    static void AchievementQuestRecord(const std::string& achievementId, DNAAchievementType achievementType,
+                                       const std::vector<DNAPackageReward>& rewards)
+    {
+        (void)achievementId;
+        (void)achievementType;
+        (void)rewards;
+    }
     // A lost battle and why it ended ("KILLED").
     static void MissionFailed(bool isTutorial, int32_t missionId, int32_t difficulty, int32_t battleId,
                               const std::string& location, int32_t level, const std::string& reason);

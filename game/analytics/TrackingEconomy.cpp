@@ -185,6 +185,15 @@ void TrackingManager::LogFBChallengeModeClaimGun(const std::string& whatNameOfGu
     AnalyticsLog::Send("social", FBEvent::EVENT_CHALLENGE_CLAIM_GUN, std::move(params));
 }
 
+void TrackingManager::LogFBEventHalloweenFrankensteinClaimReward(int32_t recordID)
+{
+    Params params = UserGroup();
+    const KSystem* system = KSystem::instance();
+    params.insert(params.end(), {{"RecordRewardId", N(recordID)},
+                                 {"UserFrankScore", N(system ? system->userData.lazyEventFrankensteinScore : 0)}});
+    AnalyticsLog::Send("social", FBEvent::EVENT_FRANK_CLAIM_REWARD, std::move(params));
+}
+
 void TrackingManager::LogFBWeeklyEventReceiveTokens(int32_t tokenAmount, TOKEN_RECEIVESOURCE source)
 {
     static constexpr const char* kSources[] = {"BATTLE", "QUEST", "IAPSHOP", "GIFTCODE"};

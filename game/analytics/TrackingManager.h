@@ -132,6 +132,8 @@ public:
     static void LogFBChallengeModeEndBattle(const std::string& battleDifficulty, const std::string& whatGunBattle,
                                             const std::string& battleResult, int32_t battleId);
     static void LogFBChallengeModeClaimGun(const std::string& whatNameOfGun);
+    // A claimed reward row of the Frankenstein event's score ladder, with the player's score.
+    static void LogFBEventHalloweenFrankensteinClaimReward(int32_t recordID);
     // Event tokens received from a battle, a quest, the shop or a gift code.
     static void LogFBWeeklyEventReceiveTokens(int32_t tokenAmount, TOKEN_RECEIVESOURCE source);
     // A crossbow bullseye shot at a target ring of that colour.
@@ -222,6 +224,7 @@ struct FBEvent
     static constexpr const char* EVENT_CHALLENGE_START_BATTLE = "Challenge Battle Start";
     static constexpr const char* EVENT_CHALLENGE_END_BATTLE = "Challenge Battle End";
     static constexpr const char* EVENT_CHALLENGE_CLAIM_GUN = "Challenge Claim Guns";
+    static constexpr const char* EVENT_FRANK_CLAIM_REWARD = "Event Frankenstein Claim Rewards";
     static constexpr const char* LAZY_EVENT_RECEIVE_TOKENS = "LazyEvent ReceiveTokens";
     static constexpr const char* LAZY_EVENT_SHOT_TARGET = "LazyEvent ShotTarget";
     static constexpr const char* GAME_ADS = "Game Ads";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,6 +36,8 @@ public:
     };
     static constexpr size_t kMaxKept = 256;
     static inline std::vector<Count> counts;
+    // The gold of the big reward for finishing every daily task.
+    static constexpr int32_t GOLD_FINISH_ALL_QUEST() { return 15; }
 
     void CheckValidDailyQuest() { ++validityChecks; }
     // A task's go-to step: the quest screen closes and the casino opens.

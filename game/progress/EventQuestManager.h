@@ -27,6 +27,8 @@ public:
         counts[type] += counter;
     }
     static inline std::map<EventQuestType, int32_t> counts;
+    // The gold of the big reward for finishing every event task.
+    static constexpr int32_t GOLD_FINISH_ALL_QUEST = 15;
     static inline bool isInit = false;
     static inline bool lastInitReset = false;
 };
