@@ -94,7 +94,9 @@ bool ZombieBase::CheckHeadShot(engine::Vector3 fromPoint, engine::Vector3 toPoin
         const float distance = engine::Vector3::Distance(fromPoint, point);
         ZombieEquipment* equipment = zombieEquipment.Get();
         if (equipment && equipment->hasHat()) {
-            if (engine::GameObject* hat = equipment->HatObject()) {
+            // Only a hat this zombie wears stands in front of its head.
+            engine::GameObject* hat = equipment->HatObject();
+            if (hat && hat->transform()->IsChildOf(transform())) {
                 KUtil::AddBulletHit(BulletHit{hat->transform(), point, distance}, bulletHits);
                 ++localPenetrate;
             }

@@ -68,7 +68,12 @@ void Equipment::BeHit(int32_t dame)
     OnDestroyed.Invoke(gameObject());
     transform()->SetParent(nullptr, true);
     OnBeHit();
-    StartRoutine(WaitForDestroyed(2.0f));
+    // An item that falls from a hidden zombie is never seen flying: it goes at once (a routine
+    // would not run on it, and it would stay for good).
+    if (gameObject()->activeInHierarchy())
+        StartRoutine(WaitForDestroyed(2.0f));
+    else
+        engine::Component::Destroy(gameObject());
 }
 
 void Equipment::OnBeHit()
@@ -101,7 +106,10 @@ void Equipment::DropAndDeactive(bool force)
         const engine::Vector3 away = PlayerPosition(player) ? transform()->position() - player : engine::Vector3{};
         body->velocity(away + engine::Vector3::up() * 2.0f + engine::Vector3::back() * 4.0f);
     }
-    StartRoutine(WaitForDeactive(4.0f));
+    if (gameObject()->activeInHierarchy())
+        StartRoutine(WaitForDeactive(4.0f));
+    else
+        gameObject()->SetActive(false);
 }
 
 engine::Routine Equipment::WaitForDestroyed(float time)
@@ -188,8 +196,50 @@ void ShieldEquipment::PlayShieldAnimation(ShieldAnimation anim, float speed)
 
 // --- ZombieEquipment
 
+namespace {
+
+// The path from `root` down to `point` ("" for the root itself); nothing when the point is not
+// in the root's tree.
+std::optional<std::string> PathBelow(const engine::Transform* root, const engine::Transform* point)
+{
+    if (!root || !point)
+        return std::nullopt;
+    std::string path;
+    for (const engine::Transform* t = point; t; t = t->parent()) {
+        if (t == root)
+            return path;
+        path = path.empty() ? t->name() : t->name() + "/" + path;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ZombieEquipment::ZombieEquipment(const ZombieEquipment& other)
+    : engine::Component(other), Head(other.Head), RightHand(other.RightHand), leftHandPoint(other.leftHandPoint)
+{
+    const engine::Transform* root = other.gameObject() ? other.gameObject()->transform() : nullptr;
+    headPath_ = PathBelow(root, other.Head.Get());
+    rightHandPath_ = PathBelow(root, other.RightHand.Get());
+    leftHandPath_ = PathBelow(root, other.leftHandPoint.Get());
+}
+
+void ZombieEquipment::ResolveCopiedPoints()
+{
+    const auto resolve = [this](std::optional<std::string>& path, engine::Ref<engine::Transform>& point) {
+        if (!path)
+            return;
+        point = path->empty() ? transform() : transform()->Find(*path);
+        path.reset();
+    };
+    resolve(headPath_, Head);
+    resolve(rightHandPath_, RightHand);
+    resolve(leftHandPath_, leftHandPoint);
+}
+
 void ZombieEquipment::OnFirstFrame()
 {
+    ResolveCopiedPoints();
     if (!zombieRoot)
         zombieRoot = GetComponent<ZombieBase>();
 }
@@ -206,6 +256,7 @@ void ZombieEquipment::InitEquipment(uint16_t hatId, uint16_t shieldId, uint16_t 
     hasEventHat_ = hasHat_ = hasShield_ = false;
     hatId_ = hatId;
     shieldId_ = shieldId;
+    ResolveCopiedPoints();
     if (!zombieRoot)
         zombieRoot = GetComponent<ZombieBase>();
     if (hatId_ != 0)

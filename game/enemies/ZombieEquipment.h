@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -103,6 +104,12 @@ public:
 class ZombieEquipment : public engine::Component
 {
 public:
+    ZombieEquipment() = default;
+    // A copy (the pool's next zombie) takes the attachment points only, as the same places in its
+    // own skeleton (a copied reference would still name the original's bones): the items worn
+    // belong to one spawn of one zombie.
+    ZombieEquipment(const ZombieEquipment& other);
+
     engine::Ref<engine::Transform> Head;
     engine::Ref<engine::Transform> RightHand;
     engine::Ref<ZombieBase> zombieRoot;
@@ -156,6 +163,8 @@ private:
     // bundle, each only when the name is a plain name of the bundle's index.
     void DressEventItem(engine::GameObject& go, uint16_t id);
     static void CollidersChanged();
+    // The attachment points of a copy, found in its own tree once it is complete.
+    void ResolveCopiedPoints();
 
     uint16_t hatId_ = 0;
     uint16_t shieldId_ = 0;
@@ -167,6 +176,8 @@ private:
     engine::Ref<engine::GameObject> hatObject_, shieldObject_, eventObject_;
     engine::Ref<Equipment> hatEquip_, shieldEquip_, eventEquip_;
     EquipSubscriptions subscriptions_;
+    // Paths from the zombie's root to the original's attachment points, for a copy to resolve.
+    std::optional<std::string> headPath_, rightHandPath_, leftHandPath_;
 };
 
 // The small effects of hits and deaths, collected over one shot and played together, at most

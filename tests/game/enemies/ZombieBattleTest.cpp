@@ -223,3 +223,25 @@ TEST(ZombieBattle, ShotsAtAHattedHeadWearTheHatDownAndShootItOffBeforeTheyReachT
     EXPECT_EQ(shoot(), ZombiePart::Head);
     EXPECT_EQ(z->curHeadHP, headHP - 5);
 }
+
+TEST(ZombieBattle, EachSpawnWearsOnlyItsOwnHat)
+{
+    ZombieBattleWorld battle;
+    ZombieWalk* hatted = battle.Spawn(0, 3);
+    ZombieWalk* second = battle.Spawn(1, 3);
+    ASSERT_TRUE(battle.StepUntilLiving(hatted));
+    ASSERT_TRUE(battle.StepUntilLiving(second));
+    for (ZombieWalk* z : {hatted, second}) {
+        ZombieEquipment* equipment = z->zombieEquipment.Get();
+        ASSERT_TRUE(equipment && equipment->hasHat());
+        ASSERT_NE(equipment->HatObject(), nullptr);
+        EXPECT_TRUE(equipment->HatObject()->transform()->IsChildOf(z->transform()));
+    }
+    EXPECT_NE(hatted->zombieEquipment->HatObject(), second->zombieEquipment->HatObject());
+
+    // A bare walker spawned after them wears nothing, and its head takes a head shot.
+    ZombieWalk* bare = battle.Spawn(0, 1);
+    ASSERT_TRUE(battle.StepUntilLiving(bare));
+    EXPECT_FALSE(bare->zombieEquipment->hasHat());
+    EXPECT_EQ(bare->zombieEquipment->HatObject(), nullptr);
+}
