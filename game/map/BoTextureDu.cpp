@@ -5,8 +5,14 @@
 
 void BoTextureDu::boTexture1()
 {
-    if (enableUnload)
+    if (!enableUnload)
+        return;
+    // The map is hidden while a battle loads: nothing waits on a hidden object, so the textures go
+    // at once.
+    if (gameObject()->activeInHierarchy())
         StartRoutine(boTex());
+    else
+        botTextCommand();
 }
 
 engine::Routine BoTextureDu::boTex()
