@@ -169,7 +169,14 @@ void Transform::position(const Vector3& value)
 
 Quaternion Transform::rotation() const
 {
-    return parent_ ? Quaternion::Normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_)
+        return localRotation_;
+    // The chain's product, normalised once: a product of unit rotations stays a hair from unit,
+    // and a bone deep in a skeleton asks for this often.
+    Quaternion q = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        q = p->localRotation_ * q;
+    return Quaternion::Normalize(q);
 }
 
 void Transform::rotation(const Quaternion& value)

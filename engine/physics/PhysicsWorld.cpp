@@ -179,6 +179,7 @@ PhysicsWorld::~PhysicsWorld()
             dynamics_->removeCollisionObject(body->object.get());
     }
     bodies_.clear();
+    walk_.clear();
 }
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::For(World& world)
@@ -261,6 +262,7 @@ void PhysicsWorld::Forget(const GameObject* go)
     RemoveBody(*it->second);
     orderDirty_ = true;
     bodies_.erase(it);
+    walkDirty_ = true;
 }
 
 void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
@@ -268,6 +270,7 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
     if (auto it = bodies_.find(go.GetInstanceID()); it != bodies_.end()) {
         RemoveBody(*it->second);
         bodies_.erase(it);
+        walkDirty_ = true;
     }
     if (!go.activeInHierarchy())
         return;
@@ -295,6 +298,7 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
     }
     RefreshBody(*body);
     bodies_[go.GetInstanceID()] = std::move(body);
+    walkDirty_ = true;
 }
 
 void PhysicsWorld::RebuildAttached(GameObject& go, const Component* leaving)
@@ -441,13 +445,19 @@ void PhysicsWorld::ApplyDamping(PhysicsBody& body)
     // The engine's drag slows a body by 1 / (1 + drag x step) each step; Bullet's damping d
     // scales velocity by (1 - d)^step.
     const float step = std::max(fixedStep_, 1e-4f);
+    const float drag = body.rigidbody->drag, angularDrag = body.rigidbody->angularDrag;
+    if (drag == body.dampedDrag && angularDrag == body.dampedAngularDrag && step == body.dampedStep)
+        return;
+    body.dampedDrag = drag;
+    body.dampedAngularDrag = angularDrag;
+    body.dampedStep = step;
     auto convert = [step](float drag) {
         if (!(drag > 0.0f))
             return 0.0f;
         const float perStep = 1.0f / (1.0f + drag * step);
         return std::clamp(1.0f - std::pow(perStep, 1.0f / step), 0.0f, 1.0f);
     };
-    rigid->setDamping(convert(body.rigidbody->drag), convert(body.rigidbody->angularDrag));
+    rigid->setDamping(convert(drag), convert(angularDrag));
 }
 
 void PhysicsWorld::RefreshBody(PhysicsBody& body)
@@ -497,6 +507,7 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
         dynamics_->addRigidBody(body.rigid());
         if (!body.useGravity)
             body.rigid()->setGravity(btVector3(0, 0, 0));
+        body.dampedDrag = -1.0f; // a new Bullet body takes its damping afresh
         ApplyDamping(body);
         if (rb->sleepRequested_ && !body.kinematic) {
             body.rigid()->setActivationState(ISLAND_SLEEPING);
@@ -528,10 +539,22 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
     }
 }
 
+const std::vector<PhysicsBody*>& PhysicsWorld::Walk()
+{
+    if (walkDirty_) {
+        walk_.clear();
+        walk_.reserve(bodies_.size());
+        for (auto& [id, body] : bodies_)
+            walk_.push_back(body.get());
+        walkDirty_ = false;
+    }
+    return walk_;
+}
+
 void PhysicsWorld::SyncTransforms()
 {
     std::vector<PhysicsBody*> rebuild;
-    for (auto& [id, ptr] : bodies_) {
+    for (PhysicsBody* ptr : Walk()) {
         PhysicsBody& body = *ptr;
         Vector3 position, scale;
         Quaternion rotation;
@@ -746,7 +769,7 @@ void PhysicsWorld::FixedStep(float seconds)
         if (!j->constraint)
             BuildJoint(*j);
     }
-    for (auto& [id, body] : bodies_) {
+    for (PhysicsBody* body : Walk()) {
         if (btRigidBody* rigid = body->rigid())
             body->velocityBeforeStep = FromBt(rigid->getLinearVelocity());
     }
@@ -827,20 +850,22 @@ void PhysicsWorld::DeliverContacts()
         Stay,
         Exit,
     };
+    // The events point into the two pair maps: the swap below keeps their nodes where they are,
+    // and the map of the pairs that ended is only cleared at the next step's delivery.
     struct Event
     {
         Kind kind;
-        PairState pair;
+        const PairState* pair;
     };
     std::vector<Event> events;
     events.reserve(current.size());
     for (auto& [key, pair] : current) {
         auto previous = pairs_.find(key);
-        events.push_back({previous == pairs_.end() ? Kind::Enter : Kind::Stay, pair});
+        events.push_back({previous == pairs_.end() ? Kind::Enter : Kind::Stay, &pair});
     }
     for (auto& [key, pair] : pairs_) {
         if (!current.contains(key))
-            events.push_back({Kind::Exit, pair});
+            events.push_back({Kind::Exit, &pair});
     }
     std::swap(pairs_, current);
 
@@ -863,7 +888,7 @@ void PhysicsWorld::DeliverContacts()
             const std::vector<Component*> more = owner->GetAllComponents();
             all.insert(all.end(), more.begin(), more.end());
         }
-        std::vector<Ref<Component>> components(all.begin(), all.end());
+        const std::vector<Ref<Component>> components(all.begin(), all.end());
         for (const Ref<Component>& ref : components) {
             if (!touching(pair))
                 return;
@@ -872,8 +897,8 @@ void PhysicsWorld::DeliverContacts()
                 call(*c);
         }
     };
-    for (Event& event : events) {
-        PairState& pair = event.pair;
+    for (const Event& event : events) {
+        const PairState& pair = *event.pair;
         if (!touching(pair))
             continue;
         if (pair.trigger) {

@@ -84,6 +84,11 @@ struct PhysicsBody
     bool allTriggers = false;
     bool anyTrigger = false;
     bool noCollision = false; // a body without colliders
+    // The drags (and the step) the Bullet damping was last worked out for: it is set again only
+    // when one of them changes.
+    float dampedDrag = -1.0f;
+    float dampedAngularDrag = -1.0f;
+    float dampedStep = -1.0f;
     // The Rigidbody settings the object was built with.
     float mass = 0.0f;
     bool kinematic = false;
@@ -205,6 +210,11 @@ private:
     // Bullet) in the order their objects were made, parents before the children made after them,
     // so a seeded run repeats whatever the heap's layout.
     std::map<int64_t, std::unique_ptr<PhysicsBody>> bodies_;
+    // The bodies in id order, for the walks of every frame and step (a list is quicker to walk
+    // than the map's nodes); made again after a body comes or goes.
+    const std::vector<PhysicsBody*>& Walk();
+    std::vector<PhysicsBody*> walk_;
+    bool walkDirty_ = true;
     std::vector<PhysicsBody*> dynamicOrder_; // dynamic bodies, parents before children
     bool orderDirty_ = false;
     std::vector<std::unique_ptr<JointRecord>> joints_;
