@@ -10,18 +10,6 @@
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 
-namespace {
-
-OpenBoxScreen* FindOpenBoxScreen()
-{
-    if (GuiManager* gui = GuiManager::Existing())
-        if (auto* screen = gui->lazyScreen<OpenBoxScreen>(LazyScreen::openBoxScreen))
-            return screen;
-    return engine::FindObjectOfType<OpenBoxScreen>(true);
-}
-
-} // namespace
-
 void BattlePassEvent::OnNormalBoxClick()
 {
     KSystem* system = KSystem::instance();
@@ -58,7 +46,7 @@ void BattlePassEvent::OpenGacha(int32_t boxId, bool paid)
 
     const bool vip = boxId == 1;
     GuiManager* gui = GuiManager::Existing();
-    OpenBoxScreen* screen = FindOpenBoxScreen();
+    OpenBoxScreen* screen = OpenBoxScreen::Find();
     if (!screen) {
         OpenGachaDone();
         return;

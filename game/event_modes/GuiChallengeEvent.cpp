@@ -1,4 +1,5 @@
 #include "game/event_modes/GuiChallengeEvent.h"
+#include "game/data/ChallengeDif.h"
 
 #include "engine/core/World.h"
 #include "game/analytics/TrackingManager.h"
@@ -15,21 +16,6 @@
 #include "game/ui/KMessageBox.h"
 
 namespace {
-
-const char* DifficultyName(ChallengeDif difficulty)
-{
-    switch (difficulty) {
-    case ChallengeDif::Easy:
-        return "Easy";
-    case ChallengeDif::Normal:
-        return "Normal";
-    case ChallengeDif::Hard:
-        return "Hard";
-    case ChallengeDif::NightMare:
-        return "NightMare";
-    }
-    return "";
-}
 
 // The warning of a fight that cannot start; its yes button opens the weapon shop on the gun.
 void ShowFightWarning(int32_t textId, std::string yesLabel, int32_t gunId)

@@ -223,14 +223,6 @@ const int32_t* FirstEntry(const MiniEventStoreData& data, int32_t boxId, int32_t
     return nullptr;
 }
 
-OpenBoxScreen* FindOpenBoxScreen()
-{
-    if (GuiManager* gui = GuiManager::Existing())
-        if (auto* screen = gui->lazyScreen<OpenBoxScreen>(LazyScreen::openBoxScreen))
-            return screen;
-    return engine::FindObjectOfType<OpenBoxScreen>(true);
-}
-
 } // namespace
 
 int64_t EventGunTrial::GetNextFreeByBoxId(int32_t boxId)
@@ -306,7 +298,7 @@ void EventGunTrial::OpenGacha(int32_t boxId, MiniEventGachaOpenType openType)
     const ConfigForm3GachaBox* boxes = config.configForm3GachaBox();
     const ConfigForm3GachaBoxRecord* box = boxes ? boxes->GetBoxByType(curboxid) : nullptr;
     GuiManager* gui = GuiManager::Existing();
-    OpenBoxScreen* screen = FindOpenBoxScreen();
+    OpenBoxScreen* screen = OpenBoxScreen::Find();
     if (!screen) {
         OpenBoxScreenDone();
         return;

@@ -1,4 +1,5 @@
 #include "game/results/ControlResult.h"
+#include "game/data/ChallengeDif.h"
 #include "game/data/ConfigCrossbowObject.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/TargetObject.h"
@@ -401,21 +402,6 @@ void ControlResult::SaveNow()
 // ---------------------------------------------------------------- settlement
 
 namespace {
-
-const char* DifficultyName(ChallengeDif difficulty)
-{
-    switch (difficulty) {
-    case ChallengeDif::Easy:
-        return "Easy";
-    case ChallengeDif::Normal:
-        return "Normal";
-    case ChallengeDif::Hard:
-        return "Hard";
-    case ChallengeDif::NightMare:
-        return "NightMare";
-    }
-    return "";
-}
 
 // The challenge battle's end to analytics ("Won" or "Lose"); the first challenge ever played
 // raises its event.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/Routine.h"
@@ -480,3 +481,11 @@ SP_REGISTER_COMPONENT(OpenBoxScreen, "OpenBoxScreen", engine::Field("goContent",
                       engine::Field("rewardSubIcon", &OpenBoxScreen::rewardSubIcon),
                       engine::Field("rewardNumber", &OpenBoxScreen::rewardNumber),
                       engine::Field("deltaTimePlayFirework", &OpenBoxScreen::deltaTimePlayFirework));
+
+OpenBoxScreen* OpenBoxScreen::Find()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (auto* screen = gui->lazyScreen<OpenBoxScreen>(LazyScreen::openBoxScreen))
+            return screen;
+    return engine::FindObjectOfType<OpenBoxScreen>(true);
+}

@@ -91,6 +91,8 @@ public:
     void FrameUpdate() override;
     // The icon of a reward kind.
     static std::string GetSpriteNameByRewardId(int32_t type);
+    // The screen manager's box-opening screen (made on first use), else any in the scene.
+    static OpenBoxScreen* Find();
 
     engine::Ref<engine::GameObject> goContent;
     engine::Ref<engine::UIBoxCollider> btnClaim;
