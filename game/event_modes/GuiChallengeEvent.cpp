@@ -138,12 +138,7 @@ void GuiChallengeEvent::OnBtnFightClick()
     ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
     KSystem::currentSkinRecord = skins ? skins->FindSkinRecord(selected->picName, selected->index) : nullptr;
     system->missiontype = MissionType::Challenge;
-    if (system->subMapState() == SubMapState::MAP_STATE_CHALLENGE)
-        system->subMapState(SubMapState::MAP_STATE_NONE);
-    if (GuiManager* gui = GuiManager::Existing())
-        gui->HideHide(gameObject());
-    else
-        gameObject()->SetActive(false);
+    Hide();
     if (StartBattleNotification* notice = StartNotice())
         notice->ShowMe();
     else
