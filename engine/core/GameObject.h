@@ -116,6 +116,9 @@ public:
     // Every component, the Transform first (raw pointers for immediate use only).
     std::vector<Component*> GetAllComponents() const;
     size_t componentCount() const { return components_.size(); }
+    // Changes whenever a component is added or removed, so that what is worked out from the
+    // list can be kept until then.
+    uint32_t componentsRevision() const { return componentsRevision_; }
 
     // --- Messages by name to the components that registered the name, on objects active in
     // the hierarchy. Answers whether any component received it; with requireReceiver, no
@@ -169,6 +172,7 @@ private:
     bool destroying_ = false;
     bool destroyQueued_ = false;
     size_t storeIndex_ = 0; // place in the world's object store
+    uint32_t componentsRevision_ = 0;
 };
 
 } // namespace engine

@@ -24,6 +24,17 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s)
 
 } // namespace
 
+uint64_t detail::poseClock = 0;
+
+uint64_t Transform::newestPoseTick() const
+{
+    if (newestAt_ == detail::poseClock)
+        return newestTick_;
+    newestTick_ = parent_ ? std::max(poseTick_, parent_->newestPoseTick()) : poseTick_;
+    newestAt_ = detail::poseClock;
+    return newestTick_;
+}
+
 bool Transform::SetParent(Transform* newParent, bool keepWorldPose)
 {
     GameObject& go = *gameObject();
@@ -58,6 +69,7 @@ bool Transform::SetParent(Transform* newParent, bool keepWorldPose)
         rotation(worldRotation);
         localScale_ = parent_ ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
     }
+    Touch();
     world.UpdateActiveInHierarchy(go);
     return true;
 }
@@ -165,6 +177,7 @@ Vector3 Transform::position() const
 void Transform::position(const Vector3& value)
 {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+    Touch();
 }
 
 Quaternion Transform::rotation() const
@@ -183,6 +196,7 @@ void Transform::rotation(const Quaternion& value)
 {
     const Quaternion q = Quaternion::Normalize(value);
     localRotation_ = parent_ ? Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * q) : q;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const

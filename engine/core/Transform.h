@@ -16,7 +16,10 @@ namespace engine {
 class Transform;
 namespace detail {
 uint32_t& SiblingSlot(Transform* t);
-}
+// Ticks once for every change of any transform's local pose or parent (the worlds of a program
+// run on one thread).
+extern uint64_t poseClock;
+} // namespace detail
 
 enum class Space
 {
@@ -61,13 +64,21 @@ public:
 
     // --- Local pose
     const Vector3& localPosition() const { return localPosition_; }
-    void localPosition(const Vector3& value) { localPosition_ = value; }
+    void localPosition(const Vector3& value) { localPosition_ = value, Touch(); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void localRotation(const Quaternion& value) { localRotation_ = Quaternion::Normalize(value); }
+    void localRotation(const Quaternion& value) { localRotation_ = Quaternion::Normalize(value), Touch(); }
     const Vector3& localScale() const { return localScale_; }
-    void localScale(const Vector3& value) { localScale_ = value; }
+    void localScale(const Vector3& value) { localScale_ = value, Touch(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void localEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees), Touch(); }
+
+    // --- Change tracking
+    // The pose clock's tick at this transform's last change of local pose or parent.
+    uint64_t poseTick() const { return poseTick_; }
+    // The newest such tick on the way up to the root: the world pose (and lossy scale) is the same
+    // as at any tick from this one on. Each ancestor is looked at once between two changes, so
+    // asking this of every bone of a skeleton costs about one step per bone.
+    uint64_t newestPoseTick() const;
 
     // --- World pose
     Vector3 position() const;
@@ -116,12 +127,18 @@ private:
 
     friend uint32_t& detail::SiblingSlot(Transform* t);
 
+    void Touch() { poseTick_ = ++detail::poseClock; }
+
     Transform* parent_ = nullptr;
     detail::SlotList<Transform, &detail::SiblingSlot> children_;
     uint32_t siblingSlot_ = 0; // place among the parent's children, or among the scene's roots
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    uint64_t poseTick_ = ++detail::poseClock;
+    // newestPoseTick's answer, and the clock it was worked out at: good while the clock stands.
+    mutable uint64_t newestAt_ = 0;
+    mutable uint64_t newestTick_ = 0;
 };
 
 inline uint32_t& detail::SiblingSlot(Transform* t)

@@ -510,6 +510,7 @@ void World::AttachComponent(GameObject& go, std::unique_ptr<Component> component
     if (cloner)
         c.cloner_ = cloner;
     go.components_.push_back(std::move(component));
+    ++go.componentsRevision_;
     RegisterComponent(c);
     if (!go.activeInHierarchy_)
         return;
@@ -708,6 +709,7 @@ void World::DestroyComponentNow(Component& c)
         UnregisterComponent(c);
         std::unique_ptr<Component> doomed = std::move(*it);
         go.components_.erase(it);
+        ++go.componentsRevision_;
     }
 }
 
@@ -799,6 +801,7 @@ void World::RemoveFromParentOrScene(GameObject& go)
     if (t->parent_) {
         t->parent_->children_.Remove(t);
         t->parent_ = nullptr;
+        t->Touch();
     } else if (go.scene_) {
         go.scene_->roots_.Remove(&go);
     }
@@ -853,6 +856,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent)
     t.localPosition_ = ot.localPosition_;
     t.localRotation_ = ot.localRotation_;
     t.localScale_ = ot.localScale_;
+    t.Touch();
     if (parent) {
         t.parent_ = parent;
         parent->children_.PushBack(&t);

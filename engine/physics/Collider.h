@@ -61,6 +61,7 @@ protected:
 private:
     Kind kind_ = Kind::Box;
     std::weak_ptr<PhysicsWorld> world_;
+    mutable detail::ContactListeners listeners_; // of its own object
 };
 
 class BoxCollider : public Collider

@@ -17,6 +17,16 @@ class Rigidbody;
 class Transform;
 class World;
 
+namespace detail {
+// Whether an object has a component that hears solid contacts go on and end (CollisionEvents),
+// as of the revision of its component list it was last looked up at.
+struct ContactListeners
+{
+    uint32_t revision = ~0u;
+    bool any = false;
+};
+} // namespace detail
+
 // The 32 object layers by number and by name. Layers 0 "Default", 1 "TransparentFX",
 // 2 "Ignore Raycast", 4 "Water" and 5 "UI" are named from the start; the game names the rest
 // (a name set twice keeps the lower layer for NameToLayer). Names are process-wide, like the

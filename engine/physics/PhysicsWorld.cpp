@@ -463,6 +463,7 @@ void PhysicsWorld::ApplyDamping(PhysicsBody& body)
 void PhysicsWorld::RefreshBody(PhysicsBody& body)
 {
     Transform* t = body.go->transform();
+    body.syncedTick = t->newestPoseTick();
     body.position = t->position();
     body.rotation = t->rotation();
     body.scale = t->lossyScale();
@@ -556,9 +557,12 @@ void PhysicsWorld::SyncTransforms()
     std::vector<PhysicsBody*> rebuild;
     for (PhysicsBody* ptr : Walk()) {
         PhysicsBody& body = *ptr;
-        Vector3 position, scale;
-        Quaternion rotation;
-        WorldPose(*body.go->transform(), position, rotation, scale);
+        const uint64_t tick = body.go->transform()->newestPoseTick();
+        const bool still = tick <= body.syncedTick;
+        Vector3 position = body.position, scale = body.scale;
+        Quaternion rotation = body.rotation;
+        if (!still)
+            WorldPose(*body.go->transform(), position, rotation, scale);
         bool changed = !Near(scale, body.scale) || (body.go->layer() & 31) != body.layer;
         for (size_t i = 0; i < body.colliders.size() && !changed; ++i)
             changed = !(KeyOf(*body.colliders[i], static_cast<int>(body.colliders[i]->kind())) == body.keys[i]);
@@ -572,6 +576,9 @@ void PhysicsWorld::SyncTransforms()
             rebuild.push_back(&body);
             continue;
         }
+        if (still)
+            continue;
+        body.syncedTick = tick;
         if (Near(position, body.position) && Near(rotation, body.rotation))
             continue;
         if (!IsFinite(position)) {
@@ -703,6 +710,7 @@ void PhysicsWorld::BuildJoint(JointRecord& record)
                                 std::max(joint.swing2Limit, 0.0f) * SIMD_RADS_PER_DEG, span * SIMD_RADS_PER_DEG);
     record.a = rigidA;
     record.b = rigidB;
+    record.connected = joint.connectedBody;
     dynamics_->addConstraint(record.constraint.get(), true);
 }
 
@@ -759,10 +767,9 @@ void PhysicsWorld::FixedStep(float seconds)
     fixedStep_ = seconds;
     SyncTransforms();
     for (auto& j : joints_) {
-        btRigidBody* expected = nullptr;
-        if (Rigidbody* connected = j->joint->connectedBody.Get())
-            expected = RigidOf(*connected);
-        if (j->constraint && j->b != expected) {
+        // A body that was rebuilt or left has dropped its joints already (DropJointsOf): a built
+        // joint is stale only when it was given another connected body.
+        if (j->constraint && !(j->joint->connectedBody == j->connected)) {
             dynamics_->removeConstraint(j->constraint.get());
             j->constraint.reset();
         }
@@ -832,6 +839,8 @@ void PhysicsWorld::DeliverContacts()
             if (added) {
                 pair.a = c0;
                 pair.b = c1;
+                pair.bodyA = b0->rigidbody ? b0->rigidbody : b0->attached.Get();
+                pair.bodyB = b1->rigidbody ? b1->rigidbody : b1->attached.Get();
                 pair.trigger = c0->isTrigger || c1->isTrigger;
                 pair.relativeVelocity = b1->velocityBeforeStep - b0->velocityBeforeStep;
             }
@@ -881,8 +890,8 @@ void PhysicsWorld::DeliverContacts()
             return;
         Collider* collider = (first ? pair.a : pair.b).Get();
         GameObject* own = collider->gameObject();
-        Rigidbody* body = collider->attachedRigidbody();
-        Ref<GameObject> owner = body && body->gameObject() != own ? body->gameObject() : nullptr;
+        Rigidbody* body = (first ? pair.bodyA : pair.bodyB).Get();
+        GameObject* owner = body && body->gameObject() != own ? body->gameObject() : nullptr;
         std::vector<Component*> all = own->GetAllComponents();
         if (owner) {
             const std::vector<Component*> more = owner->GetAllComponents();
@@ -916,12 +925,16 @@ void PhysicsWorld::DeliverContacts()
             }
             continue;
         }
+        // Most solid contacts going on (ragdolls at rest on the ground) have no one to hear them.
+        if (event.kind != Kind::Enter && !HearsContactsGoOn(*pair.a, pair.bodyA.Get()) &&
+            !HearsContactsGoOn(*pair.b, pair.bodyB.Get()))
+            continue;
         for (int side = 0; side < 2 && touching(pair); ++side) {
             const bool first = side == 0;
             Collision collision;
             collision.thisCollider = first ? pair.a.Get() : pair.b.Get();
             collision.collider = first ? pair.b.Get() : pair.a.Get();
-            collision.rigidbody = collision.collider->attachedRigidbody();
+            collision.rigidbody = (first ? pair.bodyB : pair.bodyA).Get();
             collision.relativeVelocity = first ? pair.relativeVelocity : -pair.relativeVelocity;
             for (const ContactPoint& p : pair.points)
                 collision.contacts.push_back({p.point, first ? p.normal : -p.normal, p.separation});
@@ -937,6 +950,24 @@ void PhysicsWorld::DeliverContacts()
             });
         }
     }
+}
+
+bool PhysicsWorld::HearsContactsGoOn(const Collider& collider, const Rigidbody* body)
+{
+    auto hears = [](const GameObject& go, detail::ContactListeners& cache) {
+        if (cache.revision != go.componentsRevision()) {
+            cache.revision = go.componentsRevision();
+            cache.any = false;
+            for (Component* c : go.GetAllComponents())
+                cache.any = cache.any || dynamic_cast<CollisionEvents*>(c) != nullptr;
+        }
+        return cache.any;
+    };
+    const GameObject* own = collider.gameObject();
+    if (own && hears(*own, collider.listeners_))
+        return true;
+    const GameObject* owner = body ? body->gameObject() : nullptr;
+    return owner && owner != own && hears(*owner, body->listeners_);
 }
 
 // --- Queries

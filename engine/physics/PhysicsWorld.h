@@ -79,6 +79,9 @@ struct PhysicsBody
     Quaternion rotation;
     Vector3 scale;
     Vector3 velocityBeforeStep;
+    // The transform chain's newest pose tick when the pose above was taken: while it stands, the
+    // object has not moved and its pose is not worked out again.
+    uint64_t syncedTick = 0;
     int layer = 0;
     int depth = 0;
     bool allTriggers = false;
@@ -168,6 +171,7 @@ private:
     struct JointRecord
     {
         CharacterJoint* joint = nullptr;
+        Ref<Rigidbody> connected; // the joint's connected body when it was built
         std::unique_ptr<btConeTwistConstraint> constraint;
         btRigidBody* a = nullptr;
         btRigidBody* b = nullptr;
@@ -179,6 +183,9 @@ private:
     {
         Ref<Collider> a;
         Ref<Collider> b;
+        // The bodies the colliders belong to when the contact was found (see attachedRigidbody).
+        Ref<Rigidbody> bodyA;
+        Ref<Rigidbody> bodyB;
         bool trigger = false;
         Vector3 relativeVelocity;         // b's velocity minus a's
         std::vector<ContactPoint> points; // as seen from a
@@ -192,6 +199,9 @@ private:
     void BuildJoint(JointRecord& record);
     void ProjectJoints();
     void DeliverContacts();
+    // Whether the collider's object, or that of the body it belongs to, hears solid contacts go
+    // on and end.
+    static bool HearsContactsGoOn(const Collider& collider, const Rigidbody* body);
     void ApplyDamping(PhysicsBody& body);
     float ClampDistance(float maxDistance) const;
     // Hits of a ray carrying a sphere of the radius (0: a thin ray) along the unit direction,

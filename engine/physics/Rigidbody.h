@@ -76,6 +76,7 @@ private:
     bool sleepRequested_ = false;
     mutable bool loggedNonFinite_ = false;
     std::weak_ptr<PhysicsWorld> world_;
+    mutable detail::ContactListeners listeners_; // of its own object
 };
 
 } // namespace engine

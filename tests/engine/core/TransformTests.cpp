@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Core.h"
 #include "tests/engine/math/ExpectNear.h"
 
@@ -117,4 +119,51 @@ TEST_F(TransformTest, LookAtTranslateRotate)
     m->RotateAround({0, 0, 0}, Vector3::up(), 90);
     ExpectNear(m->position(), {2, 0, -2});
     EXPECT_NEAR(m->eulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(TransformTest, TheNewestPoseTickMovesWithEveryChangeUpTheChainAndOnlyThen)
+{
+    Transform* grand = Make("Grand");
+    Transform* parent = Make("Parent", grand);
+    Transform* leaf = Make("Leaf", parent);
+    Transform* aside = Make("Aside");
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        bool movesLeaf;
+    } cases[] = {
+        {"the root moves",
+         [&] {
+             grand->position({1, 2, 3});
+         },
+         true},
+        {"the parent turns", [&] { parent->localRotation(Quaternion::Euler(0, 90, 0)); }, true},
+        {"the root is scaled",
+         [&] {
+             grand->localScale({2, 2, 2});
+         },
+         true},
+        {"the leaf moves itself",
+         [&] {
+             leaf->localPosition({0, 1, 0});
+         },
+         true},
+        {"the leaf turns in world space", [&] { leaf->rotation(Quaternion::Euler(10, 0, 0)); }, true},
+        {"the leaf takes another parent", [&] { leaf->SetParent(aside, false); }, true},
+        {"its old parent moves",
+         [&] {
+             parent->localPosition({5, 0, 0});
+         },
+         false},
+        {"an unrelated object is made", [&] { Make("Unrelated"); }, false},
+        {"only its new root is read", [&] { (void)aside->position(); }, false},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = leaf->newestPoseTick();
+        c.apply();
+        EXPECT_EQ(leaf->newestPoseTick() > before, c.movesLeaf) << c.change;
+        // Asked again with nothing changed, it stands.
+        EXPECT_EQ(leaf->newestPoseTick(), leaf->newestPoseTick()) << c.change;
+    }
 }

@@ -401,6 +401,40 @@ TEST(ContactAttachedTest, ChildCollidersBelongToTheirParentsBody)
     EXPECT_EQ(log, std::vector<std::string>{"Sense exit Fence"});
 }
 
+TEST(CollisionTest, ContactsGoingOnReachListenersAddedWhileTheyLast)
+{
+    World world;
+    // A cart whose deck is on a child: the deck belongs to the cart's body, whose object hears
+    // the deck's contacts too.
+    GameObject* cart = world.CreateObject("Cart");
+    cart->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* deck = world.CreateObject("Deck", cart->transform());
+    deck->AddComponent<BoxCollider>()->size = {10, 1, 10};
+    Rigidbody* ball = MakeBall(world, "Ball", {0, 1.2f, 0});
+    // It lands and rests with no one listening.
+    for (int i = 0; i < 25; ++i)
+        world.Step(kStep);
+    std::vector<std::string> log;
+
+    auto* ballLog = ball->gameObject()->AddComponent<ContactLog>();
+    ballLog->log = &log;
+    world.Step(kStep);
+    EXPECT_EQ(log, std::vector<std::string>{"Ball collide-stay Deck"});
+
+    world.DestroyImmediate(ballLog);
+    cart->AddComponent<ContactLog>()->log = &log;
+    log.clear();
+    world.Step(kStep);
+    EXPECT_EQ(log, std::vector<std::string>{"Cart collide-stay Ball"});
+
+    // Thrown up off the deck, the contact ends, and the cart hears that too.
+    ball->velocity({0, 20, 0});
+    log.clear();
+    for (int i = 0; i < 5; ++i)
+        world.Step(kStep);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Cart collide-exit Ball"), 1);
+}
+
 TEST(CollisionTest, ASolidContactCallsOnCollideOnceThenStayThenExit)
 {
     World world;

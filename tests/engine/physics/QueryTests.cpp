@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Core.h"
@@ -185,6 +186,59 @@ TEST_F(QueryTest, CollidersFollowTheirTransformScaleLayerAndEnabledFlag)
     child->AddComponent<SphereCollider>(); // radius 0.5 x 2 at z 22
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
     EXPECT_NEAR(hit.distance, 21.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, AColliderFollowsEveryChangeUpItsChainAtTheNextSync)
+{
+    // Away from the row: a ray along +x at height 50 meets a ball of radius 0.5 on a leaf one unit
+    // along its parent's x.
+    GameObject* grand = world.CreateObject("Grand");
+    grand->transform()->position({20, 50, 0});
+    GameObject* parent = world.CreateObject("Parent", grand->transform());
+    GameObject* leaf = world.CreateObject("Leaf", parent->transform());
+    leaf->transform()->localPosition({1, 0, 0});
+    leaf->AddComponent<SphereCollider>();
+    GameObject* other = world.CreateObject("Other");
+    other->transform()->position({60, 50, 0});
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        float distance;
+    } cases[] = {
+        {"as made", [] {}, 20.5f},
+        {"the root moves",
+         [&] {
+             grand->transform()->position({30, 50, 0});
+         },
+         30.5f},
+        {"nothing changes", [] {}, 30.5f},
+        {"the parent turns", [&] { parent->transform()->localRotation(Quaternion::Euler(0, 180, 0)); }, 28.5f},
+        {"the root is scaled",
+         [&] {
+             grand->transform()->localScale({2, 2, 2});
+         },
+         27.0f},
+        {"the leaf takes another parent", [&] { leaf->transform()->SetParent(other->transform(), false); }, 60.5f},
+        {"its old root moves",
+         [&] {
+             grand->transform()->position({0, 50, 0});
+         },
+         60.5f},
+        {"its new root moves",
+         [&] {
+             other->transform()->position({40, 50, 0});
+         },
+         40.5f},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        Physics::SyncTransforms();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 50, 0}, {1, 0, 0}, hit)) << c.change;
+        EXPECT_EQ(hit.collider, leaf->GetComponent<SphereCollider>()) << c.change;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.change;
+    }
 }
 
 TEST_F(QueryTest, RotatedBoxesBoxEdgesAndTriangleMeshes)
