@@ -48,7 +48,7 @@ Rigidbody* Collider::attachedRigidbody() const
     if (auto physics = world_.lock()) {
         const PhysicsBody* body = physics->BodyOf(gameObject());
         if (body && std::find(body->colliders.begin(), body->colliders.end(), this) != body->colliders.end())
-            return body->rigidbody ? body->rigidbody : body->attached.Get();
+            return body->owner();
     }
     return nullptr;
 }

@@ -136,8 +136,8 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback
         if (!a || !b || a->noCollision || b->noCollision)
             return false;
         // The colliders of one body never meet each other.
-        const Rigidbody* ownerA = a->rigidbody ? a->rigidbody : a->attached.Get();
-        if (ownerA && ownerA == (b->rigidbody ? b->rigidbody : b->attached.Get()))
+        const Rigidbody* ownerA = a->owner();
+        if (ownerA && ownerA == b->owner())
             return false;
         // Only a moving body meets solid colliders; a kinematic or static one meets triggers.
         if (!a->dynamic() && !b->dynamic() && !((a->hasBody() || b->hasBody()) && (a->anyTrigger || b->anyTrigger)))
@@ -839,8 +839,8 @@ void PhysicsWorld::DeliverContacts()
             if (added) {
                 pair.a = c0;
                 pair.b = c1;
-                pair.bodyA = b0->rigidbody ? b0->rigidbody : b0->attached.Get();
-                pair.bodyB = b1->rigidbody ? b1->rigidbody : b1->attached.Get();
+                pair.bodyA = b0->owner();
+                pair.bodyB = b1->owner();
                 pair.trigger = c0->isTrigger || c1->isTrigger;
                 pair.relativeVelocity = b1->velocityBeforeStep - b0->velocityBeforeStep;
             }

@@ -101,6 +101,8 @@ struct PhysicsBody
     btRigidBody* rigid() const { return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return rigidbody && !kinematic; }
     bool hasBody() const { return rigidbody || attached; }
+    // The Rigidbody the colliders belong to: its own, else the parent's it is attached to.
+    Rigidbody* owner() const { return rigidbody ? rigidbody : attached.Get(); }
     btCollisionShape* ChildShape(int index) const
     {
         return compound ? compound->getChildShape(index) : shapes[static_cast<size_t>(index)].get();
