@@ -18,6 +18,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "SourcePaths.h"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 #include <vector>
+#include "SourcePaths.h"
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
+#include "SourcePaths.h"
 
 namespace app {
 namespace {

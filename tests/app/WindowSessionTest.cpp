@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "SourcePaths.h"
 
 namespace {
 

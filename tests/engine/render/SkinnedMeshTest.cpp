@@ -12,6 +12,7 @@
 #include "engine/scene/TemplateInstance.h"
 
 #include <filesystem>
+#include "SourcePaths.h"
 
 namespace {
 

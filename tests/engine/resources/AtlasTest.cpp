@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include "SourcePaths.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 #include "tests/engine/scene/TestComponents.h"
 
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace engine {
 namespace {

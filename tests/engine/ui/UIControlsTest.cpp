@@ -13,6 +13,7 @@
 #include "engine/ui/UITweener.h"
 
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace engine {
 

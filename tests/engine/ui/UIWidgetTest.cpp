@@ -7,6 +7,7 @@
 #include "engine/ui/UIStretch.h"
 
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace engine {
 

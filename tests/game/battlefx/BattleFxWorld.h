@@ -17,6 +17,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
+#include "SourcePaths.h"
 
 // A battle scene on a hand-moved clock with the central object held still (its own frame step is
 // not under test), the sound manager and the effect pool, over the small effect table, clips and

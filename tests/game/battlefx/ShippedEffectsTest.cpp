@@ -11,6 +11,7 @@
 #include "game/core/ParticleEffects.h"
 #include "game/data/ConfigEff.h"
 #include "game/data/ConfigManager.h"
+#include "SourcePaths.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "platform/phone/PhoneInfo.h"
 #include "platform/screen/Png.h"
 #include "platform/screen/ScreenCapture.h"
+#include "SourcePaths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
+#include "SourcePaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/core/TransitionManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "SourcePaths.h"
 
 namespace {
 

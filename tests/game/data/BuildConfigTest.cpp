@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/data/BuildConfig.h"
+#include "SourcePaths.h"
 
 namespace {
 

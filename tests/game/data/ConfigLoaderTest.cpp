@@ -11,6 +11,7 @@
 #include "game/data/ConfigLoader.h"
 #include "game/data/ConfigLoadingTip.h"
 #include "game/data/ConfigManager.h"
+#include "SourcePaths.h"
 
 namespace {
 

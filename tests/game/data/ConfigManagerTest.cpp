@@ -17,6 +17,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "SourcePaths.h"
 
 namespace {
 

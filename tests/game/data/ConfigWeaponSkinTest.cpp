@@ -11,6 +11,7 @@
 #include "game/shop/SkinData.h"
 
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace {
 

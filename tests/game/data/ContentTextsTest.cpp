@@ -34,6 +34,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/data/ConfigWeaponSniper.h"
+#include "SourcePaths.h"
 
 namespace {
 

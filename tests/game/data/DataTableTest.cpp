@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/data/GConfigDataTable.h"
+#include "SourcePaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigSkinForSale.h"
 #include "game/shop/SkinData.h"
+#include "SourcePaths.h"
 
 namespace {
 

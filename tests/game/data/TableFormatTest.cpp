@@ -6,6 +6,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/data/GConfigDataTable.h"
+#include "SourcePaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/data/ConfigParam.h"
 #include "game/data/ConfigResourceString.h"
 #include "game/data/ConfigTutorial.h"
+#include "SourcePaths.h"
 
 TEST(TextTables, ResourceStringsByIdAndByEnglishText)
 {

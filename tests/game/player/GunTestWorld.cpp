@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/LoadingManager.h"
+#include "SourcePaths.h"
 
 namespace {
 

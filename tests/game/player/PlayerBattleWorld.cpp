@@ -7,6 +7,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "SourcePaths.h"
 
 void PlayerBattleWorld::SetUp()
 {

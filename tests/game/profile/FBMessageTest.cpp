@@ -17,6 +17,7 @@
 #include "game/profile/FBEncode.h"
 #include "game/profile/FBEncodeable.h"
 #include "game/profile/FBType.h"
+#include "SourcePaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/TweenNumber.h"
 #include "tests/game/ui/UiTestWorld.h"
+#include "SourcePaths.h"
 
 namespace {
 

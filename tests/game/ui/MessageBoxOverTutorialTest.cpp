@@ -20,6 +20,7 @@
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/KMessageBox.h"
 #include "tests/game/ui/UiTestWorld.h"
+#include "SourcePaths.h"
 
 namespace {
 
