@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache lld
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev libcurl4-openssl-dev
     nlohmann-json3-dev libpugixml-dev libtsl-ordered-map-dev libglm-dev libcli11-dev libfmt-dev
