@@ -1,4 +1,5 @@
 #include "game/map/ControlMission.h"
+#include "game/shop/ControlWeaponStarLevel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -564,9 +565,11 @@ void ControlMission::UpdateEndlessHighScore()
         killed += ": " + std::to_string(data.CurrentEndlessZombieKilled);
         size_t shown = 0;
         for (const auto& [gun, value] : data.EndlessGunUsed_v2) {
-            (void)gun;
-            (void)value;
-            SetActive(shown == 0 ? gunUsed1 : gunUsed2, true);
+            const engine::Ref<engine::GameObject>& slot = shown == 0 ? gunUsed1 : gunUsed2;
+            SetActive(slot, true);
+            if (engine::GameObject* go = slot.Get())
+                if (auto* badge = go->GetComponent<ControlWeaponStarLevel>())
+                    badge->SetWeapon(gun, value.empty() ? 0 : value[0], value.size() > 1 ? value[1] : 0);
             if (++shown == 2)
                 break;
         }
