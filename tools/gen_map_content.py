@@ -274,9 +274,10 @@ def gun_badge(name, x):
     """A gun used in the best endless run: its picture, name and stars (ControlWeaponStarLevel)."""
     stars = [obj("Star%d" % i, [sprite("IconStarInvisible", 20, 20, 6)], position=[-24 + 24 * (i - 1), -40, 0])
              for i in (1, 2, 3)]
+    at = "Content/EndlessHighScore/" + name + "/"
     return obj(name, [{"type": "ControlWeaponStarLevel", "fields": {
-        "Image": "Image", "Name": "Name", "NumOfStar": "NumOfStar", "Star1": "Star1", "Star2": "Star2",
-        "Star3": "Star3"}}], [obj("Image", [sprite("", 120, 50, 5)]), obj("Name", [label("", 16, 140, 20)],
+        "Image": at + "Image", "Name": at + "Name", "NumOfStar": at + "NumOfStar", "Star1": at + "Star1",
+        "Star2": at + "Star2", "Star3": at + "Star3"}}], [obj("Image", [sprite("", 120, 50, 5)]), obj("Name", [label("", 16, 140, 20)],
                                                                           position=[0, 35, 0]),
                              obj("NumOfStar", [label("", 16, 40, 20)], position=[30, -40, 0])] + stars,
         position=[x, -60, 0])
