@@ -4,7 +4,8 @@
 gun-kind bonus panels, the upgrade effect with one spline pair per gun, the equip dialog and the
 skin and upgrade-info panels; the row template of the gun list (Prefab/UI/BigShop/ItemShop.json);
 the upgrade effect rows (Config/AllItem/ConfigWeaponUpgradeEffect.txt); the crafting row of the
-piece gun (skin 0 of the crossbow in DataEvents/ConfigWeaponSkin.txt); and the shop's texts in
+piece gun (skin 0 of the crossbow in DataEvents/ConfigWeaponSkin.txt); the guns' sale prices (the
+priceSale column of Config/AllItem/ConfigWeapon_4.15.txt); and the shop's texts in
 Config/ConfigResourceString.txt.
 
 Run from the repository root: python3 tools/gen_shop_ui.py
@@ -447,6 +448,24 @@ def crossbow_pieces_row():
     write("DataEvents/ConfigWeaponSkin.txt", "\n".join(keep) + "\n")
 
 
+def sale_prices():
+    """A gun's sale price is its unlock price during its sale, in the unlock's currency: half of it."""
+    path = os.path.join(ROOT, "Config/AllItem/ConfigWeapon_4.15.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    header = lines[0].split("\t")
+    col = {name: i for i, name in enumerate(header)}
+    out = [lines[0]]
+    for line in lines[1:]:
+        if not line:
+            continue
+        cells = line.split("\t")
+        if int(cells[col["levelUnlock"]]) >= 0:
+            cells[col["priceSale"]] = str(int(cells[col["priceUnlock"]]) // 2)
+        out.append("\t".join(cells))
+    write("Config/AllItem/ConfigWeapon_4.15.txt", "\n".join(out) + "\n")
+
+
 def texts():
     path = os.path.join(ROOT, "Config/ConfigResourceString.txt")
     with open(path, encoding="utf-8") as f:
@@ -462,6 +481,7 @@ def main():
     write_json("Prefab/UI/BigShop/ItemShop.json", item_shop())
     upgrade_effect_rows()
     crossbow_pieces_row()
+    sale_prices()
     texts()
 
 
