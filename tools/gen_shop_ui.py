@@ -4,7 +4,8 @@
 gun-kind bonus panels, the upgrade effect with one spline pair per gun, the equip dialog and the
 skin and upgrade-info panels; the row template of the gun list (Prefab/UI/BigShop/ItemShop.json);
 the upgrade effect rows (Config/AllItem/ConfigWeaponUpgradeEffect.txt); the crafting row of the
-piece gun (skin 0 of the crossbow in DataEvents/ConfigWeaponSkin.txt); the guns' sale prices (the
+piece gun (skin 0 of the crossbow in DataEvents/ConfigWeaponSkin.txt, with its row of
+DataEvents/ConfigWeaponSkinConvert.txt); the guns' sale prices (the
 priceSale column of Config/AllItem/ConfigWeapon_4.15.txt); and the shop's texts in
 Config/ConfigResourceString.txt.
 
@@ -446,6 +447,13 @@ def crossbow_pieces_row():
                   "bulletTrailColor": ""})
     keep.append("\t".join(cells[c] for c in header))
     write("DataEvents/ConfigWeaponSkin.txt", "\n".join(keep) + "\n")
+    # Pieces beyond what the gun needs turn into gold like every skin's.
+    path = os.path.join(ROOT, "DataEvents/ConfigWeaponSkinConvert.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[:2] != ["Crossbow 001", "0"]]
+    keep.append("Crossbow 001\t0\t50")
+    write("DataEvents/ConfigWeaponSkinConvert.txt", "\n".join(keep) + "\n")
 
 
 def sale_prices():

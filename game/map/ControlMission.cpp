@@ -1,5 +1,4 @@
 #include "game/map/ControlMission.h"
-#include "game/shop/ControlWeaponStarLevel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,6 +34,9 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlShop.h"
+#include "game/shop/ControlWeaponStarLevel.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -680,8 +682,16 @@ void ControlMission::OnBuyClick()
         system->EquipedItems(DataPlayerDefault::Default_SlotEqui1, idGunRecommend);
     } else if (!filled(DataPlayerDefault::Default_SlotEqui2)) {
         system->EquipedItems(DataPlayerDefault::Default_SlotEqui2, idGunRecommend);
-    } else {
-        OpenShopOn(idGunRecommend);
+    } else if (ControlShop* shop = ControlShop::Open(idGunRecommend)) {
+        // Both slots full: an equipped gun below the recommended level goes to its upgrade, another
+        // gun waits in the shop's equip dialog for a slot.
+        const bool equippedNow = std::any_of(equipped.begin(), equipped.end(),
+                                             [this](const auto& slot) { return slot.second == idGunRecommend; });
+        ControlInfoItemShop* info = shop->ctrInfoItemShop.Get();
+        if (!equippedNow)
+            shop->EquipItem(idGunRecommend);
+        else if (info && KUtil::GetLevelItem(idGunRecommend) < lvGunRecommend)
+            info->UpgradeThisItem();
     }
     RefreshBtnRecommend();
 }

@@ -708,6 +708,7 @@ void ControlInfoItemShop::UpgradeThisItemOK()
         if (current && current->IdObject == item.idItem)
             KAchievementManager::Counter(static_cast<int32_t>(AchievementType::UpgradeGunID));
     }
+    // The per-gun level achievements: UpgradeGun_01_ToLevel (101) to UpgradeGun_20_ToLevel (120).
     KAchievementManager::CheckProperty(item.idItem + 100, reached);
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::UpgradeGun), 1);
     pendingUpgrade_.level = -1;
@@ -777,6 +778,8 @@ void ControlInfoItemShop::EquipThisItem()
 
 // ---- Starter offer, pieces, skin panels -------------------------------------------------------
 
+// The starter offer's packs are read from the offer tables here (what the offers' own
+// GetPromoPackItemsByPackID gives): a skin row's icon is the gun's picture name, "_", the skin.
 void ControlInfoItemShop::BuyGunListener(const std::string& gunName)
 {
     (void)gunName;

@@ -88,7 +88,7 @@ void RestartTweens(engine::GameObject& object)
 {
     for (engine::UITweener* tween : object.GetComponentsInChildren<engine::UITweener>(true)) {
         if (auto* alpha = dynamic_cast<engine::TweenAlpha*>(tween))
-            alpha->includeChildren = true; // the act-on-all-children switch of the bonus panels' fades
+            alpha->includeChildren = true; // the fades' act-on-all-children switch (isEffectAll)
         tween->ResetToBeginning();
         tween->PlayForward();
     }

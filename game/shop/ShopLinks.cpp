@@ -13,6 +13,7 @@
 #include "game/results/ControlResult.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
 #include "game/ui/DialogNeighbours.h"
 
@@ -77,6 +78,10 @@ bool GrantCrossbowPieces(KSystem& system, int32_t amount)
         MapNeighbours::instance().showShop = openShop;
     if (!DialogNeighbours::instance().showShop)
         DialogNeighbours::instance().showShop = openShop;
+    if (!DialogNeighbours::instance().gunSkinNameId)
+        DialogNeighbours::instance().gunSkinNameId = [](int32_t gunId, int32_t skinId) {
+            return GunSkinManager::GetNameID(gunId, skinId);
+        };
     if (!GameplayNeighbours::instance().openShopAtGun)
         GameplayNeighbours::instance().openShopAtGun = openShop;
     return true;
