@@ -364,6 +364,7 @@ def start_battle_ui():
         "goRecommend": c + "Recommend", "goReward": c + "Reward", "goRewardEndless": c + "RewardEndless",
         "goEndlessHighScore": c + "EndlessHighScore", "goEndlessStatus": c + "EndlessStatus",
         "goRewardEndlessGrid": c + "RewardEndless/Grid", "unlockEndLess": c + "UnlockEndless",
+        "gunUsed1": c + "EndlessHighScore/GunUsed1", "gunUsed2": c + "EndlessHighScore/GunUsed2",
         "_rightObj": c + "RightObj", "separator": c + "Separator",
         "arrStarA": [c + "Recommend/Stars/Star%d" % i for i in range(6)],
         "startBattleBtnExit": "StartBattleBtnExit",
