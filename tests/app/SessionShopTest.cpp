@@ -10,7 +10,16 @@
 namespace {
 
 class SessionShopTest : public MapBoot
-{};
+{
+protected:
+    // A run of the program before may have left a tutorial marked running.
+    void SetUp() override
+    {
+        KTutorialManager::isTutorialPlay = false;
+        KTutorialManager::isActiveTutorial2 = false;
+        KTutorialManager::isActiveTutorial3 = false;
+    }
+};
 
 } // namespace
 
