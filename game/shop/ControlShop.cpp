@@ -420,6 +420,7 @@ void ControlShop::ShowShop(int32_t idGunRecommend)
     }
     if (GuiManager* gui = GuiManager::Existing())
         gui->ShowShow(gameObject());
+    isOpen_ = true;
     gameObject()->SetActiveRecursively(true);
     transform()->localScale(engine::Vector3::one());
     GuiManager::ReportLine("screen opened: " + gameObject()->name());
@@ -475,8 +476,8 @@ void ControlShop::HideShop()
     if (ControlItemEquiped* slot = controlItemEquiped2.Get())
         slot->curIDNeedEquip = 0;
     GuiManager* gui = GuiManager::Existing();
-    const bool open = gameObject()->activeSelf();
-    if (gui && open && doneInit) {
+    if (gui && isOpen_) {
+        isOpen_ = false;
         gui->HideHide(gameObject());
         GuiManager::ReportLine("screen closed: " + gameObject()->name());
     } else {

@@ -131,6 +131,8 @@ private:
     void StartScrollTween(float to);
     void ApplyScrollValue(float value);
 
+    // Opened through the screen manager's dialog stack and not closed since.
+    bool isOpen_ = false;
     // The running tween of the list's scroll bar (linear, on the unscaled clock).
     bool scrollTweening_ = false;
     float scrollFrom_ = 0.0f;
