@@ -73,6 +73,8 @@ void UnattendedSession::End(const Report& report)
         cash_ += battle.cashGranted;
         gold_ += battle.goldGranted;
         xp_ += battle.xpGranted;
+        if (fought_ < wanted_)
+            shop_.Visit();
     }
     current_.reset();
 }
@@ -119,8 +121,13 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
-    if (!current_)
+    if (!current_) {
+        // Between battles the player spends in the weapon shop.
+        LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+        if (state == GameState::GAME_STATE_MAP && (!loading || (!loading->currentLoading && loading->IsFinished())))
+            shop_.Look(report);
         return false;
+    }
     if (state == GameState::GAME_STATE_ACTION_PHRASE) {
         if (Gameplay::IsInstanceValid()) {
             Gameplay* battle = Gameplay::instance();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/SessionShop.h"
+
 namespace app {
 
 // What one battle of an unattended session came to.
@@ -65,6 +67,7 @@ private:
     std::optional<BattleSummary> current_;
     int32_t xpBefore_ = 0;
     bool done_ = false;
+    SessionShop shop_;
 };
 
 } // namespace app

@@ -270,6 +270,19 @@ def point_on_map():
     return obj("PointOnMap", comps, children)
 
 
+def gun_badge(name, x):
+    """A gun used in the best endless run: its picture, name and stars (ControlWeaponStarLevel)."""
+    stars = [obj("Star%d" % i, [sprite("IconStarInvisible", 20, 20, 6)], position=[-24 + 24 * (i - 1), -40, 0])
+             for i in (1, 2, 3)]
+    at = "Content/EndlessHighScore/" + name + "/"
+    return obj(name, [{"type": "ControlWeaponStarLevel", "fields": {
+        "Image": at + "Image", "Name": at + "Name", "NumOfStar": at + "NumOfStar", "Star1": at + "Star1",
+        "Star2": at + "Star2", "Star3": at + "Star3"}}], [obj("Image", [sprite("", 120, 50, 5)]), obj("Name", [label("", 16, 140, 20)],
+                                                                          position=[0, 35, 0]),
+                             obj("NumOfStar", [label("", 16, 40, 20)], position=[30, -40, 0])] + stars,
+        position=[x, -60, 0])
+
+
 def start_battle_ui():
     target = ""
     stars = [obj("Star%d" % i, [sprite("star", 24, 24, 6)], position=[-60 + 24 * i, -150, 0]) for i in range(6)]
@@ -310,7 +323,7 @@ def start_battle_ui():
                                               children=reward_cells)], position=[0, -126, 0]),
         obj("EndlessHighScore", children=[
             obj("LbWave", [label("WAVE", 18, 160, 24)]), obj("LbZombieKilled", [label("", 18, 200, 24)], position=[0, -30, 0]),
-            obj("GunUsed1"), obj("GunUsed2")], position=[0, -105, 0]),
+            gun_badge("GunUsed1", -120), gun_badge("GunUsed2", 120)], position=[0, -105, 0]),
         obj("EndlessStatus", children=[obj("LbRemainTimesOfPlay", [label("", 18, 200, 24)]),
                                        obj("LbTimeResetReward", [label("", 18, 300, 24)], position=[0, -30, 0]),
                                        button("BtnFreshTimeOfPlay", "btn_small", target, "RefreshTimesOfPlay",
@@ -351,6 +364,7 @@ def start_battle_ui():
         "goRecommend": c + "Recommend", "goReward": c + "Reward", "goRewardEndless": c + "RewardEndless",
         "goEndlessHighScore": c + "EndlessHighScore", "goEndlessStatus": c + "EndlessStatus",
         "goRewardEndlessGrid": c + "RewardEndless/Grid", "unlockEndLess": c + "UnlockEndless",
+        "gunUsed1": c + "EndlessHighScore/GunUsed1", "gunUsed2": c + "EndlessHighScore/GunUsed2",
         "_rightObj": c + "RightObj", "separator": c + "Separator",
         "arrStarA": [c + "Recommend/Stars/Star%d" % i for i in range(6)],
         "startBattleBtnExit": "StartBattleBtnExit",

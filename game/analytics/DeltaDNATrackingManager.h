@@ -47,9 +47,11 @@ enum class DNATutorialStep : int32_t
 // Kinds of purchase transaction the event-analytics service is told of.
 enum class DNATransactionBuy : int32_t
 {
+    WEAPON = 1,
     BATTLE_REBORN = 3,
     UPGRADE_ARMOR = 6,
     REPAIR_ARMOR = 10,
+    UPGRADE_WEAPON = 11,
     BULLETS = 12,
 };
 // What a quest-reward record is for.

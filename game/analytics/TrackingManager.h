@@ -201,6 +201,37 @@ public:
     static bool isMissionGunTrain();
     // --- end battle
 
+    // --- weapon shop: gun unlocks, purchases and upgrades
+    enum class WeaponAction : int32_t
+    {
+        UNLOCK = 0,
+        BUY = 1,
+        UPGRADE = 2,
+    };
+    enum class PurchaseResult : int32_t
+    {
+        SUCCEEDED = 0,
+        FAILED = 1,
+        CANCELLED = 2,
+    };
+    // The currency of a gun purchase for the resource-sink event.
+    enum class GACurrency : int32_t
+    {
+        GOLD = 0,
+        CASH = 1,
+        OTHER = 2,
+    };
+    static void StartBuyWeapon(WeaponAction action, int32_t gunId, int32_t level, int32_t price, PriceType priceType,
+                               bool onSale);
+    static void EndBuyWeapon(WeaponAction action, PurchaseResult result, int32_t gunId, int32_t level, int32_t price,
+                             PriceType priceType, bool onSale);
+    static void LogFBUpgradeGun(const std::string& gunName, int32_t price, int32_t level);
+    static void LogFBBuyGun(const std::string& gunName, const std::string& boughtFrom, const std::string& boughtBy,
+                            int32_t price, bool trialGun);
+    static void LogFBBuyGuntrial(const std::string& gunName, int32_t goldPrice, int32_t minutesLeft);
+    static void LogGA_BuyGun(GACurrency currency, int32_t amount, const std::string& gunPicture, int32_t skinIndex);
+    // --- end weapon shop
+
     int sceneLoadsStarted = 0;
     int sceneLoadsEnded = 0;
     int enterGames = 0;
@@ -216,6 +247,8 @@ public:
     static void TrackEventPressBuyGoldWhenShopGun(const std::string& gunName);
     static void TrackEventStartTutorial(int32_t step);
     static void TrackEventCompleteTutorial(int32_t step);
+    static void TrackEventBuyGun(const std::string& gunName, int32_t price, PriceType priceType,
+                                 const std::string& position, const std::string& pack, bool onSale);
 };
 
 struct FBEvent

@@ -21,6 +21,11 @@ public:
     static void UpdateCurrentScore() { ++scoreRefreshes; }
     // Reloads the screen's data (tokens).
     static void UpdateData() { ++dataReloads; }
+    // The screen refreshes its piece progress when the weapon shop closes.
+    static inline bool isUpdateProcessPieceFormShop = false;
+    // Opens the crossbow mini-event screen (the shop sends a player short of crossbow pieces).
+    static void ShowEvent() { ++showings; }
+    static inline int showings = 0;
 
     // The current event week of the crossbow mini event.
     static inline int32_t curEventWeek = 0;

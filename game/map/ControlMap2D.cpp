@@ -121,6 +121,8 @@ void ControlMap2D::OnCreated()
             map->ResetScanner();
     };
     RegisterMessage("AddEndlessIcon", &ControlMap2D::AddEndlessIcon);
+    // The main menu's weapon button.
+    RegisterMessage("OpenShop", &ControlMap2D::OpenShop);
     RegisterMessage("ZoomMe", [this](const engine::MessageArg& arg) {
         if (const float* zoom = engine::MessageValue<float>(arg))
             ZoomMe(*zoom);

@@ -34,6 +34,9 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlShop.h"
+#include "game/shop/ControlWeaponStarLevel.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -564,9 +567,11 @@ void ControlMission::UpdateEndlessHighScore()
         killed += ": " + std::to_string(data.CurrentEndlessZombieKilled);
         size_t shown = 0;
         for (const auto& [gun, value] : data.EndlessGunUsed_v2) {
-            (void)gun;
-            (void)value;
-            SetActive(shown == 0 ? gunUsed1 : gunUsed2, true);
+            const engine::Ref<engine::GameObject>& slot = shown == 0 ? gunUsed1 : gunUsed2;
+            SetActive(slot, true);
+            if (engine::GameObject* go = slot.Get())
+                if (auto* badge = go->GetComponent<ControlWeaponStarLevel>())
+                    badge->SetWeapon(gun, value.empty() ? 0 : value[0], value.size() > 1 ? value[1] : 0);
             if (++shown == 2)
                 break;
         }
@@ -677,8 +682,16 @@ void ControlMission::OnBuyClick()
         system->EquipedItems(DataPlayerDefault::Default_SlotEqui1, idGunRecommend);
     } else if (!filled(DataPlayerDefault::Default_SlotEqui2)) {
         system->EquipedItems(DataPlayerDefault::Default_SlotEqui2, idGunRecommend);
-    } else {
-        OpenShopOn(idGunRecommend);
+    } else if (ControlShop* shop = ControlShop::Open(idGunRecommend)) {
+        // Both slots full: an equipped gun below the recommended level goes to its upgrade, another
+        // gun waits in the shop's equip dialog for a slot.
+        const bool equippedNow = std::any_of(equipped.begin(), equipped.end(),
+                                             [this](const auto& slot) { return slot.second == idGunRecommend; });
+        ControlInfoItemShop* info = shop->ctrInfoItemShop.Get();
+        if (!equippedNow)
+            shop->EquipItem(idGunRecommend);
+        else if (info && KUtil::GetLevelItem(idGunRecommend) < lvGunRecommend)
+            info->UpgradeThisItem();
     }
     RefreshBtnRecommend();
 }
@@ -829,7 +842,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("goRewardEndlessGrid", &ControlMission::goRewardEndlessGrid),
     engine::Field("unlockEndLess", &ControlMission::unlockEndLess),
     engine::Field("_rightObj", &ControlMission::_rightObj), engine::Field("separator", &ControlMission::separator),
-    engine::Field("arrStarA", &ControlMission::arrStarA),
+    engine::Field("arrStarA", &ControlMission::arrStarA), engine::Field("gunUsed1", &ControlMission::gunUsed1),
+    engine::Field("gunUsed2", &ControlMission::gunUsed2),
     engine::Field("startBattleBtnExit", &ControlMission::startBattleBtnExit),
     engine::Field("downloadDescriptionSniper", &ControlMission::downloadDescriptionSniper),
     engine::Field("downloadDescriptionEndless", &ControlMission::downloadDescriptionEndless),

@@ -13,6 +13,8 @@
 enum class QuestType : int32_t
 {
     LuckyDraw = 3, // a spin-wheel prize, by the prize's kind number
+    GunAcquired = 5, // a gun bought or unlocked in the shop, by gun
+    GunUp = 6,       // a gun upgraded to its top level, by gun
     AmmoGun = 7,
     GameMoney = 8,
     TakeBattle = 9, // a battle starts
@@ -34,6 +36,7 @@ enum class DailyQuestType : int32_t
     Recommend = 10, // entered a battle with the suggested gun
     RepairArmor = 11,
     Critical = 12,
+    BuyBulletInShop = 13, // a clip bought in the weapon shop
     PlayGame = 14,
     Sensitive = 15, // aim sensitivity at either end of its range
     Multikill = 20,
@@ -42,6 +45,7 @@ enum class DailyQuestType : int32_t
     UseBoostFirerate = 32,
     UseBoostX2Money = 33,
     UseBoostX2Critical = 34,
+    UpgradeGun = 38,  // a gun upgrade confirmed in the shop
     RestoreLife = 41, // the player was revived
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
-// The shop's skin rules: the sale states a skin-sale row works out.
+// The shop's skin rules: the sale states a skin-sale row works out, and the name and picture a
+// gun shows with its skins. It holds no state: every answer reads the profile and the tables at
+// the moment of the call.
 class GunSkinManager
 {
 public:
@@ -17,4 +21,16 @@ public:
         NA = 6,                  // not worked out yet
         UserOwned = 7,           // the player can already use the skin
     };
+
+    // Scale of the skin effect pictures in the shop.
+    static inline float SkinEffectScale = 1.0f;
+
+    // Upgrade levels the gun's skin in use adds to what the shop shows (no glove part).
+    static int32_t GetBuffStarLevel(int32_t gunId);
+    // Text id of the name and the picture to show for the gun with a skin; skin index -1 means the
+    // skin in use, 0 (or a gun showing its own look) the gun's own.
+    static int32_t GetNameID(int32_t gunId, int32_t skinIndex);
+    static std::string GetSpriteName(int32_t gunId, int32_t skinIndex);
+    // Whether the gun has at least one skin; false for a gun the weapon table lacks.
+    static bool CheckGunHaveSkin(int32_t gunId);
 };

@@ -34,3 +34,20 @@ float OverHeatUIControl::GetPercentDamageIngame(int32_t gunId) const
     auto it = damagePercentIngame.find(gunId);
     return it == damagePercentIngame.end() ? 1.0f : static_cast<float>(it->second) / 100.0f;
 }
+
+void OverHeatUIControl::SetData(int32_t gunId)
+{
+    gunID = gunId;
+    ForceRefreshView();
+}
+
+void OverHeatUIControl::ForceRefreshView()
+{
+    MyProgressBar* shown = bar.Get();
+    KSystem* system = KSystem::instance();
+    if (!shown || !system)
+        return;
+    int32_t damagePercent = 100;
+    system->GetOverHeatLevel(gunID, damagePercent);
+    shown->value(static_cast<float>(damagePercent) / 100.0f);
+}

@@ -1,15 +1,21 @@
-// Links the results' piece rows to the guns' skin data: a won challenge's pieces go to the skin
-// chosen for the challenge gun, the crossbow event's pieces to the event gun's skin.
+// Links the results' piece rows to the guns' skin data (a won challenge's pieces go to the skin
+// chosen for the challenge gun, the crossbow event's pieces to the event gun's skin), and opens
+// the weapon shop from the map, the mission panel, the equip screen and the dialogs.
 #include "game/analytics/TrackingManager.h"
+#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/shop/ControlShop.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
+#include "game/ui/DialogNeighbours.h"
 
 namespace {
 
@@ -66,6 +72,18 @@ bool GrantCrossbowPieces(KSystem& system, int32_t amount)
                 return GrantCrossbowPieces(*system, amount);
             return false;
         };
+    // The shop opens on a gun, or (0, -1) on the gun it showed last.
+    auto openShop = [](int32_t gunId) { ControlShop::Open(gunId); };
+    if (!MapNeighbours::instance().showShop)
+        MapNeighbours::instance().showShop = openShop;
+    if (!DialogNeighbours::instance().showShop)
+        DialogNeighbours::instance().showShop = openShop;
+    if (!DialogNeighbours::instance().gunSkinNameId)
+        DialogNeighbours::instance().gunSkinNameId = [](int32_t gunId, int32_t skinId) {
+            return GunSkinManager::GetNameID(gunId, skinId);
+        };
+    if (!GameplayNeighbours::instance().openShopAtGun)
+        GameplayNeighbours::instance().openShopAtGun = openShop;
     return true;
 }();
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace app {
+
+// The unattended session's visit to the weapon shop between battles, through the shop's own
+// buttons and questions: it upgrades the gun the player fights with when the wallet covers the
+// next level, then, once a session, gets a second gun (bought for cash when the rank allows it,
+// else unlocked for gold). One line per purchase: what, the price, the balance after.
+class SessionShop
+{
+public:
+    using Report = std::function<void(const std::string&)>;
+
+    // A battle has brought the player back to the map: the next settled map frame visits the shop.
+    void Visit() { pending_ = true; }
+    // Once per frame on the settled world map.
+    void Look(const Report& report);
+
+    int32_t purchases() const { return purchases_; }
+
+private:
+    enum class Step
+    {
+        Idle,
+        Upgrading, // the upgrade effect plays; the upgrade is paid when it ends
+        Second,
+    };
+    bool StartUpgrade();
+    void BuySecondGun(const Report& report);
+    void Close();
+
+    bool pending_ = false;
+    bool secondGunDone_ = false;
+    Step step_ = Step::Idle;
+    int32_t gun_ = 0, level_ = 0, price_ = 0;
+    bool cash_ = true;
+    int32_t purchases_ = 0;
+};
+
+} // namespace app

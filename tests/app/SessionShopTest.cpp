@@ -1,0 +1,64 @@
+#include <string>
+#include <vector>
+
+#include "app/SessionShop.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlItemShopUpgradeEffect.h"
+#include "game/shop/ControlShop.h"
+#include "tests/game/map/MapBoot.h"
+
+namespace {
+
+class SessionShopTest : public MapBoot
+{
+protected:
+    // A run of the program before may have left a tutorial marked running.
+    void SetUp() override
+    {
+        KTutorialManager::isTutorialPlay = false;
+        KTutorialManager::isActiveTutorial2 = false;
+        KTutorialManager::isActiveTutorial3 = false;
+    }
+};
+
+} // namespace
+
+TEST_F(SessionShopTest, BetweenBattlesTheSessionUpgradesItsGunThenGetsASecondOneOnce)
+{
+    BootToMap();
+    const int32_t main = system->userData.equipedItems.at(0);
+    const int32_t level = system->OwnedGunLevel(main);
+    system->userData.level = 1;
+    system->userData.gameMoney = 1600; // the next level of the main gun (1500), no second gun for cash
+    system->userData.payMoney = 80;    // the first gun the player lacks unlocks for gold
+    std::vector<std::string> lines;
+    const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
+    app::SessionShop shop;
+    shop.Visit();
+    shop.Look(report);
+    ControlShop* screen = ControlShop::Find();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsShowing());
+    // The upgrade is paid when its effect has played.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            shop.Look(report);
+            return !lines.empty();
+        },
+        300));
+    EXPECT_EQ(system->OwnedGunLevel(main), level + 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "session: shop: upgraded M1911 to level 1 for 1500 cash, balance cash 100 gold 80");
+    EXPECT_EQ(lines[1], "session: shop: unlocked M3S90 for 80 gold, balance cash 100 gold 0");
+    EXPECT_FALSE(screen->IsShowing());
+
+    // The next visit cannot afford the next level and has its second gun already: nothing.
+    shop.Visit();
+    Step();
+    shop.Look(report);
+    Step();
+    shop.Look(report);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(shop.purchases(), 2);
+    EXPECT_FALSE(screen->IsShowing());
+}

@@ -1,0 +1,235 @@
+#include "ShopBoot.h"
+#include "engine/input/Input.h"
+#include "game/core/KUtil.h"
+
+namespace {
+
+constexpr int32_t kM3S90 = 9; // rank 2: unlocks for gold at any rank, sells for cash from rank 2
+constexpr int32_t kM1911 = 2; // owned from the start, upgraded with cash
+constexpr int32_t kMGL = 13;  // upgraded with gold
+
+int Count(const char* name, const char* result)
+{
+    int n = 0;
+    for (const SentAnalyticsEvent& e : AnalyticsLog::Sent())
+        n += e.name == name && e.Param("result") == result ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class ShopPurchaseTest : public ShopBoot
+{
+protected:
+    void SetUp() override
+    {
+        ShopBoot::SetUp();
+        if (HasFatalFailure())
+            return;
+        DialogNotEnoughController::isShowing = false;
+        ASSERT_FALSE(system->IsGunUnlock(kM3S90));
+        system->userData.level = 1;
+    }
+    void TearDown() override
+    {
+        DialogNotEnoughController::isShowing = false;
+        ShopBoot::TearDown();
+    }
+    const std::string unlockButton = std::string(kRight) + "LockBuy/ButtonRight";
+    const std::string cashButton = std::string(kRight) + "WithCash/ButtonBuyWithCash";
+    const std::string upgradeButton = std::string(kRight) + "ButtonRight";
+};
+
+TEST_F(ShopPurchaseTest, UnlockingForGoldAsksOncePaysOnceAndGivesTheGunWithTenClips)
+{
+    const ItemConfig& gun = Gun(kM3S90);
+    system->userData.payMoney = gun.priceUnlock;
+    system->userData.ammoInventory.erase(kM3S90);
+    shop->ShowShop(kM3S90);
+    EXPECT_EQ(Text(info->priceUnlocklb), KUtil::GetStringFormatNum(gun.priceUnlock));
+    EXPECT_EQ(Text(info->lbRight), "BUY");
+    EXPECT_FALSE(info->btnRight->isEnabled());
+
+    // Two taps of the gold button in one frame are one tap: one question.
+    KMessageBox* box = KMessageBox::instance();
+    const int questions = box->showCount;
+    ASSERT_TRUE(TapShop(unlockButton));
+    TapShop(unlockButton);
+    EXPECT_EQ(box->showCount, questions + 1);
+    // Two confirmations of it (the yes button tapped twice) pay once.
+    const KMessageBox::Action yes = box->YesAction;
+    Yes();
+    ASSERT_TRUE(yes);
+    yes();
+    EXPECT_TRUE(system->IsGunUnlock(kM3S90));
+    EXPECT_EQ(system->userData.payMoney, 0);
+    EXPECT_EQ(system->userData.inventory.at(kM3S90), 0);
+    EXPECT_EQ(system->userData.unlockinventory.at(kM3S90), 1);
+    EXPECT_EQ(system->GetCurBulletGun(kM3S90), 10 * gun.clipSize(0));
+    EXPECT_EQ(Count("EndBuyWeapon", "SUCCEEDED"), 1);
+    // The panel now shows the owned gun's buttons.
+    EXPECT_EQ(Text(info->lbRight), "UPGRADE");
+    EXPECT_EQ(Text(info->lbLeft), "EQUIP");
+}
+
+TEST_F(ShopPurchaseTest, TooLittleMoneyOpensTheNotEnoughDialogAndAConfirmationThatFindsTheBalanceShortGrantsNothing)
+{
+    const ItemConfig& gun = Gun(kM3S90);
+    // Short from the start: the not-enough dialog instead of the question.
+    system->userData.payMoney = gun.priceUnlock - 1;
+    shop->ShowShop(kM3S90);
+    ASSERT_TRUE(TapShop(unlockButton));
+    EXPECT_TRUE(DialogNotEnoughController::isShowing);
+    EXPECT_FALSE(KMessageBox::instance()->isShowing);
+    EXPECT_FALSE(system->IsGunUnlock(kM3S90));
+    EXPECT_EQ(system->userData.payMoney, gun.priceUnlock - 1);
+    DialogNotEnoughController::isShowing = false;
+
+    // Enough when asked, spent before the answer: the confirmation pays nothing and grants nothing.
+    system->userData.payMoney = gun.priceUnlock;
+    Step();
+    ASSERT_TRUE(TapShop(unlockButton));
+    system->userData.payMoney = 3;
+    Yes();
+    EXPECT_FALSE(system->IsGunUnlock(kM3S90));
+    EXPECT_FALSE(system->userData.unlockinventory.contains(kM3S90));
+    EXPECT_EQ(system->userData.payMoney, 3);
+    EXPECT_TRUE(DialogNotEnoughController::isShowing);
+    EXPECT_EQ(Count("EndBuyWeapon", "FAILED"), 1);
+    EXPECT_EQ(Count("EndBuyWeapon", "SUCCEEDED"), 0);
+}
+
+TEST_F(ShopPurchaseTest, BuyingForCashNeedsTheRankAndTakesThePrice)
+{
+    const ItemConfig& gun = Gun(kM3S90);
+    ASSERT_EQ(gun.priceType, 2);
+    system->userData.gameMoney = gun.price + 5;
+    shop->ShowShop(kM3S90);
+    // Below the gun's rank the lock lies over the cash button and takes the tap.
+    EXPECT_TRUE(InShop(std::string(kRight) + "WithCash/LockWithCash")->activeInHierarchy());
+    EXPECT_EQ(Text(info->priceWithCash), "??????");
+    EXPECT_FALSE(TapShop(cashButton));
+    EXPECT_FALSE(KMessageBox::instance()->isShowing);
+
+    system->userData.level = gun.levelUnlock;
+    shop->RefreshAllItem();
+    EXPECT_FALSE(InShop(std::string(kRight) + "WithCash/LockWithCash")->activeInHierarchy());
+    EXPECT_EQ(Text(info->priceWithCash), KUtil::GetStringFormatNum(gun.price));
+    ASSERT_TRUE(TapShop(cashButton));
+    Yes();
+    EXPECT_TRUE(system->IsGunUnlock(kM3S90));
+    EXPECT_EQ(system->userData.gameMoney, 5);
+    // Buying records no unlock rank.
+    EXPECT_FALSE(system->userData.unlockinventory.contains(kM3S90));
+}
+
+TEST_F(ShopPurchaseTest, UpgradesPayCashOrGoldWhenTheEffectEndsAndStopAtTheTopLevel)
+{
+    // Cash: the level-1 row's price, paid when the effect has played; the shop stays open meanwhile.
+    ASSERT_EQ(system->userData.inventory.at(kM1911), 0);
+    const UpgradeWeaponRecord& next = Level(kM1911, 1);
+    ASSERT_EQ(next.priceType, 2);
+    system->userData.gameMoney = next.price;
+    shop->ShowShop(kM1911);
+    EXPECT_EQ(Text(info->price), KUtil::GetStringFormatNum(next.price));
+    ASSERT_TRUE(TapShop(upgradeButton));
+    Yes();
+    EXPECT_EQ(info->upgradeeffect->upgradeEffectStep, StepGunUpgradeEffect::PreProcessing);
+    EXPECT_EQ(system->userData.inventory.at(kM1911), 0);
+    Step(10);
+    // The darkening takes every tap, and the back key and a close are refused while it plays.
+    EXPECT_FALSE(TapShop("btnExit"));
+    world.inputQueue().KeyDown(engine::KeyCode::Escape);
+    Step();
+    world.inputQueue().KeyUp(engine::KeyCode::Escape);
+    shop->HideShop();
+    EXPECT_TRUE(shop->IsShowing());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_SHOP);
+    ASSERT_TRUE(PlayUpgradeEffect());
+    EXPECT_EQ(system->userData.inventory.at(kM1911), 1);
+    EXPECT_EQ(system->userData.gameMoney, 0);
+    // A late second completion finds the level raised and takes nothing.
+    info->UpgradeThisItemOK();
+    EXPECT_EQ(system->userData.inventory.at(kM1911), 1);
+    EXPECT_EQ(Count("EndBuyWeapon", "SUCCEEDED"), 1);
+    Step(30); // the delayed refresh draws the new level
+    EXPECT_TRUE(info->arrStarA[0]->activeSelf());
+    EXPECT_FALSE(info->arrStarA[1]->activeSelf());
+
+    // Gold.
+    system->InventoryUpdate(kMGL, 0);
+    const UpgradeWeaponRecord& mgl = Level(kMGL, 1);
+    ASSERT_NE(mgl.priceType, 2);
+    system->userData.payMoney = mgl.price + 1;
+    shop->ShowShop(kMGL);
+    Step();
+    ASSERT_TRUE(TapShop(upgradeButton));
+    Yes();
+    ASSERT_TRUE(PlayUpgradeEffect());
+    EXPECT_EQ(system->userData.inventory.at(kMGL), 1);
+    EXPECT_EQ(system->userData.payMoney, 1);
+
+    // The top level: "MAX", a deaf button, and an upgrade that asks nothing.
+    KDefine::MAX_GUN_LEVEL = 1;
+    shop->ShowShop(kM1911);
+    EXPECT_EQ(Text(info->lbTextMax), "MAX");
+    EXPECT_FALSE(info->btnRight->isEnabled());
+    EXPECT_EQ(Text(info->price), "");
+    system->userData.gameMoney = 1000000;
+    info->UpgradeThisItem();
+    EXPECT_FALSE(KMessageBox::instance()->isShowing);
+    EXPECT_EQ(system->userData.inventory.at(kM1911), 1);
+}
+
+TEST_F(ShopPurchaseTest, AGunOnSaleUnlocksAtItsSalePriceAndTheSaleEndsOnlyOncePaid)
+{
+    const ItemConfig& gun = Gun(kM3S90);
+    ASSERT_GT(gun.priceUnlock, gun.priceSale);
+    system->idGunSale(kM3S90);
+    system->userData.timeSaleEnd = KUtil::GetNumberOfSecondsFromMilestone() + 3600;
+    shop->ShowShop(kM3S90);
+    EXPECT_TRUE(info->goSale_Left->activeSelf());
+    EXPECT_EQ(Text(info->saleText), std::to_string((gun.priceUnlock - gun.priceSale) * 100 / gun.priceUnlock) + "%");
+    EXPECT_EQ(Text(info->priceOld), std::to_string(gun.priceUnlock));
+    EXPECT_EQ(Text(info->priceUnlocklb), KUtil::GetStringFormatNum(gun.priceSale));
+    for (const auto& row : shop->listControlItemShop)
+        EXPECT_EQ(row->obSale->activeSelf(), row->itemConfig->idItem == kM3S90) << row->itemConfig->idItem;
+
+    // A payment that fails keeps the sale.
+    system->userData.payMoney = gun.priceSale;
+    ASSERT_TRUE(TapShop(unlockButton));
+    system->userData.payMoney = 0;
+    Yes();
+    EXPECT_EQ(system->idGunSale(), kM3S90);
+    EXPECT_FALSE(system->IsGunUnlock(kM3S90));
+    DialogNotEnoughController::isShowing = false;
+
+    // Paid: the sale price is taken and the sale is over.
+    system->userData.payMoney = gun.priceSale;
+    Step();
+    ASSERT_TRUE(TapShop(unlockButton));
+    Yes();
+    EXPECT_TRUE(system->IsGunUnlock(kM3S90));
+    EXPECT_EQ(system->userData.payMoney, 0);
+    EXPECT_EQ(system->idGunSale(), 0);
+
+    // A sale whose end has passed is cleared on the panel's next frame.
+    system->idGunSale(3);
+    system->userData.timeSaleEnd = KUtil::GetNumberOfSecondsFromMilestone() - 5;
+    Step();
+    EXPECT_EQ(system->idGunSale(), 0);
+}
+
+TEST(ShopSalePercent, AGunWithoutAnUnlockPriceHasNoSaleShare)
+{
+    ItemConfig gun;
+    gun.priceUnlock = 0;
+    gun.priceSale = 50;
+    EXPECT_EQ(ControlInfoItemShop::SalePercent(gun), 0);
+    gun.priceUnlock = 80;
+    gun.priceSale = 20;
+    EXPECT_EQ(ControlInfoItemShop::SalePercent(gun), 75);
+    gun.priceUnlock = 3;
+    gun.priceSale = 2;
+    EXPECT_EQ(ControlInfoItemShop::SalePercent(gun), 33);
+}

@@ -1,0 +1,497 @@
+#!/usr/bin/env python3
+"""Writes the weapon shop's content: the shop screen (content/Prefab/UI/GuiManager/_UICamera/
+0BigShop.json) with its gun list, info panel, stat bars, stars, price and action buttons, the
+gun-kind bonus panels, the upgrade effect with one spline pair per gun, the equip dialog and the
+skin and upgrade-info panels; the row template of the gun list (Prefab/UI/BigShop/ItemShop.json);
+the upgrade effect rows (Config/AllItem/ConfigWeaponUpgradeEffect.txt); the crafting row of the
+piece gun (skin 0 of the crossbow in DataEvents/ConfigWeaponSkin.txt, with its row of
+DataEvents/ConfigWeaponSkinConvert.txt); the guns' sale prices (the
+priceSale column of Config/AllItem/ConfigWeapon_4.15.txt); and the shop's texts in
+Config/ConfigResourceString.txt.
+
+Run from the repository root: python3 tools/gen_shop_ui.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+UI_LAYER = 5
+LANGUAGES = 15
+
+# The shop's texts: the confirmation title and questions, and the piece gun's notices.
+TEXTS = {
+    3006: "Do you want to buy this gun?",
+    3007: "Do you want to upgrade it?",
+    3008: "Do you want to unlock this gun?",
+    5606: "You need more pieces to build this gun. Earn them in the crossbow event now?",
+    5607: "You need more pieces to build this gun. Win them in events and battles.",
+    5608: "You need more pieces to build this gun. Connect to the internet to join the events.",
+}
+
+# Guns of the weapon table: (id, picture name). The upgrade effect has one spline group each.
+GUNS = [(1, "MP5"), (2, "M1911"), (3, "Magnum"), (4, "P90"), (5, "FlameThrower"), (7, "XM1014"),
+        (8, "Minigun"), (9, "M3S90"), (10, "AK47"), (11, "M249"), (12, "AC12"), (13, "MGL"), (14, "Laser"),
+        (15, "Mc Milan CS5"), (16, "Sound Breaker"), (17, "Sniper"), (18, "Crossbow 001")]
+# Seconds of the running phase of the upgrade effect, by gun (2 unless listed).
+UPGRADE_SECONDS = {8: 3, 12: 3, 16: 3}
+# Pieces of its own look the crossbow (a gun made from pieces) needs to be built.
+CROSSBOW_PIECES = 30
+
+BONUS_PANELS = [
+    ("infoBonusOBAIM", "AutoAim", "Locks on the nearest zombie"),
+    ("infoBonusOBMGL", "MGL", "Grenades burst over an area"),
+    ("infoBonusOBMagnum", "Magnum", "Shots pierce several zombies"),
+    ("infoBonusOBShotGun", "ShotGun", "A spread of pellets each shot"),
+    ("infoBonusOBM249", "M249", "A huge clip"),
+    ("infoBonusOBMinigun", "Minigun", "Fires without pause while held"),
+    ("infoBonusOBLaser", "Laser", "Lightning chains between zombies"),
+    ("infoBonusOBSoundBreak", "SoundBreak", "A shock wave knocks zombies back"),
+    ("infoBonusOBFlamethrower", "Flamethrower", "Sets zombies on fire"),
+    ("infoBonusOBCrossbow", "Crossbow", "Arrows pin zombies down"),
+    ("infoBonusOBAK47", "AK47", "Strong and steady"),
+]
+
+
+def write(path, text):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def write_json(path, value):
+    write(path, json.dumps(value, indent=1) + "\n")
+
+
+def obj(name, components=None, children=None, position=None, active=True, scale=None):
+    o = {"name": name, "layer": UI_LAYER}
+    if not active:
+        o["active"] = False
+    if position is not None or scale is not None:
+        o["transform"] = {}
+        if position is not None:
+            o["transform"]["position"] = position
+        if scale is not None:
+            o["transform"]["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(text="", size=24, width=200, height=32, depth=12):
+    return {"type": "UILabel", "fields": {"text": text, "fontSize": size, "width": width, "height": height,
+                                          "depth": depth}}
+
+
+def sprite(name, width=100, height=100, depth=1):
+    return {"type": "UISprite", "fields": {"spriteName": name, "width": width, "height": height, "depth": depth}}
+
+
+def collider(width, height):
+    return {"type": "UIBoxCollider", "fields": {"size": [width, height, 0]}}
+
+
+def button(name, sprite_name, target, message, position, width=160, height=60, caption=None, extra=None,
+           depth=10, active=True):
+    """A button whose tap sends `message` (with the button's object) to `target`."""
+    comps = [sprite(sprite_name, width, height, depth), collider(width, height), {"type": "UIButton"},
+             {"type": "UIButtonMessage", "fields": {"target": target, "functionName": message}}]
+    children = list(extra or [])
+    if caption is not None:
+        children.insert(0, obj("Label", [label(caption, 24, width - 10, 30, depth + 2)]))
+    return obj(name, comps, children, position, active)
+
+
+def particles(name, position=None):
+    return obj(name, [{"type": "ParticleSystem", "fields": {"playOnEnable": False, "loop": False,
+                                                            "emissionCount": 12, "startLifetime": 0.6}}],
+               position=position)
+
+
+# ---- the gun list's row --------------------------------------------------------------------------
+
+def item_shop():
+    """One row: its origin is the row's left edge, so the list's window starts at a whole row."""
+    fields = {"gunName": "Row/GunName", "pic": "Row/Pic", "waitingObj": "Row/Waiting", "errorObj": "Row/Error",
+              "goLockIcon": "Row/Lock", "spEquipped": "Row/Equipped", "spOnwer": "Row/Owner",
+              "lbLevelUnlock": "Row/Lock/LevelUnlock", "obSale": "Row/Sale"}
+    return obj("ItemShop", [
+        {"type": "ControlItemShop", "fields": fields},
+        {"type": "UIBoxCollider", "fields": {"center": [122, 0, 0], "size": [230, 150, 0]}},
+        {"type": "UIDragScrollView"},
+    ], [obj("Row", [sprite("shop_row_bg", 230, 150, 4)], [
+        obj("Pic", [sprite("", 180, 80, 6)], position=[0, 10, 0]),
+        obj("GunName", [label("", 20, 220, 26, 8)], position=[0, -55, 0]),
+        obj("Waiting", [sprite("icon_loading", 40, 40, 9)], active=False),
+        obj("Error", [sprite("icon_error", 40, 40, 9)], active=False),
+        obj("Lock", [sprite("icon_lock", 60, 60, 9)], [obj("LevelUnlock", [label("", 18, 120, 24, 10)],
+                                                           position=[0, -35, 0])]),
+        obj("Equipped", [sprite("icon_equiped", 36, 36, 9)], position=[90, 55, 0]),
+        obj("Owner", [sprite("icon_owned", 36, 36, 9)], position=[-90, 55, 0]),
+        obj("Sale", [sprite("tag_sale", 60, 30, 9)], [obj("Label", [label("SALE", 16, 60, 20, 10)])],
+            position=[80, -30, 0]),
+    ], position=[122, 0, 0])])
+
+
+# ---- the info panel ------------------------------------------------------------------------------
+
+def stat_bar(name, caption, y):
+    base = "MainInfo/Left/LeftControl/Stats/" + name + "/"
+    fields = {"controlInfoItemShop": "MainInfo", "backAll": base + "BackAll", "backLine": base + "BackLine",
+              "backBase": base + "BackBase", "backAdd1": base + "BackAdd1", "backAdd2": base + "BackAdd2",
+              "numAdd": base + "BackAdd/NumAdd", "backAdd": base + "BackAdd",
+              "TweenScaleBase": base + "BackBase", "TweenScaleAdd1": base + "BackAdd1"}
+    return obj(name, [{"type": "CtrProgressItemShop", "fields": fields}], [
+        obj("Caption", [label(caption, 18, 80, 24, 12)], position=[-60, 0, 0]),
+        obj("BackAll", [sprite("bar_frame", 100, 18, 6)]),
+        obj("BackLine", [sprite("bar_line", 100, 14, 7)]),
+        obj("BackAdd2", [sprite("bar_back", 100, 14, 7)]),
+        obj("BackAdd1", [sprite("bar_add", 2, 14, 8),
+                         {"type": "TweenScale", "enabled": False,
+                          "fields": {"from": [0, 1, 0], "to": [0, 1, 0], "duration": 0.3}},
+                         {"type": "TweenAlpha", "enabled": False,
+                          "fields": {"from": 0.3, "to": 1, "duration": 0.4, "tweenGroup": 0}}]),
+        obj("BackBase", [sprite("bar_base", 2, 14, 9),
+                         {"type": "TweenScale", "enabled": False,
+                          "fields": {"from": [0, 1, 0], "to": [0, 1, 0], "duration": 0.3}}]),
+        obj("BackAdd", [sprite("badge_add", 40, 22, 10)], [obj("NumAdd", [label(" ", 16, 40, 20, 11)])],
+            position=[170, 0, 0]),
+    ], position=[0, y, 0])
+
+
+def info_panel():
+    star_a = [obj("StarA%d" % i, [sprite("IconStarAvailable", 30, 30, 9),
+                                  {"type": "TweenScale", "enabled": False,
+                                   "fields": {"from": [2, 2, 1], "to": [1, 1, 1], "duration": 0.3}},
+                                  {"type": "TweenAlpha", "enabled": False,
+                                   "fields": {"from": 0, "to": 1, "duration": 0.3}}],
+                  [particles("Sparkle")], position=[-40 + 40 * i, 0, 0]) for i in range(3)]
+    star_d = [obj("StarD%d" % i, [sprite("IconStarInvisible", 30, 30, 8)], position=[-40 + 40 * i, 0, 0])
+              for i in range(3)]
+    bars = [stat_bar("Dmg", "DAMAGE", 80), stat_bar("Acc", "ACCURACY", 40), stat_bar("Rate", "FIRE RATE", 0),
+            stat_bar("Reload", "RELOAD", -40), stat_bar("Fatal", "CRITICAL", -80)]
+    left = obj("Left", children=[
+        obj("ControlStarLevel", children=[obj("StarsD", children=star_d), obj("StarsA", children=star_a),
+                                          obj("TxtX", [label("", 24, 30, 30, 10)], position=[30, 0, 0]),
+                                          obj("AddStarNum", [label("", 24, 40, 30, 10)], position=[60, 0, 0])],
+            position=[-450, 300, 0]),
+        obj("ControlName", children=[obj("GunName", [label("NULL", 34, 420, 44, 12)])], position=[-400, 250, 0]),
+        obj("LeftControl", children=[obj("Stats", children=bars)], position=[-460, 60, 0]),
+    ])
+    sale_left = obj("SaleLeft", children=[
+        obj("BackSale", [sprite("sale_ribbon", 120, 60, 8)]),
+        obj("SaleText1", [label("", 26, 100, 32, 10)]),
+        obj("RemainTime", [label("", 18, 300, 24, 10)], position=[0, -40, 0]),
+    ], position=[380, 220, 0], active=False)
+    sale_right = obj("SaleRight", children=[
+        obj("SaleText2", [label("OFF", 20, 80, 28, 10)]),
+        obj("Price", children=[obj("PriceOld", [label("", 20, 100, 26, 10)]),
+                               obj("IconGameMoneyOld", [sprite("icon_cash", 26, 26, 10)], position=[-60, 0, 0]),
+                               obj("IconPayMoneyOld", [sprite("icon_gold", 26, 26, 10)], position=[-60, 0, 0])],
+            position=[0, -30, 0]),
+    ], position=[540, 220, 0], active=False)
+    target = "MainInfo"
+    right_control = obj("RightControl", children=[
+        button("ButtonLeft", "btn_equip", target, "OnClick", [320, -100, 0], 180, 64, extra=[
+            obj("LbLeft", [label("EQUIP", 24, 170, 30, 12)])]),
+        button("ButtonRight", "btn_upgrade", target, "OnClick", [530, -100, 0], 200, 64, extra=[
+            obj("LbRight", [label("UPGRADE", 24, 190, 30, 12)]),
+            obj("LbTextMax", [label("", 24, 190, 30, 12)]),
+            obj("Price", [label("", 20, 120, 26, 12)], position=[10, -44, 0]),
+            obj("IconGold", [sprite("icon_gold", 24, 24, 12)], position=[-60, -44, 0]),
+            obj("IconCash", [sprite("icon_cash", 24, 24, 12)], position=[-60, -44, 0]),
+            obj("IconPiece", [sprite("icon_piece", 24, 24, 12)], position=[-60, -44, 0]),
+        ]),
+        obj("LockByRank", [sprite("icon_lock", 40, 40, 13)], [
+            obj("LbLevelLockUpgrade", [label("", 18, 40, 24, 14)], position=[0, -26, 0])],
+            position=[620, -80, 0]),
+        button("ButtonAmmo", "btn_ammo", target, "OnClick", [320, -20, 0], 180, 54, extra=[
+            obj("PriceAmmo", [label("", 20, 120, 26, 12)], position=[10, 0, 0]),
+            obj("IconGold", [sprite("icon_gold", 24, 24, 12)], position=[-60, 0, 0]),
+            obj("IconCash", [sprite("icon_cash", 24, 24, 12)], position=[-60, 0, 0])]),
+        obj("ButtonCoolDown", [sprite("btn_cooldown", 60, 54, 10)], position=[440, -20, 0]),
+        obj("BulletInfo", [sprite("icon_bullet", 30, 30, 10)], [obj("CurAmmo", [label("", 20, 120, 26, 12)],
+                                                                    position=[70, 0, 0])],
+            position=[530, -20, 0]),
+        button("ButtonSkin", "btn_skin", target, "OnOpenSkinClick", [580, 60, 0], 90, 54, caption="SKIN"),
+        button("BtnUpgradeInfo", "btn_info", "", "ShowUpgradeInfo", [580, 130, 0], 54, 54, caption="?"),
+        obj("LockBuy", children=[
+            button("ButtonRight", "btn_gold", target, "OnClick", [530, -100, 0], 200, 64, depth=15, extra=[
+                obj("TextUnlock", [label("BUY", 22, 120, 28, 17)], position=[0, 12, 0]),
+                obj("PriceUnlock", [label("", 20, 120, 26, 17)], position=[10, -14, 0]),
+                obj("IconGameMoneyUnlock", [sprite("icon_cash", 24, 24, 17)], position=[-60, -14, 0]),
+                obj("IconPayMoneyUnlock", [sprite("icon_gold", 24, 24, 17)], position=[-60, -14, 0]),
+                obj("IconPieceGunUnlock", [sprite("icon_piece", 24, 24, 17)], position=[-60, -14, 0])]),
+        ]),
+        obj("WithCash", children=[
+            button("ButtonBuyWithCash", "btn_cash", target, "OnClick", [320, -100, 0], 180, 64, depth=15, extra=[
+                obj("PriceWithCash", [label("", 20, 160, 26, 17)], position=[10, 0, 0]),
+                obj("IconCash", [sprite("icon_cash", 24, 24, 17)], position=[-70, 0, 0])]),
+            # Over the cash button while the player's rank is too low: it takes the tap instead.
+            obj("LockWithCash", [sprite("lock_cover", 180, 64, 19), collider(180, 64)], [
+                obj("TipLockWithCash", [label("", 18, 60, 24, 20)], position=[40, 0, 0]),
+                obj("Icon", [sprite("icon_lock", 30, 30, 20)], position=[-40, 0, 0])], position=[320, -100, 0]),
+        ]),
+        sale_left, sale_right,
+    ], position=[0, 0, 0])
+    splines = []
+    for gun, pic in GUNS:
+        pair = []
+        for k, sign in (("1", 1), ("2", -1)):
+            nodes = [obj("P%d" % i, position=[-160 + 160 * i, sign * (40 - 40 * abs(i - 1)), 0]) for i in range(3)]
+            pair.append(obj(k, [{"type": "Spline"}], nodes))
+        splines.append(obj(pic, children=pair))
+    effect_fields = {"controlInfoItemShop": "MainInfo", "Smoke": "MainInfo/UpgradeEffect/Smoke",
+                     "UpgradeFinish": "MainInfo/UpgradeEffect/UpgradeFinish",
+                     "UpgradeProcess1": "MainInfo/UpgradeEffect/UpgradeProcess1",
+                     "UpgradeProcess2": "MainInfo/UpgradeEffect/UpgradeProcess2",
+                     "Splines": "MainInfo/UpgradeEffect/Splines", "Black": "MainInfo/UpgradeEffect/Black",
+                     "Star": "MainInfo/UpgradeEffect/Star", "PicGunPanel": "MainInfo/PicPanel",
+                     "AnchorLeft": "MainInfo/Left/ControlStarLevel", "SoundUpgrade": "MainInfo/UpgradeEffect/Sound"}
+    effect = obj("UpgradeEffect", [{"type": "UIPanel", "fields": {"depth": 33}},
+                                   {"type": "ControlItemShopUpgradeEffect", "fields": effect_fields}], [
+        # Darkens the screen and takes every tap while the upgrade plays.
+        obj("Black", [sprite("black", 2000, 1000, 0), collider(2000, 1000)], active=False),
+        particles("Smoke"), particles("UpgradeFinish"), particles("UpgradeProcess1"), particles("UpgradeProcess2"),
+        obj("Star", [sprite("IconStarAvailable", 30, 30, 5)], active=False),
+        obj("Sound", [{"type": "AudioSource", "fields": {"playOnAwake": False}}]),
+        obj("Splines", children=splines),
+    ], position=[0, 60, 0])
+    pic_panel = obj("PicPanel", [sprite("pic_panel", 520, 240, 1)], [
+        obj("Pic", [sprite("", 420, 180, 3), collider(420, 180),
+                    {"type": "TweenPosition", "enabled": False,
+                     "fields": {"from": [1000, 0, 0], "to": [0, 0, 0], "duration": 0.35,
+                                "eventReceiver": "", "callWhenFinished": "MoveDone"}}]),
+        obj("PicEffect", [sprite("", 420, 180, 4)], active=False),
+        obj("Shine", [{"type": "TestSpline", "fields": {"particle": "MainInfo/PicPanel/Shine/Glow",
+                                                        "spline": "MainInfo/PicPanel/Shine/Path"}}], [
+            particles("Glow"),
+            obj("Path", [{"type": "Spline"}], [obj("A", position=[-200, -60, 0]), obj("B", position=[0, 0, 0]),
+                                                obj("C", position=[200, 60, 0])]),
+        ]),
+    ], position=[0, 60, 0])
+    bonus = [obj(name, [label(text, 20, 360, 28, 12),
+                                           {"type": "TweenAlpha", "enabled": False,
+                                            "fields": {"from": 0, "to": 1, "duration": 0.5}}],
+                 active=False, position=[0, -80, 0]) for _, name, text in BONUS_PANELS]
+    panel_fields = {
+        "gunName": "MainInfo/Left/ControlName/GunName", "pic": "MainInfo/PicPanel/Pic",
+        "picEffect": "MainInfo/PicPanel/PicEffect",
+        "progressDmg": "MainInfo/Left/LeftControl/Stats/Dmg", "progressAcc": "MainInfo/Left/LeftControl/Stats/Acc",
+        "progressRate": "MainInfo/Left/LeftControl/Stats/Rate",
+        "progressReload": "MainInfo/Left/LeftControl/Stats/Reload",
+        "progressFatal": "MainInfo/Left/LeftControl/Stats/Fatal",
+    }
+    rc = "MainInfo/Right/RightControl/"
+    panel_fields.update({
+        "price": rc + "ButtonRight/Price", "lbLeft": rc + "ButtonLeft/LbLeft", "lbRight": rc + "ButtonRight/LbRight",
+        "lbTextMax": rc + "ButtonRight/LbTextMax", "btnLeft": rc + "ButtonLeft", "btnRight": rc + "ButtonRight",
+        "btnSkin": rc + "ButtonSkin", "goLockByRank": rc + "LockByRank",
+        "lbLevelLockUpgrade": rc + "LockByRank/LbLevelLockUpgrade", "description": "MainInfo/Info1InfoTop/Description",
+        "iconGoldOB": rc + "ButtonRight/IconGold", "iconCashOB": rc + "ButtonRight/IconCash",
+        "iconPieceOB": rc + "ButtonRight/IconPiece", "controlShop": "",
+        "priceAmmo": rc + "ButtonAmmo/PriceAmmo", "iconGoldOBAmmo": rc + "ButtonAmmo/IconGold",
+        "iconCashOBAmmo": rc + "ButtonAmmo/IconCash", "btnAmmo": rc + "ButtonAmmo",
+        "curAmmolb": rc + "BulletInfo/CurAmmo", "btnCooldown": rc + "ButtonCoolDown", "lockBuyGO": rc + "LockBuy",
+        "arrStarA": ["MainInfo/Left/ControlStarLevel/StarsA/StarA%d" % i for i in range(3)],
+        "arrStarD": ["MainInfo/Left/ControlStarLevel/StarsD/StarD%d" % i for i in range(3)],
+        "addStarNum": "MainInfo/Left/ControlStarLevel/AddStarNum", "txtX": "MainInfo/Left/ControlStarLevel/TxtX",
+        "priceUnlocklb": rc + "LockBuy/ButtonRight/PriceUnlock", "textUnlocklb": rc + "LockBuy/ButtonRight/TextUnlock",
+        "iconGameMoneyUnlock": rc + "LockBuy/ButtonRight/IconGameMoneyUnlock",
+        "iconPayMoneyUnlock": rc + "LockBuy/ButtonRight/IconPayMoneyUnlock",
+        "iconPieceGunUnlock": rc + "LockBuy/ButtonRight/IconPieceGunUnlock",
+        "wShit": 12.0, "wShitAdd": 0.5,
+        "goSale_Left": rc + "SaleLeft", "goSale_Right": rc + "SaleRight", "saleText": rc + "SaleLeft/SaleText1",
+        "remainTime": rc + "SaleLeft/RemainTime", "iconGameMoneyOld": rc + "SaleRight/Price/IconGameMoneyOld",
+        "iconPayMoneyOld": rc + "SaleRight/Price/IconPayMoneyOld", "priceOld": rc + "SaleRight/Price/PriceOld",
+        "goWithCash": rc + "WithCash", "priceWithCash": rc + "WithCash/ButtonBuyWithCash/PriceWithCash",
+        "tipLockWithCash": rc + "WithCash/LockWithCash/TipLockWithCash", "goLockWithCash": rc + "WithCash/LockWithCash",
+        "btnUpgradeInfo": rc + "BtnUpgradeInfo", "upgradeeffect": "MainInfo/UpgradeEffect",
+        "buttonBuyWithCash": rc + "WithCash/ButtonBuyWithCash", "buttonBuyWithGold": rc + "LockBuy/ButtonRight",
+    })
+    return obj("MainInfo", [{"type": "ControlInfoItemShop", "fields": panel_fields}], [
+        left,
+        obj("Right", children=[right_control]),
+        obj("Info1InfoTop", children=[obj("Description", [label("", 18, 520, 60, 12)])], position=[0, 230, 0]),
+        pic_panel,
+        obj("BonusPanels", children=bonus),
+        effect,
+    ])
+
+
+# ---- the screen ----------------------------------------------------------------------------------
+
+def slot(name, index, other, x):
+    return obj(name, [{"type": "ControlItemEquiped", "fields": {
+        "pic": "DialogEquip/" + name + "/Pic", "name": "DialogEquip/" + name + "/Name", "indexEquip": index,
+        "controlItemEquiped": "DialogEquip/" + other}}, sprite("slot_bg", 260, 160, 3), collider(260, 160)], [
+        obj("Pic", [sprite("", 200, 90, 5)], position=[0, 10, 0]),
+        obj("Name", [label("", 22, 240, 28, 6)], position=[0, -60, 0]),
+    ], position=[x, 0, 0])
+
+
+def skin_panel():
+    names = ["Skin", "Name", "Hint", "Detail", "Arrow_Left", "Arrow_Right", "Button_Use", "Button_Get",
+             "Button_Buy", "Button_Unlock", "Button_NextEvent", "Button_ComingSoon"]
+    return obj("GoSkin", [{"type": "UIPanel", "fields": {"depth": 36}}, sprite("popup_bg", 1100, 560, 0),
+                          collider(1100, 560)],
+               [obj(n, position=[0, 0, 0]) for n in names] + [
+                   button("BtnCloseSkin", "btn_close", "MainInfo", "OnCloseSkinClick", [520, 250, 0], 60, 60)],
+               active=False)
+
+
+def big_shop():
+    shop_fields = {
+        "controlItemEquiped1": "DialogEquip/Slot1", "controlItemEquiped2": "DialogEquip/Slot2",
+        "obDialogEquip": "DialogEquip", "goEquipped": "DialogEquip/Equipped", "mainInfo": "MainInfo",
+        "dragablePanel": "List", "ctrInfoItemShop": "MainInfo", "tweenPosPic": "MainInfo/PicPanel/Pic",
+        "spOverSelect": "List/SelectFrame", "goLeftAutoMove": "LeftAutoMove", "goRightAutoMove": "RightAutoMove",
+        "overHeatUIControl": None, "goSkin": "GoSkin", "goSkinDetail": "GoSkinDetail",
+        "goUpgradeInfo": "UpgradeInfo", "itemTemplate": "Prefab/UI/BigShop/ItemShop", "mL": 245.0,
+    }
+    for field, name, _ in BONUS_PANELS:
+        shop_fields[field] = "MainInfo/BonusPanels/" + name
+    layout = {
+        "bs_Left": "MainInfo/Left", "bs_Left_Control_StarLevel": "MainInfo/Left/ControlStarLevel",
+        "bs_Left_Control_Name": "MainInfo/Left/ControlName", "bs_LeftControl": "MainInfo/Left/LeftControl",
+        "bs_Right": "MainInfo/Right", "bs_RightControl": "MainInfo/Right/RightControl",
+        "bs_RightControl_ButtonAmmo": "MainInfo/Right/RightControl/ButtonAmmo",
+        "bs_RightControl_ButtonCoolDown": "MainInfo/Right/RightControl/ButtonCoolDown",
+        "bs_RightControl_BulletInfo": "MainInfo/Right/RightControl/BulletInfo",
+        "bs_RightControl_ButtonSkin": "MainInfo/Right/RightControl/ButtonSkin",
+        "bs_RightControl_Sale_BackSale": "MainInfo/Right/RightControl/SaleLeft/BackSale",
+        "bs_RightControl_Sale_SaleText1": "MainInfo/Right/RightControl/SaleLeft/SaleText1",
+        "bs_RightControl_Sale_SaleText2": "MainInfo/Right/RightControl/SaleRight/SaleText2",
+        "bs_RightControl_Sale_Price": "MainInfo/Right/RightControl/SaleRight/Price",
+        "bs_Info_1InfoTop": "MainInfo/Info1InfoTop", "bs_UpgradeEffect": "MainInfo/UpgradeEffect",
+        "bs_Skin_Skin": "GoSkin/Skin", "bs_BtnExit": "btnExit",
+    }
+    for n in ["Name", "Hint", "Detail", "Arrow_Left", "Arrow_Right", "Button_Use", "Button_Get", "Button_Buy",
+              "Button_Unlock", "Button_NextEvent", "Button_ComingSoon"]:
+        layout["bs_Skin_" + n] = "GoSkin/" + n
+    shop_fields.update(layout)
+    shop_fields = {k: v for k, v in shop_fields.items() if v is not None}
+    the_list = obj("List", [
+        {"type": "UIPanel", "fields": {"depth": 31, "clipping": 2, "baseClipRegion": [640, 0, 1280, 160]}},
+        {"type": "UIScrollView", "fields": {"movement": 0, "dragEffect": 0, "restrictWithinPanel": True,
+                                            "horizontalScrollBar": "ScrollBar", "contentPivot": 3}},
+    ], [obj("SelectFrame", children=[obj("Frame", [sprite("shop_select", 240, 160, 12)], position=[122, 0, 0])])],
+        position=[-640, -240, 0])
+    scroll_bar = obj("ScrollBar", [sprite("scroll_back", 1000, 8, 2),
+                                   {"type": "UIScrollBar", "fields": {"foregroundWidget": "ScrollBar/Thumb",
+                                                                      "backgroundWidget": "ScrollBar", "barSize": 0.3}}],
+                     [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, -330, 0])
+    exit_button = button("btnExit", "btn_back", "", "OnClick", [-580, 310, 0], 90, 60,
+                         extra=[obj("Label", [label("BACK", 18, 80, 24, 12)])])
+    exit_button["components"].append({"type": "BackHWMine"})
+    dialog_exit = button("btnExitDialog", "btn_ok", "", "OnClick", [0, -150, 0], 160, 60, caption="OK", depth=6)
+    dialog_exit["components"].append({"type": "BackHWMine"})
+    dialog = obj("DialogEquip", [{"type": "UIPanel", "fields": {"depth": 35}}, sprite("popup_bg", 800, 460, 0),
+                                 collider(2000, 1000)], [
+        obj("Title", [label("CHOOSE A SLOT", 28, 500, 36, 6)], position=[0, 180, 0]),
+        slot("Slot1", 0, "Slot2", -160), slot("Slot2", 1, "Slot1", 160),
+        obj("Equipped", [label("EQUIPPED", 20, 300, 26, 6)], position=[0, 110, 0]),
+        dialog_exit,
+    ], active=False)
+    upgrade_info = obj("UpgradeInfo", [{"type": "UIPanel", "fields": {"depth": 36}}, sprite("popup_bg", 700, 360, 0),
+                                       collider(2000, 1000)], [
+        obj("Text", [label("Guns made from pieces are upgraded with pieces of the gun, won in events and battles.",
+                           22, 600, 200, 6)]),
+        button("BtnClose", "btn_close", "", "HideUpgradeInfo", [320, 150, 0], 60, 60),
+    ], active=False)
+    skin_detail = obj("GoSkinDetail", [{"type": "UIPanel", "fields": {"depth": 37}}, sprite("popup_bg", 700, 460, 0),
+                                       collider(2000, 1000)], [
+        button("BtnClose", "btn_close", "MainInfo", "OnCloseSkinDetailClick", [320, 200, 0], 60, 60)],
+        active=False)
+    return obj("0BigShop", [{"type": "UIPanel", "fields": {"depth": 30}},
+                            {"type": "ControlShop", "fields": shop_fields}], [
+        # Covers the map: taps on the shop never reach what lies under it.
+        obj("Background", [sprite("shop_bg", 2000, 1000, 0), collider(2000, 1000)]),
+        info_panel(),
+        the_list,
+        scroll_bar,
+        obj("LeftAutoMove", position=[-420, -240, 0]),
+        obj("RightAutoMove", position=[420, -240, 0]),
+        exit_button,
+        dialog,
+        skin_panel(),
+        skin_detail,
+        upgrade_info,
+    ])
+
+
+# ---- tables --------------------------------------------------------------------------------------
+
+def upgrade_effect_rows():
+    header = ("idItem\tpicName\ttimeprocess\tfinaleffectx\tfinaleffecty\tfinaleffectscalex\tfinaleffectscaley\t"
+              "finaleffectscalez\tsmokeeffectx\tsmokeeffecty\tsmokeeffectscalex\tsmokeeffectscaley\tsmokeeffectscalez")
+    lines = [header]
+    for gun, pic in GUNS:
+        seconds = UPGRADE_SECONDS.get(gun, 2)
+        lines.append("\t".join(map(str, [gun, pic, seconds, -20, 35, 120, 120, 100, 0, -40, 90, 90, 100])))
+    write("Config/AllItem/ConfigWeaponUpgradeEffect.txt", "\n".join(lines) + "\n")
+
+
+def crossbow_pieces_row():
+    path = os.path.join(ROOT, "DataEvents/ConfigWeaponSkin.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    header = lines[0].split("\t")
+    keep = [lines[0]] + [l for l in lines[1:] if l and not (l.split("\t")[0] == "Crossbow 001" and
+                                                             l.split("\t")[1] == "0")]
+    cells = {c: "0" for c in header}
+    cells.update({"picName": "Crossbow 001", "index": "0", "indexInShop": "0", "nameID": "4018", "hintID": "0",
+                  "detailID": "", "numOfPart": str(CROSSBOW_PIECES), "flashEffectColor": "",
+                  "bulletTrailColor": ""})
+    keep.append("\t".join(cells[c] for c in header))
+    write("DataEvents/ConfigWeaponSkin.txt", "\n".join(keep) + "\n")
+    # Pieces beyond what the gun needs turn into gold like every skin's.
+    path = os.path.join(ROOT, "DataEvents/ConfigWeaponSkinConvert.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[:2] != ["Crossbow 001", "0"]]
+    keep.append("Crossbow 001\t0\t50")
+    write("DataEvents/ConfigWeaponSkinConvert.txt", "\n".join(keep) + "\n")
+
+
+def sale_prices():
+    """A gun's sale price is its unlock price during its sale, in the unlock's currency: half of it."""
+    path = os.path.join(ROOT, "Config/AllItem/ConfigWeapon_4.15.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    header = lines[0].split("\t")
+    col = {name: i for i, name in enumerate(header)}
+    out = [lines[0]]
+    for line in lines[1:]:
+        if not line:
+            continue
+        cells = line.split("\t")
+        if int(cells[col["levelUnlock"]]) >= 0:
+            cells[col["priceSale"]] = str(int(cells[col["priceUnlock"]]) // 2)
+        out.append("\t".join(cells))
+    write("Config/AllItem/ConfigWeapon_4.15.txt", "\n".join(out) + "\n")
+
+
+def texts():
+    path = os.path.join(ROOT, "Config/ConfigResourceString.txt")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    ids = {str(t) for t in TEXTS}
+    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
+    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
+
+
+def main():
+    write_json("Prefab/UI/GuiManager/_UICamera/0BigShop.json", big_shop())
+    write_json("Prefab/UI/BigShop/ItemShop.json", item_shop())
+    upgrade_effect_rows()
+    crossbow_pieces_row()
+    sale_prices()
+    texts()
+
+
+if __name__ == "__main__":
+    main()
