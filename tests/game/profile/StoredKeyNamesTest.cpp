@@ -12,11 +12,13 @@
 #include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/UserDataFields.h"
 #include "tests/game/core/KSystemFixture.h"
+#include "tests/game/profile/FieldValues.h"
 
 namespace {
 
 using F = ProfileFields::Field<UserData>;
-using Value = std::variant<int32_t, int64_t, bool, float, std::string>;
+using Value = profile_fixture::FieldValue;
+using profile_fixture::Show;
 
 // How a value stands in the store.
 enum class Stored
@@ -201,38 +203,6 @@ bool SameMember(const F& a, const F& b)
     return false;
 }
 
-Value Read(const F& f, const UserData& u)
-{
-    switch (f.kind) {
-    case ProfileFields::Kind::Int:
-        return u.*f.i32;
-    case ProfileFields::Kind::Long:
-        return u.*f.i64;
-    case ProfileFields::Kind::Bool:
-        return u.*f.flag;
-    case ProfileFields::Kind::Float:
-        return u.*f.real;
-    case ProfileFields::Kind::Text:
-        return u.*f.text;
-    }
-    return {};
-}
-
-std::string Show(const Value& v)
-{
-    return std::visit(
-        [](const auto& x) -> std::string {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::string>)
-                return "\"" + x + "\"";
-            else if constexpr (std::is_same_v<T, bool>)
-                return x ? "true" : "false";
-            else
-                return std::to_string(x);
-        },
-        v);
-}
-
 // Flags have two values only: over these passes every flag takes both, and any two flags differ
 // in at least one pass, so a swap of two flags' keys shows as well.
 constexpr int kFlagPasses = 7;
@@ -311,7 +281,7 @@ TEST_F(StoredKeyNames, TheLoadReadsEachStoredValueIntoItsOwnField)
         flags = 0;
         for (const Row& row : kStoredProfile) {
             const Value wanted = row.form == Stored::Bool ? Value(FlagInPass(flags++, pass)) : row.value;
-            const Value got = Read(row.member, system->userData);
+            const Value got = profile_fixture::ValueOf(row.member, system->userData);
             EXPECT_EQ(got, wanted) << row.name << " from \"" << row.key << "\" is " << Show(got) << ", saved "
                                    << Show(wanted) << " (pass " << pass << ")";
         }
