@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/log/Log.h"
@@ -151,7 +153,9 @@ void KSystem::OnProfileSaveFailed(const engine::SaveResult& result)
             engine::StoreFailureName(result.cause == engine::StoreFailure::None ? engine::StoreFailure::Other
                                                                                 : result.cause) +
             ").\n" + KUtil::GetString("The game keeps it and tries again at the next save.", false);
-        box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Error", false), caption, {}, {}, false, "");
+        box->Show(
+            KMessageType::OKBtnOnly, KUtil::GetString("Error", false), caption, [] { KMessageBox::HideExisting(); }, {},
+            false, "");
     }
 }
 
@@ -191,12 +195,17 @@ void ShowProfileLoadNotice(KSystem& k)
     if (!box)
         return;
     if (notice == ProfileSaveState::LoadNotice::SomeKeysUnread) {
-        // Nothing waits for the answer: the game goes on behind the box.
-        box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Error", false),
-                  KUtil::GetString("Some of your saved data could not be read.\nIt is kept as it was, and the "
-                                   "game uses starting values for it.",
-                                   false),
-                  {}, {}, false, "");
+        box->Show(
+            KMessageType::OKBtnOnly, KUtil::GetString("Error", false),
+            KUtil::GetString("Some of your saved data could not be read.\nIt is kept as it was, and the "
+                             "game uses starting values for it.",
+                             false),
+            [] { KMessageBox::HideExisting(); }, {}, false, "");
+        // Nothing waits for the answer: the screens behind the box keep their taps, so a player
+        // who leaves it plays on. The box's full-screen blocker is back at its next showing.
+        if (engine::GameObject* ui = box->mainUI.Get())
+            if (engine::Transform* blocker = ui->transform()->Find("0TouchBlocker"))
+                blocker->gameObject()->SetActive(false);
         return;
     }
     box->Show(

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SourcePaths.h"
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "SourcePaths.h"
 
 namespace app {
 namespace {
@@ -179,11 +179,10 @@ TEST(ProgressKept, EachOfThreeRunsStartsWithWhatTheRunBeforeEndedWith)
         for (std::size_t i = 0; i < now.startFields.size(); ++i) {
             // The store keeps the time the run before first reached the map, not the one it
             // started from.
-            const FieldValue wanted =
-                i == lastPlaying ? FieldValue(before.firstMapTimeAtEnd) : before.endFields[i];
-            EXPECT_EQ(now.startFields[i], wanted)
-                << "run " << run + 1 << " starts with \"" << NameOf(i) << "\" " << profile_fixture::Show(now.startFields[i])
-                << ", the run before ended with " << profile_fixture::Show(wanted);
+            const FieldValue wanted = i == lastPlaying ? FieldValue(before.firstMapTimeAtEnd) : before.endFields[i];
+            EXPECT_EQ(now.startFields[i], wanted) << "run " << run + 1 << " starts with \"" << NameOf(i) << "\" "
+                                                  << profile_fixture::Show(now.startFields[i])
+                                                  << ", the run before ended with " << profile_fixture::Show(wanted);
         }
         EXPECT_EQ(now.startMissions, before.endMissions) << "run " << run + 1;
     }
@@ -266,20 +265,20 @@ constexpr const char* kUnknownKind = "UPDATE settings SET type = 9 WHERE key = '
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DamagedProgress,
-    ::testing::Values(
-        Damage{"level", "level", kNotANumber}, Damage{"XP", "XP", kNotANumber},
-        Damage{"levelQuestMission", "levelQuestMission", kNotANumber}, Damage{"currSkull", "currSkull", kNotANumber},
-        Damage{"curIndexMission", "curIndexMission", kNotANumber},
-        Damage{"countBattleInit", "countBattleInit", kNotANumber},
-        Damage{"curLevelBossMission", "curLevelBossMission", kNotANumber},
-        Damage{"CurMissionSniper", "CurMissionSniper", kNotANumber},
-        Damage{"listBattleWaitInit", "listBattleWaitInit",
-               "UPDATE settings SET type = 2, value = '12|seven|' WHERE key = '{}'"},
-        Damage{"dicMissionV2", "dicMissionV2",
-               "UPDATE settings SET type = 2, value = value || '9|seven|2|9|' WHERE key = '{}'"},
-        Damage{"gameMoney_unknown_kind", "gameMoney", kUnknownKind},
-        Damage{"payMoney_unknown_kind", "payMoney", kUnknownKind},
-        Damage{"diamond_unknown_kind", "diamond", kUnknownKind}),
+    ::testing::Values(Damage{"level", "level", kNotANumber}, Damage{"XP", "XP", kNotANumber},
+                      Damage{"levelQuestMission", "levelQuestMission", kNotANumber},
+                      Damage{"currSkull", "currSkull", kNotANumber},
+                      Damage{"curIndexMission", "curIndexMission", kNotANumber},
+                      Damage{"countBattleInit", "countBattleInit", kNotANumber},
+                      Damage{"curLevelBossMission", "curLevelBossMission", kNotANumber},
+                      Damage{"CurMissionSniper", "CurMissionSniper", kNotANumber},
+                      Damage{"listBattleWaitInit", "listBattleWaitInit",
+                             "UPDATE settings SET type = 2, value = '12|seven|' WHERE key = '{}'"},
+                      Damage{"dicMissionV2", "dicMissionV2",
+                             "UPDATE settings SET type = 2, value = value || '9|seven|2|9|' WHERE key = '{}'"},
+                      Damage{"gameMoney_unknown_kind", "gameMoney", kUnknownKind},
+                      Damage{"payMoney_unknown_kind", "payMoney", kUnknownKind},
+                      Damage{"diamond_unknown_kind", "diamond", kUnknownKind}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace app
