@@ -115,8 +115,9 @@ void BootGame(EngineContext& context)
             return;
         watch.settingsNoticeShown = true;
         if (KMessageBox* box = KMessageBox::instance())
-            box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Saved data", false),
-                      KUtil::GetString(context.settingsNotice, false), {}, {}, false, "");
+            box->Show(
+                KMessageType::OKBtnOnly, KUtil::GetString("Saved data", false),
+                KUtil::GetString(context.settingsNotice, false), [] { KMessageBox::HideExisting(); }, {}, false, "");
     });
     context.saveFailed = [](const engine::SaveResult& result) {
         if (KSystem* system = KSystem::instance())

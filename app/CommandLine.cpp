@@ -27,7 +27,8 @@ results and back. It prints one line per state change, scene load and screen sho
 per battle (mission, kind, waves, kills, head shots, outcome, rewards granted) and a last line
 with the totals; the run ends when the last battle's results have brought the player back to
 the map, or after ten simulated minutes for the tutorial and for each battle unless --frames
-gives another cap; a session that its own cap ends early says so and exits with status 4. The
+gives another cap; a session that its own cap, or --frames after --battles, ends early says so
+and exits with status 4. The
 progress is saved as a phone saves it, so a second run with the same --data-dir goes on as a
 returning player.
 
@@ -42,7 +43,8 @@ Exit status:
   1  the front-end could not start, or the settings could not be saved at the end (no space...)
   2  a bad argument, or a file or folder named by one that cannot be read or used
   3  the settings store cannot be used in the data folder (read-only folder, no permission)
-  4  the unattended session's own cap ended it before its battles were done
+  4  the unattended session's own cap, or --frames when --battles was given, ended it
+     before its battles were done
 A damaged settings store is moved aside to a dated name and its readable values carried into a
 new one; a store from a newer version of the game is played on and never written.)";
 
@@ -139,6 +141,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         if (error != std::errc() || end != battlesText.data() + battlesText.size() || battles < 1 || battles > 100000)
             return fail(fmt::format("--battles: \"{}\" is not a whole number from 1 to 100000", battlesText));
         options.battles = battles;
+        options.battlesAsked = true;
     }
     if (!frameText.empty()) {
         int64_t frames = -1;
@@ -176,6 +179,49 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     if (cli.count("--input") && options.inputFile.empty())
         return fail("--input: the file name is empty");
     return {};
+}
+
+std::string PrintableText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    const auto escape = [&out](unsigned char byte) { out += fmt::format("\\x{:02x}", byte); };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7f)
+                escape(byte);
+            else
+                out += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence: its length from the lead byte, each follower 10xxxxxx, no overlong
+        // form, no surrogate, nothing past U+10FFFF.
+        const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 0;
+        uint32_t code = length == 4 ? byte & 0x07u : length == 3 ? byte & 0x0fu : byte & 0x1fu;
+        bool valid = length != 0 && byte <= 0xf4 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xc0) == 0x80;
+            code = (code << 6) | (next & 0x3fu);
+        }
+        static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= kSmallest[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+        if (!valid) {
+            escape(byte);
+            ++i;
+            continue;
+        }
+        if (code <= 0x9f) { // a C1 control
+            for (std::size_t k = 0; k < length; ++k)
+                escape(static_cast<unsigned char>(text[i + k]));
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -18,6 +19,9 @@ struct ProgramOptions
     static int64_t SessionFrameCap(int32_t battles, double frameSeconds);
     // The frame cap is the session's own (no --frames): a session it ends early has stalled.
     bool sessionCapped = false;
+    // --battles was given: a --frames cap that ends the session before they are fought is a
+    // session cut short too.
+    bool battlesAsked = false;
     double frameSeconds = 1.0 / 60.0;
     std::optional<uint64_t> seed; // none: a fresh seed, printed so the run can be repeated
     std::string dataDir;          // empty: $XDG_DATA_HOME/standpoint or ~/.local/share/standpoint
@@ -59,13 +63,18 @@ struct CommandLineResult
 // The exit statuses (listed in --help): 0 the run finished; 1 the front-end could not start or
 // the last save did not reach the disk (no space...); 2 a bad argument or an unreadable file
 // named by one; 3 the settings store cannot be used where it lives (a read-only folder, no
-// permission to read or write it); 4 the unattended session's own frame cap ended it before its
-// battles were done.
+// permission to read or write it); 4 the unattended session's own frame cap, or --frames when
+// --battles was given, ended it before its battles were done.
 inline constexpr int kExitSaveFailed = 1;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitSettingsUnusable = 3;
 inline constexpr int kExitSessionUnfinished = 4;
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOptions& options);
+
+// Text from outside (a file name, a script line) as it may be printed to a terminal: control
+// bytes other than line breaks and tabs, C1 controls and bytes that are no UTF-8 are shown as
+// \xNN, so a bad input cannot move the cursor, ring the bell or recolour the screen.
+std::string PrintableText(std::string_view text);
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include "app/CommandLine.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -97,7 +99,7 @@ std::string DescribeScriptEvent(const ScriptEvent& event)
 {
     if (event.kind == ScriptEvent::Kind::Tap)
         return fmt::format("{:.3f} tap {:g} {:g}", event.time, event.x, event.y);
-    return fmt::format("{:.3f} {} {}", event.time, ScriptEventKindName(event.kind), event.name);
+    return fmt::format("{:.3f} {} {}", event.time, ScriptEventKindName(event.kind), PrintableText(event.name));
 }
 
 bool ParseInputScript(std::string_view text, ScriptScreen screen, std::vector<ScriptEvent>& events, std::string& error)

@@ -99,7 +99,7 @@ Program::Program(ProgramOptions options, std::FILE* out, std::FILE* err)
 
 int Program::Fail(int status, std::string_view message)
 {
-    fmt::print(err_, "standpoint: {}\n", message);
+    fmt::print(err_, "standpoint: {}\n", PrintableText(message));
     return status;
 }
 
@@ -192,8 +192,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     context.out = out_;
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
-    context.Report(
-        fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed, dataFolder.string()));
+    context.Report(fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed,
+                               PrintableText(dataFolder.string())));
 
     // Step 1 of every frame: the HTTP answers that came in, then the taps on objects by name
     // (after the frame's input is taken, as a real touch would be).
@@ -268,7 +268,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 
     // The settings are saved when the game ends, as the engine always did on quitting; the
     // status waits for every save to reach the disk. A newer version's store is never written.
-    const int finished = context.sessionUnfinished && options_.sessionCapped ? kExitSessionUnfinished : 0;
+    // A session cut short by a frame cap did not do what it was asked: its own cap, or --frames
+    // when the battles were asked for.
+    const bool capReached = frames >= options_.frames;
+    const int finished = context.sessionUnfinished && (options_.sessionCapped || (options_.battlesAsked && capReached))
+                             ? kExitSessionUnfinished
+                             : 0;
     if (store->IsReadOnly())
         return finished;
     store->Save();
@@ -292,7 +297,7 @@ int RunMain(int argc, const char* const* argv)
         fmt::print("{}", parsed.message);
         return 0;
     case CommandLineResult::Action::Fail:
-        fmt::print(stderr, "standpoint: {}\n", parsed.message);
+        fmt::print(stderr, "standpoint: {}\n", PrintableText(parsed.message));
         return kExitBadArguments;
     case CommandLineResult::Action::Run:
         break;

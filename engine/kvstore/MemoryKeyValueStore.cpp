@@ -38,7 +38,7 @@ const char* StoreFailureName(StoreFailure failure)
     case StoreFailure::ReadOnlyFolder:
         return "read-only folder";
     case StoreFailure::Busy:
-        return "busy";
+        return "locked by another program";
     case StoreFailure::NewerVersion:
         return "newer version";
     case StoreFailure::Damaged:

@@ -312,7 +312,12 @@ StoreOpenStatus SqliteKeyValueStore::Initialise(const std::filesystem::path& fil
     background_ = options.writeInBackground;
     const auto fail = [&](StoreFailure cause, std::string error) {
         result.cause = cause;
-        result.error = std::move(error);
+        // SQLite says only "database is locked"; which program holds it cannot be known.
+        result.error = cause == StoreFailure::Busy
+                           ? fmt::format("the settings store ({}) is locked by another program (another copy of the "
+                                         "game?): close it and start again",
+                                         file.string())
+                           : std::move(error);
         return StoreOpenStatus::Failed;
     };
 
@@ -322,6 +327,11 @@ StoreOpenStatus SqliteKeyValueStore::Initialise(const std::filesystem::path& fil
     std::error_code ignored;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     const bool exists = std::filesystem::exists(file, ignored);
+    if (exists && std::filesystem::is_directory(file, ignored))
+        return fail(StoreFailure::Other,
+                    fmt::format("cannot open the settings store ({}): a folder stands where the settings file should "
+                                "be; move it out of the way",
+                                file.string()));
     if (std::filesystem::is_directory(folder, ignored) && ::access(folder.c_str(), W_OK) != 0) {
         const int error = errno;
         return fail(error == EROFS ? StoreFailure::ReadOnlyFolder : StoreFailure::NoPermission,

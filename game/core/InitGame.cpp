@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/core/SceneID.h"
 
@@ -29,7 +28,7 @@ void InitGame::OnCreated()
             if (engine::GameObject* image = Child(*camera, "Canvas/logo"))
                 logo = image;
         }
-        loadingSplash_ = true;
+        StartRoutine(LoadSplashScene());
         if (fps)
             Destroy(fps);
     } else {
@@ -40,33 +39,25 @@ void InitGame::OnCreated()
     }
 }
 
-void InitGame::FrameUpdate()
+engine::Routine InitGame::LoadSplashScene()
 {
-    if (!loadingSplash_)
-        return;
-    if (!waitedFrame_) {
-        waitedFrame_ = true;
-        return;
-    }
-    if (!operation_) {
-        engine::SceneLoader* scenes = engine::SceneLoader::Current();
-        operation_ = scenes ? scenes->LoadSceneAsync(static_cast<int>(SceneID::Splash)) : nullptr;
-        if (!operation_) {
-            loadingSplash_ = false;
-            return;
+    co_await engine::NextFrame();
+    engine::SceneLoader* scenes = engine::SceneLoader::Current();
+    const std::shared_ptr<engine::SceneLoadOperation> operation =
+        scenes ? scenes->LoadSceneAsync(static_cast<int>(SceneID::Splash)) : nullptr;
+    if (!operation)
+        co_return;
+    operation->allowSceneActivation(false);
+    for (;;) {
+        if (operation->isDone()) {
+            operation->allowSceneActivation(true);
+            co_return;
         }
-        operation_->allowSceneActivation(false);
-        nextCheck_ = engine::Time::time();
-    }
-    if (engine::Time::time() < nextCheck_)
-        return;
-    nextCheck_ = engine::Time::time() + 0.5f;
-    if (operation_->isDone()) {
-        operation_->allowSceneActivation(true);
-        loadingSplash_ = false;
-    } else if (operation_->progress() >= 0.9f && !operation_->allowSceneActivation()) {
-        if (engine::GameObject* image = logo.Get())
-            image->SetActive(true);
-        operation_->allowSceneActivation(true);
+        if (operation->progress() >= 0.9f && !operation->allowSceneActivation()) {
+            if (engine::GameObject* image = logo.Get())
+                image->SetActive(true);
+            operation->allowSceneActivation(true);
+        }
+        co_await engine::WaitSeconds(0.5);
     }
 }

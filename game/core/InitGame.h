@@ -1,14 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneLoadOperation;
-}
+#include "engine/routine/Routine.h"
 
 // The boot component of scene 0 (the world map). On a cold start or a restart it shows the boot
 // logo and loads the splash scene, which holds KSystem; when a loader brings the map up later
@@ -17,15 +12,10 @@ class InitGame : public engine::Component
 {
 public:
     void OnCreated() override;
-    void FrameUpdate() override;
 
     engine::Ref<engine::GameObject> logo;
 
-private:
     // The splash load: one frame's wait, then an asynchronous load held before activation,
-    // checked at once and every half second.
-    bool loadingSplash_ = false;
-    bool waitedFrame_ = false;
-    float nextCheck_ = 0.0f;
-    std::shared_ptr<engine::SceneLoadOperation> operation_;
+    // checked at once and every half second; the logo shows when the load holds at 0.9.
+    engine::Routine LoadSplashScene();
 };

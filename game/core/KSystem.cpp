@@ -23,6 +23,7 @@
 #include "game/enemies/AnimationLoader.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/server/KClient.h"
 #include "game/services/AdsManager.h"
@@ -182,6 +183,8 @@ void KSystem::OnFirstFrame()
     if (AutoDetectCountry* country = AutoDetectCountry::instance())
         country->StartGetCountryCode();
     InitFirebase();
+    // What the start-up load found wrong: the splash scene's screens exist from this frame on.
+    ShowProfileLoadNotice(*this);
 }
 
 void KSystem::init_system()

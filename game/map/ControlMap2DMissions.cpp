@@ -95,6 +95,8 @@ void ControlMap2D::InitNewMissionV2(int32_t count)
     }
     UserData& data = system->userData;
     std::vector<int32_t>& parked = data.listBattleWaitInit;
+    const int32_t indexBefore = data.curIndexMission;
+    const std::vector<int32_t> parkedBefore = parked;
     int32_t placed = 0;
     for (int32_t pass = 0; pass < count; ++pass) {
         const size_t entries = parked.size();
@@ -132,6 +134,9 @@ void ControlMap2D::InitNewMissionV2(int32_t count)
             break;
         }
     }
+    // How far the campaign was taken and what waits are saved progress, as the missions are.
+    if (data.curIndexMission != indexBefore || parked != parkedBefore)
+        system->isGameResourceChanged = true;
     isEasyPriority = false;
 }
 

@@ -113,6 +113,8 @@ void KSystem::AddMissionToData(int32_t battleId, int32_t iconId, int32_t positio
         MisssionInfo::FromStored(battleId, static_cast<uint8_t>(iconId), static_cast<uint8_t>(positionId));
     std::map<int32_t, MisssionInfo>& open = userData.dicMission();
     open[mission.idPosition] = mission;
+    // The open missions are saved progress: the next guarded save writes them.
+    isGameResourceChanged = true;
     // The list names the key the mission was stored under, never the position it was asked for:
     // a recheck that moved the mission would otherwise leave a position listed that nothing
     // holds and an open mission whose position is free for the next one.
@@ -132,20 +134,24 @@ void KSystem::RemoveMission(int32_t key)
     if (IsBossMission(mission))
         ++userData.curLevelBossMission;
     open.erase(key);
+    isGameResourceChanged = true;
     SyncListCurPosMission();
 }
 
 void KSystem::DropMission(int32_t key)
 {
-    userData.dicMission().erase(key);
+    if (userData.dicMission().erase(key) != 0)
+        isGameResourceChanged = true;
     SyncListCurPosMission();
 }
 
 void KSystem::RemoveAfterEndMission(int32_t key)
 {
     std::map<int32_t, MisssionInfo>& open = userData.dicMission();
-    if (auto it = open.find(key); it != open.end())
+    if (auto it = open.find(key); it != open.end()) {
         it->second.iconID = 255;
+        isGameResourceChanged = true;
+    }
 }
 
 void KSystem::SyncListCurPosMission()

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/log/Log.h"
@@ -151,7 +153,9 @@ void KSystem::OnProfileSaveFailed(const engine::SaveResult& result)
             engine::StoreFailureName(result.cause == engine::StoreFailure::None ? engine::StoreFailure::Other
                                                                                 : result.cause) +
             ").\n" + KUtil::GetString("The game keeps it and tries again at the next save.", false);
-        box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Error", false), caption, {}, {}, false, "");
+        box->Show(
+            KMessageType::OKBtnOnly, KUtil::GetString("Error", false), caption, [] { KMessageBox::HideExisting(); }, {},
+            false, "");
     }
 }
 
@@ -169,26 +173,49 @@ bool KSystem::LoadGameLocalKeys()
         engine::Log::Warning(
             "saved profile: {} key(s) did not read; they play with defaults and stay stored as they are",
             unread.size());
-        // The load got through: play goes on, and the saves keep the unread values.
-        if (KMessageBox* box = KMessageBox::instance()) {
-            box->Show(KMessageType::OKBtnOnly, KUtil::GetString("Error", false),
-                      KUtil::GetString("Some of your saved data could not be read.\nIt is kept as it was, and the "
-                                       "game uses starting values for it.",
-                                       false),
-                      {}, {}, false, "");
-        }
+        // The load got through: play goes on, and the saves keep the unread values. The player
+        // is told on the first frame, once the screens exist.
+        profileSaveState->loadNotice = ProfileSaveState::LoadNotice::SomeKeysUnread;
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Loi ne: {} ||| ", e.what());
-        if (KMessageBox* box = KMessageBox::instance()) {
-            box->Show(
-                KMessageType::OKBtnOnly, "Error",
-                KUtil::GetString("Something wrong when loading your saved file.\nSome data may not be incorrect.",
-                                 false),
-                [this] { DoPreApplicationQuit(); }, {}, false, "");
-        }
+        profileSaveState->loadNotice = ProfileSaveState::LoadNotice::Failed;
         return false;
     }
+}
+
+void ShowProfileLoadNotice(KSystem& k)
+{
+    ProfileSaveState* state = k.profileSaveState.get();
+    if (!state || state->loadNotice == ProfileSaveState::LoadNotice::None)
+        return;
+    const ProfileSaveState::LoadNotice notice = state->loadNotice;
+    state->loadNotice = ProfileSaveState::LoadNotice::None;
+    KMessageBox* box = KMessageBox::instance();
+    if (!box)
+        return;
+    if (notice == ProfileSaveState::LoadNotice::SomeKeysUnread) {
+        box->Show(
+            KMessageType::OKBtnOnly, KUtil::GetString("Error", false),
+            KUtil::GetString("Some of your saved data could not be read.\nIt is kept as it was, and the "
+                             "game uses starting values for it.",
+                             false),
+            [] { KMessageBox::HideExisting(); }, {}, false, "");
+        // Nothing waits for the answer: the screens behind the box keep their taps, so a player
+        // who leaves it plays on. The box's full-screen blocker is back at its next showing.
+        if (engine::GameObject* ui = box->mainUI.Get())
+            if (engine::Transform* blocker = ui->transform()->Find("0TouchBlocker"))
+                blocker->gameObject()->SetActive(false);
+        return;
+    }
+    box->Show(
+        KMessageType::OKBtnOnly, "Error",
+        KUtil::GetString("Something wrong when loading your saved file.\nSome data may not be incorrect.", false),
+        [] {
+            if (KSystem* system = KSystem::instance())
+                system->DoPreApplicationQuit();
+        },
+        {}, false, "");
 }
 
 void KSystem::ClearDataLocal()

@@ -643,12 +643,13 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     // These two start again with every run unless the store holds them.
     u.isNewAdsWordMap = true;
     u.isTriggerBannerAdsStart = false;
+    // The rank and the rank-quest level are read as stored, whatever the order of the keys: the
+    // quest level's setter would set the rank to the quest level. The rank's setter then works
+    // out what the rank gives (before the map it grants nothing).
     ProfileFields::Read(ProfileFields::kUserData, u, r);
+    k.level(u.level);
     u.gameMoney = std::max(u.gameMoney, 0);
-    int32_t value = u.level;
-    if (r.Read("level", [&] { value = r.IntOf("level"); }))
-        k.level(value);
-    value = u.XP;
+    int32_t value = u.XP;
     if (r.Read("XP", [&] { value = r.IntOf("XP"); }))
         k.XP(value);
     if (u.CurMissionSniper <= 0)
@@ -683,9 +684,6 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     r.Read("currAchievementData", [&] { u.currAchievementData = k.LoadAchievementData("currAchievementData"); });
     r.Read("currAchievementActive",
            [&] { u.currAchievementActive = k.LoadAchievementActive("currAchievementActive"); });
-    value = u.levelQuestMission;
-    if (r.Read("levelQuestMission", [&] { value = r.IntOf("levelQuestMission"); }))
-        k.levelQuestMission(value);
     value = u.currSkull;
     if (r.Read("currSkull", [&] { value = r.IntOf("currSkull"); }))
         k.currSkull(value);

@@ -27,7 +27,20 @@ struct ProfileSaveState
     bool backedUp = false;
     // A failed save was told to the player in this run.
     bool saveFailureTold = false;
+    // What the start-up load has to tell the player. The load runs while the start-up scene is
+    // still being built, before its screens exist: the box waits for the central object's first
+    // frame (ShowProfileLoadNotice).
+    enum class LoadNotice
+    {
+        None,
+        SomeKeysUnread, // play goes on with defaults for them
+        Failed,         // the box's OK ends the game
+    };
+    LoadNotice loadNotice = LoadNotice::None;
 };
+
+// Shows, once, the box the start-up load left to tell; nothing when it left none.
+void ShowProfileLoadNotice(KSystem& system);
 
 // Writes the profile's keys in their forms; when given a list, notes the name of every profile
 // key written (not the keys of the current event or special offer, which a reset keeps).

@@ -31,9 +31,9 @@ inline constexpr F kUserDataFields[] = {
     F(&U::payMoney).StoreText("payMoney").BlobKeep(K::KX_USERDATA_KEY_PAYMONEY).JsonDecimal("payMoney"),
     F(&U::diamond).StoreText("diamond").BlobKeep(K::KX_USERDATA_KEY_DIAMOND),
     F(&U::tapjoyMoney).Store("tapjoyMoney").BlobKeep(K::KX_USERDATA_KEY_TAPJOYMONEY).Json("tapjoyMoney"),
-    // The rank is read through the central object's setter (the local load) or handed to it
-    // after the read (the blob).
-    F(&U::level).Store("level").Blob(K::KX_USERDATA_KEY_LEVEL).Json("level").Hand(kStoreRead | kBlobRead),
+    // The rank is read as stored; the local load then hands it to the central object's setter
+    // (the head-shot bonus), the blob reader after its read.
+    F(&U::level).Store("level").Blob(K::KX_USERDATA_KEY_LEVEL).Json("level").Hand(kBlobRead),
     F(&U::XP).Store("XP").Blob(K::KX_USERDATA_KEY_XP, 0).Json("xp").Hand(kStoreRead),
     F(&U::grenadesCount).Store("grenadesCount").Blob(K::KX_USERDATA_KEY_GRENADESCOUNT, 0).Json("grenadesCount"),
     F(&U::aidKitCount).Store("aidKitCount").Blob(K::KX_USERDATA_KEY_AIDKITCOUNT, 0).Json("aidKitCount"),
@@ -91,8 +91,9 @@ inline constexpr F kUserDataFields[] = {
     F(&U::TimeDetectUserViewAds).Store("TimeDetectUserViewAds").Blob(K::KX_USERDATA_KEY_FIRST_TIME_USER_ENTER_THE_GAME).Json("TimeDetectUserViewAds"),
     F(&U::dataEvent).Store("dataEvent").Blob(K::KX_USERDATA_KEY_DATA_EVENT).Json("dataEvent"),
     F(&U::curArmor).Store("_curArmor").Blob(K::KX_USERDATA_KEY_CUR_ARMOR, -1).Json("curArmor"),
-    // The local load sets these through the central object, which follows them.
-    F(&U::levelQuestMission).Store("levelQuestMission").Blob(K::KX_USERDATA_KEY_LEVEL_QUEST_MISSION, -1).Json("levelQuestMission").Hand(kStoreRead),
+    // Read as stored: the quest level's setter also sets the rank, which would put the quest
+    // level in place of the saved rank. The skulls go through the central object, which follows them.
+    F(&U::levelQuestMission).Store("levelQuestMission").Blob(K::KX_USERDATA_KEY_LEVEL_QUEST_MISSION, -1).Json("levelQuestMission"),
     F(&U::currSkull).Store("currSkull").Blob(K::KX_USERDATA_KEY_CURRENT_SKULL, -1).Json("currSkull").Hand(kStoreRead),
     F(&U::lastTimeOpenPromoPack).Store("lastTimeOpenPromoPack").Blob(K::KX_USERDATA_KEY_LASTTIME_OPEN_PROMOPACK).Json("lastTimeOpenPromoPack"),
     F(&U::lastTimeWaitPromoPack).Store("lastTimeWaitPromoPack").Blob(K::KX_USERDATA_KEY_LASTTIME_WAIT_PROMOPACK).Json("lastTimeWaitPromoPack"),

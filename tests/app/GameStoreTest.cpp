@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "game/core/KSystem.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/KSystemSaveKeys.h"
 #include "tests/engine/kvstore/StoreTestSupport.h"
 #include "tests/game/profile/ProfileFixture.h"
 
@@ -135,6 +136,9 @@ TEST_P(DamagedProfile, TheUnreadValueStaysStoredAsItWas)
     auto world = MakeWorld(k);
     engine::ScopedLogCapture log;
     ASSERT_TRUE(k->LoadGameLocal());
+    EXPECT_EQ(Count(log, kUnreadBox), 0u); // the screens are not there yet while the load runs
+    ShowProfileLoadNotice(*k);             // what the central object's first frame shows
+    ShowProfileLoadNotice(*k);             // once
     k->gameCurState(GameState::GAME_STATE_MAP);
     EXPECT_EQ(Count(log, kUnreadBox), d.toldUnread ? 1u : 0u);
     k->userData.diamond = 4321; // the player's game goes on

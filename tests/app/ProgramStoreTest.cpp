@@ -170,6 +170,35 @@ TEST(ProgramStoreUnwritable, AReadOnlyFolderEndsWithStatus3)
     EXPECT_EQ(ReadBytes(inside / "settings.db"), before);
 }
 
+// A folder where the settings file should be, and a file another program holds locked: status
+// 3, and the message says which and names the file. Nothing of either is changed.
+TEST(ProgramStoreUnusable, AFolderInPlaceOrALockedFileEndsWithStatus3AndSaysWhich)
+{
+    TempFolder folder;
+    const auto file = folder.path() / "settings.db";
+    std::filesystem::create_directories(file / "photos");
+    int status = -1;
+    std::string printed = RunOn(folder.path(), status);
+    EXPECT_EQ(status, kExitSettingsUnusable) << printed;
+    EXPECT_NE(printed.find("a folder stands where the settings file should be"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(file.string()), std::string::npos) << printed;
+    EXPECT_TRUE(std::filesystem::is_directory(file / "photos"));
+
+    std::filesystem::remove_all(file);
+    WriteSettings(file);
+    const std::string before = ReadBytes(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    printed = RunOn(folder.path(), status);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(status, kExitSettingsUnusable) << printed;
+    EXPECT_NE(printed.find("is locked by another program"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(file.string()), std::string::npos) << printed;
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
 // A full disk (a small file-size limit stands for it) at the last save: status 1 naming the
 // cause, and the file keeps every value it had.
 TEST(ProgramStoreUnwritable, AFullDiskAtTheLastSaveEndsWithStatus1)

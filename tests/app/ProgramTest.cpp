@@ -50,11 +50,31 @@ TEST(CommandLine, ReadsEveryOption)
     ProgramOptions oneBattle;
     ASSERT_EQ(Parse({"--battles", "1", "--dt", "0.1"}, oneBattle).action, CommandLineResult::Action::Run);
     EXPECT_EQ(oneBattle.frames, 12000); // (1 + 1) x 600 s in frames of 0.1 s
+    EXPECT_TRUE(oneBattle.battlesAsked);
+    EXPECT_FALSE(defaults.battlesAsked);
 
     ProgramOptions help;
     const auto asked = Parse({"--help"}, help);
     EXPECT_EQ(asked.action, CommandLineResult::Action::Exit);
     EXPECT_NE(asked.message.find("tap-name BtnPlay"), std::string::npos);
+}
+
+// What a message quotes of outside text reaches the terminal without a control byte of its own.
+TEST(CommandLine, QuotedOutsideTextShowsItsControlBytesEscaped)
+{
+    struct Case
+    {
+        std::string_view text;
+        std::string_view shown;
+    };
+    for (const Case& c : {Case{"plain text, tabs\tand\nlines", "plain text, tabs\tand\nlines"},
+                          Case{"\x1b[31mred\x07", "\\x1b[31mred\\x07"},
+                          Case{std::string_view("nul\0cr\r del\x7f", 12), "nul\\x00cr\\x0d del\\x7f"},
+                          Case{"z\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "z\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+                          Case{"csi \xc2\x9b lone \x9b cut \xe2\x82", "csi \\xc2\\x9b lone \\x9b cut \\xe2\\x82"},
+                          Case{"overlong \xc0\xaf", "overlong \\xc0\\xaf"}}) {
+        EXPECT_EQ(PrintableText(c.text), c.shown) << c.shown;
+    }
 }
 
 TEST(CommandLine, BadArgumentsFailWithAMessageNamingTheOption)

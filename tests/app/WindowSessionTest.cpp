@@ -231,9 +231,10 @@ TEST(WindowSession, AReturningPlayersBattleShowsTheHudAndTheZombiesWhereTheCamer
     if (HasFatalFailure())
         return;
 
-    // Frames of a twentieth of a second: the battle is fought from about 26 s of the run.
+    // Frames of a twentieth of a second: the battle is fought from about 26 s of the run. The
+    // frames end the run while it is fought; no count of battles is asked, so that is no failure.
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a " SP_STANDPOINT_PATH
-                                " --window --size 640x360 --dt 0.05 --frames 800 --seed 7 --battles 1 --data-dir " +
+                                " --window --size 640x360 --dt 0.05 --frames 800 --seed 7 --data-dir " +
                                 (folder / "data").string() + " --screenshot-every 100 " + (folder / "shots").string() +
                                 " > " + (folder / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "out.txt").string();

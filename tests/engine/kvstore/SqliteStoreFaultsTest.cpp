@@ -245,6 +245,42 @@ TEST(UnwritableStore, AFileWithoutPermissionIsItsOwnOpenError)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// A folder where the file should be, and a file another program holds locked: the open fails,
+// and the message says which of the two it is and names the file.
+TEST(UnusableStore, AFolderInPlaceOrALockedFileIsToldAsSuch)
+{
+    TempFolder folder;
+    const auto inPlace = folder.path() / "settings.db";
+    std::filesystem::create_directories(inPlace / "inside");
+    StoreOpenResult opened = SqliteKeyValueStore::OpenStore(inPlace, {});
+    EXPECT_EQ(opened.store, nullptr);
+    EXPECT_EQ(opened.status, StoreOpenStatus::Failed);
+    EXPECT_NE(opened.error.find("a folder stands where the settings file should be"), std::string::npos)
+        << opened.error;
+    EXPECT_NE(opened.error.find(inPlace.string()), std::string::npos) << opened.error;
+    EXPECT_TRUE(std::filesystem::is_directory(inPlace / "inside")); // nothing of it was touched
+
+    const auto locked = folder.path() / "locked.db";
+    WriteProfile(locked);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(locked.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SqliteKeyValueStore::Options options;
+    options.busyTimeoutMs = 0;
+    opened = SqliteKeyValueStore::OpenStore(locked, options);
+    EXPECT_EQ(opened.store, nullptr);
+    EXPECT_EQ(opened.cause, StoreFailure::Busy);
+    EXPECT_NE(opened.error.find("is locked by another program"), std::string::npos) << opened.error;
+    EXPECT_NE(opened.error.find(locked.string()), std::string::npos) << opened.error;
+    EXPECT_STREQ(StoreFailureName(StoreFailure::Busy), "locked by another program");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Once the other program lets go, the file opens with everything in it.
+    opened = SqliteKeyValueStore::OpenStore(locked, options);
+    ASSERT_NE(opened.store, nullptr) << opened.error;
+    EXPECT_EQ(opened.store->GetInt("gold"), 100000);
+}
+
 // A full disk (a small file-size limit stands for it): the save fails with its cause, nothing
 // of it reaches the file, the changes stay pending, and the next save once there is room
 // writes them all.

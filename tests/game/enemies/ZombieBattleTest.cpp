@@ -245,3 +245,33 @@ TEST(ZombieBattle, EachSpawnWearsOnlyItsOwnHat)
     EXPECT_FALSE(bare->zombieEquipment->hasHat());
     EXPECT_EQ(bare->zombieEquipment->HatObject(), nullptr);
 }
+
+// A zombie beside, behind or in front of the player and facing straight away from him turns
+// round until it faces him.
+TEST(ZombieBattle, AZombieBesideBehindOrInFrontOfThePlayerTurnsToFaceHim)
+{
+    ZombieBattleWorld battle(false);
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_NE(z, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    // The point the zombies make for stands where the player stands.
+    const engine::Vector3 player = battle.player->transform()->position();
+    battle.target->transform()->position(player);
+    struct Case
+    {
+        const char* where;
+        engine::Vector3 offset; // from the player, who looks down -z towards the spawn points
+    };
+    for (const Case& c : {Case{"beside, on his right", {3.0f, 0.0f, 0.0f}},
+                          Case{"beside, on his left", {-3.0f, 0.0f, 0.0f}}, Case{"behind", {0.0f, 0.0f, 3.0f}},
+                          Case{"in front", {0.0f, 0.0f, -3.0f}}, Case{"in front, to one side", {2.0f, 0.0f, -2.0f}}}) {
+        z->transform()->position(player + c.offset);
+        z->transform()->rotation(engine::Quaternion::LookRotation(c.offset));
+        for (int frame = 0; frame < 90; ++frame)
+            z->RotateTowardsPlayer(static_cast<float>(ZombieBattleWorld::kFrame), false);
+        engine::Vector3 facing = z->transform()->forward();
+        facing.y = 0.0f;
+        const engine::Vector3 toPlayer = engine::Vector3{0.0f, 0.0f, 0.0f} - c.offset;
+        EXPECT_LE(engine::Vector3::Angle(facing, toPlayer), 15.01f) << c.where;
+    }
+}

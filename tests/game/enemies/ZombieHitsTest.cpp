@@ -3,6 +3,7 @@
 // damage a frame later.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 
 #include "game/enemies/ZombieEquipment.h"
@@ -101,6 +102,54 @@ TEST_F(ZombieHits, LimbAndBodyGroupsAndTheTotal)
     EXPECT_EQ(z->curBodyHP, 0);
     EXPECT_EQ(z->numOfDeadPart, 0);
     EXPECT_TRUE(z->isDead());
+}
+
+// Each body part shot through its own hit zone: that part's group alone loses the hit (and the
+// total with it); every other group keeps its health.
+TEST_F(ZombieHits, EachBodyPartsHitTakesThatPartsHealthAlone)
+{
+    enum Group
+    {
+        Head,
+        Body,
+        LeftArm,
+        RightArm,
+        LeftLeg,
+        RightLeg,
+        kGroups
+    };
+    struct Case
+    {
+        ZombiePart part;
+        Group group;
+    };
+    const auto healths = [this] {
+        return std::array<int32_t, kGroups>{z->curHeadHP, z->curBodyHP, z->curLArmHP,
+                                            z->curRArmHP, z->curLLegHP, z->curRLegHP};
+    };
+    battle.gunDamage = 5;
+    for (const Case& c :
+         {Case{ZombiePart::Head, Head}, Case{ZombiePart::BodyUpper, Body}, Case{ZombiePart::BodyBelow, Body},
+          Case{ZombiePart::LeftArmUpper, LeftArm}, Case{ZombiePart::LeftArmBelow, LeftArm},
+          Case{ZombiePart::RightArmUpper, RightArm}, Case{ZombiePart::RightArmBelow, RightArm},
+          Case{ZombiePart::LeftLegUpper, LeftLeg}, Case{ZombiePart::LeftLegBelow, LeftLeg},
+          Case{ZombiePart::RightLegUpper, RightLeg}, Case{ZombiePart::RightLegBelow, RightLeg}}) {
+        SetHP(1000, 40, 100, 30, 31, 35, 36);
+        const std::array<int32_t, kGroups> before = healths();
+        ZombiePartDetectOnHit* zone = Part(c.part);
+        ASSERT_NE(zone, nullptr) << static_cast<int>(c.part);
+        zone->BeHit(zone->transform()->position(), kForward, false);
+        battle.Step(2); // the hit lands on the next frame
+        const std::array<int32_t, kGroups> after = healths();
+        for (int g = 0; g < kGroups; ++g) {
+            if (g == c.group) {
+                EXPECT_EQ(after[g], before[g] - 5) << "part " << static_cast<int>(c.part) << ", group " << g;
+            } else {
+                EXPECT_EQ(after[g], before[g]) << "part " << static_cast<int>(c.part) << " hit group " << g;
+            }
+        }
+        EXPECT_LT(z->curTotalHP(), 1000) << static_cast<int>(c.part);
+    }
 }
 
 TEST_F(ZombieHits, AZombieClimbingInKeepsItsLimbsAtOne)

@@ -1,6 +1,7 @@
-// The automatic player's fighting step against a real zombie of the pool: a bat hovering straight
+// The automatic player's fighting step against real zombies of the pool: a bat hovering straight
 // above the view is out of the reach of the view's look rotation, so the bot neither picks it nor
-// keeps holding fire at it, and picks it again once it is back in reach.
+// keeps holding fire at it, and picks it again once it is back in reach; of two walkers it picks
+// the one its score puts first.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "game/enemies/kinds/ZombieDesmodus.h"
 #include "game/tutorial/AutoPlay.h"
+#include "tests/game/enemies/ZombieBattleWorld.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
 namespace {
@@ -81,4 +83,45 @@ TEST(AutoPlayFight, ABatStraightAboveTheViewIsNeitherChosenNorKeptAndIsChosenBac
     EXPECT_TRUE(Finite(view->forward()));
     bot.UpdateAutoInBattle();
     EXPECT_FALSE(bot.curtargetzombie);
+}
+
+// Two walkers in front of the view: the bot keeps the one with the lowest score, distance × 10
+// plus aim error × 0.25, so nearness counts for more than being under the crosshair; between two
+// at nearly the same distance the aim error decides.
+TEST(AutoPlayFight, ANearZombieOffTheCrosshairIsChosenBeforeAFarOneUnderIt)
+{
+    ZombieBattleWorld battle(false);
+    ZombieWalk* first = battle.Spawn(0);
+    ZombieWalk* second = battle.Spawn(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(first));
+    ASSERT_TRUE(battle.StepUntilLiving(second));
+    engine::Transform* view = battle.player->transform();
+    view->position({0.0f, 1.7f, 8.0f});
+    view->rotation(engine::Quaternion::identity()); // looking down +z
+    FightHooks hooks(view);
+
+    // On the ground at `distance` from the view's foot, `degrees` to its right.
+    const auto place = [&](ZombieWalk* z, float distance, float degrees) {
+        const float radians = degrees * 3.14159265f / 180.0f;
+        z->transform()->position({distance * std::sin(radians), 0.0f, 8.0f + distance * std::cos(radians)});
+        z->transform()->rotation(engine::Quaternion::LookRotation({0.0f, 0.0f, -1.0f}));
+    };
+    struct Case
+    {
+        const char* what;
+        float firstDistance, firstDegrees, secondDistance, secondDegrees;
+        bool firstChosen;
+    };
+    for (const Case& c : {Case{"near at 40 degrees, far under the crosshair", 4.0f, 40.0f, 12.0f, 0.0f, true},
+                          Case{"far under the crosshair, near at 40 degrees", 12.0f, 0.0f, 4.0f, 40.0f, false},
+                          Case{"half a metre apart, 60 degrees apart", 6.0f, 0.0f, 5.5f, 60.0f, true}}) {
+        place(first, c.firstDistance, c.firstDegrees);
+        place(second, c.secondDistance, c.secondDegrees);
+        battle.Step(1); // the head capsules follow their bones
+        AutoPlay bot;
+        bot.FindTargetZombie();
+        EXPECT_EQ(bot.curtargetzombie.Get(), c.firstChosen ? first : second) << c.what;
+    }
 }

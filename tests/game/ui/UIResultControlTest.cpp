@@ -1,41 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/resources/Resources.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/UICamera.h"
+#include "game/results/ControlResult.h"
 #include "game/ui/UIReplayControl.h"
 #include "game/ui/UIResultControl.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
-
-// Stands for the results screen's view, which belongs to the battle results: it counts the
-// calls the controller makes.
-class CountingResultView : public engine::Component
-{
-public:
-    CountingResultView()
-    {
-        RegisterMessage("Init", [this](const engine::MessageArg&) { ++inits; });
-        RegisterMessage("ShowMe", [this](const engine::MessageArg&) { ++shows; });
-    }
-    int inits = 0;
-    int shows = 0;
-};
-
-// Whether the test's view could take the results view's name (the real one is not linked in).
-bool RegisterResultView()
-{
-    static const bool registered =
-        engine::ComponentRegistry::Global().Register<CountingResultView>("ControlResult");
-    return registered;
-}
 
 class BattleEndScreens : public ::testing::Test
 {
@@ -82,28 +56,32 @@ TEST_F(BattleEndScreens, TheResultsScreenOutlivesTheStartOfTheMapLoadAndGoesWhen
     EXPECT_FALSE(result->hookedStart());
 }
 
+// The shipped results screen and its own view: the view is built with the screen (once for the
+// battle's end), told at every show and not at a hide.
 TEST_F(BattleEndScreens, TheResultsViewIsInitialisedOnceAndShownOnEveryShow)
 {
-    if (!RegisterResultView())
-        GTEST_SKIP() << "the results screen's own view is linked in";
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "h25-result-view";
-    std::filesystem::create_directories(root / "Prefab/UI");
-    std::ofstream(root / "Prefab/UI/ResultWithView.json")
-        << R"({"name": "ResultWithView", "children": [{"name": "View", "components": [{"type": "ControlResult"}]}]})";
-    engine::ScopedContentRoot content(root);
-    engine::Template::ClearCache();
-
-    auto* result = Controller<UIResultControl>("UIResultControl", "ResultWithView");
+    auto* result = Controller<UIResultControl>("UIResultControl", "UIResult");
     ui.gui->Show(result);
-    auto* view = dynamic_cast<CountingResultView*>(result->GetControlResult());
+    auto* view = dynamic_cast<ControlResult*>(result->GetControlResult());
     ASSERT_NE(view, nullptr);
+    const engine::Ref<engine::GameObject> screen = result->guiObject;
+    ASSERT_TRUE(screen);
+    // Told at the first show: the battle is settled and a banner is up (a loss: no battle won).
+    EXPECT_TRUE(view->isEndBattle);
+    ASSERT_TRUE(view->goLos && view->goWin);
+    EXPECT_TRUE(view->goLos->activeSelf());
+    EXPECT_FALSE(view->goWin->activeSelf());
+
+    // With the settled mark taken off, a hide leaves the view untold and the next show tells it
+    // again, on the same screen and view: nothing is built or initialised a second time.
+    view->isEndBattle = false;
     ui.gui->Hide(result);
-    EXPECT_EQ(view->shows, 1); // hiding does not tell the view
+    EXPECT_FALSE(view->isEndBattle);
     ui.gui->Show(result);
-    EXPECT_EQ(view->inits, 1);
-    EXPECT_EQ(view->shows, 2);
+    EXPECT_TRUE(view->isEndBattle);
+    EXPECT_EQ(result->GetControlResult(), view);
+    EXPECT_EQ(result->guiObject.Id(), screen.Id());
     EXPECT_FLOAT_EQ(result->guiObject->transform()->localScale().x, 1.0f);
-    engine::Template::ClearCache();
 }
 
 TEST_F(BattleEndScreens, OnlyTheReplayPromptsOKButtonRestartsTheBattleInOrder)
