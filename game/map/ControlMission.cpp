@@ -34,6 +34,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -247,6 +248,7 @@ void ControlMission::ShowCommonBattle(const BattleConfig& battle, bool showBuy)
     }
     ShowZombieWarning(battle);
     idGunRecommend = battle.suggestGun;
+    DailyQuestManager::SuggestGunID = battle.suggestGun;
     lvGunRecommend = battle.suggestGunLevel;
     if (engine::UISprite* gun = picGunRecommend.Get()) {
         ConfigWeapon* weapons = ConfigManager::instance().configItem();
