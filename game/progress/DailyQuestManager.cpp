@@ -134,11 +134,12 @@ const std::map<DailyQuestType, std::vector<DailyQuestAction>>& DailyQuestManager
     using A = DailyQuestAction;
     static const std::map<DailyQuestType, std::vector<DailyQuestAction>> actions = [] {
         std::map<DailyQuestType, std::vector<DailyQuestAction>> m;
-        for (T t : {T::BuyBulletInBattle, T::KillZombieNoHeadshot, T::KillZombieLeg, T::KillZombieArm,
-                    T::NoShootBeforeRage, T::NoShootWhileRage, T::Recommend, T::Critical, T::BurstZombie,
-                    T::FreezeZombie, T::Multikill, T::ContinuousWin, T::NotLostHealth, T::MultiHeadshot,
-                    T::NotBuyBullet, T::Megakill, T::WinBattle, T::UseGrenade, T::RestoreHealth, T::RestoreLife,
-                    T::WinWithoutHeadshot, T::KillZombies, T::Headshot})
+        for (T t : {T::BuyBulletInBattle,  T::KillZombieNoHeadshot, T::KillZombieLeg, T::KillZombieArm,
+                    T::NoShootBeforeRage,  T::NoShootWhileRage,     T::Recommend,     T::Critical,
+                    T::BurstZombie,        T::FreezeZombie,         T::Multikill,     T::ContinuousWin,
+                    T::NotLostHealth,      T::MultiHeadshot,        T::NotBuyBullet,  T::Megakill,
+                    T::WinBattle,          T::UseGrenade,           T::RestoreHealth, T::RestoreLife,
+                    T::WinWithoutHeadshot, T::KillZombies,          T::Headshot})
             m[t] = {A::ENTER_ANY_MISSION};
         for (T t : {T::EnterBattleWithSomeBullets, T::RepairArmor, T::UseBoostDamage, T::UseBoostFirerate,
                     T::UseBoostX2Money, T::UseBoostX2Critical})
@@ -172,9 +173,8 @@ std::optional<DailyQuestData> DailyQuestManager::createDailyQuestData(const User
     return createDailyQuestData(u, difficulty, table ? table->GetQuest(index) : nullptr);
 }
 
-std::optional<DailyQuestData> DailyQuestManager::createDailyQuestData(const UserData& u,
-                                                                      DailyQuestDifficulty difficulty,
-                                                                      const DailyQuestRecord* row)
+std::optional<DailyQuestData>
+DailyQuestManager::createDailyQuestData(const UserData& u, DailyQuestDifficulty difficulty, const DailyQuestRecord* row)
 {
     if (!row)
         return std::nullopt;
@@ -195,8 +195,8 @@ std::optional<DailyQuestData> DailyQuestManager::createDailyQuestData(const User
     quest.oldCounter = 0;
     quest.rewardMoney = fit(bonus + static_cast<int64_t>(row->money) * m);
     quest.rewardGold = fit(static_cast<int64_t>(row->goldBonus) + static_cast<int64_t>(row->gold) * m);
-    quest.difficulty = static_cast<int32_t>(difficulty == DailyQuestDifficulty::DEFAULT ? DailyQuestDifficulty::EASY
-                                                                                         : difficulty);
+    quest.difficulty =
+        static_cast<int32_t>(difficulty == DailyQuestDifficulty::DEFAULT ? DailyQuestDifficulty::EASY : difficulty);
     quest.status = static_cast<int32_t>(DailyQuestStatus::NEW);
     return quest;
 }
@@ -380,14 +380,13 @@ void DailyQuestManager::_Counter(DailyQuestType type, int32_t amount)
         else if (type == DailyQuestType::MakeGoldFromCasino)
             quest.curCounter = amount - 1;
         else
-            quest.curCounter = static_cast<int32_t>(std::clamp<int64_t>(
-                static_cast<int64_t>(quest.curCounter) + amount, std::numeric_limits<int32_t>::min(),
-                std::numeric_limits<int32_t>::max()));
+            quest.curCounter = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(quest.curCounter) + amount,
+                                                                        std::numeric_limits<int32_t>::min(),
+                                                                        std::numeric_limits<int32_t>::max()));
         if (quest.curCounter >= quest.counterObjective) {
             quest.curCounter = quest.counterObjective;
-            quest.status = static_cast<int32_t>(quest.rewardMoney != 0 || quest.rewardGold != 0
-                                                    ? DailyQuestStatus::DONE
-                                                    : DailyQuestStatus::CLAIMED);
+            quest.status = static_cast<int32_t>(
+                quest.rewardMoney != 0 || quest.rewardGold != 0 ? DailyQuestStatus::DONE : DailyQuestStatus::CLAIMED);
             completed.push_back(quest);
         }
     }
@@ -510,8 +509,8 @@ void DailyQuestManager::ClaimBigReward()
         return;
     system->userData.dailyQuestClaimedBigReward = true;
     system->AddPayMoney(GOLD_FINISH_ALL_QUEST());
-    Track("DAILY_QUEST_GET_BIG_REWARD", {{"gold", std::to_string(GOLD_FINISH_ALL_QUEST())},
-                                         {"finished", std::to_string(CountFinishedQuest())}});
+    Track("DAILY_QUEST_GET_BIG_REWARD",
+          {{"gold", std::to_string(GOLD_FINISH_ALL_QUEST())}, {"finished", std::to_string(CountFinishedQuest())}});
     TrackingManager::LogGA_SourceGold(GOLD_FINISH_ALL_QUEST(), TrackingManager::GAGameLocation::DAILYQUEST);
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::DAILY_QUEST_BIGREWARDS,
                                       GOLD_FINISH_ALL_QUEST());

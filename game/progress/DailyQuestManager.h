@@ -38,7 +38,7 @@ enum class DailyQuestType : int32_t
     RepairArmor = 11,
     Critical = 12,
     BuyBulletInShop = 13,
-    PlayGame = 14, // whole minutes played: replaces the progress
+    PlayGame = 14,  // whole minutes played: replaces the progress
     Sensitive = 15, // aim sensitivity at either end of its range
     BurstZombie = 16,
     FreezeZombie = 17,

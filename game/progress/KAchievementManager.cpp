@@ -206,10 +206,9 @@ void KAchievementManager::CompleteAchi(int32_t type, const AchievementRecord& re
     const std::string title = KUtil::GetNameAchievement(record.nameId, record.achievementId, record.skull);
     if (KNofitication* toast = KNofitication::instance())
         toast->ShowAchi(KUtil::GetString(2), title);
-    AnalyticsLog::Send("analytics", "unlock_achievement",
-                       {{"achievement_id", std::to_string(record.achievementId)},
-                        {"type", std::to_string(type)},
-                        {"title", title}});
+    AnalyticsLog::Send(
+        "analytics", "unlock_achievement",
+        {{"achievement_id", std::to_string(record.achievementId)}, {"type", std::to_string(type)}, {"title", title}});
     if (KSystem* system = KSystem::instance())
         system->CallAchievementComplete();
 }

@@ -181,10 +181,12 @@ void KNofitication::SetFont()
     const bool korean = IsKorean();
     for (engine::UILabel* label : {txtTitle.Get(), txtCaption.Get()})
         if (label)
-            label->transform()->localScale(korean ? engine::Vector3(0.0f, 0.0f, 0.0f) : engine::Vector3(1.0f, 1.0f, 1.0f));
+            label->transform()->localScale(korean ? engine::Vector3(0.0f, 0.0f, 0.0f)
+                                                  : engine::Vector3(1.0f, 1.0f, 1.0f));
     for (engine::UILabel* label : {lblTitle.Get(), lblCaption.Get()})
         if (label)
-            label->transform()->localScale(korean ? engine::Vector3(1.0f, 1.0f, 1.0f) : engine::Vector3(0.0f, 0.0f, 0.0f));
+            label->transform()->localScale(korean ? engine::Vector3(1.0f, 1.0f, 1.0f)
+                                                  : engine::Vector3(0.0f, 0.0f, 0.0f));
 }
 
 void KNofitication::NotificationClick()

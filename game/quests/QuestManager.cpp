@@ -374,9 +374,9 @@ void QuestManager::CheckProperty(QuestType type, int32_t id, int32_t value)
 std::string QuestManager::QuestDescription(const QuestRecord& row)
 {
     const UserData* u = Profile();
-    return KUtil::FormatComposite(KUtil::GetString(row.descId),
-                                  {std::to_string(row.counter(u ? &u->questLoopCount : nullptr)),
-                                   KUtil::GetString(row.idObjectName)});
+    return KUtil::FormatComposite(
+        KUtil::GetString(row.descId),
+        {std::to_string(row.counter(u ? &u->questLoopCount : nullptr)), KUtil::GetString(row.idObjectName)});
 }
 
 void QuestManager::Notification(int32_t questId)
@@ -416,9 +416,9 @@ void QuestManager::PayShotOffBonus(QuestType type)
         row.number = static_cast<uint16_t>(cash); // the row carries 16 bits of it
         battle->AddTotalReward(row);
     }
-    ControlResult::comboKillBonus = static_cast<int32_t>(std::clamp<int64_t>(
-        static_cast<int64_t>(ControlResult::comboKillBonus) + cash, std::numeric_limits<int32_t>::min(),
-        std::numeric_limits<int32_t>::max()));
+    ControlResult::comboKillBonus = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(ControlResult::comboKillBonus) + cash,
+                            std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // ---------------------------------------------------------------- battles
@@ -509,8 +509,8 @@ void QuestManager::CollectQuestSkulls(int32_t questId, bool paid)
     // complete and paid, and claiming it again must not fill the bar a second time.
     if (paid)
         if (const QuestRecord* row = table ? table->GetQuest(questId) : nullptr)
-            system->currSkull(static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(system->currSkull()) + row->skull,
-                                                                     std::numeric_limits<int32_t>::max())));
+            system->currSkull(static_cast<int32_t>(std::min<int64_t>(
+                static_cast<int64_t>(system->currSkull()) + row->skull, std::numeric_limits<int32_t>::max())));
     const QuestRecord* next = nullptr;
     ReceiveQuest(questId, next);
     system->CallQuestComplete();

@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr const char* kHeader = "index\tquestType\tdescId\tobjId\tcounter\trate\tuseRank\tmoney\tgold\tmoneyBonus\tgoldBonus\n";
+constexpr const char* kHeader =
+    "index\tquestType\tdescId\tobjId\tcounter\trate\tuseRank\tmoney\tgold\tmoneyBonus\tgoldBonus\n";
 
 class QuestRules : public ::testing::Test
 {
@@ -120,7 +121,7 @@ TEST_F(QuestRules, TasksCountOnlyFromTheRankThatOpensThemAndSetTypesReplaceThePr
     system->userData.level = KDefine::MAX_DAILY_MISSION_SHOW;
     daily->Init(true);
     ASSERT_EQ(system->userData.dailyQuestData.size(), 2u);
-    const DailyQuestData& win = system->userData.dailyQuestData[0];   // ContinuousWin 21
+    const DailyQuestData& win = system->userData.dailyQuestData[0];    // ContinuousWin 21
     const DailyQuestData& casino = system->userData.dailyQuestData[1]; // MakeGoldFromCasino 25
     for (int32_t streak : {1, 2, 1})
         DailyQuestManager::Counter(DailyQuestType::ContinuousWin, streak);

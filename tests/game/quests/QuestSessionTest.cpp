@@ -15,6 +15,7 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
 #include "game/quests/QuestManager.h"
+#include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBoot.h"
 
 namespace {
@@ -22,15 +23,18 @@ namespace {
 // The equip screen belongs to the battle flow; the test stands in for it.
 struct EquipScreen
 {
-    EquipScreen() { MapNeighbours::instance().battleEquipShowMe = [] {}; }
+    EquipScreen()
+    {
+        MapNeighbours::instance().battleEquipShowMe = [] {};
+    }
     ~EquipScreen() { MapNeighbours::instance().battleEquipShowMe = nullptr; }
 };
 
 // The rank quests the player holds in this session, by their row in the shipped quest table.
-constexpr int32_t kKillZombies = 1;  // KillZombies, 20
-constexpr int32_t kHeadshots = 2;    // Headshot, 5
-constexpr int32_t kTakeBattle = 26;  // TakeBattle, 3
-constexpr int32_t kWinBattle = 27;   // WinBattle, 2
+constexpr int32_t kKillZombies = 1; // KillZombies, 20
+constexpr int32_t kHeadshots = 2;   // Headshot, 5
+constexpr int32_t kTakeBattle = 26; // TakeBattle, 3
+constexpr int32_t kWinBattle = 27;  // WinBattle, 2
 
 DailyQuestData Task(DailyQuestType type, int32_t objective)
 {
@@ -43,6 +47,22 @@ DailyQuestData Task(DailyQuestType type, int32_t objective)
 class QuestSession : public MapBoot
 {
 protected:
+    // The player taps through the touch-to-play prompt and the new-zombie preview of a loading
+    // battle, as the automatic player does.
+    void PassBattleScreens()
+    {
+        LoadingManager* loading = LoadingManager::instance();
+        engine::GameObject* touch = loading->touchToPlay.Get();
+        if (touch && touch->activeInHierarchy()) {
+            loading->OnTouchToPlay();
+        } else if (system->isOpenIntroNewZombie && AutoPlay::hooks().previewScreenOpen &&
+                   AutoPlay::hooks().previewScreenOpen()) {
+            loading->IsReadyPlay2();
+            if (AutoPlay::hooks().hidePreviewScreen)
+                AutoPlay::hooks().hidePreviewScreen();
+        }
+    }
+
     // Plays the first open mission of the map to its results and back to the map; returns the
     // zombies killed and the head shots scored.
     void PlayOneBattle(int& kills, int& headShots)
@@ -53,10 +73,16 @@ protected:
         system->missiontype = MissionType::Normal;
         system->curMissionSelect = key;
         system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
-        ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                PassBattleScreens();
+                return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE;
+            },
+            1500));
         // Every zombie that comes in is shot in the head until the battle is won.
         ASSERT_TRUE(StepUntil(
             [&] {
+                PassBattleScreens();
                 for (ZombieBase* zombie : engine::FindObjectsOfType<ZombieBase>()) {
                     if (zombie->isDead() || !zombie->gameObject()->activeInHierarchy() || !zombie->isStartedAction)
                         continue;
@@ -154,12 +180,14 @@ TEST_F(QuestSession, BattlesAdvanceTheQuestsAndTasksAsTheirEventsSayAndAClaimPay
         kills += k;
         headShots += h;
         for (const Row& row : questRows) {
-            const int32_t per = row.perBattle == -1 ? kills : (row.perBattle == -2 ? headShots : battle * row.perBattle);
+            const int32_t per =
+                row.perBattle == -1 ? kills : (row.perBattle == -2 ? headShots : battle * row.perBattle);
             const QuestData& quest = Quest(row.id);
             EXPECT_EQ(quest.currCounter, std::min(per, quest.counterObjective)) << row.what << ", battle " << battle;
         }
         for (const DailyRow& row : dailyRows) {
-            const int32_t per = row.perBattle == -1 ? kills : (row.perBattle == -2 ? headShots : battle * row.perBattle);
+            const int32_t per =
+                row.perBattle == -1 ? kills : (row.perBattle == -2 ? headShots : battle * row.perBattle);
             const DailyQuestData& task = Daily(row.type);
             EXPECT_EQ(task.curCounter, std::min(per, task.counterObjective)) << row.what << ", battle " << battle;
         }
