@@ -38,6 +38,27 @@ enum class AchievementType : int32_t
     CollectXXXArm = 22,
     CollectXXXLeg = 23,
     GrenadesKillXXX = 24,
+    // The level of gun (value - 100), after every upgrade of that gun.
+    UpgradeGun_01_ToLevel = 101,
+    UpgradeGun_02_ToLevel = 102,
+    UpgradeGun_03_ToLevel = 103,
+    UpgradeGun_04_ToLevel = 104,
+    UpgradeGun_05_ToLevel = 105,
+    UpgradeGun_06_ToLevel = 106,
+    UpgradeGun_07_ToLevel = 107,
+    UpgradeGun_08_ToLevel = 108,
+    UpgradeGun_09_ToLevel = 109,
+    UpgradeGun_10_ToLevel = 110,
+    UpgradeGun_11_ToLevel = 111,
+    UpgradeGun_12_ToLevel = 112,
+    UpgradeGun_13_ToLevel = 113,
+    UpgradeGun_14_ToLevel = 114,
+    UpgradeGun_15_ToLevel = 115,
+    UpgradeGun_16_ToLevel = 116,
+    UpgradeGun_17_ToLevel = 117,
+    UpgradeGun_18_ToLevel = 118,
+    UpgradeGun_19_ToLevel = 119,
+    UpgradeGun_20_ToLevel = 120,
 };
 
 // The achievement tracker. The profile holds one progress number per type of the table
