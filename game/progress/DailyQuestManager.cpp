@@ -8,7 +8,6 @@
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
-#include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KDefine.h"
@@ -39,11 +38,6 @@ bool IsSet(DailyQuestType type)
 {
     return type == DailyQuestType::PlayGame || type == DailyQuestType::ContinuousWin ||
            type == DailyQuestType::MultiHeadshot || type == DailyQuestType::UpRank;
-}
-
-void Track(const char* name, std::vector<std::pair<std::string, std::string>> params)
-{
-    AnalyticsLog::Send("social", name, std::move(params));
 }
 
 constexpr std::pair<std::string_view, DailyQuestType> kDailyNames[] = {
@@ -445,10 +439,7 @@ void DailyQuestManager::Claim(DailyQuestData& quest)
     TrackingManager::LogGA_SourceCash(cash, TrackingManager::GAGameLocation::DAILYQUEST);
     TrackingManager::LogGA_SourceGold(gold, TrackingManager::GAGameLocation::DAILYQUEST);
     system->CallQuestComplete();
-    Track("DAILY_QUEST_COMPLETE", {{"type", std::to_string(quest.questType)},
-                                   {"cash", std::to_string(cash)},
-                                   {"gold", std::to_string(gold)},
-                                   {"finished", std::to_string(CountFinishedQuest())}});
+    TrackingManager::LogFBDailyQuestComplete(quest.questType, cash, gold, CountFinishedQuest());
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::DAILY_QUEST, gold);
     system->isGameResourceChanged = true;
     system->SaveGame();
@@ -509,8 +500,7 @@ void DailyQuestManager::ClaimBigReward()
         return;
     system->userData.dailyQuestClaimedBigReward = true;
     system->AddPayMoney(GOLD_FINISH_ALL_QUEST());
-    Track("DAILY_QUEST_GET_BIG_REWARD",
-          {{"gold", std::to_string(GOLD_FINISH_ALL_QUEST())}, {"finished", std::to_string(CountFinishedQuest())}});
+    TrackingManager::LogFBDailyQuestGetBigReward(GOLD_FINISH_ALL_QUEST(), CountFinishedQuest());
     TrackingManager::LogGA_SourceGold(GOLD_FINISH_ALL_QUEST(), TrackingManager::GAGameLocation::DAILYQUEST);
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::DAILY_QUEST_BIGREWARDS,
                                       GOLD_FINISH_ALL_QUEST());

@@ -206,9 +206,8 @@ void KAchievementManager::CompleteAchi(int32_t type, const AchievementRecord& re
     const std::string title = KUtil::GetNameAchievement(record.nameId, record.achievementId, record.skull);
     if (KNofitication* toast = KNofitication::instance())
         toast->ShowAchi(KUtil::GetString(2), title);
-    AnalyticsLog::Send(
-        "analytics", "unlock_achievement",
-        {{"achievement_id", std::to_string(record.achievementId)}, {"type", std::to_string(type)}, {"title", title}});
+    (void)type;
+    TrackingManager::LogFirebase_UnlockAchievement(title);
     if (KSystem* system = KSystem::instance())
         system->CallAchievementComplete();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/KSystem.h"
 #include "game/map/MapNeighbours.h"
@@ -200,5 +200,5 @@ void KNofitication::NotificationClick()
                 return;
     if (const auto& open = MapNeighbours::instance().openScreen)
         open("Quest", 1);
-    AnalyticsLog::Send("social", "UI_QUEST_CLICK", {{"location", "Notification"}, {"isMainQuest", "false"}});
+    TrackingManager::LogFBUIQuestClick("Notification", false);
 }

@@ -1,7 +1,7 @@
 #include "game/progress/KRecommend.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
@@ -28,8 +28,7 @@ void OpenQuestTab(int32_t tab)
 
 void TrackClick(bool mainQuest)
 {
-    AnalyticsLog::Send("social", "UI_QUEST_CLICK",
-                       {{"location", "Recommend"}, {"isMainQuest", mainQuest ? "true" : "false"}});
+    TrackingManager::LogFBUIQuestClick("Recommend", mainQuest);
 }
 
 } // namespace

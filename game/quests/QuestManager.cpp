@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "fmt/format.h"
-#include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/ShotPopup.h"
@@ -25,6 +24,7 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
 #include "game/results/ControlResult.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int32_t RewardAtCurrentRank(uint8_t skull)
 
 void Received(int32_t questId)
 {
-    AnalyticsLog::Send("analytics", "quest_received", {{"quest_id", std::to_string(questId)}});
+    TrackingManager::QuestReceived(questId);
 }
 
 bool Complete(const QuestData& q)
@@ -495,7 +495,7 @@ bool QuestManager::GrantQuestReward(int32_t questId)
     system->CallQuestComplete();
     if (std::find(system->userData.skippedQuest.begin(), system->userData.skippedQuest.end(), questId) ==
         system->userData.skippedQuest.end())
-        AnalyticsLog::Send("analytics", "quest_completed", {{"quest_id", std::to_string(questId)}});
+        TrackingManager::QuestCompleted(questId, false, 0, PriceType::PriceTypePay);
     return paid;
 }
 
@@ -577,9 +577,9 @@ void QuestManager::FinishQuest()
     system->levelQuestMission(system->levelQuestMission() + 1);
     system->currSkull(system->currSkull() - needed);
     QuestManagerUpdateReward();
-    const std::string rank = std::to_string(system->levelQuestMission());
-    AnalyticsLog::Send("analytics", "level_up", {{"level", rank}});
-    AnalyticsLog::Send("attribution", "af_level_achieved", {{"af_level", rank}});
+    TrackingManager::RankUp();
+    TrackingManager::LogFirebase_LevelUp(system->levelQuestMission());
+    AppsflyerEventTracking::TrackEventRankUp(system->levelQuestMission());
     system->isMaxRank = MissionOfRank(system->levelQuestMission() + 1) == nullptr;
     system->isGameResourceChanged = true;
 }
