@@ -3,17 +3,20 @@
 // quests and the daily tasks by what a table of events says, each completion toasts once, and a
 // claim pays once.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "game/battle/Gameplay.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigQuest.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
+#include "game/progress/KRecommend.h"
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBoot.h"
@@ -98,8 +101,12 @@ protected:
             },
             30 * 600));
         EXPECT_TRUE(system->IsWin());
-        // The results settle, then the player goes back to the map.
-        Step(30 * 5);
+        // The results settle (their toasts show meanwhile), then the player goes back to the map.
+        for (int i = 0; i < 30 * 5; ++i) {
+            Step();
+            if (KNofitication* board = KNofitication::instance(); board && board->isShow)
+                toastsShown.insert(board->shownTitle + "|" + board->shownMessage);
+        }
         system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
         LoadingManager* loading = LoadingManager::instance();
         ASSERT_TRUE(StepUntil(
@@ -110,6 +117,8 @@ protected:
             1500));
         Step(12);
     }
+
+    std::set<std::string> toastsShown;
 
     QuestData& Quest(int32_t id)
     {
@@ -142,8 +151,10 @@ TEST_F(QuestSession, BattlesAdvanceTheQuestsAndTasksAsTheirEventsSayAndAClaimPay
         quests.insert_or_assign(id, *QuestManager::createQuestData(id));
     system->userData.dailyQuestData = {Task(DailyQuestType::KillZombies, 1000), Task(DailyQuestType::Headshot, 1000),
                                        Task(DailyQuestType::WinBattle, 1), Task(DailyQuestType::NotBuyBullet, 5)};
+    // The toast board is the start-up scene's, kept across loads with the screen manager.
     KNofitication* toasts = KNofitication::instance();
     ASSERT_NE(toasts, nullptr);
+    ASSERT_TRUE(toasts->txtCaption);
 
     // What each battle adds, by the event that feeds it.
     struct Row
@@ -196,6 +207,11 @@ TEST_F(QuestSession, BattlesAdvanceTheQuestsAndTasksAsTheirEventsSayAndAClaimPay
     EXPECT_EQ(Quest(kWinBattle).currCounter, 2);
     EXPECT_EQ(Quest(kTakeBattle).currCounter, 2);
     EXPECT_EQ(Daily(DailyQuestType::WinBattle).status, static_cast<int32_t>(DailyQuestStatus::DONE));
+    // Their completions were toasted on the board, the quest's under its own title.
+    EXPECT_TRUE(toastsShown.count(KUtil::GetString(1) + "|Win 2 battles")) << toastsShown.size();
+    EXPECT_TRUE(toastsShown.count(KUtil::GetString("Daily quest", false) + "|" +
+                                  DailyQuestManager::Description(Daily(DailyQuestType::WinBattle))))
+        << toastsShown.size();
 
     // The win quest is claimed: its cash and skulls come once, and a second claim pays nothing.
     const int32_t cash = system->gameMoney();
@@ -219,4 +235,23 @@ TEST_F(QuestSession, BattlesAdvanceTheQuestsAndTasksAsTheirEventsSayAndAClaimPay
                 DailyQuestManager::Claim(task);
     EXPECT_EQ(system->payMoney(), gold + 1);
     EXPECT_EQ(system->gameMoney(), cashBefore + 100);
+
+    // With the map's quest panel on, the map shows its recommendation box a moment after it
+    // opens: an unfinished daily task while fewer are done than open the big reward; a tap on it
+    // opens the quest screen on the daily tab.
+    KSystem::useNoticePanelForQuest = true;
+    gui->bigMap->ShowRecommend();
+    KSystem::useNoticePanelForQuest = false;
+    Step(50);
+    KRecommend* box = KRecommend::instance();
+    ASSERT_TRUE(box && box->isShown && box->group && box->group->activeInHierarchy());
+    EXPECT_EQ(box->currentrecommend, KRecommend::RecommendTask::Daily_Quest);
+    EXPECT_EQ(box->lbTitle->text(), KUtil::GetString("Daily quest", false) + ":");
+    std::vector<std::pair<std::string, int32_t>> opened;
+    auto& open = MapNeighbours::instance().openScreen;
+    auto saved = open;
+    open = [&](const std::string& screen, int32_t tab) { opened.emplace_back(screen, tab); };
+    box->RecomentBoxClick();
+    open = saved;
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, int32_t>>{{"Quest", 1}}));
 }
