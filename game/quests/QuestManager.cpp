@@ -171,7 +171,9 @@ void QuestManager::Init()
         u.questReceivedStatus.try_emplace(row.questId, false);
     u.questLoopCount.clear();
     u.achievementLoopCount.clear();
-    system->levelQuestMission(DataPlayerDefault::Default_Level);
+    // A new player starts at the first rank. A profile saved before it held any quest keeps the
+    // rank it already shows: its rank is not thrown away for want of quest data.
+    system->levelQuestMission(std::max(DataPlayerDefault::Default_Level, u.level));
     system->currSkull(0);
     u.questMissionData.emplace();
     if (!MissionOfRank(u.levelQuestMission))
