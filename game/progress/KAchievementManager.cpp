@@ -100,6 +100,20 @@ bool KAchievementManager::ClaimAchievement(int32_t achievementId)
     return true;
 }
 
+int32_t KAchievementManager::CountReachedNotClaimed()
+{
+    const UserData* u = Profile();
+    if (!u || !u->currAchievementData)
+        return 0;
+    int32_t n = 0;
+    for (const auto& [type, progress] : *u->currAchievementData) {
+        const AchievementRecord* level = GetCurrAchievementByType(static_cast<AchievementType>(type));
+        if (level && progress >= level->counter(&u->achievementLoopCount) && !Claimed(*u, level->achievementId))
+            ++n;
+    }
+    return n;
+}
+
 int32_t KAchievementManager::CountClaimedSkulls()
 {
     const UserData* u = Profile();

@@ -78,6 +78,8 @@ public:
     // its next level (a looping last level comes back with a larger target) and starts from 0.
     // False for a level not current, not reached or claimed before.
     static bool ClaimAchievement(int32_t achievementId);
+    // Types whose current level is reached and not claimed (the badges' count).
+    static int32_t CountReachedNotClaimed();
     // The skulls of the claimed levels.
     static int32_t CountClaimedSkulls();
 

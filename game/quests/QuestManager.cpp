@@ -11,6 +11,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/ShotPopup.h"
 #include "game/core/DataPlayerDefault.h"
+#include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLevelUp.h"
@@ -371,6 +372,29 @@ void QuestManager::CheckProperty(QuestType type, int32_t id, int32_t value)
     }
     for (int32_t questId : completed)
         Notification(questId);
+}
+
+int32_t QuestManager::NumberOfQuestComplete()
+{
+    const UserData* u = Profile();
+    if (!u || !u->questMissionData)
+        return 0;
+    int32_t n = 0;
+    for (const auto& [id, quest] : *u->questMissionData)
+        if (Complete(quest) && quest.oldCounter < quest.currCounter && !quest.rewarded)
+            ++n;
+    return n;
+}
+
+std::string QuestManager::QuestBadge()
+{
+    const KSystem* system = KSystem::instance();
+    if (!system || !system->userData.questMissionData)
+        return "";
+    if (system->userData.dailyQuestNewFeature && system->level() >= KDefine::MAX_DAILY_MISSION_SHOW)
+        return "New";
+    const int32_t n = NumberOfQuestComplete() + DailyQuestManager::CountFinishedQuestButNotClaimed();
+    return n != 0 ? std::to_string(n) : "";
 }
 
 std::string QuestManager::QuestDescription(const QuestRecord& row)

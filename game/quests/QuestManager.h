@@ -140,6 +140,12 @@ public:
     // The paid completion of the skip dialog: the objective reached, no toast.
     static void SetCompletedQuest(int32_t questId);
 
+    // Active quests complete and not claimed yet (the badges' count).
+    static int32_t NumberOfQuestComplete();
+    // The badge of the map's quest button and point: "New" while the daily tasks are new to a
+    // player of their rank, else the rank quests and daily tasks waiting for their claim ("" for 0).
+    static std::string QuestBadge();
+
     // The description of a quest row: its text with the objective and the object's name.
     static std::string QuestDescription(const QuestRecord& row);
 

@@ -3,6 +3,7 @@
 // quests and the daily tasks by what a table of events says, each completion toasts once, and a
 // claim pays once.
 #include <algorithm>
+#include <charconv>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigQuest.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/map/ControlMap2DNotice.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
@@ -212,6 +214,20 @@ TEST_F(QuestSession, BattlesAdvanceTheQuestsAndTasksAsTheirEventsSayAndAClaimPay
     EXPECT_TRUE(toastsShown.count(KUtil::GetString("Daily quest", false) + "|" +
                                   DailyQuestManager::Description(Daily(DailyQuestType::WinBattle))))
         << toastsShown.size();
+
+    // The map's quest button tells of the rank quests and daily tasks waiting for their claim (the
+    // two won-battle goals at least).
+    system->userData.dailyQuestNewFeature = false;
+    system->CallQuestComplete();
+    engine::UILabel* badge = nullptr;
+    for (ControlMap2DNotice* notice : engine::FindObjectsOfType<ControlMap2DNotice>())
+        if (notice->transform()->parent()->gameObject()->name() == "Quest")
+            badge = notice->gameObject()->GetComponent<engine::UILabel>();
+    ASSERT_NE(badge, nullptr);
+    int waiting = 0;
+    ASSERT_FALSE(badge->text().empty());
+    std::from_chars(badge->text().data(), badge->text().data() + badge->text().size(), waiting);
+    EXPECT_GE(waiting, 2) << badge->text();
 
     // The win quest is claimed: its cash and skulls come once, and a second claim pays nothing.
     const int32_t cash = system->gameMoney();
