@@ -19,6 +19,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/KNofitication.h"
+#include "game/progress/KRecommend.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -682,7 +683,7 @@ void DailyQuestManager::Open_Achievement()
 void DailyQuestManager::Open_Quest()
 {
     CloseQuestScreen();
-    OpenMapScreen("Quest", 0);
+    OpenMapScreen("Quest", static_cast<int32_t>(QuestSubTab::Main));
 }
 
 void DailyQuestManager::Open_Setting()

@@ -8,6 +8,7 @@
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/KSystem.h"
 #include "game/map/MapNeighbours.h"
+#include "game/progress/KRecommend.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UnlockItemUI.h"
 
@@ -199,6 +200,6 @@ void KNofitication::NotificationClick()
             if (engine::GameObject* back = rankUp->backAll.Get(); back && back->activeInHierarchy())
                 return;
     if (const auto& open = MapNeighbours::instance().openScreen)
-        open("Quest", 1);
+        open("Quest", static_cast<int32_t>(QuestSubTab::Daily));
     TrackingManager::LogFBUIQuestClick("Notification", false);
 }

@@ -20,10 +20,10 @@ std::string Progress(int32_t current, int32_t objective)
     return "(" + std::to_string(current) + "/" + std::to_string(objective) + ")";
 }
 
-void OpenQuestTab(int32_t tab)
+void OpenQuestTab(QuestSubTab tab)
 {
     if (const auto& open = MapNeighbours::instance().openScreen)
-        open("Quest", tab);
+        open("Quest", static_cast<int32_t>(tab));
 }
 
 void TrackClick(bool mainQuest)
@@ -110,15 +110,15 @@ void KRecommend::RecomentBoxClick()
 {
     switch (currentrecommend) {
     case RecommendTask::Daily_Quest:
-        OpenQuestTab(1);
+        OpenQuestTab(QuestSubTab::Daily);
         TrackClick(false);
         break;
     case RecommendTask::Main_Quest:
-        OpenQuestTab(0);
+        OpenQuestTab(QuestSubTab::Main);
         TrackClick(true);
         break;
     case RecommendTask::Event_Quest:
-        OpenQuestTab(2);
+        OpenQuestTab(QuestSubTab::Event);
         break;
     case RecommendTask::None:
         break;

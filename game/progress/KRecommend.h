@@ -16,6 +16,14 @@
 #include "game/profile/EventQuestData.h"
 #include "game/profile/QuestData.h"
 
+// The tabs of the quest screen.
+enum class QuestSubTab : int32_t
+{
+    Main = 0,
+    Daily = 1,
+    Event = 2,
+};
+
 class KRecommend : public SingletonMono<KRecommend>
 {
 public:
