@@ -22,7 +22,7 @@ UserData* Profile()
 
 const ConfigAchievement* Table()
 {
-    return ConfigManager::instance().configAchievement();
+    return KAchievementManager::configAchie();
 }
 
 void UnlockRankAchievement(int32_t rank);
@@ -33,6 +33,11 @@ bool Claimed(const UserData& u, int32_t id)
 }
 
 } // namespace
+
+const ConfigAchievement* KAchievementManager::configAchie()
+{
+    return ConfigManager::instance().configAchievement();
+}
 
 void KAchievementManager::Init()
 {

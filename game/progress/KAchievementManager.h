@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 
 struct AchievementRecord;
+class ConfigAchievement;
 
 // Achievement kinds (the achievement table's objectiveType column).
 enum class AchievementType : int32_t
@@ -71,6 +72,9 @@ public:
     // follows the rank changes and catches the games service up on the claimed levels.
     static void Init();
     static inline bool isInit = false;
+    // The achievement table, read where the data tables keep it (never a pointer kept across a
+    // reload of the table).
+    static const ConfigAchievement* configAchie();
     // KSystem.LevelChange: the rank-bound types take the new rank.
     static void OnLevelChanged();
 

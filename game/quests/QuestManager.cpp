@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fmt/format.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/ShotPopup.h"
@@ -598,11 +599,14 @@ void QuestManager::FinishQuest()
         return;
     const int32_t needed = mission->numberOfSkull;
     ConfigLevelUp* levels = ConfigManager::instance().configLevelUp();
-    if (!levels || !levels->GetConfigByLevel(static_cast<uint8_t>(system->levelQuestMission() + 1)))
+    const LevelUpConfig* levelUp =
+        levels ? levels->GetConfigByLevel(static_cast<uint8_t>(system->levelQuestMission() + 1)) : nullptr;
+    if (!levelUp)
         return;
     system->levelQuestMission(system->levelQuestMission() + 1);
     system->currSkull(system->currSkull() - needed);
     QuestManagerUpdateReward();
+    DeltaDNATrackingManager::PreLevelUp(system->levelQuestMission(), levelUp);
     TrackingManager::RankUp();
     TrackingManager::LogFirebase_LevelUp(system->levelQuestMission());
     AppsflyerEventTracking::TrackEventRankUp(system->levelQuestMission());
