@@ -169,12 +169,14 @@ void KNofitication::SetSortingOrther(int32_t value)
 {
     if (IsKorean())
         return;
-    for (engine::UILabel* label : {txtTitle.Get(), txtCaption.Get()})
-        if (label)
-            label->depth(value);
+    // Widgets of one depth have no order among themselves here, so the texts take the next one up
+    // to stay above their backgrounds.
     for (engine::UISprite* back : {backgroundTitle.Get(), backgroundText.Get()})
         if (back)
             back->depth(value);
+    for (engine::UILabel* label : {txtTitle.Get(), txtCaption.Get()})
+        if (label)
+            label->depth(value + 1);
 }
 
 void KNofitication::SetFont()
