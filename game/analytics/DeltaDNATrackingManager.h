@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 
 // The first tutorial's steps, as the event-analytics service names them.
+struct LevelUpConfig;
+
 enum class DNATutorialStep : int32_t
 {
     TUTORIAL_START = 1,
@@ -130,6 +132,13 @@ public:
     static void Transaction_BuySomethings(DNATransactionBuy action, int32_t userLevel, const std::string& itemID,
                                           const std::vector<DNAPackageReward>& productsReceived,
                                           const std::vector<DNAPackageReward>& productsSpent, int32_t otherParam);
+    // The rewards of a rank reached: the level-up event of this service is switched off, so it
+    // sends nothing.
+    static void PreLevelUp(int32_t rank, const LevelUpConfig* levelUpRow)
+    {
+        (void)rank;
+        (void)levelUpRow;
+    }
     // The rewards of a claimed quest, daily task or event task: the service keeps no such record,
     // so it sends nothing.
     static void AchievementQuestRecord(const std::string& achievementId, DNAAchievementType achievementType,

@@ -231,6 +231,27 @@ public:
     static void LogFBBuyGuntrial(const std::string& gunName, int32_t goldPrice, int32_t minutesLeft);
     static void LogGA_BuyGun(GACurrency currency, int32_t amount, const std::string& gunPicture, int32_t skinIndex);
     // --- end weapon shop
+    // --- quests, daily tasks and achievements
+    // The quest reports of the quest-reward record: the services keep none, so they send nothing.
+    static void QuestReceived(int32_t questId) { (void)questId; }
+    static void QuestCompleted(int32_t questId, bool isSkipped, int32_t cost, PriceType priceType)
+    {
+        (void)questId;
+        (void)isSkipped;
+        (void)cost;
+        (void)priceType;
+    }
+    static void RankUp() {}
+    static void AchievementCompleted() {}
+    static void AchievementRewarded() {}
+    // The standard level-up event with the new rank.
+    static void LogFirebase_LevelUp(int32_t rank);
+    // A tap that opens the quest screen: "QuestArea", "EventArea", "Notification", "Recommend".
+    static void LogFBUIQuestClick(const std::string& location, bool isMainQuest);
+    static void LogFBDailyQuestComplete(int32_t questType, int32_t cash, int32_t gold, int32_t finished);
+    static void LogFBDailyQuestGetBigReward(int32_t gold, int32_t finished);
+    static void LogFirebase_UnlockAchievement(const std::string& title);
+    // --- end quests
 
     int sceneLoadsStarted = 0;
     int sceneLoadsEnded = 0;
@@ -249,6 +270,8 @@ public:
     static void TrackEventCompleteTutorial(int32_t step);
     static void TrackEventBuyGun(const std::string& gunName, int32_t price, PriceType priceType,
                                  const std::string& position, const std::string& pack, bool onSale);
+    // "af_level_achieved" with the new rank.
+    static void TrackEventRankUp(int32_t rank);
 };
 
 struct FBEvent

@@ -27,6 +27,8 @@
 #include "game/map/BoTextureDu.h"
 #include "game/map/ControlMission.h"
 #include "game/map/MapNeighbours.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/KRecommend.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
@@ -281,8 +283,12 @@ void ControlMap2D::Show()
     system->subMapState(SubMapState::MAP_STATE_NONE);
     gameObject()->SetActiveRecursively(true);
     const bool firstTime = system->isFirstTimeWorldMap;
-    if (firstTime)
+    if (firstTime) {
         system->CheckNewDayLocal();
+        // The new day of the daily tasks, on the game's clock.
+        if (DailyQuestManager* daily = system->dailyQuestManager.Get())
+            daily->CheckNewDay();
+    }
     CheckDailyPack();
     GunTrainManager::CheckRefreshMissionByNewDay();
     if (engine::GameObject* go = btnActivity.Get())
@@ -347,6 +353,8 @@ void ControlMap2D::Hide()
     if (KSystem* system = System())
         system->subMapState(SubMapState::MAP_STATE_NONE);
     gameObject()->SetActiveRecursively(false);
+    if (KRecommend::IsInstanceValid())
+        KRecommend::instance()->HideRecommend();
 }
 
 void ControlMap2D::LoadingSceneStart()

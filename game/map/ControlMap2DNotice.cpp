@@ -12,6 +12,8 @@
 #include "game/core/KSystem.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/BoostItems.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/quests/QuestManager.h"
 
 namespace {
 
@@ -106,6 +108,13 @@ void ControlMap2DNotice::DetectNotificationShow()
         parent->gameObject()->SetActive(!label->text().empty());
         if (engine::UIGrid* layout = grid.Get())
             layout->Reposition();
+    } else if (button == "6btnAchievement") {
+        if (data.currAchievementData) {
+            const int32_t n = KAchievementManager::CountReachedNotClaimed();
+            label->text(n != 0 ? std::to_string(n) : "");
+        }
+    } else if (button == "Quest") {
+        label->text(QuestManager::QuestBadge());
     } else if (button == "Halloween") {
         auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
         label->text(ready && ready() ? label->text() : "");

@@ -37,6 +37,7 @@
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ControlWeaponStarLevel.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -250,6 +251,7 @@ void ControlMission::ShowCommonBattle(const BattleConfig& battle, bool showBuy)
     }
     ShowZombieWarning(battle);
     idGunRecommend = battle.suggestGun;
+    DailyQuestManager::SuggestGunID = battle.suggestGun;
     lvGunRecommend = battle.suggestGunLevel;
     if (engine::UISprite* gun = picGunRecommend.Get()) {
         ConfigWeapon* weapons = ConfigManager::instance().configItem();

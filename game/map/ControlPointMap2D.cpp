@@ -22,6 +22,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/BoostItems.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/tutorial/KTutorialManager.h"
 
 namespace {
@@ -370,6 +372,13 @@ void ControlPointMap2D::DetectNotificationShow()
         const int32_t gun = system->idGunSale();
         if (gun != 0 && !system->CheckHaveGun(gun))
             badge = "Sale";
+    } else if (funcName == "Achievement") {
+        if (!data.currAchievementData)
+            return;
+        if (const int32_t n = KAchievementManager::CountReachedNotClaimed(); n != 0)
+            badge = std::to_string(n);
+    } else if (funcName == "Quest") {
+        badge = QuestManager::QuestBadge();
     }
     if (engine::UILabel* label = numR.Get())
         label->text(badge);

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigAchievement.h"
 #include "game/data/ConfigManager.h"
+#include "game/progress/KNofitication.h"
 #include "game/services/GPGSManager.h"
 
 namespace {
@@ -19,8 +22,10 @@ UserData* Profile()
 
 const ConfigAchievement* Table()
 {
-    return ConfigManager::instance().configAchievement();
+    return KAchievementManager::configAchie();
 }
+
+void UnlockRankAchievement(int32_t rank);
 
 bool Claimed(const UserData& u, int32_t id)
 {
@@ -29,9 +34,17 @@ bool Claimed(const UserData& u, int32_t id)
 
 } // namespace
 
+const ConfigAchievement* KAchievementManager::configAchie()
+{
+    return ConfigManager::instance().configAchievement();
+}
+
 void KAchievementManager::Init()
 {
     isInit = true;
+    KSystem* system = KSystem::instance();
+    if (system)
+        levelChanged = system->LevelChange.Subscribe([] { OnLevelChanged(); });
     UserData* u = Profile();
     const ConfigAchievement* table = Table();
     if (!u || !table)
@@ -48,6 +61,75 @@ void KAchievementManager::Init()
             IsActivedAchie(level->achievementId))
             achieveComplete.push_back(level->achievementId);
     }
+    CheckAndSubmitAllAchievementComplete();
+}
+
+void KAchievementManager::OnLevelChanged()
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    CheckProperty(AchievementType::UnlockBoost, system->level());
+    CheckProperty(AchievementType::UnlockGun, system->level());
+}
+
+bool KAchievementManager::ClaimAchievement(int32_t achievementId)
+{
+    KSystem* system = KSystem::instance();
+    const ConfigAchievement* table = Table();
+    const AchievementRecord* row = table ? table->GetAchievement(achievementId) : nullptr;
+    if (!system || !row)
+        return false;
+    UserData& u = system->userData;
+    const AchievementType type = static_cast<AchievementType>(row->objectiveType);
+    const AchievementRecord* current = GetCurrAchievementByType(type);
+    if (current != row || Claimed(u, achievementId) || !u.currAchievementData)
+        return false;
+    auto progress = u.currAchievementData->find(row->objectiveType);
+    if (progress == u.currAchievementData->end() || progress->second < row->counter(&u.achievementLoopCount))
+        return false;
+    system->AddPayMoney(row->rewardGold);
+    u.listAchievedId.push_back(achievementId);
+    achieveComplete.erase(std::remove(achieveComplete.begin(), achieveComplete.end(), achievementId),
+                          achieveComplete.end());
+    TrackingManager::LogGA_SourceGold(row->rewardGold, TrackingManager::GAGameLocation::ACHIEVEMENT);
+    TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::ACHIEVEMENT, row->rewardGold);
+    if (!row->IdGoogleAchi.empty())
+        UnlockAchievement(row->IdGoogleAchi);
+    // The type moves on: its next level, or the looping last level again with one more repeat.
+    progress->second = 0;
+    table->GetNextAchievementById(achievementId, &u.achievementLoopCount, &u.listAchievedId);
+    system->CallAchievementComplete();
+    system->isGameResourceChanged = true;
+    system->SaveGame();
+    return true;
+}
+
+int32_t KAchievementManager::CountReachedNotClaimed()
+{
+    const UserData* u = Profile();
+    if (!u || !u->currAchievementData)
+        return 0;
+    int32_t n = 0;
+    for (const auto& [type, progress] : *u->currAchievementData) {
+        const AchievementRecord* level = GetCurrAchievementByType(static_cast<AchievementType>(type));
+        if (level && progress >= level->counter(&u->achievementLoopCount) && !Claimed(*u, level->achievementId))
+            ++n;
+    }
+    return n;
+}
+
+int32_t KAchievementManager::CountClaimedSkulls()
+{
+    const UserData* u = Profile();
+    const ConfigAchievement* table = Table();
+    if (!u || !table)
+        return 0;
+    int32_t skulls = 0;
+    for (int32_t id : u->listAchievedId)
+        if (const AchievementRecord* row = table->GetAchievement(id))
+            skulls += row->skull;
+    return skulls;
 }
 
 const AchievementRecord* KAchievementManager::GetCurrAchievementByType(AchievementType type)
@@ -97,6 +179,8 @@ void KAchievementManager::CheckProperty(int32_t type, int32_t value)
     int32_t& kept = properties[type];
     if (value > kept)
         kept = value;
+    if (type == static_cast<int32_t>(AchievementType::ReachRank))
+        UnlockRankAchievement(value);
     UserData* u = Profile();
     if (!u || !u->currAchievementData)
         return;
@@ -107,6 +191,20 @@ void KAchievementManager::CheckProperty(int32_t type, int32_t value)
     if (const AchievementRecord* reached = GetCompleteAchi(type))
         CompleteAchi(type, *reached);
 }
+
+namespace {
+
+// The fixed service achievements of the ranks, unlocked with a network whatever the table holds.
+void UnlockRankAchievement(int32_t rank)
+{
+    if (!KAchievementManager::IsNetWorkAdv())
+        return;
+    for (const auto& [level, id] : KAchievementManager::rankAchievementIds)
+        if (level == rank)
+            KAchievementManager::UnlockAchievement(id);
+}
+
+} // namespace
 
 const AchievementRecord* KAchievementManager::GetCompleteAchi(int32_t type)
 {
@@ -124,8 +222,11 @@ const AchievementRecord* KAchievementManager::GetCompleteAchi(int32_t type)
 void KAchievementManager::CompleteAchi(int32_t type, const AchievementRecord& record)
 {
     achieveComplete.push_back(record.achievementId);
-    AnalyticsLog::Send("analytics", "unlock_achievement",
-                       {{"achievement_id", std::to_string(record.achievementId)}, {"type", std::to_string(type)}});
+    const std::string title = KUtil::GetNameAchievement(record.nameId, record.achievementId, record.skull);
+    if (KNofitication* toast = KNofitication::instance())
+        toast->ShowAchi(KUtil::GetString(2), title);
+    (void)type;
+    TrackingManager::LogFirebase_UnlockAchievement(title);
     if (KSystem* system = KSystem::instance())
         system->CallAchievementComplete();
 }
@@ -222,6 +323,44 @@ void KAchievementManager::SubmitAchievement(int32_t amount, const std::string& s
     KSystem* system = KSystem::instance();
     if (GPGSManager* games = system ? system->gPGSManager.get() : nullptr)
         games->IncrementAchievement(serviceId, amount, {});
+}
+
+bool KAchievementManager::IsNetWorkAdv()
+{
+    const KSystem* system = KSystem::instance();
+    return system && KSystem::HasInternetStatus() && system->isNetworkAvailable();
+}
+
+float KAchievementManager::GetAchievementProcess(const std::string& serviceId)
+{
+    KSystem* system = KSystem::instance();
+    GPGSManager* games = system ? system->gPGSManager.get() : nullptr;
+    return games ? games->GetAchievementProgress(serviceId) : -1.0f;
+}
+
+void KAchievementManager::CheckAndSubmitAllAchievementComplete()
+{
+    const UserData* u = Profile();
+    const ConfigAchievement* table = Table();
+    if (!u || !table || !IsNetWorkAdv())
+        return;
+    for (int32_t id : u->listAchievedId)
+        if (const AchievementRecord* row = table->GetAchievement(id))
+            if (!row->IdGoogleAchi.empty() && GetAchievementProcess(row->IdGoogleAchi) < 100.0f)
+                UnlockAchievement(row->IdGoogleAchi);
+}
+
+void KAchievementManager::UnlockAchievement(const std::string& serviceId)
+{
+    KSystem* system = KSystem::instance();
+    if (GPGSManager* games = system ? system->gPGSManager.get() : nullptr)
+        games->UnlockAchievement(serviceId, {});
+}
+
+void KAchievementManager::UnlockOldRankAchievement(const std::string& serviceId)
+{
+    if (GetAchievementProcess(serviceId) < 100.0f)
+        SubmitAchievement(100, serviceId);
 }
 
 void KAchievementManager::UnlockAchievement2(const std::string& serviceId)

@@ -37,3 +37,12 @@ void GPGSManager::UnlockAchievement2(const std::string& achievementId, const Res
     if (action)
         action(true);
 }
+
+void GPGSManager::UnlockAchievement(const std::string& achievementId, const ResultAction& action)
+{
+    if (!isSignedIn())
+        return;
+    completedAchievements.push_back(achievementId);
+    if (action)
+        action(true);
+}

@@ -60,6 +60,15 @@ public:
         return std::nullopt;
     }
     void UnlockAchievement2(const std::string& achievementId, const ResultAction& action);
+    // Reports 100 % progress of an achievement, when signed in.
+    void UnlockAchievement(const std::string& achievementId, const ResultAction& action);
+    // GameCenterMng.GetAchievementProgress: the percent the service last told of an achievement;
+    // -1 while it has not answered (headless it never does).
+    float GetAchievementProgress(const std::string& achievementId) const
+    {
+        (void)achievementId;
+        return -1.0f;
+    }
     // Steps of an incremental achievement, when signed in.
     void IncrementAchievement(const std::string& achievementId, int32_t steps, const ResultAction& action);
 
@@ -71,6 +80,8 @@ public:
     std::vector<Posted> reportedScores;
     std::vector<Posted> incrementedAchievements;
     std::vector<std::string> unlockedAchievements;
+    // Achievements reported at 100 % progress.
+    std::vector<std::string> completedAchievements;
 
     bool signedIn = false;
     std::optional<int> scriptedSignIn;
