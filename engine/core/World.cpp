@@ -263,8 +263,15 @@ void World::RunHooks(Phase phase)
     for (size_t i = 0; i < count; ++i) {
         if (hooks_[i].removed || hooks_[i].phase != phase)
             continue;
-        auto call = hooks_[i].call; // the list may grow while it runs
+        // Moved out for the call (the list may grow while it runs, which moves its storage) and
+        // back after: a copy would cost an allocation for every hook that holds more than a
+        // pointer, in every phase of every frame. A hook of a phase run again from within its
+        // own call is out then, and is skipped by that inner run.
+        std::function<void()> call = std::move(hooks_[i].call);
+        if (!call)
+            continue;
         call();
+        hooks_[i].call = std::move(call);
     }
     --hookDepth_;
     if (hookDepth_ == 0 && hooksRemoved_) {
