@@ -795,8 +795,10 @@ void World::RunDeferredDestroys()
                 for (const auto& c : go->components_)
                     PrefetchLines(c.get(), sizeof(Component));
             }
-            if (objects_.size() > kStage)
-                PrefetchLines(objects_[objects_.size() - kStage].get(), sizeof(GameObject));
+            // The object that moves into the place this one leaves: the last of the store once
+            // the destroys between (two stages of them) have taken theirs.
+            if (objects_.size() > 2 * kStage + 1)
+                PrefetchLines(objects_[objects_.size() - 2 * kStage - 1].get(), sizeof(GameObject));
             break;
         case 4:
             if (const GameObject* go = objectAt(i)) {
@@ -807,8 +809,9 @@ void World::RunDeferredDestroys()
                         const std::vector<Component*>& members = typeBuckets_[bucket].members;
                         if (c->typeIndex_ < members.size())
                             Prefetch(&members[c->typeIndex_]);
-                        if (members.size() > kStage)
-                            PrefetchLines(members[members.size() - kStage], sizeof(Component));
+                        // Likewise the last of its type once the destroys of one stage went.
+                        if (members.size() > kStage + 1)
+                            PrefetchLines(members[members.size() - kStage - 1], sizeof(Component));
                     }
                 }
             }
