@@ -8,6 +8,8 @@
 #include "app/Boot.h"
 #include "app/FrontEnd.h"
 #include "app/Program.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsStats.h"
 
 #include "game/battle/GPWave.h"
 #include "game/battle/Gameplay.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -137,13 +140,22 @@ public:
             timedFrames += 1;
             timedSeconds += seconds;
             samples.push_back(seconds);
+            if (const engine::World* world = engine::World::Current()) {
+                const engine::PhysicsStats physics = engine::PhysicsStatsOf(*world);
+                bodies.push_back(physics.bodies);
+                awake.push_back(physics.awake);
+                objects.push_back(world->objectCount());
+            }
         }
         crowded_ = TopUp();
     }
 
     int64_t timedFrames = 0;
     double timedSeconds = 0.0;
-    std::vector<double> samples;
+    std::vector<double> samples; // in frame order
+    // After each timed frame: the physics' collision objects and awake bodies, and the objects
+    // of the world.
+    std::vector<size_t> bodies, awake, objects;
     int32_t spawned() const { return spawned_; }
 
 private:
@@ -210,6 +222,26 @@ private:
     Clock::time_point start_;
 };
 
+// The program owns (and ends) the front end it runs: the crowd's figures stay with the
+// benchmark, which hands the program this stand-in.
+class Borrowed final : public app::FrontEnd
+{
+public:
+    explicit Borrowed(app::FrontEnd& inner) : inner_(inner) {}
+    const char* name() const override { return inner_.name(); }
+    bool Open(std::string& error) override { return inner_.Open(error); }
+    std::optional<double> NextFrame(double timeSoFar) override { return inner_.NextFrame(timeSoFar); }
+    void CollectInput(double frameStartTime, app::FrameInput& input) override
+    {
+        inner_.CollectInput(frameStartTime, input);
+    }
+    void EndFrame() override { inner_.EndFrame(); }
+    void Close() override { inner_.Close(); }
+
+private:
+    app::FrontEnd& inner_;
+};
+
 void BM_BattleFrameTwentyZombies(benchmark::State& state)
 {
     constexpr double kFrame = 1.0 / 60.0;
@@ -227,7 +259,7 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
         CrowdFrontEnd* crowd = front.get();
         app::Program program(std::move(options), out, out);
         program.SetBoot([](app::EngineContext& context) { app::BootGame(context); });
-        program.Run(std::move(front));
+        program.Run(std::make_unique<Borrowed>(*crowd));
         timedFrames += crowd->timedFrames;
         timedSeconds += crowd->timedSeconds;
         livingSum += crowd->livingSum;
@@ -248,6 +280,60 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
     state.counters["p95_ms"] = samples[samples.size() * 95 / 100] * 1000.0;
 }
 BENCHMARK(BM_BattleFrameTwentyZombies)->Unit(benchmark::kSecond)->Iterations(1);
+
+double Quantile(std::vector<double> v, size_t percent)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * percent / 100)];
+}
+
+// A long battle as above: 20 000 frames with twenty zombies up. The first and the last 2 000
+// frames are compared (median and 95th percentile: a battle must not slow down as it goes on),
+// and the physics' collision objects and the world's objects are followed over the whole battle
+// (bounded: what a battle makes goes back to its pools or away).
+void BM_LongBattleTwentyZombies(benchmark::State& state)
+{
+    constexpr double kFrame = 1.0 / 60.0;
+    constexpr int64_t kTimed = 20000;
+    constexpr size_t kWindow = 2000;
+    for (auto _ : state) {
+        Folder folder;
+        app::ProgramOptions options = SessionOptions(kTimed * 3, kFrame, 1, folder);
+        platform::HeadlessMoviePlayer films;
+        platform::ScopedMoviePlayer useFilms(films);
+        std::FILE* out = std::fopen("/dev/null", "w");
+        auto front = std::make_unique<CrowdFrontEnd>(options.frames, kTimed, kFrame);
+        CrowdFrontEnd* crowd = front.get();
+        app::Program program(std::move(options), out, out);
+        program.SetBoot([](app::EngineContext& context) { app::BootGame(context); });
+        program.Run(std::make_unique<Borrowed>(*crowd));
+        std::fclose(out);
+        const std::vector<double>& t = crowd->samples;
+        if (t.size() < 2 * kWindow) {
+            state.SkipWithError("the battle did not keep twenty zombies up long enough");
+            return;
+        }
+        const std::vector<double> first(t.begin(), t.begin() + kWindow), last(t.end() - kWindow, t.end());
+        state.counters["crowd_frames"] = static_cast<double>(t.size());
+        state.counters["first_median_ms"] = Quantile(first, 50) * 1000.0;
+        state.counters["first_p95_ms"] = Quantile(first, 95) * 1000.0;
+        state.counters["last_median_ms"] = Quantile(last, 50) * 1000.0;
+        state.counters["last_p95_ms"] = Quantile(last, 95) * 1000.0;
+        state.counters["p95_ms"] = Quantile(t, 95) * 1000.0;
+        state.counters["median_ms"] = Quantile(t, 50) * 1000.0;
+        const auto span = [&](const std::vector<size_t>& v, const char* name) {
+            if (v.empty())
+                return;
+            state.counters[std::string(name) + "_first"] = static_cast<double>(v.front());
+            state.counters[std::string(name) + "_max"] = static_cast<double>(*std::max_element(v.begin(), v.end()));
+            state.counters[std::string(name) + "_last"] = static_cast<double>(v.back());
+        };
+        span(crowd->bodies, "bodies");
+        span(crowd->awake, "awake");
+        span(crowd->objects, "objects");
+    }
+}
+BENCHMARK(BM_LongBattleTwentyZombies)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

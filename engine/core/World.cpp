@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/log/Log.h"
 
@@ -11,6 +12,71 @@ namespace {
 // Delays are often given in float seconds (0.05f is 0.0500000007): a call that is due but for
 // such rounding is due.
 constexpr double TimeTolerance = 1e-6;
+
+// Asks for the cache line at `p`. (GCC 12 at -O2 drops __builtin_prefetch in the destroy loop
+// below, so on x86 the instruction is written out.)
+inline void Prefetch(const void* p)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
+// Asks for the cache lines of `bytes` bytes at `p` (nothing for null).
+void PrefetchLines(const void* p, size_t bytes)
+{
+    if (!p)
+        return;
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64)
+        Prefetch(c + at);
+}
+
+// A short list kept on the stack: the destroy and (de)activation paths collect a handful of
+// handles per object, and a heap block for each would cost an allocation (and a cold cache
+// line) per object.
+template <typename T, size_t N> class ShortList
+{
+public:
+    void push_back(const T& value)
+    {
+        if (size_ < N)
+            inline_[size_] = value;
+        else
+            spill_.push_back(value);
+        ++size_;
+    }
+    template <typename... Args> void emplace_back(Args&&... args) { push_back(T(std::forward<Args>(args)...)); }
+    size_t size() const { return size_; }
+    const T& operator[](size_t i) const { return i < N ? inline_[i] : spill_[i - N]; }
+
+    class Iterator
+    {
+    public:
+        Iterator(const ShortList* list, size_t i) : list_(list), i_(i) {}
+        const T& operator*() const { return (*list_)[i_]; }
+        const T* operator->() const { return &(*list_)[i_]; }
+        Iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return i_ != other.i_; }
+
+    private:
+        const ShortList* list_;
+        size_t i_;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size_}; }
+
+private:
+    T inline_[N];
+    std::vector<T> spill_;
+    size_t size_ = 0;
+};
 
 constexpr auto LaterDestroy = [](const auto& a, const auto& b) {
     return a.due != b.due ? a.due > b.due : a.seq > b.seq;
@@ -197,8 +263,15 @@ void World::RunHooks(Phase phase)
     for (size_t i = 0; i < count; ++i) {
         if (hooks_[i].removed || hooks_[i].phase != phase)
             continue;
-        auto call = hooks_[i].call; // the list may grow while it runs
+        // Moved out for the call (the list may grow while it runs, which moves its storage) and
+        // back after: a copy would cost an allocation for every hook that holds more than a
+        // pointer, in every phase of every frame. A hook of a phase run again from within its
+        // own call is out then, and is skipped by that inner run.
+        std::function<void()> call = std::move(hooks_[i].call);
+        if (!call)
+            continue;
         call();
+        hooks_[i].call = std::move(call);
     }
     --hookDepth_;
     if (hookDepth_ == 0 && hooksRemoved_) {
@@ -547,7 +620,7 @@ void World::ActivateComponents(GameObject& go)
         constructed_.emplace_back(&go);
         return;
     }
-    std::vector<Ref<Component>> components;
+    ShortList<Ref<Component>, 8> components;
     for (const auto& c : go.components_)
         components.emplace_back(c.get());
     Ref<GameObject> self(&go);
@@ -561,7 +634,7 @@ void World::ActivateComponents(GameObject& go)
 
 void World::DeactivateComponents(GameObject& go)
 {
-    std::vector<Ref<Component>> components;
+    ShortList<Ref<Component>, 8> components;
     for (const auto& c : go.components_)
         components.emplace_back(c.get());
     for (const Ref<Component>& r : components) {
@@ -621,11 +694,13 @@ void World::Destroy(Object* object, double delay)
 {
     if (!object)
         return;
-    if (dynamic_cast<Transform*>(object)) {
+    // Objects are the common case: GameObject is final, so its type is told without a cast.
+    if (typeid(*object) == typeid(GameObject))
+        static_cast<GameObject*>(object)->destroyQueued_ = true;
+    else if (dynamic_cast<Transform*>(object)) {
         Log::Error("a Transform cannot be destroyed: destroy its object");
         return;
-    }
-    if (auto* go = dynamic_cast<GameObject*>(object))
+    } else if (auto* go = dynamic_cast<GameObject*>(object))
         go->destroyQueued_ = true;
     else if (auto* c = dynamic_cast<Component*>(object))
         c->destroyQueued_ = true;
@@ -645,6 +720,12 @@ void World::DestroyImmediate(Object* object)
 {
     if (!object)
         return;
+    if (typeid(*object) == typeid(GameObject)) {
+        auto* go = static_cast<GameObject*>(object);
+        if (go->world_ == this)
+            DestroyObjectNow(*go);
+        return;
+    }
     if (dynamic_cast<Transform*>(object)) {
         Log::Error("a Transform cannot be destroyed: destroy its object");
         return;
@@ -676,8 +757,88 @@ void World::RunDeferredDestroys()
     else
         due.insert(due.end(), destroyAtEnd_.begin(), destroyAtEnd_.end());
     destroyAtEnd_.clear();
-    for (const Ref<Object>& r : due)
-        DestroyImmediate(r.Get());
+    // A battle destroys objects made at any time, spread over a large heap: each one's memory is
+    // asked for a few destroys ahead, so that its cache misses overlap with the work on the
+    // others and a destroy costs the same at any scale and in any order. First the object, then
+    // (once it is there) what it points to: its transform, its components, the place in the
+    // store it leaves, and the object that moves into that place.
+    const auto slotOf = [](detail::ObjectId id) -> const void* {
+        return id.index < detail::g_objectSlots->size() ? &(*detail::g_objectSlots)[id.index] : nullptr;
+    };
+    const auto objectAt = [&](size_t i) -> const GameObject* {
+        const Object* o = i < due.size() ? detail::ResolveObject(due[i].Id()) : nullptr;
+        return o && typeid(*o) == typeid(GameObject) ? static_cast<const GameObject*>(o) : nullptr;
+    };
+    // Stages, each reading only what the one before asked for.
+    constexpr size_t kStage = 4;
+    constexpr int kStages = 5;
+    const auto stage = [&](size_t i, int step) {
+        if (i >= due.size())
+            return;
+        switch (step) {
+        case 0:
+            PrefetchLines(slotOf(due[i].Id()), 1);
+            break;
+        case 1:
+            // The object, and the header of the block after it (freeing looks there).
+            PrefetchLines(detail::ResolveObject(due[i].Id()), sizeof(GameObject) + 16);
+            break;
+        case 2:
+            if (const GameObject* go = objectAt(i)) {
+                PrefetchLines(go->components_.data(), 1);
+                if (go->storeIndex_ < objects_.size())
+                    Prefetch(&objects_[go->storeIndex_]);
+            }
+            break;
+        case 3:
+            if (const GameObject* go = objectAt(i)) {
+                for (const auto& c : go->components_)
+                    PrefetchLines(c.get(), sizeof(Component));
+            }
+            // The object that moves into the place this one leaves: the last of the store once
+            // the destroys between (two stages of them) have taken theirs.
+            if (objects_.size() > 2 * kStage + 1)
+                PrefetchLines(objects_[objects_.size() - 2 * kStage - 1].get(), sizeof(GameObject));
+            break;
+        case 4:
+            if (const GameObject* go = objectAt(i)) {
+                for (const auto& c : go->components_) {
+                    PrefetchLines(slotOf(c->Id()), 1);
+                    const auto bucket = static_cast<size_t>(c->typeBucket_);
+                    if (c->typeBucket_ >= 0 && bucket < typeBuckets_.size()) {
+                        const std::vector<Component*>& members = typeBuckets_[bucket].members;
+                        if (c->typeIndex_ < members.size())
+                            Prefetch(&members[c->typeIndex_]);
+                        // Likewise the last of its type once the destroys of one stage went.
+                        if (members.size() > kStage + 1)
+                            PrefetchLines(members[members.size() - kStage - 1], sizeof(Component));
+                    }
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    };
+    // At pass j, stage s works on the destroy j - s * kStage; the destroy j - kStages * kStage
+    // goes.
+    constexpr size_t kLead = kStages * kStage;
+    for (size_t j = 0; j < due.size() + kLead; ++j) {
+        for (int s = 0; s < kStages; ++s) {
+            const size_t back = static_cast<size_t>(s) * kStage;
+            if (j >= back)
+                stage(j - back, s);
+        }
+        if (j >= kLead)
+            DestroyImmediate(due[j - kLead].Get());
+    }
+    // The list's block is kept for the next frame's destroys: freeing a large block makes the
+    // allocator sweep its lists of small free blocks, the ones these destroys just filled, which
+    // costs a cache miss for each.
+    if (destroyAtEnd_.empty()) {
+        due.clear();
+        due.swap(destroyAtEnd_);
+    }
 }
 
 void World::DestroyComponentNow(Component& c)
@@ -717,9 +878,17 @@ void World::DestroyObjectNow(GameObject& go)
 {
     if (go.destroying_)
         return;
-    std::vector<Ref<GameObject>> tree;
-    CollectSubtree(go, tree);
-    std::vector<Ref<GameObject>> mine;
+    ShortList<Ref<GameObject>, 16> tree;
+    const auto collect = [&tree](const auto& self, GameObject& g) -> void {
+        tree.emplace_back(&g);
+        const auto& children = g.transform_->children_;
+        for (size_t i = 0; i < children.RawSize(); ++i) {
+            if (Transform* child = children.Raw(i))
+                self(self, *child->gameObject_);
+        }
+    };
+    collect(collect, go);
+    ShortList<Ref<GameObject>, 16> mine;
     for (const Ref<GameObject>& r : tree) {
         if (!r->destroying_) {
             r->destroying_ = true;
@@ -738,7 +907,7 @@ void World::DestroyObjectNow(GameObject& go)
         if (!g)
             continue;
         g->activeInHierarchy_ = false;
-        std::vector<Ref<Component>> components;
+        ShortList<Ref<Component>, 8> components;
         for (const auto& c : g->components_)
             components.emplace_back(c.get());
         for (const Ref<Component>& rc : components) {

@@ -220,6 +220,28 @@ PhysicsWorld* PhysicsWorld::Current()
     return Find(World::Current());
 }
 
+PhysicsStats PhysicsWorld::Stats() const
+{
+    PhysicsStats stats;
+    stats.bodies = bodies_.size();
+    for (const auto& [id, body] : bodies_) {
+        if (!body->dynamic())
+            continue;
+        ++stats.dynamic;
+        if (const btRigidBody* rigid = body->rigid(); rigid && rigid->isActive())
+            ++stats.awake;
+    }
+    for (const auto& j : joints_)
+        stats.joints += j->constraint ? 1 : 0;
+    return stats;
+}
+
+PhysicsStats PhysicsStatsOf(const World& world)
+{
+    const PhysicsWorld* physics = PhysicsWorld::Find(&world);
+    return physics ? physics->Stats() : PhysicsStats{};
+}
+
 PhysicsBody* PhysicsWorld::BodyOf(const GameObject* go) const
 {
     if (!go)

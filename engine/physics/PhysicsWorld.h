@@ -18,6 +18,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsStats.h"
 
 namespace engine {
 
@@ -163,6 +164,8 @@ public:
     void IgnoreLayerCollision(int a, int b, bool ignore);
     Vector3 gravity() const { return gravity_; }
     void gravity(const Vector3& value);
+
+    PhysicsStats Stats() const;
 
     bool autoSync = false;
     bool hitTriggers = true;

@@ -11,6 +11,7 @@
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -336,6 +337,8 @@ void ZombieBase::Despawn(bool force)
     CancelInvoke("DestroyedMe");
     isDespawned = true;
     livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+    // The limbs it lost go with it.
+    ZombiePartModelData::ReturnLimbs(this);
     const bool boss = IsBoss();
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
         pool->DeSpawnZombie(transform());

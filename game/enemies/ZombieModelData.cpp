@@ -1,5 +1,7 @@
 #include "game/enemies/ZombieModelData.h"
 
+#include "engine/physics/Rigidbody.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -383,14 +385,93 @@ void ZombiePartModelData::LoadModel(ZombieModel model, Zombie5Part part, ZombieB
     }
     if (!zombie)
         return;
-    engine::GameObject* limb = engine::Instantiate(*mesh, nullptr);
+    const int32_t key = static_cast<int32_t>(model) * 8 + static_cast<int32_t>(part);
+    engine::GameObject* limb = nullptr;
+    std::vector<engine::Ref<engine::GameObject>>& idle = limbsIdle[key];
+    while (!limb && !idle.empty()) {
+        limb = idle.back().Get();
+        idle.pop_back();
+    }
+    if (limb)
+        limb->SetActive(true);
+    else
+        limb = engine::Instantiate(*mesh, nullptr);
     if (!limb)
         return;
     limb->layer(17);
     limb->transform()->position(zombie->transform()->position());
-    if (auto* drop = limb->GetComponent<DropPart>())
+    if (auto* drop = limb->GetComponent<DropPart>()) {
+        drop->thrownBy = zombie;
+        drop->poolKey = key;
         drop->MapToParentBones(zombie->gameObject());
+    }
+    limbsOut.emplace_back(limb);
     out = limb;
+}
+
+void ZombiePartModelData::Return(engine::GameObject& limb)
+{
+    auto* drop = limb.GetComponent<DropPart>();
+    if (auto* body = limb.GetComponent<engine::Rigidbody>()) {
+        body->velocity(engine::Vector3{});
+        body->angularVelocity(engine::Vector3{});
+    }
+    limb.SetActive(false);
+    if (!drop) {
+        engine::Component::Destroy(&limb);
+        return;
+    }
+    drop->thrownBy = {};
+    limbsIdle[drop->poolKey].emplace_back(&limb);
+}
+
+void ZombiePartModelData::ReturnLimbs(const ZombieBase* zombie)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < limbsOut.size(); ++i) {
+        engine::GameObject* limb = limbsOut[i].Get();
+        if (!limb)
+            continue;
+        const DropPart* drop = limb->GetComponent<DropPart>();
+        const engine::Component* from = drop ? drop->thrownBy.Get() : nullptr;
+        // A limb whose zombie is gone goes back with the next zombie's.
+        if (zombie && from && from != zombie) {
+            limbsOut[kept++] = limbsOut[i];
+            continue;
+        }
+        Return(*limb);
+    }
+    limbsOut.resize(kept);
+}
+
+void ZombiePartModelData::ClearLimbs()
+{
+    ReturnLimbs(nullptr);
+    for (auto& [key, idle] : limbsIdle) {
+        for (const engine::Ref<engine::GameObject>& limb : idle) {
+            if (engine::GameObject* go = limb.Get())
+                engine::Component::DestroyImmediate(go);
+        }
+        idle.clear();
+    }
+}
+
+size_t ZombiePartModelData::LimbsOut()
+{
+    size_t n = 0;
+    for (const engine::Ref<engine::GameObject>& limb : limbsOut)
+        n += limb ? 1 : 0;
+    return n;
+}
+
+size_t ZombiePartModelData::LimbsIdle()
+{
+    size_t n = 0;
+    for (const auto& [key, idle] : limbsIdle) {
+        for (const engine::Ref<engine::GameObject>& limb : idle)
+            n += limb ? 1 : 0;
+    }
+    return n;
 }
 
 // --- Bones

@@ -119,9 +119,19 @@ struct ZombiePartModelData
 
     // The limb's loaded template, or nullptr (a model without a table among them).
     static const engine::Template* GetMesh(ZombieModel model, Zombie5Part part);
-    // A new loose limb posed like the zombie's body, at its position on layer 17, into `out`;
-    // none when the limb did not load ("Mesh null") or there is no zombie.
+    // A loose limb posed like the zombie's body, at its position on layer 17, into `out`; none
+    // when the limb did not load ("Mesh null") or there is no zombie. Limbs are pooled: one given
+    // back earlier is taken again before a new copy is made.
     static void LoadModel(ZombieModel model, Zombie5Part part, ZombieBase* zombie, engine::GameObject*& out);
+    // Gives back every limb thrown off the zombie (every limb out for nullptr): each is put to
+    // sleep, deactivated and kept for the next throw. A zombie's limbs go when it leaves the
+    // battle, so that they lie as long as its body does.
+    static void ReturnLimbs(const ZombieBase* zombie);
+    // Gives every limb back and destroys the pool's copies: the battle is over.
+    static void ClearLimbs();
+    // Limbs thrown and not given back; copies waiting in the pool.
+    static size_t LimbsOut();
+    static size_t LimbsIdle();
     static std::string ResourcePath(const std::string& folder, const std::string& number, Zombie5Part part);
 
     static inline std::map<ZombieModel, std::map<Zombie5Part, std::shared_ptr<const engine::Template>>> modelData;
@@ -130,6 +140,11 @@ struct ZombiePartModelData
 
 private:
     static void Add(ZombieModel model, const std::string& folder, const std::string& number);
+    static void Return(engine::GameObject& limb);
+
+    static inline std::vector<engine::Ref<engine::GameObject>> limbsOut;
+    // Inactive copies by pool key (model * 8 + limb).
+    static inline std::map<int32_t, std::vector<engine::Ref<engine::GameObject>>> limbsIdle;
 };
 
 // The bones of the biped skeleton by body-part name.

@@ -13,6 +13,7 @@
 #include "engine/scene/TemplateInstance.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
@@ -308,6 +309,7 @@ void ZombiePoolManager::ClearPool()
     if (engine::SpawnPool* spawnPool = Pool())
         spawnPool->DespawnAll();
     ClearOther();
+    ZombiePartModelData::ClearLimbs();
 }
 
 void ZombiePoolManager::ClearOther()
@@ -330,6 +332,7 @@ void ZombiePoolManager::DeSpawnAll()
         for (engine::GameObject* go : spawnPool->Spawned())
             engine::Component::DestroyImmediate(go);
     }
+    ZombiePartModelData::ClearLimbs();
 }
 
 void ZombiePoolManager::DeSpawnAllZombie()

@@ -1,11 +1,19 @@
 // Zombies in a small battle: they come out of the pool, walk round the fence to the player's
 // stand, attack the player, die once per spawn, drop their gifts and go back to the pool; a
 // second spawn of the same pooled object starts clean; a worn hat takes the shots on the head until
-// it is shot off.
+// it is shot off; a battle's limbs go back with their zombies and the battle leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsStats.h"
+#include "engine/scene/Template.h"
 #include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/body/EventEquipLook.h"
@@ -274,4 +282,87 @@ TEST(ZombieBattle, AZombieBesideBehindOrInFrontOfThePlayerTurnsToFaceHim)
         const engine::Vector3 toPlayer = engine::Vector3{0.0f, 0.0f, 0.0f} - c.offset;
         EXPECT_LE(engine::Vector3::Angle(facing, toPlayer), 15.01f) << c.where;
     }
+}
+
+TEST(ZombieBattle, ABattleLeavesThePhysicsTheObjectsAndThePoolsAsItFoundThem)
+{
+    ZombieBattleWorld battle;
+    engine::Physics::gravity({0.0f, -9.81f, 0.0f});
+    std::string error;
+    auto limb = engine::Template::Parse(
+        R"({"name": "Limb", "components": [{"type": "DropPart", "fields": {"root": "Bip001"}},
+                                           {"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}}],
+            "children": [{"name": "Bip001"}]})",
+        "Limb", error);
+    ASSERT_NE(limb, nullptr) << error;
+    const auto savedLimbs = ZombiePartModelData::modelData;
+    ZombiePartModelData::modelData[ZombieModel::Homeless][Zombie5Part::Head] = limb;
+    ZombiePartModelData::modelData[ZombieModel::Homeless][Zombie5Part::HandR] = limb;
+    engine::World& world = battle.tw.world();
+
+    // Two zombies come in, each loses its head and its right arm (thrown as limbs), dies and,
+    // once its body has lain for its time, leaves the battle.
+    std::vector<engine::GameObject*> thrown;
+    const auto round = [&] {
+        thrown.clear();
+        std::vector<ZombieWalk*> zombies{battle.Spawn(0), battle.Spawn(1)};
+        for (ZombieWalk* z : zombies) {
+            ASSERT_NE(z, nullptr);
+            ASSERT_TRUE(battle.StepUntilLiving(z));
+        }
+        for (ZombieWalk* z : zombies) {
+            for (Zombie5Part part : {Zombie5Part::Head, Zombie5Part::HandR}) {
+                engine::GameObject* loose = nullptr;
+                ZombiePartModelData::LoadModel(ZombieModel::Homeless, part, z, loose);
+                ASSERT_NE(loose, nullptr);
+                z->RigibodyDropPart(loose, {0.0f, 2.0f, 1.0f});
+                thrown.push_back(loose);
+            }
+            z->BeHit(z->curBodyHP + 50, ZombiePart::BodyUpper, z->transform()->position(), {0, 0, 1}, false, false,
+                     false, false);
+        }
+        EXPECT_EQ(ZombiePartModelData::LimbsOut(), 4u);
+        battle.Step(30);
+        EXPECT_EQ(engine::PhysicsStatsOf(world).dynamic, 4u); // the limbs fall
+        battle.Step(30 * 8);
+        for (ZombieWalk* z : zombies)
+            EXPECT_TRUE(z->isDespawned);
+        EXPECT_EQ(ZombiePartModelData::LimbsOut(), 0u);
+        for (engine::GameObject* go : thrown)
+            EXPECT_FALSE(go->activeSelf());
+    };
+
+    // The first round makes the copies the pools keep: zombies and limbs.
+    round();
+    EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 4u);
+    const size_t objects = world.objectCount();
+    const engine::PhysicsStats physics = engine::PhysicsStatsOf(world);
+    const size_t zombieCopies = battle.pool->pool->Size();
+    const std::vector<engine::GameObject*> firstLimbs = thrown;
+
+    round();
+    // The second takes them again and leaves everything as it found it.
+    std::vector<engine::GameObject*> sorted = thrown, firstSorted = firstLimbs;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(firstSorted.begin(), firstSorted.end());
+    EXPECT_EQ(sorted, firstSorted);
+    EXPECT_EQ(world.objectCount(), objects);
+    const engine::PhysicsStats after = engine::PhysicsStatsOf(world);
+    EXPECT_EQ(after.bodies, physics.bodies);
+    EXPECT_EQ(after.dynamic, 0u);
+    EXPECT_EQ(after.dynamic, physics.dynamic);
+    EXPECT_EQ(after.joints, physics.joints);
+    EXPECT_EQ(battle.pool->pool->Size(), zombieCopies);
+    EXPECT_TRUE(battle.pool->pool->Spawned().empty());
+    EXPECT_TRUE(battle.pool->zombiesSpawned.empty());
+    EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 4u);
+
+    // The end of the battle clears the pool: no limb outlives it.
+    const size_t limbObjects = 4 * 2; // each limb: its object and its bone
+    battle.pool->ClearPool();
+    battle.Step(1);
+    EXPECT_EQ(ZombiePartModelData::LimbsOut(), 0u);
+    EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 0u);
+    EXPECT_EQ(world.objectCount(), objects - limbObjects);
+    ZombiePartModelData::modelData = savedLimbs;
 }
