@@ -15,7 +15,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/FastPlay.h"
-#include "tests/game/core/KSystemTestWorld.h"
+#include "tests/game/services/AdsWorld.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ protected:
     {
         AdsManager::adsRewardRules.reset();
         ServerConfigManager::lServerTime = 0;
-        ads = t.world.CreateObject("AdsManager")->AddComponent<AdsManager>();
-        t.system->adsManager = engine::Ref<AdsManager>(ads);
-        ads->Init();
+        ads = w.ads;
+        w.Start();
     }
     void TearDown() override { AdsManager::adsRewardRules.reset(); }
 
@@ -40,7 +39,8 @@ protected:
         t.Frame(seconds);
     }
 
-    KSystemTestWorld t;
+    AdsWorld w;
+    KSystemTestWorld& t = w.t;
     AdsManager* ads = nullptr;
 };
 
@@ -125,9 +125,10 @@ TEST_F(AdsManagerTest, AFinishedVideoCountsItsPlacementStampsTheClockAndReportsI
     ads->OnVideoFinished(AdsManager::MEDIATION_STATE::WINGAME);
     EXPECT_EQ(counts.adsDoubReward, 1);
     EXPECT_TRUE(t.system->isWatchAdsDoubleReward);
+    // A revive video with no revive dialog waiting for it revives nobody and counts nothing.
     ads->OnVideoFinished(AdsManager::MEDIATION_STATE::RESPAWN);
-    EXPECT_EQ(counts.adsReSpawn, 1);
-    EXPECT_EQ(counts.viewAdsCount, 3);
+    EXPECT_EQ(counts.adsReSpawn, 0);
+    EXPECT_EQ(counts.viewAdsCount, 2);
     // A revive video reports 1 × 1000 / 10.
     const SentAnalyticsEvent* sent = AnalyticsLog::Last(FBEvent::GAME_ADS);
     ASSERT_NE(sent, nullptr);
