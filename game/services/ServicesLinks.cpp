@@ -17,6 +17,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/FreeGoldController.h"
 #include "game/services/FyberManager.h"
+#include "game/services/GetSocialManager.h"
 #include "game/services/GuiWatchVideo2.h"
 #include "game/services/IronSourceManager.h"
 #include "game/services/LocalNotificationManager.h"
@@ -182,6 +183,8 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
             if (IronSourceManager* network = ads ? ads->irsManager.Get() : nullptr)
                 network->OnApplicationPause(paused);
         };
+    if (!core.showActivities)
+        core.showActivities = [] { GetSocialManager::Instance().ShowActivities(); };
     if (!core.requestOfferWallBalance)
         core.requestOfferWallBalance = [] {
             if (TapjoyManager::IsInstanceValid() && platform::BalanceOfferWall::Current().IsConnected())

@@ -54,8 +54,8 @@ public:
         engine::Event<const std::string&> spendCurrencyFailure;
         engine::Event<const std::string&, int32_t> currencyBalanceResponse; // currency, balance
         engine::Event<const std::string&> currencyBalanceFailure;
-        engine::Event<const std::string&, int32_t> earnedCurrency; // currency, amount
-        engine::Event<const std::string&, bool> requestSuccess;    // placement, content available
+        engine::Event<const std::string&, int32_t> earnedCurrency;            // currency, amount
+        engine::Event<const std::string&, bool> requestSuccess;               // placement, content available
         engine::Event<const std::string&, const std::string&> requestFailure; // placement, error
         engine::Event<const std::string&> contentReady;
         engine::Event<const std::string&> contentShow;

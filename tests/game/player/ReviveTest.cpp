@@ -100,6 +100,7 @@ TEST_F(Revive, MissionsWithoutReviveGoStraightToTheResults)
 TEST_F(Revive, AVideoCompletingDuringTheCountdownRevivesForFree)
 {
     videos.SetScript(Script(Outcome::RewardThenClose, 5 * kFramesPerSecond));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     ASSERT_TRUE(Dialog().HaveVideoForFreeRevive());
     ASSERT_TRUE(Dialog().goBtnVideo->activeSelf());
@@ -121,6 +122,7 @@ TEST_F(Revive, AVideoCompletingDuringTheCountdownRevivesForFree)
 TEST_F(Revive, AVideoCompletingAfterTheDeclineRevivesNobody)
 {
     videos.SetScript(Script(Outcome::RewardThenClose, 3 * kFramesPerSecond));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     Dialog().VideoClick();
     Frames(1);
@@ -137,6 +139,7 @@ TEST_F(Revive, AFailedVideoRestartsTheCountdownFromWhereItStood)
 {
     // The player leaves the video after 2 s; its reward may still follow for a second.
     videos.SetScript(Script(Outcome::CloseWithoutReward, 4 * kFramesPerSecond));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     Frames(6 * kFramesPerSecond);
     Dialog().VideoClick();
@@ -156,6 +159,7 @@ TEST_F(Revive, AFailedVideoRestartsTheCountdownFromWhereItStood)
 TEST_F(Revive, AVideoThatNeverEndsCountsAsFailedAfterAMinute)
 {
     videos.SetScript(Script(Outcome::NeverEnds, 1));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     Dialog().VideoClick();
     Frames(59 * kFramesPerSecond);

@@ -315,3 +315,42 @@ TEST_F(AdsManagerTest, TheQuestScreenAsksTheInterstitialOnceUnlessAVideoWasWatch
     ads->RequestShowStaticInterstitialBannerAds(0, 1.0f);
     EXPECT_FALSE(ads->isIntersSessionBattleLose);
 }
+
+TEST_F(ResultsServicesTest, TheWinVideoFromTheResultsPaysItsExtraOnceWhenEarnedAndNothingWhenLeft)
+{
+    using Scenario = platform::HeadlessAdMediation::VideoScenario;
+    const std::pair<Scenario, bool> cases[] = {
+        {Scenario::RewardThenClose, true},
+        {Scenario::RewardAfterClose, true},
+        {Scenario::CloseWithoutReward, false},
+    };
+    for (const auto& [scenario, earned] : cases) {
+        SCOPED_TRACE(static_cast<int>(scenario));
+        w.network.Reset();
+        platform::HeadlessAdMediation::Script script;
+        script.video = scenario;
+        w.network.SetScript(script);
+        w.network.Init("key", "rewardedvideo");
+        w.videos->Init();
+        w.Seconds(1.0);
+        t.system->userData.dicVideoAdsInfo = VideoAdsInfo{};
+        battle->totalReward.clear(); // the battle's base cash alone
+        ControlResult* screen = Open(MissionType::Normal, true);
+        screen->adsRewardConefficient = 2;
+        const int32_t cash = t.system->userData.gameMoney;
+        screen->DoubleRewardClick();
+        EXPECT_TRUE(t.system->needIgnoredNextAds);
+        w.Seconds(8.0);
+        const int32_t extra = t.system->userData.gameMoney - cash;
+        if (earned) {
+            EXPECT_GE(extra, 500); // at least the battle's cash once more
+        } else {
+            EXPECT_EQ(extra, 0);
+        }
+        // Paid once: nothing more follows.
+        w.Seconds(4.0);
+        EXPECT_EQ(t.system->userData.gameMoney - cash, extra);
+        EXPECT_EQ(t.system->userData.dicVideoAdsInfo.adsDoubReward, earned ? 1 : 0);
+        engine::Component::DestroyImmediate(screen->gameObject());
+    }
+}

@@ -62,10 +62,10 @@ TEST(AdMediation, EachVideoScenarioAnswersOnLaterFramesInItsOwnOrder)
     // Nothing answers on the frame that asked or the one it was asked in; a video of 1 s ends 8
     // frames after it opened, and the next one loads in half a second.
     const Case cases[] = {
-        {Scenario::RewardThenClose, {"12 unavailable", "12 opened", "12 started", "18 ended", "18 rewarded 5",
-                                     "19 closed", "23 available"}},
-        {Scenario::RewardAfterClose, {"12 unavailable", "12 opened", "12 started", "18 ended", "18 closed",
-                                      "19 rewarded 5", "22 available"}},
+        {Scenario::RewardThenClose,
+         {"12 unavailable", "12 opened", "12 started", "18 ended", "18 rewarded 5", "19 closed", "23 available"}},
+        {Scenario::RewardAfterClose,
+         {"12 unavailable", "12 opened", "12 started", "18 ended", "18 closed", "19 rewarded 5", "22 available"}},
         {Scenario::CloseWithoutReward, {"12 unavailable", "12 opened", "12 started", "14 closed", "18 available"}},
         {Scenario::FailToShow, {"12 failed 1022"}},
         {Scenario::NeverEnds, {"12 unavailable", "12 opened", "12 started"}},
