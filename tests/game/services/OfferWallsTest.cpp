@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "game/services/FreeGoldController.h"
 #include "game/services/FyberManager.h"
 #include "game/services/TapjoyManager.h"
 #include "platform/offerwall/OfferWalls.h"
@@ -129,4 +132,26 @@ TEST_F(OfferWalls, EveryShowOfTheSecondWallGetsItsSixChecksBeforeItsFailureBox)
     fyber->MakeManualRequestToVCSToAskPendingRewards();
     w.Seconds(1.0);
     EXPECT_EQ(Gold(), gold + 12);
+}
+
+TEST_F(OfferWalls, TheFreeGoldPanelLeavesOnlyTheOfferWallButtonOnAndItOpensTheFirstWall)
+{
+    engine::GameObject* panel = w.t.world.CreateObject("FreeGold");
+    FreeGoldController* freeGold = panel->AddComponent<FreeGoldController>();
+    engine::UIButton* buttons[3] = {};
+    engine::Ref<engine::GameObject>* links[3] = {&freeGold->facebook, &freeGold->tapjoy, &freeGold->googlePlay};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* go = w.t.world.CreateObject("Button" + std::to_string(i));
+        go->AddComponent<engine::UIBoxCollider>();
+        buttons[i] = go->AddComponent<engine::UIButton>();
+        *links[i] = engine::Ref<engine::GameObject>(go);
+    }
+    freeGold->BtnFacebook();
+    EXPECT_EQ(w.t.browser.lastUrl(), FreeGoldController::freeGoldPageAddress);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+    EXPECT_TRUE(buttons[1]->isEnabled());
+    EXPECT_FALSE(buttons[2]->isEnabled());
+    freeGold->BtnTapjoy();
+    w.Seconds(1.0);
+    EXPECT_EQ(balanceWall.shows, 1);
 }
