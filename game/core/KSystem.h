@@ -12,8 +12,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/random/Random.h"
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/GameState.h"
@@ -30,7 +30,7 @@ class AnimationLoader;
 namespace engine {
 class Atlas;
 struct SaveResult;
-} // namespace engine
+}
 struct ProfileSaveState;
 class ProfileKeyWriter;
 class AutoPlay;
@@ -200,7 +200,7 @@ public:
                                      const std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>& dic);
 
     // An absent key reads as an empty text unless said otherwise.
-    std::vector<int32_t> LoadListInt(std::string_view name) const;        // non-numbers skipped
+    std::vector<int32_t> LoadListInt(std::string_view name) const;       // non-numbers skipped
     std::vector<std::string> LoadListString(std::string_view name) const; // empty pieces skipped
     // Nothing for an absent key, an empty text or a text without a "|"-ended element.
     std::optional<std::vector<int32_t>> LoadIntArrayData(std::string_view name) const;
@@ -877,7 +877,7 @@ public:
 
     // ===== Player profile, play counters and saved extras
     UserData userData;
-    bool isLoadData = false; // scene: creation loads the local profile
+    bool isLoadData = false;      // scene: creation loads the local profile
     bool isDataLoadOK = false;
     bool isShowFirstPlay = false; // scene
     bool isGameResourceChanged = false;
@@ -1025,9 +1025,9 @@ public:
     engine::Ref<engine::GameObject> popupTex;
     engine::Ref<engine::GameObject> lbNotify;
     engine::Ref<engine::GameObject> tweenAlpha;
-    std::vector<std::string> langspritename = {"None",   "American",        "Germany", "France",   "Italy",   "Spain",
-                                               "Russia", "KoreaRepublic",   "Japan",   "Thailand", "Vietnam", "China",
-                                               "Taiwan", "Portugal_Brazil", "Turkey",  "Indonesia"};
+    std::vector<std::string> langspritename = {"None",     "American", "Germany",  "France",        "Italy",  "Spain",
+                                               "Russia",   "KoreaRepublic", "Japan", "Thailand",     "Vietnam", "China",
+                                               "Taiwan",   "Portugal_Brazil", "Turkey", "Indonesia"};
     engine::Ref<engine::GameObject> tweenerMoveOver;
     bool IsOnLanguageChooseState = false;
 
