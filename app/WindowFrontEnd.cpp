@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/SceneRenderer.h"
+#include "platform/ads/AdMediation.h"
 
 #include <SDL.h>
 
@@ -75,6 +76,8 @@ void WindowFrontEnd::CollectInput(double frameStartTime, FrameInput& input)
 void WindowFrontEnd::EndFrame()
 {
     renderer_.RenderFrame(frame_);
+    // A video or interstitial covers the game for its length, as the phone's ad player does.
+    platform::DrawAdCountdown(platform::AdMediation::Current(), frame_);
     window_.Present(frame_);
 }
 

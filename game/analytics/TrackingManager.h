@@ -123,6 +123,13 @@ public:
     static void TrackingAds(const std::string& format, const std::string& feature, const std::string& placement,
                             const std::string& reward, double realAmount, double divValue,
                             const std::string& adProvider, double forceConvertedValue);
+    // The ad reports: an interstitial asked for (its trigger), an ad viewed (where, and its kind),
+    // and the world map's video offer shown, tapped and put off for the day.
+    static void LogFBTrackingInterstitialAds(const std::string& triggerType);
+    static void LogFirebase_AdsView(const std::string& location, const std::string& adType);
+    static void LogFBWMVideoOfferShowing();
+    static void LogFBWMVideoOfferClicked();
+    static void LogFBWMVideoOfferIgnored();
     // Challenge mode: a battle's start (free turns left, -1 without turns; challenge battles started
     // today, this one included; pieces of the gun's skin 1), a battle's end ("Won", "Lose",
     // "Cancelled") and a challenge gun whose skin is complete.
@@ -272,6 +279,10 @@ public:
                                  const std::string& position, const std::string& pack, bool onSale);
     // "af_level_achieved" with the new rank.
     static void TrackEventRankUp(int32_t rank);
+    // A watched video: where it was shown and the network that served it (a MEDIATION_SERVICE
+    // value); the network's own watched event, which an unknown network does not have.
+    static void TrackEventWatchVideoAds(const std::string& locationShowAds, int32_t channelAds);
+    static void TrackEventAdsWatched(int32_t network);
 };
 
 struct FBEvent
@@ -284,4 +295,8 @@ struct FBEvent
     static constexpr const char* LAZY_EVENT_RECEIVE_TOKENS = "LazyEvent ReceiveTokens";
     static constexpr const char* LAZY_EVENT_SHOT_TARGET = "LazyEvent ShotTarget";
     static constexpr const char* GAME_ADS = "Game Ads";
+    static constexpr const char* INTERSTITIAL_ADS = "Interstitial Ads";
+    static constexpr const char* EVENT_WM_VIDEO_SHOWING = "WMVideoOffer_Showing";
+    static constexpr const char* EVENT_WM_VIDEO_CLICKED = "WMVideoOffer_Clicked";
+    static constexpr const char* EVENT_WM_VIDEO_IGNORED = "WMVideoOffer_Ignored";
 };

@@ -9,6 +9,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
 #include "platform/browser/UrlOpener.h"
@@ -219,6 +220,10 @@ void KSystem::CheckNewDayLocal()
     // Year, month and day of the month are compared each on its own.
     const bool sameDay =
         stored.Year() >= today.Year() && stored.Month() >= today.Month() && stored.Day() >= today.Day();
-    if (!sameDay)
+    if (!sameDay) {
         userData.skipEventPopupToday = false;
+        // The ad caps of a day start again with the day.
+        if (AdsManager* ads = adsManager.Get())
+            ads->ReSetNewDay();
+    }
 }

@@ -1,4 +1,5 @@
 #include "game/map/ControlMap2D.h"
+#include "game/services/GuiWatchVideo2.h"
 
 #include <cmath>
 
@@ -346,6 +347,8 @@ void ControlMap2D::Show()
     CheckShowBtnEvent();
     if (engine::GameObject* box = goLootBox.Get())
         box->SetActive(false);
+    if (GuiWatchVideo2* offer = GuiWatchVideo2::Existing())
+        offer->CheckingToShowWatchingVideoPopupInWorldMap();
 }
 
 void ControlMap2D::Hide()

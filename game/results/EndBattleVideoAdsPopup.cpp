@@ -59,14 +59,14 @@ void EndBattleVideoAdsPopup::ShowLostVideoAdsPopup(int32_t gold, int32_t cash)
     gameObject()->SetActive(true);
     SetText(lbGold, std::to_string(gold));
     SetText(lbCash, std::to_string(cash));
-    if (engine::GameObject* g = goGold.Get())
-        g->SetActive(gold > 0);
-    // Alone, the cash part moves to the middle.
+    // Gold and cash side by side; the cash alone a little right of the middle.
+    if (engine::GameObject* g = goGold.Get()) {
+        g->SetActive(gold != 0);
+        g->transform()->localPosition(engine::Vector3(-25.0f, 0.0f, 0.0f));
+    }
     if (engine::GameObject* c = goCash.Get()) {
-        engine::Vector3 at = c->transform()->localPosition();
-        if (gold <= 0)
-            at.x = 0.0f;
-        c->transform()->localPosition(at);
+        c->SetActive(true);
+        c->transform()->localPosition(engine::Vector3(gold != 0 ? 75.0f : 25.0f, 0.0f, 0.0f));
     }
     SetText(lbButton, "YEAH!");
     SetText(lbDescription, KUtil::GetString(5640));

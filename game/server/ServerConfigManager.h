@@ -38,5 +38,8 @@ public:
     // The waits (seconds) before each casino spin video of a run: the n-th video waits entry n,
     // the last entry from then on (reply key 54).
     static inline std::vector<int32_t> adsCasinoRules = {0, 0, 0, 60, 180, 1800};
+    // The free-gold table of the map's free-gold video: pairs of a share in percent and the gold
+    // it pays (reply key 60).
+    static inline std::vector<int32_t> freeGoldAdsRule = {100, 1};
     static int64_t ServerTicksNow() { return lServerTime > 0 ? lServerTime : engine::Clock::UtcNow().Ticks(); }
 };

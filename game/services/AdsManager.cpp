@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/TrackingManager.h"
@@ -14,14 +16,19 @@
 #include "game/data/ConfigLimitAds.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
+#include "game/map/ControlMap2D.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/services/GuiWatchVideo2.h"
+#include "game/services/HeyzapManager.h"
+#include "game/services/IronSourceManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 #include "game/ui/UIResultControl.h"
-#include "platform/ads/RewardedVideo.h"
 
 namespace {
 
@@ -49,6 +56,15 @@ ControlResult* Results()
         if (auto* view = dynamic_cast<ControlResult*>(screen->GetControlResult()))
             return view;
     return engine::FindObjectOfType<ControlResult>(true);
+}
+
+// Daily tasks the ads count: a video or interstitial that started, and free gold from a video.
+constexpr int kDailyPlayVideo = 36;
+constexpr int kDailyFreeGold = 45;
+
+void Bump(int32_t& value)
+{
+    value = value < INT32_MAX ? value + 1 : value;
 }
 
 int32_t ParseInt(std::string_view text)
@@ -107,56 +123,149 @@ AdsManager* AdsManager::Existing()
     return engine::FindObjectOfType<AdsManager>();
 }
 
+// ---------------------------------------------------------------- start and settings
+
 void AdsManager::Init()
 {
-    ++inits;
     if (isInit)
         return;
-    isInit = true;
-    state = MEDIATION_STATE::NONE;
+    engine::Log::Info("ads: start");
+    mediationState = MEDIATION_STATE::NONE;
     mediationType = MEDIATION_TYPE::NONE;
+    isInit = true;
+    if (isUsingIRS) {
+        if (IronSourceManager* network = irsManager.Get())
+            network->Init();
+        else
+            engine::Log::Warning("ads: no mediation adapter is linked");
+    } else if (HeyzapManager* second = hzManager.Get()) {
+        second->Init(PUBLISHER_ID);
+    }
+    // The profile always carries its video counters; nothing to create here.
     timer = 0.0f;
+    isFetchAvaiable = false;
+    isShowFreeGold = false;
+    ResetTimeOfBannerAdsInterstitial();
+    interstitialAdsShowedCounter = 0;
+    _network = "unknown";
     intersSessionTime = 0.0f;
+    KSystem* system = KSystem::instance();
+    if (system)
+        if (ConfigTutorial* tutorial = ConfigManager::instance().configTutorial())
+            isFirstTimeEnjoyGame = system->userData.tutorialStep < tutorial->GetEndTuto();
     battleLose = 0;
     isShowInterstitial = false;
     isWinBattle = false;
     amountOfSession = 0;
-    KSystem* system = KSystem::instance();
     amountOfDay = system ? system->userData.intersAmountOfDay : 0;
-    if (system)
-        if (ConfigTutorial* tutorial = ConfigManager::instance().configTutorial())
-            isFirstTimeEnjoyGame = system->userData.tutorialStep < tutorial->GetEndTuto();
     timefromlastlosebattle = engine::Time::unscaledTime();
     timeoflosebattle = 0;
+    ResetSession();
+    engine::Log::Info("ads: started");
 }
+
+void AdsManager::ResetTimeOfBannerAdsInterstitial()
+{
+    // The last start that reset the banner counters, as local ticks in decimal. A text that
+    // does not read back counts as no stamp.
+    constexpr const char* kKey = "AdsLoginRememberDay";
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    const int64_t now = engine::Clock::Now().Ticks();
+    if (store.HasKey(kKey)) {
+        const std::string text = store.GetString(kKey, "");
+        int64_t stamp = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stamp);
+        if (error == std::errc() && end == text.data() + text.size() && now - stamp <= 0)
+            return;
+    }
+    store.SetInt("showBAdsFreeUserCounter", 0);
+    store.SetInt("showBAdsPaidUserCounter", 0);
+    store.SetString(kKey, std::to_string(now));
+}
+
+void AdsManager::ResetSession()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    VideoAdsInfo& counts = system->userData.dicVideoAdsInfo;
+    if (GetLimitAds(LIMITADS::REWARD_ADS_SESSION_WORLDMAP) > 0)
+        counts.adsWorldMap = 0;
+    if (GetLimitAds(LIMITADS::REWARD_ADS_SESSION_SPIN) > 0)
+        counts.adsSpin = 0;
+    if (GetLimitAds(LIMITADS::REWARD_ADS_SESSION_DOUBLE) > 0)
+        counts.adsDoubReward = 0;
+    if (GetLimitAds(LIMITADS::REWARD_ADS_SESSION_RESPAWN) > 0)
+        counts.adsReSpawn = 0;
+    if (GetLimitAds(LIMITADS::REWARD_ADS_SESSION_FAILED_BATTLE) > 0)
+        counts.adsFailedBattle = 0;
+}
+
+void AdsManager::SetGDPRConsent(bool b)
+{
+    if (!isUsingIRS)
+        return;
+    if (IronSourceManager* network = irsManager.Get())
+        network->isUserConsent = b;
+}
+
+void AdsManager::ResetConfigData()
+{
+    ConfigManager::instance().configLimitAds(nullptr);
+}
+
+void AdsManager::ReSetNewDay()
+{
+    if (KSystem* system = KSystem::instance()) {
+        VideoAdsInfo& counts = system->userData.dicVideoAdsInfo;
+        counts.adsWorldMap = 0;
+        counts.adsSpin = 0;
+        counts.adsDoubReward = 0;
+        counts.adsFailedBattle = 0;
+        counts.viewAdsWorldMapCount = 0;
+    }
+    // The revive count restarts only with a run; the profile's copy of the day's interstitials
+    // waits for the next request.
+    amountOfDay = 0;
+}
+
+void AdsManager::FrameUpdate()
+{
+    const float d = engine::Time::deltaTime();
+    intersSessionTime = std::max(intersSessionTime - d, 0.0f);
+    timer += d;
+    timeSpin += d;
+}
+
+// ---------------------------------------------------------------- questions
 
 std::string AdsManager::MediationStateToTag(MEDIATION_STATE value)
 {
     const char* tag = nullptr;
     switch (value) {
     case MEDIATION_STATE::SPIN:
-        tag = "POST-SPIN";
+        tag = TAG_POST_SPIN;
         break;
     case MEDIATION_STATE::RESPAWN:
-        tag = "POST-RESPAWN";
+        tag = TAG_POST_RESPAWN;
         break;
     case MEDIATION_STATE::WINGAME:
-        tag = "POST-VICTORY";
+        tag = TAG_POST_VICTORY;
         break;
     case MEDIATION_STATE::WORLDMAP:
-        tag = "POST-WORLDMAP";
+        tag = TAG_POST_WORLDMAP;
         break;
     case MEDIATION_STATE::INTERSTITIAL_WP:
-        tag = "POST-INTERSTITIAL-WORLDMAP";
+        tag = TAG_POST_INTERSTITIAL_WORLDMAP;
         break;
     case MEDIATION_STATE::FAILEDBATTLE:
-        tag = "POST-FAILED_BATTLE";
+        tag = TAG_POST_FAILED_BATTLE;
         break;
     case MEDIATION_STATE::NONE:
         return {};
     }
     KSystem* system = KSystem::instance();
-    return std::string(tag) + (!system || system->IsFreeUser() ? "-FREE-USER" : "-PAY-USER");
+    return std::string(tag) + (!system || system->IsFreeUser() ? TAG_FREE_USER : TAG_PAY_USER);
 }
 
 const char* AdsManager::StateName(MEDIATION_STATE value)
@@ -180,9 +289,26 @@ const char* AdsManager::StateName(MEDIATION_STATE value)
     return "NONE";
 }
 
-const char* AdsManager::ServiceName(MEDIATION_SERVICE)
+const char* AdsManager::ServiceName(MEDIATION_SERVICE value)
 {
-    return "UNKNOWN";
+    static constexpr const char* kNames[] = {
+        "UNKNOWN",    "HEYZAP",        "ADCOLONY", "ADMOB", "APPLOVIN", "CHARBOOST", "FACEBOOK_AUDIENCE_NETWORK",
+        "HYPRMX",     "INMOBI",        "LEADBOLT", "MDOTM", "UNITYADS", "VUNGLE",    "MOPUB",
+        "IRONSOURCE", "FYBER_EXCHANGE"};
+    const auto index = static_cast<size_t>(value);
+    return index < std::size(kNames) ? kNames[index] : "UNKNOWN";
+}
+
+AdsManager::MEDIATION_SERVICE AdsManager::GetNetworkType(const std::string& network)
+{
+    (void)network;
+    return MEDIATION_SERVICE::UNKNOWN;
+}
+
+bool AdsManager::IsFreeUser() const
+{
+    const KSystem* system = KSystem::instance();
+    return !system || system->IsFreeUser();
 }
 
 int32_t AdsManager::GetLimitAds(LIMITADS id) const
@@ -191,43 +317,57 @@ int32_t AdsManager::GetLimitAds(LIMITADS id) const
     return table ? table->GetLimitAdsByID(static_cast<int32_t>(id)) : 0;
 }
 
-bool AdsManager::IsVideoAdsAvailable(MEDIATION_TYPE type, MEDIATION_STATE placement) const
+bool AdsManager::IsVideoAdsAvailable(MEDIATION_TYPE type, MEDIATION_STATE state) const
 {
-    if (type != MEDIATION_TYPE::REWARDED_VIDEO)
-        return false;
-    KSystem* system = KSystem::instance();
-    if (!system || system->userData.curIndexMission <= 2)
-        return false;
-    if (!platform::RewardedVideo::Current().IsAvailable(MediationStateToTag(placement)))
-        return false;
-    return IsLimitAds(placement);
+    return IsMediationAvaiable(type, state) && IsLimitAds(state) && IsPassMission();
 }
 
-bool AdsManager::IsLimitAds(MEDIATION_STATE placement) const
+bool AdsManager::IsAdsAvailable(MEDIATION_TYPE type, MEDIATION_STATE state) const
+{
+    engine::Log::Info("ads: available {} at {}?", static_cast<int>(type), StateName(state));
+    return isInit && IsVideoAdsAvailable(type, state);
+}
+
+bool AdsManager::IsMediationAvaiable(MEDIATION_TYPE type, MEDIATION_STATE state) const
+{
+    if (!isUsingIRS) {
+        HeyzapManager* second = hzManager.Get();
+        return second && second->IsAdsAvailable(type, state);
+    }
+    IronSourceManager* network = irsManager.Get();
+    return network && network->IsAdsAvailable(type);
+}
+
+bool AdsManager::IsPassMission() const
+{
+    const KSystem* system = KSystem::instance();
+    return system && system->userData.curIndexMission > 2;
+}
+
+bool AdsManager::IsLimitAds(MEDIATION_STATE state) const
 {
     const KSystem* system = KSystem::instance();
     if (!system)
         return false;
     const VideoAdsInfo& counts = system->userData.dicVideoAdsInfo;
     const bool free = system->IsFreeUser();
-    const auto limit = [this](int32_t id) { return GetLimitAds(static_cast<LIMITADS>(id)); };
-    switch (placement) {
+    const auto limit = [this](LIMITADS freeId, LIMITADS payId, bool isFree) {
+        return GetLimitAds(isFree ? freeId : payId);
+    };
+    switch (state) {
     case MEDIATION_STATE::SPIN:
-        return counts.adsSpin < limit(free ? 8 : 9) &&
-               timeSpin >= static_cast<float>(GetTimeDelaySpin(numOfDelaySpinTime));
-    case MEDIATION_STATE::RESPAWN: {
-        if (!ServerConfigManager::IsShowReviveVideoAds)
-            return false;
-        const int32_t cap =
-            free ? ServerConfigManager::limitReviveVideoFreeUser : ServerConfigManager::limitReviveVideoPayUser;
-        return counts.adsReSpawn < cap;
-    }
+        return counts.adsSpin < limit(LIMITADS::REWARD_ADS_FREE_SPIN, LIMITADS::REWARD_ADS_PAY_SPIN, free) &&
+               IsDelaySpinTime();
+    case MEDIATION_STATE::RESPAWN:
+        return ServerConfigManager::IsShowReviveVideoAds &&
+               counts.adsReSpawn < limit(LIMITADS::REWARD_ADS_FREE_RESPAWN, LIMITADS::REWARD_ADS_PAY_RESPAWN, free);
     case MEDIATION_STATE::WINGAME:
-        return counts.adsDoubReward < limit(free ? 14 : 15);
+        return counts.adsDoubReward < limit(LIMITADS::REWARD_ADS_FREE_DOUBLE, LIMITADS::REWARD_ADS_PAY_DOUBLE, free);
     case MEDIATION_STATE::WORLDMAP:
-        return counts.adsWorldMap < limit(free ? 11 : 12);
+        return counts.adsWorldMap < limit(LIMITADS::REWARD_ADS_FREE_WORLDMAP, LIMITADS::REWARD_ADS_PAY_WORLDMAP, free);
     case MEDIATION_STATE::FAILEDBATTLE:
-        return counts.adsFailedBattle < limit(free ? 20 : 21);
+        return counts.adsFailedBattle <
+               limit(LIMITADS::REWARD_ADS_FREE_FAILED_BATTLE, LIMITADS::REWARD_ADS_PAY_FAILED_BATTLE, free);
     case MEDIATION_STATE::NONE:
     case MEDIATION_STATE::INTERSTITIAL_WP:
         break;
@@ -244,59 +384,82 @@ int32_t AdsManager::GetTimeDelaySpin(int32_t n)
     return rules[index];
 }
 
-void AdsManager::Fetch(MEDIATION_TYPE type, MEDIATION_STATE placement)
+bool AdsManager::IsDelaySpinTime() const
+{
+    return timeSpin >= static_cast<float>(GetTimeDelaySpin(numOfDelaySpinTime));
+}
+
+// ---------------------------------------------------------------- fetch and show
+
+void AdsManager::Fetch(MEDIATION_TYPE type, MEDIATION_STATE state)
 {
     // At most one fetch a second reaches the network: the map and the HUD ask every frame.
-    if (!isInit || timer < 1.0f || !KSystem::HasInternetStatus())
+    if (!isInit || !KSystem::HasInternetStatus() || timer < 1.0f)
         return;
     if (KSystem* system = KSystem::instance(); !system || !system->isNetworkAvailable())
         return;
+    const std::string tag = MediationStateToTag(state);
+    if (isUsingIRS) {
+        if (IronSourceManager* network = irsManager.Get())
+            network->Fetch(type);
+    } else if (HeyzapManager* second = hzManager.Get()) {
+        second->Fetch(type, tag);
+    }
     timer = 0.0f;
-    if (type == MEDIATION_TYPE::REWARDED_VIDEO)
-        platform::RewardedVideo::Current().Fetch(MediationStateToTag(placement));
 }
 
-bool AdsManager::Show(const std::string& tag, MEDIATION_TYPE type)
+bool AdsManager::Show(const std::string& adTag, MEDIATION_TYPE type)
 {
+    (void)adTag; // the first network takes no tag
+    engine::Log::Info("ads: show {}", static_cast<int>(type));
+    if (!isInit)
+        return false;
+    isFetchAvaiable = false;
     mediationType = type;
-    if (type == MEDIATION_TYPE::INTERSTITIAL) {
-        // No interstitial network is linked: the request counts toward the caps and starts the
-        // pause all the same, as a failed show does.
-        amountOfDay = amountOfDay < INT32_MAX ? amountOfDay + 1 : amountOfDay;
-        if (KSystem* system = KSystem::instance())
-            system->userData.intersAmountOfDay = amountOfDay;
-        amountOfSession = amountOfSession < INT32_MAX ? amountOfSession + 1 : amountOfSession;
+    IronSourceManager* network = isUsingIRS ? irsManager.Get() : nullptr;
+    bool started = false;
+    switch (type) {
+    case MEDIATION_TYPE::REWARDED_VIDEO:
+        started = network && network->Show(MEDIATION_TYPE::REWARDED_VIDEO);
+        break;
+    case MEDIATION_TYPE::INTERSTITIAL:
+        started = network && network->Show(MEDIATION_TYPE::INTERSTITIAL);
+        // The request starts the pause between interstitials whatever came of it; only a show
+        // the network confirms counts toward the caps (OnInterstitialShown).
         intersSessionTime = static_cast<float>(GetLimitAds(LIMITADS::INTERS_ADS_TIME_PER_SESSION));
-        return false;
+        break;
+    case MEDIATION_TYPE::VIDEO:
+    case MEDIATION_TYPE::NONE:
+        break;
     }
-    if (type != MEDIATION_TYPE::REWARDED_VIDEO)
+    if (!started)
         return false;
-    engine::Ref<AdsManager> self(this);
-    return platform::RewardedVideo::Current().Show(tag, [self](platform::RewardedVideoResult result) {
-        if (AdsManager* ads = self.Get())
-            ads->OnRewardedVideoDone(result == platform::RewardedVideoResult::Completed);
-    });
+    DailyQuestManager::Counter(kDailyPlayVideo, 1);
+    if (KSystem* system = KSystem::instance())
+        system->ShowGamePausedBox();
+    return true;
 }
 
-void AdsManager::FrameUpdate()
+void AdsManager::OnInterstitialShown()
 {
-    const float d = engine::Time::deltaTime();
-    intersSessionTime = std::max(intersSessionTime - d, 0.0f);
-    timer += d;
-    timeSpin += d;
-    platform::RewardedVideo::Current().Step();
+    Bump(amountOfDay);
+    if (KSystem* system = KSystem::instance())
+        system->userData.intersAmountOfDay = amountOfDay;
+    Bump(amountOfSession);
+    Bump(interstitialAdsShowedCounter);
 }
 
-void AdsManager::OnRewardedVideoDone(bool completed)
+void AdsManager::ShowPopUp(const std::string& title, const std::string& messg)
 {
-    const MEDIATION_STATE placement = state;
-    if (completed) {
-        OnVideoFinished(placement);
-        return;
-    }
-    // A video closed before its end grants and counts nothing; the screen that offered it takes
-    // its offer back.
-    state = MEDIATION_STATE::NONE;
+    if (KMessageBox* box = KMessageBox::instance())
+        box->Show(KMessageType::OKBtnOnly, title, messg, [] { KMessageBox::HideExisting(); });
+}
+
+void AdsManager::OnVideoNotRewarded()
+{
+    const MEDIATION_STATE placement = mediationState;
+    // Nothing is granted or counted; the screen that offered the video takes its offer back.
+    mediationState = MEDIATION_STATE::NONE;
     if (placement == MEDIATION_STATE::RESPAWN) {
         if (ReviveUI* dialog = ReviveDialog())
             dialog->VideoFailed();
@@ -313,8 +476,7 @@ void AdsManager::OnRewardedVideoDone(bool completed)
 
 void AdsManager::OnFailedBattle()
 {
-    if (timeoflosebattle < INT32_MAX)
-        ++timeoflosebattle;
+    Bump(timeoflosebattle);
 }
 
 bool AdsManager::CanShowLoseBattleBonusVideo()
@@ -363,17 +525,22 @@ int32_t AdsManager::GetAdsReward_COEFFICIENT(int32_t time, int32_t defaultV)
     return result;
 }
 
+void AdsManager::SetIntersSessionBattle(bool isWin)
+{
+    if (isWin) {
+        isIntersSessionBattleLose = false;
+        battleLose = 0;
+        return;
+    }
+    Bump(battleLose);
+    if (battleLose > 1)
+        isIntersSessionBattleLose = true;
+}
+
 void AdsManager::RequestShowStaticInterstitialBannerAds(int32_t crtCompleteMission, float waitTime)
 {
     (void)crtCompleteMission;
-    if (isWinBattle) {
-        isIntersSessionBattleLose = false;
-        battleLose = 0;
-    } else {
-        battleLose = battleLose < INT32_MAX ? battleLose + 1 : battleLose;
-        if (battleLose > 1)
-            isIntersSessionBattleLose = true;
-    }
+    SetIntersSessionBattle(isWinBattle);
     if (IsAvaiInterstitialAds())
         StartRoutine(TryShowingInterstitialAds(waitTime, "After3Missions"));
 }
@@ -399,71 +566,88 @@ engine::Routine AdsManager::TryShowingInterstitialAds(float waitTime, std::strin
 
 bool AdsManager::ShowStaticInterstitialAd(const std::string& triggerType)
 {
-    AnalyticsLog::Send("social", "InterstitialAds", {{"trigger", triggerType}});
-    AnalyticsLog::Send("analytics", "ads_view", {{"ads_trigger", triggerType}, {"ads_type", "INTERSTITIAL"}});
+    TrackingManager::LogFBTrackingInterstitialAds(triggerType);
+    TrackingManager::LogFirebase_AdsView(triggerType, "INTERSTITIAL");
     return Show(MediationStateToTag(MEDIATION_STATE::INTERSTITIAL_WP), MEDIATION_TYPE::INTERSTITIAL);
 }
 
 // ---------------------------------------------------------------- finished videos
 
-void AdsManager::OnVideoFinished(MEDIATION_STATE placement, MEDIATION_SERVICE service)
+void AdsManager::OnVideoFinished(MEDIATION_STATE state, MEDIATION_SERVICE service)
 {
     KSystem* system = KSystem::instance();
     if (system) {
-        system->adsWatchedCounter = system->adsWatchedCounter < INT32_MAX ? system->adsWatchedCounter + 1 : INT32_MAX;
+        Bump(system->adsWatchedCounter);
         system->needDelayAudioAfterCompleteAds = true;
         system->timeoutDelayAudioAfterAds = engine::Time::time() + 3.0f;
     }
-    OnVideoFinishedState(placement);
-    LogSend(placement, service);
+    OnVideoFinishedState(state);
+    LogSend(state, service);
+    if (system)
+        system->HideGamePausedBox(false);
+    if (isShowFreeGold) {
+        GuiManager* gui = GuiManager::Existing();
+        if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr)
+            map->FreeCashOpen();
+        isShowFreeGold = false;
+    }
 }
 
-void AdsManager::OnVideoFinishedState(MEDIATION_STATE placement)
+void AdsManager::OnVideoFinishedState(MEDIATION_STATE state)
 {
-    Fetch(MEDIATION_TYPE::REWARDED_VIDEO, placement);
+    Fetch(MEDIATION_TYPE::REWARDED_VIDEO, state);
     KSystem* system = KSystem::instance();
     VideoAdsInfo* counts = system ? &system->userData.dicVideoAdsInfo : nullptr;
-    const auto bump = [](int32_t& value) { value = value < INT32_MAX ? value + 1 : value; };
-    switch (placement) {
+    switch (state) {
     case MEDIATION_STATE::SPIN:
         if (counts) {
             if (ControlTimingGift* casino = Casino())
                 casino->SetVideoSpin();
-            bump(counts->adsSpin);
-            bump(counts->viewAdsCount);
+            Bump(counts->adsSpin);
+            Bump(counts->viewAdsCount);
             timeSpin = 0.0f;
-            bump(numOfDelaySpinTime);
+            Bump(numOfDelaySpinTime);
         }
         break;
-    case MEDIATION_STATE::RESPAWN:
-        if (ReviveUI* dialog = ReviveDialog())
-            dialog->ReSpawn(ServerConfigManager::isReSpawnUsingGrenades, true);
+    case MEDIATION_STATE::RESPAWN: {
+        // Only a revive dialog that is there to revive the player counts the video: a video that
+        // ends after the battle (the dialog gone or answered) grants and counts nothing.
+        ReviveUI* dialog = ReviveDialog();
+        if (!dialog || !dialog->isWaitingVideo) {
+            engine::Log::Warning("ads: a revive video ended with no revive dialog waiting; nothing is granted");
+            break;
+        }
+        dialog->ReSpawn(ServerConfigManager::isReSpawnUsingGrenades, true);
         if (counts) {
-            bump(counts->adsReSpawn);
-            bump(counts->viewAdsCount);
+            Bump(counts->adsReSpawn);
+            Bump(counts->viewAdsCount);
         }
         break;
+    }
     case MEDIATION_STATE::WINGAME:
         if (counts) {
-            bump(counts->adsDoubReward);
-            bump(counts->viewAdsCount);
+            Bump(counts->adsDoubReward);
+            Bump(counts->viewAdsCount);
             if (ControlResult* results = Results())
                 results->StartRoutine(results->DoubleReward());
             system->isWatchAdsDoubleReward = true;
         }
         break;
-    case MEDIATION_STATE::FAILEDBATTLE:
-        if (counts) {
-            bump(counts->adsFailedBattle);
-            bump(counts->viewAdsCount);
-            if (ControlResult* results = Results())
-                results->StartRoutine(results->GiveRewardVideoAdsFailedBattle());
-        }
-        break;
     case MEDIATION_STATE::WORLDMAP:
         if (counts) {
-            bump(counts->adsWorldMap);
-            bump(counts->viewAdsCount);
+            Bump(counts->adsWorldMap);
+            Bump(counts->viewAdsCount);
+            GuiWatchVideo2::GiveWorldMapFreeGold();
+            DailyQuestManager::Counter(kDailyFreeGold, 1);
+            isShowFreeGold = true;
+        }
+        break;
+    case MEDIATION_STATE::FAILEDBATTLE:
+        if (counts) {
+            Bump(counts->adsFailedBattle);
+            Bump(counts->viewAdsCount);
+            if (ControlResult* results = Results())
+                results->StartRoutine(results->GiveRewardVideoAdsFailedBattle());
         }
         break;
     case MEDIATION_STATE::NONE:
@@ -474,33 +658,34 @@ void AdsManager::OnVideoFinishedState(MEDIATION_STATE placement)
         system->userData.TimeDetectUserViewAds = ServerConfigManager::ServerTicksNow();
 }
 
-void AdsManager::LogSend(MEDIATION_STATE placement, MEDIATION_SERVICE service)
+void AdsManager::LogSend(MEDIATION_STATE state, MEDIATION_SERVICE service)
 {
     const std::string provider = ServiceName(service);
-    if (placement == MEDIATION_STATE::RESPAWN) {
-        TrackingHeyzapAds("RewardVideo", "ReSpawn", "Battle", 1, provider, "ReSpawn", -1.0);
-    } else if (placement == MEDIATION_STATE::WINGAME || placement == MEDIATION_STATE::FAILEDBATTLE) {
+    if (state == MEDIATION_STATE::RESPAWN) {
+        TrackingHeyzapAds("RewardVideo", "ReSpawn", "Battle", 0, 1, provider, "ReSpawn", -1.0);
+    } else if (state == MEDIATION_STATE::WINGAME || state == MEDIATION_STATE::FAILEDBATTLE) {
         const ControlResult* results = Results();
-        TrackingHeyzapAds("RewardVideo", placement == MEDIATION_STATE::WINGAME ? "WinGame" : "FailedBattle", "Battle",
-                          1, provider, "DoubleRewards", results ? results->convertRewardToRealMoney : 0.0);
+        TrackingHeyzapAds("RewardVideo", state == MEDIATION_STATE::WINGAME ? "WinGame" : "FailedBattle", "Battle", 0, 1,
+                          provider, "DoubleRewards", results ? results->convertRewardToRealMoney : 0.0);
     }
     trackingAdProvider = provider;
-    AnalyticsLog::Send("attribution", "af_watch_video_ads",
-                       {{"placement", StateName(placement)}, {"network", provider}});
-    AnalyticsLog::Send("analytics", "ads_view",
-                       {{"ads_trigger", StateName(placement)}, {"ads_type", "REWARDED_VIDEO"}});
+    AppsflyerEventTracking::TrackEventWatchVideoAds(StateName(state), static_cast<int32_t>(service));
+    AppsflyerEventTracking::TrackEventAdsWatched(static_cast<int32_t>(service));
+    TrackingManager::LogFirebase_AdsView(StateName(state), "REWARDED_VIDEO");
 }
 
 void AdsManager::TrackingHeyzapAds(const std::string& format, const std::string& feature, const std::string& placement,
-                                   int32_t rewardValue, const std::string& adProvider,
+                                   int32_t rewardType, int32_t rewardValue, const std::string& adProvider,
                                    const std::string& customRewardType, double forceConvertedValue)
 {
-    int32_t amount = 0;
-    int32_t divisor = 1;
+    // The reward kind is the world-map offer's (GuiWatchVideo2::Reward); only None (0) comes.
+    (void)rewardType;
+    double amount = 0.0;
+    double divisor = 1.0;
     double forced = forceConvertedValue;
     if (forceConvertedValue == -1.0) {
         amount = rewardValue;
-        divisor = customRewardType == "ReSpawn" || customRewardType == "DoubleRewards" ? 10 : 1;
+        divisor = customRewardType == "ReSpawn" || customRewardType == "DoubleRewards" ? 10.0 : 1.0;
     }
     TrackingManager::TrackingAds(format, feature, placement, customRewardType, amount, divisor, adProvider, forced);
 }

@@ -4,6 +4,7 @@
 
 #include "game/core/KUtil.h"
 #include "game/ui/KMessageBox.h"
+#include "platform/browser/UrlOpener.h"
 
 namespace {
 
@@ -56,4 +57,14 @@ void FacebookEventManager::FeedBattleEndlessResults(bool autoLogin, int32_t wave
 void FacebookEventManager::OnLoginFacebookFail()
 {
     Box("Failed to connect to Facebook.");
+}
+
+void FacebookEventManager::OpenFanpage(bool autoLogin)
+{
+    CheckLoginFaceBookAndDoAction([] { platform::UrlOpener::OpenURL(fanPageAddress); }, autoLogin);
+}
+
+void FacebookEventManager::CallQuickLogin()
+{
+    CheckLoginFaceBookAndDoAction({}, true);
 }

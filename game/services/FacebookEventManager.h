@@ -19,6 +19,12 @@ public:
     // Posts an endless battle's result (the wave reached and the zombies killed) to the feed.
     void FeedBattleEndlessResults(bool autoLogin, int32_t wave, int32_t zombieKilled);
     void OnLoginFacebookFail();
+    // Opens the game's page on the social network, logging in first when asked.
+    void OpenFanpage(bool autoLogin);
+    // A log-in without a prompt.
+    void CallQuickLogin();
+
+    static inline std::string fanPageAddress = "https://www.facebook.com/standpointgame";
 
     struct Feed
     {

@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigNotification.h"
 
 LocalNotificationManager* LocalNotificationManager::Existing()
 {
@@ -23,6 +24,39 @@ void LocalNotificationManager::PushNotificationCasino(int64_t seconds)
         return;
     }
     Schedule(NotificationID::CASINO_NOTIFICATION, seconds * 1000, KUtil::GetString(5231), 0);
+}
+
+void LocalNotificationManager::InitNotificationRecallUser(const NotificationRecord* row3,
+                                                          const NotificationRecord* row7,
+                                                          const NotificationRecord* row14)
+{
+    CancelNotify(NotificationID::RECALL_USER_3DAYS);
+    CancelNotify(NotificationID::RECALL_USER_7DAYS);
+    CancelNotify(NotificationID::RECALL_USER_14DAYS);
+    const KSystem* system = KSystem::instance();
+    if (!system || !system->userData.isUseNotification)
+        return;
+    const UserData& data = system->userData;
+    struct Step
+    {
+        const NotificationRecord* row;
+        bool paid;
+        NotificationID id;
+        int64_t delayMs;
+    };
+    const Step steps[] = {{row3, data.isGet3DayOffReward, NotificationID::RECALL_USER_3DAYS, 259200000},
+                          {row7, data.isGet7DayOffReward, NotificationID::RECALL_USER_7DAYS, 604800000},
+                          {row14, data.isGet14DayOffReward, NotificationID::RECALL_USER_14DAYS, 1209600000}};
+    std::string lines;
+    for (const Step& step : steps) {
+        if (!step.row || step.paid)
+            continue;
+        if (!lines.empty())
+            lines += "\n";
+        lines += KUtil::FormatComposite(KUtil::GetString(5185),
+                                        {std::to_string(step.row->rewardGold), std::to_string(step.row->rewardCash)});
+        Schedule(step.id, step.delayMs, lines + "\n" + KUtil::GetString(5192), 2);
+    }
 }
 
 void LocalNotificationManager::CancelNotify(NotificationID id)

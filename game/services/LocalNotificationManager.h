@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 
+struct NotificationRecord;
+
 // The id a local notification is scheduled under; scheduling under an id replaces what is
 // pending under it.
 enum class NotificationID : int32_t
@@ -60,6 +62,10 @@ public:
     // with notifications switched off, the pending reminder is cancelled).
     void PushNotificationCasino(int64_t seconds);
     void CancelNotify(NotificationID id);
+    // The come-back reminders for 3, 7 and 14 days away, from the recall rows (each may be
+    // absent); a reminder lists every reward not yet paid up to its day.
+    void InitNotificationRecallUser(const NotificationRecord* row3, const NotificationRecord* row7,
+                                    const NotificationRecord* row14);
 
     // What the plug-in holds, by id, and the local time (ticks) each is expected to fire.
     std::map<NotificationID, Pending> pending;

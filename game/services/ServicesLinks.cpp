@@ -1,21 +1,66 @@
-// Links the results screens to the ad manager, the achievement tracker and the local
-// notifications: the win and consolation videos, the consolation rule, the achievements the
-// results count and report, the interstitial after a battle and the casino's free-spin reminder.
+// Links the results screens, the battle, the map and the central game object to the ad manager,
+// the offer walls, the achievement tracker and the local notifications: the win and consolation
+// videos, the consolation rule, the achievements the results count and report, the interstitial
+// after a battle, the map's free-gold box and the casino's free-spin reminder.
+#include <optional>
 #include <string_view>
 
+#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/core/KUtil.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/services/AdsManager.h"
+#include "game/services/FreeGoldController.h"
+#include "game/services/FyberManager.h"
+#include "game/services/GetSocialManager.h"
+#include "game/services/GuiWatchVideo2.h"
+#include "game/services/IronSourceManager.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/services/TapjoyManager.h"
+#include "game/ui/DialogNeighbours.h"
+#include "game/ui/GuiNeighbours.h"
+#include "game/ui/KMessageBox.h"
+#include "platform/offerwall/OfferWalls.h"
 
 namespace {
 
 using State = AdsManager::MEDIATION_STATE;
 using Type = AdsManager::MEDIATION_TYPE;
+
+std::optional<State> PlacementByName(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, State> kNames[] = {
+        {"SPIN", State::SPIN},         {"RESPAWN", State::RESPAWN},           {"WINGAME", State::WINGAME},
+        {"WORLDMAP", State::WORLDMAP}, {"FAILEDBATTLE", State::FAILEDBATTLE},
+    };
+    for (const auto& [text, state] : kNames)
+        if (text == name)
+            return state;
+    return std::nullopt;
+}
+
+// The map's free-gold box's video: the free-gold table pays it, not the offer's amounts.
+void ShowWorldMapVideo()
+{
+    AdsManager* ads = AdsManager::Existing();
+    KSystem* system = KSystem::instance();
+    if (!ads || !system)
+        return;
+    if (!KSystem::HasInternetStatus() || !system->isNetworkAvailable()) {
+        if (KMessageBox* box = KMessageBox::instance())
+            box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5233),
+                      [] { KMessageBox::HideExisting(); });
+        return;
+    }
+    GuiWatchVideo2::isAdsFromPopupOffer = false;
+    if (ads->Show(AdsManager::MediationStateToTag(State::WORLDMAP), Type::REWARDED_VIDEO))
+        ads->SetState(State::WORLDMAP);
+}
 
 // The achievement types the results screen counts by name.
 std::optional<AchievementType> AchievementByName(std::string_view name)
@@ -76,6 +121,21 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
     // allowed, unless the player watched a rewarded video on its results.
     MapNeighbours& map = MapNeighbours::instance();
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
+        // The free-gold box's three choices.
+        if (screen == "OfferWall1") {
+            if (TapjoyManager* wall = TapjoyManager::instance())
+                wall->ShowOffers();
+            return;
+        }
+        if (screen == "OfferWall2") {
+            if (FyberManager* wall = FyberManager::instance())
+                wall->ShowOffers();
+            return;
+        }
+        if (screen == "RewardedVideo") {
+            ShowWorldMapVideo();
+            return;
+        }
         if (screen == "Quest") {
             AdsManager* ads = AdsManager::Existing();
             KSystem* system = KSystem::instance();
@@ -87,6 +147,49 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
         if (previous)
             previous(screen, argument);
     };
+
+    // The battle asks for the video its end may offer.
+    GameplayNeighbours& battle = GameplayNeighbours::instance();
+    if (!battle.fetchRewardedVideo)
+        battle.fetchRewardedVideo = [](const std::string& placement) {
+            AdsManager* ads = AdsManager::Existing();
+            if (const std::optional<State> state = PlacementByName(placement); ads && state)
+                ads->Fetch(Type::REWARDED_VIDEO, *state);
+        };
+    GuiNeighbours& gui = GuiNeighbours::instance();
+    if (!gui.isRewardedVideoAvailableOnMap)
+        gui.isRewardedVideoAvailableOnMap = [] {
+            AdsManager* ads = AdsManager::Existing();
+            return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, State::WORLDMAP);
+        };
+    // The not-enough dialog's free gold: the first offer wall, and its panel's buttons.
+    DialogNeighbours& dialogs = DialogNeighbours::instance();
+    if (!dialogs.showOffers)
+        dialogs.showOffers = [] {
+            if (TapjoyManager* wall = TapjoyManager::instance())
+                wall->ShowOffers();
+        };
+    if (!dialogs.freeGoldSetDisplay)
+        dialogs.freeGoldSetDisplay = [](engine::GameObject* panel) {
+            if (FreeGoldController* freeGold = panel ? panel->GetComponent<FreeGoldController>() : nullptr)
+                freeGold->SetDisplay();
+        };
+    // The application's pauses reach the ad network; back in the game, the first offer wall is
+    // asked for what was earned meanwhile.
+    KSystemNeighbours& core = KSystemNeighbours::instance();
+    if (!core.adsPauseNotice)
+        core.adsPauseNotice = [](bool paused) {
+            AdsManager* ads = AdsManager::Existing();
+            if (IronSourceManager* network = ads ? ads->irsManager.Get() : nullptr)
+                network->OnApplicationPause(paused);
+        };
+    if (!core.showActivities)
+        core.showActivities = [] { GetSocialManager::Instance().ShowActivities(); };
+    if (!core.requestOfferWallBalance)
+        core.requestOfferWallBalance = [] {
+            if (TapjoyManager::IsInstanceValid() && platform::BalanceOfferWall::Current().IsConnected())
+                TapjoyManager::instance()->RequestBalance();
+        };
 
     if (!ControlTimingGift::pushNotificationCasino)
         ControlTimingGift::pushNotificationCasino = [](int32_t seconds) {

@@ -498,6 +498,8 @@ SP_REGISTER_COMPONENT(GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiM
                       engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
                       engine::Field("lockAllControl", &GuiManager::lockAllControl),
                       engine::Field("goNpc", &GuiManager::goNpc),
+                      engine::Field("guiWatchVideo2", &GuiManager::guiWatchVideo2),
+                      engine::Field("remindLoginFB", &GuiManager::remindLoginFB),
                       engine::Field("kTutorialManager", &GuiManager::kTutorialManager),
                       engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
                       engine::Field("uiMovingSettingController", &GuiManager::uiMovingSettingController),

@@ -10,6 +10,7 @@
 #include "game/progress/RankIconControl.h"
 #include "game/services/FyberManager.h"
 #include "game/services/GuiWatchVideo2.h"
+#include "platform/offerwall/OfferWalls.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ protected:
         system->enabled(false);
         dna = world.CreateObject("DNA")->AddComponent<DeltaDNATrackingManager>();
         system->deltaDNATrackingManager = dna;
+        offerWall.Reset();
         engine::GameObject* wall = world.CreateObject("OfferWall");
         fyber = wall->AddComponent<FyberManager>();
         system->fyberManager = wall;
@@ -50,6 +52,8 @@ protected:
 
     engine::MemoryKeyValueStore store;
     engine::ScopedKeyValueStoreOverride storeOverride{store};
+    platform::HeadlessDeltaOfferWall offerWall;
+    platform::ScopedDeltaOfferWall offerWallOverride{offerWall};
     engine::World world;
     KSystem* system = nullptr;
     DeltaDNATrackingManager* dna = nullptr;
@@ -81,7 +85,7 @@ TEST_F(KSystemEnterGameTest, TheWorkReportsStartsAndAsksOnceWhenDue)
 
     EXPECT_TRUE(system->userData.abTestingManager.isInit);
     EXPECT_TRUE(system->userData.abTestingManager.checkStarted);
-    EXPECT_EQ(fyber->pendingRewardRequests, 1);
+    EXPECT_EQ(offerWall.currencyRequests, 1);
     EXPECT_EQ(rank->shownLevel, 7);
     EXPECT_FALSE(GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA);
     // The open mission's row, read after the A/B check emptied the battle table.
@@ -93,7 +97,7 @@ TEST_F(KSystemEnterGameTest, TheWorkReportsStartsAndAsksOnceWhenDue)
     system->CallEnterGameTrigger();
     EXPECT_EQ(AnalyticsLog::Count("af_enter_game"), 1);
     EXPECT_EQ(AnalyticsLog::Count("enterGame"), 1);
-    EXPECT_EQ(fyber->pendingRewardRequests, 1);
+    EXPECT_EQ(offerWall.currencyRequests, 1);
 }
 
 TEST_F(KSystemEnterGameTest, AnUnstartedAnalyticsManagerAndAnOtherGroupSendAndSwitchNothing)

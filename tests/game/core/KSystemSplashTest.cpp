@@ -14,6 +14,7 @@
 #include "game/core/LogoController.h"
 #include "game/core/TransitionManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/IronSourceManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/browser/UrlOpener.h"
 #include "platform/movie/MoviePlayer.h"
@@ -28,7 +29,10 @@ protected:
     void SetUp() override
     {
         system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-        ads = world.CreateObject("Ads")->AddComponent<AdsManager>();
+        engine::GameObject* go = world.CreateObject("Ads");
+        ads = go->AddComponent<AdsManager>();
+        irs = go->AddComponent<IronSourceManager>();
+        ads->irsManager = irs;
         system->adsManager = ads;
     }
     void Frame() { world.Step(kFrame); }
@@ -38,6 +42,7 @@ protected:
     engine::World world;
     KSystem* system = nullptr;
     AdsManager* ads = nullptr;
+    IronSourceManager* irs = nullptr;
 };
 
 } // namespace
@@ -82,7 +87,7 @@ TEST_F(KSystemSplashTest, DataPolicyNoticeFollowsTheCounter)
             store.SetInt("GDPRCounter", *c.counter);
         KMessageBox* box = KMessageBox::instance();
         box->Hide();
-        ads->gdprConsent.reset();
+        irs->isUserConsent = !c.consent;
         int continued = 0;
         system->ShowGDPRPolicy([&] { ++continued; });
         if (c.box == Box::None) {
@@ -104,8 +109,7 @@ TEST_F(KSystemSplashTest, DataPolicyNoticeFollowsTheCounter)
             EXPECT_EQ(continued, 1);
             EXPECT_FALSE(box->isShowing);
         }
-        ASSERT_TRUE(ads->gdprConsent.has_value());
-        EXPECT_EQ(*ads->gdprConsent, c.consent);
+        EXPECT_EQ(irs->isUserConsent, c.consent);
         EXPECT_EQ(store.HasKey("GDPRCounter") ? std::optional<int>(store.GetInt("GDPRCounter")) : std::nullopt,
                   c.after);
     }
@@ -144,7 +148,7 @@ TEST_F(KSystemSplashTest, ANewPlayerWhoDefersFourTimesIsOnlyOfferedAcceptance)
     const int shows = box->showCount;
     system->ShowGDPRPolicy({});
     EXPECT_EQ(box->showCount, shows);
-    EXPECT_TRUE(*ads->gdprConsent);
+    EXPECT_TRUE(irs->isUserConsent);
 }
 
 namespace {

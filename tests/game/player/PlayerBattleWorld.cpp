@@ -1,13 +1,17 @@
 #include "tests/game/player/PlayerBattleWorld.h"
 
+#include "game/services/IRSShowInterstitial.h"
+#include "game/services/IRSShowRewardVideo.h"
+#include "game/services/IronSourceManager.h"
+
 #include <algorithm>
 
+#include "SourcePaths.h"
 #include "engine/device/DeviceSettings.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "SourcePaths.h"
 
 void PlayerBattleWorld::SetUp()
 {
@@ -38,8 +42,15 @@ void PlayerBattleWorld::SetUp()
     results = world.CreateObject("UIResultControl")->AddComponent<UIResultControl>();
     results->PrefabName = "Result";
     gui->uiResultControl = engine::Ref<UIResultControl>(results);
-    ads = world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    engine::GameObject* adsObject = world.CreateObject("AdsManager");
+    ads = adsObject->AddComponent<AdsManager>();
+    IronSourceManager* network = adsObject->AddComponent<IronSourceManager>();
+    network->irsShowRewardVideo = engine::Ref<IRSShowRewardVideo>(adsObject->AddComponent<IRSShowRewardVideo>());
+    network->irsShowInterstitial = engine::Ref<IRSShowInterstitial>(adsObject->AddComponent<IRSShowInterstitial>());
+    ads->irsManager = engine::Ref<IronSourceManager>(network);
     system->adsManager = engine::Ref<AdsManager>(ads);
+    videos.Reset();
+    ads->Init();
 
     engine::GameObject* playerObject = world.CreateObject("Player");
     player = playerObject->AddComponent<PlayerController>();

@@ -19,7 +19,7 @@
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UIResultControl.h"
-#include "platform/ads/RewardedVideo.h"
+#include "platform/ads/AdMediation.h"
 
 // A battle of the player alone: the central object with a small profile (100 hit points from
 // the ability table of tests/fixtures/playerbattle, a vest of 50 points taking 40 % of a hit),
@@ -42,8 +42,8 @@ protected:
     engine::ScopedKeyValueStoreOverride storeOverride{store};
     std::unique_ptr<engine::ScopedContentRoot> root;
     engine::World world;
-    platform::HeadlessRewardedVideo videos;
-    platform::ScopedRewardedVideo videoOverride{videos};
+    platform::HeadlessAdMediation videos;
+    platform::ScopedAdMediation videoOverride{videos};
     KSystem* system = nullptr;
     Gameplay* battle = nullptr;
     GuiManager* gui = nullptr;

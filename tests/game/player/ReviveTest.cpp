@@ -5,9 +5,18 @@
 namespace {
 
 using Revive = PlayerBattleWorld;
-using Outcome = platform::HeadlessRewardedVideo::Outcome;
+using Outcome = platform::HeadlessAdMediation::VideoScenario;
 
 constexpr int kFramesPerSecond = 30;
+
+// A video of the given scenario lasting `frames` frames.
+platform::HeadlessAdMediation::Script Script(Outcome outcome, int frames)
+{
+    platform::HeadlessAdMediation::Script script;
+    script.video = outcome;
+    script.videoSeconds = static_cast<float>(frames) / kFramesPerSecond;
+    return script;
+}
 
 } // namespace
 
@@ -90,7 +99,8 @@ TEST_F(Revive, MissionsWithoutReviveGoStraightToTheResults)
 // a revive or the results.
 TEST_F(Revive, AVideoCompletingDuringTheCountdownRevivesForFree)
 {
-    videos.SetScript({true, true, Outcome::Complete, 5 * kFramesPerSecond});
+    videos.SetScript(Script(Outcome::RewardThenClose, 5 * kFramesPerSecond));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     ASSERT_TRUE(Dialog().HaveVideoForFreeRevive());
     ASSERT_TRUE(Dialog().goBtnVideo->activeSelf());
@@ -111,14 +121,15 @@ TEST_F(Revive, AVideoCompletingDuringTheCountdownRevivesForFree)
 
 TEST_F(Revive, AVideoCompletingAfterTheDeclineRevivesNobody)
 {
-    videos.SetScript({true, true, Outcome::Complete, 3 * kFramesPerSecond});
+    videos.SetScript(Script(Outcome::RewardThenClose, 3 * kFramesPerSecond));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     Dialog().VideoClick();
     Frames(1);
     Dialog().CancleClick();
     EXPECT_EQ(ResultsOpened(), 1);
     Frames(5 * kFramesPerSecond);
-    EXPECT_FALSE(videos.IsPlaying());
+    EXPECT_FALSE(videos.IsShowing());
     EXPECT_TRUE(player->AlreadyDead());
     EXPECT_FALSE(Dialog().IsShowing());
     EXPECT_EQ(ResultsOpened(), 1);
@@ -126,11 +137,13 @@ TEST_F(Revive, AVideoCompletingAfterTheDeclineRevivesNobody)
 
 TEST_F(Revive, AFailedVideoRestartsTheCountdownFromWhereItStood)
 {
-    videos.SetScript({true, true, Outcome::Fail, 2 * kFramesPerSecond});
+    // The player leaves the video after 2 s; its reward may still follow for a second.
+    videos.SetScript(Script(Outcome::CloseWithoutReward, 4 * kFramesPerSecond));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     Frames(6 * kFramesPerSecond);
     Dialog().VideoClick();
-    Frames(2 * kFramesPerSecond + 1);
+    Frames(3 * kFramesPerSecond + 3);
     EXPECT_TRUE(Dialog().isCheckAutoDie);
     EXPECT_FALSE(Dialog().isWaitingVideo);
     // No second video from this dialog; about four seconds were left.
@@ -145,7 +158,8 @@ TEST_F(Revive, AFailedVideoRestartsTheCountdownFromWhereItStood)
 
 TEST_F(Revive, AVideoThatNeverEndsCountsAsFailedAfterAMinute)
 {
-    videos.SetScript({true, true, Outcome::Never, 1});
+    videos.SetScript(Script(Outcome::NeverEnds, 1));
+    Frames(kFramesPerSecond); // the network loads its first video
     Kill();
     Dialog().VideoClick();
     Frames(59 * kFramesPerSecond);
@@ -160,7 +174,7 @@ TEST_F(Revive, AVideoThatNeverEndsCountsAsFailedAfterAMinute)
 
 TEST_F(Revive, AVideoThatDoesNotStartLeavesTheDialogAsItWas)
 {
-    videos.SetScript({true, false, Outcome::Complete, 1});
+    videos.SetScript(Script(Outcome::NoFill, 1));
     Kill();
     Dialog().VideoClick();
     EXPECT_TRUE(Dialog().isCheckAutoDie);
@@ -169,7 +183,7 @@ TEST_F(Revive, AVideoThatDoesNotStartLeavesTheDialogAsItWas)
     engine::Device::Current().internetReachability = engine::InternetReachability::NotReachable;
     Dialog().VideoClick();
     EXPECT_TRUE(Dialog().isCheckAutoDie);
-    EXPECT_TRUE(videos.shown.empty());
+    EXPECT_EQ(videos.rewardedShows, 0);
 }
 
 TEST_F(Revive, APausedGameHoldsTheCountdown)

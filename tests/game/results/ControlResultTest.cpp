@@ -318,12 +318,17 @@ TEST_F(ControlResultTest, TheVideoOfferNamesItsMultiplierOrItsConsolation)
     auto* offer = screen->GetComponentInChildren<EndBattleVideoAdsPopup>(true);
     ASSERT_NE(offer, nullptr);
 
-    // Without gold the cash amount stands alone in the middle.
+    // Without gold the cash amount stands alone, at x 25; with gold the two sit at -25 and 75.
     offer->ShowLostVideoAdsPopup(0, 375);
     EXPECT_TRUE(offer->gameObject()->activeSelf());
     EXPECT_FALSE(offer->goGold->activeSelf());
     EXPECT_EQ(offer->lbCash->text(), "375");
-    EXPECT_FLOAT_EQ(offer->goCash->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(offer->goCash->transform()->localPosition().x, 25.0f);
+    offer->ShowLostVideoAdsPopup(20, 750);
+    EXPECT_TRUE(offer->goGold->activeSelf());
+    EXPECT_FLOAT_EQ(offer->goGold->transform()->localPosition().x, -25.0f);
+    EXPECT_FLOAT_EQ(offer->goCash->transform()->localPosition().x, 75.0f);
+    offer->ShowLostVideoAdsPopup(0, 375);
     EXPECT_EQ(offer->lbButton->text(), "YEAH!");
     EXPECT_EQ(offer->lbTitle->text(), "BONUS!");
 

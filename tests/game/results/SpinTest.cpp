@@ -14,9 +14,12 @@
 #include "game/map/MapNeighbours.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/TGConst.h"
-#include "game/ui/GuiManager.h"
 #include "game/services/AdsManager.h"
-#include "platform/ads/RewardedVideo.h"
+#include "game/services/IRSShowInterstitial.h"
+#include "game/services/IRSShowRewardVideo.h"
+#include "game/services/IronSourceManager.h"
+#include "game/ui/GuiManager.h"
+#include "platform/ads/AdMediation.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -254,9 +257,21 @@ TEST_F(SpinTest, AVideoSpinStartsWhenTheVideoPaysOutAndNotWhenItFails)
     // The shipped wiring: the rewarded-video network of the platform.
     ControlTimingGift::isRewardedVideoReady = [] { return true; };
     ControlTimingGift::showRewardedVideo = savedShow;
-    platform::HeadlessRewardedVideo network;
-    platform::ScopedRewardedVideo scoped(network);
-    t.system->adsManager = t.world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    platform::HeadlessAdMediation network;
+    platform::HeadlessAdMediation::Script script;
+    script.videoSeconds = 0.5f;
+    network.SetScript(script);
+    platform::ScopedAdMediation scoped(network);
+    engine::GameObject* adsObject = t.world.CreateObject("AdsManager");
+    AdsManager* ads = adsObject->AddComponent<AdsManager>();
+    IronSourceManager* adapter = adsObject->AddComponent<IronSourceManager>();
+    adapter->irsShowRewardVideo = engine::Ref<IRSShowRewardVideo>(adsObject->AddComponent<IRSShowRewardVideo>());
+    adapter->irsShowInterstitial = engine::Ref<IRSShowInterstitial>(adsObject->AddComponent<IRSShowInterstitial>());
+    ads->irsManager = engine::Ref<IronSourceManager>(adapter);
+    t.system->adsManager = engine::Ref<AdsManager>(ads);
+    t.system->isNetworkAvailable(true);
+    ads->Init();
+    t.Run(1.0);
     ControlTimingGift* casino = OpenFromMap();
     ASSERT_NE(casino, nullptr);
 
@@ -264,16 +279,18 @@ TEST_F(SpinTest, AVideoSpinStartsWhenTheVideoPaysOutAndNotWhenItFails)
     ASSERT_TRUE(casino->ClickSpinVideo(2));
     EXPECT_TRUE(ControlTimingGift::isRunVideoSpin);
     EXPECT_FALSE(casino->IsSpinning(2));
-    network.Step();
+    t.Run(0.7);
     EXPECT_TRUE(casino->IsSpinning(2));
     EXPECT_EQ(t.system->userData.totalSpinCount, 1);
     EXPECT_EQ(t.system->userData.playFreeSpinCounter[2], 1); // video spins count as free ones
     RunUntilAtRest(t, *casino, 2, 1.0 / 30.0);
     EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
 
-    network.script.outcome = platform::HeadlessRewardedVideo::Outcome::Fail;
+    script.video = platform::HeadlessAdMediation::VideoScenario::CloseWithoutReward;
+    network.SetScript(script);
+    t.Run(1.0);
     ASSERT_TRUE(casino->ClickSpinVideo(2));
-    network.Step();
+    t.Run(2.0);
     EXPECT_FALSE(casino->IsSpinning(2));
     EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
     EXPECT_EQ(t.system->userData.totalSpinCount, 1);

@@ -15,7 +15,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/FastPlay.h"
-#include "tests/game/core/KSystemTestWorld.h"
+#include "tests/game/services/AdsWorld.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ protected:
     {
         AdsManager::adsRewardRules.reset();
         ServerConfigManager::lServerTime = 0;
-        ads = t.world.CreateObject("AdsManager")->AddComponent<AdsManager>();
-        t.system->adsManager = engine::Ref<AdsManager>(ads);
-        ads->Init();
+        ads = w.ads;
+        w.Start();
     }
     void TearDown() override { AdsManager::adsRewardRules.reset(); }
 
@@ -40,7 +39,8 @@ protected:
         t.Frame(seconds);
     }
 
-    KSystemTestWorld t;
+    AdsWorld w;
+    KSystemTestWorld& t = w.t;
     AdsManager* ads = nullptr;
 };
 
@@ -125,9 +125,10 @@ TEST_F(AdsManagerTest, AFinishedVideoCountsItsPlacementStampsTheClockAndReportsI
     ads->OnVideoFinished(AdsManager::MEDIATION_STATE::WINGAME);
     EXPECT_EQ(counts.adsDoubReward, 1);
     EXPECT_TRUE(t.system->isWatchAdsDoubleReward);
+    // A revive video with no revive dialog waiting for it revives nobody and counts nothing.
     ads->OnVideoFinished(AdsManager::MEDIATION_STATE::RESPAWN);
-    EXPECT_EQ(counts.adsReSpawn, 1);
-    EXPECT_EQ(counts.viewAdsCount, 3);
+    EXPECT_EQ(counts.adsReSpawn, 0);
+    EXPECT_EQ(counts.viewAdsCount, 2);
     // A revive video reports 1 × 1000 / 10.
     const SentAnalyticsEvent* sent = AnalyticsLog::Last(FBEvent::GAME_ADS);
     ASSERT_NE(sent, nullptr);
@@ -313,4 +314,43 @@ TEST_F(AdsManagerTest, TheQuestScreenAsksTheInterstitialOnceUnlessAVideoWasWatch
     ads->isWinBattle = true;
     ads->RequestShowStaticInterstitialBannerAds(0, 1.0f);
     EXPECT_FALSE(ads->isIntersSessionBattleLose);
+}
+
+TEST_F(ResultsServicesTest, TheWinVideoFromTheResultsPaysItsExtraOnceWhenEarnedAndNothingWhenLeft)
+{
+    using Scenario = platform::HeadlessAdMediation::VideoScenario;
+    const std::pair<Scenario, bool> cases[] = {
+        {Scenario::RewardThenClose, true},
+        {Scenario::RewardAfterClose, true},
+        {Scenario::CloseWithoutReward, false},
+    };
+    for (const auto& [scenario, earned] : cases) {
+        SCOPED_TRACE(static_cast<int>(scenario));
+        w.network.Reset();
+        platform::HeadlessAdMediation::Script script;
+        script.video = scenario;
+        w.network.SetScript(script);
+        w.network.Init("key", "rewardedvideo");
+        w.videos->Init();
+        w.Seconds(1.0);
+        t.system->userData.dicVideoAdsInfo = VideoAdsInfo{};
+        battle->totalReward.clear(); // the battle's base cash alone
+        ControlResult* screen = Open(MissionType::Normal, true);
+        screen->adsRewardConefficient = 2;
+        const int32_t cash = t.system->userData.gameMoney;
+        screen->DoubleRewardClick();
+        EXPECT_TRUE(t.system->needIgnoredNextAds);
+        w.Seconds(8.0);
+        const int32_t extra = t.system->userData.gameMoney - cash;
+        if (earned) {
+            EXPECT_GE(extra, 500); // at least the battle's cash once more
+        } else {
+            EXPECT_EQ(extra, 0);
+        }
+        // Paid once: nothing more follows.
+        w.Seconds(4.0);
+        EXPECT_EQ(t.system->userData.gameMoney - cash, extra);
+        EXPECT_EQ(t.system->userData.dicVideoAdsInfo.adsDoubReward, earned ? 1 : 0);
+        engine::Component::DestroyImmediate(screen->gameObject());
+    }
 }

@@ -1,0 +1,273 @@
+#include "game/services/GuiFreeGoldFB.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UILabel.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/data/ConfigLocalizeStatic.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigNotification.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/ui/PopupController.h"
+
+namespace {
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
+{
+    if (engine::UILabel* l = label.Get())
+        l->text(text);
+}
+
+// A label's own English text in the player's language.
+void Translate(const engine::Ref<engine::UILabel>& label)
+{
+    engine::UILabel* l = label.Get();
+    ConfigLocalizeStatic* table = ConfigManager::instance().configLocalizeStatic();
+    if (!l || !table)
+        return;
+    l->text(table->GetCurLocalizeText(l->text(), false, Country_Use_Lang::None));
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
+{
+    if (engine::GameObject* go = object.Get())
+        go->SetActive(active);
+}
+
+void Place(const engine::Ref<engine::GameObject>& object, float x, float y)
+{
+    if (engine::GameObject* go = object.Get())
+        go->transform()->localPosition(engine::Vector3(x, y, 0.0f));
+}
+
+// A badge faces the viewer when shown and turns edge-on when hidden.
+void Badge(const engine::Ref<engine::GameObject>& icon, bool show)
+{
+    engine::GameObject* go = icon.Get();
+    if (!go)
+        return;
+    go->transform()->localRotation(engine::Quaternion::Euler(0.0f, show ? 0.0f : 90.0f, 0.0f));
+    go->SetActive(show);
+}
+
+} // namespace
+
+GuiFreeGoldFB::GuiFreeGoldFB()
+{
+    RegisterMessage<GuiFreeGoldFB>("OnBtnYes", &GuiFreeGoldFB::OnBtnYes);
+    RegisterMessage<GuiFreeGoldFB>("OnBtnNo", &GuiFreeGoldFB::OnBtnNo);
+    RegisterMessage<GuiFreeGoldFB>("OnBtnYesOnly", &GuiFreeGoldFB::OnBtnYesOnly);
+}
+
+GuiFreeGoldFB* GuiFreeGoldFB::Existing()
+{
+    KSystem* system = KSystem::instance();
+    engine::GameObject* dialog = system ? system->sr_GuiFreeGoldFB.Get() : nullptr;
+    return dialog ? dialog->GetComponent<GuiFreeGoldFB>() : nullptr;
+}
+
+void GuiFreeGoldFB::OnFirstFrame()
+{
+    Translate(LabelYes);
+    Translate(LabelNo);
+    SetText(LabelYesOnly, "Ok");
+}
+
+void GuiFreeGoldFB::Show(bool isMesgYesNo, bool isLikeFB, const std::string& s_Title, const std::string& s_Desc,
+                         int32_t NumOfGold, int32_t NumOfCash, bool GiveGift)
+{
+    const auto group = [this](GROUPBUTTON which) -> engine::Transform* {
+        const auto index = static_cast<size_t>(which);
+        return index < groupButton.size() ? groupButton[index].Get() : nullptr;
+    };
+    if (engine::Transform* yesNo = group(GROUPBUTTON::GROUPYESNO))
+        yesNo->gameObject()->SetActive(isMesgYesNo);
+    if (engine::Transform* okOnly = group(GROUPBUTTON::GROUPYESONLY))
+        okOnly->gameObject()->SetActive(!isMesgYesNo);
+    SetActive(_BaseDialog, true);
+    GiveGiftWhenPressOK = GiveGift;
+    Gold = GiveGift ? NumOfGold : 0;
+    Cash = GiveGift ? NumOfCash : 0;
+    m_isLikeFB = isLikeFB;
+    SetText(LabelTittle, Upper(s_Title));
+    SetText(LabelDesc, s_Desc);
+    SetText(LabelNumGold, std::to_string(NumOfGold));
+    SetText(LabelNumCash, std::to_string(NumOfCash));
+    SetActive(GoldReward, false);
+    SetActive(CashReward, false);
+    if (isLikeFB)
+        return;
+    if (NumOfGold != 0 && NumOfCash == 0) {
+        SetActive(GoldReward, true);
+        Place(GoldReward, 0.0f, 0.0f);
+    } else if (NumOfGold == 0 && NumOfCash != 0) {
+        SetActive(CashReward, true);
+        Place(CashReward, 0.0f, 0.0f);
+    } else {
+        SetActive(GoldReward, true);
+        SetActive(CashReward, true);
+        Place(GoldReward, 150.0f, 30.0f);
+        Place(CashReward, -55.0f, 30.0f);
+    }
+}
+
+bool GuiFreeGoldFB::IsShowing() const
+{
+    const engine::GameObject* root = _BaseDialog.Get();
+    return root && root->activeSelf();
+}
+
+void GuiFreeGoldFB::OnBtnYes()
+{
+    Hide();
+    KSystem* system = KSystem::instance();
+    FacebookEventManager& social = FacebookEventManager::instance();
+    if (m_isLikeFB) {
+        if (system && !system->userData.isReceiveGoldLiked) {
+            isChecking = true;
+            social.OpenFanpage(true);
+        }
+        return;
+    }
+    if (const auto& addFriend = KSystemNeighbours::instance().addFriend)
+        addFriend(true);
+}
+
+void GuiFreeGoldFB::OnBtnNo()
+{
+    Hide();
+}
+
+void GuiFreeGoldFB::OnBtnYesOnly()
+{
+    KSystem* system = KSystem::instance();
+    if (GiveGiftWhenPressOK && system) {
+        if (Cash > 0) {
+            system->AddGameMoney(Cash, -1);
+            system->isGameResourceChanged = true;
+            TrackingManager::LogGA_SourceCash(Cash, TrackingManager::GAGameLocation::FREEGOLD);
+        }
+        if (Gold > 0) {
+            system->AddPayMoney(Gold);
+            system->isGameResourceChanged = true;
+            TrackingManager::LogGA_SourceGold(Gold, TrackingManager::GAGameLocation::FREEGOLD);
+        }
+        system->SaveGame();
+        if (isRewardsFromRecallNotification) {
+            ConfigNotification* recall = ConfigManager::instance().configRecallNotification();
+            if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())
+                notifications->InitNotificationRecallUser(recall ? recall->GetRecordByOffTime(3) : nullptr,
+                                                          recall ? recall->GetRecordByOffTime(7) : nullptr,
+                                                          recall ? recall->GetRecordByOffTime(14) : nullptr);
+            isRewardsFromRecallNotification = false;
+        }
+        // Paid once: a second OK of the same box pays nothing.
+        GiveGiftWhenPressOK = false;
+    }
+    Hide();
+}
+
+void GuiFreeGoldFB::Hide()
+{
+    const bool wasShowing = IsShowing();
+    SetActive(_BaseDialog, false);
+    if (wasShowing)
+        if (PopupController* popups = PopupController::Instance())
+            popups->Pop();
+}
+
+void GuiFreeGoldFB::ShowIconLikedFB(bool isShow)
+{
+    Badge(iconLikeFB, isShow);
+}
+
+void GuiFreeGoldFB::ShowIconInviteFB(bool isShow)
+{
+    Badge(iconInviteFB, isShow);
+}
+
+void GuiFreeGoldFB::ShowIconAchivement(bool isShow)
+{
+    Badge(iconAchivement, isShow);
+}
+
+void GuiFreeGoldFB::ShowIconLeaderBoard(bool isShow)
+{
+    (void)isShow;
+}
+
+void GuiFreeGoldFB::ShowIconActivities(bool isShow)
+{
+    (void)isShow;
+    Badge(iconActivities, false);
+}
+
+void GuiFreeGoldFB::ShowIconNotifications(bool isShow)
+{
+    (void)isShow;
+    Badge(iconNotifications, false);
+}
+
+namespace {
+
+// The central game object's free-gold dialog and badges.
+[[maybe_unused]] const bool linked = [] {
+    KSystemNeighbours& hooks = KSystemNeighbours::instance();
+    hooks.showFreeGold = [](const KSystemNeighbours::FreeGoldRequest& request) {
+        GuiFreeGoldFB* dialog = GuiFreeGoldFB::Existing();
+        if (!dialog)
+            return;
+        if (request.isRewardsFromRecallNotification)
+            dialog->isRewardsFromRecallNotification = true;
+        dialog->Show(request.isYesNo, request.isPageLike, request.title, request.text, request.gold, request.cash,
+                     request.payOnOk);
+    };
+    hooks.setSocialIcons = [](bool invite, bool like, bool services) {
+        GuiFreeGoldFB* dialog = GuiFreeGoldFB::Existing();
+        if (!dialog)
+            return;
+        dialog->ShowIconLikedFB(like);
+        dialog->ShowIconInviteFB(invite);
+        dialog->ShowIconLeaderBoard(services);
+        dialog->ShowIconAchivement(services);
+        dialog->ShowIconActivities(services);
+        dialog->ShowIconNotifications(services);
+    };
+    hooks.setServiceIcons = [](bool show) {
+        if (GuiFreeGoldFB* dialog = GuiFreeGoldFB::Existing()) {
+            dialog->ShowIconLeaderBoard(show);
+            dialog->ShowIconAchivement(show);
+        }
+    };
+    return true;
+}();
+
+} // namespace
+
+SP_REGISTER_COMPONENT(
+    GuiFreeGoldFB, "GuiFreeGoldFB", engine::Field("_BaseDialog", &GuiFreeGoldFB::_BaseDialog),
+    engine::Field("groupButton", &GuiFreeGoldFB::groupButton), engine::Field("iconLikeFB", &GuiFreeGoldFB::iconLikeFB),
+    engine::Field("iconInviteFB", &GuiFreeGoldFB::iconInviteFB),
+    engine::Field("iconAchivement", &GuiFreeGoldFB::iconAchivement),
+    engine::Field("iconActivities", &GuiFreeGoldFB::iconActivities),
+    engine::Field("iconNotifications", &GuiFreeGoldFB::iconNotifications),
+    engine::Field("LabelYes", &GuiFreeGoldFB::LabelYes), engine::Field("LabelNo", &GuiFreeGoldFB::LabelNo),
+    engine::Field("LabelYesOnly", &GuiFreeGoldFB::LabelYesOnly),
+    engine::Field("LabelTittle", &GuiFreeGoldFB::LabelTittle), engine::Field("LabelDesc", &GuiFreeGoldFB::LabelDesc),
+    engine::Field("LabelNumGold", &GuiFreeGoldFB::LabelNumGold),
+    engine::Field("LabelNumCash", &GuiFreeGoldFB::LabelNumCash),
+    engine::Field("GoldReward", &GuiFreeGoldFB::GoldReward), engine::Field("CashReward", &GuiFreeGoldFB::CashReward));

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "platform/ads/AdMediation.h"
+
+namespace {
+
+using Scenario = platform::HeadlessAdMediation::VideoScenario;
+
+// The network's call-backs in the order they came, each with the frame it came on.
+class Recorder
+{
+public:
+    explicit Recorder(platform::HeadlessAdMediation& network)
+    {
+        platform::AdMediationEvents& e = network.events;
+        subs.push_back(e.rewardedVideoAdOpened.Subscribe([this] { Note("opened"); }));
+        subs.push_back(e.rewardedVideoAdStarted.Subscribe([this] { Note("started"); }));
+        subs.push_back(e.rewardedVideoAdEnded.Subscribe([this] { Note("ended"); }));
+        subs.push_back(e.rewardedVideoAdClosed.Subscribe([this] { Note("closed"); }));
+        subs.push_back(e.rewardedVideoAdRewarded.Subscribe(
+            [this](const platform::AdPlacement& p) { Note("rewarded " + std::to_string(p.rewardAmount)); }));
+        subs.push_back(e.rewardedVideoAdShowFailed.Subscribe(
+            [this](const platform::AdError& error) { Note("failed " + std::to_string(error.code)); }));
+        subs.push_back(e.rewardedVideoAvailabilityChanged.Subscribe(
+            [this](bool available) { Note(available ? "available" : "unavailable"); }));
+        subs.push_back(e.interstitialAdReady.Subscribe([this] { Note("i-ready"); }));
+        subs.push_back(e.interstitialAdLoadFailed.Subscribe(
+            [this](const platform::AdError& error) { Note("i-load-failed " + std::to_string(error.code)); }));
+        subs.push_back(e.interstitialAdShowSucceeded.Subscribe([this] { Note("i-shown"); }));
+        subs.push_back(e.interstitialAdShowFailed.Subscribe([this](const platform::AdError&) { Note("i-failed"); }));
+        subs.push_back(e.interstitialAdClosed.Subscribe([this] { Note("i-closed"); }));
+    }
+    void Note(const std::string& what) { seen.push_back(std::to_string(frame) + " " + what); }
+
+    int frame = 0;
+    std::vector<std::string> seen;
+    std::vector<engine::Subscription> subs;
+};
+
+// Frames of 1/8 s, counted from 1.
+void Frames(platform::HeadlessAdMediation& network, Recorder& record, int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        ++record.frame;
+        network.Step(0.125f);
+    }
+}
+
+} // namespace
+
+TEST(AdMediation, EachVideoScenarioAnswersOnLaterFramesInItsOwnOrder)
+{
+    struct Case
+    {
+        Scenario scenario;
+        std::vector<std::string> expected; // after the show that follows frame 10
+    };
+    // Nothing answers on the frame that asked or the one it was asked in; a video of 1 s ends 8
+    // frames after it opened, and the next one loads in half a second.
+    const Case cases[] = {
+        {Scenario::RewardThenClose,
+         {"12 unavailable", "12 opened", "12 started", "18 ended", "18 rewarded 5", "19 closed", "23 available"}},
+        {Scenario::RewardAfterClose,
+         {"12 unavailable", "12 opened", "12 started", "18 ended", "18 closed", "19 rewarded 5", "22 available"}},
+        {Scenario::CloseWithoutReward, {"12 unavailable", "12 opened", "12 started", "14 closed", "18 available"}},
+        {Scenario::FailToShow, {"12 failed 1022"}},
+        {Scenario::NeverEnds, {"12 unavailable", "12 opened", "12 started"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scenario));
+        platform::HeadlessAdMediation network;
+        Recorder record(network);
+        platform::HeadlessAdMediation::Script script;
+        script.video = c.scenario;
+        script.videoSeconds = 1.0f;
+        script.loadSeconds = 0.5f;
+        script.rewardAmount = 5;
+        network.SetScript(script);
+        network.Init("key", "rewardedvideo");
+        EXPECT_FALSE(network.IsRewardedVideoAvailable());
+        Frames(network, record, 10);
+        ASSERT_EQ(record.seen, std::vector<std::string>{"4 available"});
+        ASSERT_TRUE(network.IsRewardedVideoAvailable());
+        record.seen.clear();
+        network.ShowRewardedVideo();
+        Frames(network, record, 40);
+        EXPECT_EQ(record.seen, c.expected);
+    }
+}
+
+TEST(AdMediation, NoFillNeverHasAVideoAndAShowOfNothingFails)
+{
+    platform::HeadlessAdMediation network;
+    Recorder record(network);
+    platform::HeadlessAdMediation::Script script;
+    script.video = Scenario::NoFill;
+    script.interstitial = platform::HeadlessAdMediation::InterstitialScenario::NoFill;
+    network.SetScript(script);
+    network.Init("key", "rewardedvideo");
+    network.Init("key", "interstitial");
+    network.LoadInterstitial();
+    Frames(network, record, 20);
+    EXPECT_FALSE(network.IsRewardedVideoAvailable());
+    EXPECT_FALSE(network.IsInterstitialReady());
+    network.ShowRewardedVideo();
+    Frames(network, record, 2);
+    // One batch a frame: the two load answers due together come a frame apart.
+    EXPECT_EQ(record.seen, (std::vector<std::string>{"4 unavailable", "5 i-load-failed 509", "22 failed 509"}));
+}
+
+TEST(AdMediation, AnInterstitialLoadsShowsAndClosesAndOnlyOneShowsAtATime)
+{
+    platform::HeadlessAdMediation network;
+    Recorder record(network);
+    network.Init("key", "interstitial");
+    network.LoadInterstitial();
+    Frames(network, record, 6);
+    ASSERT_TRUE(network.IsInterstitialReady());
+    network.ShowInterstitial();
+    network.ShowInterstitial(); // nothing is ready for a second one
+    Frames(network, record, 25);
+    EXPECT_EQ(record.seen, (std::vector<std::string>{"4 i-ready", "8 i-shown", "9 i-failed", "22 i-closed"}));
+    EXPECT_EQ(network.interstitialShows, 2);
+}
+
+TEST(AdMediation, TheCountDownRunsForTheLengthOfTheVideo)
+{
+    platform::HeadlessAdMediation network;
+    platform::HeadlessAdMediation::Script script;
+    script.videoSeconds = 3.0f;
+    network.SetScript(script);
+    network.Init("key", "rewardedvideo");
+    for (int i = 0; i < 10; ++i)
+        network.Step(0.1f);
+    EXPECT_FALSE(network.AdSecondsLeft().has_value());
+    network.ShowRewardedVideo();
+    network.Step(0.5f);
+    ASSERT_TRUE(network.AdSecondsLeft().has_value());
+    EXPECT_FLOAT_EQ(*network.AdSecondsLeft(), 2.5f);
+    for (int i = 0; i < 40; ++i)
+        network.Step(0.1f);
+    EXPECT_FALSE(network.AdSecondsLeft().has_value());
+
+    // Drawn over a frame: the picture darkens and the seconds show in light pixels.
+    engine::Image frame(160, 90);
+    for (uint8_t& p : frame.pixels)
+        p = 200;
+    platform::DrawAdCountdown(network, frame); // no ad: untouched
+    EXPECT_EQ(frame.pixels[0], 200);
+    network.ShowRewardedVideo();
+    network.Step(0.1f);
+    platform::DrawAdCountdown(network, frame);
+    EXPECT_EQ(frame.pixels[0], 40);
+}

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes the templates of the ad and social popups under the UI camera: the world map's video
+offer (WatchVideo2), the free-gold dialog with the map's social badges (FreeGoldFB) and the
+social log-in reminder (RemindLoginFB). Paths inside a template are from its root."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "content", "Prefab", "UI", "GuiManager", "_UICamera")
+
+
+def node(name, pos=(0, 0, 0), components=None, children=None, active=True):
+    n = {"name": name, "layer": 5, "transform": {"position": list(pos)}}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def label(text, size=24, width=300, depth=32):
+    return {"type": "UILabel", "fields": {"text": text, "fontSize": size, "width": width, "height": size + 8,
+                                          "depth": depth}}
+
+
+def sprite(name, w, h, depth=30):
+    return {"type": "UISprite", "fields": {"spriteName": name, "width": w, "height": h, "depth": depth}}
+
+
+def button(name, pos, method, text, w=180, h=60):
+    return node(name, pos, [sprite("btn_" + name.lower(), w, h, 31),
+                            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+                            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": method}]}}],
+                [node("Label", (0, 0, 0), [label(text, 22, w - 20, 33)])])
+
+
+def reward(name, pos, icon):
+    return node(name, pos, children=[
+        node("Icon", (-40, 0, 0), [sprite(icon, 40, 40, 32)]),
+        node("Value", (30, 0, 0), [label("0", 24, 120)]),
+    ])
+
+
+def watch_video():
+    base = "BaseDialog/"
+    root = node("WatchVideo2", components=[{"type": "GuiWatchVideo2", "fields": {
+        "_BaseDialog": "BaseDialog",
+        "LabelYes": base + "BtnYes/Label",
+        "LabelNo": base + "BtnNo/Label",
+        "LabelYesOnly": base + "BtnYesOnly/Label",
+        "LabelTittle": base + "Title",
+        "labelDis": base + "Description",
+        "lblCashValue": base + "Cash/Value",
+        "lblGoldValue": base + "Gold/Value",
+        "lblDesDoNotShowToday": base + "DoNotShowToday/Label",
+        "goCheckIconDoNotShowToday": base + "DoNotShowToday/Check",
+    }}], children=[
+        node("BaseDialog", components=[sprite("popup_bg", 640, 420, 29)], active=False, children=[
+            node("Title", (0, 160, 0), [label("", 32, 560)]),
+            node("Description", (0, 100, 0), [label("", 20, 560)]),
+            reward("Gold", (-110, 20, 0), "Icon_Gold1"),
+            reward("Cash", (110, 20, 0), "Icon_Money1"),
+            node("DoNotShowToday", (0, -60, 0), [sprite("checkbox", 40, 40, 31),
+                                                 {"type": "UIBoxCollider", "fields": {"size": [320, 40, 0]}},
+                                                 {"type": "UIButton", "fields": {"onClick": [
+                                                     {"target": "", "method": "DonotshowTodayClick"}]}}],
+                 [node("Check", (0, 0, 0), [sprite("checkbox_tick", 36, 36, 32)], active=False),
+                  node("Label", (150, 0, 0), [label("Stop showing today", 18, 240)])]),
+            button("BtnYes", (120, -150, 0), "OnBtnYes", "WATCH"),
+            button("BtnNo", (-120, -150, 0), "OnBtnNo", "NO"),
+            button("BtnYesOnly", (0, -150, 0), "OnBtnYesOnly", "OK"),
+        ]),
+    ])
+    # The OK-only button is not part of the offer's layout.
+    root["children"][0]["children"][-1]["active"] = False
+    return root
+
+
+def free_gold():
+    base = "BaseDialog/"
+    root = node("FreeGoldFB", components=[{"type": "GuiFreeGoldFB", "fields": {
+        "_BaseDialog": "BaseDialog",
+        "groupButton": [base + "GroupYesNo", base + "GroupYesOnly"],
+        "iconLikeFB": "Badges/Like",
+        "iconInviteFB": "Badges/Invite",
+        "iconAchivement": "Badges/Achievement",
+        "iconActivities": "Badges/Activities",
+        "iconNotifications": "Badges/Notifications",
+        "LabelYes": base + "GroupYesNo/BtnYes/Label",
+        "LabelNo": base + "GroupYesNo/BtnNo/Label",
+        "LabelYesOnly": base + "GroupYesOnly/BtnOk/Label",
+        "LabelTittle": base + "Title",
+        "LabelDesc": base + "Desc",
+        "LabelNumGold": base + "Gold/Value",
+        "LabelNumCash": base + "Cash/Value",
+        "GoldReward": base + "Gold",
+        "CashReward": base + "Cash",
+    }}], children=[
+        node("BaseDialog", components=[sprite("popup_bg", 600, 380, 29)], active=False, children=[
+            node("Title", (0, 140, 0), [label("", 32, 520)]),
+            node("Desc", (0, 80, 0), [label("", 20, 520)]),
+            reward("Gold", (150, 30, 0), "Icon_Gold1"),
+            reward("Cash", (-55, 30, 0), "Icon_Money1"),
+            node("GroupYesNo", (0, -130, 0), children=[
+                button("BtnYes", (120, 0, 0), "OnBtnYes", "Yes"),
+                button("BtnNo", (-120, 0, 0), "OnBtnNo", "No"),
+            ]),
+            node("GroupYesOnly", (0, -130, 0), children=[button("BtnOk", (0, 0, 0), "OnBtnYesOnly", "Ok")]),
+        ]),
+        # The badges of the map's social buttons, each a small red dot.
+        node("Badges", (560, 300, 0), children=[
+            node(name, (0, -50 * i, 0), [sprite("icon_badge", 24, 24, 40)], active=False)
+            for i, name in enumerate(["Like", "Invite", "Achievement", "Activities", "Notifications"])
+        ]),
+    ])
+    return root
+
+
+def remind_login():
+    base = "BaseDialog/"
+    return node("RemindLoginFB", components=[{"type": "RemindLoginFB", "fields": {
+        "_BaseDialog": "BaseDialog",
+        "LabelTittle": base + "Popup/Title",
+        "LabelYes": base + "Popup/BtnYes/Label",
+        "LabelNo": base + "Popup/BtnNo/Label",
+        "LabelDesc1": base + "Popup/Desc1",
+        "LabelDesc2": base + "Popup/Desc2",
+        "logoFB": base + "Popup/LogoFB",
+        "popup": base + "Popup",
+        "npcGirl": base + "NpcGirl",
+    }}], children=[
+        node("BaseDialog", active=False, children=[
+            node("Popup", (120, 30, 0), [sprite("popup_bg", 560, 360, 29)], children=[
+                node("Title", (0, 130, 0), [label("", 40, 500)]),
+                node("LogoFB", (0, 70, 0), [sprite("logo_fb", 64, 64, 31)]),
+                node("Desc1", (0, 10, 0), [label("", 20, 500)]),
+                node("Desc2", (0, -30, 0), [label("", 20, 500)]),
+                button("BtnYes", (110, -120, 0), "OnBtnYes", "Yes"),
+                button("BtnNo", (-110, -120, 0), "OnBtnNo", "No"),
+            ]),
+            node("NpcGirl", (-375, -300, 0), [sprite("npc_girl", 300, 500, 28)]),
+        ]),
+    ])
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, tree in (("WatchVideo2", watch_video()), ("FreeGoldFB", free_gold()),
+                       ("RemindLoginFB", remind_login())):
+        with open(os.path.join(OUT, name + ".json"), "w") as f:
+            json.dump(tree, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
