@@ -5,6 +5,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -84,14 +87,17 @@ bool MakeSelfSignedCertificate(const std::filesystem::path& certificateFile, con
     std::error_code ignored;
     std::filesystem::create_directories(certificateFile.parent_path(), ignored);
     std::filesystem::create_directories(keyFile.parent_path(), ignored);
-    std::unique_ptr<std::FILE, FileClose> keyOut(std::fopen(keyFile.c_str(), "wb"));
+    // The key is readable by its owner only, from the moment the file exists.
+    std::filesystem::remove(keyFile, ignored);
+    const int keyFd = ::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::unique_ptr<std::FILE, FileClose> keyOut(keyFd >= 0 ? ::fdopen(keyFd, "wb") : nullptr);
+    if (!keyOut && keyFd >= 0)
+        ::close(keyFd);
     if (!keyOut || PEM_write_PrivateKey(keyOut.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
         error = "cannot write " + keyFile.string();
         return false;
     }
     keyOut.reset();
-    std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 ignored);
     std::unique_ptr<std::FILE, FileClose> certOut(std::fopen(certificateFile.c_str(), "wb"));
     if (!certOut || PEM_write_X509(certOut.get(), cert.get()) != 1) {
         error = "cannot write " + certificateFile.string();

@@ -1095,7 +1095,9 @@ public:
     // may set them.
     bool isUseCheat = false;
     bool isUsedLogAsDebugging = false;
-    // Store-review account: unlocks the review configuration. Same rule as isUseCheat.
+    // Store-review and developer accounts: unlocks the review configuration. Set only in a
+    // developer build, for an account the start-up reply's developer list names exactly
+    // (IsDeveloperAccount, game/server/KSystemSdks.cpp).
     bool isAccountAllowCheat = false;
     std::string logExample;
 

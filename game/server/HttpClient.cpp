@@ -159,12 +159,21 @@ engine::Routine HttpClient::_RequestDataPOSTResponseBinary(engine::HttpHandle re
 }
 
 void HttpClient::StartJson(const std::string& url, std::vector<std::pair<std::string, std::string>> headers,
-                           const std::string& body, std::string what, JsonAnswer response)
+                           const std::string& body, std::string what, JsonAnswer response, bool payment)
 {
     MarkSend();
     engine::HttpHandle request =
         Post(url, std::vector<uint8_t>(body.begin(), body.end()), std::move(headers), waitTime);
-    StartRoutine(_RequestDataPOSTResponseJson(std::move(request), std::move(what), std::move(response)));
+    if (payment)
+        StartRoutine(_RequestPOSTPaymentResponseJson(std::move(request), std::move(what), std::move(response)));
+    else
+        StartRoutine(_RequestDataPOSTResponseJson(std::move(request), std::move(what), std::move(response)));
+}
+
+engine::Routine HttpClient::_RequestPOSTPaymentResponseJson(engine::HttpHandle request, std::string what,
+                                                             JsonAnswer response)
+{
+    return _RequestDataPOSTResponseJson(std::move(request), std::move(what), std::move(response));
 }
 
 engine::Routine HttpClient::_RequestDataPOSTResponseJson(engine::HttpHandle request, std::string what,
@@ -230,7 +239,7 @@ void HttpClient::RequestPOSTPaymentResponseJson(const std::string& host, const s
         return;
     }
     StartJson(GetRequestAPI(host, port, api), {header.begin(), header.end()}, body, "payment request " + api,
-              std::move(response));
+              std::move(response), true);
 }
 
 void HttpClient::RequestGGAPI()

@@ -108,8 +108,11 @@ public:
 private:
     engine::Routine _RequestDataPOSTResponseBinary(engine::HttpHandle request, int32_t cmdId, Answer response);
     engine::Routine _RequestDataPOSTResponseJson(engine::HttpHandle request, std::string what, JsonAnswer response);
+    // The payment requests' twin of the JSON routine (the same steps).
+    engine::Routine _RequestPOSTPaymentResponseJson(engine::HttpHandle request, std::string what,
+                                                    JsonAnswer response);
     void StartJson(const std::string& url, std::vector<std::pair<std::string, std::string>> headers,
-                   const std::string& body, std::string what, JsonAnswer response);
+                   const std::string& body, std::string what, JsonAnswer response, bool payment = false);
     void MarkSend();
     // The failure of a finished request, or empty when it answered.
     std::string FailureOf(const engine::HttpOperation& request) const;

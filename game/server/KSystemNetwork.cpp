@@ -100,5 +100,5 @@ engine::Routine KSystem::QuickCheckNetwork(std::function<void(bool)> callback)
 
 std::string KSystem::getNetworkStatus() const
 {
-    return isNetworkAvailable() ? "ONLINE" : "OFFLINE";
+    return std::string(DNANetworkStatusName(isNetworkAvailable() ? DNANetworkStatus::ONLINE : DNANetworkStatus::OFFLINE));
 }

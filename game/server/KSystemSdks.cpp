@@ -9,8 +9,10 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/BuildConfig.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/server/DeveloperAccounts.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
 
@@ -19,8 +21,16 @@ namespace {
 // Request keys of the start-up command.
 constexpr int32_t kKeyAsk = 7;
 constexpr int32_t kKeyPlatform = 5;
-// Reply key of the server's time text ("yyyy/MM/dd HH:mm:ss", UTC+7).
+// Reply keys: the server's time text ("yyyy/MM/dd HH:mm:ss", UTC+7) and the developer accounts.
 constexpr int32_t kKeyServerTime = 4;
+constexpr int32_t kKeyDeveloperAccounts = 23;
+
+bool IsDeveloperBuild()
+{
+    BuildConfig build;
+    build.LoadConfig();
+    return build.currentConfigStore().isDebug;
+}
 
 } // namespace
 
@@ -46,15 +56,19 @@ void KSystem::AskServerAtBeginning()
     FBEncode message;
     message.addInt(kKeyAsk, 1);
     message.addString(kKeyPlatform, KUtil::CurrentPlatformToString());
-    server->SendCmd(KXCmd::KX_CMD_CHECK_SERVER_CONFIG, message.toByteArray(),
-                    [](int32_t code, const std::vector<uint8_t>& reply) {
-                        if (code != HttpClient::CODE_SUCCESS)
-                            return;
-                        FBDecode decoded;
-                        if (!decoded.decode(std::span<const uint8_t>(reply)))
-                            return;
-                        const std::string time = decoded.getString(kKeyServerTime, "");
-                        if (!time.empty())
-                            engine::Log::Info("game server: server time {}", time);
-                    });
+    server->SendCmd(
+        KXCmd::KX_CMD_CHECK_SERVER_CONFIG, message.toByteArray(), [](int32_t code, const std::vector<uint8_t>& reply) {
+            if (code != HttpClient::CODE_SUCCESS)
+                return;
+            FBDecode decoded;
+            if (!decoded.decode(std::span<const uint8_t>(reply)))
+                return;
+            const std::string time = decoded.getString(kKeyServerTime, "");
+            if (!time.empty())
+                engine::Log::Info("game server: server time {}", time);
+            KSystem* system = KSystem::instance();
+            const std::string accounts = decoded.getString(kKeyDeveloperAccounts, "");
+            if (system && !accounts.empty() && IsDeveloperAccount(accounts, system->GetUserId(), IsDeveloperBuild()))
+                system->isAccountAllowCheat = true;
+        });
 }

@@ -38,6 +38,7 @@ bool NetworkInfos::LoadSettings(std::string_view json)
     TakeText(root, "urlShortenerHost", URL_SHORTENER_HOST);
     TakeText(root, "urlShortenerKey", URL_SHORTENER_KEY);
     TakeText(root, "urlShortenerPage", URL_SHORTENER_PAGE);
+    TakeText(root, "timeService", DATETIME_3RDPARTY_WEBSERVICE);
     return true;
 }
 

@@ -4,6 +4,17 @@
 #include <string>
 #include <string_view>
 
+// The analytics names of the network verdict.
+enum class DNANetworkStatus
+{
+    ONLINE = 0,
+    OFFLINE = 1,
+};
+inline std::string_view DNANetworkStatusName(DNANetworkStatus status)
+{
+    return status == DNANetworkStatus::ONLINE ? "ONLINE" : "OFFLINE";
+}
+
 // Where the game's servers are and the content server's file names. The hosts, ports and keys are
 // settings (content/Server/GameServer.json, replaced by the program with the embedded peer's
 // addresses or --server), never constants of the code.
@@ -22,6 +33,9 @@ struct NetworkInfos
     static inline std::string URL_SHORTENER_HOST;
     static inline std::string URL_SHORTENER_KEY;
     static inline std::string URL_SHORTENER_PAGE;
+    // The public time service's request (its host and path); empty until the server-time fallback
+    // is set up.
+    static inline std::string DATETIME_3RDPARTY_WEBSERVICE;
     // --- end settings
 
     // Root of the static content server: "https://" + host + "/StaticCDN/".

@@ -23,6 +23,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KXKeys.h"
+#include "game/server/DeveloperAccounts.h"
 #include "game/server/Fhash.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
@@ -490,4 +491,27 @@ TEST_F(NetworkChecks, OnlyAnAliveStatusFileMakesTheServersReachable)
     ASSERT_TRUE(RunUntil([&] { return offline.has_value(); }));
     EXPECT_FALSE(*offline);
     EXPECT_EQ(peer_.requests().size(), before);
+}
+
+TEST(DeveloperAccounts, OnlyAWholeEntryCountsAndOnlyInADeveloperBuild)
+{
+    struct Case
+    {
+        const char* list;
+        const char* user;
+        bool developerBuild;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"dev-1,dev-22; tester", "dev-22", true, true},
+        {"dev-1,dev-22; tester", "tester", true, true},
+        {"dev-1,dev-22; tester", "dev-2", true, false}, // inside an entry
+        {"dev-1,dev-22; tester", "1,dev", true, false}, // inside the text
+        {"dev-1,dev-22; tester", "", true, false},
+        {"dev-1,dev-22; tester", "dev-22", false, false}, // a release build
+        {"", "dev-1", true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDeveloperAccount(c.list, c.user, c.developerBuild), c.allowed)
+            << c.list << " / " << c.user << " / " << c.developerBuild;
 }
