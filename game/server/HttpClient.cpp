@@ -171,7 +171,7 @@ void HttpClient::StartJson(const std::string& url, std::vector<std::pair<std::st
 }
 
 engine::Routine HttpClient::_RequestPOSTPaymentResponseJson(engine::HttpHandle request, std::string what,
-                                                             JsonAnswer response)
+                                                            JsonAnswer response)
 {
     return _RequestDataPOSTResponseJson(std::move(request), std::move(what), std::move(response));
 }

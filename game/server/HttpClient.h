@@ -109,8 +109,7 @@ private:
     engine::Routine _RequestDataPOSTResponseBinary(engine::HttpHandle request, int32_t cmdId, Answer response);
     engine::Routine _RequestDataPOSTResponseJson(engine::HttpHandle request, std::string what, JsonAnswer response);
     // The payment requests' twin of the JSON routine (the same steps).
-    engine::Routine _RequestPOSTPaymentResponseJson(engine::HttpHandle request, std::string what,
-                                                    JsonAnswer response);
+    engine::Routine _RequestPOSTPaymentResponseJson(engine::HttpHandle request, std::string what, JsonAnswer response);
     void StartJson(const std::string& url, std::vector<std::pair<std::string, std::string>> headers,
                    const std::string& body, std::string what, JsonAnswer response, bool payment = false);
     void MarkSend();

@@ -100,5 +100,6 @@ engine::Routine KSystem::QuickCheckNetwork(std::function<void(bool)> callback)
 
 std::string KSystem::getNetworkStatus() const
 {
-    return std::string(DNANetworkStatusName(isNetworkAvailable() ? DNANetworkStatus::ONLINE : DNANetworkStatus::OFFLINE));
+    return std::string(
+        DNANetworkStatusName(isNetworkAvailable() ? DNANetworkStatus::ONLINE : DNANetworkStatus::OFFLINE));
 }
