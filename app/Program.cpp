@@ -185,11 +185,16 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         peerOptions.dataFolder = dataFolder / "peer";
         peerOptions.hashKey = Fhash::HASH_KEY_COMMAND;
         peerOptions.scenarioText = engine::Resources::LoadText("Server/Scenarios/default").value_or("");
-        if (!embeddedPeer.Start(peerOptions, error))
-            return Fail(1, fmt::format("the local game server cannot start: {}", error));
-        NetworkInfos::PointAt(embeddedPeer.url(), std::to_string(embeddedPeer.mailPort()));
-        if (serverAuthority.empty())
-            serverAuthority = embeddedPeer.certificateFile().string();
+        if (embeddedPeer.Start(peerOptions, error)) {
+            NetworkInfos::PointAt(embeddedPeer.url(), std::to_string(embeddedPeer.mailPort()));
+            if (serverAuthority.empty())
+                serverAuthority = embeddedPeer.certificateFile().string();
+        } else {
+            // The game plays on without its server, as on a phone without a connection: nothing
+            // is sent anywhere else instead.
+            engine::Log::Warning("server: the local server peer cannot start ({}); playing offline", error);
+            options_.offline = true;
+        }
     }
 
     // Declared so that they go in the reverse order: the world first (its objects may still
