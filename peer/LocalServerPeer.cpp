@@ -117,6 +117,8 @@ std::vector<LocalServerPeer::Seen> LocalServerPeer::requests() const
 
 void LocalServerPeer::Record(Seen seen)
 {
+    if (onRequest)
+        onRequest(seen);
     std::lock_guard lock(mutex_);
     seen_.push_back(std::move(seen));
 }

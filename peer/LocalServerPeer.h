@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -79,6 +80,8 @@ public:
         std::string note;    // why it was refused, or the fault played
     };
     std::vector<Seen> requests() const;
+    // Told of every request as it is answered (on a server thread); set before Start.
+    std::function<void(const Seen&)> onRequest;
 
 private:
     void Install();

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -67,6 +68,12 @@ int main(int argc, char** argv)
         return 2;
     }
     peer::LocalServerPeer server;
+    std::mutex printing;
+    server.onRequest = [&printing](const peer::LocalServerPeer::Seen& seen) {
+        std::lock_guard lock(printing);
+        fmt::print("{} -> {}{}\n", seen.route, seen.status, seen.note.empty() ? "" : " (" + seen.note + ")");
+        std::fflush(stdout);
+    };
     std::string error;
     if (!server.Start(options, error)) {
         fmt::print(stderr, "standpoint-peer: {}\n", error);
