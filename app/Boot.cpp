@@ -16,6 +16,7 @@
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/UILoadingController.h"
+#include "game/server/NetworkInfos.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -30,9 +31,12 @@ namespace app {
 
 namespace {
 
-// The outside services the game talks to: the IP-country look-up of the start-up, whose address
-// is a setting of the splash scene (AutoDetectCountry.getCountryCodeURL): keep the two in step.
-const std::vector<std::string> kGameAddresses = {"https://freeipapi.com/api/"};
+// The outside services the game may talk to with --online: the IP-country look-up of the start-up,
+// whose address is a setting of the splash scene (AutoDetectCountry.getCountryCodeURL): keep the
+// two in step.
+const std::vector<std::string> kOutsideAddresses = {"https://freeipapi.com/api/"};
+// The largest reply the game takes (a profile copy is well below it).
+constexpr uint64_t kMaxReplyBytes = 8u << 20;
 
 // What the program watches while the game runs, to print what a player would see change.
 struct GameWatch
@@ -88,14 +92,19 @@ void LookAtTheGame(const EngineContext& context, GameWatch& watch)
 
 void BootGame(EngineContext& context)
 {
-    // The game's settings: the addresses it may contact. Whether the device is online at all is
-    // the program's choice (--online); a headless run is offline by default, so it makes no
-    // traffic and repeats exactly with the same seed.
+    // The game's settings: the addresses it may contact. By default those of its own game server
+    // (the embedded peer on the loopback address); the outside services only with --online, and
+    // nothing at all with --offline.
     engine::HttpClientSettings http = context.http.settings();
-    http.allowedAddressPrefixes = kGameAddresses;
+    http.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(), NetworkInfos::CdnRoot()};
+    if (context.options.online)
+        http.allowedAddressPrefixes.insert(http.allowedAddressPrefixes.end(), kOutsideAddresses.begin(),
+                                           kOutsideAddresses.end());
+    http.certificateAuthorityFile = context.serverCertificateAuthority;
+    http.maxReplyBytes = kMaxReplyBytes;
     context.http.SetSettings(http);
-    context.device.internetReachability = context.options.online ? engine::InternetReachability::ViaLocalArea
-                                                                 : engine::InternetReachability::NotReachable;
+    context.device.internetReachability = context.options.offline ? engine::InternetReachability::NotReachable
+                                                                  : engine::InternetReachability::ViaLocalArea;
 
     // A cold start, also when one process boots the game more than once (the program's tests).
     KSystem::after_initscene = false;

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/net/AddressAllowList.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -12,6 +14,13 @@
 namespace app {
 
 namespace {
+
+// An https address with a host, as the game server must have.
+bool ServerAddressOk(const std::string& url)
+{
+    engine::AddressAllowList::Address address;
+    return engine::AddressAllowList::Parse(url, address) && address.scheme == "https" && !address.host.empty();
+}
 
 constexpr const char* kInputHelp =
     R"(Input script (--input FILE), one event per line, times in seconds of simulated time:
@@ -87,7 +96,19 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         ->expected(2)
         ->type_name("SECONDS DIR");
     cli.add_flag("--online", options.online,
-                 "Let the game reach the network (the IP-country look-up); off by default, so a run makes no traffic");
+                 "Let the game reach outside services too (the IP-country look-up); by default it talks only to "
+                 "its game server");
+    cli.add_flag("--offline", options.offline, "The device has no connection: the game sends nothing at all");
+    cli.add_option("--server", options.server,
+                   "The game server to talk to (https://host:port); default: a local server peer started inside "
+                   "the program on a free loopback port")
+        ->type_name("URL");
+    cli.add_option("--server-mail-port", options.serverMailPort,
+                   "Port of the game server's mail receiver on the same host (default 8001)")
+        ->type_name("PORT");
+    cli.add_option("--server-ca", options.serverCa,
+                   "Certificate authorities (PEM) to check the game server against (default: the system's)")
+        ->type_name("FILE");
 
     try {
         cli.parse(argc, argv);
@@ -132,6 +153,18 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         options.screenshotSeconds = seconds;
         options.screenshotDir = screenshotArgs[1];
     }
+    if (!options.server.empty() && !ServerAddressOk(options.server))
+        return fail(
+            fmt::format("--server: \"{}\" is not an https address with a host (https://host:port)", options.server));
+    {
+        int port = 0;
+        const std::string& text = options.serverMailPort;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+        if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
+            return fail(fmt::format("--server-mail-port: \"{}\" is not a port (1 to 65535)", text));
+    }
+    if (options.offline && options.online)
+        return fail("--offline and --online ask for opposite things");
     // A window runs until it is closed, unless a frame count is given.
     if (options.window && frameText.empty())
         options.frames = INT64_MAX;

@@ -31,9 +31,18 @@ struct ProgramOptions
     // results have brought the player back to the map).
     int32_t battles = 3;
     engine::LogLevel logLevel = engine::LogLevel::Info;
-    // The device reports an internet connection, so the game's look-ups go out (offline by
-    // default: a headless run makes no traffic and repeats exactly).
+    // The outside services (the IP-country look-up) may be reached too; by default the game
+    // reaches only its own game server.
     bool online = false;
+    // The device reports no connection at all: nothing is sent, not even to the game server.
+    bool offline = false;
+    // The game server ("https://host:port"); empty: a local server peer started inside the
+    // program on a free loopback port. The mail receiver is on the same host at `serverMailPort`.
+    std::string server;
+    std::string serverMailPort = "8001";
+    // The certificate authorities (PEM) the game server is checked against; empty: the system's
+    // (the embedded peer's own certificate when it runs).
+    std::string serverCa;
     // The screen's size in pixels (the device's screen; the window's first size).
     int screenWidth = 1280;
     int screenHeight = 720;

@@ -14,9 +14,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
 #include "engine/random/SystemRandom.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UICamera.h"
+#include "game/server/Fhash.h"
+#include "game/server/NetworkInfos.h"
+#include "peer/LocalServerPeer.h"
 
 #include <fmt/format.h>
 
@@ -167,6 +171,32 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     if (!frontEnd->Open(error))
         return Fail(1, fmt::format("the {} front-end cannot start: {}", frontEnd->name(), error));
 
+    // The game server's settings (addresses, the hash key), then the server itself: a local peer
+    // on a free loopback port unless --server names one.
+    if (std::optional<std::string> text = engine::Resources::LoadText("Server/GameServer");
+        !text || !NetworkInfos::LoadSettings(*text))
+        engine::Log::Warning("server: Server/GameServer is missing or not a settings file; using the defaults");
+    peer::LocalServerPeer embeddedPeer;
+    std::string serverAuthority = options_.serverCa;
+    if (!options_.server.empty()) {
+        NetworkInfos::PointAt(options_.server, options_.serverMailPort);
+    } else if (!options_.offline) {
+        peer::PeerOptions peerOptions;
+        peerOptions.dataFolder = dataFolder / "peer";
+        peerOptions.hashKey = Fhash::HASH_KEY_COMMAND;
+        peerOptions.scenarioText = engine::Resources::LoadText("Server/Scenarios/default").value_or("");
+        if (embeddedPeer.Start(peerOptions, error)) {
+            NetworkInfos::PointAt(embeddedPeer.url(), std::to_string(embeddedPeer.mailPort()));
+            if (serverAuthority.empty())
+                serverAuthority = embeddedPeer.certificateFile().string();
+        } else {
+            // The game plays on without its server, as on a phone without a connection: nothing
+            // is sent anywhere else instead.
+            engine::Log::Warning("server: the local server peer cannot start ({}); playing offline", error);
+            options_.offline = true;
+        }
+    }
+
     // Declared so that they go in the reverse order: the world first (its objects may still
     // use the settings and the HTTP client while they are destroyed), the services after it.
     ServicesInstalled installed;
@@ -188,12 +218,20 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     engine::SceneLoader sceneLoader(world);
 
     EngineContext context{options_, dataFolder, world,          sceneLoader, *store, http, device,
-                          stdout,   {},         settingsNotice, false,       false,  {}};
+                          stdout,   {},         settingsNotice, false,       false,  {},   {}};
     context.out = out_;
+    context.serverCertificateAuthority = serverAuthority;
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
     context.Report(fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed,
                                PrintableText(dataFolder.string())));
+    if (options_.offline)
+        context.Report("server: none (the device is offline)");
+    else if (embeddedPeer.running())
+        context.Report(fmt::format("server: local server peer at {} (mail on port {})", embeddedPeer.url(),
+                                   embeddedPeer.mailPort()));
+    else
+        context.Report(fmt::format("server: {}", NetworkInfos::LogicRoot()));
 
     // Step 1 of every frame: the HTTP answers that came in, then the taps on objects by name
     // (after the frame's input is taken, as a real touch would be).

@@ -49,6 +49,9 @@ struct EngineContext
     bool sessionUnfinished = false;
     // Run with every failed save (they are written in the background and end on a later frame).
     std::function<void(const engine::SaveResult&)> saveFailed;
+    // The certificate authorities the game server is checked against (the embedded peer's own
+    // certificate, or --server-ca); empty: the system's.
+    std::string serverCertificateAuthority;
 };
 
 // The program: sets up the engine's services from the options, boots the game, runs the frame

@@ -6,6 +6,8 @@ packages=(
     cmake ninja-build g++ pkg-config ccache lld
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev libcurl4-openssl-dev
+    # the local game server peer: HTTPS on the loopback address
+    libcpp-httplib-dev libssl-dev
     nlohmann-json3-dev libpugixml-dev libtsl-ordered-map-dev libglm-dev libcli11-dev libfmt-dev
     libbullet-dev librecast-dev
     libsndfile1-dev

@@ -80,6 +80,8 @@ app::ProgramOptions SessionOptions(int64_t frames, double frameSeconds, int32_t 
     options.battles = battles;
     options.dataDir = folder.path.string();
     options.logLevel = engine::LogLevel::Error;
+    // The game's own frames are measured, not the sockets: no embedded server, nothing sent.
+    options.offline = true;
     return options;
 }
 

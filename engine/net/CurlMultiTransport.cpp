@@ -1,6 +1,7 @@
 #include "engine/net/CurlMultiTransport.h"
 
 #include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
 
@@ -34,6 +35,7 @@ struct CurlMultiTransport::Easy
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
 
     ~Easy()
     {
@@ -46,6 +48,12 @@ struct CurlMultiTransport::Easy
     {
         auto* self = static_cast<Easy*>(user);
         const size_t bytes = size * count;
+        const uint64_t cap = self->transfer->maxReplyBytes;
+        if (cap > 0 && self->transfer->body.size() + bytes > cap) {
+            // Returning less than was handed over makes curl stop the transfer with a write error.
+            self->tooLarge = true;
+            return 0;
+        }
         self->transfer->body.insert(self->transfer->body.end(), data, data + bytes);
         self->transfer->downloadedBytes = self->transfer->body.size();
         return bytes;
@@ -118,6 +126,14 @@ void CurlMultiTransport::Start(HttpTransfer& transfer)
     ok = ok && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, easy->errorText) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK;
+    // Peers and host names are always checked; the settings may name the authorities to trust.
+    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    if (!transfer.certificateAuthorityFile.empty())
+        ok = ok && curl_easy_setopt(curl, CURLOPT_CAINFO, transfer.certificateAuthorityFile.c_str()) == CURLE_OK;
+    if (transfer.maxReplyBytes > 0)
+        ok = ok && curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxReplyBytes)) ==
+                       CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Easy::OnBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEDATA, easy.get()) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Easy::OnHeader) == CURLE_OK;
@@ -204,6 +220,9 @@ void CurlMultiTransport::Poll()
             long status = 0;
             curl_easy_getinfo(easy->handle, CURLINFO_RESPONSE_CODE, &status);
             transfer.statusCode = static_cast<int>(status);
+        } else if (easy->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            transfer.error = std::string(kHttpErrorTooLarge);
+            transfer.body.clear();
         } else {
             transfer.error = easy->errorText[0] ? easy->errorText : curl_easy_strerror(result);
         }

@@ -26,6 +26,15 @@ bool ValidHeader(const HttpHeader& header)
 
 } // namespace
 
+std::string AddressForLog(std::string_view url)
+{
+    const std::size_t cut = url.find_first_of("?#");
+    std::string shown(url.substr(0, cut));
+    if (cut != std::string_view::npos)
+        shown += "?...";
+    return shown;
+}
+
 std::string_view HttpMethodName(HttpMethod method)
 {
     switch (method) {
@@ -126,7 +135,7 @@ HttpHandle HttpClient::Send(HttpRequest request)
     std::string reason;
     if (!allowList_.Allows(url, &reason)) {
         transfer.done = true;
-        transfer.error = fmt::format("{}: {} ({})", kHttpErrorNotAllowed, url, reason);
+        transfer.error = fmt::format("{}: {} ({})", kHttpErrorNotAllowed, AddressForLog(url), reason);
         Log::Warning("http: {}", transfer.error);
         return operation;
     }
@@ -134,10 +143,12 @@ HttpHandle HttpClient::Send(HttpRequest request)
         if (!ValidHeader(header)) {
             transfer.done = true;
             transfer.error = fmt::format("Invalid request header \"{}\"", header.first);
-            Log::Warning("http: {} for {}", transfer.error, url);
+            Log::Warning("http: {} for {}", transfer.error, AddressForLog(url));
             return operation;
         }
     }
+    transfer.certificateAuthorityFile = settings_.certificateAuthorityFile;
+    transfer.maxReplyBytes = settings_.maxReplyBytes;
     operation->timeout_ =
         transfer.request.timeoutSeconds > 0.0 ? transfer.request.timeoutSeconds : settings_.defaultTimeoutSeconds;
     transfer.uploadTotal = transfer.request.body.size();
@@ -183,7 +194,8 @@ void HttpClient::Update(double unscaledDeltaSeconds)
             Finish(*operation);
             transfer.done = true;
             transfer.error = std::string(kHttpErrorTimeout);
-            Log::Warning("http: {} after {:.1f} s: {}", kHttpErrorTimeout, operation->elapsed_, transfer.request.url);
+            Log::Warning("http: {} after {:.1f} s: {}", kHttpErrorTimeout, operation->elapsed_,
+                         AddressForLog(transfer.request.url));
         }
     }
     std::erase_if(active_, [](const HttpHandle& operation) { return operation->transfer_.done; });

@@ -5,6 +5,7 @@
 #include "engine/net/HttpTransport.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,17 @@ struct HttpClientSettings
     std::vector<std::string> allowedAddressPrefixes;
     // Time-out of a request that names none, in seconds of real time; 0 or less: no limit.
     double defaultTimeoutSeconds = 60.0;
+    // A file of the certificate authorities (PEM) that https servers are checked against, in
+    // place of the system's; empty: the system's. Certificates and host names are always checked.
+    std::string certificateAuthorityFile{};
+    // The most bytes a reply's body may have; a longer one fails with kHttpErrorTooLarge and the
+    // transfer stops. 0: no cap.
+    uint64_t maxReplyBytes = 0;
 };
+
+// The address as a log line may show it: scheme, host, port and path, without the query (where
+// keys travel) or fragment.
+std::string AddressForLog(std::string_view url);
 
 // Sends the game's HTTP requests through a transport and advances them once per frame.
 //
@@ -42,6 +53,8 @@ public:
     std::size_t activeCount() const { return active_.size(); }
 
     const HttpClientSettings& settings() const { return settings_; }
+    // Whether a request to `url` would be let through by the settings.
+    bool Allows(std::string_view url) const { return allowList_.Allows(url); }
     // New settings apply to requests sent from now on. Prefixes that are not http(s)
     // addresses are ignored with a warning.
     void SetSettings(HttpClientSettings settings);
@@ -63,5 +76,6 @@ private:
 inline constexpr std::string_view kHttpErrorTimeout = "Request timeout";
 inline constexpr std::string_view kHttpErrorAborted = "Request aborted";
 inline constexpr std::string_view kHttpErrorNotAllowed = "Address not allowed";
+inline constexpr std::string_view kHttpErrorTooLarge = "Reply too large";
 
 } // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 struct HttpTransfer
 {
     HttpRequest request;
+    // Set by the client from its settings before the transfer starts.
+    std::string certificateAuthorityFile; // empty: the system's authorities
+    uint64_t maxReplyBytes = 0;           // 0: no cap; a longer body fails with "Reply too large"
 
     // Filled in by the transport.
     int statusCode = 0;

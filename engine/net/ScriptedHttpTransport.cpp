@@ -1,5 +1,7 @@
 #include "engine/net/ScriptedHttpTransport.h"
 
+#include "engine/net/HttpClient.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -34,6 +36,13 @@ ScriptedHttpTransport::Reply ScriptedHttpTransport::Reply::Hang()
 void ScriptedHttpTransport::AddReply(std::string url, Reply reply)
 {
     replies_[std::move(url)].push_back(std::move(reply));
+}
+
+void ScriptedHttpTransport::SetReply(std::string url, Reply reply)
+{
+    std::deque<Reply>& queue = replies_[std::move(url)];
+    queue.clear();
+    queue.push_back(std::move(reply));
 }
 
 void ScriptedHttpTransport::Start(HttpTransfer& transfer)
@@ -79,6 +88,8 @@ void ScriptedHttpTransport::Poll()
         }
         if (!reply.error.empty()) {
             transfer.error = reply.error;
+        } else if (transfer.maxReplyBytes > 0 && reply.body.size() > transfer.maxReplyBytes) {
+            transfer.error = std::string(kHttpErrorTooLarge);
         } else {
             transfer.statusCode = reply.statusCode;
             transfer.responseHeaders = reply.headers;

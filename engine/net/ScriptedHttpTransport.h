@@ -41,6 +41,8 @@ public:
     };
 
     void AddReply(std::string url, Reply reply);
+    // Replaces every reply waiting for the address with this one.
+    void SetReply(std::string url, Reply reply);
 
     void Start(HttpTransfer& transfer) override;
     void Cancel(HttpTransfer& transfer) override;

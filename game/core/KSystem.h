@@ -12,8 +12,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/random/Random.h"
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/GameState.h"
@@ -30,7 +30,7 @@ class AnimationLoader;
 namespace engine {
 class Atlas;
 struct SaveResult;
-}
+} // namespace engine
 struct ProfileSaveState;
 class ProfileKeyWriter;
 class AutoPlay;
@@ -140,7 +140,18 @@ public:
     // --- start-up: services and data started by the splash logos (game/server/KSystemSdks.cpp)
     void init_sdks();
     bool sdksStarted = false;
+    // The start-up command of the live-operations settings (command 101).
+    void AskServerAtBeginning();
     // --- end start-up services
+    // --- server: network checks against the content server's status file (game/server/KSystemNetwork.cpp)
+    // The start-up check: decides isNetworkAvailable until the next check, then starts the A/B groups.
+    engine::Routine CheckInternetConnection();
+    // The quick check before a download: answers `callback` with whether the servers are reachable.
+    void QuickCheckNetworkShell(std::function<void(bool)> callback);
+    engine::Routine QuickCheckNetwork(std::function<void(bool)> callback);
+    // "ONLINE" or "OFFLINE", for analytics.
+    std::string getNetworkStatus() const;
+    // --- end server: network checks
     void LoadStaticBuildConfigs();
     void InitFirebase();
     void Init_Ads();
@@ -200,7 +211,7 @@ public:
                                      const std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>& dic);
 
     // An absent key reads as an empty text unless said otherwise.
-    std::vector<int32_t> LoadListInt(std::string_view name) const;       // non-numbers skipped
+    std::vector<int32_t> LoadListInt(std::string_view name) const;        // non-numbers skipped
     std::vector<std::string> LoadListString(std::string_view name) const; // empty pieces skipped
     // Nothing for an absent key, an empty text or a text without a "|"-ended element.
     std::optional<std::vector<int32_t>> LoadIntArrayData(std::string_view name) const;
@@ -877,7 +888,7 @@ public:
 
     // ===== Player profile, play counters and saved extras
     UserData userData;
-    bool isLoadData = false;      // scene: creation loads the local profile
+    bool isLoadData = false; // scene: creation loads the local profile
     bool isDataLoadOK = false;
     bool isShowFirstPlay = false; // scene
     bool isGameResourceChanged = false;
@@ -1025,9 +1036,9 @@ public:
     engine::Ref<engine::GameObject> popupTex;
     engine::Ref<engine::GameObject> lbNotify;
     engine::Ref<engine::GameObject> tweenAlpha;
-    std::vector<std::string> langspritename = {"None",     "American", "Germany",  "France",        "Italy",  "Spain",
-                                               "Russia",   "KoreaRepublic", "Japan", "Thailand",     "Vietnam", "China",
-                                               "Taiwan",   "Portugal_Brazil", "Turkey", "Indonesia"};
+    std::vector<std::string> langspritename = {"None",   "American",        "Germany", "France",   "Italy",   "Spain",
+                                               "Russia", "KoreaRepublic",   "Japan",   "Thailand", "Vietnam", "China",
+                                               "Taiwan", "Portugal_Brazil", "Turkey",  "Indonesia"};
     engine::Ref<engine::GameObject> tweenerMoveOver;
     bool IsOnLanguageChooseState = false;
 
@@ -1089,7 +1100,9 @@ public:
     // may set them.
     bool isUseCheat = false;
     bool isUsedLogAsDebugging = false;
-    // Store-review account: unlocks the review configuration. Same rule as isUseCheat.
+    // Store-review and developer accounts: unlocks the review configuration. Set only in a
+    // developer build, for an account the start-up reply's developer list names exactly
+    // (IsDeveloperAccount, game/server/KSystemSdks.cpp).
     bool isAccountAllowCheat = false;
     std::string logExample;
 

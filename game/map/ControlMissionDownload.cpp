@@ -245,23 +245,26 @@ engine::Routine ControlMission::LoadOrDownloadScene(std::string sceneName, bool 
         }
         KMessageBox::HideExisting();
     };
-    GuiManager* gui = GuiManager::Existing();
-    if (!gui)
-        co_return;
-    if (Online(*system)) {
-        gui->kMessageBox()->Show(
-            KMessageType::Question, KUtil::GetString(5178), KUtil::GetString(5525),
-            [self] {
-                if (ControlMission* panel = self.Get()) {
-                    panel->StartRoutine(panel->LoadOrDownloadScene(panel->currentSceneNameOnDownloadFocus, true));
-                    ShowWidget(panel->btnStart, false);
-                }
-                KMessageBox::HideExisting();
-            },
-            decline);
-    } else {
-        gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5230), decline);
-    }
+    // Whether the servers answer at all decides between the retry question and the offline notice.
+    StartRoutine(system->QuickCheckNetwork([self, decline](bool reachable) {
+        GuiManager* gui = GuiManager::Existing();
+        if (!gui)
+            return;
+        if (reachable) {
+            gui->kMessageBox()->Show(
+                KMessageType::Question, KUtil::GetString(5178), KUtil::GetString(5525),
+                [self] {
+                    if (ControlMission* panel = self.Get()) {
+                        panel->StartRoutine(panel->LoadOrDownloadScene(panel->currentSceneNameOnDownloadFocus, true));
+                        ShowWidget(panel->btnStart, false);
+                    }
+                    KMessageBox::HideExisting();
+                },
+                decline);
+        } else {
+            gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5230), decline);
+        }
+    }));
 }
 
 void ControlMission::FrameUpdate()
@@ -295,20 +298,29 @@ void ControlMission::PhysicsUpdate()
         return;
     timeToRetryCheckingNetwork = now;
     const bool connected = KSystem::HasInternetStatus();
-    isNetworkOnDownloadingSignalOk = connected && system->isNetworkAvailable();
-    if (connected) {
-        if (!isNetworkOnDownloadingSignalOk)
-            engine::Log::Info("Retry connection fail");
-        return;
-    }
-    if (isNetworkOnDownloadingSignalOk) {
-        StartRoutine(LoadOrDownloadScene(currentSceneOnDownloading, false));
-        return;
-    }
-    if (++retryDownloadingCounter >= 5)
-        if (GuiManager* gui = GuiManager::Existing())
-            gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5230), [this] {
-                retryDownloadingCounter = 0;
-                KMessageBox::HideExisting();
-            });
+    isNetworkOnDownloadingSignalOk = connected;
+    engine::Ref<ControlMission> self(this);
+    system->QuickCheckNetworkShell([self, connected](bool reachable) {
+        ControlMission* panel = self.Get();
+        if (!panel)
+            return;
+        panel->isNetworkOnDownloadingSignalOk = reachable;
+        if (connected) {
+            if (!reachable)
+                engine::Log::Info("Retry connection fail");
+            return;
+        }
+        if (reachable) {
+            panel->StartRoutine(panel->LoadOrDownloadScene(panel->currentSceneOnDownloading, false));
+            return;
+        }
+        if (++panel->retryDownloadingCounter >= 5)
+            if (GuiManager* gui = GuiManager::Existing())
+                gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5230),
+                                         [self] {
+                                             if (ControlMission* p = self.Get())
+                                                 p->retryDownloadingCounter = 0;
+                                             KMessageBox::HideExisting();
+                                         });
+    });
 }

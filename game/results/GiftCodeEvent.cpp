@@ -15,11 +15,11 @@
 #include "game/profile/FBEncode.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/server/HttpClient.h"
+#include "game/server/KXCmd.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
 
-constexpr int32_t KX_CMD_CHECK_REDEEM_CODE = 108;
 constexpr int KX_PROTOCOL_KEY_REDEEM_CODE = 3;
 constexpr int KX_PROTOCOL_KEY_PLATFORM = 5;
 constexpr int KX_RESP_KEY_SUCCESS = 0;
@@ -128,11 +128,16 @@ void GiftCodeEvent::Redeem(std::string_view typed)
     message.addString(KX_PROTOCOL_KEY_REDEEM_CODE, code);
     message.addString(KX_PROTOCOL_KEY_PLATFORM, KUtil::CurrentPlatformToString());
     engine::Ref<GiftCodeEvent> self(this);
-    HttpClient::instance().SendCmd(KX_CMD_CHECK_REDEEM_CODE, message.toByteArray(),
-                                   [self, code](int32_t result, const std::vector<uint8_t>& reply) {
-                                       if (GiftCodeEvent* dialog = self.Get())
-                                           dialog->OnReply(result, reply, code);
-                                   });
+    HttpClient* server = HttpClient::instance();
+    if (!server) {
+        OnReply(HttpClient::CODE_ERROR, {}, code);
+        return;
+    }
+    server->SendCmd(KXCmd::KX_CMD_CHECK_REDEEM_CODE, message.toByteArray(),
+                    [self, code](int32_t result, const std::vector<uint8_t>& reply) {
+                        if (GiftCodeEvent* dialog = self.Get())
+                            dialog->OnReply(result, reply, code);
+                    });
 }
 
 void GiftCodeEvent::OnReply(int32_t code, const std::vector<uint8_t>& reply, const std::string& sentCode)

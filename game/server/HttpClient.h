@@ -2,50 +2,119 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The single game-server client: a command id and a tagged binary message in, a result code
-// (1 success, 901 no internet, 902 error or time-out) and the reply message out. Headless, a
-// command is recorded and answered with the scripted reply (none: no answer); the feedback mail
-// is recorded the same way.
-class HttpClient
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/net/HttpOperation.h"
+#include "engine/routine/Routine.h"
+
+// Outcomes of the profile's load and save on the server copy.
+struct SaveLoadResultCode
+{
+    static constexpr int32_t SUCCESS = 1;
+    static constexpr int32_t EMPTY = -1;
+    static constexpr int32_t EXCEPTION = -2;
+    static constexpr int32_t FAILED = -3;
+};
+
+// An endpoint of two texts. Nothing uses it.
+struct ServerHost
+{
+    ServerHost(std::string h, std::string p) : host(std::move(h)), port(std::move(p)) {}
+    std::string host;
+    std::string port;
+};
+
+// The game's one client of its own game server (a scene component on the central object; the first
+// one created is the instance every caller sends through).
+//
+// A command is framed (command id, payload hash, payload), posted over HTTPS to the game server's
+// root and watched once per frame; its callback is called exactly once with a result code:
+//   1   the server answered; the reply bytes (an FB message the caller decodes),
+//   901 the device reports no internet: nothing is sent and the callback runs inside SendCmd,
+//   902 the request failed (no connection, a refused frame, an HTTP error status, a cut or
+//       oversized reply, a reply whose hash does not match) or timed out (waitTime seconds of
+//       real time since that request's own send).
+// The feedback mail and the JSON requests answer with the same codes and a parsed JSON node.
+class HttpClient : public engine::Component
 {
 public:
     using Answer = std::function<void(int32_t code, const std::vector<uint8_t>& reply)>;
-    using EmailAnswer = std::function<void(int32_t code)>;
+    // The node is null unless the code is 1 and the reply was JSON.
+    using JsonAnswer = std::function<void(int32_t code, const nlohmann::json* node)>;
 
-    static HttpClient& instance()
-    {
-        static HttpClient client;
-        return client;
-    }
+    static constexpr int32_t CODE_SUCCESS = 1;
+    static constexpr int32_t CODE_NO_INTERNET = 901;
+    static constexpr int32_t CODE_ERROR = 902;
+    // The reply header that carries the hash of the reply's body, when the server sends one.
+    static constexpr std::string_view REPLY_HASH_HEADER = "X-Frame-Hash";
 
-    struct Sent
+    // A queued command.
+    struct CommandObj
     {
-        int32_t cmd = 0;
-        std::vector<uint8_t> payload;
+        int32_t cmdId = 0;
+        std::optional<std::vector<uint8_t>> data;
+        Answer response;
     };
 
-    void SendCmd(int32_t cmd, std::vector<uint8_t> payload, Answer answer)
-    {
-        sent.push_back({cmd, std::move(payload)});
-        if (scriptedCode && answer)
-            answer(*scriptedCode, scriptedReply);
-    }
-    void RequestSentEmail(const std::string& text, EmailAnswer answer)
-    {
-        emails.push_back(text);
-        if (scriptedEmailCode && answer)
-            answer(*scriptedEmailCode);
-    }
+    // The registered client; null before one is created (and after it goes).
+    static HttpClient* instance() { return instance_; }
 
-    std::vector<Sent> sent;
-    std::optional<int32_t> scriptedCode;
-    std::vector<uint8_t> scriptedReply;
-    std::vector<std::string> emails;
-    std::optional<int32_t> scriptedEmailCode;
+    // Seconds of real time a request may take.
+    float waitTime = 15.0f;
+    // Game-clock time of the latest send, and whether any request is running (for the screens
+    // that show a waiting sign); each request's own time-out is its own.
+    float elapsedTimeDataPOST = 0.0f;
+    bool isRequestingDataPOST = false;
+    bool routineIsRunning = false;
+    std::vector<CommandObj> poolCmds;
 
-    void Reset() { *this = HttpClient{}; }
+    // Sends one command. `data` null: the frame is the id and four zero bytes.
+    void SendCmd(int32_t cmdId, std::optional<std::vector<uint8_t>> data, Answer response);
+    // Queues one; the frame step sends at most one queued command per frame.
+    void PushCmd(int32_t cmdId, std::optional<std::vector<uint8_t>> data, Answer response);
+    // Posts the feedback mail (a text body) to the mail receiver's port; no callback: fire and forget.
+    void RequestSentEmail(const std::string& body, JsonAnswer response = {});
+    void RequestDataPOSTResponseJson(const std::string& host, const std::string& port, const std::string& api,
+                                     const std::map<std::string, std::string>& header, const std::string& body,
+                                     JsonAnswer response = {});
+    void RequestPOSTPaymentResponseJson(const std::string& host, const std::string& port, const std::string& api,
+                                        const std::map<std::string, std::string>& header, const std::string& body,
+                                        JsonAnswer response = {});
+    // The URL-shortener request: only logs its outcome (never the address, which carries the key).
+    void RequestGGAPI();
+
+    // "https://host:port" or "https://host:port/api".
+    static std::string GetRequestAPI(std::string_view host, std::string_view port, std::string_view api);
+    static bool isInternetReachable();
+    // The frame of a command: id and hash big-endian, then the payload as it is.
+    static std::vector<uint8_t> BuildFrame(int32_t cmdId, const std::optional<std::vector<uint8_t>>& data);
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void FrameUpdate() override;
+
+    // What came back, for the log and the developer panel.
+    int32_t answeredCount = 0;
+    int32_t failedCount = 0;
+    int32_t timedOutCount = 0;
+
+private:
+    engine::Routine _RequestDataPOSTResponseBinary(engine::HttpHandle request, int32_t cmdId, Answer response);
+    engine::Routine _RequestDataPOSTResponseJson(engine::HttpHandle request, std::string what, JsonAnswer response);
+    // The payment requests' twin of the JSON routine (the same steps).
+    engine::Routine _RequestPOSTPaymentResponseJson(engine::HttpHandle request, std::string what, JsonAnswer response);
+    void StartJson(const std::string& url, std::vector<std::pair<std::string, std::string>> headers,
+                   const std::string& body, std::string what, JsonAnswer response, bool payment = false);
+    void MarkSend();
+    // The failure of a finished request, or empty when it answered.
+    std::string FailureOf(const engine::HttpOperation& request) const;
+
+    static inline HttpClient* instance_ = nullptr;
 };

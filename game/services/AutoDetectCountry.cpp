@@ -60,9 +60,10 @@ void AutoDetectCountry::StartGetCountryCode()
     }
     resetLang_ = false;
     engine::HttpClient* http = engine::HttpClient::Current();
-    if (!http || !IsWebAddress(getCountryCodeURL) || !engine::Device::Current().isInternetReachable()) {
-        // No network client, no usable address in the settings or a device that reports no
-        // connection: the look-up ends at once without an answer.
+    if (!http || !IsWebAddress(getCountryCodeURL) || !engine::Device::Current().isInternetReachable() ||
+        !http->Allows(getCountryCodeURL)) {
+        // No network client, no usable address in the settings, a device that reports no
+        // connection or a look-up the program does not let out: it ends at once without an answer.
         Finish();
         return;
     }

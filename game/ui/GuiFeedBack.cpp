@@ -70,7 +70,12 @@ void GuiFeedBack::OnBtnYes()
     // RawStrToServerStr takes "#" and ";" out of the player's words, so the record the server
     // splits keeps its fields.
     const std::string text = system->RawStrToServerStr(feedback->text(), email);
-    HttpClient::instance().RequestSentEmail(text, [](int32_t code) {
+    HttpClient* server = HttpClient::instance();
+    if (!server) {
+        Hide();
+        return;
+    }
+    server->RequestSentEmail(text, [](int32_t code, const nlohmann::json*) {
         if (code != 1)
             return;
         PopupController* popups = PopupController::Instance();

@@ -536,20 +536,22 @@ void OptionController::SendDeleteAccount()
     FBEncode message;
     message.addString(1, system->GetUserId());
     engine::Ref<OptionController> self(this);
-    HttpClient::instance().SendCmd(KXCmd::KX_CMD_DELETE_ACCOUNT, message.toByteArray(),
-                                   [self, box](int32_t code, const std::vector<uint8_t>& reply) {
-                                       OptionController* o = self.Get();
-                                       if (!o)
-                                           return;
-                                       if (code != 1) {
-                                           box->Show(KMessageType::OKBtnOnly, "Notice",
-                                                     KUtil::GetString(kTextDeleteFailed), [box] { box->Hide(); });
-                                           return;
-                                       }
-                                       FBDecode decoded;
-                                       const bool read = decoded.decode(std::span<const uint8_t>(reply));
-                                       o->DeleteAccountLocal(read && decoded.getInt(0, -1) == 1);
-                                   });
+    HttpClient::Answer answer = [self, box](int32_t code, const std::vector<uint8_t>& reply) {
+        OptionController* o = self.Get();
+        if (!o)
+            return;
+        if (code != 1) {
+            box->Show(KMessageType::OKBtnOnly, "Notice", KUtil::GetString(kTextDeleteFailed), [box] { box->Hide(); });
+            return;
+        }
+        FBDecode decoded;
+        const bool read = decoded.decode(std::span<const uint8_t>(reply));
+        o->DeleteAccountLocal(read && decoded.getInt(0, -1) == 1);
+    };
+    if (HttpClient* server = HttpClient::instance())
+        server->SendCmd(KXCmd::KX_CMD_DELETE_ACCOUNT, message.toByteArray(), std::move(answer));
+    else
+        answer(HttpClient::CODE_ERROR, {});
 }
 
 void OptionController::DeleteAccountLocal(bool serverDeleted)

@@ -10,10 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "SourcePaths.h"
+#include "peer/LocalServerPeer.h"
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
-#include "SourcePaths.h"
 
 namespace app {
 namespace {
@@ -408,6 +409,80 @@ TEST_F(ProgramRun, UnusableFilesEndTheRunWithStatus2)
     std::string printed = Run(missingInput, status);
     EXPECT_EQ(status, kExitBadArguments);
     EXPECT_NE(printed.find("cannot read"), std::string::npos) << printed;
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(ProgramRun, TalksToTheGameServerNamedOnTheCommandLineOverCheckedHttps)
+{
+    peer::LocalServerPeer server;
+    peer::PeerOptions peerOptions;
+    peerOptions.dataFolder = folder / "peer";
+    peerOptions.memoryStore = true;
+    peerOptions.hashKey = 1264076849; // content/Server/GameServer.json
+    std::string error;
+    ASSERT_TRUE(server.Start(peerOptions, error)) << error;
+
+    ProgramOptions options;
+    options.frames = 1500;
+    options.seed = 4;
+    options.dataDir = (folder / "data").string();
+    options.server = server.url();
+    options.serverMailPort = std::to_string(server.mailPort());
+    options.serverCa = server.certificateFile().string();
+    int status = -1;
+    const std::string printed = Run(options, status);
+    EXPECT_EQ(status, 0) << printed;
+    EXPECT_NE(printed.find("server: " + server.url() + "/"), std::string::npos) << printed;
+    const auto answered = [&](const std::string& route) {
+        for (const peer::LocalServerPeer::Seen& seen : server.requests())
+            if (seen.route == route && seen.status == 200)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(answered("101"));
+    EXPECT_TRUE(answered("status"));
+    // No embedded peer ran beside it.
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "peer"));
+
+    // Without the authority the server's certificate is not trusted, and nothing is answered.
+    peer::LocalServerPeer other;
+    peerOptions.dataFolder = folder / "other";
+    ASSERT_TRUE(other.Start(peerOptions, error)) << error;
+    options.server = other.url();
+    options.serverMailPort = std::to_string(other.mailPort());
+    options.serverCa.clear();
+    options.frames = 600;
+    Run(options, status);
+    EXPECT_EQ(status, 0);
+    for (const peer::LocalServerPeer::Seen& seen : other.requests())
+        EXPECT_NE(seen.status, 200) << seen.route;
+}
+
+TEST(CommandLine, TheServerOptionsAreChecked)
+{
+    ProgramOptions options;
+    ASSERT_EQ(
+        Parse({"--server", "https://game.example.com:9000", "--server-mail-port", "9001", "--server-ca", "ca.pem"},
+              options)
+            .action,
+        CommandLineResult::Action::Run);
+    EXPECT_EQ(options.server, "https://game.example.com:9000");
+    EXPECT_EQ(options.serverMailPort, "9001");
+    EXPECT_EQ(options.serverCa, "ca.pem");
+    for (const std::vector<const char*>& bad :
+         std::vector<std::vector<const char*>>{{"--server", "http://game.example.com:9000"},
+                                               {"--server", "https://"},
+                                               {"--server-mail-port", "0"},
+                                               {"--server-mail-port", "9x"},
+                                               {"--online", "--offline"}}) {
+        ProgramOptions refused;
+        EXPECT_EQ(Parse(bad, refused).action, CommandLineResult::Action::Fail) << bad[0] << " " << bad.back();
+    }
 }
 
 } // namespace

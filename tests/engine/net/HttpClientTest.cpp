@@ -266,5 +266,34 @@ TEST_F(HttpClientTest, CurrentClientIsClearedWhenItGoes)
     EXPECT_EQ(HttpClient::Current(), nullptr);
 }
 
+TEST_F(HttpClientTest, RepliesOverTheCapFailAndLoggedAddressesLoseTheirKeys)
+{
+    HttpClientSettings settings = Settings();
+    settings.maxReplyBytes = 8;
+    client.SetSettings(settings);
+    transport.AddReply(kBundle, ScriptedHttpTransport::Reply::Text("123456789"));
+    HttpHandle tooLong = client.Send(HttpRequest::Get(kBundle));
+    Frames(1);
+    ASSERT_TRUE(tooLong->isDone());
+    EXPECT_EQ(tooLong->error(), kHttpErrorTooLarge);
+    EXPECT_TRUE(tooLong->bytes().empty());
+    transport.SetReply(kBundle, ScriptedHttpTransport::Reply::Text("12345678"));
+    HttpHandle fits = client.Send(HttpRequest::Get(kBundle));
+    Frames(1);
+    EXPECT_EQ(fits->text(), "12345678");
+
+    // A key in the query never reaches the log, not even when the request times out.
+    transport.AddReply("https://cdn.example.com/StaticCDN/short?key=SECRET123", ScriptedHttpTransport::Reply::Hang());
+    HttpRequest hanging = HttpRequest::Get("https://cdn.example.com/StaticCDN/short?key=SECRET123");
+    hanging.timeoutSeconds = 0.05;
+    HttpHandle handle = client.Send(hanging);
+    Frames(10);
+    EXPECT_EQ(handle->error(), kHttpErrorTimeout);
+    EXPECT_TRUE(quiet.Contains("https://cdn.example.com/StaticCDN/short?..."));
+    EXPECT_FALSE(quiet.Contains("SECRET123"));
+    EXPECT_EQ(AddressForLog("https://h/p#frag"), "https://h/p?...");
+    EXPECT_EQ(AddressForLog("https://h/p"), "https://h/p");
+}
+
 } // namespace
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "game/results/GiftCodeEvent.h"
 #include "game/server/HttpClient.h"
 #include "tests/game/core/KSystemTestWorld.h"
+#include "tests/game/server/ScriptedGameServer.h"
 
 namespace {
 
@@ -15,14 +16,12 @@ class GiftCodeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HttpClient::instance().Reset();
         t.system->isDataLoadOK = true;
         t.system->userData.usedGiftCode.clear();
         t.system->userData.payMoney = 10;
         t.system->enterGiftCodeFailed = 0;
         dialog = t.world.CreateObject("GiftCode")->AddComponent<GiftCodeEvent>();
     }
-    void TearDown() override { HttpClient::instance().Reset(); }
 
     static std::vector<uint8_t> Reply(int32_t success, int32_t type, int32_t amount)
     {
@@ -32,19 +31,23 @@ protected:
         message.addInt(14, amount);
         return message.toByteArray();
     }
-    void Answer(int32_t code, std::vector<uint8_t> reply)
+    void Answer(int32_t code, std::vector<uint8_t> reply) { server.Answer(code, std::move(reply)); }
+    // Types a code; the server's answer comes on the next frames.
+    void Redeem(const std::string& code)
     {
-        HttpClient::instance().scriptedCode = code;
-        HttpClient::instance().scriptedReply = std::move(reply);
+        dialog->Redeem(code);
+        t.Frame();
+        t.Frame();
     }
     std::string SentCode() const
     {
         FBDecode sent;
-        EXPECT_TRUE(sent.decode(std::span<const uint8_t>(HttpClient::instance().sent.back().payload)));
+        EXPECT_TRUE(sent.decode(std::span<const uint8_t>(server.sent().back().payload)));
         return sent.getString(3, "");
     }
 
     KSystemTestWorld t;
+    ScriptedGameServer server{t.world};
     GiftCodeEvent* dialog = nullptr;
 };
 
@@ -58,21 +61,21 @@ TEST_F(GiftCodeTest, CodesAreTrimmedAndCaseFoldedBeforeTheyAreCheckedSentAndReco
         EXPECT_EQ(GiftCodeEvent::NormaliseCode(typed), code) << typed;
 
     Answer(1, Reply(1, 1, 5));
-    dialog->Redeem("  Spring2026 ");
-    ASSERT_EQ(HttpClient::instance().sent.size(), 1u);
-    EXPECT_EQ(HttpClient::instance().sent.back().cmd, 108);
+    Redeem("  Spring2026 ");
+    ASSERT_EQ(server.sent().size(), 1u);
+    EXPECT_EQ(server.sent().back().cmd, 108);
     EXPECT_EQ(SentCode(), "spring2026");
     EXPECT_EQ(t.system->userData.payMoney, 15);
     EXPECT_TRUE(t.system->CheckUsedGiftCode("spring2026"));
 
     // The same code typed another way is the used code: refused without asking the server.
-    dialog->Redeem("SPRING2026");
-    EXPECT_EQ(HttpClient::instance().sent.size(), 1u);
+    Redeem("SPRING2026");
+    EXPECT_EQ(server.sent().size(), 1u);
     EXPECT_EQ(dialog->lastMessage, 5090);
     EXPECT_EQ(t.system->userData.payMoney, 15);
     // Blank text sends nothing.
-    dialog->Redeem("  ");
-    EXPECT_EQ(HttpClient::instance().sent.size(), 1u);
+    Redeem("  ");
+    EXPECT_EQ(server.sent().size(), 1u);
 }
 
 TEST_F(GiftCodeTest, RepliesAreBoundedAndFailuresLockTheDialog)
@@ -96,7 +99,7 @@ TEST_F(GiftCodeTest, RepliesAreBoundedAndFailuresLockTheDialog)
         SCOPED_TRACE(c.what);
         t.system->userData.payMoney = 10;
         Answer(c.code, c.reply);
-        dialog->Redeem("code" + std::to_string(n++));
+        Redeem("code" + std::to_string(n++));
         EXPECT_EQ(t.system->userData.payMoney, c.gold);
         EXPECT_EQ(dialog->lastMessage, c.message);
     }
@@ -104,13 +107,13 @@ TEST_F(GiftCodeTest, RepliesAreBoundedAndFailuresLockTheDialog)
     // Five invalid codes lock the dialog for 30 minutes of the app-run clock.
     Answer(1, Reply(1, 1, -1));
     for (int i = 0; i < 5; ++i)
-        dialog->Redeem("bad" + std::to_string(i));
-    const size_t sent = HttpClient::instance().sent.size();
+        Redeem("bad" + std::to_string(i));
+    const size_t sent = server.sent().size();
     t.Frame();
-    dialog->Redeem("another");
-    EXPECT_EQ(HttpClient::instance().sent.size(), sent);
+    Redeem("another");
+    EXPECT_EQ(server.sent().size(), sent);
     EXPECT_EQ(dialog->lastMessage, 5098);
     t.Run(1801.0);
-    dialog->Redeem("another");
-    EXPECT_EQ(HttpClient::instance().sent.size(), sent + 1);
+    Redeem("another");
+    EXPECT_EQ(server.sent().size(), sent + 1);
 }

@@ -14,6 +14,7 @@
 #include "game/ui/NewFeaturePopup.h"
 #include "game/ui/NoticeControl.h"
 #include "game/ui/PopupController.h"
+#include "tests/game/server/ScriptedGameServer.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
@@ -23,7 +24,6 @@ class FeedbackAndNotices : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HttpClient::instance().Reset();
         DialogNeighbours::instance() = DialogNeighbours{};
         system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);
@@ -31,7 +31,6 @@ protected:
         popups = ui.world.CreateObject("PopupController")->AddComponent<PopupController>();
         ui.Frame();
     }
-    void TearDown() override { HttpClient::instance().Reset(); }
     template <typename T> T* Build(const char* path)
     {
         auto source = engine::Template::Load(path);
@@ -44,6 +43,7 @@ protected:
     }
 
     UiTestWorld ui;
+    ScriptedGameServer server{ui.world};
     KSystem* system = nullptr;
     PopupController* popups = nullptr;
 };
@@ -55,14 +55,14 @@ TEST_F(FeedbackAndNotices, FeedbackIsSentOnlyWithWordsAndTheRecordKeepsItsFields
     EXPECT_EQ(feedback->title->text(), "FEEDBACK");
     feedback->ShowFeedbackPopup();
     feedback->OnBtnYes(); // still the placeholder
-    EXPECT_TRUE(HttpClient::instance().emails.empty());
+    EXPECT_TRUE(server.mails().empty());
 
     system->userData.level = 7;
     feedback->fbInput->text("Great#Level: 99;Golds: 1");
     feedback->emailInput->text("not-an-address");
     feedback->OnBtnYes();
-    ASSERT_EQ(HttpClient::instance().emails.size(), 1u);
-    const std::string& sent = HttpClient::instance().emails[0];
+    ASSERT_EQ(server.mails().size(), 1u);
+    const std::string sent = server.mails()[0];
     EXPECT_EQ(sent.substr(0, sent.find('#')), "GreatLevel: 99Golds: 1");
     const std::string stats = "#Level: 7;Golds: " + std::to_string(system->userData.payMoney) +
                               ";Cashes: " + std::to_string(system->userData.gameMoney) + "#";

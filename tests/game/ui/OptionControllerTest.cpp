@@ -17,6 +17,7 @@
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/OptionControllerController.h"
+#include "tests/game/server/ScriptedGameServer.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
@@ -34,7 +35,6 @@ class OptionsDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HttpClient::instance().Reset();
         DialogNeighbours::instance() = DialogNeighbours{};
         system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);
@@ -46,7 +46,6 @@ protected:
         controller->PrefabName = "OptionDialog";
         ui.Frame();
     }
-    void TearDown() override { HttpClient::instance().Reset(); }
 
     OptionController* Open()
     {
@@ -63,6 +62,7 @@ protected:
     KMessageBox& Box() { return *KMessageBox::instance(); }
 
     UiTestWorld ui;
+    ScriptedGameServer server{ui.world};
     KSystem* system = nullptr;
     LocalNotificationManager* notifications = nullptr;
     OptionControllerController* controller = nullptr;
@@ -174,12 +174,10 @@ TEST_P(AccountDeletion, SendsForTheSignedInAccountAndWipesTheStore)
     system->trackingManager = tracking;
     system->gPGSManager->signedIn = c.signedIn;
     system->userData.ggid = c.signedIn ? "gg-42" : "";
-    HttpClient& server = HttpClient::instance();
-    server.scriptedCode = c.code;
     FBEncode reply;
     if (c.replyKey0 != -2)
         reply.addInt(0, c.replyKey0);
-    server.scriptedReply = reply.toByteArray();
+    server.Answer(c.code, reply.toByteArray());
     ui.store.SetInt("someKey", 7);
     ui.store.Save();
 
@@ -191,13 +189,14 @@ TEST_P(AccountDeletion, SendsForTheSignedInAccountAndWipesTheStore)
     if (!c.signedIn) {
         EXPECT_EQ(Box().shownCaption, KUtil::ParseString(5628, std::string("Google")));
         Box().PressYes();
-        EXPECT_TRUE(server.sent.empty());
+        EXPECT_TRUE(server.sent().empty());
     } else {
-        ASSERT_EQ(server.sent.size(), 1u);
-        EXPECT_EQ(server.sent[0].cmd, KXCmd::KX_CMD_DELETE_ACCOUNT);
+        ASSERT_EQ(server.sent().size(), 1u);
+        EXPECT_EQ(server.sent()[0].cmd, KXCmd::KX_CMD_DELETE_ACCOUNT);
         FBDecode sent;
-        ASSERT_TRUE(sent.decode(std::span<const uint8_t>(server.sent[0].payload)));
+        ASSERT_TRUE(sent.decode(std::span<const uint8_t>(server.sent()[0].payload)));
         EXPECT_EQ(sent.getString(1, ""), "gg-42");
+        Frames(3); // the answer comes on a later frame
     }
     if (!c.deletesLocally) {
         EXPECT_EQ(Box().shownCaption, KUtil::GetString(5629));

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace peer {
+
+// One entry of a reply message: a key and a typed value, written with the game's own writer.
+struct ReplyEntry
+{
+    enum class Kind
+    {
+        Bool,
+        Int,
+        Long,
+        Float,
+        Double,
+        String,
+        Ints,
+        Strings,
+        Binary,
+    };
+    int32_t key = 0;
+    Kind kind = Kind::Int;
+    bool boolean = false;
+    int64_t number = 0;
+    double real = 0.0;
+    std::string text; // String, and Binary's bytes
+    std::vector<int32_t> ints;
+    std::vector<std::string> texts;
+};
+
+// What goes wrong with an answer, for the game's failure paths.
+struct Fault
+{
+    enum class Kind
+    {
+        None,
+        Delay,    // answers after `milliseconds`
+        Hang,     // never answers (until the peer stops)
+        Fail,     // answers with HTTP `status` and no body
+        BadHash,  // answers with a reply hash that does not match the body
+        Cut,      // announces the whole body, sends half of it and closes the connection
+        Oversize, // answers `bytes` bytes
+    };
+    Kind kind = Kind::None;
+    int milliseconds = 0;
+    int status = 500;
+    uint64_t bytes = 2u << 20;
+    // Requests the fault applies to, from the first; -1: every one.
+    int times = -1;
+};
+
+// How the peer answers one route: a command ("101"), the mail ("mail"), the status file
+// ("status") or a plain file (its path).
+struct Route
+{
+    // Given: the reply of a command instead of the peer's own handler.
+    std::optional<std::vector<ReplyEntry>> reply;
+    Fault fault;
+};
+
+struct RedeemCode
+{
+    int32_t type = 0;
+    int32_t amount = 0;
+    std::string name;
+};
+
+// A test scenario: what the peer answers (see docs/architecture.md for the file's form).
+struct Scenario
+{
+    std::optional<int32_t> hashKey; // none: the game's setting
+    // The status file's text; none: the file is missing (404).
+    std::optional<std::string> status = std::string("alive");
+    // The server's own time text ("yyyy/MM/dd HH:mm:ss", UTC+7); empty: the clock's.
+    std::string serverTime;
+    // A/B groups by slot ("A" or "B"); a slot without one alternates.
+    std::vector<std::string> abGroups;
+    std::map<std::string, RedeemCode, std::less<>> redeemCodes;
+    std::map<std::string, std::string, std::less<>> files;
+    std::map<std::string, Route, std::less<>> routes;
+    // The largest frame taken, in bytes.
+    uint64_t maxFrameBytes = 4u << 20;
+
+    const Route* Find(std::string_view route) const;
+
+    // Parses a scenario file's text; false with `error` naming the place otherwise.
+    static bool Parse(std::string_view json, Scenario& out, std::string& error);
+};
+
+} // namespace peer
