@@ -189,6 +189,50 @@ void Rasterizer::FillTriangle(const Vector2& a, const Vector2& b, const Vector2&
     });
 }
 
+void Rasterizer::FillTexturedTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& uvA,
+                                      const Vector2& uvB, const Vector2& uvC, const Image& texture, const Color& tint,
+                                      const PixelRect& clip)
+{
+    if (!texture.valid()) {
+        FillTriangle(a, b, c, tint, clip);
+        return;
+    }
+    const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
+    if (alpha <= 0.0f)
+        return;
+    const PixelRect area{std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, target_.width),
+                         std::min(clip.y1, target_.height)};
+    // Scan may swap b and c to make the winding positive: keep their picture corners with them.
+    Vector2 pb = b, pc = c, tb = uvB, tc = uvC;
+    if (Edge(a.x, a.y, b.x, b.y, c.x, c.y) < 0.0f) {
+        std::swap(pb, pc);
+        std::swap(tb, tc);
+    }
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    // Texel coordinates of the corners, so that a step across the screen is a step in texels.
+    const float ua = uvA.x * tw, va = uvA.y * th, ub = tb.x * tw, vb = tb.y * th, uc = tc.x * tw, vc = tc.y * th;
+    const float tr = std::clamp(tint.r, 0.0f, 1.0f), tg = std::clamp(tint.g, 0.0f, 1.0f),
+                tbl = std::clamp(tint.b, 0.0f, 1.0f);
+    const int maxX = texture.width - 1, maxY = texture.height - 1;
+    Scan(a, pb, pc, area, [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
+        float u = w0 * ua + w1 * ub + w2 * uc, v = w0 * va + w1 * vb + w2 * vc;
+        const float du = s0 * ua + s1 * ub + s2 * uc, dv = s0 * va + s1 * vb + s2 * vc;
+        uint8_t* p = target_.at(from, y);
+        for (int x = from; x < to; ++x, p += 4, u += du, v += dv) {
+            const int sx = std::clamp(static_cast<int>(u), 0, maxX), sy = std::clamp(static_cast<int>(v), 0, maxY);
+            const uint8_t* s = texture.at(sx, sy);
+            const float k = static_cast<float>(s[3]) * (alpha / 255.0f);
+            if (k <= 0.0f)
+                continue;
+            const float keep = 1.0f - k;
+            p[0] = static_cast<uint8_t>(static_cast<float>(s[0]) * tr * k + p[0] * keep + 0.5f);
+            p[1] = static_cast<uint8_t>(static_cast<float>(s[1]) * tg * k + p[1] * keep + 0.5f);
+            p[2] = static_cast<uint8_t>(static_cast<float>(s[2]) * tbl * k + p[2] * keep + 0.5f);
+            p[3] = 255;
+        }
+    });
+}
+
 void Rasterizer::BlendDepthRect(float x0, float y0, float x1, float y1, float key, const Color& color)
 {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);

@@ -42,6 +42,12 @@ public:
     void DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color);
     // A triangle blended over the picture by the colour's alpha, limited to `clip`.
     void FillTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Color& color, const PixelRect& clip);
+    // A triangle of a picture: each corner carries where it samples `texture` (u across, v down,
+    // 0..1), the picture's nearest pixel is multiplied by `tint` and blended over by its alpha,
+    // limited to `clip`. An invalid texture fills the triangle in the tint alone.
+    void FillTexturedTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& uvA,
+                              const Vector2& uvB, const Vector2& uvC, const Image& texture, const Color& tint,
+                              const PixelRect& clip);
     // A screen-aligned rectangle [x0, x1) x [y0, y1) at one depth key, blended over what is
     // nearer than it is not (it is tested against the depth but does not write it, as
     // transparent effects are drawn).

@@ -10,6 +10,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -370,7 +371,8 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
         const float length = normal.magnitude();
         if (length <= 0.0f)
             continue;
-        const float lit = ambient + (1.0f - ambient) * std::abs(Vector3::Dot(normal / length, light));
+        // The front face's normal points at the viewer; it is lit as much as it faces the light.
+        const float lit = ambient + (1.0f - ambient) * std::max(0.0f, -Vector3::Dot(normal / length, light));
         const Color shade(color.r * lit, color.g * lit, color.b * lit, 1.0f);
 
         // Cut away what lies before the near plane (a triangle becomes one or two).
@@ -397,6 +399,24 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
     }
 }
 
+const Image* SceneRenderer::Texture(const std::string& path)
+{
+    if (!textures_ || path.empty())
+        return nullptr;
+    if (loadedGeneration_ != Resources::Generation()) {
+        loaded_.clear();
+        loadedGeneration_ = Resources::Generation();
+    }
+    auto it = loaded_.find(path);
+    if (it == loaded_.end()) {
+        std::shared_ptr<const Image> image = textures_(path);
+        if (image && !image->valid())
+            image.reset();
+        it = loaded_.emplace(path, std::move(image)).first;
+    }
+    return it->second.get();
+}
+
 void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
 {
     const ImageMapping toImage = MappingFor(raster.target());
@@ -415,8 +435,19 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 continue;
         }
         if (command.kind == UIDrawCommand::Kind::Triangles) {
-            // Pictures are not loaded: a sprite shows as its tint over a shade of its own name,
-            // so that neighbouring sprites and the white text on them stay apart.
+            if (const Image* picture = Texture(command.texture)) {
+                for (size_t i = 0; i + 2 < command.vertices.size(); i += 3) {
+                    const UIDrawVertex& a = command.vertices[i];
+                    const UIDrawVertex& b = command.vertices[i + 1];
+                    const UIDrawVertex& c = command.vertices[i + 2];
+                    raster.FillTexturedTriangle(
+                        toImage(a.position.x, a.position.y), toImage(b.position.x, b.position.y),
+                        toImage(c.position.x, c.position.y), a.uv, b.uv, c.uv, *picture, command.color, clip);
+                }
+                continue;
+            }
+            // No picture: a sprite shows as its tint over a shade of its own name, so that
+            // neighbouring sprites and the white text on them stay apart.
             const Color fill =
                 command.sprite.empty() ? command.color : command.color * PlaceholderShade(command.sprite);
             for (size_t i = 0; i + 2 < command.vertices.size(); i += 3) {
