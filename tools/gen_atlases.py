@@ -41,7 +41,7 @@ def rgb(hexcode, a=1.0):
 
 GREEN, BLUE, RED, GOLD, GREY, BLACK = rgb("3f9e3a"), rgb("2f6fc0"), rgb("c0392b"), rgb("e0a81e"), rgb("7b7f86"), rgb("2a2d33")
 PURPLE, ORANGE, TEAL, WHITE, DARK = rgb("7d4cc2"), rgb("e07a1e"), rgb("1e9e9e"), rgb("ffffff"), rgb("16181c")
-FRAME = rgb("0d0f12")
+FRAME = rgb("30343b")
 
 
 def shade(c, k):
@@ -673,6 +673,26 @@ def scope(ctx, w, h):
     ctx.move_to(w / 2, h * 0.04); ctx.line_to(w / 2, h * 0.96); ctx.stroke()
 
 
+def fire_button(ctx, w, h):
+    """The fire button: a red round button with the crosshair and the word."""
+    s = min(w, h)
+    cx, cy = w / 2, h / 2
+    ctx.arc(cx, cy, s * 0.48, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+    ctx.arc(cx, cy, s * 0.44, 0, 2 * math.pi); fill_grad(ctx, RED, 0, h); ctx.fill()
+    ctx.arc(cx, cy - s * 0.1, s * 0.3, math.pi * 1.1, math.pi * 1.9); ctx.set_source_rgba(1, 1, 1, 0.2); ctx.set_line_width(s * 0.06); ctx.stroke()
+    sym_crosshair(ctx, cx - s * 0.25, cy - s * 0.33, s * 0.5)
+    text(ctx, "FIRE", cx, cy + s * 0.25, s * 0.16)
+
+
+def crosshair_mark(colour):
+    """One mark of the crosshair: a bright dot with a dark rim, so it shows on any ground."""
+    def draw(ctx, w, h):
+        s = min(w, h)
+        ctx.arc(w / 2, h / 2, s * 0.42, 0, 2 * math.pi); ctx.set_source_rgba(0, 0, 0, 0.8); ctx.fill()
+        ctx.arc(w / 2, h / 2, s * 0.28, 0, 2 * math.pi); ctx.set_source_rgba(*colour); ctx.fill()
+    return draw
+
+
 def mission_point(kind, colour):
     """A map pin: a round badge in the kind's colour with its symbol."""
     symbols = {"easy": sym_skull, "medium": sym_skull, "hard": sym_skull, "boss": sym_skull, "endless": sym_infinity,
@@ -852,7 +872,7 @@ SPRITES = {
     "star_empty": S(50, 50, icon(lambda c, x, y, s: sym_star(c, x, y, s, rgb("3a3f47")))),
     "star_gray": S(80, 80, icon(lambda c, x, y, s: sym_star(c, x, y, s, GREY))),
     # the battle's HUD
-    "Crosshair_0": S(100, 100, icon(sym_crosshair)), "ReloadBtn": S(90, 90, icon(sym_reload, GREY)),
+    "Crosshair_0": S(14, 14, crosshair_mark(WHITE)), "ReloadBtn": S(90, 90, icon(sym_reload, GREY)),
     "BtnChangeGun": S(90, 90, icon(sym_switch, BLUE)), "SwitchBtn": S(70, 70, icon(sym_switch, BLUE)),
     "BtnGrenades": S(90, 90, icon(sym_grenade, rgb("55606e"))), "BtnAidKit": S(90, 90, icon(sym_aidkit, rgb("55606e"))),
     "ItemGra": S(60, 60, icon(sym_grenade)), "ItemAID": S(60, 60, icon(sym_aidkit)), "Grenade": S(64, 64, icon(sym_grenade)),
@@ -860,8 +880,8 @@ SPRITES = {
     "BtnPow": S(120, 120, icon(sym_bolt, RED)), "IGMBtn": S(70, 70, icon(sym_pause, rgb("55606e"))),
     "BtnCapture": S(70, 70, icon(sym_camera, rgb("55606e"))),
     "SpAbFireBtn": S(70, 70, icon(sym_flame, rgb("8a2a0a"))), "SpAbIceBtn": S(70, 70, icon(sym_snowflake, rgb("0a4a8a"))),
-    "SpAbLightningBtn": S(70, 70, icon(sym_bolt, rgb("4a2a8a"))), "fire": S(150, 150, icon(sym_flame)),
-    "fire_bg": S(160, 160, glow(ORANGE)), "BtnBullet": B(GREY, sym_bullet, "Ammo", 80, 50),
+    "SpAbLightningBtn": S(70, 70, icon(sym_bolt, rgb("4a2a8a"))), "fire": S(150, 150, fire_button),
+    "fire_bg": S(160, 160, glow(RED)), "BtnBullet": B(GREY, sym_bullet, "Ammo", 80, 50),
     "bullet_icon": S(40, 40, icon(sym_bullet)), "InfiBullet": S(40, 40, icon(sym_infinity)),
     "Icon_Infinity": S(30, 20, icon(sym_infinity)), "HealthFull": S(64, 64, icon(sym_heart)),
     "HealthRestore": S(64, 64, icon(sym_heart)), "Icon_Armor": S(80, 80, icon(sym_shield)), "Armor_1": S(80, 80, icon(sym_shield)),
@@ -922,6 +942,11 @@ SPRITES = {
     "Portugal_Brazil": S(48, 32, flag([GREEN], dot=GOLD)), "Turkey": S(48, 32, flag([RED], dot=WHITE)),
     "Indonesia": S(48, 32, flag([RED, WHITE])), "None": S(48, 32, flag([GREY])),
 }
+
+for i in range(1, 8):
+    SPRITES["Crosshair_%d" % i] = S(14, 14, crosshair_mark([WHITE, GREEN, GOLD, RED, TEAL, ORANGE, PURPLE, WHITE][i]))
+SPRITES["logo_publisher"] = S(256, 128, logo("STANDPOINT", "a zombie shooter", RED), BIG)
+SPRITES["logo_developer"] = S(256, 128, logo("GATE GAMES", "presents", GOLD), BIG)
 
 # The boosts by number (the results' rows and the equip screen): 0 infinite ammunition, 1 no
 # reload, 2 unbreakable armour, 3 double cash, then the rest.
@@ -1018,7 +1043,7 @@ def sprite_for(name):
 CODE_NAMES = ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
-              "Empty", "skin_part", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
+              "Empty", "skin_part", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
 NAME_COLUMNS = re.compile(r"(pic|icon|sprite|image)", re.I)
 
 

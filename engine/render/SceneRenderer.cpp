@@ -201,15 +201,18 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
     for (const Item& item : items) {
         const std::vector<Vector3>* local = nullptr;
         const std::vector<int32_t>* triangles = nullptr;
+        const std::vector<Color>* colors = nullptr;
         const Transform* transform = nullptr;
         if (item.filter) {
             local = &item.filter->mesh->vertices();
             triangles = &item.filter->mesh->triangles();
+            colors = &item.filter->mesh->colors;
             transform = item.filter->transform();
         } else {
             item.skinned->Skin(skinned_, nullptr);
             local = &skinned_;
             triangles = &item.skinned->sharedMesh->triangles();
+            colors = &item.skinned->sharedMesh->colors;
             transform = item.skinned->transform();
         }
         const glm::mat4 toWorld = transform->localToWorldMatrix();
@@ -219,7 +222,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
             const glm::vec4 w = toWorld * glm::vec4(v.x, v.y, v.z, 1.0f);
             scratch_[i] = Vector3(w.x, w.y, w.z);
         }
-        DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor));
+        DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor), colors);
     }
     DrawParticles(camera, raster);
 }
@@ -315,8 +318,11 @@ void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)
 }
 
 void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& world,
-                             const std::vector<int32_t>& triangles, const Color& color)
+                             const std::vector<int32_t>& triangles, const Color& color,
+                             const std::vector<Color>* vertexColors)
 {
+    if (vertexColors && vertexColors->size() != world.size())
+        vertexColors = nullptr;
     ++stats_.meshes;
     const Transform* t = camera.transform();
     const Quaternion inverse = t ? Quaternion::Inverse(t->rotation()) : Quaternion::identity();
@@ -373,7 +379,10 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
             continue;
         // The front face's normal points at the viewer; it is lit as much as it faces the light.
         const float lit = ambient + (1.0f - ambient) * std::max(0.0f, -Vector3::Dot(normal / length, light));
-        const Color shade(color.r * lit, color.g * lit, color.b * lit, 1.0f);
+        Color base = color;
+        if (vertexColors)
+            base = base * (*vertexColors)[static_cast<size_t>(ia)];
+        const Color shade(base.r * lit, base.g * lit, base.b * lit, 1.0f);
 
         // Cut away what lies before the near plane (a triangle becomes one or two).
         Vector3 polygon[4];

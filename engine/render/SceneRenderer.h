@@ -23,11 +23,12 @@ class UIDrawList;
 // Draws the current world into an image on the CPU, the same picture whether a window shows it
 // or a screenshot keeps it: every enabled camera from low to high depth renders the meshes on
 // the layers it sees (mesh filters with a renderer, and skinned meshes in their current pose)
-// in their materials' colours, flat-shaded by one light and an ambient share (faces turned from
-// the light get the ambient alone), depth-tested and with back faces culled (a triangle faces the viewer when its
-// corners run clockwise as seen), and the live particles of particle systems as squares facing the camera, fading with
-// their remaining life, behind what is nearer; then the UI's draw list goes on top. Where things land is the camera's
-// own projection maths (Camera's WorldToViewportPoint), so a point drawn is where the game computes it to be.
+// in their materials' colours (times their vertex colours where a mesh has them), flat-shaded by one light and an
+// ambient share (faces turned from the light get the ambient alone), depth-tested and with back faces culled (a
+// triangle faces the viewer when its corners run clockwise as seen), and the live particles of particle systems as
+// squares facing the camera, fading with their remaining life, behind what is nearer; then the UI's draw list goes on
+// top. Where things land is the camera's own projection maths (Camera's WorldToViewportPoint), so a point drawn is
+// where the game computes it to be.
 //
 // The image may be any size: the device's screen is stretched over it.
 class SceneRenderer
@@ -93,8 +94,11 @@ private:
     bool IsHidden(const Transform* transform) const;
     void DrawColliders(const Camera& camera, Rasterizer& raster);
     void DrawParticles(const Camera& camera, Rasterizer& raster);
+    // `vertexColors`, when it has a colour for every vertex, tints each triangle by its first
+    // corner's colour (meshes painted per piece, as the zombies' bodies are).
     void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
-                  const std::vector<int32_t>& triangles, const Color& color);
+                  const std::vector<int32_t>& triangles, const Color& color,
+                  const std::vector<Color>* vertexColors = nullptr);
 
     std::shared_ptr<const FontFace> font_;
     TextureSource textures_;
