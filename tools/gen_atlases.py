@@ -826,7 +826,7 @@ SPRITES = {
     "btn_start": B(GREEN, sym_play, "START", 200, 70), "btn_play": B(GREEN, sym_play, "Play"),
     "btn_skip": B(GREY, sym_arrow("right"), "Skip", 160, 60), "btn_next": B(GREEN, sym_arrow("right"), "Next"),
     "btn_back": B(GREY, sym_arrow("left"), None, 90, 90), "btn_close": B(RED, sym_cross, None, 70, 70),
-    "btn_quit": B(RED, sym_arrow("left"), "Quit", 200, 50), "btn_option": B(GREY, sym_gear, None, 60, 60),
+    "btn_quit": B(RED, sym_arrow("left"), None, 60, 60), "btn_option": B(GREY, sym_gear, None, 60, 60),
     "btn_plus": B(GREEN, sym_plus, None, 40, 40), "btn_info": B(BLUE, sym_info, None, 60, 60),
     "btn_video": B(PURPLE, sym_video, "Watch", 200, 50), "btn_watch": B(PURPLE, sym_video, "Watch", 180, 60),
     "button_video": B(PURPLE, sym_video, "Watch", 180, 70), "btn_download": B(BLUE, sym_arrow("down"), "Download", 160, 50),
@@ -840,6 +840,9 @@ SPRITES = {
     "btn_saleoff": B(RED, sym_letter("%"), "Sale"), "btn_event": B(ORANGE, sym_star, "Event"),
     "btn_boss": B(RED, sym_skull, "Boss"), "btn_crossbow": B(TEAL, sym_crosshair, "Bow"),
     "btn_shop_small": B(BLUE, sym_cart, "Shop"),
+    # the equip screen
+    "btn_switch": B(BLUE, sym_switch, "Switch", 200, 60), "btn_buy": B(GREEN, sym_plus, "Buy", 200, 60),
+    "btn_skin": B(PURPLE, sym_star, "Skins", 200, 60),
     # currencies
     "icon_cash": S(48, 48, cash), "Icon_Money0": S(40, 40, cash), "Icon_Money1": S(64, 64, cash),
     "icon_gold": S(48, 48, coin(GOLD, "G")), "Icon_Gold0": S(40, 40, coin(GOLD, "G")), "Icon_Gold1": S(40, 40, coin(GOLD, "G")),
@@ -903,13 +906,13 @@ SPRITES = {
     # the map and its missions
     "map_background": S(720, 464, map_background, BIG), "fx_point": S(110, 110, glow(rgb("fff6a0"))),
     "fx_glow": S(80, 80, glow(rgb("fff6a0"))), "badge": S(30, 30, coin(RED, "")), "icon_video": S(30, 30, icon(sym_video, PURPLE)),
-    "icon_loading": S(40, 40, icon(sym_loading)), "icon_easy": S(80, 80, mission_point("easy", GREEN)),
-    "icon_medium": S(80, 80, mission_point("medium", ORANGE)), "icon_hard": S(80, 80, mission_point("hard", RED)),
-    "IconMapEndless": S(80, 80, mission_point("endless", PURPLE)), "IconMapTrial": S(80, 80, mission_point("trial", BLUE)),
-    "IconChallenge": S(80, 80, mission_point("challenge", GOLD)), "icon_sniper": S(80, 80, mission_point("sniper", TEAL)),
-    "icon_ar": S(80, 80, mission_point("ar", TEAL)), "icon_construction": S(80, 80, mission_point("construction", GREY)),
-    "icon_shop": S(80, 80, mission_point("shop", BLUE)), "icon_quest": S(80, 80, mission_point("quest", ORANGE)),
-    "icon_spin": S(80, 80, mission_point("spin", RED)), "icon_achievement": S(80, 80, mission_point("challenge", TEAL)),
+    "icon_loading": S(40, 40, icon(sym_loading)), "icon_easy": S(56, 56, mission_point("easy", GREEN)),
+    "icon_medium": S(56, 56, mission_point("medium", ORANGE)), "icon_hard": S(56, 56, mission_point("hard", RED)),
+    "IconMapEndless": S(56, 56, mission_point("endless", PURPLE)), "IconMapTrial": S(56, 56, mission_point("trial", BLUE)),
+    "IconChallenge": S(56, 56, mission_point("challenge", GOLD)), "icon_sniper": S(56, 56, mission_point("sniper", TEAL)),
+    "icon_ar": S(56, 56, mission_point("ar", TEAL)), "icon_construction": S(56, 56, mission_point("construction", GREY)),
+    "icon_shop": S(56, 56, mission_point("shop", BLUE)), "icon_quest": S(56, 56, mission_point("quest", ORANGE)),
+    "icon_spin": S(56, 56, mission_point("spin", RED)), "icon_achievement": S(56, 56, mission_point("challenge", TEAL)),
     "Cloud_1": S(150, 75, cloud), "scanner_line": S(8, 64, solid(rgb("6ff0ff", 0.7))),
     "GunTrial": S(400, 100, logo("GUN TRIAL", "Try the new gun", BLUE), BIG),
     "Endless": S(400, 100, logo("ENDLESS", "How many waves can you stand?", PURPLE), BIG),
@@ -945,8 +948,9 @@ SPRITES = {
 
 for i in range(1, 8):
     SPRITES["Crosshair_%d" % i] = S(14, 14, crosshair_mark([WHITE, GREEN, GOLD, RED, TEAL, ORANGE, PURPLE, WHITE][i]))
-SPRITES["logo_publisher"] = S(256, 128, logo("STANDPOINT", "a zombie shooter", RED), BIG)
-SPRITES["logo_developer"] = S(256, 128, logo("GATE GAMES", "presents", GOLD), BIG)
+# The start-up logos: the logo sequence names them on a sprite of the main atlas.
+SPRITES["logo_publisher"] = S(256, 128, logo("STANDPOINT", "a zombie shooter", RED))
+SPRITES["logo_developer"] = S(256, 128, logo("GATE GAMES", "presents", GOLD))
 
 # The boosts by number (the results' rows and the equip screen): 0 infinite ammunition, 1 no
 # reload, 2 unbreakable armour, 3 double cash, then the rest.
@@ -996,7 +1000,9 @@ RULES = [
     (r"^icon_event_token", lambda n, b: S(40, 40, coin(PURPLE, "E"), TABLE_ICONS)),
     (r"^icon_crossbow_piece", lambda n, b: S(40, 40, icon(sym_gear, TEAL), TABLE_ICONS)),
     (r"^icon_target_", lambda n, b: S(64, 64, icon(sym_crosshair, {"gold": GOLD, "metal": GREY, "wood": rgb("7a5230")}.get(n.split("_")[-1], RED)), TABLE_ICONS)),
-    (r"^(icon_)?place_\d+", lambda n, b: S(80, 80, mission_point("place", TEAL), TABLE_ICONS)),
+    # The map's pictures: the point sets them on its own sprite of the main atlas.
+    (r"^(icon_)?place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
+    (r"^hl_\d+", lambda n, b: S(120, 120, glow(rgb("fff6a0")))),
     (r"^rank_icon_\d+", lambda n, b: S(64, 64, tile(lambda c, x, y, s: text(c, n.split("_")[-1], x + s / 2, y + s / 2, s * 0.5, GOLD), BLUE_DARK), TABLE_ICONS)),
     (r"^rank_star_\d+", lambda n, b: S(64, 64, icon(sym_star), TABLE_ICONS)),
     (r"^rank_wing_\d+", lambda n, b: S(96, 48, glow(GOLD), TABLE_ICONS)),
@@ -1004,7 +1010,7 @@ RULES = [
     (r"^Glove_", lambda n, b: S(80, 80, icon(sym_hand, TEAL), GUNS)),
     (r"^(banner_box)", lambda n, b: S(200, 80, logo("BOX", n.split("_")[-1].upper(), GOLD), TABLE_ICONS)),
     (r"^monkeyToken_f\d+", lambda n, b: S(40, 40, coin(ORANGE, "T"), TABLE_ICONS)),
-    (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(80, 80, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),
+    (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(56, 56, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),
     (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), n.split("_")[0]), GUNS) if gun_family(n) else None),
     (r".", lambda n, b: S(64, 64, tile(initials(n)), TABLE_ICONS)),
 ]
@@ -1040,7 +1046,7 @@ def sprite_for(name):
 # ---- the names the game uses ---------------------------------------------------------------------
 
 # Set by code rather than by a template or a table.
-CODE_NAMES = ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
+CODE_NAMES = ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
               "Empty", "skin_part", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
