@@ -843,6 +843,9 @@ SPRITES = {
     # the equip screen
     "btn_switch": B(BLUE, sym_switch, "Switch", 200, 60), "btn_buy": B(GREEN, sym_plus, "Buy", 200, 60),
     "btn_skin": B(PURPLE, sym_star, "Skins", 200, 60),
+    # the pause screen
+    "btn_resume": B(GREEN, sym_play, "Resume", 200, 60), "btn_settings": B(GREY, sym_gear, "Settings", 200, 60),
+    "btn_exit": B(RED, sym_arrow("left"), "Quit", 200, 60),
     # currencies
     "icon_cash": S(48, 48, cash), "Icon_Money0": S(40, 40, cash), "Icon_Money1": S(64, 64, cash),
     "icon_gold": S(48, 48, coin(GOLD, "G")), "Icon_Gold0": S(40, 40, coin(GOLD, "G")), "Icon_Gold1": S(40, 40, coin(GOLD, "G")),

@@ -319,7 +319,8 @@ BUTTON_SPRITES = {"BtnPlay": ("btn_start", 200, 70), "BtnClose": ("btn_close", 7
                   "BtnSwitch": ("btn_switch", 200, 60), "BtnBuyGrenades": ("btn_buy", 200, 60),
                   "BtnBuyAidKits": ("btn_buy", 200, 60), "BtnBuySkin": ("btn_skin", 200, 60),
                   "BtnUpgrade": ("btn_gold", 200, 60), "BtnRepair": ("btn_green", 200, 60),
-                  "BtnYes": ("btn_ok", 200, 60), "BtnNo": ("btn_cancel", 200, 60), "BtnBack": ("btn_back", 70, 70)}
+                  "BtnYes": ("btn_ok", 200, 60), "BtnResume": ("btn_resume", 200, 60),
+                  "BtnSetting": ("btn_settings", 200, 60), "BtnExit": ("btn_exit", 200, 60), "BtnNo": ("btn_cancel", 200, 60), "BtnBack": ("btn_back", 70, 70)}
 
 
 def button(name, function, position, target=""):
@@ -347,6 +348,11 @@ def battle_templates():
     yield "Prefab/Battle/PauseGameUI", screen("PauseGameUI", [{"type": "PauseGameUI", "fields": {
         "versionNumber": "Version", "buildNumber": "Build",
         "mainQuestItem": ["Quests/Quest0", "Quests/Quest1", "Quests/Quest2"]}}], [
+        {"name": "Background", "layer": 5, "components": [
+            {"type": "UISprite", "fields": {"spriteName": "black_overlay", "width": 1280, "height": 720, "depth": -6}}],
+         "children": [{"name": "Panel", "layer": 5, "transform": {"position": [0.0, -40.0, 0.0]}, "components": [
+             {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 520, "depth": -5}}]},
+             label("Title", "PAUSED", (0.0, 180.0, 0.0))]},
         label("Version", "", (-300.0, -250.0, 0.0)), label("Build", "", (300.0, -250.0, 0.0)),
         {"name": "Quests", "layer": 5, "children": [label(f"Quest{i}", "", (0.0, 120.0 - 60.0 * i, 0.0))
                                                       for i in range(3)]},
