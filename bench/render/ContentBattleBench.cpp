@@ -16,6 +16,7 @@
 #include "engine/ui/FontFace.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UICamera.h"
+#include "game/enemies/body/SkinnedMeshPart.h"
 #include "platform/screen/Png.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +153,7 @@ void BM_RenderBattleFrameTwentyZombies(benchmark::State& state)
     const char* kinds[] = {"MaleZombieHigh_NoMecanim", "ZombiePoliceman_NoMecanim", "MaleZombieHigh_NoMecanim",
                            "MaleZombieMachinist_NoMecanim"};
     const char* clips[] = {"Move_MoveWalk1", "Attack_RightHandDown", "BeHit_Head", "Dead_Head", "Move_MoveRun1"};
+    std::vector<std::pair<GameObject*, int>> posed;
     int placed = 3; // the three at the spawn points
     for (int row = 0; row < 4 && stand; ++row)
         for (int col = 0; col < 5 && placed < 20; ++col, ++placed) {
@@ -165,11 +169,16 @@ void BM_RenderBattleFrameTwentyZombies(benchmark::State& state)
             for (Renderer* r : zombie->GetComponentsInChildren<Renderer>(true))
                 if (r->gameObject()->name().ends_with("_H"))
                     r->gameObject()->SetActive(true);
-            const auto clip =
-                AnimationClip::Load(std::string("Clips/Zombies/Animation/Zombie_0001_") + clips[placed % 5]);
-            if (clip)
-                Pose(*zombie, *clip, clip->length * 0.1f * static_cast<float>(placed % 10));
+            posed.emplace_back(zombie, placed);
         }
+    // Each body follows its zombie's bones (as the model loader binds them), posed by a clip.
+    for (const auto& [zombie, index] : posed)
+        for (SkinnedMeshPart* part : zombie->GetComponentsInChildren<SkinnedMeshPart>(true))
+            part->MapMeshToParentBones(zombie->transform());
+    for (const auto& [zombie, index] : posed)
+        if (const auto clip =
+                AnimationClip::Load(std::string("Clips/Zombies/Animation/Zombie_0001_") + clips[index % 5]))
+            Pose(*zombie, *clip, clip->length * 0.1f * static_cast<float>(index % 10));
     Image image(1280, 720);
     for (auto _ : state) {
         battle.renderer.RenderFrame(image);

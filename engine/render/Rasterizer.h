@@ -30,6 +30,9 @@ class Rasterizer
 {
 public:
     explicit Rasterizer(Image& target);
+    // Keeps its depth in `depthStorage`, which outlives it: a renderer that draws frame after
+    // frame hands the same storage in and the depth buffer is not made anew each frame.
+    Rasterizer(Image& target, std::vector<float>& depthStorage);
 
     Image& target() { return target_; }
     PixelRect bounds() const { return {0, 0, target_.width, target_.height}; }
@@ -61,7 +64,8 @@ public:
 
 private:
     Image& target_;
-    std::vector<float> depth_;
+    std::vector<float> ownDepth_;
+    std::vector<float>& depth_;
     // Nothing has written the depth since it was last cleared (a new rasterizer's is clear).
     bool depthClear_ = true;
 };

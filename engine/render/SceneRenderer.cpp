@@ -130,7 +130,7 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::RenderFrame(Image& target)
 {
     stats_ = {};
-    Rasterizer raster(target);
+    Rasterizer raster(target, depth_);
     raster.Clear(background);
     DrawCameras(raster);
     PaintUI(UIDrawList::BuildAll(), raster);
@@ -139,7 +139,7 @@ void SceneRenderer::RenderFrame(Image& target)
 void SceneRenderer::RenderCameras(Image& target)
 {
     stats_ = {};
-    Rasterizer raster(target);
+    Rasterizer raster(target, depth_);
     raster.Clear(background);
     DrawCameras(raster);
 }
@@ -195,9 +195,6 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    if (drawColliders)
-        DrawColliders(camera, raster);
-
     for (const Item& item : items) {
         const std::vector<Vector3>* local = nullptr;
         const std::vector<int32_t>* triangles = nullptr;
@@ -224,6 +221,10 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         }
         DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor), colors);
     }
+    // The collider shapes stand for the scenery (ground, walls): after the meshes in front of them,
+    // so that what the meshes cover fails the depth test.
+    if (drawColliders)
+        DrawColliders(camera, raster);
     DrawParticles(camera, raster);
 }
 

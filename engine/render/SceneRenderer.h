@@ -105,6 +105,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Image>> loaded_;
     uint64_t loadedGeneration_ = 0;
     Stats stats_;
+    std::vector<float> depth_; // the depth buffer, kept from frame to frame
     std::vector<Vector3> scratch_;
     std::vector<Vector3> skinned_;
     std::vector<Vector3> view_;
