@@ -201,10 +201,11 @@ def hud_template():
     ])
     f["btnFireAR"] = "AR/BtnFireAR"
     f["btnResetAR"] = "AR/ResetBtn"
+    # Each button's cool-down: the seconds left while it counts down.
     abilities = node("SpAb", (-300, -300, 0), children=[
-        button("SpAbFireBtn", (0, 0, 0), (70, 70)),
-        button("SpAbIceBtn", (80, 0, 0), (70, 70)),
-        button("SpAbLightningBtn", (160, 0, 0), (70, 70)),
+        button("SpAbFireBtn", (0, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
+        button("SpAbIceBtn", (80, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
+        button("SpAbLightningBtn", (160, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
     ])
 
     # --- The scope view.
@@ -343,7 +344,10 @@ def hud_template():
                 ar_score, scanning, countdown, crosshairs, immortal, cheat, damage, wave_text]
     return {"name": "MainUI", "layer": UI,
             "components": [{"type": "UIPanel", "fields": {"depth": 50}}, {"type": "MainUIEvent", "fields": f},
-                           {"type": "HudReadout", "fields": {"hpLabel": "TopLeft/HPText", "waveLabel": "WaveText"}}],
+                           {"type": "HudReadout", "fields": {
+                               "hpLabel": "TopLeft/HPText", "waveLabel": "WaveText",
+                               "cooldownLabels": ["SpAb/%s/Cooldown" % n for n in
+                                                  ("SpAbFireBtn", "SpAbIceBtn", "SpAbLightningBtn")]}}],
             "children": children}
 
 

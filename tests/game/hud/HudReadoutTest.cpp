@@ -28,6 +28,9 @@ TEST(HudReadout, SaysTheHitPointsAndTheWaveWithTheZombiesLeft)
     };
     for (const auto& c : cases)
         EXPECT_EQ(HudReadout::WaveText(c.wave, c.waves, c.left), c.text) << c.wave << "/" << c.waves;
+    EXPECT_EQ(HudReadout::CooldownText(true, 7), "7");
+    EXPECT_EQ(HudReadout::CooldownText(true, 0), "");  // the last second has run out
+    EXPECT_EQ(HudReadout::CooldownText(false, 7), ""); // ready: the button's symbol alone
 }
 
 TEST(HudReadout, TheBattleScreenWritesItIntoItsLabels)
@@ -43,6 +46,12 @@ TEST(HudReadout, TheBattleScreenWritesItIntoItsLabels)
     ASSERT_TRUE(readout->waveLabel);
     EXPECT_EQ(readout->hpLabel->gameObject()->name(), "HPText");
     EXPECT_EQ(readout->waveLabel->gameObject()->name(), "WaveText");
+    ASSERT_EQ(readout->cooldownLabels.size(), 3u);
+    const char* buttons[] = {"SpAbFireBtn", "SpAbIceBtn", "SpAbLightningBtn"};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(readout->cooldownLabels[i]);
+        EXPECT_EQ(readout->cooldownLabels[i]->transform()->parent()->gameObject()->name(), buttons[i]);
+    }
 }
 
 } // namespace
