@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,7 +73,8 @@ TEST(ScreenPictures, TheSplashMenuTheLanguageChooserAndTheFirstTutorialTalkLookA
 {
     if (!HaveXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
-    const fs::path folder = fs::temp_directory_path() / "sp_screen_pictures";
+    // A folder of this run's own: other checkouts may run the same test at the same time.
+    const fs::path folder = fs::temp_directory_path() / ("sp_screen_pictures_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "shots");
     {
@@ -122,4 +125,6 @@ TEST(ScreenPictures, TheSplashMenuTheLanguageChooserAndTheFirstTutorialTalkLookA
         EXPECT_LT(d.meanChannel, 4.0) << "the picture " << file << " is not the kept " << keptFile;
         EXPECT_LT(d.farShare, 0.02) << "the picture " << file << " is not the kept " << keptFile;
     }
+    if (!HasFailure())
+        fs::remove_all(folder);
 }
