@@ -185,7 +185,7 @@ def big_map():
     main_menu = obj("MainMenu", children=[
         header,
         button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
-        button("BtnQuit", "btn_quit", target, "QuitBtnClick", [450, 300, 0], 60, 60),
+        button("BtnQuit", "btn_quit_map", target, "QuitBtnClick", [450, 300, 0], 60, 60),
         button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
         button("Weapon", "btn_shop", target, "OpenShop", [-300, -300, 0], extra=[notice()]),
         button("Store", "btn_store", target, "OpenStore", [-150, -300, 0], extra=[notice()]),
