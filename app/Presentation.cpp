@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/TextMetrics.h"
@@ -78,6 +79,30 @@ bool Fighting()
            !CutSceneManager::isPlayingCutScene && engine::Time::timeScale() > 0.0f;
 }
 
+// An atlas's or a texture's picture by resource path: a PNG under content/ or in a bundle, as
+// RGBA (pictures without transparency are opaque).
+std::shared_ptr<const engine::Image> LoadPicture(const std::string& path)
+{
+    static constexpr std::string_view kPngEndings[] = {".png"};
+    const std::optional<std::string> bytes = engine::Resources::Load(path, kPngEndings);
+    if (!bytes)
+        return nullptr;
+    platform::Image decoded;
+    if (!platform::DecodePng(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), decoded)) {
+        engine::Log::Warning("the picture {} is no readable PNG", path);
+        return nullptr;
+    }
+    auto image = std::make_shared<engine::Image>(decoded.width, decoded.height);
+    for (int y = 0; y < decoded.height; ++y)
+        for (int x = 0; x < decoded.width; ++x) {
+            const uint8_t* from = decoded.at(x, y);
+            uint8_t* to = image->at(x, y);
+            to[0] = from[0], to[1] = from[1], to[2] = from[2];
+            to[3] = decoded.channels == 4 ? from[3] : 255;
+        }
+    return image;
+}
+
 nlohmann::json Point(const engine::Vector3& screen)
 {
     return nlohmann::json::array({screen.x, screen.y, screen.z});
@@ -117,6 +142,7 @@ bool Presentation::Open(const ProgramOptions& options, std::string& error)
     renderer_ = std::make_unique<engine::SceneRenderer>();
     // Scenes are laid out with colliders where they have no meshes: show those shapes.
     renderer_->drawColliders = true;
+    renderer_->textures(LoadPicture);
     // The game's own screenshot share reads the rendered screen in every run.
     capture_ = std::make_unique<platform::RenderedScreenCapture>(*renderer_);
     installedCapture_ = std::make_unique<InstalledCapture>(*capture_);

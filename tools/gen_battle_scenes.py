@@ -313,10 +313,21 @@ def label(name, text, position=(0.0, 0.0, 0.0)):
             "components": [{"type": "UILabel", "fields": {"text": text}}]}
 
 
+# The pictures of the equip screen's buttons (symbol and word, tools/gen_atlases.py draws them);
+# the others are plain framed buttons under their labels.
+BUTTON_SPRITES = {"BtnPlay": ("btn_start", 200, 70), "BtnClose": ("btn_close", 70, 70),
+                  "BtnSwitch": ("btn_switch", 200, 60), "BtnBuyGrenades": ("btn_buy", 200, 60),
+                  "BtnBuyAidKits": ("btn_buy", 200, 60), "BtnBuySkin": ("btn_skin", 200, 60),
+                  "BtnUpgrade": ("btn_gold", 200, 60), "BtnRepair": ("btn_green", 200, 60),
+                  "BtnYes": ("btn_ok", 200, 60), "BtnResume": ("btn_resume", 200, 60),
+                  "BtnSetting": ("btn_settings", 200, 60), "BtnExit": ("btn_exit", 200, 60), "BtnNo": ("btn_cancel", 200, 60), "BtnBack": ("btn_back", 70, 70)}
+
+
 def button(name, function, position, target=""):
+    sprite, w, h = BUTTON_SPRITES.get(name, ("button", 200, 60))
     return {"name": name, "layer": 5, "transform": {"position": list(position)},
-            "components": [{"type": "UISprite", "fields": {"spriteName": "button", "width": 200, "height": 60}},
-                           {"type": "UIBoxCollider", "fields": {"size": [200, 60, 0]}},
+            "components": [{"type": "UISprite", "fields": {"spriteName": sprite, "width": w, "height": h}},
+                           {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
                            {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}]}
 
 
@@ -337,6 +348,11 @@ def battle_templates():
     yield "Prefab/Battle/PauseGameUI", screen("PauseGameUI", [{"type": "PauseGameUI", "fields": {
         "versionNumber": "Version", "buildNumber": "Build",
         "mainQuestItem": ["Quests/Quest0", "Quests/Quest1", "Quests/Quest2"]}}], [
+        {"name": "Background", "layer": 5, "components": [
+            {"type": "UISprite", "fields": {"spriteName": "black_overlay", "width": 1280, "height": 720, "depth": -6}}],
+         "children": [{"name": "Panel", "layer": 5, "transform": {"position": [0.0, -40.0, 0.0]}, "components": [
+             {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 520, "depth": -5}}]},
+             label("Title", "PAUSED", (0.0, 180.0, 0.0))]},
         label("Version", "", (-300.0, -250.0, 0.0)), label("Build", "", (300.0, -250.0, 0.0)),
         {"name": "Quests", "layer": 5, "children": [label(f"Quest{i}", "", (0.0, 120.0 - 60.0 * i, 0.0))
                                                       for i in range(3)]},
@@ -452,6 +468,8 @@ def battle_templates():
         "bi_Skin_Hint": "GlovePanel/Hint", "bi_Skin_Detail": "GlovePanel/Detail",
         "bi_Skin_Arrow_Left": "GlovePanel/ArrowLeft", "bi_Skin_Arrow_Right": "GlovePanel/ArrowRight",
         "bi_Skin_Button_Use": "GlovePanel/BtnUse", "bi_Skin_Button_Get": "GlovePanel/BtnGet"}}], [
+        dict(sprite_of("Background", "popup_bg_big", 1240, 700), components=[
+            {"type": "UISprite", "fields": {"spriteName": "popup_bg_big", "width": 1240, "height": 700, "depth": -5}}]),
         slot("Gun1", -250.0), slot("Gun2", 250.0),
         label("Grenades", "0", (-100.0, -20.0, 0.0)), label("AidKits", "0", (100.0, -20.0, 0.0)),
         sprite_of("IconGrenades", "ItemGra", 60, 60, (-140.0, -20.0, 0.0)),

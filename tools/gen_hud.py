@@ -44,8 +44,11 @@ def sprite(name="", width=64, height=64, fill=None):
     return {"type": "UISprite", "fields": fields}
 
 
-def label(name, text="", position=(0, 0, 0), size=20, active=None):
-    return node(name, position, [{"type": "UILabel", "fields": {"text": text, "fontSize": size}}], active=active)
+def label(name, text="", position=(0, 0, 0), size=20, active=None, width=None):
+    fields = {"text": text, "fontSize": size}
+    if width is not None:
+        fields.update({"width": width, "height": size + 8})
+    return node(name, position, [{"type": "UILabel", "fields": fields}], active=active)
 
 
 def button(name, position, size=(90, 90), children=None, active=None, target="", function="OnClick"):
@@ -77,21 +80,20 @@ def hud_template():
     f = {}
 
     # --- The player's bars and counts.
-    top_left = node("TopLeft", (-560, 320, 0), children=[
+    # The bars stand in from the screen's left edge; the hit points are written over the health bar.
+    top_left = node("TopLeft", (-470, 320, 0), children=[
         bar("HP_Bar", (0, 0, 0)),
+        label("HPText", "", (0, 0, 0), 16, width=300),
         bar("ArmorBar", (0, -30, 0)),
-        label("AidKitCount", "0", (0, -70, 0)),
-        label("GrenadesCount", "0", (80, -70, 0)),
-        node("GunPic", (0, -120, 0), [sprite("Gun_M4A1", 128, 64)]),
+        node("GunPic", (-86, -90, 0), [sprite("Gun_M4A1", 128, 64)]),
         bar("OverHeat", (0, -160, 0), 128, extra=[{"type": "OverHeatUIControl", "fields": {"bar": "TopLeft/OverHeat"}}]),
     ])
     for key, path in (("HP_Bar", "TopLeft/HP_Bar"), ("armorBar", "TopLeft/ArmorBar"),
-                      ("txtAidKitCount", "TopLeft/AidKitCount"), ("txtGrenadesCount", "TopLeft/GrenadesCount"),
                       ("gunPicIngame", "TopLeft/GunPic"), ("overHeat", "TopLeft/OverHeat")):
         f[key] = path
     # The bars' sprite references are relative to the screen's root.
     for b in top_left["children"]:
-        if b["components"][0]["type"] == "MyProgressBar":
+        if b.get("components") and b["components"][0]["type"] == "MyProgressBar":
             for k, v in list(b["components"][0]["fields"].items()):
                 b["components"][0]["fields"][k] = "TopLeft/" + v
     f["listSpriteGunInGame"] = ["Gun_M4A1", "Gun_AK47", "Gun_Shotgun", "Gun_MiniGun", "Gun_FlameThrower",
@@ -114,7 +116,9 @@ def hud_template():
     for pos, at in (("Center", (0, 0)), ("Up", (0, 15)), ("Right", (15, 0)), ("Down", (0, -15)), ("Left", (-15, 0)),
                     ("UpRight", (15, 15)), ("DownRight", (15, -15)), ("UpLeft", (-15, 15)),
                     ("DownLeft", (-15, -15))):
-        marks.append(node(pos, (at[0], at[1], 0), [{"type": "UISprite", "fields": {"spriteName": "Crosshair_0"}}]))
+        size = 10 if pos == "Center" else 14
+        marks.append(node(pos, (at[0], at[1], 0), [{"type": "UISprite", "fields": {"spriteName": "Crosshair_0",
+                                                                                   "width": size, "height": size}}]))
     panel_fields = {pos["name"]: f"TargetPanel/{pos['name']}" for pos in marks}
     panel_fields["listSprite"] = [f"Crosshair_{i}" for i in range(8)]
     target_panel = node("TargetPanel", components=[{"type": "TargetPanel", "fields": panel_fields}], children=marks)
@@ -123,7 +127,7 @@ def hud_template():
     f["TargetAutoAim"] = "TargetAutoAim"
 
     # --- Ammunition.
-    ammo = node("Ammo", (480, -200, 0), children=[
+    ammo = node("Ammo", (300, -190, 0), children=[
         node("BulletIcon", (0, 0, 0), [sprite("bullet_icon", 40, 40)]),
         label("BulletNum", "0/0", (60, 0, 0), 24),
         button("BtnBullet", (0, -60, 0), (80, 50)),
@@ -167,7 +171,12 @@ def hud_template():
         node("AidCountEffect", (0, 60, 0), [{"type": "UILabel", "fields": {"text": "-1"}}, tween_alpha], active=False),
         node("GrenadeCountEffect", (110, 60, 0), [{"type": "UILabel", "fields": {"text": "-1"}}, tween_alpha],
              active=False),
+        # How many are left, at each button's lower right.
+        label("AidKitCount", "0", (32, -32, 0), 22),
+        label("GrenadesCount", "0", (142, -32, 0), 22),
     ])
+    f["txtAidKitCount"] = "Consumables/AidKitCount"
+    f["txtGrenadesCount"] = "Consumables/GrenadesCount"
     f["btnAidKit"] = "Consumables/BtnAidKit"
     f["btnGrenades"] = "Consumables/BtnGrenades"
     f["btnAidEffect"] = "Consumables/BtnAidKit/AidEffect"
@@ -192,10 +201,11 @@ def hud_template():
     ])
     f["btnFireAR"] = "AR/BtnFireAR"
     f["btnResetAR"] = "AR/ResetBtn"
+    # Each button's cool-down: the seconds left while it counts down.
     abilities = node("SpAb", (-300, -300, 0), children=[
-        button("SpAbFireBtn", (0, 0, 0), (70, 70)),
-        button("SpAbIceBtn", (80, 0, 0), (70, 70)),
-        button("SpAbLightningBtn", (160, 0, 0), (70, 70)),
+        button("SpAbFireBtn", (0, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
+        button("SpAbIceBtn", (80, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
+        button("SpAbLightningBtn", (160, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
     ])
 
     # --- The scope view.
@@ -236,6 +246,7 @@ def hud_template():
     # --- Mission-progress and boss bars, alert, objective.
     mission = bar("MissionProgress", (0, 320, 0), 400, thumb=True)
     f["missionProgress"] = "MissionProgress"
+    wave_text = label("WaveText", "", (0, 286, 0), 18, width=400)
     boss = node("Boss", (0, 320, 0), active=False, children=[bar("BossHP", (0, 0, 0), 400), bar("BossAP", (0, -24, 0), 400)])
     for b in boss["children"]:
         for k, v in list(b["components"][0]["fields"].items()):
@@ -330,9 +341,13 @@ def hud_template():
 
     children = [top_left, top_right, low_hp, target_panel, auto_aim, ammo, notice, right, consumables, restore, ar,
                 abilities, scope, zoom, rage, pow_panel, mission, boss, alert, objective, endless, wave_bonus, crossbow,
-                ar_score, scanning, countdown, crosshairs, immortal, cheat, damage]
+                ar_score, scanning, countdown, crosshairs, immortal, cheat, damage, wave_text]
     return {"name": "MainUI", "layer": UI,
-            "components": [{"type": "UIPanel", "fields": {"depth": 50}}, {"type": "MainUIEvent", "fields": f}],
+            "components": [{"type": "UIPanel", "fields": {"depth": 50}}, {"type": "MainUIEvent", "fields": f},
+                           {"type": "HudReadout", "fields": {
+                               "hpLabel": "TopLeft/HPText", "waveLabel": "WaveText",
+                               "cooldownLabels": ["SpAb/%s/Cooldown" % n for n in
+                                                  ("SpAbFireBtn", "SpAbIceBtn", "SpAbLightningBtn")]}}],
             "children": children}
 
 

@@ -154,8 +154,19 @@ def big_map():
     anchors = []
     for row in BATTLE_POSITIONS + feature_positions():
         pid, pos = row[0], row[7]
-        x = (pos % 10) * 90 - 400 + (pos // 10) * 7
-        y = 250 - (pos // 10) * 28
+        row = pos // 10
+        if row <= 16:
+            # The battles wind down the map four to a row, turning at each end; a second point
+            # of a district (position 7) stands beside its first.
+            k = row - 1
+            col = k % 4 if (k // 4) % 2 == 0 else 3 - k % 4
+            x = -420 + col * 260 + (70 if pos % 10 == 7 else 0)
+            y = 190 - (k // 4) * 110
+        else:
+            # The feature points (shop, casino, quests...) in a row above the bottom bar.
+            i = (row - 17) * 10 + pos % 10
+            x = -550 + i * 100
+            y = -215
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
     header = obj("Header", children=[
@@ -163,6 +174,10 @@ def big_map():
         obj("LbCash", [label("0")], position=[-100, 300, 0]),
         obj("LbDiamond", [label("0")], position=[100, 300, 0]),
         obj("LbLevel", [label("Rank 1")], position=[300, 300, 0]),
+        # What each count is: the game money (cash) the first, the paid money (gold), diamonds.
+        obj("IconCash", [sprite("icon_cash", 40, 40, 5)], position=[-385, 300, 0]),
+        obj("IconGold", [sprite("icon_gold", 40, 40, 5)], position=[-185, 300, 0]),
+        obj("IconDiamond", [sprite("icon_diamond", 40, 40, 5)], position=[15, 300, 0]),
         obj("LbTapjoyGold", [label("")], position=[-300, 270, 0]),
         obj("LevelProgressBar_BG", [sprite("level_bar_bg", 200, 16)], position=[300, 270, 0],
             children=[obj("LevelProgressBar_FG", [sprite("level_bar_fg", 0, 16, 2)])]),
@@ -170,7 +185,7 @@ def big_map():
     main_menu = obj("MainMenu", children=[
         header,
         button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
-        button("BtnQuit", "btn_quit", target, "QuitBtnClick", [450, 300, 0], 60, 60),
+        button("BtnQuit", "btn_quit_map", target, "QuitBtnClick", [450, 300, 0], 60, 60),
         button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
         button("Weapon", "btn_shop", target, "OpenShop", [-300, -300, 0], extra=[notice()]),
         button("Store", "btn_store", target, "OpenStore", [-150, -300, 0], extra=[notice()]),
@@ -232,7 +247,8 @@ def big_map():
             active=False),
         obj("Icons"),
     ], active=False)
-    the_map = obj("Map", [sprite("map_background", 1445, 932, 0)], children=[
+    # The map lies behind its points, whose pictures take depth -1.
+    the_map = obj("Map", [sprite("map_background", 1445, 932, -10)], children=[
         obj("OBListPos", children=anchors),
         obj("Flame", active=False), obj("Snow", active=False), cloud_layer(), scanner,
     ])

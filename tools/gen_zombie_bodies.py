@@ -113,10 +113,24 @@ def capsule(start, end, radius):
     return verts, norms, uvs, tris
 
 
+# The colours the pieces are painted in (right leg, body, right arm, head, left leg, left arm):
+# grey-green skin, a shirt of the kind's own colour, dark trousers.
+SKIN = [0.55, 0.66, 0.45, 1.0]
+TROUSERS = [0.25, 0.27, 0.34, 1.0]
+SHIRTS = [[0.55, 0.32, 0.26, 1.0], [0.3, 0.42, 0.6, 1.0], [0.5, 0.46, 0.3, 1.0], [0.42, 0.3, 0.5, 1.0],
+          [0.35, 0.5, 0.36, 1.0], [0.62, 0.58, 0.52, 1.0]]
+
+
+def piece_colours(name):
+    shirt = SHIRTS[sum(ord(c) for c in name.split("_Mesh")[0].split("_Split")[0]) % len(SHIRTS)]
+    return [TROUSERS, shirt, SKIN, SKIN, TROUSERS, SKIN]
+
+
 def body_mesh(name, thickness, only=None):
     """The capsule body (or one piece of it, as the single sub-mesh of a limb)."""
     slots = bone_slots()
-    vertices, normals, uv, weights, subs = [], [], [], [], []
+    vertices, normals, uv, weights, subs, colours = [], [], [], [], [], []
+    paint = piece_colours(name)
     for index, piece in enumerate(pieces()):
         if only is not None and index != only:
             continue
@@ -129,14 +143,15 @@ def body_mesh(name, thickness, only=None):
             uv += [rounded(p) for p in t]
             slot = slots.index(bone)
             weights += [[slot, 0, 0, 0, 1.0, 0.0, 0.0, 0.0]] * len(v)
+            colours += [paint[index]] * len(v)
             tris += [base + i for i in tr]
         subs.append(tris)
     bindposes = []
     for bone in slots:
         x, y, z = gen_zombies.world(bone)
         bindposes.append([1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, round(-x, 5), round(-y, 5), round(-z, 5), 1])
-    return {"kind": "Mesh", "name": name, "vertices": vertices, "uv": uv, "normals": normals, "subMeshes": subs,
-            "boneWeights": weights, "bindposes": bindposes}
+    return {"kind": "Mesh", "name": name, "vertices": vertices, "uv": uv, "normals": normals, "colors": colours,
+            "subMeshes": subs, "boneWeights": weights, "bindposes": bindposes}
 
 
 def bones_name():

@@ -221,10 +221,156 @@ def families():
     return out
 
 
+# ---- the poses --------------------------------------------------------------------------------
+# The skeleton stands in a T: arms along x (the left one along -x), legs down, facing +z. Euler
+# angles (degrees) rotate about z, then x, then y: a positive x turn tips a bone's +y towards +z
+# (forward), so a leg swings forward with a negative x; an arm comes forward with a y turn (+ for
+# the left arm, - for the right) and drops with a z turn (+ left, - right).
+B = "Bip001"
+PELVIS = B + "/Bip001 Pelvis"
+SPINE = PELVIS + "/Bip001 Spine"
+SPINE1 = SPINE + "/Bip001 Spine1"
+NECK = SPINE1 + "/Bip001 Spine2/Bip001 Neck"
+HEAD = NECK + "/Bip001 Head"
+
+
+def arm(side):
+    return NECK + "/Bip001 %s Clavicle/Bip001 %s UpperArm" % (side, side)
+
+
+def forearm(side):
+    return arm(side) + "/Bip001 %s Forearm" % side
+
+
+def thigh(side):
+    return SPINE + "/Bip001 %s Thigh" % side
+
+
+def calf(side):
+    return thigh(side) + "/Bip001 %s Calf" % side
+
+
+# Every clip writes every one of these, so that whatever played before (a fall, a crawl) never
+# stays in a bone the next clip leaves alone.
+BONES = [SPINE, SPINE1, HEAD, arm("L"), arm("R"), forearm("L"), forearm("R"), thigh("L"), thigh("R"),
+         calf("L"), calf("R")]
+
+
+def stance(lean=10.0, reach=78.0, drop=15.0):
+    """The zombie's stance: bent forward, both arms reaching out in front."""
+    return {SPINE: (lean, 0, 0), SPINE1: (0, 0, 0), HEAD: (10, 0, 0),
+            arm("L"): (0, reach, drop), arm("R"): (0, -reach, -drop),
+            forearm("L"): (0, 15, 0), forearm("R"): (0, -15, 0),
+            thigh("L"): (0, 0, 0), thigh("R"): (0, 0, 0), calf("L"): (5, 0, 0), calf("R"): (5, 0, 0),
+            "root": ((0, 1.0, 0), (0, 0, 0))}
+
+
+def posed(base, **changes):
+    pose = dict(base)
+    for key, value in changes.items():
+        pose[{"spine": SPINE, "spine1": SPINE1, "head": HEAD, "la": arm("L"), "ra": arm("R"), "lf": forearm("L"),
+              "rf": forearm("R"), "lt": thigh("L"), "rt": thigh("R"), "lc": calf("L"), "rc": calf("R"),
+              "root": "root"}[key]] = value
+    return pose
+
+
+def walk_keys(swing, bob, crawl=False):
+    base = crawl_stance() if crawl else stance()
+    keys = []
+    for k in range(5):
+        phase = [0, 1, 0, -1, 0][k]        # the left leg forward (+1) or back (-1)
+        lift = [0, 1, 0, 1, 0][k]
+        root_pos, root_rot = base["root"]
+        if crawl:
+            pose = posed(base, la=(0, 0, 80 + 20 * phase), ra=(0, 0, -80 + 20 * phase),
+                         lt=(8 * phase, 0, 0), rt=(-8 * phase, 0, 0))
+        else:
+            pose = posed(base, lt=(-swing * phase, 0, 0), rt=(swing * phase, 0, 0),
+                         lc=(5 + (swing * 0.9 if phase < 0 else 0), 0, 0),
+                         rc=(5 + (swing * 0.9 if phase > 0 else 0), 0, 0),
+                         la=(0, 78, 15 + 6 * phase), ra=(0, -78, -15 + 6 * phase), spine1=(0, 5 * phase, 0),
+                         root=((0, root_pos[1] - bob * lift, 0), (0, 0, 3 * phase)))
+        keys.append((k / 4.0, pose))
+    return keys
+
+
+def crawl_stance():
+    return posed(stance(), spine=(10, 0, 0), head=(-40, 0, 0), la=(0, 0, 80), ra=(0, 0, -80),
+                 lf=(0, 0, 0), rf=(0, 0, 0), root=((0, 0.32, 0), (80, 0, 0)))
+
+
+def attack_keys(name, crawl=False):
+    base = crawl_stance() if crawl else stance()
+    left = "Left" in name
+    right = "Right" in name or not left
+    if "Head" in name:
+        return [(0, base), (0.4, posed(base, spine=(35, 0, 0), head=(30, 0, 0))), (1, base)]
+    up = posed(base, spine=(0, 0, 0))
+    down = posed(base, spine=(30, 0, 0))
+    if left:
+        up[arm("L")], down[arm("L")] = (0, 70, -45), (0, 85, 45)
+    if right:
+        up[arm("R")], down[arm("R")] = (0, -70, 45), (0, -85, -45)
+    return [(0, base), (0.35, up), (0.6, down), (1, base)]
+
+
+def hit_keys(name, crawl=False):
+    base = crawl_stance() if crawl else stance()
+    recoil = posed(base, spine=(-20, 10 if "Left" in name else -10, 0), head=(-25, 0, 0),
+                   la=(0, 50, -20), ra=(0, -50, 20))
+    if crawl:
+        recoil = posed(base, head=(-60, 0, 0), la=(0, 0, 110), ra=(0, 0, -110))
+    return [(0, base), (0.3, recoil), (1, base)]
+
+
+def dead_keys(name, crawl=False):
+    base = crawl_stance() if crawl else stance()
+    if crawl:
+        end = posed(base, head=(-10, 0, 0), la=(0, 0, 100), ra=(0, 0, -100), root=((0, 0.15, 0), (92, 0, 0)))
+        return [(0, base), (0.5, posed(end, root=((0, 0.25, 0), (85, 0, 0)))), (1, end)]
+    # Shots in the back or legs throw a zombie forward on its face, the rest back on its back.
+    forward = any(part in name for part in ("BodyBelow", "LegBelow", "LegUpper")) or name.endswith("2")
+    tilt = 90 if forward else -90
+    slump = posed(base, lc=(35, 0, 0), rc=(35, 0, 0), spine=(25 if forward else -10, 0, 0),
+                  root=((0, 0.85, 0.1 if forward else -0.1), (tilt * 0.2, 0, 0)))
+    end = posed(base, spine=(0, 0, 0), head=(0, 20, 0), la=(0, 20, -30), ra=(0, -20, 30), lt=(-10, 0, 0),
+                rt=(15, 0, 0), lc=(20, 0, 0), rc=(10, 0, 0),
+                root=((0, 0.16, 0.55 if forward else -0.55), (tilt, 0, 0)))
+    return [(0, base), (0.3, slump), (0.75, posed(end, root=((0, 0.3, end["root"][0][2] * 0.8), (tilt * 0.9, 0, 0)))),
+            (1, end)]
+
+
+def idle_keys():
+    base = stance()
+    return [(0, base), (0.5, posed(base, spine=(14, 0, 0), la=(0, 75, 20), ra=(0, -75, -20))), (1, base)]
+
+
+def keys_for(name):
+    crawl = ("Crawl" in name and "Ceiling" not in name) or "CrawlIde" in name
+    if name.startswith("Dead"):
+        return dead_keys(name, crawl)
+    if name.startswith("BeHit"):
+        return hit_keys(name, crawl)
+    if "Attack" in name or "Throw" in name:
+        return attack_keys(name, crawl)
+    if "Run" in name:
+        return walk_keys(40, 0.06)
+    if "Move" in name or "Walk" in name or name.startswith("Appear"):
+        return walk_keys(26 if "Fast" not in name else 32, 0.04, crawl)
+    if crawl:
+        return [(0, crawl_stance()), (1, crawl_stance())]
+    return idle_keys()
+
+
 def clip_json(name, length, wrap):
-    rot = [[0, 0, 0, 0], [length / 2, 10, 0, 0], [length, 0, 0, 0]]
+    keys = keys_for(name)
+    r = lambda v: round(v, 3)
+    curves = [{"path": B, "position": [[r(t * length)] + [r(c) for c in pose["root"][0]] for t, pose in keys],
+               "rotation": [[r(t * length)] + [r(c) for c in pose["root"][1]] for t, pose in keys]}]
+    for bone in BONES:
+        curves.append({"path": bone, "rotation": [[r(t * length)] + [r(c) for c in pose[bone]] for t, pose in keys]})
     return {"kind": "AnimationClip", "name": name, "length": length, "frameRate": 30, "wrapMode": wrap,
-            "curves": [{"path": "Bip001/Bip001 Pelvis/Bip001 Spine", "rotation": rot}]}
+            "curves": curves}
 
 
 def write_table(path, header, rows):

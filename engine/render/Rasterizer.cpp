@@ -92,8 +92,20 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
 } // namespace
 
 Rasterizer::Rasterizer(Image& target)
-    : target_(target), depth_(static_cast<size_t>(target.width) * static_cast<size_t>(target.height), 0.0f)
+    : target_(target), ownDepth_(static_cast<size_t>(target.width) * static_cast<size_t>(target.height), 0.0f),
+      depth_(ownDepth_)
 {}
+
+Rasterizer::Rasterizer(Image& target, std::vector<float>& depthStorage) : target_(target), depth_(depthStorage)
+{
+    const size_t size = static_cast<size_t>(target.width) * static_cast<size_t>(target.height);
+    if (depth_.size() != size) {
+        depth_.assign(size, 0.0f);
+    } else {
+        // What an earlier frame left: the first ClearDepth (Clear calls it) wipes it.
+        depthClear_ = false;
+    }
+}
 
 void Rasterizer::Clear(const Color& color)
 {
@@ -142,16 +154,13 @@ void Rasterizer::DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vec
              const float step = s0 * za + s1 * zb + s2 * zc;
              float* depth = depth_.data() + static_cast<size_t>(y) * width + from;
              uint8_t* pixels = target_.at(from, y);
-             // Without branches, so that the compiler runs several pixels at once.
+             // Drawn nearest first, most of what lies behind fails the test and writes nothing.
              for (int i = 0, n = to - from; i < n; ++i) {
                  const float key = start + step * static_cast<float>(i);
-                 const float there = depth[i];
-                 const bool nearer = key > there;
-                 depth[i] = nearer ? key : there;
-                 uint32_t colour;
-                 std::memcpy(&colour, pixels + static_cast<size_t>(i) * 4, 4);
-                 colour = nearer ? packed : colour;
-                 std::memcpy(pixels + static_cast<size_t>(i) * 4, &colour, 4);
+                 if (key > depth[i]) {
+                     depth[i] = key;
+                     std::memcpy(pixels + static_cast<size_t>(i) * 4, &packed, 4);
+                 }
              }
          });
 }
@@ -184,6 +193,60 @@ void Rasterizer::FillTriangle(const Vector2& a, const Vector2& b, const Vector2&
             p[0] = static_cast<uint8_t>(std::min(255.0f, sr + p[0] * keep + 0.5f));
             p[1] = static_cast<uint8_t>(std::min(255.0f, sg + p[1] * keep + 0.5f));
             p[2] = static_cast<uint8_t>(std::min(255.0f, sb + p[2] * keep + 0.5f));
+            p[3] = 255;
+        }
+    });
+}
+
+void Rasterizer::FillTexturedTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& uvA,
+                                      const Vector2& uvB, const Vector2& uvC, const Image& texture, const Color& tint,
+                                      const PixelRect& clip)
+{
+    if (!texture.valid()) {
+        FillTriangle(a, b, c, tint, clip);
+        return;
+    }
+    const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
+    if (alpha <= 0.0f)
+        return;
+    const PixelRect area{std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, target_.width),
+                         std::min(clip.y1, target_.height)};
+    // Scan may swap b and c to make the winding positive: keep their picture corners with them.
+    Vector2 pb = b, pc = c, tb = uvB, tc = uvC;
+    if (Edge(a.x, a.y, b.x, b.y, c.x, c.y) < 0.0f) {
+        std::swap(pb, pc);
+        std::swap(tb, tc);
+    }
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    // Texel coordinates of the corners, so that a step across the screen is a step in texels.
+    const float ua = uvA.x * tw, va = uvA.y * th, ub = tb.x * tw, vb = tb.y * th, uc = tc.x * tw, vc = tc.y * th;
+    // The tint and the alpha as fractions of 256, texel coordinates in 16.16 fixed point: the inner
+    // loop is integer arithmetic alone.
+    const auto share = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
+    const uint32_t tr = share(tint.r), tg = share(tint.g), tbl = share(tint.b), ta = share(alpha);
+    const int32_t maxX = texture.width - 1, maxY = texture.height - 1;
+    const bool plain = tr == 256 && tg == 256 && tbl == 256;
+    const auto fixed = [](float v) { return static_cast<int32_t>(std::clamp(v, -32768.0f, 32767.0f) * 65536.0f); };
+    Scan(a, pb, pc, area, [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
+        int32_t u = fixed(w0 * ua + w1 * ub + w2 * uc), v = fixed(w0 * va + w1 * vb + w2 * vc);
+        const int32_t du = fixed(s0 * ua + s1 * ub + s2 * uc), dv = fixed(s0 * va + s1 * vb + s2 * vc);
+        uint8_t* p = target_.at(from, y);
+        for (int x = from; x < to; ++x, p += 4, u += du, v += dv) {
+            const int32_t sx = std::clamp(u >> 16, 0, maxX), sy = std::clamp(v >> 16, 0, maxY);
+            const uint8_t* t = texture.at(sx, sy);
+            const uint32_t k = (static_cast<uint32_t>(t[3]) * ta) >> 8; // 0..255
+            if (k == 0)
+                continue;
+            if (k == 255 && plain) {
+                // An opaque texel of an untinted picture is copied as it is.
+                std::memcpy(p, t, 3);
+                p[3] = 255;
+                continue;
+            }
+            const uint32_t keep = 255 - k;
+            p[0] = static_cast<uint8_t>((((t[0] * tr) >> 8) * k + p[0] * keep + 127) / 255);
+            p[1] = static_cast<uint8_t>((((t[1] * tg) >> 8) * k + p[1] * keep + 127) / 255);
+            p[2] = static_cast<uint8_t>((((t[2] * tbl) >> 8) * k + p[2] * keep + 127) / 255);
             p[3] = 255;
         }
     });

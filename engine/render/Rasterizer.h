@@ -30,6 +30,9 @@ class Rasterizer
 {
 public:
     explicit Rasterizer(Image& target);
+    // Keeps its depth in `depthStorage`, which outlives it: a renderer that draws frame after
+    // frame hands the same storage in and the depth buffer is not made anew each frame.
+    Rasterizer(Image& target, std::vector<float>& depthStorage);
 
     Image& target() { return target_; }
     PixelRect bounds() const { return {0, 0, target_.width, target_.height}; }
@@ -42,6 +45,12 @@ public:
     void DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color);
     // A triangle blended over the picture by the colour's alpha, limited to `clip`.
     void FillTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Color& color, const PixelRect& clip);
+    // A triangle of a picture: each corner carries where it samples `texture` (u across, v down,
+    // 0..1), the picture's nearest pixel is multiplied by `tint` and blended over by its alpha,
+    // limited to `clip`. An invalid texture fills the triangle in the tint alone.
+    void FillTexturedTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& uvA,
+                              const Vector2& uvB, const Vector2& uvC, const Image& texture, const Color& tint,
+                              const PixelRect& clip);
     // A screen-aligned rectangle [x0, x1) x [y0, y1) at one depth key, blended over what is
     // nearer than it is not (it is tested against the depth but does not write it, as
     // transparent effects are drawn).
@@ -55,7 +64,8 @@ public:
 
 private:
     Image& target_;
-    std::vector<float> depth_;
+    std::vector<float> ownDepth_;
+    std::vector<float>& depth_;
     // Nothing has written the depth since it was last cleared (a new rasterizer's is clear).
     bool depthClear_ = true;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -129,7 +130,7 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::RenderFrame(Image& target)
 {
     stats_ = {};
-    Rasterizer raster(target);
+    Rasterizer raster(target, depth_);
     raster.Clear(background);
     DrawCameras(raster);
     PaintUI(UIDrawList::BuildAll(), raster);
@@ -138,7 +139,7 @@ void SceneRenderer::RenderFrame(Image& target)
 void SceneRenderer::RenderCameras(Image& target)
 {
     stats_ = {};
-    Rasterizer raster(target);
+    Rasterizer raster(target, depth_);
     raster.Clear(background);
     DrawCameras(raster);
 }
@@ -194,21 +195,21 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    if (drawColliders)
-        DrawColliders(camera, raster);
-
     for (const Item& item : items) {
         const std::vector<Vector3>* local = nullptr;
         const std::vector<int32_t>* triangles = nullptr;
+        const std::vector<Color>* colors = nullptr;
         const Transform* transform = nullptr;
         if (item.filter) {
             local = &item.filter->mesh->vertices();
             triangles = &item.filter->mesh->triangles();
+            colors = &item.filter->mesh->colors;
             transform = item.filter->transform();
         } else {
             item.skinned->Skin(skinned_, nullptr);
             local = &skinned_;
             triangles = &item.skinned->sharedMesh->triangles();
+            colors = &item.skinned->sharedMesh->colors;
             transform = item.skinned->transform();
         }
         const glm::mat4 toWorld = transform->localToWorldMatrix();
@@ -218,8 +219,12 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
             const glm::vec4 w = toWorld * glm::vec4(v.x, v.y, v.z, 1.0f);
             scratch_[i] = Vector3(w.x, w.y, w.z);
         }
-        DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor));
+        DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor), colors);
     }
+    // The collider shapes stand for the scenery (ground, walls): after the meshes in front of them,
+    // so that what the meshes cover fails the depth test.
+    if (drawColliders)
+        DrawColliders(camera, raster);
     DrawParticles(camera, raster);
 }
 
@@ -314,8 +319,11 @@ void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)
 }
 
 void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& world,
-                             const std::vector<int32_t>& triangles, const Color& color)
+                             const std::vector<int32_t>& triangles, const Color& color,
+                             const std::vector<Color>* vertexColors)
 {
+    if (vertexColors && vertexColors->size() != world.size())
+        vertexColors = nullptr;
     ++stats_.meshes;
     const Transform* t = camera.transform();
     const Quaternion inverse = t ? Quaternion::Inverse(t->rotation()) : Quaternion::identity();
@@ -370,8 +378,12 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
         const float length = normal.magnitude();
         if (length <= 0.0f)
             continue;
-        const float lit = ambient + (1.0f - ambient) * std::abs(Vector3::Dot(normal / length, light));
-        const Color shade(color.r * lit, color.g * lit, color.b * lit, 1.0f);
+        // The front face's normal points at the viewer; it is lit as much as it faces the light.
+        const float lit = ambient + (1.0f - ambient) * std::max(0.0f, -Vector3::Dot(normal / length, light));
+        Color base = color;
+        if (vertexColors)
+            base = base * (*vertexColors)[static_cast<size_t>(ia)];
+        const Color shade(base.r * lit, base.g * lit, base.b * lit, 1.0f);
 
         // Cut away what lies before the near plane (a triangle becomes one or two).
         Vector3 polygon[4];
@@ -397,6 +409,24 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
     }
 }
 
+const Image* SceneRenderer::Texture(const std::string& path)
+{
+    if (!textures_ || path.empty())
+        return nullptr;
+    if (loadedGeneration_ != Resources::Generation()) {
+        loaded_.clear();
+        loadedGeneration_ = Resources::Generation();
+    }
+    auto it = loaded_.find(path);
+    if (it == loaded_.end()) {
+        std::shared_ptr<const Image> image = textures_(path);
+        if (image && !image->valid())
+            image.reset();
+        it = loaded_.emplace(path, std::move(image)).first;
+    }
+    return it->second.get();
+}
+
 void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
 {
     const ImageMapping toImage = MappingFor(raster.target());
@@ -415,8 +445,19 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 continue;
         }
         if (command.kind == UIDrawCommand::Kind::Triangles) {
-            // Pictures are not loaded: a sprite shows as its tint over a shade of its own name,
-            // so that neighbouring sprites and the white text on them stay apart.
+            if (const Image* picture = Texture(command.texture)) {
+                for (size_t i = 0; i + 2 < command.vertices.size(); i += 3) {
+                    const UIDrawVertex& a = command.vertices[i];
+                    const UIDrawVertex& b = command.vertices[i + 1];
+                    const UIDrawVertex& c = command.vertices[i + 2];
+                    raster.FillTexturedTriangle(
+                        toImage(a.position.x, a.position.y), toImage(b.position.x, b.position.y),
+                        toImage(c.position.x, c.position.y), a.uv, b.uv, c.uv, *picture, command.color, clip);
+                }
+                continue;
+            }
+            // No picture: a sprite shows as its tint over a shade of its own name, so that
+            // neighbouring sprites and the white text on them stay apart.
             const Color fill =
                 command.sprite.empty() ? command.color : command.color * PlaceholderShade(command.sprite);
             for (size_t i = 0; i + 2 < command.vertices.size(); i += 3) {

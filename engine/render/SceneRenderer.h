@@ -5,7 +5,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,12 +23,12 @@ class UIDrawList;
 // Draws the current world into an image on the CPU, the same picture whether a window shows it
 // or a screenshot keeps it: every enabled camera from low to high depth renders the meshes on
 // the layers it sees (mesh filters with a renderer, and skinned meshes in their current pose)
-// in their materials' colours, flat-shaded by one light, depth-tested and with back faces
-// culled (a triangle faces the viewer when its corners run clockwise as seen), and the live
-// particles of particle systems as squares facing the camera, fading with their remaining
-// life, behind what is nearer; then the UI's draw
-// list goes on top. Where things land is the camera's own projection maths (Camera's
-// WorldToViewportPoint), so a point drawn is where the game computes it to be.
+// in their materials' colours (times their vertex colours where a mesh has them), flat-shaded by one light and an
+// ambient share (faces turned from the light get the ambient alone), depth-tested and with back faces culled (a
+// triangle faces the viewer when its corners run clockwise as seen), and the live particles of particle systems as
+// squares facing the camera, fading with their remaining life, behind what is nearer; then the UI's draw list goes on
+// top. Where things land is the camera's own projection maths (Camera's WorldToViewportPoint), so a point drawn is
+// where the game computes it to be.
 //
 // The image may be any size: the device's screen is stretched over it.
 class SceneRenderer
@@ -52,6 +56,19 @@ public:
     // The font glyphs are drawn with; without one, each character is a box of its advance.
     void font(std::shared_ptr<const FontFace> face) { font_ = std::move(face); }
 
+    // Where the UI's pictures come from: the RGBA image of a resource path (an atlas's texture,
+    // a texture widget's picture), or nullptr when there is none. Each path is asked once (until
+    // the resources change); sprites whose picture is missing are drawn as their tint over a
+    // shade of their sprite name, so that neighbouring sprites stay apart.
+    using TextureSource = std::function<std::shared_ptr<const Image>(const std::string& path)>;
+    void textures(TextureSource source)
+    {
+        textures_ = std::move(source);
+        loaded_.clear();
+    }
+    // The picture of a resource path through the source (cached), or nullptr.
+    const Image* Texture(const std::string& path);
+
     // The whole frame of the current world: cameras, then the UI.
     void RenderFrame(Image& target);
     // The cameras' view alone, without the UI.
@@ -77,11 +94,18 @@ private:
     bool IsHidden(const Transform* transform) const;
     void DrawColliders(const Camera& camera, Rasterizer& raster);
     void DrawParticles(const Camera& camera, Rasterizer& raster);
+    // `vertexColors`, when it has a colour for every vertex, tints each triangle by its first
+    // corner's colour (meshes painted per piece, as the zombies' bodies are).
     void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
-                  const std::vector<int32_t>& triangles, const Color& color);
+                  const std::vector<int32_t>& triangles, const Color& color,
+                  const std::vector<Color>* vertexColors = nullptr);
 
     std::shared_ptr<const FontFace> font_;
+    TextureSource textures_;
+    std::unordered_map<std::string, std::shared_ptr<const Image>> loaded_;
+    uint64_t loadedGeneration_ = 0;
     Stats stats_;
+    std::vector<float> depth_; // the depth buffer, kept from frame to frame
     std::vector<Vector3> scratch_;
     std::vector<Vector3> skinned_;
     std::vector<Vector3> view_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/random/SystemRandom.h"
+#include "engine/resources/Atlas.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
@@ -15,6 +16,7 @@
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/phone/PhoneInfo.h"
 
@@ -223,6 +225,21 @@ void KSystem::InstallUtilHooks()
     hooks.randomValue = [] { return engine::SystemRandom::Shared().NextDouble(); };
     hooks.isSkinInCache = [](std::string_view name) { return KSystem::IsSkinInCache(name); };
     hooks.getAtlasFromCDN = [](std::string_view name) { return KSystem::GetAtlasFromCDN(name); };
+    hooks.guiAtlas = [](std::string_view field) -> std::shared_ptr<const engine::Atlas> {
+        if (!GuiManager::IsInstanceValid())
+            return nullptr;
+        const GuiManager* gui = GuiManager::instance();
+        const std::string* path = field == "uiAtlas1"              ? &gui->uiAtlas1
+                                  : field == "uiAtlas5"            ? &gui->uiAtlas5
+                                  : field == "uiAtlasGun1"         ? &gui->uiAtlasGun1
+                                  : field == "uiAtlasGun2"         ? &gui->uiAtlasGun2
+                                  : field == "uiAtlasGun3"         ? &gui->uiAtlasGun3
+                                  : field == "uiAtlasLoading1"     ? &gui->uiAtlasLoading1
+                                  : field == "uiAtlasGloveDefault" ? &gui->uiAtlasGloveDefault
+                                  : field == "uiAtlasEventCDN"     ? &gui->uiAtlasEventCDN
+                                                                   : nullptr;
+        return path && !path->empty() ? engine::Atlas::Load(*path) : nullptr;
+    };
     hooks.askQuestion = [](const std::string& title, const std::string& text, std::function<void(bool)> answer) {
         KMessageBox* box = KMessageBox::instance();
         if (!box) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SourcePaths.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include "SourcePaths.h"
 
 namespace {
 
@@ -185,9 +185,13 @@ TEST(WindowSession, TheSplashMenuAndTheWorldMapAreDrawnWhereTheLayoutPutsThem)
     const float top = height * 0.5f - (b.y + b.height * 0.5f) * scale;
     const float bottom = height * 0.5f - (b.y - b.height * 0.5f) * scale;
     const int midY = static_cast<int>((top + bottom) * 0.5f);
-    // Inside its edges the button's colour, just outside them the background.
-    EXPECT_FALSE(IsBackground(At(splash, static_cast<int>(left) + 2, static_cast<int>(top) + 2)));
-    EXPECT_FALSE(IsBackground(At(splash, static_cast<int>(right) - 3, static_cast<int>(bottom) - 3)));
+    // Inside its edges the button's colour (its corners are rounded: each edge is looked at in
+    // its middle), just outside them the background.
+    const int midX = static_cast<int>((left + right) * 0.5f);
+    EXPECT_FALSE(IsBackground(At(splash, static_cast<int>(left) + 3, midY)));
+    EXPECT_FALSE(IsBackground(At(splash, static_cast<int>(right) - 4, midY)));
+    EXPECT_FALSE(IsBackground(At(splash, midX, static_cast<int>(top) + 3)));
+    EXPECT_FALSE(IsBackground(At(splash, midX, static_cast<int>(bottom) - 4)));
     EXPECT_TRUE(IsBackground(At(splash, static_cast<int>(left) - 3, midY)));
     EXPECT_TRUE(IsBackground(At(splash, static_cast<int>(right) + 3, midY)));
     EXPECT_TRUE(IsBackground(At(splash, static_cast<int>((left + right) * 0.5f), static_cast<int>(top) - 3)));

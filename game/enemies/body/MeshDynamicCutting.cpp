@@ -158,6 +158,7 @@ void MeshDynamicCutting::createNewMesh(const std::vector<int32_t>& parts, engine
         Solve(*mesh);
         mesh->boneWeights = from->boneWeights;
         mesh->bindposes = from->bindposes;
+        mesh->colors = from->colors;
         mesh->RecalculateBounds();
     }
     if (!MatCharator.empty())

@@ -9,10 +9,14 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/resources/Atlas.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -301,6 +305,89 @@ TEST(Rasterizer, SharedEdgesCoverEachPixelOnceAndDepthKeysDecide)
     // And a cleared picture after that clears its depth too.
     raster.Clear(Color(0, 0, 0, 1));
     EXPECT_FLOAT_EQ(raster.DepthAt(1, 0), 0.0f);
+}
+
+} // namespace engine
+
+namespace engine {
+
+namespace {
+
+// A 2 x 2 picture: red, green / blue, and a see-through corner, as an atlas's texture.
+std::shared_ptr<const Image> FourCorners()
+{
+    auto image = std::make_shared<Image>(2, 2);
+    const uint8_t texels[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        std::copy(texels[i], texels[i] + 4, image->at(i % 2, i / 2));
+    return image;
+}
+
+} // namespace
+
+// A sprite shows its part of the atlas's picture, each corner where the picture has it, the
+// see-through corner leaving what lies behind and the tint multiplying the rest; without the
+// picture it falls back to a flat shade.
+TEST_F(Scene3D, ASpriteIsDrawnFromItsAtlasPicture)
+{
+    CubeObject(world, "Cube", Vector3(0.0f, 0.0f, 4.0f), 3.0f, Color(1, 0, 0, 1));
+    GameObject* root = world.CreateObject("UI Root");
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    std::string error;
+    auto atlas = Atlas::FromJson(nlohmann::json::parse(R"({"texture": "Atlas/Corners", "width": 2, "height": 2,
+        "sprites": [{"name": "corners", "x": 0, "y": 0, "width": 2, "height": 2}]})"),
+                                 "Atlas/Corners", error);
+    ASSERT_TRUE(atlas) << error;
+    auto* sprite = world.CreateObject("Icon", root->transform())->AddComponent<UISprite>();
+    sprite->atlas(std::make_shared<const Atlas>(*atlas));
+    sprite->spriteName("corners");
+    sprite->SetDimensions(40, 40);
+    world.Step(0.02);
+
+    int asked = 0;
+    renderer.textures([&asked](const std::string& path) -> std::shared_ptr<const Image> {
+        ++asked;
+        return path == "Atlas/Corners" ? FourCorners() : nullptr;
+    });
+    renderer.RenderFrame(image);
+    renderer.RenderFrame(image);
+    EXPECT_EQ(asked, 1); // the picture is kept once read
+    // The widget covers the screen's middle 40 x 40: rows of the picture run down the screen.
+    const Rgb topLeft = AtScreen(image, 150, 100), topRight = AtScreen(image, 170, 100);
+    const Rgb bottomLeft = AtScreen(image, 150, 80), bottomRight = AtScreen(image, 170, 80);
+    EXPECT_EQ(topLeft, (Rgb{255, 0, 0}));
+    EXPECT_EQ(topRight, (Rgb{0, 255, 0}));
+    EXPECT_EQ(bottomLeft, (Rgb{0, 0, 255}));
+    EXPECT_TRUE(Reddish(bottomRight)) << "the cube behind the see-through corner";
+    EXPECT_NE(bottomRight, (Rgb{255, 0, 0}));
+
+    sprite->color(Color(1.0f, 1.0f, 1.0f, 0.5f)); // half see-through: half the picture over the cube
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    const Rgb half = AtScreen(image, 170, 100);
+    EXPECT_NEAR(half.g, 128, 2);
+
+    renderer.textures(nullptr);
+    sprite->color(Color(1, 1, 1, 1));
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_EQ(AtScreen(image, 150, 100), AtScreen(image, 170, 80)) << "one flat shade without the picture";
+}
+
+// A mesh with a colour for each vertex is painted in them (times its material's colour); one
+// whose colours do not match its vertices keeps the material's colour alone.
+TEST_F(Scene3D, VertexColoursPaintAMeshPieceByPiece)
+{
+    GameObject* cube = CubeObject(world, "Cube", Vector3(0.0f, 0.0f, 4.0f), 1.0f, Color(1, 1, 1, 1));
+    std::shared_ptr<Mesh> mesh = cube->GetComponent<MeshFilter>()->mesh;
+    mesh->colors.assign(mesh->vertices().size(), Color(0, 1, 0, 1));
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Greenish(AtScreen(image, 160, 90)));
+    mesh->colors.resize(3);
+    renderer.RenderFrame(image);
+    const Rgb c = AtScreen(image, 160, 90);
+    EXPECT_TRUE(c.r > 40 && c.r == c.g && c.g == c.b) << "white, as its material";
 }
 
 } // namespace engine

@@ -1,0 +1,64 @@
+#include "game/hud/HudReadout.h"
+
+#include <algorithm>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UILabel.h"
+#include "game/battle/Gameplay.h"
+#include "game/core/KSystem.h"
+#include "game/player/PlayerController.h"
+
+SP_REGISTER_COMPONENT(HudReadout, "HudReadout", engine::Field("hpLabel", &HudReadout::hpLabel),
+                      engine::Field("waveLabel", &HudReadout::waveLabel),
+                      engine::Field("cooldownLabels", &HudReadout::cooldownLabels));
+
+std::string HudReadout::HealthText(int32_t curHP, int32_t maxHP)
+{
+    return std::to_string(std::max(curHP, 0)) + "/" + std::to_string(std::max(maxHP, 0));
+}
+
+std::string HudReadout::WaveText(int32_t currentWave, int32_t waves, int32_t zombiesLeft)
+{
+    if (waves <= 0)
+        return {};
+    const int32_t shown = std::clamp(currentWave + 1, 1, waves);
+    return "WAVE " + std::to_string(shown) + "/" + std::to_string(waves) + " - " +
+           std::to_string(std::max(zombiesLeft, 0)) + " LEFT";
+}
+
+std::string HudReadout::CooldownText(bool coolingDown, int32_t secondsLeft)
+{
+    return coolingDown && secondsLeft > 0 ? std::to_string(secondsLeft) : std::string();
+}
+
+namespace {
+
+void Show(engine::UILabel* label, std::string& shown, std::string text)
+{
+    if (!label || text == shown)
+        return;
+    shown = std::move(text);
+    label->text(shown);
+}
+
+} // namespace
+
+void HudReadout::LateFrameUpdate()
+{
+    const KSystem* system = KSystem::instance();
+    if (const PlayerController* player = system ? system->player.Get() : nullptr) {
+        Show(hpLabel.Get(), shownHP_, HealthText(player->curHP(), player->maxHP()));
+        const SpAb* abilities[] = {player->spAbFire.get(), player->spAbIce.get(), player->spAbLight.get()};
+        shownCooldowns_.resize(cooldownLabels.size());
+        for (size_t i = 0; i < cooldownLabels.size() && i < 3; ++i) {
+            const SpAb* ability = abilities[i];
+            Show(cooldownLabels[i].Get(), shownCooldowns_[i],
+                 ability ? CooldownText(ability->status == SpAbStatus::Cooldown, ability->timeCooldown())
+                         : std::string());
+        }
+    }
+    if (const Gameplay* battle = Gameplay::Find())
+        Show(waveLabel.Get(), shownWave_,
+             WaveText(battle->currWaveBattle, battle->numberWaveBattle,
+                      battle->totalZombie - battle->currentZombieDestroyed));
+}

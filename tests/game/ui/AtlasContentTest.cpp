@@ -1,0 +1,102 @@
+// The interface's atlases as shipped: every sprite of content/'s templates and scenes names an
+// atlas that loads, holding its picture, and the screen manager names the atlases the sprite
+// search walks. (tools/gen_atlases.py draws the atlases and names them on the sprites.)
+#include <gtest/gtest.h>
+
+#include "engine/resources/Atlas.h"
+#include "engine/resources/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void SpritesOf(const nlohmann::json& node, std::vector<const nlohmann::json*>& out)
+{
+    if (node.is_object()) {
+        const auto type = node.find("type");
+        if (type != node.end() && type->is_string() && *type == "UISprite" && node.contains("fields") &&
+            node["fields"].is_object())
+            out.push_back(&node["fields"]);
+        for (const auto& item : node.items())
+            SpritesOf(item.value(), out);
+    } else if (node.is_array()) {
+        for (const auto& item : node)
+            SpritesOf(item, out);
+    }
+}
+
+TEST(AtlasContent, EverySpriteOfTheContentNamesAnAtlasHoldingItsPicture)
+{
+    static constexpr std::string_view kPng[] = {".png"};
+    const fs::path content = engine::Resources::ContentRoot();
+    int sprites = 0;
+    for (const char* folder : {"Prefab", "Scenes"})
+        for (const auto& entry : fs::recursive_directory_iterator(content / folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            std::ifstream in(entry.path());
+            const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+            if (data.is_discarded())
+                continue;
+            std::vector<const nlohmann::json*> found;
+            SpritesOf(data, found);
+            for (const nlohmann::json* fields : found) {
+                ++sprites;
+                const std::string where = fs::relative(entry.path(), content).string();
+                const std::string name = fields->value("spriteName", "");
+                const std::string atlasPath = fields->value("atlas", "");
+                ASSERT_FALSE(atlasPath.empty())
+                    << where << ": the sprite \"" << name << "\" names no atlas (run tools/gen_atlases.py)";
+                const auto atlas = engine::Atlas::Load(atlasPath);
+                ASSERT_TRUE(atlas) << where << ": " << atlasPath;
+                if (!name.empty()) {
+                    EXPECT_TRUE(atlas->HasSprite(name))
+                        << where << ": " << atlasPath << " has no \"" << name << "\" (run tools/gen_atlases.py)";
+                }
+                EXPECT_TRUE(engine::Resources::Exists(atlas->texture(), kPng))
+                    << atlasPath << "'s picture " << atlas->texture();
+            }
+        }
+    EXPECT_GT(sprites, 400);
+}
+
+TEST(AtlasContent, TheScreenManagerNamesTheAtlasesTheSpriteSearchWalks)
+{
+    std::ifstream in(engine::Resources::ContentRoot() / "Scenes" / "Splash.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    const nlohmann::json* fields = nullptr;
+    std::vector<const nlohmann::json*> stack;
+    for (const auto& o : scene["objects"])
+        stack.push_back(&o);
+    while (!stack.empty() && !fields) {
+        const nlohmann::json* o = stack.back();
+        stack.pop_back();
+        if (o->contains("components"))
+            for (const auto& c : o->at("components"))
+                if (c.value("type", "") == "GuiManager")
+                    fields = &c.at("fields");
+        if (o->contains("children"))
+            for (const auto& child : o->at("children"))
+                stack.push_back(&child);
+    }
+    ASSERT_NE(fields, nullptr);
+    for (const char* field : {"uiAtlas1", "uiAtlas5", "uiAtlasGun1", "uiAtlasLoading1", "uiAtlasGloveDefault"}) {
+        SCOPED_TRACE(field);
+        ASSERT_TRUE(fields->contains(field));
+        EXPECT_TRUE(engine::Atlas::Load((*fields)[field].get<std::string>()));
+    }
+    // The shop's and the results' pictures: a currency, a gun of the tables and a boost.
+    EXPECT_TRUE(engine::Atlas::Load((*fields)["uiAtlas1"].get<std::string>())->HasSprite("icon_cash"));
+    EXPECT_TRUE(engine::Atlas::Load((*fields)["uiAtlasGun1"].get<std::string>())->HasSprite("AK47"));
+    EXPECT_TRUE(engine::Atlas::Load((*fields)["uiAtlas5"].get<std::string>())->HasSprite("icon_boost_1"));
+}
+
+} // namespace

@@ -1,0 +1,1201 @@
+#!/usr/bin/python3
+"""Draws the game's interface pictures into sprite atlases and names each template sprite's atlas.
+
+Writes content/Atlas/<Atlas>.json (the manifest engine::Atlas reads) and content/Atlas/<Atlas>.png
+(the picture it names), for the atlases the screen manager lists (GuiManager's uiAtlas1, uiAtlas5,
+uiAtlasGun1, uiAtlasLoading1...; the splash scene names them). Then every UISprite in content/'s
+templates and scenes that names no atlas gets the atlas holding its sprite (the main one when the
+name is set by code), and sprites drawn as framed panels are made "Sliced" so their borders keep
+their width. Run it again after adding templates: it only adds what is missing.
+
+Each picture is drawn with cairo (Debian's python3-cairo, which scripts/setup.sh installs) from one
+table, SPRITES: a sprite name maps to its atlas, size and drawing. Names the table does not hold
+(icons named by data tables or by code) get a drawing from RULES, the first pattern that matches
+the name. To add the pictures of a new screen, add its names to SPRITES (or a rule), using the
+drawing helpers below (button, panel, icon, coin, gun...), and run this tool:
+
+    /usr/bin/python3 tools/gen_atlases.py
+"""
+
+import collections
+import json
+import math
+import os
+import re
+
+import cairo
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+ATLAS_DIR = "Atlas"
+ATLAS_WIDTH = 1024
+
+# The atlases and what each holds (GuiManager's fields name them in content/Scenes/Splash.json).
+MAIN, TABLE_ICONS, GUNS, BIG = "Atlas/UI1", "Atlas/UI5", "Atlas/Gun1", "Atlas/Loading1"
+
+# ---- colours -------------------------------------------------------------------------------------
+
+def rgb(hexcode, a=1.0):
+    hexcode = hexcode.lstrip("#")
+    return tuple(int(hexcode[i:i + 2], 16) / 255.0 for i in (0, 2, 4)) + (a,)
+
+
+GREEN, BLUE, RED, GOLD, GREY, BLACK = rgb("3f9e3a"), rgb("2f6fc0"), rgb("c0392b"), rgb("e0a81e"), rgb("7b7f86"), rgb("2a2d33")
+PURPLE, ORANGE, TEAL, WHITE, DARK = rgb("7d4cc2"), rgb("e07a1e"), rgb("1e9e9e"), rgb("ffffff"), rgb("16181c")
+FRAME = rgb("30343b")
+
+
+def shade(c, k):
+    return tuple(max(0.0, min(1.0, v * k)) for v in c[:3]) + (c[3],)
+
+# ---- drawing helpers -----------------------------------------------------------------------------
+
+def rrect(ctx, x, y, w, h, r):
+    r = max(0.0, min(r, w / 2, h / 2))
+    ctx.new_sub_path()
+    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    ctx.arc(x + r, y + r, r, math.pi, 1.5 * math.pi)
+    ctx.close_path()
+
+
+def text(ctx, s, cx, cy, size, colour=WHITE, bold=True, outline=True):
+    ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL,
+                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    ctx.set_font_size(size)
+    ext = ctx.text_extents(s)
+    x, y = cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing
+    if outline:
+        ctx.move_to(x, y)
+        ctx.text_path(s)
+        ctx.set_source_rgba(0, 0, 0, 0.8)
+        ctx.set_line_width(max(1.5, size / 8))
+        ctx.stroke()
+    ctx.move_to(x, y)
+    ctx.set_source_rgba(*colour)
+    ctx.show_text(s)
+
+
+def fit_text(ctx, s, cx, cy, max_w, max_h, colour=WHITE):
+    size = max_h
+    ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    while size > 6:
+        ctx.set_font_size(size)
+        if ctx.text_extents(s).width <= max_w:
+            break
+        size -= 1
+    text(ctx, s, cx, cy, size, colour)
+
+
+def fill_grad(ctx, c, y0, y1):
+    g = cairo.LinearGradient(0, y0, 0, y1)
+    g.add_color_stop_rgba(0, *shade(c, 1.25))
+    g.add_color_stop_rgba(1, *shade(c, 0.8))
+    ctx.set_source(g)
+
+
+# Symbols: each draws itself in the square (x, y, s) in white with a dark outline.
+def _stroke_symbol(ctx, width):
+    path = ctx.copy_path()
+    ctx.set_source_rgba(0, 0, 0, 0.75)
+    ctx.set_line_width(width + 3)
+    ctx.stroke()
+    ctx.append_path(path)
+    ctx.set_source_rgba(*WHITE)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def _fill_symbol(ctx, colour=WHITE):
+    path = ctx.copy_path()
+    ctx.set_source_rgba(0, 0, 0, 0.75)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.append_path(path)
+    ctx.set_source_rgba(*colour)
+    ctx.fill()
+
+
+def sym_plus(ctx, x, y, s):
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.move_to(x + s * 0.5, y + s * 0.2); ctx.line_to(x + s * 0.5, y + s * 0.8)
+    ctx.move_to(x + s * 0.2, y + s * 0.5); ctx.line_to(x + s * 0.8, y + s * 0.5)
+    _stroke_symbol(ctx, s * 0.16)
+
+
+def sym_minus(ctx, x, y, s):
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.move_to(x + s * 0.2, y + s * 0.5); ctx.line_to(x + s * 0.8, y + s * 0.5)
+    _stroke_symbol(ctx, s * 0.16)
+
+
+def sym_cross(ctx, x, y, s):
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.move_to(x + s * 0.25, y + s * 0.25); ctx.line_to(x + s * 0.75, y + s * 0.75)
+    ctx.move_to(x + s * 0.75, y + s * 0.25); ctx.line_to(x + s * 0.25, y + s * 0.75)
+    _stroke_symbol(ctx, s * 0.15)
+
+
+def sym_tick(ctx, x, y, s):
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.move_to(x + s * 0.2, y + s * 0.52); ctx.line_to(x + s * 0.42, y + s * 0.75); ctx.line_to(x + s * 0.8, y + s * 0.28)
+    _stroke_symbol(ctx, s * 0.14)
+
+
+def sym_arrow(direction):
+    def draw(ctx, x, y, s):
+        pts = [(0.25, 0.5), (0.6, 0.2), (0.6, 0.38), (0.8, 0.38), (0.8, 0.62), (0.6, 0.62), (0.6, 0.8)]
+        rot = {"left": 0, "up": math.pi / 2, "right": math.pi, "down": -math.pi / 2}[direction]
+        c, sn = math.cos(rot), math.sin(rot)
+        for i, (px, py) in enumerate(pts):
+            dx, dy = px - 0.5, py - 0.5
+            X, Y = x + s * (0.5 + dx * c - dy * sn), y + s * (0.5 + dx * sn + dy * c)
+            (ctx.move_to if i == 0 else ctx.line_to)(X, Y)
+        ctx.close_path()
+        _fill_symbol(ctx)
+    return draw
+
+
+def sym_play(ctx, x, y, s):
+    ctx.move_to(x + s * 0.3, y + s * 0.2); ctx.line_to(x + s * 0.8, y + s * 0.5); ctx.line_to(x + s * 0.3, y + s * 0.8)
+    ctx.close_path()
+    _fill_symbol(ctx)
+
+
+def sym_pause(ctx, x, y, s):
+    rrect(ctx, x + s * 0.27, y + s * 0.2, s * 0.16, s * 0.6, 2)
+    rrect(ctx, x + s * 0.57, y + s * 0.2, s * 0.16, s * 0.6, 2)
+    _fill_symbol(ctx)
+
+
+def sym_gear(ctx, x, y, s):
+    cx, cy, r = x + s / 2, y + s / 2, s * 0.34
+    for i in range(16):
+        a = i * math.pi / 8
+        rr = r if i % 2 == 0 else r * 0.72
+        (ctx.move_to if i == 0 else ctx.line_to)(cx + rr * math.cos(a), cy + rr * math.sin(a))
+    ctx.close_path()
+    ctx.new_sub_path(); ctx.arc_negative(cx, cy, r * 0.35, 0, -2 * math.pi)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    _fill_symbol(ctx)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+
+
+def sym_cart(ctx, x, y, s):
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.move_to(x + s * 0.12, y + s * 0.22); ctx.line_to(x + s * 0.28, y + s * 0.22)
+    ctx.line_to(x + s * 0.38, y + s * 0.62); ctx.line_to(x + s * 0.8, y + s * 0.62); ctx.line_to(x + s * 0.88, y + s * 0.32)
+    ctx.line_to(x + s * 0.32, y + s * 0.32)
+    _stroke_symbol(ctx, s * 0.08)
+    for px in (0.42, 0.74):
+        ctx.arc(x + s * px, y + s * 0.78, s * 0.07, 0, 2 * math.pi)
+        _fill_symbol(ctx)
+
+
+def sym_scroll(ctx, x, y, s):
+    rrect(ctx, x + s * 0.22, y + s * 0.15, s * 0.56, s * 0.7, s * 0.06)
+    _fill_symbol(ctx, rgb("f3e2b3"))
+    ctx.set_source_rgba(0.3, 0.2, 0.1, 1)
+    ctx.set_line_width(max(1, s * 0.05))
+    for k in range(3):
+        ctx.move_to(x + s * 0.32, y + s * (0.32 + 0.14 * k)); ctx.line_to(x + s * 0.68, y + s * (0.32 + 0.14 * k))
+    ctx.stroke()
+
+
+def sym_trophy(ctx, x, y, s):
+    ctx.move_to(x + s * 0.25, y + s * 0.18); ctx.line_to(x + s * 0.75, y + s * 0.18)
+    ctx.curve_to(x + s * 0.75, y + s * 0.5, x + s * 0.6, y + s * 0.58, x + s * 0.5, y + s * 0.58)
+    ctx.curve_to(x + s * 0.4, y + s * 0.58, x + s * 0.25, y + s * 0.5, x + s * 0.25, y + s * 0.18)
+    ctx.close_path()
+    ctx.rectangle(x + s * 0.45, y + s * 0.58, s * 0.1, s * 0.14)
+    ctx.rectangle(x + s * 0.32, y + s * 0.72, s * 0.36, s * 0.1)
+    _fill_symbol(ctx, GOLD)
+
+
+def sym_gift(ctx, x, y, s):
+    ctx.rectangle(x + s * 0.2, y + s * 0.4, s * 0.6, s * 0.42)
+    _fill_symbol(ctx, RED)
+    ctx.rectangle(x + s * 0.15, y + s * 0.3, s * 0.7, s * 0.14)
+    _fill_symbol(ctx, shade(RED, 1.2))
+    ctx.rectangle(x + s * 0.45, y + s * 0.3, s * 0.1, s * 0.52)
+    ctx.set_source_rgba(*GOLD); ctx.fill()
+    ctx.arc(x + s * 0.4, y + s * 0.24, s * 0.08, 0, 2 * math.pi)
+    ctx.arc(x + s * 0.6, y + s * 0.24, s * 0.08, 0, 2 * math.pi)
+    ctx.fill()
+
+
+def sym_lock(ctx, x, y, s):
+    ctx.arc(x + s * 0.5, y + s * 0.42, s * 0.16, math.pi, 2 * math.pi)
+    _stroke_symbol(ctx, s * 0.08)
+    rrect(ctx, x + s * 0.28, y + s * 0.42, s * 0.44, s * 0.36, s * 0.05)
+    _fill_symbol(ctx, GOLD)
+
+
+def sym_skull(ctx, x, y, s):
+    ctx.arc(x + s * 0.5, y + s * 0.42, s * 0.28, 0, 2 * math.pi)
+    ctx.rectangle(x + s * 0.35, y + s * 0.55, s * 0.3, s * 0.25)
+    _fill_symbol(ctx, rgb("e8e4d8"))
+    ctx.set_source_rgba(0.1, 0.1, 0.1, 1)
+    for px in (0.4, 0.6):
+        ctx.arc(x + s * px, y + s * 0.42, s * 0.07, 0, 2 * math.pi)
+        ctx.fill()
+    ctx.move_to(x + s * 0.5, y + s * 0.5); ctx.line_to(x + s * 0.46, y + s * 0.58); ctx.line_to(x + s * 0.54, y + s * 0.58)
+    ctx.fill()
+
+
+def sym_video(ctx, x, y, s):
+    rrect(ctx, x + s * 0.14, y + s * 0.3, s * 0.5, s * 0.4, s * 0.06)
+    ctx.move_to(x + s * 0.64, y + s * 0.45); ctx.line_to(x + s * 0.86, y + s * 0.3); ctx.line_to(x + s * 0.86, y + s * 0.7)
+    ctx.line_to(x + s * 0.64, y + s * 0.55)
+    _fill_symbol(ctx)
+
+
+def sym_camera(ctx, x, y, s):
+    rrect(ctx, x + s * 0.15, y + s * 0.32, s * 0.7, s * 0.46, s * 0.06)
+    ctx.rectangle(x + s * 0.36, y + s * 0.24, s * 0.22, s * 0.1)
+    _fill_symbol(ctx)
+    ctx.arc(x + s * 0.5, y + s * 0.55, s * 0.13, 0, 2 * math.pi)
+    ctx.set_source_rgba(*DARK); ctx.fill()
+
+
+def sym_info(ctx, x, y, s):
+    ctx.arc(x + s * 0.5, y + s * 0.26, s * 0.07, 0, 2 * math.pi)
+    _fill_symbol(ctx)
+    rrect(ctx, x + s * 0.43, y + s * 0.4, s * 0.14, s * 0.4, 2)
+    _fill_symbol(ctx)
+
+
+def sym_hand(ctx, x, y, s):
+    rrect(ctx, x + s * 0.3, y + s * 0.42, s * 0.42, s * 0.42, s * 0.12)
+    for i, px in enumerate((0.32, 0.42, 0.52, 0.62)):
+        rrect(ctx, x + s * px, y + s * (0.2 if i == 1 else 0.26), s * 0.09, s * 0.3, s * 0.045)
+    _fill_symbol(ctx, rgb("f2c9a0"))
+
+
+def sym_flame(ctx, x, y, s, colour=ORANGE):
+    ctx.move_to(x + s * 0.5, y + s * 0.1)
+    ctx.curve_to(x + s * 0.85, y + s * 0.45, x + s * 0.8, y + s * 0.9, x + s * 0.5, y + s * 0.9)
+    ctx.curve_to(x + s * 0.2, y + s * 0.9, x + s * 0.15, y + s * 0.5, x + s * 0.35, y + s * 0.35)
+    ctx.curve_to(x + s * 0.36, y + s * 0.5, x + s * 0.42, y + s * 0.55, x + s * 0.46, y + s * 0.55)
+    ctx.curve_to(x + s * 0.4, y + s * 0.35, x + s * 0.45, y + s * 0.2, x + s * 0.5, y + s * 0.1)
+    _fill_symbol(ctx, colour)
+    ctx.move_to(x + s * 0.5, y + s * 0.5)
+    ctx.curve_to(x + s * 0.7, y + s * 0.65, x + s * 0.62, y + s * 0.85, x + s * 0.5, y + s * 0.85)
+    ctx.curve_to(x + s * 0.38, y + s * 0.85, x + s * 0.35, y + s * 0.68, x + s * 0.5, y + s * 0.5)
+    ctx.set_source_rgba(*rgb("ffe066")); ctx.fill()
+
+
+def sym_snowflake(ctx, x, y, s):
+    cx, cy, r = x + s / 2, y + s / 2, s * 0.36
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for i in range(3):
+        a = i * math.pi / 3 + math.pi / 2
+        ctx.move_to(cx - r * math.cos(a), cy - r * math.sin(a)); ctx.line_to(cx + r * math.cos(a), cy + r * math.sin(a))
+    for i in range(6):
+        a = i * math.pi / 3
+        bx, by = cx + r * 0.6 * math.cos(a), cy + r * 0.6 * math.sin(a)
+        for d in (-0.6, 0.6):
+            ctx.move_to(bx, by); ctx.line_to(bx + r * 0.3 * math.cos(a + d), by + r * 0.3 * math.sin(a + d))
+    path = ctx.copy_path()
+    ctx.set_source_rgba(0, 0, 0.2, 0.8); ctx.set_line_width(s * 0.1 + 3); ctx.stroke()
+    ctx.append_path(path)
+    ctx.set_source_rgba(*rgb("bfe8ff")); ctx.set_line_width(s * 0.1); ctx.stroke()
+
+
+def sym_bolt(ctx, x, y, s):
+    pts = [(0.58, 0.08), (0.25, 0.55), (0.48, 0.55), (0.4, 0.92), (0.76, 0.42), (0.53, 0.42), (0.62, 0.08)]
+    for i, (px, py) in enumerate(pts):
+        (ctx.move_to if i == 0 else ctx.line_to)(x + s * px, y + s * py)
+    ctx.close_path()
+    _fill_symbol(ctx, rgb("ffe14d"))
+
+
+def sym_grenade(ctx, x, y, s):
+    ctx.save()
+    ctx.translate(x + s * 0.5, y + s * 0.58)
+    ctx.scale(s * 0.26, s * 0.32)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    _fill_symbol(ctx, rgb("4f6b2e"))
+    ctx.set_source_rgba(0.15, 0.2, 0.1, 1)
+    ctx.set_line_width(max(1, s * 0.03))
+    for k in (-0.1, 0.05, 0.2):
+        ctx.move_to(x + s * 0.26, y + s * (0.58 + k)); ctx.line_to(x + s * 0.74, y + s * (0.58 + k))
+    ctx.stroke()
+    ctx.rectangle(x + s * 0.42, y + s * 0.18, s * 0.16, s * 0.1)
+    _fill_symbol(ctx, GREY)
+    ctx.arc(x + s * 0.68, y + s * 0.2, s * 0.08, 0, 2 * math.pi)
+    _stroke_symbol(ctx, s * 0.04)
+
+
+def sym_aidkit(ctx, x, y, s):
+    rrect(ctx, x + s * 0.14, y + s * 0.24, s * 0.72, s * 0.56, s * 0.08)
+    _fill_symbol(ctx)
+    ctx.rectangle(x + s * 0.43, y + s * 0.32, s * 0.14, s * 0.4)
+    ctx.rectangle(x + s * 0.3, y + s * 0.45, s * 0.4, s * 0.14)
+    ctx.set_source_rgba(*RED); ctx.fill()
+
+
+def sym_heart(ctx, x, y, s, colour=RED):
+    ctx.move_to(x + s * 0.5, y + s * 0.85)
+    ctx.curve_to(x + s * 0.05, y + s * 0.5, x + s * 0.2, y + s * 0.1, x + s * 0.5, y + s * 0.32)
+    ctx.curve_to(x + s * 0.8, y + s * 0.1, x + s * 0.95, y + s * 0.5, x + s * 0.5, y + s * 0.85)
+    _fill_symbol(ctx, colour)
+
+
+def sym_bullet(ctx, x, y, s):
+    ctx.move_to(x + s * 0.38, y + s * 0.35)
+    ctx.curve_to(x + s * 0.38, y + s * 0.15, x + s * 0.62, y + s * 0.15, x + s * 0.62, y + s * 0.35)
+    ctx.line_to(x + s * 0.62, y + s * 0.82); ctx.line_to(x + s * 0.38, y + s * 0.82); ctx.close_path()
+    _fill_symbol(ctx, GOLD)
+    ctx.rectangle(x + s * 0.38, y + s * 0.68, s * 0.24, s * 0.04)
+    ctx.set_source_rgba(0.4, 0.3, 0.1, 1); ctx.fill()
+
+
+def sym_infinity(ctx, x, y, s):
+    cx, cy = x + s / 2, y + s / 2
+    ctx.move_to(cx, cy)
+    ctx.curve_to(cx + s * 0.15, cy - s * 0.25, cx + s * 0.45, cy - s * 0.2, cx + s * 0.42, cy)
+    ctx.curve_to(cx + s * 0.4, cy + s * 0.2, cx + s * 0.15, cy + s * 0.25, cx, cy)
+    ctx.curve_to(cx - s * 0.15, cy - s * 0.25, cx - s * 0.45, cy - s * 0.2, cx - s * 0.42, cy)
+    ctx.curve_to(cx - s * 0.4, cy + s * 0.2, cx - s * 0.15, cy + s * 0.25, cx, cy)
+    _stroke_symbol(ctx, s * 0.1)
+
+
+def sym_reload(ctx, x, y, s):
+    cx, cy, r = x + s / 2, y + s / 2, s * 0.28
+    ctx.arc(cx, cy, r, math.radians(200), math.radians(520))
+    _stroke_symbol(ctx, s * 0.1)
+    a = math.radians(160)
+    tx, ty = cx + r * math.cos(a), cy + r * math.sin(a)
+    ctx.move_to(tx - s * 0.14, ty - s * 0.02); ctx.line_to(tx + s * 0.06, ty - s * 0.12); ctx.line_to(tx + s * 0.04, ty + s * 0.12)
+    ctx.close_path()
+    _fill_symbol(ctx)
+
+
+def sym_shield(ctx, x, y, s):
+    ctx.move_to(x + s * 0.5, y + s * 0.12); ctx.line_to(x + s * 0.82, y + s * 0.24)
+    ctx.curve_to(x + s * 0.82, y + s * 0.6, x + s * 0.65, y + s * 0.78, x + s * 0.5, y + s * 0.9)
+    ctx.curve_to(x + s * 0.35, y + s * 0.78, x + s * 0.18, y + s * 0.6, x + s * 0.18, y + s * 0.24)
+    ctx.close_path()
+    _fill_symbol(ctx, rgb("8fa3b8"))
+
+
+def sym_crosshair(ctx, x, y, s, colour=WHITE):
+    cx, cy = x + s / 2, y + s / 2
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.arc(cx, cy, s * 0.28, 0, 2 * math.pi)
+    ctx.new_sub_path()
+    for (ax, ay, bx, by) in ((0.5, 0.08, 0.5, 0.36), (0.5, 0.64, 0.5, 0.92), (0.08, 0.5, 0.36, 0.5), (0.64, 0.5, 0.92, 0.5)):
+        ctx.move_to(x + s * ax, y + s * ay); ctx.line_to(x + s * bx, y + s * by)
+    path = ctx.copy_path()
+    ctx.set_source_rgba(0, 0, 0, 0.7); ctx.set_line_width(max(2, s * 0.05) + 2); ctx.stroke()
+    ctx.append_path(path)
+    ctx.set_source_rgba(*colour); ctx.set_line_width(max(2, s * 0.05)); ctx.stroke()
+    ctx.arc(cx, cy, max(1.5, s * 0.03), 0, 2 * math.pi)
+    ctx.fill()
+
+
+def sym_magnifier(ctx, x, y, s):
+    ctx.arc(x + s * 0.44, y + s * 0.44, s * 0.22, 0, 2 * math.pi)
+    ctx.move_to(x + s * 0.6, y + s * 0.6); ctx.line_to(x + s * 0.84, y + s * 0.84)
+    _stroke_symbol(ctx, s * 0.1)
+
+
+def sym_switch(ctx, x, y, s):
+    sym_arrow("right")(ctx, x + s * 0.05, y - s * 0.16, s * 0.9)
+    sym_arrow("left")(ctx, x + s * 0.05, y + s * 0.26, s * 0.9)
+
+
+def sym_x2(ctx, x, y, s):
+    text(ctx, "x2", x + s / 2, y + s / 2, s * 0.5, GOLD)
+
+
+def sym_star(ctx, x, y, s, colour=GOLD):
+    cx, cy = x + s / 2, y + s * 0.54
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = s * (0.46 if i % 2 == 0 else 0.2)
+        (ctx.move_to if i == 0 else ctx.line_to)(cx + r * math.cos(a), cy + r * math.sin(a))
+    ctx.close_path()
+    _fill_symbol(ctx, colour)
+
+
+def sym_loading(ctx, x, y, s):
+    cx, cy = x + s / 2, y + s / 2
+    for i in range(8):
+        a = i * math.pi / 4
+        ctx.arc(cx + s * 0.32 * math.cos(a), cy + s * 0.32 * math.sin(a), s * 0.07, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 0.3 + 0.7 * i / 7)
+        ctx.fill()
+
+
+def sym_auto(ctx, x, y, s):
+    text(ctx, "A", x + s / 2, y + s / 2, s * 0.6)
+
+
+def sym_controller(ctx, x, y, s, colour=WHITE):
+    rrect(ctx, x + s * 0.12, y + s * 0.32, s * 0.76, s * 0.38, s * 0.18)
+    _fill_symbol(ctx, colour)
+    ctx.set_source_rgba(*DARK)
+    ctx.rectangle(x + s * 0.24, y + s * 0.47, s * 0.16, s * 0.06); ctx.rectangle(x + s * 0.29, y + s * 0.42, s * 0.06, s * 0.16)
+    ctx.fill()
+    ctx.arc(x + s * 0.66, y + s * 0.46, s * 0.04, 0, 2 * math.pi); ctx.fill()
+    ctx.arc(x + s * 0.74, y + s * 0.54, s * 0.04, 0, 2 * math.pi); ctx.fill()
+
+
+def sym_letter(letter, colour=WHITE):
+    def draw(ctx, x, y, s):
+        text(ctx, letter, x + s / 2, y + s / 2, s * 0.55, colour)
+    return draw
+
+# ---- whole pictures ------------------------------------------------------------------------------
+# Each maker returns draw(ctx, w, h).
+
+def panel(fill=rgb("26303c"), border=rgb("8a97a8"), radius=14, edge=4):
+    def draw(ctx, w, h):
+        rrect(ctx, 1, 1, w - 2, h - 2, radius)
+        ctx.set_source_rgba(*FRAME); ctx.fill()
+        rrect(ctx, edge, edge, w - 2 * edge, h - 2 * edge, radius - edge / 2)
+        fill_grad(ctx, fill, 0, h); ctx.fill_preserve()
+        ctx.set_source_rgba(*border); ctx.set_line_width(2); ctx.stroke()
+    return draw
+
+
+def solid(colour):
+    def draw(ctx, w, h):
+        ctx.rectangle(0, 0, w, h)
+        ctx.set_source_rgba(*colour)
+        ctx.fill()
+    return draw
+
+
+def bar(colour, frame=True):
+    def draw(ctx, w, h):
+        r = h / 2
+        if frame:
+            rrect(ctx, 0, 0, w, h, r); ctx.set_source_rgba(*FRAME); ctx.fill()
+            rrect(ctx, 1.5, 1.5, w - 3, h - 3, r - 1.5)
+        else:
+            rrect(ctx, 0, 0, w, h, r)
+        fill_grad(ctx, colour, 0, h); ctx.fill()
+        rrect(ctx, 3, 2, w - 6, max(1, h * 0.3), r * 0.5)
+        ctx.set_source_rgba(1, 1, 1, 0.25); ctx.fill()
+    return draw
+
+
+def button(colour, symbol=None, label=None, radius=None):
+    """A raised, rounded button in its colour with a dark rim; its symbol at the left (or centred
+    without a label) and its label."""
+    def draw(ctx, w, h):
+        r = radius if radius is not None else min(w, h) * 0.22
+        rrect(ctx, 0.5, 0.5, w - 1, h - 1, r); ctx.set_source_rgba(*FRAME); ctx.fill()
+        rrect(ctx, 3, 3, w - 6, h - 6, r - 2); fill_grad(ctx, colour, 0, h); ctx.fill()
+        rrect(ctx, 6, 5, w - 12, (h - 10) * 0.42, r * 0.6); ctx.set_source_rgba(1, 1, 1, 0.18); ctx.fill()
+        s = min(w, h) * 0.78
+        if symbol and label:
+            symbol(ctx, 6 + (h - 6 - s) * 0.3, (h - s) / 2, s)
+            fit_text(ctx, label, (w + s) / 2 + 2, h / 2, w - s - 14, h * 0.38)
+        elif symbol:
+            symbol(ctx, (w - s) / 2, (h - s) / 2, s)
+        elif label:
+            fit_text(ctx, label, w / 2, h / 2, w - 14, h * 0.4)
+    return draw
+
+
+def icon(symbol, backdrop=None):
+    """A symbol filling its square, on a round backdrop when one is given."""
+    def draw(ctx, w, h):
+        s = min(w, h)
+        x, y = (w - s) / 2, (h - s) / 2
+        if backdrop:
+            ctx.arc(w / 2, h / 2, s * 0.48, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+            ctx.arc(w / 2, h / 2, s * 0.44, 0, 2 * math.pi); fill_grad(ctx, backdrop, 0, h); ctx.fill()
+            symbol(ctx, x + s * 0.12, y + s * 0.12, s * 0.76)
+        else:
+            symbol(ctx, x, y, s)
+    return draw
+
+
+def coin(colour, letter):
+    def draw(ctx, w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        ctx.arc(cx, cy, s * 0.47, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+        ctx.arc(cx, cy, s * 0.42, 0, 2 * math.pi); fill_grad(ctx, colour, 0, h); ctx.fill()
+        ctx.arc(cx, cy, s * 0.32, 0, 2 * math.pi); ctx.set_source_rgba(1, 1, 1, 0.2); ctx.set_line_width(max(1, s * 0.04)); ctx.stroke()
+        text(ctx, letter, cx, cy, s * 0.46)
+    return draw
+
+
+def cash(ctx, w, h):
+    """A bundle of green notes with the dollar sign."""
+    s = min(w, h)
+    x, y = (w - s) / 2, (h - s) / 2
+    for k, dy in enumerate((0.2, 0.1, 0.0)):
+        rrect(ctx, x + s * 0.08, y + s * (0.3 + dy), s * 0.84, s * 0.42, s * 0.05)
+        ctx.set_source_rgba(*FRAME); ctx.fill()
+        rrect(ctx, x + s * 0.1, y + s * (0.32 + dy), s * 0.8, s * 0.38, s * 0.04)
+        fill_grad(ctx, shade(rgb("5cb85c"), 0.8 + 0.15 * k), y, y + s); ctx.fill()
+    text(ctx, "$", x + s / 2, y + s * 0.51, s * 0.34)
+
+
+def diamond(ctx, w, h):
+    s = min(w, h)
+    x, y = (w - s) / 2, (h - s) / 2
+    pts = [(0.5, 0.88), (0.08, 0.38), (0.25, 0.16), (0.75, 0.16), (0.92, 0.38)]
+    for i, (px, py) in enumerate(pts):
+        (ctx.move_to if i == 0 else ctx.line_to)(x + s * px, y + s * py)
+    ctx.close_path()
+    _fill_symbol(ctx, rgb("4fc3f7"))
+    ctx.move_to(x + s * 0.08, y + s * 0.38); ctx.line_to(x + s * 0.92, y + s * 0.38)
+    ctx.move_to(x + s * 0.35, y + s * 0.16); ctx.line_to(x + s * 0.5, y + s * 0.88); ctx.line_to(x + s * 0.65, y + s * 0.16)
+    ctx.set_source_rgba(1, 1, 1, 0.6); ctx.set_line_width(max(1, s * 0.03)); ctx.stroke()
+
+
+def gun(family, name=None):
+    """A side view of a gun of its family (a pistol, a rifle, a shotgun...) facing right, with
+    its name under it when it is given."""
+    shapes = {
+        # barrel length, body height, stock, magazine, extra
+        "pistol": (0.35, 0.18, None, "grip", None),
+        "magnum": (0.45, 0.16, None, "grip", "drum"),
+        "smg": (0.4, 0.2, "short", "mag", None),
+        "rifle": (0.55, 0.16, "long", "curved", None),
+        "lmg": (0.6, 0.2, "long", "box", "bipod"),
+        "minigun": (0.62, 0.26, None, "box", "barrels"),
+        "shotgun": (0.65, 0.14, "long", None, "pump"),
+        "sniper": (0.75, 0.12, "long", "mag", "scope"),
+        "launcher": (0.5, 0.26, "short", None, "drum"),
+        "flame": (0.55, 0.18, None, "tank", "nozzle"),
+        "laser": (0.5, 0.22, "short", None, "coils"),
+        "crossbow": (0.5, 0.1, "long", None, "bow"),
+        "sonic": (0.45, 0.28, "short", None, "dish"),
+    }
+    barrel, body, stock, mag, extra = shapes[family]
+
+    def draw(ctx, w, h):
+        label_h = h * 0.26 if name else 0
+        gh = h - label_h
+        u = min(w / 1.1, gh / 0.6)
+        ox, oy = (w - u * 1.05) / 2, (gh - u * 0.5) / 2
+        metal, wood = rgb("3b4048"), rgb("7a5230")
+        P = lambda px, py: (ox + u * px, oy + u * py)
+        bx0 = 0.3
+        ctx.new_path()
+        # receiver and barrel
+        ctx.rectangle(*P(bx0, 0.12), u * 0.35, u * body)
+        ctx.rectangle(*P(bx0 + 0.3, 0.14), u * barrel * 0.6, u * min(body, 0.08))
+        if stock == "long":
+            ctx.move_to(*P(bx0, 0.14)); ctx.line_to(*P(0.02, 0.2)); ctx.line_to(*P(0.02, 0.34)); ctx.line_to(*P(bx0, 0.12 + body))
+            ctx.close_path()
+        elif stock == "short":
+            ctx.rectangle(*P(0.14, 0.16), u * 0.17, u * 0.1)
+        if mag == "grip" or stock is None:
+            ctx.move_to(*P(bx0 + 0.02, 0.12 + body)); ctx.line_to(*P(bx0 + 0.1, 0.12 + body))
+            ctx.line_to(*P(bx0 + 0.06, 0.5)); ctx.line_to(*P(bx0 - 0.04, 0.5)); ctx.close_path()
+        else:
+            ctx.rectangle(*P(bx0 + 0.02, 0.12 + body), u * 0.07, u * 0.16)
+        _fill_symbol(ctx, metal if family not in ("laser", "sonic") else rgb("3a5a8c"))
+        if mag == "curved":
+            ctx.move_to(*P(bx0 + 0.16, 0.28)); ctx.curve_to(*P(bx0 + 0.16, 0.42), *P(bx0 + 0.22, 0.48), *P(bx0 + 0.28, 0.5))
+            ctx.line_to(*P(bx0 + 0.3, 0.44)); ctx.curve_to(*P(bx0 + 0.26, 0.42), *P(bx0 + 0.24, 0.36), *P(bx0 + 0.24, 0.28))
+            ctx.close_path(); _fill_symbol(ctx, metal)
+        elif mag in ("mag", "box"):
+            ctx.rectangle(*P(bx0 + 0.16, 0.12 + body), u * 0.08, u * (0.2 if mag == "mag" else 0.14))
+            _fill_symbol(ctx, metal)
+        elif mag == "tank":
+            ctx.arc(*P(bx0 + 0.18, 0.42), u * 0.09, 0, 2 * math.pi); _fill_symbol(ctx, RED)
+        if stock == "long":
+            ctx.move_to(*P(bx0, 0.16)); ctx.line_to(*P(0.04, 0.22)); ctx.line_to(*P(0.04, 0.32)); ctx.line_to(*P(bx0, 0.1 + body))
+            ctx.close_path(); ctx.set_source_rgba(*wood); ctx.fill()
+        if extra == "scope":
+            ctx.rectangle(*P(bx0 + 0.05, 0.03), u * 0.3, u * 0.07); _fill_symbol(ctx, DARK)
+        elif extra == "pump":
+            ctx.rectangle(*P(bx0 + 0.42, 0.21), u * 0.18, u * 0.06); ctx.set_source_rgba(*wood); ctx.fill()
+        elif extra == "barrels":
+            for k in range(3):
+                ctx.rectangle(*P(bx0 + 0.3, 0.14 + k * 0.07), u * barrel * 0.7, u * 0.04)
+            _fill_symbol(ctx, GREY)
+        elif extra == "drum":
+            ctx.arc(*P(bx0 + 0.2, 0.2), u * 0.08, 0, 2 * math.pi); _fill_symbol(ctx, GREY)
+        elif extra == "bipod":
+            ctx.move_to(*P(bx0 + 0.6, 0.22)); ctx.line_to(*P(bx0 + 0.55, 0.4)); ctx.move_to(*P(bx0 + 0.6, 0.22)); ctx.line_to(*P(bx0 + 0.66, 0.4))
+            _stroke_symbol(ctx, max(1, u * 0.015))
+        elif extra == "nozzle":
+            ctx.arc(*P(bx0 + 0.3 + barrel * 0.6, 0.18), u * 0.04, 0, 2 * math.pi); _fill_symbol(ctx, ORANGE)
+        elif extra == "coils":
+            for k in range(3):
+                ctx.rectangle(*P(bx0 + 0.34 + k * 0.08, 0.11), u * 0.04, u * 0.14)
+            _fill_symbol(ctx, rgb("6ff0ff"))
+        elif extra == "bow":
+            ctx.move_to(*P(bx0 + 0.55, -0.02)); ctx.curve_to(*P(bx0 + 0.7, 0.1), *P(bx0 + 0.7, 0.26), *P(bx0 + 0.55, 0.38))
+            _stroke_symbol(ctx, max(1, u * 0.025))
+        elif extra == "dish":
+            ctx.arc(*P(bx0 + 0.5, 0.2), u * 0.12, -math.pi / 2, math.pi / 2); _fill_symbol(ctx, rgb("6ff0ff"))
+        if name:
+            fit_text(ctx, name, w / 2, h - label_h / 2, w - 4, label_h * 0.9)
+    return draw
+
+
+def flag(stripes, vertical=False, dot=None):
+    def draw(ctx, w, h):
+        n = len(stripes)
+        for i, c in enumerate(stripes):
+            if vertical:
+                ctx.rectangle(w * i / n, 0, w / n + 0.5, h)
+            else:
+                ctx.rectangle(0, h * i / n, w, h / n + 0.5)
+            ctx.set_source_rgba(*c); ctx.fill()
+        if dot:
+            ctx.arc(w / 2, h / 2, h * 0.22, 0, 2 * math.pi); ctx.set_source_rgba(*dot); ctx.fill()
+        ctx.rectangle(0.5, 0.5, w - 1, h - 1); ctx.set_source_rgba(0, 0, 0, 0.6); ctx.set_line_width(1); ctx.stroke()
+    return draw
+
+
+def vignette(colour, hole=False):
+    def draw(ctx, w, h):
+        g = cairo.RadialGradient(w / 2, h / 2, min(w, h) * 0.3, w / 2, h / 2, max(w, h) * 0.62)
+        g.add_color_stop_rgba(0, colour[0], colour[1], colour[2], 0)
+        g.add_color_stop_rgba(1, colour[0], colour[1], colour[2], 0.75)
+        ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+    return draw
+
+
+def scope(ctx, w, h):
+    ctx.rectangle(0, 0, w, h)
+    ctx.new_sub_path(); ctx.arc_negative(w / 2, h / 2, h * 0.46, 0, -2 * math.pi)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD); ctx.set_source_rgba(0, 0, 0, 1); ctx.fill()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.set_source_rgba(0, 0, 0, 0.9); ctx.set_line_width(1.5)
+    ctx.move_to(w / 2 - h * 0.46, h / 2); ctx.line_to(w / 2 + h * 0.46, h / 2)
+    ctx.move_to(w / 2, h * 0.04); ctx.line_to(w / 2, h * 0.96); ctx.stroke()
+
+
+def fire_button(ctx, w, h):
+    """The fire button: a red round button with the crosshair and the word."""
+    s = min(w, h)
+    cx, cy = w / 2, h / 2
+    ctx.arc(cx, cy, s * 0.48, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+    ctx.arc(cx, cy, s * 0.44, 0, 2 * math.pi); fill_grad(ctx, RED, 0, h); ctx.fill()
+    ctx.arc(cx, cy - s * 0.1, s * 0.3, math.pi * 1.1, math.pi * 1.9); ctx.set_source_rgba(1, 1, 1, 0.2); ctx.set_line_width(s * 0.06); ctx.stroke()
+    sym_crosshair(ctx, cx - s * 0.25, cy - s * 0.33, s * 0.5)
+    text(ctx, "FIRE", cx, cy + s * 0.25, s * 0.16)
+
+
+def crosshair_mark(colour):
+    """One mark of the crosshair: a bright dot with a dark rim, so it shows on any ground."""
+    def draw(ctx, w, h):
+        s = min(w, h)
+        ctx.arc(w / 2, h / 2, s * 0.42, 0, 2 * math.pi); ctx.set_source_rgba(0, 0, 0, 0.8); ctx.fill()
+        ctx.arc(w / 2, h / 2, s * 0.28, 0, 2 * math.pi); ctx.set_source_rgba(*colour); ctx.fill()
+    return draw
+
+
+def mission_point(kind, colour):
+    """A map pin: a round badge in the kind's colour with its symbol."""
+    symbols = {"easy": sym_skull, "medium": sym_skull, "hard": sym_skull, "boss": sym_skull, "endless": sym_infinity,
+               "sniper": sym_crosshair, "trial": sym_bullet, "challenge": sym_trophy, "ar": sym_camera,
+               "construction": sym_gear, "place": sym_star, "shop": sym_cart, "quest": sym_scroll, "spin": sym_star,
+               "target": sym_crosshair}
+
+    def draw(ctx, w, h):
+        s = min(w, h)
+        cx, cy = w / 2, h / 2
+        ctx.arc(cx, cy, s * 0.47, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+        ctx.arc(cx, cy, s * 0.43, 0, 2 * math.pi); fill_grad(ctx, colour, 0, h); ctx.fill()
+        ctx.arc(cx, cy, s * 0.43, 0, 2 * math.pi); ctx.set_source_rgba(1, 1, 1, 0.7); ctx.set_line_width(max(1.5, s * 0.04)); ctx.stroke()
+        symbols.get(kind, sym_star)(ctx, cx - s * 0.3, cy - s * 0.3, s * 0.6)
+        if kind in ("medium", "hard", "boss"):
+            n = {"medium": 2, "hard": 3, "boss": 1}[kind]
+            for i in range(n):
+                sym_star(ctx, cx - s * 0.12 * n + s * 0.24 * i, cy + s * 0.26, s * 0.2, GOLD)
+    return draw
+
+
+def map_background(ctx, w, h):
+    """The world map: land and water, roads between the districts, blocks of houses."""
+    ctx.rectangle(0, 0, w, h); ctx.set_source_rgba(*rgb("3c5a3a")); ctx.fill()
+    ctx.move_to(0, h * 0.75); ctx.curve_to(w * 0.3, h * 0.65, w * 0.55, h * 0.95, w, h * 0.8); ctx.line_to(w, h); ctx.line_to(0, h)
+    ctx.close_path(); ctx.set_source_rgba(*rgb("2f5f8a")); ctx.fill()
+    rnd = 12345
+    def nxt():
+        nonlocal rnd
+        rnd = (rnd * 1103515245 + 12345) & 0x7fffffff
+        return rnd / 0x7fffffff
+    for _ in range(140):
+        x, y = nxt() * w, nxt() * h * 0.72
+        s = 6 + nxt() * 14
+        ctx.rectangle(x, y, s, s * (0.6 + nxt() * 0.6))
+        ctx.set_source_rgba(*shade(rgb("8a7d6a"), 0.7 + nxt() * 0.5)); ctx.fill()
+    for _ in range(60):
+        ctx.arc(nxt() * w, nxt() * h * 0.72, 4 + nxt() * 6, 0, 2 * math.pi)
+        ctx.set_source_rgba(*shade(rgb("2e6b2a"), 0.8 + nxt() * 0.4)); ctx.fill()
+    ctx.set_source_rgba(*rgb("b8ad94")); ctx.set_line_width(max(3, h * 0.012)); ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for k in range(5):
+        ctx.move_to(0, h * (0.12 + 0.14 * k)); ctx.curve_to(w * 0.3, h * (0.08 + 0.15 * k), w * 0.6, h * (0.18 + 0.13 * k), w, h * (0.1 + 0.14 * k))
+    for k in range(6):
+        ctx.move_to(w * (0.08 + 0.17 * k), 0); ctx.line_to(w * (0.1 + 0.16 * k), h * 0.74)
+    ctx.stroke()
+    ctx.rectangle(0, 0, w, h); ctx.set_source_rgba(0, 0, 0, 0.8); ctx.set_line_width(6); ctx.stroke()
+
+
+def logo(title, subtitle, colour):
+    def draw(ctx, w, h):
+        panel(shade(colour, 0.5), colour, 20)(ctx, w, h)
+        fit_text(ctx, title, w / 2, h * 0.42, w * 0.85, h * 0.3, colour)
+        fit_text(ctx, subtitle, w / 2, h * 0.72, w * 0.8, h * 0.12)
+    return draw
+
+
+def cloud(ctx, w, h):
+    for (px, py, r) in ((0.3, 0.6, 0.28), (0.5, 0.45, 0.34), (0.7, 0.6, 0.26)):
+        ctx.arc(w * px, h * py, h * r, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 0.55); ctx.fill()
+
+
+def glow(colour):
+    def draw(ctx, w, h):
+        g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, min(w, h) / 2)
+        g.add_color_stop_rgba(0, colour[0], colour[1], colour[2], 0.8)
+        g.add_color_stop_rgba(1, colour[0], colour[1], colour[2], 0)
+        ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+    return draw
+
+
+def tile(symbol_or_text, colour=rgb("34495e")):
+    """A framed tile with a symbol, or with a short text where no symbol says it."""
+    def draw(ctx, w, h):
+        panel(colour, rgb("b0bec5"), min(w, h) * 0.18, 2)(ctx, w, h)
+        if callable(symbol_or_text):
+            s = min(w, h) * 0.8
+            symbol_or_text(ctx, (w - s) / 2, (h - s) / 2, s)
+        else:
+            fit_text(ctx, symbol_or_text, w / 2, h / 2, w - 8, h * 0.4)
+    return draw
+
+
+def chest(colour, opened=False):
+    def draw(ctx, w, h):
+        s = min(w, h)
+        x, y = (w - s) / 2, (h - s) / 2
+        rrect(ctx, x + s * 0.1, y + s * 0.45, s * 0.8, s * 0.42, s * 0.04); _fill_symbol(ctx, rgb("7a4a24"))
+        if opened:
+            ctx.move_to(x + s * 0.1, y + s * 0.45); ctx.line_to(x + s * 0.2, y + s * 0.12); ctx.line_to(x + s * 0.9, y + s * 0.12)
+            ctx.line_to(x + s * 0.9, y + s * 0.45); ctx.close_path(); _fill_symbol(ctx, rgb("6a3a1a"))
+            g = cairo.RadialGradient(x + s / 2, y + s * 0.45, 0, x + s / 2, y + s * 0.45, s * 0.4)
+            g.add_color_stop_rgba(0, 1, 0.95, 0.6, 0.9); g.add_color_stop_rgba(1, 1, 0.9, 0.4, 0)
+            ctx.arc(x + s / 2, y + s * 0.45, s * 0.4, 0, 2 * math.pi); ctx.set_source(g); ctx.fill()
+        else:
+            rrect(ctx, x + s * 0.1, y + s * 0.22, s * 0.8, s * 0.25, s * 0.1); _fill_symbol(ctx, rgb("8a5a2c"))
+        ctx.rectangle(x + s * 0.1, y + s * 0.45, s * 0.8, s * 0.06); ctx.set_source_rgba(*colour); ctx.fill()
+        ctx.rectangle(x + s * 0.45, y + s * 0.4, s * 0.1, s * 0.16); ctx.set_source_rgba(*colour); ctx.fill()
+    return draw
+
+# ---- the table of sprites ------------------------------------------------------------------------
+
+class Sprite:
+    def __init__(self, atlas, w, h, draw, border=0):
+        self.atlas, self.w, self.h, self.draw, self.border = atlas, w, h, draw, border
+
+
+def S(w, h, draw, atlas=MAIN, border=0):
+    return Sprite(atlas, w, h, draw, border)
+
+
+def P(fill=rgb("26303c"), border_colour=rgb("8a97a8"), size=64, border=20):
+    """A framed panel, drawn small and sliced: its frame keeps its width however large it is."""
+    return Sprite(MAIN, size, size, panel(fill, border_colour, 14, 4), border)
+
+
+def B(colour, symbol=None, label=None, w=120, h=60):
+    return Sprite(MAIN, w, h, button(colour, symbol, label))
+
+
+BLUE_DARK = rgb("1d3557")
+SPRITES = {
+    # buttons with a word (their screens' labels lie over the plain ones)
+    "button": P(rgb("3a6ea5"), rgb("a8c8ee"), 48, 16), "btn_green": P(GREEN, rgb("b7f0a8"), 48, 16),
+    "btn_blue": P(BLUE, rgb("a8c8ee"), 48, 16), "btn_red": P(RED, rgb("f4b1a8"), 48, 16),
+    "btn_gold": P(GOLD, rgb("fff0b0"), 48, 16), "btn_gray": P(GREY, rgb("d0d4da"), 48, 16),
+    "btn_black": P(BLACK, rgb("80868f"), 48, 16), "button_gold": P(GOLD, rgb("fff0b0"), 48, 16),
+    "button_grey": P(GREY, rgb("d0d4da"), 48, 16), "btn_small": P(BLUE, rgb("a8c8ee"), 40, 12),
+    "highlight": S(160, 60, glow(rgb("fff6a0"))),
+    "btn_ok": B(GREEN, sym_tick, "OK", 180, 60), "btn_cancel": B(RED, sym_cross, "Cancel", 180, 60),
+    "btn_start": B(GREEN, sym_play, "START", 200, 70), "btn_play": B(GREEN, sym_play, "Play"),
+    "btn_skip": B(GREY, sym_arrow("right"), "Skip", 160, 60), "btn_next": B(GREEN, sym_arrow("right"), "Next"),
+    "btn_back": B(GREY, sym_arrow("left"), None, 90, 90), "btn_close": B(RED, sym_cross, None, 70, 70),
+    "btn_quit": P(RED, rgb("f4b1a8"), 48, 16), "btn_quit_map": B(RED, sym_arrow("left"), None, 60, 60), "btn_option": B(GREY, sym_gear, None, 60, 60),
+    "btn_plus": B(GREEN, sym_plus, None, 40, 40), "btn_info": B(BLUE, sym_info, None, 60, 60),
+    "btn_video": P(PURPLE, rgb("d8c0f4"), 48, 16), "btn_watch": B(PURPLE, sym_video, "Watch", 180, 60),
+    "button_video": B(PURPLE, sym_video, "Watch", 180, 70), "btn_download": B(BLUE, sym_arrow("down"), "Download", 160, 50),
+    "btn_fb": B(rgb("3b5998"), sym_letter("f"), "Connect", 160, 50), "btn_lb": B(TEAL, sym_trophy, "Ranking", 160, 50),
+    "btn_auto": B(TEAL, sym_auto, "Auto", 160, 60),
+    # the world map's bars
+    "btn_quest": B(ORANGE, sym_scroll, "Quests"), "btn_shop": B(BLUE, sym_cart, "Guns"),
+    "btn_store": B(GOLD, sym_cart, "Store"), "btn_achievement": B(TEAL, sym_trophy, "Awards"),
+    "btn_free_cash": B(PURPLE, sym_video, "Free $"), "btn_pack": B(RED, sym_gift, "Pack"),
+    "btn_promo": B(RED, sym_gift, "Offer"), "btn_first_purchase": B(GOLD, sym_gift, "Bonus"),
+    "btn_saleoff": B(RED, sym_letter("%"), "Sale"), "btn_event": B(ORANGE, sym_star, "Event"),
+    "btn_boss": B(RED, sym_skull, "Boss"), "btn_crossbow": B(TEAL, sym_crosshair, "Bow"),
+    "btn_shop_small": B(BLUE, sym_cart, "Shop"),
+    # the equip screen
+    "btn_switch": B(BLUE, sym_switch, "Switch", 200, 60), "btn_buy": B(GREEN, sym_plus, "Buy", 200, 60),
+    "btn_skin": B(PURPLE, sym_star, "Skins", 200, 60),
+    # the pause screen
+    "btn_resume": B(GREEN, sym_play, "Resume", 200, 60), "btn_settings": B(GREY, sym_gear, "Settings", 200, 60),
+    "btn_exit": B(RED, sym_arrow("left"), "Quit", 200, 60),
+    # currencies
+    "icon_cash": S(48, 48, cash), "Icon_Money0": S(40, 40, cash), "Icon_Money1": S(64, 64, cash),
+    "icon_gold": S(48, 48, coin(GOLD, "G")), "Icon_Gold0": S(40, 40, coin(GOLD, "G")), "Icon_Gold1": S(40, 40, coin(GOLD, "G")),
+    "icon_diamond": S(40, 40, diamond), "bg_gold_ads": S(80, 80, coin(GOLD, "G")), "score_icon": S(40, 40, icon(sym_star)),
+    # frames and panels
+    "popup_bg": P(rgb("222b36"), rgb("9fb3c8"), 96, 28), "popup_bg_big": P(rgb("1e2630"), rgb("9fb3c8"), 96, 28),
+    "popup_border": P(rgb("222b36"), GOLD, 96, 28), "popup_header": P(BLUE_DARK, rgb("9fb3c8"), 48, 16),
+    "popup_footer": P(BLUE_DARK, rgb("9fb3c8"), 48, 16), "notice_bg": P(rgb("222b36"), rgb("9fb3c8"), 96, 28),
+    "npc_panel": P(rgb("1b2430"), rgb("9fb3c8"), 96, 28), "reward_bg": P(rgb("2a3442"), GOLD, 64, 20),
+    "promo_card_bg": P(rgb("3a2a4a"), GOLD, 64, 20), "topbar_bg": P(rgb("141a22"), rgb("55606e"), 48, 16),
+    "input_bg": P(rgb("0f1318"), rgb("8a97a8"), 40, 12), "casino_bg1": P(rgb("3a1024"), GOLD, 96, 28),
+    "casino_bg2": P(rgb("4a1430"), GOLD, 96, 28), "casino_bg3": P(rgb("2a0c1a"), GOLD, 96, 28),
+    "casino_border": P(rgb("4a1430"), GOLD, 96, 28), "casino_buttons": P(rgb("2a0c1a"), GOLD, 48, 16),
+    "casino_frame": P(rgb("2a0c1a"), GOLD, 64, 20), "casino_row": P(rgb("1a0810"), GOLD, 48, 16),
+    "box": P(rgb("2a3442"), rgb("9fb3c8"), 30, 8), "lang_over": S(260, 60, glow(rgb("fff6a0"))),
+    "black": S(8, 8, solid(rgb("000000"))), "black_overlay": S(8, 8, solid(rgb("000000", 0.6))),
+    "mask_dark": S(4, 4, solid(rgb("000000", 0.7))), "separator": S(4, 64, solid(rgb("9fb3c8", 0.7))),
+    "line": S(64, 2, solid(rgb("9fb3c8", 0.7))),
+    # bars
+    "bar_back": S(100, 20, bar(rgb("2a2d33"))), "bar_fore": S(100, 20, bar(GREEN, False)),
+    "bar_fill": S(100, 22, bar(GREEN, False)), "bar_frame": P(rgb("101215"), rgb("9fb3c8"), 30, 10),
+    "bar_thumb": S(24, 24, coin(WHITE, "")), "hp_back": S(80, 8, bar(rgb("2a2d33"))), "hp_fore": S(80, 8, bar(RED, False)),
+    "level_bar_bg": S(100, 16, bar(rgb("2a2d33"))), "level_bar_fg": S(100, 16, bar(GOLD, False)),
+    "scan_fore": S(100, 16, bar(TEAL, False)), "casino_bar": S(100, 12, bar(GOLD, False)),
+    "slider_bg": S(100, 20, bar(rgb("2a2d33"))), "slider_fore": S(20, 100, solid(GREEN)),
+    "slider_progress": S(20, 100, solid(GOLD)), "slider_thumb": S(40, 40, coin(WHITE, "")),
+    "checkbox": P(rgb("0f1318"), WHITE, 40, 10), "tick": S(40, 40, icon(sym_tick)),
+    # stars
+    "star": S(24, 24, icon(lambda c, x, y, s: sym_star(c, x, y, s))), "star_full": S(50, 50, icon(lambda c, x, y, s: sym_star(c, x, y, s))),
+    "star_empty": S(50, 50, icon(lambda c, x, y, s: sym_star(c, x, y, s, rgb("3a3f47")))),
+    "star_gray": S(80, 80, icon(lambda c, x, y, s: sym_star(c, x, y, s, GREY))),
+    # the battle's HUD
+    "Crosshair_0": S(14, 14, crosshair_mark(WHITE)), "ReloadBtn": S(90, 90, icon(sym_reload, GREY)),
+    "BtnChangeGun": S(90, 90, icon(sym_switch, BLUE)), "SwitchBtn": S(70, 70, icon(sym_switch, BLUE)),
+    "BtnGrenades": S(90, 90, icon(sym_grenade, rgb("55606e"))), "BtnAidKit": S(90, 90, icon(sym_aidkit, rgb("55606e"))),
+    "ItemGra": S(60, 60, icon(sym_grenade)), "ItemAID": S(60, 60, icon(sym_aidkit)), "Grenade": S(64, 64, icon(sym_grenade)),
+    "BtnZoom": S(90, 90, icon(sym_magnifier, rgb("55606e"))), "BtnFireAR": S(90, 90, icon(sym_crosshair, RED)),
+    "BtnPow": S(120, 120, icon(sym_bolt, RED)), "IGMBtn": S(70, 70, icon(sym_pause, rgb("55606e"))),
+    "BtnCapture": S(70, 70, icon(sym_camera, rgb("55606e"))),
+    "SpAbFireBtn": S(70, 70, icon(sym_flame, rgb("8a2a0a"))), "SpAbIceBtn": S(70, 70, icon(sym_snowflake, rgb("0a4a8a"))),
+    "SpAbLightningBtn": S(70, 70, icon(sym_bolt, rgb("4a2a8a"))), "fire": S(150, 150, fire_button),
+    "fire_bg": S(160, 160, glow(RED)), "BtnBullet": B(GREY, sym_bullet, "Ammo", 80, 50),
+    "bullet_icon": S(40, 40, icon(sym_bullet)), "InfiBullet": S(40, 40, icon(sym_infinity)),
+    "Icon_Infinity": S(30, 20, icon(sym_infinity)), "HealthFull": S(64, 64, icon(sym_heart)),
+    "HealthRestore": S(64, 64, icon(sym_heart)), "Icon_Armor": S(80, 80, icon(sym_shield)), "Armor_1": S(80, 80, icon(sym_shield)),
+    "radar_arrow": S(40, 40, icon(sym_arrow("up"))), "scope": S(320, 180, scope, BIG),
+    "low_hp": S(320, 180, vignette(RED), BIG), "restore_hp": S(320, 180, vignette(GREEN), BIG),
+    "immortal_bg": S(320, 180, vignette(GOLD), BIG), "immortal": S(200, 200, icon(sym_shield, GOLD)),
+    "BtnAuto": B(TEAL, None, "Auto", 70, 40), "BtnCheatPow": B(GREY, None, "Pow", 70, 40),
+    "BtnCheatWin": B(GREY, None, "Win", 70, 40), "BtnCameraAnim": B(GREY, sym_camera, None, 70, 40),
+    "BtnEndlessNextReward": B(GREY, None, "Rew+", 70, 40), "BtnEndlessNextWave": B(GREY, None, "Wave+", 70, 40),
+    "BtnEndlessRewardBoostCheat": B(GREY, None, "Boost", 70, 40), "BtnLight": B(GREY, sym_bolt, None, 70, 40),
+    "BtnMinus": B(GREY, sym_minus, None, 70, 40), "BtnMovingSetting": B(GREY, sym_gear, None, 70, 40),
+    "BtnPlayerSetting": B(GREY, sym_gear, None, 70, 40), "BtnShowHideSetting": B(GREY, sym_gear, None, 70, 40),
+    "BtnSpawnZombie": B(GREY, sym_skull, None, 70, 40), "BtnOK": B(GREEN, sym_tick, "OK", 160, 60),
+    "UpBtn": B(GREY, sym_arrow("up"), None, 70, 40), "DownBtn": B(GREY, sym_arrow("down"), None, 70, 40),
+    "LeftBtn": B(GREY, sym_arrow("left"), None, 70, 40), "RightBtn": B(GREY, sym_arrow("right"), None, 70, 40),
+    "ResetBtn": B(GREY, sym_reload, "Reset", 120, 50), "HighPoly": B(GREY, None, "High", 120, 50),
+    "MidPoly": B(GREY, None, "Medium", 120, 50), "LowPoly": B(GREY, None, "Low", 120, 50),
+    "arrow_left": S(60, 60, icon(sym_arrow("left"), GREY)), "arrow_right": S(60, 60, icon(sym_arrow("right"), GREY)),
+    # the map and its missions
+    "map_background": S(720, 464, map_background, BIG), "fx_point": S(110, 110, glow(rgb("fff6a0"))),
+    "fx_glow": S(80, 80, glow(rgb("fff6a0"))), "badge": S(30, 30, coin(RED, "")), "icon_video": S(30, 30, icon(sym_video, PURPLE)),
+    "icon_loading": S(40, 40, icon(sym_loading)), "icon_easy": S(56, 56, mission_point("easy", GREEN)),
+    "icon_medium": S(56, 56, mission_point("medium", ORANGE)), "icon_hard": S(56, 56, mission_point("hard", RED)),
+    "IconMapEndless": S(56, 56, mission_point("endless", PURPLE)), "IconMapTrial": S(56, 56, mission_point("trial", BLUE)),
+    "IconChallenge": S(56, 56, mission_point("challenge", GOLD)), "icon_sniper": S(56, 56, mission_point("sniper", TEAL)),
+    "icon_ar": S(56, 56, mission_point("ar", TEAL)), "icon_construction": S(56, 56, mission_point("construction", GREY)),
+    "icon_shop": S(56, 56, mission_point("shop", BLUE)), "icon_quest": S(56, 56, mission_point("quest", ORANGE)),
+    "icon_spin": S(56, 56, mission_point("spin", RED)), "icon_achievement": S(56, 56, mission_point("challenge", TEAL)),
+    "Cloud_1": S(150, 75, cloud), "scanner_line": S(8, 64, solid(rgb("6ff0ff", 0.7))),
+    "GunTrial": S(400, 100, logo("GUN TRIAL", "Try the new gun", BLUE), BIG),
+    "Endless": S(400, 100, logo("ENDLESS", "How many waves can you stand?", PURPLE), BIG),
+    # rewards and items
+    "icon_reward": S(64, 64, icon(sym_gift)), "gift_box": S(48, 48, icon(sym_gift)), "icon_pack": S(60, 60, icon(sym_gift)),
+    "icon_lock": S(48, 48, icon(sym_lock)), "icon_equiped": S(40, 40, icon(sym_tick, GREEN)), "icon_hand": S(60, 60, icon(sym_hand)),
+    "finger": S(64, 64, icon(sym_hand)), "icon_skull": S(40, 40, icon(sym_skull)), "icon_piece": S(40, 40, icon(sym_gear, TEAL)),
+    "icon_skinpart": S(40, 40, icon(sym_gear, PURPLE)), "skin_part": S(64, 64, icon(sym_gear, PURPLE)),
+    "icon_aidkit": S(64, 64, icon(sym_aidkit)), "icon_grenade": S(64, 64, icon(sym_grenade)),
+    "halloween_silver_trunk": S(120, 100, chest(rgb("c0c6cc"))), "halloween_silver_trunk_opened": S(120, 110, chest(rgb("c0c6cc"), True)),
+    "halloween_gold_trunk": S(120, 100, chest(GOLD)), "halloween_gold_trunk_opened": S(120, 110, chest(GOLD, True)),
+    "box_gold": S(120, 100, chest(GOLD)), "box_gold_open": S(120, 110, chest(GOLD, True)),
+    "box_silver": S(120, 100, chest(rgb("c0c6cc"))), "box_silver_open": S(120, 110, chest(rgb("c0c6cc"), True)),
+    "box_light": S(200, 200, glow(rgb("fff6a0"))), "casino_glow": S(115, 55, glow(GOLD)), "casino_light": S(115, 55, glow(WHITE)),
+    "casino_pointer": S(24, 24, icon(sym_arrow("down"))), "games_controller": S(48, 48, icon(sym_controller)),
+    "games_controller_grey": S(48, 48, icon(lambda c, x, y, s: sym_controller(c, x, y, s, GREY))),
+    "npc_girl": S(110, 150, tile(sym_hand, rgb("3a4a5a")), BIG), "rank_1": S(100, 100, icon(sym_star, BLUE)),
+    "Hat": S(100, 100, tile(sym_skull)), "Empty": S(120, 60, solid(rgb("000000", 0.0)), GUNS),
+    "Gun_M4A1": S(128, 64, gun("rifle", "M4A1"), GUNS), "EventToken": S(40, 40, coin(PURPLE, "E")),
+    "icon_DoubleCash": S(60, 60, icon(sym_x2, GREEN)), "icon_InfiniteBullets": S(60, 60, icon(sym_infinity, BLUE)),
+    "icon_NoReload": S(60, 60, icon(sym_reload, ORANGE)), "icon_Unbreakable": S(60, 60, icon(sym_shield, GREY)),
+    "CrowBowIcon_1": S(64, 64, icon(sym_crosshair, TEAL)),
+    # flags of the language chooser
+    "American": S(48, 32, flag([RED, WHITE, RED, WHITE, RED])), "Germany": S(48, 32, flag([BLACK, RED, GOLD])),
+    "France": S(48, 32, flag([BLUE, WHITE, RED], True)), "Italy": S(48, 32, flag([GREEN, WHITE, RED], True)),
+    "Spain": S(48, 32, flag([RED, GOLD, GOLD, RED])), "Russia": S(48, 32, flag([WHITE, BLUE, RED])),
+    "KoreaRepublic": S(48, 32, flag([WHITE], dot=RED)), "Japan": S(48, 32, flag([WHITE], dot=RED)),
+    "Thailand": S(48, 32, flag([RED, WHITE, BLUE, BLUE, WHITE, RED])), "Vietnam": S(48, 32, flag([RED], dot=GOLD)),
+    "China": S(48, 32, flag([RED], dot=GOLD)), "Taiwan": S(48, 32, flag([RED, RED], dot=BLUE)),
+    "Portugal_Brazil": S(48, 32, flag([GREEN], dot=GOLD)), "Turkey": S(48, 32, flag([RED], dot=WHITE)),
+    "Indonesia": S(48, 32, flag([RED, WHITE])), "None": S(48, 32, flag([GREY])),
+}
+
+for i in range(1, 8):
+    SPRITES["Crosshair_%d" % i] = S(14, 14, crosshair_mark([WHITE, GREEN, GOLD, RED, TEAL, ORANGE, PURPLE, WHITE][i]))
+# The start-up logos: the logo sequence names them on a sprite of the main atlas.
+SPRITES["logo_publisher"] = S(256, 128, logo("STANDPOINT", "a zombie shooter", RED))
+SPRITES["logo_developer"] = S(256, 128, logo("GATE GAMES", "presents", GOLD))
+
+# The boosts by number (the results' rows and the equip screen): 0 infinite ammunition, 1 no
+# reload, 2 unbreakable armour, 3 double cash, then the rest.
+BOOST_SYMBOLS = [(sym_infinity, BLUE), (sym_reload, ORANGE), (sym_shield, GREY), (sym_x2, GREEN), (sym_bolt, RED),
+                 (sym_star, PURPLE), (sym_heart, RED), (sym_crosshair, TEAL)]
+for i, (sym, col) in enumerate(BOOST_SYMBOLS):
+    SPRITES["Boost_%d" % i] = S(60, 60, icon(sym, col))
+    SPRITES["icon_boost_%d" % i] = S(60, 60, icon(sym, col), TABLE_ICONS)
+for i in range(2, 7):
+    SPRITES["Cloud_%d" % i] = S(150, 75, cloud)
+
+GUN_FAMILIES = [
+    (r"^(M1911|Glock|Deagle|Pistol)", "pistol"), (r"^Magnum", "magnum"), (r"^(MP5|P90|UZI|Uzi|Vector)", "smg"),
+    (r"^(AK47|M4A1|M16|AUG|SCAR|Famas|G36)", "rifle"), (r"^(M249|PKM|RPK)", "lmg"), (r"^Minigun", "minigun"),
+    (r"^(XM1014|M3S90|AC12|SPAS|Shotgun)", "shotgun"), (r"^(Sniper|Mc Milan|AWP|Barrett|SVD)", "sniper"),
+    (r"^(MGL|RPG|Launcher)", "launcher"), (r"^(FlameThrower|Flame)", "flame"), (r"^Laser", "laser"),
+    (r"^Crossbow", "crossbow"), (r"^Sound Breaker", "sonic"),
+]
+
+
+def gun_family(name):
+    for pattern, family in GUN_FAMILIES:
+        if re.match(pattern, name):
+            return family
+    return None
+
+
+def initials(name):
+    words = [w for w in re.split(r"[_\s]+", re.sub(r"^(icon|Icon|btn|Btn)_?", "", name)) if w]
+    return "".join(w[0].upper() for w in words[:2]) or "?"
+
+
+# Names no table entry holds: the first rule whose pattern matches draws them.
+RULES = [
+    (r"_disable$", lambda n, base: Sprite(base.atlas, base.w, base.h, greyed(base.draw)) if base else None),
+    (r"_HL$", lambda n, base: Sprite(base.atlas, base.w, base.h, base.draw) if base else None),
+    (r"^icon_cash", lambda n, b: S(64, 64, cash, TABLE_ICONS)),
+    (r"^icon_(gold|piggy)", lambda n, b: S(64, 64, coin(GOLD, "G"), TABLE_ICONS)),
+    (r"^icon_diamond", lambda n, b: S(64, 64, diamond, TABLE_ICONS)),
+    (r"^icon_boost_(damage|firerate)", lambda n, b: S(60, 60, icon(sym_bolt, RED), TABLE_ICONS)),
+    (r"^icon_boost_double", lambda n, b: S(60, 60, icon(sym_x2, GREEN), TABLE_ICONS)),
+    (r"^icon_(boost_)?(neverreload|noreload)", lambda n, b: S(60, 60, icon(sym_reload, ORANGE), TABLE_ICONS)),
+    (r"^icon_boost_(neverrepair)", lambda n, b: S(60, 60, icon(sym_shield, GREY), TABLE_ICONS)),
+    (r"^icon_boost_nolimit", lambda n, b: S(60, 60, icon(sym_infinity, BLUE), TABLE_ICONS)),
+    (r"^icon_ach_", lambda n, b: S(64, 64, tile(lambda c, x, y, s: (sym_trophy(c, x, y, s * 0.8), text(c, n.split("_")[-1], x + s * 0.72, y + s * 0.8, s * 0.3))), TABLE_ICONS)),
+    (r"^icon_item_", lambda n, b: S(64, 64, tile(sym_gift), TABLE_ICONS)),
+    (r"^icon_event_token", lambda n, b: S(40, 40, coin(PURPLE, "E"), TABLE_ICONS)),
+    (r"^icon_crossbow_piece", lambda n, b: S(40, 40, icon(sym_gear, TEAL), TABLE_ICONS)),
+    (r"^icon_target_", lambda n, b: S(64, 64, icon(sym_crosshair, {"gold": GOLD, "metal": GREY, "wood": rgb("7a5230")}.get(n.split("_")[-1], RED)), TABLE_ICONS)),
+    # The map's pictures: the point sets them on its own sprite of the main atlas.
+    (r"^(icon_)?place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
+    (r"^hl_\d+", lambda n, b: S(120, 120, glow(rgb("fff6a0")))),
+    (r"^rank_icon_\d+", lambda n, b: S(64, 64, tile(lambda c, x, y, s: text(c, n.split("_")[-1], x + s / 2, y + s / 2, s * 0.5, GOLD), BLUE_DARK), TABLE_ICONS)),
+    (r"^rank_star_\d+", lambda n, b: S(64, 64, icon(sym_star), TABLE_ICONS)),
+    (r"^rank_wing_\d+", lambda n, b: S(96, 48, glow(GOLD), TABLE_ICONS)),
+    (r"^armor_", lambda n, b: S(80, 80, icon(sym_shield), TABLE_ICONS)),
+    (r"^Glove_", lambda n, b: S(80, 80, icon(sym_hand, TEAL), GUNS)),
+    (r"^(banner_box)", lambda n, b: S(200, 80, logo("BOX", n.split("_")[-1].upper(), GOLD), TABLE_ICONS)),
+    (r"^monkeyToken_f\d+", lambda n, b: S(40, 40, coin(ORANGE, "T"), TABLE_ICONS)),
+    (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(56, 56, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),
+    (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), n.split("_")[0]), GUNS) if gun_family(n) else None),
+    (r".", lambda n, b: S(64, 64, tile(initials(n)), TABLE_ICONS)),
+]
+
+
+def greyed(draw):
+    def d(ctx, w, h):
+        ctx.push_group()
+        draw(ctx, w, h)
+        pattern = ctx.pop_group()
+        ctx.set_source(pattern)
+        ctx.paint()
+        ctx.set_operator(cairo.OPERATOR_HSL_SATURATION)
+        ctx.set_source_rgba(0.5, 0.5, 0.5, 1)
+        ctx.mask(pattern)
+        ctx.set_operator(cairo.OPERATOR_OVER)
+    return d
+
+
+def sprite_for(name):
+    if name in SPRITES:
+        return SPRITES[name]
+    for pattern, make in RULES:
+        if re.search(pattern, name):
+            base = None
+            if pattern in (r"_disable$", r"_HL$"):
+                base = sprite_for(re.sub(pattern, "", name))
+            made = make(name, base)
+            if made:
+                return made
+    return None
+
+# ---- the names the game uses ---------------------------------------------------------------------
+
+# Set by code rather than by a template or a table.
+CODE_NAMES = ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
+              "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
+              "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
+              "Empty", "skin_part", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
+NAME_COLUMNS = re.compile(r"(pic|icon|sprite|image)", re.I)
+
+
+def walk_templates():
+    for root, dirs, files in os.walk(ROOT):
+        dirs.sort()
+        if os.path.relpath(root, ROOT).startswith(ATLAS_DIR):
+            continue
+        for f in sorted(files):
+            if f.endswith(".json"):
+                yield os.path.join(root, f)
+
+
+def sprites_of(node, out):
+    if isinstance(node, dict):
+        if node.get("type") == "UISprite" and isinstance(node.get("fields"), dict):
+            out.append(node["fields"])
+        for v in node.values():
+            sprites_of(v, out)
+    elif isinstance(node, list):
+        for v in node:
+            sprites_of(v, out)
+
+
+def used_names():
+    names = set(CODE_NAMES)
+    for path in walk_templates():
+        try:
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+        except (ValueError, UnicodeDecodeError):
+            continue
+        found = []
+        sprites_of(data, found)
+        names.update(s.get("spriteName", "") for s in found)
+    for root, dirs, files in os.walk(ROOT):
+        for f in files:
+            if not f.endswith(".txt"):
+                continue
+            with open(os.path.join(root, f), encoding="utf-8", errors="replace") as fh:
+                lines = fh.read().splitlines()
+            if not lines:
+                continue
+            head = lines[0].split("\t")
+            cols = [i for i, h in enumerate(head) if NAME_COLUMNS.search(h) and not re.search(r"(count|num|id$)", h, re.I)]
+            for line in lines[1:]:
+                cells = line.split("\t")
+                for i in cols:
+                    if i < len(cells):
+                        for v in cells[i].split(";"):
+                            v = v.strip()
+                            if v and not re.fullmatch(r"-?[\d.]+", v) and len(v) < 48:
+                                names.add(v)
+    names.discard("")
+    return names
+
+# ---- packing and writing -------------------------------------------------------------------------
+
+def pack(entries):
+    """Shelves, tallest first, 2 pixels apart; returns the picture's height."""
+    x = y = shelf = 0
+    for name, sp in sorted(entries, key=lambda e: (-e[1].h, e[0])):
+        if x + sp.w + 2 > ATLAS_WIDTH:
+            x, y, shelf = 0, y + shelf + 2, 0
+        sp.x, sp.y = x, y
+        x += sp.w + 2
+        shelf = max(shelf, sp.h)
+    height = y + shelf
+    return (height + 15) // 16 * 16
+
+
+def write_atlas(atlas, entries):
+    height = pack(entries)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, ATLAS_WIDTH, height)
+    ctx = cairo.Context(surface)
+    for name, sp in entries:
+        ctx.save()
+        ctx.rectangle(sp.x, sp.y, sp.w, sp.h)
+        ctx.clip()
+        ctx.translate(sp.x, sp.y)
+        sp.draw(ctx, sp.w, sp.h)
+        ctx.restore()
+    stem = os.path.join(ROOT, atlas)
+    surface.write_to_png(stem + ".png")
+    sprites = []
+    for name, sp in sorted(entries, key=lambda e: e[0]):
+        row = {"name": name, "x": sp.x, "y": sp.y, "width": sp.w, "height": sp.h}
+        if sp.border:
+            row["border"] = {"left": sp.border, "right": sp.border, "top": sp.border, "bottom": sp.border}
+        sprites.append(row)
+    manifest = {"kind": "Atlas", "name": os.path.basename(atlas), "texture": atlas, "width": ATLAS_WIDTH,
+                "height": height, "sprites": sprites}
+    with open(stem + ".json", "w", encoding="utf-8") as f:
+        json.dump(manifest, f, indent=1)
+        f.write("\n")
+
+
+def stamp_templates(where):
+    """Names the atlas of every template sprite that names none; panels become sliced."""
+    changed = 0
+    for path in walk_templates():
+        with open(path, encoding="utf-8") as f:
+            raw = f.read()
+        if '"UISprite"' not in raw:
+            continue
+        data = json.loads(raw)
+        found = []
+        sprites_of(data, found)
+        touched = False
+        for fields in found:
+            name = fields.get("spriteName", "")
+            if "atlas" not in fields:
+                fields["atlas"] = where.get(name, MAIN)
+                touched = True
+            sp = SPRITES.get(name)
+            if sp and sp.border and "type" not in fields:
+                fields["type"] = 1  # Sliced
+                touched = True
+        if touched:
+            indent = 2 if raw.startswith("{\n  \"") else 1
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(data, f, indent=indent, ensure_ascii=False)
+                f.write("\n")
+            changed += 1
+    return changed
+
+
+def main():
+    by_atlas = collections.defaultdict(list)
+    where = {}
+    for name in sorted(used_names() | set(SPRITES)):
+        sp = sprite_for(name)
+        if sp is None:
+            continue
+        sp = Sprite(sp.atlas, sp.w, sp.h, sp.draw, sp.border)
+        by_atlas[sp.atlas].append((name, sp))
+        where[name] = sp.atlas
+    os.makedirs(os.path.join(ROOT, ATLAS_DIR), exist_ok=True)
+    for atlas, entries in sorted(by_atlas.items()):
+        write_atlas(atlas, entries)
+        print("%s: %d sprites" % (atlas, len(entries)))
+    print("templates given atlases: %d" % stamp_templates(where))
+
+
+if __name__ == "__main__":
+    main()
