@@ -122,17 +122,9 @@ struct GameplayNeighbours
     std::function<void(float damage)> addFireDamage;
     std::function<void()> resetGunChangeCounter;
     std::function<void()> resetArrowVelocity;
-    // The pause screen's abandon: the crossbow's saved bullets and reserve back, the crossbow
-    // event screen on the map, the HUD's effects off, the gun's battle ended, the player's
-    // routines stopped, the loaded clip back to the reserve; and the gun's bullet count redrawn on
-    // resume.
-    std::function<void(int32_t curBullet, int32_t userBullet)> restoreCrossbowBullets;
-    std::function<void()> showCrossbowEventOnMap;
+    // The pause screen's abandon: the HUD's effects off and the player's routines stopped.
     std::function<void()> disableHudEffects;
-    std::function<void()> endGunBattle;
     std::function<void()> stopPlayerRoutines;
-    std::function<void()> reAddBullet;
-    std::function<void()> redrawBulletCount;
     // The crossbow: its loaded bullets and reserve set; the running crossbow mini-event's tickets.
     std::function<void(int32_t curBullet, int32_t reserve)> setCrossbowArrow;
     std::function<int32_t()> crossbowTickets;

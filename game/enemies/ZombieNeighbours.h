@@ -77,8 +77,6 @@ struct ZombieNeighbours
     std::function<uint8_t()> skinFreezeTime;
     // The player's horizontal turning limits in degrees (minimumX, maximumX); -60 and 60.
     std::function<std::pair<float, float>()> turningLimits;
-    // The gun remembers the last part hit in the sniper's last shot.
-    std::function<void(ZombiePart)> lastHitZombiePart;
 
     // --- Presentation
     // A floating damage number (GuiManager.ShowDamage).

@@ -101,30 +101,11 @@ struct GunNeighbours
     std::function<void()> stopBulletTrail;
     // ShotPopup.CreateShotEffect (popup kind: 0 multi kill, 1 mega kill).
     std::function<void(int32_t kind, const engine::Vector3& position, int32_t number)> shotPopup;
-    // Gun effects and projectiles (the presentation's GunController parts).
-    std::function<void(const std::string& flashEffect)> playFireEffect;
-    std::function<void(const engine::Vector3& point)> bulletBurstEffect;
-    std::function<void(const engine::Vector3& toPoint, bool freeze)> shockWaveEffectMove;
-    std::function<void(const engine::Vector3& toPoint, bool freeze)> flameEffectMove;
-    std::function<void(const engine::Vector3& toPoint, bool freeze)> arrowEffectMove;
-    std::function<void(const engine::Vector3& toPoint)> smokeTrailEffectMove;
-    std::function<void(const engine::Vector3& toPoint)> autoAimEffectMove;
+    // The auto-aim's shot and the mini-grenade blast.
     std::function<void(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, bool freeze)> fireDoneAutoAim;
     std::function<void(const engine::Vector3& point, bool freeze)> useMiniGrenades;
-    std::function<void(const engine::Vector3& point, engine::GameObject* zombie)> spawnSniperBullet;
 
     // --- Battle flow
-    // BuyArrowUI's class-wide fields: the arrow-purchase prompt is pending or open, and the
-    // crossbow clip and reserve saved at the start of a crossbow event battle (-1 when none).
-    struct ArrowPurchase
-    {
-        bool isShowing = false;
-        int32_t tempCurBullet = -1;
-        int32_t tempUserBullet = -1;
-    };
-    ArrowPurchase buyArrow;
-    // GuiManager.Show of the arrow-purchase screen.
-    std::function<void()> showBuyArrowUI;
     // OverHeatUIControl.GetPercentDamageIngame: the gun's damage factor from its wear (1 unset).
     std::function<float(int32_t gunID)> percentDamageIngame;
     // The quest, daily-task, achievement and event counters the gun advances by name

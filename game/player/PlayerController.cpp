@@ -25,9 +25,11 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/data/ConfigSkillSpAb.h"
+#include "game/hud/MainUIController.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
@@ -171,8 +173,8 @@ void PlayerController::OnFirstFrame()
         body->freezeRotation = true;
     if (!gun)
         gun = engine::Ref<GunController>(gameObject()->GetComponentInChildren<GunController>(true));
-    if (!spAbFire && playerNeighbours().createAbilities)
-        playerNeighbours().createAbilities(*this);
+    if (!spAbFire)
+        CreateSpAbs();
     const float x0 = std::fabs(blX0);
     smoothConst = {std::pow(x0, -0.5f), 1.0f / x0, std::pow(x0, -0.75f)};
     destinationRot = transform()->localRotation();
@@ -255,8 +257,8 @@ void PlayerController::FrameUpdate()
         currentTimeImmortal += dt;
         if (currentTimeImmortal >= timeImmortal) {
             currentPlayerState = ePlayerState::Nomal;
-            if (auto& hook = playerNeighbours().stopImmortalEffect)
-                hook();
+            if (MainUIEvent* hud = MainUIController::RunningHud())
+                hud->StopImmortalEffect();
         }
         break;
     case ePlayerState::Nomal:
@@ -281,8 +283,7 @@ void PlayerController::FrameUpdate()
         regTimeCounter = now;
     }
 
-    if (playerNeighbours().updateAbilities)
-        playerNeighbours().updateAbilities(*this, dt);
+    UpdateSpAbs(dt);
 }
 
 void PlayerController::UnLoad()
