@@ -210,7 +210,7 @@ void PlayerController::Init()
         armor = engine::Ref<ArmorController>(gameObject()->GetComponent<ArmorController>());
     if (ArmorController* worn = armor.Get())
         worn->Init();
-    regTimeCounter = engine::Clock::Now();
+    regTimeCounter = 0.0f;
     FindPointStandOnScene();
     if (engine::ParticleSystem* sky = lightningShow.Get())
         sky->transform()->SetParent(nullptr, true);
@@ -269,9 +269,10 @@ void PlayerController::FrameUpdate()
         break;
     }
 
-    // Wall-clock time, so a long frame gives one tick and not several.
-    const engine::DateTime now = engine::Clock::Now();
-    if ((now - regTimeCounter).TotalMilliseconds() > 1000.0) {
+    // A tick a game second: the battle's clock, so a paused or slowed battle regenerates in step
+    // with it, and a long frame still gives one tick and not several.
+    regTimeCounter += dt;
+    if (regTimeCounter > 1.0f) {
         if (curHP_ < maxHP_ && regHP_ > 0) {
             curHP_ = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(curHP_) + regHP_, maxHP_));
             isChangeHP = true;
@@ -280,7 +281,7 @@ void PlayerController::FrameUpdate()
             curMP_ = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(curMP_) + regMP_, maxMP_));
             isChangeMP = true;
         }
-        regTimeCounter = now;
+        regTimeCounter = 0.0f;
     }
 
     UpdateSpAbs(dt);
