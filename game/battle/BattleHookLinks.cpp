@@ -7,22 +7,34 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/analytics/AnalyticsLog.h"
+#include "game/battle/BattleData.h"
 #include "game/battle/Combo.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
+#include "game/core/AutoEnableUIPanel.h"
 #include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLuckyMissionGift.h"
+#include "game/data/ConfigSkillSpAb.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/kinds/ZombieTroll.h"
 #include "game/hud/HudLinks.h"
 #include "game/hud/MainUIController.h"
 #include "game/hud/ShotPopupController.h"
+#include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
@@ -30,9 +42,12 @@
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/Projectiles.h"
+#include "game/player/abilities/SpAb.h"
 #include "game/profile/EventStatics.h"
+#include "game/progress/KAchievementManager.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/GuiNeighbours.h"
 
 namespace {
 
@@ -108,6 +123,18 @@ engine::Ref<engine::AudioSource>& TrollCharge()
 
 void InstallZombieAnswers(ZombieNeighbours& zombies)
 {
+    zombies.achievementCounter = [](int32_t type, int32_t count) { KAchievementManager::Counter(type, count); };
+    zombies.showDamage = [](int32_t damage, bool crit, const engine::Vector3& at) {
+        if (GuiManager* gui = GuiManager::Existing())
+            gui->ShowDamage(damage, crit, at);
+    };
+    // A shield takes the shot on its own capsules before the zombie's.
+    zombies.shieldShotTest = [](ZombieBase& zombie, const engine::Vector3& from, const engine::Vector3& to,
+                                float radius, std::vector<BulletHit>& hits) {
+        ZombieEquipment* equipment = zombie.zombieEquipment.Get();
+        auto* shield = equipment ? dynamic_cast<ShieldEquipment*>(equipment->ShieldEquip()) : nullptr;
+        return shield && shield->IsBulletHit(from, to, radius, hits);
+    };
     zombies.plusCombo = [] {
         if (Combo* combo = KillCombo())
             combo->PlusCombo();
@@ -227,7 +254,56 @@ void InstallCrossbowAnswers(GameplayNeighbours& battle)
     };
 }
 
+void InstallSceneAnswers(GameplayNeighbours& battle)
+{
+    // The fuel tanks' fire: the battle row's damage, and more with each endless wave.
+    battle.setFireDamage = [](float damage) {
+        PlayerController* player = Player();
+        if (SpAb* fire = player ? player->spAbFireEnvir.get() : nullptr) {
+            SkillSpAbConfig stats = fire->fireSpABConfig();
+            stats.totalDam = static_cast<decltype(stats.totalDam)>(std::max(0.0f, damage));
+            fire->fireSpABConfig(stats);
+        }
+    };
+    battle.addFireDamage = [](float damage) {
+        PlayerController* player = Player();
+        if (SpAb* fire = player ? player->spAbFireEnvir.get() : nullptr) {
+            SkillSpAbConfig stats = fire->fireSpABConfig();
+            stats.totalDam = static_cast<decltype(stats.totalDam)>(std::max(0.0f, stats.totalDam + damage));
+            fire->fireSpABConfig(stats);
+        }
+    };
+    // The battle's analytics records what it would send.
+    BattleData::hooks().track = [](const std::string& event, const std::string& detail) {
+        AnalyticsLog::Send("battle", event, {{"detail", detail}});
+    };
+    // The map's panels that switch themselves off under a screen and back on after it.
+    GuiNeighbours& screens = GuiNeighbours::instance();
+    screens.disableAllUIPanel = [] {
+        for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
+            panel->DisableAllUIPanel();
+    };
+    screens.undoUIPanels = [] {
+        for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
+            panel->Undo();
+    };
+    // The player lost: Rocky's stones on the field go too.
+    battle.destroyAllStones = [] {
+        KSystem* system = KSystem::instance();
+        if (auto* rocky = system ? dynamic_cast<ZombieBoss1*>(system->boss.Get()) : nullptr)
+            rocky->DestroyAllStones();
+    };
+    // A lucky gift's destroy effect is pooled before it is needed.
+    battle.prepareEffect = [](const std::string& path) {
+        if (EffectPoolManager* effects = EffectPoolManager::IsInstanceValid() ? EffectPoolManager::instance() : nullptr)
+            effects->InitEff(path);
+    };
+    BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
+    KSystemNeighbours::instance().isCutScenePlaying = [] { return CutSceneManager::isPlayingCutScene; };
+}
+
 [[maybe_unused]] const bool installed = [] {
+    InstallSceneAnswers(GameplayNeighbours::instance());
     InstallZombieAnswers(ZombieNeighbours::instance());
     InstallKindAnswers(KindNeighbours::instance());
     InstallGunAnswers(gunNeighbours());

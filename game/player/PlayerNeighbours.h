@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "game/core/Hook.h"
+
 #include "engine/math/Vector.h"
 
 class PlayerController;
@@ -16,10 +18,10 @@ struct PlayerNeighbours
     // PlayerBehit.CreateBehitEffect of the HUD's player-hit widget: side (ePlayerBehit) and
     // attack (AnimAttackType) as numbers, since the widget's header carries its own list of
     // attack kinds beside the zombies' one.
-    std::function<void(int32_t side, int32_t attack)> createBehitEffect;
+    Hook<std::function<void(int32_t side, int32_t attack)>> createBehitEffect{"createBehitEffect"};
 
     // --- Camera rig: CameraAnim.PlayCamAnim by the move's name ("GrenadesExplosion", ...).
-    std::function<void(const std::string& clip)> playCamAnim;
+    Hook<std::function<void(const std::string& clip)>> playCamAnim{"playCamAnim"};
 };
 
 PlayerNeighbours& playerNeighbours();
