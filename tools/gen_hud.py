@@ -290,7 +290,11 @@ def hud_template():
     f["DetectPlaneCountdown"] = "DetectPlaneCountdown"
     f["DetectPlaneCountdown_Minute"] = "DetectPlaneCountdown/Minute"
     f["DetectPlaneCountdown_Second"] = "DetectPlaneCountdown/Second"
-    crosshairs = node("TargetCrosshairs", active=False)
+    # The auto-aim gun's crosshairs: one copy of "Crosshair" per zombie it locks on.
+    crosshairs = node("TargetCrosshairs", active=False, children=[
+        node("Crosshair", active=False, components=[
+            {"type": "AutoTargetCrosshair", "fields": {"crosshair": "TargetCrosshairs/Crosshair/Cross"}}],
+             children=[node("Cross", components=[sprite("autoaim_crosshair", 80, 80)])])])
     f["targetCrosshairParent"] = "TargetCrosshairs"
     f["ObjsToHideInARBattle"] = ["Consumables", "SpAb", "UIPanelStatic/BTRightPanel/BtnChangeGun"]
     immortal = node("Immortal", children=[
@@ -332,7 +336,10 @@ def hud_template():
                 abilities, scope, zoom, rage, pow_panel, mission, boss, alert, objective, endless, wave_bonus, crossbow,
                 ar_score, scanning, countdown, crosshairs, immortal, cheat, damage]
     return {"name": "MainUI", "layer": UI,
-            "components": [{"type": "UIPanel", "fields": {"depth": 50}}, {"type": "MainUIEvent", "fields": f}],
+            "components": [{"type": "UIPanel", "fields": {"depth": 50}}, {"type": "MainUIEvent", "fields": f},
+                           {"type": "AutoAimTargeting", "fields": {
+                               "targetCrosshairTemplate": "TargetCrosshairs/Crosshair",
+                               "targetCrosshairParent": "TargetCrosshairs"}}],
             "children": children}
 
 

@@ -132,6 +132,12 @@ def button(name, sprite_name, target, message, position, width=120, height=60, e
     return obj(name, comps, extra, position)
 
 
+def back_key(node):
+    """The button also answers the back key (BackHWMine)."""
+    node["components"].append({"type": "BackHWMine"})
+    return node
+
+
 def notice(grid=None):
     fields = {"grid": grid} if grid else {}
     return obj("Notice", [label("", 16, 30, 20), {"type": "ControlMap2DNotice", "fields": fields}], position=[40, 25, 0])
@@ -330,7 +336,7 @@ def start_battle_ui():
     ])
     start_group = obj("StartBattleBtnExit", children=[
         button("BtnStart", "btn_start", target, "OnStartClick", [300, -250, 0], 200, 70),
-        button("BtnClose", "btn_close", target, "OnCloseClick", [420, 250, 0], 60, 60),
+        back_key(button("BtnClose", "btn_close", target, "OnCloseClick", [420, 250, 0], 60, 60)),
         button("BtnShop", "btn_shop_small", target, "OnShopClick", [-300, -250, 0], 120, 60),
     ])
     c = "Content/"
