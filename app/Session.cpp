@@ -2,6 +2,7 @@
 
 #include "game/battle/Gameplay.h"
 #include "game/core/GameState.h"
+#include "game/core/Hook.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/results/ControlResult.h"
@@ -79,6 +80,16 @@ void UnattendedSession::End(const Report& report)
     current_.reset();
 }
 
+void UnattendedSession::ReportEmptyHooks(const Report& report)
+{
+    for (const auto& [name, calls] : hooks::EmptyCalls()) {
+        const std::string_view owner = hooks::OwnerStillToCome(name);
+        report(owner.empty()
+                   ? fmt::format("session: empty hook {} asked for {} times, filled by nothing", name, calls)
+                   : fmt::format("session: empty hook {} asked for {} times, waits for the {}", name, calls, owner));
+    }
+}
+
 bool UnattendedSession::ReportUnfinished(const Report& report) const
 {
     if (done_)
@@ -104,6 +115,9 @@ bool UnattendedSession::Look(const Report& report)
         bot->CheckNewAction();
         switchedOn_ = true;
         report("session: the automatic player drives the screens and fights");
+        // From here on every empty hook the game asks for is counted by name.
+        hooks::ClearEmptyCalls();
+        hooks::Counting(true);
     }
     const GameState state = system->gameCurState();
     const bool tutorialDone = system->IsFirstTutorialDone();
@@ -166,6 +180,7 @@ bool UnattendedSession::Look(const Report& report)
             report(fmt::format("session: shots fired {}, the player holds cash {} gold {} xp {}",
                                system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
                                system->userData.XP));
+            ReportEmptyHooks(report);
         }
     }
     return done_;

@@ -46,6 +46,9 @@ public:
     // Called when the run ends before the session is over (a frame cap, a closed window): says
     // how far it came, with the totals. False when the session was over.
     bool ReportUnfinished(const Report& report) const;
+    // One line per empty hook the game asked for since the session started, with the owner it
+    // waits for, or "filled by nothing".
+    static void ReportEmptyHooks(const Report& report);
 
     int32_t battlesFought() const { return fought_; }
     bool tutorialCompleted() const { return tutorialDone_; }

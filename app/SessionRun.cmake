@@ -49,6 +49,12 @@ set(gold ${CMAKE_MATCH_3})
 if(kills EQUAL 0 OR NOT shots GREATER 0 OR "${cash}" STREQUAL "")
     message(FATAL_ERROR "first run: kills ${kills}, shots ${shots}, cash '${cash}'\n${first}")
 endif()
+# An empty hook the game asked for fails the run unless its owner is one still to come.
+string(REGEX MATCHALL "session: empty hook [A-Za-z0-9_]+ asked for [0-9]+ times, filled by nothing" unfilled "${first}")
+if(unfilled)
+    string(REPLACE ";" "\n" unfilled "${unfilled}")
+    message(FATAL_ERROR "first run: hooks that nothing fills were asked for:\n${unfilled}")
+endif()
 
 execute_process(COMMAND ${PROGRAM} --battles 1 --data-dir ${DATA} ${arguments}
                 RESULT_VARIABLE status OUTPUT_VARIABLE second ERROR_VARIABLE err)

@@ -10,7 +10,8 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
 - "System" with the zombie pool "ZombiePoolManager" (its "Zombie" spawn pool) and the walkers'
   path explorers' pool "ExplorerPool";
 - "TargetPositionZombie": the point the zombies walk to;
-- "StandPoints/StandPoint<i>": the player's stand points;
+- "StandPoints/StandPoint<i>": the player's stand points, and "PositionCharaterStand" the 3 x 3 grid
+  of points the player steps between round the first of them;
 - "Ground" (tag "Ground"), "Walls/Wall<i>" (tag "Wall") and "Props/Barrel" (tag "Iron"): the shot
   surfaces, as static box colliders; the ground carries the navigation surface, so the navigation
   mesh is built from these colliders;
@@ -56,6 +57,8 @@ SPAWN_AREAS = [
     ((14.0, 0.0, 14.0), 240.0, 2.0, 2.0),
 ]
 STAND_POINTS = [(0.0, 0.0, -2.0), (3.0, 0.0, 1.0)]
+# Metres between neighbouring points of the stand-point grid "PositionCharaterStand".
+STAND_STEP = 1.5
 # The scenes that open with a cut scene.
 CUT_SCENES = ("Hospital", "Prison", "City_Corner")
 # Surface kinds of ControlEffectObject (EffectType): wall 1, ground 2, iron 3.
@@ -90,6 +93,20 @@ def surface(kind):
     return {"type": "ControlEffectObject", "fields": {"effectType": kind}}
 
 
+def stand_grid():
+    """The player's 3 x 3 grid of stand points round the first stand point: line 0 is the front,
+    column 0 the left; the default stand (line 1, column 1) is the stand point itself."""
+    cx, cy, cz = STAND_POINTS[0]
+    points = []
+    for line in range(3):
+        for colum in range(3):
+            points.append(obj(f"Stand{line * 3 + colum}", (cx + (colum - 1) * STAND_STEP, cy, cz + (1 - line) * STAND_STEP)))
+    return obj("PositionCharaterStand", components=[{"type": "PointStandOnScene", "fields": {
+        "arrPointStand": [f"PositionCharaterStand/Stand{i}" for i in range(9)],
+        "pointStandDefault": "PositionCharaterStand/Stand4",
+        "maxLine": 3, "maxColum": 3, "defaultLine": 1, "defaultColum": 1}}], children=points)
+
+
 def scene(name, heavy):
     spawn_children = []
     for i, (pos, yaw, width, length) in enumerate(SPAWN_AREAS):
@@ -116,6 +133,7 @@ def scene(name, heavy):
             obj("ExplorerPool", components=[{"type": "SpawnPool", "fields": {"poolName": "Explorer"}}])]),
         obj("TargetPositionZombie", (0.0, 0.0, -2.0), components=[{"type": "TargetPositionZombie"}]),
         obj("StandPoints", children=[obj(f"StandPoint{i + 1}", p) for i, p in enumerate(STAND_POINTS)]),
+        stand_grid(),
         obj("Ground", (0.0, -0.5, 12.0), tag="Ground",
             components=[box((60.0, 1.0, 60.0)), {"type": "NavMeshSurface"}, surface(SURFACE_GROUND)]),
         obj("Walls", children=[
@@ -331,6 +349,13 @@ def button(name, function, position, target=""):
                            {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}]}
 
 
+def with_back(node):
+    """The node's button also answers the back key (BackHWMine)."""
+    node = dict(node)
+    node["components"] = list(node.get("components", [])) + [{"type": "BackHWMine"}]
+    return node
+
+
 def sprite_of(name, sprite_name, width, height, position=(0.0, 0.0, 0.0)):
     return {"name": name, "layer": 5, "transform": {"position": list(position)},
             "components": [{"type": "UISprite", "fields": {"spriteName": sprite_name, "width": width,
@@ -358,7 +383,7 @@ def battle_templates():
                                                       for i in range(3)]},
         button("BtnResume", "OnResumeClick", (0.0, -60.0, 0.0)),
         button("BtnSetting", "OnSettingCLick", (0.0, -130.0, 0.0)),
-        button("BtnExit", "OnExitClick", (0.0, -200.0, 0.0)),
+        with_back(button("BtnExit", "OnExitClick", (0.0, -200.0, 0.0))),
     ], 220)
     yield "Prefab/Battle/Combo", screen("Combo", [{"type": "Combo", "fields": {
         "kills": "Kills", "plusGold": "Bonus/PlusGold", "textPlusGold": "Bonus/TextPlusGold", "backPlusGold": "Bonus",
@@ -436,7 +461,7 @@ def battle_templates():
                                  children=[label("Label", "")]),
                             dict(button("BtnNo", "OnBtnNo", (120.0, -120.0, 0.0), "Warning"),
                                  children=[label("Label", "")]),
-                            button("BtnBack", "OnBtnBack", (250.0, 150.0, 0.0), "Warning")]}
+                            with_back(button("BtnBack", "OnBtnBack", (250.0, 150.0, 0.0), "Warning"))]}
     slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
                          "children": [sprite_of("Icon", "", 200, 80, (0.0, 60.0, 0.0)),
                                       {"name": "Wear", "layer": 5, "transform": {"position": [0.0, -110.0, 0.0]}},
@@ -509,7 +534,7 @@ def battle_templates():
             {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
                                               "tweenGroup": 1}}]},
         button("BtnPlay", "OnPlayClick", (400.0, -300.0, 0.0)),
-        button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0)),
+        with_back(button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0))),
         button("BtnSwitch", "OnSwitchGunClick", (0.0, 100.0, 0.0)),
     ], 200)
 
@@ -527,6 +552,22 @@ TUTORIAL_HINTS = [
     ("HintAidKit", 6, (-520.0, -280.0, 0.0), (120, 120)),
     ("HintGrenade", 7, (-380.0, -280.0, 0.0), (120, 120)),
 ]
+
+
+# The sniper tutorial runs in whichever scene holds the first sniper battle: every battle scene
+# carries its two hint nodes, over the HUD's scope slider and fire button (its steps 2 and 3).
+SNIPER_HINTS = [
+    ("HintScopeZoom", 211, (-560.0, 0.0, 0.0), (80, 400)),
+    ("HintSniperShot", 212, (520.0, -220.0, 0.0), (160, 160)),
+]
+
+
+def sniper_hints():
+    return obj("SniperTutorialHints", children=[
+        obj(name, position, components=[
+            {"type": "TutorialNodeSniper", "fields": {"idControl": id_control}},
+            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+        ]) for name, id_control, position, (w, h) in SNIPER_HINTS])
 
 
 def tutorial_hints():
@@ -622,6 +663,8 @@ def main():
         data = scene(name, heavy)
         if name == TUTORIAL_SCENE:
             data["objects"].append(tutorial_hints())
+        if name != "ARMap01":
+            data["objects"].append(sniper_hints())
         data["objects"] += kind_scene_objects(name)
         write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():

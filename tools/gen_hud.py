@@ -301,7 +301,11 @@ def hud_template():
     f["DetectPlaneCountdown"] = "DetectPlaneCountdown"
     f["DetectPlaneCountdown_Minute"] = "DetectPlaneCountdown/Minute"
     f["DetectPlaneCountdown_Second"] = "DetectPlaneCountdown/Second"
-    crosshairs = node("TargetCrosshairs", active=False)
+    # The auto-aim gun's crosshairs: one copy of "Crosshair" per zombie it locks on.
+    crosshairs = node("TargetCrosshairs", active=False, children=[
+        node("Crosshair", active=False, components=[
+            {"type": "AutoTargetCrosshair", "fields": {"crosshair": "TargetCrosshairs/Crosshair/Cross"}}],
+             children=[node("Cross", components=[sprite("autoaim_crosshair", 80, 80)])])])
     f["targetCrosshairParent"] = "TargetCrosshairs"
     f["ObjsToHideInARBattle"] = ["Consumables", "SpAb", "UIPanelStatic/BTRightPanel/BtnChangeGun"]
     immortal = node("Immortal", children=[
@@ -347,7 +351,10 @@ def hud_template():
                            {"type": "HudReadout", "fields": {
                                "hpLabel": "TopLeft/HPText", "waveLabel": "WaveText",
                                "cooldownLabels": ["SpAb/%s/Cooldown" % n for n in
-                                                  ("SpAbFireBtn", "SpAbIceBtn", "SpAbLightningBtn")]}}],
+                                                  ("SpAbFireBtn", "SpAbIceBtn", "SpAbLightningBtn")]}},
+                           {"type": "AutoAimTargeting", "fields": {
+                               "targetCrosshairTemplate": "TargetCrosshairs/Crosshair",
+                               "targetCrosshairParent": "TargetCrosshairs"}}],
             "children": children}
 
 

@@ -132,6 +132,12 @@ def button(name, sprite_name, target, message, position, width=120, height=60, e
     return obj(name, comps, extra, position)
 
 
+def back_key(node):
+    """The button also answers the back key (BackHWMine)."""
+    node["components"].append({"type": "BackHWMine"})
+    return node
+
+
 def notice(grid=None):
     fields = {"grid": grid} if grid else {}
     return obj("Notice", [label("", 16, 30, 20), {"type": "ControlMap2DNotice", "fields": fields}], position=[40, 25, 0])
@@ -359,7 +365,7 @@ def start_battle_ui():
     ])
     start_group = obj("StartBattleBtnExit", children=[
         button("BtnStart", "btn_start", target, "OnStartClick", [300, -250, 0], 200, 70),
-        button("BtnClose", "btn_close", target, "OnCloseClick", [420, 250, 0], 60, 60),
+        back_key(button("BtnClose", "btn_close", target, "OnCloseClick", [420, 250, 0], 60, 60)),
         button("BtnShop", "btn_shop_small", target, "OnShopClick", [-300, -250, 0], 120, 60),
     ])
     c = "Content/"
@@ -464,6 +470,34 @@ def kind_battles():
     write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
 
 
+# The missions whose battles hold victims (ConfigVictimOnMap): their scripted zombies go for them.
+VICTIM_BEHAVIOUR = 3  # ZombieBehavior row 3: attack the "Survivor"
+BEHAVIOUR_TABLES = ["Config/Map/ConfigMission.txt", "Config/Map/ConfigMission2.txt",
+                    "Config/Map/ConfigMissionSniper.txt", "Config/CroosbowMission/ConfigMissionCrossbowTrialZombie.txt"]
+
+
+def behaviour_ids():
+    """The wave rows' scripted behaviours as the ids of the behaviour table ("Behavior_1" is row 1),
+    and in the missions that hold victims the script that goes for them."""
+    with open(os.path.join(ROOT, "Config/Map/ConfigVictimOnMap.txt"), encoding="utf-8") as f:
+        victims = [l.split("\t") for l in f.read().splitlines()[1:] if l.strip()]
+    victim_missions = {int(v[2]) for v in victims}
+    for table in BEHAVIOUR_TABLES:
+        with open(os.path.join(ROOT, table), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        header = lines[0].split("\t")
+        action, mission = header.index("strAction"), header.index("Mission")
+        out = [lines[0]]
+        for line in lines[1:]:
+            cells = line.split("\t")
+            if len(cells) > action and cells[action].startswith("Behavior_"):
+                cells[action] = cells[action][len("Behavior_"):]
+                if table.endswith("Map/ConfigMission.txt") and int(cells[mission]) in victim_missions:
+                    cells[action] = str(VICTIM_BEHAVIOUR)
+            out.append("\t".join(cells))
+        write(table, "\n".join(out) + "\n")
+
+
 def glove_bundles():
     """Each glove's picture comes as a bundle of its own, named after the picture: the equip
     screen and the glove panel download it when no shipped atlas has the glove."""
@@ -481,6 +515,7 @@ def main():
     tables()
     glove_bundles()
     kind_battles()
+    behaviour_ids()
     write_json("Prefab/Map/BigMap.json", big_map())
     write_json("Prefab/Map/PointOnMap.json", point_on_map())
     write_json("Prefab/Map/Cloud.json", cloud())

@@ -5,6 +5,9 @@ panel with its reel item, and the box opening screen."""
 import json
 import os
 
+# A button that also answers the back key.
+BACK_KEY = {"type": "BackHWMine"}
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "Prefab", "UI")
 
 
@@ -101,7 +104,8 @@ def screen():
             node("Close", (270, 150, 0), [sprite("btn_close", 44, 44, 21),
                                           {"type": "UIBoxCollider", "fields": {"size": [44, 44, 0]}},
                                           {"type": "UIButton", "fields": {"onClick": [
-                                              {"target": "Main/VideoPopup", "method": "OnCloseClick"}]}}]),
+                                              {"target": "Main/VideoPopup", "method": "OnCloseClick"}]}},
+                                          BACK_KEY]),
             node("CheckBox", (-180, -120, 0), [sprite("checkbox", 40, 40, 21)] + button("CheckNotShowRewardClick", 40, 40),
                  children=[node("Tick", (0, 0, 0), [sprite("tick", 40, 40, 22)], active=False)]),
         ]),
@@ -221,7 +225,8 @@ def casino():
         node("Progress", (0, 0, 0), [{"type": "UIProgressBar", "fields": {
             "foregroundWidget": "PopupProgressBonusSpin/Progress/Fore"}}],
              children=[node("Fore", components=[sprite("casino_bar", 450, 16, 22)])]),
-        node("BtnClose", (290, 190, 0), [sprite("btn_close", 50, 50, 23)] + button("OnHideSpinInfo", 50, 50)),
+        node("BtnClose", (290, 190, 0), [sprite("btn_close", 50, 50, 23)] + button("OnHideSpinInfo", 50, 50) +
+             [BACK_KEY]),
     ] + milestones)
     for k in (1, 2, 3):
         f["labelMilestone0%d" % k] = "PopupProgressBonusSpin/labelMilestone0%d" % k
@@ -249,7 +254,7 @@ def casino():
                         node("Button", (0, -330, 0), [sprite("casino_buttons", 960, 90, 2)]),
                     ]),
                     node("Title", (0, 320, 0), [label("CASINO", 36, 400)]),
-                    node("btnExit", (580, 320, 0), [sprite("btn_close", 60, 60)] + button("OnClick", 60, 60)),
+                    node("btnExit", (580, 320, 0), [sprite("btn_close", 60, 60)] + button("OnClick", 60, 60) + [BACK_KEY]),
                     node("PanelItems", (0, 60, 0), children=wheels),
                     node("NextFree_Timer", (0, 280, 0), children=[
                         node("Caption", (-80, 0, 0), [label("NEXT FREE SPIN", 18, 200)]),

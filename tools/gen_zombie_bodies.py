@@ -310,7 +310,8 @@ def preview_screen():
             {"name": "BtnBack", "layer": 5, "transform": {"position": [-540, 0, 0]}, "components": [
                 {"type": "UISprite", "fields": {"spriteName": "btn_back", "width": 90, "height": 90, "depth": 20}},
                 {"type": "UIBoxCollider", "fields": {"size": [90, 90, 0]}},
-                {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "BackZB"}}]},
+                {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "BackZB"}},
+                {"type": "BackHWMine"}]},
             {"name": "ShowZB", "layer": 5, "children": [
                 {"name": "PosShow", "layer": 5, "transform": {"position": [0, -260, -200]}}]},
         ],

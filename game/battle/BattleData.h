@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
+
 #include "game/core/MissionType.h"
 #include "game/data/ConfigMission.h"
 #include "game/quests/QuestManager.h"
@@ -23,17 +25,17 @@ public:
     struct Hooks
     {
         // Analytics of the battle: an event name and its details.
-        std::function<void(const std::string& event, const std::string& detail)> track;
+        Hook<std::function<void(const std::string& event, const std::string& detail)>> track{"track"};
         // The timed event is valid and downloaded, and its data came from the bundle (the map
         // decorations need both, beside EventStatics::EVENT_DECOR_FOR_MAP).
-        std::function<bool()> eventDecorOn;
+        Hook<std::function<bool()>> eventDecorOn{"eventDecorOn"};
         // The timed event's mission rows of a wave set, and its boss battles' health factor.
-        std::function<std::vector<ConfigMissionRecord>(int32_t mission)> eventMissionRows;
-        std::function<float()> eventBossBiasHealth;
+        Hook<std::function<std::vector<ConfigMissionRecord>(int32_t mission)>> eventMissionRows{"eventMissionRows"};
+        Hook<std::function<float()>> eventBossBiasHealth{"eventBossBiasHealth"};
         // KSystem.crtPassedMissionId: the battle just finished.
-        std::function<void(int32_t battleId)> setPassedMission;
+        Hook<std::function<void(int32_t battleId)>> setPassedMission{"setPassedMission"};
         // KSystem.UpdateBattleResultForPromoTrigger.
-        std::function<void(int32_t missionId, bool won)> promoTrigger;
+        Hook<std::function<void(int32_t missionId, bool won)>> promoTrigger{"promoTrigger"};
     };
     static Hooks& hooks()
     {

@@ -10,7 +10,8 @@
 
 namespace {
 
-void Run(const std::function<void()>& hook)
+// A hook or a plain function: a hook asked for while empty is counted by its name.
+template <typename F> void Run(const F& hook)
 {
     if (hook)
         hook();

@@ -44,7 +44,7 @@ bool IsLowDevice()
     return engine::Device::Current().performanceLevel == engine::PerformanceLevel::Low;
 }
 
-void Hook(const std::function<void()>& hook)
+template <typename F> void RunHook(const F& hook)
 {
     if (hook)
         hook();
@@ -120,8 +120,8 @@ void Gameplay::OnCreated()
             g->currZombieAlive = 0;
         }
     };
-    if (!gui.despawnAllZombies)
-        gui.despawnAllZombies = [] { Hook(GameplayNeighbours::instance().despawnAll); };
+    if (!gui.despawnAllZombies.filled())
+        gui.despawnAllZombies = [] { RunHook(GameplayNeighbours::instance().despawnAll); };
 }
 
 void Gameplay::LoadDecor(int32_t sceneId)
@@ -145,7 +145,7 @@ void Gameplay::InitBattleData()
     QuestManager::ResetQuestBattle();
     if (system)
         system->endBattle = false;
-    Hook(GameplayNeighbours::instance().resetGunChangeCounter);
+    RunHook(GameplayNeighbours::instance().resetGunChangeCounter);
 
     listZombieBattle.clear();
     listZombieMoveSpeed.clear();
@@ -170,7 +170,7 @@ void Gameplay::InitBattleData()
     if (kind == MissionType::Challenge) {
         ChallengeBiasHealth = BattleData::GetCurChallengeBiasHealth();
         SetupChallengeChecker(0);
-        Hook(GameplayNeighbours::instance().updateChallengeStatus);
+        RunHook(GameplayNeighbours::instance().updateChallengeStatus);
     }
     if (kind == MissionType::Sniper)
         InitVictimData(currMission.battleInfoID);
@@ -184,7 +184,7 @@ void Gameplay::InitBattleData()
         UseChallenge = true;
         UsePhysicObjects = currBattle && currBattle->PhysicObjects == 1;
         SetupChallengeChecker(currBattle ? currBattle->ChallengeId : 0);
-        Hook(GameplayNeighbours::instance().updateChallengeStatus);
+        RunHook(GameplayNeighbours::instance().updateChallengeStatus);
     }
 }
 
@@ -420,12 +420,12 @@ void Gameplay::StartInitBattle()
         if (hooks.setProgressVisible)
             hooks.setProgressVisible(true);
     }
-    Hook(hooks.hideWaveBonusDialog);
+    RunHook(hooks.hideWaveBonusDialog);
     if (hooks.setFireDamage)
         hooks.setFireDamage(static_cast<float>(currBattle->FuelDamage));
     if (kind != MissionType::AR && hooks.createEnvironment)
         hooks.createEnvironment(kind == MissionType::Endless ? 1 : currBattle->numberEnvironment);
-    Hook(hooks.createEventObject);
+    RunHook(hooks.createEventObject);
     QuestManager::ProcessOneTimeOffer();
     BattleData::QuestCounter(QuestType::TakeBattle);
     totalReward.clear();

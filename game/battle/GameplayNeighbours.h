@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -28,7 +30,8 @@ struct GameplayNeighbours
     };
     // ZombiePoolManager.SpawnZombieType: the pool's instance of the model at ZOMBIE_HIDDEN_PLACE,
     // initialised with the id and the health factor; empty when the model's template is absent.
-    std::function<PooledZombie(int32_t model, int32_t zombieId, float biasHealth)> spawnZombieType;
+    Hook<std::function<PooledZombie(int32_t model, int32_t zombieId, float biasHealth)>> spawnZombieType{
+        "spawnZombieType"};
     // How a pooled zombie is started: the battle has chosen where and how, the zombie does it.
     struct ZombieStart
     {
@@ -52,7 +55,8 @@ struct GameplayNeighbours
         bool radar = false;           // a radar blip follows the zombie
         float slowMotion = -1.0f;     // at or above 0: the zombie starts slowed to this factor
     };
-    std::function<void(const engine::Ref<engine::GameObject>& zombie, const ZombieStart& start)> startZombie;
+    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie, const ZombieStart& start)>> startZombie{
+        "startZombie"};
     // What the flow asks of one zombie instance.
     struct ZombieInfo
     {
@@ -73,21 +77,23 @@ struct GameplayNeighbours
         // Thrown stones or poison flasks of a boss that may be aimed at, active in the scene.
         std::vector<engine::Ref<engine::GameObject>> projectiles;
     };
-    std::function<ZombieInfo(const engine::Ref<engine::GameObject>& zombie)> zombieInfo;
-    std::function<void(const engine::Ref<engine::GameObject>& zombie, float factor)> setSlowMotion;
-    std::function<void(const engine::Ref<engine::GameObject>& zombie)> resumeSlowMotion;
+    Hook<std::function<ZombieInfo(const engine::Ref<engine::GameObject>& zombie)>> zombieInfo{"zombieInfo"};
+    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie, float factor)>> setSlowMotion{
+        "setSlowMotion"};
+    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie)>> resumeSlowMotion{"resumeSlowMotion"};
     // ZombieBase.Init with the id and factor, and back into the pool's spawned list.
-    std::function<void(const engine::Ref<engine::GameObject>& zombie, int32_t zombieId, float biasHealth)> reinitZombie;
+    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie, int32_t zombieId, float biasHealth)>>
+        reinitZombie{"reinitZombie"};
     // A servant dies at once (body-below hit), its death effect plays and it is removed by force.
-    std::function<void(const engine::Ref<engine::GameObject>& zombie)> killServant;
+    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie)>> killServant{"killServant"};
     // The pool's list of spawned zombies.
-    std::function<std::vector<engine::Ref<engine::GameObject>>()> spawnedZombies;
-    std::function<void()> despawnAll;
-    std::function<void()> clearPool;
-    std::function<void()> despawnFirst;
-    std::function<void()> destroyAllStones;
+    Hook<std::function<std::vector<engine::Ref<engine::GameObject>>()>> spawnedZombies{"spawnedZombies"};
+    Hook<std::function<void()>> despawnAll{"despawnAll"};
+    Hook<std::function<void()>> clearPool{"clearPool"};
+    Hook<std::function<void()>> despawnFirst{"despawnFirst"};
+    Hook<std::function<void()>> destroyAllStones{"destroyAllStones"};
     // The scene's butcher position manager: its appear point, when the scene has one.
-    std::function<bool(engine::Vector3& point)> butcherAppearPoint;
+    Hook<std::function<bool(engine::Vector3& point)>> butcherAppearPoint{"butcherAppearPoint"};
     // ZombiePlacement of a spawn area: appearance type, yaw, long-range flag, and one of its
     // targets used least so far.
     struct Placement
@@ -97,145 +103,140 @@ struct GameplayNeighbours
         bool longRangeAttack = false;
         engine::Ref<engine::Transform> target;
     };
-    std::function<Placement(engine::GameObject* area)> placement;
+    Hook<std::function<Placement(engine::GameObject* area)>> placement{"placement"};
 
     // --- Sniper victims (Victim.SetUp on a new object)
-    std::function<engine::Ref<Victim>(engine::GameObject* victimObj, const engine::Vector3& position,
-                                      const std::string& name, float radius, int32_t hp)>
-        setUpVictim;
-    std::function<std::string(const engine::Ref<Victim>& victim)> victimName;
+    Hook<std::function<engine::Ref<Victim>(engine::GameObject* victimObj, const engine::Vector3& position,
+                                           const std::string& name, float radius, int32_t hp)>>
+        setUpVictim{"setUpVictim"};
+    Hook<std::function<std::string(const engine::Ref<Victim>& victim)>> victimName{"victimName"};
 
     // --- Player
-    std::function<bool()> isPlayerDead;
-    std::function<engine::Vector3()> playerPosition;
+    Hook<std::function<bool()>> isPlayerDead{"isPlayerDead"};
+    Hook<std::function<engine::Vector3()>> playerPosition{"playerPosition"};
     // Where the rage's aim starts: the player, or the crossbow's aim-line object.
-    std::function<engine::Vector3()> aimOrigin;
-    std::function<engine::Vector3()> playerForward;
-    std::function<void(const engine::Vector3& forward)> setPlayerForward;
-    std::function<void()> playerImmortal;
-    std::function<void()> playerPow;
-    std::function<void()> playerUnPow;
-    std::function<void()> cameraLose;
-    std::function<bool()> currentGunPiercesArmour;
-    std::function<int32_t()> currentGunId;
-    std::function<void(float damage)> setFireDamage;
-    std::function<void(float damage)> addFireDamage;
-    std::function<void()> resetGunChangeCounter;
-    std::function<void()> resetArrowVelocity;
-    // The pause screen's abandon: the crossbow's saved bullets and reserve back, the crossbow
-    // event screen on the map, the HUD's effects off, the gun's battle ended, the player's
-    // routines stopped, the loaded clip back to the reserve; and the gun's bullet count redrawn on
-    // resume.
-    std::function<void(int32_t curBullet, int32_t userBullet)> restoreCrossbowBullets;
-    std::function<void()> showCrossbowEventOnMap;
-    std::function<void()> disableHudEffects;
-    std::function<void()> endGunBattle;
-    std::function<void()> stopPlayerRoutines;
-    std::function<void()> reAddBullet;
-    std::function<void()> redrawBulletCount;
+    Hook<std::function<engine::Vector3()>> aimOrigin{"aimOrigin"};
+    Hook<std::function<engine::Vector3()>> playerForward{"playerForward"};
+    Hook<std::function<void(const engine::Vector3& forward)>> setPlayerForward{"setPlayerForward"};
+    Hook<std::function<void()>> playerImmortal{"playerImmortal"};
+    Hook<std::function<void()>> playerPow{"playerPow"};
+    Hook<std::function<void()>> playerUnPow{"playerUnPow"};
+    Hook<std::function<void()>> cameraLose{"cameraLose"};
+    Hook<std::function<bool()>> currentGunPiercesArmour{"currentGunPiercesArmour"};
+    Hook<std::function<int32_t()>> currentGunId{"currentGunId"};
+    Hook<std::function<void(float damage)>> setFireDamage{"setFireDamage"};
+    Hook<std::function<void(float damage)>> addFireDamage{"addFireDamage"};
+    Hook<std::function<void()>> resetGunChangeCounter{"resetGunChangeCounter"};
+    Hook<std::function<void()>> resetArrowVelocity{"resetArrowVelocity"};
+    // The pause screen's abandon: the HUD's effects off and the player's routines stopped.
+    Hook<std::function<void()>> disableHudEffects{"disableHudEffects"};
+    Hook<std::function<void()>> stopPlayerRoutines{"stopPlayerRoutines"};
     // The crossbow: its loaded bullets and reserve set; the running crossbow mini-event's tickets.
-    std::function<void(int32_t curBullet, int32_t reserve)> setCrossbowArrow;
-    std::function<int32_t()> crossbowTickets;
+    Hook<std::function<void(int32_t curBullet, int32_t reserve)>> setCrossbowArrow{"setCrossbowArrow"};
+    Hook<std::function<int32_t()>> crossbowTickets{"crossbowTickets"};
     // ReviveUI.isNeedPauseZB.
-    std::function<bool()> reviveHoldsZombies;
+    Hook<std::function<bool()>> reviveHoldsZombies{"reviveHoldsZombies"};
 
     // --- Battle HUD (MainUIEvent)
-    std::function<void(float time, const std::string& text, int32_t size, const std::string& colour, int32_t height)>
-        activeAlert;
-    std::function<void()> updateChallengeStatus;
-    std::function<void(bool visible)> setProgressVisible;
-    std::function<void()> hideWaveBonusDialog;
-    std::function<void(int32_t wave)> showWaveBonus;
-    std::function<void()> hideWaveBonus;
-    std::function<void(bool show)> showTargetPanel;
-    std::function<void(int32_t wave)> endlessProgress;
-    std::function<void(float bonus)> giveBonusRage;
-    std::function<void()> beginDisableFireEffect;
+    Hook<std::function<void(float time, const std::string& text, int32_t size, const std::string& colour,
+                            int32_t height)>>
+        activeAlert{"activeAlert"};
+    Hook<std::function<void()>> updateChallengeStatus{"updateChallengeStatus"};
+    Hook<std::function<void(bool visible)>> setProgressVisible{"setProgressVisible"};
+    Hook<std::function<void()>> hideWaveBonusDialog{"hideWaveBonusDialog"};
+    Hook<std::function<void(int32_t wave)>> showWaveBonus{"showWaveBonus"};
+    Hook<std::function<void()>> hideWaveBonus{"hideWaveBonus"};
+    Hook<std::function<void(bool show)>> showTargetPanel{"showTargetPanel"};
+    Hook<std::function<void(int32_t wave)>> endlessProgress{"endlessProgress"};
+    Hook<std::function<void(float bonus)>> giveBonusRage{"giveBonusRage"};
+    Hook<std::function<void()>> beginDisableFireEffect{"beginDisableFireEffect"};
     // MainUIEvent.detectPlane_Overtime: read and cleared.
-    std::function<bool()> takePlaneOvertime;
-    std::function<void()> stopDetectPlane;
-    std::function<void()> highlightScanningProgressBar;
-    std::function<void()> resetScanningProgressBar;
-    std::function<void()> showBattleHud;
-    std::function<void()> hideBattleHud;
+    Hook<std::function<bool()>> takePlaneOvertime{"takePlaneOvertime"};
+    Hook<std::function<void()>> stopDetectPlane{"stopDetectPlane"};
+    Hook<std::function<void()>> highlightScanningProgressBar{"highlightScanningProgressBar"};
+    Hook<std::function<void()>> resetScanningProgressBar{"resetScanningProgressBar"};
+    Hook<std::function<void()>> showBattleHud{"showBattleHud"};
+    Hook<std::function<void()>> hideBattleHud{"hideBattleHud"};
 
     // --- Presentation
-    std::function<void(int32_t model)> zombieAppearSound;
+    Hook<std::function<void(int32_t model)>> zombieAppearSound{"zombieAppearSound"};
     // SoundManager: an effect id played as a 2D sound after a delay at a volume.
-    std::function<void(int32_t effectId, float delay, float volume)> playSound2D;
-    std::function<void(const std::string& path, const engine::Vector3& position)> spawnEffect;
-    std::function<void(int32_t count)> createEnvironment;
-    std::function<void()> createEventObject;
-    std::function<bool()> environmentLeft;
-    std::function<void(float speed)> cameraAnimSpeed;
-    std::function<void()> startCutScene;
+    Hook<std::function<void(int32_t effectId, float delay, float volume)>> playSound2D{"playSound2D"};
+    Hook<std::function<void(const std::string& path, const engine::Vector3& position)>> spawnEffect{"spawnEffect"};
+    Hook<std::function<void(int32_t count)>> createEnvironment{"createEnvironment"};
+    Hook<std::function<void()>> createEventObject{"createEventObject"};
+    Hook<std::function<bool()>> environmentLeft{"environmentLeft"};
+    Hook<std::function<void(float speed)>> cameraAnimSpeed{"cameraAnimSpeed"};
+    Hook<std::function<void()>> startCutScene{"startCutScene"};
     // The equip screen is deactivated when the battle starts.
-    std::function<void()> deactivateEquipScreen;
-    std::function<void()> initCutScene;
+    Hook<std::function<void()>> deactivateEquipScreen{"deactivateEquipScreen"};
+    Hook<std::function<void()>> initCutScene{"initCutScene"};
 
     // --- Scene set-up of the loaders
-    std::function<void()> initTrollRoutes;
-    std::function<void()> initColliderWalls;
-    std::function<void()> initHoles;
-    std::function<void()> initCrawlRoutes;
-    std::function<void()> initFlyRoutes;
+    Hook<std::function<void()>> initTrollRoutes{"initTrollRoutes"};
+    Hook<std::function<void()>> initColliderWalls{"initColliderWalls"};
+    Hook<std::function<void()>> initHoles{"initHoles"};
+    Hook<std::function<void()>> initCrawlRoutes{"initCrawlRoutes"};
+    Hook<std::function<void()>> initFlyRoutes{"initFlyRoutes"};
     // The zombie pool: drop templates of models that cannot spawn, set up one model's detail
     // levels, load the templates (checking availability unless endless).
-    std::function<void()> dropUnusedZombieTemplates;
-    std::function<void(int32_t model)> initZombieModel;
-    std::function<void(bool check)> loadZombieTemplates;
+    Hook<std::function<void()>> dropUnusedZombieTemplates{"dropUnusedZombieTemplates"};
+    Hook<std::function<void(int32_t model)>> initZombieModel{"initZombieModel"};
+    Hook<std::function<void(bool check)>> loadZombieTemplates{"loadZombieTemplates"};
     // The running event's zombie equipment meshes and materials, its zombie textures, and the boss
     // event's head and body meshes with its gift pictures: each loads what is not loaded yet.
-    std::function<void()> loadEventZombieEquipment;
-    std::function<void()> loadEventZombieSkins;
-    std::function<void()> loadFrankensteinSkins;
+    Hook<std::function<void()>> loadEventZombieEquipment{"loadEventZombieEquipment"};
+    Hook<std::function<void()>> loadEventZombieSkins{"loadEventZombieSkins"};
+    Hook<std::function<void()>> loadFrankensteinSkins{"loadFrankensteinSkins"};
     // The zombie preview of the loading: whether a zombie is to be presented, and showing it.
-    std::function<bool()> hasZombiePreview;
-    std::function<void()> showZombiePreview;
+    Hook<std::function<bool()>> hasZombiePreview{"hasZombiePreview"};
+    Hook<std::function<void()>> showZombiePreview{"showZombiePreview"};
 
     // --- World map and shop (the equip screen and the start notice)
     // ControlMap2D.RemoveAfterEndMission: the map mission at that position is marked played.
-    std::function<void(int32_t position)> removeAfterEndMission;
+    Hook<std::function<void(int32_t position)>> removeAfterEndMission{"removeAfterEndMission"};
     // The gun shop opened at a gun; the bank opened at an item on a tab.
-    std::function<void(int32_t gunId)> openShopAtGun;
-    std::function<void(int32_t itemId, int32_t tab)> openBank;
+    Hook<std::function<void(int32_t gunId)>> openShopAtGun{"openShopAtGun"};
+    Hook<std::function<void(int32_t itemId, int32_t tab)>> openBank{"openBank"};
     // ControlItemSkin.SetForceDisplaySkinIndex, then ControlInfoItemShop.OnOpenSkinClick: the
     // shop's skin view opens on that skin of the shown gun.
-    std::function<void(int32_t skinIndex)> openSkinViewAt;
+    Hook<std::function<void(int32_t skinIndex)>> openSkinViewAt{"openSkinViewAt"};
     // The event bundle is being downloaded at this moment.
-    std::function<bool()> isEventBundleDownloading;
+    Hook<std::function<bool()>> isEventBundleDownloading{"isEventBundleDownloading"};
     // DailyQuestManager.SuggestGunID.
-    std::function<int32_t()> dailySuggestedGun;
+    Hook<std::function<int32_t()>> dailySuggestedGun{"dailySuggestedGun"};
     // The automatic player drives a mission.
-    std::function<bool()> autoPlayDrivesMission;
+    Hook<std::function<bool()>> autoPlayDrivesMission{"autoPlayDrivesMission"};
 
     // --- Gifts and lucky targets
     // Gift.GetRewardFormGift: the pickup back to the gift pool, its reward added 2 s later.
-    std::function<void(engine::GameObject* pickup, const engine::Vector3& world)> giftPickedUp;
+    Hook<std::function<void(engine::GameObject* pickup, const engine::Vector3& world)>> giftPickedUp{"giftPickedUp"};
     // EffectPoolManager: an effect readied before it is needed.
-    std::function<void(const std::string& path)> prepareEffect;
+    Hook<std::function<void(const std::string& path)>> prepareEffect{"prepareEffect"};
     // KRoute: its length and the pose at a fraction 0 to 1; sampling it (CalculateSegments).
-    std::function<void(engine::GameObject* route)> sampleRoute;
-    std::function<float(engine::GameObject* route)> routeLength;
-    std::function<void(engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation)>
-        routePose;
+    Hook<std::function<void(engine::GameObject* route)>> sampleRoute{"sampleRoute"};
+    Hook<std::function<float(engine::GameObject* route)>> routeLength{"routeLength"};
+    Hook<std::function<void(engine::GameObject* route, float t, engine::Vector3& position,
+                            engine::Quaternion& rotation)>>
+        routePose{"routePose"};
     // GiftRouteManager: a target removed with no reward, or shot down with its gift kind.
-    std::function<void(engine::GameObject* target)> luckyGiftDespawn;
-    std::function<void(int32_t routeIndex, engine::GameObject* target, int32_t giftKind)> luckyGiftDestroyed;
+    Hook<std::function<void(engine::GameObject* target)>> luckyGiftDespawn{"luckyGiftDespawn"};
+    Hook<std::function<void(int32_t routeIndex, engine::GameObject* target, int32_t giftKind)>> luckyGiftDestroyed{
+        "luckyGiftDestroyed"};
 
     // --- Progress, ads and results
     // KAchievementManager.Counter and the games service's report.
-    std::function<void(int32_t type, int32_t idObject, int32_t count)> achievementCounter;
-    std::function<void(const std::string& placement)> fetchRewardedVideo;
-    std::function<void()> showResult;
-    std::function<void(int32_t amount)> addComboKillBonus;
+    Hook<std::function<void(int32_t type, int32_t idObject, int32_t count)>> achievementCounter{"achievementCounter"};
+    Hook<std::function<void(const std::string& placement)>> fetchRewardedVideo{"fetchRewardedVideo"};
+    Hook<std::function<void()>> showResult{"showResult"};
+    Hook<std::function<void(int32_t amount)>> addComboKillBonus{"addComboKillBonus"};
     // QuestManager.CheckProperty and KAchievementManager.CheckProperty of the combo.
-    std::function<void(int32_t combo)> checkComboProperty;
+    Hook<std::function<void(int32_t combo)>> checkComboProperty{"checkComboProperty"};
     // The AR score display's multiplier.
-    std::function<void(int32_t multiplier)> setARScoreMultiplier;
+    Hook<std::function<void(int32_t multiplier)>> setARScoreMultiplier{"setARScoreMultiplier"};
     // The gift manager's pictures of a floating reward text: 4 the event token, 5 the seasonal
     // boss; empty keeps the text's own icon.
-    std::function<std::string(int32_t iconIndex)> giftManagerPicture;
+    Hook<std::function<std::string(int32_t iconIndex)>> giftManagerPicture{"giftManagerPicture"};
 
     static GameplayNeighbours& instance()
     {

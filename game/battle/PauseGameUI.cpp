@@ -14,6 +14,8 @@
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/event_modes/GuiChallengeEvent.h"
+#include "game/player/GunController.h"
+#include "game/player/PlayerController.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -27,7 +29,8 @@ SP_REGISTER_COMPONENT(PauseGameUIController, "PauseGameUIController", engine::Ba
 
 namespace {
 
-void Run(const std::function<void()>& hook)
+// A hook or a plain function: a hook asked for while empty is counted by its name.
+template <typename F> void Run(const F& hook)
 {
     if (hook)
         hook();
@@ -37,6 +40,13 @@ bool IsCrossbowKind(MissionType kind)
 {
     return kind == MissionType::CrossbowEventTrialTarget || kind == MissionType::CrossbowEventTrialZombie ||
            kind == MissionType::CrossbowEventTrialBullseye;
+}
+
+GunController* PlayerGun()
+{
+    KSystem* system = KSystem::instance();
+    PlayerController* player = system ? system->player.Get() : nullptr;
+    return player ? player->gun.Get() : nullptr;
 }
 
 void EndCombo()
@@ -102,7 +112,8 @@ void PauseGameUI::OnResumeClick()
     if (KSystem* system = KSystem::instance())
         system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
     Run(KSystemNeighbours::instance().resumeBackgroundSoundDelayed);
-    Run(GameplayNeighbours::instance().redrawBulletCount);
+    if (GunController* gun = PlayerGun())
+        gun->isChangeBulletNum = true;
 }
 
 void PauseGameUI::OnSettingCLick()
@@ -143,10 +154,15 @@ void PauseGameUI::Abandon()
     const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;
     if (kind == MissionType::Challenge)
         GuiChallengeEvent::RestoreIndexInShop();
+    GunController* gun = PlayerGun();
     if (IsCrossbowKind(kind)) {
-        if (hooks.restoreCrossbowBullets)
-            hooks.restoreCrossbowBullets(BuyArrowUI::tempCurBullet, BuyArrowUI::tempUserBullet);
-        Run(hooks.showCrossbowEventOnMap);
+        // The crossbow's clip and reserve as they were before the crossbow battle set them.
+        if (gun && BuyArrowUI::tempCurBullet >= 0)
+            gun->curBullet(BuyArrowUI::tempCurBullet);
+        if (gun && BuyArrowUI::tempUserBullet >= 0)
+            system->userData.ammoInventory[gun->gunID] = BuyArrowUI::tempUserBullet;
+        if (GuiManager* gui = GuiManager::Existing())
+            gui->autoShowMonkeyEvent = true;
     }
     if (battle)
         battle->playingLastShotSniperStep = -1;
@@ -160,12 +176,15 @@ void PauseGameUI::Abandon()
     EndCombo();
     Run(hooks.disableHudEffects);
     Run(KSystemNeighbours::instance().pauseBackgroundSound);
-    Run(hooks.endGunBattle);
+    if (gun)
+        gun->isEndBattle = true;
     if (battle)
         battle->StopAllRoutines();
     Run(hooks.stopPlayerRoutines);
+    // The clips go back to the reserve before the save, so the saved profile holds them.
+    if (gun)
+        gun->ReAddBullet();
     system->SaveGameLocal();
-    Run(hooks.reAddBullet);
     KMessageBox::HideExisting();
     system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     if (row) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/core/Hook.h"
+
 // What KSystem's life-cycle, popups, service shortcuts and prompts reach of other subsystems
 // through hooks (the battle HUD and pause screen, sound, the revive dialog, the equip screen, the
 // free-gold dialog and the map's social icons, the games service's views, the social network, the
@@ -20,28 +22,28 @@ struct KSystemNeighbours
 
     // --- Life-cycle
     // The ad mediation is told of every application pause notice.
-    std::function<void(bool paused)> adsPauseNotice;
+    Hook<std::function<void(bool paused)>> adsPauseNotice{"adsPauseNotice"};
     // CutSceneManager: a cut scene is playing.
-    std::function<bool()> isCutScenePlaying;
+    Hook<std::function<bool()>> isCutScenePlaying{"isCutScenePlaying"};
     // GuiManager: hide the battle HUD and show the pause screen.
-    std::function<void()> showPauseScreen;
+    Hook<std::function<void()>> showPauseScreen{"showPauseScreen"};
     // Back from the background: ask the game server for the time again (only when the
     // live-operations settings hold one).
-    std::function<void()> refreshServerTime;
+    Hook<std::function<void()>> refreshServerTime{"refreshServerTime"};
     // The timing-gift wheel waited for a rewarded video: clear the wait and re-check its spin.
-    std::function<void()> resumeWheelVideo;
+    Hook<std::function<void()>> resumeWheelVideo{"resumeWheelVideo"};
     // The free-gold screen was checking a page like: check it again without logging in.
-    std::function<void()> recheckPageLike;
+    Hook<std::function<void()>> recheckPageLike{"recheckPageLike"};
     // The offer wall is connected: ask it for the currency balance.
-    std::function<void()> requestOfferWallBalance;
+    Hook<std::function<void()>> requestOfferWallBalance{"requestOfferWallBalance"};
     // SoundManager: pause the background sound; re-enable it after its short delay.
-    std::function<void()> pauseBackgroundSound;
-    std::function<void()> resumeBackgroundSoundDelayed;
+    Hook<std::function<void()>> pauseBackgroundSound{"pauseBackgroundSound"};
+    Hook<std::function<void()>> resumeBackgroundSoundDelayed{"resumeBackgroundSoundDelayed"};
     // The revive dialog's automatic-death countdown: stopped (false) or restarted (true).
-    std::function<void(bool run)> reviveCountdown;
+    Hook<std::function<void(bool run)>> reviveCountdown{"reviveCountdown"};
     // The equip screen's boost update of its i-th equipped-boost slot: clears the mark and
     // gives one unit of that boost back.
-    std::function<void(int slot)> returnEquippedBoost;
+    Hook<std::function<void(int slot)>> returnEquippedBoost{"returnEquippedBoost"};
 
     // --- Free-gold dialog (GuiFreeGoldFB.Show) and the map's social icons
     struct FreeGoldRequest
@@ -55,33 +57,33 @@ struct KSystemNeighbours
         int cash = 0;
         bool payOnOk = false;
     };
-    std::function<void(const FreeGoldRequest&)> showFreeGold;
-    std::function<void(bool invite, bool like, bool services)> setSocialIcons;
+    Hook<std::function<void(const FreeGoldRequest&)>> showFreeGold{"showFreeGold"};
+    Hook<std::function<void(bool invite, bool like, bool services)>> setSocialIcons{"setSocialIcons"};
     // The leaderboard and achievement icons alone.
-    std::function<void(bool show)> setServiceIcons;
+    Hook<std::function<void(bool show)>> setServiceIcons{"setServiceIcons"};
 
     // --- Games service and social network
-    std::function<bool()> isGameCenterInitialised;
-    std::function<void(const std::string& leaderboardId)> showLeaderboard;
-    std::function<void()> showAchievements;
+    Hook<std::function<bool()>> isGameCenterInitialised{"isGameCenterInitialised"};
+    Hook<std::function<void(const std::string& leaderboardId)>> showLeaderboard{"showLeaderboard"};
+    Hook<std::function<void()>> showAchievements{"showAchievements"};
     // FacebookEventManager.AddFriend: the friend screen, logging in first when asked.
-    std::function<void(bool autologin)> addFriend;
+    Hook<std::function<void(bool autologin)>> addFriend{"addFriend"};
     // GetSocialManager.ShowActivities.
-    std::function<void()> showActivities;
+    Hook<std::function<void()>> showActivities{"showActivities"};
 
     // --- Battle set-up
     // GuiManager: show the battle screens (main, cut scene, hit overlay, shot popup, combo, gifts,
     // radar), in that order.
-    std::function<void()> showBattleScreens;
+    Hook<std::function<void()>> showBattleScreens{"showBattleScreens"};
 
     // --- Screens and analytics
     // GuiFeedBack.ShowFeedbackPopup.
-    std::function<void()> showFeedbackPopup;
+    Hook<std::function<void()>> showFeedbackPopup{"showFeedbackPopup"};
     // ControlMap2D.isOpenningRateAppDialog.
-    std::function<void(bool open)> setOpenningRateAppDialog;
+    Hook<std::function<void(bool open)>> setOpenningRateAppDialog{"setOpenningRateAppDialog"};
     // KSystem.AskSyncDataAtTutorial: the prompt to sync the profile with its server copy during a
     // tutorial.
-    std::function<void()> askSyncDataAtTutorial;
+    Hook<std::function<void()>> askSyncDataAtTutorial{"askSyncDataAtTutorial"};
 
     static KSystemNeighbours& instance()
     {

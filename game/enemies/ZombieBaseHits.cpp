@@ -25,6 +25,7 @@
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/events/EventZombieDress.h"
 #include "game/player/PlayerController.h"
+#include "game/player/abilities/ProgressCounters.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
@@ -247,7 +248,9 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
         // The reward is worked out in 32 bits and held at the largest value: a large bonus times
         // the battle's multiplier must not wrap into a small or negative reward.
         const KSystem* system = KSystem::instance();
-        const int64_t base = system ? system->headShotPlusGold : 0;
+        // The rank's head-shot cash plus the bonus of the gun's worn skin and glove.
+        const int64_t base = (system ? system->headShotPlusGold : 0) +
+                             ProgressCounters::HeadShotCashBonus(n.currentGunId ? n.currentGunId() : 0);
         const int64_t bias = n.biasReward ? n.biasReward() : 1;
         const int64_t product = base * bias;
         const int32_t gold = product > INT32_MAX ? INT32_MAX : static_cast<int32_t>(product < 0 ? 0 : product);

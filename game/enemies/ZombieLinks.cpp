@@ -144,17 +144,6 @@ void InstallZombieAnswers()
         GunController* gun = Gun();
         return gun ? gun->gunID : 0;
     };
-    n.effect = [](const std::string& what, const engine::Vector3&, ZombiePart part, ZombieModel model) {
-        if (!SoundManager::IsInstanceValid())
-            return;
-        SoundManager* sound = SoundManager::instance();
-        if (what == "ZombieDead")
-            sound->ZombieDead(true, part, model);
-        else if (what == "PlayHeadShotSound")
-            sound->PlayHeadShotSound();
-        else if (what == "ZombieExplosivePart")
-            sound->ZombieExplosivePart(part);
-    };
     n.zombieAttackSound = [](engine::GameObject* target, ZombieModel model) {
         if (SoundManager::IsInstanceValid())
             SoundManager::instance()->ZombieAttack(target, model);

@@ -9,6 +9,8 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
+#include "game/player/GunController.h"
+#include "game/player/PlayerController.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
@@ -33,6 +35,13 @@ int32_t SniperStep()
 {
     ZombieNeighbours& n = ZombieNeighbours::instance();
     return n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
+}
+
+GunController* CurrentGun()
+{
+    KSystem* system = KSystem::instance();
+    PlayerController* player = system ? system->player.Get() : nullptr;
+    return player ? player->gun.Get() : nullptr;
 }
 
 bool InBattle()
@@ -241,8 +250,19 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
             n.effect("PlayEffectZombiePartDead", at, part, z->ZOMBIE_TYPE());
         z->DeadImmediate(at, part);
     }
-    if (SniperStep() == 2 && n.lastHitZombiePart)
-        n.lastHitZombiePart(part);
+    // The last-shot sniper sequence at its impact: the gun marks this part and plays the blood
+    // pool, and the head-shot effect on a destroyed head or the sniper blood elsewhere.
+    if (SniperStep() == 2)
+        if (GunController* gun = CurrentGun()) {
+            gun->lastHitZombiePart = engine::Ref<engine::Transform>(transform());
+            gun->PlayEffectBloodPool(at, 2.5f);
+            if (z) {
+                if (part == ZombiePart::Head && z->isExplore(ZombiePart::Head))
+                    gun->PlayEffectHeadShotSniper(at);
+                else
+                    gun->SpawnBloodSniper(at);
+            }
+        }
 }
 
 bool ZombiePartDetectOnHit::IsPartDead(ZombiePart part, const ZombieBase& z)

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "game/core/Hook.h"
+
 namespace engine {
 class Component;
 class GameObject;
@@ -17,19 +19,19 @@ struct HudLinks
 {
     // The current armour fraction of the troll boss (ZombieTroll.GetCurrentArmorByPercent); 0 for
     // any other kind.
-    std::function<float(engine::Component& boss)> bossArmorPercent;
+    Hook<std::function<float(engine::Component& boss)>> bossArmorPercent{"bossArmorPercent"};
     // WaveBonusDialog.ShowWaveBonus and its fade-out.
-    std::function<void(WaveBonusDialog* dialog, int32_t wave, int32_t gold, int32_t cash, bool first)>
-        showWaveBonusDialog;
-    std::function<void(WaveBonusDialog* dialog)> hideWaveBonusDialog;
+    Hook<std::function<void(WaveBonusDialog* dialog, int32_t wave, int32_t gold, int32_t cash, bool first)>>
+        showWaveBonusDialog{"showWaveBonusDialog"};
+    Hook<std::function<void(WaveBonusDialog* dialog)>> hideWaveBonusDialog{"hideWaveBonusDialog"};
     // The developer actions of the battle controller (an endless wave ended, the last endless wave
     // reached, the boosted endless reward draw toggled).
-    std::function<void()> cheatEndCurrentWaveEndless;
-    std::function<void()> cheatNextRewardEndless;
-    std::function<void()> cheatEndlessBoostRewardRating;
+    Hook<std::function<void()>> cheatEndCurrentWaveEndless{"cheatEndCurrentWaveEndless"};
+    Hook<std::function<void()>> cheatNextRewardEndless{"cheatNextRewardEndless"};
+    Hook<std::function<void()>> cheatEndlessBoostRewardRating{"cheatEndlessBoostRewardRating"};
     // The developer screens GuiPlayerSettingController ("BtnPlayerSetting") and
     // UIShowHideModelControl ("BtnShowHideSetting") shown.
-    std::function<void(const std::string& button)> showDeveloperScreen;
+    Hook<std::function<void(const std::string& button)>> showDeveloperScreen{"showDeveloperScreen"};
 };
 
 HudLinks& hudLinks();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
+
 class ConfigZombie;
 struct BattleConfig;
 
@@ -15,36 +17,36 @@ struct BattleConfig;
 struct MapNeighbours
 {
     // In place of BattleEquip.ShowMe on the screen manager's equip screen (tests stand in for it).
-    std::function<void()> battleEquipShowMe;
+    Hook<std::function<void()>> battleEquipShowMe{"battleEquipShowMe"};
     // ControlShop.ShowShop on a gun (0: the shop's own choice).
-    std::function<void(int32_t gunId)> showShop;
+    Hook<std::function<void(int32_t gunId)>> showShop{"showShop"};
     // ControlResult.ResetScore.
-    std::function<void()> resetScore;
+    Hook<std::function<void()>> resetScore{"resetScore"};
     // GunTrainManager.OnPlayClick: counts the play and asks for the battle loading.
-    std::function<void()> gunTrainOnPlayClick;
+    Hook<std::function<void()>> gunTrainOnPlayClick{"gunTrainOnPlayClick"};
     // GunTrainManager.RemoveGunTrialMission.
-    std::function<void()> removeGunTrialMission;
+    Hook<std::function<void()>> removeGunTrialMission{"removeGunTrialMission"};
     // The challenge-mode screen (GuiManager.guiChallengeEventController).
-    std::function<void()> showChallengeScreen;
+    Hook<std::function<void()>> showChallengeScreen{"showChallengeScreen"};
     // Screens of subsystems the map opens by name ("Quest", "Achievement", "Bank", "Casino",
     // "GiftCode", "Leaderboard", "EventScreen" ...), with an argument such as a tab.
-    std::function<void(const std::string& screen, int32_t argument)> openScreen;
+    Hook<std::function<void(const std::string& screen, int32_t argument)>> openScreen{"openScreen"};
 
     // LazyEventController.configBattleFrankenstein at a battle id, and its zombie table
     // (LazyEventController.configZombieFrankenstein); nothing while no boss event is loaded.
-    std::function<const BattleConfig*(int32_t battleId)> frankensteinBattle;
-    std::function<ConfigZombie*()> frankensteinZombieTable;
+    Hook<std::function<const BattleConfig*(int32_t battleId)>> frankensteinBattle{"frankensteinBattle"};
+    Hook<std::function<ConfigZombie*()>> frankensteinZombieTable{"frankensteinZombieTable"};
     // LazyEventController.isValidEventTimeAndDownloadDone, isValidEventTime.
-    std::function<bool()> isValidEventTimeAndDownloadDone;
-    std::function<bool()> isValidEventTime;
+    Hook<std::function<bool()>> isValidEventTimeAndDownloadDone{"isValidEventTimeAndDownloadDone"};
+    Hook<std::function<bool()>> isValidEventTime{"isValidEventTime"};
 
     // GuiManager.goNpc deactivated (the tutorial guide character), and GuiManager.goNpc_AR
     // activated (the AR guide, whose tap calls ControlMap2D.OpenARMission).
-    std::function<void()> hideTutorialGuide;
-    std::function<void()> showARGuide;
+    Hook<std::function<void()>> hideTutorialGuide{"hideTutorialGuide"};
+    Hook<std::function<void()>> showARGuide{"showARGuide"};
 
     // GunInfos.mapGunIds: the guns in strength order. Empty: the gun ids 1 to 18 in order.
-    std::function<std::vector<int32_t>()> mapGunIds;
+    Hook<std::function<std::vector<int32_t>()>> mapGunIds{"mapGunIds"};
     static std::vector<int32_t> GunStrengthOrder()
     {
         if (instance().mapGunIds)
@@ -56,30 +58,30 @@ struct MapNeighbours
     }
     // ServerConfigManager.lServerTime: the server clock as a file time (100-ns ticks since
     // 1601-01-01 UTC). Empty: the device's UTC clock.
-    std::function<int64_t()> serverFileTime;
+    Hook<std::function<int64_t()>> serverFileTime{"serverFileTime"};
 
     // ServerConfigManager.hasSpecialPopupFromServer with its picture loaded: a server banner.
-    std::function<bool()> hasSpecialPopupFromServer;
+    Hook<std::function<bool()>> hasSpecialPopupFromServer{"hasSpecialPopupFromServer"};
 
     // SkinData.IsEnable of the player's skin of a gun; KSystem.IsOfferSkinExistFromUserStock of
     // the form-2 special offer's row.
-    std::function<bool(int32_t gunId, int32_t skinIndex)> isSkinEnabled;
-    std::function<bool(int32_t row)> isOfferSkinOwned;
+    Hook<std::function<bool(int32_t gunId, int32_t skinIndex)>> isSkinEnabled{"isSkinEnabled"};
+    Hook<std::function<bool(int32_t row)>> isOfferSkinOwned{"isOfferSkinOwned"};
 
     // ZombieBase.GetStringNameId: the text id of a zombie model's name; 0 when unknown.
-    std::function<int32_t(int32_t zombieModel)> zombieNameTextId;
+    Hook<std::function<int32_t(int32_t zombieModel)>> zombieNameTextId{"zombieNameTextId"};
     // LocalNotificationManager.PushNotificationEndless, with the seconds to the reward refresh.
-    std::function<void(int64_t seconds)> pushNotificationEndless;
+    Hook<std::function<void(int64_t seconds)>> pushNotificationEndless{"pushNotificationEndless"};
     // DailyBonusGuiController's server clock: the server date of the last fetch (local ticks), the
     // seconds since start-up at that fetch, and whether a fetch is running.
-    std::function<int64_t()> serverRealDateTime;
-    std::function<float()> serverTimeCheck;
-    std::function<bool()> isConnectingServer;
+    Hook<std::function<int64_t()>> serverRealDateTime{"serverRealDateTime"};
+    Hook<std::function<float()>> serverTimeCheck{"serverTimeCheck"};
+    Hook<std::function<bool()>> isConnectingServer{"isConnectingServer"};
 
     // In place of SoundManager.PlayAudio2D of the effect table's sound of that id.
-    std::function<void(int32_t effectId)> playAudio2D;
+    Hook<std::function<void(int32_t effectId)>> playAudio2D{"playAudio2D"};
     // KSystem.EndBoostItemTrial for a boost (the no-reload trial's end on the map).
-    std::function<void(int32_t boost)> endBoostItemTrial;
+    Hook<std::function<void(int32_t boost)>> endBoostItemTrial{"endBoostItemTrial"};
 
     static MapNeighbours& instance()
     {

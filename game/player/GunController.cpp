@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/CDebug.h"
@@ -32,6 +33,7 @@
 #include "game/profile/BoostItems.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
 
 using engine::Vector3;
 
@@ -278,19 +280,18 @@ void GunController::Init(int32_t indexEquip, bool first)
         }
         maxRadius = GunStats::radius_(*record);
         clipSize = GunStats::clipSize(*record);
-        GunNeighbours::ArrowPurchase& arrows = gunNeighbours().buyArrow;
         const MissionType mission = Mission();
         if (mission == MissionType::Trial) {
             curBullet(clipSize);
         } else if (mission == MissionType::CrossbowEventTrialTarget ||
                    mission == MissionType::CrossbowEventTrialZombie) {
-            arrows.tempCurBullet = curBullet();
-            arrows.tempUserBullet = Reserve(gunID);
+            BuyArrowUI::tempCurBullet = curBullet();
+            BuyArrowUI::tempUserBullet = Reserve(gunID);
             curBullet(clipSize);
             system->userData.ammoInventory[gunID] = 1000;
         } else if (mission == MissionType::CrossbowEventTrialBullseye) {
-            arrows.tempCurBullet = curBullet();
-            arrows.tempUserBullet = Reserve(gunID);
+            BuyArrowUI::tempCurBullet = curBullet();
+            BuyArrowUI::tempUserBullet = Reserve(gunID);
             clipSize = 1;
             curBullet(1);
             system->userData.ammoInventory[gunID] = 0;
@@ -663,12 +664,16 @@ void GunController::DescreaseBullet()
 
 engine::Routine GunController::ShowBuyMoreArrow(float delay)
 {
-    gunNeighbours().buyArrow.isShowing = true;
+    BuyArrowUI::isShowing = true;
     co_await engine::WaitSeconds(delay);
-    if (Reserve(gunID) != 0)
-        gunNeighbours().buyArrow.isShowing = false;
-    else if (gunNeighbours().showBuyArrowUI)
-        gunNeighbours().showBuyArrowUI();
+    if (Reserve(gunID) != 0) {
+        BuyArrowUI::isShowing = false;
+    } else if (GuiManager* gui = GuiManager::Existing()) {
+        if (!gui->buyArrowUIController)
+            gui->buyArrowUIController = engine::FindObjectOfType<BuyArrowUIController>(true);
+        if (BuyArrowUIController* dialog = gui->buyArrowUIController.Get())
+            gui->Show(dialog);
+    }
 }
 
 bool GunController::IsAllowedToReloadNow() const
@@ -689,7 +694,7 @@ void GunController::DoReload()
 {
     if (isEndBattle)
         return;
-    if (Mission() == MissionType::CrossbowEventTrialBullseye && gunNeighbours().buyArrow.isShowing)
+    if (Mission() == MissionType::CrossbowEventTrialBullseye && BuyArrowUI::isShowing)
         return;
     if (Reserve(gunID) > 0) {
         if (!IsAllowedToReloadNow())

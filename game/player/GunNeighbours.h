@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/Hook.h"
+
 #include "engine/math/Vector.h"
 #include "game/player/BulletHit.h"
 
@@ -26,17 +28,18 @@ struct GunNeighbours
     // ZombieBase.IsBulletHit on the zombie whose coarse collider is on `object`: inserts its part
     // records, advances `count` and trims the list to the limit. False when the object carries no
     // zombie (the caller then records a scene hit).
-    std::function<bool(engine::GameObject& object, const engine::Vector3& lineStart, const engine::Vector3& lineEnd,
-                       float radius, std::vector<BulletHit>& bulletHits, int32_t penetrateLimit, bool isArmorPiercing,
-                       int32_t& count)>
-        zombieIsBulletHit;
+    Hook<std::function<bool(engine::GameObject& object, const engine::Vector3& lineStart,
+                            const engine::Vector3& lineEnd, float radius, std::vector<BulletHit>& bulletHits,
+                            int32_t penetrateLimit, bool isArmorPiercing, int32_t& count)>>
+        zombieIsBulletHit{"zombieIsBulletHit"};
     // The ZombiePart of the part detector on a hit bone; 0 (None) when the bone carries none.
-    std::function<int32_t(engine::Transform& bone)> partOf;
+    Hook<std::function<int32_t(engine::Transform& bone)>> partOf{"partOf"};
     // The part detector's zombie root; none without one.
-    std::function<engine::GameObject*(engine::Transform& bone)> zombieRootOf;
+    Hook<std::function<engine::GameObject*(engine::Transform& bone)>> zombieRootOf{"zombieRootOf"};
     // ZombiePartDetectOnHit.BeHit: false when the zombie refused the hit (immune).
-    std::function<bool(engine::Transform& bone, const engine::Vector3& point, const engine::Vector3& dir, bool freeze)>
-        partBeHit;
+    Hook<std::function<bool(engine::Transform& bone, const engine::Vector3& point, const engine::Vector3& dir,
+                            bool freeze)>>
+        partBeHit{"partBeHit"};
     // The zombie on a root: whether there is one, its death flags, model and whether it is a troll.
     struct ZombieState
     {
@@ -46,31 +49,34 @@ struct GunNeighbours
         int32_t zombieType = 0;
         bool isTroll = false;
     };
-    std::function<ZombieState(engine::GameObject& root)> zombieState;
+    Hook<std::function<ZombieState(engine::GameObject& root)>> zombieState{"zombieState"};
     // Arrows: ZombieBase.isExplore, RemoveAllArrowOnPart and CreateArrow.
-    std::function<bool(engine::GameObject& root, int32_t part)> isExplore;
-    std::function<void(engine::GameObject& root, int32_t part)> removeAllArrowOnPart;
-    std::function<void(engine::GameObject& root, int32_t part, engine::Transform& arrow, const BulletHit& hit)>
-        createArrow;
+    Hook<std::function<bool(engine::GameObject& root, int32_t part)>> isExplore{"isExplore"};
+    Hook<std::function<void(engine::GameObject& root, int32_t part)>> removeAllArrowOnPart{"removeAllArrowOnPart"};
+    Hook<std::function<void(engine::GameObject& root, int32_t part, engine::Transform& arrow, const BulletHit& hit)>>
+        createArrow{"createArrow"};
     // ZombiePoolManager.GetListColliderLighting: the first part, then up to count - 1 further
     // zombies, each the nearest not yet struck within `range` of the previous link.
-    std::function<std::vector<engine::Transform*>(engine::Transform& part, int32_t count, float range)>
-        listColliderLighting;
+    Hook<std::function<std::vector<engine::Transform*>(engine::Transform& part, int32_t count, float range)>>
+        listColliderLighting{"listColliderLighting"};
     // ZombiePoolManager.ZombieHearShot.
-    std::function<void()> zombieHearShot;
+    Hook<std::function<void()>> zombieHearShot{"zombieHearShot"};
     // OBThrowByZombie.Behit on the thrown object on the part's parent: false when there is none.
-    std::function<bool(engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit)>
-        hitThrownObject;
+    Hook<std::function<bool(engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit)>>
+        hitThrownObject{"hitThrownObject"};
 
     // GunSkinManager.GetHeadShotCashBonus.
-    std::function<int32_t(int32_t gunID)> headShotCashBonus;
+    Hook<std::function<int32_t(int32_t gunID)>> headShotCashBonus{"headShotCashBonus"};
 
     // --- Scene objects (a false answer: the object has no such component)
-    std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType)> hitDynamicObject;
-    std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType)> hitLuckyGift;
-    std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType, float distance)>
-        hitSurface;
-    std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType)> simulateHitSurface;
+    Hook<std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType)>>
+        hitDynamicObject{"hitDynamicObject"};
+    Hook<std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType)>> hitLuckyGift{
+        "hitLuckyGift"};
+    Hook<std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType, float distance)>>
+        hitSurface{"hitSurface"};
+    Hook<std::function<bool(engine::GameObject& object, const engine::Vector3& point, int32_t gunType)>>
+        simulateHitSurface{"simulateHitSurface"};
 
     // --- Presentation
     // SoundManager's gun sounds (GunShoot, GunShootStart, GunShootEnd, GunReload, GunLoad,
@@ -85,56 +91,41 @@ struct GunNeighbours
         EmptyReload,
         BulletEmpty,
     };
-    std::function<void(GunSound sound, const GunConfigRecord* gun)> gunSound;
-    std::function<void(const GunConfigRecord& gun)> initSoundGunAtLoad;
-    std::function<void(const std::string& path)> playAudio2D;
-    std::function<void(int32_t soundId)> playSoundById;
-    std::function<void(int32_t part, int32_t zombieType)> zombieBeHitSound;
-    std::function<void(const engine::Vector3& point, int32_t part, engine::Transform& bone)> playEffectByPart;
-    std::function<void(engine::GameObject& root, const engine::Vector3& point)> hitProtectedZombie;
-    std::function<void(const engine::Vector3& from, const engine::Vector3& to)> lightningBeam;
+    Hook<std::function<void(GunSound sound, const GunConfigRecord* gun)>> gunSound{"gunSound"};
+    Hook<std::function<void(const GunConfigRecord& gun)>> initSoundGunAtLoad{"initSoundGunAtLoad"};
+    Hook<std::function<void(const std::string& path)>> playAudio2D{"playAudio2D"};
+    Hook<std::function<void(int32_t soundId)>> playSoundById{"playSoundById"};
+    Hook<std::function<void(int32_t part, int32_t zombieType)>> zombieBeHitSound{"zombieBeHitSound"};
+    Hook<std::function<void(const engine::Vector3& point, int32_t part, engine::Transform& bone)>> playEffectByPart{
+        "playEffectByPart"};
+    Hook<std::function<void(engine::GameObject& root, const engine::Vector3& point)>> hitProtectedZombie{
+        "hitProtectedZombie"};
+    Hook<std::function<void(const engine::Vector3& from, const engine::Vector3& to)>> lightningBeam{"lightningBeam"};
     // Eff_BulletTrail.Emit and SetColor.
-    std::function<void(const engine::Vector3& target, float routeLength, float bulletSpeed, float trailSize,
-                       bool isMinigun)>
-        emitBulletTrail;
-    std::function<void(const std::string& color)> setTrailColor;
-    std::function<void()> stopBulletTrail;
+    Hook<std::function<void(const engine::Vector3& target, float routeLength, float bulletSpeed, float trailSize,
+                            bool isMinigun)>>
+        emitBulletTrail{"emitBulletTrail"};
+    Hook<std::function<void(const std::string& color)>> setTrailColor{"setTrailColor"};
+    Hook<std::function<void()>> stopBulletTrail{"stopBulletTrail"};
     // ShotPopup.CreateShotEffect (popup kind: 0 multi kill, 1 mega kill).
-    std::function<void(int32_t kind, const engine::Vector3& position, int32_t number)> shotPopup;
-    // Gun effects and projectiles (the presentation's GunController parts).
-    std::function<void(const std::string& flashEffect)> playFireEffect;
-    std::function<void(const engine::Vector3& point)> bulletBurstEffect;
-    std::function<void(const engine::Vector3& toPoint, bool freeze)> shockWaveEffectMove;
-    std::function<void(const engine::Vector3& toPoint, bool freeze)> flameEffectMove;
-    std::function<void(const engine::Vector3& toPoint, bool freeze)> arrowEffectMove;
-    std::function<void(const engine::Vector3& toPoint)> smokeTrailEffectMove;
-    std::function<void(const engine::Vector3& toPoint)> autoAimEffectMove;
-    std::function<void(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, bool freeze)> fireDoneAutoAim;
-    std::function<void(const engine::Vector3& point, bool freeze)> useMiniGrenades;
-    std::function<void(const engine::Vector3& point, engine::GameObject* zombie)> spawnSniperBullet;
+    Hook<std::function<void(int32_t kind, const engine::Vector3& position, int32_t number)>> shotPopup{"shotPopup"};
+    // The auto-aim's shot and the mini-grenade blast.
+    Hook<std::function<void(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, bool freeze)>>
+        fireDoneAutoAim{"fireDoneAutoAim"};
+    Hook<std::function<void(const engine::Vector3& point, bool freeze)>> useMiniGrenades{"useMiniGrenades"};
 
     // --- Battle flow
-    // BuyArrowUI's class-wide fields: the arrow-purchase prompt is pending or open, and the
-    // crossbow clip and reserve saved at the start of a crossbow event battle (-1 when none).
-    struct ArrowPurchase
-    {
-        bool isShowing = false;
-        int32_t tempCurBullet = -1;
-        int32_t tempUserBullet = -1;
-    };
-    ArrowPurchase buyArrow;
-    // GuiManager.Show of the arrow-purchase screen.
-    std::function<void()> showBuyArrowUI;
     // OverHeatUIControl.GetPercentDamageIngame: the gun's damage factor from its wear (1 unset).
-    std::function<float(int32_t gunID)> percentDamageIngame;
+    Hook<std::function<float(int32_t gunID)>> percentDamageIngame{"percentDamageIngame"};
     // The quest, daily-task, achievement and event counters the gun advances by name
     // ("ShotBullet", "LordOfWard", "Reload", "ChangeGun", "KillZBSeriesNoReload",
     // "CountQuadraKill", "MultiKillCount", "Multikill").
-    std::function<void(std::string_view counter, int32_t count)> progressCounter;
+    Hook<std::function<void(std::string_view counter, int32_t count)>> progressCounter{"progressCounter"};
     // Gameplay.ShouldActionLastShotSniper with the shot's kills.
-    std::function<bool(int32_t killCount, const engine::Vector3& killPoint)> shouldActionLastShotSniper;
+    Hook<std::function<bool(int32_t killCount, const engine::Vector3& killPoint)>> shouldActionLastShotSniper{
+        "shouldActionLastShotSniper"};
     // The player's rage (PlayerController.IsPow).
-    std::function<bool()> isPow;
+    Hook<std::function<bool()>> isPow{"isPow"};
 };
 
 GunNeighbours& gunNeighbours();

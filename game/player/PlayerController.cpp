@@ -25,9 +25,11 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/data/ConfigSkillSpAb.h"
+#include "game/hud/MainUIController.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
@@ -171,8 +173,8 @@ void PlayerController::OnFirstFrame()
         body->freezeRotation = true;
     if (!gun)
         gun = engine::Ref<GunController>(gameObject()->GetComponentInChildren<GunController>(true));
-    if (!spAbFire && playerNeighbours().createAbilities)
-        playerNeighbours().createAbilities(*this);
+    if (!spAbFire)
+        CreateSpAbs();
     const float x0 = std::fabs(blX0);
     smoothConst = {std::pow(x0, -0.5f), 1.0f / x0, std::pow(x0, -0.75f)};
     destinationRot = transform()->localRotation();
@@ -208,7 +210,7 @@ void PlayerController::Init()
         armor = engine::Ref<ArmorController>(gameObject()->GetComponent<ArmorController>());
     if (ArmorController* worn = armor.Get())
         worn->Init();
-    regTimeCounter = engine::Clock::Now();
+    regTimeCounter = 0.0f;
     FindPointStandOnScene();
     if (engine::ParticleSystem* sky = lightningShow.Get())
         sky->transform()->SetParent(nullptr, true);
@@ -255,8 +257,8 @@ void PlayerController::FrameUpdate()
         currentTimeImmortal += dt;
         if (currentTimeImmortal >= timeImmortal) {
             currentPlayerState = ePlayerState::Nomal;
-            if (auto& hook = playerNeighbours().stopImmortalEffect)
-                hook();
+            if (MainUIEvent* hud = MainUIController::RunningHud())
+                hud->StopImmortalEffect();
         }
         break;
     case ePlayerState::Nomal:
@@ -267,9 +269,10 @@ void PlayerController::FrameUpdate()
         break;
     }
 
-    // Wall-clock time, so a long frame gives one tick and not several.
-    const engine::DateTime now = engine::Clock::Now();
-    if ((now - regTimeCounter).TotalMilliseconds() > 1000.0) {
+    // A tick a game second: the battle's clock, so a paused or slowed battle regenerates in step
+    // with it, and a long frame still gives one tick and not several.
+    regTimeCounter += dt;
+    if (regTimeCounter > 1.0f) {
         if (curHP_ < maxHP_ && regHP_ > 0) {
             curHP_ = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(curHP_) + regHP_, maxHP_));
             isChangeHP = true;
@@ -278,11 +281,10 @@ void PlayerController::FrameUpdate()
             curMP_ = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(curMP_) + regMP_, maxMP_));
             isChangeMP = true;
         }
-        regTimeCounter = now;
+        regTimeCounter = 0.0f;
     }
 
-    if (playerNeighbours().updateAbilities)
-        playerNeighbours().updateAbilities(*this, dt);
+    UpdateSpAbs(dt);
 }
 
 void PlayerController::UnLoad()

@@ -200,7 +200,8 @@ public:
     float radius = 10.0f;
     float angle = 30.0f;
     engine::Ref<engine::ParticleSystem> lightningShow;
-    engine::DateTime regTimeCounter;
+    // Game seconds since the last regeneration tick.
+    float regTimeCounter = 0.0f;
     bool pow = false;
     bool powed = false;
     float timeImmortal = 8.0f;

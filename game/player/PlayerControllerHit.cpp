@@ -11,8 +11,10 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/hud/MainUIController.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
@@ -59,14 +61,14 @@ void Camera(PlayerController& player, Clip clip)
 
 void Venom(PlayerController&)
 {
-    if (auto& hook = playerNeighbours().behitVenom)
-        hook(5);
+    if (MainUIEvent* hud = MainUIController::RunningHud())
+        hud->BehitVenom(5);
 }
 
 void Toad(PlayerController&)
 {
-    if (auto& hook = playerNeighbours().behitToad)
-        hook();
+    if (MainUIEvent* hud = MainUIController::RunningHud())
+        hud->BehitToad();
 }
 
 // The hit picture of an attack by a zombie that is known.
@@ -200,8 +202,8 @@ void PlayerController::PlayerDead()
 void PlayerController::Revive(bool isUseGrenades)
 {
     lastAct = LastAction::Revive;
-    if (auto& hook = playerNeighbours().playImmortalEffect)
-        hook();
+    if (MainUIEvent* hud = MainUIController::RunningHud())
+        hud->PlayImmortalEffect();
     currentPlayerState = ePlayerState::BeginImmortal;
     RefreshHpAndMp();
     if (isUseGrenades) {
@@ -210,12 +212,11 @@ void PlayerController::Revive(bool isUseGrenades)
         const float length = ahead.magnitude();
         if (length > 0.0f)
             ahead = ahead * (4.0f / length);
-        if (auto& hook = playerNeighbours().useGrenades)
-            hook(transform()->position() + ahead);
+        UseGrenades(transform()->position() + ahead);
     }
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::RestoreLife), 1);
-    if (auto& hook = playerNeighbours().disableGrenadeAndAidEffect)
-        hook();
+    if (MainUIEvent* hud = MainUIController::RunningHud())
+        hud->DisableGrenadeAndAidEffect();
 }
 
 void PlayerController::CameraBossDead()

@@ -36,6 +36,7 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/map/ARScoreUI.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/profile/BoostItems.h"
@@ -129,8 +130,6 @@ void ControlResult::ResetScore()
     zombieKilled = 0;
     gunpiece = 0;
     TargetObject::destroyobject.clear();
-    if (auto& clear = ResultsNeighbours::instance().clearDestroyedTargets)
-        clear();
 }
 
 // ---------------------------------------------------------------- opening
@@ -161,6 +160,10 @@ void ControlResult::ShowMe()
     if (Gameplay* battle = Gameplay::Find())
         battle->PauseAllZombie();
 
+    // The clips go back to the reserve once, whichever view shows, before the grant saves.
+    if (PlayerController* player = system ? system->player.Get() : nullptr)
+        if (GunController* gun = player->gun.Get())
+            gun->ReAddBullet();
     // Everything the battle earned reaches the profile now; the views only show it.
     GrantBattleRewards();
     StartRoutine(OnCompleteAuto(5.0f, idShow));

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/Hook.h"
+
 #include "game/data/ConfigLuckyMissionGift.h"
 
 // What the results screens need of subsystems that own the ads, the event screens, the skins and
@@ -15,34 +17,33 @@
 struct ResultsNeighbours
 {
     // The running crossbow mini event's form number.
-    std::function<int32_t()> miniEventForm;
+    Hook<std::function<int32_t()>> miniEventForm{"miniEventForm"};
     // Adds pieces of the challenge gun's or the crossbow event gun's skin; false when none is added.
-    std::function<bool(eTypeLuckyGift kind, int32_t amount)> grantSkinPieces;
+    Hook<std::function<bool(eTypeLuckyGift kind, int32_t amount)>> grantSkinPieces{"grantSkinPieces"};
     // AdsManager.CanShowLoseBattleBonusVideo: the consolation frequency rule.
-    std::function<bool()> canShowLoseRewardVideo;
+    Hook<std::function<bool()>> canShowLoseRewardVideo{"canShowLoseRewardVideo"};
     // Starts a rewarded video for the placement ("WINGAME", "FAILEDBATTLE").
-    std::function<void(const std::string& placement)> showRewardedVideo;
+    Hook<std::function<void(const std::string& placement)>> showRewardedVideo{"showRewardedVideo"};
     // An OK-only message box with a title and a caption.
-    std::function<void(const std::string& title, const std::string& caption)> showMessage;
+    Hook<std::function<void(const std::string& title, const std::string& caption)>> showMessage{"showMessage"};
     // The token price of a battle-pass tier (from 1); none past the board's end or outside the event.
-    std::function<std::optional<int32_t>(int32_t tier)> battlePassTierPrice;
-    // TargetObject.destroyobject.Clear: the crossbow target counts of the last battle.
-    std::function<void()> clearDestroyedTargets;
+    Hook<std::function<std::optional<int32_t>(int32_t tier)>> battlePassTierPrice{"battlePassTierPrice"};
     // The progress counters by their type names: a rank quest (QuestManager.Counter, or with
     // `report` CheckProperty with the value, `report` 2 CheckProperty2), a daily task
     // (DailyQuestManager.Counter with the value) and an achievement (KAchievementManager._Counter,
     // or with `report` CheckProperty with the value). SubmitAchievement settles those marked active.
-    std::function<void(std::string_view type, int32_t value, int32_t report)> questCounter;
-    std::function<void(std::string_view type, int32_t value)> dailyCounter;
-    std::function<void(std::string_view type, int32_t value, bool report)> achievementCounter;
-    std::function<void()> submitAchievement;
+    Hook<std::function<void(std::string_view type, int32_t value, int32_t report)>> questCounter{"questCounter"};
+    Hook<std::function<void(std::string_view type, int32_t value)>> dailyCounter{"dailyCounter"};
+    Hook<std::function<void(std::string_view type, int32_t value, bool report)>> achievementCounter{
+        "achievementCounter"};
+    Hook<std::function<void()>> submitAchievement{"submitAchievement"};
     // The games-service achievements of the battle's head shots and kills (counts above 0).
-    std::function<void(int32_t headShots)> reportAchievementHeadShot;
-    std::function<void(int32_t kills)> reportAchievementKillZombies;
+    Hook<std::function<void(int32_t headShots)>> reportAchievementHeadShot{"reportAchievementHeadShot"};
+    Hook<std::function<void(int32_t kills)>> reportAchievementKillZombies{"reportAchievementKillZombies"};
     // The player ends the battle at full health (PlayerController.curHP equal to maxHP).
-    std::function<bool()> playerAtFullHealth;
+    Hook<std::function<bool()>> playerAtFullHealth{"playerAtFullHealth"};
     // DailyQuestManager.BuyBullet: bullets were bought during the battle.
-    std::function<bool()> boughtBulletsInBattle;
+    Hook<std::function<bool()>> boughtBulletsInBattle{"boughtBulletsInBattle"};
 
     static ResultsNeighbours& instance()
     {

@@ -8,6 +8,8 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/hud/HudLinks.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/PlayerController.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/Gift.h"
@@ -16,6 +18,7 @@
 #include "game/results/WaveBonusDialog.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 
 namespace {
 
@@ -73,6 +76,18 @@ bool OpenGiftCode()
         if (previous)
             previous(screen, argument);
     };
+    // The results screen's own questions of the player, the daily tasks and the message box.
+    ResultsNeighbours& results = ResultsNeighbours::instance();
+    results.showMessage = [](const std::string& title, const std::string& caption) {
+        KMessageBox::instance()->Show(KMessageType::Information, title, caption, [] { KMessageBox::HideExisting(); });
+    };
+    results.playerAtFullHealth = [] {
+        KSystem* system = KSystem::instance();
+        PlayerController* player = system ? system->player.Get() : nullptr;
+        return player && player->curHP() == player->maxHP();
+    };
+    results.boughtBulletsInBattle = [] { return DailyQuestManager::BuyBullet; };
+
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
     if (!zombies.addZombieKilled)
         zombies.addZombieKilled = [] { ++ControlResult::zombieKilled; };

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/core/Hook.h"
+
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
@@ -40,27 +42,27 @@ public:
     // game fills them in at start-up; an empty hook does nothing and answers the neutral value.
     struct Hooks
     {
-        std::function<void(bool)> fireButton;
-        std::function<void()> buyBullets;
-        std::function<void()> reload;
-        std::function<void()> rage;
-        std::function<bool()> readyForRage;
+        Hook<std::function<void(bool)>> fireButton{"fireButton"};
+        Hook<std::function<void()>> buyBullets{"buyBullets"};
+        Hook<std::function<void()>> reload{"reload"};
+        Hook<std::function<void()>> rage{"rage"};
+        Hook<std::function<bool()>> readyForRage{"readyForRage"};
         // The player's view (its position and forward decide the aim) and the eye that sees walls.
-        std::function<engine::Transform*()> playerView;
-        std::function<engine::Transform*()> eye;
+        Hook<std::function<engine::Transform*()>> playerView{"playerView"};
+        Hook<std::function<engine::Transform*()>> eye{"eye"};
         // Flying zombies and ceiling crawlers are scored without their height.
-        std::function<bool(const ZombieBase&)> isFlierOrCeilingCrawler;
+        Hook<std::function<bool(const ZombieBase&)>> isFlierOrCeilingCrawler{"isFlierOrCeilingCrawler"};
         // The boss's stones when the boss is the stone thrower; empty while it throws.
-        std::function<std::vector<engine::GameObject*>()> bossStones;
+        Hook<std::function<std::vector<engine::GameObject*>()>> bossStones{"bossStones"};
         // The HUD's click dispatch by the hovered control's name (MainUIEvent.OnClick).
-        std::function<void()> hudClick;
+        Hook<std::function<void()>> hudClick{"hudClick"};
         // The new-zombie preview screen is open, and hiding it; a cut scene plays, and ending it.
-        std::function<bool()> previewScreenOpen;
-        std::function<void()> hidePreviewScreen;
-        std::function<bool()> cutScenePlaying;
-        std::function<void()> cutSceneDone;
+        Hook<std::function<bool()>> previewScreenOpen{"previewScreenOpen"};
+        Hook<std::function<void()>> hidePreviewScreen{"hidePreviewScreen"};
+        Hook<std::function<bool()>> cutScenePlaying{"cutScenePlaying"};
+        Hook<std::function<void()>> cutSceneDone{"cutSceneDone"};
         // The real time in seconds since the application started (not scaled).
-        std::function<double()> realTime;
+        Hook<std::function<double()>> realTime{"realTime"};
     };
     static Hooks& hooks();
 

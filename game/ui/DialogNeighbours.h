@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
+
 namespace engine {
 class GameObject;
 }
@@ -21,56 +23,56 @@ struct DialogNeighbours
     // --- Offers (RecommendPackMng, PromoPackObject.InitInfo)
     // Fills an offer card: the pack, its items, the offer family (RecommendPackMng.TYPE), the
     // card's life time in ticks (0: no countdown) and -1.
-    std::function<void(engine::GameObject* card, const RecommendPackRecord& pack,
-                       const std::vector<const RecommendPackItemRecord*>& items, int32_t family, int64_t lifeTime,
-                       int32_t index)>
-        initPromoCard;
+    Hook<std::function<void(engine::GameObject* card, const RecommendPackRecord& pack,
+                            const std::vector<const RecommendPackItemRecord*>& items, int32_t family, int64_t lifeTime,
+                            int32_t index)>>
+        initPromoCard{"initPromoCard"};
     // KSystem.GetCashOfferTypeForStrongestGunInStock: the cash-offer tier of the strongest owned
     // gun (0 when low).
-    std::function<int32_t()> cashOfferTypeForStrongestGun;
+    Hook<std::function<int32_t()>> cashOfferTypeForStrongestGun{"cashOfferTypeForStrongestGun"};
     // KSystem.IsSpecialCashPackVisible / ResetHistorySpecialCashPack (the dialog has its own
     // reading of the profile when these are empty).
-    std::function<bool()> isSpecialCashPackVisible;
-    std::function<void()> resetHistorySpecialCashPack;
+    Hook<std::function<bool()>> isSpecialCashPackVisible{"isSpecialCashPackVisible"};
+    Hook<std::function<void()>> resetHistorySpecialCashPack{"resetHistorySpecialCashPack"};
 
     // --- Bank, offer wall, free gold (ControlMap2D.AddMoreClickCash / AddMoreClickGold,
     // TapjoyManager.ShowOffers, FreeGoldController.SetDisplay)
-    std::function<void()> addMoreClickCash;
-    std::function<void()> addMoreClickGold;
-    std::function<void()> showOffers;
-    std::function<void(engine::GameObject* freeGold)> freeGoldSetDisplay;
+    Hook<std::function<void()>> addMoreClickCash{"addMoreClickCash"};
+    Hook<std::function<void()>> addMoreClickGold{"addMoreClickGold"};
+    Hook<std::function<void()>> showOffers{"showOffers"};
+    Hook<std::function<void(engine::GameObject* freeGold)>> freeGoldSetDisplay{"freeGoldSetDisplay"};
 
     // --- World map (ControlMap2D)
     // BtnFreeCash_Effect: shown or hidden; false when the map has no such effect.
-    std::function<bool(bool show)> setFreeCashEffect;
-    std::function<void()> gotoEndlessMission;
-    std::function<void()> gotoGunTrialMission;
-    std::function<void()> openARMission;
-    std::function<void()> removeSniperIcon;
+    Hook<std::function<bool(bool show)>> setFreeCashEffect{"setFreeCashEffect"};
+    Hook<std::function<void()>> gotoEndlessMission{"gotoEndlessMission"};
+    Hook<std::function<void()>> gotoGunTrialMission{"gotoGunTrialMission"};
+    Hook<std::function<void()>> openARMission{"openARMission"};
+    Hook<std::function<void()>> removeSniperIcon{"removeSniperIcon"};
 
     // --- Quest screen and rank icon (GuiQuestEvent, RankIconControl)
-    std::function<void()> questMoveAllOut;
-    std::function<void()> showQuestRankTab;
-    std::function<void(int32_t rank)> rankIconInit;
+    Hook<std::function<void()>> questMoveAllOut{"questMoveAllOut"};
+    Hook<std::function<void()>> showQuestRankTab{"showQuestRankTab"};
+    Hook<std::function<void(int32_t rank)>> rankIconInit{"rankIconInit"};
 
     // --- Gun shop (ControlShop.ShowShop)
-    std::function<void(int32_t gunId)> showShop;
+    Hook<std::function<void(int32_t gunId)>> showShop{"showShop"};
 
     // --- Progress counters (KAchievementManager.CheckProperty ReachRank, DailyQuestManager UpRank)
-    std::function<void(int32_t rank)> achievementReachRank;
-    std::function<void(int32_t rank)> dailyQuestUpRank;
+    Hook<std::function<void(int32_t rank)>> achievementReachRank{"achievementReachRank"};
+    Hook<std::function<void(int32_t rank)>> dailyQuestUpRank{"dailyQuestUpRank"};
 
     // --- Sound, effects, battle popups, skins
     // SoundManager.PlayAudio2D of an EffectID.
-    std::function<void(int32_t effectId)> playAudio2D;
+    Hook<std::function<void(int32_t effectId)>> playAudio2D{"playAudio2D"};
     // EffectPoolManager.SpawnEff of a template path; nullptr when none comes.
-    std::function<engine::GameObject*(const std::string& path)> spawnEff;
+    Hook<std::function<engine::GameObject*(const std::string& path)>> spawnEff{"spawnEff"};
     // ParNumControler.Play: a battle popup kind with an amount.
-    std::function<void(int32_t popup, int32_t amount)> playBattlePopup;
+    Hook<std::function<void(int32_t popup, int32_t amount)>> playBattlePopup{"playBattlePopup"};
     // GunSkinManager.GetNameID: the text id of a gun skin's name; 0 when unknown.
-    std::function<int32_t(int32_t gunId, int32_t skinId)> gunSkinNameId;
+    Hook<std::function<int32_t(int32_t gunId, int32_t skinId)>> gunSkinNameId{"gunSkinNameId"};
     // SoundManager.SetEnableSoundBG.
-    std::function<void(bool enable)> setEnableSoundBG;
+    Hook<std::function<void(bool enable)>> setEnableSoundBG{"setEnableSoundBG"};
 
     static DialogNeighbours& instance()
     {

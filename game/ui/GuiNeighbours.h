@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/core/Hook.h"
+
 #include "engine/math/Vector.h"
 #include "game/ui/SmoothType.h"
 
@@ -17,44 +19,44 @@ struct GuiNeighbours
 {
     // ControlMap2D: the quest screen opened after a battle, the scanner sweep, and the flags the
     // popup queue reads before it opens a world-map popup.
-    std::function<void()> showQuest2;
-    std::function<void()> resetScanner;
-    std::function<void(bool)> setWaitingBackFromQuest;
-    std::function<bool()> waitingBackFromQuest;
-    std::function<bool()> waitForPopupLoadData;
-    std::function<bool()> isOpenningRateAppDialog;
+    Hook<std::function<void()>> showQuest2{"showQuest2"};
+    Hook<std::function<void()>> resetScanner{"resetScanner"};
+    Hook<std::function<void(bool)>> setWaitingBackFromQuest{"setWaitingBackFromQuest"};
+    Hook<std::function<bool()>> waitingBackFromQuest{"waitingBackFromQuest"};
+    Hook<std::function<bool()>> waitForPopupLoadData{"waitForPopupLoadData"};
+    Hook<std::function<bool()>> isOpenningRateAppDialog{"isOpenningRateAppDialog"};
     // ControlMap2D.countFrameClick: the frame number until which map clicks are still guarded.
-    std::function<int64_t()> countFrameClick;
+    Hook<std::function<int64_t()>> countFrameClick{"countFrameClick"};
     // AutoEnableUIPanel: re-enable (Undo) or switch off (DisableAllUIPanel) the map's panels.
-    std::function<void()> undoUIPanels;
-    std::function<void()> disableAllUIPanel;
+    Hook<std::function<void()>> undoUIPanels{"undoUIPanels"};
+    Hook<std::function<void()>> disableAllUIPanel{"disableAllUIPanel"};
     // EventGunTrial.ShowEventWeek on the screen's current week (the screen is built if needed).
-    std::function<void()> showEventGunTrialWeek;
+    Hook<std::function<void()>> showEventGunTrialWeek{"showEventGunTrialWeek"};
     // ShowDamageController.ShowDamage.
-    std::function<void(int damage, bool crit, const engine::Vector3& pos)> showDamage;
+    Hook<std::function<void(int damage, bool crit, const engine::Vector3& pos)>> showDamage{"showDamage"};
     // InputManager.smoothType: the battle view's turn smoothing.
-    std::function<void(SmoothType)> setTurnSmoothing;
+    Hook<std::function<void(SmoothType)>> setTurnSmoothing{"setTurnSmoothing"};
     // GuiManager.Show of mainUIController: the battle HUD.
-    std::function<void()> showBattleHud;
+    Hook<std::function<void()>> showBattleHud{"showBattleHud"};
     // AutoPlay.FrameUpdate of KSystem.autoPlay.
-    std::function<void()> autoPlayFrame;
+    Hook<std::function<void()>> autoPlayFrame{"autoPlayFrame"};
     // AdsManager.IsVideoAdsAvailable(REWARDED_VIDEO, WORLDMAP).
-    std::function<bool()> isRewardedVideoAvailableOnMap;
+    Hook<std::function<bool()>> isRewardedVideoAvailableOnMap{"isRewardedVideoAvailableOnMap"};
     // RecommendPackMng.GetConfigRecommendSet(family): the offer family's pack table (its second
     // table), or nullptr when the family has none.
-    std::function<const ConfigRecommendPack*(int family)> offerPackTable;
+    Hook<std::function<const ConfigRecommendPack*(int family)>> offerPackTable{"offerPackTable"};
     // KSystem.IsGunSale and the gun's sale price, for the buy-gun box.
-    std::function<bool(int gunId)> isGunSale;
+    Hook<std::function<bool(int gunId)>> isGunSale{"isGunSale"};
 
     // The replay prompt restarts the battle in the loaded scene, in this order:
     // ZombiePoolManager.DeSpawnAll; Gameplay.InitBattleData, InitZombieWaves, StartInitBattle;
     // Gameplay.currZombieActive and currZombieAlive = 0; PlayerController.Replay.
-    std::function<void()> despawnAllZombies;
-    std::function<void()> battleInitBattleData;
-    std::function<void()> battleInitZombieWaves;
-    std::function<void()> battleStartInitBattle;
-    std::function<void()> battleClearZombieCounts;
-    std::function<void()> playerReplay;
+    Hook<std::function<void()>> despawnAllZombies{"despawnAllZombies"};
+    Hook<std::function<void()>> battleInitBattleData{"battleInitBattleData"};
+    Hook<std::function<void()>> battleInitZombieWaves{"battleInitZombieWaves"};
+    Hook<std::function<void()>> battleStartInitBattle{"battleStartInitBattle"};
+    Hook<std::function<void()>> battleClearZombieCounts{"battleClearZombieCounts"};
+    Hook<std::function<void()>> playerReplay{"playerReplay"};
 
     static GuiNeighbours& instance()
     {

@@ -29,7 +29,7 @@ std::optional<int> IntParam(const PopupController::Parameters& params, size_t in
     return std::nullopt;
 }
 
-bool Ask(const std::function<bool()>& hook)
+template <typename F> bool Ask(const F& hook)
 {
     return hook && hook();
 }
@@ -90,8 +90,8 @@ std::optional<float> PopupController::OfferPrice(const PopupObject& popup)
     return lowest;
 }
 
-void PopupController::Push(CallPopup callPopup, POPUP_NAME popupName, POPUP_TYPE popupType,
-                           DISPLAY_TYPE displayType, Parameters parameters, float delay)
+void PopupController::Push(CallPopup callPopup, POPUP_NAME popupName, POPUP_TYPE popupType, DISPLAY_TYPE displayType,
+                           Parameters parameters, float delay)
 {
     auto popup = std::make_shared<PopupObject>();
     popup->callPopup = std::move(callPopup);
@@ -190,8 +190,7 @@ bool PopupController::MayOpen(const PopupObject& head) const
     if (head.DisplayType == DISPLAY_TYPE::WORLDMAP) {
         if (!system || system->curSceneID != SceneID::Map)
             return false;
-        if (system->gameCurState() != GameState::GAME_STATE_MAP ||
-            system->subMapState() != SubMapState::MAP_STATE_NONE)
+        if (system->gameCurState() != GameState::GAME_STATE_MAP || system->subMapState() != SubMapState::MAP_STATE_NONE)
             return false;
     }
     // Busy: touches locked, the map waiting for something, or the message box up.

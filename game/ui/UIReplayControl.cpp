@@ -20,10 +20,11 @@ engine::GameObject* ClickedObject(const engine::MessageArg& arg)
     return engine::UICamera::lastHit.Get();
 }
 
-void Run(const std::function<void()>& step)
+// A hook or a plain function: a hook asked for while empty is counted by its name.
+template <typename F> void Run(const F& hook)
 {
-    if (step)
-        step();
+    if (hook)
+        hook();
 }
 
 } // namespace

@@ -9,17 +9,23 @@
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/body/KRoute.h"
 #include "game/core/KSystemNeighbours.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
 
+// Fills an empty hook; the test is a filler's, not a call, so it is not counted as one.
 template <typename F, typename G> void Fill(F& hook, G&& with)
 {
-    if (!hook)
+    bool filled = false;
+    if constexpr (requires { hook.filled(); })
+        filled = hook.filled();
+    else
+        filled = static_cast<bool>(hook);
+    if (!filled)
         hook = std::forward<G>(with);
 }
 

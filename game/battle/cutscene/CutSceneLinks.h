@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/core/Hook.h"
+
 namespace engine {
 class Transform;
 class GameObject;
@@ -15,23 +17,23 @@ class CameraAnim;
 struct CutSceneLinks
 {
     // The player's body (KSystem.player), its camera, the gun's parent (the hand) and the gun.
-    std::function<engine::Transform*()> playerBody;
-    std::function<engine::Transform*()> mainCamera;
-    std::function<engine::Transform*()> gunParent;
-    std::function<engine::Transform*()> gun;
+    Hook<std::function<engine::Transform*()>> playerBody{"playerBody"};
+    Hook<std::function<engine::Transform*()>> mainCamera{"mainCamera"};
+    Hook<std::function<engine::Transform*()>> gunParent{"gunParent"};
+    Hook<std::function<engine::Transform*()>> gun{"gun"};
     // The camera-animation rig of the player (player.cameraAnim).
-    std::function<CameraAnim*()> cameraAnim;
+    Hook<std::function<CameraAnim*()>> cameraAnim{"cameraAnim"};
     // player.PlayerRotationDefaltY.
-    std::function<float()> playerRotationDefaltY;
+    Hook<std::function<float()>> playerRotationDefaltY{"playerRotationDefaltY"};
     // The crossbow's aiming line and the HUD's thumb effect on or off.
-    std::function<void(bool active)> setAimLine;
-    std::function<void(bool active)> setThumbEffect;
+    Hook<std::function<void(bool active)>> setAimLine{"setAimLine"};
+    Hook<std::function<void(bool active)>> setThumbEffect{"setThumbEffect"};
     // MainUIEvent.VisibleAll, MainUIEvent.UpdateAnchor, MainUIEvent.BehitVenom.
-    std::function<void(bool visible)> visibleAll;
-    std::function<void()> updateAnchor;
-    std::function<void(float seconds)> behitVenom;
+    Hook<std::function<void(bool visible)>> visibleAll{"visibleAll"};
+    Hook<std::function<void()>> updateAnchor{"updateAnchor"};
+    Hook<std::function<void(float seconds)>> behitVenom{"behitVenom"};
     // The player's stand point in the scene's grid (lineStand, columStand).
-    std::function<void(int32_t line, int32_t colum)> setStand;
+    Hook<std::function<void(int32_t line, int32_t colum)>> setStand{"setStand"};
 
     static CutSceneLinks& instance()
     {

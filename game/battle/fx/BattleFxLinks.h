@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "game/core/Hook.h"
+
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
@@ -23,39 +25,40 @@ struct BattleFxLinks
     // --- The player
     // The player's position in the world (impacts are pulled towards it); the battle's
     // PlayerController when unset.
-    std::function<engine::Vector3()> playerPosition;
+    Hook<std::function<engine::Vector3()>> playerPosition{"playerPosition"};
     // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point (each
     // zombie in the area once: AreaDamage.ZombiesInSphere).
-    std::function<void(const engine::Vector3& position)> useFireEnvirSpAb;
-    std::function<void(const engine::Vector3& position)> useNovaSpAb;
+    Hook<std::function<void(const engine::Vector3& position)>> useFireEnvirSpAb{"useFireEnvirSpAb"};
+    Hook<std::function<void(const engine::Vector3& position)>> useNovaSpAb{"useNovaSpAb"};
 
     // GunController.Despawn: an effect back to the gun's own spawn pool.
-    std::function<void(GunController& gun, engine::GameObject& effect)> gunDespawn;
+    Hook<std::function<void(GunController& gun, engine::GameObject& effect)>> gunDespawn{"gunDespawn"};
 
     // --- Health bars (HealthBar on "Prefab/UI/HPBarZB"): goStick and SetHPZB, SetHPHat,
     // SetHPShield or SetHPVictim by kind (0 Total, 1 Hat, 2 Shield, 3 Victim).
-    std::function<void(engine::GameObject& bar, engine::GameObject& follow, int32_t kind, float value)> showHealthBar;
+    Hook<std::function<void(engine::GameObject& bar, engine::GameObject& follow, int32_t kind, float value)>>
+        showHealthBar{"showHealthBar"};
     // Arrow.RemoveAllArrowInEnv over every loaded arrow, with this parent.
-    std::function<void(engine::Transform* parent)> removeAllArrowInEnv;
+    Hook<std::function<void(engine::Transform* parent)>> removeAllArrowInEnv{"removeAllArrowInEnv"};
 
     // --- Timed events
     // EventQuestManager.Counter(EventQuestType.Destroy, count, objectId).
-    std::function<void(int32_t count, int32_t objectId)> eventQuestDestroy;
+    Hook<std::function<void(int32_t count, int32_t objectId)>> eventQuestDestroy{"eventQuestDestroy"};
     // LazyEventController: the event has an event-object quest, and the event is inside its
     // window with its download done.
-    std::function<bool()> haveQuestShotEventObject;
-    std::function<bool()> isValidEventTimeAndDownloadDone;
+    Hook<std::function<bool()>> haveQuestShotEventObject{"haveQuestShotEventObject"};
+    Hook<std::function<bool()>> isValidEventTimeAndDownloadDone{"isValidEventTimeAndDownloadDone"};
     // LazyEventController.configEventObjectPos: the running event's own position table.
-    std::function<ConfigEnvironmentPosition*()> configEventObjectPos;
+    Hook<std::function<ConfigEnvironmentPosition*()>> configEventObjectPos{"configEventObjectPos"};
 
     // --- The "Sound Breaker" gun's skin: its current index (UserData.gunSkinData when unset), and
     // the event data's folder of the rings' material when the running event lists the index
     // (EventStatics.RingMaterialInfo; empty: the gun's own skin materials).
-    std::function<int32_t()> soundBreakerSkinIndex;
-    std::function<std::string(int32_t skinIndex)> soundBreakerRingFolder;
+    Hook<std::function<int32_t()>> soundBreakerSkinIndex{"soundBreakerSkinIndex"};
+    Hook<std::function<std::string(int32_t skinIndex)>> soundBreakerRingFolder{"soundBreakerRingFolder"};
 
     // --- Live-operations flags (IsAlienBlood, IsPlayerBeHitAlienBlood)
-    std::function<bool(bool forPlayer)> isAlienBlood;
+    Hook<std::function<bool(bool forPlayer)>> isAlienBlood{"isAlienBlood"};
 
     static BattleFxLinks& instance()
     {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/AutoDestroy.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/KEnvironment.h"
@@ -19,7 +20,9 @@
 #include "game/core/KUtil.h"
 #include "game/core/ParticleEffects.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/GunNeighbours.h"
 #include "game/ui/DialogNeighbours.h"
 
@@ -92,16 +95,12 @@ struct InstallHooks
             if (EffectPoolManager* effects = EffectPoolManager::instance())
                 effects->ShowHPBarZB(zombie.gameObject(), value, type);
         };
+        // The zombies' sounds go to the sound manager, their small effects to the effect queue
+        // that the battle HUD plays once per shot.
         zombies.effect = [](const std::string& what, const engine::Vector3& at, ZombiePart part, ZombieModel model) {
-            SoundManager* sound = SoundManager::instance();
-            auto spawn = [&at](EffectID id) {
-                EffectPoolManager* effects = EffectPoolManager::instance();
-                engine::GameObject* effect =
-                    effects ? effects->SpawnEff(KUtil::GetPathEffByID(static_cast<int32_t>(id))) : nullptr;
-                if (effect)
-                    effect->transform()->position(at);
-            };
-            if (what == "HeadShotSound") {
+            SoundManager* sound = SoundManager::IsInstanceValid() ? SoundManager::instance() : nullptr;
+            ZombieEffect& effects = ZombieEffect::instance();
+            if (what == "PlayHeadShotSound") {
                 if (sound)
                     sound->PlayHeadShotSound();
             } else if (what == "ZombieDead") {
@@ -109,18 +108,19 @@ struct InstallHooks
                 const bool isStand = (static_cast<int32_t>(part) & (128 | 256 | 512 | 1024)) == 0;
                 if (sound)
                     sound->ZombieDead(isStand, part, model);
-            } else if (what == "ZombieAttack") {
-                if (sound)
-                    sound->ZombieAttackSound(model);
-            } else if (what == "PartExplosion") {
+            } else if (what == "ZombieExplosivePart") {
                 if (sound)
                     sound->ZombieExplosivePart(part);
-            } else if (what == "BodyExplosion") {
-                spawn(EffectID::BodyExplosion);
-            } else if (what == "PartDead") {
-                spawn(EffectID::ZombiePartDead);
-            } else if (what == "IceExplosion") {
-                spawn(EffectID::ZombieIceExplosionDead);
+            } else if (what == "PlayEffectExplosionZombie") {
+                effects.PlayEffectExplosionZombie(at);
+            } else if (what == "PlayEffectZombiePartDead") {
+                effects.PlayEffectZombiePartDead(at);
+            } else if (what == "PlayEffectIceExplosionZombie") {
+                effects.PlayEffectIceExplosionZombie(at);
+            } else if (what == "PlayEffectSnowHeadShot") {
+                effects.PlayEffectSnowHeadShot(at);
+            } else if (what == "PlayEffectZombiePumpkin") {
+                effects.PlayEffectZombiePumpkin(at);
             }
         };
     }
@@ -208,6 +208,21 @@ struct InstallHooks
         guns.stopBulletTrail = [] {
             if (Eff_BulletTrail* trail = SharedTrail())
                 trail->StopBulletTrail();
+        };
+        // A flying lucky gift takes the shot.
+        guns.hitLuckyGift = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType) {
+            LuckyGiftController* gift = object.GetComponent<LuckyGiftController>();
+            if (!gift)
+                if (engine::Transform* parent = object.transform()->parent())
+                    gift = parent->gameObject()->GetComponent<LuckyGiftController>();
+            if (gift)
+                gift->BeHit(point, gunType);
+            return gift != nullptr;
+        };
+        // The hit effect of one bullet on one body part.
+        guns.playEffectByPart = [](const engine::Vector3& point, int32_t part, engine::Transform& bone) {
+            ZombieEffect::instance().PlayEffectByPart(point, static_cast<ZombiePart>(part),
+                                                      bone.gameObject()->GetComponent<ZombiePartDetectOnHit>());
         };
     }
 

@@ -10,9 +10,15 @@
 
 namespace {
 
+// Fills an empty hook; the test is a filler's, not a call, so it is not counted as one.
 template <typename F, typename G> void FillEmpty(F& hook, G&& value)
 {
-    if (!hook)
+    bool filled = false;
+    if constexpr (requires { hook.filled(); })
+        filled = hook.filled();
+    else
+        filled = static_cast<bool>(hook);
+    if (!filled)
         hook = std::forward<G>(value);
 }
 

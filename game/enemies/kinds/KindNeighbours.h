@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/core/Hook.h"
+
 #include "engine/math/Vector.h"
 
 class ZombieBase;
@@ -19,49 +21,50 @@ struct KindNeighbours
 
     // --- Thrown objects (an OBThrowByZombie on the object)
     // The object carries a thrown-object component; false.
-    std::function<bool(engine::GameObject&)> isThrownObject;
+    Hook<std::function<bool(engine::GameObject&)>> isThrownObject{"isThrownObject"};
     // Readies the object in the thrower's hand with its hit points (OBThrowByZombie.Create).
-    std::function<void(engine::GameObject&, ZombieBase& thrower, float hp)> throwCreate;
+    Hook<std::function<void(engine::GameObject&, ZombieBase& thrower, float hp)>> throwCreate{"throwCreate"};
     // Launches it from a point to a target point with its damage (OBThrowByZombie.ZombieThrow).
-    std::function<void(engine::GameObject&, const engine::Vector3& from, const engine::Vector3& to, int32_t damage)>
-        throwLaunch;
+    Hook<std::function<void(engine::GameObject&, const engine::Vector3& from, const engine::Vector3& to,
+                            int32_t damage)>>
+        throwLaunch{"throwLaunch"};
     // Removes it at once (OBThrowByZombie.DeadImmediate).
-    std::function<void(engine::GameObject&)> throwDeadImmediate;
+    Hook<std::function<void(engine::GameObject&)>> throwDeadImmediate{"throwDeadImmediate"};
     // Its flight and clips at a speed factor (OBThrowByZombie.SlowMotion).
-    std::function<void(engine::GameObject&, float)> throwSlowMotion;
+    Hook<std::function<void(engine::GameObject&, float)>> throwSlowMotion{"throwSlowMotion"};
 
     // --- The battle
     // Hit points of the boss's stones (Gameplay.GetHealthStone); 1.
-    std::function<float()> healthStone;
+    Hook<std::function<float()>> healthStone{"healthStone"};
     // A thrown grenade explodes at once (GrenadesController.BumBum on the object).
-    std::function<void(engine::GameObject&)> grenadeBumBum;
+    Hook<std::function<void(engine::GameObject&)>> grenadeBumBum{"grenadeBumBum"};
 
     // The valid, downloaded timed event drops tokens in battle and the player is past the first
     // tutorial (LazyEventController.IsEventDropTokenInBattle with its conditions); false.
-    std::function<bool()> IsEventDropTokenInBattle;
+    Hook<std::function<bool()>> IsEventDropTokenInBattle{"IsEventDropTokenInBattle"};
     // The tokens a killed boss carries (EventStatics.KILL_BOSS_TOKEN); 0.
-    std::function<int32_t()> killBossToken;
+    Hook<std::function<int32_t()>> killBossToken{"killBossToken"};
 
     // --- The player
     // The boss-death camera (PlayerController.CameraBossDead).
-    std::function<void()> cameraBossDead;
+    Hook<std::function<void()>> cameraBossDead{"cameraBossDead"};
     // The player's view forward direction; the player's transform forward when empty.
-    std::function<engine::Vector3()> playerForward;
+    Hook<std::function<engine::Vector3()>> playerForward{"playerForward"};
     // The beam of the player's gun's lightning effect from one point to another (the gun's
     // strEffectLighting from the effect pool, LighttingEffect.StartAction).
-    std::function<void(const engine::Vector3& from, const engine::Vector3& to)> lightningBeam;
+    Hook<std::function<void(const engine::Vector3& from, const engine::Vector3& to)>> lightningBeam{"lightningBeam"};
     // A sound of the effect table by its id, after a delay (SoundManager.PlayAudio2D).
-    std::function<void(int32_t effectId, float delay)> playSound;
+    Hook<std::function<void(int32_t effectId, float delay)>> playSound{"playSound"};
     // The Troll's looping charge sound starts (true) or stops (false); started only while the
     // player's music switch is on.
-    std::function<void(bool play)> trollChargeSound;
+    Hook<std::function<void(bool play)>> trollChargeSound{"trollChargeSound"};
     // An effect of the Troll at a point: "TrollHowl", "BossTrollAttack", "BossTrollPowAttack"
     // (ControlEffectObject).
-    std::function<void(const char* effect, const engine::Vector3& at)> trollEffect;
+    Hook<std::function<void(const char* effect, const engine::Vector3& at)>> trollEffect{"trollEffect"};
     // The battle kills the servants and calls the next group (Gameplay.TrollCallServant).
-    std::function<void()> trollCallServant;
+    Hook<std::function<void()>> trollCallServant{"trollCallServant"};
     // A camera animation of the battle camera (CameraAnim.PlayCamAnim).
-    std::function<void(int32_t posCamAnim)> playCamAnim;
+    Hook<std::function<void(int32_t posCamAnim)>> playCamAnim{"playCamAnim"};
     // The battle HUD's progress bar shows or hides (MainUIEvent.SetProgressVisible).
-    std::function<void(bool)> setProgressVisible;
+    Hook<std::function<void(bool)>> setProgressVisible{"setProgressVisible"};
 };

@@ -27,7 +27,7 @@ void GrenadesController::ThrowGrenades(const engine::Vector3& velocity)
 
 void GrenadesController::OnFirstFrame()
 {
-    bornTime = engine::Time::realtimeSinceStartupAsDouble();
+    bornTime = engine::Time::timeAsDouble();
 }
 
 void GrenadesController::FrameUpdate()
@@ -36,7 +36,7 @@ void GrenadesController::FrameUpdate()
         Destroy(gameObject());
         return;
     }
-    if ((engine::Time::realtimeSinceStartupAsDouble() - bornTime) * 1000.0 > 1000.0)
+    if ((engine::Time::timeAsDouble() - bornTime) * 1000.0 > 1000.0)
         ExploseGrenades();
 }
 

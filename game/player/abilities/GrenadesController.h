@@ -25,7 +25,7 @@ public:
     void FrameUpdate() override;
     void OnCollide(const engine::Collision& collision) override;
 
-    double bornTime = 0.0; // real seconds since start
+    double bornTime = 0.0; // game seconds since start
     bool isExplosing = false;
     std::string strDestroyEffect = "Effects/FX Explosion Fireball Upward Small Ver 2";
 

@@ -22,4 +22,7 @@ struct ProgressCounters
     // GunSkinManager.GetFreezeTime: seconds of freeze of the gun's worn skin, plus the worn
     // glove's outside challenge missions; 0 for none.
     static uint8_t FreezeTime(int32_t gunId);
+    // GunSkinManager.GetHeadShotCashBonus: the extra cash of a head shot from the gun's worn skin,
+    // plus the worn glove's outside challenge missions; 0 for none.
+    static int32_t HeadShotCashBonus(int32_t gunId);
 };

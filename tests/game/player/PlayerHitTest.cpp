@@ -1,3 +1,4 @@
+#include "engine/time/Time.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "tests/game/player/PlayerBattleWorld.h"
@@ -122,4 +123,27 @@ TEST_F(PlayerHit, RageComesOncePerLifeExceptInEndlessBattles)
     player->PlayerUnPow();
     EXPECT_FALSE(player->powed);
     EXPECT_EQ(player->dameTake, 0);
+}
+
+TEST_F(PlayerHit, HealthRegeneratesOnceAGameSecondAndNotWhileTheBattleIsStopped)
+{
+    system->userData.curArmor = 0;
+    player->Init();
+    player->regHP(3);
+    player->curHP(50);
+    // A hundred frames of a thirtieth of a second: three ticks, one a game second.
+    Frames(100);
+    EXPECT_EQ(player->curHP(), 59);
+    // A stopped battle clock (the pause, the arrow dialog) stops the regeneration with it.
+    engine::Time::timeScale(0.0f);
+    Frames(300);
+    EXPECT_EQ(player->curHP(), 59);
+    engine::Time::timeScale(1.0f);
+    // One long frame gives one tick, not several.
+    engine::FrameClock& clock = engine::FrameClock::Current();
+    const double longest = clock.MaximumDeltaTime();
+    clock.SetMaximumDeltaTime(10.0);
+    Frames(1, 5.0);
+    clock.SetMaximumDeltaTime(longest);
+    EXPECT_EQ(player->curHP(), 62);
 }

@@ -1,0 +1,314 @@
+// The battle's answers to what the zombies, the kinds, the gun and the HUD ask of its combo,
+// popups, rewards, player, crossbow and effects: filled in when the game library loads.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/analytics/AnalyticsLog.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/Combo.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/ShotPopup.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/fx/BattleFxLinks.h"
+#include "game/battle/fx/ControlEffectObject.h"
+#include "game/battle/fx/EffectID.h"
+#include "game/core/AutoEnableUIPanel.h"
+#include "game/core/KSystem.h"
+#include "game/core/KSystemNeighbours.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigLuckyMissionGift.h"
+#include "game/data/ConfigSkillSpAb.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/kinds/ZombieTroll.h"
+#include "game/hud/HudLinks.h"
+#include "game/hud/MainUIController.h"
+#include "game/hud/ShotPopupController.h"
+#include "game/player/BulletHit.h"
+#include "game/player/GunController.h"
+#include "game/player/GunNeighbours.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/PlayerController.h"
+#include "game/player/abilities/GrenadesController.h"
+#include "game/player/abilities/ProgressCounters.h"
+#include "game/player/abilities/Projectiles.h"
+#include "game/player/abilities/SpAb.h"
+#include "game/profile/EventStatics.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/shop/OverHeatUIControl.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/GuiNeighbours.h"
+
+namespace {
+
+PlayerController* Player()
+{
+    KSystem* system = KSystem::instance();
+    return system ? system->player.Get() : nullptr;
+}
+
+GunController* Gun()
+{
+    PlayerController* player = Player();
+    return player ? player->gun.Get() : nullptr;
+}
+
+// The battle's popup layer, linked from its scene controller on first use.
+ShotPopup* Popups()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (!gui)
+        return nullptr;
+    if (!gui->shotPopupController)
+        gui->shotPopupController = engine::FindObjectOfType<ShotPopupController>(true);
+    ShotPopupController* controller = gui->shotPopupController.Get();
+    return controller ? controller->shotPopup.Get() : nullptr;
+}
+
+Combo* KillCombo()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (gui && !gui->comboController)
+        gui->comboController = engine::FindObjectOfType<ComboController>(true);
+    ComboController* controller = gui ? gui->comboController.Get() : nullptr;
+    if (Combo* combo = controller ? controller->combo.Get() : nullptr)
+        return combo;
+    return engine::FindObjectOfType<Combo>(true);
+}
+
+// The popup kind the zombies name ("Fatal", "HeadShort10", ...); Count for a name of no kind.
+ePopup PopupNamed(std::string_view name)
+{
+    static constexpr std::array<std::string_view, static_cast<size_t>(ePopup::Count)> names = {
+        "HeadShort10",      "HeadShort20",       "Fatal",    "MultiKill", "MegaKill",   "SubMoney",    "ShotOffHat",
+        "ShotOffShield",    "ArmShot",           "LegShot",  "BodyShot",  "ForcedDead", "SubGold",     "HeadKill",
+        "HeadKillWorldOps", "MultiKillWorldOps", "AddMoney", "AddGold",   "ShotPVP",    "HeadShotPVP", "KillPVP",
+        "HeadKillPVP",
+    };
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return static_cast<ePopup>(i);
+    return ePopup::Count;
+}
+
+// The bullseye mini-game's tickets: the entries of the running crossbow mini-events of that form.
+constexpr int32_t kBullseyeForm = 4;
+
+int32_t BullseyeTickets(const KSystem& system)
+{
+    const std::vector<MiniEventInfo>& infos = EventStatics::miniEventInfos;
+    const std::vector<MiniEventStoreData>& entries = system.userData.crossbowminieventdata;
+    for (size_t i = 0; i < std::min(infos.size(), entries.size()); ++i)
+        if (static_cast<int32_t>(infos[i].form) == kBullseyeForm)
+            return entries[i].ticket;
+    return 0;
+}
+
+// The Troll's looping charge sound, taken from the sound pool on first use and kept.
+engine::Ref<engine::AudioSource>& TrollCharge()
+{
+    static engine::Ref<engine::AudioSource> source;
+    return source;
+}
+
+void InstallZombieAnswers(ZombieNeighbours& zombies)
+{
+    zombies.achievementCounter = [](int32_t type, int32_t count) { KAchievementManager::Counter(type, count); };
+    zombies.showDamage = [](int32_t damage, bool crit, const engine::Vector3& at) {
+        if (GuiManager* gui = GuiManager::Existing())
+            gui->ShowDamage(damage, crit, at);
+    };
+    // A shield takes the shot on its own capsules before the zombie's.
+    zombies.shieldShotTest = [](ZombieBase& zombie, const engine::Vector3& from, const engine::Vector3& to,
+                                float radius, std::vector<BulletHit>& hits) {
+        ZombieEquipment* equipment = zombie.zombieEquipment.Get();
+        auto* shield = equipment ? dynamic_cast<ShieldEquipment*>(equipment->ShieldEquip()) : nullptr;
+        return shield && shield->IsBulletHit(from, to, radius, hits);
+    };
+    zombies.plusCombo = [] {
+        if (Combo* combo = KillCombo())
+            combo->PlusCombo();
+    };
+    zombies.shotPopup = [](const std::string& popup, int32_t number) {
+        const ePopup kind = PopupNamed(popup);
+        if (kind == ePopup::Count)
+            return;
+        if (ShotPopup* layer = Popups())
+            layer->CreateShotEffect(kind, engine::Vector3{}, number);
+    };
+    // The head shot's gold is a cash row of the battle's rewards, which the results grant.
+    zombies.addHeadShotCash = [](int32_t gold) {
+        if (Gameplay* battle = Gameplay::Find())
+            battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0,
+                                                                static_cast<uint16_t>(std::clamp(gold, 0, 65535))));
+    };
+    zombies.skinFreezeTime = []() -> uint8_t {
+        GunController* gun = Gun();
+        return gun ? ProgressCounters::FreezeTime(gun->gunID) : 0;
+    };
+    zombies.turningLimits = []() -> std::pair<float, float> {
+        PlayerController* player = Player();
+        return player ? std::pair<float, float>{player->minimumX, player->maximumX}
+                      : std::pair<float, float>{-60.0f, 60.0f};
+    };
+    zombies.flameKill = [](Flame* flame) {
+        if (flame)
+            flame->AddKill();
+    };
+    zombies.shockWaveKill = [](ShockWave* wave) {
+        if (wave)
+            wave->AddKill();
+    };
+    zombies.useFireSpecial = [](const engine::Vector3& at) {
+        if (PlayerController* player = Player())
+            player->UseFireSpecial(at);
+    };
+}
+
+void InstallKindAnswers(KindNeighbours& kinds)
+{
+    kinds.grenadeBumBum = [](engine::GameObject& go) {
+        if (GrenadesController* grenade = go.GetComponent<GrenadesController>())
+            grenade->BumBum();
+    };
+    kinds.trollEffect = [](const char* effect, const engine::Vector3& at) {
+        ControlEffectObject* effects =
+            ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr;
+        if (!effects || !effect)
+            return;
+        const std::string_view name = effect;
+        if (name == "TrollHowl")
+            effects->TrollHowl(at);
+        else if (name == "BossTrollAttack")
+            effects->BossTrollAttack(at);
+        else if (name == "BossTrollPowAttack")
+            effects->BossTrollPowAttack(at);
+    };
+    kinds.trollChargeSound = [](bool play) {
+        engine::Ref<engine::AudioSource>& charge = TrollCharge();
+        if (!play) {
+            if (engine::AudioSource* source = charge.Get())
+                source->Stop();
+            return;
+        }
+        if (!charge) {
+            SoundManager* sounds = SoundManager::IsInstanceValid() ? SoundManager::instance() : nullptr;
+            if (!sounds)
+                return;
+            charge = engine::Ref<engine::AudioSource>(sounds->PlayAudio2DHaveControl(
+                KUtil::GetPathEffByID(static_cast<int32_t>(EffectID::TrollIncrease)), true));
+            if (engine::AudioSource* source = charge.Get())
+                source->loop = true;
+            return;
+        }
+        if (engine::AudioSource* source = charge.Get()) {
+            source->loop = true;
+            if (!source->isPlaying())
+                source->Play();
+        }
+    };
+    hudLinks().bossArmorPercent = [](engine::Component& boss) {
+        auto* troll = dynamic_cast<ZombieTroll*>(&boss);
+        return troll ? troll->GetCurrentArmorByPercent() : 0.0f;
+    };
+}
+
+void InstallGunAnswers(GunNeighbours& guns)
+{
+    guns.shotPopup = [](int32_t kind, const engine::Vector3& position, int32_t number) {
+        if (ShotPopup* layer = Popups())
+            layer->CreateShotEffect(kind == 0 ? ePopup::MultiKill : ePopup::MegaKill, position, number);
+    };
+    guns.headShotCashBonus = [](int32_t gunId) { return ProgressCounters::HeadShotCashBonus(gunId); };
+    guns.percentDamageIngame = [](int32_t gunId) {
+        MainUIEvent* hud = MainUIController::RunningHud();
+        OverHeatUIControl* wear = hud ? hud->overHeat.Get() : nullptr;
+        return wear ? wear->GetPercentDamageIngame(gunId) : 1.0f;
+    };
+}
+
+void InstallCrossbowAnswers(GameplayNeighbours& battle)
+{
+    battle.setCrossbowArrow = [](int32_t curBullet, int32_t reserve) {
+        KSystem* system = KSystem::instance();
+        GunController* gun = Gun();
+        if (!system || !gun)
+            return;
+        gun->curBullet(curBullet);
+        system->userData.ammoInventory[gun->gunID] = reserve;
+        gun->isChangeBulletNum = true;
+    };
+    battle.crossbowTickets = [] {
+        KSystem* system = KSystem::instance();
+        return system ? BullseyeTickets(*system) : 0;
+    };
+}
+
+void InstallSceneAnswers(GameplayNeighbours& battle)
+{
+    // The fuel tanks' fire: the battle row's damage, and more with each endless wave.
+    battle.setFireDamage = [](float damage) {
+        PlayerController* player = Player();
+        if (SpAb* fire = player ? player->spAbFireEnvir.get() : nullptr) {
+            SkillSpAbConfig stats = fire->fireSpABConfig();
+            stats.totalDam = static_cast<decltype(stats.totalDam)>(std::max(0.0f, damage));
+            fire->fireSpABConfig(stats);
+        }
+    };
+    battle.addFireDamage = [](float damage) {
+        PlayerController* player = Player();
+        if (SpAb* fire = player ? player->spAbFireEnvir.get() : nullptr) {
+            SkillSpAbConfig stats = fire->fireSpABConfig();
+            stats.totalDam = static_cast<decltype(stats.totalDam)>(std::max(0.0f, stats.totalDam + damage));
+            fire->fireSpABConfig(stats);
+        }
+    };
+    // The battle's analytics records what it would send.
+    BattleData::hooks().track = [](const std::string& event, const std::string& detail) {
+        AnalyticsLog::Send("battle", event, {{"detail", detail}});
+    };
+    // The map's panels that switch themselves off under a screen and back on after it.
+    GuiNeighbours& screens = GuiNeighbours::instance();
+    screens.disableAllUIPanel = [] {
+        for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
+            panel->DisableAllUIPanel();
+    };
+    screens.undoUIPanels = [] {
+        for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
+            panel->Undo();
+    };
+    // The player lost: Rocky's stones on the field go too.
+    battle.destroyAllStones = [] {
+        KSystem* system = KSystem::instance();
+        if (auto* rocky = system ? dynamic_cast<ZombieBoss1*>(system->boss.Get()) : nullptr)
+            rocky->DestroyAllStones();
+    };
+    // A lucky gift's destroy effect is pooled before it is needed.
+    battle.prepareEffect = [](const std::string& path) {
+        if (EffectPoolManager* effects = EffectPoolManager::IsInstanceValid() ? EffectPoolManager::instance() : nullptr)
+            effects->InitEff(path);
+    };
+    BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
+    KSystemNeighbours::instance().isCutScenePlaying = [] { return CutSceneManager::isPlayingCutScene; };
+}
+
+[[maybe_unused]] const bool installed = [] {
+    InstallSceneAnswers(GameplayNeighbours::instance());
+    InstallZombieAnswers(ZombieNeighbours::instance());
+    InstallKindAnswers(KindNeighbours::instance());
+    InstallGunAnswers(gunNeighbours());
+    InstallCrossbowAnswers(GameplayNeighbours::instance());
+    return true;
+}();
+
+} // namespace
