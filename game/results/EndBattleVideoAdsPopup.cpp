@@ -10,20 +10,9 @@
 #include "game/core/KUtil.h"
 #include "game/results/ControlResult.h"
 
+#include "game/ui/LabelText.h"
+
 namespace {
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
-{
-    if (engine::UILabel* l = label.Get())
-        l->text(text);
-}
 
 // Text `id` with its first "{0}" replaced by the value.
 std::string Formatted(int32_t id, int32_t value)
@@ -57,8 +46,8 @@ void EndBattleVideoAdsPopup::OnWatchVideoClick()
 void EndBattleVideoAdsPopup::ShowLostVideoAdsPopup(int32_t gold, int32_t cash)
 {
     gameObject()->SetActive(true);
-    SetText(lbGold, std::to_string(gold));
-    SetText(lbCash, std::to_string(cash));
+    label_text::Set(lbGold, std::to_string(gold));
+    label_text::Set(lbCash, std::to_string(cash));
     // Gold and cash side by side; the cash alone a little right of the middle.
     if (engine::GameObject* g = goGold.Get()) {
         g->SetActive(gold != 0);
@@ -68,23 +57,23 @@ void EndBattleVideoAdsPopup::ShowLostVideoAdsPopup(int32_t gold, int32_t cash)
         c->SetActive(true);
         c->transform()->localPosition(engine::Vector3(gold != 0 ? 75.0f : 25.0f, 0.0f, 0.0f));
     }
-    SetText(lbButton, "YEAH!");
-    SetText(lbDescription, KUtil::GetString(5640));
-    SetText(lbTitle, Upper(KUtil::GetString("Bonus", false) + "!"));
+    label_text::Set(lbButton, "YEAH!");
+    label_text::Set(lbDescription, KUtil::GetString(5640));
+    label_text::Set(lbTitle, label_text::Upper(KUtil::GetString("Bonus", false) + "!"));
 }
 
 void EndBattleVideoAdsPopup::ShowWinVideoAdsPopup(int32_t coefficient)
 {
     gameObject()->SetActive(true);
-    SetText(lbTitle, Upper(Formatted(5643, coefficient)));
+    label_text::Set(lbTitle, label_text::Upper(Formatted(5643, coefficient)));
     if (engine::GameObject* g = goGold.Get())
         g->SetActive(false);
     if (engine::GameObject* c = goCash.Get())
         c->SetActive(false);
     static constexpr const char* kButtons[] = {"YEAH!", "WOW!", "AWESOME!"};
     if (coefficient >= 2 && coefficient <= 4) {
-        SetText(lbButton, kButtons[coefficient - 2]);
-        SetText(lbDescription, KUtil::GetString(5644 + coefficient - 2));
+        label_text::Set(lbButton, kButtons[coefficient - 2]);
+        label_text::Set(lbDescription, KUtil::GetString(5644 + coefficient - 2));
     }
 }
 

@@ -15,32 +15,10 @@
 #include "game/data/ConfigNotification.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/PopupController.h"
 
 namespace {
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
-{
-    if (engine::UILabel* l = label.Get())
-        l->text(text);
-}
-
-// A label's own English text in the player's language.
-void Translate(const engine::Ref<engine::UILabel>& label)
-{
-    engine::UILabel* l = label.Get();
-    ConfigLocalizeStatic* table = ConfigManager::instance().configLocalizeStatic();
-    if (!l || !table)
-        return;
-    l->text(table->GetCurLocalizeText(l->text(), false, Country_Use_Lang::None));
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
 {
@@ -82,9 +60,9 @@ GuiFreeGoldFB* GuiFreeGoldFB::Existing()
 
 void GuiFreeGoldFB::OnFirstFrame()
 {
-    Translate(LabelYes);
-    Translate(LabelNo);
-    SetText(LabelYesOnly, "Ok");
+    label_text::Translate(LabelYes);
+    label_text::Translate(LabelNo);
+    label_text::Set(LabelYesOnly, "Ok");
 }
 
 void GuiFreeGoldFB::Show(bool isMesgYesNo, bool isLikeFB, const std::string& s_Title, const std::string& s_Desc,
@@ -103,10 +81,10 @@ void GuiFreeGoldFB::Show(bool isMesgYesNo, bool isLikeFB, const std::string& s_T
     Gold = GiveGift ? NumOfGold : 0;
     Cash = GiveGift ? NumOfCash : 0;
     m_isLikeFB = isLikeFB;
-    SetText(LabelTittle, Upper(s_Title));
-    SetText(LabelDesc, s_Desc);
-    SetText(LabelNumGold, std::to_string(NumOfGold));
-    SetText(LabelNumCash, std::to_string(NumOfCash));
+    label_text::Set(LabelTittle, label_text::Upper(s_Title));
+    label_text::Set(LabelDesc, s_Desc);
+    label_text::Set(LabelNumGold, std::to_string(NumOfGold));
+    label_text::Set(LabelNumCash, std::to_string(NumOfCash));
     SetActive(GoldReward, false);
     SetActive(CashReward, false);
     if (isLikeFB)

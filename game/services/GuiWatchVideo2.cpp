@@ -19,22 +19,10 @@
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/PopupController.h"
 
 namespace {
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
-{
-    if (engine::UILabel* l = label.Get())
-        l->text(text);
-}
 
 int32_t Product(int32_t a, int32_t b)
 {
@@ -73,11 +61,11 @@ GuiWatchVideo2* GuiWatchVideo2::Existing()
 
 void GuiWatchVideo2::OnFirstFrame()
 {
-    SetText(LabelYes, KUtil::GetString(5475));
-    SetText(labelDis, KUtil::GetString(5477));
-    SetText(LabelTittle, Upper(KUtil::GetString(5476)));
-    SetText(LabelNo, KUtil::GetString(5064));
-    SetText(lblDesDoNotShowToday, KUtil::GetString("Stop showing today", false));
+    label_text::Set(LabelYes, KUtil::GetString(5475));
+    label_text::Set(labelDis, KUtil::GetString(5477));
+    label_text::Set(LabelTittle, label_text::Upper(KUtil::GetString(5476)));
+    label_text::Set(LabelNo, KUtil::GetString(5064));
+    label_text::Set(lblDesDoNotShowToday, KUtil::GetString("Stop showing today", false));
 }
 
 void GuiWatchVideo2::CheckingToShowWatchingVideoPopupInWorldMap()
@@ -129,17 +117,17 @@ void GuiWatchVideo2::ShowWatchVideoOffer()
 {
     if (engine::GameObject* root = _BaseDialog.Get())
         root->SetActive(true);
-    SetText(LabelTittle, Upper(KUtil::GetString(5476)));
-    SetText(LabelYes, KUtil::GetString(5475));
+    label_text::Set(LabelTittle, label_text::Upper(KUtil::GetString(5476)));
+    label_text::Set(LabelYes, KUtil::GetString(5475));
     if (engine::UILabel* description = labelDis.Get())
         description->gameObject()->SetActive(true);
     checkboxNotShowTodayActive = false;
     if (engine::GameObject* tick = goCheckIconDoNotShowToday.Get())
         tick->SetActive(false);
-    SetText(lblGoldValue, std::to_string(goldValue));
+    label_text::Set(lblGoldValue, std::to_string(goldValue));
     const KSystem* system = KSystem::instance();
     maxMissionIDReceived = system ? system->GetHighestMissionID() : 1;
-    SetText(lblCashValue, std::to_string(Product(cashBaseValue, maxMissionIDReceived)));
+    label_text::Set(lblCashValue, std::to_string(Product(cashBaseValue, maxMissionIDReceived)));
     TrackingManager::LogFBWMVideoOfferShowing();
 }
 

@@ -12,32 +12,8 @@
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/services/FacebookEventManager.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/PopupController.h"
-
-namespace {
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
-{
-    if (engine::UILabel* l = label.Get())
-        l->text(text);
-}
-
-void Translate(const engine::Ref<engine::UILabel>& label)
-{
-    engine::UILabel* l = label.Get();
-    ConfigLocalizeStatic* table = ConfigManager::instance().configLocalizeStatic();
-    if (l && table)
-        l->text(table->GetCurLocalizeText(l->text(), false, Country_Use_Lang::None));
-}
-
-} // namespace
 
 RemindLoginFB::RemindLoginFB()
 {
@@ -47,11 +23,11 @@ RemindLoginFB::RemindLoginFB()
 
 void RemindLoginFB::OnFirstFrame()
 {
-    Translate(LabelYes);
-    Translate(LabelNo);
-    SetText(LabelDesc1, KUtil::GetString(5460));
-    SetText(LabelDesc2, KUtil::GetString(5461));
-    SetText(LabelTittle, Upper(KUtil::GetString(5462)));
+    label_text::Translate(LabelYes);
+    label_text::Translate(LabelNo);
+    label_text::Set(LabelDesc1, KUtil::GetString(5460));
+    label_text::Set(LabelDesc2, KUtil::GetString(5461));
+    label_text::Set(LabelTittle, label_text::Upper(KUtil::GetString(5462)));
 }
 
 bool RemindLoginFB::IsShowRemindFB()
