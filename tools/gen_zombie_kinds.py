@@ -76,7 +76,7 @@ CONTROLLERS = {
 
 
 def controller_path(name):
-    return "Animator/" + name + ".json"
+    return "Animator/" + name
 
 
 def dress(model, data):
@@ -92,7 +92,7 @@ def dress(model, data):
 
 KINDS[21] = ({"type": "ZombieBossButcher", "fields": {"leftHand": HAND_L, "Knife": "Knife",
                                                      "WeakPointMultiplier": 5.0}},
-              [{"type": "KindAnimator", "fields": {"controller": controller_path("Butcher")}}, BOSS_DEATH],
+              [{"type": "Animator", "fields": {"controller": controller_path("Butcher")}}, BOSS_DEATH],
               [{"name": "markpoint", "transform": {"position": [0.0, 2.0, 0.0]}},
                {"name": "Knife", "active": False},
                {"name": "CreepTrigger", "components": [
@@ -137,7 +137,7 @@ CONTROLLERS["Singer"] = {
                    by_state(SINGER_STATES, [(1, "Idle"), (2, "Move"), (14, "Run"), (21, "Stand"), (3, "Attack"),
                                             (4, "BeHit"), (13, "Howl"), (5, "Dead")], skip=("Appear", "Dead")),
 }
-KINDS[26] = ({"type": "ZombieSinger"}, [{"type": "KindAnimator", "fields": {"controller": controller_path("Singer")}}],
+KINDS[26] = ({"type": "ZombieSinger"}, [{"type": "Animator", "fields": {"controller": controller_path("Singer")}}],
              [])
 
 def on_each(trigger, to, sources):
@@ -165,7 +165,7 @@ CONTROLLERS["Queen"] = {
                    on_each("Howl", "Howl", ["Move", "Idle"]),
 }
 KINDS[24] = ({"type": "ZombieQueen", "fields": {"howlEff": "HowlEffect"}},
-             [{"type": "KindAnimator", "fields": {"controller": controller_path("Queen")}}, BOSS_DEATH],
+             [{"type": "Animator", "fields": {"controller": controller_path("Queen")}}, BOSS_DEATH],
              [{"name": "HowlEffect", "active": False, "components": [{"type": "ParticleSystem"}]}])
 
 def by_phase(states, phases, values):
@@ -226,7 +226,7 @@ CONTROLLERS["Sailor"] = {
 CONTAINER = throw_object("Container", "Container", "ContainerHold/Container")
 CONTAINER["active"] = False
 KINDS[27] = ({"type": "ZombieSailor", "fields": {"container": "ContainerHold/Container", "anchor": "AnchorHold/Anchor"}},
-             [{"type": "KindAnimator", "fields": {"controller": controller_path("Sailor")}}, BOSS_DEATH],
+             [{"type": "Animator", "fields": {"controller": controller_path("Sailor")}}, BOSS_DEATH],
              [{"name": "ContainerHold", "transform": {"position": [0.8, 2.6, 0.6]}, "children": [CONTAINER]},
               {"name": "AnchorHold", "transform": {"position": [-0.8, 1.6, 0.6]},
                "children": [throw_object("Anchor", "Anchor", "AnchorHold/Anchor")]}])
@@ -269,6 +269,145 @@ CONTROLLERS["SnakeHead"] = {
 }
 
 
+# ---- the bosses' clips -------------------------------------------------------------------------
+# Each state of a controller plays its own clip, Clips/Bosses/<controller>_<state>, posed on the
+# zombies' skeleton (the snake's heads turn their neck and head zones instead). A state that ends
+# into the next cross-fades into it, and so does every transition: the pose blends over the fade
+# while the state switches at once.
+CLIPS = os.path.join(ROOT, "content", "Clips", "Bosses")
+FADE = 0.15
+HIT_FADE = 0.08
+
+
+def humanoid_keys(state_name):
+    """Key poses (normalised time, pose) of a boss state, by what the state's name says it does."""
+    import gen_zombie_clips as z
+    n = state_name.lower()
+    base = z.stance()
+    lying = z.dead_keys("Dead.BodyUpper")[-1][1]
+    crouch = z.posed(base, spine=(35, 0, 0), head=(-10, 0, 0), lt=(-50, 0, 0), rt=(-50, 0, 0), lc=(70, 0, 0),
+                     rc=(70, 0, 0), root=((0, 0.7, 0), (0, 0, 0)))
+    howl = z.posed(base, spine=(-20, 0, 0), spine1=(-10, 0, 0), head=(-40, 0, 0), la=(0, 20, -40),
+                   ra=(0, -20, 40))
+    if n in ("deadidle", "deadend"):
+        return [(0, lying), (1, lying)]
+    if n.startswith("dead"):
+        return z.dead_keys("Dead.BodyUpper")
+    if n in ("behit_falling", "behitfall"):
+        return [(0, z.posed(lying, head=(-20, 0, 0))), (0.5, z.posed(lying, head=(10, 0, 0))),
+                (1, z.posed(lying, head=(-20, 0, 0)))]
+    if n == "behit_start":
+        return [(0, base), (1, z.dead_keys("Dead.BodyUpper")[1][1])]
+    if n in ("behit_end", "fallreturn"):
+        return [(0, lying), (0.6, crouch), (1, base)]
+    if n == "dizzy":
+        return [(0, z.posed(base, head=(20, 0, 15), spine1=(0, 0, 8))),
+                (0.5, z.posed(base, head=(20, 0, -15), spine1=(0, 0, -8))),
+                (1, z.posed(base, head=(20, 0, 15), spine1=(0, 0, 8)))]
+    if "behit" in n:
+        return z.hit_keys("BeHit.BodyUpper")
+    if n in ("attackgun", "throw") or "anchor" in n:
+        back = z.posed(base, spine=(-15, 0, 0), ra=(0, 0, 150), rf=(0, 0, 40))
+        forward = z.posed(base, spine=(35, 0, 0), ra=(0, -90, -10), rf=(0, 0, 0))
+        return [(0, base), (0.35, back), (0.55, forward), (1, base)]
+    if n == "attackknife":
+        return z.attack_keys("Attack.RightHandDown")
+    if n == "attackmelee3":
+        return z.attack_keys("Attack.LeftHandDown")
+    if n == "attackmelee4":
+        return z.attack_keys("Attack.RightHandUp")
+    if n == "attackmelee5" or n == "attack":
+        return z.attack_keys("Attack.Head" if n == "attackmelee5" else "Attack.LeftHandDown")
+    if n == "pickup":
+        bent = z.posed(base, spine=(60, 0, 0), spine1=(20, 0, 0), la=(0, 60, 60), ra=(0, -60, -60),
+                       lc=(40, 0, 0), rc=(40, 0, 0), root=((0, 0.85, 0), (0, 0, 0)))
+        lifted = z.posed(base, la=(0, 0, -150), ra=(0, 0, 150), lf=(0, 0, 0), rf=(0, 0, 0))
+        return [(0, base), (0.4, bent), (1, lifted)]
+    if n.startswith("howl"):
+        return [(0, base), (0.3, howl), (0.7, z.posed(howl, head=(-50, 0, 0))), (1, howl if n != "howl" else base)]
+    if n == "jumpbegin":
+        return [(0, base), (1, crouch)]
+    if n in ("jumpidle", "jump"):
+        tuck = z.posed(base, spine=(20, 0, 0), lt=(-80, 0, 0), rt=(-80, 0, 0), lc=(90, 0, 0), rc=(90, 0, 0),
+                       la=(0, 40, -60), ra=(0, -40, 60))
+        return [(0, crouch), (0.5, tuck), (1, crouch if n == "jump" else tuck)]
+    if n == "jumpland":
+        return [(0, crouch), (1, base)]
+    if n == "appearjump":
+        return [(0, crouch), (0.5, z.posed(base, lt=(-80, 0, 0), rt=(-80, 0, 0), lc=(90, 0, 0), rc=(90, 0, 0))),
+                (1, base)]
+    if n.startswith("appear"):
+        return [(0, crouch), (0.5, howl), (1, base)]
+    if "run" in n:
+        return z.walk_keys(40, 0.06)
+    if "move" in n or "walk" in n:
+        return z.walk_keys(26, 0.04)
+    if n == "stand":
+        return [(0, base), (0.5, z.posed(base, head=(0, 25, 0))), (1, base)]
+    return z.idle_keys()
+
+
+def humanoid_clip(state_name, length, loop):
+    import gen_zombie_clips as z
+    keys = humanoid_keys(state_name)
+    r = lambda v: round(v, 3)
+    curves = [{"path": z.B, "position": [[r(t * length)] + [r(c) for c in pose["root"][0]] for t, pose in keys],
+               "rotation": [[r(t * length)] + [r(c) for c in pose["root"][1]] for t, pose in keys]}]
+    for bone in z.BONES:
+        curves.append({"path": bone, "rotation": [[r(t * length)] + [r(c) for c in pose[bone]] for t, pose in keys]})
+    return curves
+
+
+# A snake head's poses: (neck, head) Euler angles; the neck leans the head forward with +x.
+SNAKE_POSES = {
+    "Underground": [(0, (0, 0, 0), (0, 0, 0)), (1, (0, 0, 0), (0, 0, 0))],
+    "Rise": [(0, (60, 0, 0), (-30, 0, 0)), (1, (0, 0, 0), (0, 0, 0))],
+    "Idle_1": [(0, (0, 0, 8), (0, 0, -6)), (0.5, (0, 0, -8), (0, 0, 6)), (1, (0, 0, 8), (0, 0, -6))],
+    "Idle_2": [(0, (8, 0, 0), (-6, 10, 0)), (0.5, (-8, 0, 0), (6, -10, 0)), (1, (8, 0, 0), (-6, 10, 0))],
+    "Pre-attack": [(0, (0, 0, 0), (0, 0, 0)), (1, (-30, 0, 0), (-20, 0, 0))],
+    "Strike": [(0, (-30, 0, 0), (-20, 0, 0)), (1, (-30, 0, 0), (-20, 0, 0))],
+    "Bite": [(0, (-30, 0, 0), (-20, 0, 0)), (0.5, (40, 0, 0), (25, 0, 0)), (1, (0, 0, 0), (0, 0, 0))],
+    "Spit": [(0, (-30, 0, 0), (-20, 0, 0)), (0.5, (20, 0, 0), (-35, 0, 0)), (1, (0, 0, 0), (0, 0, 0))],
+    "Behit": [(0, (0, 0, 0), (0, 0, 0)), (0.3, (-35, 0, 20), (-20, 15, 0)), (1, (10, 0, 10), (0, 0, 0))],
+    "GetOff": [(0, (40, 0, 0), (20, 0, 0)), (1, (40, 0, 0), (20, 0, 0))],
+    "Die_1": [(0, (0, 0, 0), (0, 0, 0)), (0.6, (60, 0, 10), (30, 0, 0)), (1, (80, 0, 10), (40, 0, 0))],
+    "Die_2": [(0, (0, 0, 0), (0, 0, 0)), (0.6, (20, 0, 60), (0, 20, 20)), (1, (30, 0, 80), (0, 30, 30))],
+}
+
+
+def snake_clip(state_name, length, loop):
+    keys = SNAKE_POSES.get(state_name, SNAKE_POSES["Strike" if "Hub" in state_name else "Underground"])
+    if state_name == "IdleHub":
+        keys = SNAKE_POSES["Idle_1"][:1] * 2
+    if state_name == "DieHub":
+        keys = SNAKE_POSES["Die_1"][:1] * 2
+    r = lambda v: round(v, 3)
+    return [{"path": path, "rotation": [[r(t * length)] + [r(c) for c in pose[i]] for t, *pose in keys]}
+            for i, path in enumerate(("Neck", "Head"))]
+
+
+def animate(name, controller):
+    """The controller with a clip for each state (written beside) and cross-fades on its moves."""
+    out = json.loads(json.dumps(controller))
+    pose = snake_clip if name == "SnakeHead" else humanoid_clip
+    for st in out["states"]:
+        clip_name = "%s_%s" % (name, st["name"])
+        length = st["length"]
+        clip = {"kind": "AnimationClip", "name": clip_name, "length": length, "frameRate": 30,
+                "wrapMode": "Loop" if st.get("loop") else "Once",
+                "curves": pose(st["name"], length, st.get("loop", False))}
+        with open(os.path.join(CLIPS, clip_name + ".json"), "w", newline="\n") as f:
+            json.dump(clip, f, separators=(",", ":"))
+            f.write("\n")
+        st["clip"] = "Clips/Bosses/" + clip_name
+        if st.get("next"):
+            st["fade"] = FADE
+    for tr in out["transitions"]:
+        hit = "hit" in tr.get("trigger", "").lower() or tr.get("to", "").lower().startswith("behit")
+        tr["duration"] = HIT_FADE if hit else FADE
+    return out
+
+
 def zone(name, part, at, radius):
     return {"name": name, "transform": {"position": at}, "components": [
         {"type": "FastCollider", "fields": {"colliderNodes": [
@@ -283,7 +422,7 @@ def giant_snake():
         name = "Head%d" % (i + 1)
         heads.append({"name": name, "transform": {"position": [x, 0.0, abs(x) * -0.5]},
                       "components": [{"type": "ZombieGiantSnakeHead", "fields": {"anim": name}},
-                                     {"type": "KindAnimator", "fields": {"controller": controller_path("SnakeHead")}}],
+                                     {"type": "Animator", "fields": {"controller": controller_path("SnakeHead")}}],
                       "children": [zone("Head", 1, [0.0, 3.0, 0.4], 0.5), zone("Neck", 2, [0.0, 1.6, 0.0], 0.4),
                                    zone("Weak", 4, [0.0, 2.3, 0.45], 0.3)]})
     return {"name": "Zombie_GiantSnake", "tag": "Zombie", "layer": 12, "components": [
@@ -319,10 +458,11 @@ def main():
     throws = os.path.join(ROOT, "content", "Prefab", "ObjectThrow")
     for name in ("Z_Scientist_Poison", "Z_Boss_Butcher_Attack_Poison"):
         gen_zombies.write(os.path.join(throws, name + ".json"), throw_object(name, "Poison"))
+    os.makedirs(CLIPS, exist_ok=True)
     for name, controller in CONTROLLERS.items():
-        path = os.path.join(ROOT, "content", controller_path(name))
+        path = os.path.join(ROOT, "content", controller_path(name) + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        gen_zombies.write(path, controller)
+        gen_zombies.write(path, animate(name, controller))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -15,7 +16,6 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/PlayerController.h"
 
@@ -156,7 +156,7 @@ void MakeProtector(ZombieBase& z, bool autoRegen)
     z.protector = std::make_unique<ZombieBase::Protector>(&z, static_cast<float>(z.armor), regen, autoRegen);
 }
 
-void FollowSpeed(KindAnimator* animator, const ZombieBase& z)
+void FollowSpeed(engine::Animator* animator, const ZombieBase& z)
 {
     if (animator)
         animator->speed = z.originalSpeed > 0.0f ? z.moveSpeed / z.originalSpeed : 1.0f;

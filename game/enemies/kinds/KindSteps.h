@@ -4,7 +4,9 @@
 
 #include "engine/math/Vector.h"
 
-class KindAnimator;
+namespace engine {
+class Animator;
+}
 class ZombieBase;
 class ZombieWalkingBase;
 namespace engine {
@@ -61,7 +63,7 @@ bool PhysicsGate(ZombieBase& z);
 // regeneration speed (none without a speed).
 void MakeProtector(ZombieBase& z, bool autoRegen);
 // The animator of a boss plays at the zombie's speed relative to its base speed.
-void FollowSpeed(KindAnimator* animator, const ZombieBase& z);
+void FollowSpeed(engine::Animator* animator, const ZombieBase& z);
 // A kind's per-frame step: nothing until it is set up and started, then the common step and the
 // animation step.
 void FrameStep(ZombieBase& z);

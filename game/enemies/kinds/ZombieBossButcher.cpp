@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -20,7 +21,6 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 
@@ -92,9 +92,9 @@ void ZombieBossButcher::UpdateInit()
         misspart = ZombiePart::None;
         isDeadImmediate = false;
         numOfDeadPart = 0;
-        animator = GetComponent<KindAnimator>();
+        animator = GetComponent<engine::Animator>();
         // The slash and the throw land at their clips' hit frames.
-        if (KindAnimator* a = animator.Get())
+        if (engine::Animator* a = animator.Get())
             a->onEvent = [this](const std::string& function) {
                 if (function == "AttackDone")
                     AttackDone();
@@ -176,7 +176,7 @@ bool ZombieBossButcher::isImmune() const
 
 void ZombieBossButcher::Trigger(ZombieState state)
 {
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (!a)
         return;
     switch (state) {
@@ -252,7 +252,7 @@ void ZombieBossButcher::InitStateMachine()
 
 void ZombieBossButcher::UpdateState()
 {
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (!a || !sm)
         return;
     const std::string& s = a->stateName();
@@ -382,7 +382,7 @@ void ZombieBossButcher::StateJump(StateMachine& m, StateMachine::Phase p)
             body->MovePosition(at);
         transform()->position(at);
     };
-    const KindAnimator* a = animator.Get();
+    const engine::Animator* a = animator.Get();
     const float t = a ? a->normalizedTime() : 0.0f;
     switch (jumpStep) {
     case 0:
@@ -450,7 +450,7 @@ void ZombieBossButcher::StateDead(StateMachine& /*m*/, StateMachine::Phase p)
 void ZombieBossButcher::AttackDone()
 {
     engine::Log::Debug("AttackDone");
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (!a)
         return;
     if (a->IsName("AttackGun")) {

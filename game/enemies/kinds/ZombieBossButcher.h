@@ -9,7 +9,9 @@
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/kinds/ZombieChief.h"
 
-class KindAnimator;
+namespace engine {
+class Animator;
+}
 namespace engine {
 class GameObject;
 } // namespace engine
@@ -47,7 +49,7 @@ public:
     AnimAttackType curAttackType = static_cast<AnimAttackType>(8);
     int32_t jumpIndex = -1;
     engine::Ref<engine::GameObject> Knife;
-    engine::Ref<KindAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     std::unique_ptr<StateMachine> sm;
     bool jumpTrigged = false;
     engine::Vector3 jump_from;

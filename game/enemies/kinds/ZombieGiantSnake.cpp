@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -16,7 +17,6 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombieWalkingBase.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/FastCollider.h"
@@ -42,7 +42,7 @@ int Key(ZombieState s)
 
 void ZombieGiantSnakeHead::RandomAnim(int32_t p, int32_t s)
 {
-    if (KindAnimator* a = anim.Get()) {
+    if (engine::Animator* a = anim.Get()) {
         a->SetInteger("PrimaryAnim", engine::Random::Range(0, p));
         a->SetInteger("SecondaryAnim", engine::Random::Range(0, s));
     }
@@ -51,7 +51,7 @@ void ZombieGiantSnakeHead::RandomAnim(int32_t p, int32_t s)
 void ZombieGiantSnakeHead::SetState(int32_t state)
 {
     RandomAnim(2, 2);
-    if (KindAnimator* a = anim.Get())
+    if (engine::Animator* a = anim.Get())
         a->SetInteger("State", state);
 }
 
@@ -63,14 +63,14 @@ bool ZombieGiantSnakeHead::isReadyToAttack() const
 void ZombieGiantSnakeHead::setAttack()
 {
     RandomAnim(2, 2);
-    if (KindAnimator* a = anim.Get())
+    if (engine::Animator* a = anim.Get())
         a->SetTrigger("Attack");
 }
 
 void ZombieGiantSnakeHead::setBeHit()
 {
     RandomAnim(2, 2);
-    if (KindAnimator* a = anim.Get())
+    if (engine::Animator* a = anim.Get())
         a->SetTrigger("BeHit");
 }
 
@@ -84,7 +84,7 @@ void ZombieGiantSnakeHead::setDead()
         }
     }
     RandomAnim(2, 2);
-    if (KindAnimator* a = anim.Get())
+    if (engine::Animator* a = anim.Get())
         a->SetTrigger("Dead");
 }
 
@@ -147,7 +147,7 @@ void ZombieGiantSnakeHead::ShootPoison()
 
 void ZombieGiantSnakeHead::UpdateSpeed()
 {
-    KindAnimator* a = anim.Get();
+    engine::Animator* a = anim.Get();
     if (ZombieGiantSnake* body = snake.Get(); a && body)
         a->speed = body->moveSpeed;
 }
@@ -155,8 +155,8 @@ void ZombieGiantSnakeHead::UpdateSpeed()
 void ZombieGiantSnakeHead::OnFirstFrame()
 {
     if (!anim)
-        anim = GetComponent<KindAnimator>();
-    if (KindAnimator* a = anim.Get())
+        anim = GetComponent<engine::Animator>();
+    if (engine::Animator* a = anim.Get())
         a->onEvent = [this](const std::string& function) {
             // The strike's clip events name the attack after a colon: "OnHit:hit", "OnHit:poison".
             if (function.rfind("OnHit:", 0) == 0)
@@ -196,7 +196,7 @@ void ZombieGiantSnakeHead::OnFirstFrame()
 
 void ZombieGiantSnakeHead::UpdatePhaseFromAnimator()
 {
-    const KindAnimator* a = anim.Get();
+    const engine::Animator* a = anim.Get();
     if (!a || !sm)
         return;
     const std::string& s = a->stateName();
@@ -270,7 +270,7 @@ void ZombieGiantSnakeHead::StateAttack(StateMachine& /*m*/, P p)
     case P::Exit:
         if (mark)
             mark->gameObject()->SetActive(false);
-        if (KindAnimator* a = anim.Get())
+        if (engine::Animator* a = anim.Get())
             a->ResetTrigger("BeHit");
         break;
     }
@@ -281,7 +281,7 @@ void ZombieGiantSnakeHead::StateBeHit(StateMachine& /*m*/, P p)
     if (p == P::Update && hp < 1) {
         setDead();
     } else if (p == P::Exit) {
-        if (KindAnimator* a = anim.Get())
+        if (engine::Animator* a = anim.Get())
             a->SetInteger("State", kSink);
     }
 }
@@ -388,7 +388,7 @@ void ZombieGiantSnake::InitHeads(bool show)
         }
         head->hp = count > 0 ? totalHP / count : 0;
         // A head of an earlier life of this pooled snake starts under the ground again.
-        if (KindAnimator* a = head->anim.Get()) {
+        if (engine::Animator* a = head->anim.Get()) {
             a->Play(kHidden);
             a->SetInteger("State", 0);
         }

@@ -10,7 +10,9 @@
 #include "game/core/StateMachine.h"
 #include "game/enemies/ZombieBase.h"
 
-class KindAnimator;
+namespace engine {
+class Animator;
+}
 class ZombieGiantSnake;
 class ZombiePartDetectOnHit;
 
@@ -27,7 +29,7 @@ public:
     engine::Ref<ZombieGiantSnake> snake;
     int32_t hp = 0;
     int32_t knockback = 0;
-    engine::Ref<KindAnimator> anim;
+    engine::Ref<engine::Animator> anim;
     std::map<ZombiePart, engine::Ref<ZombiePartDetectOnHit>> colliders;
     engine::Ref<engine::GameObject> poison;
     std::unique_ptr<StateMachine> sm;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,7 +19,6 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/QueenRootBase.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/FastCollider.h"
@@ -81,8 +81,8 @@ void ZombieQueen::UpdateInit()
         isDeadImmediate = false;
         moveSpeed = 1.0f;
         numOfDeadPart = 0;
-        animator = GetComponent<KindAnimator>();
-        if (KindAnimator* a = animator.Get())
+        animator = GetComponent<engine::Animator>();
+        if (engine::Animator* a = animator.Get())
             a->onEvent = [this](const std::string& function) { OnAnimEvent(function); };
         dieSub_ = OnZombieDie.Subscribe([this] { OnDead(); });
         speedSub_ = OnSpeedChanged.Subscribe([this] { OnSpeed(); });
@@ -133,7 +133,7 @@ bool ZombieQueen::isImmune() const
 
 void ZombieQueen::Trigger(ZombieState state)
 {
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (!a)
         return;
     switch (state) {
@@ -165,7 +165,7 @@ void ZombieQueen::Trigger(ZombieState state)
 
 void ZombieQueen::UpdateState()
 {
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (!a || !sm)
         return;
     const std::string& s = a->stateName();
@@ -282,7 +282,7 @@ void ZombieQueen::DoFalling()
         Place(mov_beg);
         break;
     case 1: {
-        const KindAnimator* a = animator.Get();
+        const engine::Animator* a = animator.Get();
         const float t = std::clamp(a ? a->normalizedTime() : 0.0f, 0.0f, 1.0f);
         Place(engine::Vector3::Lerp(mov_beg, mov_end, KUtil::easeInExpo(t, 0.0f, 1.0f, 1.0f)));
         RotateTowardsPlayer(engine::Time::deltaTime(), true);

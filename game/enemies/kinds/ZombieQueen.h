@@ -10,7 +10,9 @@
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/kinds/ZombieChief.h"
 
-class KindAnimator;
+namespace engine {
+class Animator;
+}
 class QueenRootBase;
 
 // A table-driven manager for the Queen family, on the Chief's requests: the howl, its loop and the
@@ -42,7 +44,7 @@ public:
 
     engine::Ref<QueenRootBase> rootBase;
     engine::Ref<engine::ParticleSystem> howlEff;
-    engine::Ref<KindAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     bool triggerCalled = false;
     std::unique_ptr<StateMachine> sm;
     engine::Vector3 mov_beg;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,7 +19,6 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/KRoute.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 
@@ -42,8 +42,8 @@ void ZombieSailor::UpdateInit()
         isDeadImmediate = false;
         moveSpeed = 1.0f;
         numOfDeadPart = 0;
-        animator = GetComponent<KindAnimator>();
-        if (KindAnimator* a = animator.Get())
+        animator = GetComponent<engine::Animator>();
+        if (engine::Animator* a = animator.Get())
             a->onEvent = [this](const std::string& function) { OnAnimEvent(function); };
         dieSub_ = OnZombieDie.Subscribe([this] { OnDead(); });
         speedSub_ = OnSpeedChanged.Subscribe([this] { OnSpeed(); });
@@ -126,7 +126,7 @@ bool ZombieSailor::isImmune() const
 
 void ZombieSailor::Trigger(ZombieState state)
 {
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (!a)
         return;
     // Death ends the phases: a weapon shot away or a clip event after it starts nothing.
@@ -139,13 +139,13 @@ void ZombieSailor::Trigger(ZombieState state)
 
 bool ZombieSailor::HaveContainer() const
 {
-    const KindAnimator* a = animator.Get();
+    const engine::Animator* a = animator.Get();
     return a && a->GetBool("HaveContainer");
 }
 
 void ZombieSailor::HaveContainer(bool value)
 {
-    if (KindAnimator* a = animator.Get())
+    if (engine::Animator* a = animator.Get())
         a->SetBool("HaveContainer", value);
 }
 
@@ -183,7 +183,7 @@ void ZombieSailor::OnWeaponCancel()
 void ZombieSailor::OnSpeed()
 {
     const float factor = originalSpeed > 0.0f ? moveSpeed / originalSpeed : 1.0f;
-    if (KindAnimator* a = animator.Get())
+    if (engine::Animator* a = animator.Get())
         a->speed = factor;
     if (OBThrowByZombie* box = obThrow.Get())
         box->SlowMotion(factor);
@@ -257,7 +257,7 @@ void ZombieSailor::MeleAttack()
         Trigger(ZombieState::Jump);
         return;
     }
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (rageAttackCount > 0 && a)
         a->SetTrigger("ResetAttack");
     meleattacktype = rageAttackCount + 3;
@@ -272,7 +272,7 @@ void ZombieSailor::MeleAttack()
 
 void ZombieSailor::LongRangeAttack()
 {
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (a)
         a->SetInteger("AttackType", engine::Random::Range(1, 3));
     if (IsPhase(ZombieState::Attack) && a)
@@ -506,7 +506,7 @@ void ZombieSailor::StateBeHit(StateMachine& m, P p)
     timeHurt += m.deltaTime;
     const float limit = HasForward(curpos.Get()) ? 3.0f : 0.5f;
     if (before <= limit && timeHurt > limit) {
-        if (KindAnimator* a = animator.Get())
+        if (engine::Animator* a = animator.Get())
             a->SetTrigger("FallReturn");
     }
 }

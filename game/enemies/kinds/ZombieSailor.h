@@ -10,7 +10,9 @@
 #include "game/enemies/ZombieWalkingBase.h"
 
 class JumpPos;
-class KindAnimator;
+namespace engine {
+class Animator;
+}
 class OBThrowByZombie;
 
 enum class SailorJumpType : int32_t
@@ -42,7 +44,7 @@ public:
     engine::Ref<JumpPos> nextpos;
     SailorJumpType jumpType = SailorJumpType::JumpOnContainerForThrow;
     bool rageMode = false;
-    engine::Ref<KindAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     ZombieState nextAction = ZombieState::None;
     float timeHurt = 0.0f;
     std::unique_ptr<StateMachine> sm;

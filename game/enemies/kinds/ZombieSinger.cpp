@@ -1,5 +1,6 @@
 #include "game/enemies/kinds/ZombieSinger.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -9,7 +10,6 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 
@@ -33,8 +33,8 @@ void ZombieSinger::UpdateInit()
         isRun = false;
         moveSpeed = 1.0f;
         numOfDeadPart = 0;
-        animator = GetComponent<KindAnimator>();
-        if (KindAnimator* a = animator.Get()) {
+        animator = GetComponent<engine::Animator>();
+        if (engine::Animator* a = animator.Get()) {
             a->enabled(true);
             if (a->GetInteger("State") == kDeadState)
                 a->SetTrigger("Reset");
@@ -93,7 +93,7 @@ void ZombieSinger::InitStateMachine()
 
 void ZombieSinger::Trigger(ZombieState state)
 {
-    KindAnimator* a = animator.Get();
+    engine::Animator* a = animator.Get();
     if (!a)
         return;
     a->SetInteger("State", static_cast<int32_t>(state));
@@ -180,7 +180,7 @@ void ZombieSinger::OnBeHit(ZombiePart /*part*/, int32_t /*dam*/)
         isAngry = true;
         Trigger(ZombieState::Howl);
     } else if (IsPhase(ZombieState::BeHit)) {
-        if (KindAnimator* a = animator.Get())
+        if (engine::Animator* a = animator.Get())
             a->SetTrigger("BeHit");
     } else {
         PauseNavigation();
@@ -248,7 +248,7 @@ void ZombieSinger::StateAppear(StateMachine& /*m*/, P p)
     if (p != P::Enter)
         return;
     transform()->position(zombieStartPos);
-    if (KindAnimator* a = animator.Get())
+    if (engine::Animator* a = animator.Get())
         a->SetTrigger("Active");
     InitNavigation();
     ApplyNextBehavior();

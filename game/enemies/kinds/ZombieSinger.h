@@ -8,7 +8,9 @@
 #include "game/core/StateMachine.h"
 #include "game/enemies/ZombieWalkingBase.h"
 
-class KindAnimator;
+namespace engine {
+class Animator;
+}
 
 // The Singer: a walker that heads for the stand or follows its behaviours and strikes what it
 // reaches. The first gun hit that gets through makes it howl: from then on it runs at twice its
@@ -18,7 +20,7 @@ class KindAnimator;
 class ZombieSinger : public ZombieWalkingBase
 {
 public:
-    engine::Ref<KindAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     bool isAngry = false;
     bool isRun = false;
     std::unique_ptr<StateMachine> sm;

@@ -3,9 +3,9 @@
 // throws the bottles in turn; it is immune while appearing and kills creeps only while leaping.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/body/KRoute.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/ZombieBossButcher.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
@@ -89,7 +89,7 @@ TEST(Butcher, AppearsImmuneThenSlashesNearAndThrowsFarWithItsBottlesInTurn)
     EXPECT_EQ(butcher->curTotalHP(), hp);
 
     // Far from the stand: poison, bottles 0, 1, 2, 0.
-    KindAnimator* a = butcher->animator.Get();
+    engine::Animator* a = butcher->animator.Get();
     std::vector<engine::GameObject*> thrown;
     for (int i = 0; i < 4; ++i) {
         a->Play("AttackGun");
@@ -148,4 +148,25 @@ TEST(Butcher, KillsOnlyWalkingOrAttackingZombiesAndOnlyWhileLeaping)
     creep->stateManager()->currentState = ZombieState::Attack;
     butcher->OnEnterZombie(creep);
     EXPECT_TRUE(creep->isDead());
+}
+
+TEST(Butcher, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)
+{
+    const std::string thigh = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 L Thigh";
+    KindsBattleWorld battle({ZombieModel::Butcher});
+    AddArena(battle, 4);
+    ZombieBossButcher* butcher = SpawnButcher(battle);
+    ASSERT_NE(butcher, nullptr);
+    engine::Animator* a = butcher->animator.Get();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(battle.StepUntil([&] { return a->IsName("Idle"); }, 30 * 5));
+    battle.Step(1);
+    EXPECT_TRUE(butcher->sm->IsCurrentState(static_cast<int>(ZombieState::Idle)));
+    const engine::Quaternion standing = KindsBattleWorld::BoneRotation(*butcher, thigh);
+    // The leap's run-up crouches, the thighs swung well forward.
+    a->SetTrigger("Jump");
+    battle.Step(10);
+    ASSERT_TRUE(a->IsName("JumpBegin"));
+    EXPECT_TRUE(butcher->sm->IsCurrentState(2)) << "the leap phase";
+    EXPECT_GT(engine::Quaternion::Angle(standing, KindsBattleWorld::BoneRotation(*butcher, thigh)), 25.0f);
 }

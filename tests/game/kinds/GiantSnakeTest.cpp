@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/random/Random.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/ZombieGiantSnake.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
@@ -183,4 +183,25 @@ TEST(GiantSnake, ItsDeathKillsTheHeadsCountsOneBossKillAndDropsItsGiftsOnce)
     EXPECT_EQ(battle.kills.size(), 1u);
     EXPECT_EQ(battle.bossKills, 1);
     EXPECT_EQ(battle.gifts.size(), gifts);
+}
+
+TEST(GiantSnake, ItsHeadsClipsTurnTheirNecksStateByStateAndTheirPhaseFollowsTheAnimator)
+{
+    KindsBattleWorld battle({ZombieModel::GiantSnake});
+    ZombieGiantSnake* snake = SpawnSnake(battle);
+    ASSERT_NE(snake, nullptr);
+    ASSERT_TRUE(battle.StepUntil([&] { return snake->IsPhase(ZombieState::Idle); }, 30 * 3));
+    ASSERT_TRUE(battle.StepUntil([&] { return Attacking(*snake) != nullptr; }, 3));
+    ZombieGiantSnakeHead* head = Attacking(*snake);
+    engine::Animator* a = head->anim.Get();
+    ASSERT_NE(a, nullptr);
+    // Winding up, the neck draws back; biting, it lunges forward.
+    ASSERT_TRUE(battle.StepUntil([&] { return a->IsName("Pre-attack") && a->normalizedTime() >= 0.9f; }, 30 * 2));
+    EXPECT_TRUE(head->IsPhase(ZombieState::Attack));
+    const engine::Quaternion drawn = KindsBattleWorld::BoneRotation(*head, "Neck");
+    ASSERT_TRUE(battle.StepUntil(
+        [&] { return (a->IsName("Bite") || a->IsName("Spit")) && a->normalizedTime() >= 0.5f; }, 30 * 2));
+    EXPECT_GT(engine::Quaternion::Angle(drawn, KindsBattleWorld::BoneRotation(*head, "Neck")), 40.0f);
+    ASSERT_TRUE(battle.StepUntil([&] { return head->IsPhase(ZombieState::Idle); }, 30 * 2));
+    EXPECT_TRUE(a->IsName("Idle_1") || a->IsName("Idle_2") || a->IsName("IdleHub"));
 }

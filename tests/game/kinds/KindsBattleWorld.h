@@ -4,7 +4,10 @@
 // spawn point and starts as the spawner starts it; the boss-kill counter and the thrown objects
 // are recorded.
 
+#include <string_view>
 #include <vector>
+
+#include "engine/core/Transform.h"
 
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
@@ -67,6 +70,13 @@ public:
             Step(1);
         }
         return done();
+    }
+
+    // The local rotation of the bone at `path` below a kind's object.
+    static engine::Quaternion BoneRotation(const engine::Component& kind, std::string_view path)
+    {
+        engine::Transform* bone = kind.transform()->Find(path);
+        return bone ? bone->localRotation() : engine::Quaternion::identity();
     }
 
     int32_t bossKills = 0;

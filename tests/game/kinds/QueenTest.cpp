@@ -5,9 +5,9 @@
 // counts one boss kill and drops its gifts once.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/body/QueenRootBase.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/ZombieQueen.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
@@ -165,4 +165,29 @@ TEST(Queen, ItsDeathFallsCountsOneBossKillAndDropsItsGiftsOnce)
     EXPECT_EQ(battle.gifts.size(), gifts);
     EXPECT_EQ(battle.kills.size(), 1u);
     EXPECT_EQ(battle.bossKills, 1);
+}
+
+TEST(Queen, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)
+{
+    const std::string spine = "Bip001/Bip001 Pelvis/Bip001 Spine";
+    const std::string head = spine + "/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head";
+    KindsBattleWorld battle({ZombieModel::Queen});
+    AddRoot(battle, 3);
+    ZombieQueen* queen = SpawnQueen(battle);
+    ASSERT_NE(queen, nullptr);
+    engine::Animator* a = queen->animator.Get();
+    ASSERT_NE(a, nullptr);
+    // Mid-appearance it throws its head back; once it strikes, it leans into the blow.
+    ASSERT_TRUE(battle.StepUntil([&] { return a->IsName("Appear") && a->normalizedTime() >= 0.5f; }, 30 * 3));
+    battle.Step(1);
+    EXPECT_TRUE(InPhase(*queen, ZombieState::Appear));
+    const engine::Quaternion appearing = KindsBattleWorld::BoneRotation(*queen, head);
+    ASSERT_TRUE(battle.StepUntil([&] { return a->IsName("Attack") && a->normalizedTime() >= 0.55f; }, 30 * 20));
+    battle.Step(1);
+    EXPECT_TRUE(InPhase(*queen, ZombieState::Attack));
+    EXPECT_GT(engine::Quaternion::Angle(appearing, KindsBattleWorld::BoneRotation(*queen, head)), 25.0f);
+    EXPECT_GT(engine::Quaternion::Angle(KindsBattleWorld::BoneRotation(*queen, spine),
+                                        engine::Quaternion::Euler(10.0f, 0.0f, 0.0f)),
+              10.0f)
+        << "the spine leaves the stance it stands in";
 }

@@ -5,9 +5,9 @@
 // the way; its death keeps the body for its whole sequence and counts one kill.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/body/KRoute.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/ZombieSailor.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
@@ -183,4 +183,22 @@ TEST(Sailor, ItsDeathKeepsTheBodyForItsSequenceAndCountsOneKill)
     // The Sailor is the battle's boss but not one of the boss classes the achievement counts.
     EXPECT_EQ(battle.bossKills, 0);
     EXPECT_EQ(battle.gifts.size(), gifts);
+}
+
+TEST(Sailor, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)
+{
+    const std::string spine = "Bip001/Bip001 Pelvis/Bip001 Spine";
+    KindsBattleWorld battle({ZombieModel::Sailor});
+    ZombieSailor* sailor = SpawnSailor(battle);
+    ASSERT_NE(sailor, nullptr);
+    engine::Animator* a = sailor->animator.Get();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(battle.StepUntil([&] { return a->IsName("Appear") && a->normalizedTime() >= 0.5f; }, 30 * 3));
+    EXPECT_TRUE(sailor->IsPhase(ZombieState::Appear));
+    const engine::Quaternion appearing = KindsBattleWorld::BoneRotation(*sailor, spine);
+    // Picking the container up, it bends down to it.
+    ASSERT_TRUE(battle.StepUntil([&] { return a->IsName("PickUp") && a->normalizedTime() >= 0.4f; }, 30 * 5));
+    battle.Step(1);
+    EXPECT_TRUE(sailor->IsPhase(ZombieState::PickUpItem));
+    EXPECT_GT(engine::Quaternion::Angle(appearing, KindsBattleWorld::BoneRotation(*sailor, spine)), 40.0f);
 }

@@ -4,8 +4,8 @@
 // its death clip's end removes it.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "game/enemies/kinds/KindAnimator.h"
 #include "game/enemies/kinds/ZombieSinger.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
@@ -100,4 +100,32 @@ TEST(Singer, ItsDeathClipsEndRemovesItOnceWithOneKill)
     battle.Step(30);
     EXPECT_EQ(battle.kills.size(), 1u);
     EXPECT_EQ(battle.destroyed.size(), 1u);
+}
+
+TEST(Singer, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)
+{
+    const std::string thigh = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 R Thigh";
+    const std::string arm = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/"
+                            "Bip001 L Clavicle/Bip001 L UpperArm";
+    KindsBattleWorld battle({ZombieModel::Singer});
+    ZombieSinger* singer = SpawnSinger(battle, 0);
+    ASSERT_NE(singer, nullptr);
+    engine::Animator* a = singer->animator.Get();
+    ASSERT_NE(a, nullptr);
+    battle.fence->SetActive(false);
+    // Walking, the legs swing: a quarter of the way through the walk the right thigh is back.
+    ASSERT_TRUE(battle.StepUntil(
+        [&] {
+            return a->IsName("Move") && a->normalizedTime() >= 0.2f && a->normalizedTime() <= 0.3f &&
+                   !a->isInTransition();
+        },
+        30 * 4));
+    EXPECT_TRUE(InPhase(*singer, ZombieState::Move));
+    EXPECT_GT(engine::Quaternion::Angle(KindsBattleWorld::BoneRotation(*singer, thigh), engine::Quaternion::identity()),
+              15.0f);
+    const engine::Quaternion walking = KindsBattleWorld::BoneRotation(*singer, arm);
+    // At the stand it strikes, the left arm swung down through the blow.
+    ASSERT_TRUE(battle.StepUntil([&] { return a->IsName("Attack") && a->normalizedTime() >= 0.6f; }, 30 * 40));
+    EXPECT_TRUE(InPhase(*singer, ZombieState::Attack));
+    EXPECT_GT(engine::Quaternion::Angle(walking, KindsBattleWorld::BoneRotation(*singer, arm)), 25.0f);
 }
