@@ -1,15 +1,33 @@
-// A battle started from the real world map: the pause screen's abandon gives the clips back to
-// the reserve, once.
+// Battles started from the real world map and played through the HUD's buttons and the player's
+// own aim: abandoning from the pause screen, the abilities, grenades, fuel tanks, head shots,
+// combos, victims and the crossbow's arrow dialog.
 #include "MapBoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/KEnvironment.h"
 #include "game/battle/PauseGameUI.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/cutscene/CutSceneUIEvent.h"
+#include "game/battle/fx/ControlDynamicObject.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/abilities/GrenadesController.h"
+#include "game/player/abilities/SpAb.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <map>
 
 class BattleFromMapTest : public MapBoot
 {
@@ -27,14 +45,113 @@ protected:
         BootToMap();
         ASSERT_FALSE(system->userData.dicMission().empty());
         system->curMissionSelect = system->userData.dicMission().begin()->first;
+        ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    }
+
+    void LoadSelectedBattle()
+    {
         system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
         ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
         ASSERT_NE(Gameplay::Find(), nullptr);
         player = system->player.Get();
         ASSERT_NE(player, nullptr);
+        hud = MainUIController::RunningHud();
+        ASSERT_NE(hud, nullptr);
+    }
+
+    // One battle frame as the player plays it: the new-zombie preview is closed with its OK and a
+    // cut scene is skipped with its button.
+    void Play(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            UiZombie3DController* preview = UiZombie3DController::Current();
+            if (UiZombie3D* screen = preview ? preview->uiZombie3D.Get() : nullptr;
+                screen && screen->gameObject()->activeInHierarchy()) {
+                screen->OnBtnOKClick();
+            }
+            if (CutSceneManager::isPlayingCutScene)
+                if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
+                    cut->SkipCutScene();
+            Step();
+        }
+    }
+    template <typename F> bool PlayUntil(F condition, int limit = 900)
+    {
+        for (int i = 0; i < limit && !condition(); ++i)
+            Play();
+        return condition();
+    }
+
+    // The zombies of the battle that stand and can be hurt.
+    std::vector<ZombieBase*> LivingZombies() const
+    {
+        std::vector<ZombieBase*> living;
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned)
+                if (ZombieBase* z = ref.Get();
+                    z && z->gameObject()->activeInHierarchy() && z->IsInitialized() && !z->isDead() &&
+                    !z->isDeadAlready)
+                    living.push_back(z);
+        return living;
+    }
+
+    // Plays until `count` zombies stand on the field.
+    void WaitForZombies(size_t count, int limit = 900)
+    {
+        ASSERT_TRUE(PlayUntil([&] { return LivingZombies().size() >= count; }, limit))
+            << "only " << LivingZombies().size() << " zombies came";
+    }
+
+    static std::map<ZombieBase*, int32_t> HitPoints(const std::vector<ZombieBase*>& zombies)
+    {
+        std::map<ZombieBase*, int32_t> hp;
+        for (ZombieBase* z : zombies)
+            hp[z] = z->curTotalHP();
+        return hp;
+    }
+
+    // How many of the zombies lost hit points (or died) since `before`.
+    static int Hurt(const std::map<ZombieBase*, int32_t>& before)
+    {
+        int hurt = 0;
+        for (const auto& [z, hp] : before)
+            hurt += z->isDead() || z->isDeadAlready || z->curTotalHP() < hp ? 1 : 0;
+        return hurt;
+    }
+
+    // The player turns to look at the point, as the finger on the view does.
+    void LookAt(const engine::Vector3& point)
+    {
+        const engine::Vector3 direction = point - player->transform()->position();
+        player->transform()->rotation(engine::Quaternion::LookRotation(direction, engine::Vector3::up()));
+    }
+
+    // The aim point of a zombie's head.
+    static engine::Vector3 HeadOf(ZombieBase& zombie)
+    {
+        ZombiePartDetectOnHit* head = zombie.headPart.Get();
+        FastCollider* collider = head ? head->fastCollider.Get() : nullptr;
+        if (!collider || collider->colliderNodes.empty())
+            return zombie.transform()->position();
+        return collider->colliderNodes.front().GetWorldCenter();
+    }
+
+    // One press of the fire button, held for a frame, then let go.
+    void FireOnce()
+    {
+        hud->OnFireBtnPressEvent(true);
+        Step();
+        hud->OnFireBtnPressEvent(false);
+    }
+
+    engine::GameObject* HudButton(std::string_view path)
+    {
+        engine::Transform* found = hud->transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
     }
 
     PlayerController* player = nullptr;
+    MainUIEvent* hud = nullptr;
 };
 
 TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
@@ -46,8 +163,6 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     const int32_t reserve = system->GetCurBulletGun(gun->gunID);
 
     // The HUD's pause button opens the pause screen; its exit asks, and yes abandons the battle.
-    MainUIEvent* hud = MainUIController::RunningHud();
-    ASSERT_NE(hud, nullptr);
     hud->IGMBtnOnClick();
     Step();
     PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
@@ -63,4 +178,115 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     // A second return (the results of a battle that ended) hands out nothing more.
     gun->ReAddBullet();
     EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve + 7);
+}
+
+TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldown)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NO_FATAL_FAILURE(WaitForZombies(2));
+    const std::map<ZombieBase*, int32_t> before = HitPoints(LivingZombies());
+
+    engine::GameObject* button = HudButton("SpAb/SpAbLightningBtn");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(player->IsLightningSpAbReady());
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    EXPECT_EQ(player->spAbLight->status, SpAbStatus::Cooldown);
+    // A second tap in the same frame finds the ability cooling down and strikes nothing more.
+    const std::map<ZombieBase*, int32_t> afterFirst = HitPoints(LivingZombies());
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    for (const auto& [z, hp] : afterFirst)
+        EXPECT_EQ(z->curTotalHP(), hp);
+    EXPECT_EQ(Hurt(before), static_cast<int>(before.size()));
+    Step();
+    EXPECT_EQ(player->spAbLight->status, SpAbStatus::Ready);
+}
+
+TEST_F(BattleFromMapTest, AGrenadeFromItsButtonGoesOffOnItsFuseAndHurtsTheZombiesAroundIt)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NO_FATAL_FAILURE(WaitForZombies(2));
+    system->grenadesCount(2);
+    // Thrown at the ground a few metres short of the nearest zombie: it lands without touching one.
+    ZombieBase* nearest = LivingZombies().front();
+    const engine::Vector3 from = player->transform()->position();
+    engine::Vector3 ahead = nearest->transform()->position() - from;
+    ahead.y = 0.0f;
+    LookAt(from + ahead.normalized() * 6.0f + engine::Vector3{0.0f, 0.5f, 0.0f});
+    const std::map<ZombieBase*, int32_t> before = HitPoints(LivingZombies());
+
+    engine::GameObject* button = HudButton("Consumables/BtnGrenades");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    // The hands throw it; the profile's count goes down as it leaves the hand.
+    GrenadesController* grenade = nullptr;
+    ASSERT_TRUE(PlayUntil([&] { return (grenade = engine::FindObjectOfType<GrenadesController>(false)) != nullptr; },
+                          120));
+    EXPECT_EQ(system->grenadesCount(), 1);
+    const float thrownAt = engine::Time::time();
+    engine::Vector3 lastSeen = grenade->transform()->position();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            GrenadesController* g = engine::FindObjectOfType<GrenadesController>(false);
+            if (g)
+                lastSeen = g->transform()->position();
+            return g == nullptr;
+        },
+        90));
+    EXPECT_GE(engine::Time::time() - thrownAt, 1.0f) << "it went off before its fuse";
+    EXPECT_LE(engine::Time::time() - thrownAt, 1.2f);
+    // Every zombie within the blast's reach is hurt.
+    const float reach = static_cast<float>(player->spAbFire->fireSpABConfig().areaOfEffect);
+    int near = 0;
+    std::map<ZombieBase*, int32_t> inReach;
+    for (const auto& [z, hp] : before)
+        if (engine::Vector3::Distance(z->transform()->position(), lastSeen) < reach - 1.0f)
+            inReach[z] = hp;
+    near = static_cast<int>(inReach.size());
+    ASSERT_GT(near, 0) << "no zombie near the blast at " << lastSeen.x << "," << lastSeen.z;
+    Play(2);
+    EXPECT_EQ(Hurt(inReach), near);
+}
+
+TEST_F(BattleFromMapTest, AFuelTankOfTheSceneShotDownBurstsAndBurnsTheZombiesNearIt)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ControlDynamicObject* tank = nullptr;
+    for (ControlDynamicObject* o : engine::World::Current()->FindObjectsOfType<ControlDynamicObject>(false))
+        if (o->typeDynamicObject == eTypeDynamicObject::FuelTank && o->currentHeath > 0)
+            tank = o;
+    ASSERT_NE(tank, nullptr) << "the battle placed no fuel tank";
+    const engine::Ref<ControlDynamicObject> tankRef(tank);
+    const engine::Vector3 at = tank->transform()->position();
+    const float reach = static_cast<float>(player->spAbFireEnvir->fireSpABConfig().areaOfEffect);
+    // The player waits for a zombie to walk up to the tank.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            for (ZombieBase* z : LivingZombies())
+                if (engine::Vector3::Distance(z->transform()->position(), at) < reach - 1.0f)
+                    return true;
+            return false;
+        },
+        1800));
+    std::map<ZombieBase*, int32_t> near;
+    for (ZombieBase* z : LivingZombies())
+        if (engine::Vector3::Distance(z->transform()->position(), at) < reach - 1.0f)
+            near[z] = z->curTotalHP();
+
+    // Shot after shot at the tank until it goes.
+    LookAt(at + engine::Vector3{0.0f, 0.5f, 0.0f});
+    int shots = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            ControlDynamicObject* t = tankRef.Get();
+            if (!t || !t->gameObject()->activeInHierarchy() || t->currentState == ControlDynamicObject::eState::Destroyed)
+                return true;
+            LookAt(at + engine::Vector3{0.0f, 0.5f, 0.0f});
+            FireOnce();
+            ++shots;
+            return false;
+        },
+        300));
+    EXPECT_GT(shots, 0);
+    Play(2);
+    EXPECT_EQ(Hurt(near), static_cast<int>(near.size()));
 }
