@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "game/battle/Combo.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/KEnvironment.h"
 #include "game/battle/PauseGameUI.h"
@@ -17,8 +19,15 @@
 #include "game/enemies/preview/UiZombie3D.h"
 #include "game/enemies/preview/UiZombie3DController.h"
 #include "game/hud/MainUIController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
+#include "game/map/ControlPointMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "engine/ui/UIButton.h"
+#include "game/data/ConfigBattle.h"
 #include "game/player/FastCollider.h"
+#include "game/results/ControlResult.h"
+#include "game/tutorial/AutoPlay.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -39,12 +48,37 @@ protected:
     }
     void TearDown() override { MapNeighbours::instance().battleEquipShowMe = nullptr; }
 
-    // The first mission of the map, loaded into its battle.
-    void EnterBattle()
+    // A mission of the map, started as the player starts it: a tap on its point, then the panel's
+    // start button. With a battle id, that battle is first opened at its own map position.
+    void EnterBattle(int32_t battle = 0)
     {
         BootToMap();
-        ASSERT_FALSE(system->userData.dicMission().empty());
-        system->curMissionSelect = system->userData.dicMission().begin()->first;
+        ControlMap2D* map = gui->bigMap.Get();
+        ASSERT_NE(map, nullptr);
+        int32_t key = 0;
+        if (battle != 0) {
+            const BattleConfig* row = system->GetMainMissionBattleConfigById(battle);
+            ASSERT_NE(row, nullptr);
+            system->AddMissionToData(battle, 0, row->idPosition);
+            map->InitIconMission();
+            key = row->idPosition;
+        } else {
+            ASSERT_FALSE(system->userData.dicMission().empty());
+            key = system->userData.dicMission().begin()->first;
+        }
+        ASSERT_EQ(system->userData.dicMission().at(key).battleInfoID,
+                  battle != 0 ? battle : system->userData.dicMission().at(key).battleInfoID);
+        ControlPointMap2D* point = nullptr;
+        for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
+            if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
+                point = p;
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
+        ControlMission* panel = map->controlMission();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
+        ASSERT_EQ(system->curMissionSelect, key);
+        // The equip screen's fight button asks for the battle.
         ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     }
 
@@ -122,7 +156,10 @@ protected:
     // The player turns to look at the point, as the finger on the view does.
     void LookAt(const engine::Vector3& point)
     {
-        const engine::Vector3 direction = point - player->transform()->position();
+        engine::Vector3 eye = player->transform()->position();
+        if (engine::Camera* camera = player->mainCamera.Get())
+            eye = camera->transform()->position();
+        const engine::Vector3 direction = point - eye;
         player->transform()->rotation(engine::Quaternion::LookRotation(direction, engine::Vector3::up()));
     }
 
@@ -289,4 +326,96 @@ TEST_F(BattleFromMapTest, AFuelTankOfTheSceneShotDownBurstsAndBurnsTheZombiesNea
     EXPECT_GT(shots, 0);
     Play(2);
     EXPECT_EQ(Hurt(near), static_cast<int>(near.size()));
+}
+
+TEST_F(BattleFromMapTest, AHeadShotsCashReachesTheResultsRowsAndTheProfile)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NO_FATAL_FAILURE(WaitForZombies(1));
+    ZombieBase* target = LivingZombies().front();
+    const int32_t perHead = system->headShotPlusGold * Gameplay::Find()->GetBiasReward();
+    ASSERT_GT(perHead, 0);
+
+    // The player looks at the zombie's head and fires until a shot lands there.
+    Gameplay* battle = Gameplay::Find();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (battle->CounterHeadShotPerBattle > 0 || target->isDead())
+                return true;
+            LookAt(HeadOf(*target));
+            FireOnce();
+            return false;
+        },
+        90));
+    ASSERT_EQ(battle->CounterHeadShotPerBattle, 1);
+    EXPECT_EQ(ControlResult::headShots, perHead);
+    int32_t cashRows = 0;
+    for (const ConfigLuckyMissionGiftRecord& row : battle->totalReward)
+        cashRows += row.typeGift == eTypeLuckyGift::GameMoney ? row.number : 0;
+    EXPECT_GE(cashRows, perHead);
+
+    // The automatic player fights the rest of the battle to its results.
+    system->autoPlay()->isAutoPlayBattle = true;
+    ControlResult* results = nullptr;
+    // The cash held when the rewards come (the automatic player buys ammunition as it fights).
+    int32_t cashBefore = system->gameMoney();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            results = engine::FindObjectOfType<ControlResult>(false);
+            if (results && results->rewardsGranted)
+                return true;
+            cashBefore = system->gameMoney();
+            return false;
+        },
+        9000));
+    ASSERT_TRUE(system->IsWin());
+    const int32_t headShotCash = ControlResult::headShots;
+    EXPECT_EQ(headShotCash % perHead, 0);
+    EXPECT_GE(headShotCash, perHead);
+    // The head-shot row counts up to the battle's head-shot cash.
+    ASSERT_TRUE(PlayUntil([&] { return results->lbHS->text() == std::to_string(headShotCash); }, 900))
+        << results->lbHS->text() << " of " << headShotCash;
+    // The cash row of the results holds the head-shot cash among the battle's cash, and the profile
+    // has received exactly what the rows show.
+    int32_t grantedCash = 0;
+    for (const ConfigLuckyMissionGiftRecord& row : results->grantedRewards)
+        grantedCash += row.typeGift == eTypeLuckyGift::GameMoney ? row.number : 0;
+    EXPECT_GE(grantedCash, headShotCash);
+    EXPECT_EQ(system->gameMoney(), cashBefore + grantedCash);
+}
+
+TEST_F(BattleFromMapTest, KillsInQuickSuccessionRunACombo)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    // The player waits until three zombies are within the lightning's reach.
+    const float reach = static_cast<float>(player->spAbLight->fireSpABConfig().areaOfEffect);
+    std::vector<ZombieBase*> standing;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            standing.clear();
+            for (ZombieBase* z : LivingZombies())
+                if (engine::Vector3::Distance(z->transform()->position(), player->transform()->position()) < reach - 1.0f)
+                    standing.push_back(z);
+            return standing.size() >= 3;
+        },
+        1800));
+    Combo* combo = engine::FindObjectOfType<Combo>(true);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->currentCombo, 0);
+
+    // One strike of lightning fells the zombies round the player within a frame of each other.
+    ASSERT_TRUE(engine::UICamera::Tap(HudButton("SpAb/SpAbLightningBtn")));
+    Play(3);
+    int killed = 0;
+    for (ZombieBase* z : standing)
+        killed += z->isDead() ? 1 : 0;
+    ASSERT_GE(killed, 3);
+    EXPECT_EQ(combo->currentCombo, killed);
+    // The popup counts up to the combo with the title of its row of the combo table.
+    ASSERT_TRUE(PlayUntil([&] { return combo->kills->text().rfind(std::to_string(killed) + "\n", 0) == 0; }, 60))
+        << combo->kills->text();
+    EXPECT_GT(combo->kills->color().a, 0.0f);
+    // When the window has passed, the combo pays its bonus and fades.
+    ASSERT_TRUE(PlayUntil([&] { return combo->currentCombo == 0; }, 120));
+    EXPECT_GT(combo->lastBonus, 0);
 }
