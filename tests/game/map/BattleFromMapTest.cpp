@@ -25,6 +25,11 @@
 #include "game/map/MapNeighbours.h"
 #include "engine/ui/UIButton.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigMission.h"
+#include "game/data/ConfigVictim.h"
+#include "game/data/ConfigVictimOnMap.h"
+#include "game/data/ConfigZombieBehavior.h"
 #include "game/player/FastCollider.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
@@ -36,6 +41,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 class BattleFromMapTest : public MapBoot
@@ -418,4 +424,31 @@ TEST_F(BattleFromMapTest, KillsInQuickSuccessionRunACombo)
     // When the window has passed, the combo pays its bonus and fades.
     ASSERT_TRUE(PlayUntil([&] { return combo->currentCombo == 0; }, 120));
     EXPECT_GT(combo->lastBonus, 0);
+}
+
+// The sniper battles hold their victims by battle id, and a scripted wave of each such battle's
+// mission goes for one of them by name (the behaviour table's attack on a named victim).
+TEST_F(BattleFromMapTest, EveryVictimStandsInASniperBattleWhoseScriptedWaveGoesForItsVictims)
+{
+    BootToMap();
+    ConfigManager& config = ConfigManager::instance();
+    ASSERT_NE(config.configVictimOnMap(), nullptr);
+    ASSERT_FALSE(config.configVictimOnMap()->Records().empty());
+    for (const ConfigVictimOnMapRecord& victim : config.configVictimOnMap()->Records()) {
+        const BattleConfig* battle = config.configBattleSniper()->GetConfigByID(victim.MissionId);
+        ASSERT_NE(battle, nullptr) << "victim row " << victim.Id << " names no sniper battle";
+        ASSERT_NE(config.configVictim()->GetRecordById(victim.VictimId), nullptr);
+        std::vector<std::string> names;
+        for (const ConfigVictimOnMapRecord* other : config.configVictimOnMap()->GetRecordByMission(victim.MissionId))
+            names.push_back(config.configVictim()->GetRecordById(other->VictimId)->Name);
+        const auto* rows = config.configMissionSniper()->GetConfigByMission(battle->missionID);
+        ASSERT_NE(rows, nullptr);
+        bool hunted = false;
+        for (const ConfigMissionRecord* row : *rows)
+            if (const ConfigZombieBehaviorRecord* step =
+                    config.configZombieBehavior()->GetRecordById(std::atoi(row->strAction.c_str())))
+                hunted = hunted || (step->Behavior == 3 &&
+                                    std::find(names.begin(), names.end(), step->Target) != names.end());
+        EXPECT_TRUE(hunted) << "no zombie of sniper battle " << battle->battleInfoID << " goes for its victims";
+    }
 }
