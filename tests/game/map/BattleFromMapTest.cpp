@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/KEnvironment.h"
@@ -13,7 +14,9 @@
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/battle/fx/ControlDynamicObject.h"
+#include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/events/EventGunTrial.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/preview/UiZombie3D.h"
@@ -99,8 +102,8 @@ protected:
         ASSERT_NE(hud, nullptr);
     }
 
-    // One battle frame as the player plays it: the new-zombie preview is closed with its OK and a
-    // cut scene is skipped with its button.
+    // One battle frame as the player plays it: the new-zombie preview is closed with its OK, the
+    // loading's touch-to-play is touched and a cut scene is skipped with its button.
     void Play(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) {
@@ -109,6 +112,11 @@ protected:
                 screen && screen->gameObject()->activeInHierarchy()) {
                 screen->OnBtnOKClick();
             }
+            // A battle without a preview waits for the touch that starts it.
+            if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr)
+                if (engine::GameObject* touch = loading->touchToPlay.Get(); touch && touch->activeInHierarchy())
+                    if (!engine::UICamera::Tap(touch))
+                        loading->OnTouchToPlay();
             if (CutSceneManager::isPlayingCutScene)
                 if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
                     cut->SkipCutScene();
@@ -451,4 +459,105 @@ TEST_F(BattleFromMapTest, EveryVictimStandsInASniperBattleWhoseScriptedWaveGoesF
                                     std::find(names.begin(), names.end(), step->Target) != names.end());
         EXPECT_TRUE(hunted) << "no zombie of sniper battle " << battle->battleInfoID << " goes for its victims";
     }
+}
+
+TEST_F(BattleFromMapTest, ACrossbowOutOfArrowsBuysOneThroughTheArrowDialog)
+{
+    BootToMap();
+    // This week's crossbow event plays the bullseye; the player holds gold and no ticket.
+    system->userData.payMoney = 1000;
+    EventGunTrial::StartTrialBullseye();
+    ASSERT_EQ(system->missiontype, MissionType::CrossbowEventTrialBullseye);
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    GunController* gun = player->gun.Get();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->curBullet(), 1);
+    ASSERT_EQ(system->GetCurBulletGun(gun->gunID), 0);
+
+    // The one arrow flies; with none left the arrow dialog opens two seconds later.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (gun->curBullet() == 0)
+                return true;
+            FireOnce();
+            return false;
+        },
+        600))
+        << "hands " << static_cast<int>(gun->handStatus) << " scale " << engine::Time::timeScale() << " state " << static_cast<int>(system->gameCurState()) << " gun " << gun->gunID;
+    BuyArrowUI* dialog = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            dialog = engine::FindObjectOfType<BuyArrowUI>(false);
+            return dialog != nullptr;
+        },
+        120));
+    EXPECT_TRUE(BuyArrowUI::isShowing);
+    EXPECT_TRUE(dialog->go_buyTicket && dialog->go_buyTicket->activeSelf());
+
+    // Its buy button takes the price in gold and gives one arrow, which the crossbow loads.
+    const int32_t gold = system->payMoney();
+    dialog->BtnClick_OK();
+    EXPECT_EQ(system->payMoney(), gold - BuyArrowUI::PRICE);
+    EXPECT_FALSE(BuyArrowUI::isShowing);
+    ASSERT_TRUE(PlayUntil([&] { return gun->curBullet() == 1; }, 150))
+        << "reserve " << system->GetCurBulletGun(gun->gunID);
+}
+
+TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMission)
+{
+    BootToMap();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    // This player has the rank that opens sniper missions and has reached the one whose battle
+    // holds the survivors; the map's sniper entry (the fast-play panel's) selects it, and the
+    // battle is asked for as the panel's start does once the scene is at hand.
+    system->userData.level = 7;
+    system->userData.CurMissionSniper = 2;
+    map->BattleSniper(0);
+    ASSERT_EQ(system->missiontype, MissionType::Sniper);
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    Gameplay* battle = Gameplay::Find();
+    engine::Ref<Victim> survivor = battle->FindVictim("Survivor");
+    ASSERT_TRUE(survivor);
+    const int32_t full = survivor->CurHP;
+    ASSERT_GT(full, 0);
+
+    // The automatic player clears the first wave; the scripted one comes in the second.
+    system->autoPlay()->isAutoPlayBattle = true;
+    ASSERT_TRUE(PlayUntil([&] { return battle->currWaveBattle >= 1 || system->isGameEnded; }, 6000));
+    ASSERT_FALSE(system->isGameEnded);
+    // Then the player holds fire. A zombie of the scripted wave takes the survivor for its target
+    // and walks up to it.
+    system->autoPlay()->isAutoPlayBattle = false;
+    hud->OnFireBtnPressEvent(false);
+    ZombieBase* hunter = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            for (ZombieBase* z : LivingZombies())
+                if (z->curVictim.Get() == survivor.Get())
+                    hunter = z;
+            return hunter != nullptr;
+        },
+        4500));
+    const engine::Ref<ZombieBase> hunterRef(hunter);
+    const float startDistance = engine::Vector3::Distance(hunter->transform()->position(), survivor->Pos);
+    ASSERT_TRUE(PlayUntil([&] { return survivor->CurHP < full || system->isGameEnded; }, 4500))
+        << "the survivor was never attacked";
+    ASSERT_LT(survivor->CurHP, full);
+    if (ZombieBase* z = hunterRef.Get(); z && !z->isDead()) {
+        EXPECT_LT(engine::Vector3::Distance(z->transform()->position(), survivor->Pos), startDistance);
+    }
+    // The survivor's death ends the battle as lost; the player keeps alive with aid kits meanwhile.
+    system->aidKitCount(20);
+    engine::GameObject* aid = HudButton("Consumables/BtnAidKit");
+    ASSERT_NE(aid, nullptr);
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (player->curHP() < player->maxHP() / 2)
+                engine::UICamera::Tap(aid);
+            return system->isGameEnded;
+        },
+        9000));
+    EXPECT_LT(survivor->CurHP, 1);
+    EXPECT_FALSE(system->IsWin());
 }
