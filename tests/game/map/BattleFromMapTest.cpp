@@ -287,15 +287,13 @@ TEST_F(BattleFromMapTest, AGrenadeFromItsButtonGoesOffOnItsFuseAndHurtsTheZombie
     EXPECT_LE(engine::Time::time() - thrownAt, 1.2f);
     // Every zombie within the blast's reach is hurt.
     const float reach = static_cast<float>(player->spAbFire->fireSpABConfig().areaOfEffect);
-    int near = 0;
     std::map<ZombieBase*, int32_t> inReach;
     for (const auto& [z, hp] : before)
         if (engine::Vector3::Distance(z->transform()->position(), lastSeen) < reach - 1.0f)
             inReach[z] = hp;
-    near = static_cast<int>(inReach.size());
-    ASSERT_GT(near, 0) << "no zombie near the blast at " << lastSeen.x << "," << lastSeen.z;
+    ASSERT_FALSE(inReach.empty()) << "no zombie near the blast at " << lastSeen.x << "," << lastSeen.z;
     Play(2);
-    EXPECT_EQ(Hurt(inReach), near);
+    EXPECT_EQ(Hurt(inReach), static_cast<int>(inReach.size()));
 }
 
 TEST_F(BattleFromMapTest, AFuelTankOfTheSceneShotDownBurstsAndBurnsTheZombiesNearIt)
@@ -483,7 +481,7 @@ TEST_F(BattleFromMapTest, ACrossbowOutOfArrowsBuysOneThroughTheArrowDialog)
             return false;
         },
         600))
-        << "hands " << static_cast<int>(gun->handStatus) << " scale " << engine::Time::timeScale() << " state " << static_cast<int>(system->gameCurState()) << " gun " << gun->gunID;
+        << "hands " << static_cast<int>(gun->handStatus) << ", time scale " << engine::Time::timeScale();
     BuyArrowUI* dialog = nullptr;
     ASSERT_TRUE(PlayUntil(
         [&] {
