@@ -57,26 +57,15 @@ protected:
     }
     void TearDown() override { MapNeighbours::instance().battleEquipShowMe = nullptr; }
 
-    // A mission of the map, started as the player starts it: a tap on its point, then the panel's
-    // start button. With a battle id, that battle is first opened at its own map position.
-    void EnterBattle(int32_t battle = 0)
+    // The map's first open mission, started as the player starts it: a tap on its point, then the
+    // panel's start button.
+    void EnterBattle()
     {
         BootToMap();
         ControlMap2D* map = gui->bigMap.Get();
         ASSERT_NE(map, nullptr);
-        int32_t key = 0;
-        if (battle != 0) {
-            const BattleConfig* row = system->GetMainMissionBattleConfigById(battle);
-            ASSERT_NE(row, nullptr);
-            system->AddMissionToData(battle, 0, row->idPosition);
-            map->InitIconMission();
-            key = row->idPosition;
-        } else {
-            ASSERT_FALSE(system->userData.dicMission().empty());
-            key = system->userData.dicMission().begin()->first;
-        }
-        ASSERT_EQ(system->userData.dicMission().at(key).battleInfoID,
-                  battle != 0 ? battle : system->userData.dicMission().at(key).battleInfoID);
+        ASSERT_FALSE(system->userData.dicMission().empty());
+        const int32_t key = system->userData.dicMission().begin()->first;
         ControlPointMap2D* point = nullptr;
         for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
             if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
