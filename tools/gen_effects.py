@@ -140,6 +140,7 @@ SHARED_EMITTERS = {
 }
 # The environment objects by the position table's kind: template name, what it sets off, hits.
 ENVIRONMENT_OBJECTS = [("FuelTank", 1, 3), ("LiquidNitrogen", 2, 3), ("EventObject", 3, 1)]
+LAYER_DYNAMIC_OBJECT = 10
 
 
 def battle_fx_template():
@@ -148,7 +149,8 @@ def battle_fx_template():
     emitters.append({"name": "effBulletTrail", "template": "Prefab/Effect/Eff_BulletTrail"})
     fields = {field: f"ParticleEffects/{field}" for field in SHARED_EMITTERS}
     fields["effBulletTrail"] = "ParticleEffects/effBulletTrail"
-    objects = [{"name": name, "components": [
+    # On the DynamicObject layer, which the guns' coarse cast reaches: a shot finds the object.
+    objects = [{"name": name, "layer": LAYER_DYNAMIC_OBJECT, "components": [
         {"type": "BoxCollider", "fields": {"size": [1.0, 1.6, 1.0]}},
         {"type": "ControlDynamicObject", "fields": {
             "typeDynamicObject": kind, "heath": hits, "timeScale": 0.5,

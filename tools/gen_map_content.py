@@ -470,18 +470,25 @@ def kind_battles():
     write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
 
 
-# The missions whose battles hold victims (ConfigVictimOnMap): their scripted zombies go for them.
+# The sniper battles that hold victims (ConfigVictimOnMap names them by battle id, as the battle
+# looks its victims up): the scripted zombies of their missions go for them.
 VICTIM_BEHAVIOUR = 3  # ZombieBehavior row 3: attack the "Survivor"
 BEHAVIOUR_TABLES = ["Config/Map/ConfigMission.txt", "Config/Map/ConfigMission2.txt",
                     "Config/Map/ConfigMissionSniper.txt", "Config/CroosbowMission/ConfigMissionCrossbowTrialZombie.txt"]
 
 
+def read_rows(table):
+    with open(os.path.join(ROOT, table), encoding="utf-8") as f:
+        return [l.split("\t") for l in f.read().splitlines() if l.strip()]
+
+
 def behaviour_ids():
     """The wave rows' scripted behaviours as the ids of the behaviour table ("Behavior_1" is row 1),
-    and in the missions that hold victims the script that goes for them."""
-    with open(os.path.join(ROOT, "Config/Map/ConfigVictimOnMap.txt"), encoding="utf-8") as f:
-        victims = [l.split("\t") for l in f.read().splitlines()[1:] if l.strip()]
-    victim_missions = {int(v[2]) for v in victims}
+    and in the sniper missions whose battles hold victims the script that goes for them."""
+    victim_battles = {int(v[2]) for v in read_rows("Config/Map/ConfigVictimOnMap.txt")[1:]}
+    battles = read_rows("Config/Map/ConfigBattleSniper.txt")
+    battle_id, mission_id = battles[0].index("battleInfoID"), battles[0].index("missionID")
+    victim_missions = {int(b[mission_id]) for b in battles[1:] if int(b[battle_id]) in victim_battles}
     for table in BEHAVIOUR_TABLES:
         with open(os.path.join(ROOT, table), encoding="utf-8") as f:
             lines = f.read().splitlines()
@@ -492,8 +499,9 @@ def behaviour_ids():
             cells = line.split("\t")
             if len(cells) > action and cells[action].startswith("Behavior_"):
                 cells[action] = cells[action][len("Behavior_"):]
-                if table.endswith("Map/ConfigMission.txt") and int(cells[mission]) in victim_missions:
-                    cells[action] = str(VICTIM_BEHAVIOUR)
+            if (table.endswith("ConfigMissionSniper.txt") and len(cells) > action and cells[action] not in ("", "0")
+                    and int(cells[mission]) in victim_missions):
+                cells[action] = str(VICTIM_BEHAVIOUR)
             out.append("\t".join(cells))
         write(table, "\n".join(out) + "\n")
 

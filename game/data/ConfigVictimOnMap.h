@@ -13,7 +13,7 @@ struct ConfigVictimOnMapRecord
 {
     int32_t Id = 0;
     int32_t VictimId = 0;  // ConfigVictimRecord.Id
-    int32_t MissionId = 0; // the battle's wave set (missionID)
+    int32_t MissionId = 0; // the battle that holds the victim (its battleInfoID)
     float PosX = 0;
     float PosY = 0;
     float PosZ = 0;

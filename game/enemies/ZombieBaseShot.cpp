@@ -119,10 +119,15 @@ bool ZombieBase::CheckBodyShot(engine::Vector3 fromPoint, engine::Vector3 toPoin
         FastCollider* set = ref.Get();
         if (!set)
             continue;
+        ZombiePartDetectOnHit* detector = set->GetComponent<ZombiePartDetectOnHit>();
         if (part != ZombiePart::None) {
-            ZombiePartDetectOnHit* detector = set->GetComponent<ZombiePartDetectOnHit>();
             if (!detector || detector->part != part)
                 continue;
+        } else if (set == headCollider.Get() || (detector && detector->part == ZombiePart::Head)) {
+            // The head has had its own test: the body test finds the one body part behind it,
+            // else a shot through the head would land on it twice (twice the head-shot count,
+            // cash and damage for a pellet that hit it once).
+            continue;
         }
         engine::Vector3 point;
         if (!Crosses(*set, fromPoint, toPoint, radius, point))

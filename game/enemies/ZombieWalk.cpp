@@ -25,6 +25,9 @@
 
 namespace {
 
+// How far beyond a victim's own radius a zombie's blow reaches it.
+constexpr float kVictimReach = 1.0f;
+
 constexpr const char* kFeet = "Bip001/Bip001 Footsteps";
 
 engine::GameObject* PlayerObject()
@@ -271,6 +274,11 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody)
     }
     ZombieNeighbours& n = ZombieNeighbours::instance();
     const bool obstacleStanding = curObs && !(n.obstacleIsDown && n.obstacleIsDown(*curObs.Get()));
+    // A zombie sent for a victim walks up to it first: it strikes only within its reach of the
+    // victim, never across the field.
+    const bool forVictim = curBehavior == ZombieBehavior::Attack && curVictim;
+    const bool victimInReach =
+        forVictim && engine::Vector3::Distance(transform()->position(), CurTargetPos) <= curTargetPosRadius + kVictimReach;
 
     switch (manager->currentState) {
     case ZombieState::Idle:
@@ -281,9 +289,21 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody)
         }
         if (curBehavior == ZombieBehavior::Stand || isARBonus)
             return;
-        if (obstacleStanding || (curBehavior == ZombieBehavior::Attack && curVictim)) {
+        if (obstacleStanding || victimInReach) {
             if (!manager->IsLock())
                 Attack(PlayerObject(), ZombieModel::None);
+            return;
+        }
+        if (forVictim) {
+            if (moveDelay > 0.0f) {
+                moveDelay -= deltaTime;
+            } else if (IsSafeToChangeState()) {
+                ResumeNavigation();
+                if (IsMovable()) {
+                    Move();
+                    stopDelay = -std::numeric_limits<float>::infinity();
+                }
+            }
             return;
         }
         if (atTarget) {
@@ -307,7 +327,12 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody)
                 JumpDown(wp);
             return;
         }
-        if (d < r) {
+        if (victimInReach) {
+            Idle();
+            PauseNavigation();
+            return;
+        }
+        if (d < r && !forVictim) {
             OnPlayerReached(deltaTime, useRigidbody);
             return;
         }

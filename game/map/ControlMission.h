@@ -23,15 +23,6 @@ class UISprite;
 
 struct BattleConfig;
 
-// One zombie the preview screen shows for the selected battle.
-struct PreviewZBInfo
-{
-    int32_t idZB = 0;
-    int32_t idHat = 0;
-    int32_t idShield = 0;
-    PreviewZBInfo(int32_t zombie, int32_t hat, int32_t shield) : idZB(zombie), idHat(hat), idShield(shield) {}
-};
-
 // Which scene bundle the mission panel is fetching.
 enum class CDNDownloadMap : int32_t
 {

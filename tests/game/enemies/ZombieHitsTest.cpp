@@ -1,6 +1,7 @@
 // Hits on a zombie's parts: head, trunk and limb groups, the armour and weak points of bosses,
 // head-shot rewards, severed limbs counted once, and the body-part detection that turns a hit into
 // damage a frame later.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -308,6 +309,11 @@ TEST_F(ZombieHits, AShotThroughTheCapsulesRecordsHeadAndBodyInDistanceOrder)
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(z->isHeadshot);
     EXPECT_EQ(hits.front().hitObject, z->headPart->transform());
+    // The head is recorded once: the body test behind it does not land on it again (a shotgun's
+    // pellet, which has no per-shot zombie list, would otherwise count two head shots).
+    EXPECT_EQ(std::count_if(hits.begin(), hits.end(),
+                            [&](const BulletHit& h) { return h.hitObject == z->headPart->transform(); }),
+              1);
     for (size_t i = 1; i < hits.size(); ++i)
         EXPECT_LE(hits[i - 1].distance, hits[i].distance);
 

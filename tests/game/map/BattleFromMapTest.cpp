@@ -1,15 +1,51 @@
-// A battle started from the real world map: the pause screen's abandon gives the clips back to
-// the reserve, once.
+// Battles started from the real world map and played through the HUD's buttons and the player's
+// own aim: abandoning from the pause screen, the abilities, grenades, fuel tanks, head shots,
+// combos, victims and the crossbow's arrow dialog.
 #include "MapBoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "game/battle/BuyArrowUI.h"
+#include "game/battle/Combo.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/KEnvironment.h"
 #include "game/battle/PauseGameUI.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/cutscene/CutSceneUIEvent.h"
+#include "game/battle/fx/ControlDynamicObject.h"
+#include "game/enemies/Victim.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/events/EventGunTrial.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
 #include "game/hud/MainUIController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
+#include "game/map/ControlPointMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "engine/ui/UIButton.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigMission.h"
+#include "game/data/ConfigVictim.h"
+#include "game/data/ConfigVictimOnMap.h"
+#include "game/data/ConfigZombieBehavior.h"
+#include "game/player/FastCollider.h"
+#include "game/results/ControlResult.h"
+#include "game/tutorial/AutoPlay.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/abilities/GrenadesController.h"
+#include "game/player/abilities/SpAb.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 class BattleFromMapTest : public MapBoot
 {
@@ -21,20 +57,141 @@ protected:
     }
     void TearDown() override { MapNeighbours::instance().battleEquipShowMe = nullptr; }
 
-    // The first mission of the map, loaded into its battle.
+    // The map's first open mission, started as the player starts it: a tap on its point, then the
+    // panel's start button.
     void EnterBattle()
     {
         BootToMap();
+        ControlMap2D* map = gui->bigMap.Get();
+        ASSERT_NE(map, nullptr);
         ASSERT_FALSE(system->userData.dicMission().empty());
-        system->curMissionSelect = system->userData.dicMission().begin()->first;
+        const int32_t key = system->userData.dicMission().begin()->first;
+        ControlPointMap2D* point = nullptr;
+        for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
+            if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
+                point = p;
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
+        ControlMission* panel = map->controlMission();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
+        ASSERT_EQ(system->curMissionSelect, key);
+        // The equip screen's fight button asks for the battle.
+        ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    }
+
+    void LoadSelectedBattle()
+    {
         system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
         ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
         ASSERT_NE(Gameplay::Find(), nullptr);
         player = system->player.Get();
         ASSERT_NE(player, nullptr);
+        hud = MainUIController::RunningHud();
+        ASSERT_NE(hud, nullptr);
+    }
+
+    // One battle frame as the player plays it: the new-zombie preview is closed with its OK, the
+    // loading's touch-to-play is touched and a cut scene is skipped with its button.
+    void Play(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            UiZombie3DController* preview = UiZombie3DController::Current();
+            if (UiZombie3D* screen = preview ? preview->uiZombie3D.Get() : nullptr;
+                screen && screen->gameObject()->activeInHierarchy()) {
+                screen->OnBtnOKClick();
+            }
+            // A battle without a preview waits for the touch that starts it.
+            if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr)
+                if (engine::GameObject* touch = loading->touchToPlay.Get(); touch && touch->activeInHierarchy())
+                    if (!engine::UICamera::Tap(touch))
+                        loading->OnTouchToPlay();
+            if (CutSceneManager::isPlayingCutScene)
+                if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
+                    cut->SkipCutScene();
+            Step();
+        }
+    }
+    template <typename F> bool PlayUntil(F condition, int limit = 900)
+    {
+        for (int i = 0; i < limit && !condition(); ++i)
+            Play();
+        return condition();
+    }
+
+    // The zombies of the battle that stand and can be hurt.
+    std::vector<ZombieBase*> LivingZombies() const
+    {
+        std::vector<ZombieBase*> living;
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned)
+                if (ZombieBase* z = ref.Get();
+                    z && z->gameObject()->activeInHierarchy() && z->IsInitialized() && !z->isDead() &&
+                    !z->isDeadAlready)
+                    living.push_back(z);
+        return living;
+    }
+
+    // Plays until `count` zombies stand on the field.
+    void WaitForZombies(size_t count, int limit = 900)
+    {
+        ASSERT_TRUE(PlayUntil([&] { return LivingZombies().size() >= count; }, limit))
+            << "only " << LivingZombies().size() << " zombies came";
+    }
+
+    static std::map<ZombieBase*, int32_t> HitPoints(const std::vector<ZombieBase*>& zombies)
+    {
+        std::map<ZombieBase*, int32_t> hp;
+        for (ZombieBase* z : zombies)
+            hp[z] = z->curTotalHP();
+        return hp;
+    }
+
+    // How many of the zombies lost hit points (or died) since `before`.
+    static int Hurt(const std::map<ZombieBase*, int32_t>& before)
+    {
+        int hurt = 0;
+        for (const auto& [z, hp] : before)
+            hurt += z->isDead() || z->isDeadAlready || z->curTotalHP() < hp ? 1 : 0;
+        return hurt;
+    }
+
+    // The player turns to look at the point, as the finger on the view does.
+    void LookAt(const engine::Vector3& point)
+    {
+        engine::Vector3 eye = player->transform()->position();
+        if (engine::Camera* camera = player->mainCamera.Get())
+            eye = camera->transform()->position();
+        const engine::Vector3 direction = point - eye;
+        player->transform()->rotation(engine::Quaternion::LookRotation(direction, engine::Vector3::up()));
+    }
+
+    // The aim point of a zombie's head.
+    static engine::Vector3 HeadOf(ZombieBase& zombie)
+    {
+        ZombiePartDetectOnHit* head = zombie.headPart.Get();
+        FastCollider* collider = head ? head->fastCollider.Get() : nullptr;
+        if (!collider || collider->colliderNodes.empty())
+            return zombie.transform()->position();
+        return collider->colliderNodes.front().GetWorldCenter();
+    }
+
+    // One press of the fire button, held for a frame, then let go.
+    void FireOnce()
+    {
+        hud->OnFireBtnPressEvent(true);
+        Step();
+        hud->OnFireBtnPressEvent(false);
+    }
+
+    engine::GameObject* HudButton(std::string_view path)
+    {
+        engine::Transform* found = hud->transform()->Find(path);
+        return found ? found->gameObject() : nullptr;
     }
 
     PlayerController* player = nullptr;
+    MainUIEvent* hud = nullptr;
 };
 
 TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
@@ -46,8 +203,6 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     const int32_t reserve = system->GetCurBulletGun(gun->gunID);
 
     // The HUD's pause button opens the pause screen; its exit asks, and yes abandons the battle.
-    MainUIEvent* hud = MainUIController::RunningHud();
-    ASSERT_NE(hud, nullptr);
     hud->IGMBtnOnClick();
     Step();
     PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
@@ -63,4 +218,333 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     // A second return (the results of a battle that ended) hands out nothing more.
     gun->ReAddBullet();
     EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve + 7);
+}
+
+TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldown)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NO_FATAL_FAILURE(WaitForZombies(2));
+    const std::map<ZombieBase*, int32_t> before = HitPoints(LivingZombies());
+
+    engine::GameObject* button = HudButton("SpAb/SpAbLightningBtn");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(player->IsLightningSpAbReady());
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    EXPECT_EQ(player->spAbLight->status, SpAbStatus::Cooldown);
+    // A second tap in the same frame finds the ability cooling down and strikes nothing more.
+    const std::map<ZombieBase*, int32_t> afterFirst = HitPoints(LivingZombies());
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    for (const auto& [z, hp] : afterFirst)
+        EXPECT_EQ(z->curTotalHP(), hp);
+    EXPECT_EQ(Hurt(before), static_cast<int>(before.size()));
+    Step();
+    EXPECT_EQ(player->spAbLight->status, SpAbStatus::Ready);
+}
+
+TEST_F(BattleFromMapTest, AGrenadeFromItsButtonGoesOffOnItsFuseAndHurtsTheZombiesAroundIt)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NO_FATAL_FAILURE(WaitForZombies(2));
+    system->grenadesCount(2);
+    // Thrown at the ground a few metres short of the nearest zombie: it lands without touching one.
+    ZombieBase* nearest = LivingZombies().front();
+    const engine::Vector3 from = player->transform()->position();
+    engine::Vector3 ahead = nearest->transform()->position() - from;
+    ahead.y = 0.0f;
+    LookAt(from + ahead.normalized() * 6.0f + engine::Vector3{0.0f, 0.5f, 0.0f});
+    const std::map<ZombieBase*, int32_t> before = HitPoints(LivingZombies());
+
+    engine::GameObject* button = HudButton("Consumables/BtnGrenades");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    // The hands throw it; the profile's count goes down as it leaves the hand.
+    GrenadesController* grenade = nullptr;
+    ASSERT_TRUE(PlayUntil([&] { return (grenade = engine::FindObjectOfType<GrenadesController>(false)) != nullptr; },
+                          120));
+    EXPECT_EQ(system->grenadesCount(), 1);
+    const float thrownAt = engine::Time::time();
+    engine::Vector3 lastSeen = grenade->transform()->position();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            GrenadesController* g = engine::FindObjectOfType<GrenadesController>(false);
+            if (g)
+                lastSeen = g->transform()->position();
+            return g == nullptr;
+        },
+        90));
+    EXPECT_GE(engine::Time::time() - thrownAt, 1.0f) << "it went off before its fuse";
+    EXPECT_LE(engine::Time::time() - thrownAt, 1.2f);
+    // Every zombie within the blast's reach is hurt.
+    const float reach = static_cast<float>(player->spAbFire->fireSpABConfig().areaOfEffect);
+    std::map<ZombieBase*, int32_t> inReach;
+    for (const auto& [z, hp] : before)
+        if (engine::Vector3::Distance(z->transform()->position(), lastSeen) < reach - 1.0f)
+            inReach[z] = hp;
+    ASSERT_FALSE(inReach.empty()) << "no zombie near the blast at " << lastSeen.x << "," << lastSeen.z;
+    Play(2);
+    EXPECT_EQ(Hurt(inReach), static_cast<int>(inReach.size()));
+}
+
+TEST_F(BattleFromMapTest, AFuelTankOfTheSceneShotDownBurstsAndBurnsTheZombiesNearIt)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ControlDynamicObject* tank = nullptr;
+    for (ControlDynamicObject* o : engine::World::Current()->FindObjectsOfType<ControlDynamicObject>(false))
+        if (o->typeDynamicObject == eTypeDynamicObject::FuelTank && o->currentHeath > 0)
+            tank = o;
+    ASSERT_NE(tank, nullptr) << "the battle placed no fuel tank";
+    const engine::Ref<ControlDynamicObject> tankRef(tank);
+    const engine::Vector3 at = tank->transform()->position();
+    const float reach = static_cast<float>(player->spAbFireEnvir->fireSpABConfig().areaOfEffect);
+    // The player waits for a zombie to walk up to the tank.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            for (ZombieBase* z : LivingZombies())
+                if (engine::Vector3::Distance(z->transform()->position(), at) < reach - 1.0f)
+                    return true;
+            return false;
+        },
+        1800));
+    std::map<ZombieBase*, int32_t> near;
+    for (ZombieBase* z : LivingZombies())
+        if (engine::Vector3::Distance(z->transform()->position(), at) < reach - 1.0f)
+            near[z] = z->curTotalHP();
+
+    // Shot after shot at the tank until it goes.
+    LookAt(at + engine::Vector3{0.0f, 0.5f, 0.0f});
+    int shots = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            ControlDynamicObject* t = tankRef.Get();
+            if (!t || !t->gameObject()->activeInHierarchy() || t->currentState == ControlDynamicObject::eState::Destroyed)
+                return true;
+            LookAt(at + engine::Vector3{0.0f, 0.5f, 0.0f});
+            FireOnce();
+            ++shots;
+            return false;
+        },
+        300));
+    EXPECT_GT(shots, 0);
+    Play(2);
+    EXPECT_EQ(Hurt(near), static_cast<int>(near.size()));
+}
+
+TEST_F(BattleFromMapTest, AHeadShotsCashReachesTheResultsRowsAndTheProfile)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NO_FATAL_FAILURE(WaitForZombies(1));
+    ZombieBase* target = LivingZombies().front();
+    const int32_t perHead = system->headShotPlusGold * Gameplay::Find()->GetBiasReward();
+    ASSERT_GT(perHead, 0);
+
+    // The player looks at the zombie's head and fires until a shot lands there.
+    Gameplay* battle = Gameplay::Find();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (battle->CounterHeadShotPerBattle > 0 || target->isDead())
+                return true;
+            LookAt(HeadOf(*target));
+            FireOnce();
+            return false;
+        },
+        90));
+    ASSERT_EQ(battle->CounterHeadShotPerBattle, 1);
+    EXPECT_EQ(ControlResult::headShots, perHead);
+    int32_t cashRows = 0;
+    for (const ConfigLuckyMissionGiftRecord& row : battle->totalReward)
+        cashRows += row.typeGift == eTypeLuckyGift::GameMoney ? row.number : 0;
+    EXPECT_GE(cashRows, perHead);
+
+    // The automatic player fights the rest of the battle to its results.
+    system->autoPlay()->isAutoPlayBattle = true;
+    ControlResult* results = nullptr;
+    // The cash held when the rewards come (the automatic player buys ammunition as it fights).
+    int32_t cashBefore = system->gameMoney();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            results = engine::FindObjectOfType<ControlResult>(false);
+            if (results && results->rewardsGranted)
+                return true;
+            cashBefore = system->gameMoney();
+            return false;
+        },
+        9000));
+    ASSERT_TRUE(system->IsWin());
+    const int32_t headShotCash = ControlResult::headShots;
+    EXPECT_EQ(headShotCash % perHead, 0);
+    EXPECT_GE(headShotCash, perHead);
+    // The head-shot row counts up to the battle's head-shot cash.
+    ASSERT_TRUE(PlayUntil([&] { return results->lbHS->text() == std::to_string(headShotCash); }, 900))
+        << results->lbHS->text() << " of " << headShotCash;
+    // The cash row of the results holds the head-shot cash among the battle's cash, and the profile
+    // has received exactly what the rows show.
+    int32_t grantedCash = 0;
+    for (const ConfigLuckyMissionGiftRecord& row : results->grantedRewards)
+        grantedCash += row.typeGift == eTypeLuckyGift::GameMoney ? row.number : 0;
+    EXPECT_GE(grantedCash, headShotCash);
+    EXPECT_EQ(system->gameMoney(), cashBefore + grantedCash);
+}
+
+TEST_F(BattleFromMapTest, KillsInQuickSuccessionRunACombo)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    // The player waits until three zombies are within the lightning's reach.
+    const float reach = static_cast<float>(player->spAbLight->fireSpABConfig().areaOfEffect);
+    std::vector<ZombieBase*> standing;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            standing.clear();
+            for (ZombieBase* z : LivingZombies())
+                if (engine::Vector3::Distance(z->transform()->position(), player->transform()->position()) < reach - 1.0f)
+                    standing.push_back(z);
+            return standing.size() >= 3;
+        },
+        1800));
+    Combo* combo = engine::FindObjectOfType<Combo>(true);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->currentCombo, 0);
+
+    // One strike of lightning fells the zombies round the player within a frame of each other.
+    ASSERT_TRUE(engine::UICamera::Tap(HudButton("SpAb/SpAbLightningBtn")));
+    Play(3);
+    int killed = 0;
+    for (ZombieBase* z : standing)
+        killed += z->isDead() ? 1 : 0;
+    ASSERT_GE(killed, 3);
+    EXPECT_EQ(combo->currentCombo, killed);
+    // The popup counts up to the combo with the title of its row of the combo table.
+    ASSERT_TRUE(PlayUntil([&] { return combo->kills->text().rfind(std::to_string(killed) + "\n", 0) == 0; }, 60))
+        << combo->kills->text();
+    EXPECT_GT(combo->kills->color().a, 0.0f);
+    // When the window has passed, the combo pays its bonus and fades.
+    ASSERT_TRUE(PlayUntil([&] { return combo->currentCombo == 0; }, 120));
+    EXPECT_GT(combo->lastBonus, 0);
+}
+
+// The sniper battles hold their victims by battle id, and a scripted wave of each such battle's
+// mission goes for one of them by name (the behaviour table's attack on a named victim).
+TEST_F(BattleFromMapTest, EveryVictimStandsInASniperBattleWhoseScriptedWaveGoesForItsVictims)
+{
+    BootToMap();
+    ConfigManager& config = ConfigManager::instance();
+    ASSERT_NE(config.configVictimOnMap(), nullptr);
+    ASSERT_FALSE(config.configVictimOnMap()->Records().empty());
+    for (const ConfigVictimOnMapRecord& victim : config.configVictimOnMap()->Records()) {
+        const BattleConfig* battle = config.configBattleSniper()->GetConfigByID(victim.MissionId);
+        ASSERT_NE(battle, nullptr) << "victim row " << victim.Id << " names no sniper battle";
+        ASSERT_NE(config.configVictim()->GetRecordById(victim.VictimId), nullptr);
+        std::vector<std::string> names;
+        for (const ConfigVictimOnMapRecord* other : config.configVictimOnMap()->GetRecordByMission(victim.MissionId))
+            names.push_back(config.configVictim()->GetRecordById(other->VictimId)->Name);
+        const auto* rows = config.configMissionSniper()->GetConfigByMission(battle->missionID);
+        ASSERT_NE(rows, nullptr);
+        bool hunted = false;
+        for (const ConfigMissionRecord* row : *rows)
+            if (const ConfigZombieBehaviorRecord* step =
+                    config.configZombieBehavior()->GetRecordById(std::atoi(row->strAction.c_str())))
+                hunted = hunted || (step->Behavior == 3 &&
+                                    std::find(names.begin(), names.end(), step->Target) != names.end());
+        EXPECT_TRUE(hunted) << "no zombie of sniper battle " << battle->battleInfoID << " goes for its victims";
+    }
+}
+
+TEST_F(BattleFromMapTest, ACrossbowOutOfArrowsBuysOneThroughTheArrowDialog)
+{
+    BootToMap();
+    // This week's crossbow event plays the bullseye; the player holds gold and no ticket.
+    system->userData.payMoney = 1000;
+    EventGunTrial::StartTrialBullseye();
+    ASSERT_EQ(system->missiontype, MissionType::CrossbowEventTrialBullseye);
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    GunController* gun = player->gun.Get();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->curBullet(), 1);
+    ASSERT_EQ(system->GetCurBulletGun(gun->gunID), 0);
+
+    // The one arrow flies; with none left the arrow dialog opens two seconds later.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (gun->curBullet() == 0)
+                return true;
+            FireOnce();
+            return false;
+        },
+        600))
+        << "hands " << static_cast<int>(gun->handStatus) << ", time scale " << engine::Time::timeScale();
+    BuyArrowUI* dialog = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            dialog = engine::FindObjectOfType<BuyArrowUI>(false);
+            return dialog != nullptr;
+        },
+        120));
+    EXPECT_TRUE(BuyArrowUI::isShowing);
+    EXPECT_TRUE(dialog->go_buyTicket && dialog->go_buyTicket->activeSelf());
+
+    // Its buy button takes the price in gold and gives one arrow, which the crossbow loads.
+    const int32_t gold = system->payMoney();
+    dialog->BtnClick_OK();
+    EXPECT_EQ(system->payMoney(), gold - BuyArrowUI::PRICE);
+    EXPECT_FALSE(BuyArrowUI::isShowing);
+    ASSERT_TRUE(PlayUntil([&] { return gun->curBullet() == 1; }, 150))
+        << "reserve " << system->GetCurBulletGun(gun->gunID);
+}
+
+TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMission)
+{
+    BootToMap();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    // This player has the rank that opens sniper missions and has reached the one whose battle
+    // holds the survivors; the map's sniper entry (the fast-play panel's) selects it, and the
+    // battle is asked for as the panel's start does once the scene is at hand.
+    system->userData.level = 7;
+    system->userData.CurMissionSniper = 2;
+    map->BattleSniper(0);
+    ASSERT_EQ(system->missiontype, MissionType::Sniper);
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    Gameplay* battle = Gameplay::Find();
+    engine::Ref<Victim> survivor = battle->FindVictim("Survivor");
+    ASSERT_TRUE(survivor);
+    const int32_t full = survivor->CurHP;
+    ASSERT_GT(full, 0);
+
+    // The automatic player clears the first wave; the scripted one comes in the second.
+    system->autoPlay()->isAutoPlayBattle = true;
+    ASSERT_TRUE(PlayUntil([&] { return battle->currWaveBattle >= 1 || system->isGameEnded; }, 6000));
+    ASSERT_FALSE(system->isGameEnded);
+    // Then the player holds fire. A zombie of the scripted wave takes the survivor for its target
+    // and walks up to it.
+    system->autoPlay()->isAutoPlayBattle = false;
+    hud->OnFireBtnPressEvent(false);
+    ZombieBase* hunter = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            for (ZombieBase* z : LivingZombies())
+                if (z->curVictim.Get() == survivor.Get())
+                    hunter = z;
+            return hunter != nullptr;
+        },
+        4500));
+    const engine::Ref<ZombieBase> hunterRef(hunter);
+    const float startDistance = engine::Vector3::Distance(hunter->transform()->position(), survivor->Pos);
+    ASSERT_TRUE(PlayUntil([&] { return survivor->CurHP < full || system->isGameEnded; }, 4500))
+        << "the survivor was never attacked";
+    ASSERT_LT(survivor->CurHP, full);
+    if (ZombieBase* z = hunterRef.Get(); z && !z->isDead()) {
+        EXPECT_LT(engine::Vector3::Distance(z->transform()->position(), survivor->Pos), startDistance);
+    }
+    // The survivor's death ends the battle as lost; the player keeps alive with aid kits meanwhile.
+    system->aidKitCount(20);
+    engine::GameObject* aid = HudButton("Consumables/BtnAidKit");
+    ASSERT_NE(aid, nullptr);
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (player->curHP() < player->maxHP() / 2)
+                engine::UICamera::Tap(aid);
+            return system->isGameEnded;
+        },
+        9000));
+    EXPECT_LT(survivor->CurHP, 1);
+    EXPECT_FALSE(system->IsWin());
 }
