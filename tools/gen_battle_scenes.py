@@ -22,7 +22,8 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
 - "Barriers" (SCENE_BARRIERS: fences, doors, prison doors and shutters on the way out of a spawn
   area, tagged "fence" by their components) and "BreakableProps" (SCENE_PROPS: windows, tubes and
   the train door), "Dressing" (height zone, position-bound crates, animated and effect dressing) and
-  "FlashLight" (the muzzle-flash light) with "EnvFlash/Env_Particles" (the scene flash), in every scene but the AR one; the Queen's root holds its
+  "FlashLight" (the muzzle-flash light) with "EnvFlash/Env_Particles" (the scene flash) and
+  "LuckyGiftRoutes" (the lucky-gift routes, their target pool and templates), in every scene but the AR one; the Queen's root holds its
   rope;
 - "CutScene" in the scenes of CUT_SCENES: the cut-scene manager with its scenarios of camera elements,
   actors, prop actions, routes and sounds; "BattleScreens/CutSceneUIController" shows its overlay.
@@ -927,10 +928,42 @@ def add_queen_rope(objects):
             o["components"][0]["fields"]["rope"] = "queen_root/RopeHolder/Rope"
 
 
+# Lucky-gift targets by kind (eLuckyGift: Gift 0, SlowDownGift 1, PlusTime 2): template name, hits.
+LUCKY_GIFTS = [("LuckyGift", 1), ("LuckySlowDown", 1), ("LuckyPlusTime", 1)]
+# The gift routes fly across the sky in front of the stand.
+LUCKY_ROUTES = [
+    [(-16.0, 5.0, 22.0), (-6.0, 7.0, 18.0), (6.0, 7.0, 18.0), (16.0, 5.0, 22.0)],
+    [(16.0, 6.0, 28.0), (4.0, 8.0, 24.0), (-4.0, 8.0, 24.0), (-16.0, 6.0, 28.0)],
+]
+
+
+def lucky_gift_routes():
+    """The lucky-gift routes: their manager, the routes, the target pool and the three target
+    templates (shootable boxes that fly the route they are started on)."""
+    root = "LuckyGiftRoutes"
+    templates = [obj(name, components=[
+        {"type": "BoxCollider", "fields": {"size": [0.8, 0.8, 0.8]}},
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+        {"type": "LuckyGiftController", "fields": {"heath": hits, "luckyGift": kind,
+                                                   "strDestroyEffect": "Prefab/UI/Gift/Eff_GiftEvent"}}])
+        for kind, (name, hits) in enumerate(LUCKY_GIFTS)]
+    return obj(root, components=[{"type": "GiftRouteManager", "fields": {
+        "routes": [f"{root}/Route{i}" for i in range(len(LUCKY_ROUTES))],
+        "targetPool": f"{root}/Targets",
+        "luckyGiftPrefabs": [f"{root}/Templates/{name}" for name, _ in LUCKY_GIFTS],
+        # By eTypeGiftReward: cash, gold, grenades, aid kits.
+        "strEffects": ["Prefab/UI/Gift/Eff_GiftCash", "Prefab/UI/Gift/Eff_GiftGold",
+                       "Prefab/UI/Gift/Eff_GiftGrenades", "Prefab/UI/Gift/Eff_GiftAidKit"],
+        "timeStop": 3.0}}],
+        children=[spline(f"Route{i}", points) for i, points in enumerate(LUCKY_ROUTES)] + [
+            obj("Targets", components=[{"type": "SpawnPool", "fields": {"poolName": "LuckyGift"}}]),
+            obj("Templates", active=False, children=templates)])
+
+
 def scene_set_pieces(name):
     """Everything the set pieces add to a battle scene."""
     out = [o for o in (barriers(name), props(name)) if o]
-    return out + dressing(name)
+    return out + dressing(name) + [lucky_gift_routes()]
 
 
 def scene_dressing_templates():

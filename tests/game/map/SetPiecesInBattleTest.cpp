@@ -1,7 +1,8 @@
 // A battle entered from the real world map, with its scene's set pieces: the barriers hold a
 // zombie of the battle until its blows break them, a window shatters when a zombie comes
 // through, and the dressing (lamp, light, fan, sign, generator, holes, the Queen's rope, the
-// muzzle-flash light) runs as the scene set it up.
+// muzzle-flash light) runs as the scene set it up, and a lucky gift flies its route and pays
+// when shot down.
 #include <algorithm>
 
 #include "MapBoot.h"
@@ -11,6 +12,7 @@
 #include "engine/fx/Light.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/AutoDestroy.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/fx/HoleManager.h"
 #include "game/battle/fx/KHole.h"
@@ -20,7 +22,11 @@
 #include "game/battle/fx/FlashLightColor.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/body/QueenRootBase.h"
+#include "game/hud/MainUIController.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/GunNeighbours.h"
+#include "game/player/MainUIEvent.h"
+#include "game/results/Gift.h"
 #include "game/player/PlayerController.h"
 #include "game/tutorial/AutoPlay.h"
 
@@ -176,4 +182,34 @@ TEST_F(SetPiecesInBattleTest, TheScenesDressingRunsInTheBattle)
     EXPECT_FALSE(bulb->activeSelf());
     EXPECT_GT(mostSparks, topChildren);
     EXPECT_GE(intensities.size(), 2u);
+}
+
+TEST_F(SetPiecesInBattleTest, ALuckyGiftFliesItsRouteAndAShotDownTimeGiftTakesFiveSecondsOff)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>();
+    ASSERT_NE(routes, nullptr);
+    ASSERT_EQ(routes->routes.size(), 2u);
+    routes->Init(); // samples the routes; the route table is empty, so nothing spawns by itself
+    Step(30);
+    EXPECT_EQ(engine::FindObjectsOfType<LuckyGiftController>().size(), 0u);
+
+    routes->CreateGift(0, 4.0f, static_cast<int32_t>(LuckyGiftController::eLuckyGift::PlusTime), {});
+    std::vector<LuckyGiftController*> flying = engine::FindObjectsOfType<LuckyGiftController>();
+    ASSERT_EQ(flying.size(), 1u);
+    LuckyGiftController* gift = flying.front();
+    Step(15);
+    EXPECT_EQ(gift->currentState, LuckyGiftController::eState::MoveUp);
+    EXPECT_GT(gift->routeFactor, 0.0f);
+    // It flies above the ground on its route, not at the origin where it was spawned.
+    EXPECT_GT(gift->transform()->position().y, 4.0f);
+
+    MainUIEvent* hud = MainUIController::RunningHud();
+    ASSERT_NE(hud, nullptr);
+    hud->currentTimeGift = 12.0f;
+    ASSERT_TRUE(gunNeighbours().hitLuckyGift);
+    EXPECT_TRUE(gunNeighbours().hitLuckyGift(*gift->gameObject(), gift->transform()->position(), 0));
+    Step(2);
+    EXPECT_FLOAT_EQ(hud->currentTimeGift, 7.0f);
+    EXPECT_FALSE(gift->gameObject()->activeInHierarchy()); // back in the pool
 }
