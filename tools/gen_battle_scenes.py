@@ -23,7 +23,8 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
   area, tagged "fence" by their components) and "BreakableProps" (SCENE_PROPS: windows, tubes and
   the train door), "Dressing" (height zone, position-bound crates, animated and effect dressing) and
   "FlashLight" (the muzzle-flash light) with "EnvFlash/Env_Particles" (the scene flash) and
-  "LuckyGiftRoutes" (the lucky-gift routes, their target pool and templates), in every scene but the AR one; the Queen's root holds its
+  "LuckyGiftRoutes" (the lucky-gift routes, their target pool and templates) and "DummyTargets"
+  (the dummy-target paths and the boss ring), in every scene but the AR one; the Queen's root holds its
   rope;
 - "CutScene" in the scenes of CUT_SCENES: the cut-scene manager with its scenarios of camera elements,
   actors, prop actions, routes and sounds; "BattleScreens/CutSceneUIController" shows its overlay.
@@ -960,10 +961,31 @@ def lucky_gift_routes():
             obj("Templates", active=False, children=templates)])
 
 
+# The dummy targets: two paths of way points from the far spawn area toward the stand, and the
+# ring round the boss's spot.
+DUMMY_PATHS = [
+    [(-6.0, 0.0, 26.0), (-5.0, 0.0, 18.0), (-3.0, 0.0, 10.0), (-1.0, 0.0, 3.0)],
+    [(6.0, 0.0, 26.0), (5.0, 0.0, 18.0), (3.0, 0.0, 10.0), (1.0, 0.0, 3.0)],
+]
+
+
+def dummy_targets():
+    root = "DummyTargets"
+    paths = [obj(f"Path{p + 1}", children=[obj(f"Target{i}", point, components=[
+        {"type": "DummyTarget", "fields": {"radius": 1.0}}]) for i, point in enumerate(points)])
+        for p, points in enumerate(DUMMY_PATHS)]
+    area = obj("BossArea", (0.0, 0.0, 20.0), components=[{"type": "BossArea", "fields": {
+        "radius": 4.0, "target": f"{root}/BossArea/Target"}}], children=[obj("Target")])
+    return obj(root, components=[{"type": "DummyTargetManager", "fields": {
+        "listDummyPath1": [f"{root}/Path1/Target{i}" for i in range(len(DUMMY_PATHS[0]))],
+        "listDummyPath2": [f"{root}/Path2/Target{i}" for i in range(len(DUMMY_PATHS[1]))],
+        "bossArea": f"{root}/BossArea"}}], children=paths + [area])
+
+
 def scene_set_pieces(name):
     """Everything the set pieces add to a battle scene."""
     out = [o for o in (barriers(name), props(name)) if o]
-    return out + dressing(name) + [lucky_gift_routes()]
+    return out + dressing(name) + [lucky_gift_routes(), dummy_targets()]
 
 
 def scene_dressing_templates():

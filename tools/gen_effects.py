@@ -175,6 +175,8 @@ def battle_fx_template():
              {"name": "Objects", "components": [{"type": "SpawnPool", "fields": {"poolName": "KEnvironment"}}]},
              {"name": "Templates", "active": False, "children": objects}]},
         {"name": "HoleManager", "components": [{"type": "HoleManager"}], "children": hole_markers()},
+        # Switches the impact bursts off once their particles are spent.
+        {"name": "ParticleActivatonController", "components": [{"type": "ParticleActivatonController"}]},
         # The surface through which the boss, servant and protective-gear effects are placed.
         {"name": "ControlEffectObject", "components": [
             {"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 1.0], "isTrigger": True}},

@@ -20,7 +20,9 @@
 #include "game/battle/fx/ObstacleBase.h"
 #include "game/battle/fx/Rope.h"
 #include "game/battle/fx/FlashLightColor.h"
+#include "game/core/ParticleActivatonController.h"
 #include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/body/QueenRootBase.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/MapNeighbours.h"
@@ -143,6 +145,28 @@ TEST_F(SetPiecesInBattleTest, TheScenesDressingRunsInTheBattle)
     EXPECT_EQ(root->GetComponent<QueenRootBase>()->rope.Get(), rope->GetComponent<Rope>());
     EXPECT_FALSE(rope->transform()->parent()->gameObject()->activeSelf());
     ASSERT_NE(rope->transform()->Find("Head"), nullptr);
+    // The battle's effects switch their spent impact bursts off.
+    EXPECT_NE(ParticleActivatonController::instance(), nullptr);
+    // The dummy-target paths alternate, and keep only the way points nearer the player than the
+    // asker; the boss ring puts its target on the ring round its spot.
+    DummyTargetManager* dummies = DummyTargetManager::instance();
+    ASSERT_NE(dummies, nullptr);
+    engine::GameObject* far = Find("DummyTargets/Path1/Target0");
+    engine::GameObject* stand = Find("TargetPositionZombie");
+    ASSERT_NE(far, nullptr);
+    ASSERT_NE(stand, nullptr);
+    const std::vector<DummyTarget*> second = dummies->getListTarget(*far->transform(), *stand->transform());
+    const std::vector<DummyTarget*> first = dummies->getListTarget(*far->transform(), *stand->transform());
+    ASSERT_EQ(first.size(), 3u); // the three way points of path 1 after its first
+    EXPECT_EQ(first.front()->gameObject()->name(), "Target1");
+    EXPECT_EQ(first.front()->transform()->parent()->gameObject()->name(), "Path1");
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front()->transform()->parent()->gameObject()->name(), "Path2");
+    BossArea* ring = dummies->bossArea.Get();
+    ASSERT_NE(ring, nullptr);
+    engine::Transform* onRing = ring->getTarget();
+    ASSERT_NE(onRing, nullptr);
+    EXPECT_NEAR((onRing->position() - ring->transform()->position()).magnitude(), ring->radius, 1e-3f);
     // The muzzle-flash light took the colour of the gun's flash (the light starts white).
     FlashLightColor* flash = engine::FindObjectOfType<FlashLightColor>();
     ASSERT_NE(flash, nullptr);
