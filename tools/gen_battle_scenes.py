@@ -26,6 +26,7 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
   "LuckyGiftRoutes" (the lucky-gift routes, their target pool and templates) and "DummyTargets"
   (the dummy-target paths and the boss ring), in every scene but the AR one; the Queen's root holds its
   rope;
+- "ARScore" (the AR score counter) and "AR Camera" in the AR scene;
 - "CutScene" in the scenes of CUT_SCENES: the cut-scene manager with its scenarios of camera elements,
   actors, prop actions, routes and sounds; "BattleScreens/CutSceneUIController" shows its overlay.
 
@@ -982,6 +983,23 @@ def dummy_targets():
         "bossArea": f"{root}/BossArea"}}], children=paths + [area])
 
 
+def ar_pieces():
+    """The AR scene's own pieces: the score counter panel "ARScore" (multiplier and score labels,
+    the score's pulse) and the AR camera's manager."""
+    return [
+        {"name": "ARScore", "layer": 5, "transform": {"position": [0.0, 0.0, 0.0]}, "components": [
+            {"type": "UIPanel", "fields": {"depth": 60}},
+            {"type": "ARScoreUI", "fields": {"Multi": "ARScore/Multi", "Score": "ARScore/Score",
+                                             "TS_Score": "ARScore/Score"}}],
+         "children": [label("Multi", "x1", (480.0, 300.0, 0.0)),
+                      dict(label("Score", "0", (480.0, 260.0, 0.0)), components=[
+                          {"type": "UILabel", "fields": {"text": "0"}},
+                          {"type": "TweenScale", "enabled": False, "fields": {
+                              "from": [1.0, 1.0, 1.0], "to": [1.2, 1.2, 1.0], "duration": 0.15, "style": 2}}])]},
+        obj("AR Camera", (0.0, 1.6, -2.0), components=[{"type": "AR3DOFCameraManager"}]),
+    ]
+
+
 def scene_set_pieces(name):
     """Everything the set pieces add to a battle scene."""
     out = [o for o in (barriers(name), props(name)) if o]
@@ -1027,6 +1045,8 @@ def main():
         add_queen_rope(data["objects"])
         if name != "ARMap01":
             data["objects"] += scene_set_pieces(name)
+        else:
+            data["objects"] += ar_pieces()
         write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
         write(f"content/{path}.json", data)

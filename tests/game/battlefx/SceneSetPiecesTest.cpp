@@ -1,6 +1,6 @@
 // The battle scenes' set pieces as the scenes load them: every reference of a barrier, prop and
 // piece of dressing finds its object in each scene, the lab's tubes burst half a second after a
-// touch, and the train's door slides its leaves open.
+// touch, the train's door slides its leaves open, and the AR scene counts its score.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +9,12 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/fx/ObjTrainDoor.h"
 #include "game/battle/fx/ObjTube.h"
 #include "game/battle/fx/ObstacleBase.h"
+#include "game/map/ARScoreUI.h"
 
 namespace {
 
@@ -89,4 +91,22 @@ TEST_F(SceneSetPiecesTest, TheTrainDoorSlidesItsLeavesApartWhenOpened)
     EXPECT_FALSE(door->gameObject()->activeSelf());
     Step(30);
     EXPECT_LT(leaf->position().x, shut.x - 0.5f); // the left leaf slid left
+}
+
+TEST_F(SceneSetPiecesTest, TheARScenesScoreCounterCountsAKillUpTimesTheCombo)
+{
+    ASSERT_NO_FATAL_FAILURE(Load("ARMap01"));
+    ARScoreUI* counter = ARScoreUI::Instance;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->gameObject()->name(), "ARScore");
+    ASSERT_NE(counter->Score.Get(), nullptr);
+    EXPECT_EQ(counter->Multi->text(), "x1");
+    counter->SetMulti(3);
+    counter->SetAppendScore(7);
+    EXPECT_TRUE(counter->TS_Score->enabled()); // the score pulses while it counts up
+    Step(60);
+    EXPECT_EQ(counter->GetCurrentScore(), 21);
+    EXPECT_EQ(counter->Score->text(), "21");
+    EXPECT_EQ(counter->Multi->text(), "x3");
+    EXPECT_NE(engine::FindObjectOfType<AR3DOFCameraManager>(), nullptr);
 }
