@@ -833,6 +833,9 @@ def props(name):
     return obj("BreakableProps", children=objects)
 
 
+# The stage in front of the far spawn area: low enough to step onto; the height zone on it keeps
+# the zombies' models on its top.
+STAGE_HEIGHT = 0.3
 # Scenes whose set carries gusty snow.
 SNOW_SCENES = ("ChinaTown", "ChinaTownView_2")
 # Scenes with a flickering monitor.
@@ -846,7 +849,8 @@ def lamp_flicker(minutes=4):
 
 
 def dressing(name):
-    """The scene's dressing: a raised platform that lifts the zombies, crates that give way to the
+    """The scene's dressing, its emitters along the side walls, clear of the zombies' ways and
+    the view of them: a low stage with the height zone that keeps the zombies on its top, crates that give way to the
     second stand, a sign that blinks on its clip's cycle, a steam vent, a swinging lamp with its
     light following it and flickering, a ceiling fan, a generator that sparks on its clip's cue,
     embers and spent shells; the muzzle-flash light; snow and monitors where the set has them."""
@@ -854,8 +858,9 @@ def dressing(name):
     sx, sy, sz = STAND_POINTS[1]
     (px, _, pz), _yaw, pw, _pl = SPAWN_AREAS[2]
     children = [
-        obj("Platform", (px, 0.5, pz - 3.0), components=[
-            trigger_box((pw + 2.0, 1.0, 3.0)), {"type": "MapHieghtController", "fields": {"heightPlus": 0.4}}]),
+        obj("Stage", (px, STAGE_HEIGHT / 2.0, pz - 3.0), components=[box((pw + 2.0, STAGE_HEIGHT, 3.0))]),
+        obj("Platform", (px, STAGE_HEIGHT + 0.5, pz - 3.0), components=[
+            trigger_box((pw + 2.0, 1.0, 3.0)), {"type": "MapHieghtController", "fields": {"heightPlus": STAGE_HEIGHT}}]),
         obj("Crates", (sx + 1.0, 0.5, sz + 2.0), components=[
             {"type": "CustomByPlayerPos", "fields": {"DeactivePos": [2]}}]),
         obj("Sign", (-10.0, 3.0, 30.0), components=[
@@ -863,7 +868,7 @@ def dressing(name):
             {"type": "speedController", "fields": {"AnimSpeed": 1.0, "IsLoop": False, "isDelay": True,
                                                    "timeDelay": 1.5, "objReference": f"{root}/Sign/Glow"}}],
             children=[obj("Glow")]),
-        obj("SteamVent", (12.0, 0.2, 26.0), components=[{"type": "playEF", "fields": {
+        obj("SteamVent", (18.5, 0.2, 6.0), components=[{"type": "playEF", "fields": {
             "Effect": "Prefab/Battle/Scene/Steam", "RandomPlay": True, "RandomFrom": 1.0, "RandlomTo": 4.0}}]),
         obj("Lamp", (-5.0, 4.5, 18.0), components=[{"type": "YAnimator", "fields": {"yOffset": 0.15, "speed": 1.2}}]),
         obj("LampLight", (-5.0, 4.5, 18.0), components=[
@@ -871,7 +876,7 @@ def dressing(name):
             {"type": "FollowTarget", "fields": {"Target": f"{root}/Lamp"}},
             {"type": "SC_EF_LightAnim_01", "fields": {"DelayLight": 1.0, "LightAnimCurve": lamp_flicker()}}]),
         obj("Fan", (5.0, 5.0, 14.0), components=[{"type": "MyRotation", "fields": {"rot": [0.0, 120.0, 0.0]}}]),
-        obj("Generator", (14.0, 0.6, 20.0), components=[
+        obj("Generator", (18.0, 0.6, 2.0), components=[
             {"type": "Animation", "fields": {"clip": "Clips/Scene/Generator_Cycle", "playAutomatically": True}},
             {"type": "SC_EF_LoadEF_01", "fields": {
                 "DoiTuongPlayAnimation": f"{root}/Generator/Lid", "TenAnimation": "Generator_Lid",
@@ -882,7 +887,7 @@ def dressing(name):
             children=[obj("Lid", (0.0, 0.6, 0.0), components=[{"type": "Animation", "fields": {
                           "clip": "Clips/Scene/Generator_Lid", "playAutomatically": False}}]),
                       obj("Top", (0.0, 0.7, 0.0)), obj("Bulb", (0.3, 0.7, 0.0))]),
-        obj("Embers", (-12.0, 0.2, 28.0), components=[{"type": "SC_EF_DisWakeUp_01"}], children=[
+        obj("Embers", (-18.5, 0.2, 6.0), components=[{"type": "SC_EF_DisWakeUp_01"}], children=[
             obj(f"Ember{i}", components=[{"type": "ParticleSystem", "fields": {"loop": True, "rateOverTime": 4.0}}])
             for i in range(2)]),
         obj("Shells", (sx, 0.05, sz), components=[
@@ -902,9 +907,10 @@ def dressing(name):
         {"type": "Light", "fields": {"type": 2, "range": 6.0, "intensity": 0.0}},
         {"type": "FlashLightColor", "fields": {"FlashLight": "FlashLight", "FlashColor": [
             [1.0, 0.85, 0.5, 1.0], [0.5, 0.8, 1.0, 1.0], [1.0, 0.4, 0.2, 1.0], [0.6, 1.0, 0.6, 1.0]]}}])
-    # The scene flash the shots light: the gun finds it by name and colours it and the flash light
-    # with its flash colour; from the second stand on, its holder moves to the zombies' target.
-    env_flash = obj("EnvFlash", (0.0, 0.0, 8.0), children=[obj("Env_Particles", (0.0, 1.0, 0.0), components=[
+    # The scene flash the shots light, at the player's feet: the gun finds it by name and colours
+    # it and the flash light with its flash colour; from the second stand on, its holder moves to
+    # the zombies' target.
+    env_flash = obj("EnvFlash", STAND_POINTS[0], children=[obj("Env_Particles", (0.0, 0.2, -1.0), components=[
         {"type": "ParticleSystem", "fields": {"emissionCount": 6, "playOnEnable": False, "startLifetime": 0.1}},
         {"type": "EnviromenSplashSetColor"}])])
     return [obj(root, children=children), flash_light, env_flash]
