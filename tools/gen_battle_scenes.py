@@ -27,6 +27,7 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
   (the dummy-target paths and the boss ring), in every scene but the AR one; the Queen's root holds its
   rope;
 - "ARScore" (the AR score counter) and "AR Camera" in the AR scene;
+- "BattleScreens/CaptureUIController": the screenshot-capture screen (Prefab/Battle/CaptureUI);
 - "CutScene" in the scenes of CUT_SCENES: the cut-scene manager with its scenarios of camera elements,
   actors, prop actions, routes and sounds; "BattleScreens/CutSceneUIController" shows its overlay.
 
@@ -1006,6 +1007,23 @@ def ar_pieces():
     ]
 
 
+def add_capture_screen(objects):
+    """The screenshot-capture screen among the battle's screens (the social service opens it)."""
+    for o in objects:
+        if o["name"] == "BattleScreens":
+            o["children"].append(obj("CaptureUIController", components=[{"type": "CaptureUIController", "fields": {
+                "PrefabPath": "Prefab/Battle/", "PrefabName": "CaptureUI", "autoDestroyOnLoad": True}}]))
+
+
+def capture_template():
+    return screen("CaptureUI", [{"type": "CaptureUI", "fields": {"title": "Title", "caption": "Caption"}}], [
+        label("Title", "", (0.0, 250.0, 0.0)), label("Caption", "", (0.0, -250.0, 0.0)),
+        sprite_of("ScreenshotBG", "popup_bg", 680, 400),
+        {"name": "Screenshot", "layer": 5, "components": [{"type": "UITexture", "fields": {"width": 640,
+                                                                                           "height": 360}}]},
+        {"name": "Loading", "active": False, "layer": 5}], 250)
+
+
 def scene_set_pieces(name):
     """Everything the set pieces add to a battle scene."""
     out = [o for o in (barriers(name), props(name)) if o]
@@ -1049,6 +1067,7 @@ def main():
             data["objects"].append(sniper_hints())
         data["objects"] += kind_scene_objects(name)
         add_queen_rope(data["objects"])
+        add_capture_screen(data["objects"])
         if name != "ARMap01":
             data["objects"] += scene_set_pieces(name)
         else:
@@ -1063,6 +1082,7 @@ def main():
         "children": [{"name": "BattleEquip", "template": "Prefab/Equip/BattleEquip"}]})
     for path, data in cut_scene_templates():
         write(f"content/{path}.json", data)
+    write("content/Prefab/Battle/CaptureUI.json", capture_template())
     for path, data in scene_dressing_templates():
         write(f"content/{path}.json", data)
     for path, data in camera_clips():

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/AutoDestroy.h"
+#include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/fx/HoleManager.h"
 #include "game/battle/fx/KHole.h"
@@ -236,4 +237,18 @@ TEST_F(SetPiecesInBattleTest, ALuckyGiftFliesItsRouteAndAShotDownTimeGiftTakesFi
     Step(2);
     EXPECT_FLOAT_EQ(hud->currentTimeGift, 7.0f);
     EXPECT_FALSE(gift->gameObject()->activeInHierarchy()); // back in the pool
+}
+
+TEST_F(SetPiecesInBattleTest, TheCaptureScreenIsOneOfTheBattlesScreens)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    CaptureUIController* controller = engine::FindObjectOfType<CaptureUIController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(GuiManager::Existing()->ShowController(controller, {}));
+    Step();
+    CaptureUI* capture = engine::FindObjectOfType<CaptureUI>();
+    ASSERT_NE(capture, nullptr);
+    ASSERT_NE(capture->title.Get(), nullptr);
+    ASSERT_NE(capture->caption.Get(), nullptr);
+    EXPECT_TRUE(capture->isCaptureByTrigger);
 }
