@@ -6,7 +6,7 @@ Every battle scene has the same frame, laid out around the player's stand points
 Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
 
 - "Gameplay": the battle controller with its spawn areas "SpawnPoints/SpawnPoint<i>" (their x and z
-  scale is the area's width and length), and in the AR scene its three smoke objects;
+  scale is the area's width and length; each a ZombiePlacement), and in the AR scene its three smoke objects;
 - "System" with the zombie pool "ZombiePoolManager" (its "Zombie" spawn pool) and the walkers'
   path explorers' pool "ExplorerPool";
 - "TargetPositionZombie": the point the zombies walk to;
@@ -1024,6 +1024,20 @@ def capture_template():
         {"name": "Loading", "active": False, "layer": 5}], 250)
 
 
+def add_spawn_placements(objects):
+    """Each spawn area tells the spawner how its zombies come in: walking in, facing the way the
+    area faces, with no first way point and no ranged attack."""
+    for o in objects:
+        if o["name"] != "Gameplay":
+            continue
+        for group in o["children"]:
+            if group["name"] != "SpawnPoints":
+                continue
+            for area, (_pos, yaw, _w, _l) in zip(group["children"], SPAWN_AREAS):
+                area.setdefault("components", []).append({"type": "ZombiePlacement", "fields": {
+                    "appearanceType": 0, "zombieRotate": yaw, "longRangeAttack": False}})
+
+
 def scene_set_pieces(name):
     """Everything the set pieces add to a battle scene."""
     out = [o for o in (barriers(name), props(name)) if o]
@@ -1068,6 +1082,7 @@ def main():
         data["objects"] += kind_scene_objects(name)
         add_queen_rope(data["objects"])
         add_capture_screen(data["objects"])
+        add_spawn_placements(data["objects"])
         if name != "ARMap01":
             data["objects"] += scene_set_pieces(name)
         else:
