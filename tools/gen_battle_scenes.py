@@ -6,7 +6,7 @@ Every battle scene has the same frame, laid out around the player's stand points
 Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
 
 - "Gameplay": the battle controller with its spawn areas "SpawnPoints/SpawnPoint<i>" (their x and z
-  scale is the area's width and length), and in the AR scene its three smoke objects;
+  scale is the area's width and length; each a ZombiePlacement), and in the AR scene its three smoke objects;
 - "System" with the zombie pool "ZombiePoolManager" (its "Zombie" spawn pool) and the walkers'
   path explorers' pool "ExplorerPool";
 - "TargetPositionZombie": the point the zombies walk to;
@@ -19,10 +19,20 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
 - "Directional light", and "EF" or the subway's "TestEffect": the heavy effect a weak device drops;
 - "BattleFx": the battle's presentation (Prefab/Battle/BattleFx), and ControlEffectObject on the ground,
   the walls and the props with their surface kinds;
+- "Barriers" (SCENE_BARRIERS: fences, doors, prison doors and shutters on the way out of a spawn
+  area, tagged "fence" by their components) and "BreakableProps" (SCENE_PROPS: windows, tubes and
+  the train door), "Dressing" (height zone, position-bound crates, animated and effect dressing) and
+  "FlashLight" (the muzzle-flash light) with "EnvFlash/Env_Particles" (the scene flash) and
+  "LuckyGiftRoutes" (the lucky-gift routes, their target pool and templates) and "DummyTargets"
+  (the dummy-target paths and the boss ring), in every scene but the AR one; the Queen's root holds its
+  rope;
+- "ARScore" (the AR score counter) and "AR Camera" in the AR scene;
+- "BattleScreens/CaptureUIController": the screenshot-capture screen (Prefab/Battle/CaptureUI);
 - "CutScene" in the scenes of CUT_SCENES: the cut-scene manager with its scenarios of camera elements,
   actors, prop actions, routes and sounds; "BattleScreens/CutSceneUIController" shows its overlay.
 
-It also writes the camera-move clips (content/Clips/Camera/, content/Clips/CutScene/), the cut-scene
+It also writes the camera-move clips (content/Clips/Camera/, content/Clips/CutScene/), the
+dressing's clips (content/Clips/Scene/) and effects (Prefab/Battle/Scene/), the cut-scene
 overlay (Prefab/Battle/CutSceneUI) and the cut-scene actor (Prefab/Battle/CutScene/ZombieActor).
 
 Run from the repository root: python3 tools/gen_battle_scenes.py
@@ -650,6 +660,410 @@ def kind_scene_objects(name):
     return objects
 
 
+# --- Barriers, breakable props and scene dressing (the scenes' own set pieces)
+
+# Layer of the barriers (the obstacle layer of the layer masks).
+OBSTACLE_LAYER = 11
+
+
+def trigger_box(size, center=(0.0, 0.0, 0.0)):
+    return {"type": "BoxCollider", "fields": {"size": list(size), "center": list(center), "isTrigger": True}}
+
+
+def shake_tween(kind="TweenRotation", duration=0.08):
+    """The hit shake of a barrier: a short ping-pong tween the barrier re-aims at every hit."""
+    return {"type": kind, "fields": {"duration": duration, "style": 2}}
+
+
+def layered(o, layer):
+    o["layer"] = layer
+    return o
+
+
+def fence(path, position, width=5.0, hp=60):
+    """A fence across the way out of a spawn area: it shakes under blows and falls toward the
+    player once broken."""
+    return layered(obj(path.split("/")[-1], position, components=[
+        trigger_box((width, 2.0, 0.4)), shake_tween(),
+        {"type": "ObstacleFence", "fields": {"HP": hp, "shakeeffect": path, "ForcePoint": f"{path}/ForcePoint",
+                                             "TimeShake": 0.3}}],
+        children=[obj("ForcePoint", (0.0, 0.8, 0.3), (0.0, 180.0, 0.0))]), OBSTACLE_LAYER)
+
+
+def double_door(root, position, down_effect=1, hp=80):
+    """Two door leaves that fall together: they swing open (1) or are knocked over (2)."""
+    x, y, z = position
+    leaves = []
+    for side, dx, turn in (("DoorL", -1.25, -100.0), ("DoorR", 1.25, 100.0)):
+        path, other = f"{root}/{side}", f"{root}/{'DoorR' if side == 'DoorL' else 'DoorL'}"
+        leaves.append(layered(obj(side, (x + dx, y, z), components=[
+            trigger_box((2.5, 2.4, 0.2)), {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 20.0}},
+            shake_tween(),
+            {"type": "ObstacleDoor", "fields": {
+                "HP": hp, "shakeeffect": path, "ForcePoint": f"{path}/ForcePoint", "Force": 1000.0,
+                "TimeShake": 0.3, "TimeOpen": 1.0, "ShakeDir": [0.0, 3.0, 0.0], "OpenRot": [0.0, turn, 0.0],
+                "downEffect": down_effect, "otherDoor": other}}],
+            children=[obj("ForcePoint", (0.0, 1.6, 0.2), (0.0, 180.0, 0.0))]), OBSTACLE_LAYER))
+    return leaves
+
+
+def prison_door(path, position, hp=100):
+    """Bars that rattle under blows and slide aside once broken."""
+    x, y, z = position
+    return layered(obj(path.split("/")[-1], position, components=[
+        trigger_box((5.0, 2.6, 0.3)), shake_tween("TweenPosition"),
+        {"type": "ObstaclePrisonDoor", "fields": {
+            "HP": hp, "shakeeffect": path, "moveDir": [0.04, 0.0, 0.0], "moveTarget": [x + 5.0, y, z],
+            "TimeShake": 0.3, "TimeOpen": 1.5}}]), OBSTACLE_LAYER)
+
+
+def scroll_door(path, position, hp=100):
+    """A roll-up shutter: it rattles under blows and rolls up once broken."""
+    x, y, z = position
+    return layered(obj(path.split("/")[-1], position, components=[
+        trigger_box((6.0, 3.0, 0.3)), shake_tween(),
+        {"type": "TweenPosition", "fields": {"from": [x, y, z], "to": [x, y + 3.2, z], "duration": 1.2}},
+        {"type": "ObstacleScrollDoor", "fields": {"HP": hp, "shakeeffect": path, "scrollup": path,
+                                                  "TimeShake": 0.3}}]), OBSTACLE_LAYER)
+
+
+def bursts(name, count, emission):
+    return obj(name, children=[obj(f"Burst{i}", active=False, components=[
+        {"type": "ParticleSystem", "fields": {"emissionCount": emission, "playOnEnable": False,
+                                              "startLifetime": 1.0}}]) for i in range(count)])
+
+
+def window(path, position, yaw=0.0):
+    """A window pane on a zombie's way: it sways a little and shatters when a zombie comes through."""
+    return obj(path.split("/")[-1], position, (0.0, yaw, 0.0), components=[
+        trigger_box((3.0, 2.0, 0.3)),
+        {"type": "ObjWindow", "fields": {"Obj": f"{path}/Glass", "EffectRoot": "BreakableProps/WindowShards",
+                                         "moveDirection": [1.0, 0.0, 0.0], "speed": 0.0, "distance": 0.05}}],
+        children=[obj("Glass")])
+
+
+def tube(path, position):
+    """A glass tank of poison water: it bursts half a second after a zombie touches it."""
+    o = obj(path.split("/")[-1], position, tag="window", components=[
+        trigger_box((1.2, 2.2, 1.2)),
+        {"type": "ObjTube", "fields": {"Obj": f"{path}/Intact", "ShowObj": f"{path}/Broken",
+                                       "EffectRoot": "BreakableProps/TubeShards", "PoisonWaterEffect": "BreakableProps/PoisonWater",
+                                       "moveDirection": [0.0, 1.0, 0.0], "speed": 0.0, "distance": 0.03}}],
+        children=[obj("Intact"), obj("Broken", active=False)])
+    return o
+
+
+def train_door(position):
+    """The train's door: it rocks with the train until it is opened, when its two leaves slide apart."""
+    x, y, z = position
+    leaves = [obj(side, (x + dx, y, z), components=[{"type": "TweenPosition", "enabled": False, "fields": {
+        "from": [x + dx, y, z], "to": [x + dx * 2.6, y, z], "duration": 0.8}}])
+        for side, dx in (("TrainDoorLeafL", -0.6), ("TrainDoorLeafR", 0.6))]
+    door = obj("TrainDoor", position, components=[{"type": "ObjTrainDoor", "fields": {
+        "TweenDoor1": "BreakableProps/TrainDoorLeafL", "TweenDoor2": "BreakableProps/TrainDoorLeafR", "speed": 0.05,
+        "distance": 0.02}}])
+    return [door] + leaves
+
+
+# Barriers by scene, each across the way out of one spawn area: (kind, spawn area).
+SCENE_BARRIERS = {
+    "Hospital": [("double_door", 1)],
+    "Bridge": [("fence", 0), ("fence", 1)],
+    "Prison": [("prison_door", 2)],
+    "Subway_Station": [("scroll_door", 2)],
+    "City_Corner": [("scroll_door", 2), ("fence", 0)],
+    "Slum": [("fence", 0), ("knock_door", 1)],
+    "RailRoad": [("fence", 1)],
+    "ChinaTown": [("scroll_door", 2)],
+    "ChinaTownView_2": [("fence", 0)],
+    "Biolab": [("double_door", 1)],
+}
+# Breakable props by scene: windows and tubes on the way out of a spawn area, train doors.
+SCENE_PROPS = {
+    "Hospital": [("window", 3)], "Bridge": [("window", 4)], "Prison": [("window", 3)],
+    "Subway_Station": [("train_door", None), ("window", 4)], "City_Corner": [("window", 4)],
+    "Slum": [("window", 3)], "RailRoad": [("train_door", None), ("window", 3)], "ChinaTown": [("window", 4)],
+    "ChinaTownView_2": [("window", 3)], "Biolab": [("tube", 3), ("tube", 4), ("window", 0)],
+}
+
+
+def in_front_of(area, distance):
+    """A point on the way from a spawn area to the stand, `distance` from the area's centre."""
+    (x, _, z), _yaw, _w, _l = SPAWN_AREAS[area]
+    tx, _, tz = STAND_POINTS[0]
+    length = math.hypot(tx - x, tz - z)
+    return round(x + (tx - x) * distance / length, 3), round(z + (tz - z) * distance / length, 3)
+
+
+def barriers(name):
+    objects = []
+    for i, (kind, area) in enumerate(SCENE_BARRIERS.get(name, [])):
+        x, z = in_front_of(area, 3.0)
+        path = f"Barriers/{kind.title().replace('_', '')}{i}"
+        if kind == "fence":
+            objects.append(fence(path, (x, 1.0, z)))
+        elif kind == "prison_door":
+            objects.append(prison_door(path, (x, 1.3, z)))
+        elif kind == "scroll_door":
+            objects.append(scroll_door(path, (x, 1.5, z)))
+        else:
+            objects += double_door("Barriers", (x, 1.2, z), 2 if kind == "knock_door" else 1)
+    return obj("Barriers", children=objects) if objects else None
+
+
+def props(name):
+    objects, windows, tubes = [], 0, 0
+    for kind, area in SCENE_PROPS.get(name, []):
+        if kind == "train_door":
+            objects += train_door((0.0, 1.2, 32.0))
+            continue
+        x, z = in_front_of(area, 1.5)
+        (ax, _, az), yaw, _w, _l = SPAWN_AREAS[area]
+        if kind == "window":
+            objects.append(window(f"BreakableProps/Window{windows}", (x, 1.0, z), yaw))
+            windows += 1
+        else:
+            objects.append(tube(f"BreakableProps/Tube{tubes}", (x, 1.1, z)))
+            tubes += 1
+    if not objects:
+        return None
+    if windows:
+        objects.append(bursts("WindowShards", 2, 30))
+    if tubes:
+        objects += [bursts("TubeShards", 2, 30), bursts("PoisonWater", 2, 40)]
+    return obj("BreakableProps", children=objects)
+
+
+# The stage in front of the far spawn area: low enough to step onto; the height zone on it keeps
+# the zombies' models on its top.
+STAGE_HEIGHT = 0.3
+# Scenes whose set carries gusty snow.
+SNOW_SCENES = ("ChinaTown", "ChinaTownView_2")
+# Scenes with a flickering monitor.
+MONITOR_SCENES = ("Biolab",)
+
+
+# The swinging lamp's flicker: its light dips every few half seconds for the first minutes of a
+# battle (the curve holds its last value after).
+def lamp_flicker(minutes=4):
+    return [[i * 0.5, 1.0 if i % 3 else 0.55] for i in range(minutes * 120 + 1)]
+
+
+def dressing(name):
+    """The scene's dressing, its emitters along the side walls, clear of the zombies' ways and
+    the view of them: a low stage with the height zone that keeps the zombies on its top, crates that give way to the
+    second stand, a sign that blinks on its clip's cycle, a steam vent, a swinging lamp with its
+    light following it and flickering, a ceiling fan, a generator that sparks on its clip's cue,
+    embers and spent shells; the muzzle-flash light; snow and monitors where the set has them."""
+    root = "Dressing"
+    sx, sy, sz = STAND_POINTS[1]
+    (px, _, pz), _yaw, pw, _pl = SPAWN_AREAS[2]
+    children = [
+        obj("Stage", (px, STAGE_HEIGHT / 2.0, pz - 3.0), components=[box((pw + 2.0, STAGE_HEIGHT, 3.0))]),
+        obj("Platform", (px, STAGE_HEIGHT + 0.5, pz - 3.0), components=[
+            trigger_box((pw + 2.0, 1.0, 3.0)), {"type": "MapHieghtController", "fields": {"heightPlus": STAGE_HEIGHT}}]),
+        obj("Crates", (sx + 1.0, 0.5, sz + 2.0), components=[
+            {"type": "CustomByPlayerPos", "fields": {"DeactivePos": [2]}}]),
+        obj("Sign", (-10.0, 3.0, 30.0), components=[
+            {"type": "Animation", "fields": {"clip": "Clips/Scene/Sign_Blink", "playAutomatically": False}},
+            {"type": "speedController", "fields": {"AnimSpeed": 1.0, "IsLoop": False, "isDelay": True,
+                                                   "timeDelay": 1.5, "objReference": f"{root}/Sign/Glow"}}],
+            children=[obj("Glow")]),
+        obj("SteamVent", (18.5, 0.2, 6.0), components=[{"type": "playEF", "fields": {
+            "Effect": "Prefab/Battle/Scene/Steam", "RandomPlay": True, "RandomFrom": 1.0, "RandlomTo": 4.0}}]),
+        obj("Lamp", (-5.0, 4.5, 18.0), components=[{"type": "YAnimator", "fields": {"yOffset": 0.15, "speed": 1.2}}]),
+        obj("LampLight", (-5.0, 4.5, 18.0), components=[
+            {"type": "Light", "fields": {"type": 2, "range": 8.0, "intensity": 1.0}},
+            {"type": "FollowTarget", "fields": {"Target": f"{root}/Lamp"}},
+            {"type": "SC_EF_LightAnim_01", "fields": {"DelayLight": 1.0, "LightAnimCurve": lamp_flicker()}}]),
+        obj("Fan", (5.0, 5.0, 14.0), components=[{"type": "MyRotation", "fields": {"rot": [0.0, 120.0, 0.0]}}]),
+        obj("Generator", (18.0, 0.6, 2.0), components=[
+            {"type": "Animation", "fields": {"clip": "Clips/Scene/Generator_Cycle", "playAutomatically": True}},
+            {"type": "SC_EF_LoadEF_01", "fields": {
+                "DoiTuongPlayAnimation": f"{root}/Generator/Lid", "TenAnimation": "Generator_Lid",
+                "DelayAnimation": 0.0, "Effect1": "Prefab/Battle/Scene/Sparks",
+                "PosEffect1": f"{root}/Generator/Top", "RandomPosEf": [0.3, 0.0, 0.3], "DelayEffect1": 0.2,
+                "DoiTuongDeactive": f"{root}/Generator/Bulb", "DelayDeactive": 0.5,
+                "Effect2": "Prefab/Battle/Scene/Steam", "PosEffect2": f"{root}/Generator", "DelayEffect2": 0.8}}],
+            children=[obj("Lid", (0.0, 0.6, 0.0), components=[{"type": "Animation", "fields": {
+                          "clip": "Clips/Scene/Generator_Lid", "playAutomatically": False}}]),
+                      obj("Top", (0.0, 0.7, 0.0)), obj("Bulb", (0.3, 0.7, 0.0))]),
+        obj("Embers", (-18.5, 0.2, 6.0), components=[{"type": "SC_EF_DisWakeUp_01"}], children=[
+            obj(f"Ember{i}", components=[{"type": "ParticleSystem", "fields": {"loop": True, "rateOverTime": 4.0}}])
+            for i in range(2)]),
+        obj("Shells", (sx, 0.05, sz), components=[
+            {"type": "ParticleSystem", "fields": {"emissionCount": 0, "playOnEnable": False}},
+            {"type": "SC_EF_ShellEF_01", "fields": {"ShellEfect": f"{root}/Shells"}}]),
+    ]
+    if name in SNOW_SCENES:
+        children.append(obj("Snow", (0.0, 12.0, 14.0), components=[
+            {"type": "ParticleSystem", "fields": {"loop": True, "rateOverTime": 12.0, "startLifetime": 6.0}},
+            {"type": "Enviroment_Snow", "fields": {"SnowParticles": f"{root}/Snow",
+                                                   "CurverParAnim": [[0.0, 0.0], [0.5, 10.0], [1.0, 0.0]]}}],
+            children=[obj("Flakes", active=False)]))
+    if name in MONITOR_SCENES:
+        children.append(layered(obj("Monitor", (-16.0, 2.0, 22.0), components=[
+            {"type": "UITexture", "fields": {"width": 120, "height": 80}}, {"type": "RandomizeColor"}]), 0))
+    flash_light = obj("FlashLight", (STAND_POINTS[0][0], PLAYER_EYE_HEIGHT, STAND_POINTS[0][2] + 0.8), components=[
+        {"type": "Light", "fields": {"type": 2, "range": 6.0, "intensity": 0.0}},
+        {"type": "FlashLightColor", "fields": {"FlashLight": "FlashLight", "FlashColor": [
+            [1.0, 0.85, 0.5, 1.0], [0.5, 0.8, 1.0, 1.0], [1.0, 0.4, 0.2, 1.0], [0.6, 1.0, 0.6, 1.0]]}}])
+    # The scene flash the shots light, at the player's feet: the gun finds it by name and colours
+    # it and the flash light with its flash colour; from the second stand on, its holder moves to
+    # the zombies' target.
+    env_flash = obj("EnvFlash", STAND_POINTS[0], children=[obj("Env_Particles", (0.0, 0.2, -1.0), components=[
+        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "playOnEnable": False, "startLifetime": 0.1}},
+        {"type": "EnviromenSplashSetColor"}])])
+    return [obj(root, children=children), flash_light, env_flash]
+
+
+def queen_rope():
+    """The rope that holds the Queen's root: four links, the free end named "Head"."""
+    links = []
+    names = ["Link0", "Link1", "Link2", "Head"]
+    for i, n in enumerate(names):
+        comps = [{"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 1.0}}]
+        if i + 1 < len(names):
+            comps.append({"type": "CharacterJoint", "fields": {"connectedBody": f"queen_root/RopeHolder/Rope/{names[i + 1]}"}})
+        links.append(obj(n, (0.0, -0.5 * i, 0.0), components=comps))
+    return obj("RopeHolder", children=[obj("Rope", components=[{"type": "Rope", "fields": {"d": -0.5}}],
+                                           children=links)])
+
+
+def add_queen_rope(objects):
+    for o in objects:
+        if o["name"] == "queen_root":
+            o["children"].append(queen_rope())
+            o["components"][0]["fields"]["rope"] = "queen_root/RopeHolder/Rope"
+
+
+# Lucky-gift targets by kind (eLuckyGift: Gift 0, SlowDownGift 1, PlusTime 2): template name, hits.
+LUCKY_GIFTS = [("LuckyGift", 1), ("LuckySlowDown", 1), ("LuckyPlusTime", 1)]
+# The gift routes fly across the sky in front of the stand.
+LUCKY_ROUTES = [
+    [(-16.0, 5.0, 22.0), (-6.0, 7.0, 18.0), (6.0, 7.0, 18.0), (16.0, 5.0, 22.0)],
+    [(16.0, 6.0, 28.0), (4.0, 8.0, 24.0), (-4.0, 8.0, 24.0), (-16.0, 6.0, 28.0)],
+]
+
+
+def lucky_gift_routes():
+    """The lucky-gift routes: their manager, the routes, the target pool and the three target
+    templates (shootable boxes that fly the route they are started on)."""
+    root = "LuckyGiftRoutes"
+    templates = [obj(name, components=[
+        {"type": "BoxCollider", "fields": {"size": [0.8, 0.8, 0.8]}},
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+        {"type": "LuckyGiftController", "fields": {"heath": hits, "luckyGift": kind,
+                                                   "strDestroyEffect": "Prefab/UI/Gift/Eff_GiftEvent"}}])
+        for kind, (name, hits) in enumerate(LUCKY_GIFTS)]
+    return obj(root, components=[{"type": "GiftRouteManager", "fields": {
+        "routes": [f"{root}/Route{i}" for i in range(len(LUCKY_ROUTES))],
+        "targetPool": f"{root}/Targets",
+        "luckyGiftPrefabs": [f"{root}/Templates/{name}" for name, _ in LUCKY_GIFTS],
+        # By eTypeGiftReward: cash, gold, grenades, aid kits.
+        "strEffects": ["Prefab/UI/Gift/Eff_GiftCash", "Prefab/UI/Gift/Eff_GiftGold",
+                       "Prefab/UI/Gift/Eff_GiftGrenades", "Prefab/UI/Gift/Eff_GiftAidKit"],
+        "timeStop": 3.0}}],
+        children=[spline(f"Route{i}", points) for i, points in enumerate(LUCKY_ROUTES)] + [
+            obj("Targets", components=[{"type": "SpawnPool", "fields": {"poolName": "LuckyGift"}}]),
+            obj("Templates", active=False, children=templates)])
+
+
+# The dummy targets: two paths of way points from the far spawn area toward the stand, and the
+# ring round the boss's spot.
+DUMMY_PATHS = [
+    [(-6.0, 0.0, 26.0), (-5.0, 0.0, 18.0), (-3.0, 0.0, 10.0), (-1.0, 0.0, 3.0)],
+    [(6.0, 0.0, 26.0), (5.0, 0.0, 18.0), (3.0, 0.0, 10.0), (1.0, 0.0, 3.0)],
+]
+
+
+def dummy_targets():
+    root = "DummyTargets"
+    paths = [obj(f"Path{p + 1}", children=[obj(f"Target{i}", point, components=[
+        {"type": "DummyTarget", "fields": {"radius": 1.0}}]) for i, point in enumerate(points)])
+        for p, points in enumerate(DUMMY_PATHS)]
+    area = obj("BossArea", (0.0, 0.0, 20.0), components=[{"type": "BossArea", "fields": {
+        "radius": 4.0, "target": f"{root}/BossArea/Target"}}], children=[obj("Target")])
+    return obj(root, components=[{"type": "DummyTargetManager", "fields": {
+        "listDummyPath1": [f"{root}/Path1/Target{i}" for i in range(len(DUMMY_PATHS[0]))],
+        "listDummyPath2": [f"{root}/Path2/Target{i}" for i in range(len(DUMMY_PATHS[1]))],
+        "bossArea": f"{root}/BossArea"}}], children=paths + [area])
+
+
+def ar_pieces():
+    """The AR scene's own pieces: the score counter panel "ARScore" (multiplier and score labels,
+    the score's pulse) and the AR camera's manager."""
+    return [
+        {"name": "ARScore", "layer": 5, "transform": {"position": [0.0, 0.0, 0.0]}, "components": [
+            {"type": "UIPanel", "fields": {"depth": 60}},
+            {"type": "ARScoreUI", "fields": {"Multi": "ARScore/Multi", "Score": "ARScore/Score",
+                                             "TS_Score": "ARScore/Score"}}],
+         "children": [label("Multi", "x1", (480.0, 300.0, 0.0)),
+                      dict(label("Score", "0", (480.0, 260.0, 0.0)), components=[
+                          {"type": "UILabel", "fields": {"text": "0"}},
+                          {"type": "TweenScale", "enabled": False, "fields": {
+                              "from": [1.0, 1.0, 1.0], "to": [1.2, 1.2, 1.0], "duration": 0.15, "style": 2}}])]},
+        obj("AR Camera", (0.0, 1.6, -2.0), components=[{"type": "AR3DOFCameraManager"}]),
+    ]
+
+
+def add_capture_screen(objects):
+    """The screenshot-capture screen among the battle's screens (the social service opens it)."""
+    for o in objects:
+        if o["name"] == "BattleScreens":
+            o["children"].append(obj("CaptureUIController", components=[{"type": "CaptureUIController", "fields": {
+                "PrefabPath": "Prefab/Battle/", "PrefabName": "CaptureUI", "autoDestroyOnLoad": True}}]))
+
+
+def capture_template():
+    return screen("CaptureUI", [{"type": "CaptureUI", "fields": {"title": "Title", "caption": "Caption"}}], [
+        label("Title", "", (0.0, 250.0, 0.0)), label("Caption", "", (0.0, -250.0, 0.0)),
+        sprite_of("ScreenshotBG", "popup_bg", 680, 400),
+        {"name": "Screenshot", "layer": 5, "components": [{"type": "UITexture", "fields": {"width": 640,
+                                                                                           "height": 360}}]},
+        {"name": "Loading", "active": False, "layer": 5}], 250)
+
+
+def add_spawn_placements(objects):
+    """Each spawn area tells the spawner how its zombies come in: walking in, facing the way the
+    area faces, with no first way point and no ranged attack."""
+    for o in objects:
+        if o["name"] != "Gameplay":
+            continue
+        for group in o["children"]:
+            if group["name"] != "SpawnPoints":
+                continue
+            for area, (_pos, yaw, _w, _l) in zip(group["children"], SPAWN_AREAS):
+                area.setdefault("components", []).append({"type": "ZombiePlacement", "fields": {
+                    "appearanceType": 0, "zombieRotate": yaw, "longRangeAttack": False}})
+
+
+def scene_set_pieces(name):
+    """Everything the set pieces add to a battle scene."""
+    out = [o for o in (barriers(name), props(name)) if o]
+    return out + dressing(name) + [lucky_gift_routes(), dummy_targets()]
+
+
+def scene_dressing_templates():
+    """The dressing's effects (they end themselves) and clips."""
+    yield "Prefab/Battle/Scene/Steam", {"name": "Steam", "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 20, "startLifetime": 2.0}},
+        {"type": "DestroyThisTimed", "fields": {"destroyTime": 2.5}}]}
+    yield "Prefab/Battle/Scene/Sparks", {"name": "Sparks", "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 25, "startLifetime": 0.5}},
+        {"type": "DestroyThisTimed", "fields": {"destroyTime": 1.0}}]}
+    yield "Clips/Scene/Sign_Blink", {"kind": "AnimationClip", "name": "Sign_Blink", "length": 2.0,
+                                     "frameRate": 30, "wrapMode": "Once", "curves": [
+        {"path": "", "scale": [[0.0, 1, 1, 1], [1.0, 1.05, 1.05, 1], [2.0, 1, 1, 1]]}]}
+    yield "Clips/Scene/Generator_Cycle", {"kind": "AnimationClip", "name": "Generator_Cycle", "length": 8.0,
+                                          "frameRate": 30, "wrapMode": "Loop", "curves": [
+        {"path": "", "rotation": [[0.0, 0, 0, 0], [4.0, 0, 0, 1], [8.0, 0, 0, 0]]}],
+        "events": [{"time": 6.0, "function": "PlaySequence"}]}
+    yield "Clips/Scene/Generator_Lid", {"kind": "AnimationClip", "name": "Generator_Lid", "length": 0.6,
+                                        "frameRate": 30, "wrapMode": "Once", "curves": [
+        {"path": "", "position": [[0.0, 0, 0.6, 0], [0.2, 0, 0.9, 0], [0.6, 0, 0.6, 0]]}]}
+
+
 def write(path, data):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -666,6 +1080,13 @@ def main():
         if name != "ARMap01":
             data["objects"].append(sniper_hints())
         data["objects"] += kind_scene_objects(name)
+        add_queen_rope(data["objects"])
+        add_capture_screen(data["objects"])
+        add_spawn_placements(data["objects"])
+        if name != "ARMap01":
+            data["objects"] += scene_set_pieces(name)
+        else:
+            data["objects"] += ar_pieces()
         write(f"content/Scenes/{name}.json", data)
     for path, data in battle_templates():
         write(f"content/{path}.json", data)
@@ -675,6 +1096,9 @@ def main():
         "components": [{"type": "UIPanel", "fields": {"depth": 50}}],
         "children": [{"name": "BattleEquip", "template": "Prefab/Equip/BattleEquip"}]})
     for path, data in cut_scene_templates():
+        write(f"content/{path}.json", data)
+    write("content/Prefab/Battle/CaptureUI.json", capture_template())
+    for path, data in scene_dressing_templates():
         write(f"content/{path}.json", data)
     for path, data in camera_clips():
         write(f"content/{path}.json", data)

@@ -143,6 +143,17 @@ ENVIRONMENT_OBJECTS = [("FuelTank", 1, 3), ("LiquidNitrogen", 2, 3), ("EventObje
 LAYER_DYNAMIC_OBJECT = 10
 
 
+# The battle's hole markers: holes in the floor (down, 1) and in the ceiling (up, 2) round the
+# spawn areas of the battle scenes.
+HOLES = [("HoleDown0", 1, (-6.0, 0.0, 20.0)), ("HoleDown1", 1, (6.0, 0.0, 20.0)),
+         ("HoleUp0", 2, (-4.0, 6.0, 16.0)), ("HoleUp1", 2, (4.0, 6.0, 16.0))]
+
+
+def hole_markers():
+    return [{"name": name, "transform": {"position": list(position)},
+             "components": [{"type": "KHole", "fields": {"holeType": kind}}]} for name, kind, position in HOLES]
+
+
 def battle_fx_template():
     emitters = [{"name": field, "template": f"Prefab/Effect/{template}"}
                 for field, template in SHARED_EMITTERS.items()]
@@ -165,7 +176,9 @@ def battle_fx_template():
          "children": [
              {"name": "Objects", "components": [{"type": "SpawnPool", "fields": {"poolName": "KEnvironment"}}]},
              {"name": "Templates", "active": False, "children": objects}]},
-        {"name": "HoleManager", "components": [{"type": "HoleManager"}]},
+        {"name": "HoleManager", "components": [{"type": "HoleManager"}], "children": hole_markers()},
+        # Switches the impact bursts off once their particles are spent.
+        {"name": "ParticleActivatonController", "components": [{"type": "ParticleActivatonController"}]},
         # The surface through which the boss, servant and protective-gear effects are placed.
         {"name": "ControlEffectObject", "components": [
             {"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 1.0], "isTrigger": True}},

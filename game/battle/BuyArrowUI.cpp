@@ -109,6 +109,13 @@ void BuyArrowUI::BtnClick_Cancel()
     Hide();
 }
 
+engine::GameObject* CaptureUIController::Init()
+{
+    if (!BuildScreen())
+        return nullptr;
+    return GuiController::Init();
+}
+
 engine::GameObject* BuyArrowUIController::Init()
 {
     engine::GameObject* go = BuildScreen();

@@ -86,4 +86,8 @@ public:
 };
 
 class CaptureUIController : public GuiController
-{};
+{
+public:
+    // Builds the capture screen from its template, as every battle screen does.
+    engine::GameObject* Init() override;
+};

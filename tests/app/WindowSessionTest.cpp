@@ -127,6 +127,17 @@ Rgb AtScreen(const platform::Image& image, float x, float y)
     return At(image, px, py);
 }
 
+// Whether the frame differs from the bare scene within two pixels of a point: a thin figure
+// striding shows the scene between its legs at its very middle.
+bool DrawnAround(const platform::Image& frame, const platform::Image& scene, float x, float y)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (!(AtScreen(frame, x + dx, y + dy) == AtScreen(scene, x + dx, y + dy)))
+                return true;
+    return false;
+}
+
 struct Box
 {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -320,8 +331,7 @@ TEST(WindowSession, AReturningPlayersBattleShowsTheHudAndTheZombiesWhereTheCamer
         if (!zombie.alive || !zombie.inView || underUi(zombie.body[0], zombie.body[1]))
             continue;
         ++seen;
-        EXPECT_FALSE(AtScreen(frame, zombie.body[0], zombie.body[1]) == AtScreen(scene, zombie.body[0], zombie.body[1]))
-            << zombie.name;
+        EXPECT_TRUE(DrawnAround(frame, scene, zombie.body[0], zombie.body[1])) << zombie.name;
         for (const float* side : {zombie.left, zombie.right}) {
             if (!onScreen(side) || underUi(side[0], side[1]) || near(side[0], side[1], &zombie))
                 continue;

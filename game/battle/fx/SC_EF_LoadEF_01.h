@@ -34,7 +34,10 @@ public:
     engine::Routine PlayEffect2(float time);
     engine::Routine DeactiveObj(float time);
     engine::Routine AnimLight(float time);
+    // Sets the trigger: the scene's clips cue the sequence with the event "PlaySequence".
+    void PlaySequence() { batAanim = true; }
 
+    void OnCreated() override;
     void OnFirstFrame() override;
     void FrameUpdate() override;
 

@@ -37,6 +37,11 @@ SP_REGISTER_COMPONENT(Rope, "Rope", engine::Field("d", &Rope::d));
 
 // --- Timed sequence
 
+void SC_EF_LoadEF_01::OnCreated()
+{
+    RegisterMessage("PlaySequence", &SC_EF_LoadEF_01::PlaySequence);
+}
+
 void SC_EF_LoadEF_01::OnFirstFrame()
 {
     // A trigger saved in the scene does not fire by itself.

@@ -17,6 +17,7 @@
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/OptionControllerController.h"
+#include "game/battle/fx/SoundProcssBar.h"
 #include "tests/game/server/ScriptedGameServer.h"
 #include "tests/game/ui/UiTestWorld.h"
 
@@ -239,4 +240,24 @@ TEST_F(OptionsDialog, DuringTheTutorialTheSliderNodeIsUsedFromTheSecondPressEven
     onPress(nullptr, false);
     onPress(nullptr, true);
     EXPECT_EQ(node->clicks, 2);
+}
+
+TEST_F(OptionsDialog, DraggingTheSensitivitySliderClicksOnceAfterABurstOfChanges)
+{
+    OptionController* options = Open();
+    ASSERT_NE(options, nullptr);
+    engine::UISlider* slider = options->sendSlider.Get();
+    ASSERT_NE(slider, nullptr);
+    SoundProcssBar* click = slider->GetComponent<SoundProcssBar>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_FLOAT_EQ(click->soundLenghtTime, 0.3f);
+    EXPECT_FALSE(click->checkSliding);
+    slider->value(0.2f);
+    Frames(3);
+    slider->value(0.4f); // the same burst
+    Frames(4);
+    EXPECT_TRUE(click->checkSliding); // 0.23 s after the first change
+    Frames(4);
+    EXPECT_FALSE(click->checkSliding); // past 0.3 s: one click for the burst
+    EXPECT_FLOAT_EQ(click->countTime, 0.0f);
 }
