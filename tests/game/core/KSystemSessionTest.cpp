@@ -239,6 +239,12 @@ TEST_F(KSystemSessionTest, UtilHelpersReadTheProfileThroughTheInstalledHooks)
     const double r = KUtil::assetHooks().randomValue();
     EXPECT_GE(r, 0.0);
     EXPECT_LT(r, 1.0);
+    // A downloaded gun skin brings the materials of its gun, each with the skin's suffix.
+    EXPECT_EQ(KUtil::ConvertSkinNameToMaterialName("AC12_Gold"),
+              (std::vector<std::string>{"AS50_Diff_Gold", "Mat_EF_AC13_Gold"}));
+    EXPECT_EQ(KUtil::ConvertSkinNameToMaterialName("SoundBreaker_Ice"),
+              (std::vector<std::string>{"SoundBreaker_Diff_Ice"}));
+    EXPECT_FALSE(KUtil::ConvertSkinNameToMaterialName("Crossbow_Gold").has_value());
 
     bool answered = false, answer = true;
     KUtil::assetHooks().askQuestion("Infos", "Go to store?", [&](bool yes) {
