@@ -5,6 +5,8 @@
 
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPromoRule.h"
 #include "platform/phone/PhoneInfo.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
@@ -257,4 +259,19 @@ TEST_F(KSystemSessionTest, UtilHelpersReadTheProfileThroughTheInstalledHooks)
     EXPECT_TRUE(answered);
     EXPECT_FALSE(answer);
     EXPECT_FALSE(t.Box().isShowing);
+}
+
+// The registry picks the paying players' starter-offer tables by the player's profile.
+TEST_F(KSystemSessionTest, APayingPlayerReadsThePayingPlayersStarterOffers)
+{
+    ConfigManager& config = ConfigManager::instance();
+    ConfigPromoRule* paying = config.configPromoRule_PUser();
+    ConfigPromoRule* free = config.configPromoRule_FUser();
+    ASSERT_NE(paying, nullptr);
+    ASSERT_NE(paying, free);
+    t.system->userData.userType = 0;
+    EXPECT_EQ(config.configPromoRule(), free);
+    t.system->userData.userType = 1;
+    EXPECT_EQ(config.configPromoRule(), paying);
+    t.system->userData.userType = 0;
 }
