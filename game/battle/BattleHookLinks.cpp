@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleEquip.h"
 #include "game/battle/Combo.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
@@ -26,6 +27,7 @@
 #include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigSkillSpAb.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/body/KRoute.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/kinds/KindNeighbours.h"
@@ -33,6 +35,7 @@
 #include "game/enemies/kinds/ZombieTroll.h"
 #include "game/hud/HudLinks.h"
 #include "game/hud/MainUIController.h"
+#include "game/map/ARScoreUI.h"
 #include "game/hud/ShotPopupController.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
@@ -47,6 +50,7 @@
 #include "game/progress/KAchievementManager.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
@@ -299,6 +303,52 @@ void InstallSceneAnswers(GameplayNeighbours& battle)
             effects->InitEff(path);
     };
     BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
+    // The crossbow's rage aims from its aim line, where the arrows leave.
+    battle.aimOrigin = []() -> engine::Vector3 {
+        GunController* gun = Gun();
+        if (engine::GameObject* line = gun ? gun->directionLineForCrossbow.Get() : nullptr)
+            return line->transform()->position();
+        PlayerController* player = Player();
+        return player ? player->transform()->position() : engine::Vector3{};
+    };
+    // A bonus mission's map point is spent once its battle has loaded.
+    battle.removeAfterEndMission = [](int32_t position) {
+        if (KSystem* system = KSystem::instance())
+            system->RemoveAfterEndMission(position);
+    };
+    battle.setARScoreMultiplier = [](int32_t multiplier) {
+        if (ARScoreUI* score = ARScoreUI::Instance)
+            score->SetMulti(multiplier);
+    };
+    // The Butcher jumps in at his scene's appear point.
+    battle.butcherAppearPoint = [](engine::Vector3& point) {
+        ButcherPositionManager* places = ButcherPositionManager::instance();
+        engine::Transform* appear = places ? places->AppearPos.Get() : nullptr;
+        if (!appear)
+            return false;
+        point = appear->position();
+        return true;
+    };
+    // A boost marked for a battle that never started goes back from the equip screen's cell that
+    // holds it (the marks are kept by boost, not by cell).
+    KSystemNeighbours::instance().returnEquippedBoost = [](int boost) {
+        if (boost == static_cast<int>(BoostItems::None))
+            return;
+        for (BattleEquip* equip : engine::FindObjectsOfType<BattleEquip>(true))
+            for (const engine::Ref<EquippedBoostControl>& ref : equip->arrEBoostCtrl)
+                if (EquippedBoostControl* cell = ref.Get(); cell && static_cast<int>(cell->boostItem) == boost) {
+                    equip->UpdateBoost(cell);
+                    return;
+                }
+    };
+    // Money won or spent in a battle flies up as the popup layer's numbers.
+    DialogNeighbours::instance().playBattlePopup = [](int32_t popup, int32_t amount) {
+        if (popup < 0 || popup >= static_cast<int32_t>(ePopup::Count))
+            return;
+        ShotPopup* layer = Popups();
+        if (ParNumControler* numbers = layer ? layer->parNumControler.Get() : nullptr)
+            numbers->Play(static_cast<ePopup>(popup), amount);
+    };
     KSystemNeighbours::instance().isCutScenePlaying = [] { return CutSceneManager::isPlayingCutScene; };
 }
 

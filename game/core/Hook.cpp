@@ -24,39 +24,22 @@ struct Pending
     std::string_view hook;
 };
 constexpr std::array kStillToCome = {
-    // The shop and the store.
-    Pending{"shop", "showShop"},
-    Pending{"shop", "openShopAtGun"},
+    // The gun skins' views and the special offers' skins.
     Pending{"shop", "openSkinViewAt"},
-    Pending{"shop", "isGunSale"},
-    Pending{"shop", "gunSkinNameId"},
-    Pending{"shop", "isSkinEnabled"},
-    Pending{"shop", "isOfferSkinOwned"},
-    Pending{"shop", "dailySuggestedGun"},
-    Pending{"shop", "battleEquipShowMe"},
+    // The bank screen.
     Pending{"bank", "openBank"},
-    Pending{"bank", "addMoreClickCash"},
-    Pending{"bank", "addMoreClickGold"},
-    Pending{"bank", "freeGoldSetDisplay"},
-    Pending{"bank", "setFreeCashEffect"},
+    // The offers and packs.
     Pending{"offers", "cashOfferTypeForStrongestGun"},
     Pending{"offers", "isSpecialCashPackVisible"},
     Pending{"offers", "resetHistorySpecialCashPack"},
-    Pending{"offers", "showOffers"},
     Pending{"offers", "offerPackTable"},
-    Pending{"offers", "playBattlePopup"},
     Pending{"offers", "promoTrigger"},
-    Pending{"offers", "endBoostItemTrial"},
-    Pending{"offers", "returnEquippedBoost"},
+    Pending{"offers", "isOfferSkinOwned"},
     // KSystem.crtPassedMissionId, which only the offers read.
     Pending{"offers", "setPassedMission"},
-    // The timed events and their downloads.
-    Pending{"events", "gotoEndlessMission"},
-    Pending{"events", "gotoGunTrialMission"},
-    Pending{"events", "removeSniperIcon"},
+    // The timed events, their event modes and their downloads.
     Pending{"events", "showEventGunTrialWeek"},
     Pending{"events", "gunTrainOnPlayClick"},
-    Pending{"events", "removeGunTrialMission"},
     Pending{"events", "showChallengeScreen"},
     Pending{"events", "eventDecorOn"},
     Pending{"events", "loadEventZombieEquipment"},
@@ -67,44 +50,29 @@ constexpr std::array kStillToCome = {
     Pending{"events", "eventQuestDestroy"},
     Pending{"events", "haveQuestShotEventObject"},
     Pending{"events", "configEventObjectPos"},
-    Pending{"events", "showCrossbowEventOnMap"},
-    // The rank quests, daily tasks and achievements.
+    Pending{"events", "giftManagerPicture"},
+    Pending{"events", "soundBreakerRingFolder"},
+    // The quest screen's tabs and the rank icon.
     Pending{"quests", "questMoveAllOut"},
     Pending{"quests", "showQuestRankTab"},
     Pending{"quests", "rankIconInit"},
-    Pending{"quests", "achievementReachRank"},
-    Pending{"quests", "dailyQuestUpRank"},
-    Pending{"quests", "questCounter"},
-    Pending{"quests", "dailyCounter"},
-    Pending{"quests", "checkComboProperty"},
-    // The battle's achievements by object (a boss killed with a gun id).
-    Pending{"quests", "achievementCounter"},
-    // The social services and the games service.
-    Pending{"social", "setSocialIcons"},
-    Pending{"social", "setServiceIcons"},
+    // The games service's screens and the social network's page like.
     Pending{"social", "isGameCenterInitialised"},
     Pending{"social", "showLeaderboard"},
     Pending{"social", "showAchievements"},
-    Pending{"social", "showActivities"},
     Pending{"social", "recheckPageLike"},
-    Pending{"social", "askSyncDataAtTutorial"},
-    Pending{"social", "showFeedbackPopup"},
-    Pending{"social", "setOpenningRateAppDialog"},
-    // The ads and the rewarded videos.
-    Pending{"ads", "adsPauseNotice"},
-    Pending{"ads", "resumeWheelVideo"},
-    Pending{"ads", "requestOfferWallBalance"},
-    Pending{"ads", "showFreeGold"},
-    Pending{"ads", "isRewardedVideoAvailableOnMap"},
-    Pending{"ads", "fetchRewardedVideo"},
-    // The server link and its clock.
-    Pending{"server", "serverFileTime"},
+    // The profile's server copy and its sync prompts.
+    Pending{"cloud sync", "askSyncDataAtTutorial"},
+    // The live-operations settings of the server and its clock.
     Pending{"server", "hasSpecialPopupFromServer"},
     Pending{"server", "pushNotificationEndless"},
     Pending{"server", "serverRealDateTime"},
     Pending{"server", "serverTimeCheck"},
     Pending{"server", "isConnectingServer"},
     Pending{"server", "refreshServerTime"},
+    // The developer screens of the battle HUD (and the turn smoothing only they choose).
+    Pending{"developer tools", "showDeveloperScreen"},
+    Pending{"developer tools", "setTurnSmoothing"},
 };
 
 } // namespace

@@ -77,8 +77,6 @@ struct KSystemNeighbours
     Hook<std::function<void()>> showBattleScreens{"showBattleScreens"};
 
     // --- Screens and analytics
-    // GuiFeedBack.ShowFeedbackPopup.
-    Hook<std::function<void()>> showFeedbackPopup{"showFeedbackPopup"};
     // ControlMap2D.isOpenningRateAppDialog.
     Hook<std::function<void(bool open)>> setOpenningRateAppDialog{"setOpenningRateAppDialog"};
     // KSystem.AskSyncDataAtTutorial: the prompt to sync the profile with its server copy during a

@@ -10,6 +10,8 @@
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/GuiFeedBack.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
 #include "platform/browser/UrlOpener.h"
@@ -134,8 +136,10 @@ void KSystem::OpenNativeFeedback()
         return;
     popups->Push(
         [](const PopupController::Parameters&) {
-            if (const auto& show = KSystemNeighbours::instance().showFeedbackPopup) {
-                show();
+            GuiManager* gui = GuiManager::Existing();
+            if (GuiFeedBack* feedback = gui ? gui->lazyScreen<GuiFeedBack>(LazyScreen::guiFeedback) : nullptr) {
+                gui->guiFeedback = engine::Ref<GuiFeedBack>(feedback);
+                feedback->ShowFeedbackPopup();
             } else if (PopupController* queue = PopupController::Instance()) {
                 queue->Pop(); // no feedback screen to show: let the queue go on
             }

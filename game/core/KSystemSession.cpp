@@ -16,6 +16,7 @@
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/downloads/BundleUtil.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/phone/PhoneInfo.h"
@@ -221,6 +222,11 @@ void KSystem::InstallUtilHooks()
             return std::nullopt;
         auto it = system->userData.achievementLoopCount.find(achievementId);
         return it == system->userData.achievementLoopCount.end() ? std::nullopt : std::optional<int>(it->second);
+    };
+    hooks.gunMaterialDefine = [](std::string_view gun) -> std::optional<std::string> {
+        const auto& materials = BundleUtil::gunMaterialDefine();
+        auto it = materials.find(gun);
+        return it == materials.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
     hooks.randomValue = [] { return engine::SystemRandom::Shared().NextDouble(); };
     hooks.isSkinInCache = [](std::string_view name) { return KSystem::IsSkinInCache(name); };

@@ -18,6 +18,7 @@
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventZombieDress.h"
+#include "game/events/GunTrainManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/MapNeighbours.h"
 #include "game/results/ResultsNeighbours.h"
@@ -91,6 +92,9 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         };
     if (!map.frankensteinZombieTable)
         map.frankensteinZombieTable = &L::configZombieFrankenstein;
+    // A gun trial whose day is over leaves the profile.
+    if (!map.removeGunTrialMission.filled())
+        map.removeGunTrialMission = [] { GunTrainManager::RemoveGunTrialMission(); };
 
     BattleData::Hooks& battle = BattleData::hooks();
     if (!battle.eventMissionRows)

@@ -30,6 +30,9 @@ public:
     static inline bool IsShowReviveVideoAds = true;
     static inline int32_t limitReviveVideoFreeUser = 3;
     static inline int32_t limitReviveVideoPayUser = 1;
+    // Hit effects on zombies take the alien blood colour; on the player only with the second flag.
+    static inline bool IsAlienBlood = true;
+    static inline bool IsPlayerBeHitAlienBlood = false;
     // --- end battle
 
     // The server clock in 100-ns ticks as the server-configuration reply gave it; 0 until a reply

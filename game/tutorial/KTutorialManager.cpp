@@ -398,9 +398,7 @@ void KTutorialManager::NPCClick_FirstGame()
             [] {
                 KMessageBox::HideExisting();
                 callLoadGameFromTutorial = true;
-                if (hooks().enterGameFromCloud)
-                    hooks().enterGameFromCloud();
-                else if (KSystem* s = KSystem::instance())
+                if (KSystem* s = KSystem::instance())
                     s->QuickEnterGameByLoadDataFromCloud(true, {});
             },
             [] {

@@ -56,10 +56,9 @@ public:
     static inline engine::Ref<engine::SpawnPool> spawnPool;
     static inline std::shared_ptr<const engine::Template> tutorialNodePrefab;
 
-    // What the manager reaches of the cloud load and the daily bonus (an empty hook does nothing).
+    // What the manager reaches of the daily bonus (an empty hook does nothing).
     struct Hooks
     {
-        std::function<void()> enterGameFromCloud;
         std::function<void()> resetDailyBonus;
     };
     static Hooks& hooks();

@@ -70,7 +70,8 @@ struct TutorialLinks
 {
     TutorialLinks()
     {
-        Fill(GuiNeighbours::instance().autoPlayFrame, [] {
+        GuiNeighbours& gui = GuiNeighbours::instance();
+        Fill(gui.autoPlayFrame, [] {
             KSystem* system = KSystem::instance();
             if (!system)
                 return;
@@ -80,7 +81,8 @@ struct TutorialLinks
                 !system->isGameEnded && PlayerCanFight())
                 bot->UpdateAutoInBattle();
         });
-        Fill(GameplayNeighbours::instance().autoPlayDrivesMission, [] {
+        GameplayNeighbours& battle = GameplayNeighbours::instance();
+        Fill(battle.autoPlayDrivesMission, [] {
             KSystem* system = KSystem::instance();
             return system && system->autoPlay()->isAutoProcessMission;
         });

@@ -112,6 +112,7 @@ const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)>& LazyTa
          "RefreshScrollPanel", true},
         {"customerSupport", "Prefab/UI/CustomerSupport", "CustomerSupport", false, Shape::None, {}, true},
         {"guiWebview", "Prefab/UI/GuiManager/_UICamera/GuiWebview", "GuiWebview", true, Shape::Full, {}, true},
+        {"guiFeedback", "Prefab/UI/GuiFeedBack", "GuiFeedBack", false, Shape::None, {}, true},
     }};
     return table;
 }

@@ -93,6 +93,7 @@ enum class LazyScreen : int32_t
     controlShop,
     customerSupport,
     guiWebview,
+    guiFeedback,
     Count,
 };
 

@@ -51,14 +51,10 @@ struct BattleFxLinks
     // LazyEventController.configEventObjectPos: the running event's own position table.
     Hook<std::function<ConfigEnvironmentPosition*()>> configEventObjectPos{"configEventObjectPos"};
 
-    // --- The "Sound Breaker" gun's skin: its current index (UserData.gunSkinData when unset), and
-    // the event data's folder of the rings' material when the running event lists the index
-    // (EventStatics.RingMaterialInfo; empty: the gun's own skin materials).
-    Hook<std::function<int32_t()>> soundBreakerSkinIndex{"soundBreakerSkinIndex"};
+    // --- The "Sound Breaker" gun's skin (its index is the profile's): the event data's folder of
+    // the rings' material when the running event lists the index (EventStatics.RingMaterialInfo;
+    // empty: the gun's own skin materials).
     Hook<std::function<std::string(int32_t skinIndex)>> soundBreakerRingFolder{"soundBreakerRingFolder"};
-
-    // --- Live-operations flags (IsAlienBlood, IsPlayerBeHitAlienBlood)
-    Hook<std::function<bool(bool forPlayer)>> isAlienBlood{"isAlienBlood"};
 
     static BattleFxLinks& instance()
     {

@@ -21,6 +21,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/player/GunController.h"
+#include "game/server/ServerConfigManager.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletTrail, "Eff_BulletTrail", engine::Field("trail", &Eff_BulletTrail::trail),
                       engine::Field("minigunTrail", &Eff_BulletTrail::minigunTrail));
@@ -118,8 +119,7 @@ void Eff_BulletBurst_Skin::FrameUpdate()
 
 void Eff_ChangeParColor::OnCreated()
 {
-    const auto& alien = BattleFxLinks::instance().isAlienBlood;
-    const bool useAlien = alien && alien(IsEff4Player);
+    const bool useAlien = IsEff4Player ? ServerConfigManager::IsPlayerBeHitAlienBlood : ServerConfigManager::IsAlienBlood;
     if (engine::ParticleSystem* system = GetComponent<engine::ParticleSystem>())
         system->startColor = KUtil::HexToColor(useAlien ? AlienBloodColor : HumanBloodColor);
 }
@@ -138,9 +138,7 @@ void EF_GunSoundRing_01::OnFirstFrame()
     // running event lists that index, else the gun's own skin materials.
     const BattleFxLinks& links = BattleFxLinks::instance();
     skinIndex_ = 0;
-    if (links.soundBreakerSkinIndex) {
-        skinIndex_ = links.soundBreakerSkinIndex();
-    } else if (KSystem* system = KSystem::instance()) {
+    if (KSystem* system = KSystem::instance()) {
         auto skin = system->userData.gunSkinData.find(std::string(kSoundBreaker));
         skinIndex_ = skin != system->userData.gunSkinData.end() ? skin->second.CurrentIndex : 0;
     }

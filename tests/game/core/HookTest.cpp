@@ -71,10 +71,11 @@ TEST(Hook, AnEmptyHookAskedForIsCountedByItsNameOnlyWhileCounting)
 
 TEST(Hook, OnlyTheHooksOfOwnersStillToComeAreExcused)
 {
-    EXPECT_EQ(hooks::OwnerStillToCome("showShop"), "shop");
+    EXPECT_EQ(hooks::OwnerStillToCome("openBank"), "bank");
     EXPECT_EQ(hooks::OwnerStillToCome("serverRealDateTime"), "server");
     // Hooks of built owners are not on the list: asked for while empty, they fail the session.
     EXPECT_TRUE(hooks::OwnerStillToCome("plusCombo").empty());
+    EXPECT_TRUE(hooks::OwnerStillToCome("showShop").empty());
     EXPECT_TRUE(hooks::OwnerStillToCome("addHeadShotCash").empty());
     EXPECT_TRUE(hooks::OwnerStillToCome("no such hook").empty());
 }

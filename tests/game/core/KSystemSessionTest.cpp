@@ -5,6 +5,8 @@
 
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigPromoRule.h"
 #include "platform/phone/PhoneInfo.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
@@ -239,6 +241,12 @@ TEST_F(KSystemSessionTest, UtilHelpersReadTheProfileThroughTheInstalledHooks)
     const double r = KUtil::assetHooks().randomValue();
     EXPECT_GE(r, 0.0);
     EXPECT_LT(r, 1.0);
+    // A downloaded gun skin brings the materials of its gun, each with the skin's suffix.
+    EXPECT_EQ(KUtil::ConvertSkinNameToMaterialName("AC12_Gold"),
+              (std::vector<std::string>{"AS50_Diff_Gold", "Mat_EF_AC13_Gold"}));
+    EXPECT_EQ(KUtil::ConvertSkinNameToMaterialName("SoundBreaker_Ice"),
+              (std::vector<std::string>{"SoundBreaker_Diff_Ice"}));
+    EXPECT_FALSE(KUtil::ConvertSkinNameToMaterialName("Crossbow_Gold").has_value());
 
     bool answered = false, answer = true;
     KUtil::assetHooks().askQuestion("Infos", "Go to store?", [&](bool yes) {
@@ -251,4 +259,19 @@ TEST_F(KSystemSessionTest, UtilHelpersReadTheProfileThroughTheInstalledHooks)
     EXPECT_TRUE(answered);
     EXPECT_FALSE(answer);
     EXPECT_FALSE(t.Box().isShowing);
+}
+
+// The registry picks the paying players' starter-offer tables by the player's profile.
+TEST_F(KSystemSessionTest, APayingPlayerReadsThePayingPlayersStarterOffers)
+{
+    ConfigManager& config = ConfigManager::instance();
+    ConfigPromoRule* paying = config.configPromoRule_PUser();
+    ConfigPromoRule* free = config.configPromoRule_FUser();
+    ASSERT_NE(paying, nullptr);
+    ASSERT_NE(paying, free);
+    t.system->userData.userType = 0;
+    EXPECT_EQ(config.configPromoRule(), free);
+    t.system->userData.userType = 1;
+    EXPECT_EQ(config.configPromoRule(), paying);
+    t.system->userData.userType = 0;
 }

@@ -1,0 +1,28 @@
+// What the table registry reads of the player: whether he pays (the paying players' variants of
+// the offer tables) and how much he spent, and where the starter-offer campaign's reset leaves the
+// offer system's kind.
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+
+namespace {
+
+[[maybe_unused]] const bool linked = [] {
+    ConfigManagerHooks& hooks = ConfigManager::instance().hooks;
+    if (!hooks.userType)
+        hooks.userType = [] {
+            KSystem* system = KSystem::instance();
+            return system ? system->userData.userType : 0;
+        };
+    if (!hooks.purchasedMoney)
+        hooks.purchasedMoney = [] {
+            KSystem* system = KSystem::instance();
+            return system ? system->userData.purchasedMoney() : 0.0f;
+        };
+    if (!hooks.setRecommendSystemType)
+        hooks.setRecommendSystemType = [](int32_t kind) {
+            KSystem::recommendSystemType = kind == 1 ? RecommendSytem::TYPE2 : RecommendSytem::TYPE1;
+        };
+    return true;
+}();
+
+} // namespace

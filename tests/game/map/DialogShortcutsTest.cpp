@@ -1,0 +1,61 @@
+#include "MapBoot.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/BattleEquip.h"
+#include "game/core/MissionType.h"
+#include "game/map/ControlMap2D.h"
+#include "game/ui/DialogNeighbours.h"
+
+namespace {
+
+class DialogShortcutsTest : public MapBoot
+{
+protected:
+    ControlMap2D& Map()
+    {
+        ControlMap2D* map = gui->bigMap.Get();
+        EXPECT_NE(map, nullptr);
+        return *map;
+    }
+};
+
+// The dialogs reach the world map through their shortcuts: the free-cash button's glow, the
+// endless entry, and the AR guide's entry into its equip screen.
+TEST_F(DialogShortcutsTest, TheDialogsShortcutsActOnTheRealMap)
+{
+    BootToMap();
+    DialogNeighbours& dialogs = DialogNeighbours::instance();
+    ControlMap2D& map = Map();
+
+    engine::GameObject* glow = map.BtnFreeCash_Effect();
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(dialogs.setFreeCashEffect.filled());
+    EXPECT_TRUE(dialogs.setFreeCashEffect(true));
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(dialogs.setFreeCashEffect(false));
+    EXPECT_FALSE(glow->activeSelf());
+
+    ASSERT_TRUE(dialogs.gotoEndlessMission.filled());
+    dialogs.gotoEndlessMission();
+    EXPECT_EQ(system->missiontype, MissionType::Endless);
+
+    Step(12); // past the tap guard
+    ASSERT_TRUE(dialogs.openARMission.filled());
+    dialogs.openARMission();
+    EXPECT_EQ(system->missiontype, MissionType::AR);
+    auto* equip = gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip);
+    ASSERT_NE(equip, nullptr);
+    EXPECT_TRUE(equip->gameObject()->activeInHierarchy());
+}
+
+// The tutorial guide of the screen manager leaves the map once the tutorials are over.
+TEST_F(DialogShortcutsTest, TheTutorialGuideLeavesOnceTheTutorialsAreOver)
+{
+    BootToMap();
+    engine::GameObject* guide = gui->goNpc.Get();
+    ASSERT_NE(guide, nullptr);
+    guide->SetActive(true);
+    system->ReCheckTutorial(); // the first tutorial is done
+    EXPECT_FALSE(guide->activeSelf());
+}
+
+} // namespace
