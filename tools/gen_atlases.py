@@ -31,6 +31,7 @@ ATLAS_WIDTH = 1024
 
 # The atlases and what each holds (GuiManager's fields name them in content/Scenes/Splash.json).
 MAIN, TABLE_ICONS, GUNS, BIG = "Atlas/UI1", "Atlas/UI5", "Atlas/Gun1", "Atlas/Loading1"
+ATLASES = (MAIN, TABLE_ICONS, GUNS, BIG)
 
 # ---- colours -------------------------------------------------------------------------------------
 
@@ -949,6 +950,65 @@ SPRITES = {
     "Indonesia": S(48, 32, flag([RED, WHITE])), "None": S(48, 32, flag([GREY])),
 }
 
+def ribbon(colour, word):
+    """A slanted corner ribbon with its word, as a sale is marked on a card."""
+    def draw(ctx, w, h):
+        ctx.move_to(0, h * 0.15); ctx.line_to(w * 0.85, h * 0.15); ctx.line_to(w, h * 0.5)
+        ctx.line_to(w * 0.85, h * 0.85); ctx.line_to(0, h * 0.85); ctx.close_path()
+        ctx.set_source_rgba(*FRAME); ctx.fill_preserve()
+        fill_grad(ctx, colour, 0, h); ctx.set_line_width(2); ctx.fill()
+        if word:
+            fit_text(ctx, word, w * 0.45, h / 2, w * 0.75, h * 0.45)
+    return draw
+
+
+def frame_only(colour, width=4, radius=12):
+    """An empty rounded frame: the mark of a chosen cell."""
+    def draw(ctx, w, h):
+        rrect(ctx, width / 2 + 1, width / 2 + 1, w - width - 2, h - width - 2, radius)
+        ctx.set_source_rgba(*colour); ctx.set_line_width(width); ctx.stroke()
+    return draw
+
+
+def lock_on(ctx, w, h):
+    """The auto-aim's lock on a zombie: four red corners round a red crosshair."""
+    s = min(w, h)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    k = s * 0.22
+    for (x0, y0, dx, dy) in ((0.08, 0.08, 1, 1), (0.92, 0.08, -1, 1), (0.08, 0.92, 1, -1), (0.92, 0.92, -1, -1)):
+        ctx.move_to(s * x0 + dx * k, s * y0); ctx.line_to(s * x0, s * y0); ctx.line_to(s * x0, s * y0 + dy * k)
+    path = ctx.copy_path()
+    ctx.set_source_rgba(0, 0, 0, 0.7); ctx.set_line_width(s * 0.07 + 2); ctx.stroke()
+    ctx.append_path(path)
+    ctx.set_source_rgba(*rgb("ff4a3a")); ctx.set_line_width(s * 0.07); ctx.stroke()
+    sym_crosshair(ctx, s * 0.2, s * 0.2, s * 0.6, rgb("ff4a3a"))
+
+
+# The shop's, the ads' and the quests' screens: their buttons carry their own words.
+SPRITES.update({
+    "IconStarAvailable": S(30, 30, icon(lambda c, x, y, s: sym_star(c, x, y, s))),
+    "IconStarInvisible": S(30, 30, icon(lambda c, x, y, s: sym_star(c, x, y, s, rgb("3a3f47")))),
+    "autoaim_crosshair": S(80, 80, lock_on),
+    "badge_add": S(40, 22, bar(RED, False)), "bar_line": S(100, 14, bar(rgb("2a2d33"))),
+    "bar_add": S(2, 14, solid(GOLD)), "bar_base": S(2, 14, solid(GREEN)),
+    "bg_notice": P(rgb("1b2430"), GOLD, 48, 16), "bg_notice_title": P(BLUE_DARK, GOLD, 48, 16),
+    "bg_recommend": P(rgb("2a3442"), GOLD, 64, 20),
+    "btn_btnyes": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_btnok": P(GREEN, rgb("b7f0a8"), 48, 16),
+    "btn_btnyesonly": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_btnno": P(RED, rgb("f4b1a8"), 48, 16),
+    "btn_equip": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_upgrade": P(GOLD, rgb("fff0b0"), 48, 16),
+    "btn_cash": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_ammo": B(GREY, sym_bullet, None, 180, 54),
+    "btn_cooldown": S(60, 54, icon(sym_loading, rgb("55606e"))),
+    "lock_cover": S(8, 8, solid(rgb("000000", 0.6))), "checkbox_tick": S(36, 36, icon(sym_tick)),
+    "icon_badge": S(24, 24, coin(RED, "!")), "icon_bullet": S(30, 30, icon(sym_bullet)),
+    "icon_error": S(40, 40, coin(RED, "!")), "icon_owned": S(36, 36, icon(sym_tick, GREEN)),
+    "logo_fb": S(64, 64, tile(sym_letter("f"), rgb("3b5998"))), "exclusive": S(120, 60, ribbon(PURPLE, "EXCLUSIVE")),
+    "sale_ribbon": S(120, 60, ribbon(RED, "SALE")), "tag_sale": S(60, 30, ribbon(RED, "")),
+    "pic_panel": P(rgb("141a22"), rgb("55606e"), 64, 20), "shop_bg": S(8, 8, solid(rgb("1a2028"))),
+    "shop_row_bg": P(rgb("26303c"), rgb("8a97a8"), 64, 20), "slot_bg": P(rgb("222b36"), rgb("9fb3c8"), 64, 20),
+    "shop_select": S(240, 160, frame_only(GOLD)), "scroll_back": S(100, 8, bar(rgb("2a2d33"))),
+    "scroll_thumb": S(60, 8, bar(rgb("9fb3c8"), False)),
+})
+
 for i in range(1, 8):
     SPRITES["Crosshair_%d" % i] = S(14, 14, crosshair_mark([WHITE, GREEN, GOLD, RED, TEAL, ORANGE, PURPLE, WHITE][i]))
 # The start-up logos: the logo sequence names them on a sprite of the main atlas.
@@ -1164,7 +1224,8 @@ def stamp_templates(where):
         touched = False
         for fields in found:
             name = fields.get("spriteName", "")
-            if "atlas" not in fields:
+            # A sprite named in one of these atlases follows it when it moves to another.
+            if "atlas" not in fields or (fields["atlas"] in ATLASES and name in where and fields["atlas"] != where[name]):
                 fields["atlas"] = where.get(name, MAIN)
                 touched = True
             sp = SPRITES.get(name)
