@@ -750,6 +750,37 @@ def logo(title, subtitle, colour):
     return draw
 
 
+# The battle places by scene number: their names and the light of their skies.
+PLACES = {2: ("HOSPITAL", "3a5f7a"), 3: ("BRIDGE", "6a4a7a"), 4: ("PRISON", "5a5a4a"), 5: ("SUBWAY STATION", "3a4a5a"),
+          6: ("CITY CORNER", "7a4a3a"), 7: ("SLUM", "5a6a3a"), 10: ("CHINA TOWN", "7a2a2a"),
+          11: ("CHINA TOWN HEIGHTS", "6a3a2a"), 12: ("BIOLAB", "2a6a5a")}
+
+
+def place_banner(number):
+    """A mission's place across the top of its panel: a skyline at dusk under the place's name."""
+    title, sky = PLACES.get(number, ("PLACE %d" % number, "3a4a5a"))
+
+    def draw(ctx, w, h):
+        g = cairo.LinearGradient(0, 0, 0, h)
+        g.add_color_stop_rgba(0, *shade(rgb(sky), 0.6)[:3], 1)
+        g.add_color_stop_rgba(1, *shade(rgb(sky), 1.6)[:3], 1)
+        ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+        ctx.arc(w * 0.8, h * 0.45, h * 0.18, 0, 2 * math.pi); ctx.set_source_rgba(1, 0.85, 0.6, 0.5); ctx.fill()
+        x = 0.0
+        k = number * 7919
+        ctx.move_to(0, h)
+        while x < w:
+            k = (k * 1103515245 + 12345) & 0x7fffffff
+            bw = w * (0.03 + (k % 50) / 1000.0)
+            bh = h * (0.25 + ((k >> 8) % 45) / 100.0)
+            ctx.line_to(x, h - bh); ctx.line_to(x + bw, h - bh)
+            x += bw
+        ctx.line_to(w, h); ctx.close_path(); ctx.set_source_rgba(*shade(rgb(sky), 0.3)[:3], 1); ctx.fill()
+        ctx.rectangle(0, 0, w, h); ctx.set_source_rgba(*FRAME); ctx.set_line_width(3); ctx.stroke()
+        fit_text(ctx, title, w / 2, h * 0.42, w * 0.8, h * 0.3)
+    return draw
+
+
 def cloud(ctx, w, h):
     for (px, py, r) in ((0.3, 0.6, 0.28), (0.5, 0.45, 0.34), (0.7, 0.6, 0.26)):
         ctx.arc(w * px, h * py, h * r, 0, 2 * math.pi)
@@ -1064,7 +1095,8 @@ RULES = [
     (r"^icon_crossbow_piece", lambda n, b: S(40, 40, icon(sym_gear, TEAL), TABLE_ICONS)),
     (r"^icon_target_", lambda n, b: S(64, 64, icon(sym_crosshair, {"gold": GOLD, "metal": GREY, "wood": rgb("7a5230")}.get(n.split("_")[-1], RED)), TABLE_ICONS)),
     # The map's pictures: the point sets them on its own sprite of the main atlas.
-    (r"^(icon_)?place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
+    (r"^place_\d+$", lambda n, b: S(450, 89, place_banner(int(n.split("_")[1]) // (10 if n.endswith("0") and int(n.split("_")[1]) > 12 else 1)))),
+    (r"^icon_place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
     (r"^hl_\d+", lambda n, b: S(120, 120, glow(rgb("fff6a0")))),
     (r"^rank_icon_\d+", lambda n, b: S(64, 64, tile(lambda c, x, y, s: text(c, n.split("_")[-1], x + s / 2, y + s / 2, s * 0.5, GOLD), BLUE_DARK), TABLE_ICONS)),
     (r"^rank_star_\d+", lambda n, b: S(64, 64, icon(sym_star), TABLE_ICONS)),
@@ -1109,7 +1141,7 @@ def sprite_for(name):
 # ---- the names the game uses ---------------------------------------------------------------------
 
 # Set by code rather than by a template or a table.
-CODE_NAMES = ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
+CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
               "Empty", "skin_part", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
