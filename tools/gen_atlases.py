@@ -856,14 +856,14 @@ SPRITES = {
     "highlight": S(160, 60, glow(rgb("fff6a0"))),
     "btn_ok": B(GREEN, sym_tick, "OK", 180, 60), "btn_cancel": B(RED, sym_cross, "Cancel", 180, 60),
     "btn_start": B(GREEN, sym_play, "START", 200, 70), "btn_play": B(GREEN, sym_play, "Play"),
-    "btn_skip": B(GREY, sym_arrow("right"), "Skip", 160, 60), "btn_next": B(GREEN, sym_arrow("right"), "Next"),
+    "btn_skip": P(GREY, rgb("d0d4da"), 48, 16), "btn_next": B(GREEN, sym_arrow("right"), "Next"),
     "btn_back": B(GREY, sym_arrow("left"), None, 90, 90), "btn_close": B(RED, sym_cross, None, 70, 70),
     "btn_quit": P(RED, rgb("f4b1a8"), 48, 16), "btn_quit_map": B(RED, sym_arrow("left"), None, 60, 60), "btn_option": B(GREY, sym_gear, None, 60, 60),
     "btn_plus": B(GREEN, sym_plus, None, 40, 40), "btn_info": B(BLUE, sym_info, None, 60, 60),
     "btn_video": P(PURPLE, rgb("d8c0f4"), 48, 16), "btn_watch": B(PURPLE, sym_video, "Watch", 180, 60),
     "button_video": B(PURPLE, sym_video, "Watch", 180, 70), "btn_download": B(BLUE, sym_arrow("down"), "Download", 160, 50),
     "btn_fb": B(rgb("3b5998"), sym_letter("f"), "Connect", 160, 50), "btn_lb": B(TEAL, sym_trophy, "Ranking", 160, 50),
-    "btn_auto": B(TEAL, sym_auto, "Auto", 160, 60),
+    "btn_auto": P(TEAL, rgb("a8eeee"), 48, 16),
     # the world map's bars
     "btn_quest": B(ORANGE, sym_scroll, "Quests"), "btn_shop": B(BLUE, sym_cart, "Guns"),
     "btn_store": B(GOLD, sym_cart, "Store"), "btn_achievement": B(TEAL, sym_trophy, "Awards"),
@@ -1038,6 +1038,8 @@ SPRITES.update({
     "shop_row_bg": P(rgb("26303c"), rgb("8a97a8"), 64, 20), "slot_bg": P(rgb("222b36"), rgb("9fb3c8"), 64, 20),
     "shop_select": S(240, 160, frame_only(GOLD)), "scroll_back": S(100, 8, bar(rgb("2a2d33"))),
     "scroll_thumb": S(60, 8, bar(rgb("9fb3c8"), False)),
+    # the language chooser's mark round the language in use
+    "lang_over": S(260, 60, frame_only(GOLD, 5, 14)),
 })
 
 for i in range(1, 8):
