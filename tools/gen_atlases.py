@@ -31,6 +31,7 @@ ATLAS_WIDTH = 1024
 
 # The atlases and what each holds (GuiManager's fields name them in content/Scenes/Splash.json).
 MAIN, TABLE_ICONS, GUNS, BIG = "Atlas/UI1", "Atlas/UI5", "Atlas/Gun1", "Atlas/Loading1"
+ATLASES = (MAIN, TABLE_ICONS, GUNS, BIG)
 
 # ---- colours -------------------------------------------------------------------------------------
 
@@ -749,6 +750,37 @@ def logo(title, subtitle, colour):
     return draw
 
 
+# The battle places by scene number: their names and the light of their skies.
+PLACES = {2: ("HOSPITAL", "3a5f7a"), 3: ("BRIDGE", "6a4a7a"), 4: ("PRISON", "5a5a4a"), 5: ("SUBWAY STATION", "3a4a5a"),
+          6: ("CITY CORNER", "7a4a3a"), 7: ("SLUM", "5a6a3a"), 10: ("CHINA TOWN", "7a2a2a"),
+          11: ("CHINA TOWN HEIGHTS", "6a3a2a"), 12: ("BIOLAB", "2a6a5a")}
+
+
+def place_banner(number):
+    """A mission's place across the top of its panel: a skyline at dusk under the place's name."""
+    title, sky = PLACES.get(number, ("PLACE %d" % number, "3a4a5a"))
+
+    def draw(ctx, w, h):
+        g = cairo.LinearGradient(0, 0, 0, h)
+        g.add_color_stop_rgba(0, *shade(rgb(sky), 0.6)[:3], 1)
+        g.add_color_stop_rgba(1, *shade(rgb(sky), 1.6)[:3], 1)
+        ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+        ctx.arc(w * 0.8, h * 0.45, h * 0.18, 0, 2 * math.pi); ctx.set_source_rgba(1, 0.85, 0.6, 0.5); ctx.fill()
+        x = 0.0
+        k = number * 7919
+        ctx.move_to(0, h)
+        while x < w:
+            k = (k * 1103515245 + 12345) & 0x7fffffff
+            bw = w * (0.03 + (k % 50) / 1000.0)
+            bh = h * (0.25 + ((k >> 8) % 45) / 100.0)
+            ctx.line_to(x, h - bh); ctx.line_to(x + bw, h - bh)
+            x += bw
+        ctx.line_to(w, h); ctx.close_path(); ctx.set_source_rgba(*shade(rgb(sky), 0.3)[:3], 1); ctx.fill()
+        ctx.rectangle(0, 0, w, h); ctx.set_source_rgba(*FRAME); ctx.set_line_width(3); ctx.stroke()
+        fit_text(ctx, title, w / 2, h * 0.42, w * 0.8, h * 0.3)
+    return draw
+
+
 def cloud(ctx, w, h):
     for (px, py, r) in ((0.3, 0.6, 0.28), (0.5, 0.45, 0.34), (0.7, 0.6, 0.26)):
         ctx.arc(w * px, h * py, h * r, 0, 2 * math.pi)
@@ -824,14 +856,14 @@ SPRITES = {
     "highlight": S(160, 60, glow(rgb("fff6a0"))),
     "btn_ok": B(GREEN, sym_tick, "OK", 180, 60), "btn_cancel": B(RED, sym_cross, "Cancel", 180, 60),
     "btn_start": B(GREEN, sym_play, "START", 200, 70), "btn_play": B(GREEN, sym_play, "Play"),
-    "btn_skip": B(GREY, sym_arrow("right"), "Skip", 160, 60), "btn_next": B(GREEN, sym_arrow("right"), "Next"),
+    "btn_skip": P(GREY, rgb("d0d4da"), 48, 16), "btn_next": B(GREEN, sym_arrow("right"), "Next"),
     "btn_back": B(GREY, sym_arrow("left"), None, 90, 90), "btn_close": B(RED, sym_cross, None, 70, 70),
     "btn_quit": P(RED, rgb("f4b1a8"), 48, 16), "btn_quit_map": B(RED, sym_arrow("left"), None, 60, 60), "btn_option": B(GREY, sym_gear, None, 60, 60),
     "btn_plus": B(GREEN, sym_plus, None, 40, 40), "btn_info": B(BLUE, sym_info, None, 60, 60),
     "btn_video": P(PURPLE, rgb("d8c0f4"), 48, 16), "btn_watch": B(PURPLE, sym_video, "Watch", 180, 60),
     "button_video": B(PURPLE, sym_video, "Watch", 180, 70), "btn_download": B(BLUE, sym_arrow("down"), "Download", 160, 50),
     "btn_fb": B(rgb("3b5998"), sym_letter("f"), "Connect", 160, 50), "btn_lb": B(TEAL, sym_trophy, "Ranking", 160, 50),
-    "btn_auto": B(TEAL, sym_auto, "Auto", 160, 60),
+    "btn_auto": P(TEAL, rgb("a8eeee"), 48, 16),
     # the world map's bars
     "btn_quest": B(ORANGE, sym_scroll, "Quests"), "btn_shop": B(BLUE, sym_cart, "Guns"),
     "btn_store": B(GOLD, sym_cart, "Store"), "btn_achievement": B(TEAL, sym_trophy, "Awards"),
@@ -949,6 +981,67 @@ SPRITES = {
     "Indonesia": S(48, 32, flag([RED, WHITE])), "None": S(48, 32, flag([GREY])),
 }
 
+def ribbon(colour, word):
+    """A slanted corner ribbon with its word, as a sale is marked on a card."""
+    def draw(ctx, w, h):
+        ctx.move_to(0, h * 0.15); ctx.line_to(w * 0.85, h * 0.15); ctx.line_to(w, h * 0.5)
+        ctx.line_to(w * 0.85, h * 0.85); ctx.line_to(0, h * 0.85); ctx.close_path()
+        ctx.set_source_rgba(*FRAME); ctx.fill_preserve()
+        fill_grad(ctx, colour, 0, h); ctx.set_line_width(2); ctx.fill()
+        if word:
+            fit_text(ctx, word, w * 0.45, h / 2, w * 0.75, h * 0.45)
+    return draw
+
+
+def frame_only(colour, width=4, radius=12):
+    """An empty rounded frame: the mark of a chosen cell."""
+    def draw(ctx, w, h):
+        rrect(ctx, width / 2 + 1, width / 2 + 1, w - width - 2, h - width - 2, radius)
+        ctx.set_source_rgba(*colour); ctx.set_line_width(width); ctx.stroke()
+    return draw
+
+
+def lock_on(ctx, w, h):
+    """The auto-aim's lock on a zombie: four red corners round a red crosshair."""
+    s = min(w, h)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    k = s * 0.22
+    for (x0, y0, dx, dy) in ((0.08, 0.08, 1, 1), (0.92, 0.08, -1, 1), (0.08, 0.92, 1, -1), (0.92, 0.92, -1, -1)):
+        ctx.move_to(s * x0 + dx * k, s * y0); ctx.line_to(s * x0, s * y0); ctx.line_to(s * x0, s * y0 + dy * k)
+    path = ctx.copy_path()
+    ctx.set_source_rgba(0, 0, 0, 0.7); ctx.set_line_width(s * 0.07 + 2); ctx.stroke()
+    ctx.append_path(path)
+    ctx.set_source_rgba(*rgb("ff4a3a")); ctx.set_line_width(s * 0.07); ctx.stroke()
+    sym_crosshair(ctx, s * 0.2, s * 0.2, s * 0.6, rgb("ff4a3a"))
+
+
+# The shop's, the ads' and the quests' screens: their buttons carry their own words.
+SPRITES.update({
+    "IconStarAvailable": S(30, 30, icon(lambda c, x, y, s: sym_star(c, x, y, s))),
+    "IconStarInvisible": S(30, 30, icon(lambda c, x, y, s: sym_star(c, x, y, s, rgb("3a3f47")))),
+    "autoaim_crosshair": S(80, 80, lock_on),
+    "badge_add": S(40, 22, bar(RED, False)), "bar_line": S(100, 14, bar(rgb("2a2d33"))),
+    "bar_add": S(2, 14, solid(GOLD)), "bar_base": S(2, 14, solid(GREEN)),
+    "bg_notice": P(rgb("1b2430"), GOLD, 48, 16), "bg_notice_title": P(BLUE_DARK, GOLD, 48, 16),
+    "bg_recommend": P(rgb("2a3442"), GOLD, 64, 20),
+    "btn_btnyes": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_btnok": P(GREEN, rgb("b7f0a8"), 48, 16),
+    "btn_btnyesonly": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_btnno": P(RED, rgb("f4b1a8"), 48, 16),
+    "btn_equip": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_upgrade": P(GOLD, rgb("fff0b0"), 48, 16),
+    "btn_cash": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_ammo": B(GREY, sym_bullet, None, 180, 54),
+    "btn_cooldown": S(60, 54, icon(sym_loading, rgb("55606e"))),
+    "lock_cover": S(8, 8, solid(rgb("000000", 0.6))), "checkbox_tick": S(36, 36, icon(sym_tick)),
+    "icon_badge": S(24, 24, coin(RED, "!")), "icon_bullet": S(30, 30, icon(sym_bullet)),
+    "icon_error": S(40, 40, coin(RED, "!")), "icon_owned": S(36, 36, icon(sym_tick, GREEN)),
+    "logo_fb": S(64, 64, tile(sym_letter("f"), rgb("3b5998"))), "exclusive": S(120, 60, ribbon(PURPLE, "EXCLUSIVE")),
+    "sale_ribbon": S(120, 60, ribbon(RED, "SALE")), "tag_sale": S(60, 30, ribbon(RED, "")),
+    "pic_panel": P(rgb("141a22"), rgb("55606e"), 64, 20), "shop_bg": S(8, 8, solid(rgb("1a2028"))),
+    "shop_row_bg": P(rgb("26303c"), rgb("8a97a8"), 64, 20), "slot_bg": P(rgb("222b36"), rgb("9fb3c8"), 64, 20),
+    "shop_select": S(240, 160, frame_only(GOLD)), "scroll_back": S(100, 8, bar(rgb("2a2d33"))),
+    "scroll_thumb": S(60, 8, bar(rgb("9fb3c8"), False)),
+    # the language chooser's mark round the language in use
+    "lang_over": S(260, 60, frame_only(GOLD, 5, 14)),
+})
+
 for i in range(1, 8):
     SPRITES["Crosshair_%d" % i] = S(14, 14, crosshair_mark([WHITE, GREEN, GOLD, RED, TEAL, ORANGE, PURPLE, WHITE][i]))
 # The start-up logos: the logo sequence names them on a sprite of the main atlas.
@@ -1004,7 +1097,8 @@ RULES = [
     (r"^icon_crossbow_piece", lambda n, b: S(40, 40, icon(sym_gear, TEAL), TABLE_ICONS)),
     (r"^icon_target_", lambda n, b: S(64, 64, icon(sym_crosshair, {"gold": GOLD, "metal": GREY, "wood": rgb("7a5230")}.get(n.split("_")[-1], RED)), TABLE_ICONS)),
     # The map's pictures: the point sets them on its own sprite of the main atlas.
-    (r"^(icon_)?place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
+    (r"^place_\d+$", lambda n, b: S(450, 89, place_banner(int(n.split("_")[1]) // (10 if n.endswith("0") and int(n.split("_")[1]) > 12 else 1)))),
+    (r"^icon_place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
     (r"^hl_\d+", lambda n, b: S(120, 120, glow(rgb("fff6a0")))),
     (r"^rank_icon_\d+", lambda n, b: S(64, 64, tile(lambda c, x, y, s: text(c, n.split("_")[-1], x + s / 2, y + s / 2, s * 0.5, GOLD), BLUE_DARK), TABLE_ICONS)),
     (r"^rank_star_\d+", lambda n, b: S(64, 64, icon(sym_star), TABLE_ICONS)),
@@ -1049,7 +1143,7 @@ def sprite_for(name):
 # ---- the names the game uses ---------------------------------------------------------------------
 
 # Set by code rather than by a template or a table.
-CODE_NAMES = ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
+CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
               "Empty", "skin_part", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
@@ -1164,7 +1258,8 @@ def stamp_templates(where):
         touched = False
         for fields in found:
             name = fields.get("spriteName", "")
-            if "atlas" not in fields:
+            # A sprite named in one of these atlases follows it when it moves to another.
+            if "atlas" not in fields or (fields["atlas"] in ATLASES and name in where and fields["atlas"] != where[name]):
                 fields["atlas"] = where.get(name, MAIN)
                 touched = True
             sp = SPRITES.get(name)

@@ -117,8 +117,11 @@ def obj(name, components=None, children=None, position=None, active=True):
     return o
 
 
-def label(text="", size=24, width=200, height=32):
-    return {"type": "UILabel", "fields": {"text": text, "fontSize": size, "width": width, "height": height}}
+def label(text="", size=24, width=200, height=32, depth=None):
+    fields = {"text": text, "fontSize": size, "width": width, "height": height}
+    if depth is not None:
+        fields["depth"] = depth
+    return {"type": "UILabel", "fields": fields}
 
 
 def sprite(name, width=100, height=100, depth=1):
@@ -140,7 +143,7 @@ def back_key(node):
 
 def notice(grid=None):
     fields = {"grid": grid} if grid else {}
-    return obj("Notice", [label("", 16, 30, 20), {"type": "ControlMap2DNotice", "fields": fields}], position=[40, 25, 0])
+    return obj("Notice", [label("", 16, 30, 20, 6), {"type": "ControlMap2DNotice", "fields": fields}], position=[40, 25, 0])
 
 
 def cloud_layer():
@@ -285,7 +288,7 @@ def point_on_map():
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24)], position=[0, 50, 0])]),
         obj("Badge", [sprite("badge", 30, 30, 4),
                       {"type": "TweenScale", "fields": {"from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.5}}],
-            position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20)])]),
+            position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20, 5)])]),
         obj("Video", [sprite("icon_video", 30, 30, 4)], position=[-35, 35, 0]),
         obj("Waiting", [sprite("icon_loading", 40, 40, 5)]),
     ])]
@@ -337,7 +340,7 @@ def start_battle_ui():
             obj("LbRecommend", [label("", 18, 160, 24)]),
             obj("PicGunRecommend", [sprite("Empty", 120, 60, 5)], position=[0, -50, 0]),
             button("BtnBuy", "btn_green", target, "OnBuyClick", [0, -100, 0], 140, 50,
-                   extra=[obj("LbGunRecom", [label("CHECK IT", 18, 120, 24)])]),
+                   extra=[obj("LbGunRecom", [label("CHECK IT", 18, 120, 24, 6)])]),
             obj("Equiped", [sprite("icon_equiped", 40, 40, 6)], position=[0, -100, 0]),
             obj("Stars", children=stars),
         ], position=[250, -60, 0]),

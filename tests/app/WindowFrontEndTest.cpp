@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -81,7 +82,8 @@ TEST(WindowRun, ClosingTheWindowSendsTheGameToTheBackgroundThenQuitsIt)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sp_window_close";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sp_window_close_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
 
     ProgramOptions options;

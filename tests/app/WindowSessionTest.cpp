@@ -21,6 +21,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(WindowSession, TheSplashMenuAndTheWorldMapAreDrawnWhereTheLayoutPutsThem)
 {
     if (!HaveXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
-    const fs::path folder = fs::temp_directory_path() / "sp_window_session";
+    const fs::path folder = fs::temp_directory_path() / ("sp_window_session_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "shots");
     {
@@ -239,7 +240,7 @@ TEST(WindowSession, AReturningPlayersBattleShowsTheHudAndTheZombiesWhereTheCamer
 {
     if (!HaveXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
-    const fs::path folder = fs::temp_directory_path() / "sp_window_battle";
+    const fs::path folder = fs::temp_directory_path() / ("sp_window_battle_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "shots");
     PrepareReturningPlayer(folder / "data");
