@@ -12,6 +12,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/EffectID.h"
+#include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/player/GunNeighbours.h"
@@ -20,18 +21,6 @@
 #include "game/ui/UIResultControl.h"
 
 namespace {
-
-// Fills an empty hook; the test is a filler's, not a call, so it is not counted as one.
-template <typename F, typename G> void Fill(F& hook, G&& with)
-{
-    bool filled = false;
-    if constexpr (requires { hook.filled(); })
-        filled = hook.filled();
-    else
-        filled = static_cast<bool>(hook);
-    if (!filled)
-        hook = std::forward<G>(with);
-}
 
 PlayerController* Player()
 {
@@ -45,59 +34,59 @@ void Gameplay::InstallLinks()
 {
     CutSceneLinks::Install();
     GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    Fill(hooks.showResult, [] {
+    hooks::FillEmpty(hooks.showResult, [] {
         if (GuiManager* gui = GuiManager::Existing())
             if (UIResultControl* result = gui->uiResultControl.Get())
                 gui->Show(result);
     });
     // The equip screen is kept across scene loads; a battle that starts takes it off the screen.
-    Fill(hooks.deactivateEquipScreen, [] {
+    hooks::FillEmpty(hooks.deactivateEquipScreen, [] {
         for (BattleEquip* equip : engine::FindObjectsOfType<BattleEquip>())
             equip->gameObject()->SetActive(false);
     });
-    Fill(hooks.createEnvironment, [](int32_t count) {
+    hooks::FillEmpty(hooks.createEnvironment, [](int32_t count) {
         for (int32_t i = 0; i < count; ++i)
             KEnvironment::instance()->CreateEnvironment();
     });
-    Fill(hooks.createEventObject, [] { KEnvironment::instance()->CreateEventObject(); });
-    Fill(hooks.environmentLeft, [] { return KEnvironment::instance()->StillHaveObjectOnMap(); });
-    Fill(hooks.playSound2D, [](int32_t id, float delay, float volume) {
+    hooks::FillEmpty(hooks.createEventObject, [] { KEnvironment::instance()->CreateEventObject(); });
+    hooks::FillEmpty(hooks.environmentLeft, [] { return KEnvironment::instance()->StillHaveObjectOnMap(); });
+    hooks::FillEmpty(hooks.playSound2D, [](int32_t id, float delay, float volume) {
         SoundManager::instance()->PlayAudio2D(static_cast<EffectID>(id), delay, volume);
     });
-    Fill(hooks.zombieAppearSound,
-         [](int32_t model) { SoundManager::instance()->ZombieAppear(static_cast<ZombieModel>(model)); });
-    Fill(hooks.spawnEffect, [](const std::string& path, const engine::Vector3& position) {
+    hooks::FillEmpty(hooks.zombieAppearSound,
+                     [](int32_t model) { SoundManager::instance()->ZombieAppear(static_cast<ZombieModel>(model)); });
+    hooks::FillEmpty(hooks.spawnEffect, [](const std::string& path, const engine::Vector3& position) {
         if (engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(path))
             effect->transform()->position(position);
     });
-    Fill(hooks.playerImmortal, [] {
+    hooks::FillEmpty(hooks.playerImmortal, [] {
         if (PlayerController* player = Player())
             player->Immortal();
     });
-    Fill(hooks.playerPow, [] {
+    hooks::FillEmpty(hooks.playerPow, [] {
         if (PlayerController* player = Player())
             player->PlayerPow();
     });
-    Fill(hooks.playerUnPow, [] {
+    hooks::FillEmpty(hooks.playerUnPow, [] {
         if (PlayerController* player = Player())
             player->PlayerUnPow();
     });
-    Fill(hooks.playerPosition, []() -> engine::Vector3 {
+    hooks::FillEmpty(hooks.playerPosition, []() -> engine::Vector3 {
         PlayerController* player = Player();
         return player ? player->transform()->position() : engine::Vector3{0.0f, 0.0f, 0.0f};
     });
-    Fill(hooks.playerForward, []() -> engine::Vector3 {
+    hooks::FillEmpty(hooks.playerForward, []() -> engine::Vector3 {
         PlayerController* player = Player();
         return player ? player->transform()->forward() : engine::Vector3{0.0f, 0.0f, 1.0f};
     });
-    Fill(hooks.setPlayerForward, [](const engine::Vector3& forward) {
+    hooks::FillEmpty(hooks.setPlayerForward, [](const engine::Vector3& forward) {
         if (PlayerController* player = Player())
             player->transform()->LookAt(player->transform()->position() + forward);
     });
 
     // The pause screen opens over the battle.
     KSystemNeighbours& system = KSystemNeighbours::instance();
-    Fill(system.showPauseScreen, [] {
+    hooks::FillEmpty(system.showPauseScreen, [] {
         if (GuiManager* gui = GuiManager::Existing())
             if (auto* pause = engine::FindObjectOfType<PauseGameUIController>(true))
                 gui->Show(pause);
@@ -105,7 +94,7 @@ void Gameplay::InstallLinks()
 
     // What the guns read of the battle.
     GunNeighbours& guns = gunNeighbours();
-    Fill(guns.shouldActionLastShotSniper, [](int32_t killCount, const engine::Vector3& point) {
+    hooks::FillEmpty(guns.shouldActionLastShotSniper, [](int32_t killCount, const engine::Vector3& point) {
         Gameplay* battle = Gameplay::Find();
         return battle && battle->ShouldActionLastShotSniper(killCount, {}, point);
     });

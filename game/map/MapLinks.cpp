@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "game/battle/BattleEquip.h"
+#include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieBase.h"
@@ -22,12 +23,6 @@ namespace {
 
 // 100-ns ticks from 0001-01-01 to 1601-01-01, where file times start.
 constexpr int64_t kFileTimeOffset = 504911232000000000LL;
-
-template <typename F, typename G> void Fill(F& hook, G&& with)
-{
-    if (!hook.filled())
-        hook = std::forward<G>(with);
-}
 
 void SetGuide(engine::Ref<engine::GameObject> GuiManager::*guide, bool active)
 {
@@ -53,33 +48,33 @@ template <typename Call> auto OnMap(Call call)
 
 [[maybe_unused]] const bool linked = [] {
     MapNeighbours& map = MapNeighbours::instance();
-    Fill(map.battleEquipShowMe, [] {
+    hooks::FillEmpty(map.battleEquipShowMe, [] {
         GuiManager* gui = GuiManager::Existing();
         if (BattleEquip* equip = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
             equip->ShowMe();
         else
             engine::Log::Warning("The equip screen does not load; the mission cannot start");
     });
-    Fill(map.hideTutorialGuide, [] { SetGuide(&GuiManager::goNpc, false); });
-    Fill(map.showARGuide, [] { SetGuide(&GuiManager::goNpc_AR, true); });
-    Fill(map.mapGunIds, [] { return GunInfos::mapGunIds(); });
-    Fill(map.zombieNameTextId, [](int32_t model) { return ZombieBase::GetStringNameId(model); });
-    Fill(map.endBoostItemTrial, [](int32_t boost) {
+    hooks::FillEmpty(map.hideTutorialGuide, [] { SetGuide(&GuiManager::goNpc, false); });
+    hooks::FillEmpty(map.showARGuide, [] { SetGuide(&GuiManager::goNpc_AR, true); });
+    hooks::FillEmpty(map.mapGunIds, [] { return GunInfos::mapGunIds(); });
+    hooks::FillEmpty(map.zombieNameTextId, [](int32_t model) { return ZombieBase::GetStringNameId(model); });
+    hooks::FillEmpty(map.endBoostItemTrial, [](int32_t boost) {
         if (KSystem* system = KSystem::instance())
             system->EndBoostItemTrial(static_cast<BoostItems>(boost), "");
     });
-    Fill(map.serverFileTime, [] { return ServerConfigManager::ServerTicksNow() - kFileTimeOffset; });
+    hooks::FillEmpty(map.serverFileTime, [] { return ServerConfigManager::ServerTicksNow() - kFileTimeOffset; });
 
     // The dialogs' shortcuts to the map: the bank's buttons, the free-cash effect, the endless,
     // gun-trial and AR entries and the sniper icon.
     DialogNeighbours& dialogs = DialogNeighbours::instance();
-    Fill(dialogs.addMoreClickCash, OnMap(&ControlMap2D::AddMoreClickCash));
-    Fill(dialogs.addMoreClickGold, OnMap(&ControlMap2D::AddMoreClickGold));
-    Fill(dialogs.gotoEndlessMission, OnMap(&ControlMap2D::GotoEndlessMission));
-    Fill(dialogs.gotoGunTrialMission, OnMap(&ControlMap2D::GotoGunTrialMission));
-    Fill(dialogs.openARMission, OnMap(&ControlMap2D::OpenARMission));
-    Fill(dialogs.removeSniperIcon, OnMap(&ControlMap2D::RemoveSniperIcon));
-    Fill(dialogs.setFreeCashEffect, [](bool show) {
+    hooks::FillEmpty(dialogs.addMoreClickCash, OnMap(&ControlMap2D::AddMoreClickCash));
+    hooks::FillEmpty(dialogs.addMoreClickGold, OnMap(&ControlMap2D::AddMoreClickGold));
+    hooks::FillEmpty(dialogs.gotoEndlessMission, OnMap(&ControlMap2D::GotoEndlessMission));
+    hooks::FillEmpty(dialogs.gotoGunTrialMission, OnMap(&ControlMap2D::GotoGunTrialMission));
+    hooks::FillEmpty(dialogs.openARMission, OnMap(&ControlMap2D::OpenARMission));
+    hooks::FillEmpty(dialogs.removeSniperIcon, OnMap(&ControlMap2D::RemoveSniperIcon));
+    hooks::FillEmpty(dialogs.setFreeCashEffect, [](bool show) {
         ControlMap2D* map = Map();
         engine::GameObject* effect = map ? map->BtnFreeCash_Effect() : nullptr;
         if (!effect)
@@ -89,7 +84,7 @@ template <typename Call> auto OnMap(Call call)
     });
     // The rating dialog's flag, which holds the map's popups while it shows.
     KSystemNeighbours& core = KSystemNeighbours::instance();
-    Fill(core.setOpenningRateAppDialog, [](bool open) {
+    hooks::FillEmpty(core.setOpenningRateAppDialog, [](bool open) {
         if (ControlMap2D* map = Map())
             map->isOpenningRateAppDialog = open;
     });

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CutSceneManager.h"
+#include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieStateManager.h"
@@ -23,18 +24,6 @@
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
-
-// Fills an empty hook; the test is a filler's, not a call, so it is not counted as one.
-template <typename F, typename G> void Fill(F& hook, G&& with)
-{
-    bool filled = false;
-    if constexpr (requires { hook.filled(); })
-        filled = hook.filled();
-    else
-        filled = static_cast<bool>(hook);
-    if (!filled)
-        hook = std::forward<G>(with);
-}
 
 PlayerController* Player()
 {
@@ -71,7 +60,7 @@ struct TutorialLinks
     TutorialLinks()
     {
         GuiNeighbours& gui = GuiNeighbours::instance();
-        Fill(gui.autoPlayFrame, [] {
+        hooks::FillEmpty(gui.autoPlayFrame, [] {
             KSystem* system = KSystem::instance();
             if (!system)
                 return;
@@ -82,31 +71,31 @@ struct TutorialLinks
                 bot->UpdateAutoInBattle();
         });
         GameplayNeighbours& battle = GameplayNeighbours::instance();
-        Fill(battle.autoPlayDrivesMission, [] {
+        hooks::FillEmpty(battle.autoPlayDrivesMission, [] {
             KSystem* system = KSystem::instance();
             return system && system->autoPlay()->isAutoProcessMission;
         });
         AutoPlay::Hooks& hooks = AutoPlay::hooks();
-        Fill(hooks.fireButton, [](bool pressed) {
+        hooks::FillEmpty(hooks.fireButton, [](bool pressed) {
             if (MainUIEvent* hud = Hud())
                 hud->OnFireBtnPressEvent(pressed);
         });
-        Fill(hooks.reload, [] {
+        hooks::FillEmpty(hooks.reload, [] {
             if (GunController* gun = Gun())
                 gun->CheckAndReload();
         });
-        Fill(hooks.buyBullets, [] {
+        hooks::FillEmpty(hooks.buyBullets, [] {
             KSystem* system = KSystem::instance();
             if (GunController* gun = Gun(); gun && system)
                 system->BuySomeBullet(gun->gunID);
         });
         // Shots leave along the player's own forward, so the bot turns the player; walls are
         // seen from the main camera.
-        Fill(hooks.playerView, []() -> engine::Transform* {
+        hooks::FillEmpty(hooks.playerView, []() -> engine::Transform* {
             PlayerController* player = Player();
             return player ? player->transform() : nullptr;
         });
-        Fill(hooks.eye, []() -> engine::Transform* {
+        hooks::FillEmpty(hooks.eye, []() -> engine::Transform* {
             PlayerController* player = Player();
             if (!player)
                 return nullptr;
@@ -114,7 +103,7 @@ struct TutorialLinks
                 return camera->transform();
             return player->transform();
         });
-        Fill(hooks.bossStones, [] {
+        hooks::FillEmpty(hooks.bossStones, [] {
             std::vector<engine::GameObject*> found;
             KSystem* system = KSystem::instance();
             auto* boss = system ? dynamic_cast<ZombieBoss1*>(system->boss.Get()) : nullptr;
@@ -131,26 +120,26 @@ struct TutorialLinks
                     found.push_back(object);
             return found;
         });
-        Fill(hooks.cutScenePlaying, [] { return CutSceneManager::isPlayingCutScene; });
-        Fill(hooks.cutSceneDone, [] {
+        hooks::FillEmpty(hooks.cutScenePlaying, [] { return CutSceneManager::isPlayingCutScene; });
+        hooks::FillEmpty(hooks.cutSceneDone, [] {
             if (CutSceneManager::IsInstanceValid())
                 CutSceneManager::instance()->CutSceneDone();
         });
-        Fill(hooks.isFlierOrCeilingCrawler, [](const ZombieBase& zombie) {
+        hooks::FillEmpty(hooks.isFlierOrCeilingCrawler, [](const ZombieBase& zombie) {
             const ZombieModel model = zombie.GetZombieType();
             return model == ZombieModel::Desmodus || model == ZombieModel::CrawlCeiling;
         });
         // The new-zombie preview that holds a battle's loading until it is closed.
-        Fill(hooks.previewScreenOpen, [] {
+        hooks::FillEmpty(hooks.previewScreenOpen, [] {
             UiZombie3DController* controller = UiZombie3DController::Current();
             return controller && controller->uiZombie3D.Get() != nullptr;
         });
-        Fill(hooks.hidePreviewScreen, [] {
+        hooks::FillEmpty(hooks.hidePreviewScreen, [] {
             UiZombie3DController* controller = UiZombie3DController::Current();
             if (UiZombie3D* screen = controller ? controller->uiZombie3D.Get() : nullptr)
                 screen->Hide();
         });
-        Fill(hooks.realTime, [] { return engine::Time::realtimeSinceStartupAsDouble(); });
+        hooks::FillEmpty(hooks.realTime, [] { return engine::Time::realtimeSinceStartupAsDouble(); });
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
+#include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/enemies/body/KRoute.h"
@@ -16,18 +17,6 @@
 #include "game/ui/GuiManager.h"
 
 namespace {
-
-// Fills an empty hook; the test is a filler's, not a call, so it is not counted as one.
-template <typename F, typename G> void Fill(F& hook, G&& with)
-{
-    bool filled = false;
-    if constexpr (requires { hook.filled(); })
-        filled = hook.filled();
-    else
-        filled = static_cast<bool>(hook);
-    if (!filled)
-        hook = std::forward<G>(with);
-}
 
 PlayerController* Player()
 {
@@ -63,14 +52,14 @@ engine::Spline* SplineOf(engine::GameObject* route)
 void CutSceneLinks::Install()
 {
     CutSceneLinks& links = instance();
-    Fill(links.playerBody, []() -> engine::Transform* {
+    hooks::FillEmpty(links.playerBody, []() -> engine::Transform* {
         PlayerController* player = Player();
         return player ? player->transform() : nullptr;
     });
-    Fill(links.mainCamera, [] { return Camera(); });
+    hooks::FillEmpty(links.mainCamera, [] { return Camera(); });
     // The gun object turns with the hand; the hand below it holds the model that goes out of view.
-    Fill(links.gunParent, [] { return GunObject(); });
-    Fill(links.gun, []() -> engine::Transform* {
+    hooks::FillEmpty(links.gunParent, [] { return GunObject(); });
+    hooks::FillEmpty(links.gun, []() -> engine::Transform* {
         engine::Transform* holder = GunObject();
         if (!holder)
             return nullptr;
@@ -80,7 +69,7 @@ void CutSceneLinks::Install()
     });
     // The player's camera rig (player.cameraAnim); a player without one gets it on the camera, so
     // the battle's camera moves play there.
-    Fill(links.cameraAnim, []() -> CameraAnim* {
+    hooks::FillEmpty(links.cameraAnim, []() -> CameraAnim* {
         PlayerController* player = Player();
         if (!player)
             return nullptr;
@@ -91,66 +80,67 @@ void CutSceneLinks::Install()
         engine::Transform* camera = Camera();
         return camera ? camera->gameObject()->AddComponent<CameraAnim>() : nullptr;
     });
-    Fill(links.playerRotationDefaltY, [] {
+    hooks::FillEmpty(links.playerRotationDefaltY, [] {
         PlayerController* player = Player();
         return player ? player->PlayerRotationDefaltY : 0.0f;
     });
-    Fill(links.setStand, [](int32_t line, int32_t colum) {
+    hooks::FillEmpty(links.setStand, [](int32_t line, int32_t colum) {
         if (PlayerController* player = Player())
             player->SetDefaultStandPos(line, colum);
     });
     GameplayNeighbours& battle = GameplayNeighbours::instance();
-    Fill(links.visibleAll, [](bool visible) {
+    hooks::FillEmpty(links.visibleAll, [](bool visible) {
         const GameplayNeighbours& hooks = GameplayNeighbours::instance();
         const auto& hook = visible ? hooks.showBattleHud : hooks.hideBattleHud;
         if (hook)
             hook();
     });
-    Fill(links.setAimLine, [](bool active) {
+    hooks::FillEmpty(links.setAimLine, [](bool active) {
         if (engine::Transform* holder = GunObject())
             if (engine::Transform* line = holder->Find("DirectionLine"))
                 line->gameObject()->SetActive(active);
     });
 
-    Fill(battle.cameraAnimSpeed, [](float speed) {
+    hooks::FillEmpty(battle.cameraAnimSpeed, [](float speed) {
         if (const auto& hook = instance().cameraAnim)
             if (CameraAnim* rig = hook())
                 rig->SetAnimationSpeed(speed);
     });
 
     // Routes are sampled KRoutes, or plain splines, on their scene objects.
-    Fill(battle.sampleRoute, [](engine::GameObject* route) {
+    hooks::FillEmpty(battle.sampleRoute, [](engine::GameObject* route) {
         if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr)
             sampled->CalculateSegments();
     });
-    Fill(battle.routeLength, [](engine::GameObject* route) {
+    hooks::FillEmpty(battle.routeLength, [](engine::GameObject* route) {
         if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr)
             return sampled->GetLength();
         engine::Spline* spline = SplineOf(route);
         return spline ? spline->Length() : 0.0f;
     });
-    Fill(battle.routePose,
-         [](engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation) {
-             if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr) {
-                 if (!sampled->isValid())
-                     sampled->CalculateSegments();
-                 position = sampled->GetPositionOnRoute(t);
-                 rotation = sampled->GetOrientationOnRoute(t);
-             } else if (engine::Spline* spline = SplineOf(route)) {
-                 position = spline->GetPosition(t);
-                 rotation = spline->GetOrientation(t);
-             }
-         });
+    hooks::FillEmpty(battle.routePose,
+                     [](engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation) {
+                         if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr) {
+                             if (!sampled->isValid())
+                                 sampled->CalculateSegments();
+                             position = sampled->GetPositionOnRoute(t);
+                             rotation = sampled->GetOrientationOnRoute(t);
+                         } else if (engine::Spline* spline = SplineOf(route)) {
+                             position = spline->GetPosition(t);
+                             rotation = spline->GetOrientation(t);
+                         }
+                     });
 
-    Fill(battle.initCutScene, [] {
+    hooks::FillEmpty(battle.initCutScene, [] {
         if (CutSceneManager* manager = CutSceneManager::instance())
             manager->Init();
     });
-    Fill(battle.startCutScene, [] {
+    hooks::FillEmpty(battle.startCutScene, [] {
         if (CutSceneManager* manager = CutSceneManager::instance())
             manager->StartCutScene();
     });
-    Fill(KSystemNeighbours::instance().isCutScenePlaying, [] { return CutSceneManager::isPlayingCutScene; });
+    hooks::FillEmpty(KSystemNeighbours::instance().isCutScenePlaying,
+                     [] { return CutSceneManager::isPlayingCutScene; });
 
     // The overlay of this battle scene is shown with the battle, through the screen manager when
     // there is one.

@@ -3,24 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/core/HookFill.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/KRoute.h"
 
 namespace {
-
-// Fills an empty hook; the test is a filler's, not a call, so it is not counted as one.
-template <typename F, typename G> void FillEmpty(F& hook, G&& value)
-{
-    bool filled = false;
-    if constexpr (requires { hook.filled(); })
-        filled = hook.filled();
-    else
-        filled = static_cast<bool>(hook);
-    if (!filled)
-        hook = std::forward<G>(value);
-}
 
 Zombie5Part LimbOf(ZombiePart part)
 {
@@ -98,7 +87,7 @@ KRoute* RouteOf(engine::GameObject* go)
 void InstallBodyLinks()
 {
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
-    FillEmpty(zombies.dropLimb, [](ZombieBase& zombie, ZombiePart part, const engine::Vector3& velocity) {
+    hooks::FillEmpty(zombies.dropLimb, [](ZombieBase& zombie, ZombiePart part, const engine::Vector3& velocity) {
         const Zombie5Part limb = LimbOf(part);
         if (limb == Zombie5Part::End)
             return;
@@ -109,33 +98,33 @@ void InstallBodyLinks()
     });
 
     GameplayNeighbours& battle = GameplayNeighbours::instance();
-    FillEmpty(battle.initZombieModel, InitModel);
-    FillEmpty(battle.initCrawlRoutes, [] {
+    hooks::FillEmpty(battle.initZombieModel, InitModel);
+    hooks::FillEmpty(battle.initCrawlRoutes, [] {
         if (CrawlRouteManager* routes = CrawlRouteManager::instance())
             routes->Init();
     });
-    FillEmpty(battle.initFlyRoutes, [] {
+    hooks::FillEmpty(battle.initFlyRoutes, [] {
         if (FlyRouteManager* routes = FlyRouteManager::instance())
             routes->Init();
     });
-    FillEmpty(battle.sampleRoute, [](engine::GameObject* go) {
+    hooks::FillEmpty(battle.sampleRoute, [](engine::GameObject* go) {
         if (KRoute* route = RouteOf(go))
             route->CalculateSegments();
     });
-    FillEmpty(battle.routeLength, [](engine::GameObject* go) {
+    hooks::FillEmpty(battle.routeLength, [](engine::GameObject* go) {
         const KRoute* route = RouteOf(go);
         return route ? route->GetLength() : 0.0f;
     });
-    FillEmpty(battle.routePose,
-              [](engine::GameObject* go, float t, engine::Vector3& position, engine::Quaternion& rotation) {
-                  KRoute* route = RouteOf(go);
-                  if (!route)
-                      return;
-                  if (!route->isValid())
-                      route->CalculateSegments();
-                  position = route->GetPositionOnRoute(t);
-                  rotation = route->GetOrientationOnRoute(t);
-              });
+    hooks::FillEmpty(battle.routePose,
+                     [](engine::GameObject* go, float t, engine::Vector3& position, engine::Quaternion& rotation) {
+                         KRoute* route = RouteOf(go);
+                         if (!route)
+                             return;
+                         if (!route->isValid())
+                             route->CalculateSegments();
+                         position = route->GetPositionOnRoute(t);
+                         rotation = route->GetOrientationOnRoute(t);
+                     });
 }
 
 const bool installed = [] {
