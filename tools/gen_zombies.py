@@ -208,7 +208,16 @@ def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
     children = [bone_tree(with_capsules),
                 {"name": "Shadow", "transform": {"position": [0.0, 0.013, 0.0]}, "components": [{"type": "Renderer"}]}]
     children += meshes(prefix, qualities, mutilated)
-    return gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "layer": 12, "components": comps, "children": children})
+    data = gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "layer": 12, "components": comps,
+                                          "children": children})
+    if kind or model in gen_zombie_kinds.KINDS:
+        data["components"].append(dissolve())
+    return data
+
+
+def dissolve():
+    # Fades the body out once it lies dead; the death clips send "Dissolve" to the root.
+    return {"type": "ZombieDissolve", "fields": {"zombieRoot": "", "m_fDestruktionSpeed": 0.4}}
 
 
 def explorer():

@@ -11,12 +11,15 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsStats.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/body/EventEquipLook.h"
+#include "game/enemies/body/ZombieDissolve.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/ShotTargets.h"
@@ -365,4 +368,61 @@ TEST(ZombieBattle, ABattleLeavesThePhysicsTheObjectsAndThePoolsAsItFoundThem)
     EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 0u);
     EXPECT_EQ(world.objectCount(), objects - limbObjects);
     ZombiePartModelData::modelData = savedLimbs;
+}
+
+TEST(ZombieBattle, AKilledZombieDissolvesAsItLiesDeadAndItsNextSpawnIsDrawnWhole)
+{
+    // A high-end phone: two qualities, as the system's device check sets them.
+    const std::vector<ModelLOD> lods = KSystem::supportedLODs;
+    KSystem::supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+    struct Restore
+    {
+        std::vector<ModelLOD> lods;
+        ~Restore() { KSystem::supportedLODs = lods; }
+    } restore{lods};
+    ZombieBattleWorld battle;
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    ASSERT_NE(z->gameObject()->GetComponent<ZombieDissolve>(), nullptr);
+    ASSERT_FALSE(z->skinnedMesh.empty());
+    auto* renderer = z->skinnedMesh[0]->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const auto fade = ZombieModelData::_materialDissolve();
+    ASSERT_NE(fade, nullptr);
+    const auto drawnWith = [](engine::Renderer* r) {
+        const auto m = r->sharedMaterial();
+        return m ? m->name : std::string();
+    };
+    const std::string before = drawnWith(renderer);
+    ASSERT_NE(before, fade->name);
+
+    z->BeHit(1000, ZombiePart::Head, z->transform()->position(), {0, 0, 1}, false, false, false, false);
+    int fadingFrames = 0;
+    float last = -1.0f;
+    bool rising = true;
+    for (int frame = 0; frame < 30 * 6 && !z->isDespawned; ++frame) {
+        battle.Step(1);
+        if (z->isDespawned || drawnWith(renderer) != fade->name)
+            continue;
+        const float amount = renderer->sharedMaterial()->GetFloat("_Amount");
+        rising = rising && amount >= last;
+        last = amount;
+        ++fadingFrames;
+    }
+    ASSERT_TRUE(z->isDespawned);
+    // 1.75 s at 0.4 a second: the amount climbs to just under 0.7 before the body goes.
+    EXPECT_GE(fadingFrames, 45);
+    EXPECT_TRUE(rising);
+    EXPECT_GT(last, 0.6f);
+    EXPECT_LE(last, 0.7f);
+
+    ZombieWalk* again = battle.Spawn(1);
+    ASSERT_EQ(again->gameObject(), z->gameObject());
+    ASSERT_TRUE(battle.StepUntilLiving(again));
+    ASSERT_FALSE(again->skinnedMesh.empty());
+    for (const engine::Ref<engine::GameObject>& mesh : again->skinnedMesh) {
+        auto* shown = mesh->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(drawnWith(shown), fade->name) << mesh->name();
+    }
 }
