@@ -10,7 +10,7 @@ class ZombieBase;
 namespace engine {
 class Material;
 class Renderer;
-}
+} // namespace engine
 
 // Fades a zombie out with the dissolve material, then sends it back to the pool. Started from the
 // template: the death clips carry a "Dissolve" event, sent to the zombie's root where this sits.
