@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
@@ -26,6 +28,7 @@
 #include "game/player/abilities/Projectiles.h"
 #include "game/player/abilities/SkinAssets.h"
 #include "game/player/abilities/SniperBullet.h"
+#include "game/server/ServerConfigManager.h"
 #include "tests/game/abilities/AbilityWorld.h"
 
 TEST(Grenade, AThrownGrenadeFliesAndExplodesJustOverASecondAfterItsRelease)
@@ -267,4 +270,30 @@ TEST(LightningBeam, TheLightningGunsBeamFromThePoolRunsFromTheMuzzleToWhatItStri
     EXPECT_LT(line->startColor.a, 0.01f); // faded out
     world.Step(12);
     EXPECT_FALSE(effect->activeSelf()); // back in the pool
+}
+
+TEST(BloodColour, ABodyHitsBloodIsRedOrGreenAsTheLiveSettingsSay)
+{
+    AbilityWorld world;
+    const bool alien = ServerConfigManager::IsAlienBlood;
+    const auto source = engine::Template::Load("Prefab/Effect/Eff_BeShot_01");
+    ASSERT_NE(source, nullptr);
+    for (const bool setting : {false, true}) {
+        ServerConfigManager::IsAlienBlood = setting;
+        engine::GameObject* hit = engine::Instantiate(source);
+        ASSERT_NE(hit, nullptr);
+        const engine::Color want = setting ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1);
+        int coloured = 0;
+        for (const char* name : {"bloodSplatPlacer", "splashyBloodDrops", "splash"}) {
+            engine::Transform* child = hit->transform()->Find(name);
+            ASSERT_NE(child, nullptr) << name;
+            child->gameObject()->SetActive(true); // as the hit plays it
+            auto* system = child->gameObject()->GetComponent<engine::ParticleSystem>();
+            ASSERT_NE(system, nullptr) << name;
+            EXPECT_EQ(system->startColor, want) << name << " alien " << setting;
+            ++coloured;
+        }
+        EXPECT_EQ(coloured, 3);
+    }
+    ServerConfigManager::IsAlienBlood = alien;
 }
