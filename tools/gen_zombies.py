@@ -210,7 +210,9 @@ def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
     children += meshes(prefix, qualities, mutilated)
     data = gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "layer": 12, "components": comps,
                                           "children": children})
-    if kind or model in gen_zombie_kinds.KINDS:
+    # Bosses end in their own death scenes; the rank and file fade out where they fall.
+    boss = model in gen_zombie_kinds.KINDS and gen_zombie_kinds.BOSS_DEATH in gen_zombie_kinds.KINDS[model][1]
+    if (kind or model in gen_zombie_kinds.KINDS) and not boss:
         data["components"].append(dissolve())
     return data
 
