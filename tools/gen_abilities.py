@@ -45,6 +45,25 @@ def burst(name, seconds=2.0, count=12):
         {"type": "DestroyThisTimed", "fields": {"destroyTime": seconds}}]}
 
 
+def lightning_beam():
+    """The lightning gun's beam: a jagged world-space line from the muzzle to what it strikes, glow
+    points along it and sparks where it ends; it fades in 0.2 s and goes back to the pool."""
+    data = burst("EF_Lighting", 0.5, 4)
+    data["components"] += [
+        {"type": "LineRenderer", "fields": {"useWorldSpace": True, "startWidth": 0.06, "endWidth": 0.03,
+                                            "startColor": [0.6, 0.8, 1.0, 1.0], "endColor": [0.8, 0.9, 1.0, 1.0]}},
+        {"type": "LighttingEffect", "fields": {"LightingMesh": "", "SpaxParticles": "Spark", "Glow": "Glow",
+                                               "GlowColor": [0.5, 0.75, 1.0, 1.0], "TotalDisplace": 8,
+                                               "BeginColor": [0.6, 0.8, 1.0, 1.0],
+                                               "Endcolor": [0.8, 0.9, 1.0, 1.0]}}]
+    data["children"] = [
+        {"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0,
+                                                                             "startLifetime": 0.18}}]},
+        {"name": "Spark", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 6,
+                                                                              "startLifetime": 0.3}}]}]
+    return data
+
+
 def looping(name):
     # An effect that stays until its holder moves or destroys it.
     return {"name": name, "components": [
@@ -126,7 +145,7 @@ def gun_effects():
     write_json("content/Effects/EF_Blood_Sniper.json", looping("EF_Blood_Sniper"))
     write_json("content/Effects/EF_Blood_Sniper_Headshot.json", burst("EF_Blood_Sniper_Headshot", 1.5))
     write_json("content/Effects/EF_Blood_Pool.json", burst("EF_Blood_Pool", 6.0, 1))
-    write_json("content/Effects/EF_Lighting.json", burst("EF_Lighting", 0.5, 4))
+    write_json("content/Effects/EF_Lighting.json", lightning_beam())
     write_json("content/Effects/FX Explosion MiniGrenades.json", burst("FX Explosion MiniGrenades", 2.0, 16))
     # The thrown hand grenade: a small solid sphere that physics throws.
     write_json("content/Prefab/Consumable/Grenade.json", {"name": "Grenade", "components": [

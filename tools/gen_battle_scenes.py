@@ -1038,6 +1038,32 @@ def add_spawn_placements(objects):
                     "appearanceType": 0, "zombieRotate": yaw, "longRangeAttack": False}})
 
 
+# The side areas sit below the street: their zombies walk 2 m out, turn the way the area faces and
+# step up before they walk on to the player.
+WAY_POINT_AREAS = (3, 4)
+WAY_POINT_OUT = 2.0
+WAY_POINT_STEP_UP = 2  # WayPointAction: JumNow 0, StepUpFence 1, StepUp 2, None 3
+
+
+def add_spawn_way_points(objects):
+    """The first way point of each side spawn area, the only destination its ZombiePlacement hands out."""
+    for o in objects:
+        if o["name"] != "Gameplay":
+            continue
+        points = []
+        areas = {a["name"]: a for g in o["children"] if g["name"] == "SpawnPoints" for a in g["children"]}
+        for i in WAY_POINT_AREAS:
+            (x, y, z), yaw, _w, _l = SPAWN_AREAS[i]
+            fx, fz = math.sin(math.radians(yaw)), math.cos(math.radians(yaw))
+            at = (round(x + fx * WAY_POINT_OUT, 3), y, round(z + fz * WAY_POINT_OUT, 3))
+            points.append(obj(f"WayPoint{i}", at, (0.0, yaw, 0.0), components=[
+                {"type": "ZombieWayPoint", "fields": {"ActionType": WAY_POINT_STEP_UP}}]))
+            for comp in areas[f"SpawnPoint{i}"].get("components", []):
+                if comp["type"] == "ZombiePlacement":
+                    comp["fields"]["Target"] = [f"Gameplay/ZombieWayPoints/WayPoint{i}"]
+        o["children"].append(obj("ZombieWayPoints", children=points))
+
+
 def scene_set_pieces(name):
     """Everything the set pieces add to a battle scene."""
     out = [o for o in (barriers(name), props(name)) if o]
@@ -1084,6 +1110,7 @@ def main():
         add_capture_screen(data["objects"])
         add_spawn_placements(data["objects"])
         if name != "ARMap01":
+            add_spawn_way_points(data["objects"])
             data["objects"] += scene_set_pieces(name)
         else:
             data["objects"] += ar_pieces()

@@ -109,7 +109,17 @@ def write_json(path, data):
 def impact_template(cls):
     systems = IMPACT_SYSTEMS[cls]
     return {"name": cls, "components": [{"type": cls, "fields": {s: s for s in systems}}],
-            "children": [particle(s) for s in systems]}
+            "children": [blood_coloured(particle(s)) if cls in BLOOD_IMPACTS else particle(s) for s in systems]}
+
+
+# Body hits bleed red, or green where the live settings ask for alien blood.
+BLOOD_IMPACTS = ("Eff_BeShot_01", "Eff_BeShot_02")
+
+
+def blood_coloured(system):
+    system["components"].append({"type": "Eff_ChangeParColor", "fields": {
+        "IsEff4Player": False, "HumanBloodColor": "FF0000", "AlienBloodColor": "00FF00"}})
+    return system
 
 
 def pooled_template(name, seconds=1.0):

@@ -369,8 +369,22 @@ def clip_json(name, length, wrap):
                "rotation": [[r(t * length)] + [r(c) for c in pose["root"][1]] for t, pose in keys]}]
     for bone in BONES:
         curves.append({"path": bone, "rotation": [[r(t * length)] + [r(c) for c in pose[bone]] for t, pose in keys]})
-    return {"kind": "AnimationClip", "name": name, "length": length, "frameRate": 30, "wrapMode": wrap,
+    clip = {"kind": "AnimationClip", "name": name, "length": length, "frameRate": 30, "wrapMode": wrap,
             "curves": curves}
+    if name.startswith("Dead"):
+        clip["events"] = dissolve_events(length)
+    return clip
+
+
+# The fade takes 1.75 s and the body is removed 0.8 s after its death clip ends, so the fade
+# starts early enough to end just before the removal.
+DISSOLVE_SECONDS = 1.75
+REMOVAL_AFTER_CLIP = 0.8
+
+
+def dissolve_events(length):
+    at = max(0.0, length + REMOVAL_AFTER_CLIP - DISSOLVE_SECONDS - 0.15)
+    return [{"time": round(min(at, length), 3), "function": "Dissolve"}]
 
 
 def write_table(path, header, rows):

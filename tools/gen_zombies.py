@@ -208,7 +208,18 @@ def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
     children = [bone_tree(with_capsules),
                 {"name": "Shadow", "transform": {"position": [0.0, 0.013, 0.0]}, "components": [{"type": "Renderer"}]}]
     children += meshes(prefix, qualities, mutilated)
-    return gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "layer": 12, "components": comps, "children": children})
+    data = gen_zombie_kinds.dress(model, {"name": name, "tag": "Zombie", "layer": 12, "components": comps,
+                                          "children": children})
+    # Bosses end in their own death scenes; the rank and file fade out where they fall.
+    boss = model in gen_zombie_kinds.KINDS and gen_zombie_kinds.BOSS_DEATH in gen_zombie_kinds.KINDS[model][1]
+    if (kind or model in gen_zombie_kinds.KINDS) and not boss:
+        data["components"].append(dissolve())
+    return data
+
+
+def dissolve():
+    # Fades the body out once it lies dead; the death clips send "Dissolve" to the root.
+    return {"type": "ZombieDissolve", "fields": {"zombieRoot": "", "m_fDestruktionSpeed": 0.4}}
 
 
 def explorer():

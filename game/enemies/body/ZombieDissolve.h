@@ -9,13 +9,16 @@
 class ZombieBase;
 namespace engine {
 class Material;
-}
+class Renderer;
+} // namespace engine
 
 // Fades a zombie out with the dissolve material, then sends it back to the pool. Started from the
-// template (an animation event of the dying zombie).
+// template: the death clips carry a "Dissolve" event, sent to the zombie's root where this sits.
 class ZombieDissolve : public engine::Component
 {
 public:
+    ZombieDissolve();
+
     engine::Ref<ZombieBase> zombieRoot;
     // Progress per second: at 0.4 the fade lasts 1.75 s.
     float m_fDestruktionSpeed = 0.4f;
@@ -29,4 +32,16 @@ public:
     // fades the ones it shows.
     void Dissolve();
     void FrameUpdate() override;
+
+private:
+    // What each faded renderer drew with before, given back when the fade ends so that the
+    // pooled zombie comes back whole on its next spawn.
+    struct Faded
+    {
+        engine::Ref<engine::Renderer> renderer;
+        std::shared_ptr<engine::Material> own; // its own instance before, or none
+    };
+    std::vector<Faded> m_Before;
+    ZombieBase* Root();
+    void Restore();
 };

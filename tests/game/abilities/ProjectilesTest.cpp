@@ -4,12 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/LineRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/cutscene/CameraAnim.h"
+#include "game/battle/fx/LighttingEffect.h"
 #include "game/core/GameState.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
@@ -23,6 +28,7 @@
 #include "game/player/abilities/Projectiles.h"
 #include "game/player/abilities/SkinAssets.h"
 #include "game/player/abilities/SniperBullet.h"
+#include "game/server/ServerConfigManager.h"
 #include "tests/game/abilities/AbilityWorld.h"
 
 TEST(Grenade, AThrownGrenadeFliesAndExplodesJustOverASecondAfterItsRelease)
@@ -228,4 +234,66 @@ TEST(SniperBullet, TheLastShotCarriesTheCameraOnTheBulletAndTurnsItToTheZombie)
     for (int i = 0; i < 400 && engine::Time::timeScale() != 1.0f; ++i)
         world.Step(1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST(LightningBeam, TheLightningGunsBeamFromThePoolRunsFromTheMuzzleToWhatItStrikesAndFades)
+{
+    AbilityWorld world;
+    EffectPoolManager* effects = world.tw.world().CreateObject("EffectPoolManager")->AddComponent<EffectPoolManager>();
+    // The effect the lightning gun names, pooled as the gun pools it, spawned and started as a
+    // shot's beam is.
+    effects->InitOneTime("Effects/EF_Lighting", 35);
+    engine::GameObject* effect = effects->SpawnEff("Effects/EF_Lighting");
+    ASSERT_NE(effect, nullptr);
+    LighttingEffect* beam = effect->GetComponent<LighttingEffect>();
+    ASSERT_NE(beam, nullptr);
+    engine::LineRenderer* line = beam->LightingMesh.Get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(beam->Glow.Get(), nullptr);
+    const engine::Vector3 from(0.0f, 1.5f, 0.0f);
+    const engine::Vector3 to(0.0f, 1.0f, 12.0f);
+    effect->transform()->position(from);
+    beam->StartAction(from, to);
+
+    ASSERT_GE(line->positionCount(), 3);
+    EXPECT_EQ(line->GetPosition(0), from);
+    EXPECT_EQ(line->GetPosition(line->positionCount() - 1), to);
+    bool jagged = false;
+    for (int i = 1; i + 1 < line->positionCount(); ++i)
+        jagged = jagged || std::abs(line->GetPosition(i).x) > 1e-4f;
+    EXPECT_TRUE(jagged);
+    EXPECT_EQ(beam->Glow->particleCount(), static_cast<size_t>(line->positionCount() - 1));
+    ASSERT_NE(beam->SpaxParticles.Get(), nullptr);
+    EXPECT_EQ(beam->SpaxParticles->transform()->position(), to);
+
+    world.Step(9);
+    EXPECT_LT(line->startColor.a, 0.01f); // faded out
+    world.Step(12);
+    EXPECT_FALSE(effect->activeSelf()); // back in the pool
+}
+
+TEST(BloodColour, ABodyHitsBloodIsRedOrGreenAsTheLiveSettingsSay)
+{
+    AbilityWorld world;
+    const bool alien = ServerConfigManager::IsAlienBlood;
+    const auto source = engine::Template::Load("Prefab/Effect/Eff_BeShot_01");
+    ASSERT_NE(source, nullptr);
+    for (const bool setting : {false, true}) {
+        ServerConfigManager::IsAlienBlood = setting;
+        engine::GameObject* hit = engine::Instantiate(source);
+        ASSERT_NE(hit, nullptr);
+        const engine::Color want = setting ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1);
+        int coloured = 0;
+        for (const char* name : {"bloodSplatPlacer", "splashyBloodDrops", "splash"}) {
+            engine::Transform* child = hit->transform()->Find(name);
+            ASSERT_NE(child, nullptr) << name;
+            child->gameObject()->SetActive(true); // as the hit plays it
+            auto* system = child->gameObject()->GetComponent<engine::ParticleSystem>();
+            ASSERT_NE(system, nullptr) << name;
+            EXPECT_EQ(system->startColor, want) << name << " alien " << setting;
+            ++coloured;
+        }
+        EXPECT_EQ(coloured, 3);
+    }
+    ServerConfigManager::IsAlienBlood = alien;
 }

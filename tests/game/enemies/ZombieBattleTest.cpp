@@ -1,22 +1,31 @@
 // Zombies in a small battle: they come out of the pool, walk round the fence to the player's
 // stand, attack the player, die once per spawn, drop their gifts and go back to the pool; a
 // second spawn of the same pooled object starts clean; a worn hat takes the shots on the head until
-// it is shot off; a battle's limbs go back with their zombies and the battle leaves nothing behind.
+// it is shot off; a battle's limbs go back with their zombies and the battle leaves nothing behind;
+// a dead zombie dissolves before it goes, and a side area's way point makes its zombie step up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsStats.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombiePlacement.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/ZombieWalk.h"
 #include "game/enemies/body/EventEquipLook.h"
+#include "game/enemies/body/ZombieDissolve.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/ShotTargets.h"
@@ -365,4 +374,117 @@ TEST(ZombieBattle, ABattleLeavesThePhysicsTheObjectsAndThePoolsAsItFoundThem)
     EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 0u);
     EXPECT_EQ(world.objectCount(), objects - limbObjects);
     ZombiePartModelData::modelData = savedLimbs;
+}
+
+TEST(ZombieBattle, AKilledZombieDissolvesAsItLiesDeadAndItsNextSpawnIsDrawnWhole)
+{
+    // A high-end phone: two qualities, as the system's device check sets them.
+    const std::vector<ModelLOD> lods = KSystem::supportedLODs;
+    KSystem::supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+    struct Restore
+    {
+        std::vector<ModelLOD> lods;
+        ~Restore() { KSystem::supportedLODs = lods; }
+    } restore{lods};
+    ZombieBattleWorld battle;
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    ASSERT_NE(z->gameObject()->GetComponent<ZombieDissolve>(), nullptr);
+    ASSERT_FALSE(z->skinnedMesh.empty());
+    auto* renderer = z->skinnedMesh[0]->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const auto fade = ZombieModelData::_materialDissolve();
+    ASSERT_NE(fade, nullptr);
+    const auto drawnWith = [](engine::Renderer* r) {
+        const auto m = r->sharedMaterial();
+        return m ? m->name : std::string();
+    };
+    const std::string before = drawnWith(renderer);
+    ASSERT_NE(before, fade->name);
+
+    z->BeHit(1000, ZombiePart::Head, z->transform()->position(), {0, 0, 1}, false, false, false, false);
+    int fadingFrames = 0;
+    float last = -1.0f;
+    bool rising = true;
+    for (int frame = 0; frame < 30 * 6 && !z->isDespawned; ++frame) {
+        battle.Step(1);
+        if (z->isDespawned || drawnWith(renderer) != fade->name)
+            continue;
+        const float amount = renderer->sharedMaterial()->GetFloat("_Amount");
+        rising = rising && amount >= last;
+        last = amount;
+        ++fadingFrames;
+    }
+    ASSERT_TRUE(z->isDespawned);
+    // 1.75 s at 0.4 a second: the amount climbs to just under 0.7 before the body goes.
+    EXPECT_GE(fadingFrames, 45);
+    EXPECT_TRUE(rising);
+    EXPECT_GT(last, 0.6f);
+    EXPECT_LE(last, 0.7f);
+
+    ZombieWalk* again = battle.Spawn(1);
+    ASSERT_EQ(again->gameObject(), z->gameObject());
+    ASSERT_TRUE(battle.StepUntilLiving(again));
+    ASSERT_FALSE(again->skinnedMesh.empty());
+    for (const engine::Ref<engine::GameObject>& mesh : again->skinnedMesh) {
+        auto* shown = mesh->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(drawnWith(shown), fade->name) << mesh->name();
+    }
+}
+
+TEST(ZombieBattle, ASideAreaHandsOutItsWayPointWhereTheZombieStepsUpBeforeWalkingOn)
+{
+    {
+        // The real scene: each side area offers its way point, 2 m out the way the area faces.
+        engine::MemoryKeyValueStore store;
+        engine::ScopedKeyValueStoreOverride storeOverride{store};
+        engine::World world;
+        engine::SceneLoader scenes{world};
+        ASSERT_TRUE(scenes.LoadScene(std::string_view("Hospital")));
+        world.Step(ZombieBattleWorld::kFrame);
+        for (const char* area : {"SpawnPoint3", "SpawnPoint4"}) {
+            engine::GameObject* go = engine::GameObject::Find(std::string("Gameplay/SpawnPoints/") + area);
+            ASSERT_NE(go, nullptr) << area;
+            auto* placement = go->GetComponent<ZombiePlacement>();
+            ASSERT_NE(placement, nullptr) << area;
+            engine::Transform* first = placement->GetTargetShouldBeGo();
+            ASSERT_NE(first, nullptr) << area;
+            auto* point = first->gameObject()->GetComponent<ZombieWayPoint>();
+            ASSERT_NE(point, nullptr) << area;
+            EXPECT_EQ(point->ActionType, WayPointAction::StepUp);
+            const engine::Vector3 out = first->position() - go->transform()->position();
+            EXPECT_NEAR(out.magnitude(), 2.0f, 0.01f) << area;
+            EXPECT_GT(engine::Vector3::Dot(out, go->transform()->forward()), 1.99f) << area;
+        }
+    }
+
+    // A zombie handed such a point walks to it, steps up there and then walks on.
+    ZombieBattleWorld battle;
+    engine::GameObject* wpGO = battle.tw.world().CreateObject("WayPoint");
+    wpGO->transform()->position({-3.0f, 0.0f, -7.0f});
+    wpGO->AddComponent<ZombieWayPoint>()->ActionType = WayPointAction::StepUp;
+    ZombiePlacement* at = battle.spawnPoints[0];
+    engine::Transform* t =
+        battle.pool->SpawnZombieType(ZombieModel::Homeless, 1, at->transform()->position(), true, 1.0f);
+    ASSERT_NE(t, nullptr);
+    auto* z = t->gameObject()->GetComponent<ZombieWalk>();
+    z->SetWayPoint(wpGO->transform());
+    z->SetOriginalSpeed(1.5f);
+    z->StartAction(AppearanceType::Normal, at->transform()->position(), 0.0f);
+    bool steppedUp = false;
+    int frame = 0;
+    for (; frame < 30 * 20 && z->GetCurWayPoint(); ++frame) {
+        battle.Step(1);
+        // The step-up clip of the way point's action, not the plain jump.
+        auto* clips = z->gameObject()->GetComponent<engine::Animation>();
+        steppedUp = steppedUp || (clips && clips->IsPlaying("Move_StepUp"));
+        EXPECT_FALSE(clips && clips->IsPlaying("Move_JumpNow"));
+    }
+    EXPECT_TRUE(steppedUp);
+    ASSERT_EQ(z->GetCurWayPoint(), nullptr);
+    EXPECT_NEAR(z->transform()->position().z, -7.0f, 1.0f);
+    battle.Step(30 * 3);
+    EXPECT_EQ(z->livingState, ZombieLivingState::ZOMBIE_LIVING);
+    EXPECT_GT(z->transform()->position().z, -6.0f); // on toward the stand
 }
