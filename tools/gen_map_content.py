@@ -286,7 +286,8 @@ def point_on_map():
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
         obj("Text", [label("", 20, 160, 28)], position=[0, -55, 0]),
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24)], position=[0, 50, 0])]),
-        obj("Badge", [sprite("badge", 30, 30, 4),
+        # The circle is drawn only around a badge word (ControlPointMap2D turns it on).
+        obj("Badge", [dict(sprite("badge", 30, 30, 4), enabled=False),
                       {"type": "TweenScale", "fields": {"from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.5}}],
             position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20, 5)])]),
         obj("Video", [sprite("icon_video", 30, 30, 4)], position=[-35, 35, 0]),
