@@ -475,8 +475,9 @@ def battle_templates():
     slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
                          "children": [sprite_of("Icon", "", 200, 80, (0.0, 60.0, 0.0)),
                                       {"name": "Wear", "layer": 5, "transform": {"position": [0.0, -110.0, 0.0]}},
+                                      # Above the gun's picture, clear of it and of its name.
                                       dict(button("BtnBuySkin", "OnBuySkin1Click" if n == "Gun1" else "OnBuySkin2Click",
-                                                  (80.0, 60.0, 0.0)), active=False),
+                                                  (0.0, 140.0, 0.0)), active=False),
                                       label("Name", ""), label("Bullets", "", (0.0, -40.0, 0.0)),
                                       label("Level", "", (60.0, -80.0, 0.0)), label("X", "", (40.0, -80.0, 0.0)),
                                       {"name": "StarBack", "layer": 5},

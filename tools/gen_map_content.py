@@ -165,17 +165,19 @@ def big_map():
         pid, pos = row[0], row[7]
         row = pos // 10
         if row <= 16:
-            # The battles wind down the map four to a row, turning at each end; a second point
-            # of a district (position 7) stands beside its first.
+            # The battles wind down the map six to a row, turning at each end, in three rows far
+            # enough apart that a point's name clears the next row's picture and badge; a second
+            # point of a district (position 7, never shown with its first) stands beside it.
             k = row - 1
-            col = k % 4 if (k // 4) % 2 == 0 else 3 - k % 4
-            x = -420 + col * 260 + (70 if pos % 10 == 7 else 0)
-            y = 190 - (k // 4) * 110
+            col = k % 6 if (k // 6) % 2 == 0 else 5 - k % 6
+            x = -480 + col * 165 + (70 if pos % 10 == 7 else 0)
+            y = 205 - (k // 6) * 140
         else:
-            # The feature points (shop, casino, quests...) in a row above the bottom bar.
+            # The feature points (shop, casino, quests...) in a row whose names stay clear of
+            # the bottom bar at the first scroll.
             i = (row - 17) * 10 + pos % 10
             x = -550 + i * 100
-            y = -215
+            y = -195
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
     header = obj("Header", children=[
@@ -286,7 +288,8 @@ def point_on_map():
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
         obj("Text", [label("", 20, 160, 28)], position=[0, -55, 0]),
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24)], position=[0, 50, 0])]),
-        obj("Badge", [sprite("badge", 30, 30, 4),
+        # The circle is drawn only around a badge word (ControlPointMap2D turns it on).
+        obj("Badge", [dict(sprite("badge", 30, 30, 4), enabled=False),
                       {"type": "TweenScale", "fields": {"from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.5}}],
             position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20, 5)])]),
         obj("Video", [sprite("icon_video", 30, 30, 4)], position=[-35, 35, 0]),

@@ -229,18 +229,15 @@ void ControlPointMap2D::FrameUpdate()
         const int32_t seconds = static_cast<int32_t>(soonest);
         if (seconds >= 1 && spins <= 0) {
             SetText(KUtil::TimeToString(seconds), kGreen);
-            if (numR)
-                numR->text("");
+            ShowBadge("");
             Pulse(false);
         } else if (spins < 1) {
             SetText("", engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-            if (numR)
-                numR->text("");
+            ShowBadge("");
             Pulse(false);
         } else {
             SetText(KUtil::GetString(7), kOrange);
-            if (numR)
-                numR->text(std::to_string(spins));
+            ShowBadge(std::to_string(spins));
             Pulse(true);
         }
     } else if (funcName == "Shop") {
@@ -267,8 +264,7 @@ void ControlPointMap2D::UpdateSaleGunRemainTime()
         SetText(KUtil::TimeToString(left), kGreen);
         return;
     }
-    if (numR)
-        numR->text("");
+    ShowBadge("");
     Pulse(false);
     if (gun != 0)
         system->idGunSale(0);
@@ -348,6 +344,21 @@ void ControlPointMap2D::SetText(const std::string& _text, const engine::Color& _
     }
 }
 
+void ControlPointMap2D::ShowBadge(const std::string& word)
+{
+    engine::UILabel* label = numR.Get();
+    if (!label)
+        return;
+    label->text(word);
+    // The circle is switched as a widget, not as an object: the map turns its whole tree on again
+    // whenever it shows.
+    engine::Transform* parent = label->transform()->parent();
+    if (!parent || parent == transform())
+        return;
+    if (engine::UISprite* circle = parent->gameObject()->GetComponent<engine::UISprite>())
+        circle->enabled(!word.empty());
+}
+
 void ControlPointMap2D::Pulse(bool on)
 {
     pulsing_ = on;
@@ -380,8 +391,7 @@ void ControlPointMap2D::DetectNotificationShow()
     } else if (funcName == "Quest") {
         badge = QuestManager::QuestBadge();
     }
-    if (engine::UILabel* label = numR.Get())
-        label->text(badge);
+    ShowBadge(badge);
     Pulse(!(badge.empty() && system->level() >= KDefine::MAX_DAILY_MISSION_SHOW));
 }
 

@@ -75,4 +75,6 @@ private:
     std::vector<engine::Subscription> subscriptions_;
     bool pulsing_ = false;
     void Pulse(bool on);
+    // Writes the badge word and draws the badge's circle (the label's parent) only around a word.
+    void ShowBadge(const std::string& word);
 };

@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "MapBoot.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
@@ -125,4 +128,40 @@ TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefi
     ASSERT_TRUE(engine::UICamera::Tap(next->gameObject()));
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->curMissionSelect, keys.front());
+}
+
+TEST_F(MapToMissionTest, ABadgeCircleShowsOnlyAroundAWord)
+{
+    BootToMap();
+    // Every point of the real map: the circle behind the badge word is up exactly when there is a word.
+    ControlPointMap2D* shop = nullptr;
+    int points = 0;
+    for (ControlPointMap2D* point : world.FindObjectsOfType<ControlPointMap2D>()) {
+        if (!point->gameObject()->activeInHierarchy() || !point->numR)
+            continue;
+        ++points;
+        auto* circle = point->numR->transform()->parent()->gameObject()->GetComponent<engine::UISprite>();
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(circle->enabled(), !point->numR->text().empty())
+            << point->funcName << " shows \"" << point->numR->text() << "\"";
+        if (point->funcName == "Shop")
+            shop = point;
+    }
+    EXPECT_GT(points, 3);
+    ASSERT_NE(shop, nullptr);
+
+    // A gun on sale that the player lacks puts "Sale" in a circle; the sale's end takes both away.
+    int32_t gun = 1;
+    while (system->CheckHaveGun(gun))
+        ++gun;
+    system->userData.timeSaleEnd = engine::Clock::Now().Ticks() / engine::TimeSpan::TicksPerSecond + 3600;
+    system->idGunSale(gun);
+    shop->DetectNotificationShow();
+    auto* circle = shop->numR->transform()->parent()->gameObject()->GetComponent<engine::UISprite>();
+    EXPECT_EQ(shop->numR->text(), "Sale");
+    EXPECT_TRUE(circle->enabled());
+    system->userData.timeSaleEnd -= 7200;
+    Step();
+    EXPECT_EQ(shop->numR->text(), "");
+    EXPECT_FALSE(circle->enabled());
 }
