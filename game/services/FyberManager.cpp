@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/map/ControlMap2D.h"
+#include "game/services/OfferWallShared.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -16,19 +16,6 @@ namespace {
 platform::IDeltaOfferWall& Wall()
 {
     return platform::DeltaOfferWall::Current();
-}
-
-bool Online()
-{
-    KSystem* system = KSystem::instance();
-    return system && KSystem::HasInternetStatus() && system->isNetworkAvailable();
-}
-
-void HideMapLoading()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr)
-        map->FreeCashOpenLoading(false);
 }
 
 // A delta of coins as whole gold, the fraction dropped toward zero; out of range saturates.
@@ -124,7 +111,7 @@ void FyberManager::StartCurrentAd()
     if (KSystem* system = KSystem::instance())
         system->ShowGamePausedBox();
     crtOfferwallAd.reset();
-    HideMapLoading();
+    offer_wall::HideMapLoading();
 }
 
 void FyberManager::ShowFailureBox()
@@ -132,12 +119,12 @@ void FyberManager::ShowFailureBox()
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), "Failed to connect to Fyber.",
                   [] { KMessageBox::HideExisting(); });
-    HideMapLoading();
+    offer_wall::HideMapLoading();
 }
 
 void FyberManager::ShowOffers()
 {
-    if (!Online()) {
+    if (!offer_wall::Online()) {
         ShowFailureBox();
         return;
     }

@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/map/ControlMap2D.h"
+#include "game/services/OfferWallShared.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/offerwall/OfferWalls.h"
@@ -19,19 +19,6 @@ namespace {
 platform::IBalanceOfferWall& Wall()
 {
     return platform::BalanceOfferWall::Current();
-}
-
-bool Online()
-{
-    KSystem* system = KSystem::instance();
-    return system && KSystem::HasInternetStatus() && system->isNetworkAvailable();
-}
-
-void HideMapLoading()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr)
-        map->FreeCashOpenLoading(false);
 }
 
 void Log(const std::string& text)
@@ -116,7 +103,7 @@ void TapjoyManager::RegisterHandlers()
             Wall().ShowContent(placement);
     }));
     handlers_.push_back(events.contentShow.Subscribe([](const std::string&) {
-        HideMapLoading();
+        offer_wall::HideMapLoading();
         if (KSystem* system = KSystem::instance())
             system->ShowGamePausedBox();
     }));
@@ -148,11 +135,11 @@ void TapjoyManager::SpendCurrency(int32_t amount)
 
 void TapjoyManager::ShowOffers()
 {
-    if (!Online()) {
+    if (!offer_wall::Online()) {
         if (KMessageBox* box = KMessageBox::instance())
             box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178),
                       KUtil::GetString(offerwallPlacement ? 5230 : 5179), [] { KMessageBox::HideExisting(); });
-        HideMapLoading();
+        offer_wall::HideMapLoading();
         return;
     }
     if (Wall().IsConnected()) {
