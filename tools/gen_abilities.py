@@ -67,7 +67,7 @@ def lightning_beam():
 def looping(name):
     # An effect that stays until its holder moves or destroys it.
     return {"name": name, "components": [
-        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.5, "looping": True}}]}
+        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.5, "loop": True}}]}
 
 
 # A projectile moved by its own code: a kinematic body, so that its trigger also meets walls and
@@ -80,7 +80,7 @@ def trigger_projectile(name, component, fields, radius):
         {"type": component, "fields": fields},
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": radius}},
         KINEMATIC_BODY,
-        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": 0.3, "looping": True}}]}
+        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": 0.3, "loop": True}}]}
 
 
 def skill_tables():

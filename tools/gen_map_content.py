@@ -58,15 +58,18 @@ ICONS = [
 DEFAULT_ICONS = [
     (1, 4, 7731, 17),
     (2, 5, 7732, 18),
-    (3, 6, 7733, 19),
-    (4, 7, 7734, 20),
+    (3, 6, 7736, 19),
+    (4, 7, 7737, 20),
     (5, 13, 7735, 21),
-    (31, 8, 7733, 22),
-    (41, 12, 7734, 23),
-    (51, 9, 7735, 26),
+    (31, 8, 7738, 22),
+    (41, 12, 7739, 23),
+    (51, 9, 7740, 26),
     (61, 10, 7734, 27),
     (71, 11, 7733, 28),
 ]
+# The fixed icons' own names (the first five and the two last ids are in the text table already),
+# and text 7, the word the shop and the lucky wheel show when no sale or spin timer runs.
+MAP_TEXTS = {7: "OPEN", 7736: "QUESTS", 7737: "AWARDS", 7738: "ENDLESS", 7739: "NO RELOAD", 7740: "CHALLENGE"}
 
 
 def feature_positions():
@@ -174,9 +177,10 @@ def big_map():
             y = 205 - (k // 6) * 140
         else:
             # The feature points (shop, casino, quests...) in a row whose names stay clear of
-            # the bottom bar at the first scroll.
+            # the bottom bar at the first scroll, far enough apart that "COMING SOON" clears its
+            # neighbours' names.
             i = (row - 17) * 10 + pos % 10
-            x = -550 + i * 100
+            x = -560 + i * 125
             y = -195
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
@@ -468,6 +472,7 @@ def kind_battles():
         keep.append("\t".join(cells))
     write("Config/Map/ConfigBattleUpBurningTown_4.20.txt", "\n".join(keep) + "\n")
     texts = {b[7]: b[8] for b in KIND_BATTLES if b[8]}
+    texts.update(MAP_TEXTS)
     path = os.path.join(ROOT, "Config/ConfigResourceString.txt")
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
