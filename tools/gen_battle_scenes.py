@@ -595,15 +595,43 @@ def tutorial_hints():
 TROLL_SCENE = "Prison"
 
 
-def kind_routes(name, manager, height, end_z):
-    """One route per spawn area (the spawn index picks the route), from above the area to above the
-    ground in front of the stand."""
-    routes = []
-    for i, (pos, _yaw, _w, _l) in enumerate(SPAWN_AREAS):
+def kind_route_points(height, end_z):
+    """The points of each crawl route: from above its spawn area to above the ground in front of
+    the stand."""
+    out = []
+    for pos, _yaw, _w, _l in SPAWN_AREAS:
         x, _, z = pos
-        mid = (x * 0.6, height + 0.5, (z + end_z) / 2.0)
-        routes.append(spline(f"Route{i}", [(x, height, z), mid, (x * 0.2, height, end_z)]))
+        out.append([(x, height, z), (x * 0.6, height + 0.5, (z + end_z) / 2.0), (x * 0.2, height, end_z)])
+    return out
+
+
+def kind_routes(name, manager, height, end_z):
+    """One route per spawn area (the spawn index picks the route)."""
+    routes = [spline(f"Route{i}", points) for i, points in enumerate(kind_route_points(height, end_z))]
     return obj(name, components=[{"type": manager}], children=routes)
+
+
+BEAM_SIZE = 0.3
+
+
+def crawl_beams(height, end_z):
+    """The girders the ceiling crawlers hang from: one straight beam along each leg of each crawl
+    route, its underside on the route, so a crawler reads as clinging to it rather than hanging in
+    the open sky (the arenas have no roof: flyers, the Queen and the lucky gifts use the air above)."""
+    beams = []
+    for r, points in enumerate(kind_route_points(height, end_z)):
+        for k in range(len(points) - 1):
+            (x0, y0, z0), (x1, y1, z1) = points[k], points[k + 1]
+            dx, dy, dz = x1 - x0, y1 - y0, z1 - z0
+            length = math.sqrt(dx * dx + dy * dy + dz * dz)
+            yaw = math.degrees(math.atan2(dx, dz))
+            pitch = -math.degrees(math.asin(dy / length))
+            centre = ((x0 + x1) / 2.0, (y0 + y1) / 2.0 + BEAM_SIZE / 2.0, (z0 + z1) / 2.0)
+            beams.append(obj(f"Beam{r}_{k}", tuple(round(c, 3) for c in centre),
+                             (round(pitch, 3), round(yaw, 3), 0.0), tag="Wall",
+                             components=[box((BEAM_SIZE, BEAM_SIZE, round(length + BEAM_SIZE, 3))),
+                                         surface(SURFACE_WALL)]))
+    return obj("CrawlBeams", children=beams)
 
 
 # A bat hovers where its fly route ends: it attacks while the player is 2.5 to 3 units away, follows
@@ -643,6 +671,7 @@ def kind_scene_objects(name):
     arena = [(0.0, 0.0, 20.0), (-6.0, 0.0, 14.0), (6.0, 0.0, 14.0), (-3.0, 0.0, 8.0), (3.0, 0.0, 8.0)]
     objects = [
         kind_routes("CrawlRoutes", "CrawlRouteManager", 4.0, 2.0),
+        crawl_beams(4.0, 2.0),
         fly_routes(),
         obj("queen_root", (0.0, 7.0, 18.0), components=[{"type": "QueenRootBase", "fields": {
             "flyBox": "queen_root/flyBox"}}],
@@ -947,6 +976,30 @@ LUCKY_ROUTES = [
 ]
 
 
+# How the lucky gifts fly each route: (route, speed, its spread, seconds between two gifts, its
+# spread). Every route sends its first gift as the battle starts.
+LUCKY_ROUTE_TIMING = [(0, 2.5, 0.5, 40.0, 10.0), (1, 3.0, 0.5, 55.0, 10.0)]
+# What a shot-down "Gift" target gives: (id, eTypeGiftReward, amount, weight): cash, gold,
+# grenades, aid kits.
+LUCKY_GIFT_REWARDS = [(1, 0, 100, 40), (2, 1, 1, 15), (3, 2, 1, 25), (4, 3, 1, 20)]
+
+
+def write_table(path, header, rows):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\t".join(header) + "\n")
+        for row in rows:
+            f.write("\t".join("%g" % v if isinstance(v, float) else str(v) for v in row) + "\n")
+
+
+def lucky_gift_tables():
+    write_table("content/Config/Map/ConfigGiftRoute.txt",
+                ["index", "speed", "alphaSpeed", "timeSpawn", "alphaTimeSpawn"], LUCKY_ROUTE_TIMING)
+    write_table("content/Config/Map/ConfigGiftRouteReward.txt", ["ID", "Type", "value", "percent"],
+                LUCKY_GIFT_REWARDS)
+
+
 def lucky_gift_routes():
     """The lucky-gift routes: their manager, the routes, the target pool and the three target
     templates (shootable boxes that fly the route they are started on)."""
@@ -1116,6 +1169,7 @@ def main():
         else:
             data["objects"] += ar_pieces()
         write(f"content/Scenes/{name}.json", data)
+    lucky_gift_tables()
     for path, data in battle_templates():
         write(f"content/{path}.json", data)
     # The map's lazily built equip screen is the battle equip screen under the screen manager's camera.

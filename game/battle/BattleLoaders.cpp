@@ -7,6 +7,7 @@
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/results/Gift.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ void RunBattleSceneStep(BattleLoading& loader, const BattleSceneSteps& steps, in
     case 98:
         Caption(loader, "FlyRoute Init");
         Run(hooks.initFlyRoutes);
+        // The lucky gifts start flying their routes with the battle.
+        if (GiftRouteManager* gifts = engine::FindObjectOfType<GiftRouteManager>(true))
+            gifts->Init();
         if (steps.cutSceneStep == 98)
             Run(hooks.initCutScene);
         break;

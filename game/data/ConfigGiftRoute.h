@@ -6,7 +6,7 @@
 #include "game/data/GConfigDataTable.h"
 #include "game/data/RecordLayout.h"
 
-// A route of the flying lucky gift. No file fills this table (its registry slot stays empty).
+// A route of the flying lucky gift: its speed and how often it sends a gift.
 struct ConfigGiftRouteRecord
 {
     int32_t index = 0;

@@ -8,7 +8,7 @@
 #include "game/data/GConfigDataTable.h"
 #include "game/data/RecordLayout.h"
 
-// A reward of the flying lucky gift. No file fills this table (its registry slot stays empty).
+// A reward a shot-down lucky gift gives, drawn by weight.
 struct ConfigGiftRouteRewardRecord
 {
     int32_t ID = 0;

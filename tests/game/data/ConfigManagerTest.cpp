@@ -159,8 +159,6 @@ TEST_F(Registry, SettersDropTheirTable)
 
 TEST_F(Registry, BoundToNoFileAnswersNothing)
 {
-    EXPECT_EQ(registry.configGiftRoute(), nullptr);
-    EXPECT_EQ(registry.configGiftRouteReward(), nullptr);
     EXPECT_EQ(registry.configZombieBuff(), nullptr);
     EXPECT_EQ(registry.configVelocity(), nullptr);
 }

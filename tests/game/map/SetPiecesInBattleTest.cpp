@@ -215,14 +215,19 @@ TEST_F(SetPiecesInBattleTest, ALuckyGiftFliesItsRouteAndAShotDownTimeGiftTakesFi
     GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>();
     ASSERT_NE(routes, nullptr);
     ASSERT_EQ(routes->routes.size(), 2u);
-    routes->Init(); // samples the routes; the route table is empty, so nothing spawns by itself
-    Step(30);
-    EXPECT_EQ(engine::FindObjectsOfType<LuckyGiftController>().size(), 0u);
+    // The battle's loader started both routes from the route table, and each sends its first gift
+    // as the battle begins.
+    EXPECT_EQ(routes->routeInfo.size(), 2u);
+    Step(2);
+    const std::vector<LuckyGiftController*> started = engine::FindObjectsOfType<LuckyGiftController>();
+    EXPECT_EQ(started.size(), 2u);
 
     routes->CreateGift(0, 4.0f, static_cast<int32_t>(LuckyGiftController::eLuckyGift::PlusTime), {});
-    std::vector<LuckyGiftController*> flying = engine::FindObjectsOfType<LuckyGiftController>();
-    ASSERT_EQ(flying.size(), 1u);
-    LuckyGiftController* gift = flying.front();
+    LuckyGiftController* gift = nullptr;
+    for (LuckyGiftController* flying : engine::FindObjectsOfType<LuckyGiftController>())
+        if (std::find(started.begin(), started.end(), flying) == started.end())
+            gift = flying;
+    ASSERT_NE(gift, nullptr);
     Step(15);
     EXPECT_EQ(gift->currentState, LuckyGiftController::eState::MoveUp);
     EXPECT_GT(gift->routeFactor, 0.0f);
