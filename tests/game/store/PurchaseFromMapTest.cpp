@@ -219,9 +219,15 @@ TEST_F(PurchaseFromMap, EachProductKindIsGrantedOnceAndSaved)
         {"pack.noreload", boosts, 1, 0.0f},
         {"halloween2016.p2", [](const UserData& u) { return int64_t{u.lazyEventTokens}; }, 600, 10.0f},
     };
-    // The first purchase also brings the first-purchase bonus: it is counted apart.
+    // The first purchase brings the first-purchase bonus from its table (an AK47 and 100 gold),
+    // though its dialog never opened in this run; "001item" itself grants nothing.
+    ASSERT_FALSE(system->userData.isFirstPurchase);
+    ASSERT_FALSE(system->CheckHaveGun(10));
+    const int32_t goldBefore = system->userData.payMoney;
     Buy("001item");
     ASSERT_TRUE(system->userData.isFirstPurchase);
+    EXPECT_TRUE(system->CheckHaveGun(10));
+    EXPECT_EQ(system->userData.payMoney, goldBefore + 100);
     for (const Case& c : cases) {
         const int64_t before = c.amount(system->userData);
         const float spent = system->userData.purchasedMoney();
@@ -239,6 +245,7 @@ TEST_F(PurchaseFromMap, EachProductKindIsGrantedOnceAndSaved)
 
 TEST_F(PurchaseFromMap, ADeliveredTwicePurchaseGrantsOnce)
 {
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
     const int32_t gold = system->userData.payMoney;
     Buy("002paymoney");
     ASSERT_EQ(store.Finished().size(), 1u);
@@ -304,6 +311,7 @@ TEST_F(PurchaseFromMap, CancelledAndPendingPaymentsGrantNothingUntilPaid)
 
 TEST_F(PurchaseFromMap, AStopBetweenGrantAndFinishGrantsOnceAfterTheRestartAndRestoreFinishesIt)
 {
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
     const int32_t gold = system->userData.payMoney;
     StoreThatStops stopping(store);
     {
