@@ -97,7 +97,7 @@ std::vector<std::string>& PaymentController::items()
         for (size_t i = 0; i < PurchaseCatalogue::kSuffixes.size(); ++i) {
             const std::string_view suffix = PurchaseCatalogue::kSuffixes[i];
             out.push_back(static_cast<int32_t>(i) >= PurchaseCatalogue::kFullIdsFrom ? std::string(suffix)
-                                                                                      : FullId(suffix));
+                                                                                     : FullId(suffix));
         }
         return out;
     }();
@@ -107,11 +107,10 @@ std::vector<std::string>& PaymentController::items()
 const std::map<float, std::string>& PaymentController::templatePrice()
 {
     static const std::map<float, std::string> prices = {
-        {0.99f, "template.1usd"},   {1.99f, "template.2usd"},   {3.99f, "template.4usd"},  {4.99f, "template.5usd"},
-        {5.99f, "template.6usd"},   {7.99f, "template.8usd"},   {9.99f, "template.10usd"}, {14.99f, "template.15usd"},
-        {19.99f, "template.20usd"}, {27.99f, "template.28usd"}, {29.99f, "template.30usd"},
-        {39.99f, "template.40usd"}, {49.99f, "template.50usd"}, {89.99f, "template.90usd"},
-        {99.99f, "template.100usd"},
+        {0.99f, "template.1usd"},   {1.99f, "template.2usd"},   {3.99f, "template.4usd"},    {4.99f, "template.5usd"},
+        {5.99f, "template.6usd"},   {7.99f, "template.8usd"},   {9.99f, "template.10usd"},   {14.99f, "template.15usd"},
+        {19.99f, "template.20usd"}, {27.99f, "template.28usd"}, {29.99f, "template.30usd"},  {39.99f, "template.40usd"},
+        {49.99f, "template.50usd"}, {89.99f, "template.90usd"}, {99.99f, "template.100usd"},
     };
     return prices;
 }
@@ -235,7 +234,8 @@ int32_t PaymentController::GetRealCurrenciesPromoPack(PurchaseItems id)
         return std::array{99, 199, 499}[static_cast<size_t>(v - static_cast<int32_t>(PurchaseItems::PileOfGold1))];
     if (v >= static_cast<int32_t>(PurchaseItems::WeaponPack1r5) &&
         v <= static_cast<int32_t>(PurchaseItems::WeaponPack5m56))
-        return std::array{99, 199, 499}[static_cast<size_t>((v - static_cast<int32_t>(PurchaseItems::WeaponPack1r5)) % 3)];
+        return std::array{99, 199,
+                          499}[static_cast<size_t>((v - static_cast<int32_t>(PurchaseItems::WeaponPack1r5)) % 3)];
     if (v >= static_cast<int32_t>(PurchaseItems::PermanentPack5) &&
         v <= static_cast<int32_t>(PurchaseItems::PermanentPack50))
         return std::array{499, 999, 1999,
@@ -515,8 +515,8 @@ void PaymentController::GrantVerified(const platform::StorePurchase& purchase)
     if (!CanGrant(decisionId)) {
         // Paid for but not known to this game's data: kept unfinished, so that the store hands it
         // over again once a data update knows it.
-        ShowStoreError("nothing in the game grants " + purchase.productId + " (transaction " +
-                       purchase.transactionId + "); it stays unfinished until an update knows it");
+        ShowStoreError("nothing in the game grants " + purchase.productId + " (transaction " + purchase.transactionId +
+                       "); it stays unfinished until an update knows it");
         EndSoftPause();
         return;
     }
@@ -524,7 +524,8 @@ void PaymentController::GrantVerified(const platform::StorePurchase& purchase)
     std::vector<std::string> granted = SplitTransactions(system->userData.grantedTransactions);
     granted.push_back(purchase.transactionId);
     if (granted.size() > kKeptTransactions)
-        granted.erase(granted.begin(), granted.begin() + static_cast<std::ptrdiff_t>(granted.size() - kKeptTransactions));
+        granted.erase(granted.begin(),
+                      granted.begin() + static_cast<std::ptrdiff_t>(granted.size() - kKeptTransactions));
     std::string text;
     for (const std::string& id : granted)
         text += id + ";";
@@ -540,8 +541,8 @@ void PaymentController::GrantVerified(const platform::StorePurchase& purchase)
                           purchase.transactionId);
     } else {
         unsavedGrants_.insert(purchase.transactionId);
-        engine::Log::Warning("store: {} granted but not saved; transaction {} stays unfinished",
-                             purchase.productId, purchase.transactionId);
+        engine::Log::Warning("store: {} granted but not saved; transaction {} stays unfinished", purchase.productId,
+                             purchase.transactionId);
     }
 }
 

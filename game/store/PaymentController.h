@@ -173,8 +173,7 @@ private:
                        const PackConfig*& row);
     bool GrantSingle(const std::string& decisionId, std::vector<DNAPackageReward>& received, int32_t& itemKind);
     bool GrantPastEvent(const std::string& decisionId, std::vector<DNAPackageReward>& received, int32_t& itemKind);
-    void GrantEventFallback(const std::string& decisionId, std::vector<DNAPackageReward>& received,
-                            int32_t& itemKind);
+    void GrantEventFallback(const std::string& decisionId, std::vector<DNAPackageReward>& received, int32_t& itemKind);
     void GrantFirstPurchaseBonus();
     void GrantPackContents(const PromoPack& pack, std::vector<DNAPackageReward>& rewards, bool withEventItems,
                            int32_t purchaseID);

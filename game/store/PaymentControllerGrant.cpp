@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
+#include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBasicGamePack.h"
@@ -18,9 +19,9 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/core/DataPlayerDefault.h"
-#include "game/server/ServerConfigManager.h"
+#include "game/offers/KPPConst.h"
 #include "game/profile/EventStatics.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/shop/SkinData.h"
 #include "game/store/PaymentController.h"
 #include "game/store/StoreTables.h"
@@ -50,8 +51,6 @@ enum ItemKind : int32_t
     EVENT_SUPPORT = 10,
 };
 
-// Bullets that come with a gun of a pack.
-constexpr int32_t kNumOfBullet = 1000;
 // 0001-01-01 to 1601-01-01 in ticks: a tick count less this is a Windows file time.
 constexpr int64_t kFileTimeOffset = 504911232000000000LL;
 
@@ -88,27 +87,20 @@ int32_t MemberOf(const std::string& decisionId)
 
 const EventBundleIAPInfo* EventProduct(const std::string& id)
 {
-    for (const std::vector<EventBundleIAPInfo>* list :
-         {&EventStatics::iapInfos, &EventStatics::monkeyEvtIapInfos, &EventStatics::staticSellingIapInfos})
-        for (const EventBundleIAPInfo& record : *list)
-            if (record.iap == id)
-                return &record;
-    return nullptr;
+    return EventStatics::GetIAPProduct(id);
 }
 
 const EventBundleIAPInfoLite* DynamicProduct(const std::string& id)
 {
-    for (const EventBundleIAPInfoLite& record : EventStatics::dynamicIapInfos)
-        if (record.iap == id)
-            return &record;
-    return nullptr;
+    return EventStatics::GetIAPDynamicProduct(id);
 }
 
 bool KnownRewardType(const std::string& type)
 {
-    static const char* kTypes[] = {"STATIC_SELLING", "TOKEN",      "EVT_TICKET_F1", "EVT_TICKET_F2", "GACHA_TICKETS",
-                                   "BULLSEYE_TICKETS", "EVT_POINT_F1", "GUN_PIECES",   "SKIN1",         "SKIN2",
-                                   "X2TOKEN",          "GLOVE",        "BATTLEPASS"};
+    static const char* kTypes[] = {
+        "STATIC_SELLING",   "TOKEN",        "EVT_TICKET_F1", "EVT_TICKET_F2", "GACHA_TICKETS",
+        "BULLSEYE_TICKETS", "EVT_POINT_F1", "GUN_PIECES",    "SKIN1",         "SKIN2",
+        "X2TOKEN",          "GLOVE",        "BATTLEPASS"};
     return std::any_of(std::begin(kTypes), std::end(kTypes), [&](const char* t) { return type == t; });
 }
 
@@ -168,9 +160,17 @@ bool PaymentController::CanGrant(const std::string& decisionId) const
     }
     if (Find(kTokenGrants, suffix) || Find(kEventSkinPackGrants, suffix) || Find(kPlainSkinGrants, suffix))
         return true;
-    static const char* kSingles[] = {"augustevent.fu", "augustevent.pu", "eventequipment.glove.halloween",
-                                     "event.noel2017.gloves", "pack.noreload", "001item", "combopack0",
-                                     "combopack1", "combopack2", "combopack3", "songkran"};
+    static const char* kSingles[] = {"augustevent.fu",
+                                     "augustevent.pu",
+                                     "eventequipment.glove.halloween",
+                                     "event.noel2017.gloves",
+                                     "pack.noreload",
+                                     "001item",
+                                     "combopack0",
+                                     "combopack1",
+                                     "combopack2",
+                                     "combopack3",
+                                     "songkran"};
     if (std::any_of(std::begin(kSingles), std::end(kSingles), [&](const char* id) { return suffix == id; }))
         return true;
     if (const EventBundleIAPInfo* event = EventProduct(decisionId); event && KnownRewardType(event->rewardType)) {
@@ -217,7 +217,7 @@ void PaymentController::GrantFirstPurchaseBonus()
     ConfigWeapon* weapons = ConfigManager::instance().configItem();
     for (int32_t gun : pack.listGunID) {
         system->InventoryUpdate(gun, DataPlayerDefault::Default_LevelGun);
-        system->AddBulletGun(gun, kNumOfBullet);
+        system->AddBulletGun(gun, KPPConst::numOfBullet);
         const ItemConfig* row = weapons ? weapons->GetConfigByID(gun) : nullptr;
         TrackingManager::LogFBBuyGun(row ? row->picName : std::string(), "FIRST_PURCHASE_" + id, "MONEYS", 0, false);
     }
@@ -350,8 +350,7 @@ bool PaymentController::GrantPack(const std::string& decisionId, std::vector<DNA
         return true;
     }
     if (const SpecialOfferGrant* offer = Find(kSpecialOfferGrants, suffix)) {
-        data.purchasedMoney(data.purchasedMoney() + static_cast<float>(GetRealCurrencies(decisionId)) / 100.0f +
-                            0.01f);
+        data.purchasedMoney(data.purchasedMoney() + static_cast<float>(GetRealCurrencies(decisionId)) / 100.0f + 0.01f);
         const TYPE family = review ? offer->reviewFamily : TYPE::SPECIALOFFERS;
         const auto member = static_cast<int32_t>(offer->member);
         received = offer->small ? ProcessForSpecialOfferSmall(member, std::move(received), family)

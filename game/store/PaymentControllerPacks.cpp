@@ -17,6 +17,7 @@
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/KPPConst.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/SkinData.h"
@@ -29,7 +30,6 @@ namespace {
 using TYPE = RecommendPackMng::TYPE;
 using Loc = TrackingManager::GAGameLocation;
 constexpr int64_t kTicksPerSecond = 10'000'000;
-constexpr int32_t kNumOfBullet = 1000;
 
 struct FamilyTables
 {
@@ -243,7 +243,7 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
     const std::string member = MemberName(purchaseID);
     for (int32_t gun : pack.listGunID) {
         system->InventoryUpdate(gun, DataPlayerDefault::Default_LevelGun);
-        system->AddBulletGun(gun, kNumOfBullet);
+        system->AddBulletGun(gun, KPPConst::numOfBullet);
         const ItemConfig* row = weapons ? weapons->GetConfigByID(gun) : nullptr;
         const std::string picture = row ? row->picName : std::to_string(gun);
         rewards.push_back(Row(DNAPackageType::ITEM, "Weapon_" + picture, 1));
@@ -307,8 +307,8 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
         rewards.push_back(Row(DNAPackageType::ITEM, "Grenades", pack.grenadeAmount));
     for (const PromoBoost& boost : pack.listBoost) {
         system->AddBoostItems(static_cast<BoostItems>(boost.type), boost.amount, false);
-        rewards.push_back(Row(DNAPackageType::ITEM, KSystem::GetBoostName(static_cast<BoostItems>(boost.type)),
-                              boost.amount));
+        rewards.push_back(
+            Row(DNAPackageType::ITEM, KSystem::GetBoostName(static_cast<BoostItems>(boost.type)), boost.amount));
     }
 }
 
@@ -335,8 +335,7 @@ std::vector<DNAPackageReward> PaymentController::ApplyPromoPack(int32_t purchase
         const int64_t life = offer->lifeTime(data.curPromoRepeat());
         const int64_t remaining = life != 0 ? data.lastTimeOpenPromoPack + life * kTicksPerSecond - now : 0;
         CDebug::Log("promo pack bought: " + MemberName(purchaseID) + ", " + std::to_string(price) + " cents, " +
-                    (remaining > 0 ? KUtil::TimeToString(remaining) : std::to_string(remaining) + " ticks") +
-                    " left");
+                    (remaining > 0 ? KUtil::TimeToString(remaining) : std::to_string(remaining) + " ticks") + " left");
     }
     // The money spent counts once: the purchase grant has counted it unless it left it to the pack.
     if (!moneyCountedByGrant_)
@@ -377,9 +376,8 @@ std::vector<DNAPackageReward> PaymentController::ApplyPromoPack(int32_t purchase
     return rewards;
 }
 
-std::vector<DNAPackageReward> PaymentController::ProcessForSpecialOfferSmall(int32_t purchaseID,
-                                                                             std::vector<DNAPackageReward> rewards,
-                                                                             TYPE type)
+std::vector<DNAPackageReward>
+PaymentController::ProcessForSpecialOfferSmall(int32_t purchaseID, std::vector<DNAPackageReward> rewards, TYPE type)
 {
     KSystem* system = KSystem::instance();
     if (!system)
@@ -396,9 +394,8 @@ std::vector<DNAPackageReward> PaymentController::ProcessForSpecialOfferSmall(int
     return ApplySpecialOffersPack(purchaseID, std::move(rewards), type);
 }
 
-std::vector<DNAPackageReward> PaymentController::ProcessForSpecialOfferNormal(int32_t purchaseID,
-                                                                              std::vector<DNAPackageReward> rewards,
-                                                                              TYPE type)
+std::vector<DNAPackageReward>
+PaymentController::ProcessForSpecialOfferNormal(int32_t purchaseID, std::vector<DNAPackageReward> rewards, TYPE type)
 {
     KSystem* system = KSystem::instance();
     if (!system)
@@ -412,9 +409,8 @@ std::vector<DNAPackageReward> PaymentController::ProcessForSpecialOfferNormal(in
     return ApplySpecialOffersPack(purchaseID, std::move(rewards), type);
 }
 
-std::vector<DNAPackageReward> PaymentController::ApplySpecialOffersPack(int32_t purchaseID,
-                                                                        std::vector<DNAPackageReward> rewards,
-                                                                        TYPE type)
+std::vector<DNAPackageReward>
+PaymentController::ApplySpecialOffersPack(int32_t purchaseID, std::vector<DNAPackageReward> rewards, TYPE type)
 {
     KSystem* system = KSystem::instance();
     GuiManager* gui = GuiManager::Existing();
@@ -424,8 +420,7 @@ std::vector<DNAPackageReward> PaymentController::ApplySpecialOffersPack(int32_t 
         const PromoPack contents = GetPromoPackItemsByPackID(packIndex, type);
         GrantPackContents(contents, rewards, false, purchaseID);
         if (type == TYPE::SPECIALOFFERS || type == TYPE::SPECIALOFFERSFORM2) {
-            TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::SPECIAL_OFFERS,
-                                              contents.goldAmount);
+            TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::SPECIAL_OFFERS, contents.goldAmount);
         } else if (type == TYPE::SPEICAL_CASH) {
             system->userData.lastTimeOpenSpecialCashPack = 0;
             system->userData.curIdSpecialCashPackByGun = -1;

@@ -57,14 +57,8 @@ TEST_F(Catalogue, PositionsAreThePurchaseIdsWithTheTemplatesAfterTheFixedList)
 TEST_F(Catalogue, CataloguePricesInCents)
 {
     const std::pair<const char*, int32_t> cases[] = {
-        {"001item", 99},
-        {"100paymoney", 9999},
-        {"permanentpack5_k.245", 245},
-        {"specialcashpack.beforecs5.p1", 0},
-        {"compopack0", 499},
-        {"combopack0", 299},
-        {"weaponpack1m56.2", 99},
-        {"weaponpack1m56.v2", 99},
+        {"001item", 99},      {"100paymoney", 9999}, {"permanentpack5_k.245", 245}, {"specialcashpack.beforecs5.p1", 0},
+        {"compopack0", 499},  {"combopack0", 299},   {"weaponpack1m56.2", 99},      {"weaponpack1m56.v2", 99},
         {"template.1usd", 0},
     };
     for (const auto& [suffix, cents] : cases)

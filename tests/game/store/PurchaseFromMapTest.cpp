@@ -16,6 +16,7 @@
 #include "engine/net/HttpClient.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/EventStatics.h"
 #include "game/server/Fhash.h"
 #include "game/server/KXCmd.h"
 #include "game/server/NetworkInfos.h"
@@ -38,9 +39,8 @@ class StoreThatStops final : public platform::IStore
 public:
     explicit StoreThatStops(platform::HeadlessStore& inner) : inner_(inner)
     {
-        subs_.push_back(inner_.events.purchased.Subscribe([this](const platform::StorePurchase& p) {
-            events.purchased.Invoke(p);
-        }));
+        subs_.push_back(inner_.events.purchased.Subscribe(
+            [this](const platform::StorePurchase& p) { events.purchased.Invoke(p); }));
         subs_.push_back(inner_.events.ready.Subscribe([this] { events.ready.Invoke(); }));
     }
     void Initialise(const std::vector<std::string>& ids) override { inner_.Initialise(ids); }
@@ -291,6 +291,54 @@ TEST_F(PurchaseFromMap, ForgedAndUnknownPurchasesGrantNothing)
     KMessageBox* box = KMessageBox::instance();
     EXPECT_TRUE(box->isShowing);
     EXPECT_EQ(box->shownCaption, KUtil::GetString(5690));
+
+    // A pack product whose pack the trigger table lacks is no grant either.
+    const float spent = system->userData.purchasedMoney();
+    Buy("pileofgold2");
+    EXPECT_EQ(system->purchasedCount, count);
+    EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent);
+    EXPECT_EQ(store.Unfinished().size(), 2u);
+}
+
+TEST_F(PurchaseFromMap, TheRunningEventsProductsGrantByTheirRewardType)
+{
+    system->userData.isFirstPurchase = true;
+    const std::vector<std::string> catalogue = PaymentController::items();
+    EventStatics::iapInfos = {{200, "event.test.tokens", 4.99f, "TOKEN", 250},
+                              {201, "event.test.pieces", 1.99f, "GUN_PIECES", 7},
+                              {202, "event.test.pass", 9.99f, "BATTLEPASS", 1},
+                              {-3, "event.test.negative", 1.0f, "TOKEN", 1}};
+    EventStatics::monkeyEventGunName = "NoSuchGun";
+    system->userData.battlePassTier = 3;
+    PaymentController::InsertEventProducts();
+    Settle(); // the store takes the new list
+    ASSERT_EQ(PaymentController::items()[200], "event.test.tokens");
+    EXPECT_FALSE(PaymentController::IsVisibleInIAPList("event.test.negative")) << "a negative index places nothing";
+
+    const int32_t tokens = system->userData.lazyEventTokens;
+    float spent = system->userData.purchasedMoney();
+    payment->purchaseItemClick(200);
+    Settle();
+    EXPECT_EQ(system->userData.lazyEventTokens, tokens + 250);
+    EXPECT_NEAR(system->userData.purchasedMoney(), spent + 5.0f, 1e-4f) << "4.99 and one cent";
+
+    // Pieces of a gun the profile does not key: none given, and no empty entry made up.
+    payment->purchaseItemClick(201);
+    Settle();
+    EXPECT_FALSE(system->userData.gunSkinData.contains("NoSuchGun"));
+    EXPECT_EQ(store.Finished().size(), 2u);
+
+    // A pass below the tier held keeps the tier and counts no money.
+    spent = system->userData.purchasedMoney();
+    payment->purchaseItemClick(202);
+    Settle();
+    EXPECT_EQ(system->userData.battlePassTier, 3);
+    EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent);
+    EXPECT_TRUE(SuccessShown());
+    EXPECT_EQ(store.Finished().size(), 3u);
+    EventStatics::iapInfos.clear();
+    EventStatics::monkeyEventGunName.clear();
+    PaymentController::items() = catalogue;
 }
 
 TEST_F(PurchaseFromMap, CancelledAndPendingPaymentsGrantNothingUntilPaid)

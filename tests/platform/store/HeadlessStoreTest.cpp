@@ -25,8 +25,10 @@ struct Recorder
             [this](const std::string& id, platform::StorePurchaseFailure why, const std::string&) {
                 Note((why == platform::StorePurchaseFailure::Cancelled ? "cancelled " : "failed ") + id);
             }));
-        subs.push_back(store.events.purchasePending.Subscribe([this](const std::string& id) { Note("pending " + id); }));
-        subs.push_back(store.events.restoreFinished.Subscribe([this](bool ok) { Note(ok ? "restored" : "no restore"); }));
+        subs.push_back(
+            store.events.purchasePending.Subscribe([this](const std::string& id) { Note("pending " + id); }));
+        subs.push_back(
+            store.events.restoreFinished.Subscribe([this](bool ok) { Note(ok ? "restored" : "no restore"); }));
     }
     void Note(const std::string& what) { log.push_back(std::to_string(frame) + ":" + what); }
     void Step(platform::HeadlessStore& store, int frames = 1)
