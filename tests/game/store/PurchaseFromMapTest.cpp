@@ -14,6 +14,8 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/profile/EventStatics.h"
@@ -179,6 +181,10 @@ TEST_F(PurchaseFromMap, TheNotEnoughDialogsCashCardBuysCashVerifiedSavedThenFini
     ASSERT_FALSE(dialog->shownCards.empty());
     const DialogNotEnough::ShownCard& card = dialog->shownCards.front();
     ASSERT_EQ(card.pack.purchaseId, Index("002gamemoney"));
+    // The card's price is the store's text for its product.
+    engine::UILabel* price = card.card->transform()->Find("Price")->gameObject()->GetComponent<engine::UILabel>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text(), "$0.99");
     engine::GameObject* button = card.card->transform()->Find("BtnBuy")->gameObject();
     Step(12);
     ASSERT_TRUE(engine::UICamera::Tap(button));
@@ -391,6 +397,52 @@ TEST_F(PurchaseFromMap, AStopBetweenGrantAndFinishGrantsOnceAfterTheRestartAndRe
     EXPECT_TRUE(store.Unfinished().empty());
     EXPECT_EQ(store.restores, 1);
     EXPECT_EQ(VerifyRequests(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PurchaseFromMap, ConfirmingTheSuccessPopupAsksOnceToKeepProgressOnTheServer)
+{
+    system->userData.isSynchonized = false;
+    engine::KeyValueStore::Current().DeleteKey("syncCancelCounter");
+    payment->ShowPopUpSuccessPurchase();
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_TRUE(SuccessShown());
+    box->PressYes();
+    ASSERT_TRUE(box->isShowing);
+    EXPECT_EQ(box->shownTitle, KUtil::GetString(5617));
+    EXPECT_EQ(box->shownType, KMessageType::Question);
+    box->PressNo();
+    EXPECT_EQ(engine::KeyValueStore::Current().GetInt("syncCancelCounter", 0), 1);
+    // Asked once per device: the next popup's confirm only closes it.
+    payment->ShowPopUpSuccessPurchase();
+    box->PressYes();
+    EXPECT_FALSE(box->isShowing);
+}
+
+TEST_F(PurchaseFromMap, ThePopupsTimedWaitsRunOnGameAndRealTime)
+{
+    engine::Time::timeScale(0.0f);
+    payment->StartRoutine(payment->ScheduleShowPopupSuccess(0.5f));
+    payment->StartRoutine(payment->RevertNormalTimeScale(1.0f));
+    Step(20); // about 0.67 s of real time: the game clock stood still
+    EXPECT_FALSE(SuccessShown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Step(14); // past a second of real time: the time scale is back
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Step(20); // half a second of game time
+    EXPECT_TRUE(SuccessShown());
+    KMessageBox::HideExisting();
+
+    payment->beginMonitorTimeScale = true;
+    payment->StartRoutine(payment->ShowTooltipAfterDelay(0.0f));
+    Step();
+    ASSERT_TRUE(SuccessShown());
+    KMessageBox::instance()->PressYes();
+    EXPECT_FALSE(KMessageBox::instance()->isShowing) << "the tooltip asks nothing more";
+    EXPECT_FALSE(payment->beginMonitorTimeScale);
 }
 
 } // namespace
