@@ -7,6 +7,7 @@
 #include "game/profile/KXKeys.h"
 #include "game/server/KXCmd.h"
 #include "peer/PeerStore.h"
+#include "peer/ReceiptVerification.h"
 #include "peer/Scenario.h"
 
 namespace peer {
@@ -161,6 +162,7 @@ const std::vector<CommandEntry>& CommandTable()
         {KXCmd::KX_CMD_CHECK_REDEEM_CODE, "redeem a gift code", CheckRedeemCode},
         {KXCmd::KX_CMD_FB_INSTALL_LOGGER, "install logger", InstallLogger},
         {KXCmd::KX_CMD_DELETE_ACCOUNT, "delete the account", DeleteAccount},
+        {KXCmd::KX_CMD_VERIFY_PURCHASE, "verify a store purchase", VerifyReceipt},
     };
     return table;
 }

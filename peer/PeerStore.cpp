@@ -172,4 +172,25 @@ std::vector<std::string> PeerStore::Mails()
     return mails;
 }
 
+PeerStore::TransactionClaim PeerStore::ClaimTransaction(std::string_view transactionId, std::string_view account,
+                                                        std::string_view productId)
+{
+    std::lock_guard lock(mutex_);
+    if (!Exec("CREATE TABLE IF NOT EXISTS transactions (id TEXT PRIMARY KEY, account TEXT NOT NULL, "
+              "product TEXT NOT NULL)"))
+        return TransactionClaim::Failed;
+    {
+        Statement insert(db_, "INSERT OR IGNORE INTO transactions (id, account, product) VALUES (?1, ?2, ?3)");
+        if (!insert || insert.Text(1, transactionId).Text(2, account).Text(3, productId).Step() != SQLITE_DONE)
+            return TransactionClaim::Failed;
+        if (sqlite3_changes(db_) == 1)
+            return TransactionClaim::New;
+    }
+    Statement select(db_, "SELECT account, product FROM transactions WHERE id = ?1");
+    if (!select || select.Text(1, transactionId).Step() != SQLITE_ROW)
+        return TransactionClaim::Failed;
+    return select.ColumnText(0) == account && select.ColumnText(1) == productId ? TransactionClaim::SameAccount
+                                                                                : TransactionClaim::OtherAccount;
+}
+
 } // namespace peer

@@ -46,6 +46,19 @@ public:
     // True the first time a code is redeemed.
     bool Redeem(std::string_view code);
 
+    // A store transaction the game asks to have verified: the first claim of an id is new; the
+    // same id again from the same account for the same product was seen before (the game may have
+    // stopped before it granted); from anyone else it is a replay.
+    enum class TransactionClaim
+    {
+        New,
+        SameAccount,
+        OtherAccount,
+        Failed,
+    };
+    TransactionClaim ClaimTransaction(std::string_view transactionId, std::string_view account,
+                                      std::string_view productId);
+
     bool AddMail(std::string_view body);
     std::vector<std::string> Mails();
 

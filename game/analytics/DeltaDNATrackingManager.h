@@ -68,6 +68,7 @@ enum class DNAAchievementType : int32_t
 enum class DNAPackageType : int32_t
 {
     ITEM = 0,
+    REAL_CURRENCY = 1,
     VIRTUAL_CURRENCIES = 2,
     VIRTUAL_ITEM = 3,
 };

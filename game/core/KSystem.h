@@ -769,6 +769,8 @@ public:
     void DetectDataOnCloudAndAskUser(std::function<void()> yesAction, std::function<void()> noAction);
     void QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<void()> callback);
     void QuickRemindSyncDataWhenCompleteBattle();
+    // After a store purchase (game/store/KSystemStore.cpp).
+    void QuickRemindSyncDataWhenShoppingSuccessful();
     engine::Routine ShowManualSyncDataGuide(float delay);
     // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
     void UpdateBattleResultForUpgradeGunSuggestion();

@@ -14,6 +14,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
+#include "game/store/PaymentController.h"
 
 namespace {
 
@@ -381,6 +382,8 @@ bool EventStatics::LoadConfigText(std::string_view json)
     if (extra_skin_list)
         CheckDownloadExtraSkin();
     ReadMonkeyEvent(config);
+    // The event's products take their catalogue positions.
+    PaymentController::InsertEventProducts();
     return true;
 }
 

@@ -133,6 +133,23 @@ public:
     static inline int32_t monkeyEventSkinId = 0;
     static inline engine::Vector3 monkeyEventSkinScale{0.35f, 0.35f, 0.35f};
     static inline std::vector<EventBundleIAPInfo> monkeyEvtIapInfos;
+    // The first product of the event, the mini event or the static selling with that id; null when
+    // none has it.
+    static const EventBundleIAPInfo* GetIAPProduct(std::string_view iap)
+    {
+        for (const std::vector<EventBundleIAPInfo>* list : {&iapInfos, &monkeyEvtIapInfos, &staticSellingIapInfos})
+            for (const EventBundleIAPInfo& record : *list)
+                if (record.iap == iap)
+                    return &record;
+        return nullptr;
+    }
+    static const EventBundleIAPInfoLite* GetIAPDynamicProduct(std::string_view iap)
+    {
+        for (const EventBundleIAPInfoLite& record : dynamicIapInfos)
+            if (record.iap == iap)
+                return &record;
+        return nullptr;
+    }
     // The mini-events of the current event, in the order of UserData::crossbowminieventdata.
     static inline std::vector<MiniEventInfo> miniEventInfos;
 

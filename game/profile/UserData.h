@@ -243,6 +243,9 @@ public:
     bool isBoughtCurrentSpeicalOfferForm2Pack1 = false;
     bool isBoughtCurrentSpeicalOfferForm2Pack2 = false;
     int32_t lifeIAPCounter = 0;
+    // The store transactions granted to this profile, each id followed by ";" (the newest last):
+    // a transaction the store delivers again is finished without a second grant.
+    std::string grantedTransactions;
     bool isFeedBackSniper = false;
     float highScoreAR = 0.0f;
     bool firstTimePlayAR = true;

@@ -165,6 +165,7 @@ inline constexpr F kUserDataFields[] = {
     // Ticks as decimal text: a float keeps only 24 bits of them, about an hour at today's values.
     // The local load also reads the float of earlier versions.
     F(&U::piggyBank_BuyingTime).Store("piggyBank_BuyingTime").BlobKeep(K::KX_USERDATA_KEY_PIGGYBANK_BUYINGTIME).Hand(kStoreRead),
+    F(&U::grantedTransactions).Store("grantedTransactions"),
 };
 // clang-format on
 

@@ -19,4 +19,6 @@ struct KXCmd
     // 110 to 112 are reserved.
     static constexpr int32_t KX_CMD_FB_INSTALL_LOGGER = 113;
     static constexpr int32_t KX_CMD_DELETE_ACCOUNT = 114;
+    // A store purchase's receipt, checked before anything is granted.
+    static constexpr int32_t KX_CMD_VERIFY_PURCHASE = 120;
 };

@@ -179,6 +179,7 @@ const Row kStoredProfile[] = {
     ROW(piggyBank_PigLevel, "piggyBank_PigLevel", Int, 1060),
     ROW(piggyBank_CurStep, "piggyBank_CurStep", Int, 1061),
     ROW(piggyBank_BuyingTime, "piggyBank_BuyingTime", LongText, int64_t{638400000000000014}),
+    ROW(grantedTransactions, "grantedTransactions", Text, std::string("GPA.1;GPA.2;")),
 };
 // clang-format on
 

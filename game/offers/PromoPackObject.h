@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/data/ConfigRecommendPack.h"
+
+struct RecommendPackItemRecord;
+
+// A pack card: its name, its price text and its buy button. The button buys the card's product
+// through the store (PaymentController.purchaseItemClick).
+class PromoPackObject : public engine::Component
+{
+public:
+    PromoPackObject();
+
+    // The pack on the card and the purchase id its button buys.
+    RecommendPackRecord cofPack_temp;
+    int32_t purchaseIdOfBtn = 0;
+    int32_t familyOfPack = 0;
+
+    void InitInfo(const RecommendPackRecord& pack, const std::vector<const RecommendPackItemRecord*>& items,
+                  int32_t family, int64_t lifeTime, int32_t index);
+    void BtnBuyPack();
+};

@@ -1,0 +1,448 @@
+// Real-money purchases in the booted game: the not-enough dialog's cash card bought through the
+// headless store, its receipt verified by the local game server peer over HTTPS, the grant saved
+// with its transaction and only then finished; then every product kind, replays, forged receipts,
+// unknown products, cancelled and pending payments, a stop between grant and finish, and restore.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/device/DeviceSettings.h"
+#include "engine/net/CurlMultiTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/profile/EventStatics.h"
+#include "game/server/Fhash.h"
+#include "game/server/KXCmd.h"
+#include "game/server/NetworkInfos.h"
+#include "game/store/PaymentController.h"
+#include "game/ui/DialogNotEnoughController.h"
+#include "game/ui/KMessageBox.h"
+#include "peer/LocalServerPeer.h"
+#include "platform/store/ReceiptSigning.h"
+#include "platform/store/Store.h"
+#include "tests/game/map/MapBoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = platform::HeadlessStore::Outcome;
+
+// A store that loses its finish calls: the game stopped between the grant and the finish.
+class StoreThatStops final : public platform::IStore
+{
+public:
+    explicit StoreThatStops(platform::HeadlessStore& inner) : inner_(inner)
+    {
+        subs_.push_back(inner_.events.purchased.Subscribe(
+            [this](const platform::StorePurchase& p) { events.purchased.Invoke(p); }));
+        subs_.push_back(inner_.events.ready.Subscribe([this] { events.ready.Invoke(); }));
+    }
+    void Initialise(const std::vector<std::string>& ids) override { inner_.Initialise(ids); }
+    bool IsReady() const override { return inner_.IsReady(); }
+    std::optional<platform::StoreProductInfo> Product(std::string_view id) const override { return inner_.Product(id); }
+    void Purchase(std::string_view id) override { inner_.Purchase(id); }
+    void Restore() override { inner_.Restore(); }
+    void FinishTransaction(std::string_view) override { ++lostFinishes; }
+    void Step(float seconds) override { inner_.Step(seconds); }
+    int lostFinishes = 0;
+
+private:
+    platform::HeadlessStore& inner_;
+    std::vector<engine::Subscription> subs_;
+};
+
+class PurchaseFromMap : public MapBoot
+{
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-store-{}-{}", ::getpid(), counter++);
+        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
+                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
+        reachability_ = engine::Device::Current().internetReachability;
+        peer::PeerOptions options;
+        options.dataFolder = folder_;
+        options.memoryStore = true;
+        options.hashKey = Fhash::HASH_KEY_COMMAND;
+        std::string error;
+        ASSERT_TRUE(peer_.Start(options, error)) << error;
+        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
+        engine::HttpClientSettings settings;
+        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
+                                           NetworkInfos::CdnRoot()};
+        settings.certificateAuthorityFile = peer_.certificateFile().string();
+        http_.SetSettings(settings);
+        engine::HttpClient::SetCurrent(&http_);
+        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
+        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        store.script.answerSeconds = 0.1f;
+        BootToMap();
+        payment = PaymentController::instance();
+        ASSERT_NE(payment, nullptr);
+        ASSERT_TRUE(StepUntil([this] { return store.IsReady(); }, 60));
+    }
+    void TearDown() override
+    {
+        KMessageBox::HideExisting();
+        engine::HttpClient::SetCurrent(nullptr);
+        engine::Device::Current().internetReachability = reachability_;
+        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
+        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
+        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
+        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
+        NetworkInfos::CDN_HOST = saved_[4];
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // Frames, with network time between them, until `done` holds.
+    bool RunUntil(const std::function<bool()>& done, int frames = 300)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (done())
+                return true;
+            Step();
+            transport_.WaitForActivityForTesting(5);
+        }
+        return done();
+    }
+    // Frames until the store and the server have nothing left to say.
+    void Settle(int frames = 40)
+    {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            transport_.WaitForActivityForTesting(5);
+        }
+        ASSERT_TRUE(RunUntil([this] { return payment->verifying.empty(); }));
+        Step(4);
+    }
+    int VerifyRequests() const
+    {
+        int n = 0;
+        for (const auto& seen : peer_.requests())
+            n += seen.command == KXCmd::KX_CMD_VERIFY_PURCHASE ? 1 : 0;
+        return n;
+    }
+    int32_t Index(const std::string& suffix) const
+    {
+        const auto& items = PaymentController::items();
+        auto it = std::find(items.begin(), items.end(), PaymentController::FullId(suffix));
+        EXPECT_NE(it, items.end()) << suffix;
+        return static_cast<int32_t>(it - items.begin());
+    }
+    void Buy(const std::string& suffix)
+    {
+        payment->purchaseItemClick(Index(suffix));
+        Settle();
+    }
+    // What was saved: a fresh read of the settings store.
+    int32_t SavedInt(const char* key) const { return store_().GetInt(key, -1); }
+    std::string SavedText(const char* key) const { return store_().GetString(key, ""); }
+    static engine::KeyValueStore& store_() { return engine::KeyValueStore::Current(); }
+    bool SuccessShown() const
+    {
+        KMessageBox* box = KMessageBox::instance();
+        return box->isShowing && box->shownCaption == KUtil::GetString(5636);
+    }
+
+    platform::HeadlessStore store;
+    platform::ScopedStore scopedStore{store};
+    peer::LocalServerPeer peer_;
+    engine::CurlMultiTransport transport_;
+    engine::HttpClient http_{transport_};
+    PaymentController* payment = nullptr;
+
+private:
+    fs::path folder_;
+    std::vector<std::string> saved_;
+    engine::InternetReachability reachability_{};
+};
+
+TEST_F(PurchaseFromMap, TheNotEnoughDialogsCashCardBuysCashVerifiedSavedThenFinished)
+{
+    const int32_t cash = system->userData.gameMoney;
+    // A gun the player cannot pay for opens the dialog with its cash cards.
+    system->AddGameMoney(-(cash + 5000), -1);
+    Step(2);
+    ASSERT_TRUE(DialogNotEnoughController::isShowing);
+    DialogNotEnoughController* controller = DialogNotEnoughController::Current();
+    ASSERT_NE(controller, nullptr);
+    DialogNotEnough* dialog = controller->dialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->shownCards.empty());
+    const DialogNotEnough::ShownCard& card = dialog->shownCards.front();
+    ASSERT_EQ(card.pack.purchaseId, Index("002gamemoney"));
+    // The card's price is the store's text for its product.
+    engine::UILabel* price = card.card->transform()->Find("Price")->gameObject()->GetComponent<engine::UILabel>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text(), "$0.99");
+    engine::GameObject* button = card.card->transform()->Find("BtnBuy")->gameObject();
+    Step(12);
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    ASSERT_TRUE(RunUntil([this] { return !store.Finished().empty(); }));
+
+    EXPECT_EQ(VerifyRequests(), 1);
+    EXPECT_EQ(system->userData.gameMoney, cash + 10000) << "the bank row of product 6 holds 10000 cash";
+    EXPECT_EQ(SavedInt("gameMoney"), -1) << "cash is stored as text";
+    EXPECT_EQ(SavedText("gameMoney"), std::to_string(cash + 10000));
+    const std::string transaction = store.Finished().front();
+    EXPECT_NE(SavedText("grantedTransactions").find(transaction + ";"), std::string::npos);
+    EXPECT_TRUE(store.Unfinished().empty());
+    EXPECT_TRUE(SuccessShown());
+    EXPECT_FALSE(DialogNotEnoughController::isShowing) << "the grant closes the not-enough dialog";
+    EXPECT_EQ(system->userData.lifeIAPCounter, 1);
+    EXPECT_EQ(system->purchasedCount, 1);
+    EXPECT_EQ(system->prevPurchased, PaymentController::FullId("002gamemoney") + ";");
+}
+
+TEST_F(PurchaseFromMap, EachProductKindIsGrantedOnceAndSaved)
+{
+    struct Case
+    {
+        const char* product;
+        std::function<int64_t(const UserData&)> amount;
+        int64_t gained;
+        float dollars;
+    };
+    auto boosts = [](const UserData& u) {
+        auto it = u.inventoryBoostItem.find(1);
+        return static_cast<int64_t>(it == u.inventoryBoostItem.end() ? 0 : it->second);
+    };
+    const Case cases[] = {
+        {"002paymoney", [](const UserData& u) { return int64_t{u.payMoney}; }, 60, 2.0f},
+        {"005gamemoney", [](const UserData& u) { return int64_t{u.gameMoney}; }, 60000, 5.0f},
+        // Trigger pack 1: ten grenades and five aid kits.
+        {"pileofgold1", [](const UserData& u) { return int64_t{u.grenadesCount}; }, 10, 1.0f},
+        {"pack.noreload", boosts, 1, 0.0f},
+        {"halloween2016.p2", [](const UserData& u) { return int64_t{u.lazyEventTokens}; }, 600, 10.0f},
+    };
+    // The first purchase brings the first-purchase bonus from its table (an AK47 and 100 gold),
+    // though its dialog never opened in this run; "001item" itself grants nothing.
+    ASSERT_FALSE(system->userData.isFirstPurchase);
+    ASSERT_FALSE(system->CheckHaveGun(10));
+    const int32_t goldBefore = system->userData.payMoney;
+    Buy("001item");
+    ASSERT_TRUE(system->userData.isFirstPurchase);
+    EXPECT_TRUE(system->CheckHaveGun(10));
+    EXPECT_EQ(system->userData.payMoney, goldBefore + 100);
+    for (const Case& c : cases) {
+        const int64_t before = c.amount(system->userData);
+        const float spent = system->userData.purchasedMoney();
+        const size_t finished = store.Finished().size();
+        Buy(c.product);
+        EXPECT_EQ(c.amount(system->userData), before + c.gained) << c.product;
+        EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent + c.dollars) << c.product;
+        EXPECT_EQ(store.Finished().size(), finished + 1) << c.product;
+        EXPECT_NE(SavedText("grantedTransactions").find(store.Finished().back() + ";"), std::string::npos)
+            << c.product << ": saved with its transaction";
+        EXPECT_FALSE(system->isGameResourceChanged) << c.product << ": nothing left unsaved";
+    }
+    EXPECT_EQ(SavedText("payMoney"), std::to_string(system->userData.payMoney));
+}
+
+TEST_F(PurchaseFromMap, ADeliveredTwicePurchaseGrantsOnce)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
+    const int32_t gold = system->userData.payMoney;
+    Buy("002paymoney");
+    ASSERT_EQ(store.Finished().size(), 1u);
+    EXPECT_EQ(system->userData.payMoney, gold + 60);
+    // The store delivers the same transaction again (a restore, a second report).
+    const std::string id = store.Finished().front();
+    platform::StorePurchase again;
+    again.productId = PaymentController::FullId("002paymoney");
+    again.transactionId = id;
+    again.receipt = "{\"orderId\":\"" + id + "\",\"productId\":\"" + again.productId + "\",\"purchaseState\":0}";
+    again.signature = platform::SignReceipt(again.receipt, platform::ReceiptKeySetting());
+    store.Deliver(again);
+    store.Deliver(again);
+    Settle();
+    EXPECT_EQ(system->userData.payMoney, gold + 60);
+    EXPECT_EQ(VerifyRequests(), 1) << "a transaction the profile holds is not sent again";
+}
+
+TEST_F(PurchaseFromMap, ForgedAndUnknownPurchasesGrantNothing)
+{
+    const int32_t gold = system->userData.payMoney;
+    const int32_t count = system->purchasedCount;
+    platform::StorePurchase forged;
+    forged.productId = PaymentController::FullId("100paymoney");
+    forged.transactionId = "GPA.forged";
+    forged.receipt = "{\"orderId\":\"GPA.forged\",\"productId\":\"" + forged.productId + "\",\"purchaseState\":0}";
+    forged.signature = platform::SignReceipt(forged.receipt, "a key the store never had");
+    store.Deliver(forged);
+    Settle();
+    EXPECT_EQ(system->userData.payMoney, gold);
+    EXPECT_EQ(system->purchasedCount, count);
+    EXPECT_FALSE(SuccessShown());
+
+    // A real, paid purchase that no table of this game knows: an error, nothing counted, and it
+    // stays unfinished for a later data update.
+    store.productIds.push_back(PaymentController::FullId("nosuchproduct"));
+    store.Purchase(PaymentController::FullId("nosuchproduct"));
+    Settle();
+    EXPECT_EQ(system->purchasedCount, count);
+    EXPECT_EQ(system->userData.lifeIAPCounter, 0);
+    ASSERT_EQ(store.Unfinished().size(), 1u);
+    EXPECT_TRUE(store.Finished().empty());
+    KMessageBox* box = KMessageBox::instance();
+    EXPECT_TRUE(box->isShowing);
+    EXPECT_EQ(box->shownCaption, KUtil::GetString(5690));
+
+    // A pack product whose pack the trigger table lacks is no grant either.
+    const float spent = system->userData.purchasedMoney();
+    Buy("pileofgold2");
+    EXPECT_EQ(system->purchasedCount, count);
+    EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent);
+    EXPECT_EQ(store.Unfinished().size(), 2u);
+}
+
+TEST_F(PurchaseFromMap, TheRunningEventsProductsGrantByTheirRewardType)
+{
+    system->userData.isFirstPurchase = true;
+    const std::vector<std::string> catalogue = PaymentController::items();
+    EventStatics::iapInfos = {{200, "event.test.tokens", 4.99f, "TOKEN", 250},
+                              {201, "event.test.pieces", 1.99f, "GUN_PIECES", 7},
+                              {202, "event.test.pass", 9.99f, "BATTLEPASS", 1},
+                              {-3, "event.test.negative", 1.0f, "TOKEN", 1}};
+    EventStatics::monkeyEventGunName = "NoSuchGun";
+    system->userData.battlePassTier = 3;
+    PaymentController::InsertEventProducts();
+    Settle(); // the store takes the new list
+    ASSERT_EQ(PaymentController::items()[200], "event.test.tokens");
+    EXPECT_FALSE(PaymentController::IsVisibleInIAPList("event.test.negative")) << "a negative index places nothing";
+
+    const int32_t tokens = system->userData.lazyEventTokens;
+    float spent = system->userData.purchasedMoney();
+    payment->purchaseItemClick(200);
+    Settle();
+    EXPECT_EQ(system->userData.lazyEventTokens, tokens + 250);
+    EXPECT_NEAR(system->userData.purchasedMoney(), spent + 5.0f, 1e-4f) << "4.99 and one cent";
+
+    // Pieces of a gun the profile does not key: none given, and no empty entry made up.
+    payment->purchaseItemClick(201);
+    Settle();
+    EXPECT_FALSE(system->userData.gunSkinData.contains("NoSuchGun"));
+    EXPECT_EQ(store.Finished().size(), 2u);
+
+    // A pass below the tier held keeps the tier and counts no money.
+    spent = system->userData.purchasedMoney();
+    payment->purchaseItemClick(202);
+    Settle();
+    EXPECT_EQ(system->userData.battlePassTier, 3);
+    EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent);
+    EXPECT_TRUE(SuccessShown());
+    EXPECT_EQ(store.Finished().size(), 3u);
+    EventStatics::iapInfos.clear();
+    EventStatics::monkeyEventGunName.clear();
+    PaymentController::items() = catalogue;
+}
+
+TEST_F(PurchaseFromMap, CancelledAndPendingPaymentsGrantNothingUntilPaid)
+{
+    const int32_t cash = system->userData.gameMoney;
+    store.script.outcomes[PaymentController::FullId("002gamemoney")] = Outcome::Cancel;
+    store.script.outcomes[PaymentController::FullId("005gamemoney")] = Outcome::Pending;
+    Buy("002gamemoney");
+    Buy("005gamemoney");
+    EXPECT_EQ(system->userData.gameMoney, cash);
+    EXPECT_EQ(VerifyRequests(), 0);
+    EXPECT_FALSE(system->isSoftPauseGame);
+    store.CompletePending(PaymentController::FullId("005gamemoney"), true);
+    Settle();
+    EXPECT_EQ(system->userData.gameMoney, cash + 60000);
+    EXPECT_EQ(store.Finished().size(), 1u);
+}
+
+TEST_F(PurchaseFromMap, AStopBetweenGrantAndFinishGrantsOnceAfterTheRestartAndRestoreFinishesIt)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
+    const int32_t gold = system->userData.payMoney;
+    StoreThatStops stopping(store);
+    {
+        platform::ScopedStore lossy(stopping);
+        // The controller listens to the store it was made with: a new one for this store.
+        engine::GameObject* holder = payment->gameObject();
+        engine::Component::DestroyImmediate(payment);
+        payment = holder->AddComponent<PaymentController>();
+        payment->purchaseItemClick(Index("002paymoney"));
+        Settle();
+        EXPECT_EQ(stopping.lostFinishes, 1);
+        engine::Component::DestroyImmediate(payment);
+        payment = nullptr;
+    }
+    ASSERT_EQ(store.Unfinished().size(), 1u);
+    EXPECT_EQ(SavedText("payMoney"), std::to_string(gold + 60));
+
+    // The restart: the profile as saved, a new controller, the store delivering what it kept.
+    system->userData.payMoney = 0;
+    system->userData.grantedTransactions.clear();
+    ASSERT_TRUE(system->LoadGameLocal());
+    EXPECT_EQ(system->userData.payMoney, gold + 60);
+    engine::GameObject* holder = world.CreateObject("Payment again");
+    payment = holder->AddComponent<PaymentController>();
+    Step();
+    payment->purchaseItemClick(static_cast<int32_t>(PurchaseItems::RestorePurchase));
+    Settle();
+    EXPECT_EQ(system->userData.payMoney, gold + 60) << "granted once";
+    EXPECT_TRUE(store.Unfinished().empty());
+    EXPECT_EQ(store.restores, 1);
+    EXPECT_EQ(VerifyRequests(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PurchaseFromMap, ConfirmingTheSuccessPopupAsksOnceToKeepProgressOnTheServer)
+{
+    system->userData.isSynchonized = false;
+    engine::KeyValueStore::Current().DeleteKey("syncCancelCounter");
+    payment->ShowPopUpSuccessPurchase();
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_TRUE(SuccessShown());
+    box->PressYes();
+    ASSERT_TRUE(box->isShowing);
+    EXPECT_EQ(box->shownTitle, KUtil::GetString(5617));
+    EXPECT_EQ(box->shownType, KMessageType::Question);
+    box->PressNo();
+    EXPECT_EQ(engine::KeyValueStore::Current().GetInt("syncCancelCounter", 0), 1);
+    // Asked once per device: the next popup's confirm only closes it.
+    payment->ShowPopUpSuccessPurchase();
+    box->PressYes();
+    EXPECT_FALSE(box->isShowing);
+}
+
+TEST_F(PurchaseFromMap, ThePopupsTimedWaitsRunOnGameAndRealTime)
+{
+    engine::Time::timeScale(0.0f);
+    payment->StartRoutine(payment->ScheduleShowPopupSuccess(0.5f));
+    payment->StartRoutine(payment->RevertNormalTimeScale(1.0f));
+    Step(20); // about 0.67 s of real time: the game clock stood still
+    EXPECT_FALSE(SuccessShown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Step(14); // past a second of real time: the time scale is back
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Step(20); // half a second of game time
+    EXPECT_TRUE(SuccessShown());
+    KMessageBox::HideExisting();
+
+    payment->beginMonitorTimeScale = true;
+    payment->StartRoutine(payment->ShowTooltipAfterDelay(0.0f));
+    Step();
+    ASSERT_TRUE(SuccessShown());
+    KMessageBox::instance()->PressYes();
+    EXPECT_FALSE(KMessageBox::instance()->isShowing) << "the tooltip asks nothing more";
+    EXPECT_FALSE(payment->beginMonitorTimeScale);
+}
+
+} // namespace
