@@ -372,6 +372,26 @@ def sprite_of(name, sprite_name, width, height, position=(0.0, 0.0, 0.0)):
                                                            "height": height}}]}
 
 
+def quest_line(i):
+    """A rank quest of the pause panel (GuiQuestItemSimple): its text, its count, a bar while it is
+    under way and a mark once it is done."""
+    line = label(f"Quest{i}", "", (0.0, 120.0 - 60.0 * i, 0.0))
+    path = f"Quests/Quest{i}"
+    line["components"].append({"type": "GuiQuestItemSimple", "fields": {
+        "lbDes": path, "lbprogress": path + "/Count", "goFinished": path + "/Done", "Progress": path + "/Bar"}})
+    line["children"] = [
+        label("Count", "", (220.0, 0.0, 0.0)),
+        {"name": "Done", "layer": 5, "active": False, "transform": {"position": [250.0, 0.0, 0.0]},
+         "components": [{"type": "UISprite", "fields": {"spriteName": "icon_check", "width": 30, "height": 30}}]},
+        {"name": "Bar", "layer": 5, "active": False, "transform": {"position": [0.0, -22.0, 0.0]},
+         "components": [{"type": "UISprite", "fields": {"spriteName": "bar_bg", "width": 300, "height": 10}},
+                        {"type": "UISlider", "fields": {"foregroundWidget": path + "/Bar/Fg"}}],
+         "children": [{"name": "Fg", "layer": 5, "components": [{"type": "UISprite", "fields": {
+             "spriteName": "bar_fg", "width": 300, "height": 10, "type": 3}}]}]},
+    ]
+    return line
+
+
 def screen(name, components, children, depth):
     return {"name": name, "layer": 5,
             "components": [{"type": "UIPanel", "fields": {"depth": depth}}] + components,
@@ -389,8 +409,7 @@ def battle_templates():
              {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 520, "depth": -5}}]},
              label("Title", "PAUSED", (0.0, 180.0, 0.0))]},
         label("Version", "", (-300.0, -250.0, 0.0)), label("Build", "", (300.0, -250.0, 0.0)),
-        {"name": "Quests", "layer": 5, "children": [label(f"Quest{i}", "", (0.0, 120.0 - 60.0 * i, 0.0))
-                                                      for i in range(3)]},
+        {"name": "Quests", "layer": 5, "children": [quest_line(i) for i in range(3)]},
         button("BtnResume", "OnResumeClick", (0.0, -60.0, 0.0)),
         button("BtnSetting", "OnSettingCLick", (0.0, -130.0, 0.0)),
         with_back(button("BtnExit", "OnExitClick", (0.0, -200.0, 0.0))),

@@ -162,6 +162,24 @@ def cloud():
     return obj("Cloud", [sprite("Cloud_1", 300, 150, 8)])
 
 
+def rank_icon(name, position, prefix, target=None, message=None):
+    """The rank emblem (RankIconControl): two backgrounds and five emblem sprites that the emblem's
+    row places on one of three layout holders; a tap opens the quest screen when a message is given."""
+    icons = ["Icon%d" % i for i in range(1, 6)]
+    holders = [obj("Neo%d" % n, children=[obj(i) for i in icons]) for n in range(3)]
+    p = prefix + name + "/"
+    comps = [{"type": "RankIconControl", "fields": {
+        "back1": p + "Back1", "back2": p + "Back2", "icon1": p + "Icon1", "icon2": p + "Icon2", "icon3": p + "Icon3",
+        "icon4": p + "Icon4", "icon5": p + "Icon5", "arrGoNeo": [p + "Neo0", p + "Neo1", p + "Neo2"],
+        "goCent": p + "Cent"}}]
+    if message:
+        comps += [{"type": "UIBoxCollider", "fields": {"size": [70, 70, 0]}}, {"type": "UIButton"},
+                  {"type": "UIButtonMessage", "fields": {"target": target, "functionName": message}}]
+    return obj(name, comps, position=position, children=[
+        obj("Back1", [sprite("", 60, 60, 6)]), obj("Back2", [sprite("", 60, 60, 7)])] + [
+        obj(i, [sprite("", 30, 30, 8 + n)]) for n, i in enumerate(icons)] + holders + [obj("Cent")])
+
+
 def big_map():
     anchors = []
     for row in BATTLE_POSITIONS + feature_positions():
@@ -189,6 +207,7 @@ def big_map():
         obj("LbCash", [label("0")], position=[-100, 300, 0]),
         obj("LbDiamond", [label("0")], position=[100, 300, 0]),
         obj("LbLevel", [label("Rank 1")], position=[300, 300, 0]),
+        rank_icon("RankIcon", [380, 300, 0], "MainMenu/Header/", target, "LevelInfoClick"),
         # What each count is: the game money (cash) the first, the paid money (gold), diamonds.
         obj("IconCash", [sprite("icon_cash", 40, 40, 5)], position=[-385, 300, 0]),
         obj("IconGold", [sprite("icon_gold", 40, 40, 5)], position=[-185, 300, 0]),

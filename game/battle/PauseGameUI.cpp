@@ -16,6 +16,7 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
+#include "game/quests/GuiQuestItem.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -91,6 +92,9 @@ void PauseGameUI::UpdateMainQuestInfo()
     for (const auto& [id, quest] : *system->userData.questMissionData) {
         if (i >= questRowIds.size())
             break;
+        if (engine::GameObject* row = mainQuestItem[i].Get())
+            if (GuiQuestItemSimple* line = row->GetComponent<GuiQuestItemSimple>())
+                line->SetInfo(quest.questId);
         questRowIds[i++] = quest.questId;
     }
 }

@@ -52,10 +52,6 @@ constexpr std::array kStillToCome = {
     Pending{"events", "configEventObjectPos"},
     Pending{"events", "giftManagerPicture"},
     Pending{"events", "soundBreakerRingFolder"},
-    // The quest screen's tabs and the rank icon.
-    Pending{"quests", "questMoveAllOut"},
-    Pending{"quests", "showQuestRankTab"},
-    Pending{"quests", "rankIconInit"},
     // The games service's screens and the social network's page like.
     Pending{"social", "isGameCenterInitialised"},
     Pending{"social", "showLeaderboard"},

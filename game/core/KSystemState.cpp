@@ -21,7 +21,7 @@
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
 #include "game/progress/DailyQuestManager.h"
-#include "game/progress/RankIconControl.h"
+#include "game/quests/RankIconControl.h"
 #include "game/results/ControlResult.h"
 #include "game/server/KClient.h"
 #include "game/server/ServerConfigManager.h"

@@ -124,8 +124,11 @@ void ControlMap2D::OnCreated()
             map->ResetScanner();
     };
     RegisterMessage("AddEndlessIcon", &ControlMap2D::AddEndlessIcon);
-    // The main menu's weapon button.
+    // The main menu's weapon, quest and achievement buttons and the rank widget.
     RegisterMessage("OpenShop", &ControlMap2D::OpenShop);
+    RegisterMessage("OpenQuest", &ControlMap2D::OpenQuest);
+    RegisterMessage("OpenAchievement", &ControlMap2D::OpenAchievement);
+    RegisterMessage("LevelInfoClick", &ControlMap2D::LevelInfoClick);
     RegisterMessage("ZoomMe", [this](const engine::MessageArg& arg) {
         if (const float* zoom = engine::MessageValue<float>(arg))
             ZoomMe(*zoom);

@@ -20,6 +20,7 @@
 #include "game/map/MapNeighbours.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
+#include "game/quests/GuiQuestEvent.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -566,9 +567,8 @@ ControlMap2D* Map()
 
 void CloseQuestScreen()
 {
-    if (GuiManager* gui = GuiManager::Existing(); gui && gui->IsLazyScreenBuilt(LazyScreen::guiQuest))
-        if (engine::Component* quest = gui->GetLazyScreen(LazyScreen::guiQuest))
-            quest->gameObject()->SetActive(false);
+    if (GuiQuestEvent* quest = GuiQuestEvent::Built(); quest && quest->gameObject()->activeSelf())
+        quest->Hide(false);
 }
 
 void OpenMapScreen(const std::string& screen, int32_t argument = 0)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/KUtil.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/browser/UrlOpener.h"
 
@@ -50,6 +51,27 @@ void FacebookEventManager::FeedBattleEndlessResults(bool autoLogin, int32_t wave
         [this, wave, zombieKilled] {
             feeds.push_back({"BattleEndless",
                              "Wave " + std::to_string(wave) + ", " + std::to_string(zombieKilled) + " zombies killed"});
+        },
+        autoLogin);
+}
+
+void FacebookEventManager::FeedAchievement(int32_t achievementId, const std::string& name,
+                                           const std::string& description, int32_t goldReward, bool autoLogin)
+{
+    CheckLoginFaceBookAndDoAction(
+        [this, achievementId, name, description, goldReward] {
+            feeds.push_back({"Achievement" + std::to_string(achievementId),
+                             name + ": " + description + " (+" + std::to_string(goldReward) + " gold)"});
+        },
+        autoLogin);
+}
+
+void FacebookEventManager::FeedScoreAchievement(int32_t score, bool autoLogin)
+{
+    CheckLoginFaceBookAndDoAction(
+        [this, score] {
+            feeds.push_back({"AchievementScore", std::to_string(score) + " skulls"});
+            DailyQuestManager::Counter(DailyQuestType::ShareAchievement);
         },
         autoLogin);
 }

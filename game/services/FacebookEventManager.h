@@ -18,6 +18,12 @@ public:
     void CheckLoginFaceBookAndDoAction(std::function<void()> onComplete, bool autoLogin);
     // Posts an endless battle's result (the wave reached and the zombies killed) to the feed.
     void FeedBattleEndlessResults(bool autoLogin, int32_t wave, int32_t zombieKilled);
+    // Posts a claimed achievement (its title and description) with its gold bonus to the feed.
+    void FeedAchievement(int32_t achievementId, const std::string& name, const std::string& description,
+                         int32_t goldReward, bool autoLogin);
+    // Posts the achievement score (the claimed skulls) to the feed; a post made counts the daily
+    // task of sharing an achievement.
+    void FeedScoreAchievement(int32_t score, bool autoLogin);
     void OnLoginFacebookFail();
     // Opens the game's page on the social network, logging in first when asked.
     void OpenFanpage(bool autoLogin);

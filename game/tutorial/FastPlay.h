@@ -10,6 +10,8 @@ public:
     // The mission the panel jumps to (0: none) and its gun-trial check box.
     static inline int32_t missionID = 0;
     static inline bool isGunTrial = false;
+    // The achievement screen shows every current level as reached.
+    static inline bool isCheatAchievement = false;
 
     // Both switches of the automatic player on, or both off.
     static void AutoPlayClick();

@@ -15,9 +15,9 @@ struct RecommendPackItemRecord;
 
 // What the common dialogs and widgets reach of other subsystems through hooks (the offer cards
 // and the special cash offer, the bank and the offer wall, the world map's shortcuts, the quest
-// screen and rank icon, the gun shop, the progress counters, sound, the effect pool and the battle
-// popups, gun skins); each owner fills in its part. An empty hook does nothing, and a question to
-// it is answered with the neutral value.
+// screen, the gun shop, the progress counters, sound, the effect pool and the battle popups, gun
+// skins); each owner fills in its part. An empty hook does nothing, and a question to it is
+// answered with the neutral value.
 struct DialogNeighbours
 {
     // --- Offers (RecommendPackMng, PromoPackObject.InitInfo)
@@ -50,10 +50,8 @@ struct DialogNeighbours
     Hook<std::function<void()>> openARMission{"openARMission"};
     Hook<std::function<void()>> removeSniperIcon{"removeSniperIcon"};
 
-    // --- Quest screen and rank icon (GuiQuestEvent, RankIconControl)
-    Hook<std::function<void()>> questMoveAllOut{"questMoveAllOut"};
+    // --- Quest screen: opened on its rank tab (GuiQuestEvent.ShowQuest 0)
     Hook<std::function<void()>> showQuestRankTab{"showQuestRankTab"};
-    Hook<std::function<void(int32_t rank)>> rankIconInit{"rankIconInit"};
 
     // --- Gun shop (ControlShop.ShowShop)
     Hook<std::function<void(int32_t gunId)>> showShop{"showShop"};

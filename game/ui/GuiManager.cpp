@@ -41,7 +41,7 @@ const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)>& LazyTa
          Shape::Scale34,
          {},
          true},
-        {"guiQuest", "Prefab/UI/GuiManager/_UICamera/0GuiQuest", "GuiQuest", true, Shape::None,
+        {"guiQuest", "Prefab/UI/GuiManager/_UICamera/0GuiQuest", "GuiQuestEvent", true, Shape::None,
          "RefreshEventQuestTitle", true},
         {"kMessageBox", "Prefab/UI/GuiManager/_UICamera/220KMessageBox", "KMessageBox", true, Shape::Full, {}, true},
         {"battleEquip", "Prefab/UI/GuiManager/_UICamera/0BigInventory", "BattleEquip", true, Shape::Full, {}, true},

@@ -12,6 +12,8 @@
 #include "game/data/ConfigLevelUp.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/quests/RankIconControl.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/DialogNeighbours.h"
@@ -148,8 +150,8 @@ void UnlockItemUI::LevelChange()
     if (gameObject()->activeInHierarchy())
         StartRoutine(ShowMeDelay());
     DialogNeighbours& hooks = DialogNeighbours::instance();
-    if (hooks.questMoveAllOut)
-        hooks.questMoveAllOut();
+    if (GuiQuestEvent* quest = GuiQuestEvent::Built())
+        quest->MoveAllOut();
     if (hooks.achievementReachRank)
         hooks.achievementReachRank(rank);
     if (hooks.dailyQuestUpRank)
@@ -296,8 +298,9 @@ void UnlockItemUI::ShowMe()
             content->SetActiveRecursively(true);
     }
     DialogNeighbours& hooks = DialogNeighbours::instance();
-    if (hooks.rankIconInit)
-        hooks.rankIconInit(rank);
+    if (engine::GameObject* icon = rankControl.Get())
+        if (RankIconControl* emblem = icon->GetComponentInChildren<RankIconControl>(true))
+            emblem->InitIcon(rank);
     if (engine::GameObject* icon = rankControl.Get()) {
         if (engine::Transform* parent = icon->transform()->parent()) {
             if (auto* move = parent->gameObject()->GetComponent<engine::TweenPosition>()) {
@@ -332,8 +335,9 @@ void UnlockItemUI::OnCloseClick()
         g->SetActive(false);
     levelCheck = 0;
     DialogNeighbours& hooks = DialogNeighbours::instance();
-    if (hooks.showQuestRankTab)
-        hooks.showQuestRankTab();
+    // The quest screen the rank-up covered comes back on its rank tab.
+    if (GuiQuestEvent* quest = GuiQuestEvent::Built(); quest && quest->gameObject()->activeInHierarchy())
+        quest->ShowQuest(0);
     if (hooks.setFreeCashEffect)
         hooks.setFreeCashEffect(true);
 }

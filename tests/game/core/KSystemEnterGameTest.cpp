@@ -7,7 +7,7 @@
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
-#include "game/progress/RankIconControl.h"
+#include "game/quests/RankIconControl.h"
 #include "game/services/FyberManager.h"
 #include "game/services/GuiWatchVideo2.h"
 #include "platform/offerwall/OfferWalls.h"

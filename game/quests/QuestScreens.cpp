@@ -1,0 +1,56 @@
+// Opens the progress screens by the names the world map and the other screens use: the quest
+// screen on a tab, the achievement screen, the daily login bonus and the event login reward; and
+// fills the battle pass's and the tutorial's questions of them.
+#include <string>
+
+#include "game/core/HookFill.h"
+#include "game/map/MapNeighbours.h"
+#include "game/quests/DailyBonusGui.h"
+#include "game/quests/DialogLoginReward.h"
+#include "game/quests/GuiAchievementEvent.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/DialogNeighbours.h"
+#include "game/ui/GuiManager.h"
+
+namespace {
+
+template <typename Controller> bool OpenController(Controller* controller)
+{
+    GuiManager* gui = GuiManager::Existing();
+    return gui && controller && gui->ShowController(controller, {});
+}
+
+[[maybe_unused]] const bool linked = [] {
+    MapNeighbours& map = MapNeighbours::instance();
+    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
+        // Whoever hooked the map before hears of every screen (the ads wait for the quest screen).
+        if (previous)
+            previous(screen, argument);
+        if (screen == "Quest") {
+            if (GuiQuestEvent* quest = GuiQuestEvent::Get())
+                quest->ShowQuest(argument);
+        } else if (screen == "Achievement") {
+            OpenController(GuiAchievementEventController::Get());
+        } else if (screen == "DailyBonus") {
+            OpenController(DailyBonusGuiController::Get());
+        } else if (screen == "EventLoginReward") {
+            OpenController(DialogLoginRewardController::Get());
+        }
+    };
+    // The battle pass opens the quest screen on its rank tab when the skulls allow a rank-up.
+    DialogNeighbours& dialogs = DialogNeighbours::instance();
+    hooks::FillEmpty(dialogs.showQuestRankTab, [] {
+        if (GuiQuestEvent* quest = GuiQuestEvent::Get())
+            quest->ShowQuest(0);
+    });
+    // The end of the first tutorial forgets the server date, so the restart asks for it again.
+    KTutorialManager::Hooks& tutorial = KTutorialManager::hooks();
+    hooks::FillEmpty(tutorial.resetDailyBonus, [] {
+        if (DailyBonusGuiController* controller = DailyBonusGuiController::Get())
+            controller->Reset({});
+    });
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,502 @@
+// The progress screens played from the real world map: the quest screen and its claim with the
+// skull bar and the rank-up, the skip dialog, the daily-task and event-task tabs, the achievement
+// screen, the daily login bonus over a scripted server clock and the event login reward. Each
+// screen opens from the map's own buttons or popups and closes with the back key; every claim
+// pays once and is saved.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/core/GameState.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigAchievement.h"
+#include "game/data/ConfigDailyBonus.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigQuest.h"
+#include "game/data/ConfigQuestMission.h"
+#include "game/data/ConfigRankIcon.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/MapNeighbours.h"
+#include "game/profile/BoostItems.h"
+#include "game/profile/EventStatics.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/quests/DailyBonusGui.h"
+#include "game/quests/DialogLoginReward.h"
+#include "game/quests/GuiAchievementEvent.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/quests/GuiQuestItem.h"
+#include "game/quests/GuiSkipQuest.h"
+#include "game/quests/GuiTaskTabs.h"
+#include "game/quests/QuestClock.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/RankIconControl.h"
+#include "game/quests/SkullLevel.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/ui/UnlockItemUI.h"
+#include "tests/game/map/MapBoot.h"
+
+namespace {
+
+engine::GameObject* Find(engine::GameObject* root, const std::string& path)
+{
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+int64_t Ticks(int year, int month, int day)
+{
+    return engine::DateTime::FromCivil(year, month, day, 9, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+}
+
+} // namespace
+
+class QuestScreens : public MapBoot
+{
+protected:
+    void TearDown() override
+    {
+        ServerConfigManager::lServerTime = 0;
+        EventStatics::Form = 1;
+    }
+
+    ControlMap2D* Map() { return gui->bigMap.Get(); }
+
+    // Taps a button of the map's main menu.
+    void TapMap(const std::string& path)
+    {
+        engine::GameObject* button = Find(Map()->gameObject(), path);
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(engine::UICamera::Tap(button)) << path;
+        Step(2);
+    }
+
+    void Tap(engine::GameObject* root, const std::string& path)
+    {
+        engine::GameObject* button = Find(root, path);
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(engine::UICamera::Tap(button)) << path;
+        Step(2);
+    }
+
+    void BackKey()
+    {
+        world.inputQueue().KeyPress(engine::KeyCode::Escape);
+        Step(3);
+    }
+
+    QuestData& FirstQuest() { return system->userData.questMissionData->begin()->second; }
+
+    const QuestRecord& Row(int32_t id) { return *ConfigManager::instance().configQuest()->GetQuest(id); }
+
+    // The quest screen's rows have finished what a claim set off.
+    bool Settled()
+    {
+        GuiQuestEvent* quest = GuiQuestEvent::Built();
+        return quest && !quest->RunningEffect();
+    }
+};
+
+TEST_F(QuestScreens, TheQuestButtonOpensTheScreenWhoseRowClaimsACompleteQuestOnceAndSavesIt)
+{
+    BootToMap();
+    ASSERT_TRUE(system->userData.questMissionData && !system->userData.questMissionData->empty());
+    QuestData& quest = FirstQuest();
+    const int32_t id = quest.questId;
+    quest.currCounter = quest.counterObjective;
+    const int32_t reward = quest.rewardPaymentMoney;
+    const int32_t cash = system->gameMoney();
+    const int32_t skulls = system->currSkull();
+
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_QUEST);
+    ASSERT_TRUE(StepUntil([&] { return Settled() && !QuestManager::GetQuestData(id); }, 30 * 15));
+    EXPECT_EQ(system->gameMoney(), cash + reward);
+    EXPECT_EQ(system->currSkull(), skulls + Row(id).skull);
+    EXPECT_EQ(system->userData.questMissionData->size(), 3u) << "the next quest took the row";
+    EXPECT_EQ(store.GetInt("currSkull", -1), skulls + Row(id).skull) << "saved";
+    EXPECT_EQ(store.GetString("gameMoney"), std::to_string(cash + reward));
+
+    BackKey();
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+
+    // Opening again pays nothing more.
+    TapMap("MainMenu/Quest");
+    Step(30 * 4);
+    EXPECT_EQ(system->gameMoney(), cash + reward);
+    EXPECT_EQ(system->currSkull(), skulls + Row(id).skull);
+    BackKey();
+}
+
+TEST_F(QuestScreens, AFullSkullBarFliesIntoTheRankIconAndMovesTheRankUp)
+{
+    BootToMap();
+    const int32_t rank = system->levelQuestMission();
+    const QuestMissionRecord* mission = ConfigManager::instance().configQuestMission()->GetMissionRecord(rank);
+    ASSERT_NE(mission, nullptr);
+    QuestData& quest = FirstQuest();
+    const int32_t skull = Row(quest.questId).skull;
+    system->currSkull(mission->numberOfSkull - skull);
+    quest.currCounter = quest.counterObjective;
+
+    TapMap("MainMenu/Quest");
+    ASSERT_TRUE(StepUntil([&] { return system->levelQuestMission() == rank + 1; }, 30 * 15));
+    EXPECT_EQ(system->level(), rank + 1);
+    EXPECT_EQ(system->currSkull(), 0) << "the rank took its skulls";
+    // The rank-up popup pays the rank and, closed, brings the quest screen back on its rank tab,
+    // where the map's rank icon takes the new rank.
+    UnlockItemUI* popup = gui->lazyScreen<UnlockItemUI>(LazyScreen::unlockItemUI);
+    ASSERT_NE(popup, nullptr);
+    Step(30 * 2);
+    popup->OnCloseClick();
+    Step(2);
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_TRUE(screen && screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(screen->curLevelShow, rank + 1);
+    RankIconControl* icon = Map()->gameObject()->GetComponentInChildren<RankIconControl>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->shownLevel, rank + 1);
+}
+
+TEST_F(QuestScreens, ASkipPaysTheQuestsGoldAndTheRowClaimsItWhileAStaleOrMissingQuestPaysNothing)
+{
+    BootToMap();
+    QuestData& quest = FirstQuest();
+    const int32_t id = quest.questId;
+    const int32_t cost = Row(id).costSkip;
+    system->userData.payMoney = cost; // exactly the price is enough
+    const int32_t cash = system->gameMoney();
+
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Settled(); }, 30 * 5));
+    GuiQuestItem* row = nullptr;
+    for (const auto& item : screen->uiItems)
+        if (item && item->questId == id)
+            row = item.Get();
+    ASSERT_NE(row, nullptr);
+    Tap(row->gameObject(), "Body/BtnSkip");
+    GuiSkipQuestController* skip = GuiSkipQuestController::Get();
+    ASSERT_NE(skip, nullptr);
+    engine::GameObject* dialog = skip->guiObject.Get();
+    ASSERT_TRUE(dialog && dialog->activeInHierarchy());
+    Tap(dialog, "Base/BtnYes");
+    EXPECT_EQ(system->payMoney(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Settled() && !QuestManager::GetQuestData(id); }, 30 * 15));
+    EXPECT_EQ(system->gameMoney(), cash + QuestManager::createQuestData(id)->rewardPaymentMoney)
+        << "the skipped quest is claimed with its full reward";
+
+    // An opening for an id the table has no row for shows nothing to pay: yes pays nothing, even
+    // though an earlier opening showed a quest.
+    system->userData.payMoney = 100;
+    GuiQuestItem* other = screen->uiItems[0].Get();
+    ASSERT_NE(other, nullptr);
+    gui->ShowController(skip, {other->questId});
+    Tap(dialog, "Base/BtnNo");
+    gui->ShowController(skip, {int32_t{99999}});
+    skip->guiEvent->OnBtnYes();
+    EXPECT_EQ(system->payMoney(), 100);
+    EXPECT_LT(QuestManager::GetQuestData(other->questId)->currCounter,
+              QuestManager::GetQuestData(other->questId)->counterObjective);
+    // Not enough gold: the not-enough dialog, nothing paid, the dialog stays.
+    system->userData.payMoney = 0;
+    gui->ShowController(skip, {other->questId});
+    skip->guiEvent->OnBtnYes();
+    EXPECT_TRUE(dialog->activeInHierarchy());
+    EXPECT_LT(QuestManager::GetQuestData(other->questId)->currCounter,
+              QuestManager::GetQuestData(other->questId)->counterObjective);
+}
+
+TEST_F(QuestScreens, TheDailyTabListsDoneTasksFirstAndPaysAClaimOnce)
+{
+    BootToMap();
+    system->userData.level = 6;
+    auto task = [](DailyQuestType type, int32_t done, int32_t objective, DailyQuestStatus status) {
+        return DailyQuestData::createDailyQuestData(static_cast<int32_t>(type), 7247, -1, objective, done, 0, 100, 2, 1,
+                                                    static_cast<int32_t>(status));
+    };
+    system->userData.dailyQuestData = {task(DailyQuestType::KillZombies, 1, 5, DailyQuestStatus::NEW),
+                                       task(DailyQuestType::Headshot, 5, 5, DailyQuestStatus::DONE),
+                                       task(DailyQuestType::PlayGame, 0, 5, DailyQuestStatus::NEW)};
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    Tap(screen->gameObject(), "Tabs/DailyTab/Tab");
+    GuiDailyTaskEvent* tab = screen->dailytask.Get();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->userData.dailyQuestData[0].questType, static_cast<int32_t>(DailyQuestType::Headshot));
+    EXPECT_EQ(system->userData.dailyQuestData[1].questType, static_cast<int32_t>(DailyQuestType::KillZombies));
+    GuiDailyTaskItem* first = tab->listDailyTaskItem[0].Get();
+    ASSERT_TRUE(first && first->gameObject()->activeSelf());
+    EXPECT_FALSE(first->btnGo->activeSelf()) << "a done task shows its claim";
+    EXPECT_FALSE(tab->listDailyTaskItem[3]->gameObject()->activeSelf()) << "three tasks, three rows";
+    GuiDailyTaskItem* play = tab->listDailyTaskItem[2].Get();
+    EXPECT_FALSE(play->btnGo->activeSelf()) << "PlayGame has no go-to action";
+
+    const int32_t cash = system->gameMoney();
+    const int32_t gold = system->payMoney();
+    Tap(first->gameObject(), "BtnClaim");
+    EXPECT_EQ(system->gameMoney(), cash + 100);
+    EXPECT_EQ(system->payMoney(), gold + 2);
+    first->ClaimRewardClick();
+    EXPECT_EQ(system->gameMoney(), cash + 100) << "claimed once";
+    EXPECT_EQ(store.GetString("gameMoney"), std::to_string(cash + 100));
+    BackKey();
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+TEST_F(QuestScreens, TheEventTabShowsASortedViewAndLeavesTheSavedOrder)
+{
+    BootToMap();
+    auto task = [](int32_t type, int32_t done, DailyQuestStatus status) {
+        return EventQuestData::createEventQuestData(type, 7247, -1, 4, done, 0, 10, 0, 1, static_cast<int32_t>(status));
+    };
+    system->userData.eventQuestData = {task(1, 0, DailyQuestStatus::NEW), task(2, 4, DailyQuestStatus::DONE),
+                                       task(3, 2, DailyQuestStatus::NEW)};
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    screen->EventClickDetail(false);
+    GuiEventTaskEvent* tab = screen->eventtask.Get();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(GuiEventTaskEvent::SortedView(), (std::vector<int32_t>{1, 2, 0}));
+    const auto& saved = system->userData.eventQuestData;
+    EXPECT_EQ(saved[0].questType, 1);
+    EXPECT_EQ(saved[1].questType, 2);
+    EXPECT_EQ(saved[2].questType, 3);
+    // The top row is the done task, and its claim pays that task.
+    GuiEventTaskItem* top = tab->listEventTaskItem[0].Get();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->dataIndex, 1);
+    const int32_t tokens = system->userData.lazyEventTokens;
+    top->ClaimRewardClick();
+    EXPECT_EQ(system->userData.lazyEventTokens, tokens + 10);
+    EXPECT_EQ(saved[1].status, static_cast<int32_t>(DailyQuestStatus::CLAIMED));
+    EXPECT_EQ(saved[0].status, static_cast<int32_t>(DailyQuestStatus::NEW));
+}
+
+TEST_F(QuestScreens, TheAchievementButtonListsReachedLevelsFirstAndAClaimPaysOnce)
+{
+    BootToMap();
+    auto& progress = *system->userData.currAchievementData;
+    // Kill zombies reached (101 needs 100), headshots open.
+    progress[static_cast<int32_t>(AchievementType::KillZombie)] = 150;
+    progress[static_cast<int32_t>(AchievementType::Headshot)] = 0;
+    const int32_t gold = system->payMoney();
+
+    TapMap("MainMenu/6btnAchievement");
+    GuiAchievementEventController* controller = GuiAchievementEventController::Get();
+    ASSERT_NE(controller, nullptr);
+    GuiAchievementEvent* screen = controller->guiAchievementEvent.Get();
+    ASSERT_TRUE(screen && screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_ACHIEVEMENT);
+    engine::GameObject* grid = screen->gridContainer.Get();
+    engine::Transform* first = grid->transform()->Find("0AchievementItem101");
+    ASSERT_NE(first, nullptr) << "the reached level is listed first";
+    AchievementItem* row = first->gameObject()->GetComponent<AchievementItem>();
+    ASSERT_TRUE(row->groupCompleted->activeSelf());
+    Tap(first->gameObject(), "Gui/Completed/BtnReward");
+    EXPECT_EQ(system->payMoney(), gold + 5);
+    EXPECT_NE(std::find(system->userData.listAchievedId.begin(), system->userData.listAchievedId.end(), 101),
+              system->userData.listAchievedId.end());
+    EXPECT_EQ(store.GetString("payMoney"), std::to_string(gold + 5));
+    row->OnBtnRewardClick();
+    EXPECT_EQ(system->payMoney(), gold + 5) << "a second click pays nothing";
+    Step(30);
+    // The row came back with the type's next level, still open.
+    EXPECT_EQ(row->achieRecord->achievementId, 102);
+    EXPECT_TRUE(row->groupProcess->activeSelf());
+    EXPECT_EQ(screen->completedCounter->text(), "1");
+
+    BackKey();
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+// One opening of the login bonus on a server date, as the map's first show queues it.
+class LoginBonus : public QuestScreens
+{
+protected:
+    // Opens the bonus on that server date; true when it offers a gift.
+    bool OpenOn(int64_t ticks)
+    {
+        ServerConfigManager::lServerTime = ticks;
+        if (const auto& open = MapNeighbours::instance().openScreen)
+            open("DailyBonus", 0);
+        Step(2);
+        DailyBonusGuiController* controller = DailyBonusGuiController::Get();
+        DailyBonusGui* screen = controller ? controller->GetDailyBonusGui() : nullptr;
+        return screen && screen->gameObject()->activeSelf() && screen->isGiveGift;
+    }
+    DailyBonusGui* Screen() { return DailyBonusGuiController::Get()->GetDailyBonusGui(); }
+    void Accept() { Tap(Screen()->gameObject(), "Info/BtnAccept"); }
+    void Close()
+    {
+        if (Screen()->gameObject()->activeSelf())
+            BackKey();
+    }
+};
+
+TEST_F(LoginBonus, DaysAdvanceOnePerLoginDayOverAScriptedServerClockThatMovesForwardBackAndAcrossMonths)
+{
+    BootToMap();
+    system->userData.dayFirstGetGift = 0;
+    system->userData.countLastDayGift = 0;
+    const ConfigDailyBonus& table = *ConfigManager::instance().configDailyBonus();
+    const int32_t jan30 = KUtil::GetNumberOfDayFromMilestoneFMaster(engine::DateTime(Ticks(2027, 1, 30)));
+
+    // The first login day: day 1 of the sequence, cash.
+    ASSERT_TRUE(OpenOn(Ticks(2027, 1, 30)));
+    EXPECT_EQ(Screen()->curGiftIndex, 1);
+    EXPECT_EQ(system->userData.countLastDayGift, 0) << "nothing is recorded before the accept";
+    int32_t cash = system->gameMoney();
+    Accept();
+    EXPECT_EQ(system->gameMoney(), cash + table.GetConfigByDay(1)->num);
+    EXPECT_EQ(system->userData.dayFirstGetGift, jan30);
+    EXPECT_EQ(system->userData.countLastDayGift, jan30);
+    EXPECT_EQ(store.GetInt("curGiftGot", -1), jan30) << "saved with the gift";
+    Close();
+
+    // The same day again: no gift.
+    EXPECT_FALSE(OpenOn(Ticks(2027, 1, 30)));
+    // The next day: day 2, grenades.
+    ASSERT_TRUE(OpenOn(Ticks(2027, 1, 31)));
+    EXPECT_EQ(Screen()->curGiftIndex, 2);
+    const int32_t grenades = system->userData.grenadesCount;
+    Accept();
+    EXPECT_EQ(system->userData.grenadesCount, grenades + table.GetConfigByDay(2)->num);
+    Close();
+
+    // The clock moved back before the last gift: the same day, nothing paid, nothing moved.
+    cash = system->gameMoney();
+    EXPECT_FALSE(OpenOn(Ticks(2027, 1, 20)));
+    EXPECT_EQ(system->gameMoney(), cash);
+    EXPECT_EQ(system->userData.countLastDayGift, jan30 + 1);
+    EXPECT_EQ(system->userData.dayFirstGetGift, jan30);
+
+    // Missed days into the next month: the sequence resumes with day 3, gold.
+    ASSERT_TRUE(OpenOn(Ticks(2027, 2, 3)));
+    EXPECT_EQ(Screen()->curGiftIndex, 3);
+    const int32_t gold = system->payMoney();
+    Accept();
+    EXPECT_EQ(system->payMoney(), gold + table.GetConfigByDay(3)->num);
+    EXPECT_EQ(system->userData.dayFirstGetGift, jan30 + 2) << "moved on by the two days missed";
+    Close();
+}
+
+TEST_F(LoginBonus, AGiftClosedWithoutAcceptingIsOfferedAgainAndPaidOnce)
+{
+    BootToMap();
+    system->userData.dayFirstGetGift = 0;
+    system->userData.countLastDayGift = 0;
+    ASSERT_TRUE(OpenOn(Ticks(2027, 3, 1)));
+    const int32_t cash = system->gameMoney();
+    Tap(Screen()->gameObject(), "Info/BtnBack");
+    EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+    EXPECT_EQ(system->gameMoney(), cash) << "declined";
+    EXPECT_EQ(system->userData.countLastDayGift, 0);
+    const int32_t newDay = store.GetInt(DailyBonusGui::kNewDayKey, 0);
+    EXPECT_GT(newDay, 0) << "the new day happened once";
+
+    // The next start on the same day offers the same gift; the new day does not come twice.
+    const auto tasks = system->userData.dailyQuestData;
+    ASSERT_TRUE(OpenOn(Ticks(2027, 3, 1)));
+    EXPECT_EQ(Screen()->curGiftIndex, 1);
+    EXPECT_EQ(store.GetInt(DailyBonusGui::kNewDayKey, 0), newDay);
+    Accept();
+    EXPECT_EQ(system->gameMoney(), cash + ConfigManager::instance().configDailyBonus()->GetConfigByDay(1)->num);
+    Screen()->BtnAcceptClick();
+    EXPECT_EQ(system->gameMoney(), cash + ConfigManager::instance().configDailyBonus()->GetConfigByDay(1)->num)
+        << "a second accept pays nothing";
+    Close();
+    EXPECT_FALSE(OpenOn(Ticks(2027, 3, 1)));
+}
+
+TEST_F(LoginBonus, WithoutAServerDateNothingIsPaidAndThePopupCloses)
+{
+    BootToMap();
+    // Offline and no server time: no date at all.
+    ServerConfigManager::lServerTime = 0;
+    EXPECT_EQ(QuestClock::Today(), -1);
+    const int32_t cash = system->gameMoney();
+    if (const auto& open = MapNeighbours::instance().openScreen)
+        open("DailyBonus", 0);
+    Step(2);
+    EXPECT_FALSE(DailyBonusGuiController::Get()->GetDailyBonusGui()->gameObject()->activeSelf());
+    EXPECT_EQ(system->gameMoney(), cash);
+    EXPECT_EQ(ItemDailyBonus::GetBoostItemsName(12), "IncreaseDamage50");
+    EXPECT_EQ(ItemDailyBonus::GetBoostItemsName(18), "unknown");
+}
+
+TEST_F(QuestScreens, TheEventLoginRewardPaysByTheEventsFormOnOK)
+{
+    BootToMap();
+    EventStatics::loginRewardMoney = 50;
+    system->userData.level = 12;
+    struct Case
+    {
+        int32_t form;
+        std::string shown;
+        int32_t cash, gold, boosts;
+    };
+    for (const Case& c : {Case{2, "600", 600, 10, 2}, Case{4, "50", 50, 1, 0}}) {
+        EventStatics::Form = c.form;
+        system->userData.hadGetLoginReward = false;
+        const int32_t cash = system->gameMoney(), gold = system->payMoney();
+        const int32_t damage = system->userData.inventoryBoostItem[static_cast<int32_t>(BoostItems::IncreaseDamage50)];
+        if (const auto& open = MapNeighbours::instance().openScreen)
+            open("EventLoginReward", 0);
+        Step(2);
+        DialogLoginReward* dialog = DialogLoginRewardController::Get()->dialog.Get();
+        ASSERT_TRUE(dialog && dialog->gameObject()->activeSelf()) << c.form;
+        EXPECT_EQ(c.form == 4 ? dialog->moneyAmount_Daily->text() : dialog->moneyAmount->text(), c.shown);
+        EXPECT_EQ(dialog->Reward_Daily->activeSelf(), c.form == 4);
+        Tap(dialog->gameObject(), "Reward/BtnOK");
+        EXPECT_EQ(system->gameMoney(), cash + c.cash) << c.form;
+        EXPECT_EQ(system->payMoney(), gold + c.gold) << c.form;
+        EXPECT_EQ(system->userData.inventoryBoostItem[static_cast<int32_t>(BoostItems::IncreaseDamage50)],
+                  damage + c.boosts);
+        EXPECT_TRUE(system->userData.hadGetLoginReward);
+        EXPECT_FALSE(dialog->gameObject()->activeSelf());
+        dialog->BtnOKClick();
+        EXPECT_EQ(system->gameMoney(), cash + c.cash) << "OK pays once";
+    }
+}
+
+TEST(RankIconAndSkulls, ARankPastTheTableShowsTheLastEmblemAndTheSkullRowLightsWithinItsLength)
+{
+    engine::World world;
+    engine::GameObject* go = world.CreateObject("Rank");
+    RankIconControl* icon = go->AddComponent<RankIconControl>();
+    engine::GameObject* slot = world.CreateObject("Icon1");
+    slot->transform()->SetParent(go->transform(), false);
+    icon->icon1 = engine::Ref<engine::UISprite>(slot->AddComponent<engine::UISprite>());
+    ConfigRankIcon* table = ConfigManager::instance().configRankIcon();
+    ASSERT_GT(table->count(), 0);
+    icon->InitIcon(100000);
+    const RankIconConfig* last = table->GetConfigByLevel(table->count());
+    EXPECT_EQ(icon->icon1->spriteName(), last->icon1);
+    EXPECT_FLOAT_EQ(icon->icon1->alpha(), last->icon1 == "E" ? 0.01f : 1.0f);
+
+    SkullLevel* row = world.CreateObject("Skulls")->AddComponent<SkullLevel>();
+    row->maxLevel = 3;
+    row->Show(3);
+    ASSERT_EQ(row->listItem.size(), 3u);
+    EXPECT_EQ(row->GetNextSkull(), row->listItem[2]->backGround.Get()) << "a full row: the last socket";
+    row->Show(4);
+    EXPECT_EQ(row->currLevel, 3) << "past the row changes nothing";
+    row->Show(1);
+    EXPECT_EQ(row->listItem[0]->foreGround->transform()->localEulerAngles().y, 0.0f);
+    EXPECT_EQ(row->listItem[1]->foreGround->transform()->localEulerAngles().y, 90.0f);
+}

@@ -1,0 +1,465 @@
+#!/usr/bin/env python3
+"""Writes the templates of the progress screens: the quest screen (0GuiQuest) with its rank-quest
+row, skull and daily- and event-task rows, the skip-quest dialog, the achievement screen, the daily
+login bonus with its day cell and the event login-reward dialog. Paths inside a template are from
+its root; a button's empty target is the template's root."""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "content", "Prefab", "UI")
+CAMERA = os.path.join(ROOT, "GuiManager", "_UICamera")
+
+
+def node(name, pos=(0, 0, 0), components=None, children=None, active=True, scale=None):
+    n = {"name": name, "layer": 5, "transform": {"position": list(pos)}}
+    if scale is not None:
+        n["transform"]["scale"] = list(scale)
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def label(text, size=22, width=300, depth=32):
+    return {"type": "UILabel", "fields": {"text": text, "fontSize": size, "width": width, "height": size + 8,
+                                          "depth": depth}}
+
+
+def sprite(name, w, h, depth=30, atlas=None):
+    fields = {"spriteName": name, "width": w, "height": h, "depth": depth}
+    if atlas:
+        fields["atlas"] = atlas
+    return {"type": "UISprite", "fields": fields}
+
+
+def panel(depth):
+    return {"type": "UIPanel", "fields": {"depth": depth}}
+
+
+def button(name, pos, method, text, w=160, h=56, target="", back=False, sprite_name=None):
+    comps = [sprite(sprite_name or "btn_" + name.lower(), w, h, 31),
+             {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+             {"type": "UIButton", "fields": {"onClick": [{"target": target, "method": method}]}}]
+    if back:
+        comps.append({"type": "BackHWMine"})
+    return node(name, pos, comps, [node("Label", (0, 0, 0), [label(text, 20, w - 16, 33)])])
+
+
+def slider(name, pos, w=300, h=20, depth=31):
+    return node(name, pos, [sprite("bar_bg", w, h, depth),
+                            {"type": "UISlider", "fields": {"foregroundWidget": "./Fg"}}],
+                [node("Fg", (0, 0, 0), [{"type": "UISprite", "fields": {
+                    "spriteName": "bar_fg", "width": w, "height": h, "depth": depth + 1, "type": 3,
+                    "fillDirection": 0}}])])
+
+
+def tween(kind, group, duration=0.3, delay=0.0, frm=None, to=None, enabled=False):
+    fields = {"tweenGroup": group, "duration": duration, "delay": delay}
+    if frm is not None:
+        fields["from"] = frm
+    if to is not None:
+        fields["to"] = to
+    t = {"type": kind, "fields": fields}
+    if not enabled:
+        t["enabled"] = False
+    return t
+
+
+def resolve(n, path=""):
+    """Object references are paths from the template's root: a "./" path is from its own object."""
+    def fix(value):
+        if isinstance(value, str) and value.startswith("./"):
+            return (path + "/" if path else "") + value[2:]
+        if isinstance(value, list):
+            return [fix(v) for v in value]
+        return value
+    for comp in n.get("components", []):
+        for key, value in comp.get("fields", {}).items():
+            comp["fields"][key] = fix(value)
+    for child in n.get("children", []):
+        resolve(child, (path + "/" if path else "") + child["name"])
+
+
+def write(path, template):
+    resolve(template)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(template, f, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- quest screen
+
+def reward_cell(i):
+    return node("Reward%d" % i, (300 * i, 0, 0), [{"type": "UnlockItemControl", "fields": {
+        "iconGun": "./IconGun", "iconItem": "./IconItem", "lbNum": "./Num", "lbInfo": "./Info", "lbX": "./X"}}], [
+        node("IconGun", (0, 10, 0), [sprite("", 120, 60, 34)]),
+        node("IconItem", (0, 10, 0), [sprite("", 60, 60, 34)]),
+        node("Num", (40, -30, 0), [label("", 20, 100, 35)]),
+        node("X", (10, -30, 0), [label("x", 20, 30, 35)]),
+        node("Info", (0, -55, 0), [label("", 16, 260, 35)]),
+    ], active=False)
+
+
+def tab(name, pos, method, badge, extra=None):
+    children = [button("Tab", (0, 0, 0), method, name.upper(), 200, 60, "")]
+    if badge:
+        children.append(node("Badge", (90, 28, 0), [label("", 18, 60, 40)]))
+    if extra:
+        children.append(extra)
+    return node(name + "Tab", pos, children=children)
+
+
+def task_tab(kind, component, item_template, extra_fields=None, extra_children=None):
+    fields = {"_TemplateItem": item_template, "_Count": 8, "TaskGrid": "./Scroll/Grid",
+              "lbAllReward": "./Footer/AllReward", "btnClaimAll": "./Footer/BtnClaimAll",
+              "lbbtnClaimText": "./Footer/BtnClaimAll/Label", "lbComplete": "./Footer/Complete",
+              "InProcess": "./Footer/InProcess", "btnRefresh": "./BtnRefresh"}
+    if kind == "Daily":
+        fields["lbbtnClaimCount"] = "./Footer/BtnClaimAll/Count"
+    if extra_fields:
+        fields.update(extra_fields)
+    claim_all = button("BtnClaimAll", (360, 0, 0), "ClaimAllClick", "CLAIM", 180, 56, kind + "Panel/" + kind + "Tab")
+    claim_all["children"].append(node("Count", (0, -20, 0), [label("15", 16, 60, 34)]))
+    children = [
+        node("Scroll", (0, 120, 0), [{"type": "UIPanel", "fields": {"depth": 45}},
+                                     {"type": "UIScrollView", "fields": {}}],
+             [node("Grid", (0, 0, 0))]),
+        node("Footer", (0, -290, 0), children=[
+            node("AllReward", (-200, 0, 0), [label("", 18, 420)]),
+            node("Complete", (-200, 0, 0), [label("", 18, 420)], active=False),
+            node("InProcess", (120, 0, 0), [sprite("progress_mark", 40, 40, 31)]),
+            claim_all,
+        ]),
+        button("BtnRefresh", (520, 300, 0), "RefreshClick", "REFRESH", 140, 40, kind + "Panel/" + kind + "Tab"),
+    ]
+    if extra_children:
+        children.extend(extra_children)
+    return node(kind + "Tab", components=[{"type": component, "fields": fields}], children=children)
+
+
+def quest_screen():
+    rank = "InfoPanel/"
+    fields = {
+        "gridContainer": "QuestPanel/Grid",
+        "lbNumRank": rank + "NumRank", "lbNameRank": rank + "NameRank", "lbNumNeed": rank + "NumNeed",
+        "lbNumCollected": rank + "NumCollected", "lbTotalSkull": rank + "TotalSkull",
+        "progressBarSkull": rank + "SkullBar", "overReward": rank + "OverReward",
+        "goLockNextRank": rank + "LockNextRank",
+        "listUnlockItemControl": [rank + "Rewards/Carousel/Reward%d" % i for i in range(4)],
+        "tipGO": "Tip", "lbNameZBTip": "Tip/Name", "lbTip": "Tip/Text", "spPic": "Tip/Pic",
+        "btnBackGO": "BtnBack",
+        "goQuestTabs": ["Tabs/MainTab", "Tabs/DailyTab", "Tabs/EventTab"],
+        "goInfoPanel": "InfoPanel", "goQuestPanel": "QuestPanel", "goDailyPanel": "DailyPanel",
+        "goEventPanel": "EventPanel", "dailytask": "DailyPanel/DailyTab", "eventtask": "EventPanel/EventTab",
+        "lbNotify_Daily": "Tabs/DailyTab/Badge", "lbNotify_Event": "Tabs/EventTab/Badge",
+        "step3": "Step3", "goCheatRank": "BtnCheatRank",
+        "lockDailyQuest": "DailyPanel/Lock", "lockDailyQuestTxt1": "DailyPanel/Lock/Text1",
+        "lockDailyQuestTxt2": "DailyPanel/Lock/Text2",
+        "dailyQuestReward": "DailyPanel/DailyTab/Footer", "dailyQuestTemp": "DailyPanel/DailyTab/Scroll",
+        "eventQuestReward": "EventPanel/EventTab/Footer", "eventQuestTemp": "EventPanel/EventTab/Scroll",
+    }
+    skull_bar = slider("SkullBar", (0, 150, 0), 420, 26)
+    skull_bar["components"].append(tween("TweenScale", 101, 0.3, 0.0, [0, 1, 1], [1, 1, 1]))
+    info = node("InfoPanel", (-380, 40, 0), children=[
+        node("Back", (0, 0, 0), [sprite("panel_rank", 460, 520, 20)]),
+        node("NumRank", (0, 230, 0), [label("1", 40, 120)]),
+        node("NameRank", (0, 190, 0), [label("", 24, 420)]),
+        skull_bar,
+        node("NumCollected", (-60, 110, 0), [label("0", 22, 80)]),
+        node("NumNeed", (60, 110, 0), [label("0", 22, 80)]),
+        node("TotalSkull", (0, 80, 0), [label("0", 18, 80)]),
+        node("OverReward", (0, -60, 0), [label("MAX REWARDS", 20, 300)]),
+        node("LockNextRank", (0, -120, 0), [sprite("icon_lock", 48, 48, 33)], active=False),
+        node("Rewards", (0, -60, 0), [panel(42)], [
+            node("Carousel", (0, 0, 0), [tween("TweenPosition", 100, 0.5, 0.0, [0, 0, 0], [0, 0, 0])],
+                 [reward_cell(i) for i in range(4)]),
+        ]),
+    ])
+    quest_panel = node("QuestPanel", (180, 40, 0), children=[node("Grid", (0, 160, 0))])
+    daily_panel = node("DailyPanel", (180, 40, 0), active=False, children=[
+        task_tab("Daily", "GuiDailyTaskEvent", "Prefab/UI/Quest/DailyTaskItem"),
+        node("Lock", (0, 0, 0), active=False, children=[
+            node("Text1", (0, 20, 0), [label("", 22, 600)]),
+            node("Text2", (0, -20, 0), [label("", 18, 600)]),
+        ]),
+    ])
+    event_tab = task_tab("Event", "GuiEventTaskEvent", "Prefab/UI/Quest/EventTaskItem",
+                         {"silverbox": "./Boxes/Silver", "goldenbox": "./Boxes/Golden"},
+                         [node("Boxes", (400, -200, 0), children=[
+                             node("Silver", (-60, 0, 0), [sprite("box_silver", 80, 80, 33)]),
+                             node("Golden", (60, 0, 0), [sprite("box_golden", 80, 80, 33)])]),
+                          button("BtnGoEvent", (400, -120, 0), "GOClick", "GO", 140, 50,
+                                 "EventPanel/EventTab")])
+    event_panel = node("EventPanel", (180, 40, 0), active=False, children=[event_tab])
+    tabs = node("Tabs", (0, 300, 0), children=[
+        tab("Main", (-400, 0, 0), "QuestClick", False),
+        tab("Daily", (-180, 0, 0), "DailyClick", True),
+        tab("Event", (40, 0, 0), "EventClick", True, node("Label", (0, -36, 0), [label("EVENT", 16, 180, 34)])),
+    ])
+    tip = node("Tip", (-380, -200, 0), active=False, children=[
+        node("Back", (0, 0, 0), [sprite("panel_tip", 420, 160, 50)]),
+        node("Pic", (-140, 0, 0), [sprite("", 80, 80, 51)]),
+        node("Name", (40, 50, 0), [label("", 20, 300, 52)]),
+        node("Text", (40, 0, 0), [label("", 16, 300, 52)]),
+        button("BtnHide", (180, 60, 0), "HideTip", "X", 40, 40, ""),
+    ])
+    step3 = node("Step3", (-380, 190, 0), children=[
+        node("Icon1", (0, -40, 0), [sprite("icon_skull", 40, 40, 60)], active=False),
+        node("back1", (0, 90, 0), [sprite("icon_rank_target", 40, 40, 59)], active=False),
+    ])
+    return node("0GuiQuest", components=[
+        panel(40),
+        {"type": "GuiQuestEvent", "fields": fields},
+        tween("TweenScale", 0, 0.3, 0.0, [0.8, 0.8, 0.8], [1, 1, 1]),
+        tween("TweenAlpha", 1, 0.3, 0.0, 0, 1),
+        tween("TweenAlpha", 2, 0.3, 0.0, 1, 0),
+        tween("TweenScale", 11, 0.3, 1.2, [1, 1, 1], [1, 1, 1]),
+        tween("TweenScale", 12, 0.2, 0.0, [1, 1, 1], [1, 1, 1]),
+    ], children=[
+        node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
+        tabs, info, quest_panel, daily_panel, event_panel, tip, step3,
+        button("BtnBack", (560, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
+        button("BtnCheatRank", (560, 220, 0), "OnBtnCheatRankClick", "RANK+", 120, 40, ""),
+    ])
+
+
+def quest_item():
+    body = "Body/"
+    return node("QuestItem", components=[
+        {"type": "GuiQuestItem", "fields": {
+            "progressBar": body + "Progress", "progressBarCur": body + "ProgressCur",
+            "txtPayMoney": body + "Reward/Cash", "lbNumSkull": "Skulls/Number",
+            "goBoost": body + "Reward/Boost", "spBoost": body + "Reward/Boost/Icon",
+            "lbNumBoost": body + "Reward/Boost/Num", "txtDesc": body + "Desc",
+            "iconCheck": body + "Check", "bkgFinish": body + "FinishBack", "finishGO": body + "Finish",
+            "tipGO": body + "BtnTip", "groupOB1": "Body", "groupOB2": "Skulls",
+            "skullSource": "Skulls/Source", "skullTarget1": "Skulls/Target1", "skullTarget2": "Skulls/Target2",
+            "skullEffect1": "Skulls/Effect1", "skullEffect2": "Skulls/Effect2", "skullNumber": "Skulls/Number"}},
+        tween("TweenAlpha", 0, 0.3, 0.0, 0, 1),
+        tween("TweenAlpha", 12, 0.2, 0.0, 0.6, 1),
+    ], children=[
+        node("Body", (0, 0, 0), children=[
+            node("Back", (0, 0, 0), [sprite("panel_quest_row", 760, 126, 41)]),
+            node("FinishBack", (0, 0, 0), [sprite("panel_quest_done", 760, 126, 42)], active=False),
+            node("Desc", (-80, 30, 0), [label("", 20, 520, 44)]),
+            slider("ProgressCur", (-80, -20, 0), 480, 18, 43),
+            slider("Progress", (-80, -20, 0), 480, 18, 45),
+            node("Reward", (250, -30, 0), children=[
+                node("CashIcon", (-40, 0, 0), [sprite("Icon_Money1", 30, 30, 44)]),
+                node("Cash", (20, 0, 0), [label("0", 18, 100, 44)]),
+                node("Boost", (-40, 30, 0), children=[
+                    node("Icon", (0, 0, 0), [sprite("", 40, 40, 44)]),
+                    node("Num", (40, 0, 0), [label("", 16, 50, 44)])]),
+            ]),
+            node("Check", (300, 20, 0), [sprite("icon_check", 48, 48, 46)], active=False),
+            node("Finish", (300, 20, 0)),
+            button("BtnSkip", (250, 35, 0), "OnBtnSkipClick", "SKIP", 100, 40, ""),
+            node("BtnTip", (-350, 30, 0), [sprite("icon_hint", 36, 36, 46),
+                                           {"type": "UIBoxCollider", "fields": {"size": [36, 36, 0]}},
+                                           {"type": "UIButton", "fields": {"onClick": [
+                                               {"target": "", "method": "ShowTip"}]}}], active=False),
+        ]),
+        node("Skulls", (340, -20, 0), [tween("TweenScale", 10, 0.2, 0.0, [1, 1, 1], [1, 1, 1])], [
+            node("Source", (0, 0, 0)),
+            node("Target1", (0, 40, 0)),
+            node("Target2", (-700, 220, 0)),
+            node("Icon", (0, 0, 0), [sprite("icon_skull", 36, 36, 47)]),
+            node("Number", (24, 0, 0), [label("1", 18, 40, 48)]),
+            node("Effect1", (0, 0, 0), [sprite("glow", 60, 60, 46)], active=False),
+            node("Effect2", (0, 0, 0), [sprite("glow", 80, 80, 46)], active=False),
+        ]),
+    ])
+
+
+def skull():
+    return node("Skull", components=[{"type": "SkullLevelItem", "fields": {
+        "foreGround": "Fore", "backGround": "Back"}}], children=[
+        node("Back", (0, 0, 0), [sprite("icon_skull_socket", 30, 30, 44)]),
+        node("Fore", (0, 0, 0), [sprite("icon_skull", 30, 30, 45)]),
+    ])
+
+
+def task_item(component, name):
+    return node(name, components=[{"type": component, "fields": {
+        "lbDesc": "Desc", "groupProcess": "Process", "progress": "Process/Bar", "groupCompleted": "Completed",
+        "groupReward": "Reward", "lbRewardNumber": "Reward/Number", "goldIcon": "Reward/Gold",
+        "moneyIcon": "Reward/Money", "btnClaim": "BtnClaim", "lbClaim": "BtnClaim/Label", "btnGo": "BtnGo"}}],
+        children=[
+            node("Back", (0, 0, 0), [sprite("panel_task_row", 760, 110, 46)]),
+            node("Desc", (-120, 25, 0), [label("", 18, 480, 48)]),
+            node("Process", (-120, -20, 0), children=[slider("Bar", (0, 0, 0), 420, 16, 48)]),
+            node("Completed", (-120, -20, 0), [label("COMPLETED", 16, 200, 48)], active=False),
+            node("Reward", (180, 0, 0), children=[
+                node("Gold", (-30, 0, 0), [sprite("Icon_Gold1", 30, 30, 48)]),
+                node("Money", (-30, 0, 0), [sprite("Icon_Money1", 30, 30, 48)]),
+                node("Number", (30, 0, 0), [label("", 18, 100, 48)])]),
+            button("BtnClaim", (300, 0, 0), "ClaimRewardClick", "CLAIM", 120, 50, ""),
+            button("BtnGo", (300, 0, 0), "GoClick", "GO", 120, 50, ""),
+        ])
+
+
+# ---------------------------------------------------------------- skip dialog
+
+def skip_dialog():
+    return node("GuiSkipQuest", components=[panel(70), {"type": "GuiSkipQuestEvent", "fields": {
+        "questDesc": "Base/Quest/Desc", "cost": "Base/Quest/Cost", "achiDesc": "Base/Achi/Desc",
+        "achicost": "Base/Achi/Cost", "goQuest": "Base/Quest", "goAchi": "Base/Achi"}}], children=[
+        node("Base", (0, 0, 0), [sprite("popup_bg", 620, 380, 20)], [
+            node("Quest", (0, 0, 0), children=[
+                node("Title", (0, 140, 0), [label("SKIP QUEST", 30, 520, 22)]),
+                node("Desc", (0, 60, 0), [label("", 20, 540, 22)]),
+                node("GoldIcon", (-40, 0, 0), [sprite("Icon_Gold1", 36, 36, 22)]),
+                node("Cost", (20, 0, 0), [label("0", 24, 100, 22)]),
+            ]),
+            node("Achi", (0, 0, 0), active=False, children=[
+                node("Title", (0, 140, 0), [label("SHARE", 30, 520, 22)]),
+                node("Desc", (0, 60, 0), [label("", 20, 540, 22)]),
+                node("GoldIcon", (-40, 0, 0), [sprite("Icon_Gold1", 36, 36, 22)]),
+                node("Cost", (20, 0, 0), [label("", 24, 100, 22)]),
+            ]),
+            button("BtnYes", (120, -130, 0), "OnBtnYes", "YES", 180, 60, ""),
+            button("BtnNo", (-120, -130, 0), "OnBtnNo", "NO", 180, 60, "", back=True),
+        ]),
+    ])
+
+
+# ---------------------------------------------------------------- achievement screen
+
+def achievement_row():
+    return node("AchievementItem", components=[{"type": "AchievementItem", "fields": {
+        "lbName": "Gui/Name", "lbDesc": "Gui/Desc", "groupCompleted": "Gui/Completed",
+        "lbRewardCompleted": "Gui/Completed/Gold", "groupProcess": "Gui/Process",
+        "progress": "Gui/Process/Bar", "lbRewardProcess": "Gui/Process/Gold", "skullLevel": "Gui/Skulls",
+        "goGui": "Gui"}}], children=[
+        node("Gui", (0, 0, 0), children=[
+            node("Back", (0, 0, 0), [sprite("panel_achievement_row", 900, 106, 41)]),
+            node("Name", (-200, 25, 0), [label("", 22, 400, 43)]),
+            node("Desc", (-200, -10, 0), [label("", 16, 400, 43)]),
+            node("Skulls", (-380, -35, 0), [{"type": "SkullLevel", "fields": {"distance": 32, "maxLevel": 5}}]),
+            node("Completed", (280, 0, 0), active=False, children=[
+                node("Gold", (-40, 0, 0), [label("0", 20, 80, 43)]),
+                button("BtnReward", (80, 0, 0), "OnBtnRewardClick", "CLAIM", 140, 56, ""),
+            ]),
+            node("Process", (280, 0, 0), children=[
+                slider("Bar", (0, -20, 0), 240, 16, 43),
+                node("Gold", (0, 15, 0), [label("0", 18, 80, 43)]),
+            ]),
+        ]),
+    ])
+
+
+def achievement_screen():
+    return node("GuiAchievement", components=[panel(40), {"type": "GuiAchievementEvent", "fields": {
+        "gridContainer": "Scroll/Grid", "draggablePanel": "Scroll", "completedCounter": "Header/Skulls",
+        "spMedal": "Header/Medal", "itemTrans": "Prefab/UI/Quest/AchievementItem", "topOBY": "Top", "botOBY": "Bottom",
+        "bttShare": "BtnShare", "bttLeaderboard": "BtnLeaderboard", "bttAchievement": "BtnAchievement",
+        "btnExit": "BtnExit"}}], children=[
+        node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
+        node("Header", (0, 290, 0), children=[
+            node("Medal", (-450, 0, 0), [sprite("KillZombies1", 64, 64, 32)]),
+            node("SkullIcon", (-370, 0, 0), [sprite("icon_skull", 36, 36, 32)]),
+            node("Skulls", (-310, 0, 0), [label("0", 24, 100)]),
+            node("Title", (0, 0, 0), [label("ACHIEVEMENTS", 32, 400)]),
+        ]),
+        node("Scroll", (0, 200, 0), [{"type": "UIPanel", "fields": {"depth": 41}},
+                                     {"type": "UIScrollView", "fields": {}}], [node("Grid", (0, 0, 0))]),
+        node("Top", (0, 260, 0)),
+        node("Bottom", (0, -700, 0)),
+        button("BtnShare", (-300, -300, 0), "OnChallengeFriend", "SHARE", 160, 50, ""),
+        button("BtnLeaderboard", (0, -300, 0), "OnLeaderboard", "LEADERBOARD", 200, 50, ""),
+        button("BtnAchievement", (300, -300, 0), "OnAchievement", "SERVICE", 160, 50, ""),
+        button("BtnExit", (560, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
+    ])
+
+
+# ---------------------------------------------------------------- daily login bonus
+
+def day_cell(name="ItemDailyBonus"):
+    return node(name, components=[{"type": "ItemDailyBonus", "fields": {
+        "icon": "./Icon", "day": "./Day", "num": "./Num", "goGot": "./Got", "lPan": 117, "iconGot": "./Got/Icon",
+        "waitingObj": "./Waiting", "errorObj": "./Error"}}], children=[
+        node("Back", (0, 0, 0), [sprite("panel_day", 110, 160, 52)]),
+        node("Day", (0, 60, 0), [label("DAY 1", 18, 100, 54)]),
+        node("Icon", (0, 5, 0), [sprite("", 64, 64, 54)]),
+        node("Num", (0, -50, 0), [label("", 18, 100, 54)]),
+        node("Got", (0, 0, 0), children=[node("Icon", (30, 50, 0), [sprite("icon_check", 32, 32, 56)])]),
+        node("Waiting", (0, 5, 0), [sprite("icon_loading", 32, 32, 55)], active=False),
+        node("Error", (0, 5, 0), [sprite("icon_error", 32, 32, 55)], active=False),
+    ])
+
+
+def daily_bonus():
+    return node("DailyBonus", components=[panel(50), {"type": "DailyBonusGui", "fields": {
+        "item1": "Info/Scroll/Grid/ItemDailyBonus1", "goDialogInfo": "Info", "goDialogOk": "Ok",
+        "num2": "Ok/Num2", "num3": "Ok/Num3", "iconItemGot": "Ok/Icon", "nameItemGot": "Ok/Name",
+        "picNPC": "Info/Npc", "backGround": "Background", "scrollView": "Info/Scroll"}}], children=[
+        node("Background", (0, 0, 0), [sprite("popup_bg_big", 1000, 560, 48)]),
+        node("Info", (0, 0, 0), children=[
+            node("Title", (0, 230, 0), [label("DAILY BONUS", 32, 500, 53)]),
+            node("Npc", (-420, -100, 0), [sprite("npc_girl", 160, 300, 53)]),
+            node("Scroll", (-300, 40, 0), [{"type": "UIPanel", "fields": {"depth": 51}},
+                                           {"type": "UIScrollView", "fields": {}}],
+                 [node("Grid", (0, 0, 0), children=[day_cell("ItemDailyBonus1")])]),
+            button("BtnAccept", (120, -200, 0), "BtnAcceptClick", "ACCEPT", 200, 60, ""),
+            button("BtnBack", (440, 230, 0), "BtnBackClick", "X", 60, 60, "", back=True),
+        ]),
+        node("Ok", (0, 0, 0), active=False, children=[
+            node("Title", (0, 150, 0), [label("YOU GOT", 30, 400, 53)]),
+            node("Icon", (0, 40, 0), [sprite("", 96, 96, 54)]),
+            node("Name", (0, -30, 0), [label("", 20, 400, 54)]),
+            node("Num2", (0, -70, 0), [label("", 24, 200, 54)]),
+            node("Num3", (0, -70, 0), [label("", 24, 200, 54)]),
+            button("BtnOk", (0, -170, 0), "BtnBackClick", "OK", 180, 60, "", back=True),
+        ]),
+    ])
+
+
+# ---------------------------------------------------------------- event login reward
+
+def login_reward():
+    return node("DialogLoginReward", components=[panel(55), {"type": "DialogLoginReward", "fields": {
+        "title": "Reward/Title", "moneyAmount": "Reward/OnTime/Cash", "moneyAmount_Daily": "Reward/Daily/Cash",
+        "Dialog_Reward": "Reward", "Dialog_SkinPack": "SkinPack", "Reward_Daily": "Reward/Daily",
+        "Reward_OnTime": "Reward/OnTime"}}], children=[
+        node("Reward", (0, 0, 0), [sprite("popup_bg", 640, 420, 20)], [
+            node("Title", (0, 160, 0), [label("", 30, 560, 22)]),
+            node("OnTime", (0, 30, 0), children=[
+                node("CashIcon", (-150, 40, 0), [sprite("Icon_Money1", 40, 40, 22)]),
+                node("Cash", (-80, 40, 0), [label("0", 24, 120, 22)]),
+                node("Gold", (80, 40, 0), [label("x10", 24, 120, 22)]),
+                node("Boosts", (0, -30, 0), [label("2 x DAMAGE  2 x FIRE RATE  2 x CRITICAL", 18, 560, 22)]),
+            ]),
+            node("Daily", (0, 30, 0), active=False, children=[
+                node("CashIcon", (-80, 0, 0), [sprite("Icon_Money1", 40, 40, 22)]),
+                node("Cash", (0, 0, 0), [label("0", 24, 120, 22)]),
+                node("Gold", (120, 0, 0), [label("x1", 24, 80, 22)]),
+            ]),
+            button("BtnOK", (0, -150, 0), "BtnOKClick", "OK", 180, 60, ""),
+        ]),
+        node("SkinPack", (0, 0, 0), [sprite("popup_bg", 640, 420, 24), {"type": "DialogSkinPack"}], [
+            node("Title", (0, 150, 0), [label("EVENT SKIN PACK", 28, 560, 26)]),
+            button("BtnClose", (0, -150, 0), "OnBtnCloseClick", "CLOSE", 180, 60, "SkinPack"),
+        ], active=False),
+    ])
+
+
+def main():
+    write(os.path.join(CAMERA, "0GuiQuest.json"), quest_screen())
+    write(os.path.join(ROOT, "Quest", "QuestItem.json"), quest_item())
+    write(os.path.join(ROOT, "Quest", "Skull.json"), skull())
+    write(os.path.join(ROOT, "Quest", "DailyTaskItem.json"), task_item("GuiDailyTaskItem", "DailyTaskItem"))
+    write(os.path.join(ROOT, "Quest", "EventTaskItem.json"), task_item("GuiEventTaskItem", "EventTaskItem"))
+    write(os.path.join(CAMERA, "GuiSkipQuest.json"), skip_dialog())
+    write(os.path.join(CAMERA, "GuiAchievement.json"), achievement_screen())
+    write(os.path.join(ROOT, "Quest", "AchievementItem.json"), achievement_row())
+    write(os.path.join(CAMERA, "DailyBonus.json"), daily_bonus())
+    write(os.path.join(ROOT, "GuiOptimizeMemory", "DailyBonus", "ItemDailyBonus.json"), day_cell())
+    write(os.path.join(CAMERA, "DialogLoginReward.json"), login_reward())
+
+
+if __name__ == "__main__":
+    main()
