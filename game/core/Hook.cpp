@@ -28,15 +28,6 @@ constexpr std::array kStillToCome = {
     Pending{"shop", "openSkinViewAt"},
     // The bank screen.
     Pending{"bank", "openBank"},
-    // The offers and packs.
-    Pending{"offers", "cashOfferTypeForStrongestGun"},
-    Pending{"offers", "isSpecialCashPackVisible"},
-    Pending{"offers", "resetHistorySpecialCashPack"},
-    Pending{"offers", "offerPackTable"},
-    Pending{"offers", "promoTrigger"},
-    Pending{"offers", "isOfferSkinOwned"},
-    // KSystem.crtPassedMissionId, which only the offers read.
-    Pending{"offers", "setPassedMission"},
     // The timed events, their event modes and their downloads.
     Pending{"events", "showEventGunTrialWeek"},
     Pending{"events", "gunTrainOnPlayClick"},

@@ -22,6 +22,8 @@
 #include "game/core/SingletonMono.h"
 #include "game/data/ChallengeDif.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/PromoPack.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/UserData.h"
 #include "game/ui/PriceType.h"
@@ -703,22 +705,62 @@ public:
     static void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
     // --- end map: missions
 
-    // --- offers (game/offers/KSystemOffers.cpp)
+    // --- offers (game/offers/KSystemOffers.cpp, KSystemPackContents.cpp, KSystemOfferTriggers.cpp)
     // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.
     void CheckingABTestVideoAdsOffer();
-    // Offer records the world map reads and marks. Packs are named by their unique id
-    // (RecommendPackMng.GetUniqueID); a pack bought, ignored or already owned is no longer offered.
-    std::vector<const struct RecommendPackRecord*> GetPromoRecommend(int32_t promoId, int32_t packType) const;
-    bool IsBoughtAnyPackInPromoType(int32_t promoId, int32_t packType) const;
-    bool IsBoughtPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType) const;
-    void SetBoughtAllPackInPromoType(int32_t promoId, int32_t packType);
-    void SetIgnoredPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType);
-    // The last gun of the strength order that the player owns, leaving out the excluded ones; 0 none.
-    int32_t GetStrongestGunIdInStock(const std::vector<int32_t>& excluded) const;
-    // Plays left of a boost's trial, 0 when none.
+    // Bought and dismissed packs, by family and offer id (userData.boughtRecommendPack and
+    // ignoredRecommendPack). "Any" and the second name answer whether the offer has a recorded
+    // pack; "All" whether every pack of the offer in the family's pack table is recorded (an offer
+    // without packs counts as all). Recording takes a pack of that offer that may be bought
+    // (buyTimes 1 or more) and keeps each pack once; nothing is saved here.
+    using OfferType = RecommendPackMng::TYPE;
+    bool IsBoughtAnyPackInPromoType(int32_t packID, OfferType type) const;
+    bool IsIgnoredAnyPackInPromoType(int32_t packID, OfferType type) const;
+    bool IsBoughtRecommendPack(int32_t packID, OfferType type) const { return IsBoughtAnyPackInPromoType(packID, type); }
+    bool IsIgnoredRecommendPack(int32_t packID, OfferType type) const { return IsIgnoredAnyPackInPromoType(packID, type); }
+    bool IsBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const;
+    bool IsIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const;
+    bool IsBoughtAllPackInPromoType(int32_t packID, OfferType type) const;
+    bool IsIgnoredAllPackInPromoType(int32_t packID, OfferType type) const;
+    void SetBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type);
+    void SetIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type);
+    void SetBoughtAllPackInPromoType(int32_t packID, OfferType type);
+    void SetIgnoredAllPackInPromoType(int32_t packID, OfferType type);
+    // The packs of the offer still to show: neither bought nor dismissed nor already owned.
+    std::vector<const RecommendPackRecord*> GetPromoRecommend(int32_t promoType, OfferType type) const;
+    // The player already owns the pack's lasting contents (guns, skins, gloves, lasting boosts).
+    bool canSkipPromoPack(const RecommendPackRecord& rec, const ConfigRecommendPackItem* configRecommendPackItem) const;
+    // canSkipPromoPack of the first pack of offer `checkId` in the given tables; false when the
+    // offer or its packs are missing.
+    bool IsOfferSkinExistFromUserStock(int32_t checkId, const ConfigRecommend* cfRecommend,
+                                       const ConfigRecommendPack* cfRecommendPack,
+                                       const ConfigRecommendPackItem* cfRecommendPackItem) const;
+    void ChangeUserType(int32_t curUserType, int32_t nextUserType);
+    // Look-ups shared with other subsystems: the gun id of a picture name (-1 none), the skin
+    // index after the icon's last "_" (-1 for an unknown gun or a tail that is no number), glove
+    // ownership, the trial amount of a boost (0 none).
+    static int32_t GetGunID(const std::string& sitem);
+    static int32_t GetSkinIndex(const std::string& sitem, const std::string& icon);
+    bool IsOwnGlove(const std::string& glovename) const;
     int32_t GetTimeOfTrialBoost(BoostItems boost) const;
-    // Packs marked by family and unique id.
-    std::set<std::string> boughtPromoPacks, ignoredPromoPacks;
+    // What the pack of that index in the family's tables gives.
+    PromoPack GetPromoPackItemsByPackID(int32_t packID, OfferType type) const;
+    // The battle results that push an offer at the player: every loss and every second win in a
+    // row set _triggered, which the world map acts on.
+    void UpdateBattleResultForPromoTrigger(int32_t level, int32_t result);
+    // The special cash pack: the cash offer of the strongest gun owned, open for
+    // ConfigManager.specialCashPackTimelife seconds from userData.lastTimeOpenSpecialCashPack.
+    bool IsSpecialCashPackVisible() const;
+    std::vector<RecommendPackID> GetSpecialCashPackFromUserData() const;
+    void ResetHistorySpecialCashPack();
+    // The gun at the last position of GunInfos.mapGunIds that the player owns, leaving out the
+    // excluded ones (position 1's gun when none is owned).
+    int32_t GetStrongestGunIdInStock(const std::vector<int32_t>& excludedIds) const;
+    // The special-cash offer id of the strongest gun owned (the crossbow left out); 0 when none fits.
+    int32_t GetCashOfferTypeForStrongestGunInStock() const;
+    std::vector<RecommendPackID> GetSpecialCashPackFullForCheat() const;
+    // The battle id of the last normal battle left (won, lost or given up).
+    int32_t crtPassedMissionId = 0;
     // --- end offers
 
     // --- server: event bundles (game/server/KSystemBundles.cpp)

@@ -16,6 +16,9 @@ struct ConvertConsumableRecord
     int32_t type = 0;      // 0 pays cash, 1 gold
     int32_t cashPrice = 0;
     int32_t goldPrice = 0;
+
+    // One red debug line of the row (a developer aid; defined with the pack contents).
+    void PrintDebug() const;
 };
 
 template <> struct RecordLayout<ConvertConsumableRecord>

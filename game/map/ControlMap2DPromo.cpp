@@ -26,7 +26,7 @@
 namespace {
 
 using TYPE = RecommendPackMng::TYPE;
-constexpr int32_t kStarter = static_cast<int32_t>(TYPE::STARTER);
+constexpr TYPE kStarter = TYPE::STARTER;
 
 int64_t Now()
 {
@@ -343,10 +343,10 @@ void ControlMap2D::AfterBattlePackPick()
     RecommendPackMng* packs = RecommendPackMng::Instance();
     if (!system || !packs)
         return;
-    // A uniform pick over the offers, each offer's packs in index order, skipping packs already
+    // A uniform pick over the offers, each offer's packs in table order, skipping packs already
     // offered in this run; once every pack was offered the list starts again. The list is
     // refilled at most once, so offers without a priced pack end the search with no dialog.
-    std::vector<RecommendPackMng::RecommendEntry> candidates = packs->GetRecommendPack();
+    std::vector<RecommendPackID> candidates = packs->GetRecommendPack();
     bool refilled = false;
     while (true) {
         if (candidates.empty()) {
@@ -359,13 +359,16 @@ void ControlMap2D::AfterBattlePackPick()
                 return;
         }
         const size_t pick = static_cast<size_t>(system->random.Range(0, static_cast<int32_t>(candidates.size())));
-        const RecommendPackMng::RecommendEntry entry = candidates[pick];
-        for (size_t index = 0; index < entry.packPrices.size(); ++index) {
-            const std::string id = RecommendPackMng::GetUniqueID(entry.type, entry.id, static_cast<int32_t>(index));
-            if (entry.packPrices[index] > 0.0f &&
+        const RecommendPackID entry = candidates[pick];
+        const ConfigRecommendPack* table = RecommendPackMng::GetConfigRecommendSet(entry.type).pack;
+        const std::vector<const RecommendPackRecord*> offerPacks =
+            table ? table->GetListConfigByType(entry.packID) : std::vector<const RecommendPackRecord*>{};
+        for (size_t index = 0; index < offerPacks.size(); ++index) {
+            const std::string id = RecommendPackMng::GetUniqueID(entry.type, entry.packID, static_cast<int32_t>(index));
+            if (offerPacks[index]->price > 0.0f &&
                 std::find(packBlacklist.begin(), packBlacklist.end(), id) == packBlacklist.end()) {
                 packBlacklist.push_back(id);
-                StartRoutine(TryOpenPromoPackDialog(0.0f, entry.type, entry.id, -1));
+                StartRoutine(TryOpenPromoPackDialog(0.0f, entry.type, entry.packID, -1));
                 return;
             }
         }

@@ -1,6 +1,82 @@
-// The offer switches of KSystem.
+// The offer bookkeeping of the profile: which packs of which offer were bought or let pass, which
+// packs are still to show, and the ownership test that keeps a gun, skin, glove or lasting boost
+// from being offered twice.
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 #include "game/core/KSystem.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommend.h"
+#include "game/data/ConfigRecommendPack.h"
+#include "game/data/ConfigRecommendPackItem.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/services/GuiWatchVideo2.h"
+
+namespace {
+
+using Records = std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>;
+
+const std::vector<int32_t>* PacksRecorded(const Records& records, int32_t packID, RecommendPackMng::TYPE type)
+{
+    const auto family = records.find(static_cast<int32_t>(type));
+    if (family == records.end())
+        return nullptr;
+    const auto offer = family->second.find(packID);
+    return offer == family->second.end() ? nullptr : &offer->second;
+}
+
+bool AnyRecorded(const Records& records, int32_t packID, RecommendPackMng::TYPE type)
+{
+    const std::vector<int32_t>* packs = PacksRecorded(records, packID, type);
+    return packs && !packs->empty();
+}
+
+bool Recorded(const Records& records, int32_t packID, int32_t packIndex, RecommendPackMng::TYPE type)
+{
+    const std::vector<int32_t>* packs = PacksRecorded(records, packID, type);
+    return packs && std::find(packs->begin(), packs->end(), packIndex) != packs->end();
+}
+
+std::vector<const RecommendPackRecord*> PacksOf(int32_t packID, RecommendPackMng::TYPE type)
+{
+    const ConfigRecommendPack* table = RecommendPackMng::GetConfigRecommendSet(type).pack;
+    return table ? table->GetListConfigByType(packID) : std::vector<const RecommendPackRecord*>{};
+}
+
+bool AllRecorded(const Records& records, int32_t packID, RecommendPackMng::TYPE type)
+{
+    for (const RecommendPackRecord* pack : PacksOf(packID, type))
+        if (!Recorded(records, packID, pack->index, type))
+            return false;
+    return true;
+}
+
+// Records the pack being bought or let pass: a pack of that offer in the family's table that
+// may be bought at all. (The guard is asked of the pack named, not of the row at the offer
+// id's position, which is another pack or none.)
+void Record(Records& records, int32_t packID, int32_t packIndex, RecommendPackMng::TYPE type)
+{
+    const ConfigRecommendPack* table = RecommendPackMng::GetConfigRecommendSet(type).pack;
+    if (!table || packID < 0 || packIndex < 0)
+        return;
+    const RecommendPackRecord* pack = table->GetConfigByIndex(packIndex);
+    if (!pack || pack->promoType != packID || pack->buyTimes < 1)
+        return;
+    std::vector<int32_t>& packs = records[static_cast<int32_t>(type)][packID];
+    if (std::find(packs.begin(), packs.end(), packIndex) == packs.end())
+        packs.push_back(packIndex);
+}
+
+void RecordAll(Records& records, int32_t packID, RecommendPackMng::TYPE type)
+{
+    for (const RecommendPackRecord* pack : PacksOf(packID, type))
+        Record(records, packID, pack->index, type);
+}
+
+} // namespace
 
 void KSystem::CheckingABTestVideoAdsOffer()
 {
@@ -10,70 +86,145 @@ void KSystem::CheckingABTestVideoAdsOffer()
         GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA = false;
 }
 
-#include <algorithm>
-
-#include "game/data/ConfigManager.h"
-#include "game/data/ConfigRecommendPack.h"
-#include "game/map/MapNeighbours.h"
-#include "game/offers/RecommendPackMng.h"
-
-namespace {
-
-std::string PackId(int32_t packType, int32_t promoId, int32_t packIndex)
+bool KSystem::IsBoughtAnyPackInPromoType(int32_t packID, OfferType type) const
 {
-    return RecommendPackMng::GetUniqueID(static_cast<RecommendPackMng::TYPE>(packType), promoId, packIndex);
+    return AnyRecorded(userData.boughtRecommendPack, packID, type);
 }
 
-std::vector<const RecommendPackRecord*> PacksOf(int32_t promoId)
+bool KSystem::IsIgnoredAnyPackInPromoType(int32_t packID, OfferType type) const
 {
-    ConfigRecommendPack* packs = ConfigManager::instance().configRecommendPack_Starter();
-    return packs ? packs->GetListConfigByType(promoId) : std::vector<const RecommendPackRecord*>{};
+    return AnyRecorded(userData.ignoredRecommendPack, packID, type);
 }
 
-} // namespace
-
-std::vector<const RecommendPackRecord*> KSystem::GetPromoRecommend(int32_t promoId, int32_t packType) const
+bool KSystem::IsBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const
 {
+    return Recorded(userData.boughtRecommendPack, packID, packIndex, type);
+}
+
+bool KSystem::IsIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const
+{
+    return Recorded(userData.ignoredRecommendPack, packID, packIndex, type);
+}
+
+bool KSystem::IsBoughtAllPackInPromoType(int32_t packID, OfferType type) const
+{
+    return AllRecorded(userData.boughtRecommendPack, packID, type);
+}
+
+bool KSystem::IsIgnoredAllPackInPromoType(int32_t packID, OfferType type) const
+{
+    return AllRecorded(userData.ignoredRecommendPack, packID, type);
+}
+
+void KSystem::SetBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type)
+{
+    Record(userData.boughtRecommendPack, packID, packIndex, type);
+}
+
+void KSystem::SetIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type)
+{
+    Record(userData.ignoredRecommendPack, packID, packIndex, type);
+}
+
+void KSystem::SetBoughtAllPackInPromoType(int32_t packID, OfferType type)
+{
+    RecordAll(userData.boughtRecommendPack, packID, type);
+}
+
+void KSystem::SetIgnoredAllPackInPromoType(int32_t packID, OfferType type)
+{
+    RecordAll(userData.ignoredRecommendPack, packID, type);
+}
+
+std::vector<const RecommendPackRecord*> KSystem::GetPromoRecommend(int32_t promoType, OfferType type) const
+{
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(type);
     std::vector<const RecommendPackRecord*> open;
-    for (const RecommendPackRecord* pack : PacksOf(promoId)) {
-        const std::string id = PackId(packType, promoId, pack->index);
-        if (!boughtPromoPacks.contains(id) && !ignoredPromoPacks.contains(id))
+    if (!set.pack)
+        return open;
+    for (const RecommendPackRecord* pack : set.pack->GetListConfigByType(promoType)) {
+        if (!IsBoughtPackInPromoType(promoType, pack->index, type) &&
+            !IsIgnoredPackInPromoType(promoType, pack->index, type) && !canSkipPromoPack(*pack, set.item))
             open.push_back(pack);
     }
     return open;
 }
 
-bool KSystem::IsBoughtAnyPackInPromoType(int32_t promoId, int32_t packType) const
+bool KSystem::canSkipPromoPack(const RecommendPackRecord& rec, const ConfigRecommendPackItem* configRecommendPackItem) const
 {
-    const std::vector<const RecommendPackRecord*> packs = PacksOf(promoId);
-    return std::any_of(packs.begin(), packs.end(), [&](const RecommendPackRecord* pack) {
-        return boughtPromoPacks.contains(PackId(packType, promoId, pack->index));
-    });
+    if (!configRecommendPackItem)
+        return false;
+    bool lastingSeen = false;
+    for (const RecommendPackItemRecord* row : configRecommendPackItem->GetListItemByPackID(rec.index)) {
+        const std::string& kind = row->type;
+        if (kind == "GUN") {
+            const int32_t gun = GetGunID(row->item);
+            if (gun == -1 || !userData.inventory.contains(gun))
+                return false;
+            lastingSeen = true;
+        } else if (kind == "SKIN") {
+            const int32_t skin = GetSkinIndex(row->item, row->icon);
+            const auto data = userData.gunSkinData.find(row->item);
+            if (skin == -1 || data == userData.gunSkinData.end() || !data->second.IsEnable(skin))
+                return false;
+            lastingSeen = true;
+        } else if (kind == "EQUIPMENT") {
+            if (!IsOwnGlove(row->icon))
+                return false;
+            lastingSeen = true;
+        } else if (kind == "BOOST") {
+            bool lasting = false;
+            const BoostItems boost = PromoBoostByName(row->item, &lasting);
+            lastingSeen = lastingSeen || lasting;
+            const auto held = userData.inventoryBoostItem.find(static_cast<int32_t>(boost));
+            if (held == userData.inventoryBoostItem.end() || GetTimeOfTrialBoost(boost) > 0 || held->second == 0)
+                return false;
+        }
+    }
+    return lastingSeen;
 }
 
-bool KSystem::IsBoughtPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType) const
+bool KSystem::IsOfferSkinExistFromUserStock(int32_t checkId, const ConfigRecommend* cfRecommend,
+                                            const ConfigRecommendPack* cfRecommendPack,
+                                            const ConfigRecommendPackItem* cfRecommendPackItem) const
 {
-    return boughtPromoPacks.contains(PackId(packType, promoId, packIndex));
+    const RecommendRecord* offer = cfRecommend ? cfRecommend->GetConfigById(checkId) : nullptr;
+    if (!offer || !cfRecommendPack)
+        return false;
+    const std::vector<const RecommendPackRecord*> packs = cfRecommendPack->GetListConfigByType(offer->id);
+    return !packs.empty() && canSkipPromoPack(*packs.front(), cfRecommendPackItem);
 }
 
-void KSystem::SetBoughtAllPackInPromoType(int32_t promoId, int32_t packType)
+void KSystem::ChangeUserType(int32_t curUserType, int32_t nextUserType)
 {
-    for (const RecommendPackRecord* pack : PacksOf(promoId))
-        boughtPromoPacks.insert(PackId(packType, promoId, pack->index));
+    if (userData.userType == curUserType)
+        userData.userType = nextUserType;
 }
 
-void KSystem::SetIgnoredPackInPromoType(int32_t promoId, int32_t packIndex, int32_t packType)
+int32_t KSystem::GetGunID(const std::string& sitem)
 {
-    ignoredPromoPacks.insert(PackId(packType, promoId, packIndex));
+    const ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    const ItemConfig* gun = weapons ? weapons->GetConfigByName(sitem) : nullptr;
+    return gun ? gun->idItem : -1;
 }
 
-int32_t KSystem::GetStrongestGunIdInStock(const std::vector<int32_t>& excluded) const
+int32_t KSystem::GetSkinIndex(const std::string& sitem, const std::string& icon)
 {
-    int32_t strongest = 0;
-    for (int32_t gun : MapNeighbours::GunStrengthOrder())
-        if (CheckHaveGun(gun) && std::find(excluded.begin(), excluded.end(), gun) == excluded.end())
-            strongest = gun;
-    return strongest;
+    if (GetGunID(sitem) == -1)
+        return -1;
+    const size_t cut = icon.rfind('_');
+    const std::string_view tail = cut == std::string::npos ? std::string_view(icon) : std::string_view(icon).substr(cut + 1);
+    int32_t skin = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), skin);
+    return error == std::errc() && end == tail.data() + tail.size() && !tail.empty() ? skin : -1;
+}
+
+bool KSystem::IsOwnGlove(const std::string& glovename) const
+{
+    const ConfigHandSkin* gloves = ConfigManager::instance().configHandSkin();
+    const HandSkinRecord* glove = gloves ? gloves->GetConfigByName(glovename) : nullptr;
+    return glove && std::find(userData.listHandSkin.begin(), userData.listHandSkin.end(), glove->handID) !=
+                        userData.listHandSkin.end();
 }
 
 int32_t KSystem::GetTimeOfTrialBoost(BoostItems boost) const

@@ -18,6 +18,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -147,6 +148,10 @@ void KSystem::InventoryUpdate(int32_t itemID, int32_t level)
     userData.inventory[itemID] = level;
     InventoryChange.Invoke();
     isGameResourceChanged = true;
+    // A gun bought or won may call for another starter offer.
+    if (GuiManager* gui = GuiManager::Existing())
+        if (ControlMap2D* map = gui->bigMap.Get())
+            map->ActiveTriggerPromo(true);
 }
 
 bool KSystem::IsGunSale(int32_t id)

@@ -17,7 +17,6 @@
 #include "game/data/ConfigAchievement.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
-#include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/events/EventGunTrial.h"
@@ -778,8 +777,7 @@ void ControlInfoItemShop::EquipThisItem()
 
 // ---- Starter offer, pieces, skin panels -------------------------------------------------------
 
-// The starter offer's packs are read from the offer tables here (what the offers' own
-// GetPromoPackItemsByPackID gives): a skin row's icon is the gun's picture name, "_", the skin.
+// A gun bought while the starter offer's last pack holds a skin of it ends the starter offer.
 void ControlInfoItemShop::BuyGunListener(const std::string& gunName)
 {
     (void)gunName;
@@ -787,22 +785,12 @@ void ControlInfoItemShop::BuyGunListener(const std::string& gunName)
     if (!system || !itemConfig || system->userData.curPromo() != 0)
         return;
     const std::vector<const RecommendPackRecord*> open =
-        system->GetPromoRecommend(0, static_cast<int32_t>(RecommendPackMng::TYPE::STARTER));
+        system->GetPromoRecommend(0, RecommendPackMng::TYPE::STARTER);
     if (open.size() != 1)
         return;
-    const ConfigRecommendPackItem* items = ConfigManager::instance().configRecommendPackItem_Starter();
-    if (!items)
-        return;
-    for (const RecommendPackItemRecord* row : items->GetListItemByPackID(open.front()->index)) {
-        if (!row || row->type != "SKIN")
-            continue;
-        const size_t cut = row->icon.rfind('_');
-        const std::string gun = cut == std::string::npos ? row->icon : row->icon.substr(0, cut);
-        if (gun == itemConfig->picName) {
-            system->userData.lastTimeOpenPromoPack = 0;
-            return;
-        }
-    }
+    const PromoPack pack = system->GetPromoPackItemsByPackID(open.front()->index, RecommendPackMng::TYPE::STARTER);
+    if (pack.listSkin.contains(itemConfig->picName))
+        system->userData.lastTimeOpenPromoPack = 0;
 }
 
 void ControlInfoItemShop::UpdateStatusPiece()

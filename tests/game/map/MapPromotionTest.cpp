@@ -6,6 +6,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/PopupController.h"
+#include "tests/game/offers/OfferFixture.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ protected:
         ControlMap2D::packBlacklist.clear();
         ConfigManager::instance().UnLoadConfigsInList({"_configPromoRule_FUser", "_configPromoRule_PUser",
                                                        "_configRecommendPack_Starter_FUser",
-                                                       "_configRecommendPack_Starter_PUser"});
+                                                       "_configRecommendPack_Starter_PUser",
+                                                       "_configRecommend_Permanent", "_configRecommendPack_Permanent",
+                                                       "_configRecommendPackItem_Permanent"});
         MapFixture::TearDown();
     }
 
@@ -72,17 +75,26 @@ TEST_F(MapPromotionTest, TheChainEndsWhenItComesBackToARuleItAlreadyFollowed)
 TEST_F(MapPromotionTest, TheAfterBattlePackIsPickedAtMostOnceThroughTheListAndNeverWithoutAPrice)
 {
     using T = RecommendPackMng::TYPE;
-    // Offers without a priced pack: the search ends without a dialog.
-    packs->recommendPacks = {{T::TRIGGER, 2, {0.0f}}, {T::PERMANENT, 3, {}}};
+    using offertest::Offer;
+    using offertest::Pack;
+    using offertest::Rows;
+    // The permanent offers are always open: offer 2 has only a free pack, offer 3 none at all,
+    // so the search ends without a dialog.
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(T::PERMANENT);
+    set.recommend->LoadFromString(Rows({Offer(2), Offer(3)}));
+    set.pack->LoadFromString(Rows({Pack(1, 2, 0.0f)}));
+    set.item->LoadFromString(Rows({}));
     map->AfterBattlePackPick();
     world.Step(1.0 / 30.0);
     EXPECT_TRUE(ControlMap2D::packBlacklist.empty());
     EXPECT_TRUE(popups->PopupList.empty());
 
-    // One priced pack: offered, then offered again only once the whole list has been through.
-    packs->recommendPacks = {{T::TRIGGER, 4, {0.0f, 1.99f}}};
-    const std::string id = RecommendPackMng::GetUniqueID(T::TRIGGER, 4, 1);
-    EXPECT_EQ(id, "TRIGGER+10041001");
+    // One priced pack, the second of its offer: offered, then offered again only once the whole
+    // list has been through.
+    set.recommend->LoadFromString(Rows({Offer(4)}));
+    set.pack->LoadFromString(Rows({Pack(5, 4, 0.0f), Pack(6, 4, 1.99f)}));
+    const std::string id = RecommendPackMng::GetUniqueID(T::PERMANENT, 4, 1);
+    EXPECT_EQ(id, "PERMANENT+10041001");
     for (int round = 0; round < 2; ++round) {
         map->AfterBattlePackPick();
         EXPECT_EQ(ControlMap2D::packBlacklist, std::vector<std::string>{id});

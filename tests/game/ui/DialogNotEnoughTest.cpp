@@ -219,8 +219,10 @@ TEST_F(DialogNotEnoughScreen, TheSpecialCashOfferOpensOnceAndClosesWhenItExpires
     EXPECT_EQ(system->userData.curIdSpecialCashPackByGun, 1);
     const int64_t opened = system->userData.lastTimeOpenSpecialCashPack;
     EXPECT_EQ(opened, engine::Clock::Now().Ticks());
-    ASSERT_EQ(dialog->shownCards.size(), 1u);
+    // The shipped offer 1 (the CS5's): its small and its normal pack.
+    ASSERT_EQ(dialog->shownCards.size(), 2u);
     EXPECT_EQ(dialog->shownCards[0].pack.index, 1);
+    EXPECT_EQ(dialog->shownCards[1].pack.index, 2);
     EXPECT_EQ(dialog->shownCards[0].lifeTime, 21600LL * 10'000'000);
 
     // Reopened an hour later: the same offer with what is left of its time; no new open time.
@@ -228,7 +230,7 @@ TEST_F(DialogNotEnoughScreen, TheSpecialCashOfferOpensOnceAndClosesWhenItExpires
     clock.AdvanceSeconds(3600);
     system->AddGameMoney(-5000, 0);
     EXPECT_EQ(system->userData.lastTimeOpenSpecialCashPack, opened);
-    ASSERT_EQ(Dialog()->shownCards.size(), 1u);
+    ASSERT_EQ(Dialog()->shownCards.size(), 2u);
     EXPECT_EQ(Dialog()->shownCards[0].lifeTime, (21600LL - 3600) * 10'000'000);
 
     // Past its life time the dialog closes itself and forgets the offer.

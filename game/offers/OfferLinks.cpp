@@ -1,0 +1,104 @@
+// Links the battle, the not-enough dialog, the popup queue and the world map to the offers: the
+// promo trigger after a battle, the special cash pack, the offer families' pack tables, the
+// form-2 special offer's ownership test, and the promo-pack popup. Until the offer dialogs exist,
+// the popup logs the offer it would show and gives the queue back.
+#include <any>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+#include "game/battle/BattleData.h"
+#include "game/core/HookFill.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommend.h"
+#include "game/data/ConfigRecommendPack.h"
+#include "game/map/MapNeighbours.h"
+#include "game/offers/RecommendPackMng.h"
+#include "game/ui/DialogNeighbours.h"
+#include "game/ui/GuiNeighbours.h"
+#include "game/ui/PopupController.h"
+
+namespace {
+
+int32_t IntAt(const PopupController::Parameters& parameters, size_t at, int32_t fallback)
+{
+    if (at < parameters.size())
+        if (const int32_t* value = std::any_cast<int32_t>(&parameters[at]))
+            return *value;
+    return fallback;
+}
+
+// The promo-pack popup at the head of the queue: the offer it names and its packs still open.
+void ShowPromoPackPopup()
+{
+    PopupController* queue = PopupController::Instance();
+    KSystem* system = KSystem::instance();
+    if (!queue)
+        return;
+    if (system && !queue->PopupList.empty() && queue->PopupList.front()) {
+        const PopupController::Parameters& parameters = queue->PopupList.front()->parameters;
+        const auto type = static_cast<RecommendPackMng::TYPE>(IntAt(parameters, 3, 0));
+        const int32_t offerId = IntAt(parameters, 4, -1);
+        const ConfigRecommend* offers = RecommendPackMng::GetConfigRecommendSet(type).recommend;
+        const RecommendRecord* offer = offers ? offers->GetConfigById(offerId) : nullptr;
+        std::string packs;
+        for (const RecommendPackRecord* pack : system->GetPromoRecommend(offerId, type))
+            packs += (packs.empty() ? "" : ", ") + pack->name + " " + fmt::format("{:.2f}", pack->price);
+        engine::Log::Info("Offer shown: {} offer {} \"{}\" [{}]", RecommendPackMng::TypeName(type), offerId,
+                          offer ? offer->name : std::string(), packs);
+    }
+    queue->Pop();
+}
+
+[[maybe_unused]] const bool linked = [] {
+    BattleData::Hooks& battle = BattleData::hooks();
+    hooks::FillEmpty(battle.promoTrigger, [](int32_t, bool won) {
+        if (KSystem* system = KSystem::instance())
+            system->UpdateBattleResultForPromoTrigger(system->level(), won ? 1 : 0);
+    });
+    hooks::FillEmpty(battle.setPassedMission, [](int32_t battleId) {
+        if (KSystem* system = KSystem::instance())
+            system->crtPassedMissionId = battleId;
+    });
+
+    DialogNeighbours& dialogs = DialogNeighbours::instance();
+    hooks::FillEmpty(dialogs.cashOfferTypeForStrongestGun, [] {
+        KSystem* system = KSystem::instance();
+        return system ? system->GetCashOfferTypeForStrongestGunInStock() : 0;
+    });
+    hooks::FillEmpty(dialogs.isSpecialCashPackVisible, [] {
+        KSystem* system = KSystem::instance();
+        return system && system->IsSpecialCashPackVisible();
+    });
+    hooks::FillEmpty(dialogs.resetHistorySpecialCashPack, [] {
+        if (KSystem* system = KSystem::instance())
+            system->ResetHistorySpecialCashPack();
+    });
+
+    GuiNeighbours& gui = GuiNeighbours::instance();
+    hooks::FillEmpty(gui.offerPackTable, [](int family) -> const ConfigRecommendPack* {
+        return RecommendPackMng::GetConfigRecommendSet(static_cast<RecommendPackMng::TYPE>(family)).pack;
+    });
+
+    MapNeighbours& map = MapNeighbours::instance();
+    // The form-2 special offer's offers 0 and 1: the player owns their first pack's contents.
+    hooks::FillEmpty(map.isOfferSkinOwned, [](int32_t offerId) {
+        KSystem* system = KSystem::instance();
+        const RecommendPackMng::ConfigSet set =
+            RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::TYPE::SPECIALOFFERSFORM2);
+        return system && system->IsOfferSkinExistFromUserStock(offerId, set.recommend, set.pack, set.item);
+    });
+    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
+        if (screen == "PromoPack") {
+            ShowPromoPackPopup();
+            return;
+        }
+        if (previous)
+            previous(screen, argument);
+    };
+    return true;
+}();
+
+} // namespace
