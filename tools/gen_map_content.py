@@ -72,6 +72,12 @@ DEFAULT_ICONS = [
 MAP_TEXTS = {7: "OPEN", 7736: "QUESTS", 7737: "AWARDS", 7738: "ENDLESS", 7739: "NO RELOAD", 7740: "CHALLENGE"}
 
 
+# Where each feature point stands across the screen (design pixels from the centre). The first six
+# always show; of the rest only the gun trial (24) and the challenge (26) ever do, so the never-shown
+# no-reload, endless-picture, sniper and AR anchors share their neighbours' places.
+FEATURE_X = [-580, -430, -280, -130, 20, 170, 330, 330, 420, 520, 600, 600]
+
+
 def feature_positions():
     rows = []
     for i, name in enumerate(FEATURE_NAMES):
@@ -195,11 +201,10 @@ def big_map():
             y = 205 - (k // 6) * 140
         else:
             # The feature points (shop, casino, quests...) in a row whose names stay clear of
-            # the bottom bar at the first scroll, far enough apart that "COMING SOON" clears its
-            # neighbours' names.
+            # the bottom bar at the first scroll and of each other's names.
             i = (row - 17) * 10 + pos % 10
-            x = -560 + i * 125
-            y = -195
+            x = FEATURE_X[i]
+            y = -185
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
     header = obj("Header", children=[
