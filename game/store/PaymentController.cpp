@@ -352,12 +352,17 @@ void PaymentController::OnCreated()
     LoadValueForTracking();
     // The first controller of the run hands the store its list with the template products after
     // the fixed ones (a controller made again finds them there already).
-    if (!store.IsReady()) {
-        for (const std::string& id : listTemplatePrices())
-            if (!IsVisibleInIAPList(FullId(id)))
-                items().push_back(FullId(id));
-        StoreService().Initialise(items());
+    // An event read during the boot may have handed the store the list before this controller
+    // came: the templates still follow the fixed list (events only overwrite positions).
+    bool appended = false;
+    for (const std::string& id : listTemplatePrices()) {
+        if (!IsVisibleInIAPList(FullId(id))) {
+            items().push_back(FullId(id));
+            appended = true;
+        }
     }
+    if (appended || !store.IsReady())
+        StoreService().Initialise(items());
     storeStarted_ = true;
 }
 

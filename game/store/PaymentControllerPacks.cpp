@@ -351,6 +351,16 @@ std::vector<DNAPackageReward> PaymentController::ApplyPromoPack(int32_t purchase
     }
     GrantPackContents(contents, rewards, true, purchaseID);
 
+    // Every pack of the offer bought: the offer has used its repeats.
+    if (offer) {
+        bool allBought = true;
+        for (const RecommendPackRecord* other : tables.packs->GetListConfigByType(pack->promoType))
+            allBought = allBought &&
+                        system->boughtPromoPacks.contains(RecommendPackMng::GetUniqueID(type, offer->id, other->index));
+        if (allBought)
+            data.curPromoRepeat(offer->repeat);
+    }
+
     if (offer && type == TYPE::STARTER && offer->id == data.curPromo() &&
         system->GetPromoRecommend(pack->promoType, static_cast<int32_t>(TYPE::STARTER)).empty()) {
         const int64_t back = now - (offer->lifeTime(data.curPromoRepeat()) + offer->delayTime) * kTicksPerSecond;

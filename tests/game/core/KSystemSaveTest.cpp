@@ -444,7 +444,8 @@ TEST_F(KSystemSaveTest, TheSaveWritesItsKeysInTheGoldenOrderInOneStoreSave)
                                              "crtMonkeyFormIdAndSuffix",
                                              "piggyBank_PigLevel",
                                              "piggyBank_CurStep",
-                                             "piggyBank_BuyingTime"};
+                                             "piggyBank_BuyingTime",
+                                             "grantedTransactions"};
     EXPECT_EQ(recording.order, golden);
     EXPECT_EQ(recording.saveCount(), 1);
 }

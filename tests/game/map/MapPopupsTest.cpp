@@ -102,14 +102,14 @@ TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
         bool hasServer;
         int64_t server;
     };
-    // Pack 8 runs 3 days, pack 9 runs 7 days (the shipped currency packs).
+    // Pack 35 runs 3 days, pack 37 runs 7 days (the shipped currency packs).
     const std::vector<Pack> packs = {
         {1, 0, today - kDay, true, 0},                                    // never started: dropped
         {2, 50, today - kDay, true, 0},                                   // a short-form start: offered
         {3, 50, today + kDay / 2, true, 0},                               // claimed today: left alone
         {4, 50, today - kDay, false, 0},                                  // no server record: dropped
-        {8, today - kDay, today - kDay, true, serverNow},                 // inside its 3 days: offered
-        {9, today - 8 * kDay, today - kDay, true, serverNow - kDay},      // over locally only: kept, not offered
+        {35, today - kDay, today - kDay, true, serverNow},                // inside its 3 days: offered
+        {37, today - 8 * kDay, today - kDay, true, serverNow - kDay},     // over locally only: kept, not offered
         {99, today - 9 * kDay, today - kDay, true, serverNow - 9 * kDay}, // no pack row: skipped
     };
     for (const Pack& p : packs) {
@@ -121,11 +121,11 @@ TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
     map->CheckDailyPack();
     std::vector<int32_t> offered = DailyPackKeys();
     std::sort(offered.begin(), offered.end());
-    EXPECT_EQ(offered, (std::vector<int32_t>{2, 8}));
+    EXPECT_EQ(offered, (std::vector<int32_t>{2, 35}));
     std::vector<int32_t> kept;
     for (const auto& [key, value] : data.localTimeLastDailyPacks)
         kept.push_back(key);
-    EXPECT_EQ(kept, (std::vector<int32_t>{2, 3, 8, 9, 99}));
+    EXPECT_EQ(kept, (std::vector<int32_t>{2, 3, 35, 37, 99}));
     EXPECT_FALSE(data.localTimeStartDailyPacks.contains(4));
     EXPECT_FALSE(data.serverTimeStartDailyPacks.contains(1));
 
@@ -136,9 +136,9 @@ TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
 
     // A pack whose server start is its full duration back has run out.
     map->checkedDailyPack = false;
-    data.serverTimeStartDailyPacks[9] = serverNow - 7 * kDay;
+    data.serverTimeStartDailyPacks[37] = serverNow - 7 * kDay;
     map->CheckDailyPack();
-    EXPECT_FALSE(data.localTimeLastDailyPacks.contains(9));
+    EXPECT_FALSE(data.localTimeLastDailyPacks.contains(37));
 }
 
 TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
