@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRankIcon.h"
 
@@ -16,10 +17,14 @@ SP_REGISTER_COMPONENT(RankIconControl, "RankIconControl", engine::Field("back1",
 
 namespace {
 
+// The emblem's pictures live in the icon atlas: the sprite takes the atlas that holds its name.
 void SetName(engine::UISprite* sprite, const std::string& name)
 {
-    if (sprite)
-        sprite->spriteName(name);
+    if (!sprite)
+        return;
+    sprite->spriteName(name);
+    if (!name.empty() && name != "E")
+        KUtil::CheckAtlatHaveSprite(*sprite, true);
 }
 
 } // namespace

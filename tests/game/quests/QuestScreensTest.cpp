@@ -217,6 +217,30 @@ TEST_F(QuestScreens, ASkipPaysTheQuestsGoldAndTheRowClaimsItWhileAStaleOrMissing
               QuestManager::GetQuestData(other->questId)->counterObjective);
 }
 
+TEST_F(QuestScreens, AQuestThatWaitedItsBattlesIsOfferedForSkippingOnceWhenTheScreenOpens)
+{
+    BootToMap();
+    QuestData& quest = FirstQuest();
+    const int32_t id = quest.questId;
+    quest.oneTimeOffer = Row(id).battleSkip;
+    TapMap("MainMenu/Quest");
+    GuiSkipQuestController* skip = GuiSkipQuestController::Get();
+    ASSERT_NE(skip, nullptr);
+    engine::GameObject* dialog = skip->guiObject.Get();
+    ASSERT_TRUE(dialog && dialog->activeInHierarchy());
+    ASSERT_TRUE(skip->guiEvent->questRecord.has_value());
+    EXPECT_EQ(skip->guiEvent->questRecord->questId, id);
+    EXPECT_EQ(QuestManager::GetQuestData(id)->oneTimeOffer, 0) << "the count starts over";
+    // Declined: the quest stays as it was, and the next opening offers nothing.
+    Tap(dialog, "Base/BtnNo");
+    EXPECT_FALSE(dialog->activeSelf());
+    ASSERT_NE(QuestManager::GetQuestData(id), nullptr);
+    BackKey();
+    TapMap("MainMenu/Quest");
+    EXPECT_FALSE(dialog->activeSelf());
+    BackKey();
+}
+
 TEST_F(QuestScreens, TheDailyTabListsDoneTasksFirstAndPaysAClaimOnce)
 {
     BootToMap();
