@@ -129,3 +129,27 @@ TEST_F(OfferTriggersTest, OfferTwelveWaitsADayForFreePlayersAndNeverShowsToPayin
     EXPECT_TRUE(SpecialCondition::IsShowPackForUnpaidUser(11));
     EXPECT_FALSE(StoreSaleoffController::IsShowLabelSaleoff());
 }
+
+TEST_F(OfferTriggersTest, EveryStrongGunHasAShippedCashOfferWhosePacksFindTheirCountdown)
+{
+    ConfigManager& config = ConfigManager::instance();
+    const ConfigRecommend* offers = config.configSuggestionCash();
+    const ConfigRecommendPack* cashPacks = config.configSuggestionCashPack();
+    const ConfigRecommendPackItem* items = config.configSuggestionCashPackItem();
+    for (int32_t offer = 1; offer <= 7; ++offer) {
+        SCOPED_TRACE(offer);
+        const std::vector<const RecommendPackRecord*> list = cashPacks->GetListConfigByType(offer);
+        ASSERT_EQ(list.size(), 2u);
+        for (const RecommendPackRecord* pack : list) {
+            // The catalogue's "specialcashpack.<gun>.p1" and ".p2" follow the 128 + 2 x offer rule.
+            EXPECT_EQ(pack->purchaseId, 128 + 2 * offer + (pack == list[1] ? 1 : 0));
+            EXPECT_NE(offers->GetConfigById(pack->index), nullptr);
+            const std::vector<const RecommendPackItemRecord*> rows = items->GetListItemByPackID(pack->index);
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0]->type, "CASH");
+            EXPECT_GT(rows[0]->amount, 0);
+        }
+    }
+    config.LoadConstSpecialCashPack();
+    EXPECT_EQ(config.specialCashPackTimelife, 21600);
+}
