@@ -79,3 +79,27 @@ std::optional<SkinData> SkinData::Parse(std::string_view)
 {
     return std::nullopt;
 }
+
+// The A/B groups as the blob gives them, read by slot without asking or drawing anything.
+void ABTestingManager::LoadFromRawData(std::string_view data)
+{
+    allTestingAB.fill(ABTestingType::NONE);
+    std::size_t slot = 0;
+    std::size_t start = 0;
+    while (start < data.size() && slot < allTestingAB.size()) {
+        std::size_t end = data.find(';', start);
+        if (end == std::string_view::npos)
+            end = data.size();
+        const std::string_view part = data.substr(start, end - start);
+        allTestingAB[slot++] = part == "A" ? ABTestingType::A : part == "B" ? ABTestingType::B : ABTestingType::NONE;
+        start = end + 1;
+    }
+}
+
+std::string ABTestingManager::GetContentData() const
+{
+    std::string text;
+    for (ABTestingType group : allTestingAB)
+        text += group == ABTestingType::A ? "A;" : group == ABTestingType::B ? "B;" : "NONE;";
+    return text;
+}

@@ -12,6 +12,7 @@
 #include "game/server/Fhash.h"
 #include "peer/Certificate.h"
 #include "peer/PeerCommands.h"
+#include "peer/TimeService.h"
 
 namespace peer {
 
@@ -63,6 +64,13 @@ void Write(FBEncode& reply, const ReplyEntry& entry, const std::string& serverTi
     case ReplyEntry::Kind::Binary:
         reply.addBinary(entry.key, Bytes(entry.text));
         break;
+    case ReplyEntry::Kind::Message: {
+        FBEncode nested;
+        for (const ReplyEntry& inner : entry.entries)
+            Write(nested, inner, serverTime);
+        reply.addFBEncode(entry.key, nested);
+        break;
+    }
     }
 }
 
@@ -201,6 +209,10 @@ void LocalServerPeer::Install()
     mail_->set_payload_max_length(1u << 20);
     logic_->Post("/",
                  [this](const httplib::Request& request, httplib::Response& response) { OnFrame(request, response); });
+    // The public time service's stand-in answers on the same host, before the plain files.
+    logic_->Get(std::string(kTimeServicePath), [this](const httplib::Request& request, httplib::Response& response) {
+        OnTimeService(request, response);
+    });
     logic_->Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         OnFile(request, response, request.path == "/kxstatus.kxobj" ? "status" : request.path);
     });

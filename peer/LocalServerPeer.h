@@ -88,6 +88,8 @@ private:
     void OnFrame(const httplib::Request& request, httplib::Response& response);
     void OnMail(const httplib::Request& request, httplib::Response& response);
     void OnFile(const httplib::Request& request, httplib::Response& response, const std::string& route);
+    // The public time service's stand-in (route "timeService"), in peer/TimeService.cpp.
+    void OnTimeService(const httplib::Request& request, httplib::Response& response);
     // Plays the route's fault, if it has one for this request; true when the answer is settled.
     bool PlayFault(const std::string& route, const Fault& fault, const std::string& body, const std::string& type,
                    httplib::Response& response, std::string& note);

@@ -27,7 +27,7 @@ bool ParseEntry(const json& node, ReplyEntry& entry, std::string& error, const s
         {"long", ReplyEntry::Kind::Long},     {"float", ReplyEntry::Kind::Float},
         {"double", ReplyEntry::Kind::Double}, {"string", ReplyEntry::Kind::String},
         {"ints", ReplyEntry::Kind::Ints},     {"strings", ReplyEntry::Kind::Strings},
-        {"binary", ReplyEntry::Kind::Binary},
+        {"binary", ReplyEntry::Kind::Binary}, {"message", ReplyEntry::Kind::Message},
     };
     for (const auto& [name, kind] : kinds) {
         auto it = node.find(name);
@@ -79,10 +79,20 @@ bool ParseEntry(const json& node, ReplyEntry& entry, std::string& error, const s
                 entry.texts.push_back(item.get<std::string>());
             }
             return true;
+        case ReplyEntry::Kind::Message:
+            if (!value.is_array())
+                return Fail(error, where + ": \"message\" takes a list of entries");
+            for (const json& item : value) {
+                ReplyEntry nested;
+                if (!ParseEntry(item, nested, error, where + " (nested)"))
+                    return false;
+                entry.entries.push_back(std::move(nested));
+            }
+            return true;
         }
     }
     return Fail(error, where + ": an entry needs a value (bool, int, long, float, double, string, ints, strings, "
-                               "binary)");
+                               "binary, message)");
 }
 
 bool ParseFault(const json& node, Fault& fault, std::string& error, const std::string& where)

@@ -25,6 +25,7 @@ struct ReplyEntry
         Ints,
         Strings,
         Binary,
+        Message, // a nested message of `entries`
     };
     int32_t key = 0;
     Kind kind = Kind::Int;
@@ -34,6 +35,7 @@ struct ReplyEntry
     std::string text; // String, and Binary's bytes
     std::vector<int32_t> ints;
     std::vector<std::string> texts;
+    std::vector<ReplyEntry> entries;
 };
 
 // What goes wrong with an answer, for the game's failure paths.

@@ -154,6 +154,26 @@ public:
     // "ONLINE" or "OFFLINE", for analytics.
     std::string getNetworkStatus() const;
     // --- end server: network checks
+    // --- server: the server clock (game/server/KSystemServerTime.cpp)
+    // Command 100 on resume: only the server clock moves.
+    void GetServerTimeOnly();
+    // The public time service, when the game server did not answer: the server's zone, 60 s of
+    // frame time at most; with `callInitFirstTimeWhenSuccess` it also runs the start-up steps.
+    engine::Routine GetDateTimeFrom3rdPartyWebService(bool callInitFirstTimeWhenSuccess);
+    // The first answer of a start: the endless refresh waiting for a server date, the login days.
+    void InitWithServerTime(const std::string& text);
+    // The server date of the first answer plus the real time since start-up, in local ticks.
+    int64_t RealServerTimeTicks() const;
+    // The developer load test of command 101 (nothing calls it).
+    void TestAskingTime();
+    void UpdateAskingTime();
+    // --- server: smart invites (game/server/KSystemInvites.cpp)
+    void AskSmartInviteUser(const std::string& id);
+    void DoAskSmartInviteUser(const std::string& id, std::function<void(int32_t, const std::vector<uint8_t>&)> answer);
+    void RegisterSmartInviteUser(const std::string& id);
+    void DoRegisterSmartInviteUser(const std::string& id,
+                                   std::function<void(int32_t, const std::vector<uint8_t>&)> answer);
+    // --- end server: clock and invites
     void LoadStaticBuildConfigs();
     void InitFirebase();
     void Init_Ads();

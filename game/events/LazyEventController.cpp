@@ -36,13 +36,11 @@
 #include "game/data/ConfigWeaponSkinConvert.h"
 #include "game/data/ConfigZombie.h"
 #include "game/profile/BoostItems.h"
+#include "game/server/ServerClock.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
-
-// Ticks from 0001-01-01 to 1601-01-01, the start of file time.
-constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000LL;
 
 constexpr const char* kConfigs = "DataEvents/Configs/";
 constexpr const char* kBossChallenge = "DataEvents/Frankenstein/";
@@ -124,18 +122,15 @@ BoostItems BoostOfReward(int32_t rewardId)
 
 int64_t EventServerWindow::ServerFileTime()
 {
-    if (lServerTime)
-        return lServerTime();
-    return engine::Clock::UtcNow().Ticks() - kFileTimeEpochTicks;
+    return ServerClock::FileTimeNow();
 }
 
 bool LazyEventController::ValidEventTimeTest::operator()() const
 {
     if (!EventServerWindow::isSpecEventValid)
         return false;
-    // The window's end is local wall-clock time; the server clock is universal.
-    const int64_t endUtc = EventServerWindow::endSpecEvent.Ticks() - engine::Clock::LocalUtcOffset().Ticks();
-    return endUtc - kFileTimeEpochTicks - EventServerWindow::ServerFileTime() > 0;
+    // The window's end is the server's wall clock, as its texts are.
+    return EventServerWindow::endSpecEvent.Ticks() - ServerClock::ServerWallClockNow().Ticks() > 0;
 }
 
 bool LazyEventController::isValidEventConditionInCDNData()

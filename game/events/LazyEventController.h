@@ -16,6 +16,7 @@
 #include "game/events/EventReward.h"
 #include "game/events/LazyEventRewardEnum.h"
 #include "game/profile/EventStatics.h"
+#include "game/server/ServerConfigManager.h"
 
 class ConfigBattle;
 class ConfigEnvironmentPosition;
@@ -39,15 +40,14 @@ struct ConfigForm3GachaRewardRecord;
 struct ConfigLazyEvent4BattlePassRecord;
 struct ConfigLazyEventBossChallengeRewardRecord;
 
-// What the live-operations reply says of the events: the timed event's server flag and the end of
-// its window (local wall-clock time), the crossbow mini-event's flag, and the server clock as a
-// file time (100-ns ticks since 1601-01-01 UTC; empty: the device's UTC clock).
+// What the live-operations settings say of the events (they are ServerConfigManager's own): the
+// timed event's server flag and the end of its window (the server's wall clock), the crossbow
+// mini-event's flag, and the one server clock.
 struct EventServerWindow
 {
-    static inline bool isSpecEventValid = false;
-    static inline engine::DateTime endSpecEvent{};
-    static inline bool isMonkeyEventValid = false;
-    static inline std::function<int64_t()> lServerTime;
+    static inline bool& isSpecEventValid = ServerConfigManager::isSpecEventValid;
+    static inline engine::DateTime& endSpecEvent = ServerConfigManager::endSpecEvent;
+    static inline bool& isMonkeyEventValid = ServerConfigManager::isMonkeyEventValid;
 
     // The server clock now, as a file time.
     static int64_t ServerFileTime();

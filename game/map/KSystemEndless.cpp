@@ -61,10 +61,10 @@ void KSystem::RefreshEndlessWaveReward()
     userData.CurrentBoxBonusEndlessWave = 0;
     UpdateRealTimeToRefreshRewardsEndless(Now(), false);
     engine::Log::Info("Endless rewards refresh locally at {}", engine::DateTime(Now() + kWeek).ToString());
-    // While the server time is being fetched (or was never fetched) the moment stays 0, so that
-    // the server time sets it when it comes.
+    // Estimated from the server's date once one came; until then the moment stays 0, so that the
+    // server time sets it when it comes (never the device's date, nor the empty one).
     const std::optional<int64_t> server = EstimatedServerNow();
-    if (ConnectingServer() || !server) {
+    if (!ConnectingServer() || !server) {
         userData.TimeServerRefreshRewardEndless = 0;
         return;
     }
@@ -78,7 +78,7 @@ void KSystem::RefreshEndlessWaveRewardCheatMode()
     userData.CurrentBoxBonusEndlessWave = 0;
     userData.TimeRefreshRewardEndless = Now() + kHour;
     const std::optional<int64_t> server = EstimatedServerNow();
-    userData.TimeServerRefreshRewardEndless = ConnectingServer() || !server ? 0 : *server + kHour;
+    userData.TimeServerRefreshRewardEndless = !ConnectingServer() || !server ? 0 : *server + kHour;
 }
 
 void KSystem::UpdateRealTimeToRefreshRewardsEndless(int64_t time, bool withCheat)

@@ -72,8 +72,8 @@ struct MapNeighbours
     Hook<std::function<int32_t(int32_t zombieModel)>> zombieNameTextId{"zombieNameTextId"};
     // LocalNotificationManager.PushNotificationEndless, with the seconds to the reward refresh.
     Hook<std::function<void(int64_t seconds)>> pushNotificationEndless{"pushNotificationEndless"};
-    // DailyBonusGuiController's server clock: the server date of the last fetch (local ticks), the
-    // seconds since start-up at that fetch, and whether a fetch is running.
+    // The server clock (game/server/ServerClock.h): the server date of the last answer (local
+    // ticks; 0 while none), the seconds since start-up at that answer, and whether one came.
     Hook<std::function<int64_t()>> serverRealDateTime{"serverRealDateTime"};
     Hook<std::function<float()>> serverTimeCheck{"serverTimeCheck"};
     Hook<std::function<bool()>> isConnectingServer{"isConnectingServer"};

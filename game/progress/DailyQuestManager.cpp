@@ -21,6 +21,7 @@
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
 #include "game/quests/GuiQuestEvent.h"
+#include "game/server/ServerClock.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -310,7 +311,13 @@ void DailyQuestManager::Init(bool force)
 
 int32_t DailyQuestManager::Today()
 {
-    return KUtil::GetNumberOfDayFromMilestone();
+    // The day by the server clock in the device's zone: moving the device's clock does not bring
+    // the next day's tasks once the server answered.
+    const engine::DateTime now = ServerClock::LocalNow();
+    const engine::DateTime yearStart =
+        engine::DateTime::FromCivil(now.Year(), 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Local);
+    return static_cast<int32_t>((yearStart - KUtil::Milestone()).Ticks() / engine::TimeSpan::TicksPerDay) +
+           now.DayOfYear();
 }
 
 void DailyQuestManager::CheckNewDay()

@@ -6,31 +6,23 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/data/BuildConfig.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
-#include "game/server/DeveloperAccounts.h"
+#include "game/server/FirebaseABTestMng.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/ServerConfigManager.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
 // Request keys of the start-up command.
 constexpr int32_t kKeyAsk = 7;
 constexpr int32_t kKeyPlatform = 5;
-// Reply keys: the server's time text ("yyyy/MM/dd HH:mm:ss", UTC+7) and the developer accounts.
-constexpr int32_t kKeyServerTime = 4;
-constexpr int32_t kKeyDeveloperAccounts = 23;
-
-bool IsDeveloperBuild()
-{
-    BuildConfig build;
-    build.LoadConfig();
-    return build.currentConfigStore().isDebug;
-}
 
 } // namespace
 
@@ -45,30 +37,42 @@ void KSystem::init_sdks()
     CDebug::Log("game constants: built-in data, version " + dataControlVersion);
     AskServerAtBeginning();
     StartRoutine(CheckInternetConnection());
+    // The remote-configuration campaigns, when the service's dependency check finds it available.
+    if (platform::RemoteConfig::Current().IsAvailable())
+        if (FirebaseABTestMng* campaigns = FirebaseABTestMng::instance()) {
+            firebaseABTestManager = engine::Ref<engine::GameObject>(campaigns->gameObject());
+            campaigns->InitAndStartCheck();
+        }
     sdksStarted = true;
 }
 
 void KSystem::AskServerAtBeginning()
 {
+    // The live settings and the server clock start now, from the device, until the server answers.
+    ServerConfigManager::instance();
     HttpClient* server = HttpClient::instance();
     if (!server)
         return;
     FBEncode message;
     message.addInt(kKeyAsk, 1);
     message.addString(kKeyPlatform, KUtil::CurrentPlatformToString());
-    server->SendCmd(
-        KXCmd::KX_CMD_CHECK_SERVER_CONFIG, message.toByteArray(), [](int32_t code, const std::vector<uint8_t>& reply) {
-            if (code != HttpClient::CODE_SUCCESS)
-                return;
-            FBDecode decoded;
-            if (!decoded.decode(std::span<const uint8_t>(reply)))
-                return;
-            const std::string time = decoded.getString(kKeyServerTime, "");
-            if (!time.empty())
-                engine::Log::Info("game server: server time {}", time);
-            KSystem* system = KSystem::instance();
-            const std::string accounts = decoded.getString(kKeyDeveloperAccounts, "");
-            if (system && !accounts.empty() && IsDeveloperAccount(accounts, system->GetUserId(), IsDeveloperBuild()))
-                system->isAccountAllowCheat = true;
-        });
+    server->SendCmd(KXCmd::KX_CMD_CHECK_SERVER_CONFIG, message.toByteArray(),
+                    [](int32_t code, const std::vector<uint8_t>& reply) {
+                        KSystem* system = KSystem::instance();
+                        if (code != HttpClient::CODE_SUCCESS) {
+                            // No settings: the defaults stay, and the time comes from the public time service.
+                            if (system) {
+                                system->placeToAsk3rdService = "StartGame";
+                                system->beginTimeToAsk3rdService = engine::Time::time();
+                                system->StartRoutine(system->GetDateTimeFrom3rdPartyWebService(true));
+                            }
+                            return;
+                        }
+                        FBDecode decoded;
+                        if (!decoded.decode(std::span<const uint8_t>(reply)))
+                            return;
+                        if (ServerConfigManager* settings = ServerConfigManager::instance())
+                            settings->InitData(decoded);
+                        engine::Log::Info("game server: server time {}", ServerConfigManager::servertime);
+                    });
 }

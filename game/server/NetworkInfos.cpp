@@ -39,6 +39,8 @@ bool NetworkInfos::LoadSettings(std::string_view json)
     TakeText(root, "urlShortenerKey", URL_SHORTENER_KEY);
     TakeText(root, "urlShortenerPage", URL_SHORTENER_PAGE);
     TakeText(root, "timeService", DATETIME_3RDPARTY_WEBSERVICE);
+    TakeText(root, "timeServiceKey", DATETIME_3RDPARTY_KEY);
+    TakeText(root, "textureServer", TEXTURE_SERVER);
     return true;
 }
 
@@ -53,6 +55,7 @@ bool NetworkInfos::PointAt(std::string_view serverUrl, std::string_view mailPort
     if (!mailPort.empty())
         SERVER_MAIL_PORT_FINAL = std::string(mailPort);
     CDN_HOST = address.host + ":" + address.port;
+    DATETIME_3RDPARTY_WEBSERVICE = "https://" + CDN_HOST;
     return true;
 }
 

@@ -33,9 +33,12 @@ struct NetworkInfos
     static inline std::string URL_SHORTENER_HOST;
     static inline std::string URL_SHORTENER_KEY;
     static inline std::string URL_SHORTENER_PAGE;
-    // The public time service's request (its host and path); empty until the server-time fallback
-    // is set up.
+    // The public time service's root ("https://host[:port]") and its key (12 upper-case letters and
+    // digits); the service answers "/v2/get-time-zone". Empty: no fallback for the server time.
     static inline std::string DATETIME_3RDPARTY_WEBSERVICE;
+    static inline std::string DATETIME_3RDPARTY_KEY = "STANDPOINT01";
+    // The texture server's root, ending with "/"; empty: the content server's folder KX1.
+    static inline std::string TEXTURE_SERVER;
     // --- end settings
 
     // Root of the static content server: "https://" + host + "/StaticCDN/".
@@ -67,8 +70,8 @@ struct NetworkInfos
     // false, with nothing changed, when the text is not that file's form.
     static bool LoadSettings(std::string_view json);
     // The game server as one address ("https://host:port"): sets the logic host and port and the
-    // content host from it, and the mail host; false, with nothing changed, when it is not an
-    // https address with a host.
+    // content host from it, the mail host and the time service's stand-in (served by the same peer); false, with
+    // nothing changed, when it is not an https address with a host.
     static bool PointAt(std::string_view serverUrl, std::string_view mailPort);
     // The addresses the engine may contact for the game's servers.
     static std::string LogicRoot();

@@ -84,7 +84,8 @@ TEST_F(KSystemEnterGameTest, TheWorkReportsStartsAndAsksOnceWhenDue)
         EXPECT_EQ(entered->Param(key), value) << key;
 
     EXPECT_TRUE(system->userData.abTestingManager.isInit);
-    EXPECT_TRUE(system->userData.abTestingManager.checkStarted);
+    // Entering the game draws the groups still missing, offline.
+    EXPECT_NE(system->userData.abTestingManager.allTestingAB[0], ABTestingManager::ABTestingType::NONE);
     EXPECT_EQ(offerWall.currencyRequests, 1);
     EXPECT_EQ(rank->shownLevel, 7);
     EXPECT_FALSE(GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA);

@@ -12,6 +12,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/Gift.h"
+#include "game/server/ServerConfigManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -51,7 +52,7 @@ public:
         EventStatics::miniEventInfos = weeks;
         EventServerWindow::isSpecEventValid = false;
         EventServerWindow::isMonkeyEventValid = false;
-        EventServerWindow::lServerTime = nullptr;
+        ServerConfigManager::ResetServerTime();
         LazyEventController::ReInitAllStaticVariables();
     }
 
@@ -179,13 +180,12 @@ TEST_F(EventDefinitionTest, ABrokenDateOrColourKeepsItsValueAndTextThatIsNotJson
 
 TEST_F(EventDefinitionTest, TheServerWindowEndsAtItsEndAndTheLocalWindowIncludesOnlyItsStart)
 {
-    // The server clock is universal, the window's end local wall-clock time.
-    const int64_t fileEpoch = engine::DateTime::FromCivil(1601, 1, 1).Ticks();
-    const engine::DateTime end = engine::DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, engine::DateTimeKind::Local);
-    const int64_t endUtc = end.Ticks() - engine::Clock::LocalUtcOffset().Ticks();
-    EventServerWindow::endSpecEvent = end;
-    int64_t server = endUtc - fileEpoch - 1;
-    EventServerWindow::lServerTime = [&server] { return server; };
+    // The window's end and the server clock are both the server's wall clock, whatever the
+    // device's zone.
+    const engine::ManualClockSource device(engine::DateTime::FromCivil(2026, 3, 1), engine::TimeSpan::FromHours(-5));
+    const engine::ScopedClockSource scoped(device);
+    EventServerWindow::endSpecEvent = engine::DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, engine::DateTimeKind::Local);
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2026/03/09 23:59:59", "yyyy/MM/dd HH:mm:ss"));
 
     EXPECT_FALSE(LazyEventController::isValidEventTime()); // the flag is off
     EventServerWindow::isSpecEventValid = true;
@@ -193,7 +193,7 @@ TEST_F(EventDefinitionTest, TheServerWindowEndsAtItsEndAndTheLocalWindowIncludes
     EXPECT_TRUE(static_cast<bool>(LazyEventController::isValidEventTime));
     // No event bundle in use: valid, but not shown.
     EXPECT_FALSE(LazyEventController::isValidEventTimeAndDownloadDone());
-    server = endUtc - fileEpoch;
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2026/03/10 00:00:00", "yyyy/MM/dd HH:mm:ss"));
     EXPECT_FALSE(LazyEventController::isValidEventTime());
 
     const engine::DateTime now = engine::Clock::Now();

@@ -199,8 +199,8 @@ TEST_F(MapPopupsTest, TheEndlessRefreshMomentIsNeverBuiltOnAnUnknownServerDate)
     };
     const std::vector<Case> cases = {
         {"no server date yet", false, false, 0},
-        {"the server time is being fetched", true, true, 0},
-        {"a known server date", true, false, server.Ticks() + 7 * kDay},
+        {"a date the server never gave", true, false, 0},
+        {"a server date came", true, true, server.Ticks() + 7 * kDay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

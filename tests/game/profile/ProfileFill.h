@@ -182,7 +182,8 @@ inline void FillRecord(UserData& u, std::map<std::string, SkinData> defaultGunSk
     u.dicVideoAdsInfo = VideoAdsInfo{6, 5, 4, 3, 2, 9, 21}; // the battles since the map offer (9) are not kept
     u.isNewAdsWordMap = false;
     u.intersAmountOfDay = 7;
-    u.abTestingManager.LoadFromRawData("{\"g\":1}");
+    u.abTestingManager.allTestingAB = {ABTestingManager::ABTestingType::A, ABTestingManager::ABTestingType::B,
+                                       ABTestingManager::ABTestingType::B};
     u.abTesting_ddsdk_user_id = "dd-1";
     u.abTestingInfo = {{"RankingSystem", "B"}};
     u.firebaseAbTestingInfo = {{"price_test", "variant_2"}};

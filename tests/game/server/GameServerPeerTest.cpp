@@ -472,7 +472,6 @@ TEST_F(NetworkChecks, OnlyAnAliveStatusFileMakesTheServersReachable)
         EXPECT_EQ(system->getNetworkStatus(), c.available ? "ONLINE" : "OFFLINE");
         // The A/B groups start on every outcome.
         EXPECT_TRUE(system->userData.abTestingManager.isInit);
-        EXPECT_FALSE(system->userData.abTestingManager.checkStarted);
 
         std::optional<bool> quick;
         system->QuickCheckNetworkShell([&](bool alive) { quick = alive; });

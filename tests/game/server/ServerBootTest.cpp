@@ -11,9 +11,13 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
+#include "game/events/LazyEventController.h"
+#include "game/map/MapNeighbours.h"
 #include "game/server/Fhash.h"
 #include "game/server/HttpClient.h"
 #include "game/server/NetworkInfos.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
 #include "peer/LocalServerPeer.h"
 #include "tests/game/map/MapBoot.h"
 
@@ -56,6 +60,8 @@ protected:
         NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
         NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
         NetworkInfos::CDN_HOST = saved_[4];
+        ServerConfigManager::ResetSettings();
+        ServerConfigManager::ResetServerTime();
         peer_.Stop();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
@@ -100,4 +106,35 @@ TEST_F(ServerBoot, TheStartUpAsksTheServerAndChecksTheStatusFileForReal)
     EXPECT_TRUE(system->userData.abTestingManager.isInit);
     // A release build does not honour a developer list.
     EXPECT_FALSE(system->isAccountAllowCheat);
+}
+
+TEST_F(ServerBoot, TheStartUpReplysSettingsAndClockReachTheMapAndTheBattle)
+{
+    peer::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(peer::Scenario::Parse(R"({"serverTime": "2026/12/29 09:30:00", "routes": {"101": {"reply": [
+        {"key": 4, "string": "$serverTime"}, {"key": 67, "int": 15}, {"key": 69, "int": 1},
+        {"key": 1000, "message": [{"key": 37, "string": "ALL"}, {"key": 6, "string": "2027/01/05 00:00:00"},
+                                  {"key": 38, "string": "ALL"}]}]}}})",
+                                      scenario, error))
+        << error;
+    peer_.SetScenario(std::move(scenario));
+    ServerConfigManager::ResetSettings();
+    ServerConfigManager::ResetServerTime();
+    BootToMap();
+    for (int i = 0; i < 300 && !ServerClock::HaveServerTime(); ++i) {
+        Step();
+        transport_.WaitForActivityForTesting(20);
+    }
+    ASSERT_TRUE(ServerClock::HaveServerTime());
+    // The revive dialog's price and the player's blood read the reply; the event's window is open
+    // by the server's clock.
+    EXPECT_EQ(ServerConfigManager::battleRespawnPrice, 15);
+    EXPECT_TRUE(ServerConfigManager::IsPlayerBeHitAlienBlood);
+    EXPECT_TRUE(LazyEventController::isValidEventTime());
+    // The map's endless refresh reads the same clock.
+    MapNeighbours& map = MapNeighbours::instance();
+    EXPECT_TRUE(map.isConnectingServer());
+    EXPECT_EQ(map.serverRealDateTime(), ServerClock::TakenLocalTicks());
+    EXPECT_EQ(ServerConfigManager::servertime, "2026/12/29 09:30:00");
 }

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         AdsManager::adsRewardRules.reset();
-        ServerConfigManager::lServerTime = 0;
+        ServerConfigManager::ResetServerTime();
         ads = w.ads;
         w.Start();
     }
