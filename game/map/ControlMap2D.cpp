@@ -126,6 +126,11 @@ void ControlMap2D::OnCreated()
     RegisterMessage("AddEndlessIcon", &ControlMap2D::AddEndlessIcon);
     // The main menu's weapon button.
     RegisterMessage("OpenShop", &ControlMap2D::OpenShop);
+    // The friends button: the central object opens the friends screen (logging in first when asked).
+    RegisterMessage("FBAddFriendBtnClick", [](const engine::MessageArg&) {
+        if (KSystem* system = KSystem::instance())
+            system->FBAddFriendBtnClick();
+    });
     RegisterMessage("ZoomMe", [this](const engine::MessageArg& arg) {
         if (const float* zoom = engine::MessageValue<float>(arg))
             ZoomMe(*zoom);
