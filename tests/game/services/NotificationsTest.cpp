@@ -5,6 +5,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigNotification.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/services/NotificationGuiEvent.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -134,4 +135,30 @@ TEST_F(NotificationsTest, AReminderThatComesDueWhileTheGameRunsIsDelivered)
     ASSERT_EQ(t.notifications.delivered.size(), 1u);
     EXPECT_EQ(t.notifications.delivered[0].id, 7);
     EXPECT_EQ(DueIn(7), -1);
+}
+
+TEST_F(NotificationsTest, TheSettingsScreenDropsItsChangesOnBackAndKeepsThemOnSave)
+{
+    NotificationGuiEvent* screen = t.world.CreateObject("NotificationSettings")->AddComponent<NotificationGuiEvent>();
+    UserData& data = t.system->userData;
+    screen->Show();
+    screen->NotifyDailyClick(nullptr);
+    screen->NotifyEventClick(nullptr);
+    EXPECT_FALSE(data.isNotifyDaily);
+    EXPECT_FALSE(data.isNotifyEvent);
+    screen->Back();
+    EXPECT_TRUE(data.isNotifyDaily);
+    EXPECT_TRUE(data.isNotifyEvent);
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+
+    screen->Show();
+    screen->NotifyPromoPackClick(nullptr);
+    screen->Save();
+    EXPECT_FALSE(data.isNotifyPromoPack);
+    // Opened again, it remembers the values as they are now.
+    screen->Show();
+    screen->NotifyGunRepairedClick(nullptr);
+    screen->Back();
+    EXPECT_FALSE(data.isNotifyPromoPack);
+    EXPECT_TRUE(data.isNotifyGunRepaired);
 }
