@@ -93,7 +93,7 @@ void FacebookEventManager::OnCreated()
     facebookManager->CallFBInit([self] {
         isFBLogin = true;
         if (FacebookEventManager* manager = self.Get()) {
-            AppEventParameters parameters = {{"TimeFromStart", engine::Time::realtimeSinceStartup()}};
+            AppEventParameters parameters = {{"TimeFromStart", engine::Time::time()}};
             manager->LogEvent("Start game", 1.0f, &parameters);
         }
     });
