@@ -21,8 +21,12 @@
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
 #include "peer/LocalServerPeer.h"
+#include "platform/games/GamesService.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "platform/social/SocialClient.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,6 +111,32 @@ int Program::Fail(int status, std::string_view message)
     return status;
 }
 
+namespace {
+
+// The phone services that keep what they know on the device: the games service's achievements
+// and scores, the notification plug-in's schedule (delivered to the desktop where it has a
+// notification service, else to the log and a file), and the social network's answers.
+void InstallDeviceServices(const std::filesystem::path& dataFolder)
+{
+    platform::HeadlessGamesService& games = platform::GamesService::Headless();
+    games.Open((dataFolder / "games-service.json").string());
+    if (std::optional<std::string> text = engine::Resources::LoadText("Social/GamesService")) {
+        const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
+        if (settings.is_object())
+            games.SetSigningKey(settings.value("signingKey", ""));
+    }
+    platform::HeadlessLocalNotifications& notifications = platform::LocalNotifications::Headless();
+    notifications.Open((dataFolder / "notifications.json").string());
+    notifications.SetDeliveryLog((dataFolder / "notifications-delivered.log").string());
+    notifications.UseDesktopWhenAvailable();
+    std::string error;
+    if (std::optional<std::string> text = engine::Resources::LoadText("Social/Scenarios/default");
+        text && !platform::SocialClient::Headless().LoadScenario(*text, &error))
+        engine::Log::Warning("social: Social/Scenarios/default: {}", error);
+}
+
+} // namespace
+
 int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 {
     engine::Log::SetThreshold(options_.logLevel);
@@ -157,6 +187,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     SeedEverything(seed);
 
     device.persistentDataPath = dataFolder.string();
+    InstallDeviceServices(dataFolder);
 
     // A window or screenshots draw the game (and measure its text with the font they draw with).
     Presentation presentation;

@@ -14,6 +14,8 @@ packages=(
     # the window, its input and sound out; fonts and their metrics; PNG files; a display for the
     # window's tests on machines without one
     libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev xvfb xauth
+    # local notifications shown on the desktop (the session bus's notification service)
+    libnotify-dev
     # the interface's pictures: tools/gen_atlases.py draws them with cairo
     python3-cairo
     # fuzzing (clang with libFuzzer) and the message benchmark's protobuf baseline

@@ -28,6 +28,8 @@
 #include "game/server/KClient.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AutoDetectCountry.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/GPGSHelper.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/tutorial/AutoPlay.h"
@@ -410,6 +412,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("sr_GuiFreeGoldFB", &KSystem::sr_GuiFreeGoldFB),
     engine::Field("recommendPackManager", &KSystem::recommendPackManager),
     engine::Field("notificationManager", &KSystem::notificationManager),
+    engine::Field("facebookEventManager", &KSystem::facebookEventManager),
+    engine::Field("gamecenterMng", &KSystem::gamecenterMng),
     engine::Field("paymentObj", &KSystem::paymentObj), engine::Field("goSuperMenu", &KSystem::goSuperMenu),
     engine::Field("splashScreenControlButtons", &KSystem::splashScreenControlButtons),
     engine::Field("goLangChoose", &KSystem::goLangChoose), engine::Field("goPopup", &KSystem::goPopup),

@@ -37,6 +37,8 @@ struct ProfileSaveState;
 class ProfileKeyWriter;
 class AutoPlay;
 class GPGSManager;
+class FacebookEventManager;
+class GameCenterMng;
 class KClient;
 class TrackingManager;
 class DeltaDNATrackingManager;
@@ -1063,7 +1065,7 @@ public:
     engine::Ref<engine::GameObject> meshPool;
     engine::Ref<engine::GameObject> sceneManager;
     engine::Ref<KClient> client;
-    engine::Ref<engine::GameObject> facebookEventManager;
+    engine::Ref<FacebookEventManager> facebookEventManager;
     engine::Ref<engine::GameObject> achievementManager;
     engine::Ref<engine::GameObject> questManager;
     engine::Ref<DailyQuestManager> dailyQuestManager;
@@ -1073,7 +1075,7 @@ public:
     engine::Ref<engine::GameObject> firebaseABTestManager;
     engine::Ref<DeltaDNATrackingManager> deltaDNATrackingManager;
     engine::Ref<AdsManager> adsManager;
-    engine::Ref<engine::GameObject> gamecenterMng;
+    engine::Ref<GameCenterMng> gamecenterMng;
     engine::Ref<engine::GameObject> fyberManager;
     engine::Ref<RecommendPackMng> recommendPackManager;
     engine::Ref<engine::GameObject> guntrainManager;

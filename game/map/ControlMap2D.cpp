@@ -129,6 +129,11 @@ void ControlMap2D::OnCreated()
     RegisterMessage("OpenQuest", &ControlMap2D::OpenQuest);
     RegisterMessage("OpenAchievement", &ControlMap2D::OpenAchievement);
     RegisterMessage("LevelInfoClick", &ControlMap2D::LevelInfoClick);
+    // The friends button: the central object opens the friends screen (logging in first when asked).
+    RegisterMessage("FBAddFriendBtnClick", [](const engine::MessageArg&) {
+        if (KSystem* system = KSystem::instance())
+            system->FBAddFriendBtnClick();
+    });
     RegisterMessage("ZoomMe", [this](const engine::MessageArg& arg) {
         if (const float* zoom = engine::MessageValue<float>(arg))
             ZoomMe(*zoom);

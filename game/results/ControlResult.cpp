@@ -1250,8 +1250,8 @@ void ControlResult::Sharefacebook()
 {
     SetScale(goBtnShareFacebook, 0.0f);
     const Gameplay* battle = Gameplay::Find();
-    FacebookEventManager::instance().FeedBattleEndlessResults(true, battle ? battle->GetCurrentWave() + 1 : 1,
-                                                              zombieKilled);
+    if (FacebookEventManager* social = FacebookEventManager::Existing())
+        social->FeedBattleEndlessResults(true, battle ? battle->GetCurrentWave() + 1 : 1, zombieKilled);
 }
 
 void ControlResult::Leaderboard()

@@ -1,48 +1,234 @@
 #include "game/services/GPGSManager.h"
 
-#include "engine/log/Log.h"
+#include <utility>
 
-void GPGSManager::ReportScoreLeaderboard(const std::string& leaderboardId, int64_t score, const ResultAction& action)
+#include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/core/CDebug.h"
+#include "game/core/KSystem.h"
+#include "game/services/GPGSHelper.h"
+#include "platform/games/GamesService.h"
+
+namespace {
+
+platform::IGamesService& Service()
+{
+    return platform::GamesService::Current();
+}
+
+GPGSResult ResultOf(bool success)
+{
+    return success ? GPGSResult::SUCCESS : GPGSResult::FAILED;
+}
+
+// A service answer handed on as a GPGSResult (nothing when the caller gave no callback).
+template <typename Callback> platform::IGamesService::Done Forward(Callback callback)
+{
+    if (!callback)
+        return {};
+    return [callback = std::move(callback)](bool success) { callback(ResultOf(success)); };
+}
+
+} // namespace
+
+// On the phone the constructor makes the games service the platform's social back end; here the
+// platform's games service is the only one there is.
+GPGSManager::GPGSManager() = default;
+
+void GPGSManager::SignIn(GPGSSigninCallback callback)
+{
+    engine::Log::Info("games service: signing in");
+    Service().Authenticate([callback = std::move(callback)](bool success) {
+        GPGSResult result = ResultOf(success);
+        if (success) {
+            KSystem* system = KSystem::instance();
+            const std::optional<std::string> id =
+                system && system->gPGSManager ? system->gPGSManager->GetUserID() : GPGSManager().GetUserID();
+            if (id) {
+                if (system) {
+                    system->userData.isLoginGoogle = true;
+                    system->userData.ggid = *id;
+                    if (TrackingManager* tracking = system->trackingManager.Get())
+                        tracking->SetUserId(*id);
+                }
+            } else {
+                // Signed in without an account the server copy could be kept under: nothing
+                // can use such a sign-in, so it is told as what it is.
+                result = GPGSResult::FAILED;
+            }
+        }
+        engine::Log::Info("games service: sign-in {}", result == GPGSResult::SUCCESS ? "succeeded" : "failed");
+        if (callback)
+            callback(result);
+    });
+}
+
+void GPGSManager::SignOut()
+{
+    engine::KeyValueStore::Current().SetInt("GPGSAutoLogin", 10);
+    Service().SignOut();
+}
+
+bool GPGSManager::isSignedIn() const
+{
+    return Service().IsAuthenticated();
+}
+
+std::optional<std::string> GPGSManager::GetUserID() const
+{
+    const std::optional<platform::GamesPlayer> player = Service().LocalPlayer();
+    if (!player || player->id.empty())
+        return std::nullopt;
+    return player->id;
+}
+
+std::optional<std::string> GPGSManager::GetUserName() const
+{
+    const std::optional<platform::GamesPlayer> player = Service().LocalPlayer();
+    if (!player)
+        return std::nullopt;
+    return player->displayName;
+}
+
+std::optional<std::string> GPGSManager::GetUserToken() const
+{
+    const std::optional<platform::GamesPlayer> player = Service().LocalPlayer();
+    if (!player || player->token.empty())
+        return std::nullopt;
+    return player->token;
+}
+
+void GPGSManager::UnlockAchievement(const std::string& achievementId, GPGSUnlockAchievementCallback callback)
+{
+    if (!isSignedIn())
+        return;
+    Service().ReportProgress(achievementId, 100.0, Forward(std::move(callback)));
+}
+
+void GPGSManager::UnlockAchievement2(const std::string& achievementId, GPGSUnlockAchievementCallback callback)
+{
+    if (!isSignedIn())
+        return;
+    Service().Unlock(achievementId, Forward(std::move(callback)));
+}
+
+void GPGSManager::IncrementAchievement(const std::string& achievementId, int32_t steps,
+                                       GPGSIncrementAchievementCallback callback)
+{
+    if (!isSignedIn())
+        return;
+    Service().Increment(achievementId, steps, Forward(std::move(callback)));
+}
+
+std::optional<GPGSManager::AchievementState> GPGSManager::GetAchievement(const std::string& achievementId) const
+{
+    (void)achievementId;
+    return std::nullopt;
+}
+
+float GPGSManager::GetAchievementProgress(const std::string& achievementId) const
+{
+    (void)achievementId;
+    return -1.0f;
+}
+
+void GPGSManager::ShowAchievementsUI()
+{
+    if (isSignedIn())
+        Service().ShowAchievementsUI();
+}
+
+void GPGSManager::ShowLeaderboard(const std::string& leaderboardId)
+{
+    if (isSignedIn())
+        Service().ShowLeaderboardUI(leaderboardId);
+}
+
+void GPGSManager::ShowAllLeaderboardUI()
+{
+    GameCenterSingleton::Instance().ShowLeaderboardUI();
+    if (isSignedIn())
+        Service().ShowLeaderboardUI({});
+}
+
+void GPGSManager::LoadMetaDataLeaderBoard(const std::string& leaderboardId,
+                                          std::function<void(const std::vector<platform::GamesScore>&)> callback)
+{
+    if (!isSignedIn())
+        return;
+    Service().LoadScores(leaderboardId, [callback = std::move(callback)](std::vector<platform::GamesScore> scores) {
+        if (callback)
+            callback(scores);
+    });
+}
+
+void GPGSManager::ReportScoreLeaderboard(const std::string& leaderboardId, int64_t score,
+                                         GPGSReportScoreCallback callback)
 {
     if (!isSignedIn())
         return;
     engine::Log::Info("Reporting score {} on leaderboard {}", score, leaderboardId);
-    reportedScores.push_back({leaderboardId, score});
-    if (action)
-        action(true);
+    Service().ReportScore(leaderboardId, score, Forward(std::move(callback)));
 }
 
-void GPGSManager::ReportScoreLeaderboardAR(const std::string& leaderboardId, float score, const ResultAction& action)
+void GPGSManager::ReportScoreLeaderboardAR(const std::string& leaderboardId, float score,
+                                           GPGSReportScoreCallback callback)
 {
     (void)leaderboardId;
     (void)score;
-    (void)action;
+    (void)callback;
     (void)isSignedIn();
 }
 
-void GPGSManager::IncrementAchievement(const std::string& achievementId, int32_t steps, const ResultAction& action)
+void GPGSManager::SaveToCloud(const std::string& data, GPGSSaveCloudCallback callback)
 {
-    if (!isSignedIn())
+    CDebug::Log("GPGSManager.SaveToCloud");
+    if (data.empty()) {
+        if (callback)
+            callback(GPGSResult::FAILED);
         return;
-    incrementedAchievements.push_back({achievementId, steps});
-    if (action)
-        action(true);
+    }
+    saveCloudCallback.Clear();
+    saveListener_ = {};
+    if (callback)
+        saveListener_ = saveCloudCallback.Subscribe(std::move(callback));
+    // The saved game is never sent: the profile's server copy goes through the game server.
 }
 
-void GPGSManager::UnlockAchievement2(const std::string& achievementId, const ResultAction& action)
+void GPGSManager::LoadFromCloud(GPGSLoadCloudCallback callback)
 {
-    if (!isSignedIn())
-        return;
-    unlockedAchievements.push_back(achievementId);
-    if (action)
-        action(true);
+    CDebug::Log("GPGSManager.LoadFromCloud");
+    loadCloudCallback.Clear();
+    loadListener_ = {};
+    if (callback)
+        loadListener_ = loadCloudCallback.Subscribe(std::move(callback));
 }
 
-void GPGSManager::UnlockAchievement(const std::string& achievementId, const ResultAction& action)
+void GPGSManager::OnStateLoaded(bool success, int32_t slot, const std::vector<uint8_t>& data)
 {
-    if (!isSignedIn())
+    CDebug::Log("GPGSManager.OnStateLoaded slot " + std::to_string(slot));
+    if (loadCloudCallback.HandlerCount() == 0)
         return;
-    completedAchievements.push_back(achievementId);
-    if (action)
-        action(true);
+    if (success && !data.empty())
+        loadCloudCallback.Invoke(GPGSResult::SUCCESS, std::string(data.begin(), data.end()));
+    else
+        loadCloudCallback.Invoke(GPGSResult::FAILED, std::string());
+}
+
+void GPGSManager::OnStateSaved(bool success, int32_t slot)
+{
+    if (saveCloudCallback.HandlerCount() == 0)
+        return;
+    if (!success)
+        CDebug::LogWarning("GPGSManager.OnStateSaved failed, slot " + std::to_string(slot));
+    saveCloudCallback.Invoke(ResultOf(success));
+}
+
+std::vector<uint8_t> GPGSManager::OnStateConflict(int32_t slot, const std::vector<uint8_t>& local,
+                                                  const std::vector<uint8_t>& server)
+{
+    (void)server;
+    CDebug::Log("GPGSManager.OnStateConflict slot " + std::to_string(slot));
+    return local;
 }

@@ -113,11 +113,11 @@ void GuiFreeGoldFB::OnBtnYes()
 {
     Hide();
     KSystem* system = KSystem::instance();
-    FacebookEventManager& social = FacebookEventManager::instance();
     if (m_isLikeFB) {
-        if (system && !system->userData.isReceiveGoldLiked) {
+        FacebookEventManager* social = FacebookEventManager::Existing();
+        if (system && social && !system->userData.isReceiveGoldLiked) {
             isChecking = true;
-            social.OpenFanpage(true);
+            social->OpenFanpage(true);
         }
         return;
     }

@@ -33,7 +33,8 @@ void RemindLoginFB::OnFirstFrame()
 bool RemindLoginFB::IsShowRemindFB()
 {
     KSystem* system = KSystem::instance();
-    const bool loggedIn = FacebookEventManager::instance().loggedIn;
+    const FacebookEventManager* social = FacebookEventManager::Existing();
+    const bool loggedIn = social && social->facebookManager && social->facebookManager->IsLoggedIn();
     engine::Log::Info("log-in reminder: logged in {}, plays today {}", loggedIn,
                       system ? system->sessionPlayingGamePerDay : 0);
     if (!system || loggedIn || system->userData.level < 4 || system->popupRequestLoginFacebookTimelifeCounter > 3)
@@ -79,9 +80,9 @@ void RemindLoginFB::hide()
 
 void RemindLoginFB::OnBtnYes()
 {
-    FacebookEventManager& social = FacebookEventManager::instance();
-    if (!social.loggedIn)
-        social.CallQuickLogin();
+    FacebookEventManager* social = FacebookEventManager::Existing();
+    if (social && social->facebookManager && !social->facebookManager->IsLoggedIn())
+        social->CallQuickLogin();
     hide();
 }
 

@@ -56,7 +56,7 @@ const std::array<LazyScreenInfo, static_cast<size_t>(LazyScreen::Count)>& LazyTa
          "RefreshScrollPanel", true},
         {"guiFriendListEvent",
          "Prefab/UI/GuiManager/_UICamera/21FriendList",
-         "GuiFriendListEvent",
+         "GuiFBEvent",
          true,
          Shape::Full,
          {},

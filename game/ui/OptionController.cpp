@@ -20,6 +20,7 @@
 #include "game/server/KXCmd.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/services/NotificationGuiEvent.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
 #include "game/ui/CustomerSupport.h"
@@ -98,6 +99,12 @@ OptionController::OptionController()
     RegisterMessage("MusicClick", [this](const engine::MessageArg&) { MusicClick(Sender()); });
     RegisterMessage("AutoBuyAmmoClick", [this](const engine::MessageArg&) { AutoBuyAmmoClick(Sender()); });
     RegisterMessage("NotificationOnOffClick", [this](const engine::MessageArg&) { NotificationOnOffClick(Sender()); });
+    // The notification settings screen (when the dialog offers it in place of the single switch).
+    RegisterMessage("OpenNotificationSettings", [this](const engine::MessageArg&) {
+        if (engine::GameObject* settings = notiGuiEvent.Get())
+            if (NotificationGuiEvent* screen = settings->GetComponent<NotificationGuiEvent>())
+                screen->Show();
+    });
     RegisterMessage("GameServcieClick", [this](const engine::MessageArg&) { GameServcieClick(Sender()); });
     RegisterMessage<OptionController>("SenRelease", &OptionController::SenRelease);
     RegisterMessage<OptionController>("SliderRelease", &OptionController::SliderRelease);

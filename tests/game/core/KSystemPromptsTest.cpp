@@ -241,44 +241,57 @@ TEST_F(KSystemPromptsTest, LeaderboardSignsInOnlyWithoutAnInitialisedGameCentre)
     hooks.showLeaderboard = [&boards](const std::string& id) { boards.push_back(id); };
     bool gameCenter = true;
     hooks.isGameCenterInitialised = [&gameCenter] { return gameCenter; };
-    GPGSManager& gpgs = *t.system->gPGSManager;
+    platform::HeadlessGamesService& games = t.games;
 
     t.system->OpenLeaderBoard(); // signed out, game centre up: explained, no sign-in
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5246));
-    EXPECT_EQ(gpgs.signIns, 0);
+    EXPECT_EQ(games.authenticateCalls, 0);
     EXPECT_TRUE(boards.empty());
 
     gameCenter = false;
-    gpgs.scriptedSignIn = 0;
+    games.script.signIn = platform::HeadlessGamesService::SignIn::Refuse;
     t.system->OpenLeaderBoard();
-    EXPECT_EQ(gpgs.signIns, 1);
+    t.Frame(); // the service answers on a later frame
+    EXPECT_EQ(games.authenticateCalls, 1);
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
     EXPECT_TRUE(boards.empty());
 
-    gpgs.scriptedSignIn = 1;
+    games.script.signIn = platform::HeadlessGamesService::SignIn::Accept;
     t.system->OpenLeaderBoard();
+    t.Frame();
     EXPECT_FALSE(t.Box().isShowing); // the waiting box went with the answer
     EXPECT_EQ(boards, (std::vector<std::string>{hooks.leaderboardId}));
 
     t.system->OpenLeaderBoard(); // signed in now: straight to the board
-    EXPECT_EQ(gpgs.signIns, 2);
+    EXPECT_EQ(games.authenticateCalls, 2);
     EXPECT_EQ(boards.size(), 2u);
 }
 
 TEST_F(KSystemPromptsTest, SignInAndAchievementsReportTheirOutcome)
 {
-    GPGSManager& gpgs = *t.system->gPGSManager;
+    platform::HeadlessGamesService& games = t.games;
     int achievementViews = 0;
     KSystemNeighbours::instance().showAchievements = [&achievementViews] { ++achievementViews; };
-    gpgs.scriptedSignIn = 0;
+    games.script.signIn = platform::HeadlessGamesService::SignIn::Refuse;
     t.system->OpenAchievement();
+    t.Frame();
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
     EXPECT_EQ(achievementViews, 0);
     t.system->SignInGoogle();
+    t.Frame();
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
-    gpgs.scriptedSignIn = 1;
+    // A service that says yes without telling the account has not signed anyone in.
+    games.script.signIn = platform::HeadlessGamesService::SignIn::AcceptWithoutId;
     t.system->SignInGoogle();
+    t.Frame();
+    EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
+    EXPECT_FALSE(t.system->userData.isLoginGoogle);
+    games.SignOut();
+    games.script.signIn = platform::HeadlessGamesService::SignIn::Accept;
+    t.system->SignInGoogle();
+    t.Frame();
     EXPECT_EQ(t.Box().shownCaption, "Login Google Play Game successful.");
+    EXPECT_EQ(t.system->userData.ggid, games.script.accountId);
     t.system->OpenAchievement();
     EXPECT_EQ(achievementViews, 1);
 }

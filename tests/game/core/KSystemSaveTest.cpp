@@ -18,6 +18,7 @@
 #include "game/profile/UserDataFields.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
+#include "platform/games/GamesService.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace {
@@ -486,7 +487,9 @@ TEST_F(KSystemSaveTest, TheGuardedSaveWritesOnlyWhenAllowedAndChanged)
     k->isGameResourceChanged = true;
     k->SaveGame();
     EXPECT_EQ(k->client->requests, 0);
-    k->gPGSManager->signedIn = true;
+    platform::HeadlessGamesService games;
+    platform::ScopedCurrentService<platform::GamesService> gamesOverride{games};
+    games.SignInNow("gg-1");
     k->isGameResourceChanged = true;
     k->SaveGame();
     EXPECT_EQ(k->client->requests, 1);

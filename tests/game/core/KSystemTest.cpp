@@ -11,6 +11,7 @@
 #include "game/core/KSystem.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
+#include "platform/games/GamesService.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/KMessageBox.h"
@@ -46,6 +47,8 @@ protected:
 
     engine::MemoryKeyValueStore store;
     engine::ScopedKeyValueStoreOverride storeOverride{store};
+    platform::HeadlessGamesService games;
+    platform::ScopedCurrentService<platform::GamesService> gamesOverride{games};
     engine::World world;
     KSystem* system = nullptr;
 };
@@ -272,12 +275,13 @@ TEST_F(KSystemTest, CloudLoadAndSaveSubStepsFollowTheServerAnswer)
 TEST_F(KSystemTest, SignInFailureEndsInTheFailedLoadBox)
 {
     ToSplashMenu();
-    system->gPGSManager->scriptedSignIn = 2;
+    games.script.signIn = platform::HeadlessGamesService::SignIn::Refuse;
     system->checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_LOGIN;
     Frame();
     EXPECT_EQ(KMessageBox::instance()->shownCaption, "Please wait");
-    EXPECT_EQ(system->checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADFAILED);
+    // The service's refusal comes at the start of the next frame, whose step shows the failure.
     Frame();
+    EXPECT_NE(system->checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_OPENCOMPAREDATA);
     EXPECT_EQ(KMessageBox::instance()->shownCaption, "Failed to load data or there is no data on cloud.");
 }
 

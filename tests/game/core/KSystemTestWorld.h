@@ -11,6 +11,9 @@
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
 #include "platform/browser/UrlOpener.h"
+#include "platform/games/GamesService.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "platform/social/SocialClient.h"
 
 // A world on a hand-moved wall clock with the central object held still in a chosen state (its
 // own frame step is not under test), a popup queue, an in-memory store and a recording browser.
@@ -63,6 +66,13 @@ public:
     engine::ScopedKeyValueStoreOverride storeOverride{store};
     platform::HeadlessUrlOpener browser;
     platform::ScopedUrlOpener browserOverride{browser};
+    // The phone's games service, notification plug-in and social network, fresh for each test.
+    platform::HeadlessGamesService games;
+    platform::ScopedCurrentService<platform::GamesService> gamesOverride{games};
+    platform::HeadlessLocalNotifications notifications;
+    platform::ScopedCurrentService<platform::LocalNotifications> notificationsOverride{notifications};
+    platform::HeadlessSocialClient social;
+    platform::ScopedCurrentService<platform::SocialClient> socialOverride{social};
     engine::World world{&clock};
     KSystem* system = nullptr;
     PopupController* popups = nullptr;

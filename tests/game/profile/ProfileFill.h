@@ -188,7 +188,8 @@ inline void FillRecord(UserData& u, std::map<std::string, SkinData> defaultGunSk
     u.abTestingInfo = {{"RankingSystem", "B"}};
     u.firebaseAbTestingInfo = {{"price_test", "variant_2"}};
     u.isTriggerBannerAdsStart = true;
-    u.friendlist = FacebookFriendList{"f1;f2;"};
+    u.friendlist = FacebookFriendList{};
+    u.friendlist->strInvitedList = "f1;f2;";
     u.IsGetRewards5FriendsFB = true;
     u.IsGetRewards10FriendsFB = true;
     u.getRewardsFriendsInfo = {1, 0, 1, 0};

@@ -87,17 +87,25 @@ TEST_F(AchievementClaim, AClaimPaysOnceAndALoopingLastLevelComesBackWithALargerT
 
 TEST_F(AchievementClaim, TheGamesServiceHearsOfClaimedLevelsAndOfTheRankLevelsWithANetwork)
 {
-    GPGSManager& games = *t.system->gPGSManager;
-    games.signedIn = true;
+    platform::HeadlessGamesService& service = t.games;
+    auto unlocked = [&service] {
+        std::vector<std::string> ids;
+        for (const platform::GamesAchievement& a : service.AchievementsOf("gg-1"))
+            if (a.unlocked)
+                ids.push_back(a.id);
+        return ids;
+    };
+    service.SignInNow("gg-1");
     KAchievementManager::_Counter(AchievementType::KillZombie, 50);
     ASSERT_TRUE(KAchievementManager::ClaimAchievement(101));
-    EXPECT_EQ(games.completedAchievements, (std::vector<std::string>{"kill_1"}));
+    EXPECT_EQ(unlocked(), (std::vector<std::string>{"kill_1"}));
 
     // Offline, neither the catch-up nor the rank levels reach the service.
-    games.completedAchievements.clear();
+    service.Reset();
+    service.SignInNow("gg-1");
     KAchievementManager::CheckAndSubmitAllAchievementComplete();
     KAchievementManager::CheckProperty(AchievementType::ReachRank, 10);
-    EXPECT_TRUE(games.completedAchievements.empty());
+    EXPECT_TRUE(unlocked().empty());
 
     // Online: the claimed level is caught up at start, and rank 10 unlocks its service
     // achievement though the table has no rank level.
@@ -106,9 +114,10 @@ TEST_F(AchievementClaim, TheGamesServiceHearsOfClaimedLevelsAndOfTheRankLevelsWi
     engine::ScopedDeviceOverride device(online);
     t.system->isNetworkAvailable(true);
     KAchievementManager::Init();
-    EXPECT_EQ(games.completedAchievements, (std::vector<std::string>{"kill_1"}));
+    EXPECT_EQ(unlocked(), (std::vector<std::string>{"kill_1"}));
     KAchievementManager::CheckProperty(AchievementType::ReachRank, 10);
     KAchievementManager::CheckProperty(AchievementType::ReachRank, 11);
-    ASSERT_EQ(games.completedAchievements.size(), 2u);
-    EXPECT_EQ(games.completedAchievements[1], KAchievementManager::rankAchievementIds[1].second);
+    const std::vector<std::string> ids = unlocked();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), KAchievementManager::rankAchievementIds[1].second), ids.end());
 }

@@ -95,7 +95,7 @@ TEST(RemindLoginFB, TheReminderAsksForBothTheGamesAndTheDevicesNetwork)
 {
     KSystemTestWorld t;
     RemindLoginFB* reminder = t.world.CreateObject("RemindLoginFB")->AddComponent<RemindLoginFB>();
-    FacebookEventManager::instance().loggedIn = false;
+    t.social.LogOut();
     t.system->userData.level = 5;
     t.system->sessionPlayingGamePerDay = 1;
     struct Case

@@ -165,8 +165,7 @@ protected:
         t.system->curMissionSelect = 0;
         t.system->userData.curIndexMission = 7;
         battle = t.world.CreateObject("Gameplay")->AddComponent<Gameplay>();
-        t.system->gPGSManager->signedIn = true;
-        t.system->gPGSManager->reportedScores.clear();
+        t.games.SignInNow("gg-1");
     }
 
     ControlResult* Open(MissionType kind, bool won)
@@ -219,16 +218,17 @@ TEST_F(ResultsServicesTest, LeavingAWonBattleReportsTheMissionProgressWhenSigned
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.won) + std::to_string(c.signedIn) + std::to_string(c.cheat));
-        t.system->gPGSManager->reportedScores.clear();
-        t.system->gPGSManager->signedIn = c.signedIn;
+        t.games.Reset();
+        if (c.signedIn)
+            t.games.SignInNow("gg-1");
         t.system->isUseCheat = c.cheat;
         t.system->userData.curIndexMission = 7;
         ControlResult* screen = Open(MissionType::Sniper, c.won);
         screen->Close();
-        ASSERT_EQ(t.system->gPGSManager->reportedScores.size(), c.reported);
-        if (c.reported) {
-            EXPECT_EQ(t.system->gPGSManager->reportedScores[0].id, GPGSManager::kLeaderboardMissionProgress);
-            EXPECT_EQ(t.system->gPGSManager->reportedScores[0].value, 7);
+        const std::optional<int64_t> best = t.games.BestScore(GPGSManager::kLeaderboardMissionProgress, "gg-1");
+        EXPECT_EQ(best.has_value(), c.reported != 0);
+        if (best) {
+            EXPECT_EQ(*best, 7);
         }
     }
     t.system->isUseCheat = false;

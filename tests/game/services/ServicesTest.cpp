@@ -19,16 +19,20 @@ TEST(LocalNotificationManagerTest, TheCasinoReminderIsScheduledUnlessZeroAndCanc
 {
     KSystemTestWorld t;
     auto* notifications = t.world.CreateObject("Notifications")->AddComponent<LocalNotificationManager>();
+    const auto& pending = t.notifications.pending();
     notifications->PushNotificationCasino(0);
-    EXPECT_TRUE(notifications->pending.empty());
+    EXPECT_TRUE(pending.empty());
     notifications->PushNotificationCasino(90);
-    ASSERT_EQ(notifications->pending.count(NotificationID::CASINO_NOTIFICATION), 1u);
-    EXPECT_EQ(notifications->pending[NotificationID::CASINO_NOTIFICATION].delayMs, 90000);
-    EXPECT_EQ(static_cast<int32_t>(NotificationID::CASINO_NOTIFICATION), 10);
+    ASSERT_EQ(pending.count(10), 1u);
+    const int64_t nowMs = (t.clock.UtcNowTicks() - engine::DateTime::UnixEpochTicks) / 10000;
+    EXPECT_EQ(pending.at(10).triggerAtMs - nowMs, 90000);
+    // Zero seconds leave the pending reminder as it is.
+    notifications->PushNotificationCasino(0);
+    EXPECT_EQ(pending.count(10), 1u);
     // Switched off: the pending reminder goes, and nothing new is scheduled.
     t.system->userData.isUseNotification = false;
     notifications->PushNotificationCasino(30);
-    EXPECT_TRUE(notifications->pending.empty());
+    EXPECT_TRUE(pending.empty());
 }
 
 namespace {
@@ -96,24 +100,27 @@ TEST_F(AchievementTest, APropertyKeepsTheLargerValueAndUntrackedTypesAreIgnored)
 
 TEST_F(AchievementTest, TheServiceGetsNoStepsForIncrementalAchievementsItGivesNoStateFor)
 {
-    t.system->gPGSManager->signedIn = true;
+    t.games.SignInNow("gg-1");
     KAchievementManager::ReportAchievementKillZombies(12);
     KAchievementManager::ReportAchievementHeadShot(0);
-    EXPECT_TRUE(t.system->gPGSManager->incrementedAchievements.empty());
-    EXPECT_TRUE(t.system->gPGSManager->unlockedAchievements.empty());
+    EXPECT_TRUE(t.games.AchievementsOf("gg-1").empty());
 }
 
 TEST(GPGSManagerTest, ScoresReachTheServiceOnlyWhenSignedInAndTheARScoreNever)
 {
-    GPGSManager games;
+    KSystemTestWorld t;
+    GPGSManager& games = *t.system->gPGSManager;
     int answers = 0;
-    games.ReportScoreLeaderboard("board", 5, [&](bool) { ++answers; });
-    EXPECT_TRUE(games.reportedScores.empty());
-    games.signedIn = true;
-    games.ReportScoreLeaderboard("board", 5, [&](bool) { ++answers; });
-    games.ReportScoreLeaderboardAR("ar", 9.0f, [&](bool) { ++answers; });
-    ASSERT_EQ(games.reportedScores.size(), 1u);
-    EXPECT_EQ(games.reportedScores[0].id, "board");
+    games.ReportScoreLeaderboard("board", 5, [&](GPGSResult) { ++answers; });
+    t.Frame();
+    EXPECT_EQ(answers, 0); // signed out: nothing reaches the service, nothing answers
+    t.games.SignInNow("gg-1");
+    games.ReportScoreLeaderboard("board", 5, [&](GPGSResult r) { answers += r == GPGSResult::SUCCESS; });
+    games.ReportScoreLeaderboardAR("ar", 9.0f, [&](GPGSResult) { ++answers; });
+    EXPECT_EQ(answers, 0); // the service answers on a later frame
+    t.Frame();
+    EXPECT_EQ(t.games.BestScore("board", "gg-1"), 5);
+    EXPECT_FALSE(t.games.BestScore("ar", "gg-1"));
     EXPECT_EQ(answers, 1);
 }
 

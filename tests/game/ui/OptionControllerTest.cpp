@@ -12,6 +12,8 @@
 #include "game/server/KXCmd.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
+#include "platform/games/GamesService.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
 #include "game/ui/DialogNeighbours.h"
@@ -62,6 +64,10 @@ protected:
     }
     KMessageBox& Box() { return *KMessageBox::instance(); }
 
+    platform::HeadlessGamesService games;
+    platform::ScopedCurrentService<platform::GamesService> gamesOverride{games};
+    platform::HeadlessLocalNotifications plugin;
+    platform::ScopedCurrentService<platform::LocalNotifications> pluginOverride{plugin};
     UiTestWorld ui;
     ScriptedGameServer server{ui.world};
     KSystem* system = nullptr;
@@ -130,15 +136,20 @@ TEST_F(OptionsDialog, ClosingReplansNotificationsOnlyWhenTheSwitchIsRestored)
 {
     OptionController* options = Open();
     ASSERT_NE(options, nullptr);
+    platform::LocalNotification planned;
+    planned.id = static_cast<int32_t>(NotificationID::DAILY_NOTIFICAION_V2_01);
+    planned.triggerAtMs = INT64_MAX / 2;
+    plugin.Schedule(planned);
     options->NotificationOnOffClick(nullptr);
     EXPECT_FALSE(system->userData.isUseNotification);
-    EXPECT_EQ(notifications->inits, 1);
+    EXPECT_EQ(plugin.pending().count(planned.id), 0u); // switched off: the series is withdrawn
     options->OnCloseClick();
     EXPECT_TRUE(system->userData.isUseNotification);
-    EXPECT_EQ(notifications->inits, 2);
+    EXPECT_EQ(plugin.pending().count(planned.id), 1u); // restored: planned again
 
+    plugin.Cancel(planned.id);
     Open()->OnCloseClick();
-    EXPECT_EQ(notifications->inits, 2);
+    EXPECT_EQ(plugin.pending().count(planned.id), 0u); // nothing changed: nothing planned
 }
 
 TEST_F(OptionsDialog, OpenedInAnARBattleHidesTheSensitivityRowToo)
@@ -173,7 +184,8 @@ TEST_P(AccountDeletion, SendsForTheSignedInAccountAndWipesTheStore)
     const DeletionCase& c = GetParam();
     auto* tracking = ui.world.CreateObject("Tracking")->AddComponent<TrackingManager>();
     system->trackingManager = tracking;
-    system->gPGSManager->signedIn = c.signedIn;
+    if (c.signedIn)
+        games.SignInNow("gg-42");
     system->userData.ggid = c.signedIn ? "gg-42" : "";
     FBEncode reply;
     if (c.replyKey0 != -2)

@@ -1,0 +1,285 @@
+#include "platform/notifications/LocalNotifications.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+
+#ifdef SP_HAVE_LIBNOTIFY
+#include <libnotify/notify.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+int64_t NowMs()
+{
+    return (engine::Clock::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / 10000;
+}
+
+nlohmann::json ToJson(const LocalNotification& n)
+{
+    return {{"id", n.id},
+            {"channel", n.channelId},
+            {"icon", n.smallIcon},
+            {"title", n.title},
+            {"text", n.text},
+            {"style", n.style},
+            {"info", n.contentInfo},
+            {"sound", n.sound},
+            {"sticky", n.sticky},
+            {"when", n.when},
+            {"vibrate", n.vibrate},
+            {"lights", n.lightsArgb},
+            {"lightsOn", n.lightsOnMs},
+            {"lightsOff", n.lightsOffMs},
+            {"number", n.number},
+            {"summary", n.bigPictureSummary},
+            {"at", n.triggerAtMs},
+            {"interval", n.intervalMs},
+            {"range", n.rangeMs},
+            {"first", n.firstTriggerAtMs}};
+}
+
+LocalNotification FromJson(const nlohmann::json& j)
+{
+    LocalNotification n;
+    n.id = j.value("id", 0);
+    n.channelId = j.value("channel", "");
+    n.smallIcon = j.value("icon", "");
+    n.title = j.value("title", "");
+    n.text = j.value("text", "");
+    n.style = j.value("style", 0);
+    n.contentInfo = j.value("info", "");
+    n.sound = j.value("sound", false);
+    n.sticky = j.value("sticky", false);
+    n.when = j.value("when", int64_t{0});
+    if (const auto v = j.find("vibrate"); v != j.end() && v->is_array())
+        for (const auto& ms : *v)
+            if (ms.is_number_integer())
+                n.vibrate.push_back(ms.get<int64_t>());
+    n.lightsArgb = j.value("lights", uint32_t{0});
+    n.lightsOnMs = j.value("lightsOn", 0);
+    n.lightsOffMs = j.value("lightsOff", 0);
+    n.number = j.value("number", 0);
+    n.bigPictureSummary = j.value("summary", "");
+    n.triggerAtMs = j.value("at", int64_t{0});
+    n.intervalMs = j.value("interval", int64_t{-1});
+    n.rangeMs = j.value("range", int64_t{-1});
+    n.firstTriggerAtMs = j.value("first", n.triggerAtMs);
+    return n;
+}
+
+} // namespace
+
+void LogNotificationDelivery::Deliver(const LocalNotification& notification)
+{
+    engine::Log::Info("notification {} [{}]: {}: {}", notification.id, notification.channelId, notification.title,
+                      notification.text);
+    if (file_.empty())
+        return;
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    nlohmann::json line = {{"id", notification.id},
+                           {"channel", notification.channelId},
+                           {"title", notification.title},
+                           {"text", notification.text},
+                           {"firedAt", NowMs()}};
+    out << line.dump() << '\n';
+}
+
+bool DesktopNotificationDelivery::Available()
+{
+#ifdef SP_HAVE_LIBNOTIFY
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus)
+        return false;
+    return notify_is_initted() || notify_init("Standpoint");
+#else
+    return false;
+#endif
+}
+
+void DesktopNotificationDelivery::Deliver(const LocalNotification& notification)
+{
+#ifdef SP_HAVE_LIBNOTIFY
+    if (!Available()) {
+        LogNotificationDelivery().Deliver(notification);
+        return;
+    }
+    NotifyNotification* shown = notify_notification_new(notification.title.c_str(), notification.text.c_str(), nullptr);
+    GError* error = nullptr;
+    if (!notify_notification_show(shown, &error)) {
+        engine::Log::Warning("notification {}: the desktop did not show it: {}", notification.id,
+                             error ? error->message : "no reason given");
+        if (error)
+            g_error_free(error);
+        LogNotificationDelivery().Deliver(notification);
+    }
+    g_object_unref(G_OBJECT(shown));
+#else
+    LogNotificationDelivery().Deliver(notification);
+#endif
+}
+
+HeadlessLocalNotifications::HeadlessLocalNotifications() : delivery_(std::make_unique<LogNotificationDelivery>()) {}
+
+HeadlessLocalNotifications::~HeadlessLocalNotifications() = default;
+
+bool HeadlessLocalNotifications::Open(const std::string& path)
+{
+    path_ = path;
+    pending_.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(path_, error))
+        return true;
+    std::ifstream in(path_, std::ios::binary);
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    if (!file.is_object() || !file.contains("pending") || !file["pending"].is_array()) {
+        const std::string aside = path_ + ".damaged";
+        std::filesystem::rename(path_, aside, error);
+        engine::Log::Warning("notifications: {} does not read; moved aside to {}", path_, aside);
+        return false;
+    }
+    for (const auto& entry : file["pending"])
+        if (entry.is_object()) {
+            LocalNotification n = FromJson(entry);
+            if (n.id != 0)
+                pending_[n.id] = std::move(n);
+        }
+    if (const auto list = file.find("channels"); list != file.end() && list->is_object())
+        for (const auto& [id, name] : list->items())
+            if (name.is_string())
+                channels[id] = name.get<std::string>();
+    badge = file.value("badge", 0);
+    return true;
+}
+
+void HeadlessLocalNotifications::SetDeliveryLog(const std::string& path)
+{
+    delivery_ = std::make_unique<LogNotificationDelivery>(path);
+}
+
+void HeadlessLocalNotifications::UseDesktopWhenAvailable()
+{
+    if (DesktopNotificationDelivery::Available())
+        delivery_ = std::make_unique<DesktopNotificationDelivery>();
+    engine::Log::Info("notifications: delivered to the {}", delivery_->Name());
+}
+
+void HeadlessLocalNotifications::SetDelivery(std::unique_ptr<INotificationDelivery> delivery)
+{
+    delivery_ = delivery ? std::move(delivery) : std::make_unique<LogNotificationDelivery>();
+}
+
+void HeadlessLocalNotifications::CreateChannel(const std::string& id, const std::string& name,
+                                               const std::string& description)
+{
+    (void)description;
+    channels[id] = name;
+    Save();
+}
+
+void HeadlessLocalNotifications::Show(const LocalNotification& notification)
+{
+    pending_.erase(notification.id);
+    Deliver(notification);
+    Save();
+}
+
+void HeadlessLocalNotifications::Schedule(const LocalNotification& notification)
+{
+    LocalNotification kept = notification;
+    kept.firstTriggerAtMs = kept.triggerAtMs;
+    pending_[kept.id] = std::move(kept);
+    Save();
+}
+
+void HeadlessLocalNotifications::Cancel(int32_t id)
+{
+    if (pending_.erase(id))
+        Save();
+}
+
+void HeadlessLocalNotifications::CancelAll()
+{
+    pending_.clear();
+    Save();
+}
+
+void HeadlessLocalNotifications::Step()
+{
+    const int64_t now = NowMs();
+    bool changed = false;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        LocalNotification& n = it->second;
+        if (n.triggerAtMs > now) {
+            ++it;
+            continue;
+        }
+        Deliver(n);
+        changed = true;
+        if (n.intervalMs > 0 && n.rangeMs > 0) {
+            // The next firing after now, as long as it stays within the range of the first.
+            int64_t next = n.triggerAtMs + n.intervalMs;
+            if (next <= now)
+                next += ((now - next) / n.intervalMs + 1) * n.intervalMs;
+            if (next - n.firstTriggerAtMs <= n.rangeMs) {
+                n.triggerAtMs = next;
+                ++it;
+                continue;
+            }
+        }
+        it = pending_.erase(it);
+    }
+    if (changed)
+        Save();
+}
+
+void HeadlessLocalNotifications::Reset()
+{
+    pending_.clear();
+    channels.clear();
+    delivered.clear();
+    badge = 0;
+    path_.clear();
+    delivery_ = std::make_unique<LogNotificationDelivery>();
+}
+
+void HeadlessLocalNotifications::Deliver(const LocalNotification& notification)
+{
+    delivered.push_back(notification);
+    if (badge < INT32_MAX)
+        ++badge;
+    delivery_->Deliver(notification);
+}
+
+void HeadlessLocalNotifications::Save() const
+{
+    if (path_.empty())
+        return;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [id, n] : pending_)
+        list.push_back(ToJson(n));
+    const std::string temporary = path_ + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << nlohmann::json{{"pending", list}, {"channels", channels}, {"badge", badge}}.dump(1);
+        if (!out) {
+            engine::Log::Warning("notifications: cannot write {}", temporary);
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path_, error);
+    if (error)
+        engine::Log::Warning("notifications: cannot replace {}: {}", path_, error.message());
+}
+
+} // namespace platform

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/device/DeviceSettings.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KUtil.h"
+#include "game/profile/FacebookFriendList.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/GuiFBEvent.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+#include "tests/game/core/KSystemTestWorld.h"
+
+namespace {
+
+// The friends screen built from its template by the screen manager, over the game's own social
+// scenario (content/Social/Scenarios/default.json), opened the way the map's friends button does.
+class FriendsScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::DeviceSettings online = engine::Device::Current();
+        online.internetReachability = engine::InternetReachability::ViaLocalArea;
+        device = std::make_unique<engine::ScopedDeviceOverride>(online);
+        t.system->isNetworkAvailable_private = true;
+        t.system->isDataLoadOK = true;
+        const std::optional<std::string> scenario = engine::Resources::LoadText("Social/Scenarios/default");
+        ASSERT_TRUE(scenario);
+        std::string error;
+        ASSERT_TRUE(t.social.LoadScenario(*scenario, &error)) << error;
+        engine::GameObject* cameraGo = t.world.CreateObject("_UICamera");
+        gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+        gui->_UIcamera = cameraGo->AddComponent<engine::UICamera>();
+        social = t.world.CreateObject("Social")->AddComponent<FacebookEventManager>();
+        t.system->facebookEventManager = social;
+        // The central object's friends buttons reach the social manager (as the game's links do).
+        KSystemNeighbours::instance().addFriend = [](bool autologin) {
+            FacebookEventManager::Existing()->AddFriend(autologin);
+        };
+        t.Frame();
+    }
+    GuiFBEvent& Screen() { return *gui->lazyScreen<GuiFBEvent>(LazyScreen::guiFriendListEvent); }
+    std::string Text(const engine::Ref<engine::UILabel>& label) { return label ? label->text() : "<none>"; }
+
+    std::unique_ptr<engine::ScopedDeviceOverride> device;
+    KSystemTestWorld t;
+    GuiManager* gui = nullptr;
+    FacebookEventManager* social = nullptr;
+};
+
+} // namespace
+
+TEST_F(FriendsScreenTest, LoggedOutTheScreenOpensEmptyThenTheLogInFillsItAndPaysTheFirstLogInOnce)
+{
+    t.system->FBAddFriendBtnClick(); // logged out, no log-in asked: the screen opens at once
+    GuiFBEvent& screen = Screen();
+    EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_FRIENDLIST);
+    FriendItemEvent& mine = *screen.myFriendBoard;
+    EXPECT_EQ(Text(mine.emptyWarning), KUtil::GetString(5388));
+    EXPECT_TRUE(mine.buttonInvite->gameObject()->activeSelf()); // the log-in button
+    EXPECT_EQ(Text(mine.lbFirstTimeRewardHint), KUtil::ParseString(5634, 10));
+    EXPECT_EQ(Text(screen.invitableFriendBoard->emptyWarning), KUtil::GetString(5241));
+    EXPECT_TRUE(t.social.graphRequests.empty());
+
+    const int32_t gold = t.system->payMoney();
+    mine.OnBtnLoginFBClick();
+    t.Run(1.0);
+    EXPECT_TRUE(t.social.IsLoggedIn());
+    EXPECT_EQ(t.system->payMoney(), gold + 10);
+    EXPECT_TRUE(t.system->userData.IsGetGoldFor1stLoginFB);
+    ASSERT_EQ(mine.listFriendItem.size(), 3u);
+    EXPECT_EQ(mine.listFriendItem[0]->friendName->text(), "Mara Quill");
+    // Three friends who play: 3 of 20 and the first marker's 10 gold, claimable.
+    EXPECT_EQ(Text(screen.currentProgress), "3");
+    EXPECT_EQ(Text(screen.totalRequest), "20");
+    EXPECT_EQ(Text(screen.rewardAmount), "10");
+    EXPECT_EQ(screen.currentMarker, 0);
+
+    // A second log-in pays nothing more.
+    mine.OnBtnLoginFBClick();
+    t.Run(1.0);
+    EXPECT_EQ(t.system->payMoney(), gold + 10);
+}
+
+TEST_F(FriendsScreenTest, TickedFriendsAreInvitedTheirRowsGoAndLeavingEndsTheInviteTutorial)
+{
+    social->facebookManager->CallFBLogin({});
+    t.Frame();
+    // The invitable list is asked for on its own (the friends reply marks both fetched).
+    social->facebookManager->AskAllFriendsHaveNotSeenKorvax();
+    t.Frame();
+    t.system->FBAddFriendBtnClick();
+    t.Run(0.5);
+    GuiFBEvent& screen = Screen();
+    FriendItemEvent& invitable = *screen.invitableFriendBoard;
+    ASSERT_EQ(invitable.listFriendItem.size(), 2u);
+    // The invite tab itself opens the request dialog; the board is looked at directly.
+    invitable.gameObject()->SetActive(true);
+    EXPECT_FALSE(invitable.buttonInvite->isEnabled());
+
+    FriendItem& first = *invitable.listFriendItem[0];
+    first.OnClickFriendItem();
+    first.OnClickFriendItem(); // ticked and unticked: the lists are as before
+    EXPECT_TRUE(social->facebookManager->listToInvite.empty());
+    EXPECT_TRUE(t.system->listToInviteByUniqueId.empty());
+    first.OnClickFriendItem();
+    EXPECT_EQ(social->facebookManager->listToInvite, (std::vector<std::string>{"inv-1"}));
+    t.Run(0.2);
+    EXPECT_TRUE(invitable.buttonInvite->isEnabled());
+    invitable.OnBtnInviteClick();
+    t.Run(0.3);
+    ASSERT_EQ(invitable.listFriendItem.size(), 1u); // the invited row is gone
+    EXPECT_EQ(invitable.listItemObj[0]->name(), "Friend2");
+    const FacebookFriendList& lists = *t.system->userData.friendlist;
+    EXPECT_TRUE(lists.IsIdAvailableInInvitedList("aa01bcd")); // the picture address's unique id
+    EXPECT_TRUE(lists.IsIdAvailableInInvitedList("inv-1"));   // the recipient the network reported
+    EXPECT_FALSE(lists.IsIdAvailableInInvitedList("inv-2"));
+    EXPECT_EQ(t.store.GetString("FriendInvited"), lists.strInvitedList);
+
+    KTutorialManager::isActiveTutorial2 = true;
+    screen.OnBtnExitClick();
+    EXPECT_FALSE(KTutorialManager::isActiveTutorial2);
+    EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_NONE);
+}

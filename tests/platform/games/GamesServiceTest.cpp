@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/games/GamesService.h"
+
+namespace {
+
+using SignIn = platform::HeadlessGamesService::SignIn;
+
+class GamesServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("sp-games-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        file = (folder / "games-service.json").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+    std::string file;
+};
+
+} // namespace
+
+TEST_F(GamesServiceTest, SignInAnswersOnALaterStepAsTheScenarioSays)
+{
+    struct Case
+    {
+        SignIn answer;
+        bool success;
+        std::string id;
+    };
+    const Case cases[] = {
+        {SignIn::Accept, true, "g-7"},
+        {SignIn::AcceptWithoutId, true, ""},
+        {SignIn::Refuse, false, ""},
+    };
+    for (const Case& c : cases) {
+        platform::HeadlessGamesService service;
+        service.SetSigningKey("k");
+        service.script.signIn = c.answer;
+        service.script.accountId = "g-7";
+        std::vector<bool> answers;
+        service.Authenticate([&answers](bool ok) { answers.push_back(ok); });
+        EXPECT_TRUE(answers.empty()) << "never inside the call";
+        service.Step();
+        ASSERT_EQ(answers, std::vector<bool>{c.success});
+        EXPECT_EQ(service.IsAuthenticated(), c.success);
+        if (c.success) {
+            EXPECT_EQ(service.LocalPlayer()->id, c.id);
+            // The token names the account and is signed: another key gives another token.
+            if (!c.id.empty()) {
+                EXPECT_EQ(service.LocalPlayer()->token.rfind("g-7.", 0), 0u);
+                platform::HeadlessGamesService other;
+                other.SetSigningKey("other");
+                EXPECT_NE(other.TokenFor("g-7"), service.LocalPlayer()->token);
+            }
+        }
+    }
+    platform::HeadlessGamesService never;
+    never.script.signIn = SignIn::NeverAnswers;
+    bool answered = false;
+    never.Authenticate([&answered](bool) { answered = true; });
+    never.Step();
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(GamesServiceTest, AchievementsAndTheBestScoreOfEachAccountLastAcrossRuns)
+{
+    {
+        platform::HeadlessGamesService first;
+        ASSERT_TRUE(first.Open(file));
+        first.SignInNow("g-1");
+        first.ReportProgress("ach_kill", 40.0, {});
+        first.Unlock("ach_boss", {});
+        first.Increment("ach_steps", 3, {});
+        first.Increment("ach_steps", 2, {});
+        first.ReportScore("board", 120, {});
+        first.ReportScore("board", 90, {}); // lower: the best stays
+        first.SignInNow("g-2");
+        first.ReportScore("board", 300, {});
+    }
+    platform::HeadlessGamesService second;
+    ASSERT_TRUE(second.Open(file));
+    EXPECT_EQ(second.BestScore("board", "g-1"), 120);
+    EXPECT_EQ(second.BestScore("board", "g-2"), 300);
+    const std::vector<platform::GamesAchievement> kept = second.AchievementsOf("g-1");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].id, "ach_boss");
+    EXPECT_TRUE(kept[0].unlocked);
+    EXPECT_EQ(kept[1].id, "ach_kill");
+    EXPECT_DOUBLE_EQ(kept[1].percent, 40.0);
+    EXPECT_FALSE(kept[1].unlocked);
+    EXPECT_EQ(kept[2].steps, 5);
+    EXPECT_TRUE(second.AchievementsOf("g-2").empty());
+
+    second.SignInNow("g-2");
+    std::vector<platform::GamesScore> board;
+    second.LoadScores("board", [&board](std::vector<platform::GamesScore> s) { board = std::move(s); });
+    second.Step();
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_EQ(board[0].playerId, "g-2"); // best first
+}
+
+TEST_F(GamesServiceTest, ReportsFailWithoutAnAccountAndADamagedFileIsMovedAside)
+{
+    platform::HeadlessGamesService service;
+    std::vector<bool> answers;
+    service.ReportScore("board", 1, [&answers](bool ok) { answers.push_back(ok); });
+    service.SignInNow(""); // signed in, but no account to keep anything under
+    service.Unlock("a", [&answers](bool ok) { answers.push_back(ok); });
+    service.Step();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+
+    std::ofstream(file) << "{ not json";
+    platform::HeadlessGamesService reader;
+    EXPECT_FALSE(reader.Open(file));
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+    reader.SignInNow("g-1");
+    reader.ReportScore("board", 4, {});
+    platform::HeadlessGamesService again;
+    ASSERT_TRUE(again.Open(file));
+    EXPECT_EQ(again.BestScore("board", "g-1"), 4);
+}
