@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -36,6 +37,7 @@ bool IsDeveloperBuild()
 
 void KSystem::init_sdks()
 {
+    AppsFlyerManager::Init();
     if (std::optional<std::string> text = engine::Resources::LoadText("Utils/version")) {
         const size_t end = text->find_first_of("\r\n");
         dataControlVersion = text->substr(0, end);

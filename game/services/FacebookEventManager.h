@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/analytics/AnalyticsValue.h"
+
 // The social features the screens call. Headless, the social network is the player's scripted
 // log-in answer (none: the log-in never answers) and the list of feed posts made.
 class FacebookEventManager
@@ -23,6 +25,9 @@ public:
     void OpenFanpage(bool autoLogin);
     // A log-in without a prompt.
     void CallQuickLogin();
+    // The social network's app events and purchase records (game/analytics/FacebookEventLog.cpp).
+    void LogEvent(const std::string& logEvent, std::optional<float> valueToSum, AnalyticsParams parameters);
+    void LogPurchase(float purchaseValue, AnalyticsParams parameters);
 
     static inline std::string fanPageAddress = "https://www.facebook.com/standpointgame";
 
