@@ -99,6 +99,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                  "Let the game reach outside services too (the IP-country look-up); by default it talks only to "
                  "its game server");
     cli.add_flag("--offline", options.offline, "The device has no connection: the game sends nothing at all");
+    std::string analyticsText;
+    cli.add_option("--analytics", analyticsText,
+                   "File the analytics events are appended to, one JSON line each (default analytics.jsonl in "
+                   "the data folder), or off")
+        ->type_name("FILE|off");
     cli.add_option("--server", options.server,
                    "The game server to talk to (https://host:port); default: a local server peer started inside "
                    "the program on a free loopback port")
@@ -162,6 +167,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
         if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
             return fail(fmt::format("--server-mail-port: \"{}\" is not a port (1 to 65535)", text));
+    }
+    if (cli.count("--analytics")) {
+        if (analyticsText.empty())
+            return fail("--analytics: the file name is empty (give a file, or off)");
+        if (analyticsText == "off")
+            options.analyticsOff = true;
+        else
+            options.analyticsFile = analyticsText;
     }
     if (options.offline && options.online)
         return fail("--offline and --online ask for opposite things");

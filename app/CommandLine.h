@@ -55,6 +55,10 @@ struct ProgramOptions
     // Write the screen as a PNG file every so many seconds of the run into a folder (0: never).
     double screenshotSeconds = 0.0;
     std::string screenshotDir;
+    // Where the analytics events go, one JSON line each: empty for analytics.jsonl in the data
+    // folder; `analyticsOff` keeps them in memory only.
+    std::string analyticsFile;
+    bool analyticsOff = false;
 };
 
 struct CommandLineResult

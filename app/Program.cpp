@@ -18,6 +18,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UICamera.h"
+#include "game/analytics/AnalyticsFile.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
 #include "peer/LocalServerPeer.h"
@@ -188,6 +189,14 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 
     device.persistentDataPath = dataFolder.string();
     InstallDeviceServices(dataFolder);
+
+    // Every analytics event of the run, one JSON line each, in the data folder unless the command
+    // line names another file or turns the file off.
+    std::optional<AnalyticsFile> analyticsFile;
+    if (!options_.analyticsOff)
+        analyticsFile.emplace(options_.analyticsFile.empty() ? dataFolder / AnalyticsFile::kDefaultName
+                                                             : std::filesystem::path(options_.analyticsFile));
+    const ScopedAnalyticsFile analyticsInstalled(analyticsFile ? &*analyticsFile : nullptr);
 
     // A window or screenshots draw the game (and measure its text with the font they draw with).
     Presentation presentation;

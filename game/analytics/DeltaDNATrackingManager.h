@@ -1,14 +1,21 @@
 #pragma once
 
+// The game's reporting interface toward the A/B analytics service. Reporting to that service is
+// switched off: it is never started and nothing is sent to it, so nearly every operation returns
+// at once. The callers still build the argument records defined here; the few operations that do
+// something keep state that nothing reads.
+
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 
-// The first tutorial's steps, as the event-analytics service names them.
 struct LevelUpConfig;
 
+// The first tutorial's steps, as the A/B analytics service names them.
 enum class DNATutorialStep : int32_t
 {
     TUTORIAL_START = 1,
@@ -46,75 +53,113 @@ enum class DNATutorialStep : int32_t
     END_TUTORIAL = 33,
 };
 
-// Kinds of purchase transaction the event-analytics service is told of.
+enum class DNAPackageType : int32_t { ITEM, REAL_CURRENCY, VIRTUAL_CURRENCIES, VIRTUAL_ITEM };
+enum class DNAVirtualCurrency : int32_t { NONE, GOLD, GAME_CASH };
+enum class DNAItemPackageRewardType : int32_t { GRIND, PREMIUM, PREMIUM_GRIND };
+enum class DNATimeSpinType : int32_t { FREE, VIDEO_ADS, GOLD };
 enum class DNATransactionBuy : int32_t
 {
-    WEAPON = 1,
-    BATTLE_REBORN = 3,
-    UPGRADE_ARMOR = 6,
-    REPAIR_ARMOR = 10,
-    UPGRADE_WEAPON = 11,
-    BULLETS = 12,
+    NONE,
+    WEAPON,
+    ITEMS_GRENADES,
+    ITEMS_AIDKIT,
+    BOOST,
+    CASINO,
+    UPGRADE_ARMOR,
+    REPAIR_WEAPON,
+    BATTLE_REBORN,
+    QUEST,
+    REPAIR_ARMOR,
+    UPGRADE_WEAPON,
+    BULLETS,
+    SPECIAL_OFFER,
+    CASINO_ADS,
+    CASINO_FREE,
+    EVENT_CLAIM_MILESTONE,
+    EVENT_OPEN_CRATE,
+    GUN_SKIN,
 };
-// What a quest-reward record is for.
-enum class DNAAchievementType : int32_t
+enum class DNATransactionType : int32_t { PURCHASE, SALE, TRADE };
+enum class DNATransactionServer : int32_t { NONE, AMAZON, APPLE, GOOGLE, VALVE };
+enum class DNAUIAction : int32_t { NONE, CLICK, SLIDE, AUTO };
+enum class DNAUILocation : int32_t { NONE, WORLDMAP, SHOP_WEAPON, STORE_ITEMS, SETTING, LEADERBOARD };
+enum class DNAUIType : int32_t { NONE, BUTTON, LABEL, SCROLLBAR, SPRITE };
+enum class DNAAchievementType : int32_t { NONE, ACHIEVEMENT, QUEST, DAILY, EVENT };
+enum class DNASocialPlatform : int32_t { FACEBOOK, TWITTER };
+enum class DNASocialAction : int32_t
 {
-    NONE = 0,
-    ACHIEVEMENT = 1,
-    QUEST = 2,
-    DAILY = 3,
-    EVENT = 4,
+    LOGIN,
+    SHARE_PICTURE,
+    OPEN_FANPAGE,
+    LIKE_FANPAGE,
+    INVITE_FRIENDS,
+    FEED_SCORE,
+    FEED_ACHIEVEMENT,
 };
-enum class DNAPackageType : int32_t
-{
-    ITEM = 0,
-    REAL_CURRENCY = 1,
-    VIRTUAL_CURRENCIES = 2,
-    VIRTUAL_ITEM = 3,
-};
-enum class DNAVirtualCurrency : int32_t
-{
-    GOLD = 1,
-    GAME_CASH = 2,
-};
-enum class DNAItemPackageRewardType : int32_t
-{
-    GRIND = 0,
-    PREMIUM = 1,
-};
+enum class DNASocialActionReason : int32_t { NONE, LEVEL_UP, KILL_BOSS, ACHIEVEMENT, ENDLESS };
+enum class DNABattleStatus : int32_t { WIN, LOSE };
+enum class DNABattleTerminalReason : int32_t { NONE, KILLED, OBJECTIVE_FAILED, RETRY, QUIT, ABANDON };
+enum class DNASpecialOfferEventType : int32_t { AUTO_GEN, USER_BUY };
+enum class DNAPowerupName : int32_t { GRENADE, HEALING };
 
-// One entry of what a transaction received or spent.
+// One row of what a player received or spent.
 struct DNAPackageReward
 {
-    DNAPackageType pType = DNAPackageType::ITEM;
-    std::string itName;
-    std::string itType;
-    int32_t itAmount = 0;
+    DNAPackageType packageType = DNAPackageType::ITEM;
+    std::string itemName;
+    std::string itemType;
+    int32_t itemAmount = 0;
 
-    static std::string CurrencyName(DNAVirtualCurrency currency)
-    {
-        return currency == DNAVirtualCurrency::GOLD ? "GOLD" : "GAME_CASH";
-    }
-    static std::string RewardTypeName(DNAItemPackageRewardType type)
-    {
-        return type == DNAItemPackageRewardType::GRIND ? "GRIND" : "PREMIUM";
-    }
+    static std::string CurrencyName(DNAVirtualCurrency currency);
+    static std::string RewardTypeName(DNAItemPackageRewardType type);
 };
 
-// The event-analytics manager: started by KSystem's creation step. Its sends go to AnalyticsLog.
+// A store purchase in progress.
+struct DNATransactionPurcahseInfos
+{
+    std::string userId;
+    std::optional<std::string> token;
+    std::optional<std::string> signature;
+    std::string receipt;
+    std::string productId;
+    std::string transactionId;
+};
+
+// The kind and cost of the current spin of one casino wheel.
+struct DNAObjectTrackTimeSpin
+{
+    int32_t timeSpinType = 0; // a DNATimeSpinType value
+    int32_t goldSpent = 0;
+};
+
+// A reward list as the service takes it: currencies and items by their kind.
+struct DNAProductList
+{
+    struct Entry
+    {
+        std::string kind; // "realCurrency", "virtualCurrency" or "item"
+        std::string name;
+        std::string type;
+        int32_t amount = 0;
+    };
+    std::vector<Entry> entries;
+};
+
 class DeltaDNATrackingManager : public engine::Component
 {
 public:
-    void Init()
-    {
-        isStarted = true;
-        isInitiate = true;
-    }
-    bool isStarted = false;
-    static inline bool isInitiate = false;
+    std::optional<DNATransactionPurcahseInfos> purchaseInfos;
+    // Nothing sets it: the enter-game trigger, which reports only when it is set, never does.
+    bool isInitiate = false;
+    int32_t grenadeUsed = 0;
+    int32_t aidKitUsed = 0;
+    int32_t reviveCounter = 0;
 
-    // The enter-game event: how the cloud check ended (a DNAStatusSaveLoadWhenEntered value) and
-    // where the player stands.
+    // The splash scene's manager; null where none was built.
+    static DeltaDNATrackingManager* Current();
+
+    // What the enter-game report carries: how the cloud check ended (a
+    // DNAStatusSaveLoadWhenEntered value) and where the player stands.
     struct EnterGameInfo
     {
         int32_t loadStatus = 0;
@@ -128,30 +173,66 @@ public:
         int32_t bossMissionLevel = 0;
         int32_t missionIndex = 0;
     };
-    void EnterGame(const EnterGameInfo& info);
 
-    static void Transaction_BuySomethings(DNATransactionBuy action, int32_t userLevel, const std::string& itemID,
-                                          const std::vector<DNAPackageReward>& productsReceived,
-                                          const std::vector<DNAPackageReward>& productsSpent, int32_t otherParam);
-    // The rewards of a rank reached: the level-up event of this service is switched off, so it
-    // sends nothing.
-    static void PreLevelUp(int32_t rank, const LevelUpConfig* levelUpRow)
-    {
-        (void)rank;
-        (void)levelUpRow;
-    }
-    // The rewards of a claimed quest, daily task or event task: the service keeps no such record,
-    // so it sends nothing.
-    static void AchievementQuestRecord(const std::string& achievementId, DNAAchievementType achievementType,
-                                       const std::vector<DNAPackageReward>& rewards)
-    {
-        (void)achievementId;
-        (void)achievementType;
-        (void)rewards;
-    }
-    // A lost battle and why it ended ("KILLED").
-    static void MissionFailed(bool isTutorial, int32_t missionId, int32_t difficulty, int32_t battleId,
-                              const std::string& location, int32_t level, const std::string& reason);
+    using Rewards = std::vector<DNAPackageReward>;
+
+    void Init(const std::string& = {}) {}
+    void RecordEvent(const std::string&, const std::map<std::string, std::string>&) {}
+    static DNAProductList ParseProductRewards(const Rewards& rewards);
+    // The level-up row's rewards, handed to LevelUp.
+    static Rewards PreLevelUp(int32_t userLevel, const LevelUpConfig* levelConfig);
+    static void LevelUp(int32_t, const Rewards&) {}
+    static bool canPushLogPerDay(const std::string&, int32_t) { return false; }
+    static void MissionStarted(bool, int32_t, int32_t, int32_t, const std::string&) {}
+    static void MissionCompleted(bool, int32_t, const std::string&, int32_t, const std::string&, int32_t,
+                                 const Rewards&, DNABattleStatus, const std::string&, const std::string&)
+    {}
+    static void MissionFailed(bool, int32_t, int32_t, int32_t, const std::string&, int32_t, const std::string&) {}
+    static void SocialConnect(const std::string&, const std::string&, const std::string&, DNASocialAction,
+                              DNASocialActionReason)
+    {}
+    static void Transaction(const std::string&, const std::string&, int32_t, const std::string&, const std::string&,
+                            const std::string&, const std::string&, const std::string&, DNATransactionServer,
+                            DNATransactionType, const Rewards&, const Rewards&, bool, const std::string&,
+                            const std::string&, const std::string&)
+    {}
+    // A store purchase starts (Android and iOS keep its record) and ends (the record goes).
+    static void Transaction_StartIAPMonitor(const std::string& pId, const std::string& pReceipt);
+    static void Transaction_EndIAPMonitor(const Rewards& productsReceived, const Rewards& productsSpent);
+    static void Transaction_DoPurchaseGoogle(int32_t, const std::string&, const std::string&, const std::string&,
+                                             const std::string&, const std::string&, const Rewards&, const Rewards&)
+    {}
+    static void Transaction_DoPurchaseApple(int32_t, const std::string&, const std::string&, const std::string&,
+                                            const std::string&, const std::string&, const Rewards&, const Rewards&)
+    {}
+    static void Transaction_DoPurchaseAmazon(const std::string&, const std::string&, int32_t, const std::string&,
+                                             const std::string&, const std::string&, const std::string&,
+                                             const std::string&, const Rewards&, const Rewards&)
+    {}
+    static void Transaction_SellSomethings(int32_t, const std::string&, const Rewards&, const Rewards&) {}
+    static void Transaction_BuySomethings(DNATransactionBuy, int32_t, const std::string&, const Rewards&,
+                                          const Rewards&, int32_t)
+    {}
+    // Four groups of eleven letters or digits joined by "-".
+    static std::string GenerateDNATransactionID();
+    static void UiInteraction(int32_t, DNAUIAction, DNAUILocation, const std::string&, DNAUIType) {}
+    static void SpecialOfferSummary(DNASpecialOfferEventType, const std::string&, const std::string&,
+                                    const std::string&, int32_t)
+    {}
+    static void AchievementQuestRecord(const std::string&, DNAAchievementType, const Rewards&) {}
+    static void PowerupUsed(DNAPowerupName, int32_t, int32_t, int32_t) {}
+    static void EnterGame(const EnterGameInfo&) {}
+    static void TutorialTrack(const std::string&, const std::string&) {}
+    static void RegisterABTestingType(const std::string&, const std::string&) {}
+    static void LazyEventViewUI(const std::string&, int32_t) {}
+    static void LazyEventGotoMiniGame(const std::string&, int32_t, int32_t) {}
+    static void LazyEventStartMiniBattle(const std::string&, int32_t, int32_t) {}
+    static void LazyEventEndMiniBattle(const std::string&, int32_t, int32_t, int32_t) {}
+    static void LazyEventBuyTickets(const std::string&, int32_t, int32_t, int32_t, int32_t, bool, const std::string&) {}
+    static void LazyEventOpenLootbox(const std::string&, int32_t, int32_t, const std::string&, int32_t) {}
+    static void LazyEventBulleyesShotTarget(const std::string&, int32_t, int32_t, const std::string&) {}
+    static void UseGrenade();
+    static void UseAidKit();
     static void IncreaseReviveCounter();
 };
 using DeltaDNATrackingMng = DeltaDNATrackingManager;

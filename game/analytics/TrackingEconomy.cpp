@@ -1,134 +1,201 @@
-// The economy, ad, challenge, event-token and tutorial reports. Like every sender, each writes
-// what it would send to AnalyticsLog.
+// The economy app events: gold spent and received, the special starter packs, promo packs, store
+// purchases and their outcome, rewarded videos and interstitials.
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "engine/kvstore/KeyValueStore.h"
 #include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingCommon.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
-#include "game/profile/EventStatics.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigBasicGamePack.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/analytics/FacebookEventLog.h"
+
+using tracking::Common;
+
+void TrackingManager::SpentGold(const std::string& spentGroup, const std::string& spentName, int32_t spentValue)
+{
+    AnalyticsParams p{{"Group", spentGroup}, {"Name", spentName}, {"SpentValue", spentValue}};
+    Common(p, {"UserID", "UserValue", "PaidTimes", "UserType", "NRUABType", "NRUNewMissionBalanceABType",
+               "UserVersion"});
+    tracking::Social(FBEvent::SPENT_GOLD, std::move(p), static_cast<float>(spentValue));
+    LogFBTrackingUserBuySpecialStarter(UserAction::SPENT_GOLD, spentGroup, spentName, std::to_string(spentValue),
+                                       "n/a", 0);
+    // Cleared once reported, so a later failed spend cannot pass for this one.
+    if (KSystem* system = tracking::System())
+        system->isSpentGoldSuccess = false;
+}
+
+void TrackingManager::LogFBReceiveGold(GoldReceivedSource from, int32_t value)
+{
+    AnalyticsParams p;
+    Common(p, {"UserLevel"});
+    p.emplace_back("ReceiveSource", Name(from));
+    p.emplace_back("ReceiveValue", value);
+    Common(p, {"NRUABType", "NRUNewMissionBalanceABType", "UserVersion"});
+    tracking::Social(FBEvent::RECEIVE_GOLD, std::move(p), static_cast<float>(value));
+}
+
+void TrackingManager::LogFBTrackingUserBuySpecialStarter(UserAction action, const std::string& spentGoldGroup,
+                                                         const std::string& spentGoldName,
+                                                         const std::string& spentGoldValue,
+                                                         const std::string& purchaseCode, int32_t purchaseValue)
+{
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    if (!store.HasKey(USER_BUY_SPECIAL_PACK))
+        return;
+    AnalyticsParams p;
+    Common(p, {"UserLevel", "ABType", "NRUABType", "NRUNewMissionBalanceABType", "UserVersion"});
+    p.emplace_back("UserAction", Name(action));
+    p.emplace_back("SpentGoldGroup", spentGoldGroup);
+    p.emplace_back("SpentGoldName", spentGoldName);
+    p.emplace_back("SpentGoldValue", spentGoldValue);
+    p.emplace_back("PurchaseCode", purchaseCode);
+    p.emplace_back("PurcahseValue", purchaseValue);
+    if (store.GetInt(USER_BUY_SPECIAL_PACK) == 1)
+        LogFBTrackingUserBuyStarter1USD(std::move(p));
+    else
+        LogFBTrackingUserBuyStarter5USD(std::move(p));
+}
+
+void TrackingManager::LogFBTrackingUserBuyStarter1USD(AnalyticsParams parameters)
+{
+    tracking::Social(FBEvent::USER_BUY_STARTER_1_USD, std::move(parameters));
+}
+
+void TrackingManager::LogFBTrackingUserBuyStarter5USD(AnalyticsParams parameters)
+{
+    tracking::Social(FBEvent::USER_BUY_STARTER_5_USD, std::move(parameters));
+}
+
+void TrackingManager::ShowPromoPack(int32_t promoID)
+{
+    tracking::Social(FBEvent::SHOW_PROMOPACK, AnalyticsParams{{"PromoID", promoID}});
+}
+
+void TrackingManager::LogFBCreateRoleABTestingPromoPack(const std::string& function, const std::string& abType)
+{
+    const KSystem* system = tracking::System();
+    AnalyticsParams p{{"UserId", system ? system->userData.udid : std::string()},
+                      {"Function", function},
+                      {"ABType", abType}};
+    Common(p, {"UserVersion"});
+    tracking::Social(FBEvent::CREATE_ROLE_ABTESTING_PROMOPACK, std::move(p));
+}
+
+void TrackingManager::LogFBTrackingBuyPromoPack(const std::string& promoType, const std::string& promoPack,
+                                                int32_t price, const std::string& remainTime)
+{
+    AnalyticsParams p;
+    Common(p, {"UserLevel", "UserValue", "PaidTimes", "ABType", "NRUABType", "NRUNewMissionBalanceABType",
+               "UserVersion"});
+    p.emplace_back("PromoType", promoType);
+    p.emplace_back("PromoPack", promoPack);
+    p.emplace_back("Price", price);
+    p.emplace_back("RemainTime", remainTime);
+    tracking::Social(FBEvent::BUY_PROMO_PACK, std::move(p), static_cast<float>(price));
+}
 
 namespace {
 
-using Params = std::vector<std::pair<std::string, std::string>>;
-
-std::string N(int64_t value)
+float PackPrice(const KSystem& system, const PackConfig& pack)
 {
-    return std::to_string(value);
-}
-
-std::string D(double value)
-{
-    std::string text = std::to_string(value);
-    // "100.000000" reads as "100", "0.500000" as "0.5".
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
-        if (!text.empty() && text.back() == '.')
-            text.pop_back();
+    const bool newUser = system.userData.newUserVersion >= 1;
+    switch (system.paymentStore) {
+    case ePaymentStore::GoogleStore:
+        return newUser ? pack.newPrice : pack.Price;
+    case ePaymentStore::iOSStore:
+        return newUser ? pack.iOSNewPrice : pack.iOSPrice;
+    case ePaymentStore::Winphone8Store:
+        return newUser ? pack.wp8NewPrice : pack.wp8Price;
+    case ePaymentStore::NaverStore:
+        return static_cast<float>(newUser ? pack.nIANewPrice : pack.nIAPrice);
+    case ePaymentStore::TStore:
+        break;
     }
-    return text;
+    return 0.0f;
 }
 
-// The player's attributes sent with the social-network events of the challenge mode.
-Params UserGroup()
+// The English name of the dearest gun of the inventory (the first of equal prices).
+std::string MaxWeapon(const KSystem& system)
 {
-    const KSystem* system = KSystem::instance();
-    if (!system)
-        return {};
-    return Params{{"UserRank", N(system->userData.level)},
-                  {"UserGolds", N(system->userData.payMoney)},
-                  {"UserCash", N(system->userData.gameMoney)}};
+    const ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    const ItemConfig* pick = nullptr;
+    bool first = true;
+    for (const auto& [id, count] : system.userData.inventory) {
+        const ItemConfig* row = weapons ? weapons->GetConfigByID(id) : nullptr;
+        if (first || (row && (!pick || row->price > pick->price)))
+            pick = row;
+        first = false;
+    }
+    return pick ? KUtil::GetLogString(pick->idName) : std::string();
 }
 
 } // namespace
 
-const char* TrackingManager::GoldReceivedSourceName(GoldReceivedSource from)
+void TrackingManager::EndIAPSession(PurchaseResult result, const std::string& itemID, const PackConfig* config,
+                                    PaymentStore)
 {
-    static constexpr const char* kNames[] = {
-        "CASINO",
-        "NORMAL_MISSION_WIN",
-        "NORMAL_MISSION_LOSE",
-        "ENDLESS_MISSION",
-        "DAILY_QUEST",
-        "DAILY_QUEST_BIGREWARDS",
-        "RANK_UP",
-        "PROMO_PACK",
-        "LOGIN_BONUS",
-        "FREE_GOLDS",
-        "INVITE_FRIENDS",
-        "LIKE_FACEBOOK",
-        "SHARE_FACEBOOK",
-        "ACHIEVEMENT",
-        "RECALL_USER",
-        "GIFT_CODE",
-        "WATCH_VIDEOS",
-        "DAILY_IAP_PACK",
-        "FIRST_PURCHASE_PACK",
-        "IAP",
-        "IAP_EVENT_PACK",
-        "SPECIAL_OFFERS",
-    };
-    const auto index = static_cast<size_t>(from);
-    return index < std::size(kNames) ? kNames[index] : "";
-}
-
-const char* TrackingManager::GAGameLocationName(GAGameLocation location)
-{
-    static constexpr const char* kNames[] = {"NONE",     "SHOP",     "BATTLE",   "DAILYGIFT",   "WORLDMAP_ADS",
-                                             "CASINO",   "LOOTBOX",  "QUEST",    "DAILYQUEST",  "EVENT",
-                                             "GUNTRIAL", "FREEGOLD", "GIFTCODE", "ACHIEVEMENT", "OTHERS"};
-    const auto index = static_cast<size_t>(location);
-    return index < std::size(kNames) ? kNames[index] : "NONE";
-}
-
-const char* TrackingManager::GAVirtualCurrencyName(GAVirtualCurrency currency)
-{
-    switch (currency) {
-    case GAVirtualCurrency::GOLD:
-        return "GOLD";
-    case GAVirtualCurrency::CASH:
-        return "CASH";
-    case GAVirtualCurrency::OTHER:
-        break;
+    TrackingManager& hub = Hub();
+    if (hub.iapSessionId.empty())
+        hub.iapSessionId = NewSessionId();
+    KSystem* system = tracking::System();
+    if (result != PurchaseResult::SUCCEEDED || !system)
+        return;
+    // Without a pack row the store's catalogue would price the product; this build has none, so
+    // such a product reports 0.
+    const float price = config ? PackPrice(*system, *config) : 0.0f;
+    UserData& u = system->userData;
+    AnalyticsParams record{{"Name", itemID},
+                           {"Price", price},
+                           {"Purchased Count", system->purchasedCount},
+                           {"Playing Minutes", tracking::PlayingMinutes(*system)},
+                           {"Playing Days", system->playingTimeInDay},
+                           {"Playing Sessions", system->playingSession},
+                           {"Purchased Money", u.purchasedMoney()},
+                           {"Current Level", u.level},
+                           {"User Type", u.userType == 1 ? "USER_TYPE_PAY" : "USER_TYPE_FREE"},
+                           {"Current Gold", u.payMoney},
+                           {"Max Weapon", MaxWeapon(*system)},
+                           {"Purchased ID", KUtil::makePurchaseSkuSimple(system->prevPurchased)},
+                           {"Current Missions", tracking::CurBattleIDs(*system)},
+                           {"Missions Failed", system->playingFailed},
+                           {"UserVersion", u.newUserVersion}};
+    std::string raw;
+    for (size_t i = 0; i + 1 < record.size(); ++i)
+        raw += record[i].second.Text() + "|";
+    const char* name = FBEvent::PAYMENT_EVENT;
+    if (u.isFirstIAPSession)
+        name = FBEvent::FIRST_PAYMENT_EVENT;
+    else if (system->purchasedCount == 2)
+        name = FBEvent::SECOND_PAYMENT;
+    else if (system->purchasedCount == 3)
+        name = FBEvent::THIRD_PAYMENT;
+    tracking::Social(name, std::move(record), price);
+    tracking::Social(FBEvent::PAYMENT_RAW_DATA, AnalyticsParams{{"Data", raw}}, price);
+    if (u.isFirstIAPSession) {
+        u.isFirstIAPSession = false;
+        system->SaveGame();
     }
-    return "OTHER";
 }
 
-void TrackingManager::LogGA_SourceGold(int32_t amount, GAGameLocation location)
+void TrackingManager::LogFBPaymentStatus(PaymentStatus status, PaymentError errorDetail,
+                                         const std::string& paymentFlow)
 {
-    AnalyticsLog::Send("analytics", "ResourceSource",
-                       Params{{"currency", "GOLD"},
-                              {"amount", N(amount)},
-                              {"itemType", "GOLD"},
-                              {"itemId", GAGameLocationName(location)}});
+    const KSystem* system = tracking::System();
+    tracking::Social(FBEvent::PAYMENT_STAT, AnalyticsParams{{"UserId", system ? system->userData.udid : std::string()},
+                                                            {"Status", Name(status)},
+                                                            {"PaymentFlow", paymentFlow},
+                                                            {"Error", Name(errorDetail)}});
 }
 
-void TrackingManager::LogGA_SourceCash(int32_t amount, GAGameLocation location)
+void TrackingManager::LogPurchase(float purchaseValue, std::optional<AnalyticsParams> parameters)
 {
-    AnalyticsLog::Send("analytics", "ResourceSource",
-                       Params{{"currency", "CASH"},
-                              {"amount", N(amount)},
-                              {"itemType", "CASH"},
-                              {"itemId", GAGameLocationName(location)}});
-}
-
-void TrackingManager::LogGA_BuyItem(GAVirtualCurrency currency, int32_t currencyAmount, const std::string& itemName,
-                                    int32_t itemAmount, GAGameLocation location)
-{
-    AnalyticsLog::Send("analytics", "BuyItem",
-                       Params{{"currency", GAVirtualCurrencyName(currency)},
-                              {"currencyAmount", N(currencyAmount)},
-                              {"item", itemName},
-                              {"itemAmount", N(itemAmount)},
-                              {"location", GAGameLocationName(location)}});
-}
-
-void TrackingManager::StartSpining(int32_t spinningSlot, SpinningCost spinningCost)
-{
-    if (spinningSlot >= 0 && spinningSlot < static_cast<int32_t>(std::size(spinningCosts)))
-        spinningCosts[spinningSlot] = spinningCost;
+    if (parameters)
+        Common(*parameters, {"UserValue", "PaidTimes"});
+    analytics::SocialPurchase(purchaseValue, parameters ? std::move(*parameters) : AnalyticsParams{});
 }
 
 double TrackingManager::convertVirtualItemToRealMoney(double amount, double divValue)
@@ -142,106 +209,30 @@ void TrackingManager::TrackingAds(const std::string& format, const std::string& 
 {
     const double estimate =
         forceConvertedValue != -1.0 ? forceConvertedValue : convertVirtualItemToRealMoney(realAmount, divValue);
-    const KSystem* system = KSystem::instance();
-    AnalyticsLog::Send("social", FBEvent::GAME_ADS,
-                       Params{{"UserLevel", N(system ? system->userData.level : 0)},
-                              {"Format", format},
-                              {"VideoAdsWathecCounter", N(system ? system->adsWatchedCounter : 0)},
-                              {"Features", feature},
-                              {"Placement", placement},
-                              {"Reward", reward},
-                              {"EstValue", D(estimate)},
-                              {"Provider", adProvider}});
+    const KSystem* system = tracking::System();
+    AnalyticsParams p;
+    Common(p, {"UserLevel"});
+    p.emplace_back("Format", format);
+    p.emplace_back("VideoAdsWathecCounter", system ? system->adsWatchedCounter : 0);
+    p.emplace_back("Features", feature);
+    p.emplace_back("Placement", placement);
+    p.emplace_back("Reward", reward);
+    p.emplace_back("EstValue", AnalyticsValue(estimate).Text());
+    p.emplace_back("Provider", adProvider);
+    Common(p, {"UserValue", "PaidTimes", "UserType"});
+    tracking::Social(FBEvent::GAME_ADS, std::move(p), static_cast<float>(estimate));
 }
 
-void TrackingManager::LogFBChallengeModeStartBattle(const std::string& battleDifficulty,
-                                                    const std::string& whatGunBattle, int32_t freeTurnRemain,
-                                                    int32_t playedCounterPerDay, int32_t curGunPieces)
+void TrackingManager::LogFBTrackingInterstitialAds(const std::string& triggerType)
 {
-    Params params = UserGroup();
-    params.insert(params.end(), {{"challengeDifficulty", battleDifficulty},
-                                 {"challengeGun", whatGunBattle},
-                                 {"freeTurnRemain", N(freeTurnRemain)},
-                                 {"playedCounterPerDay", N(playedCounterPerDay)},
-                                 {"curGunPieces", N(curGunPieces)}});
-    AnalyticsLog::Send("social", FBEvent::EVENT_CHALLENGE_START_BATTLE, std::move(params));
+    AnalyticsParams p;
+    Common(p, {"UserLevel", "UserType", "NRUABType", "NRUNewMissionBalanceABType", "UserVersion", "UserGolds",
+               "UserCash"});
+    p.emplace_back("TriggerType", triggerType);
+    tracking::Social(FBEvent::INTERSTITIAL_ADS, std::move(p));
 }
 
-void TrackingManager::LogFBChallengeModeEndBattle(const std::string& battleDifficulty, const std::string& whatGunBattle,
-                                                  const std::string& battleResult, int32_t battleId)
+void TrackingManager::SendStopEvent()
 {
-    Params params = UserGroup();
-    params.insert(params.end(), {{"challengeDifficulty", battleDifficulty},
-                                 {"challengeGun", whatGunBattle},
-                                 {"battleResult", battleResult},
-                                 {"battleId", N(battleId)}});
-    AnalyticsLog::Send("social", FBEvent::EVENT_CHALLENGE_END_BATTLE, std::move(params));
-}
-
-void TrackingManager::LogFBChallengeModeClaimGun(const std::string& whatNameOfGun)
-{
-    Params params = UserGroup();
-    params.emplace_back("GunClaimed", whatNameOfGun);
-    AnalyticsLog::Send("social", FBEvent::EVENT_CHALLENGE_CLAIM_GUN, std::move(params));
-}
-
-void TrackingManager::LogFBEventHalloweenFrankensteinClaimReward(int32_t recordID)
-{
-    Params params = UserGroup();
-    const KSystem* system = KSystem::instance();
-    params.insert(params.end(), {{"RecordRewardId", N(recordID)},
-                                 {"UserFrankScore", N(system ? system->userData.lazyEventFrankensteinScore : 0)}});
-    AnalyticsLog::Send("social", FBEvent::EVENT_FRANK_CLAIM_REWARD, std::move(params));
-}
-
-void TrackingManager::LogFBWeeklyEventReceiveTokens(int32_t tokenAmount, TOKEN_RECEIVESOURCE source)
-{
-    static constexpr const char* kSources[] = {"BATTLE", "QUEST", "IAPSHOP", "GIFTCODE"};
-    const auto index = static_cast<size_t>(source);
-    AnalyticsLog::Send("social", FBEvent::LAZY_EVENT_RECEIVE_TOKENS,
-                       Params{{"EventType", "Weekly"},
-                              {"EventName", EventStatics::currentEventCodeName},
-                              {"EventCode", N(EventStatics::currentEventCodeNumer)},
-                              {"TokenReceived", N(tokenAmount)},
-                              {"ReceiveSource", index < std::size(kSources) ? kSources[index] : ""}});
-}
-
-void TrackingManager::LogFBLazyEventBulleyesShotTarget(const std::string& eventName, int32_t eventCode,
-                                                       int32_t eventForm, int32_t minigameId,
-                                                       const std::string& colorOfTarget)
-{
-    Params params = UserGroup();
-    params.insert(params.end(), {{"EventName", eventName},
-                                 {"EventCode", N(eventCode)},
-                                 {"EventForm", N(eventForm)},
-                                 {"MinigameId", N(minigameId)},
-                                 {"ColorOfTargetCircle", colorOfTarget},
-                                 {"CurrentTicket", N(currentMiniEventTicket)}});
-    AnalyticsLog::Send("social", FBEvent::LAZY_EVENT_SHOT_TARGET, std::move(params));
-}
-
-void TrackingManager::LogFirebase_TutorialBegin()
-{
-    AnalyticsLog::Send("analytics", "tutorial_begin");
-}
-
-void TrackingManager::LogFirebase_TutorialComplete()
-{
-    AnalyticsLog::Send("analytics", "tutorial_complete");
-}
-
-void TrackingManager::LogFirebase_TutorialSkip()
-{
-    // The analytics platform has no skip event: a skipped tutorial reports nothing here.
-}
-
-void AppsflyerEventTracking::TrackEventStartTutorial(int32_t step)
-{
-    AnalyticsLog::Send("attribution", "kx_start_tutorial", Params{{"af_success", "true"}, {"af_content_id", N(step)}});
-}
-
-void AppsflyerEventTracking::TrackEventCompleteTutorial(int32_t step)
-{
-    AnalyticsLog::Send("attribution", "af_tutorial_completion",
-                       Params{{"af_success", "true"}, {"af_content_id", N(step)}});
+    analytics::SocialEvent(FBEvent::STOP_EVENT, std::nullopt, {});
 }

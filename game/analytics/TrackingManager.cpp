@@ -1,153 +1,295 @@
-// The analytics and attribution senders. The services are not linked into this build; each
-// sender writes what it would send to AnalyticsLog.
+// The analytics hub: its life cycle, ids, time stamp, timers and per-battle records.
 #include "game/analytics/TrackingManager.h"
 
+#include <cstdio>
+#include <random>
+
+#include "engine/time/Time.h"
+#include "game/analytics/AnalyticsClock.h"
 #include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingCommon.h"
 #include "game/core/KSystem.h"
-#include "game/core/KUtil.h"
+#include "game/core/LoadingManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/profile/InfoArmor.h"
-#include "game/ui/PriceType.h"
 
 namespace {
 
-using Params = std::vector<std::pair<std::string, std::string>>;
-
-std::string N(int64_t value)
+float SinceStartup()
 {
-    return std::to_string(value);
+    return engine::Time::realtimeSinceStartup();
 }
 
-// Sends through the analytics platform are skipped until its app handle is held.
-bool PlatformReady()
+template <size_t N> const char* Pick(const char* const (&names)[N], int32_t index)
 {
-    const KSystem* system = KSystem::instance();
-    return system && system->fibaseInst;
+    return index >= 0 && static_cast<size_t>(index) < N ? names[index] : "";
 }
 
 } // namespace
 
-void TrackingManager::SpentGold(const std::string& spentGroup, const std::string& spentName, int32_t spentValue)
+void DurationEvent::StartTracking()
 {
-    AnalyticsLog::Send("analytics", "SpentGold",
-                       Params{{"group", spentGroup}, {"name", spentName}, {"value", N(spentValue)}});
+    startTime = SinceStartup();
+    msDuration = 0.0f;
+}
+
+void DurationEvent::EndTracking()
+{
+    msDuration += (SinceStartup() - startTime) * 1000.0f;
+}
+
+void DurationEvent::PauseTracking()
+{
+    const float now = SinceStartup();
+    msDuration += (now - startTime) * 1000.0f;
+    startTime = now;
+}
+
+void DurationEvent::ResumeTracking()
+{
+    startTime = SinceStartup();
+}
+
+TrackingManager& TrackingManager::Hub()
+{
     if (KSystem* system = KSystem::instance())
-        system->isSpentGoldSuccess = false;
+        if (TrackingManager* hub = system->trackingManager.Get())
+            return *hub;
+    // Kept for the whole run: code that reports before (or without) the splash scene.
+    static TrackingManager* standAlone = [] {
+        auto* hub = new TrackingManager();
+        hub->OnCreated();
+        return hub;
+    }();
+    return *standAlone;
 }
 
-void TrackingManager::LogFirebase_ReceiveVirtualCurrency(const std::string& type, int32_t value)
+void TrackingManager::OnCreated()
 {
-    if (!PlatformReady())
-        return;
-    AnalyticsLog::Send("analytics", "earn_virtual_currency",
-                       Params{{"virtual_currency_name", type}, {"value", N(value)}});
+    if (userId.empty())
+        userId = "Unknown_User";
+    sessionId = NewSessionId();
+    isSessionStarted = true;
+    AnalyticsLog::SetSession(sessionId);
 }
 
-void TrackingManager::LogFirebase_SpendVirtualCurrency(const std::string& type, int32_t value)
+void TrackingManager::OnFirstFrame()
 {
-    if (!PlatformReady())
-        return;
-    AnalyticsLog::Send("analytics", "spend_virtual_currency",
-                       Params{{"virtual_currency_name", type}, {"value", N(value)}});
+    // The game-analytics service starts with the settings of the build.
+    tracking::GameAnalytics("initialize", {});
 }
 
-void TrackingManager::LogFirebase_PressBuyGoldWhenShopGun(const std::string& gunName)
+std::string TrackingManager::NewSessionId()
 {
-    if (!PlatformReady())
-        return;
-    AnalyticsLog::Send("analytics", "fba_press_buy_gold", Params{{"fba_gunName", gunName}});
-}
-
-void TrackingManager::AmmoPurchased(const UpgradeWeaponRecord& record, int32_t clipSize)
-{
-    bulletsBought[record.idItem] += clipSize;
-    ammoPurchases[record.idItem] += 1;
-}
-
-void TrackingManager::ArmorUpgraded(const InfoArmor& armor, int32_t price, PriceType priceType)
-{
-    AnalyticsLog::Send(
-        "analytics", "ArmorUpgraded",
-        Params{{"level", N(armor.level)}, {"price", N(price)}, {"priceType", N(static_cast<int32_t>(priceType))}});
-}
-
-void TrackingManager::ArmorRepaired(int32_t oldDurability, const InfoArmor& armor, int32_t price, PriceType priceType)
-{
-    AnalyticsLog::Send("analytics", "ArmorRepaired",
-                       Params{{"oldDurability", N(oldDurability)},
-                              {"durability", N(armor.durability)},
-                              {"level", N(armor.level)},
-                              {"price", N(price)},
-                              {"priceType", N(static_cast<int32_t>(priceType))}});
-}
-
-void TrackingManager::BoostItemMonitor(const std::string& action, const std::string& boostname,
-                                       const std::string& reason)
-{
-    std::string user;
-    if (const KSystem* system = KSystem::instance())
-        user = system->userData.ggid.empty() ? system->userData.udid : system->userData.ggid;
-    AnalyticsLog::Send("analytics", "BoostItemMonitor",
-                       Params{{"UserID", user}, {"Action", action}, {"BoostName", boostname}, {"Reason", reason}});
-}
-
-void TrackingManager::LogFBBoostItemProblem(const std::string& text)
-{
-    AnalyticsLog::Send("social", "BoostItemProblem", Params{{"text", text}});
-}
-
-void TrackingManager::LogFBGameTimeBeginDownloadCDN(const std::string& objDownloadName)
-{
-    if (!downloadStartTimes.try_emplace(objDownloadName, KUtil::GetNumberOfMiliSecondsFromMilestone()).second)
-        return;
-    AnalyticsLog::Send("social", "BeginDownloadCDN", Params{{"name", objDownloadName}});
-}
-
-void TrackingManager::LogFBGameTimeEndDownloadCDN(const std::string& objDownloadName, bool success)
-{
-    int64_t seconds = 0;
-    if (auto start = downloadStartTimes.find(objDownloadName); start != downloadStartTimes.end()) {
-        seconds = (KUtil::GetNumberOfMiliSecondsFromMilestone() - start->second) / 1000;
-        downloadStartTimes.erase(start);
+    // An id, not a draw of play: it comes from the device, so a seeded run plays the same.
+    std::random_device device;
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+        id += part;
     }
-    AnalyticsLog::Send("social", success ? "DownloadCDNDone" : "DownloadCDNFailed",
-                       Params{{"name", objDownloadName}, {"seconds", N(seconds)}});
+    return id;
 }
 
-void TrackingManager::LogFBReceiveGold(GoldReceivedSource from, int32_t value)
+void TrackingManager::SetUserId(const std::string& id)
 {
-    const KSystem* system = KSystem::instance();
-    std::string source = GoldReceivedSourceName(from);
-    AnalyticsLog::Send(
-        "social", "Receive gold",
-        Params{{"level", N(system ? system->userData.level : 0)}, {"source", std::move(source)}, {"value", N(value)}});
+    Hub().userId = id;
 }
 
-void TrackingManager::SendStopEvent()
+std::string TrackingManager::GetUserId()
 {
-    AnalyticsLog::Send("social", FBEvent::STOP_EVENT);
+    return Hub().userId;
 }
 
-void AppsflyerEventTracking::TrackEventEnterGame(int32_t level)
+bool TrackingManager::isMissionGunTrain()
 {
-    AnalyticsLog::Send("attribution", "af_enter_game", Params{{"af_level", N(level)}});
+    return Hub().isGunTrainMission;
 }
 
-void AppsflyerEventTracking::TrackEventLoginFB()
+bool TrackingManager::IsTimeFromServer()
 {
-    AnalyticsLog::Send("attribution", "af_login", Params{{"af_success", "true"}, {"af_description", "Facebook"}});
+    return analytics::IsTimeFromServer();
 }
 
-void AppsflyerEventTracking::TrackEventRatingGame(int32_t star, int32_t maxstar)
+std::string TrackingManager::GetNow()
 {
-    AnalyticsLog::Send("attribution", "af_rate",
-                       Params{{"af_rating_value", N(star)},
-                              {"af_content_type", "Application"},
-                              {"af_content_id", "Korvax"},
-                              {"af_max_rating_value", N(maxstar)}});
+    return analytics::FormatStamp(analytics::Now());
 }
 
-void AppsflyerEventTracking::TrackEventPressBuyGoldWhenShopGun(const std::string& gunName)
+void TrackingManager::StartSceneLoading()
 {
-    AnalyticsLog::Send("attribution", "af_press_buy_gold", Params{{"af_gunName", gunName}});
+    TrackingManager& hub = Hub();
+    if (LoadingManager* loading = LoadingManager::instance())
+        hub.loadingScene = loading->GetLoadingScene();
+    hub.sceneLoadingTime = SinceStartup();
+    if (const KSystem* system = KSystem::instance())
+        hub.oldState = system->gameCurState();
+}
+
+void TrackingManager::EndSceneLoading() {}
+
+void TrackingManager::StartIAPSession(const std::string&, PaymentStore)
+{
+    Hub().iapSessionId = NewSessionId();
+}
+
+void TrackingManager::StartTutorial(int32_t)
+{
+    Hub().tutorialTime = SinceStartup();
+}
+
+void TrackingManager::EndTutorial(int32_t) {}
+
+void TrackingManager::StartBuyWeapon(WeaponAction, int32_t, int32_t, int32_t, PriceType, bool)
+{
+    Hub().buyWeaponTime = SinceStartup();
+}
+
+void TrackingManager::EndBuyWeapon(WeaponAction, PurchaseResult, int32_t, int32_t, int32_t, PriceType, bool) {}
+
+void TrackingManager::StartBuyItem(int32_t, int32_t, int32_t, PriceType)
+{
+    Hub().buyItemTime = SinceStartup();
+}
+
+void TrackingManager::EndBuyItem(PurchaseResult, int32_t, const std::string&, int32_t, int32_t, PriceType) {}
+
+void TrackingManager::StartSpining(int32_t spinningSlot, SpinningCost spinningCost)
+{
+    TrackingManager& hub = Hub();
+    if (spinningSlot >= 0 && spinningSlot < static_cast<int32_t>(hub.spinningCosts.size()))
+        hub.spinningCosts[static_cast<size_t>(spinningSlot)] = spinningCost;
+}
+
+void TrackingManager::AmmoPurchased(const UpgradeWeaponRecord& curWeaponConfig, int32_t clipSize)
+{
+    TrackingManager& hub = Hub();
+    hub.ammountsOfPurchasedAmmo[curWeaponConfig.idItem] += clipSize;
+    hub.timesOfPurchasingAmmo[curWeaponConfig.idItem] += 1;
+}
+
+void TrackingManager::GrenadeUsed()
+{
+    ++Hub().timesOfUsingGrenade;
+}
+
+void TrackingManager::AidKitUsed()
+{
+    ++Hub().timesOfUsingAidKit;
+}
+
+void TrackingManager::ReviveIncrease()
+{
+    ++Hub().timesOfRevive;
+}
+
+void TrackingManager::ResetTrackingVariable()
+{
+    TrackingManager& hub = Hub();
+    hub.timesOfUsingGrenade = 0;
+    hub.timesOfUsingAidKit = 0;
+    hub.timesOfRevive = 0;
+}
+
+void TrackingManager::GiftReceived(const ConfigGiftRewardRecord& randomReward)
+{
+    Hub().receivedGifts.push_back(randomReward);
+}
+
+void TrackingManager::StartMission()
+{
+    TrackingManager& hub = Hub();
+    hub.ammountsOfPurchasedAmmo.clear();
+    hub.timesOfPurchasingAmmo.clear();
+    hub.receivedGifts.clear();
+    hub.timesOfUsingGrenade = 0;
+    hub.timesOfUsingAidKit = 0;
+}
+
+void TrackingManager::BoostItemEquiped(BoostItems) {}
+
+void TrackingManager::RevivePurchased() {}
+
+const char* TrackingManager::Name(PurchaseResult v)
+{
+    static constexpr const char* kNames[] = {"SUCCEEDED", "FAILED", "CANCELLED"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(BattleResult v)
+{
+    static constexpr const char* kNames[] = {"WON", "LOST", "CANCELLED"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(UserAction v)
+{
+    static constexpr const char* kNames[] = {"SPENT_GOLD", "REAL_PURCHASE"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(GoldReceivedSource v)
+{
+    static constexpr const char* kNames[] = {
+        "CASINO",        "NORMAL_MISSION_WIN", "NORMAL_MISSION_LOSE", "ENDLESS_MISSION", "DAILY_QUEST",
+        "DAILY_QUEST_BIGREWARDS", "RANK_UP",   "PROMO_PACK",          "LOGIN_BONUS",     "FREE_GOLDS",
+        "INVITE_FRIENDS", "LIKE_FACEBOOK",     "SHARE_FACEBOOK",      "ACHIEVEMENT",     "RECALL_USER",
+        "GIFT_CODE",     "WATCH_VIDEOS",       "DAILY_IAP_PACK",      "FIRST_PURCHASE_PACK", "IAP",
+        "IAP_EVENT_PACK", "SPECIAL_OFFERS"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(PaymentStatus v)
+{
+    static constexpr const char* kNames[] = {"ONLINE_SUCCESS",  "ONLINE_ERROR",  "ONLINE_CANCEL",
+                                             "OFFLINE_SUCCESS", "OFFLINE_ERROR", "OFFLINE_CANCEL"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(PaymentError v)
+{
+    static constexpr const char* kNames[] = {"NO_ERROR", "ERROR_GOOGLE_TIMEOUT", "ERROR_PAYLOAD_TIMEOUT",
+                                             "ERROR_VERIFY_TIMEOUT", "ERROR_OTHERS"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(TOKEN_RECEIVESOURCE v)
+{
+    static constexpr const char* kNames[] = {"BATTLE", "QUEST", "IAPSHOP", "GIFTCODE"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(OBJ_CDN_DOWNLOADNAME v)
+{
+    static constexpr const char* kNames[] = {"EVENT_BUNDLE", "SNIPER_BUNDLE", "ENDLESS_BUNDLE",
+                                             "MONKEY_EVENT_BUNDLE", "TOTAL"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(GAVirtualCurrency v)
+{
+    static constexpr const char* kNames[] = {"GOLD", "CASH", "OTHER"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(GACartType v)
+{
+    static constexpr const char* kNames[] = {"SHOP"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(GAItemType v)
+{
+    static constexpr const char* kNames[] = {"GOLDPACK",    "CASHPACK",    "SKINPACK",     "GUN_PIECE",
+                                             "BOOSTER",     "PROMOPACK",   "EVENT_TOKEN",  "EVENT_POINT",
+                                             "EVENT_TICKET", "EVENT_GLOVES", "EVENT_SUPPORT"};
+    return Pick(kNames, static_cast<int32_t>(v));
+}
+
+const char* TrackingManager::Name(GAGameLocation v)
+{
+    static constexpr const char* kNames[] = {"NONE",     "SHOP",     "BATTLE",   "DAILYGIFT",   "WORLDMAP_ADS",
+                                             "CASINO",   "LOOTBOX",  "QUEST",    "DAILYQUEST",  "EVENT",
+                                             "GUNTRIAL", "FREEGOLD", "GIFTCODE", "ACHIEVEMENT", "OTHERS"};
+    return Pick(kNames, static_cast<int32_t>(v));
 }

@@ -9,6 +9,9 @@
 #include "game/data/ConfigPosition.h"
 #include "game/data/ConfigZombie.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/tutorial/KTutorialManager.h"
 
 const BattleConfig* BattleData::GetConfigByID(int32_t battleId, MissionType kind)
 {
@@ -88,10 +91,11 @@ void BattleData::Track(const std::string& event, const std::string& detail)
 void BattleData::TrackStartBattle(const BattleConfig& battle)
 {
     const std::string location = LocationName(battle);
-    Track("StartMission", std::to_string(battle.battleInfoID));
-    Track("TrackEventStartBattle", std::to_string(battle.battleInfoID) + "|" + std::to_string(battle.missionID) + "|" +
-                                       std::to_string(battle.difficultInfo) + "|" + location);
-    Track("LogGA_StartBattle", location + "|" + std::to_string(battle.battleInfoID));
+    TrackingManager::StartMission();
+    AppsflyerEventTracking::TrackEventStartBattle(battle.battleInfoID, battle.missionID, battle.difficultInfo, location);
+    TrackingManager::LogGA_StartBattle(location, battle.battleInfoID);
+    DeltaDNATrackingMng::MissionStarted(KTutorialManager::isTutorialPlay, battle.missionID, battle.difficultInfo,
+                                        battle.battleInfoID, location);
 }
 
 void BattleData::QuestCounter(QuestType questType, int32_t idObject, int32_t count)

@@ -37,6 +37,7 @@
 #include "game/ui/GuiManager.h"
 #include "game/ui/ManualScale.h"
 #include "game/ui/PriceType.h"
+#include "game/analytics/TrackingManager.h"
 
 SP_REGISTER_COMPONENT(EquippedBoostControl, "EquippedBoostControl",
                       engine::Field("battleEquip", &EquippedBoostControl::battleEquip));
@@ -749,7 +750,12 @@ void BattleEquip::EnterBattle()
         store.SetInt("PlayEndlessPerDayCounter", system->battleEndlessPlayedPerDay);
         system->battleEndlessLasttime = now.Ticks();
         store.SetString("LasttimePlayEndless", std::to_string(now.Ticks()));
-        BattleData::Track("EndlessStart", std::to_string(system->battleEndlessPlayedPerDay));
+        auto holds = [system](BoostItems boost) {
+            const auto held = system->userData.inventoryBoostItem.find(static_cast<int32_t>(boost));
+            return held != system->userData.inventoryBoostItem.end() && held->second > 0;
+        };
+        TrackingManager::LogFBStartMissionEndless(system->battleEndlessPlayedPerDay, holds(BoostItems::NeverReload),
+                                                  holds(BoostItems::NoLimitBullet));
         system->endlessRebornPerMatchCounter = 1;
         system->IncreaseTrackingTotalEndlessPlayedCounter(1);
     }
@@ -759,7 +765,7 @@ void BattleEquip::EnterBattle()
         if (!system->curBoostItemUsed[static_cast<size_t>(b)])
             continue;
         BattleData::QuestCounter(QuestType::UseBoostCount, b, 1);
-        BattleData::Track("BoostEquipped", std::to_string(b));
+        TrackingManager::BoostItemEquiped(static_cast<BoostItems>(b));
         switch (static_cast<BoostItems>(b)) {
         case BoostItems::IncreaseDamage50:
             BattleData::DailyQuestCounter(DailyQuestType::UseBoostDamage);
@@ -796,7 +802,8 @@ void BattleEquip::EnterBattle()
     DailyQuestManager::BuyBullet = false;
     ++system->userData.dicVideoAdsInfo.viewAdsWorldMapCount;
     system->isHoldPauseButton = false;
-    BattleData::Track("BattleStart", "");
+    TrackingManager::ResetTrackingVariable();
+    TrackingManager::LogStartBattle();
     system->isPlayedFirstBattle = true;
 }
 

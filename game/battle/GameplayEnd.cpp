@@ -12,6 +12,10 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/progress/KAchievementManager.h"
+#include "game/analytics/TrackingCommon.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/events/EventGunTrial.h"
+#include "game/profile/EventStatics.h"
 
 namespace {
 
@@ -276,14 +280,18 @@ void Gameplay::Win()
     if (kind == MissionType::Challenge)
         UpdateForChallengeLogs(ChallengeGunName());
     if (currBattle) {
-        BattleData::Track("LogGA_WinBattle",
-                          BattleData::LocationName(*currBattle) + "|" + std::to_string(currBattle->battleInfoID));
-        BattleData::Track("EndMission", "WON");
+        TrackingManager::LogGA_WinBattle(BattleData::LocationName(*currBattle), currBattle->battleInfoID);
+        TrackingManager::EndMission(TrackingManager::BattleResult::WON);
+        if (TrackingManager::isMissionGunTrain())
+            TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::WON, currBattle->battleInfoID,
+                                                    tracking::TrialGunPicture());
         if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
             BattleData::hooks().promoTrigger(currBattle->missionID, true);
     }
     if (kind == MissionType::CrossbowEventTrialBullseye)
-        BattleData::Track("CrossbowMiniGameEnd", "0");
+        TrackingManager::LogFBLazyEventEndMiniGameBattle(EventStatics::currentMonkeyEventLogName,
+                                                         EventStatics::currentMonkeyEventCodeNumer,
+                                                         EventGunTrial::CurrentForm(), EventGunTrial::curEventWeek, 0);
 }
 
 void Gameplay::Lose(const std::string&)
@@ -308,9 +316,11 @@ void Gameplay::Lose(const std::string&)
     if (kind == MissionType::Challenge)
         UpdateForChallengeLogs(ChallengeGunName());
     if (currBattle) {
-        BattleData::Track("EndMission", "LOST");
-        BattleData::Track("LogGA_LoseBattle",
-                          BattleData::LocationName(*currBattle) + "|" + std::to_string(currBattle->battleInfoID));
+        TrackingManager::EndMission(TrackingManager::BattleResult::LOST);
+        if (TrackingManager::isMissionGunTrain())
+            TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::LOST, currBattle->battleInfoID,
+                                                    tracking::TrialGunPicture());
+        TrackingManager::LogGA_LoseBattle(BattleData::LocationName(*currBattle), currBattle->battleInfoID);
         if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
             BattleData::hooks().promoTrigger(currBattle->missionID, false);
     }

@@ -16,6 +16,7 @@
 #include "game/data/ConfigMissionARBiasHealth.h"
 #include "game/data/ConfigMissionEndlessBiasHealth.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/analytics/TrackingManager.h"
 
 namespace {
 
@@ -231,7 +232,8 @@ engine::Routine Gameplay::StartWaveNormal(float t)
         Alert(3.0f, "Wave " + std::to_string(currWaveBattle + 1), 32);
         if (const auto& hook = GameplayNeighbours::instance().endlessProgress)
             hook(currWaveBattle + 1);
-        BattleData::Track("EndlessWave", std::to_string(currWaveBattle + 1));
+        TrackingManager::LogFBProgressMissionEndless(currWaveBattle + 1);
+        TrackingManager::LogGA_EndlessWave(currWaveBattle + 1);
         co_await engine::WaitSeconds(longTimeSpan);
     } else if (GPWave* wave = CurrentWave(); wave && wave->alert) {
         Alert(3.0f, "Alert", 32);

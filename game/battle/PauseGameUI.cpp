@@ -21,6 +21,11 @@
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/OptionControllerController.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingCommon.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/data/ChallengeDif.h"
+#include "game/data/ConfigChallengeMode.h"
 
 SP_REGISTER_COMPONENT(PauseGameUI, "PauseGameUI", engine::Field("versionNumber", &PauseGameUI::versionNumber),
                       engine::Field("buildNumber", &PauseGameUI::buildNumber),
@@ -140,8 +145,13 @@ void PauseGameUI::OnExitClick()
         OnExitEndless();
         return;
     }
-    if (kind == MissionType::Challenge)
-        BattleData::Track("ChallengeEnd", "Cancelled");
+    if (kind == MissionType::Challenge && system) {
+        const ConfigChallengeModeRecord* challenge = system->GetCurChallenge();
+        TrackingManager::LogFBChallengeModeEndBattle(
+            DifficultyName(system->curChallengeDiffSelect),
+            KSystem::currentSkinRecord ? KSystem::currentSkinRecord->picName : "", "Cancelled",
+            challenge ? system->GetCurrentChallengeMissionId(challenge->gunid) : -1);
+    }
     KMessageBox::instance()->Show(
         KMessageType::Question, "Confirm", KUtil::GetString(5502), [this] { Abandon(); },
         [] { KMessageBox::HideExisting(); });
@@ -173,7 +183,10 @@ void PauseGameUI::Abandon()
     system->curTimeScale = 1.0f;
     if (engine::GameObject* bullet = system->sniperBullet.Get())
         bullet->SetActive(false);
-    BattleData::Track("EndMission", "CANCELLED");
+    TrackingManager::EndMission(TrackingManager::BattleResult::CANCELLED);
+    if (TrackingManager::isMissionGunTrain())
+        TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::CANCELLED,
+                                                row ? row->battleInfoID : 0, tracking::TrialGunPicture());
     engine::Time::timeScale(1.0f);
     system->missiontype = MissionType::Normal;
     system->endBattle = true;
@@ -192,8 +205,9 @@ void PauseGameUI::Abandon()
     KMessageBox::HideExisting();
     system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     if (row) {
-        BattleData::Track("MissionFailed", std::to_string(row->battleInfoID) + "|QUIT");
-        BattleData::Track("AbandonBattle", BattleData::LocationName(*row) + "|" + std::to_string(row->battleInfoID));
+        DeltaDNATrackingMng::MissionFailed(KTutorialManager::isTutorialPlay, row->missionID, row->difficultInfo,
+                                           row->battleInfoID, BattleData::LocationName(*row), system->level(), "QUIT");
+        TrackingManager::LogGA_AbandonBattle(BattleData::LocationName(*row), row->battleInfoID);
     }
     system->isHoldPauseButton = false;
     KSystem::currentSkinRecord = nullptr;
@@ -220,9 +234,15 @@ void PauseGameUI::EndRun()
     Run(KSystemNeighbours::instance().resumeBackgroundSoundDelayed);
     Run(GameplayNeighbours::instance().showResult);
     const int32_t wave = battle ? battle->GetCurrentWave() + 1 : 0;
-    BattleData::Track("MissionFailed", "QUIT_" + std::to_string(wave));
-    BattleData::Track("EndMission", "LOST");
-    BattleData::Track("AbandonBattle", std::to_string(wave));
+    const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;
+    KSystem* system = KSystem::instance();
+    DeltaDNATrackingMng::MissionFailed(KTutorialManager::isTutorialPlay, row ? row->missionID : 0,
+                                       row ? row->difficultInfo : 0, row ? row->battleInfoID : 0,
+                                       row ? BattleData::LocationName(*row) : std::string(),
+                                       system ? system->level() : 0, "QUIT_" + std::to_string(wave));
+    TrackingManager::EndMission(TrackingManager::BattleResult::LOST);
+    TrackingManager::LogGA_AbandonBattle(row ? BattleData::LocationName(*row) : std::string(),
+                                         row ? row->battleInfoID : 0);
 }
 
 engine::GameObject* PauseGameUIController::Init()

@@ -282,10 +282,11 @@ int KSystem::CompareVersion(std::string_view a, std::string_view b)
 
 void KSystem::InitFirebase()
 {
-    // The analytics platform has no headless counterpart: its dependency check answers "not
-    // available", so its sends are skipped for the run.
-    fibaseInst = false;
-    CDebug::Log("analytics platform dependencies: unavailable");
+    // The app-analytics service of this build (game/analytics) depends on nothing the device
+    // could lack: its dependency check answers "available" and its events go to the analytics
+    // file with the others.
+    fibaseInst = true;
+    CDebug::Log("analytics platform dependencies: available");
 }
 
 void KSystem::Init_Ads()

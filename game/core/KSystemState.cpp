@@ -392,7 +392,7 @@ void KSystem::CallEnterGameTrigger()
             tracking->NewRegisterUser();
     }
     AppsflyerEventTracking::TrackEventEnterGame(userData.level);
-    if (DeltaDNATrackingManager* dna = deltaDNATrackingManager.Get(); dna && dna->isStarted) {
+    if (DeltaDNATrackingManager* dna = deltaDNATrackingManager.Get(); dna && dna->isInitiate) {
         DeltaDNATrackingManager::EnterGameInfo info;
         info.loadStatus = static_cast<int32_t>(enterGameStatus);
         info.level = userData.level;

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -460,8 +461,10 @@ void LazyEventController::GetRewardFrankensteinEvent(int32_t rankId)
         return;
     if (rankId >= 0 && rankId <= 0xFFFF)
         if (const ConfigLazyEventBossChallengeRewardRecord* row =
-                GetFrankensteinRewardById(static_cast<uint16_t>(rankId)))
+                GetFrankensteinRewardById(static_cast<uint16_t>(rankId))) {
             GiveRewardFrankenstein(*row);
+            TrackingManager::LogFBEventHalloweenFrankensteinClaimReward(rankId);
+        }
     SetClaimFrankensteinRewardRank(rankId);
 }
 
@@ -484,15 +487,22 @@ void LazyEventController::GiveRewardFrankenstein(const ConfigLazyEventBossChalle
     switch (static_cast<LazyEventRewardEnum>(id)) {
     case LazyEventRewardEnum::CASH:
         system->AddGameMoney(row.Number, -1);
+        TrackingManager::LogGA_SourceCash(row.Number, TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::GOLD:
         system->AddPayMoney(row.Number);
+        // The event's gold, reported where it came from (not as a casino prize).
+        TrackingManager::LogGA_SourceGold(row.Number, TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::ITEM_GRENADE:
         system->UpdateGrenades(row.Number);
+        TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "Grenades", row.Number,
+                                       TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::ITEM_AIDKIT:
         system->UpdateAidKit(row.Number);
+        TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "AidKit", row.Number,
+                                       TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::GLOVE:
         system->UnlockGlove(EventStatics::eventGlove);

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/battle/BattleEquip.h"
 #include "game/battle/StartBattleNotification.h"
 #include "game/core/KDefine.h"
@@ -325,6 +326,7 @@ void ControlMap2D::Show()
             CallOpenLoginRewardDialog();
         CallOpenSpecialOfferForm2WithWaitTime(0.0f);
         OpenEventPopup();
+        TrackingManager::LogFBGameTimeFirstTimeWorldMap();
         system->isFirstTimeWorldMap = false;
         const int64_t now = engine::Clock::Now().Ticks();
         const int64_t since = system->timeToPlayingGameRecordOnceAtBeginning;

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingCommon.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/Gameplay.h"
@@ -364,7 +365,8 @@ void ReviveUI::CancleClick()
     TrackingManager::EndMission(TrackingManager::BattleResult::LOST);
     TrackingManager::LogGA_LoseBattle(place, row ? row->battleInfoID : 0);
     if (TrackingManager::isMissionGunTrain()) {
-        TrackingManager::LogFBEndGuntrialBattle(1, row ? row->battleInfoID : 0, "");
+        TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::LOST, row ? row->battleInfoID : 0,
+                                                tracking::TrialGunPicture());
         if (flow.promoTrigger)
             flow.promoTrigger(row ? row->missionID : 0, false);
     } else if (mission != MissionType::Endless && mission != MissionType::AR && flow.promoTrigger) {

@@ -228,7 +228,7 @@ engine::Routine KSystem::DownloadSkin(std::string spriteName, std::function<void
     std::erase(skinOnDownloadProcess, spriteName);
     std::shared_ptr<const engine::Atlas> atlas = request->bundle ? AtlasFromBundle(*request->bundle, name) : nullptr;
     if (!atlas) {
-        TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, false);
+        TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, true, "Cannot download");
         if (failCallback)
             failCallback(-1);
         co_return;
@@ -242,7 +242,7 @@ engine::Routine KSystem::DownloadSkin(std::string spriteName, std::function<void
                 BundleUtil::allMaterialFromCDN.insert_or_assign(material, std::move(*text));
         }
     }
-    TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, true);
+    TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, false, "");
     if (successCallback)
         successCallback();
 }

@@ -476,7 +476,8 @@ void GuiAchievementEvent::OnChallengeFriend()
             for (int32_t id : u->listAchievedId)
                 if (const AchievementRecord* row = table->GetAchievement(id))
                     skulls += row->skull;
-        FacebookEventManager::instance().FeedScoreAchievement(skulls, true);
+        if (FacebookEventManager* social = FacebookEventManager::Existing())
+            social->FeedScoreAchievement(skulls, true);
     });
 }
 

@@ -134,9 +134,10 @@ void GuiSkipQuestEvent::OnBtnYes()
         const AchievementRecord row = *achieRecord;
         const std::string desc = descAchi;
         system->ExecuteFunctionWithNetworkStatus([row, desc] {
-            FacebookEventManager::instance().FeedAchievement(
-                row.achievementId, KUtil::GetNameAchievement(row.nameId, row.achievementId, row.skull), desc,
-                row.feedFBPayMoney, true);
+            if (FacebookEventManager* social = FacebookEventManager::Existing())
+                social->FeedAchievement(row.achievementId,
+                                        KUtil::GetNameAchievement(row.nameId, row.achievementId, row.skull), desc,
+                                        row.feedFBPayMoney, true);
         });
     }
     Close();

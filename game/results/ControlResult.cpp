@@ -26,6 +26,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/battle/BattleData.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -379,9 +380,8 @@ void ControlResult::GrantBattleRewards()
         CountLoss();
     }
     if (record && !EndlessOrAR(battleKind)) {
-        ResultsTracking::TrackEventEndBattle(battleWon, record->battleInfoID, system ? system->curMissionSelect : 0,
-                                             system ? static_cast<int32_t>(system->curChallengeDiffSelect) : 0,
-                                             std::to_string(record->battleInfoID));
+        ResultsTracking::TrackEventEndBattle(battleWon, record->battleInfoID, record->missionID, record->difficultInfo,
+                                             BattleData::LocationName(*record));
         if (battleWon)
             ResultsTracking::LogFirebase_CompleteMission(record->battleInfoID);
     }

@@ -1,8 +1,7 @@
 #pragma once
 
 // The analytics reports of the results screen, the casino, the reel, the gift codes and the loot
-// boxes. The services are not linked into this build: each report goes to AnalyticsLog with its
-// event name and parameters, as the senders of game/analytics do.
+// boxes, handed to the analytics hub's senders (game/analytics).
 
 #include <cstdint>
 #include <string>
@@ -25,12 +24,7 @@ enum class SpinPayment : int32_t
     GOLD = 2,
 };
 
-// The analytics record of one casino spin: how it was paid and the gold it cost.
-struct DNAObjectTrackTimeSpin
-{
-    int32_t spinType = 0;
-    int32_t goldSpent = 0;
-};
+#include "game/analytics/DeltaDNATrackingManager.h"
 
 struct ResultsTracking
 {

@@ -4,7 +4,7 @@
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/routine/Routine.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/server/KClient.h"
@@ -34,8 +34,7 @@ void OkBox(const std::string& caption, std::function<void()> then)
 
 void EndDownloadReport(bool error, const std::string& message)
 {
-    AnalyticsLog::Send("social", "GameTime EndDownloadGameData",
-                       {{"error", error ? "true" : "false"}, {"message", message}});
+    TrackingManager::LogFBGameTimeEndDownloadGameData(error, message);
 }
 
 } // namespace
@@ -55,7 +54,7 @@ void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<v
 {
     if (!callFromIG) {
         SwitchStateEnterGameNormal(true);
-        AnalyticsLog::Send("social", "GameTime BeginDownloadGameData");
+        TrackingManager::LogFBGameTimeBeginDownloadGameData();
     }
     KClient* server = client.Get();
     if (!server)

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -28,6 +29,7 @@ constexpr int32_t kKeyPlatform = 5;
 
 void KSystem::init_sdks()
 {
+    AppsFlyerManager::Init();
     if (std::optional<std::string> text = engine::Resources::LoadText("Utils/version")) {
         const size_t end = text->find_first_of("\r\n");
         dataControlVersion = text->substr(0, end);

@@ -10,7 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
@@ -62,9 +62,7 @@ engine::GameObject* GuideChild(const char* name)
 
 void TrackDna(const char* detail)
 {
-    KSystem* system = System();
-    if (system && system->deltaDNATrackingManager)
-        AnalyticsLog::Send("dna", "TutorialTrack", {{"step", "n/a"}, {"detail", detail}});
+    DeltaDNATrackingMng::TutorialTrack("n/a", detail);
 }
 
 void ZoomMapAfterTutorial()

@@ -12,7 +12,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
-#include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/DestroyIgnoreTimeScale.h"
@@ -230,7 +229,7 @@ void TutorialNode::ShowPointer(bool sniper)
         return;
     const int32_t step = myconfig->step;
     if (!isSendStartTracking) {
-        AnalyticsLog::Send("analytics", "StartTutorial", {{"step", std::to_string(step)}});
+        TrackingManager::StartTutorial(step);
         if (!sniper && step == static_cast<int32_t>(DNATutorialStep::MOVE_HINT)) {
             AppsflyerEventTracking::TrackEventStartTutorial(1);
             TrackingManager::LogFirebase_TutorialBegin();
@@ -452,13 +451,11 @@ void TutorialNode::FinishStep(bool sniper)
     (void)sniper;
     KTutorialManager::LockAllControl(true);
     const int32_t step = myconfig ? myconfig->step : 0;
-    AnalyticsLog::Send("analytics", "EndTutorial", {{"step", std::to_string(step)}});
+    TrackingManager::EndTutorial(step);
     const TD data = Tutorial();
     ++KTutorialManager::Counter(data);
     if (data == TD::FRISTGAME) {
-        KSystem* system = KSystem::instance();
-        if (system && system->deltaDNATrackingManager)
-            AnalyticsLog::Send("dna", "TutorialTrack", {{"step", "n/a"}, {"detail", ""}});
+        DeltaDNATrackingMng::TutorialTrack("n/a", "");
     }
     KTutorialManager::ApplyPhaseOneJump(data);
     if (KTutorialManager::IsFinished(data)) {
@@ -634,9 +631,7 @@ void TutorialNodeOB::NextClick()
         return;
     }
     ++KTutorialManager::Counter(TD::FRISTGAME);
-    KSystem* system = KSystem::instance();
-    if (system && system->deltaDNATrackingManager)
-        AnalyticsLog::Send("dna", "TutorialTrack", {{"step", "n/a"}, {"detail", ""}});
+    DeltaDNATrackingMng::TutorialTrack("n/a", "");
     KTutorialManager::ApplyPhaseOneJump(TD::FRISTGAME);
     if (KTutorialManager::IsFinished(TD::FRISTGAME)) {
         KTutorialManager::isTutorialPlay = false;

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int32_t kGoldSourceRankUp = 50;
-
 void Scale(engine::GameObject* go, float s)
 {
     if (go)
@@ -124,8 +122,7 @@ bool UnlockItemUI::GrantRankRewards(int32_t rank)
         system->AddGameMoney(row->gameMoney, -1);
     if (row->payMoney != 0) {
         system->AddPayMoney(row->payMoney);
-        if (TrackingManager* tracking = system->trackingManager.Get())
-            tracking->LogFBReceiveGold(row->payMoney, kGoldSourceRankUp);
+        TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::RANK_UP, row->payMoney);
     }
     if (row->boostNum != 0)
         system->AddBoostItems(static_cast<int32_t>(row->boostID), static_cast<int32_t>(row->boostNum), false);

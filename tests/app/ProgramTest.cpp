@@ -54,6 +54,17 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_TRUE(oneBattle.battlesAsked);
     EXPECT_FALSE(defaults.battlesAsked);
 
+    // The analytics file: the data folder's by default, another, or none.
+    EXPECT_TRUE(defaults.analyticsFile.empty());
+    EXPECT_FALSE(defaults.analyticsOff);
+    ProgramOptions named;
+    ASSERT_EQ(Parse({"--analytics", "run/events.jsonl"}, named).action, CommandLineResult::Action::Run);
+    EXPECT_EQ(named.analyticsFile, "run/events.jsonl");
+    ProgramOptions off;
+    ASSERT_EQ(Parse({"--analytics", "off"}, off).action, CommandLineResult::Action::Run);
+    EXPECT_TRUE(off.analyticsOff);
+    EXPECT_TRUE(off.analyticsFile.empty());
+
     ProgramOptions help;
     const auto asked = Parse({"--help"}, help);
     EXPECT_EQ(asked.action, CommandLineResult::Action::Exit);
@@ -92,6 +103,7 @@ TEST(CommandLine, BadArgumentsFailWithAMessageNamingTheOption)
         {"--seed", "99999999999999999999"},
         {"--log-level", "Info"},
         {"--data-dir", ""},
+        {"--analytics", ""},
         {"--whatever"},
         {"--frames"},
         {"stray"},

@@ -9,7 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -219,11 +220,15 @@ std::optional<GetSocialManager::BoostKind> ProgressCounters::BoostKindOf(std::st
 
 void ProgressCounters::Track(std::string_view event)
 {
-    // TrackingManager's senders go to the analytics service, DeltaDNATrackingMng's to DeltaDNA.
-    if (event == "GrenadeUsed" || event == "AidKitUsed")
-        AnalyticsLog::Send("analytics", std::string(event));
-    else if (event == "UseGrenade" || event == "UseAidKit")
-        AnalyticsLog::Send("dna", std::string(event));
+    // The hub's per-battle counters and the A/B analytics service's own.
+    if (event == "GrenadeUsed")
+        TrackingManager::GrenadeUsed();
+    else if (event == "AidKitUsed")
+        TrackingManager::AidKitUsed();
+    else if (event == "UseGrenade")
+        DeltaDNATrackingMng::UseGrenade();
+    else if (event == "UseAidKit")
+        DeltaDNATrackingMng::UseAidKit();
 }
 
 namespace {

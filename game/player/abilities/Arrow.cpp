@@ -12,7 +12,8 @@
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ControlDynamicObject.h"
@@ -90,17 +91,12 @@ std::string StuckArrowPath()
 // code number, the mini event's form and the event week.
 void LogFBLazyEventBulleyesShotTarget(const std::string& result)
 {
-    const std::string week = std::to_string(EventGunTrial::curEventWeek);
-    const std::string code = std::to_string(EventStatics::currentEventCodeNumer);
-    AnalyticsLog::Send("facebook", "LogFBLazyEventBulleyesShotTarget",
-                       {{"result", result},
-                        {"event", EventStatics::currentEventCodeName},
-                        {"code", code},
-                        {"form", std::to_string(EventStatics::Form)},
-                        {"week", week}});
-    AnalyticsLog::Send(
-        "deltadna", "LazyEventBulleyesShotTarget",
-        {{"result", result}, {"event", EventStatics::currentEventCodeName}, {"code", code}, {"week", week}});
+    TrackingManager::LogFBLazyEventBulleyesShotTarget(EventStatics::currentMonkeyEventLogName,
+                                                      EventStatics::currentMonkeyEventCodeNumer,
+                                                      EventGunTrial::CurrentForm(), EventGunTrial::curEventWeek, result);
+    DeltaDNATrackingMng::LazyEventBulleyesShotTarget(EventStatics::currentMonkeyEventLogName,
+                                                     EventStatics::currentMonkeyEventCodeNumer,
+                                                     EventGunTrial::curEventWeek, result);
 }
 
 } // namespace

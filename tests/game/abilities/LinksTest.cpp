@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/player/GunController.h"
 #include "game/player/abilities/AbilityLinks.h"
@@ -27,13 +28,15 @@ void ClearBoards()
     EventQuestManager::counts.clear();
 }
 
+// The hub's per-battle counters, and the A/B analytics service's own (its manager when the
+// scene has one), by the names the progress counters report.
 int32_t Sent(const std::string& service, const std::string& name)
 {
-    int32_t n = 0;
-    for (const SentAnalyticsEvent& e : AnalyticsLog::Sent())
-        if (e.service == service && e.name == name)
-            ++n;
-    return n;
+    if (service == "dna") {
+        const DeltaDNATrackingManager* dna = DeltaDNATrackingManager::Current();
+        return !dna ? 0 : name == "UseAidKit" ? dna->aidKitUsed : dna->grenadeUsed;
+    }
+    return name == "AidKitUsed" ? TrackingManager::Hub().timesOfUsingAidKit : TrackingManager::Hub().timesOfUsingGrenade;
 }
 
 } // namespace
@@ -123,6 +126,7 @@ TEST(ProgressCounters, AGrenadeBlastFeedsTheGameCountersOnceAndAnAidKitIsReporte
     AbilityWorld world;
     InstallAbilityLinks();
     ClearBoards();
+    world.system->deltaDNATrackingManager = world.tw.world().CreateObject("DeltaDNA")->AddComponent<DeltaDNATrackingManager>();
     ZombieWalk* z = world.ZombieAt(1.0f, 0.0f);
     ASSERT_TRUE(z);
     world.player->spAbFire->fireSpABConfig(AbilityWorld::Stats(1, 5));

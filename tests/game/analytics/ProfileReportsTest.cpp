@@ -29,8 +29,8 @@ protected:
         QuestManager::counts.clear();
         TrackingManager::suggestGoldPackFromShopGunName.clear();
         TrackingManager::suggestGoldPackCounter = 0;
-        TrackingManager::bulletsBought.clear();
-        TrackingManager::ammoPurchases.clear();
+        TrackingManager::Hub().ammountsOfPurchasedAmmo.clear();
+        TrackingManager::Hub().timesOfPurchasingAmmo.clear();
     }
     void TearDown() override
     {
@@ -114,7 +114,13 @@ TEST_F(ProfileReportsTest, AGoldSpendReportClearsTheSuccessFlag)
     ASSERT_TRUE(system->isSpentGoldSuccess);
     TrackingManager::SpentGold("Shop", "Thing", 20);
     EXPECT_FALSE(system->isSpentGoldSuccess);
-    EXPECT_EQ(AnalyticsLog::Last("SpentGold")->Param("value"), "20");
+    const SentAnalyticsEvent* spent = AnalyticsLog::Last("Spent gold");
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(spent->Param("Group"), "Shop");
+    EXPECT_EQ(spent->Param("Name"), "Thing");
+    ASSERT_NE(spent->Value("SpentValue"), nullptr);
+    EXPECT_EQ(*spent->Value("SpentValue"), AnalyticsValue(20));
+    EXPECT_EQ(spent->valueToSum, 20.0f);
 }
 
 TEST_F(ProfileReportsTest, BuyingAmmunitionIsReportedAndCounted)
@@ -123,22 +129,17 @@ TEST_F(ProfileReportsTest, BuyingAmmunitionIsReportedAndCounted)
     ASSERT_NE(row, nullptr);
     system->userData.gameMoney = row->ammoPrice;
     system->BuySomeBullet(1);
-    EXPECT_EQ(TrackingManager::ammoPurchases[1], 1);
-    EXPECT_EQ(TrackingManager::bulletsBought[1], system->GetCurBulletGun(1));
-    const SentAnalyticsEvent* dna = AnalyticsLog::Last("transaction");
-    ASSERT_NE(dna, nullptr);
-    EXPECT_EQ(dna->Param("action"), "12");
-    EXPECT_NE(dna->Param("received").find("Ammo_"), std::string::npos);
-    EXPECT_NE(dna->Param("spent").find("GAME_CASH"), std::string::npos);
+    EXPECT_EQ(TrackingManager::Hub().timesOfPurchasingAmmo[1], 1);
+    EXPECT_EQ(TrackingManager::Hub().ammountsOfPurchasedAmmo[1], system->GetCurBulletGun(1));
     ASSERT_EQ(QuestManager::counts.size(), 1u);
     EXPECT_EQ(QuestManager::counts[0].type, QuestType::AmmoGun);
     EXPECT_EQ(QuestManager::counts[0].idObject, 1);
     // A refused purchase reports nothing.
     system->BuySomeBullet(1);
-    EXPECT_EQ(TrackingManager::ammoPurchases[1], 1);
+    EXPECT_EQ(TrackingManager::Hub().timesOfPurchasingAmmo[1], 1);
 }
 
-TEST_F(ProfileReportsTest, ArmourUpgradeAndRepairAreReportedOnlyWhenPaid)
+TEST_F(ProfileReportsTest, ArmourUpgradeIsReportedAsGoldSpentOnlyWhenPaid)
 {
     ConfigUpgradeArmor upgrades;
     upgrades.LoadFromString("level\ttreeUpgrade\tvalueArmor\tpercentReduce\tpriceType\tprice\n"
@@ -151,28 +152,21 @@ TEST_F(ProfileReportsTest, ArmourUpgradeAndRepairAreReportedOnlyWhenPaid)
 
     system->userData.payMoney = 10; // short
     system->UpgradeCurrentArmorOK();
-    EXPECT_EQ(AnalyticsLog::Count("ArmorUpgraded"), 0);
+    EXPECT_EQ(AnalyticsLog::Count("Spent gold"), 0);
     EXPECT_EQ(Counted(QuestType::UpgradeArmor), 0);
     DialogNotEnoughController::Close();
 
     system->userData.payMoney = 40;
     system->UpgradeCurrentArmorOK();
-    EXPECT_EQ(AnalyticsLog::Last("SpentGold")->Param("name"), "Lvl1");
-    EXPECT_EQ(AnalyticsLog::Last("ArmorUpgraded")->Param("level"), "2");
+    ASSERT_EQ(AnalyticsLog::Count("Spent gold"), 1);
+    EXPECT_EQ(AnalyticsLog::Last("Spent gold")->Param("Group"), "UpgradeArmor");
+    EXPECT_EQ(AnalyticsLog::Last("Spent gold")->Param("Name"), "Lvl1");
     EXPECT_EQ(Counted(QuestType::UpgradeArmor), 1);
-    const SentAnalyticsEvent* up = AnalyticsLog::Last("transaction");
-    EXPECT_EQ(up->Param("action"), "6");
-    EXPECT_EQ(up->Param("received"), "0:Amor_Lvl2:Amor:1;");
-    EXPECT_EQ(up->Param("spent"), "2:GOLD:PREMIUM:30;0:Amor_Lvl1:Amor:1;");
 
     system->userData.armor[1] = InfoArmor{2, 10};
     system->userData.gameMoney = 1'000'000;
     system->RepairCurrentArmorOK();
-    const SentAnalyticsEvent* repaired = AnalyticsLog::Last("ArmorRepaired");
-    ASSERT_NE(repaired, nullptr);
-    EXPECT_EQ(repaired->Param("oldDurability"), "10");
     EXPECT_EQ(Counted(QuestType::RepairArmor), 1);
-    EXPECT_EQ(AnalyticsLog::Last("transaction")->Param("action"), "10");
     system->RepairCurrentArmorOK(); // already full
     EXPECT_EQ(Counted(QuestType::RepairArmor), 1);
 }
@@ -183,8 +177,8 @@ TEST_F(ProfileReportsTest, KeptBoostReportsGoToTheSenderOnceWithTheUser)
     store.SetString("BoostMonitorRC_", "NeverReload;Shop");
     system->HandlePushLogToServer_BoostItemMonitor();
     system->HandlePushLogToServer_BoostItemMonitor();
-    ASSERT_EQ(AnalyticsLog::Count("BoostItemMonitor"), 1);
-    const SentAnalyticsEvent* e = AnalyticsLog::Last("BoostItemMonitor");
+    ASSERT_EQ(AnalyticsLog::Count("BoostItem Monitor"), 1);
+    const SentAnalyticsEvent* e = AnalyticsLog::Last("BoostItem Monitor");
     EXPECT_EQ(e->Param("UserID"), "device-1");
     EXPECT_EQ(e->Param("Action"), "Receive");
     EXPECT_EQ(e->Param("BoostName"), "NeverReload");
@@ -193,7 +187,10 @@ TEST_F(ProfileReportsTest, KeptBoostReportsGoToTheSenderOnceWithTheUser)
     system->userData.ggid = "games-7";
     store.SetString("BoostProblem_NeverReload", "S:D0:0;E:0");
     system->CheckBackupDataBoostProblem();
-    EXPECT_EQ(AnalyticsLog::Last("BoostItemProblem")->Param("text"), "S:D0:0;E:0");
+    const SentAnalyticsEvent* problem = AnalyticsLog::Last("BoostItem Debugging");
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->Param("UserID"), "games-7");
+    EXPECT_EQ(problem->Param("Flow"), "S:D0:0;E:0");
 }
 
 TEST_F(ProfileReportsTest, ANewPlayerHasEveryCampaignWithAnEmptyVariant)
@@ -204,7 +201,7 @@ TEST_F(ProfileReportsTest, ANewPlayerHasEveryCampaignWithAnEmptyVariant)
     for (const DNAABTestCampaign& c : DeltaDNAABTestMng::Default().CampaignInfos())
         want.emplace(c.CampaignName, "");
     EXPECT_EQ(system->userData.abTestingInfo, want);
-    EXPECT_EQ(want.size(), 2u);
+    EXPECT_EQ(want.size(), 6u);
 }
 
 // Texts from outside holding the stored forms' separators leave the next load whole.
@@ -227,7 +224,7 @@ TEST_F(ProfileReportsTest, OutsideTextsWithSeparatorsDoNotBreakTheNextLoad)
     EXPECT_EQ(fresh->userData.usedGiftCode, (std::vector<std::string>{"GIFT1", "GIFT2", "GIFT3", "GIFT4"}));
     EXPECT_TRUE(fresh->CheckUsedGiftCode("GIFT|1"));
     EXPECT_EQ(fresh->userData.abTestingInfo.at("RankingSys"), "B12");
-    EXPECT_EQ(fresh->userData.abTestingInfo.size(), 3u);
+    EXPECT_EQ(fresh->userData.abTestingInfo.size(), 7u);
 }
 
 } // namespace

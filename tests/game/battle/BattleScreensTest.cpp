@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
+#include "game/analytics/AnalyticsLog.h"
 #include "game/battle/BattleEquip.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
@@ -139,10 +140,6 @@ TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
         {MissionType::AR, false, GameState::GAME_STATE_ACTION_PHRASE, 1},
         {MissionType::Normal, true, GameState::GAME_STATE_NONE, 0},
     };
-    std::vector<std::string> tracked;
-    BattleData::hooks().track = [&](const std::string& event, const std::string& detail) {
-        tracked.push_back(event + ":" + detail);
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         system->missiontype = c.kind;
@@ -165,10 +162,12 @@ TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
     }
     KTutorialManager::isTutorialPlay = false;
     // A challenge's exit reports the cancel as soon as the question opens, whatever the answer.
-    tracked.clear();
+    AnalyticsLog::Clear();
     system->missiontype = MissionType::Challenge;
     pause->OnExitClick();
-    EXPECT_NE(std::find(tracked.begin(), tracked.end(), "ChallengeEnd:Cancelled"), tracked.end());
+    const SentAnalyticsEvent* end = AnalyticsLog::Last("Challenge Battle End");
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->Param("battleResult"), "Cancelled");
     BattleData::hooks() = BattleData::Hooks{};
 }
 

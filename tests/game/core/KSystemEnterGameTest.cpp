@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
@@ -25,6 +26,7 @@ protected:
         system->enabled(false);
         dna = world.CreateObject("DNA")->AddComponent<DeltaDNATrackingManager>();
         system->deltaDNATrackingManager = dna;
+        system->trackingManager = world.CreateObject("Tracking")->AddComponent<TrackingManager>();
         offerWall.Reset();
         engine::GameObject* wall = world.CreateObject("OfferWall");
         fyber = wall->AddComponent<FyberManager>();
@@ -70,18 +72,16 @@ TEST_F(KSystemEnterGameTest, TheWorkReportsStartsAndAsksOnceWhenDue)
     system->_callEnterGameTrigger = true;
     system->CallEnterGameTrigger();
 
-    const SentAnalyticsEvent* attribution = AnalyticsLog::Last("af_enter_game");
+    const SentAnalyticsEvent* attribution = AnalyticsLog::Last("kx_enter_game");
     ASSERT_NE(attribution, nullptr);
     EXPECT_EQ(attribution->Param("af_level"), "7");
-    const SentAnalyticsEvent* entered = AnalyticsLog::Last("enterGame");
+    const SentAnalyticsEvent* entered = AnalyticsLog::Last("Enter Game");
     ASSERT_NE(entered, nullptr);
-    EXPECT_EQ(entered->service, "dna");
-    const std::pair<const char*, const char*> expected[] = {
-        {"loadStatus", "1"}, {"userLevel", "7"}, {"userXP", "120"}, {"cash", "5000"},          {"tapjoyMoney", "3"},
-        {"gold", "40"},      {"grenades", "2"},  {"aidKits", "1"},  {"bossMissionLevel", "4"}, {"missionIndex", "9"},
-    };
-    for (const auto& [key, value] : expected)
-        EXPECT_EQ(entered->Param(key), value) << key;
+    EXPECT_EQ(entered->service, "social");
+    EXPECT_EQ(entered->Param("WMVideoAdsOfferFromDeltaDNA"), "off");
+    EXPECT_EQ(*entered->Value("UserLevel"), AnalyticsValue(7));
+    // The A/B analytics service is switched off: its enter-game report sends nothing.
+    EXPECT_EQ(AnalyticsLog::Count("enterGame"), 0);
 
     EXPECT_TRUE(system->userData.abTestingManager.isInit);
     // Entering the game draws the groups still missing, offline.
@@ -96,8 +96,8 @@ TEST_F(KSystemEnterGameTest, TheWorkReportsStartsAndAsksOnceWhenDue)
 
     // Not due again: nothing more is sent or asked.
     system->CallEnterGameTrigger();
-    EXPECT_EQ(AnalyticsLog::Count("af_enter_game"), 1);
-    EXPECT_EQ(AnalyticsLog::Count("enterGame"), 1);
+    EXPECT_EQ(AnalyticsLog::Count("kx_enter_game"), 1);
+    EXPECT_EQ(AnalyticsLog::Count("Enter Game"), 1);
     EXPECT_EQ(offerWall.currencyRequests, 1);
 }
 
@@ -107,6 +107,6 @@ TEST_F(KSystemEnterGameTest, AnUnstartedAnalyticsManagerAndAnOtherGroupSendAndSw
     system->_callEnterGameTrigger = true;
     system->CallEnterGameTrigger();
     EXPECT_EQ(AnalyticsLog::Count("enterGame"), 0);
-    EXPECT_EQ(AnalyticsLog::Count("af_enter_game"), 1);
+    EXPECT_EQ(AnalyticsLog::Count("kx_enter_game"), 1);
     EXPECT_TRUE(GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA);
 }

@@ -286,8 +286,8 @@ TEST_F(KSystemPopupsTest, ComebackRewardsPayEachPeriodOnceUnderTheShortestPeriod
     EXPECT_EQ(shown[0].cash, 7000);
     EXPECT_TRUE(shown[0].payOnOk);
     ASSERT_EQ(AnalyticsLog::Count("Receive gold"), 1);
-    EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("source"), "RECALL_USER");
-    EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("value"), "15");
+    EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("ReceiveSource"), "RECALL_USER");
+    EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("ReceiveValue"), "15");
     t.popups->Pop();
     t.Run(0.6);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/analytics/AnalyticsLog.h"
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
@@ -109,6 +110,7 @@ protected:
 
 TEST_F(LoadingStepsTest, EveryBootStepDoesItsWork)
 {
+    AnalyticsLog::Clear();
     system->_callEnterGameTrigger = true; // Play was pressed
     GuiManager* gui = world.CreateObject("GuiManager")->AddComponent<GuiManager>();
     engine::ScopedLogCapture log;
@@ -116,7 +118,7 @@ TEST_F(LoadingStepsTest, EveryBootStepDoesItsWork)
     const std::vector<StepWork> works = {
         {1, "effects preloaded", [] { return Contains(EffectPoolManager::preloaded, "Effect/Blood/BloodSplash"); }},
         {1, "sounds preloaded", [] { return !SoundManager::preloaded.empty(); }},
-        {2, "enter-game work", [this] { return tracking->enterGames == 1 && !system->_callEnterGameTrigger; }},
+        {2, "enter-game work", [this] { return AnalyticsLog::Count("Enter Game") == 1 && !system->_callEnterGameTrigger; }},
         {8, "default gloves", [] { return BundleUtil::gloveDefaultLoaded; }},
         {8, "default configuration", [] { return BundleUtil::defaultConfigLoaded; }},
         {9, "weapon shop built", [gui] { return gui->IsLazyScreenBuilt(LazyScreen::controlShop); }},

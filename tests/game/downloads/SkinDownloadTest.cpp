@@ -104,8 +104,9 @@ TEST_F(SkinDownloadTest, ADownloadKeepsTheAtlasAndASecondRequestWhileItRunsGetsC
     KUtil::assetHooks().gunMaterialDefine = nullptr;
     EXPECT_EQ(asked, std::vector<std::string>{"AK47_Gold.kxobj"});
     EXPECT_TRUE(DownloadManager::Instance().IsBundleCached("AK47_Gold.kxobj"));
-    EXPECT_EQ(AnalyticsLog::Count("BeginDownloadCDN"), 1);
-    EXPECT_EQ(AnalyticsLog::Count("DownloadCDNDone"), 1);
+    EXPECT_EQ(AnalyticsLog::Count("Begin Download CDN"), 1);
+    ASSERT_EQ(AnalyticsLog::Count("End Download CDN"), 1);
+    EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("IsError"), "Success");
 
     // Cached now: nothing starts, the answer is 1.
     Request("AK47_Gold", false);
@@ -131,7 +132,9 @@ TEST_F(SkinDownloadTest, ABundleThatIsMissingOrHasNoAtlasFailsWithMinusOne)
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(system->skinOnDownloadProcess.empty());
     EXPECT_FALSE(KSystem::IsSkinInCache("P90 Ice"));
-    EXPECT_EQ(AnalyticsLog::Count("DownloadCDNFailed"), 2);
+    ASSERT_EQ(AnalyticsLog::Count("End Download CDN"), 2);
+    EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("IsError"), "Error");
+    EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("ErrorMsg"), "Cannot download");
     // A failed skin may be asked for again.
     Request("Laser Blue", true);
     EXPECT_EQ(system->skinOnDownloadProcess.size(), 1u);

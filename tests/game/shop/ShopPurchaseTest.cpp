@@ -8,12 +8,10 @@ constexpr int32_t kM3S90 = 9; // rank 2: unlocks for gold at any rank, sells for
 constexpr int32_t kM1911 = 2; // owned from the start, upgraded with cash
 constexpr int32_t kMGL = 13;  // upgraded with gold
 
-int Count(const char* name, const char* result)
+// The gun-shop reports sent under that name.
+int Count(const char* name)
 {
-    int n = 0;
-    for (const SentAnalyticsEvent& e : AnalyticsLog::Sent())
-        n += e.name == name && e.Param("result") == result ? 1 : 0;
-    return n;
+    return AnalyticsLog::Count(name);
 }
 
 } // namespace
@@ -66,7 +64,8 @@ TEST_F(ShopPurchaseTest, UnlockingForGoldAsksOncePaysOnceAndGivesTheGunWithTenCl
     EXPECT_EQ(system->userData.inventory.at(kM3S90), 0);
     EXPECT_EQ(system->userData.unlockinventory.at(kM3S90), 1);
     EXPECT_EQ(system->GetCurBulletGun(kM3S90), 10 * gun.clipSize(0));
-    EXPECT_EQ(Count("EndBuyWeapon", "SUCCEEDED"), 1);
+    EXPECT_EQ(Count("Buy Gun All"), 1);
+    EXPECT_EQ(Count("Spent gold"), 1);
     // The panel now shows the owned gun's buttons.
     EXPECT_EQ(Text(info->lbRight), "UPGRADE");
     EXPECT_EQ(Text(info->lbLeft), "EQUIP");
@@ -95,8 +94,8 @@ TEST_F(ShopPurchaseTest, TooLittleMoneyOpensTheNotEnoughDialogAndAConfirmationTh
     EXPECT_FALSE(system->userData.unlockinventory.contains(kM3S90));
     EXPECT_EQ(system->userData.payMoney, 3);
     EXPECT_TRUE(DialogNotEnoughController::isShowing);
-    EXPECT_EQ(Count("EndBuyWeapon", "FAILED"), 1);
-    EXPECT_EQ(Count("EndBuyWeapon", "SUCCEEDED"), 0);
+    EXPECT_EQ(Count("Buy Gun All"), 0);
+    EXPECT_EQ(Count("Spent gold"), 0);
 }
 
 TEST_F(ShopPurchaseTest, BuyingForCashNeedsTheRankAndTakesThePrice)
@@ -151,7 +150,7 @@ TEST_F(ShopPurchaseTest, UpgradesPayCashOrGoldWhenTheEffectEndsAndStopAtTheTopLe
     // A late second completion finds the level raised and takes nothing.
     info->UpgradeThisItemOK();
     EXPECT_EQ(system->userData.inventory.at(kM1911), 1);
-    EXPECT_EQ(Count("EndBuyWeapon", "SUCCEEDED"), 1);
+    EXPECT_EQ(Count("Upgrade Gun All"), 1);
     Step(30); // the delayed refresh draws the new level
     EXPECT_TRUE(info->arrStarA[0]->activeSelf());
     EXPECT_FALSE(info->arrStarA[1]->activeSelf());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/analytics/AnalyticsLog.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -93,9 +94,16 @@ TEST_F(FeedbackAndNotices, TheSniperQuestionnaireReportsItsStarsAndIsAskedOnce)
     sniper->question[2]->OnBtnUncheckClick("x"); // not a star: unanswered
     sniper->txtInput->text("more maps");
     sniper->OnBtnSubmit();
-    ASSERT_EQ(tracking->sniperSurveys.size(), 1u);
-    EXPECT_EQ(tracking->sniperSurveys[0].first, (std::vector<int>{1, 5, 0, 0}));
-    EXPECT_EQ(tracking->sniperSurveys[0].second, "more maps");
+    const SentAnalyticsEvent* survey = AnalyticsLog::Last("Sniper Survey Form01");
+    ASSERT_NE(survey, nullptr);
+    const std::pair<const char*, int32_t> answers[] = {{"Question01", 1}, {"Question02", 5}, {"Question03", 0},
+                                                       {"Question04", 0}};
+    for (const auto& [key, score] : answers) {
+        ASSERT_TRUE(survey->Has(key)) << key;
+        EXPECT_EQ(*survey->Value(key), AnalyticsValue(score)) << key;
+    }
+    EXPECT_FALSE(survey->Has("Question05"));
+    EXPECT_EQ(survey->Param("Comment"), "more maps");
     EXPECT_FALSE(GuiFeedBackSniper::IsShowFeedBackSniper());
 }
 

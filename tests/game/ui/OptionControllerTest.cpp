@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/analytics/AnalyticsLog.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -182,6 +183,7 @@ class AccountDeletion : public OptionsDialog, public ::testing::WithParamInterfa
 TEST_P(AccountDeletion, SendsForTheSignedInAccountAndWipesTheStore)
 {
     const DeletionCase& c = GetParam();
+    AnalyticsLog::Clear();
     auto* tracking = ui.world.CreateObject("Tracking")->AddComponent<TrackingManager>();
     system->trackingManager = tracking;
     if (c.signedIn)
@@ -214,12 +216,13 @@ TEST_P(AccountDeletion, SendsForTheSignedInAccountAndWipesTheStore)
     if (!c.deletesLocally) {
         EXPECT_EQ(Box().shownCaption, KUtil::GetString(5629));
         EXPECT_TRUE(ui.store.HasKey("someKey"));
-        EXPECT_TRUE(tracking->deletedAccounts.empty());
+        EXPECT_EQ(AnalyticsLog::Count("Delete Account"), 0);
         return;
     }
     EXPECT_FALSE(ui.store.HasKey("someKey"));
-    ASSERT_EQ(tracking->deletedAccounts.size(), 1u);
-    EXPECT_EQ(tracking->deletedAccounts[0], c.serverDeleted);
+    ASSERT_EQ(AnalyticsLog::Count("Delete Account"), 1);
+    EXPECT_EQ(AnalyticsLog::Last("Delete Account")->Param("AccountLocation"),
+              c.serverDeleted ? "LocalAndCloud" : "LocalOnly");
     EXPECT_FALSE(system->gPGSManager->IsSignedIn());
     // The final box comes 2 s later, in real time: over the pause screen the game clock stands.
     ui.world.clock().SetTimeScale(0.0);
