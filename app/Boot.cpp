@@ -23,6 +23,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +52,7 @@ struct GameWatch
     bool settingsNoticeShown = false;
     FirstTimePlayer firstPlayer;
     std::unique_ptr<UnattendedSession> session;
+    std::chrono::steady_clock::time_point progressShown;
 };
 
 std::unique_ptr<GameWatch>& Watch()
@@ -86,6 +89,20 @@ void LookAtTheGame(const EngineContext& context, GameWatch& watch)
         UILoadingController* panel = loading->progressPanel.Get();
         ReportShown(context, watch.loadingScreen, panel && panel->gameObject()->activeInHierarchy(), "loading");
     }
+}
+
+// On a terminal, a long session says every few seconds how far it has come.
+void ReportProgress(const EngineContext& context, GameWatch& watch)
+{
+    constexpr auto kEvery = std::chrono::seconds(5);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - watch.progressShown < kEvery || !::isatty(::fileno(context.out)))
+        return;
+    watch.progressShown = now;
+    const UnattendedSession& session = *watch.session;
+    context.Report(fmt::format("progress: battle {} of {}, simulated {:.0f} s",
+                               std::min(session.battlesFought() + 1, session.battlesWanted()), session.battlesWanted(),
+                               context.world.clock().UnscaledTime()));
 }
 
 } // namespace
@@ -138,10 +155,14 @@ void BootGame(EngineContext& context)
         watch.hooks.push_back(context.world.AddHook(engine::World::Phase::FrameStart, [&context, &watch] {
             watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
         }));
-        watch.session = std::make_unique<UnattendedSession>(context.options.battles);
+        watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0));
+        watch.progressShown = std::chrono::steady_clock::now();
         context.frameEnded.push_back([&context, &watch] {
-            if (watch.session->Look([&context](const std::string& line) { context.Report(line); }))
+            if (watch.session->Look([&context](const std::string& line) { context.Report(line); })) {
                 context.endRun = true;
+                context.ledgerMismatch = watch.session->ledgerMismatch();
+            }
+            ReportProgress(context, watch);
         });
     }
 

@@ -33,8 +33,14 @@ Without --input the program plays a whole session unattended: it taps Play on th
 and accepts the data-policy notice, then the game's automatic player (both of its switches on)
 plays the tutorial and --battles N battles (default 3) from the world map, through their
 results and back. It prints one line per state change, scene load and screen shown, one line
-per battle (mission, kind, waves, kills, head shots, outcome, rewards granted) and a last line
-with the totals; the run ends when the last battle's results have brought the player back to
+per wave (number, zombies left, health), one per battle (mission, kind, waves, kills, head-shot
+kills, head-shot hits, outcome, rewards granted, what the player used), one per grant and spend
+outside the results (what, amount, balance after), the totals, and a ledger of cash, gold and
+diamonds: what the session started with, earned and spent by kind, and what the profile holds,
+with an error line when they do not add up; the session's player chooses among every kind of
+mission the map offers, uses abilities, grenades and aid kits, swaps guns, pauses, stops shooting
+in some battles and takes or declines the revive; on a terminal a progress line comes every few
+seconds; the run ends when the last battle's results have brought the player back to
 the map, or after ten simulated minutes for the tutorial and for each battle unless --frames
 gives another cap; a session that its own cap, or --frames after --battles, ends early says so
 and exits with status 4. The
@@ -49,7 +55,8 @@ script plays in the window as it does headless.
 
 Exit status:
   0  the run finished
-  1  the front-end could not start, or the settings could not be saved at the end (no space...)
+  1  the front-end could not start, the settings could not be saved at the end (no space...),
+     or the unattended session's ledger did not add up (money moved without a line)
   2  a bad argument, or a file or folder named by one that cannot be read or used
   3  the settings store cannot be used in the data folder (read-only folder, no permission)
   4  the unattended session's own cap, or --frames when --battles was given, ended it

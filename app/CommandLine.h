@@ -77,8 +77,10 @@ struct CommandLineResult
 // the last save did not reach the disk (no space...); 2 a bad argument or an unreadable file
 // named by one; 3 the settings store cannot be used where it lives (a read-only folder, no
 // permission to read or write it); 4 the unattended session's own frame cap, or --frames when
-// --battles was given, ended it before its battles were done.
+// --battles was given, ended it before its battles were done. 1 also when the unattended
+// session's ledger of the wallet did not add up (money moved that the session never printed).
 inline constexpr int kExitSaveFailed = 1;
+inline constexpr int kExitLedgerMismatch = 1;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitSettingsUnusable = 3;
 inline constexpr int kExitSessionUnfinished = 4;

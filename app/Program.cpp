@@ -186,6 +186,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     const uint64_t seed =
         options_.seed ? *options_.seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     SeedEverything(seed);
+    options_.seed = seed;
 
     device.persistentDataPath = dataFolder.string();
     InstallDeviceServices(dataFolder);
@@ -258,7 +259,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     engine::SceneLoader sceneLoader(world);
 
     EngineContext context{options_, dataFolder, world,          sceneLoader, *store, http, device,
-                          stdout,   {},         settingsNotice, false,       false,  {},   {}};
+                          stdout,   {},         settingsNotice, false,       false,  {},   {},
+                          false};
     context.out = out_;
     context.serverCertificateAuthority = serverAuthority;
     if (!settingsNotice.empty())
@@ -351,7 +353,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     const bool capReached = frames >= options_.frames;
     const int finished = context.sessionUnfinished && (options_.sessionCapped || (options_.battlesAsked && capReached))
                              ? kExitSessionUnfinished
-                             : 0;
+                         : context.ledgerMismatch ? kExitLedgerMismatch
+                                                  : 0;
     if (store->IsReadOnly())
         return finished;
     store->Save();

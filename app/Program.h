@@ -52,6 +52,8 @@ struct EngineContext
     // The certificate authorities the game server is checked against (the embedded peer's own
     // certificate, or --server-ca); empty: the system's.
     std::string serverCertificateAuthority;
+    // Set when the unattended session's closing ledger did not add up: the run exits with 1.
+    bool ledgerMismatch = false;
 };
 
 // The program: sets up the engine's services from the options, boots the game, runs the frame

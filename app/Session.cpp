@@ -5,6 +5,11 @@
 #include "game/core/Hook.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/player/PlayerController.h"
+#include "game/player/ReviveUI.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
 
@@ -23,26 +28,110 @@ std::string Signed(int64_t value)
     return fmt::format("{}{}", value >= 0 ? "+" : "", value);
 }
 
+SessionLedger::Wallet Holds(const KSystem& system)
+{
+    return {system.userData.gameMoney, system.userData.payMoney, system.userData.diamond};
+}
+
+std::string Balance(const KSystem& system)
+{
+    return fmt::format("balance cash {} gold {} diamonds {}", system.userData.gameMoney, system.userData.payMoney,
+                       system.userData.diamond);
+}
+
+std::string Actions(const BattleActions& a)
+{
+    std::string text = fmt::format("abilities fire {} frost {} lightning {}, grenades {}, aid kits {}, gun swaps {}, "
+                                   "pauses {}",
+                                   a.fire, a.frost, a.lightning, a.grenades, a.aidKits, a.gunSwaps, a.pauses);
+    if (a.revivesTaken + a.revivesDeclined > 0)
+        text += fmt::format(", revives taken {} declined {}", a.revivesTaken, a.revivesDeclined);
+    if (a.holdFire)
+        text += ", held fire";
+    return text;
+}
+
+std::string Guns(const std::vector<int32_t>& ids)
+{
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    std::string text;
+    for (int32_t id : ids) {
+        const ItemConfig* gun = guns ? guns->GetConfigByID(id) : nullptr;
+        text += fmt::format("{}{}", text.empty() ? "" : ", ", gun ? gun->picName : std::to_string(id));
+    }
+    return text.empty() ? std::string("none") : text;
+}
+
+bool Settled()
+{
+    LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+    return !loading || (!loading->currentLoading && loading->IsFinished());
+}
+
 } // namespace
+
+UnattendedSession::UnattendedSession(int32_t battles, uint64_t seed) : wanted_(battles), player_(seed)
+{
+    wallet_ = WalletNotice::Moved().Subscribe([this](const WalletNotice::Move& move) { Moved(move, report_); });
+}
 
 std::string UnattendedSession::Line(int32_t number, const BattleSummary& b)
 {
     const std::string name = b.tutorial ? std::string("tutorial battle") : fmt::format("battle {}", number);
-    return fmt::format("{}: mission {} (battle {}), kind {}, waves {}, kills {}, head shots {}, outcome {}, rewards "
-                       "cash {} gold {} xp {}",
-                       name, b.mission, b.battleId, b.kind, b.waves, b.kills, b.headShots,
+    return fmt::format("{}: mission {} (battle {}), kind {}{}, waves {}, kills {} (head-shot kills {}), head-shot hits "
+                       "{}, outcome {}, rewards cash {} gold {} xp {} - guns fired {} - {}",
+                       name, b.mission, b.battleId, b.kind, b.boss ? " (boss)" : "", b.waves, b.kills, b.headShotKills,
+                       b.headShots,
                        !b.decided ? "undecided"
                        : b.won    ? "won"
                                   : "lost",
-                       Signed(b.cashGranted), Signed(b.goldGranted), Signed(b.xpGranted));
+                       Signed(b.cashGranted), Signed(b.goldGranted), Signed(b.xpGranted), Guns(b.gunsFired),
+                       Actions(b.actions));
 }
 
 std::string UnattendedSession::Totals() const
 {
-    return fmt::format("session: {} battles, {} won, {} lost, kills {}, head shots {}, rewards cash {} gold {} xp {}, "
-                       "tutorial {}",
-                       fought_, won_, fought_ - won_, kills_, headShots_, Signed(cash_), Signed(gold_), Signed(xp_),
-                       tutorialDone_ ? "completed" : "not completed");
+    return fmt::format("session: {} battles, {} won, {} lost, kills {} (head-shot kills {}), head-shot hits {}, "
+                       "rewards cash {} gold {} xp {}, tutorial {}",
+                       fought_, won_, fought_ - won_, kills_, headShotKills_, headShots_, Signed(cash_), Signed(gold_),
+                       Signed(xp_), tutorialDone_ ? "completed" : "not completed");
+}
+
+std::string UnattendedSession::Where() const
+{
+    if (current_)
+        return current_->tutorial ? std::string("in the tutorial battle") : fmt::format("in battle {}", fought_ + 1);
+    return "on the world map";
+}
+
+void UnattendedSession::Moved(const WalletNotice::Move& move, const Report& report)
+{
+    if (!ledger_.open() || done_)
+        return;
+    // The results' grants are the battle line's; the shop's purchases are its own lines.
+    const KSystem* system = KSystem::instance();
+    if (current_ && (current_->decided || (system && system->isGameEnded))) {
+        resultsMoved_[move.currency] += move.amount;
+        return;
+    }
+    if (inShop_ || shop_.busy())
+        return;
+    std::string what = move.what;
+    if (what.empty()) {
+        const ReviveUI* revive = current_ ? engine::FindObjectOfType<ReviveUI>(true) : nullptr;
+        what = revive && revive->IsShowing() ? "a revive" : "";
+    }
+    const std::string kind = what.rfind("ammunition", 0) == 0 ? std::string("ammunition")
+                             : what.empty()                   ? (current_ ? "in battle" : "on the world map")
+                                                              : what;
+    ledger_.Add(move.currency, kind, move.amount);
+    if (!report)
+        return;
+    const std::string purpose = what.empty() ? std::string() : fmt::format(" {} {}", move.amount < 0 ? "on" : "from", what);
+    report(fmt::format("session: {} {} {}{} {}, {}", move.amount < 0 ? "spent" : "earned",
+                       move.amount < 0 ? -static_cast<int64_t>(move.amount) : move.amount,
+                       SessionLedger::Name(move.currency), purpose, Where(),
+                       system ? Balance(*system) : std::string()));
 }
 
 void UnattendedSession::Begin()
@@ -52,24 +141,50 @@ void UnattendedSession::Begin()
     battle.mission = system->curMissionSelect;
     battle.battleId = system->GetCurMissionSelect().battleInfoID;
     battle.kind = system->GetMissionType();
+    if (const BattleConfig* row = system->GetConfigByID(battle.battleId, system->missiontype))
+        battle.boss = row->bossID != 0;
     battle.tutorial = !system->IsFirstTutorialDone();
     current_ = battle;
+    wave_ = -1;
+    resultsMoved_ = {};
+    battleInLedger_ = ledger_.open();
+    choiceMade_ = false;
     xpBefore_ = system->userData.XP;
+    player_.BattleStarts(battle.tutorial, battle.kind);
 }
 
 void UnattendedSession::End(const Report& report)
 {
     KSystem* system = KSystem::instance();
     BattleSummary& battle = *current_;
+    battle.actions = player_.BattleEnds();
     // Cash and gold are what the results screen granted: the wallet's difference would also count
     // what the player spent in the battle and on the map before this look.
     battle.xpGranted = system->userData.XP - xpBefore_;
     if (!battle.tutorial)
         ++fought_;
     report(Line(fought_, battle));
+    // A battle under way when the ledger opened is in its starting balance already.
+    if (battleInLedger_) {
+        ledger_.Add(WalletNotice::Currency::Cash, "results", battle.cashGranted);
+        ledger_.Add(WalletNotice::Currency::Gold, "results", battle.goldGranted);
+    }
+    // What the results moved beyond their rows (a doubled reward, a spin) is a line of its own.
+    const SessionLedger::Wallet rows{battle.cashGranted, battle.goldGranted, 0};
+    for (WalletNotice::Currency currency : SessionLedger::kCurrencies) {
+        const int64_t beyond = battleInLedger_ ? resultsMoved_[currency] - rows[currency] : 0;
+        if (beyond == 0)
+            continue;
+        ledger_.Add(currency, "results beyond their rows", beyond);
+        report(fmt::format("session: the results of {} {} {} {} beyond their reward rows, {}",
+                           battle.tutorial ? std::string("the tutorial battle") : fmt::format("battle {}", fought_),
+                           beyond < 0 ? "took" : "granted", beyond < 0 ? -beyond : beyond,
+                           SessionLedger::Name(currency), Balance(*system)));
+    }
     if (!battle.tutorial) {
         won_ += battle.won ? 1 : 0;
         kills_ += battle.kills;
+        headShotKills_ += battle.headShotKills;
         headShots_ += battle.headShots;
         cash_ += battle.cashGranted;
         gold_ += battle.goldGranted;
@@ -78,6 +193,17 @@ void UnattendedSession::End(const Report& report)
             shop_.Visit();
     }
     current_.reset();
+}
+
+void UnattendedSession::CloseLedger(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    if (!ledger_.open() || !system)
+        return;
+    const SessionLedger::Wallet holds = Holds(*system);
+    for (const std::string& line : ledger_.Close(holds))
+        report(line);
+    ledgerMismatch_ = !ledger_.AddsUp(holds);
 }
 
 void UnattendedSession::ReportEmptyHooks(const Report& report)
@@ -104,6 +230,7 @@ bool UnattendedSession::Look(const Report& report)
 {
     if (done_)
         return true;
+    report_ = report;
     KSystem* system = KSystem::instance();
     if (!system)
         return false;
@@ -123,8 +250,10 @@ bool UnattendedSession::Look(const Report& report)
     const bool tutorialDone = system->IsFirstTutorialDone();
     if (!tutorialAtStart_ && state == GameState::GAME_STATE_MAP) {
         tutorialAtStart_ = tutorialDone;
-        report(fmt::format("session: on the world map with cash {} gold {} xp {}", system->userData.gameMoney,
-                           system->userData.payMoney, system->userData.XP));
+        ledger_.Open(Holds(*system));
+        report(fmt::format("session: on the world map with cash {} gold {} diamonds {} xp {}",
+                           system->userData.gameMoney, system->userData.payMoney, system->userData.diamond,
+                           system->userData.XP));
     }
     // Whether the player is new or returning is known on the first world map: a saved profile
     // says the tutorial is done from the first frame on.
@@ -136,22 +265,40 @@ bool UnattendedSession::Look(const Report& report)
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
     if (!current_) {
-        // Between battles the player spends in the weapon shop.
-        LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
-        if (state == GameState::GAME_STATE_MAP && (!loading || (!loading->currentLoading && loading->IsFinished())))
+        // Between battles the player spends in the weapon shop, then chooses the next mission.
+        if (state == GameState::GAME_STATE_MAP && Settled()) {
+            inShop_ = true;
             shop_.Look(report);
+            inShop_ = false;
+            for (const SessionShop::Purchase& bought : shop_.TakePurchases())
+                ledger_.Add(bought.currency, "shop", -bought.price);
+            if (!shop_.busy() && !shop_.pending() && fought_ < wanted_ && !choiceMade_)
+                choiceMade_ = player_.ChooseMission(report) >= SessionPlayer::Choice::Failed;
+        }
         return false;
     }
-    if (state == GameState::GAME_STATE_ACTION_PHRASE) {
-        if (Gameplay::IsInstanceValid()) {
-            Gameplay* battle = Gameplay::instance();
-            current_->waves = std::max(current_->waves, battle->numberWaveBattle);
-            current_->kills = std::max(current_->kills, battle->currentZombieDestroyed);
-        }
+    player_.Look(current_->tutorial ? 0 : fought_ + 1, report);
+    if (state == GameState::GAME_STATE_ACTION_PHRASE && Gameplay::IsInstanceValid()) {
+        Gameplay* battle = Gameplay::instance();
+        current_->waves = std::max(current_->waves, battle->numberWaveBattle);
+        current_->kills = std::max(current_->kills, battle->currentZombieDestroyed);
+        current_->headShotKills = std::max(current_->headShotKills, battle->headShotKillsPerBattle);
         // The results screen keeps the head-shot cash in ControlResult::headShots; the count of
-        // this battle's head shots is the battle's own.
-        if (Gameplay::IsInstanceValid())
-            current_->headShots = std::max(current_->headShots, Gameplay::instance()->CounterHeadShotPerBattle);
+        // this battle's head hits is the battle's own.
+        current_->headShots = std::max(current_->headShots, battle->CounterHeadShotPerBattle);
+        for (int32_t gun : battle->listGunFireInBattle)
+            if (std::find(current_->gunsFired.begin(), current_->gunsFired.end(), gun) == current_->gunsFired.end())
+                current_->gunsFired.push_back(gun);
+        if (battle->currWaveBattle != wave_ && battle->currWaveBattle >= 0 && !system->isGameEnded) {
+            wave_ = battle->currWaveBattle;
+            const PlayerController* player = system->player.Get();
+            report(fmt::format("{}: wave {}{}, zombies left {}, health {}/{}",
+                               current_->tutorial ? std::string("tutorial battle")
+                                                  : fmt::format("battle {}", fought_ + 1),
+                               wave_ + 1, battle->numberWaveBattle > 0 ? fmt::format("/{}", battle->numberWaveBattle) : "",
+                               std::max(battle->totalZombie - battle->currentZombieDestroyed, 0),
+                               player ? player->curHP() : 0, player ? player->maxHP() : 0));
+        }
         if (system->isGameEnded && !current_->decided) {
             current_->decided = true;
             current_->won = system->IsWin();
@@ -170,16 +317,19 @@ bool UnattendedSession::Look(const Report& report)
             }
         }
     }
-    LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
-    const bool settled = !loading || (!loading->currentLoading && loading->IsFinished());
-    if (state == GameState::GAME_STATE_MAP && settled) {
+    if (state == GameState::GAME_STATE_MAP && Settled()) {
         End(report);
         if (fought_ >= wanted_) {
-            done_ = true;
             report(Totals());
-            report(fmt::format("session: shots fired {}, the player holds cash {} gold {} xp {}",
+            report(fmt::format("session: shots fired {}, the player holds cash {} gold {} diamonds {} xp {}",
                                system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
-                               system->userData.XP));
+                               system->userData.diamond, system->userData.XP));
+            std::string kinds;
+            for (const auto& [kind, times] : player_.kindsPlayed())
+                kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", kind, times);
+            report(fmt::format("session: missions chosen by kind: {}", kinds.empty() ? "none" : kinds));
+            CloseLedger(report);
+            done_ = true;
             ReportEmptyHooks(report);
         }
     }

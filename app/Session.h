@@ -4,8 +4,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/SessionLedger.h"
+#include "app/SessionPlay.h"
 #include "app/SessionShop.h"
+#include "engine/core/Event.h"
 
 namespace app {
 
@@ -15,27 +19,33 @@ struct BattleSummary
     int32_t mission = 0;  // the mission's position on the world map
     int32_t battleId = 0; // its battle row
     std::string kind;     // Normal, Endless, Challenge...
+    bool boss = false;    // the battle row names a boss
     int32_t waves = 0;
     int32_t kills = 0;
-    int32_t headShots = 0;
-    bool tutorial = false; // the first tutorial's guided battle
+    int32_t headShotKills = 0; // zombies killed by a shot to the head
+    int32_t headShots = 0;     // head hits on living zombies
+    bool tutorial = false;     // the first tutorial's guided battle
     bool won = false;
     bool decided = false; // the battle came to its results
     bool granted = false; // its results screen granted its rewards
     int32_t cashGranted = 0;
     int32_t goldGranted = 0;
     int32_t xpGranted = 0;
+    BattleActions actions;
+    std::vector<int32_t> gunsFired; // the guns that fired in it, by id
 };
 
 // The program's main job without an input script: the automatic player drives the screens and
-// fights, the watch prints one line per battle from the world map through its results and back,
-// and the run ends once the wanted number of battles have brought the player back to the map.
+// fights, the session's own player chooses the missions and plays the battles' other buttons, the
+// watch prints one line per wave and per battle from the world map through its results and back,
+// one per grant and spend outside the results, and the run ends once the wanted number of battles
+// have brought the player back to the map, with a ledger of the wallet that must add up.
 class UnattendedSession
 {
 public:
     using Report = std::function<void(const std::string&)>;
 
-    explicit UnattendedSession(int32_t battles) : wanted_(battles) {}
+    explicit UnattendedSession(int32_t battles, uint64_t seed = 0);
 
     // Once per frame, after the frame: switches the bot on when the game is up, follows the
     // battles and reports them. True once the session is over.
@@ -51,7 +61,11 @@ public:
     static void ReportEmptyHooks(const Report& report);
 
     int32_t battlesFought() const { return fought_; }
+    int32_t battlesWanted() const { return wanted_; }
     bool tutorialCompleted() const { return tutorialDone_; }
+    // The closing ledger found money that moved without a line.
+    bool ledgerMismatch() const { return ledgerMismatch_; }
+    const SessionLedger& ledger() const { return ledger_; }
 
     // The line printed for one battle.
     static std::string Line(int32_t number, const BattleSummary& battle);
@@ -59,18 +73,33 @@ public:
 private:
     void Begin();
     void End(const Report& report);
+    void Moved(const WalletNotice::Move& move, const Report& report);
+    void CloseLedger(const Report& report);
+    std::string Where() const;
 
     int32_t wanted_;
     int32_t fought_ = 0;
     int32_t won_ = 0;
-    int64_t kills_ = 0, headShots_ = 0, cash_ = 0, gold_ = 0, xp_ = 0;
+    int64_t kills_ = 0, headShotKills_ = 0, headShots_ = 0, cash_ = 0, gold_ = 0, xp_ = 0;
     bool switchedOn_ = false;
     bool tutorialDone_ = false;
     std::optional<bool> tutorialAtStart_;
     std::optional<BattleSummary> current_;
+    int32_t wave_ = -1;
+    // What the current battle's results moved, by currency, against the rows they show.
+    SessionLedger::Wallet resultsMoved_;
+    bool battleInLedger_ = false;
     int32_t xpBefore_ = 0;
     bool done_ = false;
+    bool inShop_ = false;
+    bool choiceMade_ = false; // the session chose this map visit's mission
+    
+    bool ledgerMismatch_ = false;
     SessionShop shop_;
+    SessionPlayer player_;
+    SessionLedger ledger_;
+    engine::Subscription wallet_;
+    Report report_; // where the wallet's notices are printed, between looks
 };
 
 } // namespace app

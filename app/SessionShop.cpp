@@ -64,6 +64,7 @@ void SessionShop::Look(const Report& report)
     case Step::Upgrading: {
         if (system->OwnedGunLevel(gun_) > level_) {
             ++purchases_;
+            printed_.push_back({cash_ ? WalletNotice::Currency::Cash : WalletNotice::Currency::Gold, price_});
             report(fmt::format("session: shop: upgraded {} to level {} for {} {}, {}", GunName(gun_), level_ + 1,
                                price_, cash_ ? "cash" : "gold", Balance(*system)));
         } else {
@@ -138,6 +139,8 @@ void SessionShop::BuySecondGun(const Report& report)
         if (Confirm() && system->IsGunUnlock(item.idItem)) {
             ++purchases_;
             secondGunDone_ = true;
+            printed_.push_back({byCash ? WalletNotice::Currency::Cash : WalletNotice::Currency::Gold,
+                                byCash ? item.price : unlock});
             report(fmt::format("session: shop: {} {} for {} {}, {}", byCash ? "bought" : "unlocked", item.picName,
                                byCash ? item.price : unlock, byCash ? "cash" : "gold", Balance(*system)));
         }

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <string>
+#include <vector>
+
+#include "game/profile/WalletNotice.h"
 
 namespace app {
 
@@ -21,6 +25,17 @@ public:
     void Look(const Report& report);
 
     int32_t purchases() const { return purchases_; }
+    // A visit is asked for, or under way (an upgrade's effect playing).
+    bool pending() const { return pending_; }
+    bool busy() const { return step_ != Step::Idle; }
+
+    // The purchases printed since the last call, at the price printed.
+    struct Purchase
+    {
+        WalletNotice::Currency currency;
+        int64_t price;
+    };
+    std::vector<Purchase> TakePurchases() { return std::exchange(printed_, {}); }
 
 private:
     enum class Step
@@ -39,6 +54,7 @@ private:
     int32_t gun_ = 0, level_ = 0, price_ = 0;
     bool cash_ = true;
     int32_t purchases_ = 0;
+    std::vector<Purchase> printed_;
 };
 
 } // namespace app

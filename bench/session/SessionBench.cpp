@@ -1,5 +1,6 @@
 // The unattended session as the program plays it: a new player's start-up, the tutorial and ten
-// battles, run as fast as the frames go, measured as a multiple of the time it simulates; and
+// battles, run as fast as the frames go, measured as a multiple of the time it simulates, with
+// the process's peak memory; and
 // the battle's whole frame step (zombies, the HUD, the automatic player's shots and their effects)
 // with twenty zombies up, topped up through the battle's own spawn step since no wave holds as
 // many at once.
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -111,6 +113,10 @@ void BM_WholeSession(benchmark::State& state)
     }
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = wall > 0.0 ? simulated / wall : 0.0;
+    // The process's peak resident memory: the session runs first, so its peak is the session's.
+    rusage usage{};
+    if (::getrusage(RUSAGE_SELF, &usage) == 0)
+        state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_WholeSession)->Unit(benchmark::kSecond)->Iterations(1);
 

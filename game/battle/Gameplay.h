@@ -256,7 +256,8 @@ public:
     int32_t remainReviveTimeEndless = 1;
     int32_t numberOfShootedAmmo = 0;
     int32_t numberOfShootedAmmoOnZombie = 0;
-    int32_t CounterHeadShotPerBattle = 0;
+    int32_t CounterHeadShotPerBattle = 0; // head hits on living zombies
+    int32_t headShotKillsPerBattle = 0;   // zombies killed by a shot to the head
     bool isAttacked = false;
     int32_t deadByShotBody = 0;
     bool isPlayerLowHP = false;

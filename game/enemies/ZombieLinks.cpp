@@ -115,6 +115,8 @@ void InstallZombieAnswers()
         ++battle->CountZBDeadAtOneReload;
         if (!byHead)
             ++battle->deadByShotBody;
+        else
+            ++battle->headShotKillsPerBattle;
     };
     n.countHeadShotAtOneShot = [] {
         if (Gameplay* battle = Battle())

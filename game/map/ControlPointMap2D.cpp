@@ -181,9 +181,7 @@ void ControlPointMap2D::OnClick()
     if (ControlMap2D* map = scriptToInvoke.Get())
         map->InvokeAction(funcName, idMark);
     lastClickSound = battle ? 81 : 82;
-    if (auto& sound = MapNeighbours::instance().playAudio2D)
-        sound(lastClickSound);
-    else if (SoundManager::IsInstanceValid())
+    if (SoundManager::IsInstanceValid())
         SoundManager::instance()->PlayAudio2D(static_cast<EffectID>(lastClickSound));
 }
 

@@ -78,8 +78,6 @@ struct MapNeighbours
     Hook<std::function<float()>> serverTimeCheck{"serverTimeCheck"};
     Hook<std::function<bool()>> isConnectingServer{"isConnectingServer"};
 
-    // In place of SoundManager.PlayAudio2D of the effect table's sound of that id.
-    Hook<std::function<void(int32_t effectId)>> playAudio2D{"playAudio2D"};
     // KSystem.EndBoostItemTrial for a boost (the no-reload trial's end on the map).
     Hook<std::function<void(int32_t boost)>> endBoostItemTrial{"endBoostItemTrial"};
 

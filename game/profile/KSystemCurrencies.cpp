@@ -9,6 +9,7 @@
 #include "game/events/EventGunTrial.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/ProfileText.h"
+#include "game/profile/WalletNotice.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -39,6 +40,38 @@ void OpenNotEnough(DialogNotEnoughController::eTypeMoney type, int32_t value, in
 }
 
 constexpr size_t kMaxGiftCodes = 100;
+
+// Tells the wallet's watchers what one currency operation moved, once it is done (whatever way
+// it returns): the balance's change, which a saturated grant makes smaller than asked. A grant
+// made from inside another (a handler of the balance's event paying a reward) is told on its own
+// and left out of the outer one's change.
+class WalletTold
+{
+public:
+    WalletTold(WalletNotice::Currency currency, const int32_t& balance)
+        : currency_(currency), balance_(balance), before_(balance), nestedBefore_(Nested(currency))
+    {}
+    ~WalletTold()
+    {
+        const int64_t changed = static_cast<int64_t>(balance_) - before_;
+        const int64_t inner = Nested(currency_) - nestedBefore_;
+        Nested(currency_) = nestedBefore_ + changed;
+        WalletNotice::Tell(currency_, static_cast<int32_t>(changed - inner), balance_);
+    }
+    WalletTold(const WalletTold&) = delete;
+    WalletTold& operator=(const WalletTold&) = delete;
+
+private:
+    static int64_t& Nested(WalletNotice::Currency currency)
+    {
+        static int64_t told[3] = {};
+        return told[static_cast<int>(currency)];
+    }
+    WalletNotice::Currency currency_;
+    const int32_t& balance_;
+    int32_t before_;
+    int64_t nestedBefore_;
+};
 
 void CountMadeGold(int32_t value)
 {
@@ -117,6 +150,7 @@ void KSystem::lazyEventTokens(int32_t value)
 
 void KSystem::AddPayMoney(int32_t value)
 {
+    const WalletTold told(WalletNotice::Currency::Gold, userData.payMoney);
     TextChangeEff::paymoney = value;
     if (value > 0) {
         payMoney(SaturatingAdd(payMoney(), value));
@@ -142,6 +176,7 @@ void KSystem::AddPayMoney(int32_t value)
 
 void KSystem::AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom)
 {
+    const WalletTold told(WalletNotice::Currency::Cash, userData.gameMoney);
     TextChangeEff::gamemoney = value;
     if (value > 0) {
         gameMoney(SaturatingAdd(gameMoney(), value));
@@ -159,6 +194,7 @@ void KSystem::AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom)
 
 void KSystem::AddDiamond(int32_t value, bool invi)
 {
+    const WalletTold told(WalletNotice::Currency::Diamond, userData.diamond);
     // Quiet: the event is still raised, but with nothing pending the effect shows nothing.
     if (!invi)
         TextChangeEff::diamond = value;
@@ -181,6 +217,7 @@ void KSystem::AddDiamond(int32_t value, bool invi)
 
 void KSystem::AddPayMoneyInvi(int32_t value)
 {
+    const WalletTold told(WalletNotice::Currency::Gold, userData.payMoney);
     userData.payMoney = SaturatingAdd(userData.payMoney, value);
     CountMadeGold(std::max(0, value));
     isGameResourceChanged = true;
@@ -190,6 +227,7 @@ void KSystem::AddPayMoneyInvi(int32_t value)
 
 void KSystem::AddGameMoneyInvi(int32_t value)
 {
+    const WalletTold told(WalletNotice::Currency::Cash, userData.gameMoney);
     // Quiet grants check no balance; cash still never goes below 0.
     userData.gameMoney = std::max(SaturatingAdd(userData.gameMoney, value), 0);
     GamemoneyChangeInvi.Invoke();

@@ -16,6 +16,7 @@
 #include "game/data/ConfigUpgradeArmor.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/profile/WalletNotice.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/GuiManager.h"
@@ -250,6 +251,8 @@ void KSystem::BuySomeBullet(int32_t idItem)
                                                  missiontype == MissionType::Challenge, false, false, row->level);
     const int32_t clip = row->clipSize(bonus);
     const bool cashPrice = row->ammoPriceType == 2;
+    const WalletNotice::Paying paying("ammunition for " + (picName.empty() ? std::to_string(idItem) : picName) + " (" +
+                                      std::to_string(clip) + " bullets)");
     if (cashPrice) {
         if (gameMoney() < price) {
             notEnough();

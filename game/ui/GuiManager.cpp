@@ -156,7 +156,11 @@ engine::Event<const std::string&>& GuiManager::Report()
 
 void GuiManager::ReportLine(const std::string& line)
 {
-    engine::Log::Info("{}", line);
+    // A watcher that prints the line (the program) makes the log's copy a second print of it.
+    if (Report().HandlerCount() > 0)
+        engine::Log::Debug("{}", line);
+    else
+        engine::Log::Info("{}", line);
     Report().Invoke(line);
 }
 

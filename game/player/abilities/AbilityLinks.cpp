@@ -27,6 +27,7 @@
 #include "game/player/abilities/Arrow.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/SkillProjectiles.h"
+#include "game/player/abilities/SpAb.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/progress/KAchievementManager.h"
@@ -57,6 +58,9 @@ engine::GameObject* MainCameraObject()
 void InstallAbilityLinks()
 {
     AbilityNeighbours& n = AbilityNeighbours::instance();
+    // The zombies' own effect holders take the abilities' hits; a test may stand in for them.
+    if (!n.initializeSpAb.filled())
+        n.initializeSpAb = ApplySpAbOnZombie;
     n.progressCounter = [](std::string_view counter, int32_t amount) { ProgressCounters::Count(counter, amount); };
     n.CaptureTriggerBoost = [](std::string_view boost, int32_t count) {
         if (auto kind = ProgressCounters::BoostKindOf(boost))

@@ -40,9 +40,9 @@ struct AbilityNeighbours
     Hook<std::function<bool()>> isPlayingCutScene{"isPlayingCutScene"};
 
     // --- The zombies
-    // In place of the zombie's own ZombieSbApEffControl.InitializeSpAb (the ability's hit, then
-    // its lasting effect). Unset: the zombie's controller, or the hit alone (BeHitSkill with the
-    // total damage) for a zombie without one.
+    // The ability's hit, then its lasting effect, on one zombie: ApplySpAbOnZombie (the zombie's
+    // ZombieSbApEffControl.InitializeSpAb, or the hit alone for a zombie without one), filled by
+    // AbilityLinks.cpp; a test may observe the hits in its place.
     Hook<std::function<void(ZombieBase& zombie, const SkillSpAbConfig& stats, const engine::Vector3& pointHit,
                             Skill_Type type, bool isRagdoll, float freezeTime)>>
         initializeSpAb{"initializeSpAb"};

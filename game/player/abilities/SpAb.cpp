@@ -82,6 +82,14 @@ void InitializeSpAb(ZombieBase& zombie, const SkillSpAbConfig& stats, const Vect
         n.initializeSpAb(zombie, stats, pointHit, type, isRagdoll, freezeTime);
         return;
     }
+    ApplySpAbOnZombie(zombie, stats, pointHit, type, isRagdoll, freezeTime);
+}
+
+} // namespace
+
+void ApplySpAbOnZombie(ZombieBase& zombie, const SkillSpAbConfig& stats, const Vector3& pointHit, Skill_Type type,
+                       bool isRagdoll, float freezeTime)
+{
     if (ZombieSbApEffControl* effects = zombie.zombieSbApEffControl.Get()) {
         const float seconds = std::clamp(freezeTime, 0.0f, 255.0f);
         effects->InitializeSpAb(stats, pointHit, type, isRagdoll, static_cast<uint8_t>(seconds));
@@ -97,6 +105,8 @@ void InitializeSpAb(ZombieBase& zombie, const SkillSpAbConfig& stats, const Vect
     zombie.BeHitSkill(ZombiePart::None, anim, stats.totalDam, pointHit, dir, type, isRagdoll, nullptr, nullptr, nullptr,
                       false);
 }
+
+namespace {
 
 void SpawnImpact(Skill_Type type, const Vector3& at)
 {

@@ -28,6 +28,11 @@ using OnfinishedUserSpAb = std::function<void()>;
 
 // A special ability: an area effect on zombies owned by the player. The statistics are the
 // summed rows of the ability's branch in the skill table, taken once at Initialize.
+// An ability's hit on one zombie: the hit and its lasting effect through the zombie's effect
+// holder, or the hit alone (BeHitSkill with the total damage) for a zombie without one.
+void ApplySpAbOnZombie(ZombieBase& zombie, const SkillSpAbConfig& stats, const engine::Vector3& pointHit,
+                       Skill_Type type, bool isRagdoll, float freezeTime);
+
 class SpAb
 {
 public:

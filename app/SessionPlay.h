@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+namespace app {
+
+// What the unattended session's player did in one battle besides aiming and shooting (the
+// automatic player's part).
+struct BattleActions
+{
+    int32_t fire = 0, frost = 0, lightning = 0; // abilities used
+    int32_t grenades = 0, aidKits = 0, gunSwaps = 0, pauses = 0;
+    int32_t revivesTaken = 0, revivesDeclined = 0;
+    bool holdFire = false; // the player stopped shooting for a while
+};
+
+// The session's own player on top of the automatic one: on the world map it chooses the next
+// mission among every battle point the map shows, the kinds it has played least first, by its
+// seed; in a battle it uses its abilities, grenades and aid kits, swaps guns, pauses and resumes
+// once in a while, stops shooting for a spell in some battles (so that it loses some), and
+// answers the revive dialog: it takes the revive (for gold, or for a video when gold is short)
+// or declines it, in turn. It acts through the same handlers the player's taps reach.
+class SessionPlayer
+{
+public:
+    using Report = std::function<void(const std::string&)>;
+
+    explicit SessionPlayer(uint64_t seed) : random_(seed) {}
+
+    enum class Choice
+    {
+        NotReady, // the map is not ready for a choice (a screen, a box or the tutorial is up)
+        Refused,  // the chosen point offered no start (locked, or its screen is not in the game)
+        Failed,   // the start did not take; the automatic player goes on from there
+        Started,  // the mission's equip screen (or its battle) is on its way
+    };
+    // The settled world map with nothing open: taps a battle point and its start button.
+    Choice ChooseMission(const Report& report);
+    // A battle starts: draws this battle's plan.
+    void BattleStarts(bool tutorial, const std::string& kind);
+    // Every battle frame after the frame (running or paused); `number` names the battle in lines.
+    void Look(int32_t number, const Report& report);
+    // The battle is over: the automatic player fights again in the next one.
+    const BattleActions& BattleEnds();
+
+    const std::map<std::string, int32_t>& kindsPlayed() const { return kindsPlayed_; }
+
+private:
+    double Draw(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    void HoldFire(bool hold);
+    void AnswerRevive(int32_t number, const Report& report);
+
+    std::mt19937_64 random_;
+    std::map<std::string, int32_t> kindsPlayed_;
+    std::set<std::string> refused_; // kinds whose point offered no start, until the next rank
+    int32_t refusedAtLevel_ = -1;
+    BattleActions actions_;
+    bool active_ = false;   // a battle other than the tutorial's
+    bool endless_ = false;
+    double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
+    double nextAbility_[3] = {}, nextGrenade_ = 0, nextSwap_ = 0;
+    bool paused_ = false, holding_ = false, reviveAnswered_ = false;
+    int32_t revivesSeen_ = 0; // over the session: the first revive is taken, the next declined...
+};
+
+} // namespace app

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# scripts/session-coverage.sh [BATTLES] [SEED]: builds the program with gcov's coverage counters
+# (build/coverage, a debug build without sanitizers or tests), runs one seeded unattended session
+# of BATTLES battles (default 14, seed 21) on a fresh data folder and prints the share of lines
+# and functions of each game/ folder the session entered. JOBS sets the build's parallelism
+# (default 3). The session's own output is kept in build/coverage/session.log.
+set -euo pipefail
+battles=${1:-14}
+seed=${2:-21}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/coverage"
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSP_BUILD_TESTS=OFF -DSP_SANITIZE=OFF \
+    -DBUILD_SHARED_LIBS=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0" "-DCMAKE_CXX_FLAGS=--coverage" \
+    "-DCMAKE_EXE_LINKER_FLAGS=--coverage" "-DCMAKE_SHARED_LINKER_FLAGS=--coverage" >/dev/null
+cmake --build "$build" -j"${JOBS:-3}" --target standpoint
+find "$build" -name '*.gcda' -delete
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+status=0
+"$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
+    >"$build/session.log" 2>&1 || status=$?
+grep -E '^(session|ledger|error)' "$build/session.log" | tail -n 12 || true
+echo "session: exit status $status, $battles battles, seed $seed"
+python3 "$root/scripts/coverage_table.py" "$build" "$root"
+exit "$status"

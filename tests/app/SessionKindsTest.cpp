@@ -1,0 +1,113 @@
+// A long seeded session from a seasoned player's profile: the session's player meets a boss, an
+// endless run, the crossbow, a loss with a revive taken and one declined, a pause and each
+// ability, and its ledger adds up.
+#include "app/Boot.h"
+#include "app/Program.h"
+
+#include "game/core/GameState.h"
+#include "game/core/KSystem.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "platform/movie/MoviePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <unistd.h>
+
+namespace app {
+namespace {
+
+constexpr int32_t kCrossbow = 18;
+
+// The profile of a player some ranks in, as a saved game would hold it: the tutorial done, the
+// endless mode open, grenades, aid kits and gold for revives, and the crossbow in the second slot.
+void SeasonedPlayer(KSystem& system)
+{
+    system.userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
+    system.level(3);
+    system.userData.FirstTimeShowUnlockEndless = false;
+    system.grenadesCount(6);
+    system.aidKitCount(4);
+    system.userData.payMoney = 600;
+    system.UnlockGunByEvent(kCrossbow, 0);
+    system.userData.equipedItems[1] = kCrossbow;
+}
+
+int Sum(const std::string& text, const std::string& pattern)
+{
+    int total = 0;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        total += std::atoi((*it)[1].str().c_str());
+    return total;
+}
+
+TEST(SessionKinds, ASeasonedPlayersSessionMeetsEveryKindItCanReachAndItsLedgerAddsUp)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "sp-kinds-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    ProgramOptions options;
+    options.seed = 31;
+    options.battles = 8;
+    options.battlesAsked = true;
+    options.frameSeconds = 0.1;
+    options.frames = 60000;
+    options.logLevel = engine::LogLevel::Warning;
+    options.dataDir = folder.string();
+    platform::HeadlessMoviePlayer films;
+    platform::ScopedMoviePlayer useFilms(films);
+    std::FILE* out = std::tmpfile();
+    Program program(std::move(options), out, out);
+    bool prepared = false;
+    program.SetBoot([&](EngineContext& context) {
+        BootGame(context);
+        context.frameEnded.push_back([&] {
+            KSystem* system = KSystem::instance();
+            if (system && !prepared && system->gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) {
+                SeasonedPlayer(*system);
+                prepared = true;
+            }
+        });
+    });
+    const int status = program.Run();
+    std::string text;
+    std::rewind(out);
+    char buffer[512];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof(buffer), out)) > 0)
+        text.append(buffer, count);
+    std::fclose(out);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+
+    ASSERT_EQ(status, 0) << text;
+    ASSERT_TRUE(prepared);
+    EXPECT_NE(text.find("session: 8 battles"), std::string::npos) << text;
+    // The kinds the map offered this player.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*kind Endless")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*\\(boss\\)"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*outcome lost")));
+    // The player's own buttons.
+    EXPECT_NE(text.find("takes the revive"), std::string::npos);
+    EXPECT_NE(text.find("declines the revive"), std::string::npos);
+    EXPECT_NE(text.find(": paused"), std::string::npos);
+    EXPECT_NE(text.find(": resumed"), std::string::npos);
+    EXPECT_GT(Sum(text, "abilities fire ([0-9]+)"), 0);
+    EXPECT_GT(Sum(text, "frost ([0-9]+)"), 0);
+    EXPECT_GT(Sum(text, "lightning ([0-9]+) grenades"), 0);
+    EXPECT_GT(Sum(text, "grenades ([0-9]+)"), 0);
+    EXPECT_GT(Sum(text, "gun swaps ([0-9]+)"), 0);
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*guns fired [^\n]*Crossbow"))) << text;
+    // Ammunition is bought as it runs low and each purchase prints its line.
+    EXPECT_NE(text.find("session: spent "), std::string::npos);
+    EXPECT_EQ(text.find("error: ledger"), std::string::npos) << text;
+    const std::regex balanced("\nledger: [^\n]*it adds up");
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), balanced), std::sregex_iterator()), 3)
+        << text;
+}
+
+} // namespace
+} // namespace app
