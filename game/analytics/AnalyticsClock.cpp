@@ -4,45 +4,22 @@
 #include <cstdio>
 
 #include "engine/time/Clock.h"
-#include "game/server/ServerConfigManager.h"
+#include "game/server/ServerClock.h"
 
 namespace analytics {
 
-namespace {
-
-// The server time last seen and the device's UTC clock when it was first seen: a stamp is that
-// server time moved on by the device time passed since, so two events a minute apart are stamped
-// a minute apart even while the server is not asked again.
-struct ServerAnchor
-{
-    int64_t serverTicks = 0;
-    int64_t deviceTicks = 0;
-};
-
-ServerAnchor& Anchor()
-{
-    static ServerAnchor anchor;
-    return anchor;
-}
-
-} // namespace
-
 bool IsTimeFromServer()
 {
-    return ServerConfigManager::lServerTime > 0;
+    return ServerClock::HaveServerTime();
 }
 
+// The server's wall clock once it answered (carried on the real time since, so a stamp never
+// repeats the answer's time), the device's clock before.
 engine::DateTime Now()
 {
     if (!IsTimeFromServer())
         return engine::Clock::Now();
-    ServerAnchor& anchor = Anchor();
-    const int64_t device = engine::Clock::UtcNow().Ticks();
-    if (anchor.serverTicks != ServerConfigManager::lServerTime) {
-        anchor.serverTicks = ServerConfigManager::lServerTime;
-        anchor.deviceTicks = device;
-    }
-    return engine::DateTime(anchor.serverTicks).AddTicks(device - anchor.deviceTicks);
+    return ServerClock::ServerWallClockNow();
 }
 
 std::string FormatStamp(const engine::DateTime& time)

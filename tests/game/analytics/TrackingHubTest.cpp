@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        ServerConfigManager::lServerTime = 0;
+        ServerConfigManager::ResetServerTime();
         BlankProfileFixture::TearDown();
     }
     const SentAnalyticsEvent& Only(const char* name)
@@ -104,11 +104,12 @@ TEST_F(TrackingHubTest, StampsFollowTheServerClockFromItsAnswerOnwards)
     EXPECT_EQ(TM::GetNow(), "2026/12/29 05:00:00");
 
     // The server says 12:00:00; a minute and a half later the stamp is 12:01:30, not the answer's
-    // time again.
-    ServerConfigManager::lServerTime = engine::DateTime::FromCivil(2026, 12, 29, 12, 0, 0).Ticks();
+    // time again, whatever the device's clock says.
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2026/12/29 12:00:00", "yyyy/MM/dd HH:mm:ss"));
     EXPECT_TRUE(TM::IsTimeFromServer());
     EXPECT_EQ(TM::GetNow(), "2026/12/29 12:00:00");
-    clock.SetUtcNow(engine::DateTime::FromCivil(2026, 12, 29, 5, 1, 30));
+    clock.SetUtcNow(engine::DateTime::FromCivil(2026, 12, 29, 4, 0, 0));
+    engine::FrameClock::Current().BeginFrame(90.0);
     EXPECT_EQ(TM::GetNow(), "2026/12/29 12:01:30");
     TM::LogFBWeeklyEventReceiveTokens(5, TM::TOKEN_RECEIVESOURCE::QUEST);
     const SentAnalyticsEvent& tokens = Only("LazyEvent ReceiveTokens");
@@ -119,7 +120,7 @@ TEST_F(TrackingHubTest, StampsFollowTheServerClockFromItsAnswerOnwards)
     EXPECT_EQ(tokens.Param("TokenReceivedFrom"), "QUEST");
 
     // A new answer moves the clock to it.
-    ServerConfigManager::lServerTime = engine::DateTime::FromCivil(2026, 12, 30, 0, 0, 0).Ticks();
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2026/12/30 00:00:00", "yyyy/MM/dd HH:mm:ss"));
     EXPECT_EQ(TM::GetNow(), "2026/12/30 00:00:00");
 }
 

@@ -4,6 +4,8 @@
 // screen opens from the map's own buttons or popups and closes with the back key; every claim
 // pays once and is saved.
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
@@ -37,11 +39,21 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/RankIconControl.h"
 #include "game/quests/SkullLevel.h"
+#include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/UnlockItemUI.h"
 #include "tests/game/map/MapBoot.h"
 
 namespace {
+
+// The server answers with this moment (ticks since 0001-01-01 UTC): its text is its own wall clock.
+void SetServerTime(int64_t utcTicks)
+{
+    const engine::DateTime wall(utcTicks + ServerClock::kServerUtcOffsetTicks);
+    const std::string text = fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", wall.Year(), wall.Month(), wall.Day(),
+                                         wall.Hour(), wall.Minute(), wall.Second());
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly(text, "yyyy/MM/dd HH:mm:ss"));
+}
 
 engine::GameObject* Find(engine::GameObject* root, const std::string& path)
 {
@@ -61,7 +73,7 @@ class QuestScreens : public MapBoot
 protected:
     void TearDown() override
     {
-        ServerConfigManager::lServerTime = 0;
+        ServerConfigManager::ResetServerTime();
         EventStatics::Form = 1;
     }
 
@@ -355,7 +367,7 @@ protected:
     // Opens the bonus on that server date; true when it offers a gift.
     bool OpenOn(int64_t ticks)
     {
-        ServerConfigManager::lServerTime = ticks;
+        SetServerTime(ticks);
         if (const auto& open = MapNeighbours::instance().openScreen)
             open("DailyBonus", 0);
         Step(2);
@@ -451,7 +463,7 @@ TEST_F(LoginBonus, WithoutAServerDateNothingIsPaidAndThePopupCloses)
 {
     BootToMap();
     // Offline and no server time: no date at all.
-    ServerConfigManager::lServerTime = 0;
+    ServerConfigManager::ResetServerTime();
     EXPECT_EQ(QuestClock::Today(), -1);
     const int32_t cash = system->gameMoney();
     if (const auto& open = MapNeighbours::instance().openScreen)
