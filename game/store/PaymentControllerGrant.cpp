@@ -19,7 +19,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/KPPConst.h"
+#include "game/offers/PromoPack.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/SkinData.h"

@@ -17,7 +17,8 @@
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/KPPConst.h"
+#include "game/offers/OfferPurchase.h"
+#include "game/offers/PromoPack.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/SkinData.h"
@@ -342,34 +343,13 @@ std::vector<DNAPackageReward> PaymentController::ApplyPromoPack(int32_t purchase
         data.purchasedMoney(data.purchasedMoney() + pack->price);
 
     const PromoPack contents = GetPromoPackItemsByPackID(packIndex, type);
-    if (type != TYPE::STATIC_SELLING && offer) {
-        const bool keepUnbooked = type == TYPE::SPECIALOFFERSFORM2 || type == TYPE::CHALLENGE;
-        if (!keepUnbooked)
-            system->boughtPromoPacks.insert(
-                RecommendPackMng::GetUniqueID(type, offer->id, static_cast<int32_t>(packIndex)));
-        system->isGameResourceChanged = true;
-    }
+    // The offer's bookkeeping (booked and saved, the repeats used up, the starter moved on) is the
+    // offers' one road for a bought pack.
+    if (offer)
+        OfferPurchase::Buy(type, offer->id, static_cast<int32_t>(packIndex));
+    system->isGameResourceChanged = true;
     GrantPackContents(contents, rewards, true, purchaseID);
 
-    // Every pack of the offer bought: the offer has used its repeats.
-    if (offer) {
-        bool allBought = true;
-        for (const RecommendPackRecord* other : tables.packs->GetListConfigByType(pack->promoType))
-            allBought = allBought &&
-                        system->boughtPromoPacks.contains(RecommendPackMng::GetUniqueID(type, offer->id, other->index));
-        if (allBought)
-            data.curPromoRepeat(offer->repeat);
-    }
-
-    if (offer && type == TYPE::STARTER && offer->id == data.curPromo() &&
-        system->GetPromoRecommend(pack->promoType, static_cast<int32_t>(TYPE::STARTER)).empty()) {
-        const int64_t back = now - (offer->lifeTime(data.curPromoRepeat()) + offer->delayTime) * kTicksPerSecond;
-        data.lastTimeOpenPromoPack = back;
-        data.lastTimeWaitPromoPack = back;
-        system->CalculatorUserType();
-        if (GuiManager* gui = GuiManager::Existing(); gui && gui->bigMap)
-            gui->bigMap->ActiveTriggerPromo(false);
-    }
     if (type == TYPE::PIGGYBANK) {
         data.piggyBank_PigLevel += 1;
         data.piggyBank_CurStep = 0;

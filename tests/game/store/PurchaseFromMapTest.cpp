@@ -249,7 +249,7 @@ TEST_F(PurchaseFromMap, EachProductKindIsGrantedOnceAndSaved)
     EXPECT_EQ(SavedText("payMoney"), std::to_string(system->userData.payMoney));
     // The trigger pack is booked as bought under its offer (0) and pack (1).
     EXPECT_TRUE(
-        system->boughtPromoPacks.contains(RecommendPackMng::GetUniqueID(RecommendPackMng::TYPE::TRIGGER, 0, 1)));
+        system->IsBoughtPackInPromoType(0, 1, RecommendPackMng::TYPE::TRIGGER));
 }
 
 TEST_F(PurchaseFromMap, ADeliveredTwicePurchaseGrantsOnce)
