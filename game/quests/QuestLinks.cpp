@@ -77,7 +77,7 @@ namespace {
             KRecommend::ShowForMap();
             return;
         }
-        if (previous)
+        if (previous.filled())
             previous(screen, argument);
     };
     return true;

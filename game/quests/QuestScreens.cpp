@@ -24,8 +24,9 @@ template <typename Controller> bool OpenController(Controller* controller)
 [[maybe_unused]] const bool linked = [] {
     MapNeighbours& map = MapNeighbours::instance();
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
-        // Whoever hooked the map before hears of every screen (the ads wait for the quest screen).
-        if (previous)
+        // Whoever hooked the map before hears of every screen (the ads wait for the quest screen);
+        // the first link of the chain has nobody before it.
+        if (previous.filled())
             previous(screen, argument);
         if (screen == "Quest") {
             if (GuiQuestEvent* quest = GuiQuestEvent::Get())

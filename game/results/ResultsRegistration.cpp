@@ -74,7 +74,7 @@ bool OpenGiftCode()
             return;
         if (screen == "GiftCode" && OpenGiftCode())
             return;
-        if (previous)
+        if (previous.filled())
             previous(screen, argument);
     };
     // The results screen's own questions of the player, the daily tasks and the message box.

@@ -144,7 +144,7 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
                 ads->isShowInterstitial = false;
             }
         }
-        if (previous)
+        if (previous.filled())
             previous(screen, argument);
     };
 

@@ -431,6 +431,26 @@ TEST_F(LoginBonus, DaysAdvanceOnePerLoginDayOverAScriptedServerClockThatMovesFor
     Close();
 }
 
+TEST_F(LoginBonus, TheFirstMapShowOfAServerDayQueuesTheBonusWhoseAcceptPaysTheDay)
+{
+    ServerConfigManager::lServerTime = Ticks(2027, 5, 10);
+    BootToMap();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            DailyBonusGuiController* controller = DailyBonusGuiController::Get();
+            DailyBonusGui* screen = controller ? controller->GetDailyBonusGui() : nullptr;
+            return screen && screen->gameObject()->activeInHierarchy() && screen->isGiveGift;
+        },
+        30 * 10));
+    const int32_t cash = system->gameMoney();
+    Accept();
+    EXPECT_EQ(system->gameMoney(), cash + ConfigManager::instance().configDailyBonus()->GetConfigByDay(1)->num);
+    EXPECT_EQ(system->userData.countLastDayGift,
+              KUtil::GetNumberOfDayFromMilestoneFMaster(engine::DateTime(Ticks(2027, 5, 10))));
+    Close();
+    EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+}
+
 TEST_F(LoginBonus, AGiftClosedWithoutAcceptingIsOfferedAgainAndPaidOnce)
 {
     BootToMap();
