@@ -15,8 +15,9 @@ AnswerQueue::~AnswerQueue()
 
 void AnswerQueue::Post(std::function<void()> answer)
 {
-    pending_.push_back(std::move(answer));
-    if (engine::World* world = engine::World::Current())
+    engine::World* world = engine::World::Current();
+    pending_.push_back({world, std::move(answer)});
+    if (world)
         world->mainLoop().Post([weak = std::weak_ptr<AnswerQueue*>(self_)] {
             if (const std::shared_ptr<AnswerQueue*> queue = weak.lock(); queue && *queue)
                 (*queue)->Step();
@@ -27,12 +28,16 @@ size_t AnswerQueue::Step()
 {
     if (pending_.empty())
         return 0;
-    std::vector<std::function<void()>> due;
+    std::vector<Owed> due;
     due.swap(pending_);
-    for (std::function<void()>& answer : due)
-        if (answer)
-            answer();
-    return due.size();
+    const void* current = engine::World::Current();
+    size_t ran = 0;
+    for (Owed& owed : due)
+        if (owed.answer && (!owed.world || owed.world == current)) {
+            owed.answer();
+            ++ran;
+        }
+    return ran;
 }
 
 } // namespace platform

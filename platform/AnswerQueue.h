@@ -9,7 +9,8 @@ namespace platform {
 // The answers a service stand-in owes the game. A service's SDK never answers inside the call
 // that asked: an answer queued here runs at the start of the next frame of the running world (or
 // at the next `Step`, where a test drives the service without a world), in the order queued. An
-// answer queued while answers run waits for the frame after.
+// answer queued while answers run waits for the frame after. An answer owed to a world that has
+// gone is dropped: its caller went with it.
 class AnswerQueue
 {
 public:
@@ -26,7 +27,12 @@ public:
     void Clear() { pending_.clear(); }
 
 private:
-    std::vector<std::function<void()>> pending_;
+    struct Owed
+    {
+        const void* world = nullptr; // the world running when it was asked, if any
+        std::function<void()> answer;
+    };
+    std::vector<Owed> pending_;
     // Lets a frame's pump that outlives this queue see that it is gone.
     std::shared_ptr<AnswerQueue*> self_;
 };

@@ -229,7 +229,7 @@ def big_map():
         button("Weapon", "btn_shop", target, "OpenShop", [-300, -300, 0], extra=[notice()]),
         button("Store", "btn_store", target, "OpenStore", [-150, -300, 0], extra=[notice()]),
         button("6btnAchievement", "btn_achievement", target, "OpenAchievement", [0, -300, 0], extra=[notice()]),
-        button("5btnAddFriend", "btn_add_friend", target, "FBAddFriendBtnClick", [-450, 200, 0], 60, 60,
+        button("5btnAddFriend", "btn_add_friend", target, "FBAddFriendBtnClick", [450, -300, 0], 60, 60,
                extra=[notice()]),
         obj("BoostButtons", [{"type": "UIGrid", "fields": {"cellWidth": 70}}], position=[-450, -200, 0], children=[
             obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons")])

@@ -50,7 +50,10 @@ int64_t MillisecondsBetween(engine::DateTime from, engine::DateTime to)
 
 } // namespace
 
-LocalNotificationManager::LocalNotificationManager() = default;
+// Seeded from the clock, so the reminders' texts draw nothing from the game's own random sequence.
+LocalNotificationManager::LocalNotificationManager()
+    : myRandInst(static_cast<int32_t>(engine::Clock::UtcNow().Ticks() & 0x7FFFFFFF))
+{}
 
 LocalNotificationManager* LocalNotificationManager::Existing()
 {
