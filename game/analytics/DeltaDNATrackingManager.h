@@ -51,6 +51,8 @@ enum class DNATransactionBuy : int32_t
 {
     WEAPON = 1,
     BATTLE_REBORN = 3,
+    REPAIR_WEAPON = 7,
+    GUN_SKIN = 8,
     UPGRADE_ARMOR = 6,
     REPAIR_ARMOR = 10,
     UPGRADE_WEAPON = 11,

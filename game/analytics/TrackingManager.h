@@ -237,6 +237,10 @@ public:
                             int32_t price, bool trialGun);
     static void LogFBBuyGuntrial(const std::string& gunName, int32_t goldPrice, int32_t minutesLeft);
     static void LogGA_BuyGun(GACurrency currency, int32_t amount, const std::string& gunPicture, int32_t skinIndex);
+    // A skin bought for gold: its name (gun picture name "_" skin), the price, where ("ShopSkin",
+    // "SkinCollection") and the kind ("GUN-SKIN").
+    static void LogFBSellingSkin(const std::string& skinName, int32_t goldPrice, const std::string& place,
+                                 const std::string& skinType);
     // --- end weapon shop
     // --- quests, daily tasks and achievements
     // The quest reports of the quest-reward record: the services keep none, so they send nothing.

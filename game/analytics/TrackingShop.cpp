@@ -105,6 +105,13 @@ void TrackingManager::LogFBBuyGuntrial(const std::string& gunName, int32_t goldP
                        Params{{"Gun", gunName}, {"Price", N(goldPrice)}, {"MinutesLeft", N(minutesLeft)}});
 }
 
+void TrackingManager::LogFBSellingSkin(const std::string& skinName, int32_t goldPrice, const std::string& place,
+                                       const std::string& skinType)
+{
+    AnalyticsLog::Send("social", "Selling Skin",
+                       Params{{"Skin", skinName}, {"Price", N(goldPrice)}, {"Place", place}, {"Type", skinType}});
+}
+
 void TrackingManager::LogGA_BuyGun(GACurrency currency, int32_t amount, const std::string& gunPicture,
                                    int32_t skinIndex)
 {

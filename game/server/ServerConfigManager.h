@@ -44,5 +44,7 @@ public:
     // The free-gold table of the map's free-gold video: pairs of a share in percent and the gold
     // it pays (reply key 60).
     static inline std::vector<int32_t> freeGoldAdsRule = {100, 1};
+    // The event equipment pack the bank sells the running event's glove in; -1 for none.
+    static inline int32_t eventEquipmentPackId = -1;
     static int64_t ServerTicksNow() { return lServerTime > 0 ? lServerTime : engine::Clock::UtcNow().Ticks(); }
 };
