@@ -1200,6 +1200,10 @@ def used_names():
                             v = v.strip()
                             if v and not re.fullmatch(r"-?[\d.]+", v) and len(v) < 48:
                                 names.add(v)
+    # The pictures of the gun skins: the gun's picture name, "_" and the skin index (set by code).
+    with open(os.path.join(ROOT, "DataEvents/ConfigWeaponSkin.txt"), encoding="utf-8") as fh:
+        rows = [line.split("\t") for line in fh.read().splitlines()[1:] if line]
+    names.update("%s_%s" % (r[0], r[1]) for r in rows if len(r) > 1 and r[1].isdigit() and int(r[1]) > 0)
     names.discard("")
     return names
 

@@ -344,6 +344,7 @@ def label(name, text, position=(0.0, 0.0, 0.0)):
 # The pictures of the equip screen's buttons (symbol and word, tools/gen_atlases.py draws them);
 # the others are plain framed buttons under their labels.
 BUTTON_SPRITES = {"BtnPlay": ("btn_start", 200, 70), "BtnClose": ("btn_close", 70, 70),
+                  "ArrowLeft": ("arrow_left", 60, 60), "ArrowRight": ("arrow_right", 60, 60),
                   "BtnSwitch": ("btn_switch", 200, 60), "BtnBuyGrenades": ("btn_buy", 200, 60),
                   "BtnBuyAidKits": ("btn_buy", 200, 60), "BtnBuySkin": ("btn_skin", 200, 60),
                   "BtnUpgrade": ("btn_gold", 200, 60), "BtnRepair": ("btn_green", 200, 60),
@@ -493,7 +494,16 @@ def battle_templates():
                             with_back(button("BtnBack", "OnBtnBack", (250.0, 150.0, 0.0), "Warning"))]}
     slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
                          "children": [sprite_of("Icon", "", 200, 80, (0.0, 60.0, 0.0)),
-                                      {"name": "Wear", "layer": 5, "transform": {"position": [0.0, -110.0, 0.0]}},
+                                      # The gun's wear: a bar and the damage it loses.
+                                      {"name": "Wear", "layer": 5, "transform": {"position": [0.0, -110.0, 0.0]},
+                                       "components": [
+                                           {"type": "MyProgressBar", "fields": {"back": f"{n}/Wear/Back",
+                                                                                 "fore": f"{n}/Wear/Fore"}},
+                                           {"type": "OverHeatUIControl", "fields": {
+                                               "myProgress": f"{n}/Wear", "lbPercentDecr": f"{n}/Wear/Loss"}}],
+                                       "children": [sprite_of("Back", "bar_back", 160, 10),
+                                                    sprite_of("Fore", "bar_fore", 160, 10),
+                                                    label("Loss", "", (110.0, 0.0, 0.0))]},
                                       # Above the gun's picture, clear of it and of its name.
                                       dict(button("BtnBuySkin", "OnBuySkin1Click" if n == "Gun1" else "OnBuySkin2Click",
                                                   (0.0, 140.0, 0.0)), active=False),
@@ -553,13 +563,35 @@ def battle_templates():
                 {"type": "UIBoxCollider", "fields": {"size": [100, 100, 0]}},
                 {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnHandClick"}}]),
             {"name": "Waiting", "active": False, "layer": 5}, {"name": "Error", "active": False, "layer": 5}]},
-        {"name": "GlovePanel", "active": False, "layer": 5, "children": [
+        # The glove viewer (ControlGloveSkin): one glove at a time, a dot per listed glove.
+        {"name": "GlovePanel", "active": False, "layer": 5, "components": [
+            {"type": "ControlGloveSkin", "fields": {
+                "Container": "GlovePanel/Container", "OriginalSkin": "GlovePanel/Container/Original",
+                "Name": "GlovePanel/Name", "Hint": "GlovePanel/Hint", "Detail": "GlovePanel/Detail",
+                "Pic": "GlovePanel/Pic", "errorObj": "GlovePanel/Error", "Dots": "GlovePanel/Dots",
+                "Dot_Original": "GlovePanel/Dots/Dot", "Dot_HL": "GlovePanel/DotHL", "Btn_Use": "GlovePanel/BtnUse",
+                "Btn_Get": "GlovePanel/BtnGet", "Btn_Del_Cheat": "GlovePanel/BtnDelCheat",
+                "Btn_Get_Cheat": "GlovePanel/BtnGetCheat"}}], "children": [
             label("Name", "", (-420.0, 200.0, 0.0)), label("Hint", "", (420.0, 200.0, 0.0)),
             label("Detail", "", (-420.0, 100.0, 0.0)),
-            sprite_of("ArrowLeft", "arrow_left", 60, 60, (-360.0, 0.0, 0.0)),
-            sprite_of("ArrowRight", "arrow_right", 60, 60, (360.0, 0.0, 0.0)),
-            sprite_of("BtnUse", "button", 200, 60, (330.0, -150.0, 0.0)),
-            sprite_of("BtnGet", "button", 200, 60, (330.0, -220.0, 0.0))]},
+            dict(sprite_of("Pic", "", 200, 200, (0.0, 40.0, 0.0)), components=sprite_of("Pic", "", 200, 200)[
+                "components"] + [{"type": "UIBoxCollider", "fields": {"size": [300, 240, 0]}}]),
+            {"name": "Error", "active": False, "layer": 5, "children": [label("Text", "No connection")]},
+            {"name": "Container", "layer": 5, "children": [{"name": "Original", "layer": 5}]},
+            {"name": "Dots", "layer": 5, "transform": {"position": [-60.0, -120.0, 0.0]},
+             "components": [{"type": "UIGrid", "fields": {"cellWidth": 24, "cellHeight": 24}}],
+             "children": [sprite_of("Dot", "IconStarInvisible", 14, 14)]},
+            sprite_of("DotHL", "IconStarAvailable", 16, 16, (-60.0, -120.0, 0.0)),
+            button("ArrowLeft", "BtnPrev_OnClick", (-360.0, 0.0, 0.0), "GlovePanel"),
+            button("ArrowRight", "BtnNext_OnClick", (360.0, 0.0, 0.0), "GlovePanel"),
+            dict(button("BtnUse", "BtnUse_OnClick", (330.0, -150.0, 0.0), "GlovePanel"),
+                 components=button("BtnUse", "BtnUse_OnClick", (330.0, -150.0, 0.0), "GlovePanel")["components"] +
+                 [{"type": "UIButton", "fields": {}}], children=[label("Label", "USE")]),
+            dict(button("BtnGet", "BtnGet_OnClick", (330.0, -220.0, 0.0), "GlovePanel"),
+                 components=button("BtnGet", "BtnGet_OnClick", (330.0, -220.0, 0.0), "GlovePanel")["components"] +
+                 [{"type": "UIButton", "fields": {}}], children=[label("Label", "GET")]),
+            dict(button("BtnDelCheat", "BtnDel_Cheat_OnClick", (-330.0, -150.0, 0.0), "GlovePanel"), active=False),
+            dict(button("BtnGetCheat", "BtnGet_Cheat_OnClick", (-330.0, -220.0, 0.0), "GlovePanel"), active=False)]},
         {"name": "Items", "layer": 5, "components": [
             {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
                                               "tweenGroup": 1}}]},

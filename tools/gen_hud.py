@@ -86,7 +86,7 @@ def hud_template():
         label("HPText", "", (0, 0, 0), 16, width=300),
         bar("ArmorBar", (0, -30, 0)),
         node("GunPic", (-86, -90, 0), [sprite("Gun_M4A1", 128, 64)]),
-        bar("OverHeat", (0, -160, 0), 128, extra=[{"type": "OverHeatUIControl", "fields": {"bar": "TopLeft/OverHeat"}}]),
+        bar("OverHeat", (0, -160, 0), 128, extra=[{"type": "OverHeatUIControl", "fields": {"myProgress": "TopLeft/OverHeat"}}]),
     ])
     for key, path in (("HP_Bar", "TopLeft/HP_Bar"), ("armorBar", "TopLeft/ArmorBar"),
                       ("gunPicIngame", "TopLeft/GunPic"), ("overHeat", "TopLeft/OverHeat")):

@@ -26,6 +26,9 @@ TEXTS = {
     5606: "You need more pieces to build this gun. Earn them in the crossbow event now?",
     5607: "You need more pieces to build this gun. Win them in events and battles.",
     5608: "You need more pieces to build this gun. Connect to the internet to join the events.",
+    5638: "Buy this gun first to unlock its skins.",
+    100095: "You own this glove: its bonuses count in every battle but the challenges.",
+    100096: "Win the event's boss challenges to earn this glove.",
 }
 
 # Guns of the weapon table: (id, picture name). The upgrade effect has one spline group each.
@@ -211,7 +214,7 @@ def info_panel():
             obj("PriceAmmo", [label("", 20, 120, 26, 12)], position=[10, 0, 0]),
             obj("IconGold", [sprite("icon_gold", 24, 24, 12)], position=[-60, 0, 0]),
             obj("IconCash", [sprite("icon_cash", 24, 24, 12)], position=[-60, 0, 0])]),
-        obj("ButtonCoolDown", [sprite("btn_cooldown", 60, 54, 10)], position=[440, -20, 0]),
+        wear_panel(),
         obj("BulletInfo", [sprite("icon_bullet", 30, 30, 10)], [obj("CurAmmo", [label("", 20, 120, 26, 12)],
                                                                     position=[70, 0, 0])],
             position=[530, -20, 0]),
@@ -332,14 +335,178 @@ def slot(name, index, other, x):
     ], position=[x, 0, 0])
 
 
+def skin_button(name, sprite_name, message, position, caption, extra=None):
+    """One action button of the skin panel: its tap goes to the panel's ControlItemSkin."""
+    return button(name, sprite_name, "GoSkin", message, position, 200, 60, caption=caption, extra=extra, depth=40)
+
+
+def strip_entry():
+    """The template entry of the skin strip (also the entry of the gun's own look). Its ItemSkin
+    answers a tap on it (the detail popup) and finds its widgets by name, so its copies act alone."""
+    return obj("OriginalSkin", [{"type": "ItemSkin"}, sprite("shop_row_bg", 150, 110, 38), collider(150, 110),
+                                {"type": "UIButton"}], [
+        obj("Blur", [sprite("shop_row_bg", 140, 60, 39)], position=[0, 10, 0]),
+        obj("Image", [sprite("", 140, 60, 40)], position=[0, 10, 0]),
+        obj("Lock", [sprite("icon_lock", 30, 30, 42)], position=[55, 35, 0]),
+        obj("Name", [label("", 14, 140, 18, 42)], position=[0, -30, 0]),
+        obj("BtnUse", [sprite("btn_equip", 80, 20, 41), {"type": "UIButton"}],
+            [obj("Label", [label("USE", 12, 70, 16, 43)])], position=[0, -48, 0]),
+        obj("BtnGet", [sprite("btn_buy", 80, 20, 41), {"type": "UIButton"}],
+            [obj("Label", [label("GET", 12, 70, 16, 43)])], position=[0, -48, 0]),
+    ])
+
+
 def skin_panel():
-    names = ["Skin", "Name", "Hint", "Detail", "Arrow_Left", "Arrow_Right", "Button_Use", "Button_Get",
-             "Button_Buy", "Button_Unlock", "Button_NextEvent", "Button_ComingSoon"]
+    fields = {
+        "Container": "GoSkin/Strip/Container", "OriginalSkin": "GoSkin/Strip/Container/OriginalSkin",
+        "Name": "GoSkin/Name", "Pic": "GoSkin/Skin/Pic", "Pic_Effect": "GoSkin/Skin/PicEffect",
+        "Dots": "GoSkin/Dots", "Dot_Original": "GoSkin/Dots/Dot", "Dot_HL": "GoSkin/DotHL",
+        "Hint": "GoSkin/Hint", "Detail": "GoSkin/Detail", "partProgress": "GoSkin/PartProgress",
+        "lbProgress": "GoSkin/PartProgress/Label", "Btn_Use": "GoSkin/Button_Use", "Btn_Get": "GoSkin/Button_Get",
+        "Btn_Buy": "GoSkin/Button_Buy", "Btn_Unlock": "GoSkin/Button_Unlock",
+        "Btn_NextEvent": "GoSkin/Button_NextEvent", "Btn_ComingSoon": "GoSkin/Button_ComingSoon",
+        "Btn_Del_Cheat": "GoSkin/Btn_Del_Cheat", "Btn_Get_Cheat": "GoSkin/Btn_Get_Cheat",
+        "DownloadingStatus": "GoSkin/Skin/Downloading", "ErrorObj": "GoSkin/Skin/Error",
+    }
+    y = -170
+    buttons = [
+        skin_button("Button_Use", "btn_equip", "BtnUse_OnClick", [380, y, 0], None,
+                    [obj("Label", [label("USE", 24, 190, 30, 42)])]),
+        skin_button("Button_Get", "btn_buy", "BtnGet_OnClick", [380, y, 0], "GET IN EVENT"),
+        skin_button("Button_Buy", "btn_gold", "BtnBuy_OnClick", [380, y, 0], None,
+                    [obj("Label", [label("BUY", 20, 100, 26, 42)], position=[-40, 0, 0]),
+                     obj("Price", [label("", 20, 100, 26, 42)], position=[40, 0, 0])]),
+        skin_button("Button_Unlock", "btn_cash", "BtnUnlock_OnClick", [380, y, 0], "BUY THE GUN"),
+        skin_button("Button_NextEvent", "button", "BtnGet_OnClick", [380, y, 0], None,
+                    [obj("Label", [label("NEXT EVENT", 18, 190, 24, 42)], position=[0, 12, 0]),
+                     obj("Timer", [label("", 16, 190, 22, 42)], position=[0, -14, 0])]),
+        skin_button("Button_ComingSoon", "button", "BtnGet_OnClick", [380, y, 0], "COMING SOON"),
+        skin_button("Btn_Del_Cheat", "button", "BtnDel_Cheat_OnClick", [-380, y, 0], "DEL"),
+        skin_button("Btn_Get_Cheat", "button", "BtnGet_Cheat_OnClick", [-380, y - 70, 0], "GET"),
+    ]
+    for b in buttons:
+        b["active"] = False
+    loading = obj("Downloading", [{"type": "KMiniLoading", "fields": {"foreground": "GoSkin/Skin/Downloading/Fore",
+                                                                      "des": "GoSkin/Skin/Downloading/Des"}}],
+                  [obj("Fore", [sprite("bar_fore", 200, 16, 43)]), obj("Des", [label("", 14, 300, 18, 44)],
+                                                                        position=[0, -20, 0])], active=False)
     return obj("GoSkin", [{"type": "UIPanel", "fields": {"depth": 36}}, sprite("popup_bg", 1100, 560, 0),
-                          collider(1100, 560)],
-               [obj(n, position=[0, 0, 0]) for n in names] + [
-                   button("BtnCloseSkin", "btn_close", "MainInfo", "OnCloseSkinClick", [520, 250, 0], 60, 60)],
-               active=False)
+                          collider(1100, 560), {"type": "ControlItemSkin", "fields": fields}], [
+        obj("Skin", children=[
+            obj("Pic", [sprite("", 420, 180, 38), collider(420, 180)]),
+            obj("PicEffect", [sprite("", 420, 180, 39)], active=False),
+            loading,
+            obj("Error", [label("No connection: the skin's picture cannot be downloaded.", 18, 400, 50, 44)],
+                active=False),
+        ], position=[0, 90, 0]),
+        obj("Name", [label("", 30, 420, 40, 40)], position=[-300, 230, 0]),
+        obj("Hint", [label("", 18, 360, 60, 40)], position=[300, 230, 0]),
+        obj("Detail", [label("", 18, 360, 120, 40)], position=[-330, -40, 0]),
+        button("Arrow_Left", "arrow_left", "GoSkin", "BtnPrev_OnClick", [-330, 90, 0], 60, 60, depth=40),
+        button("Arrow_Right", "arrow_right", "GoSkin", "BtnNext_OnClick", [330, 90, 0], 60, 60, depth=40),
+        obj("Strip", [{"type": "UIPanel", "fields": {"depth": 37}}], [
+            obj("Container", [{"type": "UIGrid", "fields": {"cellWidth": 160, "cellHeight": 120}}],
+                [strip_entry()])], position=[-240, -120, 0]),
+        obj("Dots", [{"type": "UIGrid", "fields": {"cellWidth": 24, "cellHeight": 24}}],
+            [obj("Dot", [sprite("IconStarInvisible", 14, 14, 40)])], position=[-60, -20, 0]),
+        obj("DotHL", [sprite("IconStarAvailable", 16, 16, 41)], position=[-60, -20, 0]),
+        obj("PartProgress", children=[obj("Label", [label("", 16, 100, 20, 41)])], active=False),
+        button("BtnSkinSale", "btn_buy", "GoSkin", "OpenBankSkinTab", [380, -240, 0], 200, 50, caption="SKIN SALE",
+               depth=40),
+    ] + buttons + [
+        button("BtnCloseSkin", "btn_close", "MainInfo", "OnCloseSkinClick", [520, 250, 0], 60, 60, depth=40)],
+        active=False)
+
+
+def skin_detail_popup():
+    fields = {"Title": "GoSkinDetail/Title", "GunPic": "GoSkinDetail/GunPic", "GunPicEffect": "GoSkinDetail/GunPicEffect",
+              "Hint": "GoSkinDetail/Hint", "Detail": "GoSkinDetail/Detail", "BtnUse": "GoSkinDetail/BtnUse",
+              "BtnGo": "GoSkinDetail/BtnGo"}
+    return obj("GoSkinDetail", [{"type": "UIPanel", "fields": {"depth": 37}}, sprite("popup_bg", 700, 460, 0),
+                                collider(2000, 1000), {"type": "ItemSkinDetail", "fields": fields}], [
+        obj("Title", [label("", 28, 600, 36, 6)], position=[0, 190, 0]),
+        obj("GunPic", [sprite("", 420, 180, 3)], position=[0, 70, 0]),
+        obj("GunPicEffect", [sprite("", 420, 180, 4)], position=[0, 70, 0], active=False),
+        obj("Hint", [label("", 18, 600, 40, 6)], position=[0, -50, 0]),
+        obj("Detail", [label("", 18, 600, 80, 6)], position=[0, -110, 0]),
+        button("BtnUse", "btn_equip", "GoSkinDetail", "BtnUseClick", [0, -190, 0], 200, 56, caption="USE", depth=6),
+        button("BtnGo", "btn_buy", "GoSkinDetail", "BtnGoClick", [0, -190, 0], 200, 56, caption="GO", depth=6),
+        button("BtnClose", "btn_close", "GoSkinDetail", "BtnCloseClick", [320, 200, 0], 60, 60)],
+        active=False)
+
+
+def wear_panel():
+    """The info panel's wear: the bar, the time until cool, the damage lost and the repair button."""
+    base = "MainInfo/Right/RightControl/ButtonCoolDown/"
+    fields = {"progressOH": base + "Bar", "timeLB": base + "Time", "goCD": base + "Repair",
+              "priceCD": base + "Repair/Price", "backBtnCoolDown": base + "Repair", "lbPercentDecr": base + "Loss"}
+    return obj("ButtonCoolDown", [{"type": "OverHeatUIControl", "fields": fields}], [
+        obj("Back", [sprite("bar_back", 100, 12, 9)], position=[0, 30, 0]),
+        obj("Bar", [sprite("bar_fore", 100, 12, 10)], position=[0, 30, 0]),
+        obj("Time", [label("", 16, 120, 20, 11)], position=[0, 48, 0]),
+        obj("Loss", [label("", 16, 120, 20, 11)], position=[0, -34, 0]),
+        button("Repair", "btn_cooldown", base[:-1], "OnCoolDownGunClick", [0, 0, 0], 60, 54, depth=10, extra=[
+            obj("Price", [label("", 14, 60, 18, 12)], position=[0, -14, 0])]),
+    ], position=[440, -20, 0])
+
+
+def bank_skin_templates():
+    """The skin-sale tab's gun icon and sale card."""
+    icon = obj("BankSkinItem", [{"type": "BankSkinItem", "fields": {"gunicon": "Icon", "select": "Select"}},
+                                collider(120, 80), {"type": "UIButton"},
+                                {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnItemClick"}}], [
+        obj("Back", [sprite("shop_row_bg", 120, 80, 50)]),
+        obj("Icon", [sprite("", 110, 50, 51)]),
+        obj("Select", [sprite("shop_select", 124, 84, 52)], active=False),
+    ])
+    card_fields = {"pic": "Pic", "waitfordownload": "Waiting", "noconnection": "NoConnection", "skinname": "Name",
+                   "skininfo": "Info", "status": "Status", "pricegroup": "Prices", "price": "Prices/Price",
+                   "oldprice": "Prices/OldPrice", "saleoff": "Prices/SaleOff"}
+    card = obj("BankSkinSellPack", [{"type": "BankSkinSellPack", "fields": card_fields}, collider(280, 330),
+                                    {"type": "UIButton"},
+                                    {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnItemClick"}}], [
+        obj("Back", [sprite("shop_row_bg", 280, 330, 50)]),
+        obj("Pic", [sprite("", 240, 100, 51)], position=[0, 80, 0]),
+        obj("Waiting", [sprite("icon_loading", 40, 40, 53)], position=[0, 80, 0], active=False),
+        obj("NoConnection", [sprite("icon_error", 40, 40, 53)], position=[0, 80, 0], active=False),
+        obj("Name", [label("", 20, 260, 26, 52)], position=[0, 10, 0]),
+        obj("Info", [label("", 14, 260, 80, 52)], position=[0, -50, 0]),
+        obj("Status", [label("", 18, 260, 44, 52)], position=[0, -130, 0], active=False),
+        obj("Prices", children=[
+            obj("Price", [label("", 22, 120, 28, 52)], position=[30, 0, 0]),
+            obj("Icon", [sprite("icon_gold", 24, 24, 52)], position=[-40, 0, 0]),
+            obj("OldPrice", [label("", 16, 100, 20, 52)], position=[30, 24, 0]),
+            obj("SaleOff", [sprite("tag_sale", 60, 30, 53)], position=[100, 20, 0]),
+        ], position=[0, -130, 0]),
+    ])
+    return icon, card
+
+
+def bank_skin_tab():
+    """The bank's skin tab, standing over the shop until the bank screen takes it in."""
+    fields = {"listgun": "GoBankSkin/Guns/List", "guntemplate": "Prefab/UI/BigShop/BankSkinItem",
+              "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "GoBankSkin/GunsBar",
+              "container": "GoBankSkin/Cards/Container", "scrollviewlistskin": "GoBankSkin/Cards"}
+    return obj("GoBankSkin", [{"type": "UIPanel", "fields": {"depth": 38}}, sprite("popup_bg", 1240, 680, 0),
+                              collider(2000, 1000), {"type": "BankSkinUI", "fields": fields}], [
+        obj("Title", [label("SKIN SALE", 30, 400, 40, 6)], position=[0, 300, 0]),
+        obj("Guns", [{"type": "UIPanel", "fields": {"depth": 39, "clipping": 2,
+                                                     "baseClipRegion": [0, 0, 1000, 100]}},
+                     {"type": "UIScrollView", "fields": {"movement": 0}}], [
+            obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}])],
+            position=[-500, 200, 0]),
+        obj("GunsBar", [sprite("scroll_back", 1000, 8, 2),
+                        {"type": "UIScrollBar", "fields": {"foregroundWidget": "GoBankSkin/GunsBar/Thumb",
+                                                           "backgroundWidget": "GoBankSkin/GunsBar", "barSize": 0.3}}],
+            [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, 140, 0]),
+        obj("Cards", [{"type": "UIPanel", "fields": {"depth": 40, "clipping": 2,
+                                                      "baseClipRegion": [0, 0, 1200, 340]}},
+                      {"type": "UIScrollView", "fields": {"movement": 0}}], [obj("Container")],
+            position=[-450, -80, 0]),
+        button("BtnLeft", "arrow_left", "GoBankSkin", "OnLeftClick", [-590, 200, 0], 50, 50, depth=8),
+        button("BtnRight", "arrow_right", "GoBankSkin", "OnRightClick", [590, 200, 0], 50, 50, depth=8),
+        button("BtnClose", "btn_close", "GoBankSkin", "Hide", [580, 300, 0], 60, 60, depth=8),
+    ], active=False)
 
 
 def big_shop():
@@ -348,7 +515,7 @@ def big_shop():
         "obDialogEquip": "DialogEquip", "goEquipped": "DialogEquip/Equipped", "mainInfo": "MainInfo",
         "dragablePanel": "List", "ctrInfoItemShop": "MainInfo", "tweenPosPic": "MainInfo/PicPanel/Pic",
         "spOverSelect": "List/SelectFrame", "goLeftAutoMove": "LeftAutoMove", "goRightAutoMove": "RightAutoMove",
-        "overHeatUIControl": None, "goSkin": "GoSkin", "goSkinDetail": "GoSkinDetail",
+        "overHeatUIControl": "MainInfo/Right/RightControl/ButtonCoolDown", "goSkin": "GoSkin", "goSkinDetail": "GoSkinDetail",
         "goUpgradeInfo": "UpgradeInfo", "itemTemplate": "Prefab/UI/BigShop/ItemShop", "mL": 245.0,
     }
     for field, name, _ in BONUS_PANELS:
@@ -401,10 +568,6 @@ def big_shop():
                            22, 600, 200, 6)]),
         button("BtnClose", "btn_close", "", "HideUpgradeInfo", [320, 150, 0], 60, 60),
     ], active=False)
-    skin_detail = obj("GoSkinDetail", [{"type": "UIPanel", "fields": {"depth": 37}}, sprite("popup_bg", 700, 460, 0),
-                                       collider(2000, 1000)], [
-        button("BtnClose", "btn_close", "MainInfo", "OnCloseSkinDetailClick", [320, 200, 0], 60, 60)],
-        active=False)
     return obj("0BigShop", [{"type": "UIPanel", "fields": {"depth": 30}},
                             {"type": "ControlShop", "fields": shop_fields}], [
         # Covers the map: taps on the shop never reach what lies under it.
@@ -417,7 +580,8 @@ def big_shop():
         exit_button,
         dialog,
         skin_panel(),
-        skin_detail,
+        skin_detail_popup(),
+        bank_skin_tab(),
         upgrade_info,
     ])
 
@@ -487,6 +651,9 @@ def texts():
 def main():
     write_json("Prefab/UI/GuiManager/_UICamera/0BigShop.json", big_shop())
     write_json("Prefab/UI/BigShop/ItemShop.json", item_shop())
+    icon, card = bank_skin_templates()
+    write_json("Prefab/UI/BigShop/BankSkinItem.json", icon)
+    write_json("Prefab/UI/BigShop/BankSkinSellPack.json", card)
     upgrade_effect_rows()
     crossbow_pieces_row()
     sale_prices()

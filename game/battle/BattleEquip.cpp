@@ -892,9 +892,10 @@ void BattleEquip::OnBuyAidClick()
 void BattleEquip::OnHandClick()
 {
     SetActive(posShowItem, false);
+    // Shown first: messages reach active objects only.
+    ShowGloveSkin(true);
     if (engine::GameObject* panel = controlGloveSkin.Get())
         panel->SendMessage("InitToShow", {}, false);
-    ShowGloveSkin(true);
 }
 
 void BattleEquip::OnSwitchGunClick()

@@ -24,8 +24,6 @@ struct Pending
     std::string_view hook;
 };
 constexpr std::array kStillToCome = {
-    // The gun skins' views and the special offers' skins.
-    Pending{"shop", "openSkinViewAt"},
     // The bank screen.
     Pending{"bank", "openBank"},
     // The timed events, their event modes and their downloads.

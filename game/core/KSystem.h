@@ -506,6 +506,8 @@ public:
     bool IsGunUnlock(int32_t idGun) const { return userData.inventory.contains(idGun); }
     void UnlockGlove(std::string_view glovename);
     void UnlockGlove(int32_t gloveid);
+    // Whether the player owns the glove of that picture name (the default glove always).
+    bool IsOwnGlove(std::string_view glovename) const;
     void ForceUnlockHalloween2017Gloves() { UnlockGlove(1); }
     void ForceUnlockNoel2017Gloves() { UnlockGlove(2); }
     int32_t GetHandGlove() const;

@@ -2,12 +2,16 @@
 
 #include "engine/log/Log.h"
 #include "game/core/CDebug.h"
+#include "game/core/KUtil.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,12 +37,116 @@ void ConfigHandSkin::OnDataLoaded()
         byId_.try_emplace(row.handID, &row);
     RebuildIndexField("handID");
     // A dump of the gloves for the debug log (only when debug output is on).
-    if (CDebug::kEnabled && engine::Log::Enabled(engine::LogLevel::Debug)) {
+    if (CDebug::kEnabled && engine::Log::Enabled(engine::LogLevel::Debug))
         for (const HandSkinRecord& row : records)
-            CDebug::Log(fmt::format("glove {} {} clip {} damage {} fire {} ice {} freeze {}", row.handID, row.picName,
-                                    row.clipSizeExt, row.damageBonus, row.fireRateBonus, row.iceBulletRate,
-                                    row.freezeTime));
+            row.PrintDebug();
+}
+
+namespace {
+
+// Floats in the shortest general form of up to 7 significant digits.
+std::string Short(float value)
+{
+    return fmt::format("{:.7g}", value);
+}
+
+std::string ValueText(const HandSkinRecord& row, std::string_view code)
+{
+    if (code == "CR")
+        return " +" + Short(row.criticalRateBonus * 100.0f) + "%";
+    if (code == "FR")
+        return " +" + Short(row.fireRateBonus * 100.0f) + "%";
+    if (code == "AR")
+        return " +" + Short(row.accuracyRateBonus * 100.0f) + "%";
+    if (code == "IB")
+        return " +" + Short(row.iceBulletRate * 100.0f) + "%";
+    if (code == "DB")
+        return " +" + Short(row.damageBonus * 100.0f) + "%";
+    if (code == "BS")
+        return " +" + std::to_string(row.buffStarLevel * 100) + "%";
+    if (code == "PB")
+        return " +" + std::to_string(row.penetrateBonus * 100) + "%";
+    if (code == "HR")
+        return " +" + std::to_string(row.headShotRate) + "%";
+    if (code == "FT")
+        return " +" + std::to_string(row.freezeTime) + "s";
+    if (code == "CE")
+        return " +" + std::to_string(row.clipSizeExt);
+    if (code == "HC")
+        return " +" + std::to_string(row.headshotCashBonus);
+    return {};
+}
+
+std::vector<std::string_view> SplitOn(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
     }
+}
+
+} // namespace
+
+std::string HandSkinRecord::GetDetailString() const
+{
+    std::string text;
+    if (detailID.empty())
+        return text;
+    std::vector<std::string_view> entries;
+    for (std::string_view entry : SplitOn(detailID, ';'))
+        if (!entry.empty())
+            entries.push_back(entry);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::vector<std::string_view> fields = SplitOn(entries[i], ':');
+        if (fields.size() != 2 && fields.size() != 3)
+            continue;
+        int32_t id = 0;
+        std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), id);
+        text += "[" + std::string(fields[0]) + "]" + KUtil::GetString(id);
+        if (fields.size() == 3)
+            text += ValueText(*this, fields[2]);
+        text += "[-]";
+        if (i + 1 < entries.size())
+            text += "\n";
+    }
+    return text;
+}
+
+void HandSkinRecord::PrintDebug() const
+{
+    std::string text = "HandSkinRecord:\n";
+    const auto line = [&text](std::string_view name, const std::string& value) {
+        text += "--- " + std::string(name) + ":" + value + "\n";
+    };
+    line("handID", std::to_string(handID));
+    line("picName", picName);
+    line("matName", matName);
+    line("index", std::to_string(index));
+    line("indexInShop", std::to_string(indexInShop));
+    line("nameID", std::to_string(nameID));
+    line("hintID", std::to_string(hintID));
+    line("detailID", detailID);
+    line("numOfPart", std::to_string(numOfPart));
+    line("inChallengeMode", std::to_string(inChallengeMode));
+    line("clipSizeExt", std::to_string(clipSizeExt));
+    line("criticalRateBonus", Short(criticalRateBonus));
+    line("headShotRate", std::to_string(headShotRate));
+    line("flashEffectColor", flashEffectColor);
+    line("bulletTrailColor", bulletTrailColor);
+    line("fireRateBonus", Short(fireRateBonus));
+    line("accuracyRateBonus", Short(accuracyRateBonus));
+    line("iceBulletRate", Short(iceBulletRate));
+    line("freezeTime", std::to_string(freezeTime));
+    line("headshotCashBonus", std::to_string(headshotCashBonus));
+    line("buffStarLevel", std::to_string(buffStarLevel));
+    line("penetrateBonus", std::to_string(penetrateBonus));
+    line("damageBonus", Short(damageBonus));
+    CDebug::Log(text);
 }
 
 const HandSkinRecord* ConfigHandSkin::GetIDSkinRecords(int32_t handID) const

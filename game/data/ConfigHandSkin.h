@@ -37,6 +37,13 @@ struct HandSkinRecord
     uint8_t buffStarLevel = 0;
     uint8_t penetrateBonus = 0;
     float damageBonus = 0;
+
+    // The bonus lines of detailID: "colour:textid" gives "[colour]text[-]", "colour:textid:code"
+    // adds the bonus value the code names (CR, FR, AR, IB, DB, BS, PB, HR, FT, CE, HC); other
+    // entries add nothing. A "\n" follows each line but the list's last entry.
+    std::string GetDetailString() const;
+    // The row, column by column, to the debug log.
+    void PrintDebug() const;
 };
 
 template <> struct RecordLayout<HandSkinRecord>

@@ -6,6 +6,8 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/shop/SkinData.h"
 
 namespace {
 
@@ -87,9 +89,54 @@ void SkinForSaleRecord::InitStatus(engine::DateTime now) const
     }
 }
 
+namespace {
+
+bool PlayerCanUse(const SkinForSaleRecord& row)
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return false;
+    auto owned = system->userData.gunSkinData.find(row.picName);
+    return owned != system->userData.gunSkinData.end() && owned->second.IsEnable(row.skinIndex);
+}
+
+} // namespace
+
+engine::DateTime SkinForSaleRecord::Now()
+{
+    return engine::DateTime(ServerConfigManager::ServerTicksNow(), engine::DateTimeKind::Utc).ToLocal();
+}
+
 void SkinForSaleRecord::InitStatus() const
 {
-    InitStatus(engine::Clock::Now());
+    InitStatus(Now());
+}
+
+GunSkinManager::SkinSaleStatus SkinForSaleRecord::SellStatus() const
+{
+    using Status = GunSkinManager::SkinSaleStatus;
+    if (status == Status::NA)
+        InitStatus();
+    return PlayerCanUse(*this) ? Status::UserOwned : status;
+}
+
+engine::TimeSpan SkinForSaleRecord::GetRemainTime() const
+{
+    using Status = GunSkinManager::SkinSaleStatus;
+    const auto at = [](const std::optional<engine::DateTime>& date) {
+        return date.value_or(engine::DateTime::MinValue());
+    };
+    const engine::DateTime now = Now();
+    engine::TimeSpan span;
+    if (status == Status::WaitingForAvailable)
+        span = at(dateforavailable) - now;
+    else if (status == Status::NextEvent)
+        span = at(datestart) - now;
+    else if (status == Status::InEvent)
+        span = at(dateend) - now;
+    if (span.Ticks() < 0)
+        InitStatus(now);
+    return span;
 }
 
 void ConfigSkinForSale::OnDataLoaded()

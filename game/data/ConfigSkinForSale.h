@@ -42,8 +42,17 @@ struct SkinForSaleRecord
     //               (an unset available-from date being the earliest date: Available)
     // Any other group keeps the stored state.
     void InitStatus(engine::DateTime now) const;
-    // The same at the game clock's local now.
+    // The same at the server clock's now, as a local date and time (the device's clock offline).
     void InitStatus() const;
+    // The stored state (worked out on first read), except that a skin the player can use now
+    // reads UserOwned whatever was stored.
+    GunSkinManager::SkinSaleStatus SellStatus() const;
+    // The time until the moment the state waits for: the available-from date, the event's start
+    // or its end; zero for the other states. A moment passed (negative span) works the state out
+    // again; the negative span is still returned.
+    engine::TimeSpan GetRemainTime() const;
+    // The server clock's now as a local date and time.
+    static engine::DateTime Now();
 
     // "d/M/yyyy HH:mm" as a local date and time; nothing for any other text.
     static std::optional<engine::DateTime> ParseSaleDate(std::string_view text);

@@ -62,6 +62,25 @@ void DownloadManager::Reset()
     source = nullptr;
 }
 
+float DownloadManager::ProgressOfBundles(const std::vector<std::string>& fileNames) const
+{
+    if (fileNames.empty())
+        return 1.0f;
+    size_t held = 0;
+    for (const std::string& name : fileNames)
+        held += IsBundleCached(name) ? 1 : 0;
+    return static_cast<float>(held) / static_cast<float>(fileNames.size());
+}
+
+std::string DownloadManager::GetDownloadBundleDetail(const std::vector<std::string>& fileNames) const
+{
+    std::string detail;
+    for (const std::string& name : fileNames)
+        if (!IsBundleCached(name))
+            detail += (detail.empty() ? "" : ", ") + name;
+    return detail;
+}
+
 bool DownloadManager::IsBundleCached(std::string_view fileName) const
 {
     return initialised && bundleList.contains(fileName) && cached.contains(fileName);

@@ -44,6 +44,11 @@ public:
 
     // The named bundle is in the bundle list and already held; false before Init.
     bool IsBundleCached(std::string_view fileName) const;
+    // The share of the named bundles already held, 0 to 1 (1 when none is named): the skin views'
+    // download indicators fill with it.
+    float ProgressOfBundles(const std::vector<std::string>& fileNames) const;
+    // The line under a download indicator: the names still awaited, or empty.
+    std::string GetDownloadBundleDetail(const std::vector<std::string>& fileNames) const;
 
     // Waits a frame, then answers the request from the held bundles or the source.
     engine::Routine Download(std::shared_ptr<BundleRequest> request);

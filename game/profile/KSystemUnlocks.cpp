@@ -149,6 +149,16 @@ void KSystem::UnlockGlove(int32_t gloveid)
     isGameResourceChanged = true;
 }
 
+bool KSystem::IsOwnGlove(std::string_view glovename) const
+{
+    const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
+    const HandSkinRecord* row = table ? table->GetConfigByName(glovename) : nullptr;
+    if (!row)
+        return false;
+    const std::vector<int32_t>& gloves = userData.listHandSkin;
+    return row->handID == 0 || std::find(gloves.begin(), gloves.end(), row->handID) != gloves.end();
+}
+
 int32_t KSystem::GetHandGlove() const
 {
     return userData.listHandSkin.empty() ? -1 : userData.listHandSkin.front();

@@ -1,5 +1,6 @@
 // Gun wear, the repair of wrong equipment before a battle, the paying-user test and the lifetime
 // tracking counters on the central object.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,8 @@ namespace {
 
 // A wear level past every pair of the gun's wear table.
 constexpr int32_t kWornOutLevel = 3;
+// The damage percent of wear past every band.
+constexpr int32_t kWornOutDamage = 10;
 
 // The default guns the equipment falls back on: the first slot visited prefers gun 2, the others
 // gun 1 (the new player's two slots).
@@ -72,7 +75,9 @@ int32_t KSystem::GetOverHeatLevel(int32_t gunId, int32_t& damagePercent) const
 
 int32_t KSystem::GetOverHeatLevel(int32_t gunId, int32_t& damagePercent, float progress) const
 {
-    damagePercent = 10;
+    // A gun without a level row, or whose row lists no bands, keeps its full damage: only wear
+    // past the last band's threshold falls to the lowest damage.
+    damagePercent = 100;
     int32_t result = kWornOutLevel;
     const UpgradeWeaponRecord* row = WornGunRow(*this, gunId);
     if (!row)
@@ -96,6 +101,9 @@ int32_t KSystem::GetOverHeatLevel(int32_t gunId, int32_t& damagePercent, float p
                 ParseWhole(piece.substr(0, colon), pair.threshold) && ParseWhole(piece.substr(colon + 1), pair.damage);
         pairs.push_back(pair);
     }
+    if (std::none_of(pairs.begin(), pairs.end(), [](const Pair& pair) { return pair.valid; }))
+        return 0;
+    damagePercent = kWornOutDamage;
     // From the last pair to the first, so the first pair that covers the progress wins. A pair
     // that does not read is passed over.
     for (size_t i = pairs.size(); i-- > 0;) {

@@ -394,11 +394,10 @@ std::string MapSkinData(const std::map<std::string, SkinData>& map)
 
 std::map<std::string, SkinData> ParseMapSkinData(std::string_view text, std::map<std::string, SkinData> defaults)
 {
+    // A piece that does not read leaves that gun's defaults; the other guns keep their skins.
     ForEachPair(text, [&](std::string_view k, std::string_view v) {
-        std::optional<SkinData> skin = SkinData::Parse(v);
-        if (!skin)
-            Fail("not a skin", v);
-        defaults.insert_or_assign(std::string(k), std::move(*skin));
+        if (std::optional<SkinData> skin = SkinData::Parse(v))
+            defaults.insert_or_assign(std::string(k), std::move(*skin));
     });
     return defaults;
 }

@@ -28,6 +28,7 @@
 #include "game/shop/ControlItemShopUpgradeEffect.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/CtrProgressItemShop.h"
+#include "game/shop/ControlItemSkin.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/SkinData.h"
@@ -815,6 +816,8 @@ void ControlInfoItemShop::OnOpenSkinClick()
         return;
     shopui::SetActive(ControlShop::infoBonusOBTemp, false);
     if (engine::GameObject* skin = shop->goSkin.Get()) {
+        if (ControlItemSkin* panel = skin->GetComponent<ControlItemSkin>())
+            panel->SetItemConfig(*itemConfig);
         skin->SetActive(true);
         shop->SetDisplayMainInfo(false);
     }

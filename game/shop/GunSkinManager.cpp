@@ -1,6 +1,12 @@
 #include "game/shop/GunSkinManager.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/StringUtil.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
@@ -12,6 +18,12 @@ const ItemConfig* GunRow(int32_t gunId)
 {
     const ConfigWeapon* guns = ConfigManager::instance().configItem();
     return guns ? guns->GetConfigByID(gunId) : nullptr;
+}
+
+const ItemConfig* GunRow(std::string_view picName)
+{
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    return guns ? guns->GetConfigByName(picName) : nullptr;
 }
 
 const SkinData* SkinOf(const ItemConfig& gun)
@@ -37,16 +49,52 @@ const WeaponSkinRecord* ShownSkin(const ItemConfig& gun, int32_t skinIndex)
     return skins ? skins->FindSkinRecord(gun.picName, skinIndex) : nullptr;
 }
 
-} // namespace
-
-int32_t GunSkinManager::GetBuffStarLevel(int32_t gunId)
+// The skin in use on the gun, or nothing.
+const WeaponSkinRecord* SkinInUse(int32_t gunId)
 {
     const ItemConfig* gun = GunRow(gunId);
     const SkinData* data = gun ? SkinOf(*gun) : nullptr;
     if (!data || data->CurrentIndex <= 0)
-        return 0;
+        return nullptr;
     const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
-    const WeaponSkinRecord* skin = skins ? skins->FindSkinRecord(gun->picName, data->CurrentIndex) : nullptr;
+    return skins ? skins->FindSkinRecord(gun->picName, data->CurrentIndex) : nullptr;
+}
+
+// The worn glove's row when its bonuses count: a glove is worn and the battle is no challenge.
+const HandSkinRecord* GloveInUse()
+{
+    KSystem* system = KSystem::instance();
+    if (!system || system->userData.curHandSkin < 1 || system->missiontype == MissionType::Challenge)
+        return nullptr;
+    const ConfigHandSkin* gloves = ConfigManager::instance().configHandSkin();
+    return gloves ? gloves->GetIDSkinRecords(system->userData.curHandSkin) : nullptr;
+}
+
+} // namespace
+
+uint8_t GunSkinManager::GetFreezeTime(int32_t gunId)
+{
+    int32_t seconds = 0;
+    if (const WeaponSkinRecord* skin = SkinInUse(gunId))
+        seconds += skin->freezeTime;
+    if (const HandSkinRecord* glove = GloveInUse())
+        seconds += glove->freezeTime;
+    return static_cast<uint8_t>(std::min(seconds, 255));
+}
+
+int32_t GunSkinManager::GetHeadShotCashBonus(int32_t gunId)
+{
+    int64_t cash = 0;
+    if (const WeaponSkinRecord* skin = SkinInUse(gunId))
+        cash += skin->headshotCashBonus;
+    if (const HandSkinRecord* glove = GloveInUse())
+        cash += glove->headshotCashBonus;
+    return static_cast<int32_t>(std::clamp<int64_t>(cash, 0, INT32_MAX));
+}
+
+int32_t GunSkinManager::GetBuffStarLevel(int32_t gunId)
+{
+    const WeaponSkinRecord* skin = SkinInUse(gunId);
     return skin ? skin->buffStarLevel : 0;
 }
 
@@ -59,6 +107,12 @@ int32_t GunSkinManager::GetNameID(int32_t gunId, int32_t skinIndex)
     return skin ? skin->nameID : gun->idName;
 }
 
+int32_t GunSkinManager::GetNameID(std::string_view picName, int32_t skinIndex)
+{
+    const ItemConfig* gun = GunRow(picName);
+    return gun ? GetNameID(gun->idItem, skinIndex) : 0;
+}
+
 std::string GunSkinManager::GetSpriteName(int32_t gunId, int32_t skinIndex)
 {
     const ItemConfig* gun = GunRow(gunId);
@@ -66,6 +120,56 @@ std::string GunSkinManager::GetSpriteName(int32_t gunId, int32_t skinIndex)
         return {};
     const WeaponSkinRecord* skin = ShownSkin(*gun, skinIndex);
     return skin ? skin->picName + "_" + std::to_string(skin->index) : gun->picName;
+}
+
+std::string GunSkinManager::GetSpriteName(std::string_view picName, int32_t skinIndex)
+{
+    const ItemConfig* gun = GunRow(picName);
+    return gun ? GetSpriteName(gun->idItem, skinIndex) : std::string(picName);
+}
+
+std::string GunSkinManager::BuildDetail(std::string_view detailID, bool lineAfterLast)
+{
+    std::string text;
+    if (detailID.empty())
+        return text;
+    std::vector<std::string_view> entries;
+    for (std::string_view entry : engine::Split(detailID, ';'))
+        if (!entry.empty())
+            entries.push_back(entry);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::vector<std::string_view> fields = engine::Split(entries[i], ':');
+        if (fields.size() != 2)
+            continue;
+        int32_t id = 0;
+        std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), id);
+        text += "[" + std::string(fields[0]) + "]" + KUtil::GetString(id) + "[-]";
+        if (lineAfterLast || i + 1 < entries.size())
+            text += "\n";
+    }
+    return text;
+}
+
+std::string GunSkinManager::GetSkinDetail(std::string_view picName, int32_t skinIndex)
+{
+    const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+    const WeaponSkinRecord* skin = skins ? skins->FindSkinRecord(picName, skinIndex) : nullptr;
+    return skin ? BuildDetail(skin->detailID, false) : std::string();
+}
+
+std::vector<const WeaponSkinRecord*> GunSkinManager::GetListGunSkinCanRandomInLootBox()
+{
+    std::vector<const WeaponSkinRecord*> list;
+    KSystem* system = KSystem::instance();
+    const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+    if (!system || !skins)
+        return list;
+    for (const WeaponSkinRecord& row : skins->Records()) {
+        const ItemConfig* gun = GunRow(row.picName);
+        if (gun && (gun->levelUnlock <= system->level() || system->userData.inventory.contains(gun->idItem)))
+            list.push_back(&row);
+    }
+    return list;
 }
 
 bool GunSkinManager::CheckGunHaveSkin(int32_t gunId)

@@ -2,30 +2,93 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Message.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "game/data/ConfigUpgradeWeapon.h"
 
+namespace engine {
+class GameObject;
+class UILabel;
+class UISprite;
+} // namespace engine
 class MyProgressBar;
 
-// The wear bar of the gun in hand on the battle screen (the wear of every equipped gun is read
-// once when the battle starts, and the bar shows the gun in hand's), and of a gun in the shop.
+// The wear panel of a gun (wear is called overheat here): its bar, the time until it is cool, the
+// damage it loses and the cash price of a repair, in the shop, on the equip screen and in the
+// battle HUD, where it also gives each equipped gun's damage factor for the battle.
 class OverHeatUIControl : public engine::Component
 {
 public:
-    // Reads the wear level and damage factor of every equipped gun.
-    void GetDataIngame();
-    // The bar shows the gun's wear.
-    void RefreshInGame(int32_t gunId);
-    // The gun's damage factor from its wear, 1 when unknown.
-    float GetPercentDamageIngame(int32_t gunId) const;
+    // The damage bands, from cool (green) to worn out (red).
+    enum class LevelOverHeat : int32_t
+    {
+        Level1 = 0,
+        Level2 = 1,
+        Level3 = 2,
+        Level4 = 3,
+    };
 
-    // The shop's panel: shows the gun's wear (the shop rows and slots keep it hidden).
+    OverHeatUIControl();
+    OverHeatUIControl(const OverHeatUIControl&) = default;
+
+    // --- Widgets (each optional)
+    engine::Ref<engine::UISprite> progressOH, progressOHEff;
+    engine::Ref<engine::UILabel> timeLB;
+    engine::Ref<engine::GameObject> goCD;
+    engine::Ref<engine::UILabel> priceCD;
+    engine::Ref<MyProgressBar> myProgress; // drawn instead of progressOH when present
+    engine::Ref<engine::UISprite> backBtnCoolDown, picSprite;
+    engine::Ref<engine::UILabel> nameItem, lbPercentDecr;
+
+    // --- State
+    int32_t idGunOH = 0;
+    int32_t coolDownPrice = 0;
+    // A copy of the gun's level row (a reload of the table leaves it whole), or none.
+    std::optional<UpgradeWeaponRecord> upgradeWeaponRecord;
+    int64_t timeRemainCoolDown = 0;
+    float timePast = 0.0f;
+    bool isUpdateUI = false;
+    int64_t lastTimeRemain = -1;
+    engine::Color colorGreen{45.0f / 255.0f, 188.0f / 255.0f, 62.0f / 255.0f, 1.0f};
+    engine::Color colorOrange{1.0f, 128.0f / 255.0f, 0.0f, 1.0f};
+    // The battle's figures: gun id -> wear fraction at the battle's start, and -> damage factor.
+    std::map<int32_t, float> dicPercentProgress;
+    std::map<int32_t, float> dicPercentDamage;
+
+    // --- The shop and the equip screen
+    // Shows a gun's wear (an end more than one full cool-down ahead is lowered and stored).
     void SetData(int32_t gunId);
-    void ForceRefreshView();
-    int32_t gunID = 0;
+    void ForceRefreshView() { SetData(idGunOH); }
+    // The repair button: asks to repair for the current price.
+    void OnCoolDownGunClick();
+    void RefreshView();
 
-    engine::Ref<MyProgressBar> bar;
-    // Gun id -> damage percent of its wear level (100: unworn).
-    std::map<int32_t, int32_t> damagePercentIngame;
+    // --- The battle
+    // Reads the wear of every equipped gun at the battle's start.
+    void GetDataIngame();
+    // The gun's damage factor for the battle (1: full damage), worked out once per gun.
+    float GetPercentDamageIngame(int32_t gunId);
+    // The HUD's bar for the gun in hand.
+    void RefreshInGame(int32_t gunId);
+
+    void OnFirstFrame() override;
+    void FrameUpdate() override;
+    void OnEnabled() override;
+    void OnAppPause(bool paused) override;
+
+    // The price of repairing a gun worn by `fraction` (0..1) when a full repair costs `fullPrice`:
+    // the next whole tenth above the wear, the full price from 90 % on.
+    static int32_t RepairPrice(float fraction, uint32_t fullPrice);
+
+private:
+    // The equip screen's "SetData" message with the gun id.
+    void SetDataMessage(const engine::MessageArg& arg);
+    void Repair();
+    void DrawDamageLoss(int32_t damagePercent, bool turnRepairGroup);
+    void Tint(const engine::Color& color);
+    int64_t StoredEnd() const;
 };

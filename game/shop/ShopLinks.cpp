@@ -15,6 +15,8 @@
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlItemSkin.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
@@ -88,6 +90,17 @@ bool GrantCrossbowPieces(KSystem& system, int32_t amount)
         };
     if (!GameplayNeighbours::instance().openShopAtGun)
         GameplayNeighbours::instance().openShopAtGun = openShop;
+    // The equip screen's buy-skin buttons open the shop, then its skin panel on a skin.
+    if (!GameplayNeighbours::instance().openSkinViewAt)
+        GameplayNeighbours::instance().openSkinViewAt = [](int32_t skinIndex) {
+            ControlShop* shop = ControlShop::Find();
+            ControlInfoItemShop* info = shop ? shop->ctrInfoItemShop.Get() : nullptr;
+            if (!info)
+                return;
+            if (ControlItemSkin* panel = ControlItemSkin::Find())
+                panel->SetForceDisplaySkinIndex(skinIndex);
+            info->OnOpenSkinClick();
+        };
     // A battle pass's golden skin the player already wears (and has not claimed in this event)
     // is shown as a VIP box instead.
     if (!ConfigLazyEvent4BattlePassRecord::ownsUnclaimedGoldenSkin)

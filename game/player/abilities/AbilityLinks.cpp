@@ -29,6 +29,7 @@
 #include "game/player/abilities/SkillProjectiles.h"
 #include "game/player/abilities/SpAb.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
@@ -235,51 +236,12 @@ void ProgressCounters::Track(std::string_view event)
         DeltaDNATrackingMng::UseAidKit();
 }
 
-namespace {
-
-// The skin row the player wears on the gun, or nullptr without one.
-const WeaponSkinRecord* WornSkin(const KSystem& system, int32_t gunId)
-{
-    ConfigManager& tables = ConfigManager::instance();
-    if (const ConfigWeapon* guns = tables.configItem())
-        if (const std::string* picName = guns->GetPicNameFromID(gunId))
-            if (auto worn = system.userData.gunSkinData.find(*picName); worn != system.userData.gunSkinData.end())
-                if (const ConfigWeaponSkin* skins = tables.configItemSkin())
-                    return skins->FindSkinRecord(*picName, worn->second.CurrentIndex);
-    return nullptr;
-}
-
-// The worn glove counts outside challenge missions only.
-const ConfigHandSkin* WornGloves(const KSystem& system)
-{
-    return system.missiontype != MissionType::Challenge ? ConfigManager::instance().configHandSkin() : nullptr;
-}
-
-} // namespace
-
 uint8_t ProgressCounters::FreezeTime(int32_t gunId)
 {
-    KSystem* system = KSystem::instance();
-    if (!system)
-        return 0;
-    int32_t seconds = 0;
-    if (const WeaponSkinRecord* row = WornSkin(*system, gunId))
-        seconds += row->freezeTime;
-    if (const ConfigHandSkin* gloves = WornGloves(*system))
-        seconds += gloves->GetFreezeTimeBonus(system->userData.curHandSkin);
-    // A byte, as the tables give it; a skin and a glove together stop at its top rather than wrap.
-    return static_cast<uint8_t>(std::min(seconds, 255));
+    return GunSkinManager::GetFreezeTime(gunId);
 }
 
 int32_t ProgressCounters::HeadShotCashBonus(int32_t gunId)
 {
-    KSystem* system = KSystem::instance();
-    if (!system)
-        return 0;
-    int64_t cash = 0;
-    if (const WeaponSkinRecord* row = WornSkin(*system, gunId))
-        cash += row->headshotCashBonus;
-    if (const ConfigHandSkin* gloves = WornGloves(*system))
-        cash += gloves->GetHeadshotCashBonus(system->userData.curHandSkin);
-    return static_cast<int32_t>(std::clamp<int64_t>(cash, 0, INT32_MAX));
+    return GunSkinManager::GetHeadShotCashBonus(gunId);
 }

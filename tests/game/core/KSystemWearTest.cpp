@@ -34,12 +34,13 @@ TEST_F(KSystemGunWearTest, WearBands)
         EXPECT_EQ(system->GetOverHeatLevel(1, damage, c.progress), c.level) << c.progress;
         EXPECT_EQ(damage, c.damage) << c.progress;
     }
-    // No level row: worn out, 100 percent from the wear now, 10 for a given progress.
+    // No level row: full damage in both forms (the battle's factor comes from the second).
     int32_t damage = -1;
     EXPECT_EQ(system->GetOverHeatLevel(999, damage), 3);
     EXPECT_EQ(damage, 100);
+    damage = -1;
     EXPECT_EQ(system->GetOverHeatLevel(999, damage, 0.0f), 3);
-    EXPECT_EQ(damage, 10);
+    EXPECT_EQ(damage, 100);
 }
 
 TEST_F(KSystemGunWearTest, WearNowFromTheStoredMoment)

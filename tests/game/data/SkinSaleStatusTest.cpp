@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "SourcePaths.h"
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/resources/Resources.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigSkinForSale.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/shop/SkinData.h"
-#include "SourcePaths.h"
 
 namespace {
 
@@ -105,6 +106,41 @@ TEST_F(SkinSaleStatus, AStoredStateChangesOnlyWhenWorkedOutAgain)
     sale.group = "X";
     sale.InitStatus(day(6));
     EXPECT_EQ(sale.status, Status::Available);
+}
+
+// Read by the shop and the bank: the state is worked out on first read and again once the moment
+// it waits for has passed; a skin the player can use reads UserOwned whatever was stored.
+TEST_F(SkinSaleStatus, ReadsFollowTheServerClockAndThePlayersPieces)
+{
+    const int64_t savedClock = ServerConfigManager::lServerTime;
+    const auto utc = [](int day) {
+        return engine::DateTime::FromCivil(2024, 3, day, 10, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    };
+    SkinForSaleRecord sale;
+    sale.picName = "AK47";
+    sale.skinIndex = 2;
+    sale.group = "E";
+    sale.strtimestart = "1/3/2024 10:00";
+    sale.strtimeend = "15/3/2024 10:00";
+    sale.ParseData();
+    system->userData.gunSkinData.insert_or_assign("AK47", SkinData(10));
+
+    ServerConfigManager::lServerTime = utc(8);
+    EXPECT_EQ(sale.SellStatus(), Status::InEvent);
+    const double daysLeft = sale.GetRemainTime().TotalDays();
+    EXPECT_GT(daysLeft, 6.0); // to the event's end, whatever the device's zone
+    EXPECT_LT(daysLeft, 8.0);
+
+    // The end has passed: the state stands until a caller of the remaining time finds it passed.
+    ServerConfigManager::lServerTime = utc(20);
+    EXPECT_EQ(sale.SellStatus(), Status::InEvent);
+    EXPECT_LT(sale.GetRemainTime().Ticks(), 0);
+    EXPECT_EQ(sale.SellStatus(), Status::Available);
+    EXPECT_EQ(sale.GetRemainTime().Ticks(), 0);
+
+    system->userData.gunSkinData.at("AK47").AddPart(2, 100);
+    EXPECT_EQ(sale.SellStatus(), Status::UserOwned);
+    ServerConfigManager::lServerTime = savedClock;
 }
 
 } // namespace
