@@ -27,10 +27,11 @@ function(sp_library NAME)
     endif()
 endfunction()
 
-# sp_tests(NAME DIRS dir... DEPS target...): a GoogleTest program from the .cpp files of DIRS
-# (relative to the repository root), registered test by test with CTest.
+# sp_tests(NAME DIRS dir... DEPS target... [TIMEOUT seconds]): a GoogleTest program from the .cpp
+# files of DIRS (relative to the repository root), registered test by test with CTest; TIMEOUT
+# raises the time each test may take (whole seeded sessions take many minutes under the sanitizers).
 function(sp_tests NAME)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;DEPS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -41,8 +42,12 @@ function(sp_tests NAME)
     endif()
     add_executable(${NAME} ${sources})
     target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+    set(properties)
+    if(ARG_TIMEOUT)
+        set(properties PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    endif()
     gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} ${properties})
 endfunction()
 
 # sp_subdirectories(): add every direct sub-folder that has a CMakeLists.txt, in name order.

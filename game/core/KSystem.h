@@ -765,7 +765,6 @@ public:
     // ownership, the trial amount of a boost (0 none).
     static int32_t GetGunID(const std::string& sitem);
     static int32_t GetSkinIndex(const std::string& sitem, const std::string& icon);
-    bool IsOwnGlove(const std::string& glovename) const;
     int32_t GetTimeOfTrialBoost(BoostItems boost) const;
     // What the pack of that index in the family's tables gives.
     PromoPack GetPromoPackItemsByPackID(int32_t packID, OfferType type) const;

@@ -219,14 +219,6 @@ int32_t KSystem::GetSkinIndex(const std::string& sitem, const std::string& icon)
     return error == std::errc() && end == tail.data() + tail.size() && !tail.empty() ? skin : -1;
 }
 
-bool KSystem::IsOwnGlove(const std::string& glovename) const
-{
-    const ConfigHandSkin* gloves = ConfigManager::instance().configHandSkin();
-    const HandSkinRecord* glove = gloves ? gloves->GetConfigByName(glovename) : nullptr;
-    return glove && std::find(userData.listHandSkin.begin(), userData.listHandSkin.end(), glove->handID) !=
-                        userData.listHandSkin.end();
-}
-
 int32_t KSystem::GetTimeOfTrialBoost(BoostItems boost) const
 {
     auto it = userData.inventoryBoostItemTimeOfPlay.find(static_cast<int32_t>(boost));

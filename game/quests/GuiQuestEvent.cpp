@@ -862,6 +862,10 @@ void GuiQuestEvent::OnBtnExitClick()
         Hide(false);
     }
     ShowRecommend();
+    // A player still at rank -1 who has not had the invite-friends tutorial gets it once the map
+    // is idle again.
+    if (KTutorialManager* tutorials = KTutorialManager::Current(); tutorials && tutorials->IsActiveTutorial2())
+        system->ActiveTutorialInviteFriends();
     if (KSystem::currentSkinRecord)
         if (auto& challenge = MapNeighbours::instance().showChallengeScreen)
             challenge();

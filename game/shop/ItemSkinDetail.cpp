@@ -73,7 +73,7 @@ bool ItemSkinDetail::IsInStarterOffer(const WeaponSkinRecord& skin)
         return false;
     const std::string icon = skin.picName + "_" + std::to_string(skin.index);
     for (const RecommendPackRecord* pack :
-         system->GetPromoRecommend(0, static_cast<int32_t>(RecommendPackMng::TYPE::STARTER)))
+         system->GetPromoRecommend(0, RecommendPackMng::TYPE::STARTER))
         for (const RecommendPackItemRecord* row : items->GetListItemByPackID(pack->index))
             if (row && row->type == "SKIN" && row->icon == icon)
                 return true;

@@ -112,9 +112,10 @@ TEST_F(SkinSaleStatus, AStoredStateChangesOnlyWhenWorkedOutAgain)
 // it waits for has passed; a skin the player can use reads UserOwned whatever was stored.
 TEST_F(SkinSaleStatus, ReadsFollowTheServerClockAndThePlayersPieces)
 {
-    const int64_t savedClock = ServerConfigManager::lServerTime;
-    const auto utc = [](int day) {
-        return engine::DateTime::FromCivil(2024, 3, day, 10, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    // The server answers 10:00 UTC of a day of March 2024 (its texts are its own wall clock, UTC+7).
+    const auto serverSays = [](int day) {
+        const std::string text = "2024/03/" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 17:00:00";
+        ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly(text, "yyyy/MM/dd HH:mm:ss"));
     };
     SkinForSaleRecord sale;
     sale.picName = "AK47";
@@ -125,14 +126,14 @@ TEST_F(SkinSaleStatus, ReadsFollowTheServerClockAndThePlayersPieces)
     sale.ParseData();
     system->userData.gunSkinData.insert_or_assign("AK47", SkinData(10));
 
-    ServerConfigManager::lServerTime = utc(8);
+    serverSays(8);
     EXPECT_EQ(sale.SellStatus(), Status::InEvent);
     const double daysLeft = sale.GetRemainTime().TotalDays();
     EXPECT_GT(daysLeft, 6.0); // to the event's end, whatever the device's zone
     EXPECT_LT(daysLeft, 8.0);
 
     // The end has passed: the state stands until a caller of the remaining time finds it passed.
-    ServerConfigManager::lServerTime = utc(20);
+    serverSays(20);
     EXPECT_EQ(sale.SellStatus(), Status::InEvent);
     EXPECT_LT(sale.GetRemainTime().Ticks(), 0);
     EXPECT_EQ(sale.SellStatus(), Status::Available);
@@ -140,7 +141,7 @@ TEST_F(SkinSaleStatus, ReadsFollowTheServerClockAndThePlayersPieces)
 
     system->userData.gunSkinData.at("AK47").AddPart(2, 100);
     EXPECT_EQ(sale.SellStatus(), Status::UserOwned);
-    ServerConfigManager::lServerTime = savedClock;
+    ServerConfigManager::ResetServerTime();
 }
 
 } // namespace

@@ -433,7 +433,7 @@ TEST_F(LoginBonus, DaysAdvanceOnePerLoginDayOverAScriptedServerClockThatMovesFor
 
 TEST_F(LoginBonus, TheFirstMapShowOfAServerDayQueuesTheBonusWhoseAcceptPaysTheDay)
 {
-    ServerConfigManager::lServerTime = Ticks(2027, 5, 10);
+    SetServerTime(Ticks(2027, 5, 10));
     BootToMap();
     ASSERT_TRUE(StepUntil(
         [&] {
