@@ -8,6 +8,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/server/KClient.h"
+#include "game/server/SyncReminder.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/KMessageBox.h"
@@ -103,9 +104,9 @@ void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<v
     });
 }
 
-void KSystem::QuickRemindSyncDataWhenCompleteBattle()
+void AskToKeepProgressOnServer(KSystem& system, int32_t questionText)
 {
-    if (userData.isSynchonized)
+    if (system.userData.isSynchonized)
         return;
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     const int32_t cancelled = store.GetInt("syncCancelCounter", 0);
@@ -114,10 +115,10 @@ void KSystem::QuickRemindSyncDataWhenCompleteBattle()
     KMessageBox* box = KMessageBox::instance();
     if (!box)
         return;
-    engine::Ref<KSystem> self(this);
+    engine::Ref<KSystem> self(&system);
     const int32_t next = cancelled + 1;
     box->ShowCustom(
-        KMessageType::Question, KUtil::GetString(5617), KUtil::GetString(5619),
+        KMessageType::Question, KUtil::GetString(5617), KUtil::GetString(questionText),
         [self, next] {
             if (KSystem* s = self.Get())
                 if (KClient* server = s->client.Get())
@@ -132,6 +133,11 @@ void KSystem::QuickRemindSyncDataWhenCompleteBattle()
                 s->StartCoroutine_Temp(s->ShowManualSyncDataGuide(0.1f));
         },
         KUtil::GetString(5620), "Cancel");
+}
+
+void KSystem::QuickRemindSyncDataWhenCompleteBattle()
+{
+    AskToKeepProgressOnServer(*this, 5619);
 }
 
 engine::Routine KSystem::ShowManualSyncDataGuide(float delay)
