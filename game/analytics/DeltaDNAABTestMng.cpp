@@ -62,7 +62,7 @@ const DeltaDNAABTestMng& DeltaDNAABTestMng::Default()
 void DeltaDNAABTestMng::StartCheck(UserData& data) const
 {
     ConfigManager& config = ConfigManager::instance();
-    for (const ABTestCampaignInfo& campaign : campaigns) {
+    for (const DNAABTestCampaign& campaign : campaigns) {
         std::string& value = data.abTestingInfo[campaign.CampaignName];
         if (value.empty())
             value = campaign.DefaultValue;
@@ -79,7 +79,7 @@ void DeltaDNAABTestMng::StartCheck() const
 void DeltaDNAABTestMng::InitABTestDataDefault(UserData& data) const
 {
     std::map<std::string, std::string> fresh;
-    for (const ABTestCampaignInfo& campaign : campaigns)
+    for (const DNAABTestCampaign& campaign : campaigns)
         fresh.emplace(campaign.CampaignName, std::string());
     data.abTestingInfo = std::move(fresh);
 }

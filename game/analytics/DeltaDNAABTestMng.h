@@ -12,7 +12,8 @@
 class ConfigManager;
 struct UserData;
 
-struct ABTestCampaignInfo
+// One campaign of the A/B analytics service (the remote configuration has its own, ABTestCampaignInfo).
+struct DNAABTestCampaign
 {
     std::string DecisionPoint;
     std::string CampaignName;
@@ -23,7 +24,6 @@ struct ABTestCampaignInfo
     void (ConfigManager::*ResetSetting)() = nullptr;
     std::string BakupValue;
 };
-using DNAABTestCampaign = ABTestCampaignInfo;
 
 class DeltaDNAABTestMng
 {
@@ -32,7 +32,7 @@ public:
     // The campaigns every manager knows.
     static const DeltaDNAABTestMng& Default();
 
-    const std::vector<ABTestCampaignInfo>& CampaignInfos() const { return campaigns; }
+    const std::vector<DNAABTestCampaign>& CampaignInfos() const { return campaigns; }
     // At each entry into the game: every missing or empty value becomes the campaign's default
     // (any other value, "no_ab_test" included, stays), and the tables the campaign names are
     // dropped so that they are read again on their next use.
@@ -45,5 +45,5 @@ public:
     static void SetVariant(UserData& data, std::string_view campaignName, std::string_view variant);
 
 private:
-    std::vector<ABTestCampaignInfo> campaigns;
+    std::vector<DNAABTestCampaign> campaigns;
 };

@@ -41,16 +41,16 @@ DNAProductList DeltaDNATrackingManager::ParseProductRewards(const Rewards& rewar
 {
     DNAProductList list;
     for (const DNAPackageReward& row : rewards) {
-        switch (row.pType) {
+        switch (row.packageType) {
         case DNAPackageType::REAL_CURRENCY:
-            list.entries.push_back({"realCurrency", row.itType, row.itType, row.itAmount});
+            list.entries.push_back({"realCurrency", row.itemType, row.itemType, row.itemAmount});
             break;
         case DNAPackageType::VIRTUAL_CURRENCIES:
-            list.entries.push_back({"virtualCurrency", row.itName, row.itType, row.itAmount});
+            list.entries.push_back({"virtualCurrency", row.itemName, row.itemType, row.itemAmount});
             break;
         case DNAPackageType::ITEM:
         case DNAPackageType::VIRTUAL_ITEM:
-            list.entries.push_back({"item", row.itName, row.itType, row.itAmount});
+            list.entries.push_back({"item", row.itemName, row.itemType, row.itemAmount});
             break;
         }
     }

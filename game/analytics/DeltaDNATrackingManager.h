@@ -105,10 +105,10 @@ enum class DNAPowerupName : int32_t { GRENADE, HEALING };
 // One row of what a player received or spent.
 struct DNAPackageReward
 {
-    DNAPackageType pType = DNAPackageType::ITEM;
-    std::string itName;
-    std::string itType;
-    int32_t itAmount = 0;
+    DNAPackageType packageType = DNAPackageType::ITEM;
+    std::string itemName;
+    std::string itemType;
+    int32_t itemAmount = 0;
 
     static std::string CurrencyName(DNAVirtualCurrency currency);
     static std::string RewardTypeName(DNAItemPackageRewardType type);

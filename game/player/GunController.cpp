@@ -178,7 +178,12 @@ const std::map<std::string, std::string>& GunController::PicNameToFolderName()
 }
 
 GunController::GunController() = default;
-GunController::~GunController() = default;
+GunController::~GunController()
+{
+    // The accuracy tween writes into this gun: it must not outlive it (a scene change mid-tween).
+    if (accuracyTweener)
+        accuracyTweener->Kill();
+}
 
 GunController::GunController(const GunController& other)
     : engine::Component(other), handModel(other.handModel), handMesh(other.handMesh), gunModel(other.gunModel),

@@ -330,9 +330,9 @@ void GuiQuestItem::MoveOut()
     if (const QuestRecord* row = Row(questId)) {
         std::vector<DNAPackageReward> rewards;
         DNAPackageReward skulls;
-        skulls.pType = DNAPackageType::VIRTUAL_ITEM;
-        skulls.itName = "Skull";
-        skulls.itAmount = row->skull;
+        skulls.packageType = DNAPackageType::VIRTUAL_ITEM;
+        skulls.itemName = "Skull";
+        skulls.itemAmount = row->skull;
         rewards.push_back(skulls);
         DeltaDNATrackingManager::AchievementQuestRecord("QuestId_" + std::to_string(questId), DNAAchievementType::QUEST,
                                                         rewards);

@@ -60,10 +60,10 @@ const char* kReviewStarterProducts[] = {"recommendpack2.smartestchoice", "recomm
 DNAPackageReward Received(DNAPackageType type, std::string name, int32_t amount)
 {
     DNAPackageReward row;
-    row.pType = type;
-    row.itName = std::move(name);
-    row.itType = "PREMIUM";
-    row.itAmount = amount;
+    row.packageType = type;
+    row.itemName = std::move(name);
+    row.itemType = "PREMIUM";
+    row.itemAmount = amount;
     return row;
 }
 
@@ -262,9 +262,9 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item)
     const int32_t cents = GetRealCurrencies(id);
     std::vector<DNAPackageReward> spent{
         Received(DNAPackageType::REAL_CURRENCY, "", GetLocalPricingWithMinorUnit(id, cents))};
-    spent.front().itType = info && info->currencyCode && info->price ? *info->currencyCode : std::string("USD");
+    spent.front().itemType = info && info->currencyCode && info->price ? *info->currencyCode : std::string("USD");
     if (!info || !info->price)
-        spent.front().itAmount = cents;
+        spent.front().itemAmount = cents;
     std::vector<DNAPackageReward> received;
 
     const std::string decisionId = KUtil::TrimAppleStorePurchaseId(id);

@@ -137,10 +137,10 @@ bool SpecialOfferFamily(TYPE type)
 DNAPackageReward Row(DNAPackageType type, std::string name, int32_t amount)
 {
     DNAPackageReward row;
-    row.pType = type;
-    row.itName = std::move(name);
-    row.itType = "PREMIUM";
-    row.itAmount = amount;
+    row.packageType = type;
+    row.itemName = std::move(name);
+    row.itemType = "PREMIUM";
+    row.itemAmount = amount;
     return row;
 }
 

@@ -348,7 +348,7 @@ TEST_F(TrackingHubTest, CampaignsTakeTheirDefaultsOnceAndKeepAnyValueAlreadySet)
     EXPECT_EQ(system->userData.abTestingInfo.at("PiggyBank"), "A");
     EXPECT_EQ(system->userData.abTestingInfo.at("Old"), "B");
     size_t names = 0;
-    for (const ABTestCampaignInfo& c : campaigns.CampaignInfos())
+    for (const DNAABTestCampaign& c : campaigns.CampaignInfos())
         names += c.ConfigVarNames.size();
     EXPECT_EQ(names, 23u);
 }
@@ -358,15 +358,15 @@ TEST_F(TrackingHubTest, TheABAnalyticsRecordsBuildTheirListsAndSendNothing)
     LevelUpConfig none;
     const auto rewards = DeltaDNATrackingMng::PreLevelUp(3, &none);
     ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards[0].itName, "GAME_CASH");
-    EXPECT_EQ(rewards[0].itAmount, 1);
+    EXPECT_EQ(rewards[0].itemName, "GAME_CASH");
+    EXPECT_EQ(rewards[0].itemAmount, 1);
     LevelUpConfig row;
     row.payMoney = 5;
     row.gameMoney = 300;
     const auto paid = DeltaDNATrackingMng::PreLevelUp(3, &row);
     ASSERT_EQ(paid.size(), 2u);
-    EXPECT_EQ(paid[0].itName, "GOLD");
-    EXPECT_EQ(paid[1].itAmount, 300);
+    EXPECT_EQ(paid[0].itemName, "GOLD");
+    EXPECT_EQ(paid[1].itemAmount, 300);
     EXPECT_FALSE(DeltaDNATrackingMng::canPushLogPerDay("any", 3));
     DeltaDNATrackingMng::Transaction_EndIAPMonitor({}, {});
     EXPECT_TRUE(std::regex_match(DeltaDNATrackingMng::GenerateDNATransactionID(),
