@@ -95,7 +95,7 @@ void ShowPromoPackPopup()
             ShowPromoPackPopup();
             return;
         }
-        if (previous)
+        if (previous.filled())
             previous(screen, argument);
     };
     return true;
