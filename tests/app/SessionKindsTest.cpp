@@ -45,7 +45,7 @@ int Sum(const std::string& text, const std::string& pattern)
     return total;
 }
 
-TEST(SessionKinds, ASeasonedPlayerRevivesPausesUsesItsButtonsAndTheCrossbowAndItsLedgerAddsUp)
+TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedgerAddsUp)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "sp-kinds-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
