@@ -11,6 +11,7 @@
 #include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/store/PaymentController.h"
 #include "game/analytics/FacebookEventLog.h"
 
 using tracking::Common;
@@ -144,9 +145,9 @@ void TrackingManager::EndIAPSession(PurchaseResult result, const std::string& it
     KSystem* system = tracking::System();
     if (result != PurchaseResult::SUCCEEDED || !system)
         return;
-    // Without a pack row the store's catalogue would price the product; this build has none, so
-    // such a product reports 0.
-    const float price = config ? PackPrice(*system, *config) : 0.0f;
+    // Without a pack row the store's catalogue prices the product, in dollars.
+    const float price = config ? PackPrice(*system, *config)
+                               : static_cast<float>(PaymentController::GetRealCurrencies(itemID)) / 100.0f;
     UserData& u = system->userData;
     AnalyticsParams record{{"Name", itemID},
                            {"Price", price},

@@ -10,6 +10,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
 #include "game/data/ConfigBattle.h"
+#include "game/profile/FacebookFriendList.h"
 
 using tracking::Common;
 
@@ -58,8 +59,9 @@ void TrackingManager::LogFBInviteFBFriends(int32_t numfriendInvited)
     else if (system && system->userData.IsGetRewards5FriendsFB)
         status = "GoldFor5Friends";
     p.emplace_back("RewardStatus", std::move(status));
-    // The profile keeps only the invited ids, no list of friends to count.
-    p.emplace_back("FriendListCounter", 0);
+    const int32_t friends =
+        system && system->userData.friendlist ? system->userData.friendlist->CountMyFriendList() : 0;
+    p.emplace_back("FriendListCounter", friends);
     tracking::Social(FBEvent::RECEIVE_GOLD, std::move(p), static_cast<float>(numfriendInvited));
 }
 

@@ -113,6 +113,16 @@ void ItemGain(const std::string& name, int32_t amount)
                                    TrackingManager::GAGameLocation::DAILYGIFT);
 }
 
+// The login-rewards attribution event: the day counts from the sequence's first day.
+void LoginReward(const std::string& name, int32_t amount)
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    const UserData& u = system->userData;
+    AppsflyerEventTracking::TrackEventLoginRewards(u.countLastDayGift - u.dayFirstGetGift, name, amount);
+}
+
 void Congratulation(const std::string& caption, engine::GameObject* unused = nullptr)
 {
     (void)unused;
@@ -284,34 +294,43 @@ void ItemDailyBonus::GiveGift()
         switch (row.type) {
         case 0:
             PayCash(row.num);
+            LoginReward("CASH", row.num);
             break;
         case 1:
             PayGold(row.num);
+            LoginReward("GOLD", row.num);
             break;
         case 20:
             system->UpdateGrenades(row.num, true);
             ItemGain("Grenades", row.num);
+            LoginReward("GRENADE", row.num);
             break;
         case 21:
             system->UpdateAidKit(row.num, true);
             ItemGain("AidKit", row.num);
+            LoginReward("AIDKIT", row.num);
             break;
         case 400:
             system->AddSkinPart(GUNID_CROSSBOW_HARDCODE, 0, row.num, false);
             break;
         default:
-            if (row.type >= 10 && row.type <= 17)
+            if (row.type >= 10 && row.type <= 17) {
                 system->AddBoostItems(row.type - 10, row.num, true);
+                LoginReward(GetBoostItemsName(row.type), row.num);
+            }
             ItemGain(GetBoostItemsName(row.type), row.num);
             break;
         }
         return;
     }
     if (customConsumableItemType != -1 && customConsumableItemValue >= 1) {
-        if (customConsumableItemType == 1)
+        if (customConsumableItemType == 1) {
             PayGold(customConsumableItemValue);
-        else if (customConsumableItemType == 0)
+            LoginReward("GOLD", customConsumableItemValue);
+        } else if (customConsumableItemType == 0) {
             PayCash(customConsumableItemValue);
+            LoginReward("CASH", customConsumableItemValue);
+        }
         return;
     }
     int kind = 0, item = 0, skin = 0;
@@ -405,6 +424,9 @@ void DailyBonusGui::ShowMe(engine::DateTime serverDate)
         map->isOpenningDailyPack = true;
     const int32_t a = std::abs(last - first);
     curGiftIndex = a % countGift + 1;
+    const int32_t giftDay = std::abs(today - first) + 1;
+    TrackingManager::LogFirebase_ReceiveDailyGift(giftDay);
+    AppsflyerEventTracking::TrackEventDailyGift(giftDay);
     for (const engine::Ref<ItemDailyBonus>& ref : listItem)
         if (ItemDailyBonus* cell = ref.Get())
             cell->Refresh(curGiftIndex);

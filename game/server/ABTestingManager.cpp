@@ -9,6 +9,8 @@
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
 #include "engine/random/SystemRandom.h"
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
@@ -48,9 +50,11 @@ std::optional<int32_t> SlotIndex(std::string_view part)
 
 void Report(ABTestingManager::ABTestingFunction slot, ABTestingManager::ABTestingType group)
 {
-    engine::Log::Info("A/B group: {} = {}", ABTestingManager::FunctionName(slot), ABTestingManager::TypeName(group));
+    const std::string function(ABTestingManager::FunctionName(slot));
+    const std::string name(ABTestingManager::TypeName(group));
+    TrackingManager::LogFBCreateRoleABTestingPromoPack(function, name);
     if (slot == ABTestingManager::ABTestingFunction::NRU_BALANCE_NEW_MISSION)
-        engine::Log::Info("A/B campaign {}: {}", kSlotTwoCampaign, ABTestingManager::TypeName(group));
+        DeltaDNATrackingManager::RegisterABTestingType(std::string(kSlotTwoCampaign), name);
 }
 
 void ShowOnDeveloperPanel(const ABTestingManager& groups)

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/server/SafeName.h"
@@ -125,7 +126,7 @@ void FirebaseABTestMng::StartCheck()
             chosen[campaign.CampaignName] = value;
             added |= !value.empty() && value != "A" && value != KSystem::NO_AB_TEST;
         }
-        engine::Log::Info("A/B campaign {}: {}", campaign.Parameter, chosen[campaign.CampaignName]);
+        AppsflyerEventTracking::TrackEventABTest(campaign.Parameter, chosen[campaign.CampaignName]);
     }
     // The tables load again on next use, with the variant files. Only a variant new to this start
     // changes what they load: tables already loaded with a kept value or the plain files stay, so

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
@@ -128,8 +129,9 @@ engine::Routine KSystem::GetDateTimeFrom3rdPartyWebService(bool callInitFirstTim
             }
         }
     }
-    engine::Log::Info("time service ({}): {} after {:.1f} s{}", placeToAsk3rdService, success ? "success" : "failure",
-                      engine::Time::time() - beginTimeToAsk3rdService, error.empty() ? "" : ", " + error);
+    TrackingManager::LogFBAskTimeFrom3rdPartyWebService(placeToAsk3rdService,
+                                                        static_cast<float>(engine::Time::time() - beginTimeToAsk3rdService), success,
+                                                        error);
 }
 
 void KSystem::InitWithServerTime(const std::string& text)

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
@@ -235,7 +236,7 @@ void FacebookEventManager::OpenFanpage(bool autoLogin)
         [this] {
             const KSystem* system = KSystem::instance();
             facebookManager->OpenFanPage(system ? system->idFanpapeFacebook : std::string());
-            ReportSocialAction("OPEN_FANPAGE", "NONE");
+            ReportSocialAction(DNASocialAction::OPEN_FANPAGE, DNASocialActionReason::NONE);
         },
         autoLogin);
 }
@@ -357,7 +358,7 @@ void FacebookEventManager::FeedScoreAchievementRefactor(int32_t totalScore, bool
                                                 m->ShareHandler(r);
                                         });
             DailyQuestManager::Counter(DailyQuestType::ShareAchievement);
-            ReportSocialAction("FEED_SCORE", "NONE");
+            ReportSocialAction(DNASocialAction::FEED_SCORE, DNASocialActionReason::NONE);
         },
         autoLogin);
 }
@@ -388,7 +389,7 @@ void FacebookEventManager::DoActionFeedAchievement(int32_t achiId, int32_t goldR
         if (FacebookEventManager* m = self.Get())
             m->ShareHandler(r);
     });
-    ReportSocialAction("FEED_ACHIEVEMENT", "ACHIEVEMENT");
+    ReportSocialAction(DNASocialAction::FEED_ACHIEVEMENT, DNASocialActionReason::ACHIEVEMENT);
     DailyQuestManager::Counter(DailyQuestType::ShareAchievement);
 }
 
@@ -414,10 +415,11 @@ void FacebookEventManager::FeedBattkeEndessResultsRefactor(bool autoLogin, int32
         autoLogin);
 }
 
-void FacebookEventManager::ReportSocialAction(const char* action, const char* reason)
+void FacebookEventManager::ReportSocialAction(DNASocialAction action, DNASocialActionReason reason)
 {
-    // The A/B analytics service is never contacted: its social report only names what happened.
-    CDebug::Log(std::string("social action ") + action + " (" + reason + ")");
+    const auto token = platform::SocialClient::Current().CurrentAccessToken();
+    const std::string user = token ? token->userId : std::string();
+    DeltaDNATrackingManager::SocialConnect(user, user, "FACEBOOK", action, reason);
 }
 
 void FacebookEventManager::GetGoldInvitedFB()

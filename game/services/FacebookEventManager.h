@@ -14,6 +14,9 @@
 // events, runs the actions that need a logged-in player (logging in first behind a "Please wait"
 // box where the caller allows it), drives the like check, the shares and the invitations, and
 // loads the player's own name and picture and the friends' pictures in the background.
+enum class DNASocialAction : int32_t;
+enum class DNASocialActionReason : int32_t;
+
 class FacebookEventManager : public engine::Component
 {
 public:
@@ -105,7 +108,7 @@ private:
     void AfterPromptLogin(const platform::SocialLoginResult& result);
     void OnLikeAnswer(FBLikeResult result);
     void ShareHandler(const platform::SocialResult& result);
-    void ReportSocialAction(const char* action, const char* reason);
+    void ReportSocialAction(DNASocialAction action, DNASocialActionReason reason);
     // A picture of the list entry `index` arrived (or failed): the next one may load.
     void PictureDone(bool invitable, int32_t index, std::shared_ptr<const platform::SocialPicture> picture);
 };

@@ -9,7 +9,7 @@
 
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -273,7 +273,8 @@ void FacebookManager::appInviteRequestCallback(const platform::SocialResult& res
                 if (FriendItemEvent* board = screen->invitableFriendBoard.Get())
                     board->RefreshListInvitable();
     DailyQuestManager::Counter(DailyQuestType::InviteFriend, sent);
-    AnalyticsLog::Send("attribution", "af_invite", {{"af_quantity", std::to_string(sent)}});
+    TrackingManager::LogFBInviteFBFriends(sent);
+    AppsflyerEventTracking::TrackEventInvite(sent);
     listToInvite.clear();
 }
 
@@ -309,6 +310,7 @@ void FacebookManager::appRequestCallback(const platform::SocialResult& result)
     }
     NoticeBox(KUtil::ParseString(5653, n));
     DailyQuestManager::Counter(DailyQuestType::InviteFriend);
+    TrackingManager::LogFBInviteFBFriends(n);
 }
 
 void FacebookManager::CallAppRequestAsFriendSelector(ResultCallback callback)

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "platform/notifications/PushService.h"
 
@@ -43,7 +43,7 @@ void OneSignalController::HandleNotificationReceived(const platform::PushNotific
 
 void OneSignalController::HandleNotificationOpened(const platform::PushNotificationInfo& info)
 {
-    AnalyticsLog::Send("attribution", "af_opened_from_push_notification", {{"kx_notify_message", info.body}});
+    AppsflyerEventTracking::TrackEventOpenNotification(info.body);
 }
 
 void OneSignalController::OneSignal_permissionObserver(bool enabled)

@@ -11,6 +11,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -387,6 +389,7 @@ void PaymentController::purchaseItemClick(PurchaseItems itemidx)
     const std::string& id = list[static_cast<size_t>(index)];
     curItemidx = index;
     TrackingInitCheckout(id);
+    TrackingManager::StartIAPSession(id, static_cast<TrackingManager::PaymentStore>(paymnetStore));
     if (KSystem* system = KSystem::instance())
         system->isSoftPauseGame = true;
     engine::Log::Info("store: buying {}", id);
@@ -452,6 +455,7 @@ void PaymentController::OnStorePurchased(const platform::StorePurchase& purchase
     }
     if (!verifying.insert(purchase.transactionId).second)
         return; // the same delivery again while its verification runs
+    DeltaDNATrackingManager::Transaction_StartIAPMonitor(purchase.productId, purchase.receipt);
     HttpClient* client = HttpClient::instance();
     KSystem* system = KSystem::instance();
     if (!client || !system) {

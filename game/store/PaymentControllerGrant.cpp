@@ -7,6 +7,7 @@
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/DataPlayerDefault.h"
@@ -56,6 +57,20 @@ constexpr int64_t kFileTimeOffset = 504911232000000000LL;
 
 const char* kReviewStarterProducts[] = {"recommendpack2.smartestchoice", "recommendpack2.ultimatebundle",
                                         "recommendpack2.wildwestoffer"};
+
+// A catalogue price in cents as the decimal dollars the reports show: 499 -> "4.99", 500 -> "5".
+std::string DollarText(int32_t cents)
+{
+    std::string text = std::to_string(cents / 100);
+    const int32_t rest = std::abs(cents % 100);
+    if (rest != 0) {
+        text += '.';
+        text += static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0)
+            text += static_cast<char>('0' + rest % 10);
+    }
+    return text;
+}
 
 DNAPackageReward Received(DNAPackageType type, std::string name, int32_t amount)
 {
@@ -278,21 +293,36 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item)
         GrantEventFallback(decisionId, received, itemKind);
     }
 
+    const std::string currency = GetLocalizedCurrency(id, "USD");
+    if (data.lifeIAPCounter == 0)
+        TrackingManager::LogFirebase_FirstPurchase(currency, GetLocalizedRealPrice(id, DollarText(cents)), id,
+                                                   isValidTransaction,
+                                                   isValidTransaction ? "SUCCESS" : "INVALID INFO");
     if (isValidTransaction)
         data.lifeIAPCounter += 1;
-    CDebug::Log("purchase report: " + std::to_string(received.size()) + " received, " + std::to_string(spent.size()) +
-                " spent");
+    DeltaDNATrackingManager::Transaction_EndIAPMonitor(received, spent);
+    TrackingManager::LogFirebase_Purchase(id, currency, GetLocalizedRealPrice(id, std::to_string(cents)));
+    LogFirstPurchase(decisionId, true, "");
     lastpackPurchase = lastpackSameSession = lastpackSameDay = id;
     SaveValueForTracking();
-    LogFirstPurchase(decisionId, true, "");
     ShowPopUpSuccessPurchase();
     if (reqSaveTheGame)
         system->SaveGame();
     EndSoftPause();
     if (DialogNotEnoughController::isShowing)
         DialogNotEnoughController::Close();
-    (void)row;
-    (void)itemKind;
+    if (row)
+        TrackingManager::EndIAPSession(TrackingManager::PurchaseResult::SUCCEEDED, id, row,
+                                       static_cast<TrackingManager::PaymentStore>(paymnetStore));
+    TrackingManager::DetailPayload receipt;
+    if (!item.receipt.empty())
+        receipt.json = item.receipt;
+    TrackingManager::LogGA_Purchase(GetLocalizedCurrency(decisionId, "USD"),
+                                    GetLocalPricingWithMinorUnit(decisionId, GetRealCurrencies(decisionId)),
+                                    static_cast<TrackingManager::GAItemType>(itemKind), decisionId,
+                                    TrackingManager::GACartType::SHOP, receipt);
+    TrackingManager::LogFBTrackingUserBuySpecialStarter(TrackingManager::UserAction::REAL_PURCHASE, "n/a", "n/a",
+                                                        "n/a", id, cents);
     curItemidx = -1;
 }
 
@@ -644,7 +674,10 @@ void PaymentController::LogFirstPurchase(const std::string& purchaseId, bool isS
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     if (store.HasKey("alreadyFirstSignalPurchase"))
         return;
-    CDebug::Log("first purchase: " + purchaseId + (isSuccess ? " SUCCESS" : " " + failReason));
+    const std::string cents = std::to_string(GetRealCurrencies(purchaseId));
+    AppsflyerEventTracking::TrackEventFirstPurchase(GetLocalizedRealPrice(purchaseId, cents),
+                                                    GetLocalizedCurrency(purchaseId, "USD"), purchaseId, isSuccess,
+                                                    failReason);
     store.SetInt("alreadyFirstSignalPurchase", 1);
 }
 
@@ -679,7 +712,11 @@ void PaymentController::TrackingInitCheckout(const std::string& itemId)
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     const bool present = store.HasKey("FirebaseCheckNumberInitCheckout");
     const int32_t count = present ? store.GetInt("FirebaseCheckNumberInitCheckout") + 1 : 1;
-    if (present && count >= 4)
-        CDebug::Log("initiated checkout: " + itemId);
+    if (present && count >= 4) {
+        const KSystem* system = KSystem::instance();
+        TrackingManager::LogFirebase_InitiatedCheckout(GetLocalizedCurrency(itemId, "USD"),
+                                                       GetLocalizedRealPrice(itemId, DollarText(GetRealCurrencies(itemId))),
+                                                       itemId, system ? system->userData.lifeIAPCounter : 0);
+    }
     store.SetInt("FirebaseCheckNumberInitCheckout", count);
 }

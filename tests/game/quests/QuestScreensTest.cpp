@@ -14,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/analytics/AnalyticsLog.h"
 #include "game/core/GameState.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigAchievement.h"
@@ -433,6 +434,7 @@ TEST_F(LoginBonus, DaysAdvanceOnePerLoginDayOverAScriptedServerClockThatMovesFor
 
 TEST_F(LoginBonus, TheFirstMapShowOfAServerDayQueuesTheBonusWhoseAcceptPaysTheDay)
 {
+    AnalyticsLog::Clear();
     SetServerTime(Ticks(2027, 5, 10));
     BootToMap();
     ASSERT_TRUE(StepUntil(
@@ -442,11 +444,18 @@ TEST_F(LoginBonus, TheFirstMapShowOfAServerDayQueuesTheBonusWhoseAcceptPaysTheDa
             return screen && screen->gameObject()->activeInHierarchy() && screen->isGiveGift;
         },
         30 * 10));
+    EXPECT_EQ(AnalyticsLog::Count("fba_dailyGift_1"), 1) << "the first gift day is reported when it shows";
     const int32_t cash = system->gameMoney();
+    const int32_t paid = ConfigManager::instance().configDailyBonus()->GetConfigByDay(1)->num;
     Accept();
-    EXPECT_EQ(system->gameMoney(), cash + ConfigManager::instance().configDailyBonus()->GetConfigByDay(1)->num);
+    EXPECT_EQ(system->gameMoney(), cash + paid);
     EXPECT_EQ(system->userData.countLastDayGift,
               KUtil::GetNumberOfDayFromMilestoneFMaster(engine::DateTime(Ticks(2027, 5, 10))));
+    const SentAnalyticsEvent* reward = AnalyticsLog::Last("af_login_rewards");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Param("af_loginrewards_daylogin"), "0");
+    EXPECT_EQ(reward->Param("af_loginrewards_reward_name"), "CASH");
+    EXPECT_EQ(reward->Param("af_loginrewards_reward_value"), std::to_string(paid));
     Close();
     EXPECT_FALSE(Screen()->gameObject()->activeSelf());
 }

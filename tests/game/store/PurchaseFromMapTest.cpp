@@ -16,6 +16,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "game/analytics/AnalyticsLog.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/profile/EventStatics.h"
@@ -202,6 +203,17 @@ TEST_F(PurchaseFromMap, TheNotEnoughDialogsCashCardBuysCashVerifiedSavedThenFini
     EXPECT_EQ(system->userData.lifeIAPCounter, 1);
     EXPECT_EQ(system->purchasedCount, 1);
     EXPECT_EQ(system->prevPurchased, PaymentController::FullId("002gamemoney") + ";");
+
+    // The purchase reaches the reports: the store's business event in minor units with the kind
+    // of the bank row, and the first payment of the profile with the row's price.
+    const SentAnalyticsEvent* business = AnalyticsLog::Last("business");
+    ASSERT_NE(business, nullptr);
+    EXPECT_EQ(business->Param("itemId"), PaymentController::FullId("002gamemoney"));
+    EXPECT_EQ(business->Param("currency"), "USD");
+    EXPECT_EQ(business->Param("amount"), "99");
+    EXPECT_EQ(business->Param("itemType"), "CASHPACK");
+    EXPECT_FALSE(business->Param("receipt").empty());
+    EXPECT_EQ(AnalyticsLog::Count("First payment") + AnalyticsLog::Count("Payment"), 1);
 }
 
 TEST_F(PurchaseFromMap, EachProductKindIsGrantedOnceAndSaved)
@@ -449,3 +461,21 @@ TEST_F(PurchaseFromMap, ThePopupsTimedWaitsRunOnGameAndRealTime)
 }
 
 } // namespace
+
+TEST_F(PurchaseFromMap, AnInstallationsFirstThreeCheckoutsGoUnreportedAndEveryLaterOneIsReported)
+{
+    store_().DeleteKey("FirebaseCheckNumberInitCheckout");
+    AnalyticsLog::Clear();
+    const std::string id = PaymentController::FullId("002gamemoney");
+    for (int i = 0; i < 3; ++i)
+        payment->TrackingInitCheckout(id);
+    EXPECT_EQ(AnalyticsLog::Count("fba_intiated_checkout"), 0);
+    EXPECT_EQ(SavedInt("FirebaseCheckNumberInitCheckout"), 3);
+    payment->TrackingInitCheckout(id);
+    payment->TrackingInitCheckout(id);
+    EXPECT_EQ(AnalyticsLog::Count("fba_intiated_checkout"), 2);
+    const SentAnalyticsEvent* last = AnalyticsLog::Last("fba_intiated_checkout");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Param("fba_content_id"), id);
+    EXPECT_EQ(last->Param("fba_timelifesuccess"), std::to_string(system->userData.lifeIAPCounter));
+}
