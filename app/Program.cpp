@@ -25,6 +25,7 @@
 #include "platform/games/GamesService.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/social/SocialClient.h"
+#include "platform/store/Store.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -115,7 +116,7 @@ int Program::Fail(int status, std::string_view message)
 namespace {
 
 // The phone services that keep what they know on the device: the games service's achievements
-// and scores, the notification plug-in's schedule (delivered to the desktop where it has a
+// and scores, the store's paid and unfinished transactions, the notification plug-in's schedule (delivered to the desktop where it has a
 // notification service, else to the log and a file), and the social network's answers.
 void InstallDeviceServices(const std::filesystem::path& dataFolder)
 {
@@ -126,6 +127,7 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder)
         if (settings.is_object())
             games.SetSigningKey(settings.value("signingKey", ""));
     }
+    platform::Store::Headless().Open((dataFolder / "store.json").string());
     platform::HeadlessLocalNotifications& notifications = platform::LocalNotifications::Headless();
     notifications.Open((dataFolder / "notifications.json").string());
     notifications.SetDeliveryLog((dataFolder / "notifications-delivered.log").string());

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "platform/store/ReceiptSigning.h"
@@ -123,6 +127,7 @@ void HeadlessStore::Purchase(std::string_view productIdView)
         case Outcome::Succeed: {
             StorePurchase purchase = MakePurchase(productId);
             unfinished_.push_back(purchase);
+            Save();
             events.purchased.Invoke(purchase);
             break;
         }
@@ -154,6 +159,7 @@ void HeadlessStore::CompletePending(std::string_view productIdView, bool approve
         }
         StorePurchase purchase = MakePurchase(productId);
         unfinished_.push_back(purchase);
+        Save();
         events.purchased.Invoke(purchase);
     });
 }
@@ -192,6 +198,65 @@ void HeadlessStore::FinishTransaction(std::string_view transactionId)
         return;
     finished_.push_back(it->transactionId);
     unfinished_.erase(it);
+    Save();
+}
+
+bool HeadlessStore::Open(const std::string& path)
+{
+    path_ = path;
+    unfinished_.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(path_, error))
+        return true;
+    std::ifstream in(path_, std::ios::binary);
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    in.close();
+    bool ok = file.is_object() && file.contains("unfinished") && file["unfinished"].is_array();
+    std::vector<StorePurchase> kept;
+    if (ok) {
+        for (const nlohmann::json& entry : file["unfinished"]) {
+            if (!entry.is_object() || !entry.value("transactionId", nlohmann::json()).is_string()) {
+                ok = false;
+                break;
+            }
+            kept.push_back({entry.value("productId", ""), entry.value("transactionId", ""),
+                            entry.value("receipt", ""), entry.value("signature", "")});
+        }
+    }
+    if (!ok) {
+        engine::Log::Warning("store: {} does not read; set aside as {}.bad, the store starts empty", path_, path_);
+        std::filesystem::rename(path_, path_ + ".bad", error);
+        return false;
+    }
+    unfinished_ = std::move(kept);
+    nextTransaction_ = std::max(nextTransaction_, file.value("nextTransaction", int64_t{1}));
+    return true;
+}
+
+void HeadlessStore::Save() const
+{
+    if (path_.empty())
+        return;
+    nlohmann::json unfinished = nlohmann::json::array();
+    for (const StorePurchase& p : unfinished_)
+        unfinished.push_back({{"productId", p.productId},
+                              {"transactionId", p.transactionId},
+                              {"receipt", p.receipt},
+                              {"signature", p.signature}});
+    // Written aside and moved over the old file, so a cut write never loses a paid transaction.
+    const std::string temporary = path_ + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << nlohmann::json{{"nextTransaction", nextTransaction_}, {"unfinished", unfinished}}.dump(1);
+        if (!out) {
+            engine::Log::Warning("store: cannot write {}", temporary);
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path_, error);
+    if (error)
+        engine::Log::Warning("store: cannot replace {}: {}", path_, error.message());
 }
 
 void HeadlessStore::Reset()
@@ -208,6 +273,7 @@ void HeadlessStore::Reset()
     pending_.clear();
     unfinished_.clear();
     finished_.clear();
+    path_.clear();
     // Transaction numbers go on: a reset store never hands out an id it handed out before.
 }
 

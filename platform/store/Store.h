@@ -79,6 +79,9 @@ public:
 // cancelled, fails or stays pending as the script says for its product. A bought transaction is
 // signed with the receipt key (see ReceiptSigning.h) and kept as unfinished until the game
 // finishes it; `Initialise` delivers the unfinished ones again, as a phone's store does at start.
+// Once `Open`ed on a file, the unfinished transactions and the transaction numbers outlive the
+// program, as a phone store's do: a purchase paid just before the game stopped is delivered at
+// the next start, and no later run hands out a transaction id again.
 class HeadlessStore final : public IStore
 {
 public:
@@ -115,7 +118,10 @@ public:
     void CompletePending(std::string_view productId, bool approved);
     // Delivers a purchase the store never made (a forged receipt, a replay): for tests.
     void Deliver(const StorePurchase& purchase);
-    // Everything back to a fresh store (unfinished transactions too).
+    // Keeps the store's own record in `path` (JSON), reading what an earlier run left there. A
+    // record that does not read is set aside as `path`.bad and the store starts empty.
+    bool Open(const std::string& path);
+    // Everything back to a fresh store (unfinished transactions too); the file is let go.
     void Reset();
 
     const std::vector<StorePurchase>& Unfinished() const { return unfinished_; }
@@ -132,6 +138,7 @@ private:
     void Queue(std::function<void()> raise);
     StorePurchase MakePurchase(const std::string& productId);
     void DeliverUnfinished();
+    void Save() const;
 
     struct Pending
     {
@@ -147,6 +154,7 @@ private:
     std::vector<std::string> pending_;
     std::vector<StorePurchase> unfinished_;
     std::vector<std::string> finished_;
+    std::string path_;
 };
 
 class Store : public CurrentService<IStore, HeadlessStore>

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/store/ReceiptSigning.h"
@@ -130,6 +133,59 @@ TEST_F(HeadlessStoreTest, UnfinishedTransactionsComeAgainAtStartAndOnRestore)
     r.Step(store, 4);
     ASSERT_EQ(r.purchases.size(), 1u);
     EXPECT_EQ(r.log.back(), std::to_string(r.frame - 2) + ":restored");
+}
+
+TEST_F(HeadlessStoreTest, APaidTransactionLeftUnfinishedOutlivesTheProgramAndNoIdComesTwice)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / ("standpoint-store-file-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "store.json").string();
+    fs::remove(file);
+
+    std::string finishedId, unfinishedId, receipt;
+    {
+        platform::HeadlessStore first;
+        first.receiptKey = "test-key";
+        first.script.answerSeconds = 0.1f;
+        ASSERT_TRUE(first.Open(file));
+        Recorder r(first);
+        first.Initialise({"app.a", "app.b"});
+        r.Step(first, 3);
+        first.Purchase("app.a");
+        first.Purchase("app.b");
+        r.Step(first, 4);
+        ASSERT_EQ(r.purchases.size(), 2u);
+        finishedId = r.purchases[0].transactionId;
+        unfinishedId = r.purchases[1].transactionId;
+        receipt = r.purchases[1].receipt;
+        first.FinishTransaction(finishedId);
+    } // the program stops with app.b paid and not yet granted
+
+    platform::HeadlessStore second;
+    second.receiptKey = "test-key";
+    second.script.answerSeconds = 0.1f;
+    ASSERT_TRUE(second.Open(file));
+    Recorder r(second);
+    second.Initialise({"app.a", "app.b"});
+    r.Step(second, 3);
+    ASSERT_EQ(r.purchases.size(), 1u);
+    EXPECT_EQ(r.purchases[0].transactionId, unfinishedId);
+    EXPECT_EQ(r.purchases[0].productId, "app.b");
+    EXPECT_EQ(r.purchases[0].receipt, receipt);
+    second.Purchase("app.a");
+    r.Step(second, 3);
+    ASSERT_EQ(r.purchases.size(), 2u);
+    EXPECT_NE(r.purchases[1].transactionId, finishedId);
+    EXPECT_NE(r.purchases[1].transactionId, unfinishedId);
+
+    // A record that does not read is set aside; the store starts empty rather than failing.
+    std::ofstream(file, std::ios::trunc) << "{ not json";
+    platform::HeadlessStore third;
+    EXPECT_FALSE(third.Open(file));
+    EXPECT_TRUE(third.Unfinished().empty());
+    EXPECT_TRUE(fs::exists(file + ".bad"));
+    fs::remove_all(folder);
 }
 
 TEST_F(HeadlessStoreTest, AStoreThatCannotStartSellsNothing)
