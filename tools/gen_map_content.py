@@ -277,6 +277,7 @@ def big_map():
         "eventCrossBowBtn": "MainMenu/RightButtons/CrossBowButton/Btn",
         "eventCrossBowName": "MainMenu/RightButtons/CrossBowButton/Btn/Name",
         "rightButtons": "MainMenu/RightButtons",
+        "rankIconController": "MainMenu/Header/RankIcon",
         "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",
         "levelProgressBar_FG": "MainMenu/Header/LevelProgressBar_BG/LevelProgressBar_FG",
         "viewPortCamera": "ViewPortCamera", "botexture": "", "startBattleNotification": "StartBattleNotification",

@@ -69,7 +69,17 @@ def screen():
         counter("Combo", "COMBO KILL BONUS", 20),
         node("Line", (0, -10, 0), [sprite("line", 600, 2)]),
         node("Lucky", (0, -230, 0), children=[
-            node("TotalReward", (0, 0, 0)),
+            # The total-reward line sits in a clipped view 355 wide; when it is wider, the bar
+            # under it sweeps it end to end and back.
+            node("TotalRewardView", (0, 0, 0), [
+                {"type": "UIPanel", "fields": {"depth": 201, "clipping": 2, "baseClipRegion": [0, 0, 355, 90]}},
+                {"type": "UIScrollView", "fields": {"movement": 0, "horizontalScrollBar": "Main/Lucky/TotalRewardBar"}}],
+                children=[node("TotalReward", (0, 0, 0))]),
+            node("TotalRewardBar", (0, -50, 0), [
+                {"type": "UIProgressBar", "fields": {}},
+                {"type": "ControlResult_Scroll", "fields": {
+                    "ItemList": "Main/Lucky/TotalRewardView/TotalReward", "ItemShowMax": 0, "result": "",
+                    "TotalResult": True}}]),
             node("Bonus", (0, 80, 0), [{"type": "UIGrid", "fields": {"cellWidth": 110, "cellHeight": 60}}]),
             node("WaveBonus", (0, 40, 0), children=[
                 node("List", (0, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 110, "cellHeight": 60}}]),
@@ -114,7 +124,7 @@ def screen():
         "lbtitle": "Main/Title", "lbLevel": "Main/Level", "lbMission": "Main/Mission", "lbXp": "Main/Xp",
         "lbZBKillTitle_New": "Main/NewRecord", "lbZBKillTitle": "Main/ZBKill/Title", "lbZBKill": "Main/ZBKill/Value",
         "lbHS": "Main/HeadShot/Value", "lbCKB": "Main/Combo/Value", "lbAdsReward": "Main/BtnVideo/Label",
-        "listLuckyItem": "Main/Lucky/TotalReward", "listBonusItem": "Main/Lucky/Bonus",
+        "listLuckyItem": "Main/Lucky/TotalRewardView/TotalReward", "listBonusItem": "Main/Lucky/Bonus",
         "listWaveBonusItem": "Main/Lucky/WaveBonus/List", "goWaveBonus": "Main/Lucky/WaveBonus",
         "goLine6": "Main/Lucky/Line6", "goLine": "Main/Line", "luckyGO": "Main/Lucky",
         "goCheckIconDoNotShowToday": "Main/VideoPopup/CheckBox/Tick", "goMain": "Main", "goWin": "Win",

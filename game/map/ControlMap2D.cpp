@@ -31,6 +31,7 @@
 #include "game/map/MapNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KRecommend.h"
+#include "game/quests/RankIconControl.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
@@ -524,6 +525,7 @@ SP_REGISTER_COMPONENT(
     engine::Field("eventCrossBowBtn", &ControlMap2D::eventCrossBowBtn),
     engine::Field("eventCrossBowName", &ControlMap2D::eventCrossBowName),
     engine::Field("rightButtons", &ControlMap2D::rightButtons),
+    engine::Field("rankIconController", &ControlMap2D::rankIconController),
     engine::Field("freeCashBtnLoading", &ControlMap2D::freeCashBtnLoading),
     engine::Field("levelProgressBar_BG", &ControlMap2D::levelProgressBar_BG),
     engine::Field("levelProgressBar_FG", &ControlMap2D::levelProgressBar_FG),

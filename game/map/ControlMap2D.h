@@ -28,6 +28,7 @@ class UITweener;
 class BattleEquip;
 class BoTextureDu;
 class StartBattleNotification;
+class RankIconControl;
 class ControlPointMap2D;
 class ControlMission;
 struct DefaultIconConfig;
@@ -280,6 +281,7 @@ public:
     float scanSectionTimer = 0.0f;
     float scanCounter = 0.0f;
     engine::Ref<engine::GameObject> mainMenu;
+    engine::Ref<RankIconControl> rankIconController; // the player's rank emblem in the header
     engine::Ref<engine::UIButton> recommendPackBtn;
     engine::Ref<engine::UILabel> recommendPackTime, saleoffPackTime;
     engine::Ref<engine::UIButton> promoPackBtn, saleofPackButton, firstPurchasePackBtn;

@@ -175,7 +175,7 @@ engine::GameObject* GuiQuestEvent::RankIcon()
     if (!rankIcon) {
         GuiManager* gui = GuiManager::Existing();
         ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
-        if (RankIconControl* icon = map ? map->gameObject()->GetComponentInChildren<RankIconControl>(true) : nullptr)
+        if (RankIconControl* icon = map ? map->rankIconController.Get() : nullptr)
             rankIcon = engine::Ref<engine::GameObject>(icon->gameObject());
     }
     return rankIcon.Get();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigCrossbowMission.h"
@@ -16,6 +19,7 @@
 #include "game/player/ReviveUI.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
+#include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsNeighbours.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -357,4 +361,41 @@ TEST_F(ControlResultTest, DestroyedCrossbowTargetsAreCountedByObjectUntilTheNext
     EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(4), 0);
     ControlResult::ResetScore();
     EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(3), 0);
+}
+
+TEST_F(ControlResultTest, ATotalRewardLineWiderThanItsViewSweepsEndToEndAndBack)
+{
+    auto source = engine::Template::Load("Prefab/UI/UIResult");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* root = engine::Instantiate(source);
+    ASSERT_NE(root, nullptr);
+    ControlResult* screen = root->GetComponent<ControlResult>();
+    auto* scroller = root->GetComponentInChildren<ControlResult_Scroll>(true);
+    auto* view = root->GetComponentInChildren<engine::UIScrollView>(true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(scroller->result.Get(), screen);
+    EXPECT_EQ(scroller->ItemList.Get(), screen->listLuckyItem.Get());
+    EXPECT_TRUE(scroller->TotalResult);
+
+    battle->totalReward = {{eTypeLuckyGift::GameMoney, 0, 75000}, {eTypeLuckyGift::PayMoney, 0, 2000},
+                           {eTypeLuckyGift::Consumable, 0, 2},    {eTypeLuckyGift::Consumable, 1, 2},
+                           {eTypeLuckyGift::GameMoney, 0, 12345}, {eTypeLuckyGift::PayMoney, 0, 999}};
+    t.system->missiontype = MissionType::Normal;
+    t.system->IsWin(true);
+    screen->ShowMe();
+    for (int i = 0; i < 24; ++i)
+        t.Frame(0.5);
+    ASSERT_GT(screen->GetTotalResultSize(), 355.0f);
+    ASSERT_EQ(view->horizontalScrollBar.Get(), scroller->scrollBarH.Get());
+    // The bar sweeps: it moves over the frames and turns at its ends, and the line moves with it.
+    float low = 1.0f, high = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        t.Frame(0.1);
+        low = std::min(low, scroller->scrollBarH->value());
+        high = std::max(high, scroller->scrollBarH->value());
+    }
+    EXPECT_LT(low, 0.2f);
+    EXPECT_GT(high, 0.8f);
 }
