@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "game/analytics/AnalyticsLog.h"
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"
 #include "game/battle/BattleEquip.h"
@@ -477,6 +478,34 @@ TEST_F(BankFromMap, ABoostCardBoughtForGoldIsGrantedAndItsCardLeavesTheTab)
     PressBack();
     EXPECT_FALSE(BankUp());
     EXPECT_EQ(bank->idItemBuy, 0);
+}
+
+TEST_F(BankFromMap, VisitsAreReportedOnTheThirdOpeningAndAfterThirtySecondsInside)
+{
+    const int opened = AnalyticsLog::Count("fba_shop_open");
+    const int timed = AnalyticsLog::Count("fba_time_in_shop");
+    for (int visit = 1; visit <= 4; ++visit) {
+        SCOPED_TRACE(visit);
+        map->OpenStore();
+        Step(2);
+        ASSERT_TRUE(BankUp());
+        EXPECT_EQ(AnalyticsLog::Count("fba_shop_open"), opened + (visit >= 3 ? 1 : 0));
+        PressBack();
+        Step(12);
+    }
+    // Twenty seconds in, closed, then opened again: the clock starts over and reports at 30.
+    map->OpenStore();
+    Step(20 * 30);
+    PressBack();
+    Step(12);
+    EXPECT_EQ(AnalyticsLog::Count("fba_time_in_shop"), timed);
+    map->OpenStore();
+    Step(29 * 30);
+    EXPECT_EQ(AnalyticsLog::Count("fba_time_in_shop"), timed);
+    Step(2 * 30);
+    EXPECT_EQ(AnalyticsLog::Count("fba_time_in_shop"), timed + 1);
+    Step(60);
+    EXPECT_EQ(AnalyticsLog::Count("fba_time_in_shop"), timed + 1) << "once a visit";
 }
 
 } // namespace
