@@ -85,10 +85,9 @@ void SessionBank::Look(const Report& report)
         PaymentController* payment = PaymentController::instance();
         const bool granted = system->payMoney() != goldBefore_ && payment && payment->verifying.empty();
         if (granted) {
-            const std::string id =
-                static_cast<size_t>(product_) < PaymentController::items().size()
-                    ? PaymentController::items()[static_cast<size_t>(product_)]
-                    : std::to_string(product_);
+            const std::string id = static_cast<size_t>(product_) < PaymentController::items().size()
+                                       ? PaymentController::items()[static_cast<size_t>(product_)]
+                                       : std::to_string(product_);
             report(fmt::format("session: bank: bought {} through the store, verified by the game server: gold +{}, "
                                "balance gold {}",
                                id, system->payMoney() - goldBefore_, system->payMoney()));

@@ -262,12 +262,30 @@ void GuiPayment::ShowTab(TabIndex tab)
     RefreshShowTag();
 }
 
-void GuiPayment::ShowRecommentPack() { ShowTab(TabIndex::Pack); }
-void GuiPayment::ShowGoldPayment() { ShowTab(TabIndex::Gold); }
-void GuiPayment::ShowCashPayment() { ShowTab(TabIndex::Cash); }
-void GuiPayment::ShowItem() { ShowTab(TabIndex::Item); }
-void GuiPayment::ShowExtra() { ShowTab(TabIndex::Extra); }
-void GuiPayment::ShowDiamondPayment() { ShowTab(TabIndex::Diamond); }
+void GuiPayment::ShowRecommentPack()
+{
+    ShowTab(TabIndex::Pack);
+}
+void GuiPayment::ShowGoldPayment()
+{
+    ShowTab(TabIndex::Gold);
+}
+void GuiPayment::ShowCashPayment()
+{
+    ShowTab(TabIndex::Cash);
+}
+void GuiPayment::ShowItem()
+{
+    ShowTab(TabIndex::Item);
+}
+void GuiPayment::ShowExtra()
+{
+    ShowTab(TabIndex::Extra);
+}
+void GuiPayment::ShowDiamondPayment()
+{
+    ShowTab(TabIndex::Diamond);
+}
 
 void GuiPayment::ShowExtra(int32_t id)
 {
@@ -277,12 +295,36 @@ void GuiPayment::ShowExtra(int32_t id)
 
 // A tab button re-checks that the bank is open and that the tab is another one: a second tap in
 // the frame of the first, or a tap on a closed bank, rebuilds nothing.
-void GuiPayment::TagPackClick() { if (open_ && curTagIndex != TabIndex::Pack) ShowTab(TabIndex::Pack); }
-void GuiPayment::TagGoldClick() { if (open_ && curTagIndex != TabIndex::Gold) ShowTab(TabIndex::Gold); }
-void GuiPayment::TagCashClick() { if (open_ && curTagIndex != TabIndex::Cash) ShowTab(TabIndex::Cash); }
-void GuiPayment::TagItemClick() { if (open_ && curTagIndex != TabIndex::Item) ShowTab(TabIndex::Item); }
-void GuiPayment::TagExtraClick() { if (open_ && curTagIndex != TabIndex::Extra) ShowTab(TabIndex::Extra); }
-void GuiPayment::TagDiamondClick() { if (open_ && curTagIndex != TabIndex::Diamond) ShowTab(TabIndex::Diamond); }
+void GuiPayment::TagPackClick()
+{
+    if (open_ && curTagIndex != TabIndex::Pack)
+        ShowTab(TabIndex::Pack);
+}
+void GuiPayment::TagGoldClick()
+{
+    if (open_ && curTagIndex != TabIndex::Gold)
+        ShowTab(TabIndex::Gold);
+}
+void GuiPayment::TagCashClick()
+{
+    if (open_ && curTagIndex != TabIndex::Cash)
+        ShowTab(TabIndex::Cash);
+}
+void GuiPayment::TagItemClick()
+{
+    if (open_ && curTagIndex != TabIndex::Item)
+        ShowTab(TabIndex::Item);
+}
+void GuiPayment::TagExtraClick()
+{
+    if (open_ && curTagIndex != TabIndex::Extra)
+        ShowTab(TabIndex::Extra);
+}
+void GuiPayment::TagDiamondClick()
+{
+    if (open_ && curTagIndex != TabIndex::Diamond)
+        ShowTab(TabIndex::Diamond);
+}
 
 void GuiPayment::TagSkinClick()
 {
@@ -307,8 +349,8 @@ void GuiPayment::RefreshShowTag()
         SetActive(posShowItem[i], false);
     if (engine::GameObject* current = Container(curTagIndex))
         current->SetActiveRecursively(true);
-    for (auto* panel : {&goInvenPack, &goInvenGold, &goInvenCash, &goInvenItem, &goInvenExtra, &goInvenSkin,
-                        &goInvenDiamond})
+    for (auto* panel :
+         {&goInvenPack, &goInvenGold, &goInvenCash, &goInvenItem, &goInvenExtra, &goInvenSkin, &goInvenDiamond})
         SetActive(*panel, false);
     SetActive(goGroupTag, false);
     for (size_t i = 0; i < Tabs.size(); ++i)
@@ -507,7 +549,8 @@ void GuiPayment::AddCallback()
     };
     subscriptions_.list.push_back(system->AidKitCountChange.Subscribe(call(&GuiPayment::AidKitCountChange)));
     subscriptions_.list.push_back(system->GrenadesCountChange.Subscribe(call(&GuiPayment::GrenadesCountChange)));
-    subscriptions_.list.push_back(system->InventoryBoostItemChange.Subscribe(call(&GuiPayment::InventoryBoostItemChange)));
+    subscriptions_.list.push_back(
+        system->InventoryBoostItemChange.Subscribe(call(&GuiPayment::InventoryBoostItemChange)));
     if (LoadingManager* loading = LoadingManager::instance())
         subscriptions_.list.push_back(loading->LoadingSceneStart.Subscribe(call(&GuiPayment::LoadingSceneStart)));
 }
@@ -650,10 +693,10 @@ SP_REGISTER_COMPONENT(
     engine::Field("row", &GuiPayment::row), engine::Field("wItem", &GuiPayment::wItem),
     engine::Field("hItem", &GuiPayment::hItem), engine::Field("draggablePanel", &GuiPayment::draggablePanel),
     engine::Field("goGroupTag", &GuiPayment::goGroupTag), engine::Field("Tabs", &GuiPayment::Tabs),
-    engine::Field("lbNewSkinShop", &GuiPayment::lbNewSkinShop),
-    engine::Field("goInvenPack", &GuiPayment::goInvenPack), engine::Field("goInvenGold", &GuiPayment::goInvenGold),
-    engine::Field("goInvenCash", &GuiPayment::goInvenCash), engine::Field("goInvenItem", &GuiPayment::goInvenItem),
-    engine::Field("goInvenExtra", &GuiPayment::goInvenExtra), engine::Field("goInvenSkin", &GuiPayment::goInvenSkin),
+    engine::Field("lbNewSkinShop", &GuiPayment::lbNewSkinShop), engine::Field("goInvenPack", &GuiPayment::goInvenPack),
+    engine::Field("goInvenGold", &GuiPayment::goInvenGold), engine::Field("goInvenCash", &GuiPayment::goInvenCash),
+    engine::Field("goInvenItem", &GuiPayment::goInvenItem), engine::Field("goInvenExtra", &GuiPayment::goInvenExtra),
+    engine::Field("goInvenSkin", &GuiPayment::goInvenSkin),
     engine::Field("goInvenDiamond", &GuiPayment::goInvenDiamond),
     engine::Field("textGrenadesCount", &GuiPayment::textGrenadesCount),
     engine::Field("textAidKitCount", &GuiPayment::textAidKitCount),

@@ -172,8 +172,8 @@ public:
     std::vector<PromoPackObject*> CardsOf(TabIndex tab) const;
 
     // --- buying with gold, cash and diamonds (GuiPaymentBuy.cpp)
-    void BuyItemInGame(int32_t itemID, const std::string& iconName, int32_t amount, int32_t price,
-                       PriceType priceType, std::function<void()> yesAction, const std::string& nameItem);
+    void BuyItemInGame(int32_t itemID, const std::string& iconName, int32_t amount, int32_t price, PriceType priceType,
+                       std::function<void()> yesAction, const std::string& nameItem);
     void BuyItemInGameOK(int32_t itemID, const std::string& itemName, int32_t amount, int32_t price,
                          PriceType priceType);
     void BuyItemInGameCancelled(int32_t itemID, const std::string& itemName, int32_t amount, int32_t price,
@@ -183,8 +183,7 @@ public:
 
 private:
     engine::GameObject* Container(TabIndex tab) const;
-    engine::GameObject* PlaceCard(TabIndex tab, const RecommendPackRecord& pack, int32_t& runningX,
-                                  bool eventLook);
+    engine::GameObject* PlaceCard(TabIndex tab, const RecommendPackRecord& pack, int32_t& runningX, bool eventLook);
     void ShowTab(TabIndex tab);
 
     bool open_ = false;

@@ -64,8 +64,9 @@ void GuiPayment::BuyItemInGame(int32_t itemID, const std::string& iconName, int3
     const std::string head = ConfirmationHead(itemID);
     const ItemInfoShow picture(true, iconName, nameItem, amount, "+", price, priceType, ShowsAmount(itemID));
     if (priceType == PriceType::PriceCanNotBuy) {
-        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(3005), head + "\n\n" + KUtil::GetString(5104),
-                  [] { KMessageBox::HideExisting(); }, {}, {}, picture);
+        box->Show(
+            KMessageType::OKBtnOnly, KUtil::GetString(3005), head + "\n\n" + KUtil::GetString(5104),
+            [] { KMessageBox::HideExisting(); }, {}, {}, picture);
         return;
     }
     TrackingManager::StartBuyItem(itemID, amount, price, priceType);
@@ -115,8 +116,10 @@ void GuiPayment::BuyItemInGameOK(int32_t itemID, const std::string& itemName, in
     const int32_t balance = cash ? system->gameMoney() : diamonds ? system->Diamond() : system->payMoney();
     if (balance < price) {
         if (!DialogNotEnoughController::isShowing)
-            DialogNotEnoughController::Open(
-                {cash ? Money::GameMoney : diamonds ? Money::Diamond : Money::PayMoney, price, -1});
+            DialogNotEnoughController::Open({cash       ? Money::GameMoney
+                                             : diamonds ? Money::Diamond
+                                                        : Money::PayMoney,
+                                             price, -1});
         return;
     }
     if (cash) {
@@ -152,7 +155,9 @@ void GuiPayment::BuyItemInGameOK(int32_t itemID, const std::string& itemName, in
         reportName = KSystem::GetBoostNameById(itemID);
     }
     engine::Log::Info("bank: bought {} x{} for {} {}", reportName, amount, price,
-                      cash ? "cash" : diamonds ? "diamonds" : "gold");
+                      cash       ? "cash"
+                      : diamonds ? "diamonds"
+                                 : "gold");
 
     DeltaDNATrackingMng::Rewards received{{DNAPackageType::ITEM, reportName, "PREMIUM", amount}};
     DeltaDNATrackingMng::Rewards spent{{DNAPackageType::VIRTUAL_CURRENCIES,
@@ -171,6 +176,5 @@ void GuiPayment::BuyItemInGameOK(int32_t itemID, const std::string& itemName, in
 void GuiPayment::BuyItemInGameCancelled(int32_t itemID, const std::string& itemName, int32_t amount, int32_t price,
                                         PriceType priceType)
 {
-    TrackingManager::EndBuyItem(TrackingManager::PurchaseResult::CANCELLED, itemID, itemName, amount, price,
-                                priceType);
+    TrackingManager::EndBuyItem(TrackingManager::PurchaseResult::CANCELLED, itemID, itemName, amount, price, priceType);
 }

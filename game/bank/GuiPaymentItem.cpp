@@ -309,12 +309,11 @@ void GuiPaymentItem::OnClick()
     KSystem* system = KSystem::instance();
     if (c.priceType == 0) {
         if (boughtStatus == PaymentBoughtStatus::InUse) {
-            const auto& starts = system ? system->userData.serverTimeStartDailyPacks
-                                        : std::map<int32_t, int64_t>{};
+            const auto& starts = system ? system->userData.serverTimeStartDailyPacks : std::map<int32_t, int64_t>{};
             auto it = starts.find(c.paymentIdx);
             const int64_t start = it == starts.end() ? 0 : it->second;
-            Information(KUtil::ParseString(
-                5170, c.paymentParam - (ServerConfigManager::lServerTime() - start) / kTicksPerDay));
+            Information(
+                KUtil::ParseString(5170, c.paymentParam - (ServerConfigManager::lServerTime() - start) / kTicksPerDay));
             return;
         }
         if (boughtStatus == PaymentBoughtStatus::SoldOut) {
@@ -354,8 +353,8 @@ void GuiPaymentItem::OnClick()
         return;
     float price = NewUser() ? FirstPrice(c) : (isSaleOffNoreload ? kNoReloadSalePrice : SecondPrice(c));
     price = std::trunc(price);
-    bank->BuyItemInGame(c.typeA, c.icon, c.value, static_cast<int32_t>(price), static_cast<PriceType>(c.priceType),
-                        {}, KUtil::GetString(c.idText));
+    bank->BuyItemInGame(c.typeA, c.icon, c.value, static_cast<int32_t>(price), static_cast<PriceType>(c.priceType), {},
+                        KUtil::GetString(c.idText));
 }
 
 bool GuiPaymentItem::IsSaleOffNoreload(const PackConfig& pack)

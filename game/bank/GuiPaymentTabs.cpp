@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/TemplateInstance.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -156,7 +156,8 @@ std::vector<PromoPackObject*> GuiPayment::CardsOf(TabIndex tab) const
     std::vector<PromoPackObject*> cards;
     if (engine::GameObject* container = Container(tab))
         for (int i = 0; i < container->transform()->childCount(); ++i)
-            if (PromoPackObject* card = container->transform()->GetChild(i)->gameObject()->GetComponent<PromoPackObject>())
+            if (PromoPackObject* card =
+                    container->transform()->GetChild(i)->gameObject()->GetComponent<PromoPackObject>())
                 cards.push_back(card);
     return cards;
 }
@@ -295,8 +296,8 @@ void GuiPayment::InitItemPack()
 void GuiPayment::InitBoostPack()
 {
     ConfigManager& t = ConfigManager::instance();
-    InitPaymentPack(TabIndex::Extra, t.configSupportBoost(), t.configSupportBoostPack(),
-                    t.configSupportBoostPackItem(), nullptr);
+    InitPaymentPack(TabIndex::Extra, t.configSupportBoost(), t.configSupportBoostPack(), t.configSupportBoostPackItem(),
+                    nullptr);
 }
 
 void GuiPayment::InitDiamondPack()
@@ -334,8 +335,9 @@ void GuiPayment::InitPaymentPack(TabIndex tabIndex, const ConfigRecommend* confi
                 const int64_t lifeTime = offer ? offer->lifeTime(0) * kTicksPerSecond +
                                                      system->userData.lastTimeOpenSpecialCashPack - NowTicks()
                                                : 0;
-                object->InitInfo(*pack, cashItems ? cashItems->GetListItemByPackID(pack->index)
-                                                  : std::vector<const RecommendPackItemRecord*>{},
+                object->InitInfo(*pack,
+                                 cashItems ? cashItems->GetListItemByPackID(pack->index)
+                                           : std::vector<const RecommendPackItemRecord*>{},
                                  static_cast<int32_t>(TYPE::SPEICAL_CASH), lifeTime, -1);
             }
         }
@@ -355,8 +357,9 @@ void GuiPayment::InitPaymentPack(TabIndex tabIndex, const ConfigRecommend* confi
                         ? (system->userData.timeSaleBoostEnd - KUtil::GetNumberOfSecondsFromMilestone()) *
                               kTicksPerSecond
                         : 0;
-                object->InitInfo(*pack, configPackItem ? configPackItem->GetListItemByPackID(pack->index)
-                                                       : std::vector<const RecommendPackItemRecord*>{},
+                object->InitInfo(*pack,
+                                 configPackItem ? configPackItem->GetListItemByPackID(pack->index)
+                                                : std::vector<const RecommendPackItemRecord*>{},
                                  static_cast<int32_t>(TYPE::OTHER), lifeTime, -1);
                 index[tab] += 1;
             }

@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/UILabel.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
 #include "game/bank/GuiPayment.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
@@ -37,8 +37,9 @@ PromoPackObject::PromoPackObject()
     RegisterMessage<PromoPackObject>("BtnBuyPack", &PromoPackObject::BtnBuyPack);
 }
 
-void PromoPackObject::InitInfo(const RecommendPackRecord& pack, const std::vector<const RecommendPackItemRecord*>& items,
-                               int32_t family, int64_t, int32_t)
+void PromoPackObject::InitInfo(const RecommendPackRecord& pack,
+                               const std::vector<const RecommendPackItemRecord*>& items, int32_t family, int64_t,
+                               int32_t)
 {
     cofPack_temp = pack;
     cofItemPack_temp.clear();
@@ -55,7 +56,8 @@ void PromoPackObject::InitInfo(const RecommendPackRecord& pack, const std::vecto
             SetLabel(gameObject(), "Price", store->GetLocalizedPrice(purchaseIdOfBtn, price));
     } else if (purchaseIdOfBtn != static_cast<int32_t>(PurchaseItems::RestorePurchase)) {
         // An in-game pack is priced in gold.
-        SetLabel(gameObject(), "Price", IsSaleOffNoreload(pack) ? "1400" : std::to_string(static_cast<int>(pack.price)));
+        SetLabel(gameObject(), "Price",
+                 IsSaleOffNoreload(pack) ? "1400" : std::to_string(static_cast<int>(pack.price)));
     }
 }
 

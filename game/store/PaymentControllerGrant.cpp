@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/bank/GuiPayment.h"
 #include "game/core/CDebug.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
@@ -24,7 +25,6 @@
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/SkinData.h"
 #include "game/store/PaymentController.h"
-#include "game/bank/GuiPayment.h"
 #include "game/store/StoreTables.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/GuiManager.h"
@@ -430,7 +430,8 @@ bool PaymentController::GrantCurrency(const std::string& decisionId, std::vector
             else
                 bank->InitCashPack();
         }
-        if (GuiPayment* bank = GuiPayment::Existing(); bank && (suffix == "001dailypaymoney" || suffix == "001dailygamemoney"))
+        if (GuiPayment* bank = GuiPayment::Existing();
+            bank && (suffix == "001dailypaymoney" || suffix == "001dailygamemoney"))
             bank->CheckDailyPacks();
         break;
     }

@@ -28,8 +28,8 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/map/ControlMap2D.h"
-#include "game/quests/DailyBonusGui.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/quests/DailyBonusGui.h"
 #include "game/server/Fhash.h"
 #include "game/server/KXCmd.h"
 #include "game/server/NetworkInfos.h"
@@ -110,8 +110,7 @@ protected:
     bool BankUp() const
     {
         GuiPayment* bank = Bank();
-        return bank && bank->gameObject()->activeInHierarchy() &&
-               system->subMapState() == SubMapState::MAP_STATE_BANK;
+        return bank && bank->gameObject()->activeInHierarchy() && system->subMapState() == SubMapState::MAP_STATE_BANK;
     }
     void PressBack()
     {
@@ -241,8 +240,8 @@ TEST_F(BankFromMap, EveryEntryOpensTheBankOnItsTabAndTheBackKeyClosesIt)
          },
          Tab::Gold, 0},
         {"the equip screen's grenades button", [this] { map->battleEquip()->OnBuyGreClick(); }, Tab::Item, 0},
-        {"the equip screen's double-cash boost",
-         [this] { map->battleEquip()->UpdateBoost(BoostItems::DoubleGold); }, Tab::Extra, 14},
+        {"the equip screen's double-cash boost", [this] { map->battleEquip()->UpdateBoost(BoostItems::DoubleGold); },
+         Tab::Extra, 14},
         {"the shop's skin sale",
          [] {
              ControlShop::Open(0);
