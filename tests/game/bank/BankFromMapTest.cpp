@@ -479,6 +479,30 @@ TEST_F(BankFromMap, ABoostCardBoughtForGoldIsGrantedAndItsCardLeavesTheTab)
     EXPECT_EQ(bank->idItemBuy, 0);
 }
 
+TEST_F(BankFromMap, DuringTheNoReloadSaleItsCardSellsForFourteenHundredGold)
+{
+    system->userData.payMoney = 3000;
+    system->userData.idBoostSale = 1; // NeverReload
+    system->userData.timeSaleBoostEnd = KUtil::GetNumberOfSecondsFromMilestone() + 3600;
+    map->OpenStore();
+    Step(2);
+    GuiPayment* bank = Bank();
+    ASSERT_TRUE(BankUp());
+    bank->TagExtraClick();
+    PromoPackObject* card = nullptr;
+    for (PromoPackObject* c : bank->CardsOf(Tab::Extra))
+        if (c->purchaseIdOfBtn == -11)
+            card = c;
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(PromoPackObject::IsSaleOffNoreload(card->cofPack_temp));
+    card->BtnBuyPack();
+    Step();
+    ASSERT_TRUE(engine::UICamera::Tap(BoxButton("BtnYes")));
+    Step();
+    EXPECT_EQ(system->payMoney(), 3000 - 1400) << "the table's price is 2000";
+    EXPECT_EQ(system->userData.inventoryBoostItem[static_cast<int32_t>(BoostItems::NeverReload)], 1);
+}
+
 TEST_F(BankFromMap, VisitsAreReportedOnTheThirdOpeningAndAfterThirtySecondsInside)
 {
     const int opened = AnalyticsLog::Count("fba_shop_open");
