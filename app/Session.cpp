@@ -189,8 +189,10 @@ void UnattendedSession::End(const Report& report)
         cash_ += battle.cashGranted;
         gold_ += battle.goldGranted;
         xp_ += battle.xpGranted;
-        if (fought_ < wanted_)
+        if (fought_ < wanted_) {
             shop_.Visit();
+            bank_.Visit();
+        }
     }
     current_.reset();
 }
@@ -272,7 +274,10 @@ bool UnattendedSession::Look(const Report& report)
             inShop_ = false;
             for (const SessionShop::Purchase& bought : shop_.TakePurchases())
                 ledger_.Add(bought.currency, "shop", -bought.price);
-            if (!shop_.busy() && !shop_.pending() && fought_ < wanted_ && !choiceMade_)
+            // Then, once a session, a real-money pack from the bank.
+            if (!shop_.busy() && !shop_.pending())
+                bank_.Look(report);
+            if (!shop_.busy() && !shop_.pending() && !bank_.busy() && fought_ < wanted_ && !choiceMade_)
                 choiceMade_ = player_.ChooseMission(report) >= SessionPlayer::Choice::Failed;
         }
         return false;

@@ -8,6 +8,7 @@
 
 #include "app/SessionLedger.h"
 #include "app/SessionPlay.h"
+#include "app/SessionBank.h"
 #include "app/SessionShop.h"
 #include "engine/core/Event.h"
 
@@ -96,6 +97,7 @@ private:
     
     bool ledgerMismatch_ = false;
     SessionShop shop_;
+    SessionBank bank_;
     SessionPlayer player_;
     SessionLedger ledger_;
     engine::Subscription wallet_;

@@ -482,33 +482,6 @@ def bank_skin_templates():
     return icon, card
 
 
-def bank_skin_tab():
-    """The bank's skin tab, standing over the shop until the bank screen takes it in."""
-    fields = {"listgun": "GoBankSkin/Guns/List", "guntemplate": "Prefab/UI/BigShop/BankSkinItem",
-              "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "GoBankSkin/GunsBar",
-              "container": "GoBankSkin/Cards/Container", "scrollviewlistskin": "GoBankSkin/Cards"}
-    return obj("GoBankSkin", [{"type": "UIPanel", "fields": {"depth": 38}}, sprite("popup_bg", 1240, 680, 0),
-                              collider(2000, 1000), {"type": "BankSkinUI", "fields": fields}], [
-        obj("Title", [label("SKIN SALE", 30, 400, 40, 6)], position=[0, 300, 0]),
-        obj("Guns", [{"type": "UIPanel", "fields": {"depth": 39, "clipping": 2,
-                                                     "baseClipRegion": [0, 0, 1000, 100]}},
-                     {"type": "UIScrollView", "fields": {"movement": 0}}], [
-            obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}])],
-            position=[-500, 200, 0]),
-        obj("GunsBar", [sprite("scroll_back", 1000, 8, 2),
-                        {"type": "UIScrollBar", "fields": {"foregroundWidget": "GoBankSkin/GunsBar/Thumb",
-                                                           "backgroundWidget": "GoBankSkin/GunsBar", "barSize": 0.3}}],
-            [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, 140, 0]),
-        obj("Cards", [{"type": "UIPanel", "fields": {"depth": 40, "clipping": 2,
-                                                      "baseClipRegion": [0, 0, 1200, 340]}},
-                      {"type": "UIScrollView", "fields": {"movement": 0}}], [obj("Container")],
-            position=[-450, -80, 0]),
-        button("BtnLeft", "arrow_left", "GoBankSkin", "OnLeftClick", [-590, 200, 0], 50, 50, depth=8),
-        button("BtnRight", "arrow_right", "GoBankSkin", "OnRightClick", [590, 200, 0], 50, 50, depth=8),
-        button("BtnClose", "btn_close", "GoBankSkin", "Hide", [580, 300, 0], 60, 60, depth=8),
-    ], active=False)
-
-
 def big_shop():
     shop_fields = {
         "controlItemEquiped1": "DialogEquip/Slot1", "controlItemEquiped2": "DialogEquip/Slot2",
@@ -581,7 +554,6 @@ def big_shop():
         dialog,
         skin_panel(),
         skin_detail_popup(),
-        bank_skin_tab(),
         upgrade_info,
     ])
 

@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
+#include "game/bank/GuiPayment.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/StartBattleNotification.h"
@@ -581,8 +582,9 @@ void BattleEquip::UpdateBoost(BoostItems boost)
     curInvtBoostControl = boost;
     if (Owns(*system, boost) || HasTrialPlays(*system, boost)) {
         BoostEquip();
-    } else if (const auto& bank = GameplayNeighbours::instance().openBank) {
-        bank(GetIdItemByBoostID(boost), boost == BoostItems::NeverReload ? 0 : 4);
+    } else if (GuiPayment* bank = GuiPayment::Find()) {
+        bank->ShowPayment(boost == BoostItems::NeverReload ? BankShopTab::Pack : BankShopTab::Extra,
+                          {GetIdItemByBoostID(boost)});
     }
     Text(lbNameBoost, GetNameByBoostID(boost));
     Text(lbDetailBoost, BoostHintText(boost));
@@ -879,14 +881,14 @@ void BattleEquip::OnHintClick()
 
 void BattleEquip::OnBuyGreClick()
 {
-    if (const auto& bank = GameplayNeighbours::instance().openBank)
-        bank(20, 3);
+    if (GuiPayment* bank = GuiPayment::Find())
+        bank->ShowPayment(BankShopTab::Item);
 }
 
 void BattleEquip::OnBuyAidClick()
 {
-    if (const auto& bank = GameplayNeighbours::instance().openBank)
-        bank(21, 3);
+    if (GuiPayment* bank = GuiPayment::Find())
+        bank->ShowPayment(BankShopTab::Item);
 }
 
 void BattleEquip::OnHandClick()

@@ -195,9 +195,8 @@ struct GameplayNeighbours
     // --- World map and shop (the equip screen and the start notice)
     // ControlMap2D.RemoveAfterEndMission: the map mission at that position is marked played.
     Hook<std::function<void(int32_t position)>> removeAfterEndMission{"removeAfterEndMission"};
-    // The gun shop opened at a gun; the bank opened at an item on a tab.
+    // The gun shop opened at a gun.
     Hook<std::function<void(int32_t gunId)>> openShopAtGun{"openShopAtGun"};
-    Hook<std::function<void(int32_t itemId, int32_t tab)>> openBank{"openBank"};
     // ControlItemSkin.SetForceDisplaySkinIndex, then ControlInfoItemShop.OnOpenSkinClick: the
     // shop's skin view opens on that skin of the shown gun.
     Hook<std::function<void(int32_t skinIndex)>> openSkinViewAt{"openSkinViewAt"};

@@ -24,8 +24,6 @@ struct Pending
     std::string_view hook;
 };
 constexpr std::array kStillToCome = {
-    // The bank screen.
-    Pending{"bank", "openBank"},
     // The timed events, their event modes and their downloads.
     Pending{"events", "showEventGunTrialWeek"},
     Pending{"events", "gunTrainOnPlayClick"},

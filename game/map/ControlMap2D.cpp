@@ -1,4 +1,5 @@
 #include "game/map/ControlMap2D.h"
+#include "game/bank/GuiPayment.h"
 #include "game/services/GuiWatchVideo2.h"
 
 #include <cmath>
@@ -131,6 +132,14 @@ void ControlMap2D::OnCreated()
     RegisterMessage("OpenQuest", &ControlMap2D::OpenQuest);
     RegisterMessage("OpenAchievement", &ControlMap2D::OpenAchievement);
     RegisterMessage("LevelInfoClick", &ControlMap2D::LevelInfoClick);
+    // The bank's buttons: the store, the currencies' add-more buttons and the offers' button.
+    RegisterMessage("OpenStore", &ControlMap2D::OpenStore);
+    RegisterMessage("PaymentGoldOpen", &ControlMap2D::PaymentGoldOpen);
+    RegisterMessage("PaymentCashOpen", &ControlMap2D::PaymentCashOpen);
+    RegisterMessage("AddMoreClickCash", &ControlMap2D::AddMoreClickCash);
+    RegisterMessage("AddMoreClickGold", &ControlMap2D::AddMoreClickGold);
+    RegisterMessage("AddMoreClickDiamond", &ControlMap2D::AddMoreClickDiamond);
+    RegisterMessage("RecommendPackOpenDialog", &ControlMap2D::RecommendPackOpenDialog);
     // The friends button: the central object opens the friends screen (logging in first when asked).
     RegisterMessage("FBAddFriendBtnClick", [](const engine::MessageArg&) {
         if (KSystem* system = KSystem::instance())
@@ -490,6 +499,11 @@ BattleEquip* ControlMap2D::battleEquip() const
 {
     GuiManager* gui = GuiManager::Existing();
     return gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr;
+}
+
+GuiPayment* ControlMap2D::controlPayment() const
+{
+    return GuiPayment::Find();
 }
 
 ControlMission* ControlMap2D::controlMission() const

@@ -26,6 +26,7 @@ class UITweener;
 } // namespace engine
 
 class BattleEquip;
+class GuiPayment;
 class BoTextureDu;
 class StartBattleNotification;
 class RankIconControl;
@@ -354,7 +355,7 @@ public:
     // Screens the map opens, taken from GuiManager (built on first use).
     ControlMission* controlMission() const;
     BattleEquip* battleEquip() const;
-    engine::Component* controlPayment() const;
+    GuiPayment* controlPayment() const;
     engine::Component* guiQuestEvent() const;
     engine::Component* guiFriendListEvent() const;
     engine::Component* eventController() const;

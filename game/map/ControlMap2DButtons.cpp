@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/bank/GuiPayment.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -65,8 +66,13 @@ void Info(int32_t title, int32_t text)
                   [] { KMessageBox::HideExisting(); });
 }
 
-// Bank tabs of BankShopTab.
-constexpr int32_t kBankPack = 0, kBankPayMoney = 1, kBankGameMoney = 2, kBankDiamond = 6;
+void OpenBank(BankShopTab tab)
+{
+    if (GuiPayment* bank = GuiPayment::Find())
+        bank->ShowPayment(tab);
+    else
+        engine::Log::Warning("The bank does not load; it cannot open");
+}
 
 } // namespace
 
@@ -152,7 +158,7 @@ void ControlMap2D::Payment(int32_t idMark)
     (void)idMark;
     if (ClickGuarded() || Tutorial1())
         return;
-    Open("Bank", kBankPack);
+    OpenBank(BankShopTab::Pack);
     UiClick("Payment");
 }
 
@@ -165,7 +171,7 @@ void ControlMap2D::PaymentGoldOpen()
 {
     if (ClickGuarded())
         return;
-    Open("Bank", kBankPayMoney);
+    OpenBank(BankShopTab::PayMoney);
     UiClick("Payment");
 }
 
@@ -173,14 +179,14 @@ void ControlMap2D::PaymentCashOpen()
 {
     if (ClickGuarded())
         return;
-    Open("Bank", kBankGameMoney);
+    OpenBank(BankShopTab::GameMoney);
 }
 
 void ControlMap2D::AddMoreClickCash()
 {
     if (ClickGuarded() || Tutorial1() || Tutorial2())
         return;
-    Open("Bank", kBankGameMoney);
+    OpenBank(BankShopTab::GameMoney);
     UiClick("AddMoreClickCash");
 }
 
@@ -188,7 +194,7 @@ void ControlMap2D::AddMoreClickGold()
 {
     if (ClickGuarded() || Tutorial1() || Tutorial2())
         return;
-    Open("Bank", kBankPayMoney);
+    OpenBank(BankShopTab::PayMoney);
     UiClick("AddMoreClickGold");
 }
 
@@ -196,7 +202,7 @@ void ControlMap2D::AddMoreClickDiamond()
 {
     if (ClickGuarded() || Tutorial1() || Tutorial2())
         return;
-    Open("Bank", kBankDiamond);
+    OpenBank(BankShopTab::Diamond);
     UiClick("AddMoreClickDiamond");
 }
 
@@ -205,7 +211,7 @@ void ControlMap2D::RecommendPackOpenDialog()
     KSystem* system = KSystem::instance();
     if (ClickGuarded() || Tutorial1() || !system || system->gameCurState() != GameState::GAME_STATE_MAP)
         return;
-    Open("Bank", kBankPack);
+    OpenBank(BankShopTab::Pack);
     UiClick("RecommendPack_" + std::to_string(system->userData.curPromo()));
 }
 

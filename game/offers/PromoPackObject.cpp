@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "game/bank/GuiPayment.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -35,27 +37,55 @@ PromoPackObject::PromoPackObject()
     RegisterMessage<PromoPackObject>("BtnBuyPack", &PromoPackObject::BtnBuyPack);
 }
 
-void PromoPackObject::InitInfo(const RecommendPackRecord& pack, const std::vector<const RecommendPackItemRecord*>&,
-                               int32_t family, int64_t, int32_t)
+void PromoPackObject::InitInfo(const RecommendPackRecord& pack,
+                               const std::vector<const RecommendPackItemRecord*>& items, int32_t family, int64_t,
+                               int32_t)
 {
     cofPack_temp = pack;
+    cofItemPack_temp.clear();
+    for (const RecommendPackItemRecord* item : items)
+        if (item)
+            cofItemPack_temp.push_back(*item);
     purchaseIdOfBtn = pack.purchaseId;
     familyOfPack = family;
     SetLabel(gameObject(), "Name", pack.name);
     char price[32];
     std::snprintf(price, sizeof price, "%.7g", static_cast<double>(pack.price));
-    if (purchaseIdOfBtn >= 0)
+    if (purchaseIdOfBtn >= 0) {
         if (PaymentController* store = PaymentController::instance())
             SetLabel(gameObject(), "Price", store->GetLocalizedPrice(purchaseIdOfBtn, price));
+    } else if (purchaseIdOfBtn != static_cast<int32_t>(PurchaseItems::RestorePurchase)) {
+        // An in-game pack is priced in gold.
+        SetLabel(gameObject(), "Price",
+                 IsSaleOffNoreload(pack) ? "1400" : std::to_string(static_cast<int>(pack.price)));
+    }
+}
+
+bool PromoPackObject::IsSaleOffNoreload(const RecommendPackRecord& cofPack)
+{
+    KSystem* system = KSystem::instance();
+    return cofPack.name == "No reload" && system && system->userData.idBoostSale == 1;
 }
 
 void PromoPackObject::BtnBuyPack()
 {
     const int32_t id = purchaseIdOfBtn;
     if (id < 0 && id != static_cast<int32_t>(PurchaseItems::RestorePurchase)) {
-        engine::Log::Info("an in-game pack is bought in the bank, which is not in the game; nothing is bought");
+        // Bought with gold in the bank, which confirms, pays and grants.
+        GuiPayment* bank = GuiPayment::Find();
+        if (!bank || cofItemPack_temp.empty())
+            return;
+        const RecommendPackItemRecord& first = cofItemPack_temp.front();
+        const int32_t price = IsSaleOffNoreload(cofPack_temp) ? 1400 : static_cast<int32_t>(cofPack_temp.price);
+        bank->BuyItemInGame(-id, first.icon, first.amount, price, PriceType::PriceTypePay, {},
+                            KUtil::GetString(first.totalGold));
         return;
     }
+    // A store purchase is asked once per frame, however often the button is tapped in it.
+    const int64_t frame = engine::Time::frameCount();
+    if (purchaseFrame_ == frame)
+        return;
+    purchaseFrame_ = frame;
     KSystem* system = KSystem::instance();
     if ((id == 37 || id == 38) && system) {
         if (!system->isNetworkAvailable())

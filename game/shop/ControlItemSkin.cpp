@@ -15,6 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/bank/GuiPayment.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
@@ -25,7 +26,6 @@
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/quests/QuestManager.h"
-#include "game/shop/BankSkinUI.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
@@ -207,13 +207,11 @@ ControlItemSkin::ControlItemSkin()
 
 void ControlItemSkin::OpenBankSkinTab()
 {
-    ControlShop* shop = ControlShop::Find();
-    engine::Transform* found = shop ? shop->transform()->Find("GoBankSkin") : nullptr;
-    BankSkinUI* tab = found ? found->gameObject()->GetComponent<BankSkinUI>() : nullptr;
-    if (!tab)
-        return;
-    found->gameObject()->SetActive(true);
-    tab->Init(nullptr, nullptr);
+    // The skin sale is the bank's skin tab: the bank opens over the shop on it.
+    if (GuiPayment* bank = GuiPayment::Find()) {
+        bank->ShowPayment(BankShopTab::Pack);
+        bank->TagSkinClick();
+    }
 }
 
 ControlItemSkin* ControlItemSkin::Find()

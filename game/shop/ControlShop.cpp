@@ -432,9 +432,6 @@ void ControlShop::ShowShop(int32_t idGunRecommend)
     shopui::SetActive(goSkin, false);
     shopui::SetActive(goSkinDetail, false);
     shopui::SetActive(goUpgradeInfo, false);
-    // The skin-sale tab stands over the shop until the bank screen takes it in.
-    if (engine::Transform* bankSkin = transform()->Find("GoBankSkin"))
-        bankSkin->gameObject()->SetActive(false);
 
     int32_t wanted = idGunRecommend;
     if (wanted < 0) {

@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/bank/GuiPayment.h"
 #include "game/core/CDebug.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
@@ -130,11 +131,12 @@ ControlMap2D* Map()
     return gui ? gui->bigMap.Get() : nullptr;
 }
 
-// The bank and the recommended-pack screen are not in this game yet; their refresh is the map's
-// button.
-void LogScreenRefresh(const char* what)
+// The bank when it is up on the map (a bank never built has nothing to rebuild).
+GuiPayment* OpenBank()
 {
-    CDebug::Log(std::string("store: ") + what + " (no bank screen to rebuild)");
+    KSystem* system = KSystem::instance();
+    GuiPayment* bank = GuiPayment::Existing();
+    return bank && system && system->subMapState() == SubMapState::MAP_STATE_BANK ? bank : nullptr;
 }
 
 int32_t GunIdByPicture(const std::string& picName)
@@ -328,7 +330,8 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item)
 
 void PaymentController::ScreenRefresh()
 {
-    LogScreenRefresh("screen refresh");
+    if (GuiPayment* bank = OpenBank())
+        bank->InitRecommendPack();
     if (ControlMap2D* map = Map())
         map->CheckRecommendPackBtn();
 }
@@ -440,7 +443,8 @@ bool PaymentController::GrantCurrency(const std::string& decisionId, std::vector
         break;
     case CurrencyKind::OnceOnly:
         data.boughtLimitedPacks[index] += 1;
-        LogScreenRefresh("CheckLimitedPacks");
+        if (GuiPayment* bank = GuiPayment::Existing())
+            bank->CheckLimitedPacks();
         break;
     case CurrencyKind::Daily: {
         data.serverTimeStartDailyPacks.erase(index);
@@ -450,7 +454,15 @@ bool PaymentController::GrantCurrency(const std::string& decisionId, std::vector
         data.localTimeStartDailyPacks[index] = row->paymentParam;
         data.localTimeLastDailyPacks[index] = engine::Clock::Now().Date().Ticks() - kFileTimeOffset;
         data.boughtLimitedPacks[index] += 1;
-        LogScreenRefresh(grant->gold ? "InitGoldPack" : "InitCashPack");
+        if (GuiPayment* bank = OpenBank()) {
+            if (grant->gold)
+                bank->InitGoldPack();
+            else
+                bank->InitCashPack();
+        }
+        if (GuiPayment* bank = GuiPayment::Existing();
+            bank && (suffix == "001dailypaymoney" || suffix == "001dailygamemoney"))
+            bank->CheckDailyPacks();
         break;
     }
     case CurrencyKind::Plain:
@@ -498,7 +510,12 @@ bool PaymentController::GrantSingle(const std::string& decisionId, std::vector<D
     }
     if (suffix == "pack.noreload") {
         system->AddBoostItems(BoostItems::NeverReload, 1, false);
-        LogScreenRefresh("InitRecommendPack");
+        if (GuiPayment* bank = GuiPayment::Existing()) {
+            const SubMapState state = system->subMapState();
+            if (state == SubMapState::MAP_STATE_BANK || state == SubMapState::MAP_STATE_BATLE ||
+                bank->previousSubStateIsLazyEvent)
+                bank->InitRecommendPack();
+        }
         // Saved like every real-money grant: the purchase controller saves after each one.
         itemKind = BOOSTER;
         return true;

@@ -154,7 +154,7 @@ TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
     const std::vector<Case> cases = {
         {"Quest", true, {"Quest"}},
         {"Achievement", true, {"Achievement"}},
-        {"Payment", true, {"Bank"}},
+        {"Payment", true, {}}, // the bank is opened directly, not by name
         {"TimingGift", true, {"Casino"}},
         {"Lab", true, {}},
         {"QuitBtnClick", false, {}},

@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Writes the bank's content: the bank screen (content/Prefab/UI/GuiManager/_UICamera/90BigBank.json)
+with its tab bar, its shared scroll view holding one container per tab, the side panels (item
+counters, boost slots with the highlight frame, the skin tab's gun row) and the close button;
+the basic-pack row template (Prefab/UI/PaymentGuiItem.json); the in-game offers of the item and
+boost tabs (one offer per item, priced in gold, appended to Config/Recommend/Payment/ConfigItem*.txt
+and ConfigBoost*.txt); the basic-pack rows of the pack tab sold for cash and diamonds
+(Config/Recommend/Payment/ConfigBasicGamePack.txt); and the bank's texts in
+Config/ConfigResourceString.txt.
+
+Run from the repository root: python3 tools/gen_bank_ui.py, then /usr/bin/python3 tools/gen_atlases.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+UI_LAYER = 5
+LANGUAGES = 15
+PAY = "Config/Recommend/Payment/"
+
+TEXTS = {
+    3014: "You already own this boost for ever.",
+    5104: "This item is not for sale.",
+    5107: "PERMANENT",
+    5108: "Unlimited Bullets",
+    5109: "No Reload",
+    5110: "Damage +50%",
+    5111: "Fire Rate +30%",
+    5112: "Double Cash",
+    5113: "Double Critical",
+    5114: "No Repair",
+    5164: "{0} A DAY",
+    5165: "{0} LEFT",
+    5166: "{0} IN {1} DAYS",
+    5167: "SOLD OUT",
+    5168: "This pack is sold out.",
+    5169: "IN USE",
+    5170: "This pack pays for {0} more days.",
+    5171: "Connect to the internet to buy this pack.",
+    5211: "No offers for you right now. Come back later!",
+}
+
+# The in-game offers: (offer id, card name, purchase id, icon, amount, gold price, name text).
+ITEM_OFFERS = [
+    (1, "Grenades", -20, "icon_grenade", 5, 40, 6501),
+    (2, "Aid Kits", -21, "icon_aidkit", 5, 40, 6502),
+]
+BOOST_OFFERS = [
+    (1, "Infinite bullets", -10, "icon_boost_0", 1, 2000, 6503),
+    (2, "No reload", -11, "icon_boost_1", 1, 2000, 6504),
+    (3, "Damage +50%", -12, "icon_boost_2", 3, 60, 6505),
+    (4, "Fire rate +30%", -13, "icon_boost_3", 3, 60, 6506),
+    (5, "Double cash", -14, "icon_boost_4", 1, 700, 6507),
+    (6, "Double XP", -15, "icon_boost_5", 3, 60, 6508),
+    (7, "Double critical", -16, "icon_boost_6", 3, 60, 6509),
+    (8, "Unbreakable", -17, "icon_boost_7", 1, 2000, 6510),
+]
+# Basic-pack rows of the pack tab bought in the game: (typeA, amount, price, priceType, icon, text).
+BASIC_ROWS = [
+    (20, 5, 800, 2, "icon_grenade", 6501),   # grenades for cash
+    (21, 5, 10, 4, "icon_aidkit", 6502),     # aid kits for diamonds
+    (12, 3, 60, 1, "icon_boost_2", 6505),    # damage boost for gold
+]
+
+TABS = [("Pack", "PACKS", "TagPackClick"), ("Gold", "GOLD", "TagGoldClick"), ("Cash", "CASH", "TagCashClick"),
+        ("Item", "ITEMS", "TagItemClick"), ("Extra", "BOOSTS", "TagExtraClick"), ("Skin", "SKINS", "TagSkinClick"),
+        ("Diamond", "DIAMONDS", "TagDiamondClick")]
+
+
+def write(path, text):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def read_lines(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        return f.read().splitlines()
+
+
+def write_json(path, value):
+    write(path, json.dumps(value, indent=1) + "\n")
+
+
+def obj(name, components=None, children=None, position=None, active=True, scale=None):
+    o = {"name": name, "layer": UI_LAYER}
+    if not active:
+        o["active"] = False
+    if position is not None or scale is not None:
+        o["transform"] = {}
+        if position is not None:
+            o["transform"]["position"] = position
+        if scale is not None:
+            o["transform"]["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(text="", size=24, width=200, height=32, depth=12):
+    return {"type": "UILabel", "fields": {"text": text, "fontSize": size, "width": width, "height": height,
+                                          "depth": depth}}
+
+
+def sprite(name, width=100, height=100, depth=1):
+    return {"type": "UISprite", "fields": {"spriteName": name, "width": width, "height": height, "depth": depth}}
+
+
+def collider(width, height):
+    return {"type": "UIBoxCollider", "fields": {"size": [width, height, 0]}}
+
+
+def button(name, sprite_name, target, message, position, width=160, height=60, caption=None, extra=None,
+           depth=10, active=True):
+    comps = [sprite(sprite_name, width, height, depth), collider(width, height), {"type": "UIButton"},
+             {"type": "UIButtonMessage", "fields": {"target": target, "functionName": message}}]
+    children = list(extra or [])
+    if caption is not None:
+        children.insert(0, obj("Label", [label(caption, 22, width - 10, 30, depth + 2)]))
+    return obj(name, comps, children, position, active)
+
+
+# ---- the basic-pack row ------------------------------------------------------------------------
+
+def payment_row():
+    f = {"bankGrGO": "Bank", "lbPrice": "Bank/Price", "icon": "Icon", "amountPos": "Amount",
+         "lbAmount": "Amount/Label", "specNotePos": "Note", "lbSpecNote": "Note/Label", "fakePricePos1": "Fake1",
+         "tooltip1": "Fake1/Label", "linePrice1": "Fake1/Line", "fakePricePos2": "Fake2", "tooltip2": "Fake2/Label",
+         "itemExtraGrGO": "Extra", "iconGoldEx": "Extra/Gold", "iconCashEx": "Extra/Cash",
+         "lbPriceEx": "Extra/Price", "lbNameBonus": "Bonus/Name", "lbBonus": "Bonus/Value",
+         "lbBonusSpec": "Bonus/Spec", "bonusGO": "Bonus", "spBoostInfi": "Infinite", "spYellow": "Yellow",
+         "TimeSaleOff": "SaleTime"}
+    # The tap is taken by a child, whose message goes to the row's own OnClick.
+    return obj("PaymentGuiItem", [{"type": "GuiPaymentItem", "fields": f}], [
+        obj("Button", [sprite("shop_row_bg", 280, 150, 4), collider(280, 150), {"type": "UIButton"},
+                       {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnClick"}},
+                       {"type": "UIDragScrollView"}]),
+        obj("Icon", [sprite("", 70, 70, 6)], position=[-90, 10, 0]),
+        obj("Infinite", [sprite("icon_infinite", 40, 40, 7)], position=[20, 20, 0]),
+        obj("Amount", children=[obj("Label", [label("", 26, 160, 32, 8)])], position=[40, 20, 0]),
+        obj("Note", children=[obj("Label", [label("", 16, 200, 22, 8)])], position=[40, -12, 0]),
+        obj("Fake1", children=[obj("Label", [label("", 16, 100, 20, 8)]), obj("Line", [sprite("line_strike", 90, 3, 9)])],
+            position=[40, 48, 0]),
+        obj("Fake2", children=[obj("Label", [label("", 16, 100, 20, 8)])], position=[90, -40, 0]),
+        obj("Bank", children=[obj("Price", [label("", 22, 160, 28, 8)])], position=[0, -50, 0]),
+        obj("Extra", children=[obj("Price", [label("", 22, 120, 28, 8)], position=[10, 0, 0]),
+                               obj("Gold", [sprite("icon_gold", 24, 24, 8)], position=[-60, 0, 0]),
+                               obj("Cash", [sprite("icon_cash", 24, 24, 8)], position=[-60, 0, 0])],
+            position=[0, -50, 0]),
+        obj("Bonus", [sprite("tag_sale", 90, 40, 9)], [
+            obj("Name", [label("", 14, 90, 18, 10)], position=[0, 10, 0]),
+            obj("Value", [label("", 18, 90, 22, 10)], position=[0, -6, 0]),
+            obj("Spec", [label("", 14, 90, 18, 10)])], position=[100, 50, 0]),
+        obj("SaleTime", [label("", 16, 200, 20, 10)], position=[0, -70, 0]),
+        obj("Yellow", [sprite("shop_select", 284, 154, 11)], active=False),
+    ])
+
+
+# ---- the bank screen ---------------------------------------------------------------------------
+
+def side_panels():
+    items = obj("InvenItem", children=[
+        obj("Grenades", [sprite("icon_grenade", 40, 40, 20)], [obj("Count", [label("0", 22, 80, 28, 21)], position=[50, 0, 0])],
+            position=[-120, 0, 0]),
+        obj("AidKits", [sprite("icon_aidkit", 40, 40, 20)], [obj("Count", [label("0", 22, 80, 28, 21)], position=[50, 0, 0])],
+            position=[60, 0, 0]),
+    ], position=[0, -290, 0])
+    slots = []
+    for b in range(8):
+        children = [obj("Count", [label("", 18, 60, 22, 22)], position=[20, -20, 0])]
+        if b in (0, 1, 4, 7):
+            children += [obj("Sign", [label("", 16, 20, 20, 22)], position=[-2, -20, 0]),
+                         obj("Infinite", [sprite("icon_infinite", 28, 28, 22)], position=[20, -20, 0])]
+        slots.append(obj("Boost%d" % b, [sprite("icon_boost_%d" % b, 60, 60, 21)], children))
+    boosts = obj("InvenExtra", children=[
+        obj("Grid", [{"type": "UIGrid", "fields": {"cellWidth": 90, "cellHeight": 80}}], slots, position=[-315, 0, 0]),
+        obj("Highlight", [sprite("shop_select", 80, 80, 25), {"type": "TweenAlpha", "fields": {"from": 0.2, "to": 1.0,
+                                                                                              "duration": 0.6,
+                                                                                              "style": 2}}],
+            active=False),
+    ], position=[0, -290, 0])
+    skins = obj("InvenSkin", children=[
+        obj("Guns", [{"type": "UIPanel", "fields": {"depth": 62, "clipping": 2, "baseClipRegion": [0, 0, 1000, 100]}},
+                     {"type": "UIScrollView", "fields": {"movement": 0}}], [
+            obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}])], position=[-500, 0, 0]),
+        obj("GunsBar", [sprite("scroll_back", 1000, 8, 2),
+                        {"type": "UIScrollBar", "fields": {"foregroundWidget": "InvenSkin/GunsBar/Thumb",
+                                                           "backgroundWidget": "InvenSkin/GunsBar", "barSize": 0.3}}],
+            [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, -60, 0]),
+        button("BtnLeft", "arrow_left", "InvenSkin", "OnLeftClick", [-590, 0, 0], 50, 50, depth=30),
+        button("BtnRight", "arrow_right", "InvenSkin", "OnRightClick", [590, 0, 0], 50, 50, depth=30),
+    ], position=[0, 210, 0])
+    skins["components"] = [{"type": "BankSkinUI", "fields": {
+        "listgun": "InvenSkin/Guns/List", "guntemplate": "Prefab/UI/BigShop/BankSkinItem",
+        "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "InvenSkin/GunsBar"}}]
+    plain = [obj(name, children=[obj("Label", [label(text, 20, 600, 26, 20)])], position=[0, -290, 0])
+             for name, text in [("InvenPack", ""), ("InvenGold", "Gold buys guns, skins and boosts."),
+                                ("InvenCash", "Cash buys guns, upgrades and repairs."),
+                                ("InvenDiamond", "Diamonds buy the rarest items.")]]
+    return plain[:1] + plain[1:3] + [items, boosts, skins] + plain[3:]
+
+
+def big_bank():
+    # The containers start at the window's left; the window is centred on the screen.
+    containers = [obj(name, position=[-450, 0, 0]) for name, _, _ in TABS]
+    scroll = obj("Cards", [
+        {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, 0, 1280, 440]}},
+        {"type": "UIScrollView", "fields": {"movement": 0, "dragEffect": 0, "restrictWithinPanel": True,
+                                            "contentPivot": 3}},
+    ], containers, position=[0, 40, 0])
+    tabs = []
+    for i, (name, caption, message) in enumerate(TABS):
+        extra = []
+        if name == "Skin":
+            extra.append(obj("NewSkin", [sprite("badge_new", 30, 30, 16)], position=[60, 20, 0]))
+        if name == "Extra":
+            extra.append(obj("Sale", [label("", 14, 60, 18, 16)], position=[55, 22, 0]))
+        if name == "Cash":
+            extra.append(obj("Sale", [label("", 14, 60, 18, 16)], position=[55, 22, 0]))
+        tabs.append(button("Tab" + name, "btn_tab", "", message, [-510 + 170 * i, 0, 0], 160, 56, caption=caption,
+                           extra=extra, depth=12))
+    exit_button = button("BtnClose", "btn_back", "", "OnCloseClick", [-580, 310, 0], 90, 60,
+                         extra=[obj("Label", [label("BACK", 18, 80, 24, 14)])], depth=12)
+    exit_button["components"].append({"type": "BackHWMine"})
+    fields = {
+        "posShowItem": ["Cards/" + name for name, _, _ in TABS],
+        # The pack tab's basic rows stand two to a column, the second under the first.
+        "row": [2, 1, 1, 1, 1, 1, 1], "wItem": 300.0, "hItem": -170.0,
+        "draggablePanel": "Cards", "goGroupTag": "GroupTag",
+        "Tabs": ["TagGroup/TagButtons/Tabs/Tab" + name for name, _, _ in TABS],
+        "lbNewSkinShop": "TagGroup/TagButtons/Tabs/TabSkin/NewSkin",
+        "goInvenPack": "InvenPack", "goInvenGold": "InvenGold", "goInvenCash": "InvenCash",
+        "goInvenItem": "InvenItem", "goInvenExtra": "InvenExtra", "goInvenSkin": "InvenSkin",
+        "goInvenDiamond": "InvenDiamond",
+        "textGrenadesCount": "InvenItem/Grenades/Count", "textAidKitCount": "InvenItem/AidKits/Count",
+        "items": ["InvenExtra/Grid/Boost%d" % b for b in range(8)], "itemGrid": "InvenExtra/Grid",
+        "goOverYellow": "InvenExtra/Highlight", "PromoPackTemplate": "Prefab/UI/Offers/PromoPackCard",
+        "lbSaleOfBoost": "TagGroup/TagButtons/Tabs/TabExtra/Sale",
+        "lbSaleOffCash": "TagGroup/TagButtons/Tabs/TabCash/Sale", "bankskin": "InvenSkin",
+        "BigBank_TagGroup": "TagGroup", "BigBank_TagGroup_BG": "TagGroup/Background", "BigBank_Exit": "BtnClose",
+        "rowTemplate": "Prefab/UI/PaymentGuiItem",
+        "colorEmpty": [0.6, 0.6, 0.6, 1.0], "colorHaveBoost": [1.0, 0.85, 0.1, 1.0],
+    }
+    for b in range(8):
+        fields["textBoost%d" % (b + 1)] = "InvenExtra/Grid/Boost%d/Count" % b
+    for slot, field_mark, field_sign in [(0, "spBoost1Infi", "goXBoost1InfiBullet"), (1, "spBoost2Infi", "goXBoost2NoReload"),
+                                         (4, "spBoost5Infi", "goXBoost5DoubleCash"),
+                                         (7, "spBoost8Infi", "goXBoost8NeverRepair")]:
+        fields[field_mark] = "InvenExtra/Grid/Boost%d/Infinite" % slot
+        fields[field_sign] = "InvenExtra/Grid/Boost%d/Sign" % slot
+    tag_group = obj("TagGroup", children=[
+        obj("Background", [sprite("tab_bar_bg", 1280, 70, 5)]),
+        obj("TagButtons", children=[obj("Tabs", children=tabs)]),
+    ], position=[0, 300, 0])
+    return obj("90BigBank", [{"type": "UIPanel", "fields": {"depth": 60}}, {"type": "GuiPayment", "fields": fields}], [
+        # Covers the map: taps on the bank never reach what lies under it.
+        obj("Background", [sprite("shop_bg", 2000, 1000, 0), collider(2000, 1000)]),
+        obj("Title", [label("BANK", 30, 300, 40, 14)], position=[0, 250, 0]),
+        obj("GroupTag"),
+        scroll,
+        tag_group,
+    ] + side_panels() + [exit_button])
+
+
+# ---- tables ------------------------------------------------------------------------------------
+
+def set_rows(path, key_column, rows, keep_key):
+    """Replaces the rows whose key column holds one of the generated keys, keeping the others."""
+    lines = read_lines(path)
+    header = lines[0].split("\t")
+    col = header.index(key_column)
+    kept = [lines[0]] + [l for l in lines[1:] if l and not keep_key(l.split("\t")[col])]
+    for cells in rows:
+        kept.append("\t".join(str(cells.get(c, "")) for c in header))
+    write(path, "\n".join(kept) + "\n")
+
+
+def template_row(path):
+    """The first data row as a dictionary: new rows copy its layout columns."""
+    lines = read_lines(path)
+    return dict(zip(lines[0].split("\t"), lines[1].split("\t")))
+
+
+def in_game_offers(prefix, offers):
+    offer_base = template_row(PAY + prefix + ".txt")
+    pack_base = template_row(PAY + prefix + "Packs.txt")
+    item_base = template_row(PAY + prefix + "PacksItems.txt")
+    offer_ids = {str(o[0]) for o in offers}
+    # Pack and item rows of the in-game offers are numbered after the store's own rows.
+    first_index = 9
+    packs, items, rows = [], [], []
+    for n, (offer, name, purchase, icon, amount, price, text) in enumerate(offers):
+        index = first_index + n
+        row = dict(offer_base, id=offer, name=name, title1=name.upper())
+        rows.append(row)
+        packs.append(dict(pack_base, index=index, promoType=offer, purchaseId=purchase, name=name, price=price,
+                          fakePrice="", buyTimes=0))
+        items.append(dict(item_base, index=index, packID=index, item=name.upper(), type="ITEM", icon=icon,
+                          amount=amount, totalGold=text))
+    set_rows(PAY + prefix + ".txt", "id", rows, lambda v: v in offer_ids)
+    set_rows(PAY + prefix + "Packs.txt", "index", packs, lambda v: v.isdigit() and int(v) >= first_index)
+    set_rows(PAY + prefix + "PacksItems.txt", "index", items, lambda v: v.isdigit() and int(v) >= first_index)
+
+
+def basic_rows():
+    path = PAY + "ConfigBasicGamePack.txt"
+    lines = read_lines(path)
+    header = lines[0].split("\t")
+    base = dict(zip(header, lines[1].split("\t")))
+    # The rows up to 20 are the store's; the in-game rows of the pack tab follow them.
+    kept = [l for l in lines[1:] if l and int(l.split("\t")[0]) <= 20]
+    out = [lines[0]] + kept
+    for n, (type_a, amount, price, price_type, icon, text) in enumerate(BASIC_ROWS):
+        cells = dict(base, index=21 + n, value=amount, oldValue=0, fakePrice="", typeA=type_a, Price=price,
+                     newPrice=price, priceType=price_type, paymentType=0, paymentParam=0, paymentIdx=-1, bonus=0,
+                     bonusText="", icon=icon, tagIndex=0, idText=text, iOSValue=amount, iOSPrice=price,
+                     iOSNewPrice=price, iOSBonus=0, wp8Value=amount, wp8Price=price, wp8NewPrice=price, wp8Bonus=0,
+                     nIAValue=amount, nIAPrice=price, nIANewPrice=price, nIABonus=0)
+        out.append("\t".join(str(cells[c]) for c in header))
+    write(path, "\n".join(out) + "\n")
+
+
+def texts():
+    path = "Config/ConfigResourceString.txt"
+    lines = read_lines(path)
+    ids = {str(t) for t in TEXTS}
+    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
+    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    write(path, "\n".join(keep) + "\n")
+
+
+def main():
+    write_json("Prefab/UI/GuiManager/_UICamera/90BigBank.json", big_bank())
+    write_json("Prefab/UI/PaymentGuiItem.json", payment_row())
+    in_game_offers("ConfigItem", ITEM_OFFERS)
+    in_game_offers("ConfigBoost", BOOST_OFFERS)
+    basic_rows()
+    texts()
+
+
+if __name__ == "__main__":
+    main()
