@@ -1,0 +1,28 @@
+// What the table registry asks of the bundle layer: whether the first bundle holds a table's file,
+// and the table drops that end its start-up.
+#include "game/data/ConfigManager.h"
+#include "game/downloads/BundleUtil.h"
+
+namespace {
+
+const bool g_filled = [] {
+    ConfigManagerHooks& tables = ConfigManager::instance().hooks;
+    if (!tables.firstBundleHas)
+        tables.firstBundleHas = [](std::string_view asset) {
+            return BundleUtil::firstBundle && BundleUtil::firstBundle->Has(asset);
+        };
+    if (!tables.loadConfigForMiniEvent)
+        tables.loadConfigForMiniEvent = [] { BundleUtil::LoadConfigForMiniEvent(); };
+    if (!tables.loadResourceString)
+        tables.loadResourceString = [] { BundleUtil::LoadResourceString(); };
+    if (!tables.loadDefaultConfig)
+        tables.loadDefaultConfig = [] {
+            // The boot loading's own call (LoadDefaultConfig) is the one it records.
+            BundleUtil::LoadEventPackConfig();
+            BundleUtil::LoadEventQuestConfig();
+            BundleUtil::LoadDecorConfig();
+        };
+    return true;
+}();
+
+} // namespace
