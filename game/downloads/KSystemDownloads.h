@@ -41,6 +41,9 @@ struct StartupDownloads
     // "VN,US;enable": the countries, then the switch; any other form changes nothing.
     static void ReadLogConfig(std::string_view text);
     static void ApplyConfigLogHandler();
+    // The content-download state's entry: the splash shows its progress group (DownloadCDNProgress)
+    // and the event bundle downloads behind it.
+    static void EnterDownloadCDN(KSystem& system);
     // The content-download state's operations.
     static void StartStateDownloadEventData(KSystem& system);
     static void LocalizeStaticText(KSystem& system);

@@ -198,6 +198,13 @@ void StartupDownloads::ApplyConfigLogHandler()
 
 // ---- the content-download state ------------------------------------------------------------------------
 
+void StartupDownloads::EnterDownloadCDN(KSystem& system)
+{
+    StartStateDownloadEventData(system);
+    LocalizeStaticText(system);
+    system.StartRoutine(EventBundleDownloads::DownloadEventBundleData(system));
+}
+
 void StartupDownloads::StartStateDownloadEventData(KSystem& system)
 {
     if (!system.goSuperMenu)
