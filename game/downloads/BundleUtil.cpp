@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/profile/EventStatics.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -295,6 +296,9 @@ void BundleUtil::LoadEventQuestConfig()
 
 void BundleUtil::LoadDecorConfig()
 {
+    // Only an event that decorates the map has a decoration table (none on this build's tables).
+    if (!EventStatics::EVENT_DECOR_FOR_MAP)
+        return;
     if (IsLoadFromBundle())
         ConfigManager::instance().UnLoadConfigsInList({"_configDecor"});
 }
