@@ -10,6 +10,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/Fhash.h"
+#include "peer/BundleFiles.h"
 #include "peer/Certificate.h"
 #include "peer/PeerCommands.h"
 #include "peer/TimeService.h"
@@ -139,6 +140,7 @@ bool LocalServerPeer::Start(const PeerOptions& options, std::string& error)
         return false;
     SetScenario(std::move(scenario));
     defaultHashKey_ = options.hashKey;
+    bundleFolder_ = options.bundleFolder.empty() ? DefaultBundleFolder() : options.bundleFolder;
     certificateFile_ = options.dataFolder / "peer-certificate.pem";
     keyFile_ = options.dataFolder / "peer-key.pem";
     if (!MakeSelfSignedCertificate(certificateFile_, keyFile_, error))
@@ -388,6 +390,8 @@ void LocalServerPeer::OnFile(const httplib::Request&, httplib::Response& respons
             body = scenario_.status;
         } else if (auto it = scenario_.files.find(route); it != scenario_.files.end()) {
             body = it->second;
+        } else {
+            body = ReadBundleFile(bundleFolder_, route);
         }
         if (const Route* found = scenario_.Find(route))
             fault = found->fault;

@@ -38,6 +38,9 @@ struct PeerOptions
     int32_t hashKey = 0;
     // Keep the store in memory only (tests that want nothing left behind).
     bool memoryStore = false;
+    // The content server's files: GET /StaticCDN/<folder>/<file> is answered from
+    // <bundleFolder>/StaticCDN/<folder>/<file> (peer/BundleFiles.cpp); empty: the content root's CDN/.
+    std::filesystem::path bundleFolder;
 };
 
 // A small HTTPS game server on the loopback address that speaks the game's frames: it checks each
@@ -108,6 +111,7 @@ private:
     int32_t defaultHashKey_ = 0;
     std::filesystem::path certificateFile_;
     std::filesystem::path keyFile_;
+    std::filesystem::path bundleFolder_;
     PeerStore store_;
 
     mutable std::mutex mutex_;

@@ -144,6 +144,27 @@ def button(name, sprite_name, target, message, position, width=120, height=60, e
     return obj(name, comps, extra, position)
 
 
+def event_button(holder, sprite_name, kind, extra=None):
+    """A map event button: its HalloweenEventButton (kind 0 the timed event, 1 the crossbow
+    mini-event) shows DOWNLOAD until the event's bundle is in, downloads it with a percentage on a
+    tap, then opens the event."""
+    path = f"MainMenu/RightButtons/{holder}/Btn"
+    node = button("Btn", sprite_name, path, "OnClick", [0, 0, 0], extra=(extra or []) + [
+        obj("EventName", [label("", 16, 120, 24, 7)], position=[0, 20, 0]),
+        obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -50, 0]),
+        obj("EventIcon", [sprite("btn_event" if kind == 0 else "btn_crossbow", 60, 60, 6)], active=False),
+        obj("Download", children=[
+            obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -22, 0]),
+            obj("Percent", [label("", 16, 80, 24, 7)], position=[0, 0, 0], active=False),
+            obj("Arrow", [sprite("icon_loading", 20, 20, 7)], position=[-40, -22, 0])])])
+    node["components"].append({"type": "HalloweenEventButton", "fields": {
+        "eventType": kind, "lbEventTime": path + "/EventTime", "lbEventName": path + "/EventName",
+        "eventIcon": path + "/EventIcon", "goDownload": path + "/Download",
+        "lbDownload": path + "/Download/Caption", "lbPercent": path + "/Download/Percent",
+        "downloadIcon": path + "/Download/Arrow"}})
+    return node
+
+
 def back_key(node):
     """The button also answers the back key (BackHWMine)."""
     node["components"].append({"type": "BackHWMine"})
@@ -250,10 +271,10 @@ def big_map():
         button("BtnSaleoff", "btn_saleoff", target, "OpenSaleoffEvent", [450, -120, 0],
                extra=[obj("Time", [label("")], position=[0, -40, 0])]),
         obj("RightButtons", [{"type": "UIGrid", "fields": {"cellHeight": 90}}], position=[500, 200, 0], children=[
-            obj("EventButton", children=[button("Btn", "btn_event", target, "OpenHalloweenEvent", [0, 0, 0])]),
+            obj("EventButton", children=[event_button("EventButton", "btn_event", 0)]),
             obj("BossButton", children=[button("Btn", "btn_boss", target, "OpenFrankensteinEvent", [0, 0, 0])]),
-            obj("CrossBowButton", children=[button("Btn", "btn_crossbow", target, "OpenCrossBowEvent", [0, 0, 0],
-                                                   extra=[obj("Name", [label("")])])]),
+            obj("CrossBowButton", children=[event_button("CrossBowButton", "btn_crossbow", 1,
+                                                         extra=[obj("Name", [label("")])])]),
         ]),
         obj("BtnActivity"), obj("BtnNotification"), obj("LootBox"),
     ])

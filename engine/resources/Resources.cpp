@@ -1,4 +1,5 @@
 #include "engine/resources/Resources.h"
+#include "engine/resources/ResourceRouter.h"
 
 #include "engine/log/Log.h"
 
@@ -20,6 +21,7 @@ struct State
     std::mutex mutex;
     std::filesystem::path root{SP_CONTENT_DIR};
     std::vector<std::shared_ptr<IResourceProvider>> providers;
+    std::shared_ptr<IResourceRouter> router;
     std::atomic<uint64_t> generation{1};
 };
 
@@ -27,6 +29,13 @@ State& GetState()
 {
     static State state;
     return state;
+}
+
+std::shared_ptr<IResourceRouter> RouterSnapshot()
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.router;
 }
 
 std::vector<std::shared_ptr<IResourceProvider>> ProvidersSnapshot()
@@ -69,6 +78,21 @@ bool CheckPath(std::string_view path)
 }
 
 } // namespace
+
+void SetResourceRouter(std::shared_ptr<IResourceRouter> router)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.router = std::move(router);
+    ++state.generation;
+}
+
+std::optional<std::string> LoadBuiltInResource(std::string_view path, std::span<const std::string_view> endings)
+{
+    if (auto file = Resources::FindFile(path, endings))
+        return ReadFile(*file);
+    return std::nullopt;
+}
 
 void Resources::SetContentRoot(std::filesystem::path root)
 {
@@ -177,6 +201,9 @@ std::optional<std::string> Resources::Load(std::string_view path, std::span<cons
 {
     if (!CheckPath(path))
         return std::nullopt;
+    if (const auto router = RouterSnapshot())
+        if (auto text = router->Route(path))
+            return text;
     const std::string_view fileName = FileName(path);
     for (const auto& provider : ProvidersSnapshot()) {
         if (auto text = provider->Find(fileName))
@@ -196,6 +223,9 @@ bool Resources::Exists(std::string_view path, std::span<const std::string_view> 
 {
     if (!CheckPath(path))
         return false;
+    if (const auto router = RouterSnapshot())
+        if (router->Route(path))
+            return true;
     const std::string_view fileName = FileName(path);
     for (const auto& provider : ProvidersSnapshot()) {
         if (provider->Has(fileName))

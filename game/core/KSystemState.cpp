@@ -13,6 +13,7 @@
 #include "game/battle/KEnvironment.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
+#include "game/downloads/KSystemDownloads.h"
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
@@ -122,6 +123,7 @@ void KSystem::RunEntryAction(GameState state)
     case GameState::GAME_STATE_LOADING_SENCE: EnterLoadingScene(); break;
     case GameState::GAME_STATE_ACTION_PHRASE: EnterActionPhrase(); break;
     case GameState::GAME_STATE_IGM: EnterIGM(); break;
+    case GameState::GAME_STATE_DOWNLOAD_CDN: StartupDownloads::EnterDownloadCDN(*this); break;
     default:
         // The splash state is set directly and the two unused states do nothing, but none of
         // them is a battle: the player's view stops turning and its gun is put away.

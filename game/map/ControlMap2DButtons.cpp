@@ -17,6 +17,8 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/downloads/HalloweenEventButton.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
@@ -293,6 +295,26 @@ void ShowButtonParent(const engine::Ref<engine::UIButton>& button, bool show)
         if (engine::Transform* parent = b->transform()->parent())
             parent->gameObject()->SetActive(show);
 }
+
+// The event download button on a map event button: on while the button shows, and in the state
+// its bundle is in.
+void SetUpEventDownload(const engine::Ref<engine::UIButton>& button)
+{
+    engine::UIButton* b = button.Get();
+    HalloweenEventButton* download = b ? b->gameObject()->GetComponent<HalloweenEventButton>() : nullptr;
+    if (!download)
+        return;
+    download->allowActive = b->gameObject()->activeInHierarchy();
+    if (!download->allowActive)
+        return;
+    const bool lazy = download->eventType == HalloweenEventButton::CDNEvent::LAZYEVENT;
+    if (download->state == HalloweenEventButton::EventState::Downloading)
+        download->DownloadEvent();
+    else if (lazy ? BundleUtil::IsLoadFromBundle() : BundleUtil::IsLoadFromMonkeyEventBundle())
+        download->EventReady();
+    else
+        download->NeedDownloadEvent();
+}
 } // namespace
 
 void ControlMap2D::CheckShowBtnEvent()
@@ -311,6 +333,8 @@ void ControlMap2D::CheckShowBtnEvent()
     }
     if (KTutorialManager::AnyActive() || timeToMonkeyEventStart == -1)
         ShowButtonParent(eventCrossBowBtn, false);
+    SetUpEventDownload(eventBtn);
+    SetUpEventDownload(eventCrossBowBtn);
     if (engine::UIGrid* grid = rightButtons.Get()) {
         const engine::Vector3 at = grid->transform()->localPosition();
         grid->transform()->localPosition(engine::Vector3(at.x, column, at.z));

@@ -11,6 +11,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/downloads/KSystemDownloads.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/FirebaseABTestMng.h"
@@ -30,14 +31,10 @@ constexpr int32_t kKeyPlatform = 5;
 void KSystem::init_sdks()
 {
     AppsFlyerManager::Init();
-    if (std::optional<std::string> text = engine::Resources::LoadText("Utils/version")) {
-        const size_t end = text->find_first_of("\r\n");
-        dataControlVersion = text->substr(0, end);
-    }
-    // The content server keeps no game-constants bundle for this build: the built-in data stays
-    // in use at once rather than after the 7 s limit, and the start-up command goes out.
-    CDebug::Log("game constants: built-in data, version " + dataControlVersion);
-    AskServerAtBeginning();
+    // The start-up downloads (game/downloads/KSystemStartupDownloads.cpp): the game-constants
+    // bundle, then the start-up command and the first bundle, then the event master configs; the
+    // log configuration beside them.
+    StartupDownloads::Start(*this);
     StartRoutine(CheckInternetConnection());
     // The remote-configuration campaigns, when the service's dependency check finds it available.
     if (platform::RemoteConfig::Current().IsAvailable())

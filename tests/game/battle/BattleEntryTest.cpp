@@ -92,10 +92,11 @@ TEST_F(BattleEntryTest, TheWornGlovesPictureComesFromItsBundleOrShowsTheErrorMar
         if (c.online) {
             EXPECT_TRUE(Active(equip->waitingObj)); // the spinner runs while the bundle comes
         }
-        Frames(3);
+        Frames(5);
         EXPECT_FALSE(Active(equip->waitingObj));
         EXPECT_EQ(Active(equip->errorObj), !c.expectPicture);
-        EXPECT_EQ(asked, c.online ? 1 : 0);
+        // A failing download is tried three times (the first attempt and two retries).
+        EXPECT_EQ(asked, c.online ? (c.sourceHasBundle ? 1 : 3) : 0);
         EXPECT_EQ(picture->isValid(), c.expectPicture);
         if (c.expectPicture) {
             EXPECT_EQ(picture->width(), 256);

@@ -177,8 +177,9 @@ TEST_F(LoadingStepsTest, CachedEventBundlesAreLoadedAtStepsThreeAndFive)
         request->fileName = name;
         tracking->StartRoutine(downloads.Download(request));
     }
-    world.Step(kFrame);
-    world.Step(kFrame);
+    // One download at a time: each takes a frame after it starts.
+    for (int frame = 0; frame < 4; ++frame)
+        world.Step(kFrame);
     ASSERT_TRUE(downloads.IsBundleCached("EventBundles.kxobj"));
 
     manager->LoadToScene(SceneID::Map, "");

@@ -135,10 +135,11 @@ TEST_F(SkinDownloadTest, ABundleThatIsMissingOrHasNoAtlasFailsWithMinusOne)
     ASSERT_EQ(AnalyticsLog::Count("End Download CDN"), 2);
     EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("IsError"), "Error");
     EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("ErrorMsg"), "Cannot download");
-    // A failed skin may be asked for again.
+    // A failed skin may be asked for again (a name outside the bundle index fails at once).
     Request("Laser Blue", true);
-    EXPECT_EQ(system->skinOnDownloadProcess.size(), 1u);
     Frames(3);
+    EXPECT_EQ(failures, (std::vector<int32_t>{-1, -1, -1}));
+    EXPECT_TRUE(system->skinOnDownloadProcess.empty());
 }
 
 TEST_F(SkinDownloadTest, TheBundleStoreAnswersOnlyListedHeldBundlesAndPlainNames)

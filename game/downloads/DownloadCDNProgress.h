@@ -1,0 +1,30 @@
+#pragma once
+
+// The splash screen's content-download group: while the game is in its content-download state it
+// shows the event bundle's byte progress on a bar with its "MB/" detail and a rotating loading
+// text, and ends the state once the download has ended, with or without the bundle.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class UILabel;
+class UIProgressBar;
+} // namespace engine
+
+class DownloadCDNProgress : public engine::Component
+{
+public:
+    engine::Ref<engine::UIProgressBar> bar;
+    engine::Ref<engine::UILabel> lbTitle;
+    engine::Ref<engine::UILabel> lbDetail;
+    engine::Ref<engine::UILabel> lbDescription;
+
+    void OnEnabled() override;
+    void FrameUpdate() override;
+
+    // Seconds the group has been showing.
+    float shownTime = 0.0f;
+    // The end of the download was handed on.
+    bool completed = false;
+};

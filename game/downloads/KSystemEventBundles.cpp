@@ -1,0 +1,203 @@
+// The timed event's bundles: the event bundle and the crossbow mini-event's multi-event bundle,
+// fetched from the world map or taken from the cache by the boot loading, and the mini-event's
+// weekly configuration bundles.
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/downloads/DownloadManager.h"
+#include "game/downloads/KSystemDownloads.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+#include "game/ui/PopupController.h"
+
+namespace {
+
+constexpr std::string_view kEventBundle = "EventBundles.kxobj";
+// The suffix of an event's own bundle goes after "EventBundles".
+constexpr size_t kSuffixAt = 12;
+
+// The loaded bundle of a finished download of `file`, or null.
+std::shared_ptr<ContentBundle> Finished(std::string_view file)
+{
+    std::shared_ptr<BundleTransfer> www = DownloadManager::Instance().GetWWW(file);
+    if (!www || !www->error().empty())
+        return nullptr;
+    return www->assetBundle();
+}
+
+} // namespace
+
+std::string KSystem::GetUrlEventBundle() const
+{
+    std::string name(kEventBundle);
+    if (!userData.lazyEventCDNSuffix.empty())
+        name.insert(kSuffixAt, userData.lazyEventCDNSuffix);
+    return name;
+}
+
+bool KSystem::HasEventBundle() const
+{
+    return eventBundle || DownloadManager::Instance().IsBundleCached(GetUrlEventBundle());
+}
+
+bool KSystem::HasMonkeyEventBundle() const
+{
+    return multiEventBundle || DownloadManager::Instance().IsBundleCached(kMultiEventBundle);
+}
+
+// ---- the world map's downloads --------------------------------------------------------------------
+
+void EventBundleDownloads::DownloadEventInWorldMap(KSystem& system)
+{
+    system.StartRoutine(DownloadEventBundleData(system));
+}
+
+engine::Routine EventBundleDownloads::DownloadEventBundleData(KSystem& system)
+{
+    system.downloadCDNCurrentProcess = 0;
+    const std::string file = system.GetUrlEventBundle();
+    co_await DownloadManager::Instance().WaitDownload(file);
+    if (std::shared_ptr<ContentBundle> bundle = Finished(file)) {
+        BundleUtil::abBundles = bundle;
+        system.eventBundle = bundle;
+    }
+    if (!BundleUtil::abBundles) {
+        BundleUtil::requestLoadFromBundles = false;
+    } else {
+        BundleUtil::requestLoadFromBundles = true;
+        BundleUtil::InstallRouter();
+    }
+}
+
+void EventBundleDownloads::DownloadMonkeyEventInWorldMap(KSystem& system)
+{
+    system.StartRoutine(DownloadMultiEventBundleData(system));
+}
+
+engine::Routine EventBundleDownloads::DownloadMultiEventBundleData(KSystem& system)
+{
+    system.downloadCDNCurrentProcess = 0;
+    co_await DownloadManager::Instance().WaitDownload(std::string(KSystem::kMultiEventBundle));
+    if (std::shared_ptr<ContentBundle> bundle = Finished(KSystem::kMultiEventBundle)) {
+        BundleUtil::multiEventBundles = bundle;
+        system.multiEventBundle = bundle;
+    }
+    BundleUtil::requestLoadFromMultiEventBundles = BundleUtil::multiEventBundles != nullptr;
+    if (BundleUtil::multiEventBundles)
+        BundleUtil::InstallRouter();
+}
+
+// ---- the boot loading ------------------------------------------------------------------------------
+
+void KSystem::LoadEventBundle()
+{
+    if (BundleUtil::abBundles) {
+        EventBundleDownloads::ProcessEventBundleData(*this);
+        return;
+    }
+    StartRoutine(EventBundleDownloads::LoadEventBundleData(*this));
+}
+
+engine::Routine EventBundleDownloads::LoadEventBundleData(KSystem& system)
+{
+    const std::string file = system.GetUrlEventBundle();
+    co_await DownloadManager::Instance().WaitDownload(file);
+    if (std::shared_ptr<ContentBundle> bundle = Finished(file)) {
+        BundleUtil::abBundles = bundle;
+        system.eventBundle = bundle;
+    }
+    ProcessEventBundleData(system);
+}
+
+void EventBundleDownloads::ProcessEventBundleData(KSystem& system)
+{
+    if (!BundleUtil::abBundles)
+        return;
+    system.eventBundle = BundleUtil::abBundles;
+    BundleUtil::requestLoadFromBundles = true;
+    BundleUtil::InstallRouter();
+    BundleUtil::LoadUIEventAtlas();
+    BundleUtil::LoadGloveDefault();
+    BundleUtil::LoadDefaultConfig();
+}
+
+void KSystem::LoadMonkeyEventBundle()
+{
+    if (BundleUtil::multiEventBundles) {
+        EventBundleDownloads::ProcessDataMultiEventBundleData(*this);
+        return;
+    }
+    StartRoutine(EventBundleDownloads::LoadMultiEventBundleData(*this));
+}
+
+engine::Routine EventBundleDownloads::LoadMultiEventBundleData(KSystem& system)
+{
+    co_await DownloadManager::Instance().WaitDownload(std::string(KSystem::kMultiEventBundle));
+    if (std::shared_ptr<ContentBundle> bundle = Finished(KSystem::kMultiEventBundle)) {
+        BundleUtil::multiEventBundles = bundle;
+        system.multiEventBundle = bundle;
+    }
+    ProcessDataMultiEventBundleData(system);
+}
+
+void EventBundleDownloads::ProcessDataMultiEventBundleData(KSystem& system)
+{
+    if (!BundleUtil::multiEventBundles)
+        return;
+    system.multiEventBundle = BundleUtil::multiEventBundles;
+    BundleUtil::requestLoadFromMultiEventBundles = true;
+    BundleUtil::InstallRouter();
+    BundleUtil::LoadUIMonkeyEventAtlas();
+}
+
+// ---- the mini-event's configuration bundles ----------------------------------------------------------
+
+void EventBundleDownloads::ProcessLoadOrDownloadMonkeyConfig(KSystem& system, int32_t formId, std::string suffix,
+                                                             BundleCallback callback)
+{
+    if (formId < 1 || formId > 4)
+        return;
+    const std::string file = fmt::format("MonkeyForm{}{}.kxobj", formId, suffix);
+    if (BundleUtil::IsAssetBundleLoaded(file))
+        return;
+    system.StartRoutine(LoadOrDownloadMonkeyConfigs(file, std::move(callback)));
+}
+
+engine::Routine EventBundleDownloads::LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback)
+{
+    DownloadManager& manager = DownloadManager::Instance();
+    co_await manager.WaitDownload(bundleName);
+    std::shared_ptr<BundleTransfer> www = manager.GetWWW(bundleName);
+    if (!www || !www->error().empty())
+        co_return;
+    std::shared_ptr<ContentBundle> bundle = www->assetBundle();
+    if (callback)
+        callback(bundle);
+    BundleUtil::MarkAssetBundleIsLoaded(bundleName);
+}
+
+// ---- the restart prompt --------------------------------------------------------------------------------
+
+engine::Routine EventBundleDownloads::OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime)
+{
+    co_await engine::WaitSeconds(delayTime);
+    // One prompt: it waits in the queue until the screens let it open.
+    PopupController* popups = PopupController::Instance();
+    if (!popups || popups->HavePopup(PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN))
+        co_return;
+    popups->Push(
+        [](const PopupController::Parameters&) {
+            if (GuiManager* gui = GuiManager::Existing())
+                gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5524), [] {
+                    KMessageBox::HideExisting();
+                    if (KSystem* system = KSystem::instance())
+                        system->DoPreApplicationQuit();
+                });
+        },
+        PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN, PopupController::POPUP_TYPE::MESSAGEBOX,
+        PopupController::DISPLAY_TYPE::ANYWHERE);
+}

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Packs each folder of content/Bundles into a bundle file of the game's own form and writes the
+bundle index beside them, under content/CDN/StaticCDN/EventData_v07/ (what the content server
+serves; the game reads the same folder when it runs without a network).
+
+A bundle file: b"SPBNDL01", the manifest's length (4 bytes, most significant first), the manifest
+(JSON: {"name": bundle, "assets": [{"name": asset, "size": bytes}, ...]}), then the assets' bytes in
+the manifest's order. An asset is a file of the folder, named without its last ending.
+
+The index "BM.data" is a bundle of three JSON text assets: "BundleData" (name, priority, parent),
+"BuildStates" (version, crc, size, sha256 of each bundle file) and "BMConfiger" (the manager's
+settings). A bundle's version follows its digest, so a changed bundle is fetched again."""
+
+import hashlib
+import json
+import os
+import re
+import sys
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+SOURCE = os.path.join(ROOT, "Bundles")
+OUTPUT = os.path.join(ROOT, "CDN", "StaticCDN", "EventData_v07")
+SUFFIX = "kxobj"
+PLAIN = re.compile(r"^[A-Za-z0-9_.-]{1,128}$")
+
+# Priority and parent of the bundles that have them (the rest: 0, none).
+META = {
+    "FirstBundle": {"priority": 10},
+    "EventMasterConfig": {"priority": 5},
+}
+
+SETTINGS = {
+    "compress": True, "deterministicBundle": True, "bundleSuffix": SUFFIX, "buildOutputPath": "CDN/StaticCDN",
+    "useCache": True, "useCRC": False, "downloadThreadsCount": 1, "downloadRetryTime": 2, "bmVersion": 1,
+}
+
+
+def pack(name, assets):
+    manifest = json.dumps({"name": name, "assets": [{"name": a, "size": len(b)} for a, b in assets]},
+                          separators=(",", ":"), sort_keys=True).encode()
+    return b"SPBNDL01" + len(manifest).to_bytes(4, "big") + manifest + b"".join(b for _, b in assets)
+
+
+def folder_assets(folder):
+    assets = []
+    for entry in sorted(os.listdir(folder)):
+        path = os.path.join(folder, entry)
+        if not os.path.isfile(path):
+            continue
+        asset = os.path.splitext(entry)[0]
+        if not PLAIN.match(asset):
+            sys.exit(f"{path}: asset names are plain ([A-Za-z0-9_.-])")
+        with open(path, "rb") as f:
+            assets.append((asset, f.read()))
+    return assets
+
+
+def main():
+    os.makedirs(OUTPUT, exist_ok=True)
+    for old in os.listdir(OUTPUT):
+        os.remove(os.path.join(OUTPUT, old))
+    bundles, states = [], []
+    for name in sorted(os.listdir(SOURCE)):
+        folder = os.path.join(SOURCE, name)
+        if not os.path.isdir(folder):
+            continue
+        if not PLAIN.match(name):
+            sys.exit(f"{folder}: bundle names are plain ([A-Za-z0-9_.-])")
+        data = pack(name, folder_assets(folder))
+        with open(os.path.join(OUTPUT, f"{name}.{SUFFIX}"), "wb") as f:
+            f.write(data)
+        digest = hashlib.sha256(data).hexdigest()
+        meta = META.get(name, {})
+        bundles.append({"name": name, "priority": meta.get("priority", 0), "parent": meta.get("parent", ""),
+                        "includs": [a for a, _ in folder_assets(folder)], "children": []})
+        states.append({"bundleName": name, "version": int(digest[:7], 16), "crc": zlib.crc32(data),
+                       "size": len(data), "sha256": digest, "changeTime": 0})
+    for bundle in bundles:
+        if bundle["parent"]:
+            next(b for b in bundles if b["name"] == bundle["parent"])["children"].append(bundle["name"])
+    index = pack("BM", [
+        ("BundleData", json.dumps(bundles, indent=1, sort_keys=True).encode()),
+        ("BuildStates", json.dumps(states, indent=1, sort_keys=True).encode()),
+        ("BMConfiger", json.dumps(SETTINGS, indent=1, sort_keys=True).encode()),
+    ])
+    with open(os.path.join(OUTPUT, "BM.data"), "wb") as f:
+        f.write(index)
+
+
+if __name__ == "__main__":
+    main()
