@@ -28,8 +28,6 @@ constexpr std::array kStillToCome = {
     Pending{"bank", "openBank"},
     // The timed events, their event modes and their downloads.
     Pending{"events", "showEventGunTrialWeek"},
-    Pending{"events", "gunTrainOnPlayClick"},
-    Pending{"events", "showChallengeScreen"},
     Pending{"events", "eventDecorOn"},
     Pending{"events", "loadEventZombieEquipment"},
     Pending{"events", "loadEventZombieSkins"},
