@@ -74,7 +74,8 @@ def challenge_screen():
         "thirdStar": "SelectDifficulty/Stars/Third", "otherStar": "SelectDifficulty/Stars/Other",
         "lbnumofstars": "SelectDifficulty/Stars/Count", "GetPiecePopup": "GetPiecePopup",
         "SelectDifficulty_SkinDetail": "SelectDifficulty/SkinDetail", "Cheat": "SelectDifficulty/Cheat",
-        "cheatpiecepopup": "CheatPiecePopup", "BtnExit": "BtnExit"}}], children=[
+        "cheatpiecepopup": "CheatPiecePopup", "BtnExit": "BtnExit",
+        "UnLockInfo_Description": "Unlock/Desc", "UnLockInfo_PicMap": "Unlock/PicMap"}}], children=[
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         node("Title", (0, 290, 0), [label("CHALLENGE MODE", 32, 500)]),
         node("Unlock", (0, 0, 0), children=[

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceSettings.h"
@@ -33,6 +34,7 @@
 #include "game/results/ControlResult.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/ManualScale.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -91,6 +93,13 @@ SP_REGISTER_COMPONENT(GuiChallengeEvent, "GuiChallengeEvent",
                       engine::Field("Cheat", &GuiChallengeEvent::Cheat),
                       engine::Field("cheatpiecepopup", &GuiChallengeEvent::cheatpiecepopup),
                       engine::Field("BtnExit", &GuiChallengeEvent::BtnExit),
+                      engine::Field("UnLockInfo_Description", &GuiChallengeEvent::UnLockInfo_Description),
+                      engine::Field("UnLockInfo_PicMap", &GuiChallengeEvent::UnLockInfo_PicMap),
+                      engine::Field("UnLockInfo_Border", &GuiChallengeEvent::UnLockInfo_Border),
+                      engine::Field("SelectSkin_Group1", &GuiChallengeEvent::SelectSkin_Group1),
+                      engine::Field("SelectSkin_Group2", &GuiChallengeEvent::SelectSkin_Group2),
+                      engine::Field("SelectDifficulty_Group1", &GuiChallengeEvent::SelectDifficulty_Group1),
+                      engine::Field("SelectDifficulty_Group2", &GuiChallengeEvent::SelectDifficulty_Group2),
                       engine::Field("SelectSkin_ScrollView", &GuiChallengeEvent::SelectSkin_ScrollView),
                       engine::Field("SelectSkin_Panel", &GuiChallengeEvent::SelectSkin_Panel));
 SP_REGISTER_COMPONENT(GuiChallengeEventController, "GuiChallengeEventController");
@@ -197,6 +206,41 @@ void GuiChallengeEvent::ShowOnly(engine::Ref<engine::GameObject>& screen)
 {
     for (engine::Ref<engine::GameObject>* part : {&Screen_UnlockInfo, &Screen_SelectSkin, &Screen_SelectDifficulty})
         Activate(*part, part == &screen);
+}
+
+void GuiChallengeEvent::AutoScale34()
+{
+    GuiManager* gui = GuiManager::Existing();
+    const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
+    if (!gui || !(manual ? manual->isScale : gui->isScale))
+        return;
+    auto place = [](engine::Ref<engine::Transform>& ref, std::optional<engine::Vector3> at, engine::Vector3 scale) {
+        if (engine::Transform* t = ref.Get()) {
+            if (at)
+                t->localPosition(*at);
+            t->localScale(scale);
+        }
+    };
+    if (engine::GameObject* exit = BtnExit.Get()) {
+        exit->transform()->localScale(engine::Vector3(0.8f, 0.8f, 1.0f));
+        exit->transform()->localPosition(engine::Vector3(29.0f, 281.0f, 0.0f));
+        if (engine::UIButtonScale* press = exit->GetComponent<engine::UIButtonScale>())
+            press->enabled(false);
+    }
+    place(UnLockInfo_Description, std::nullopt, engine::Vector3(0.87f, 0.87f, 1.0f));
+    place(UnLockInfo_PicMap, std::nullopt, engine::Vector3(0.87f, 1.0f, 1.0f));
+    place(UnLockInfo_Border, std::nullopt, engine::Vector3(0.87f, 1.0f, 1.0f));
+    place(SelectSkin_Group1, engine::Vector3(0.0f, 15.0f, 0.0f), engine::Vector3(0.87f, 0.95f, 1.0f));
+    place(SelectSkin_Group2, std::nullopt, engine::Vector3(0.82f, 0.9f, 1.0f));
+    if (engine::UIScrollView* scroll = SelectSkin_ScrollView.Get()) {
+        engine::Vector3 at = scroll->transform()->localPosition();
+        at.y = -106.0f;
+        scroll->transform()->localPosition(at);
+    }
+    if (engine::UIPanel* clip = SelectSkin_Panel.Get())
+        clip->baseClipRegion.z *= 0.82f;
+    place(SelectDifficulty_Group1, engine::Vector3(0.0f, 15.0f, 0.0f), engine::Vector3(0.87f, 0.95f, 1.0f));
+    place(SelectDifficulty_Group2, std::nullopt, engine::Vector3(0.82f, 0.9f, 1.0f));
 }
 
 void GuiChallengeEvent::Show()

@@ -14,6 +14,7 @@
 #include "game/ui/GuiController.h"
 
 namespace engine {
+class Transform;
 class UILabel;
 class UISprite;
 class UIButton;
@@ -71,6 +72,10 @@ public:
     // The developer's piece editor.
     engine::Ref<engine::GameObject> cheatpiecepopup;
     engine::Ref<engine::GameObject> BtnExit;
+    // Layout parts that a 3:4 screen rescales.
+    engine::Ref<engine::Transform> UnLockInfo_Description, UnLockInfo_PicMap, UnLockInfo_Border;
+    engine::Ref<engine::Transform> SelectSkin_Group1, SelectSkin_Group2, SelectDifficulty_Group1,
+        SelectDifficulty_Group2;
     engine::Ref<engine::UIScrollView> SelectSkin_ScrollView;
     engine::Ref<engine::UIPanel> SelectSkin_Panel;
     // The skin list has been built.
@@ -79,6 +84,9 @@ public:
     // The live screen, when one has been built.
     static GuiChallengeEvent* Existing();
 
+    void OnFirstFrame() override { AutoScale34(); }
+    // The layout of a 3:4 screen, when the screen settings mark one.
+    void AutoScale34();
     void Show();
     void Hide();
     void Init_Screen_Unlock();
