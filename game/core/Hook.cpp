@@ -26,8 +26,6 @@ struct Pending
 constexpr std::array kStillToCome = {
     // The timed events, their event modes and their downloads.
     Pending{"events", "showEventGunTrialWeek"},
-    Pending{"events", "gunTrainOnPlayClick"},
-    Pending{"events", "showChallengeScreen"},
     Pending{"events", "eventDecorOn"},
     Pending{"events", "loadEventZombieEquipment"},
     Pending{"events", "loadEventZombieSkins"},

@@ -135,7 +135,8 @@ void FirstLoading::FrameUpdate(int step)
         if (DailyQuestManager* daily = system ? system->dailyQuestManager.Get() : nullptr)
             daily->Init(false);
         EventQuestManager::Init(false);
-        GunTrainManager::Init();
+        if (GunTrainManager* trials = GunTrainManager::instance())
+            trials->Init();
         break;
     case 99:
         manager->SetCaption("");

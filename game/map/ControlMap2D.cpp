@@ -26,6 +26,7 @@
 #include "game/data/ConfigDefaultIcon.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommend.h"
+#include "game/event_modes/GuiChallengeEvent.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/BoTextureDu.h"
 #include "game/map/ControlMission.h"
@@ -290,7 +291,7 @@ void ControlMap2D::Refresh()
     InitIconMission();
     GunSaleTrigger();
     SaleOffTrialGunCheck();
-    GunTrainManager::CheckCreateMissionByCampaign();
+    GunTrainManager::instance()->CheckCreateMissionByCampaign();
     InitIconTrialMission();
     Endlesshandler(false);
 }
@@ -310,7 +311,7 @@ void ControlMap2D::Show()
             daily->CheckNewDay();
     }
     CheckDailyPack();
-    GunTrainManager::CheckRefreshMissionByNewDay();
+    GunTrainManager::instance()->CheckRefreshMissionByNewDay();
     if (engine::GameObject* go = btnActivity.Get())
         go->SetActive(false);
     if (engine::GameObject* go = btnNotification.Get())
@@ -348,7 +349,7 @@ void ControlMap2D::Show()
     }
     HideFirstPurchasePackBtn();
     if (!KTutorialManager::isTutorialPlay) {
-        GunTrainManager::CheckCreateMissionByTime();
+        GunTrainManager::instance()->CheckCreateMissionByTime();
         if (system->level() >= KDefine::MAX_DAILY_MISSION_SHOW && KSystem::useNoticePanelForQuest)
             StartRoutine(TryShowRecommend(1.5f));
         system->CheckNotificationReward();
@@ -369,6 +370,9 @@ void ControlMap2D::Show()
         box->SetActive(false);
     if (GuiWatchVideo2* offer = GuiWatchVideo2::Existing())
         offer->CheckingToShowWatchingVideoPopupInWorldMap();
+    // Back from a challenge battle: its screen shows the pieces won or the warning.
+    if (KSystem::currentSkinRecord && !KTutorialManager::isTutorialPlay)
+        GuiChallengeEventController::Open();
 }
 
 void ControlMap2D::Hide()

@@ -13,6 +13,7 @@
 #include "game/data/ConfigIconOnMapUI.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
+#include "game/event_modes/GuiChallengeEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/MapNeighbours.h"
@@ -398,12 +399,7 @@ void ControlMap2D::Challenge(int32_t idMark)
     KSystem* system = KSystem::instance();
     if (ClickGuarded() || KTutorialManager::isTutorialPlay || !system)
         return;
-    auto open = [] {
-        if (auto& hook = MapNeighbours::instance().showChallengeScreen)
-            hook();
-        else
-            engine::Log::Info("The challenge-mode screen is not in the game");
-    };
+    auto open = [] { GuiChallengeEventController::Open(); };
     if (system->isNetworkAvailable()) {
         open();
     } else if (GuiManager* gui = GuiManager::Existing()) {

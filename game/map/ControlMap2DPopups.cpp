@@ -254,7 +254,14 @@ void ControlMap2D::ShowSaleGun(int32_t gunindex)
         return !system->CheckHaveGun(gun) && at != order.end() && at >= gun9 && gun != 17 && gun != 18;
     };
     auto queueSale = [](int32_t gun) {
-        Queue([gun](const PopupController::Parameters&) { OpenScreen("GunSale", gun); }, PN::SALEOFFGUN, PT::CONTROLLER,
+        Queue(
+            [gun](const PopupController::Parameters&) {
+                OpenScreen("GunSale", gun);
+                // The sale's popup may open the day's trial of the gun on sale.
+                if (GunTrainManager* trials = GunTrainManager::instance())
+                    trials->CheckCreateMissionByGunSaleOff(gun);
+            },
+            PN::SALEOFFGUN, PT::CONTROLLER,
               {std::string("saleUIController"), gun, true});
     };
     for (int32_t i = std::max(0, gunindex); i < static_cast<int32_t>(order.size()); ++i) {

@@ -30,6 +30,7 @@
 #include "game/data/ConfigPosition.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigZombie.h"
+#include "game/events/GunTrainManager.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
@@ -722,8 +723,8 @@ void ControlMission::OnStartClick()
             engine::Log::Warning("The equip screen does not load; the mission cannot start");
     };
     auto direct = [] {
-        if (auto& hook = MapNeighbours::instance().gunTrainOnPlayClick)
-            hook();
+        if (GunTrainManager* trials = GunTrainManager::instance())
+            trials->OnPlayClick();
         else if (KSystem* s = KSystem::instance())
             s->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     };

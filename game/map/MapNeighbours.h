@@ -22,12 +22,8 @@ struct MapNeighbours
     Hook<std::function<void(int32_t gunId)>> showShop{"showShop"};
     // ControlResult.ResetScore.
     Hook<std::function<void()>> resetScore{"resetScore"};
-    // GunTrainManager.OnPlayClick: counts the play and asks for the battle loading.
-    Hook<std::function<void()>> gunTrainOnPlayClick{"gunTrainOnPlayClick"};
     // GunTrainManager.RemoveGunTrialMission.
     Hook<std::function<void()>> removeGunTrialMission{"removeGunTrialMission"};
-    // The challenge-mode screen (GuiManager.guiChallengeEventController).
-    Hook<std::function<void()>> showChallengeScreen{"showChallengeScreen"};
     // Screens of subsystems the map opens by name ("Quest", "Achievement", "Bank", "Casino",
     // "GiftCode", "Leaderboard", "EventScreen" ...), with an argument such as a tab.
     Hook<std::function<void(const std::string& screen, int32_t argument)>> openScreen{"openScreen"};

@@ -284,6 +284,13 @@ void MainUIEvent::UpdateHeldFire()
     }
 }
 
+void MainUIEvent::OnDestroyed()
+{
+    if (tweenerMin)
+        tweenerMin->Kill();
+    tweenerMin = nullptr;
+}
+
 void MainUIEvent::OnCreated()
 {
     countFireRateState = eCountFireRate::End;

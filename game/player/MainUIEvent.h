@@ -85,6 +85,8 @@ public:
     MainUIEvent(const MainUIEvent& other) = default;
 
     void OnCreated() override;
+    // Stops the spread tween, which reads and writes this HUD, when the HUD goes with its scene.
+    void OnDestroyed() override;
     void OnFirstFrame() override;
     void FrameUpdate() override;
 

@@ -16,6 +16,7 @@
 #include "game/data/ConfigUpgradeArmor.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/events/GunTrainManager.h"
 #include "game/profile/WalletNotice.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -80,7 +81,7 @@ const UpgradeWeaponRecord* KSystem::GetCurEquipedGun(int32_t indexEquip)
     case MissionType::Trial: {
         const ConfigGunTrainBattle* battles = ConfigManager::instance().configGunTrainBattle();
         const BattleConfig* battle = battles ? battles->GetConfigByID(GetCurMissionSelect().battleInfoID) : nullptr;
-        return GetCurEquipedGunTrial(indexEquip, battle ? battle->suggestGun : kDefaultGun);
+        return GunTrainManager::GetCurEquipedGun(indexEquip, battle ? battle->suggestGun : kDefaultGun, 0);
     }
     case MissionType::Challenge: {
         const int32_t gun = ChallengeGunId(curChallengeSelect);

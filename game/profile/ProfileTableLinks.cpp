@@ -3,6 +3,7 @@
 // offer system's kind.
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
+#include "game/events/GunTrainManager.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ namespace {
         hooks.setRecommendSystemType = [](int32_t kind) {
             KSystem::recommendSystemType = kind == 1 ? RecommendSytem::TYPE2 : RecommendSytem::TYPE1;
         };
+    // The starter offer's reset names the gun (or skin) its trial lends.
+    if (!hooks.getGunTrialInStarterPack)
+        hooks.getGunTrialInStarterPack = [] { GunTrainManager::GetGunTrialInStarterPack(); };
     return true;
 }();
 

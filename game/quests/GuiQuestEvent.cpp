@@ -29,6 +29,7 @@
 #include "game/data/ConfigQuestMission.h"
 #include "game/data/ConfigQuestType.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/event_modes/GuiChallengeEvent.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
@@ -867,8 +868,7 @@ void GuiQuestEvent::OnBtnExitClick()
     if (KTutorialManager* tutorials = KTutorialManager::Current(); tutorials && tutorials->IsActiveTutorial2())
         system->ActiveTutorialInviteFriends();
     if (KSystem::currentSkinRecord)
-        if (auto& challenge = MapNeighbours::instance().showChallengeScreen)
-            challenge();
+        GuiChallengeEventController::Open();
 }
 
 void GuiQuestEvent::Hide(bool isGoToEventUI)

@@ -581,15 +581,6 @@ void GunAnimEvent::OnFirstFrame()
     }
     if (system->missiontype == MissionType::Trial && system->userData.GunTrialSkin > 0 &&
         gun->idItem == GunTrainManager::TrialGunIDOnStarterPack)
-        GunTrainManager::ReStoreUsedSkin();
-}
-
-void GunTrainManager::ReStoreUsedSkin()
-{
-    KSystem* system = System();
-    if (!system || system->userData.GunTrialSkin < 1)
-        return;
-    auto it = system->userData.gunSkinData.find(curguntrial);
-    if (it != system->userData.gunSkinData.end())
-        it->second.CurrentIndex = curskinid;
+        if (GunTrainManager* trials = GunTrainManager::instance())
+            trials->ReStoreUsedSkin();
 }

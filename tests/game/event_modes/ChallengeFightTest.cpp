@@ -41,7 +41,7 @@ protected:
         screen->Init_Screen_Skin();
         for (size_t i = 0; i < GuiChallengeEvent::SkinRecordList.size(); ++i)
             if (GuiChallengeEvent::SkinRecordList[i].picName == "MP5")
-                GuiChallengeEvent::SetIndex(static_cast<int32_t>(i));
+                GuiChallengeEvent::CurrentIndex = static_cast<int32_t>(i);
         t.system->curChallengeSelect = 41;
         t.system->curChallengeDiffSelect = ChallengeDif::Hard;
         t.system->userData.inventory.clear();
@@ -51,6 +51,8 @@ protected:
     }
     void TearDown() override
     {
+        // The shipped challenges again, for the tests that play the real ones.
+        ConfigManager::instance().configChallengeMode()->LoadFromAssetPath("Config/Map/ConfigChallengeMode");
         DialogNeighbours::instance().showShop = nullptr;
         KSystem::currentSkinRecord = nullptr;
         t.system->missiontype = MissionType::Normal;
@@ -60,6 +62,7 @@ protected:
     void Fight()
     {
         t.system->userData.inventory[1] = 5;
+        screen->gameObject()->SetActive(true); // the screen is open again for each fight
         screen->OnBtnFightClick();
         ASSERT_EQ(t.system->missiontype, MissionType::Challenge);
     }
@@ -157,6 +160,8 @@ TEST_F(ChallengeFightTest, TheFightStartsTheBattleWithTheGunInItsOwnLook)
 
 TEST_F(ChallengeFightTest, TheResultsGiveTheWornSkinBackWonOrLost)
 {
+    // The results' links as the game set them, given back after each battle.
+    const ResultsNeighbours links = ResultsNeighbours::instance();
     for (bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
         t.system->userData.gunSkinData["MP5"].CurrentIndex = 1;
@@ -177,7 +182,7 @@ TEST_F(ChallengeFightTest, TheResultsGiveTheWornSkinBackWonOrLost)
         EXPECT_EQ(WornSkin(), 1);
         engine::Component::DestroyImmediate(results);
         engine::Component::DestroyImmediate(battle);
-        ResultsNeighbours::instance() = ResultsNeighbours{};
+        ResultsNeighbours::instance() = links;
     }
 }
 
