@@ -430,8 +430,11 @@ def battle_templates():
                         "ShotOffShield")]
     kinds = [{"name": f"Kind{k}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
              for k in range(22)]
-    bonus = lambda n: {"name": n, "active": False, "layer": 5, "components": [{"type": "ShotPopupBonus",
-                                                                              "fields": {"Amount": f"Templates/{n}/Amount"}}],
+    # A bonus popup rises a little and goes at the end of its flight.
+    bonus = lambda n: {"name": n, "active": False, "layer": 5, "components": [
+                           {"type": "ShotPopupBonus", "fields": {"Amount": f"Templates/{n}/Amount"}},
+                           {"type": "TweenPosition", "enabled": False,
+                            "fields": {"from": [0, 0, 0], "to": [0, 60, 0], "duration": 0.8}}],
                        "children": [label("Amount", "")]}
     yield "Prefab/Battle/ShotPopup", screen("ShotPopup", [{"type": "ShotPopup", "fields": {
         "parNumControler": "Numbers", "ShotBonus": "Bonus",

@@ -377,9 +377,11 @@ GIFT_EFFECTS = ["Cash", "Gold", "Grenades", "AidKit", "Event"]
 
 
 def gift_effect(kind):
-    """The burst where a drop of that kind lies: a small flash of particles."""
+    """The burst where a drop of that kind lies: a small flash of particles, back to the effect pool
+    once it has played (a battle drops hundreds)."""
     root = node("Eff_Gift" + kind, components=[
-        {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
+        {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}},
+        {"type": "DestroyThisTimed", "fields": {"destroyTime": 1.0}}],
         children=[node("Sparks", children=[node("P%d" % i, components=[
             {"type": "ParticleSystem", "fields": {"duration": 0.6, "loop": False, "playOnEnable": True}}],
             children=[node("Glow", components=[{"type": "ParticleSystem", "fields": {

@@ -3,7 +3,7 @@
 // the process's peak memory; and
 // the battle's whole frame step (zombies, the HUD, the automatic player's shots and their effects)
 // with twenty zombies up, topped up through the battle's own spawn step since no wave holds as
-// many at once.
+// many at once, short and long; and the start-up to the world map, fresh and returning.
 #include <benchmark/benchmark.h>
 
 #include "app/Boot.h"
@@ -333,6 +333,9 @@ void BM_LongBattleTwentyZombies(benchmark::State& state)
             if (v.empty())
                 return;
             state.counters[std::string(name) + "_first"] = static_cast<double>(v.front());
+            // Halfway: a count that grows no more in the second half is bounded (copies kept by
+            // pools up to the most the battle needed at once), one that does is not.
+            state.counters[std::string(name) + "_mid"] = static_cast<double>(v[v.size() / 2]);
             state.counters[std::string(name) + "_max"] = static_cast<double>(*std::max_element(v.begin(), v.end()));
             state.counters[std::string(name) + "_last"] = static_cast<double>(v.back());
         };
@@ -342,6 +345,73 @@ void BM_LongBattleTwentyZombies(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LongBattleTwentyZombies)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Start-up to the world map, as a player opens the game: the program's set-up, the splash
+// scene, the logos, the splash menu's Play and the data-policy notice, the boot loading, until the
+// map's state is entered. A fresh install (no data folder yet) and a returning player (the folder
+// the first run left) are timed apart, in wall-clock seconds.
+class UntilMapFrontEnd final : public app::FrontEnd
+{
+public:
+    const char* name() const override { return "bench"; }
+    std::optional<double> NextFrame(double) override
+    {
+        if (reached || played_ >= 60 * 60)
+            return std::nullopt;
+        ++played_;
+        return 1.0 / 60.0;
+    }
+    void CollectInput(double, app::FrameInput&) override {}
+    void EndFrame() override
+    {
+        const KSystem* system = KSystem::instance();
+        if (!reached && system && system->gameCurState() == GameState::GAME_STATE_MAP) {
+            reached = true;
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+    }
+
+    Clock::time_point start;
+    bool reached = false;
+    double seconds = 0.0;
+
+private:
+    int64_t played_ = 0;
+};
+
+double BootToMap(const Folder& folder)
+{
+    app::ProgramOptions options = SessionOptions(60 * 60, 1.0 / 60.0, 1, folder);
+    platform::HeadlessMoviePlayer films;
+    platform::ScopedMoviePlayer useFilms(films);
+    std::FILE* out = std::fopen("/dev/null", "w");
+    UntilMapFrontEnd front;
+    front.start = Clock::now();
+    {
+        app::Program program(std::move(options), out, out);
+        program.SetBoot([](app::EngineContext& context) { app::BootGame(context); });
+        program.Run(std::make_unique<Borrowed>(front));
+    }
+    std::fclose(out);
+    return front.reached ? front.seconds : -1.0;
+}
+
+void BM_BootToMap(benchmark::State& state)
+{
+    std::vector<double> fresh, returning;
+    for (auto _ : state) {
+        Folder folder;
+        fresh.push_back(BootToMap(folder));
+        returning.push_back(BootToMap(folder));
+        if (fresh.back() < 0.0 || returning.back() < 0.0) {
+            state.SkipWithError("the start-up did not reach the map");
+            return;
+        }
+    }
+    state.counters["fresh_s"] = Quantile(fresh, 50);
+    state.counters["returning_s"] = Quantile(returning, 50);
+}
+BENCHMARK(BM_BootToMap)->Unit(benchmark::kSecond)->Iterations(5);
 
 } // namespace
 

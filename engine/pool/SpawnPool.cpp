@@ -174,6 +174,20 @@ std::unordered_map<std::string, Ref<SpawnPool>>& PoolManager::Pools()
     return pools;
 }
 
+std::vector<SpawnPool*> PoolManager::All()
+{
+    std::vector<std::pair<std::string, SpawnPool*>> named;
+    for (const auto& [name, ref] : Pools()) {
+        if (SpawnPool* pool = ref.Get())
+            named.emplace_back(name, pool);
+    }
+    std::sort(named.begin(), named.end());
+    std::vector<SpawnPool*> pools;
+    for (const auto& [name, pool] : named)
+        pools.push_back(pool);
+    return pools;
+}
+
 SpawnPool* PoolManager::Get(std::string_view name)
 {
     auto& pools = Pools();

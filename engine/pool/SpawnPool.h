@@ -74,6 +74,8 @@ public:
     // A new object of that name with a pool, in the current world's active scene (or the
     // existing pool of that name).
     static SpawnPool* Create(std::string_view name);
+    // Every live pool, by name in alphabetical order (what is left in play, for tests and tools).
+    static std::vector<SpawnPool*> All();
 
 private:
     friend class SpawnPool;

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UITweener.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/profile/EventStatics.h"
@@ -139,6 +140,17 @@ void ShotPopupBonus::SetAmount(int32_t amount)
 void ShotPopupBonus::OnFinishMove()
 {
     Destroy(gameObject());
+}
+
+void ShotPopupBonus::OnEnabled()
+{
+    if (auto* flight = GetComponent<engine::TweenPosition>()) {
+        flight->SetOnFinished([this] { OnFinishMove(); });
+        flight->ResetToBeginning();
+        flight->PlayForward();
+        return;
+    }
+    Destroy(gameObject(), 1.0f);
 }
 
 // --- ShotPopup

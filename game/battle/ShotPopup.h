@@ -78,7 +78,11 @@ class ShotPopupBonus : public engine::Component
 {
 public:
     void SetAmount(int32_t amount);
+    // The end of its flight: the popup goes.
     void OnFinishMove();
+    // Each copy flies by the position tween on its object from the moment it shows; one without
+    // a flight goes after a second, so that no popup stays on the battle's screen for good.
+    void OnEnabled() override;
 
     engine::Ref<engine::UILabel> Amount;
 };

@@ -75,9 +75,38 @@ bool ReadBytesView(FBReader& reader, std::string_view& out, bool& isNull)
 } // namespace
 
 FBDecode::FBDecode() = default;
+FBDecode::FBDecode(std::pmr::memory_resource* arena) : nestedArena_(arena), map(arena) {}
 FBDecode::~FBDecode() = default;
 FBDecode::FBDecode(FBDecode&&) noexcept = default;
-FBDecode& FBDecode::operator=(FBDecode&&) noexcept = default;
+
+FBDecode& FBDecode::operator=(FBDecode&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    map.clear(); // its nested entries may live in the arena that is replaced next
+    index.clear();
+    arena_ = std::move(other.arena_);
+    nestedArena_ = other.nestedArena_;
+    map = std::move(other.map);
+    index = std::move(other.index);
+    hashed = other.hashed;
+    ascending = other.ascending;
+    inPlace = other.inPlace;
+    error = other.error;
+    return *this;
+}
+
+std::pmr::memory_resource* FBDecode::NestedArena(const FBReader& reader)
+{
+    if (!nestedArena_) {
+        // A nested message of a few keys takes a couple of hundred bytes of entries from the
+        // arena and comes in a few dozen bytes of data; the arena's blocks grow as it fills.
+        arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(
+            std::clamp<std::size_t>(reader.remaining() * 2, 1024, 16384));
+        nestedArena_ = arena_.get();
+    }
+    return nestedArena_;
+}
 
 bool FBDecode::decode(std::span<const uint8_t> data)
 {
@@ -124,6 +153,8 @@ bool FBDecode::decodeTop(FBReader& reader)
 void FBDecode::Clear()
 {
     map.clear();
+    if (arena_)
+        arena_->release(); // the nested entries that lived there went with `map`
     index.clear();
     hashed = false;
     ascending = true;
@@ -433,7 +464,7 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
     case FBType::FBTYPE_OBJECT_START: {
         if (reader.depth >= FBReader::MAX_DEPTH)
             return reader.fail("Messages nested too deeply");
-        auto nested = std::make_unique<FBDecode>();
+        auto nested = std::make_unique<FBDecode>(NestedArena(reader));
         nested->inPlace = inPlace;
         nested->map.reserve(NESTED_RESERVE);
         ++reader.depth;
@@ -459,6 +490,7 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
             return reader.fail("Messages nested too deeply");
         // Reserved only up to a bound: an element may end with the data and take no bytes, so
         // the count alone says little. Every element but the last needs at least its end byte.
+        std::pmr::memory_resource* arena = NestedArena(reader);
         std::vector<FBDecode> items;
         items.reserve(std::min(count, OBJECT_ARRAY_RESERVE));
         ++reader.depth;
@@ -468,9 +500,12 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
                 ok = reader.fail("Array count past the end of data");
                 break;
             }
-            FBDecode& item = items.emplace_back();
+            // The elements of one array are records of one kind: each is given the room the
+            // one before it took.
+            const std::size_t room = items.empty() ? NESTED_RESERVE : items.back().map.size();
+            FBDecode& item = items.emplace_back(arena);
             item.inPlace = inPlace;
-            item.map.reserve(NESTED_RESERVE);
+            item.map.reserve(room);
             ok = item.decodeEntries(reader);
         }
         --reader.depth;

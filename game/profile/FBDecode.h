@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,6 +49,9 @@ public:
     };
 
     FBDecode();
+    // The reader of a nested message: its entries are kept in `arena`, which belongs to the
+    // top-level reader and lives as long as it does.
+    explicit FBDecode(std::pmr::memory_resource* arena);
     ~FBDecode();
     FBDecode(FBDecode&&) noexcept;
     FBDecode& operator=(FBDecode&&) noexcept;
@@ -116,7 +120,7 @@ public:
     // can be walked from there.
     const Entry* findEntry(int key) const;
     // Every entry, in the order of the message.
-    const std::vector<Entry>& entries() const { return map; }
+    const std::pmr::vector<Entry>& entries() const { return map; }
     // Why the last decode failed; empty after a success.
     std::string_view lastError() const { return error; }
 
@@ -144,8 +148,16 @@ private:
     // Checks the keys for duplicates and prepares the look-ups.
     bool finish(FBReader& reader);
     bool decodeTop(FBReader& reader);
+    // Where nested readers keep their entries (made on the first need).
+    std::pmr::memory_resource* NestedArena(const FBReader& reader);
 
-    std::vector<Entry> map;
+    // The entries of nested messages (a profile has hundreds, most of a few keys) are taken from
+    // one arena of the top-level reader, made at its first decode and emptied by `Clear`: one
+    // allocation for them all instead of one each. Declared before `map`, so that a move hands
+    // the arena over before the entries that live in it.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;
+    std::pmr::memory_resource* nestedArena_ = nullptr;
+    std::pmr::vector<Entry> map;
     // When `map` is not in ascending key order: (key, position in `map`) as a hash table with
     // linear probing (`hashed`), or else sorted by key.
     std::vector<std::pair<int32_t, uint32_t>> index;

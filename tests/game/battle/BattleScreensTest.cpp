@@ -232,3 +232,22 @@ TEST_F(BattleScreensTest, TheBattleAndEquipTemplatesBuildWithTheirComponents)
         EXPECT_TRUE(c.has(*go));
     }
 }
+
+// A bonus popup flies off and goes at the end of its flight: a battle of head shots does not
+// pile them up on its screen.
+TEST_F(BattleScreensTest, BonusPopupsGoAtTheEndOfTheirFlight)
+{
+    auto source = engine::Template::Load("Prefab/Battle/ShotPopup");
+    ASSERT_TRUE(source);
+    engine::GameObject* go = engine::Instantiate(source);
+    ASSERT_NE(go, nullptr);
+    ShotPopup* popups = go->GetComponent<ShotPopup>();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_TRUE(popups->ShotBonus);
+    Frame();
+    for (ePopup kind : {ePopup::HeadShort10, ePopup::ArmShot, ePopup::LegShot, ePopup::BodyShot})
+        popups->CreateShotEffect2(kind, {}, 10);
+    EXPECT_EQ(popups->ShotBonus->childCount(), 4);
+    Frames(30 * 2);
+    EXPECT_EQ(popups->ShotBonus->childCount(), 0);
+}

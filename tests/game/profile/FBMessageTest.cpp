@@ -830,3 +830,58 @@ TEST(FBMessage, RandomValuesSurviveExactly)
 }
 
 } // namespace
+
+// Nested readers keep their entries in storage their top-level reader owns: a reader moved,
+// moved onto, cleared and filled again still answers for its nested messages, and the one it
+// replaced leaves nothing behind (the sanitizers see any read of storage that has gone).
+TEST(FBMessage, NestedMessagesOutliveMovesClearsAndNewDecodes)
+{
+    const auto message = [](int32_t base) {
+        std::vector<FBEncode> items(40);
+        for (size_t i = 0; i < items.size(); ++i) {
+            items[i].addInt(1, base + static_cast<int32_t>(i));
+            items[i].addString(2, "a text long enough to live on the heap " + std::to_string(i));
+            FBEncode deeper;
+            deeper.addInt(1, -base);
+            items[i].addFBEncode(3, deeper);
+        }
+        FBEncode en;
+        en.addArrayFBEncode(1, items);
+        en.addFBEncode(2, items[3]);
+        return en.toByteArray();
+    };
+    const auto check = [](const FBDecode& de, int32_t base) {
+        const std::vector<FBDecode>* items = de.getArrayFBDecode(1);
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->size(), 40u);
+        for (size_t i = 0; i < items->size(); ++i) {
+            const FBDecode& item = (*items)[i];
+            EXPECT_EQ(item.getInt(1, 0), base + static_cast<int32_t>(i));
+            EXPECT_EQ(item.getString(2, ""), "a text long enough to live on the heap " + std::to_string(i));
+            ASSERT_NE(item.getFBDecode(3), nullptr);
+            EXPECT_EQ(item.getFBDecode(3)->getInt(1, 0), -base);
+        }
+        ASSERT_NE(de.getFBDecode(2), nullptr);
+        EXPECT_EQ(de.getFBDecode(2)->getInt(1, 0), base + 3);
+    };
+    const Bytes first = message(100), second = message(500);
+
+    FBDecode a, b;
+    ASSERT_TRUE(a.decode(first));
+    ASSERT_TRUE(b.decode(second));
+    a = std::move(b); // a's own nested readers go first
+    check(a, 500);
+    FBDecode c(std::move(a));
+    check(c, 500);
+    c.Clear();
+    EXPECT_EQ(c.size(), 0u);
+    ASSERT_TRUE(c.decode(first));
+    check(c, 100);
+    std::vector<FBDecode> many;
+    for (int i = 0; i < 5; ++i) { // grown with its readers moved each time
+        many.emplace_back();
+        ASSERT_TRUE(many.back().decode(i % 2 ? second : first));
+    }
+    for (size_t i = 0; i < many.size(); ++i)
+        check(many[i], i % 2 ? 500 : 100);
+}
