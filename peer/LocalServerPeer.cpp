@@ -12,6 +12,7 @@
 #include "game/server/Fhash.h"
 #include "peer/Certificate.h"
 #include "peer/PeerCommands.h"
+#include "peer/ProfileCopies.h"
 #include "peer/TimeService.h"
 
 namespace peer {
@@ -139,6 +140,7 @@ bool LocalServerPeer::Start(const PeerOptions& options, std::string& error)
         return false;
     SetScenario(std::move(scenario));
     defaultHashKey_ = options.hashKey;
+    accountKey_ = options.accountKey.empty() ? DefaultAccountKey() : options.accountKey;
     certificateFile_ = options.dataFolder / "peer-certificate.pem";
     keyFile_ = options.dataFolder / "peer-key.pem";
     if (!MakeSelfSignedCertificate(certificateFile_, keyFile_, error))
@@ -339,9 +341,9 @@ void LocalServerPeer::OnFrame(const httplib::Request& request, httplib::Response
             std::lock_guard lock(mutex_);
             scenario = scenario_;
         }
-        CommandContext context{scenario, store_, serverTime};
+        CommandContext context{scenario, store_, serverTime, accountKey_, {}};
         if (!command->handler(decoded, reply, context)) {
-            refuse("refused by the command");
+            refuse(context.refusal.empty() ? "refused by the command" : context.refusal);
             return;
         }
     }

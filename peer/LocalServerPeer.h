@@ -38,6 +38,9 @@ struct PeerOptions
     int32_t hashKey = 0;
     // Keep the store in memory only (tests that want nothing left behind).
     bool memoryStore = false;
+    // The key the games service signs its account tokens with; empty: the game's own setting
+    // (content/Social/GamesService.json).
+    std::string accountKey;
 };
 
 // A small HTTPS game server on the loopback address that speaks the game's frames: it checks each
@@ -106,6 +109,7 @@ private:
     int mailPort_ = 0;
     bool running_ = false;
     int32_t defaultHashKey_ = 0;
+    std::string accountKey_;
     std::filesystem::path certificateFile_;
     std::filesystem::path keyFile_;
     PeerStore store_;
