@@ -13,6 +13,7 @@
 #include "peer/BundleFiles.h"
 #include "peer/Certificate.h"
 #include "peer/PeerCommands.h"
+#include "peer/ProfileCopies.h"
 #include "peer/TimeService.h"
 
 namespace peer {
@@ -141,6 +142,7 @@ bool LocalServerPeer::Start(const PeerOptions& options, std::string& error)
     SetScenario(std::move(scenario));
     defaultHashKey_ = options.hashKey;
     bundleFolder_ = options.bundleFolder.empty() ? DefaultBundleFolder() : options.bundleFolder;
+    accountKey_ = options.accountKey.empty() ? DefaultAccountKey() : options.accountKey;
     certificateFile_ = options.dataFolder / "peer-certificate.pem";
     keyFile_ = options.dataFolder / "peer-key.pem";
     if (!MakeSelfSignedCertificate(certificateFile_, keyFile_, error))
@@ -341,9 +343,9 @@ void LocalServerPeer::OnFrame(const httplib::Request& request, httplib::Response
             std::lock_guard lock(mutex_);
             scenario = scenario_;
         }
-        CommandContext context{scenario, store_, serverTime};
+        CommandContext context{scenario, store_, serverTime, accountKey_, {}};
         if (!command->handler(decoded, reply, context)) {
-            refuse("refused by the command");
+            refuse(context.refusal.empty() ? "refused by the command" : context.refusal);
             return;
         }
     }

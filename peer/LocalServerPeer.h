@@ -41,6 +41,9 @@ struct PeerOptions
     // The content server's files: GET /StaticCDN/<folder>/<file> is answered from
     // <bundleFolder>/StaticCDN/<folder>/<file> (peer/BundleFiles.cpp); empty: the content root's CDN/.
     std::filesystem::path bundleFolder;
+    // The key the games service signs its account tokens with; empty: the game's own setting
+    // (content/Social/GamesService.json).
+    std::string accountKey;
 };
 
 // A small HTTPS game server on the loopback address that speaks the game's frames: it checks each
@@ -109,6 +112,7 @@ private:
     int mailPort_ = 0;
     bool running_ = false;
     int32_t defaultHashKey_ = 0;
+    std::string accountKey_;
     std::filesystem::path certificateFile_;
     std::filesystem::path keyFile_;
     std::filesystem::path bundleFolder_;

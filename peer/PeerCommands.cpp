@@ -4,9 +4,9 @@
 
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
-#include "game/profile/KXKeys.h"
 #include "game/server/KXCmd.h"
 #include "peer/PeerStore.h"
+#include "peer/ProfileCopies.h"
 #include "peer/ReceiptVerification.h"
 #include "peer/Scenario.h"
 
@@ -22,45 +22,6 @@ bool ServerTime(int timeKey, const FBDecode&, FBEncode& reply, CommandContext& c
 {
     reply.addInt(kKeyResult, 1);
     reply.addString(timeKey, context.serverTime);
-    return true;
-}
-
-bool AskUserDataVisible(const FBDecode& request, FBEncode& reply, CommandContext& context)
-{
-    const std::optional<PeerStore::Profile> copy = context.store.LoadProfile(request.getString(kKeyAccount, ""));
-    reply.addInt(kKeyResult, copy ? 1 : 0);
-    if (copy) {
-        reply.addInt(2, copy->level);
-        reply.addInt(9, copy->gold);
-        reply.addInt(10, copy->cash);
-    }
-    return true;
-}
-
-bool LoadUserData(const FBDecode& request, FBEncode& reply, CommandContext& context)
-{
-    const std::optional<PeerStore::Profile> copy = context.store.LoadProfile(request.getString(kKeyAccount, ""));
-    reply.addInt(kKeyResult, copy ? 1 : 0);
-    if (copy)
-        reply.addBinary(1, copy->blob);
-    return true;
-}
-
-bool SaveUserData(const FBDecode& request, FBEncode& reply, CommandContext& context)
-{
-    const std::vector<uint8_t>* blob = request.getBinary(2);
-    FBDecode profile;
-    // A copy is only kept when it is a whole message: the game reads it back with the same reader.
-    if (!blob || !profile.decode(std::span<const uint8_t>(*blob))) {
-        reply.addInt(kKeyResult, 0);
-        return true;
-    }
-    PeerStore::Profile copy;
-    copy.blob = *blob;
-    copy.level = profile.getInt(KXKeys::KX_USERDATA_KEY_LEVEL, 0);
-    copy.gold = profile.getInt(KXKeys::KX_USERDATA_KEY_PAYMONEY, 0);
-    copy.cash = profile.getInt(KXKeys::KX_USERDATA_KEY_GAMEMONEY, 0);
-    reply.addInt(kKeyResult, context.store.SaveProfile(request.getString(kKeyAccount, ""), copy) ? 1 : 0);
     return true;
 }
 

@@ -21,6 +21,10 @@ struct CommandContext
     PeerStore& store;
     // The server's time text ("yyyy/MM/dd HH:mm:ss" in UTC+7) for the replies that carry it.
     std::string serverTime;
+    // The games service's key its account tokens are signed with (peer/ProfileCopies.h).
+    std::string accountKey;
+    // Why a handler refused the request, for the record (empty: no reason given).
+    std::string refusal;
 };
 
 // A command's handler: reads the request (decoded with the game's reader; empty for a frame

@@ -42,8 +42,6 @@ constexpr std::array kStillToCome = {
     Pending{"social", "showLeaderboard"},
     Pending{"social", "showAchievements"},
     Pending{"social", "recheckPageLike"},
-    // The profile's server copy and its sync prompts.
-    Pending{"cloud sync", "askSyncDataAtTutorial"},
     // The live-operations settings of the server and its clock.
     Pending{"server", "hasSpecialPopupFromServer"},
     Pending{"server", "pushNotificationEndless"},

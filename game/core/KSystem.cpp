@@ -82,6 +82,8 @@ KSystem::KSystem() : random(engine::RunSeed(kRandomSalt) & 0xFFFF), gPGSManager(
     // What the splash menu's buttons send.
     RegisterMessage<KSystem>("SuperMenuPlay", &KSystem::SuperMenuPlay);
     RegisterMessage<KSystem>("ChooseLangClick", &KSystem::ChooseLangClick);
+    RegisterMessage<KSystem>("LoadFromCloud", &KSystem::LoadFromCloud);
+    RegisterMessage<KSystem>("SaveToCloud", &KSystem::SaveToCloud);
     for (int32_t i = 0; i < 16; ++i)
         RegisterMessage("LangClick" + std::to_string(i), [this, i](const engine::MessageArg&) { LangClickIndex(i); });
 }

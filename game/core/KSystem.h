@@ -40,6 +40,7 @@ class GPGSManager;
 class FacebookEventManager;
 class GameCenterMng;
 class KClient;
+class FBDecode;
 class TrackingManager;
 class DeltaDNATrackingManager;
 class AdsManager;
@@ -601,7 +602,7 @@ public:
     // Entering the game from the splash menu with how the cloud check ended.
     void EnterGame(DNAStatusSaveLoadWhenEntered status, bool hideMessageBox);
     // The cloud sub-step of GAME_STATE_CHECK_SAVEGAME, run once per frame.
-    void UpdateCheckLoadData();
+    void UpdateCheckingLoadData();
 
     void CheckForShowingAd();
     void CheckForHidingAd() {}
@@ -836,7 +837,28 @@ public:
     void QuickRemindSyncDataWhenCompleteBattle();
     // After a store purchase (game/store/KSystemStore.cpp).
     void QuickRemindSyncDataWhenShoppingSuccessful();
+    engine::Routine QuickRemindSyncDataWhenShoppingSuccessful_WithDelay(float delay);
     engine::Routine ShowManualSyncDataGuide(float delay);
+    // "[00B500]" + the rank label of `rank` + "[-]".
+    std::string GetTextSpecialRank(int32_t rank) const;
+    void AskUserToSaveDataToCloud(std::function<void()> yesAction, std::function<void()> noAction);
+    // Stores the profile on the server and tells the outcome through the popup queue at
+    // `displayType` (a PopupController::DISPLAY_TYPE); `callback` gets the result on the box's OK.
+    void QuickSaveGameOnCloud(int32_t displayType, std::function<void(int result)> callback);
+    // Opens the sync dialog, signing in and asking the server first when needed.
+    void QuickRemindUserSyncData();
+    // The summary of a command-102 reply (`reply` empty when none came).
+    void HandleResponseAskUserData(int32_t code, const FBDecode& reply);
+    void AskSyncDataAtTutorial();
+    engine::Routine AskSyncDataBeginTutorial(float waitTime);
+    // The splash's load and save buttons.
+    void LoadFromCloud();
+    void SaveToCloud();
+    // The start-up check after sign-in: the server copy is fetched and put beside the local
+    // profile in the comparison dialog (a same copy needs no choice, a load finds none: failed).
+    void OpenCompareDataAtStartUp();
+    // The comparison dialog's cancel: the check ends as cancelled.
+    void OnCompareDataCancelled();
     // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
     void UpdateBattleResultForUpgradeGunSuggestion();
     void ShowGamePausedBox();

@@ -79,9 +79,6 @@ struct KSystemNeighbours
     // --- Screens and analytics
     // ControlMap2D.isOpenningRateAppDialog.
     Hook<std::function<void(bool open)>> setOpenningRateAppDialog{"setOpenningRateAppDialog"};
-    // KSystem.AskSyncDataAtTutorial: the prompt to sync the profile with its server copy during a
-    // tutorial.
-    Hook<std::function<void()>> askSyncDataAtTutorial{"askSyncDataAtTutorial"};
 
     static KSystemNeighbours& instance()
     {

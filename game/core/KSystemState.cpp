@@ -97,7 +97,7 @@ void KSystem::FrameUpdate()
 
     // The cloud sub-steps while the splash menu is up.
     if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME)
-        UpdateCheckLoadData();
+        UpdateCheckingLoadData();
 
     // What runs in every state.
     if (GuiManager* gui = ExistingGui()) {
@@ -265,7 +265,7 @@ void KSystem::PauseGame()
 
 // ---- the cloud sub-steps ---------------------------------------------------------------------
 
-void KSystem::UpdateCheckLoadData()
+void KSystem::UpdateCheckingLoadData()
 {
     using S = SubCheckLoadDataState;
     switch (checkingLoadDataState) {
@@ -281,6 +281,12 @@ void KSystem::UpdateCheckLoadData()
                     result == 1 ? S::CHECKLOADDATA_STATE_OPENCOMPAREDATA : S::CHECKLOADDATA_STATE_LOADFAILED;
             });
         }
+        break;
+    case S::CHECKLOADDATA_STATE_OPENCOMPAREDATA:
+        // The server copy is put beside the local profile; the comparison dialog's button moves
+        // the check on (game/server/KSystemCloud.cpp).
+        checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+        OpenCompareDataAtStartUp();
         break;
     case S::CHECKLOADDATA_STATE_LOADDATA: {
         checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;

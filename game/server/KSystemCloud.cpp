@@ -1,32 +1,40 @@
-// The central object's operations on the server copy of the profile: the load question, loading
-// the copy and entering or restarting the game, and the one-time reminder after a battle.
+// The central object's operations on the server copy of the profile: the load and save
+// questions, loading the copy and entering or restarting the game, saving it with its outcome in
+// the popup queue, the sync dialog's entry, the one-time reminders, the manual-sync guide, the
+// tutorial's load question, and the start-up check's comparison of both copies.
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/map/ControlMap2D.h"
+#include "game/profile/FBDecode.h"
+#include "game/server/HttpClient.h"
 #include "game/server/KClient.h"
+#include "game/server/SyncDialogs.h"
 #include "game/server/SyncReminder.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/OptionControllerController.h"
+#include "game/ui/PopupController.h"
 
 namespace {
 
-// The rank of a level as the question shows it.
-std::string RankText(int32_t level)
-{
-    return KUtil::GetString("RANK", false) + " " + std::to_string(level);
-}
+constexpr int kNoticeTitle = 5178;
 
 void OkBox(const std::string& caption, std::function<void()> then)
 {
     KMessageBox* box = KMessageBox::instance();
     if (!box)
         return;
-    box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), caption, [then = std::move(then)] {
+    box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kNoticeTitle), caption, [then = std::move(then)] {
         KMessageBox::HideExisting();
         if (then)
             then();
@@ -38,17 +46,45 @@ void EndDownloadReport(bool error, const std::string& message)
     TrackingManager::LogFBGameTimeEndDownloadGameData(error, message);
 }
 
+bool SignedIn(const KSystem& system)
+{
+    return system.gPGSManager && system.gPGSManager->IsSignedIn();
+}
+
+void SetWaitForPopupLoadData(bool wait)
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr)
+        map->waitForPopupLoadData = wait;
+}
+
 } // namespace
+
+std::string KSystem::GetTextSpecialRank(int32_t rank) const
+{
+    return "[00B500]" + KUtil::ParseString(5219, rank) + "[-]";
+}
 
 void KSystem::DetectDataOnCloudAndAskUser(std::function<void()> yesAction, std::function<void()> noAction)
 {
     isClickPlay = true;
     const std::string caption =
-        crtLevelOnCloud != -1 ? KUtil::ParseString(5214, RankText(crtLevelOnCloud)) : KUtil::GetString(5213);
-    const std::string warning = KUtil::ParseString(5216, RankText(userData.level));
+        crtLevelOnCloud != -1 ? KUtil::ParseString(5214, GetTextSpecialRank(crtLevelOnCloud)) : KUtil::GetString(5213);
+    const std::string warning = KUtil::ParseString(5216, GetTextSpecialRank(userData.level));
     if (KMessageBox* box = KMessageBox::instance())
-        box->Show(KMessageType::Question, KUtil::GetString(5178), caption, std::move(yesAction), std::move(noAction),
-                  false, warning);
+        box->Show(KMessageType::Question, KUtil::GetString(kNoticeTitle), caption, std::move(yesAction),
+                  std::move(noAction), false, warning);
+}
+
+void KSystem::AskUserToSaveDataToCloud(std::function<void()> yesAction, std::function<void()> noAction)
+{
+    isClickPlay = true;
+    const std::string caption = KUtil::ParseString(5215, GetTextSpecialRank(userData.level));
+    const std::string warning =
+        crtLevelOnCloud != -1 ? KUtil::ParseString(5218, GetTextSpecialRank(crtLevelOnCloud)) : KUtil::GetString(5217);
+    if (KMessageBox* box = KMessageBox::instance())
+        box->Show(KMessageType::Question, KUtil::GetString(kNoticeTitle), caption, std::move(yesAction),
+                  std::move(noAction), false, warning);
 }
 
 void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<void()> callback)
@@ -58,10 +94,8 @@ void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<v
         TrackingManager::LogFBGameTimeBeginDownloadGameData();
     }
     KClient* server = client.Get();
-    if (!server)
-        return;
     engine::Ref<KSystem> self(this);
-    server->LoadUserData([self, callFromIG, callback = std::move(callback)](int code) {
+    auto answer = [self, callFromIG, callback = std::move(callback)](int code) {
         KSystem* system = self.Get();
         if (!system)
             return;
@@ -87,6 +121,9 @@ void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<v
             if (KTutorialManager::callLoadGameFromTutorial) {
                 KTutorialManager::CompleteTutorialToRestartGame();
                 KTutorialManager::callLoadGameFromTutorial = false;
+            } else if (OptionControllerController* options = OptionControllerController::Current()) {
+                if (GuiManager* gui = GuiManager::Existing())
+                    gui->HideController(options, {});
             }
             OkBox(KUtil::GetString(5210), [self, callback] {
                 if (callback)
@@ -97,10 +134,113 @@ void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<v
             return;
         }
         if (code == -3) {
-            const bool signedIn = system->gPGSManager && system->gPGSManager->isSignedIn();
+            const bool signedIn = SignedIn(*system);
             EndDownloadReport(true, signedIn ? "Server login response error" : "Do not sign-in playstore|appstore");
-            OkBox(KUtil::GetString(signedIn ? 5229 : 5228), callback);
+            OkBox(KUtil::GetString(signedIn ? 5229 : 5228), [self, callFromIG, callback] {
+                if (callback)
+                    callback();
+                // From the splash the buttons were hidden for the load: the player goes on from
+                // the menu with the local profile.
+                if (KSystem* s = self.Get(); s && !callFromIG)
+                    s->SwitchStateEnterGameNormal(false);
+            });
         }
+    };
+    if (server)
+        server->LoadUserData(std::move(answer));
+    else
+        answer(-3);
+}
+
+void KSystem::QuickSaveGameOnCloud(int32_t displayType, std::function<void(int result)> callback)
+{
+    KClient* server = client.Get();
+    engine::Ref<KSystem> self(this);
+    auto answer = [self, displayType, callback = std::move(callback)](int result) {
+        KSystem* system = self.Get();
+        if (!system || (result != 1 && result != -3))
+            return;
+        using Popups = PopupController;
+        Popups::POPUP_NAME name = Popups::POPUP_NAME::UPLOADSUCCESS;
+        std::string caption = "Game successfully saved.";
+        if (result == -3) {
+            const bool signedIn = SignedIn(*system);
+            name = signedIn ? Popups::POPUP_NAME::UPLOADFAIL : Popups::POPUP_NAME::LOGINFAIL;
+            caption = KUtil::GetString(signedIn ? 5497 : 5227);
+        }
+        auto open = [caption, result, callback](const Popups::Parameters&) {
+            OkBox(caption, [result, callback] {
+                if (result == 1 && !KTutorialManager::callLoadGameFromTutorial)
+                    if (OptionControllerController* options = OptionControllerController::Current())
+                        options->HideSynBtn();
+                if (callback)
+                    callback(result);
+            });
+        };
+        if (Popups* popups = Popups::Instance())
+            popups->Push(std::move(open), name, Popups::POPUP_TYPE::MESSAGEBOX,
+                         static_cast<Popups::DISPLAY_TYPE>(displayType));
+        else
+            open({});
+    };
+    if (server)
+        server->SaveUserData(std::move(answer));
+    else
+        answer(-3);
+}
+
+void KSystem::HandleResponseAskUserData(int32_t code, const FBDecode& reply)
+{
+    crtLevelOnCloud = crtGoldOnCloud = crtCashOnCloud = -1;
+    if (code != HttpClient::CODE_SUCCESS)
+        return;
+    isAlreadyAskUserDataOnCloud = true;
+    if (reply.getInt(KClient::kKeyResult, 0) == 1) {
+        crtLevelOnCloud = reply.getInt(KClient::kKeyLevel, -1);
+        crtGoldOnCloud = reply.getInt(KClient::kKeyGold, -1);
+        crtCashOnCloud = reply.getInt(KClient::kKeyCash, -1);
+    }
+}
+
+void KSystem::QuickRemindUserSyncData()
+{
+    if (userData.isSynchonized)
+        return;
+    engine::Ref<KSystem> self(this);
+    auto askAndOpen = [self] {
+        KSystem* system = self.Get();
+        KClient* server = system ? system->client.Get() : nullptr;
+        if (!system)
+            return;
+        if (system->isAlreadyAskUserDataOnCloud || !server) {
+            SyncDataController::Open();
+            return;
+        }
+        server->DoAskUserDataVisible(system->userData.ggid, [self](int32_t code, const std::vector<uint8_t>& reply) {
+            KSystem* s = self.Get();
+            if (!s)
+                return;
+            FBDecode message;
+            if (!reply.empty() && !message.decode(std::span<const uint8_t>(reply)))
+                message = FBDecode();
+            s->HandleResponseAskUserData(code, message);
+            SyncDataController::Open();
+        });
+    };
+    if (SignedIn(*this)) {
+        askAndOpen();
+        return;
+    }
+    if (!gPGSManager)
+        return;
+    gPGSManager->SignIn([self, askAndOpen](GPGSResult result) {
+        if (result == GPGSResult::SUCCESS) {
+            askAndOpen();
+            return;
+        }
+        KSystem* system = self.Get();
+        if (system && system->curSceneID == SceneID::Map)
+            OkBox(KUtil::GetString(5222), {});
     });
 }
 
@@ -121,8 +261,7 @@ void AskToKeepProgressOnServer(KSystem& system, int32_t questionText)
         KMessageType::Question, KUtil::GetString(5617), KUtil::GetString(questionText),
         [self, next] {
             if (KSystem* s = self.Get())
-                if (KClient* server = s->client.Get())
-                    server->QuickRemindUserSyncData();
+                s->QuickRemindUserSyncData();
             engine::KeyValueStore::Current().SetInt("syncCancelCounter", next);
             KMessageBox::HideExisting();
         },
@@ -140,6 +279,12 @@ void KSystem::QuickRemindSyncDataWhenCompleteBattle()
     AskToKeepProgressOnServer(*this, 5619);
 }
 
+engine::Routine KSystem::QuickRemindSyncDataWhenShoppingSuccessful_WithDelay(float delay)
+{
+    co_await engine::WaitSeconds(delay);
+    QuickRemindSyncDataWhenShoppingSuccessful();
+}
+
 engine::Routine KSystem::ShowManualSyncDataGuide(float delay)
 {
     co_await engine::WaitSeconds(delay);
@@ -148,4 +293,127 @@ engine::Routine KSystem::ShowManualSyncDataGuide(float delay)
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(KMessageType::OKBtnOnly, "notice", KUtil::ParseString(5649, path),
                   [] { KMessageBox::HideExisting(); });
+}
+
+void KSystem::AskSyncDataAtTutorial()
+{
+    StartRoutine(AskSyncDataBeginTutorial(0.5f));
+}
+
+engine::Routine KSystem::AskSyncDataBeginTutorial(float waitTime)
+{
+    co_await engine::WaitSeconds(waitTime);
+    if (!askLoadDataWhenDoneTutorial)
+        co_return;
+    SetWaitForPopupLoadData(true);
+    askLoadDataWhenDoneTutorial = false;
+    engine::Ref<KSystem> self(this);
+    DetectDataOnCloudAndAskUser(
+        [self] {
+            KMessageBox::HideExisting();
+            KTutorialManager::callLoadGameFromTutorial = true;
+            if (KSystem* s = self.Get())
+                s->QuickEnterGameByLoadDataFromCloud(true, {});
+        },
+        [] {
+            engine::KeyValueStore::Current().SetInt("SynDataAsk", 1);
+            SetWaitForPopupLoadData(false);
+            KMessageBox::HideExisting();
+        });
+}
+
+// ---- the start-up check from the splash ------------------------------------------------------
+
+void KSystem::LoadFromCloud()
+{
+    engine::Ref<KSystem> self(this);
+    if (KMessageBox* box = KMessageBox::instance())
+        box->Show(
+            KMessageType::Question, KUtil::GetString(kNoticeTitle),
+            "Do you want to check and load saved data on cloud ?",
+            [self] {
+                KMessageBox::HideExisting();
+                if (KSystem* s = self.Get()) {
+                    s->isConfirmedLoadData = true;
+                    s->checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_LOGIN;
+                }
+            },
+            [] {
+                engine::KeyValueStore::Current().SetInt("isAskedLoadData", 1);
+                KMessageBox::HideExisting();
+            });
+}
+
+void KSystem::SaveToCloud()
+{
+    engine::Ref<KSystem> self(this);
+    if (KMessageBox* box = KMessageBox::instance())
+        box->Show(
+            KMessageType::Question, KUtil::GetString(kNoticeTitle), "Do you want to save data to cloud ?",
+            [self] {
+                KMessageBox::HideExisting();
+                if (KSystem* s = self.Get()) {
+                    s->isConfirmedLoadData = false;
+                    s->checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_LOGIN;
+                }
+            },
+            [] { KMessageBox::HideExisting(); });
+}
+
+void KSystem::OpenCompareDataAtStartUp()
+{
+    using S = SubCheckLoadDataState;
+    KClient* server = client.Get();
+    if (!server) {
+        checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+        return;
+    }
+    engine::Ref<KSystem> self(this);
+    const bool load = isConfirmedLoadData;
+    server->DoLoadUserData(userData.ggid, [self, load](int32_t code, const std::vector<uint8_t>& reply) {
+        KSystem* s = self.Get();
+        // An answer after the check ended (the game was entered) changes nothing.
+        if (!s || s->gameCurState() != GameState::GAME_STATE_CHECK_SAVEGAME)
+            return;
+        FBDecode message;
+        if (code != HttpClient::CODE_SUCCESS || reply.empty() || !message.decode(std::span<const uint8_t>(reply))) {
+            // The server is down, refused the request or did not answer in time.
+            s->checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+            return;
+        }
+        const std::vector<uint8_t>* blob =
+            message.getInt(KClient::kKeyResult, 0) == 1 ? message.getBinary(KClient::kKeyLoadBlob) : nullptr;
+        std::unique_ptr<UserData> copy;
+        if (blob) {
+            copy = std::make_unique<UserData>();
+            if (!copy->ToThisByBinaryData(std::span<const uint8_t>(*blob)))
+                copy.reset(); // a damaged copy is no copy: it can be written over, never loaded
+        }
+        if (!copy && load) {
+            s->checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+            return;
+        }
+        if (copy && *blob == s->userData.ToBinayData()) {
+            // Both sides hold the same profile: nothing to move.
+            s->userData.isSynchonized = true;
+            s->SaveGameLocal();
+            s->checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADSUCCESS;
+            return;
+        }
+        KMessageBox::HideExisting();
+        CompareDataController* compare = CompareDataController::Ensure();
+        GuiManager* gui = GuiManager::Existing();
+        if (!compare || !gui) {
+            s->checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+            return;
+        }
+        compare->SetServerCopy(load, copy.get());
+        gui->ShowController(compare, {});
+    });
+}
+
+void KSystem::OnCompareDataCancelled()
+{
+    if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME)
+        OnCheckSaveGameComplete(CheckSaveLoadResult::CANCEL);
 }

@@ -10,24 +10,11 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
-#include "game/profile/FBEncode.h"
 #include "game/server/HttpClient.h"
-#include "game/server/KXCmd.h"
+#include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/games/GamesService.h"
-
-namespace {
-
-// The keys of command 102: the account asked about, and in the reply whether a copy is kept with
-// its rank, gold and cash.
-constexpr int kKeyAccount = 1;
-constexpr int kKeyStored = 0;
-constexpr int kKeyLevel = 2;
-constexpr int kKeyGold = 9;
-constexpr int kKeyCash = 10;
-
-} // namespace
 
 GPGSHelper::GPGSHelper() = default;
 
@@ -80,19 +67,25 @@ void GPGSHelper::OnAutoSignIn(int32_t result)
         store.Save();
         return;
     }
-    if (!system || system->userData.isSynchonized)
+    if (!system)
         return;
-    HttpClient* server = HttpClient::instance();
+    // Signed in on the splash menu: its cloud load and save buttons can be used.
+    if (system->gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME && system->goSuperMenu && !system->isClickPlay) {
+        if (engine::GameObject* load = system->btnLoad.Get())
+            load->SetActive(true);
+        if (engine::GameObject* save = system->btnSave.Get())
+            save->SetActive(true);
+    }
+    if (system->userData.isSynchonized)
+        return;
+    KClient* server = system->client.Get();
     if (!server)
         return;
-    FBEncode message;
-    message.addString(kKeyAccount, system->userData.ggid);
     engine::Ref<GPGSHelper> self(this);
-    server->SendCmd(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, message.toByteArray(),
-                    [self](int32_t code, const std::vector<uint8_t>& reply) {
-                        if (GPGSHelper* helper = self.Get())
-                            helper->OnAskUserDataReply(code, reply);
-                    });
+    server->DoAskUserDataVisible(system->userData.ggid, [self](int32_t code, const std::vector<uint8_t>& reply) {
+        if (GPGSHelper* helper = self.Get())
+            helper->OnAskUserDataReply(code, reply);
+    });
 }
 
 void GPGSHelper::OnAskUserDataReply(int32_t code, const std::vector<uint8_t>& reply)
@@ -104,14 +97,8 @@ void GPGSHelper::OnAskUserDataReply(int32_t code, const std::vector<uint8_t>& re
     if (!system)
         return;
     // What the server copy holds, for the question that compares it with the local profile.
-    if (code == HttpClient::CODE_SUCCESS) {
-        system->crtLevelOnCloud = message.getInt(kKeyLevel, -1);
-        system->crtGoldOnCloud = message.getInt(kKeyGold, -1);
-        system->crtCashOnCloud = message.getInt(kKeyCash, -1);
-    } else {
-        system->crtLevelOnCloud = system->crtGoldOnCloud = system->crtCashOnCloud = -1;
-    }
-    if (code == HttpClient::CODE_SUCCESS && message.getInt(kKeyStored, -1) == 1 &&
+    system->HandleResponseAskUserData(code, message);
+    if (code == HttpClient::CODE_SUCCESS && message.getInt(KClient::kKeyResult, -1) == 1 &&
         !engine::KeyValueStore::Current().HasKey(KEY_IGNORE_ASK_SYNC_DATA))
         StartRoutine(AskLoadDataWaiting(0.2f));
 }

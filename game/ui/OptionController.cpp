@@ -473,10 +473,8 @@ void OptionController::GameServcieClick(engine::GameObject* sender)
 
 void OptionController::OnSyncSaveClick()
 {
-    if (KSystem* system = System()) {
-        if (KClient* client = system->client.Get())
-            client->QuickRemindUserSyncData();
-    }
+    if (KSystem* system = System())
+        system->QuickRemindUserSyncData();
     HideMe();
 }
 

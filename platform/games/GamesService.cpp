@@ -1,8 +1,5 @@
 #include "platform/games/GamesService.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,21 +10,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "platform/games/AccountToken.h"
 
 namespace platform {
 
 namespace {
 
-std::string Hex(const unsigned char* bytes, unsigned length)
+// The key of the game's settings (content/Social/GamesService.json), for a service that was given
+// none.
+std::string SettingsKey()
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (unsigned i = 0; i < length; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0xF];
-    }
-    return text;
+    const std::optional<std::string> text = engine::Resources::LoadText("Social/GamesService");
+    if (!text)
+        return {};
+    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
+    return settings.is_object() ? settings.value("signingKey", std::string()) : std::string();
 }
 
 } // namespace
@@ -36,11 +34,24 @@ HeadlessGamesService::HeadlessGamesService() = default;
 
 std::string HeadlessGamesService::TokenFor(const std::string& accountId) const
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    HMAC(EVP_sha256(), signingKey_.data(), static_cast<int>(signingKey_.size()),
-         reinterpret_cast<const unsigned char*>(accountId.data()), accountId.size(), digest, &length);
-    return accountId + "." + Hex(digest, length);
+    return TokenFor(accountId, AccountToken::Now() + script.tokenSeconds);
+}
+
+std::string HeadlessGamesService::TokenFor(const std::string& accountId, int64_t expiresAt) const
+{
+    return AccountToken::Sign(signingKey_.empty() ? SettingsKey() : signingKey_, accountId, expiresAt);
+}
+
+std::optional<GamesPlayer> HeadlessGamesService::LocalPlayer() const
+{
+    if (!player_)
+        return std::nullopt;
+    // The service hands out a fresh token on every ask, so a long session never holds an
+    // expired one.
+    GamesPlayer player = *player_;
+    if (!player.id.empty())
+        player.token = TokenFor(player.id);
+    return player;
 }
 
 GamesPlayer HeadlessGamesService::PlayerFor(const std::string& accountId) const
@@ -48,8 +59,6 @@ GamesPlayer HeadlessGamesService::PlayerFor(const std::string& accountId) const
     GamesPlayer player;
     player.id = accountId;
     player.displayName = script.displayName;
-    if (!accountId.empty())
-        player.token = TokenFor(accountId);
     return player;
 }
 

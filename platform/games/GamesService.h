@@ -13,7 +13,7 @@
 namespace platform {
 
 // The signed-in player of the games service. `token` is the signed account token the game's
-// server copy is keyed by: "<account id>.<hex signature of the id>".
+// server copy is keyed by (AccountToken.h: the account, its expiry and their signature).
 struct GamesPlayer
 {
     std::string id; // empty when the service signed in without telling the account
@@ -85,6 +85,8 @@ public:
         std::string displayName = "Player";
         // Posts and reports fail (the service is unreachable) while set.
         bool failReports = false;
+        // How long a handed-out account token stays valid; 0 or less hands out expired ones.
+        int64_t tokenSeconds = 3600;
     };
 
     HeadlessGamesService();
@@ -92,15 +94,18 @@ public:
     // Keeps achievements and scores in `path` from now on (read now; a missing file is empty, an
     // unreadable one is moved aside and logged). False when the file could not be read.
     bool Open(const std::string& path);
-    // The key the account tokens are signed with (a setting of the program).
+    // The key the account tokens are signed with (a setting of the program; without one, the
+    // game's settings file's).
     void SetSigningKey(std::string key) { signingKey_ = std::move(key); }
-    // The token the service hands out for `accountId`, for a peer that checks it.
+    // The token the service hands out for `accountId` now (valid `script.tokenSeconds`), or
+    // one that expires at `expiresAt` (seconds since 1970), for a peer that checks it.
     std::string TokenFor(const std::string& accountId) const;
+    std::string TokenFor(const std::string& accountId, int64_t expiresAt) const;
 
     void Authenticate(Done done) override;
     void SignOut() override;
     bool IsAuthenticated() const override { return player_.has_value(); }
-    std::optional<GamesPlayer> LocalPlayer() const override { return player_; }
+    std::optional<GamesPlayer> LocalPlayer() const override;
     void ReportProgress(const std::string& achievementId, double percent, Done done) override;
     void Unlock(const std::string& achievementId, Done done) override;
     void Increment(const std::string& achievementId, int32_t steps, Done done) override;

@@ -62,7 +62,7 @@ protected:
         const std::vector<uint8_t> bytes = request.toByteArray();
         EXPECT_TRUE(decoded.decode(std::span<const uint8_t>(bytes)));
         FBEncode reply;
-        peer::CommandContext context{scenario, store, "2026/12/29 07:00:00"};
+        peer::CommandContext context{scenario, store, "2026/12/29 07:00:00", {}, {}};
         EXPECT_TRUE(entry->handler(decoded, reply, context));
         FBDecode answer;
         const std::vector<uint8_t> out = reply.toByteArray();

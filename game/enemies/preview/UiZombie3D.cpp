@@ -362,8 +362,8 @@ void UiZombie3D::OnBtnOKClick()
     }
     LetLoadingFinish();
     if (KTutorialManager::isTutorialPlay) {
-        if (const auto& ask = KSystemNeighbours::instance().askSyncDataAtTutorial)
-            ask();
+        if (KSystem* system = KSystem::instance())
+            system->AskSyncDataAtTutorial();
     }
     Hide();
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/Core.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/kvstore/SqliteKeyValueStore.h"
 #include "engine/log/Log.h"
@@ -490,6 +491,9 @@ TEST_F(KSystemSaveTest, TheGuardedSaveWritesOnlyWhenAllowedAndChanged)
     platform::HeadlessGamesService games;
     platform::ScopedCurrentService<platform::GamesService> gamesOverride{games};
     games.SignInNow("gg-1");
+    k->userData.ggid = "gg-1";
+    const engine::InternetReachability reachability = engine::Device::Current().internetReachability;
+    engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
     k->isGameResourceChanged = true;
     k->SaveGame();
     EXPECT_EQ(k->client->requests, 1);
@@ -502,6 +506,7 @@ TEST_F(KSystemSaveTest, TheGuardedSaveWritesOnlyWhenAllowedAndChanged)
     EXPECT_EQ(k->client->requests, 1);
     EXPECT_FALSE(k->isGameResourceChanged);
     EXPECT_TRUE(log.Contains("Load fail, can't save."));
+    engine::Device::Current().internetReachability = reachability;
     engine::Log::SetThreshold(engine::LogLevel::Info);
 }
 

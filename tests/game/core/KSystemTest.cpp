@@ -223,8 +223,10 @@ TEST_F(KSystemTest, BackKeyBranches)
     EXPECT_EQ(system->gameCurState(), GS::GAME_STATE_LOADING_SENCE);
 }
 
-TEST_F(KSystemTest, CloudLoadAndSaveSubStepsFollowTheServerAnswer)
+TEST_F(KSystemTest, CloudLoadAndSaveSubStepsTellAFailureAndStillEnterTheGame)
 {
+    // Signed out, the server client refuses at once; the next frame's step tells the failure.
+    // (Successful loads and saves are played against the local server peer in the server tests.)
     ToSplashMenu();
     KClient* server = world.CreateObject("Client")->AddComponent<KClient>();
     system->client = server;
@@ -232,33 +234,23 @@ TEST_F(KSystemTest, CloudLoadAndSaveSubStepsFollowTheServerAnswer)
     using D = DNAStatusSaveLoadWhenEntered;
     struct Case
     {
-        int code;
         bool load;
-        const char* caption; // nullptr: no box
+        const char* caption;
         D status;
     };
     const Case cases[] = {
-        {1, true, "Load data from cloud successful.", D::LOAD_SUCCESS},
-        {-3, true, "Failed to load data or there is no data on cloud.", D::LOAD_FAIL},
-        {1, false, "Save data to cloud successful.", D::SAVE_SUCCESS},
-        {-3, false, "Failed to save data to cloud.", D::SAVE_FAIL},
-        {7, true, nullptr, D::NONE},
+        {true, "Failed to load data or there is no data on cloud.", D::LOAD_FAIL},
+        {false, "Failed to save data to cloud.", D::SAVE_FAIL},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.caption);
         KMessageBox* box = KMessageBox::instance();
         box->Hide();
         system->enterGameStatus = D::NONE;
         system->isConfirmedLoadData = c.load;
-        server->scriptedAnswer = c.code;
         system->checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADDATA;
-        Frame(); // the request; a scripted answer arrives at once
+        Frame(); // the request, refused at once
         Frame(); // the result box
-        if (!c.caption) {
-            EXPECT_EQ(system->checkingLoadDataState, S::CHECKLOADDATA_STATE_NONE);
-            EXPECT_FALSE(box->isShowing);
-            continue;
-        }
         ASSERT_TRUE(box->isShowing);
         EXPECT_EQ(box->shownType, KMessageType::OKBtnOnly);
         EXPECT_EQ(box->shownCaption, c.caption);
@@ -269,7 +261,8 @@ TEST_F(KSystemTest, CloudLoadAndSaveSubStepsFollowTheServerAnswer)
         EXPECT_FALSE(box->isShowing);
         system->gameNextState = GS::GAME_STATE_CHECK_SAVEGAME; // stay on the menu for the next case
     }
-    EXPECT_EQ(store.GetInt("isAskedLoadData"), 1);
+    EXPECT_EQ(server->requests, 0);
+    EXPECT_FALSE(store.HasKey("isAskedLoadData"));
 }
 
 TEST_F(KSystemTest, SignInFailureEndsInTheFailedLoadBox)

@@ -29,6 +29,8 @@
 #include "game/server/KXCmd.h"
 #include "game/server/NetworkInfos.h"
 #include "peer/LocalServerPeer.h"
+#include "peer/ProfileCopies.h"
+#include "platform/games/AccountToken.h"
 
 namespace {
 
@@ -223,6 +225,15 @@ TEST_F(GameServerPeer, EveryCommandRoundTripsAndThePeerKeepsWhatItMust)
     UseScenario(R"({"serverTime": "2026/12/29 07:00:00", "abGroups": ["A", "A", "B"],
                     "redeemCodes": {"spring": {"type": 1, "amount": 5, "name": "Spring gold"}}})");
     const auto account = [](const std::string& id) { return Message([&](FBEncode& m) { m.addString(1, id); }); };
+    // The server copy is asked for with the games service's token of the account.
+    const std::string signingKey = peer::DefaultAccountKey();
+    ASSERT_FALSE(signingKey.empty());
+    const auto signedAccount = [&](const std::string& id) {
+        return Message([&](FBEncode& m) {
+            m.addString(1, id);
+            m.addString(3, platform::AccountToken::Sign(signingKey, id, platform::AccountToken::Now() + 600));
+        });
+    };
     const auto key0 = [](const Result& r) { return r.Decoded().getInt(0, -99); };
 
     Result time = Send(KXCmd::KX_CMD_GET_SERVER_TIME, std::nullopt);
@@ -235,7 +246,7 @@ TEST_F(GameServerPeer, EveryCommandRoundTripsAndThePeerKeepsWhatItMust)
     EXPECT_EQ(config.Decoded().getString(4, ""), "2026/12/29 07:00:00");
 
     // The server copy: none, saved, asked for, loaded, deleted with the account.
-    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, account("gg-1"))), 0);
+    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, signedAccount("gg-1"))), 0);
     const std::vector<uint8_t> blob = Message([](FBEncode& m) {
         m.addInt(KXKeys::KX_USERDATA_KEY_LEVEL, 12);
         m.addInt(KXKeys::KX_USERDATA_KEY_PAYMONEY, 34);
@@ -245,25 +256,29 @@ TEST_F(GameServerPeer, EveryCommandRoundTripsAndThePeerKeepsWhatItMust)
     EXPECT_EQ(key0(Send(KXCmd::KX_CMD_SAVE_USER_DATA, Message([&](FBEncode& m) {
                             m.addString(1, "gg-1' OR '1'='1");
                             m.addBinary(2, blob);
+                            m.addString(3, platform::AccountToken::Sign(signingKey, "gg-1' OR '1'='1",
+                                                                        platform::AccountToken::Now() + 600));
                         }))),
               1);
-    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, account("gg-1"))), 0) << "another account";
-    FBDecode visible = Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, account("gg-1' OR '1'='1")).Decoded();
+    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, signedAccount("gg-1"))), 0) << "another account";
+    FBDecode visible = Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, signedAccount("gg-1' OR '1'='1")).Decoded();
     EXPECT_EQ(visible.getInt(0, -1), 1);
     EXPECT_EQ(visible.getInt(2, -1), 12);
     EXPECT_EQ(visible.getInt(9, -1), 34);
     EXPECT_EQ(visible.getInt(10, -1), 56);
-    FBDecode loaded = Send(KXCmd::KX_CMD_LOAD_USER_DATA, account("gg-1' OR '1'='1")).Decoded();
+    FBDecode loaded = Send(KXCmd::KX_CMD_LOAD_USER_DATA, signedAccount("gg-1' OR '1'='1")).Decoded();
     EXPECT_EQ(loaded.getInt(0, -1), 1);
     ASSERT_NE(loaded.getBinary(1), nullptr);
     EXPECT_EQ(*loaded.getBinary(1), blob);
     // A blob that is no message is not kept.
-    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_SAVE_USER_DATA, Message([](FBEncode& m) {
+    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_SAVE_USER_DATA, Message([&](FBEncode& m) {
                             m.addString(1, "gg-2");
                             m.addBinary(2, Bytes({0xff, 0x01}));
+                            m.addString(3, platform::AccountToken::Sign(signingKey, "gg-2",
+                                                                        platform::AccountToken::Now() + 600));
                         }))),
               0);
-    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_LOAD_USER_DATA, account("gg-2"))), 0);
+    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_LOAD_USER_DATA, signedAccount("gg-2"))), 0);
 
     // A/B groups: the i-th missing slot's group under key i + 2.
     FBDecode groups = Send(KXCmd::KX_CMD_ASK_AB_TYPE, Message([](FBEncode& m) { m.addString(4, "1;2;"); })).Decoded();
@@ -293,7 +308,7 @@ TEST_F(GameServerPeer, EveryCommandRoundTripsAndThePeerKeepsWhatItMust)
 
     EXPECT_EQ(key0(Send(KXCmd::KX_CMD_FB_INSTALL_LOGGER, std::nullopt)), 1);
     EXPECT_EQ(key0(Send(KXCmd::KX_CMD_DELETE_ACCOUNT, account("gg-1' OR '1'='1"))), 1);
-    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, account("gg-1' OR '1'='1"))), 0);
+    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, signedAccount("gg-1' OR '1'='1"))), 0);
 
     // The mail is never a command; a command the server does not know is refused.
     EXPECT_EQ(Send(KXCmd::KX_CMD_SEND_MAIL_FEEDBACK, std::nullopt).code, HttpClient::CODE_ERROR);

@@ -61,7 +61,8 @@ TEST_F(GamesTest, ASignInWithoutAnAccountIdIsAFailureAndRecordsNothing)
     EXPECT_EQ(results.back(), GPGSResult::SUCCESS);
     EXPECT_EQ(idSeenInCallback, "g-42"); // recorded before the caller hears of it
     EXPECT_TRUE(t.system->userData.isLoginGoogle);
-    EXPECT_EQ(games.GetUserToken(), t.games.TokenFor("g-42"));
+    ASSERT_TRUE(games.GetUserToken());
+    EXPECT_EQ(games.GetUserToken()->rfind("g-42.", 0), 0u);
 }
 
 TEST_F(GamesTest, ARefusedAutomaticSignInStopsItForGoodAndSignOutDoesToo)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/games/AccountToken.h"
 #include "platform/games/GamesService.h"
 
 namespace {
@@ -59,6 +60,9 @@ TEST_F(GamesServiceTest, SignInAnswersOnALaterStepAsTheScenarioSays)
             // The token names the account and is signed: another key gives another token.
             if (!c.id.empty()) {
                 EXPECT_EQ(service.LocalPlayer()->token.rfind("g-7.", 0), 0u);
+                const int64_t now = platform::AccountToken::Now();
+                EXPECT_EQ(platform::AccountToken::Verify("k", service.LocalPlayer()->token, now), "g-7");
+                EXPECT_FALSE(platform::AccountToken::Verify("k", service.LocalPlayer()->token, now + 3600));
                 platform::HeadlessGamesService other;
                 other.SetSigningKey("other");
                 EXPECT_NE(other.TokenFor("g-7"), service.LocalPlayer()->token);

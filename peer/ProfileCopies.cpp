@@ -1,0 +1,106 @@
+#include "peer/ProfileCopies.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/Resources.h"
+#include "game/profile/FBDecode.h"
+#include "game/profile/FBEncode.h"
+#include "game/profile/KXKeys.h"
+#include "peer/PeerCommands.h"
+#include "peer/PeerStore.h"
+#include "platform/games/AccountToken.h"
+
+namespace peer {
+
+namespace {
+
+constexpr int kKeyResult = 0;
+constexpr int kKeyAccount = 1;
+constexpr int kKeyBlob = 2;
+constexpr int kKeyToken = 3;
+
+// The account the request proves it speaks for; none (with the reason noted) otherwise.
+std::optional<std::string> ProvenAccount(const FBDecode& request, CommandContext& context)
+{
+    const std::string token = request.getString(kKeyToken, "");
+    if (token.empty()) {
+        context.refusal = "no account token";
+        return std::nullopt;
+    }
+    std::optional<std::string> account =
+        platform::AccountToken::Verify(context.accountKey, token, platform::AccountToken::Now());
+    if (!account) {
+        context.refusal = "account token forged or expired";
+        return std::nullopt;
+    }
+    if (request.getString(kKeyAccount, *account) != *account) {
+        context.refusal = "account is not the token's";
+        return std::nullopt;
+    }
+    return account;
+}
+
+} // namespace
+
+bool AskUserDataVisible(const FBDecode& request, FBEncode& reply, CommandContext& context)
+{
+    const std::optional<std::string> account = ProvenAccount(request, context);
+    if (!account)
+        return false;
+    const std::optional<PeerStore::Profile> copy = context.store.LoadProfile(*account);
+    reply.addInt(kKeyResult, copy ? 1 : 0);
+    if (copy) {
+        reply.addInt(2, copy->level);
+        reply.addInt(9, copy->gold);
+        reply.addInt(10, copy->cash);
+    }
+    return true;
+}
+
+bool LoadUserData(const FBDecode& request, FBEncode& reply, CommandContext& context)
+{
+    const std::optional<std::string> account = ProvenAccount(request, context);
+    if (!account)
+        return false;
+    const std::optional<PeerStore::Profile> copy = context.store.LoadProfile(*account);
+    reply.addInt(kKeyResult, copy ? 1 : 0);
+    if (copy)
+        reply.addBinary(1, copy->blob);
+    return true;
+}
+
+bool SaveUserData(const FBDecode& request, FBEncode& reply, CommandContext& context)
+{
+    const std::optional<std::string> account = ProvenAccount(request, context);
+    if (!account)
+        return false;
+    const std::vector<uint8_t>* blob = request.getBinary(kKeyBlob);
+    FBDecode profile;
+    // A copy is only kept when it is a whole message: the game reads it back with the same reader.
+    if (!blob || !profile.decode(std::span<const uint8_t>(*blob))) {
+        reply.addInt(kKeyResult, 0);
+        return true;
+    }
+    PeerStore::Profile copy;
+    copy.blob = *blob;
+    copy.level = profile.getInt(KXKeys::KX_USERDATA_KEY_LEVEL, 0);
+    copy.gold = profile.getInt(KXKeys::KX_USERDATA_KEY_PAYMONEY, 0);
+    copy.cash = profile.getInt(KXKeys::KX_USERDATA_KEY_GAMEMONEY, 0);
+    reply.addInt(kKeyResult, context.store.SaveProfile(*account, copy) ? 1 : 0);
+    return true;
+}
+
+std::string DefaultAccountKey()
+{
+    const std::optional<std::string> text = engine::Resources::LoadText("Social/GamesService");
+    if (!text)
+        return {};
+    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
+    return settings.is_object() ? settings.value("signingKey", std::string()) : std::string();
+}
+
+} // namespace peer
