@@ -1,0 +1,116 @@
+// The offer dialogs in the booted game: opened by the world map's popups, bought through the
+// headless store with the receipt verified by the local game server, closed by the back key.
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KSystem.h"
+#include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/offers/PromoPackItem.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/ui/GuiManager.h"
+#include "tests/game/offers/OfferStoreBoot.h"
+
+namespace {
+
+using T = RecommendPackMng::TYPE;
+
+std::string TextOf(engine::GameObject* root, const char* path)
+{
+    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    engine::UILabel* label = found ? found->gameObject()->GetComponent<engine::UILabel>() : nullptr;
+    return label ? label->text() : std::string("<none>");
+}
+
+class OfferDialogs : public OfferStoreBoot
+{
+protected:
+    void TearDown() override
+    {
+        ControlMap2D::packBlacklist.clear();
+        KSystem::showPromoPackCurSection = false;
+        OfferStoreBoot::TearDown();
+    }
+    DialogPromoPack* PromoDialog()
+    {
+        DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
+        return controller ? controller->dialog.Get() : nullptr;
+    }
+    static bool Open(DialogPromoPack* dialog)
+    {
+        return dialog && dialog->goScale.Get() &&
+               dialog->goScale->transform()->localScale() == engine::Vector3::one();
+    }
+    PromoPackObject* Card(DialogPromoPack* dialog)
+    {
+        engine::GameObject* packs = dialog ? dialog->packsPos.Get() : nullptr;
+        if (!packs || packs->transform()->children().empty())
+            return nullptr;
+        return packs->transform()->children().front()->gameObject()->GetComponent<PromoPackObject>();
+    }
+    // A player past the first missions: the starter offer opens at the next show of the map.
+    DialogPromoPack* OpenStarterOffer()
+    {
+        system->userData.curIndexMission = 3;
+        KSystem::showPromoPackCurSection = false;
+        gui->bigMap->Show();
+        EXPECT_TRUE(StepUntil([this] { return Open(PromoDialog()) && Card(PromoDialog()); }, 120));
+        return PromoDialog();
+    }
+};
+
+} // namespace
+
+TEST_F(OfferDialogs, TheStarterOfferOpensInThePromoDialogAndItsCardIsBoughtThroughTheStore)
+{
+    DialogPromoPack* dialog = OpenStarterOffer();
+    ASSERT_TRUE(Open(dialog));
+    EXPECT_TRUE(gui->bigMap->isOpenningPromoPack);
+    EXPECT_EQ(dialog->lblTile1->text(), "STARTER PACK");
+    EXPECT_FALSE(dialog->lblTile2->gameObject()->activeSelf()) << "an empty title line is hidden";
+    // The offer's day counts down: 5106, a blank, then hours, minutes and seconds.
+    EXPECT_NE(dialog->countDownTimeLbl->text().find(" 23 : 59 :"), std::string::npos)
+        << dialog->countDownTimeLbl->text();
+    EXPECT_EQ(Queued(), 1u) << "the open dialog holds the popup queue";
+
+    PromoPackObject* card = Card(dialog);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->purchaseIdOfBtn, 19);
+    EXPECT_EQ(TextOf(card->gameObject(), "Name"), "STARTER PACK");
+    EXPECT_EQ(TextOf(card->gameObject(), "Price"), "$0.99") << "the store's price text for its product";
+    EXPECT_TRUE(card->promoPackFakePrice->gameObject()->activeSelf());
+    // The row has a timer colour but its timer stands at x 0: the card shows no timer of its own.
+    EXPECT_FALSE(card->lifeTimeText->gameObject()->activeSelf());
+    // Its three items: the AK47 named by its weapon row, 50 gold and 5 grenades as amounts.
+    const auto& tiles = card->itemsPos->transform()->children();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(TextOf(tiles[0]->gameObject(), "Label1"), "AK47");
+    EXPECT_EQ(TextOf(tiles[1]->gameObject(), "Label1"), "50");
+    EXPECT_EQ(TextOf(tiles[2]->gameObject(), "Label1"), "5");
+
+    const bool hadGun = system->CheckHaveGun(2);
+    ASSERT_TRUE(engine::UICamera::Tap(card->btnBuy.Get()));
+    ASSERT_TRUE(RunUntil([this] { return !phoneStore.Finished().empty(); }));
+    EXPECT_EQ(VerifyRequests(), 1);
+    EXPECT_TRUE(system->IsBoughtPackInPromoType(0, 1, T::STARTER));
+    EXPECT_TRUE(hadGun || system->CheckHaveGun(2));
+    // The purchase check closes the dialog and gives the queue back.
+    ASSERT_TRUE(StepUntil([&] { return !Open(dialog); }, 60));
+    EXPECT_FALSE(gui->bigMap->isOpenningPromoPack);
+    Step(20);
+    EXPECT_EQ(Queued(), 0u);
+    EXPECT_TRUE(dialog->packsPos->transform()->children().empty()) << "the closing shrink removes the card";
+}
+
+TEST_F(OfferDialogs, TheBackKeyClosesThePromoDialogOnceAndTheQueueMovesOn)
+{
+    DialogPromoPack* dialog = OpenStarterOffer();
+    ASSERT_TRUE(Open(dialog));
+    PressBack();
+    Step(15);
+    EXPECT_FALSE(Open(dialog));
+    EXPECT_EQ(Queued(), 0u);
+    EXPECT_FALSE(gui->bigMap->isOpenningPromoPack);
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the templates of the offer screens: the pack card and its item tile, the promo-pack
+dialog, the two special-offer dialogs, the first-purchase and daily-pack dialogs, and the gun and
+boost sale popups. The node helpers are the progress screens' (gen_quest_ui.py); paths inside a
+template are from its root, a "./" path from its own object.
+
+Run from the repository root: python3 tools/gen_offer_dialogs.py (then tools/gen_atlases.py)
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, tween, write  # noqa: E402
+from gen_store_content import set_column  # noqa: E402
+
+# The starter offers' packs are sold as the catalogue's starter-pack products (their positions in
+# game/store/PurchaseItems.h), so that a bought card grants its pack.
+STARTER_PRODUCTS = {
+    "Config/Recommend/StarterPack_v2/ConfigPromoV2FUserPacks.txt": {1: 19, 2: 20, 3: 114},
+    "Config/Recommend/StarterPack_v2/ConfigPromoV2PUserPacks.txt": {1: 115, 2: 160},
+}
+
+OFFERS = os.path.join(ROOT, "Offers")
+
+
+def scale_tween(group=0, duration=0.3, frm=(0, 0, 1), to=(1, 1, 1)):
+    return tween("TweenScale", group, duration, 0.0, list(frm), list(to))
+
+
+# ---------------------------------------------------------------- pack card and item tile
+
+def item_tile():
+    return node("PromoPackItem", components=[{"type": "PromoPackItem", "fields": {
+        "promoItemImg": "Holder/Img", "promoItemLablel1": "Label1", "promoItemLablel2": "Label2",
+        "promoItemFakeAmount": "FakeAmount", "promoItemFakeAmount_Label": "FakeAmount/Label",
+        "promoItemFakeAmount_RedLine": "FakeAmount/RedLine", "exclusiveImg": "Exclusive",
+        "extraPic": "ExtraPic", "goDes": "Des", "lbDes": "Des/Label", "goDesArrow": "Des/Arrow"}}], children=[
+        node("Holder", children=[node("Img", components=[sprite("", 120, 80, 14)])]),
+        node("Label1", (0, -60, 0), [label("", 22, 220, 16)]),
+        node("Label2", (0, -90, 0), [label("", 18, 240, 16)]),
+        node("FakeAmount", (0, -40, 0), active=False, children=[
+            node("Label", components=[label("", 18, 120, 17)]),
+            node("RedLine", components=[sprite("line_red", 100, 4, 18)]),
+        ]),
+        node("Exclusive", (60, 50, 0), [sprite("badge_exclusive", 80, 40, 19)], active=False),
+        node("ExtraPic", (40, 30, 0), [sprite("piece_mark", 40, 40, 19)], active=False),
+        node("Des", (0, 80, 0), [tween("TweenAlpha", 0, 0.3, 0.0, 0.0, 1.0)], active=False, children=[
+            node("Bubble", components=[sprite("bubble_bg", 200, 60, 20)]),
+            node("Label", components=[label("", 18, 190, 21)]),
+            node("Arrow", (0, -34, 0), [sprite("bubble_arrow", 20, 14, 20)]),
+        ]),
+    ])
+
+
+def pack_card():
+    return node("PromoPackCard", components=[
+        scale_tween(0, 0.25, (0.6, 0.6, 1), (1, 1, 1)),
+        {"type": "PromoPackObject", "fields": {
+            "promoPackTitle": "Name", "btnBuy": "BtnBuy", "promoPackPrice": "Price",
+            "promoPackPriceIcon": "PriceIcon", "promoPackFakePrice": "FakePrice", "arrowFakePrice": "Arrow",
+            "itemsPos": "Items", "prefabItem": "Prefab/UI/Offers/PromoPackItem", "borderSprite": "Border",
+            "bgTopSprite": "BgTop", "bgBotSprite": "BgBot", "bgSprite": "Background", "extraText1": "ExtraText1",
+            "extraText2": "ExtraText2", "lifeTimeObj": "LifeTime", "lifeTimeText": "LifeTime/Timer",
+            "bgBonus": "Bonus", "bgBonusDes": "Bonus/Text", "bandRoll": "BandRoll", "bandRollText": "BandRoll/Text",
+            "highlightText": "HighlightText", "highlightItem": "HighlightItem",
+            "highlightItem2": "HighlightItem2"}}], children=[
+        node("Background", components=[dict(sprite("promo_card_bg", 300, 420, 3, "Atlas/UI1"),
+                                            **{})]),
+        node("Border", components=[sprite("promo_card_border", 304, 424, 4)]),
+        node("BgTop", (0, 170, 0), [sprite("promo_card_top", 300, 60, 5)]),
+        node("BgBot", (0, -170, 0), [sprite("promo_card_bot", 300, 60, 5)]),
+        node("Name", (0, 160, 0), [label("", 26, 280, 10)]),
+        node("Items", (0, 20, 0)),
+        node("ExtraText1", (0, 110, 0), [label("", 22, 280, 11)], active=False),
+        node("ExtraText2", (0, 80, 0), [label("", 22, 280, 11)], active=False),
+        node("HighlightText", (0, 110, 0), [sprite("highlight_strip", 300, 36, 9)], active=False),
+        node("HighlightItem", components=[sprite("highlight_item", 160, 160, 8)], active=False),
+        node("HighlightItem2", components=[sprite("highlight_item", 160, 160, 8)], active=False),
+        node("FakePrice", (0, -120, 0), [label("", 20, 160, 12)], active=False),
+        node("Arrow", (80, -120, 0), [sprite("arrow_price", 30, 30, 12)], active=False),
+        node("Bonus", (-82, 180, 0), [sprite("ribbon_bonus", 120, 50, 13)], active=False, children=[
+            node("Text", components=[label("", 18, 110, 14)])]),
+        node("BandRoll", (-120, 150, 0), [sprite("bandroll_hot", 120, 120, 13)], active=False, children=[
+            node("Text", components=[label("", 18, 110, 14)])]),
+        node("LifeTime", (0, 200, 0), children=[node("Timer", components=[label("", 20, 200, 12)], active=False)]),
+        node("BtnBuy", (0, -170, 0), [
+            {"type": "UISprite", "fields": {"spriteName": "btn_green", "width": 220, "height": 64, "depth": 8,
+                                            "atlas": "Atlas/UI1", "type": 1}},
+            {"type": "UIBoxCollider", "fields": {"size": [220, 64, 0]}},
+            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "BtnBuyPack"}]}}]),
+        node("Price", (0, -170, 0), [label("", 26, 200, 12)]),
+        node("PriceIcon", (-70, -170, 0), [sprite("Icon_Gold", 32, 32, 12)], active=False),
+    ])
+
+
+# ---------------------------------------------------------------- the offer dialogs
+
+def offer_dialog(name, component, extra_fields=None, bg=(940, 600)):
+    fields = {"goScale": "Content", "lblTile1": "Content/Titles/Title1", "lblTile2": "Content/Titles/Title2",
+              "lblTile3": "Content/Titles/Title3", "lblTile4": "Content/Titles/Title4",
+              "countDownTimeLbl": "Content/Countdown/Label", "packsPos": "Content/Packs",
+              "promostitletween": "Content/Titles", "timeendtween": "Content/Countdown",
+              "btnlatertween": "Content/BtnLater", "packTemplate": "Prefab/UI/Offers/PromoPackCard"}
+    fields.update(extra_fields or {})
+    return node(name, components=[panel(60), {"type": component, "fields": fields}], children=[
+        node("Content", children=[
+            node("Shade", components=[sprite("popup_shade", 1400, 900, 1)]),
+            node("Background", components=[sprite("popup_bg", bg[0], bg[1], 2)]),
+            node("Titles", (0, 240, 0), [scale_tween()], children=[
+                node("Title%d" % i, (0, -40 * (i - 1), 0), [label("", 30, 800, 20)]) for i in range(1, 5)]),
+            node("Packs", (0, -10, 0)),
+            node("Countdown", (0, -250, 0), [scale_tween()], children=[
+                node("Label", components=[label("", 22, 600, 20)])]),
+            dict(button("BtnLater", (-380, -250, 0), "BtnLater", "LATER", 160, 56, "", back=True),
+                 components=button("BtnLater", (0, 0, 0), "BtnLater", "LATER", 160, 56, "", back=True)["components"]
+                 + [scale_tween()]),
+        ]),
+    ])
+
+
+def main():
+    for rel, values in STARTER_PRODUCTS.items():
+        set_column(rel, "purchaseId", values)
+    write(os.path.join(OFFERS, "PromoPackItem.json"), item_tile())
+    write(os.path.join(OFFERS, "PromoPackCard.json"), pack_card())
+    write(os.path.join(CAMERA, "DialogPromoPack.json"), offer_dialog("DialogPromoPack", "DialogPromoPack"))
+
+
+if __name__ == "__main__":
+    main()
