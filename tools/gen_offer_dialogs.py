@@ -11,7 +11,33 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, tween, write  # noqa: E402
-from gen_store_content import set_column  # noqa: E402
+from gen_store_content import LANGUAGES, path, set_column  # noqa: E402
+from gen_store_content import write as write_text  # noqa: E402
+
+# The offer screens' texts (one placeholder each where they take one).
+TEXTS = {
+    5106: "Ends in",
+    5164: "+{0} Daily",
+    5165: "Only {0} left",
+    5166: "{0} in {1} days",
+    5170: "You can buy this pack again in {0} days.",
+    5173: "Received {0}",
+    5174: "Day {0}",
+    5650: "{0}% OFF",
+    5177: "Free gold",
+    5115: "You have earned",
+    5081: "gold.",
+}
+
+
+def texts():
+    rel = "Config/ConfigResourceString.txt"
+    with open(path(rel), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    ids = {str(t) for t in TEXTS}
+    keep = [lines[0]] + [line for line in lines[1:] if line and line.split("\t")[0] not in ids]
+    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    write_text(rel, "\n".join(keep) + "\n")
 
 # The starter offers' packs are sold as the catalogue's starter-pack products (their positions in
 # game/store/PurchaseItems.h), so that a bought card grants its pack.
@@ -118,12 +144,77 @@ def offer_dialog(name, component, extra_fields=None, bg=(940, 600)):
     ])
 
 
+def daily_pack():
+    return node("DialogDailyPack", components=[panel(62), {"type": "DialogDailyPack", "fields": {
+        "lbReceived": "Frame/Received", "lbDayItem": "Frame/Day", "lbAmount": "Frame/Amount",
+        "icon": "Frame/Icon"}}], children=[
+        node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
+            node("Title", (0, 160, 0), [label("DAILY PACK", 30, 560, 22)]),
+            node("Received", (0, 100, 0), [label("", 24, 560, 22)]),
+            node("Icon", (0, 20, 0), [sprite("", 100, 100, 22)]),
+            node("Amount", (0, -50, 0), [label("", 30, 300, 22)]),
+            node("Day", (0, -95, 0), [label("", 22, 560, 22)]),
+            button("BtnAccept", (0, -160, 0), "BtnAcceptClick", "ACCEPT", 200, 60, "", back=True),
+        ]),
+    ])
+
+
+def sale_ui():
+    return node("SaleUI", components=[panel(62), {"type": "SaleUI", "fields": {
+        "iconGun": "AllControl/Icon", "namegun": "AllControl/Name", "remainTime": "AllControl/Remain",
+        "DisBuyGO": "AllControl/DisBuy", "price": "AllControl/Price", "percent": "AllControl/Percent",
+        "iconGameMoneyOld": "AllControl/OldCash", "iconPayMoneyOld": "AllControl/OldGold",
+        "priceOld": "AllControl/PriceOld", "btnTry": "AllControl/BtnTry"}}], children=[
+        node("AllControl", components=[sprite("popup_bg", 700, 460, 20)], children=[
+            node("Title", (0, 190, 0), [label("GUN SALE", 30, 560, 22)]),
+            node("Icon", (0, 90, 0), [sprite("", 260, 120, 22)]),
+            node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
+            node("Percent", (220, 150, 0), [label("", 24, 200, 23)]),
+            node("OldCash", (-140, -40, 0), [sprite("Icon_Money1", 32, 32, 22)]),
+            node("OldGold", (-140, -40, 0), [sprite("Icon_Gold", 32, 32, 22)]),
+            node("PriceOld", (-70, -40, 0), [label("", 22, 120, 22)]),
+            node("Price", (80, -40, 0), [label("", 28, 140, 22)]),
+            node("Remain", (0, -90, 0), [label("", 20, 560, 22)]),
+            button("BtnShop", (-120, -170, 0), "BtnShopClick", "SHOP", 180, 60, ""),
+            button("BtnTry", (120, -170, 0), "BtnTryClick", "TRY", 180, 60, ""),
+            node("DisBuy", (0, -170, 0), [sprite("popup_shade", 440, 70, 30),
+                                          {"type": "UIBoxCollider", "fields": {"size": [440, 70, 0]}}],
+                 active=False),
+            button("BtnClose", (310, 200, 0), "BtnCloseSlick", "X", 60, 60, "", back=True),
+        ]),
+    ])
+
+
+def boost_sale_ui():
+    return node("BoostSaleUI", components=[panel(62), {"type": "BoostSaleUI", "fields": {
+        "iconGun": "Frame/Icon", "namegun": "Frame/Name", "remainTime": "Frame/Remain", "price": "Frame/Price",
+        "percent": "Frame/Percent", "priceOld": "Frame/PriceOld", "btnShop": "Frame/BtnShop"}}], children=[
+        node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
+            node("Title", (0, 170, 0), [label("BOOST SALE", 30, 560, 22)]),
+            node("Icon", (0, 80, 0), [sprite("", 100, 100, 22)]),
+            node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
+            node("Percent", (200, 130, 0), [label("", 24, 160, 23)]),
+            node("PriceOld", (-70, -40, 0), [label("", 22, 120, 22)]),
+            node("Price", (80, -40, 0), [label("", 28, 140, 22)]),
+            node("Remain", (0, -90, 0), [label("", 20, 560, 22)]),
+            button("BtnShop", (0, -160, 0), "BtnShopClick", "GET IT", 200, 60, ""),
+            button("BtnClose", (280, 170, 0), "BtnCloseClick", "X", 60, 60, "", back=True),
+        ]),
+    ])
+
+
 def main():
+    texts()
     for rel, values in STARTER_PRODUCTS.items():
         set_column(rel, "purchaseId", values)
+    # The daily gold pack pays gold each day (its row's kind).
+    set_column("Config/Recommend/Payment/ConfigBasicGamePack.txt", "typeA", {20: 1})
     write(os.path.join(OFFERS, "PromoPackItem.json"), item_tile())
     write(os.path.join(OFFERS, "PromoPackCard.json"), pack_card())
     write(os.path.join(CAMERA, "DialogPromoPack.json"), offer_dialog("DialogPromoPack", "DialogPromoPack"))
+    write(os.path.join(CAMERA, "DialogDailyPack.json"), daily_pack())
+    write(os.path.join(CAMERA, "SaleUI.json"), sale_ui())
+    write(os.path.join(CAMERA, "BoostSaleUI.json"), boost_sale_ui())
 
 
 if __name__ == "__main__":

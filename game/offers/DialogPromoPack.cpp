@@ -250,6 +250,10 @@ void DialogPromoPack::HideMe()
     engine::GameObject* content = goScale.Get();
     if (!content || content->transform()->localScale() == engine::Vector3::zero())
         return;
+    // A close asked again while the shrink runs would give the queue back a second time, and
+    // with it the next popup's turn.
+    if (tweenscale.Get())
+        return;
     transform()->localScale(engine::Vector3::one());
     MyScale(engine::Vector3::one(), engine::Vector3::zero());
     if (engine::GameObject* later = LaterButton())

@@ -14,7 +14,9 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/map/MapNeighbours.h"
+#include "game/offers/DialogDailyPack.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/SaleUI.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
@@ -29,6 +31,29 @@ int32_t IntAt(const PopupController::Parameters& parameters, size_t at, int32_t 
         if (const int32_t* value = std::any_cast<int32_t>(&parameters[at]))
             return *value;
     return fallback;
+}
+
+// A value of the popup at the head of the queue.
+template <typename V> V FrontParameter(size_t at, V fallback)
+{
+    PopupController* queue = PopupController::Instance();
+    if (!queue || queue->PopupList.empty() || !queue->PopupList.front())
+        return fallback;
+    const PopupController::Parameters& parameters = queue->PopupList.front()->parameters;
+    if (at < parameters.size())
+        if (const V* value = std::any_cast<V>(&parameters[at]))
+            return *value;
+    return fallback;
+}
+
+// Opens a queued dialog; one that cannot be built gives the queue back.
+void OpenOrRelease(GuiController* controller, const GuiParams& params)
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (gui && controller && gui->ShowController(controller, params))
+        return;
+    if (PopupController* queue = PopupController::Instance())
+        queue->Pop();
 }
 
 // The promo-pack popup at the head of the queue opens the offer dialog on the family and offer it
@@ -102,6 +127,20 @@ void ShowPromoPackPopup()
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
         if (screen == "PromoPack") {
             ShowPromoPackPopup();
+            return;
+        }
+        if (screen == "DailyPack") {
+            OpenOrRelease(DialogDailyPackController::Get(), {argument});
+            return;
+        }
+        if (screen == "GunSale") {
+            OpenOrRelease(SaleUIController::Get(), {argument, FrontParameter<bool>(2, true)});
+            return;
+        }
+        if (screen == "BoostSale") {
+            OpenOrRelease(BoostSaleUIController::Get(), {FrontParameter<int32_t>(1, argument)});
+            if (BoostSaleUIController* controller = BoostSaleUIController::Get())
+                controller->CorrectPosition();
             return;
         }
         if (previous.filled())

@@ -50,12 +50,9 @@ protected:
             return nullptr;
         return packs->transform()->children().front()->gameObject()->GetComponent<PromoPackObject>();
     }
-    // A player past the first missions: the starter offer opens at the next show of the map.
+    // The player's first map after the tutorial opens the starter offer.
     DialogPromoPack* OpenStarterOffer()
     {
-        system->userData.curIndexMission = 3;
-        KSystem::showPromoPackCurSection = false;
-        gui->bigMap->Show();
         EXPECT_TRUE(StepUntil([this] { return Open(PromoDialog()) && Card(PromoDialog()); }, 120));
         return PromoDialog();
     }

@@ -15,6 +15,7 @@
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/core/World.h"
+#include "game/map/ControlMap2D.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/server/Fhash.h"
 #include "game/server/KXCmd.h"
@@ -56,6 +57,8 @@ protected:
         engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
         world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
         phoneStore.script.answerSeconds = 0.1f;
+        KSystem::showPromoPackCurSection = false;
+        ControlMap2D::packBlacklist.clear();
         BootToMap();
         payment = PaymentController::instance();
         ASSERT_NE(payment, nullptr);
@@ -73,6 +76,8 @@ protected:
     void TearDown() override
     {
         KMessageBox::HideExisting();
+        KSystem::showPromoPackCurSection = false;
+        ControlMap2D::packBlacklist.clear();
         engine::HttpClient::SetCurrent(nullptr);
         engine::Device::Current().internetReachability = reachability_;
         NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
@@ -111,6 +116,15 @@ protected:
         Step();
         world.inputQueue().KeyUp(engine::KeyCode::Escape);
         Step();
+    }
+    // The kinds waiting in the popup queue, for failure messages.
+    std::string QueueNames() const
+    {
+        std::string names;
+        if (PopupController* queue = PopupController::Instance())
+            for (const auto& popup : queue->PopupList)
+                names += std::to_string(popup ? static_cast<int>(popup->PopupName) : -1) + " ";
+        return names;
     }
     size_t Queued() const
     {
