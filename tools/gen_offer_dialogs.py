@@ -212,6 +212,10 @@ def main():
     write(os.path.join(OFFERS, "PromoPackItem.json"), item_tile())
     write(os.path.join(OFFERS, "PromoPackCard.json"), pack_card())
     write(os.path.join(CAMERA, "DialogPromoPack.json"), offer_dialog("DialogPromoPack", "DialogPromoPack"))
+    write(os.path.join(CAMERA, "DialogSpecialOffer.json"),
+          offer_dialog("DialogSpecialOffer", "DialogSpecialOffer", {}, (1240, 640)))
+    write(os.path.join(CAMERA, "DialogSpecialOfferForm2.json"),
+          offer_dialog("DialogSpecialOfferForm2", "DialogSpecialOfferForm2", {}, (1240, 640)))
     write(os.path.join(CAMERA, "DialogDailyPack.json"), daily_pack())
     write(os.path.join(CAMERA, "SaleUI.json"), sale_ui())
     write(os.path.join(CAMERA, "BoostSaleUI.json"), boost_sale_ui())

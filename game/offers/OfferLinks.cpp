@@ -16,6 +16,7 @@
 #include "game/map/MapNeighbours.h"
 #include "game/offers/DialogDailyPack.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/SaleUI.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/DialogNeighbours.h"
@@ -127,6 +128,14 @@ void ShowPromoPackPopup()
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
         if (screen == "PromoPack") {
             ShowPromoPackPopup();
+            return;
+        }
+        if (screen == "SpecialOfferForm2") {
+            OpenOrRelease(DialogSpecialOfferForm2Controller::Get(), {});
+            return;
+        }
+        if (screen == "SpecialOffer") {
+            OpenOrRelease(DialogSpecialOfferController::Get(), {});
             return;
         }
         if (screen == "DailyPack") {

@@ -8,6 +8,9 @@
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSpecialOffer.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/offers/PromoPackItem.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/ui/GuiManager.h"
@@ -110,4 +113,46 @@ TEST_F(OfferDialogs, TheBackKeyClosesThePromoDialogOnceAndTheQueueMovesOn)
     EXPECT_FALSE(Open(dialog));
     EXPECT_EQ(Queued(), 0u);
     EXPECT_FALSE(gui->bigMap->isOpenningPromoPack);
+}
+
+TEST_F(OfferDialogs, TheFormTwoSpecialOfferShowsItsPacksCountsItsWindowDownAndMovesOnWhenClosed)
+{
+    // The starter offer of the first map is put off.
+    if (DialogPromoPack* promo = PromoDialog())
+        promo->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60));
+    ServerConfigManager::hasSpecialOfferForm2FromServer = true;
+    ServerConfigManager::beginSpecialOfferForm2Timer = ServerClock::LocalNow();
+    ServerConfigManager::specialOfferForm2RemainTimeInMilliseconds = 90'000;
+    system->specialOfferForm2CurrentId = -1;
+
+    gui->bigMap->TryToOpenSpecialOfferForm2Dialog(0.0f);
+    Step(2);
+    DialogSpecialOfferForm2Controller* controller = gui->dialogSpeicalOfferForm2Controller.Get();
+    ASSERT_NE(controller, nullptr);
+    DialogSpecialOfferForm2* dialog = controller->dialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(system->specialOfferForm2CurrentId, 0) << "no offer chosen yet shows offer 0";
+    EXPECT_EQ(dialog->lblTile1->text(), "FLASH SALE");
+    ASSERT_TRUE(StepUntil([&] { return dialog->packsPos->transform()->children().size() == 2; }, 60));
+    EXPECT_EQ(TextOf(dialog->packsPos->transform()->children()[1]->gameObject(), "Name"), "FLASH 2");
+    // Text 5106, a blank and the window's minute and a half (the server clock moves in whole seconds).
+    EXPECT_EQ(dialog->countDownTimeLbl->text().rfind("Ends in 01 : ", 0), 0u) << dialog->countDownTimeLbl->text();
+
+    // Later: the form moves on to its next offer, the queue is given back and the dialog is gone.
+    PressBack();
+    Step(20);
+    EXPECT_EQ(system->specialOfferForm2CurrentId, 1);
+    EXPECT_EQ(Queued(), 0u);
+    EXPECT_EQ(controller->dialog.Get(), nullptr);
+    EXPECT_FALSE(gui->IsRegistered("DialogSpecialOfferForm2Controller"));
+
+    // Opened again after the window ended: built afresh, it closes itself once and the form is no
+    // longer announced.
+    ServerConfigManager::specialOfferForm2RemainTimeInMilliseconds = 0;
+    gui->bigMap->TryToOpenSpecialOfferForm2Dialog(0.0f);
+    Step(20);
+    EXPECT_FALSE(ServerConfigManager::hasSpecialOfferForm2FromServer);
+    EXPECT_EQ(system->specialOfferForm2CurrentId, 2);
+    EXPECT_EQ(Queued(), 0u);
 }
