@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, tween, write  # noqa: E402
-from gen_store_content import LANGUAGES, path, set_column  # noqa: E402
+from gen_store_content import LANGUAGES, load_json, path, set_column, write_json  # noqa: E402
 from gen_store_content import write as write_text  # noqa: E402
 
 # The offer screens' texts (one placeholder each where they take one).
@@ -203,6 +203,60 @@ def boost_sale_ui():
     ])
 
 
+def show_ad_at_lose():
+    return node("ShowAdAtLose", components=[panel(45), {"type": "ShowAdAtLose", "fields": {
+        "panel": "Panel", "go1": "Panel/Item", "go2": "Panel/Gun", "lbTextIntro": "Panel/Text",
+        "spIcon": "Panel/Item/Icon", "spIconGun": "Panel/Gun/Icon", "spOver": "Panel/Over"}}], children=[
+        node("Panel", (0, -230, 0), [sprite("popup_bg", 760, 150, 20)], children=[
+            node("Over", components=[sprite("popup_shade", 760, 150, 19)]),
+            node("Item", (-300, 0, 0), children=[node("Icon", components=[sprite("", 90, 90, 22)])]),
+            node("Gun", (-290, 0, 0), children=[node("Icon", components=[sprite("", 160, 80, 22)])]),
+            node("Text", (20, 10, 0), [label("", 20, 440, 22)]),
+            button("BtnCheck", (300, 0, 0), "CheckIt", "GET IT", 140, 56, ""),
+            button("BtnClose", (360, 60, 0), "CloseAd", "X", 44, 44, ""),
+        ]),
+    ])
+
+
+def first_purchase():
+    slots = []
+    for i in range(5):
+        slots.append(node("Slot%d" % i, (-240 + 120 * i, 20, 0), children=[
+            node("Icon", components=[sprite("", 90, 90, 22)]),
+            node("Amount", (0, -70, 0), [label("", 20, 120, 23)]),
+        ]))
+    return node("DialogFirstPurchase", components=[
+        panel(63), tween("TweenScale", 0, 0.35, 0.0, [0, 0, 1], [1, 1, 1]),
+        {"type": "DialogFirstPurchase", "fields": {
+            "tweenScale": "", "btnOK": "Frame/BtnOK", "btnBuyNow": "Frame/BtnBuyNow", "btnCancel": "Frame/BtnCancel",
+            "itemsSprite": ["Frame/Slots/Slot%d/Icon" % i for i in range(5)],
+            "itemsAmount": ["Frame/Slots/Slot%d/Amount" % i for i in range(5)]}}], children=[
+        node("Frame", components=[sprite("popup_bg", 720, 440, 20)], children=[
+            node("Title", (0, 170, 0), [label("FIRST PURCHASE BONUS", 30, 640, 22)]),
+            node("Caption", (0, 120, 0), [label("Your first purchase also brings:", 22, 640, 22)]),
+            node("Slots", children=slots),
+            button("BtnOK", (0, -160, 0), "BtnOKClick", "OK", 180, 60, "", back=True),
+            button("BtnBuyNow", (-110, -160, 0), "BtnBuyNowClick", "BUY NOW", 200, 60, ""),
+            button("BtnCancel", (110, -160, 0), "BtnCancelClick", "LATER", 180, 60, "", back=True),
+        ]),
+    ])
+
+
+def splash():
+    """The suggestion panel lives under the screen manager's UI camera for the whole run."""
+    rel = "Scenes/Splash.json"
+    data = load_json(rel)
+    for obj in data["objects"]:
+        if obj.get("name") != "GuiManager":
+            continue
+        for child in obj.get("children", []):
+            if child.get("name") == "_UICamera":
+                kids = [c for c in child.get("children", []) if c.get("name") != "ShowAdAtLose"]
+                kids.append({"name": "ShowAdAtLose", "template": "Prefab/UI/GuiManager/_UICamera/ShowAdAtLose"})
+                child["children"] = kids
+    write_json(rel, data, indent=2)
+
+
 def main():
     texts()
     for rel, values in STARTER_PRODUCTS.items():
@@ -217,6 +271,9 @@ def main():
     write(os.path.join(CAMERA, "DialogSpecialOfferForm2.json"),
           offer_dialog("DialogSpecialOfferForm2", "DialogSpecialOfferForm2", {}, (1240, 640)))
     write(os.path.join(CAMERA, "DialogDailyPack.json"), daily_pack())
+    write(os.path.join(CAMERA, "ShowAdAtLose.json"), show_ad_at_lose())
+    write(os.path.join(CAMERA, "DialogFirstPurchase.json"), first_purchase())
+    splash()
     write(os.path.join(CAMERA, "SaleUI.json"), sale_ui())
     write(os.path.join(CAMERA, "BoostSaleUI.json"), boost_sale_ui())
 

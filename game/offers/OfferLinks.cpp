@@ -15,6 +15,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/map/MapNeighbours.h"
 #include "game/offers/DialogDailyPack.h"
+#include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/SaleUI.h"
@@ -128,6 +129,12 @@ void ShowPromoPackPopup()
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
         if (screen == "PromoPack") {
             ShowPromoPackPopup();
+            return;
+        }
+        if (screen == "FirstPurchase") {
+            // Not a popup of the queue: nothing to give back when it cannot open.
+            if (GuiManager* gui = GuiManager::Existing())
+                gui->ShowController(DialogFirstPurchaseController::Get(), {});
             return;
         }
         if (screen == "SpecialOfferForm2") {

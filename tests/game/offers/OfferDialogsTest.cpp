@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSpecialOffer.h"
 #include "game/server/ServerClock.h"
@@ -155,4 +156,38 @@ TEST_F(OfferDialogs, TheFormTwoSpecialOfferShowsItsPacksCountsItsWindowDownAndMo
     EXPECT_FALSE(ServerConfigManager::hasSpecialOfferForm2FromServer);
     EXPECT_EQ(system->specialOfferForm2CurrentId, 2);
     EXPECT_EQ(Queued(), 0u);
+}
+
+TEST_F(OfferDialogs, TheFirstPurchaseDialogShowsTheBonusTableAndBuildsItsPack)
+{
+    DialogFirstPurchase::firstPurchasePack.reset();
+    gui->bigMap->StartRoutine(gui->bigMap->TryOpenFirstPurchaseDialog(0.0f));
+    ASSERT_TRUE(StepUntil([this] { return gui->dialogFirstPurchaseController.Get() &&
+                                          gui->dialogFirstPurchaseController->dialog.Get(); }, 60));
+    DialogFirstPurchase* dialog = gui->dialogFirstPurchaseController->dialog.Get();
+    Step(20);
+    EXPECT_TRUE(DialogFirstPurchase::isShowFirstPurchase);
+    // The map opens it with no flag: buy now and cancel, no OK.
+    EXPECT_FALSE(dialog->btnOK->activeSelf());
+    EXPECT_TRUE(dialog->btnBuyNow->activeSelf());
+    EXPECT_TRUE(dialog->btnCancel->activeSelf());
+    // The shipped table: an AK47, 100 gold, 5 grenades and 3 double-cash boosts.
+    EXPECT_EQ(dialog->itemsAmount[0]->text(), "AK47");
+    EXPECT_EQ(dialog->itemsAmount[1]->text(), "100");
+    EXPECT_EQ(dialog->itemsAmount[2]->text(), "5");
+    EXPECT_EQ(dialog->itemsAmount[3]->text(), "3");
+    ASSERT_TRUE(DialogFirstPurchase::firstPurchasePack.has_value());
+    const PromoPack& pack = *DialogFirstPurchase::firstPurchasePack;
+    EXPECT_EQ(pack.listGunID, std::vector<int32_t>{10});
+    EXPECT_EQ(pack.goldAmount, 100);
+    EXPECT_EQ(pack.grenadeAmount, 5);
+    ASSERT_EQ(pack.listBoost.size(), 1u);
+    EXPECT_EQ(pack.listBoost[0].type, BoostItems::DoubleGold);
+    EXPECT_EQ(pack.listBoost[0].amount, 3);
+
+    const size_t queued = Queued();
+    PressBack();
+    Step(20);
+    EXPECT_EQ(dialog->transform()->localScale(), engine::Vector3::zero()) << "cancelled by the back key";
+    EXPECT_EQ(Queued(), queued) << "it is no popup of the queue";
 }
