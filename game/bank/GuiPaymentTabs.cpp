@@ -261,7 +261,7 @@ void GuiPayment::InitRecommendPack()
             // The sale shows the full-price product beside it, two places earlier in the catalogue
             // (never a place before the catalogue's start).
             const int32_t purchaseId_fakePrice = skinSale && pack->purchaseId >= 2 ? pack->purchaseId - 2 : -1;
-            object->InitInfo(*pack, contents, static_cast<int32_t>(offer.type), lifeTime, purchaseId_fakePrice);
+            object->InitInfo(*pack, contents, offer.type, lifeTime, purchaseId_fakePrice);
             index[static_cast<size_t>(TabIndex::Pack)] += 1;
         }
     }
@@ -338,7 +338,7 @@ void GuiPayment::InitPaymentPack(TabIndex tabIndex, const ConfigRecommend* confi
                 object->InitInfo(*pack,
                                  cashItems ? cashItems->GetListItemByPackID(pack->index)
                                            : std::vector<const RecommendPackItemRecord*>{},
-                                 static_cast<int32_t>(TYPE::SPEICAL_CASH), lifeTime, -1);
+                                 TYPE::SPEICAL_CASH, lifeTime, -1);
             }
         }
     }
@@ -360,7 +360,7 @@ void GuiPayment::InitPaymentPack(TabIndex tabIndex, const ConfigRecommend* confi
                 object->InitInfo(*pack,
                                  configPackItem ? configPackItem->GetListItemByPackID(pack->index)
                                                 : std::vector<const RecommendPackItemRecord*>{},
-                                 static_cast<int32_t>(TYPE::OTHER), lifeTime, -1);
+                                 TYPE::OTHER, lifeTime, -1);
                 index[tab] += 1;
             }
         }

@@ -908,9 +908,10 @@ public:
     void ActivityBtnClick();
     void NotificationBtnClick() {}
     void LoginFBSuccessCB();
-    // Offer-wall currency as gold (game/offers/KSystemOfferWall.cpp): on the map after the
-    // player's OK, elsewhere at once. The first wall's balance is spent on its service first and
-    // credited for what the service confirms; GiveGoldFromOfferWall is that credit.
+    // Offer-wall currency as gold (game/offers/KSystemOfferWall.cpp), credited and saved at once
+    // (on the map a box then tells what was credited). The first wall's balance is spent on its
+    // service first and credited for what the service confirms; GiveGoldFromOfferWall is that
+    // credit.
     void ApplyResponseGoldFromOfferWall(const std::string& tag, int32_t amount);
     void GiveGoldFromOfferWall(const std::string& tag, int32_t amount);
     void ShowGoogleServiceOnMap(bool isShow);

@@ -1,9 +1,17 @@
-// Offer-wall currency turned into gold.
+// Offer-wall currency turned into gold. The gold is credited before anything is shown: a box that
+// waited for the player's OK would lose the credit when another box took its place. On the world
+// map the box then tells the player what was credited.
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "engine/kvstore/KeyValueStore.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/offers/OfferWallCoins.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/TapjoyManager.h"
@@ -13,42 +21,38 @@ namespace {
 
 constexpr QuestType kQuestFreeGold = static_cast<QuestType>(4);
 constexpr int kDailyFreeGold = 45;
-
-void Grant(const std::string& tag, int32_t amount)
-{
-    KSystem* system = KSystem::instance();
-    if (!system)
-        return;
-    if (tag == "Tapjoy") {
-        // The first wall keeps the balance: the gold follows the service's confirmed spend.
-        if (TapjoyManager* wall = TapjoyManager::instance())
-            wall->SpendCurrency(amount);
-        return;
-    }
-    system->GiveGoldFromOfferWall(tag, amount);
-}
+constexpr const char* kCoinFractionKey = "offerWallCoinFraction";
 
 } // namespace
+
+int32_t offerwallcoins::TakeWholeCoins(double delta)
+{
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    double kept = std::strtod(store.GetString(kCoinFractionKey, "0").c_str(), nullptr);
+    if (!std::isfinite(kept) || kept < 0.0 || kept >= 1.0)
+        kept = 0.0;
+    if (!std::isfinite(delta) || delta <= 0.0)
+        return 0;
+    const double total = kept + delta;
+    const double whole = std::floor(total);
+    const int32_t coins = whole >= 2147483647.0 ? INT32_MAX : static_cast<int32_t>(whole);
+    store.SetString(kCoinFractionKey, fmt::format("{}", total - whole));
+    store.Save();
+    return coins;
+}
 
 void KSystem::ApplyResponseGoldFromOfferWall(const std::string& tag, int32_t amount)
 {
     if (amount <= 0)
         return;
-    if (gameCurState() != GameState::GAME_STATE_MAP) {
-        Grant(tag, amount);
+    if (tag == "Tapjoy") {
+        // The first wall keeps the balance: the gold follows the service's confirmed spend, and a
+        // spend still waiting for its answer is not asked for again.
+        if (TapjoyManager* wall = TapjoyManager::instance(); wall && wall->pendingSpends.empty())
+            wall->SpendCurrency(amount);
         return;
     }
-    KMessageBox* box = KMessageBox::instance();
-    if (!box) {
-        Grant(tag, amount);
-        return;
-    }
-    // A newer report replaces a box still waiting for its OK.
-    box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5177),
-              KUtil::GetString(5115) + " " + std::to_string(amount) + " " + KUtil::GetString(5081), [tag, amount] {
-                  Grant(tag, amount);
-                  KMessageBox::HideExisting();
-              });
+    GiveGoldFromOfferWall(tag, amount);
 }
 
 void KSystem::GiveGoldFromOfferWall(const std::string& tag, int32_t amount)
@@ -64,4 +68,10 @@ void KSystem::GiveGoldFromOfferWall(const std::string& tag, int32_t amount)
     DailyQuestManager::Counter(kDailyFreeGold, 1);
     isGameResourceChanged = true;
     SaveGame();
+    if (gameCurState() != GameState::GAME_STATE_MAP)
+        return;
+    if (KMessageBox* box = KMessageBox::instance())
+        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5177),
+                  KUtil::GetString(5115) + " " + std::to_string(amount) + " " + KUtil::GetString(5081),
+                  [] { KMessageBox::HideExisting(); });
 }

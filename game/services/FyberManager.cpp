@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/offers/OfferWallCoins.h"
 #include "game/services/OfferWallShared.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -16,19 +17,6 @@ namespace {
 platform::IDeltaOfferWall& Wall()
 {
     return platform::DeltaOfferWall::Current();
-}
-
-// A delta of coins as whole gold, the fraction dropped toward zero; out of range saturates.
-int32_t WholeCoins(double delta)
-{
-    if (!(delta == delta))
-        return 0;
-    const double whole = std::trunc(delta);
-    if (whole >= 2147483647.0)
-        return INT32_MAX;
-    if (whole <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(whole);
 }
 
 } // namespace
@@ -87,7 +75,7 @@ void FyberManager::OnEnabled()
     handlers_.push_back(events.virtualCurrencyResponse.Subscribe(
         [](double delta, const std::string&, const std::string&, const std::string&) {
             if (KSystem* system = KSystem::instance())
-                system->ApplyResponseGoldFromOfferWall("Fyber", WholeCoins(delta));
+                system->ApplyResponseGoldFromOfferWall("Fyber", offerwallcoins::TakeWholeCoins(delta));
         }));
     handlers_.push_back(events.virtualCurrencyError.Subscribe(
         [](const std::string& type, const std::string& code, const std::string& message) {

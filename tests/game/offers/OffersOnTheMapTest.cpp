@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/battle/BattleData.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/offers/OfferPurchase.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/PopupController.h"
@@ -63,7 +64,14 @@ TEST_F(OffersOnTheMapTest, TheMapShowsTheStarterOfferThenAnOpenOfferAfterALossAn
     ShowMapAndOpenPopups(*map);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("STARTER offer 0 \"Starter Pack\" [Starter Pack 1.99]"), std::string::npos) << shown[0];
+    // The offer dialog holds the popup queue until the player closes it.
+    EXPECT_EQ(PopupController::Instance()->PopupList.size(), 1u);
+    ASSERT_NE(gui->dialogPromoPackController.Get(), nullptr);
+    gui->dialogPromoPackController->dialog->BtnLater();
+    Step(15);
     EXPECT_TRUE(PopupController::Instance()->PopupList.empty());
+    EXPECT_EQ(ControlMap2D::packBlacklist, std::vector<std::string>{"STARTER+10001000"});
+    ControlMap2D::packBlacklist.clear();
 
     // The shipped offers open now: the starter offer and the permanent offer.
     const std::vector<RecommendPackID> open = packs->GetRecommendPack();

@@ -66,7 +66,7 @@ TEST_F(OfferWalls, TheFirstWallCreditsOnlyTheBalanceItsServiceConfirmsSpending)
     EXPECT_EQ(balanceWall.spends.size(), 2u);
 }
 
-TEST_F(OfferWalls, OnTheMapTheBalanceWaitsForThePlayersOkAndAnOfferDoneOnTheWallIsPaidAfterIt)
+TEST_F(OfferWalls, OnTheMapAnOfferDoneOnTheWallIsCreditedOnItsConfirmedSpendAndThenTold)
 {
     w.t.State(GameState::GAME_STATE_MAP);
     balanceWall.script.earnOnView = 40;
@@ -77,18 +77,34 @@ TEST_F(OfferWalls, OnTheMapTheBalanceWaitsForThePlayersOkAndAnOfferDoneOnTheWall
     EXPECT_TRUE(w.t.system->isPauseGameBoxShowing);
     w.Seconds(6.0); // the player leaves the wall with 40 earned
     EXPECT_FALSE(w.t.system->isPauseGameBoxShowing);
+    // Spent on the service and credited without waiting for any box; the box only tells it.
+    EXPECT_EQ(balanceWall.spends, std::vector<int32_t>{40});
+    EXPECT_EQ(balanceWall.balance, 0);
+    EXPECT_EQ(Gold(), gold + 40);
     ASSERT_TRUE(w.t.Box().isShowing);
     EXPECT_NE(w.t.Box().shownCaption.find("40"), std::string::npos);
-    EXPECT_TRUE(balanceWall.spends.empty());
-    EXPECT_EQ(Gold(), gold);
     w.t.Box().PressYes();
     w.Seconds(1.0);
+    EXPECT_FALSE(w.t.Box().isShowing);
     EXPECT_EQ(Gold(), gold + 40);
-    EXPECT_EQ(balanceWall.balance, 0);
-    EXPECT_EQ(balanceWall.spends, std::vector<int32_t>{40});
 }
 
-TEST_F(OfferWalls, TheSecondWallCreditsWholeCoinsOfEachDelta)
+TEST_F(OfferWalls, TheSecondWallsCoinsAreCreditedAndSavedBeforeTheirBoxSoAnotherBoxLosesNothing)
+{
+    w.t.State(GameState::GAME_STATE_MAP);
+    const int32_t gold = Gold();
+    deltaWall.pendingCoins = 30.0;
+    fyber->MakeManualRequestToVCSToAskPendingRewards();
+    w.Seconds(1.0);
+    EXPECT_EQ(Gold(), gold + 30);
+    ASSERT_TRUE(w.t.Box().isShowing);
+    w.t.Box().Show(KMessageType::OKBtnOnly, "Other", "another box");
+    w.t.Box().Hide();
+    EXPECT_EQ(Gold(), gold + 30);
+    EXPECT_EQ(w.t.store.GetString("payMoney", ""), std::to_string(gold + 30));
+}
+
+TEST_F(OfferWalls, TheSecondWallCreditsWholeCoinsAndKeepsTheFractionsUntilTheyAddUp)
 {
     w.t.State(GameState::GAME_STATE_ACTION_PHRASE);
     const int32_t gold = Gold();
@@ -100,6 +116,15 @@ TEST_F(OfferWalls, TheSecondWallCreditsWholeCoinsOfEachDelta)
     fyber->MakeManualRequestToVCSToAskPendingRewards();
     w.Seconds(1.0);
     EXPECT_EQ(Gold(), gold + 99);
+    // The 0.9 kept and 0.2 more make one coin; 0.1 stays, and 0.5 more is still short of one.
+    deltaWall.pendingCoins = 0.2;
+    fyber->MakeManualRequestToVCSToAskPendingRewards();
+    w.Seconds(1.0);
+    EXPECT_EQ(Gold(), gold + 100);
+    deltaWall.pendingCoins = 0.5;
+    fyber->MakeManualRequestToVCSToAskPendingRewards();
+    w.Seconds(1.0);
+    EXPECT_EQ(Gold(), gold + 100);
 }
 
 TEST_F(OfferWalls, EveryShowOfTheSecondWallGetsItsSixChecksBeforeItsFailureBox)

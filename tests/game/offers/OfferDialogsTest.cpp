@@ -1,0 +1,193 @@
+// The offer dialogs in the booted game: opened by the world map's popups, bought through the
+// headless store with the receipt verified by the local game server, closed by the back key.
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KSystem.h"
+#include "game/map/ControlMap2D.h"
+#include "game/offers/DialogFirstPurchase.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSpecialOffer.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/offers/PromoPackItem.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/ui/GuiManager.h"
+#include "tests/game/offers/OfferStoreBoot.h"
+
+namespace {
+
+using T = RecommendPackMng::TYPE;
+
+std::string TextOf(engine::GameObject* root, const char* path)
+{
+    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    engine::UILabel* label = found ? found->gameObject()->GetComponent<engine::UILabel>() : nullptr;
+    return label ? label->text() : std::string("<none>");
+}
+
+class OfferDialogs : public OfferStoreBoot
+{
+protected:
+    void TearDown() override
+    {
+        ControlMap2D::packBlacklist.clear();
+        KSystem::showPromoPackCurSection = false;
+        OfferStoreBoot::TearDown();
+    }
+    DialogPromoPack* PromoDialog()
+    {
+        DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
+        return controller ? controller->dialog.Get() : nullptr;
+    }
+    static bool Open(DialogPromoPack* dialog)
+    {
+        return dialog && dialog->goScale.Get() &&
+               dialog->goScale->transform()->localScale() == engine::Vector3::one();
+    }
+    PromoPackObject* Card(DialogPromoPack* dialog)
+    {
+        engine::GameObject* packs = dialog ? dialog->packsPos.Get() : nullptr;
+        if (!packs || packs->transform()->children().empty())
+            return nullptr;
+        return packs->transform()->children().front()->gameObject()->GetComponent<PromoPackObject>();
+    }
+    // The player's first map after the tutorial opens the starter offer.
+    DialogPromoPack* OpenStarterOffer()
+    {
+        EXPECT_TRUE(StepUntil([this] { return Open(PromoDialog()) && Card(PromoDialog()); }, 120));
+        return PromoDialog();
+    }
+};
+
+} // namespace
+
+TEST_F(OfferDialogs, TheStarterOfferOpensInThePromoDialogAndItsCardIsBoughtThroughTheStore)
+{
+    DialogPromoPack* dialog = OpenStarterOffer();
+    ASSERT_TRUE(Open(dialog));
+    EXPECT_TRUE(gui->bigMap->isOpenningPromoPack);
+    EXPECT_EQ(dialog->lblTile1->text(), "STARTER PACK");
+    EXPECT_FALSE(dialog->lblTile2->gameObject()->activeSelf()) << "an empty title line is hidden";
+    // The offer's day counts down: 5106, a blank, then hours, minutes and seconds.
+    EXPECT_NE(dialog->countDownTimeLbl->text().find(" 23 : 59 :"), std::string::npos)
+        << dialog->countDownTimeLbl->text();
+    EXPECT_EQ(Queued(), 1u) << "the open dialog holds the popup queue";
+
+    PromoPackObject* card = Card(dialog);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->purchaseIdOfBtn, 19);
+    EXPECT_EQ(TextOf(card->gameObject(), "Name"), "STARTER PACK");
+    EXPECT_EQ(TextOf(card->gameObject(), "Price"), "$0.99") << "the store's price text for its product";
+    EXPECT_TRUE(card->promoPackFakePrice->gameObject()->activeSelf());
+    // The row has a timer colour but its timer stands at x 0: the card shows no timer of its own.
+    EXPECT_FALSE(card->lifeTimeText->gameObject()->activeSelf());
+    // Its three items: the AK47 named by its weapon row, 50 gold and 5 grenades as amounts.
+    const auto& tiles = card->itemsPos->transform()->children();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(TextOf(tiles[0]->gameObject(), "Label1"), "AK47");
+    EXPECT_EQ(TextOf(tiles[1]->gameObject(), "Label1"), "50");
+    EXPECT_EQ(TextOf(tiles[2]->gameObject(), "Label1"), "5");
+
+    const bool hadGun = system->CheckHaveGun(2);
+    ASSERT_TRUE(engine::UICamera::Tap(card->btnBuy.Get()));
+    ASSERT_TRUE(RunUntil([this] { return !phoneStore.Finished().empty(); }));
+    EXPECT_EQ(VerifyRequests(), 1);
+    EXPECT_TRUE(system->IsBoughtPackInPromoType(0, 1, T::STARTER));
+    EXPECT_TRUE(hadGun || system->CheckHaveGun(2));
+    // The purchase check closes the dialog and gives the queue back.
+    ASSERT_TRUE(StepUntil([&] { return !Open(dialog); }, 60));
+    EXPECT_FALSE(gui->bigMap->isOpenningPromoPack);
+    Step(20);
+    EXPECT_EQ(Queued(), 0u);
+    EXPECT_TRUE(dialog->packsPos->transform()->children().empty()) << "the closing shrink removes the card";
+}
+
+TEST_F(OfferDialogs, TheBackKeyClosesThePromoDialogOnceAndTheQueueMovesOn)
+{
+    DialogPromoPack* dialog = OpenStarterOffer();
+    ASSERT_TRUE(Open(dialog));
+    PressBack();
+    Step(15);
+    EXPECT_FALSE(Open(dialog));
+    EXPECT_EQ(Queued(), 0u);
+    EXPECT_FALSE(gui->bigMap->isOpenningPromoPack);
+}
+
+TEST_F(OfferDialogs, TheFormTwoSpecialOfferShowsItsPacksCountsItsWindowDownAndMovesOnWhenClosed)
+{
+    // The starter offer of the first map is put off.
+    if (DialogPromoPack* promo = PromoDialog())
+        promo->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60));
+    ServerConfigManager::hasSpecialOfferForm2FromServer = true;
+    ServerConfigManager::beginSpecialOfferForm2Timer = ServerClock::LocalNow();
+    ServerConfigManager::specialOfferForm2RemainTimeInMilliseconds = 90'000;
+    system->specialOfferForm2CurrentId = -1;
+
+    gui->bigMap->TryToOpenSpecialOfferForm2Dialog(0.0f);
+    Step(2);
+    DialogSpecialOfferForm2Controller* controller = gui->dialogSpeicalOfferForm2Controller.Get();
+    ASSERT_NE(controller, nullptr);
+    DialogSpecialOfferForm2* dialog = controller->dialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(system->specialOfferForm2CurrentId, 0) << "no offer chosen yet shows offer 0";
+    EXPECT_EQ(dialog->lblTile1->text(), "FLASH SALE");
+    ASSERT_TRUE(StepUntil([&] { return dialog->packsPos->transform()->children().size() == 2; }, 60));
+    EXPECT_EQ(TextOf(dialog->packsPos->transform()->children()[1]->gameObject(), "Name"), "FLASH 2");
+    // Text 5106, a blank and the window's minute and a half (the server clock moves in whole seconds).
+    EXPECT_EQ(dialog->countDownTimeLbl->text().rfind("Ends in 01 : ", 0), 0u) << dialog->countDownTimeLbl->text();
+
+    // Later: the form moves on to its next offer, the queue is given back and the dialog is gone.
+    PressBack();
+    Step(20);
+    EXPECT_EQ(system->specialOfferForm2CurrentId, 1);
+    EXPECT_EQ(Queued(), 0u);
+    EXPECT_EQ(controller->dialog.Get(), nullptr);
+    EXPECT_FALSE(gui->IsRegistered("DialogSpecialOfferForm2Controller"));
+
+    // Opened again after the window ended: built afresh, it closes itself once and the form is no
+    // longer announced.
+    ServerConfigManager::specialOfferForm2RemainTimeInMilliseconds = 0;
+    gui->bigMap->TryToOpenSpecialOfferForm2Dialog(0.0f);
+    Step(20);
+    EXPECT_FALSE(ServerConfigManager::hasSpecialOfferForm2FromServer);
+    EXPECT_EQ(system->specialOfferForm2CurrentId, 2);
+    EXPECT_EQ(Queued(), 0u);
+}
+
+TEST_F(OfferDialogs, TheFirstPurchaseDialogShowsTheBonusTableAndBuildsItsPack)
+{
+    DialogFirstPurchase::firstPurchasePack.reset();
+    gui->bigMap->StartRoutine(gui->bigMap->TryOpenFirstPurchaseDialog(0.0f));
+    ASSERT_TRUE(StepUntil([this] { return gui->dialogFirstPurchaseController.Get() &&
+                                          gui->dialogFirstPurchaseController->dialog.Get(); }, 60));
+    DialogFirstPurchase* dialog = gui->dialogFirstPurchaseController->dialog.Get();
+    Step(20);
+    EXPECT_TRUE(DialogFirstPurchase::isShowFirstPurchase);
+    // The map opens it with no flag: buy now and cancel, no OK.
+    EXPECT_FALSE(dialog->btnOK->activeSelf());
+    EXPECT_TRUE(dialog->btnBuyNow->activeSelf());
+    EXPECT_TRUE(dialog->btnCancel->activeSelf());
+    // The shipped table: an AK47, 100 gold, 5 grenades and 3 double-cash boosts.
+    EXPECT_EQ(dialog->itemsAmount[0]->text(), "AK47");
+    EXPECT_EQ(dialog->itemsAmount[1]->text(), "100");
+    EXPECT_EQ(dialog->itemsAmount[2]->text(), "5");
+    EXPECT_EQ(dialog->itemsAmount[3]->text(), "3");
+    ASSERT_TRUE(DialogFirstPurchase::firstPurchasePack.has_value());
+    const PromoPack& pack = *DialogFirstPurchase::firstPurchasePack;
+    EXPECT_EQ(pack.listGunID, std::vector<int32_t>{10});
+    EXPECT_EQ(pack.goldAmount, 100);
+    EXPECT_EQ(pack.grenadeAmount, 5);
+    ASSERT_EQ(pack.listBoost.size(), 1u);
+    EXPECT_EQ(pack.listBoost[0].type, BoostItems::DoubleGold);
+    EXPECT_EQ(pack.listBoost[0].amount, 3);
+
+    const size_t queued = Queued();
+    PressBack();
+    Step(20);
+    EXPECT_EQ(dialog->transform()->localScale(), engine::Vector3::zero()) << "cancelled by the back key";
+    EXPECT_EQ(Queued(), queued) << "it is no popup of the queue";
+}

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Writes the templates of the offer screens: the pack card and its item tile, the promo-pack
+dialog, the two special-offer dialogs, the first-purchase and daily-pack dialogs, and the gun and
+boost sale popups. The node helpers are the progress screens' (gen_quest_ui.py); paths inside a
+template are from its root, a "./" path from its own object.
+
+Run from the repository root: python3 tools/gen_offer_dialogs.py (then tools/gen_atlases.py)
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, tween, write  # noqa: E402
+from gen_store_content import LANGUAGES, load_json, path, set_column, write_json  # noqa: E402
+from gen_store_content import write as write_text  # noqa: E402
+
+# The offer screens' texts (one placeholder each where they take one).
+TEXTS = {
+    5106: "Ends in",
+    5164: "+{0} Daily",
+    5165: "Only {0} left",
+    5166: "{0} in {1} days",
+    5170: "You can buy this pack again in {0} days.",
+    5173: "Received {0}",
+    5174: "Day {0}",
+    5650: "{0}% OFF",
+    5177: "Free gold",
+    5115: "You have earned",
+    5081: "gold.",
+}
+
+
+def texts():
+    rel = "Config/ConfigResourceString.txt"
+    with open(path(rel), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    ids = {str(t) for t in TEXTS}
+    keep = [lines[0]] + [line for line in lines[1:] if line and line.split("\t")[0] not in ids]
+    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    write_text(rel, "\n".join(keep) + "\n")
+
+# The starter offers' packs are sold as the catalogue's starter-pack products (their positions in
+# game/store/PurchaseItems.h), so that a bought card grants its pack.
+STARTER_PRODUCTS = {
+    "Config/Recommend/StarterPack_v2/ConfigPromoV2FUserPacks.txt": {1: 19, 2: 20, 3: 114},
+    "Config/Recommend/StarterPack_v2/ConfigPromoV2PUserPacks.txt": {1: 115, 2: 160},
+}
+
+OFFERS = os.path.join(ROOT, "Offers")
+
+
+def scale_tween(group=0, duration=0.3, frm=(0, 0, 1), to=(1, 1, 1)):
+    return tween("TweenScale", group, duration, 0.0, list(frm), list(to))
+
+
+# ---------------------------------------------------------------- pack card and item tile
+
+def item_tile():
+    return node("PromoPackItem", components=[{"type": "PromoPackItem", "fields": {
+        "promoItemImg": "Holder/Img", "promoItemLablel1": "Label1", "promoItemLablel2": "Label2",
+        "promoItemFakeAmount": "FakeAmount", "promoItemFakeAmount_Label": "FakeAmount/Label",
+        "promoItemFakeAmount_RedLine": "FakeAmount/RedLine", "exclusiveImg": "Exclusive",
+        "extraPic": "ExtraPic", "goDes": "Des", "lbDes": "Des/Label", "goDesArrow": "Des/Arrow"}}], children=[
+        node("Holder", children=[node("Img", components=[sprite("", 120, 80, 14)])]),
+        node("Label1", (0, -60, 0), [label("", 22, 220, 16)]),
+        node("Label2", (0, -90, 0), [label("", 18, 240, 16)]),
+        node("FakeAmount", (0, -40, 0), active=False, children=[
+            node("Label", components=[label("", 18, 120, 17)]),
+            node("RedLine", components=[sprite("line_red", 100, 4, 18)]),
+        ]),
+        node("Exclusive", (60, 50, 0), [sprite("badge_exclusive", 80, 40, 19)], active=False),
+        node("ExtraPic", (40, 30, 0), [sprite("piece_mark", 40, 40, 19)], active=False),
+        node("Des", (0, 80, 0), [tween("TweenAlpha", 0, 0.3, 0.0, 0.0, 1.0)], active=False, children=[
+            node("Bubble", components=[sprite("bubble_bg", 200, 60, 20)]),
+            node("Label", components=[label("", 18, 190, 21)]),
+            node("Arrow", (0, -34, 0), [sprite("bubble_arrow", 20, 14, 20)]),
+        ]),
+    ])
+
+
+def pack_card():
+    return node("PromoPackCard", components=[
+        scale_tween(0, 0.25, (0.6, 0.6, 1), (1, 1, 1)),
+        {"type": "PromoPackObject", "fields": {
+            "promoPackTitle": "Name", "btnBuy": "BtnBuy", "promoPackPrice": "Price",
+            "promoPackPriceIcon": "PriceIcon", "promoPackFakePrice": "FakePrice", "arrowFakePrice": "Arrow",
+            "itemsPos": "Items", "prefabItem": "Prefab/UI/Offers/PromoPackItem", "borderSprite": "Border",
+            "bgTopSprite": "BgTop", "bgBotSprite": "BgBot", "bgSprite": "Background", "extraText1": "ExtraText1",
+            "extraText2": "ExtraText2", "lifeTimeObj": "LifeTime", "lifeTimeText": "LifeTime/Timer",
+            "bgBonus": "Bonus", "bgBonusDes": "Bonus/Text", "bandRoll": "BandRoll", "bandRollText": "BandRoll/Text",
+            "highlightText": "HighlightText", "highlightItem": "HighlightItem",
+            "highlightItem2": "HighlightItem2"}}], children=[
+        node("Background", components=[dict(sprite("promo_card_bg", 300, 420, 3, "Atlas/UI1"),
+                                            **{})]),
+        node("Border", components=[sprite("promo_card_border", 304, 424, 4)]),
+        node("BgTop", (0, 170, 0), [sprite("promo_card_top", 300, 60, 5)]),
+        node("BgBot", (0, -170, 0), [sprite("promo_card_bot", 300, 60, 5)]),
+        node("Name", (0, 160, 0), [label("", 26, 280, 10)]),
+        node("Items", (0, 20, 0)),
+        node("ExtraText1", (0, 110, 0), [label("", 22, 280, 11)], active=False),
+        node("ExtraText2", (0, 80, 0), [label("", 22, 280, 11)], active=False),
+        node("HighlightText", (0, 110, 0), [sprite("highlight_strip", 300, 36, 9)], active=False),
+        node("HighlightItem", components=[sprite("highlight_item", 160, 160, 8)], active=False),
+        node("HighlightItem2", components=[sprite("highlight_item", 160, 160, 8)], active=False),
+        node("FakePrice", (0, -120, 0), [label("", 20, 160, 12)], active=False),
+        node("Arrow", (80, -120, 0), [sprite("arrow_price", 30, 30, 12)], active=False),
+        node("Bonus", (-82, 180, 0), [sprite("ribbon_bonus", 120, 50, 13)], active=False, children=[
+            node("Text", components=[label("", 18, 110, 14)])]),
+        node("BandRoll", (-120, 150, 0), [sprite("bandroll_hot", 120, 120, 13)], active=False, children=[
+            node("Text", components=[label("", 18, 110, 14)])]),
+        node("LifeTime", (0, 200, 0), children=[node("Timer", components=[label("", 20, 200, 12)], active=False)]),
+        node("BtnBuy", (0, -170, 0), [
+            {"type": "UISprite", "fields": {"spriteName": "btn_green", "width": 220, "height": 64, "depth": 8,
+                                            "atlas": "Atlas/UI1", "type": 1}},
+            {"type": "UIBoxCollider", "fields": {"size": [220, 64, 0]}},
+            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "BtnBuyPack"}]}}]),
+        node("Price", (0, -170, 0), [label("", 26, 200, 12)]),
+        node("PriceIcon", (-70, -170, 0), [sprite("Icon_Gold", 32, 32, 12)], active=False),
+    ])
+
+
+# ---------------------------------------------------------------- the offer dialogs
+
+def offer_dialog(name, component, extra_fields=None, bg=(940, 600)):
+    fields = {"goScale": "Content", "lblTile1": "Content/Titles/Title1", "lblTile2": "Content/Titles/Title2",
+              "lblTile3": "Content/Titles/Title3", "lblTile4": "Content/Titles/Title4",
+              "countDownTimeLbl": "Content/Countdown/Label", "packsPos": "Content/Packs",
+              "promostitletween": "Content/Titles", "timeendtween": "Content/Countdown",
+              "btnlatertween": "Content/BtnLater", "packTemplate": "Prefab/UI/Offers/PromoPackCard"}
+    fields.update(extra_fields or {})
+    return node(name, components=[panel(60), {"type": component, "fields": fields}], children=[
+        node("Content", children=[
+            node("Shade", components=[sprite("popup_shade", 1400, 900, 1)]),
+            node("Background", components=[sprite("popup_bg", bg[0], bg[1], 2)]),
+            node("Titles", (0, 240, 0), [scale_tween()], children=[
+                node("Title%d" % i, (0, -40 * (i - 1), 0), [label("", 30, 800, 20)]) for i in range(1, 5)]),
+            node("Packs", (0, -10, 0)),
+            node("Countdown", (0, -250, 0), [scale_tween()], children=[
+                node("Label", components=[label("", 22, 600, 20)])]),
+            dict(button("BtnLater", (-380, -250, 0), "BtnLater", "LATER", 160, 56, "", back=True),
+                 components=button("BtnLater", (0, 0, 0), "BtnLater", "LATER", 160, 56, "", back=True)["components"]
+                 + [scale_tween()]),
+        ]),
+    ])
+
+
+def daily_pack():
+    return node("DialogDailyPack", components=[panel(62), {"type": "DialogDailyPack", "fields": {
+        "lbReceived": "Frame/Received", "lbDayItem": "Frame/Day", "lbAmount": "Frame/Amount",
+        "icon": "Frame/Icon"}}], children=[
+        node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
+            node("Title", (0, 160, 0), [label("DAILY PACK", 30, 560, 22)]),
+            node("Received", (0, 100, 0), [label("", 24, 560, 22)]),
+            node("Icon", (0, 20, 0), [sprite("", 100, 100, 22)]),
+            node("Amount", (0, -50, 0), [label("", 30, 300, 22)]),
+            node("Day", (0, -95, 0), [label("", 22, 560, 22)]),
+            button("BtnAccept", (0, -160, 0), "BtnAcceptClick", "ACCEPT", 200, 60, "", back=True),
+        ]),
+    ])
+
+
+def sale_ui():
+    return node("SaleUI", components=[panel(62), {"type": "SaleUI", "fields": {
+        "iconGun": "AllControl/Icon", "namegun": "AllControl/Name", "remainTime": "AllControl/Remain",
+        "DisBuyGO": "AllControl/DisBuy", "price": "AllControl/Price", "percent": "AllControl/Percent",
+        "iconGameMoneyOld": "AllControl/OldCash", "iconPayMoneyOld": "AllControl/OldGold",
+        "priceOld": "AllControl/PriceOld", "btnTry": "AllControl/BtnTry"}}], children=[
+        node("AllControl", components=[sprite("popup_bg", 700, 460, 20)], children=[
+            node("Title", (0, 190, 0), [label("GUN SALE", 30, 560, 22)]),
+            node("Icon", (0, 90, 0), [sprite("", 260, 120, 22)]),
+            node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
+            node("Percent", (220, 150, 0), [label("", 24, 200, 23)]),
+            node("OldCash", (-140, -40, 0), [sprite("Icon_Money1", 32, 32, 22)]),
+            node("OldGold", (-140, -40, 0), [sprite("Icon_Gold", 32, 32, 22)]),
+            node("PriceOld", (-70, -40, 0), [label("", 22, 120, 22)]),
+            node("Price", (80, -40, 0), [label("", 28, 140, 22)]),
+            node("Remain", (0, -90, 0), [label("", 20, 560, 22)]),
+            button("BtnShop", (-120, -170, 0), "BtnShopClick", "SHOP", 180, 60, ""),
+            button("BtnTry", (120, -170, 0), "BtnTryClick", "TRY", 180, 60, ""),
+            node("DisBuy", (0, -170, 0), [sprite("popup_shade", 440, 70, 30),
+                                          {"type": "UIBoxCollider", "fields": {"size": [440, 70, 0]}}],
+                 active=False),
+            button("BtnClose", (310, 200, 0), "BtnCloseSlick", "X", 60, 60, "", back=True),
+        ]),
+    ])
+
+
+def boost_sale_ui():
+    return node("BoostSaleUI", components=[panel(62), {"type": "BoostSaleUI", "fields": {
+        "iconGun": "Frame/Icon", "namegun": "Frame/Name", "remainTime": "Frame/Remain", "price": "Frame/Price",
+        "percent": "Frame/Percent", "priceOld": "Frame/PriceOld", "btnShop": "Frame/BtnShop"}}], children=[
+        node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
+            node("Title", (0, 170, 0), [label("BOOST SALE", 30, 560, 22)]),
+            node("Icon", (0, 80, 0), [sprite("", 100, 100, 22)]),
+            node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
+            node("Percent", (200, 130, 0), [label("", 24, 160, 23)]),
+            node("PriceOld", (-70, -40, 0), [label("", 22, 120, 22)]),
+            node("Price", (80, -40, 0), [label("", 28, 140, 22)]),
+            node("Remain", (0, -90, 0), [label("", 20, 560, 22)]),
+            button("BtnShop", (0, -160, 0), "BtnShopClick", "GET IT", 200, 60, ""),
+            button("BtnClose", (280, 170, 0), "BtnCloseClick", "X", 60, 60, "", back=True),
+        ]),
+    ])
+
+
+def show_ad_at_lose():
+    return node("ShowAdAtLose", components=[panel(45), {"type": "ShowAdAtLose", "fields": {
+        "panel": "Panel", "go1": "Panel/Item", "go2": "Panel/Gun", "lbTextIntro": "Panel/Text",
+        "spIcon": "Panel/Item/Icon", "spIconGun": "Panel/Gun/Icon", "spOver": "Panel/Over"}}], children=[
+        node("Panel", (0, -230, 0), [sprite("popup_bg", 760, 150, 20)], children=[
+            node("Over", components=[sprite("popup_shade", 760, 150, 19)]),
+            node("Item", (-300, 0, 0), children=[node("Icon", components=[sprite("", 90, 90, 22)])]),
+            node("Gun", (-290, 0, 0), children=[node("Icon", components=[sprite("", 160, 80, 22)])]),
+            node("Text", (20, 10, 0), [label("", 20, 440, 22)]),
+            button("BtnCheck", (300, 0, 0), "CheckIt", "GET IT", 140, 56, ""),
+            button("BtnClose", (360, 60, 0), "CloseAd", "X", 44, 44, ""),
+        ]),
+    ])
+
+
+def first_purchase():
+    slots = []
+    for i in range(5):
+        slots.append(node("Slot%d" % i, (-240 + 120 * i, 20, 0), children=[
+            node("Icon", components=[sprite("", 90, 90, 22)]),
+            node("Amount", (0, -70, 0), [label("", 20, 120, 23)]),
+        ]))
+    return node("DialogFirstPurchase", components=[
+        panel(63), tween("TweenScale", 0, 0.35, 0.0, [0, 0, 1], [1, 1, 1]),
+        {"type": "DialogFirstPurchase", "fields": {
+            "tweenScale": "", "btnOK": "Frame/BtnOK", "btnBuyNow": "Frame/BtnBuyNow", "btnCancel": "Frame/BtnCancel",
+            "itemsSprite": ["Frame/Slots/Slot%d/Icon" % i for i in range(5)],
+            "itemsAmount": ["Frame/Slots/Slot%d/Amount" % i for i in range(5)]}}], children=[
+        node("Frame", components=[sprite("popup_bg", 720, 440, 20)], children=[
+            node("Title", (0, 170, 0), [label("FIRST PURCHASE BONUS", 30, 640, 22)]),
+            node("Caption", (0, 120, 0), [label("Your first purchase also brings:", 22, 640, 22)]),
+            node("Slots", children=slots),
+            button("BtnOK", (0, -160, 0), "BtnOKClick", "OK", 180, 60, "", back=True),
+            button("BtnBuyNow", (-110, -160, 0), "BtnBuyNowClick", "BUY NOW", 200, 60, ""),
+            button("BtnCancel", (110, -160, 0), "BtnCancelClick", "LATER", 180, 60, "", back=True),
+        ]),
+    ])
+
+
+def splash():
+    """The suggestion panel lives under the screen manager's UI camera for the whole run."""
+    rel = "Scenes/Splash.json"
+    data = load_json(rel)
+    for obj in data["objects"]:
+        if obj.get("name") != "GuiManager":
+            continue
+        for child in obj.get("children", []):
+            if child.get("name") == "_UICamera":
+                kids = [c for c in child.get("children", []) if c.get("name") != "ShowAdAtLose"]
+                kids.append({"name": "ShowAdAtLose", "template": "Prefab/UI/GuiManager/_UICamera/ShowAdAtLose"})
+                child["children"] = kids
+    write_json(rel, data, indent=2)
+
+
+def main():
+    texts()
+    for rel, values in STARTER_PRODUCTS.items():
+        set_column(rel, "purchaseId", values)
+    # The daily gold pack pays gold each day (its row's kind).
+    set_column("Config/Recommend/Payment/ConfigBasicGamePack.txt", "typeA", {20: 1})
+    write(os.path.join(OFFERS, "PromoPackItem.json"), item_tile())
+    write(os.path.join(OFFERS, "PromoPackCard.json"), pack_card())
+    write(os.path.join(CAMERA, "DialogPromoPack.json"), offer_dialog("DialogPromoPack", "DialogPromoPack"))
+    write(os.path.join(CAMERA, "DialogSpecialOffer.json"),
+          offer_dialog("DialogSpecialOffer", "DialogSpecialOffer", {}, (1240, 640)))
+    write(os.path.join(CAMERA, "DialogSpecialOfferForm2.json"),
+          offer_dialog("DialogSpecialOfferForm2", "DialogSpecialOfferForm2", {}, (1240, 640)))
+    write(os.path.join(CAMERA, "DialogDailyPack.json"), daily_pack())
+    write(os.path.join(CAMERA, "ShowAdAtLose.json"), show_ad_at_lose())
+    write(os.path.join(CAMERA, "DialogFirstPurchase.json"), first_purchase())
+    splash()
+    write(os.path.join(CAMERA, "SaleUI.json"), sale_ui())
+    write(os.path.join(CAMERA, "BoostSaleUI.json"), boost_sale_ui())
+
+
+if __name__ == "__main__":
+    main()
