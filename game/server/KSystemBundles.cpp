@@ -2,6 +2,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/KSystem.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/events/LazyEventController.h"
 
 namespace {
 
@@ -38,10 +39,22 @@ bool KSystem::HasMonkeyEventBundle() const
     return multiEventBundle || DownloadManager::Instance().IsBundleCached(kMultiEventBundle);
 }
 
+namespace {
+
+// The event bundle taken into use: its tables replace those loaded before.
+engine::Routine LoadEventBundleAndUse(std::string fileName, std::shared_ptr<engine::IResourceProvider>& into)
+{
+    co_await LoadBundle(std::move(fileName), into);
+    if (into)
+        LazyEventController::OnEventBundleInUse();
+}
+
+} // namespace
+
 void KSystem::LoadEventBundle()
 {
     if (!eventBundle)
-        StartRoutine(LoadBundle(GetUrlEventBundle(), eventBundle));
+        StartRoutine(LoadEventBundleAndUse(GetUrlEventBundle(), eventBundle));
 }
 
 void KSystem::LoadMonkeyEventBundle()

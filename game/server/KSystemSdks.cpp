@@ -11,11 +11,14 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/downloads/DownloadManager.h"
+#include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/FirebaseABTestMng.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/NetworkInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
@@ -24,6 +27,10 @@ namespace {
 // Request keys of the start-up command.
 constexpr int32_t kKeyAsk = 7;
 constexpr int32_t kKeyPlatform = 5;
+// How long the game-constants bundle may take.
+constexpr double kGameConstantsSeconds = 7.0;
+
+engine::Routine TakeGameConstantsThenAskServer();
 
 } // namespace
 
@@ -34,10 +41,9 @@ void KSystem::init_sdks()
         const size_t end = text->find_first_of("\r\n");
         dataControlVersion = text->substr(0, end);
     }
-    // The content server keeps no game-constants bundle for this build: the built-in data stays
-    // in use at once rather than after the 7 s limit, and the start-up command goes out.
-    CDebug::Log("game constants: built-in data, version " + dataControlVersion);
-    AskServerAtBeginning();
+    // The game-constants bundle brings the event definition, which names the event whose live
+    // settings the start-up command's reply carries: the command goes out once it is read.
+    StartRoutine(TakeGameConstantsThenAskServer());
     StartRoutine(CheckInternetConnection());
     // The remote-configuration campaigns, when the service's dependency check finds it available.
     if (platform::RemoteConfig::Current().IsAvailable())
@@ -47,6 +53,36 @@ void KSystem::init_sdks()
         }
     sdksStarted = true;
 }
+
+namespace {
+
+// Reads the event definition of the game-constants bundle when it comes within its limit, then
+// sends the start-up command.
+engine::Routine TakeGameConstantsThenAskServer()
+{
+    auto request = std::make_shared<BundleRequest>();
+    request->fileName = std::string(NetworkInfos::CDN_FILE_GAME_CONST) + ".kxobj";
+    KSystem* system = KSystem::instance();
+    if (!system)
+        co_return;
+    system->StartRoutine(DownloadManager::Instance().Download(request));
+    // The bundle may take 7 s; without it the built-in data stays in use.
+    const double limit = engine::Time::realtimeSinceStartup() + kGameConstantsSeconds;
+    while (!request->isDone && engine::Time::realtimeSinceStartup() < limit)
+        co_await engine::NextFrame();
+    system = KSystem::instance();
+    if (!system)
+        co_return;
+    if (request->isDone && request->bundle) {
+        CDebug::Log("game constants: bundle " + request->fileName + ", version " + system->dataControlVersion);
+        EventStatics::LoadConfig(request->bundle.get());
+    } else {
+        CDebug::Log("game constants: built-in data, version " + system->dataControlVersion);
+    }
+    system->AskServerAtBeginning();
+}
+
+} // namespace
 
 void KSystem::AskServerAtBeginning()
 {
