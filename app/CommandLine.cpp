@@ -121,6 +121,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     cli.add_option("--server-ca", options.serverCa,
                    "Certificate authorities (PEM) to check the game server against (default: the system's)")
         ->type_name("FILE");
+    cli.add_option("--server-scenario", options.serverScenario,
+                   "What the embedded server peer answers: a scenario of content/Server/Scenarios (default: "
+                   "default; live-event switches the timed event on)")
+        ->type_name("NAME");
 
     try {
         cli.parse(argc, argv);
@@ -168,6 +172,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     if (!options.server.empty() && !ServerAddressOk(options.server))
         return fail(
             fmt::format("--server: \"{}\" is not an https address with a host (https://host:port)", options.server));
+    if (options.serverScenario.empty() ||
+        options.serverScenario.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+            std::string::npos)
+        return fail(fmt::format("--server-scenario: \"{}\" is not a scenario name (letters, digits, _ and -)",
+                                options.serverScenario));
     {
         int port = 0;
         const std::string& text = options.serverMailPort;

@@ -43,6 +43,8 @@ struct ProgramOptions
     // The certificate authorities (PEM) the game server is checked against; empty: the system's
     // (the embedded peer's own certificate when it runs).
     std::string serverCa;
+    // The scenario the embedded server peer answers from (content/Server/Scenarios/<name>).
+    std::string serverScenario = "default";
     // The screen's size in pixels (the device's screen; the window's first size).
     int screenWidth = 1280;
     int screenHeight = 720;

@@ -227,7 +227,11 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         peer::PeerOptions peerOptions;
         peerOptions.dataFolder = dataFolder / "peer";
         peerOptions.hashKey = Fhash::HASH_KEY_COMMAND;
-        peerOptions.scenarioText = engine::Resources::LoadText("Server/Scenarios/default").value_or("");
+        const std::string scenario = "Server/Scenarios/" + options_.serverScenario;
+        std::optional<std::string> scenarioText = engine::Resources::LoadText(scenario);
+        if (!scenarioText && options_.serverScenario != "default")
+            return Fail(kExitBadArguments, fmt::format("--server-scenario: there is no scenario {}", scenario));
+        peerOptions.scenarioText = scenarioText.value_or("");
         if (embeddedPeer.Start(peerOptions, error)) {
             NetworkInfos::PointAt(embeddedPeer.url(), std::to_string(embeddedPeer.mailPort()));
             if (serverAuthority.empty())

@@ -148,8 +148,44 @@ def looks():
         "components": [{"type": "SkinnedMeshPart", "fields": {"bonesName": bones}}]})
 
 
+# The box event's tasks: (type, text id, object, objective, tokens). Types: 0 head shots on event
+# zombies, 1 kills (object -1 any event zombie, else a zombie type), 2 other tasks completed, 3
+# destroyed objects (1 fuel tank, 2 nitrogen tank, 3 event object), 4 casino gold (object: the least
+# payout), 5 multi-kills, 6 hats shot off.
+TASKS = [
+    (1, 200101, -1, 30, 20, "Event: kill {0} zombies"),
+    (0, 200102, -1, 10, 15, "Event: score {0} headshots on event zombies"),
+    (1, 200103, 1, 10, 10, "Event: kill {0} walkers"),
+    (3, 200104, 1, 2, 15, "Event: blow up {0} fuel tanks"),
+    (4, 200105, 10, 1, 10, "Event: win {0} gold or more in one casino prize"),
+    (5, 200106, -1, 3, 20, "Event: get {0} multi-kills"),
+    (6, 200107, -1, 5, 15, "Event: shoot the hats off {0} zombies"),
+    (2, 200108, -1, 3, 30, "Event: complete {0} other event quests"),
+]
+
+# Texts of the event screens the tables above name.
+TEXTS = {100007: "Event quest"}
+
+
+def tasks():
+    header = ["index", "questType", "descId", "objId", "counter", "rate", "useRank", "money", "gold",
+              "moneyBonus", "goldBonus"]
+    rows = [[i + 1, kind, text, obj, goal, 10, 0, 0, 0, tokens, 0]
+            for i, (kind, text, obj, goal, tokens, _) in enumerate(TASKS)]
+    table(os.path.join(EVENTS, "ConfigEventQuest.txt"), header, rows)
+
+    path = os.path.join(EVENTS, "ConfigResourceString_CDN.txt")
+    header, rows = read_table(path)
+    texts = dict(TEXTS)
+    texts.update({text: words for _, text, _, _, _, words in TASKS})
+    kept = [row for row in rows if int(row[0]) not in texts]
+    added = [[str(key)] + [words] * (len(header) - 1) for key, words in texts.items()]
+    table(path, header, sorted(kept + added, key=lambda row: int(row[0])))
+
+
 def main():
     os.makedirs(BOSS, exist_ok=True)
+    tasks()
     battles()
     missions()
     zombies()

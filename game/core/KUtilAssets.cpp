@@ -19,6 +19,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UISprite.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KDefine.h"
 #include "game/core/KUtil.h"
@@ -281,10 +282,8 @@ std::string KUtil::TrimAppleStorePurchaseId(std::string_view id)
 
 bool KUtil::ConvertNumberToRewardDetail(int id, int& kind, int& item, int& value)
 {
-    kind = id / 10000 * 100;
-    item = id % 10000 / 100;
-    value = id % 100;
-    return kind == 200 || kind == 300; // GUN_SKIN, GLOVES
+    // The one decoder of compound reward ids: gun skins (100, 200), gloves (300), gun pieces (400).
+    return DecodeEventRewardId(id, kind, item, value);
 }
 
 std::string KUtil::CurrentPlatformToString()

@@ -12,6 +12,7 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/events/LazyEventController.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
@@ -38,7 +39,9 @@ void FirstLoading::FrameUpdate(int step)
             system->CallEnterGameTrigger();
         break;
     case 3:
-        if (system && system->HasEventBundle())
+        // The event bundle is fetched for an event the live settings switched on (or kept from
+        // before).
+        if (system && (system->HasEventBundle() || LazyEventController::isValidEventTime()))
             system->LoadEventBundle();
         break;
     case 5:

@@ -10,6 +10,7 @@
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/downloads/KSystemDownloads.h"
+#include "game/events/LazyEventController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
@@ -123,6 +124,8 @@ void EventBundleDownloads::ProcessEventBundleData(KSystem& system)
     BundleUtil::LoadUIEventAtlas();
     BundleUtil::LoadGloveDefault();
     BundleUtil::LoadDefaultConfig();
+    // The event's tables come from the bundle now: the event takes them up.
+    LazyEventController::OnEventBundleInUse();
 }
 
 void KSystem::LoadMonkeyEventBundle()

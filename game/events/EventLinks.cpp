@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
@@ -21,6 +22,7 @@
 #include "game/events/GunTrainManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/MapNeighbours.h"
+#include "game/progress/EventQuestManager.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -106,6 +108,10 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
                     rows.push_back(*row);
             return rows;
         };
+    if (!battle.eventDecorOn)
+        battle.eventDecorOn = [] { return L::isValidEventTimeAndDownloadDone(); };
+    if (!ConfigManager::instance().hooks.initAllEventData)
+        ConfigManager::instance().hooks.initAllEventData = &L::InitAllDataPackage;
     if (!battle.eventBossBiasHealth)
         battle.eventBossBiasHealth = [] { return static_cast<float>(L::GetZombieBiasHealthBattleFrankenstein()); };
 
@@ -134,6 +140,18 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         EventEquipLook::zombieEventEquipByIndex = &L::GetZombieEventEquipByIndex;
     if (!EventEquipLook::validEventTimeAndDownloadDone)
         EventEquipLook::validEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
+
+    BattleFxLinks& fx = BattleFxLinks::instance();
+    if (!fx.eventQuestDestroy)
+        fx.eventQuestDestroy = [](int32_t count, int32_t objectId) {
+            EventQuestManager::Counter(EventQuestType::Destroy, count, objectId);
+        };
+    if (!fx.haveQuestShotEventObject)
+        fx.haveQuestShotEventObject = &L::HaveQuestShotEventObject;
+    if (!fx.isValidEventTimeAndDownloadDone)
+        fx.isValidEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
+    if (!fx.configEventObjectPos)
+        fx.configEventObjectPos = [] { return const_cast<ConfigEnvironmentPosition*>(L::configEventObjectPos()); };
 
     KindNeighbours& kinds = KindNeighbours::instance();
     if (!kinds.IsEventDropTokenInBattle)

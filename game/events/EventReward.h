@@ -20,21 +20,12 @@ struct EventReward
         : id(rewardId), type(rewardType), number(amount), itemId(item), itemValue(value)
     {}
     // From a reward id and an amount: an id below 1000 is the kind itself; a larger one is split
-    // into kind, item and skin, and one that names no known kind is left as cash (all zero).
-    EventReward(int32_t rewardId, int32_t amount) : id(rewardId), number(amount)
-    {
-        if (rewardId < 1000) {
-            type = rewardId;
-            return;
-        }
-        const int32_t kind = rewardId / 10000 * 100;
-        if (kind == 100 || kind == 200 || kind == 300 || kind == 400) {
-            type = kind;
-            itemId = rewardId % 10000 / 100;
-            itemValue = rewardId % 100;
-        }
-    }
+    // into kind, item and skin by LazyEventController::GetRewardDetail (the one decoder of reward
+    // ids), and one that names no known kind is left as cash (all zero).
+    EventReward(int32_t rewardId, int32_t amount);
 
+    // A gun skin whose skin row marks it as a challenge-mode golden skin.
+    bool IsGodenSkin() const;
     // "GOLD;80": the kind's name and the amount, as the analytics reports want it.
     std::string ToFirebaseLogStr() const { return LazyEventRewardName(type) + ";" + std::to_string(number); }
 };

@@ -1,8 +1,8 @@
 // Reading the timed event's definition ("eventConfigs") into EventStatics. The definition is
 // read leniently: a key that is absent or does not read sets its field to 0, false or the empty
 // text, except the keys read only when present. The window dates and the effect colours are the
-// exception: one that does not read keeps the value it had, so a broken date never opens an
-// event by accident.
+// exception: one that does not read is logged and keeps the value it had, so a broken date never
+// opens an event by accident and never stops the start-up; the rest of the definition applies.
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -167,10 +167,13 @@ std::vector<MiniEventInfo> WeeksOf(const Json* value)
 
 void ReadDate(const Json& config, const char* key, engine::DateTime& field)
 {
-    if (std::optional<engine::DateTime> date = EventStatics::ParseEventDate(StringOf(Member(config, key))))
+    const std::string text = StringOf(Member(config, key));
+    if (std::optional<engine::DateTime> date = EventStatics::ParseEventDate(text))
         field = *date;
     else
-        engine::Log::Warning("event definition: {} does not read as a date; kept", key);
+        engine::Log::Warning("event definition: {} \"{}\" does not read as a date (dd/MM/yyyy HH:mm:ss); the "
+                             "window keeps {:04}-{:02}-{:02} {:02}:{:02}",
+                             key, text, field.Year(), field.Month(), field.Day(), field.Hour(), field.Minute());
 }
 
 void ReadFractionColour(const Json& config, const char* key, engine::Color& field)
@@ -185,7 +188,9 @@ void ReadFractionColour(const Json& config, const char* key, engine::Color& fiel
         engine::Log::Warning("event definition: {} does not read as a colour; kept", key);
 }
 
-void ReadMonkeyEvent(const Json& c)
+} // namespace
+
+void EventStatics::LoadMonkeyEventConfig(const Json& c)
 {
     EventStatics::currentMonkeyEventLogName = StringOf(Member(c, "MONKEY_EVENT_LOG_NAME"));
     EventStatics::currentMonkeyEventCodeNumer = IntOf(Member(c, "MONKEY_EVENT_CODE_NUMBER"));
@@ -198,6 +203,8 @@ void ReadMonkeyEvent(const Json& c)
         EventStatics::miniEventInfos = WeeksOf(weeks);
     engine::Log::Info("LOAD CONFIG MONKEY CODE NUMBER : {}", EventStatics::currentMonkeyEventCodeNumer);
 }
+
+namespace {
 
 void ReadEvent(const Json& c)
 {
@@ -351,12 +358,8 @@ std::optional<engine::DateTime> EventStatics::ParseEventDate(std::string_view te
     if (!part(0, 2, day) || !part(3, 2, month) || !part(6, 4, year) || !part(11, 2, hour) || !part(14, 2, minute) ||
         !part(17, 2, second))
         return std::nullopt;
-    // A 12-hour clock without its mark: every time is before noon and "12" is midnight's hour.
-    if (hour > 12)
-        return std::nullopt;
-    if (hour == 12)
-        hour = 0;
-    if (minute > 59 || second > 59)
+    // The 24-hour clock: a definition's "15/11/2026 18:00:00" is six in the evening.
+    if (hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     bool ok = false;
     const engine::DateTime date =
@@ -374,17 +377,43 @@ bool EventStatics::LoadConfigText(std::string_view json)
         return false;
     }
     ReadEvent(config);
+    // The mini-event is read before the keys are built, so that its week records are kept under
+    // its own number rather than under the number the previous definition had.
+    const std::string weekKey = LazyEventController::crtUserDataMiniEventStoreData;
+    LoadMonkeyEventConfig(config);
     LazyEventController::ReInitAllStaticVariables();
-    if (KSystem* system = KSystem::instance())
+    if (KSystem* system = KSystem::instance()) {
         system->LoadEventDataInfos();
+        if (weekKey != LazyEventController::crtUserDataMiniEventStoreData)
+            LazyEventController::ReloadMiniEventData();
+        else
+            LazyEventController::CheckMiniEventUserData();
+    }
     FetchSkinPicture(eventPayGun + "_" + std::to_string(eventPaySkinId));
     FetchSkinPicture(eventFarmGun + "_" + std::to_string(eventFarmSkinId));
     if (extra_skin_list)
         CheckDownloadExtraSkin();
-    ReadMonkeyEvent(config);
     // The event's products take their catalogue positions.
     PaymentController::InsertEventProducts();
     return true;
+}
+
+std::vector<EventBundleIAPInfo> EventStatics::ConvertStringToListEventIAPInfo(std::string_view json)
+{
+    const Json list = Json::parse(json, nullptr, false);
+    return ProductsOf(list.is_discarded() ? nullptr : &list);
+}
+
+std::vector<EventBundleIAPInfoLite> EventStatics::ConvertStringToListEventIAPInfoLite(std::string_view json)
+{
+    const Json list = Json::parse(json, nullptr, false);
+    return SlotReplacementsOf(list.is_discarded() ? nullptr : &list);
+}
+
+std::vector<MiniEventInfo> EventStatics::ConvertStringToListEventTicketInfo(std::string_view json)
+{
+    const Json list = Json::parse(json, nullptr, false);
+    return WeeksOf(list.is_discarded() ? nullptr : &list);
 }
 
 void EventStatics::LoadConfig(engine::IResourceProvider* bundle)

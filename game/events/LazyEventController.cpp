@@ -13,6 +13,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigEnvironmentPosition.h"
+#include "game/data/ConfigEventQuest.h"
 #include "game/data/ConfigForm3GachaReward.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigLazyEvent2ItemRequired.h"
@@ -37,6 +38,7 @@
 #include "game/data/ConfigWeaponSkinConvert.h"
 #include "game/data/ConfigZombie.h"
 #include "game/profile/BoostItems.h"
+#include "game/progress/EventQuestManager.h"
 #include "game/server/ServerClock.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
@@ -300,6 +302,16 @@ void LazyEventController::UnLoad()
     t.equipDetail.reset();
 }
 
+void LazyEventController::OnEventBundleInUse()
+{
+    engine::Log::Info("event {} ({}): bundle in use, form {}", EventStatics::currentEventCodeName,
+                      EventStatics::currentEventCodeNumer, EventStatics::Form);
+    UnLoad();
+    InitAllDataPackage();
+    ConfigManager::instance().configEventQuest(nullptr);
+    EventQuestManager::UpdateQuestInfo(false);
+}
+
 void LazyEventController::InitHalloweenFrankRewards()
 {
     Lazy(tables().bossReward, true, kBossChallenge, EventStatics::currentFileNameDataEvent_BossChallengeReward);
@@ -309,10 +321,7 @@ void LazyEventController::InitHalloweenFrankRewards()
 
 bool LazyEventController::GetRewardDetail(int32_t rewardId, int32_t& kind, int32_t& item, int32_t& skin)
 {
-    kind = rewardId / 10000 * 100;
-    item = rewardId % 10000 / 100;
-    skin = rewardId % 100;
-    return kind == 100 || kind == 200 || kind == 300 || kind == 400;
+    return DecodeEventRewardId(rewardId, kind, item, skin);
 }
 
 std::string LazyEventController::GetSpriteNameByRewardId(int32_t kind)
@@ -449,15 +458,20 @@ bool LazyEventController::IsClaimFrankensteinAtRank(int32_t rank)
                     u->claimRewardFrankensteinEvent.end();
 }
 
-void LazyEventController::SetClaimFrankensteinRewardRank(int32_t rankId)
+bool LazyEventController::SetClaimFrankensteinRewardRank(int32_t rankId)
 {
-    if (UserData* u = Profile())
-        u->claimRewardFrankensteinEvent.push_back(rankId);
+    UserData* u = Profile();
+    if (!u || IsClaimFrankensteinAtRank(rankId))
+        return false;
+    u->claimRewardFrankensteinEvent.push_back(rankId);
+    return true;
 }
 
 void LazyEventController::GetRewardFrankensteinEvent(int32_t rankId)
 {
-    if (rankId == -1)
+    // A rank pays once: a second claim (a double tap, the developer's command after a claim)
+    // finds it recorded and grants nothing.
+    if (rankId == -1 || IsClaimFrankensteinAtRank(rankId))
         return;
     if (rankId >= 0 && rankId <= 0xFFFF)
         if (const ConfigLazyEventBossChallengeRewardRecord* row =

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ class ConfigLazyEventZombieSkin;
 class ConfigMission;
 class ConfigZombie;
 struct ConfigForm3GachaRewardRecord;
+struct ConfigLazyEvent2RewardsRecord;
+struct ConfigLazyEventZombieEquipDetailRecord;
+struct ConfigLazyEventZombieEquipRecord;
+struct ConfigLazyEventZombieSkinRecord;
+struct MiniEventStoreData;
 struct ConfigLazyEvent4BattlePassRecord;
 struct ConfigLazyEventBossChallengeRewardRecord;
 
@@ -51,6 +57,21 @@ struct EventServerWindow
 
     // The server clock now, as a file time.
     static int64_t ServerFileTime();
+};
+
+// One reward a crate opening rolled: its kind and amount (the icon stays empty when rolled).
+struct LazyEventReward
+{
+    int32_t rewardId = 0;
+    int32_t amount = 0;
+    std::string icon;
+
+    LazyEventReward() = default;
+    LazyEventReward(int32_t id, int32_t value, std::string iconName)
+        : rewardId(id), amount(value), icon(std::move(iconName))
+    {}
+    // "R:GOLD;V:20".
+    std::string DebugStr() const;
 };
 
 class LazyEventController
@@ -123,6 +144,10 @@ public:
     static void UnLoad();
     // Loads the boss ladder even when the boss challenge is off.
     static void InitHalloweenFrankRewards();
+    // The event bundle has been taken into use: the tables loaded before it (crates, ranks,
+    // zombie items, the task table) reload from it on their next use, and the saved tasks take
+    // the reloaded task table.
+    static void OnEventBundleInUse();
 
     // --- reward ids
     // Splits an id of 1000 or more: kind = id / 10000 * 100, item = id % 10000 / 100, skin =
@@ -131,9 +156,43 @@ public:
     // The icon sprite of a reward kind; the mini-event gun's picture for GUN_PIECE.
     static std::string GetSpriteNameByRewardId(int32_t kind);
 
-    // --- zombie items of the event
+    // True for a box event whose task table has a Destroy task of the event object (3): the
+    // battle loader then places one shootable event object.
+    static bool HaveQuestShotEventObject();
+
+    // --- zombie items and skins of the event
     static int32_t GetNumberOfZombieEquip();
+    // The equipment id of the row at that position; 0 outside the table.
     static uint16_t GetZombieEventEquipByIndex(int32_t index);
+    static const ConfigLazyEventZombieEquipRecord* GetZombieEventEquipById(int32_t id);
+    // Where that equipment sits on that zombie: its own row, else a row for zombie 1, else nothing.
+    static const ConfigLazyEventZombieEquipDetailRecord* GetZombieEventEquipDetail(uint16_t equipId,
+                                                                                   uint16_t zombieId);
+    static int32_t GetNumberOfZombieSkin();
+    // The row at that position; nothing outside the table.
+    static const ConfigLazyEventZombieSkinRecord* GetZombieEventSkinByIndex(int32_t index);
+    static const ConfigLazyEventZombieSkinRecord* GetZombieEventSkinById(int32_t id);
+
+    // --- the crossbow mini-event's weeks
+    // The first open week, else None.
+    static MiniEventWeek GetCurMainMiniGame();
+    // Opens exactly the weeks whose window holds the server time now (both ends outside).
+    static void ActiveNextMiniEvent();
+    // The open week when exactly one is open, else None.
+    static MiniEventWeek GetOnly1WeekActive();
+    // Active while the week is open, else Finished (also for a value outside 1 to 4).
+    static MiniEventStatus GetMiniEventStatus(MiniEventWeek week);
+    // The first rule of that week; nothing when the definition has none.
+    static const MiniEventInfo* GetMiniEventInfo(MiniEventWeek week);
+    // The player's record of that week (entry week - 1); nothing outside the records.
+    static MiniEventStoreData* GetMiniEventUserData(MiniEventWeek week);
+    static std::string GetMiniEventSpriteName(int32_t gameplay);
+    static std::string GetMiniGameName(int32_t gameplay);
+    static std::string GetMiniGameDes(int32_t gameplay);
+    static std::string GetScoreDesByForm(int32_t form);
+    // Makes the week records agree with the week rules: one fresh record per rule, in rule order,
+    // whenever the records are not one per rule (none yet, or another mini-event's number of weeks).
+    static void CheckMiniEventUserData();
 
     // --- boss challenge
     static std::vector<ConfigLazyEventBossChallengeRewardRecord> GetFrankensteinRewardList();
@@ -142,7 +201,9 @@ public:
     static int32_t GetCurRankReachedFrankensteinEvent(int32_t score);
     static int32_t GetMaxRankRewardFrankensteinReward();
     static bool IsClaimFrankensteinAtRank(int32_t rank);
-    static void SetClaimFrankensteinRewardRank(int32_t rankId);
+    // Records a claimed boss rank once; false when it was claimed before.
+    static bool SetClaimFrankensteinRewardRank(int32_t rankId);
+    // Grants a boss rank's row and records the claim; a rank claimed before grants nothing.
     static void GetRewardFrankensteinEvent(int32_t rankId);
     // Grants the first ladder row of a kind outside the score rule (the developer's glove command).
     static void ForceGetRewardFromFrankEvent(int32_t kind);
@@ -166,6 +227,32 @@ public:
     // as a boost comes as 80 gold (its id stays).
     static std::vector<EventReward> GetForm4Gachas(int32_t boxId, bool isPaid);
 
+    // --- the box event's crates (crate 0 silver, 1 golden; -1, "" or false for another value or
+    // a crate table without that row)
+    static int32_t GetTokensCost(int32_t crate);
+    static int32_t GetMaxTimeOpenToGetBigWin(int32_t crate);
+    static std::string GetCrateName(int32_t crate);
+    // Whether the counter-th opening of the crate is a big-win one (counter a whole multiple of the
+    // crate's cycle; never for 0 or a cycle of 0); the ordinal of that big win, else 0.
+    static bool isRoundBigWin(int32_t crate, int32_t counter);
+    static int32_t isRoundBigWin_WithCounter(int32_t crate, int32_t counter);
+    // The rolled rewards of one opening (counter: the openings of that crate, this one included);
+    // nothing when no kind is won or the crate's tables are not loaded.
+    static std::optional<std::vector<LazyEventReward>> GetRewards(int32_t crate, int32_t counter, bool isFreeUser,
+                                                                  bool ownFarmSkin, bool ownPaySkin);
+    static std::optional<std::vector<LazyEventReward>> GetRewardsByCrate(const ConfigLazyEventRewardTypePct* types,
+                                                                         const ConfigLazyEventRewardValuePct* values,
+                                                                         int32_t bigWin, bool isFreeUser,
+                                                                         bool ownFarmSkin, bool ownPaySkin);
+
+    // --- the rank event's milestones
+    static std::vector<ConfigLazyEvent2RewardsRecord> GetRewardRank(int32_t rankId);
+    static bool IsClaimRewardRank(int32_t rankId);
+    // Records a claimed rank once; false (nothing recorded) when it was claimed before.
+    static bool SetClaimRewardRank(int32_t rankId);
+    // Grants one milestone's reward rows (never silently) and reports the claim.
+    static void GiveRewardEvent(const std::vector<ConfigLazyEvent2RewardsRecord>& rows, int32_t level);
+
     // --- rolls and grants
     // Rolls the reward rows of one crossbow gacha opening: each row comes by its rate (percent);
     // cash in whole hundreds; a gun skin or glove the player owns comes as its conversion gold.
@@ -185,8 +272,11 @@ public:
         crtUserDataEventSkinPackListPurchased, crtUserDataEventClaimedRankReward, crtUserDataEventBattlePassTier,
         crtUserDataEventClaimFreePass, crtUserDataEventClaimBattlePass, crtUserDataEventClaimGoldenSkin,
         crtUserDataEventClaimAllCounter, crtUserDataEventFrankensteinScore, crtUserDataEventFrankensteinBattleId,
-        crtUserDataEventClaimFrankensteinReward, crtUserDataEventQuestData, crtUserDataEventSegmentSuffix,
-        crtUserDataMiniEventStoreData;
+        crtUserDataEventClaimFrankensteinReward, crtUserDataEventQuestData, crtUserDataEventQuestDataClaimBigReward,
+        crtUserDataEventQuestDataNewFeature, crtUserDataEventSegmentSuffix, crtUserDataMiniEventStoreData;
+    // The first-time key as older builds spelled it: read when the current one is absent, never
+    // written.
+    static inline std::string crtUserDataEventFirstTimeEventCode_Obsolete;
 
     // Blob keys of the current event's entries (BlobKey of their entry number), and the same in
     // the legacy numbering under the name followed by _Obsolete; set by ReInitAllStaticVariables.
@@ -227,6 +317,10 @@ public:
         return KX_USERDATA_KEY_MONKEY_EVENT_ROOT + EventStatics::currentMonkeyEventCodeNumer;
     }
 
-    // Rebuilds the names from the identity held now.
+    // Rebuilds every name and blob key (the segment suffix's and the mini-event's included) from
+    // the identity held now: the one place keys are made.
     static void ReInitAllStaticVariables();
+    // The week records of the mini-event number held now: read under its key (none stored: none
+    // kept from another number), then made to agree with the week rules.
+    static void ReloadMiniEventData();
 };

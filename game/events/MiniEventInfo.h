@@ -2,6 +2,33 @@
 
 #include <cstdint>
 
+// The weeks of the crossbow mini-event (0: none).
+enum class MiniEventWeek : int32_t
+{
+    None = 0,
+    Week1 = 1,
+    Week2 = 2,
+    Week3 = 3,
+    Week4 = 4,
+};
+
+// Which crossbow battle a week starts.
+enum class MiniEventGameplay : int32_t
+{
+    ShotTarget = 1,
+    KillZombie = 2,
+    KillBalloon = 3,
+    ShotBullEye = 4,
+};
+
+// The state a week's cell shows.
+enum class MiniEventStatus : int32_t
+{
+    Incoming = 0,
+    Active = 1,
+    Finished = 2,
+};
+
 // The kind of a crossbow mini-event of the current timed event.
 enum class MiniEventForm : int32_t
 {

@@ -323,7 +323,15 @@ void ControlMap2D::CheckShowBtnEvent()
     ShowButtonParent(bossChallengeBtn, false);
     float column = 200.0f;
     auto& eventValid = MapNeighbours::instance().isValidEventTime;
-    if (eventValid && eventValid() && !KTutorialManager::AnyActive()) {
+    const bool eventShown = eventValid && eventValid() && !KTutorialManager::AnyActive();
+    // Whether the event icon shows, logged when it changes.
+    static bool eventIconShown = false;
+    if (eventShown != eventIconShown) {
+        eventIconShown = eventShown;
+        engine::Log::Info("map: the event icon is {} ({}, form {})", eventShown ? "shown" : "hidden",
+                          EventStatics::currentEventCodeName, EventStatics::Form);
+    }
+    if (eventShown) {
         ShowButtonParent(eventBtn, true);
         column = 90.0f;
         if (EventStatics::EVENT_BOSS_CHALLENGE) {

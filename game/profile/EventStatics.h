@@ -3,14 +3,17 @@
 // The settings of the running timed event and of the crossbow mini-event beside it: the built-in
 // defaults, replaced by the event definition ("eventConfigs" in the game-constants bundle) when
 // one is read. Which event the player's stored progress belongs to is remembered across runs
-// under "crtEvtForm", "crtEvtCodeNumber" and "crtEvtCodeName"; the store key names and blob keys
-// built from it are LazyEventController's.
+// under "crtEvtForm", "crtEvtCodeNumber" and "crtEvtCodeName", and the crossbow mini-event's number
+// under "crtMonkeyEvtCodeNumber"; the store key names and blob keys built from them are
+// LazyEventController's.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -168,9 +171,31 @@ public:
     static void LoadConfig(engine::IResourceProvider* bundle);
     // The same on the definition's text; false (and nothing changed) when it is not a JSON object.
     static bool LoadConfigText(std::string_view json);
+    // The crossbow mini-event's keys of a parsed definition ("MONKEY_EVENT_LOG_NAME" to
+    // "MINI_EVENT_INFO").
+    static void LoadMonkeyEventConfig(const nlohmann::json& config);
+    // The entries of a product list, a slot-replacement list and a week list (JSON arrays).
+    static std::vector<EventBundleIAPInfo> ConvertStringToListEventIAPInfo(std::string_view json);
+    static std::vector<EventBundleIAPInfoLite> ConvertStringToListEventIAPInfoLite(std::string_view json);
+    static std::vector<MiniEventInfo> ConvertStringToListEventTicketInfo(std::string_view json);
+
+    // --- start-up settings of the content download (seconds), not event data
+    static inline int32_t preCheckingBMDataStatus = 5;
+    static inline int32_t checkingStatusTimeout = 120;
+    static inline int32_t checkingStatusTimeoutExtra = 0;
+    static inline int32_t realDownloadingTimeout = 100;
+    static inline int32_t checkingStatusTimeoutExtraRealDownloading = 0;
+    // The tips the content-download screen shows in turn, three seconds each.
+    static inline const std::vector<std::string> staticTextLoadings = {
+        "Boosters are vital in difficult missions.", "Upgrade armor to survive longer and kill them all!",
+        "Finish all daily quests to earn gold bonus from HQ.", "Do main quests to rank up and unlock new guns.",
+        "Weapon skins are much cooler and more powerful than the original ones."};
     // The identity under "crtEvtForm", "crtEvtCodeNumber", "crtEvtCodeName".
     static void SaveEventStaticInfoDB();
-    // Restores each of the three that the store holds.
+    // The mini-event's number, written with every save of its week records.
+    static constexpr const char* kMiniEventCodeNumberKey = "crtMonkeyEvtCodeNumber";
+    static void SaveMiniEventIdentity();
+    // Restores each of the four that the store holds.
     static void LoadDefaultConfigFromDB();
     // Fetches the pictures of the skins and gloves of extra_skin_list that are not downloaded yet.
     static void CheckDownloadExtraSkin();
@@ -184,8 +209,7 @@ public:
                                                                std::string_view b);
     // A "numerator/denominator" text as its quotient; nothing without "/" or with a zero denominator.
     static std::optional<float> GetFloat(std::string_view text);
-    // "dd/MM/yyyy hh:mm:ss" on a 12-hour clock without a mark ("12" is hour 0); nothing when the
-    // text does not match.
+    // "dd/MM/yyyy HH:mm:ss" on the 24-hour clock; nothing when the text does not match.
     static std::optional<engine::DateTime> ParseEventDate(std::string_view text);
 };
 

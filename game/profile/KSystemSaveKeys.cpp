@@ -245,99 +245,7 @@ int32_t ProfileKeyReader::IntOf(std::string_view key) const
 }
 
 // ---- the event keys ------------------------------------------------------------------------
-
-void EventStatics::SaveEventStaticInfoDB()
-{
-    engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    store.SetInt("crtEvtForm", Form);
-    store.SetInt("crtEvtCodeNumber", currentEventCodeNumer);
-    store.SetString("crtEvtCodeName", currentEventCodeName);
-}
-
-void EventStatics::LoadDefaultConfigFromDB()
-{
-    const engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    if (store.HasKey("crtEvtForm"))
-        Form = store.GetInt("crtEvtForm", Form);
-    if (store.HasKey("crtEvtCodeNumber"))
-        currentEventCodeNumer = store.GetInt("crtEvtCodeNumber", currentEventCodeNumer);
-    if (store.HasKey("crtEvtCodeName"))
-        currentEventCodeName = store.GetString("crtEvtCodeName", currentEventCodeName);
-}
-
-void LazyEventController::ReInitAllStaticVariables()
-{
-    const std::string& c = EventStatics::currentEventCodeName;
-    crtUserDataEventTokenCode = c + "tokens";
-    crtUserDataEventBattlePassToken = c + "BattlePassToken";
-    crtUserDataEventIsPaidUserCode = c + "IsPaidUser";
-    crtUserDataEventHadGetLoginReward = c + "hadGetLoginReward";
-    crtUserDataEventHaveX2TokenCode = c + "HaveX2Token";
-    crtUserDataEventFirstTimeEventCode = c + "FirsttTimeEvent";
-    crtUserDataEventSilverBoxOpenedCode = c + "SilverBO";
-    crtUserDataEventGoldBoxOpenedCode = c + "GoldBO";
-    crtUserDataEventSkinPackListPurchased = c + "skinPackListPurchased";
-    crtUserDataEventClaimedRankReward = c + "claimedrewardrank";
-    crtUserDataEventBattlePassTier = c + "BattlePassTier";
-    crtUserDataEventClaimFreePass = c + "ClaimFreePass";
-    crtUserDataEventClaimBattlePass = c + "ClaimBattlePass";
-    crtUserDataEventClaimGoldenSkin = c + "ClaimGoldenSkin";
-    crtUserDataEventClaimAllCounter = c + "ClaimAllRewardsCounter";
-    crtUserDataEventFrankensteinScore = c + "frankensteinscore";
-    crtUserDataEventFrankensteinBattleId = c + "frankensteinbattleid";
-    crtUserDataEventClaimFrankensteinReward = c + "claimfrankensteinreward";
-    crtUserDataEventQuestData = c + "eventQuestData";
-    crtUserDataEventSegmentSuffix = c + "segmentSuffix";
-    crtUserDataMiniEventStoreData =
-        std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata";
-
-    // The blob keys, by entry number.
-    int32_t* const current[] = {&crtUserDataEventTokenCodeNumber,
-                                &crtUserDataEventSilverBoxOpenedCodeNumber,
-                                &crtUserDataEventGoldBoxOpenedCodeNumber,
-                                &crtUserDataEventIsPaidUserCodeNumber,
-                                &crtUserDataEventHadGetLoginRewardCodeNumber,
-                                &crtUserDataEventSkinPackListPurchasedCodeNumber,
-                                &crtUserDataEventQuestDataCodeNumber,
-                                &crtUserDataEventQuestDataClaimBigRewardCodeNumber,
-                                &crtUserDataEventQuestDataNewFeatureCodeNumber,
-                                &crtUserDataEventClaimedRankRewardCodeNumber,
-                                &crtUserDataEventFrankensteinScoreCodeNumber,
-                                &crtUserDataEventClaimFrankensteinEventCodeNumber,
-                                &crtUserDataEventFrankensteinBattleIdCodeNumber,
-                                &crtUserDataEventHaveX2TokenCodeNumber,
-                                &crtUserDataEventCDNSuffix,
-                                &crtUserDataEventBattlePassTierCodeNumber,
-                                &crtUserDataEventClaimFreePassCodeNumber,
-                                &crtUserDataEventClaimBattlePassCodeNumber,
-                                &crtUserDataEventClaimGoldenSkinCodeNumber,
-                                &crtUserDataEventBattlePassTokenCodeNumber};
-    int32_t* const obsolete[] = {&crtUserDataEventTokenCodeNumber_Obsolete,
-                                 &crtUserDataEventSilverBoxOpenedCodeNumber_Obsolete,
-                                 &crtUserDataEventGoldBoxOpenedCodeNumber_Obsolete,
-                                 &crtUserDataEventIsPaidUserCodeNumber_Obsolete,
-                                 &crtUserDataEventHadGetLoginRewardCodeNumber_Obsolete,
-                                 &crtUserDataEventSkinPackListPurchasedCodeNumber_Obsolete,
-                                 &crtUserDataEventQuestDataCodeNumber_Obsolete,
-                                 &crtUserDataEventQuestDataClaimBigRewardCodeNumber_Obsolete,
-                                 &crtUserDataEventQuestDataNewFeatureCodeNumber_Obsolete,
-                                 &crtUserDataEventClaimedRankRewardCodeNumber_Obsolete,
-                                 &crtUserDataEventFrankensteinScoreCodeNumber_Obsolete,
-                                 &crtUserDataEventClaimFrankensteinEventCodeNumber_Obsolete,
-                                 &crtUserDataEventFrankensteinBattleIdCodeNumber_Obsolete,
-                                 &crtUserDataEventHaveX2TokenCodeNumber_Obsolete,
-                                 &crtUserDataEventCDNSuffix_Obsolete,
-                                 &crtUserDataEventBattlePassTierCodeNumber_Obsolete,
-                                 &crtUserDataEventClaimFreePassCodeNumber_Obsolete,
-                                 &crtUserDataEventClaimBattlePassCodeNumber_Obsolete,
-                                 &crtUserDataEventClaimGoldenSkinCodeNumber_Obsolete,
-                                 &crtUserDataEventBattlePassTokenCodeNumber_Obsolete};
-    for (int32_t n = 1; n <= 20; ++n) {
-        *current[n - 1] = BlobKey(n);
-        *obsolete[n - 1] = BlobKeyObsolete(n);
-    }
-    crtUserDataMiniEventStoreDataCodeNumber = MiniEventBlobKey();
-}
+// (their names and the event identity are built in game/events/EventKeys.cpp)
 
 namespace {
 
@@ -386,6 +294,7 @@ void WriteEventTasksAndMiniEvent(KSystem& k, ProfileKeyWriter& w)
     if (EventStatics::Form == 1)
         k.SaveEventQuestData(L::crtUserDataEventQuestData, u.eventQuestData);
     k.SaveMiniEventData(L::crtUserDataMiniEventStoreData, u.crossbowminieventdata);
+    EventStatics::SaveMiniEventIdentity();
     w.eventPart = false;
 }
 
@@ -408,6 +317,7 @@ void KSystem::LoadEventDataInfos()
     r.Bool(L::crtUserDataEventIsPaidUserCode, u.isLazyEventPaidUser);
     r.Bool(L::crtUserDataEventHadGetLoginReward, u.hadGetLoginReward);
     r.Bool(L::crtUserDataEventHaveX2TokenCode, u.havex2Token);
+    r.Bool(L::crtUserDataEventFirstTimeEventCode_Obsolete, u.firstTimeEvent);
     r.Bool(L::crtUserDataEventFirstTimeEventCode, u.firstTimeEvent);
     if (form == 1) {
         u.SilverBoxOpened = u.GoldenBoxOpened = 0;

@@ -505,7 +505,7 @@ void GuiEventTaskEvent::Show()
     system->QuestComplete.Invoke();
     ScrollTop();
     FillRows();
-    const bool reached = EventQuestManager::CountFinishedQuest() >= EventQuestManager::NUM_QUEST_TO_CLAIM_GOLD;
+    const bool reached = EventQuestManager::CountFinishedQuest() >= EventQuestManager::NUM_QUEST_TO_CLAIM_GOLD();
     if (engine::UILabel* done = lbComplete.Get()) {
         done->gameObject()->SetActive(reached);
         if (reached)

@@ -483,7 +483,8 @@ void ControlTimingGift::GrantPrize(int32_t wheel, const ConfigTGItemData& row)
         case Grant::Gold:
             system->AddPayMoney(row.amount);
             DailyQuestManager::Counter(casino_tasks::MakeGoldFromCasino, row.amount);
-            EventQuestManager::Counter(casino_tasks::GetGoldInCasino, row.amount);
+            // One payout, its gold as the object: a task counts the payouts of at least its gold.
+            EventQuestManager::Counter(casino_tasks::GetGoldInCasino, 1, row.amount);
             ResultsTracking::LogGA_SourceGold(row.amount, ResultsSource::CASINO);
             ResultsTracking::LogFBReceiveGold(ResultsSource::CASINO, row.amount);
             break;

@@ -290,6 +290,9 @@ void ServerConfigManager::InitData(const FBDecode& reply)
             *into = *when;
         }
         isSpecEventValid = true;
+        // The event's bundle, when the reply comes after the boot loading asked for it.
+        if (system && system->gameCurState() >= GameState::GAME_STATE_LOADING_MAP)
+            system->LoadEventBundle();
         eventEquipmentPackId = event->getInt(22, -1);
         if (std::optional<std::string> countries = Text(*event, 38))
             lazyEventForCountries = *countries;

@@ -12,6 +12,7 @@
 #include "engine/time/DateTime.h"
 #include "game/core/SingletonMono.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/events/MonkeyEventSegment.h"
 
 class FBDecode;
 
@@ -45,28 +46,6 @@ struct SpecialPopupRules
     int32_t buttonStringID = -1;
     int32_t maxTimeDisplayPerDay = -1;
     bool isInited = false;
-};
-
-// One mini-event segment of the live settings: "start;end;form;selling;platform;countries;payment;
-// new-user;return-days;suffix". A text with fewer fields stays unparsed and opens nothing.
-struct MonkeyEventSegment
-{
-    explicit MonkeyEventSegment(std::string_view text);
-    // For its form id N (1 to 4): when mini game N is not open yet and the segment is valid for
-    // this player, opens it with the segment's window and selling type.
-    void CheckingValidEventSegment() const;
-
-    bool parsed = false;
-    engine::DateTime start;
-    engine::DateTime end;
-    int32_t formId = 0;
-    int32_t sellingType = -1;
-    std::string platform;
-    std::string countries;
-    std::string payment;
-    std::string newUser;
-    int32_t returnAfterDays = 0;
-    std::string suffix;
 };
 
 // The live-operations settings the game server's start-up reply (command 101) gives, with the

@@ -227,43 +227,7 @@ void ServerConfigManager::ValidateAllPackages()
                       hasSpecialPopupFromServer);
 }
 
-// ---- mini-event segments -------------------------------------------------------------------------
-
-MonkeyEventSegment::MonkeyEventSegment(std::string_view text)
-{
-    const std::vector<std::string_view> fields = Split(text, ';');
-    if (fields.size() < 10)
-        return;
-    const std::optional<engine::DateTime> from = ServerClock::ParseServerDate(fields[0]);
-    const std::optional<engine::DateTime> to = ServerClock::ParseServerDate(fields[1]);
-    if (!from || !to || !Integer(fields[2], formId) || !Integer(fields[3], sellingType))
-        return;
-    start = *from;
-    end = *to;
-    platform = std::string(fields[4]);
-    countries = std::string(fields[5]);
-    payment = std::string(fields[6]);
-    newUser = std::string(fields[7]);
-    Integer(fields[8], returnAfterDays);
-    suffix = std::string(fields[9]);
-    parsed = formId >= 1 && formId <= 4 && (suffix.empty() || IsSafeNamePart(suffix));
-}
-
-void MonkeyEventSegment::CheckingValidEventSegment() const
-{
-    if (!parsed)
-        return;
-    ServerConfigManager::MiniGame game = ServerConfigManager::MiniGameAt(formId);
-    if (game.visible)
-        return;
-    if (!ServerConfigManager::IsValidPlatform(platform) || !ServerConfigManager::IsValidCountries(countries) ||
-        !ServerConfigManager::IsValidPaymentSegment(payment) || !ServerConfigManager::IsValidRegisterUser(newUser))
-        return;
-    game.visible = true;
-    game.start = start;
-    game.end = end;
-    game.sellingType = sellingType;
-}
+// ---- mini-event segments: game/events/MonkeyEventSegment.cpp
 
 // ---- the server popup's bundle -------------------------------------------------------------------
 

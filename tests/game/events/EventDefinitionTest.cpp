@@ -111,9 +111,9 @@ TEST_F(EventDefinitionTest, AKeyTheDefinitionOmitsIsClearedUnlessItIsReadOnlyWhe
     EXPECT_FALSE(EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE.has_value());
     ASSERT_EQ(EventStatics::miniEventInfos.size(), 1u);
     EXPECT_EQ(EventStatics::miniEventInfos[0].form, MiniEventForm::Form3);
-    // "12" on the clock without a mark is midnight.
+    // The 24-hour clock: "12" is noon.
     EXPECT_EQ(EventStatics::s_mEndEventTime.Ticks(),
-              engine::DateTime::FromCivil(2027, 6, 11, 0, 0, 0, 0, engine::DateTimeKind::Local).Ticks());
+              engine::DateTime::FromCivil(2027, 6, 11, 12, 0, 0, 0, engine::DateTimeKind::Local).Ticks());
     ExpectColour(EventStatics::eventItemEffectColor1, 1.0f, 128.0f / 255.0f, 0.0f);
     // The keys follow the new (empty) code name.
     EXPECT_EQ(LazyEventController::crtUserDataEventTokenCode, "tokens");
@@ -164,12 +164,24 @@ TEST_F(EventDefinitionTest, FlagsNumbersNamesAndListsReadByTheirRules)
 
 TEST_F(EventDefinitionTest, ABrokenDateOrColourKeepsItsValueAndTextThatIsNotJsonChangesNothing)
 {
+    // An afternoon hour reads on the 24-hour clock.
+    ASSERT_TRUE(EventStatics::LoadConfigText(R"({"TIME_START": "01/12/2026 09:30:00",
+        "TIME_END": "11/06/2027 23:59:59"})"));
+    EXPECT_EQ(EventStatics::s_mEndEventTime.Ticks(),
+              engine::DateTime::FromCivil(2027, 6, 11, 23, 59, 59, 0, engine::DateTimeKind::Local).Ticks());
+    // Dates that do not read are logged and keep the window; the rest of the definition applies.
+    const engine::DateTime start = EventStatics::s_mStartEventTime;
     const engine::DateTime end = EventStatics::s_mEndEventTime;
     const engine::Color colour = EventStatics::eventItemEffectColor2;
-    ASSERT_TRUE(EventStatics::LoadConfigText(R"({"FORM": 4, "TIME_END": "11/06/2017 23:59:59",
-        "EVENT_ITEM_EFFECT_COLOR2": ["255", "1/0", "0/1"]})"));
-    EXPECT_EQ(EventStatics::Form, 4);
-    EXPECT_EQ(EventStatics::s_mEndEventTime.Ticks(), end.Ticks());
+    for (const char* date : {"11/06/2017 24:00:00", "31/02/2027 10:00:00", "2027/06/11 10:00:00", "11/6/2027 1:00:00"}) {
+        const std::string text = std::string(R"({"FORM": 4, "CRT_EVT_CODENAME": "later", "TIME_START": ")") + date +
+                                 R"(", "TIME_END": ")" + date + R"(", "EVENT_ITEM_EFFECT_COLOR2": ["255", "1/0", "0/1"]})";
+        ASSERT_TRUE(EventStatics::LoadConfigText(text)) << date;
+        EXPECT_EQ(EventStatics::Form, 4) << date;
+        EXPECT_EQ(EventStatics::currentEventCodeName, "later") << date;
+        EXPECT_EQ(EventStatics::s_mStartEventTime.Ticks(), start.Ticks()) << date;
+        EXPECT_EQ(EventStatics::s_mEndEventTime.Ticks(), end.Ticks()) << date;
+    }
     ExpectColour(EventStatics::eventItemEffectColor2, colour.r, colour.g, colour.b);
 
     EXPECT_FALSE(EventStatics::LoadConfigText("{\"FORM\": 1"));
@@ -271,7 +283,7 @@ TEST_F(EventDefinitionTest, TheEventLookReachesTheGiftBurstAndTheBattleText)
 // tables and looks are all there.
 TEST_F(EventDefinitionTest, TheShippedEventDefinitionReadsAndNamesItsBossChallenge)
 {
-    const std::optional<std::string> text = engine::Resources::LoadText("DataEvents/eventConfigs");
+    const std::optional<std::string> text = engine::Resources::LoadText("Bundles/gameConst_v2/eventConfigs");
     ASSERT_TRUE(text.has_value());
     ASSERT_TRUE(EventStatics::LoadConfigText(*text));
     EXPECT_EQ(EventStatics::Form, 1);

@@ -113,10 +113,9 @@ TEST_F(Segments, EnteringTheGameDropsWhatIsNotForThisPlayerAndTheLastValidRuleGi
 TEST_F(Segments, MiniEventSegmentsOpenTheirGamesAndTheSellingTypesFollowInOrder)
 {
     Player("VN", 0.0f, true);
-    for (const char* segment : {"2026/12/01 00:00:00;2026/12/31 00:00:00;2;3;ALL;VN;FREE;NEW;0;_w2",
-                                "2026/12/01 00:00:00;2026/12/31 00:00:00;4;1;ANDROID;ALL;ALL;ALL;0;_w4",
-                                "2026/12/01 00:00:00;2026/12/31 00:00:00;1;5;IOS;ALL;ALL;ALL;0;_w1",
-                                "2026/12/01 00:00:00;2026/12/31 00:00:00;3;7"})
+    for (const char* segment : {"01/01/2000;01/01/2100;2;3;ALL;VN;FREE;YES;NONE;_w2",
+                                "01/01/2000;01/01/2100;4;1;ANDROID;ALL;ALL;NO;NONE;_w4",
+                                "01/01/2000;01/01/2100;1;5;IOS;ALL;ALL;NO;NONE;_w1", "01/01/2000;01/01/2100;3;7"})
         ServerConfigManager::listMonkeyEventSegments.emplace_back(segment);
     ServerConfigManager::ValidateAllPackages();
     EXPECT_TRUE(ServerConfigManager::isMonkeyEventValid);
@@ -126,7 +125,7 @@ TEST_F(Segments, MiniEventSegmentsOpenTheirGamesAndTheSellingTypesFollowInOrder)
     EXPECT_TRUE(ServerConfigManager::isMiniGame4Visible);
     EXPECT_EQ(ServerConfigManager::GetSellingTypeOfCurrentMinigame(), "3;1;");
     EXPECT_EQ(ServerConfigManager::timeToEndMinigame2,
-              engine::DateTime::FromCivil(2026, 12, 31, 0, 0, 0, 0, engine::DateTimeKind::Local));
+              engine::DateTime::FromCivil(2100, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Local));
 }
 
 TEST(SpecialPopupRules, RectanglesIdsAndColoursFromTheBundlesText)

@@ -62,6 +62,12 @@ protected:
         NetworkInfos::CDN_HOST = saved_[4];
         ServerConfigManager::ResetSettings();
         ServerConfigManager::ResetServerTime();
+        // The boot read the shipped event's definition; the tests after these expect none read.
+        EventStatics::Form = 1;
+        EventStatics::currentEventCodeName = "lazyevent";
+        EventStatics::currentEventCodeNumer = 0;
+        EventStatics::currentMonkeyEventCodeNumer = 0;
+        LazyEventController::ReInitAllStaticVariables();
         peer_.Stop();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
@@ -114,7 +120,7 @@ TEST_F(ServerBoot, TheStartUpReplysSettingsAndClockReachTheMapAndTheBattle)
     std::string error;
     ASSERT_TRUE(peer::Scenario::Parse(R"({"serverTime": "2026/12/29 09:30:00", "routes": {"101": {"reply": [
         {"key": 4, "string": "$serverTime"}, {"key": 67, "int": 15}, {"key": 69, "int": 1},
-        {"key": 1000, "message": [{"key": 37, "string": "ALL"}, {"key": 6, "string": "2027/01/05 00:00:00"},
+        {"key": 1017, "message": [{"key": 37, "string": "ALL"}, {"key": 6, "string": "2027/01/05 00:00:00"},
                                   {"key": 38, "string": "ALL"}]}]}}})",
                                       scenario, error))
         << error;

@@ -1,0 +1,179 @@
+// The real scenes booted to the world map against a local server peer that answers from the
+// shipped live-event scenario: the game-constants bundle's definition names the event, the
+// start-up reply switches it on, the event bundle is taken into use, the map shows the event icon
+// and the box event's tasks count a battle's reports. With the window over, the event is off.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/device/DeviceSettings.h"
+#include "engine/net/CurlMultiTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIButton.h"
+#include "game/events/LazyEventController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/profile/EventStatics.h"
+#include "game/progress/EventQuestManager.h"
+#include "game/server/Fhash.h"
+#include "game/server/NetworkInfos.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
+#include "peer/LocalServerPeer.h"
+#include "tests/game/map/MapBoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LiveEventBoot : public MapBoot
+{
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-event-{}", ::getpid());
+        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
+                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
+        reachability_ = engine::Device::Current().internetReachability;
+        ServerConfigManager::ResetSettings();
+        ServerConfigManager::ResetServerTime();
+        peer::PeerOptions options;
+        options.dataFolder = folder_;
+        options.memoryStore = true;
+        options.hashKey = Fhash::HASH_KEY_COMMAND;
+        options.scenarioText = engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
+        ASSERT_FALSE(options.scenarioText.empty());
+        std::string error;
+        ASSERT_TRUE(peer_.Start(options, error)) << error;
+        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
+        engine::HttpClientSettings settings;
+        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
+                                           NetworkInfos::CdnRoot()};
+        settings.certificateAuthorityFile = peer_.certificateFile().string();
+        http_.SetSettings(settings);
+        engine::HttpClient::SetCurrent(&http_);
+        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
+        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+    }
+    void TearDown() override
+    {
+        engine::HttpClient::SetCurrent(nullptr);
+        engine::Device::Current().internetReachability = reachability_;
+        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
+        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
+        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
+        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
+        NetworkInfos::CDN_HOST = saved_[4];
+        ServerConfigManager::ResetSettings();
+        ServerConfigManager::ResetServerTime();
+        // The boot read the shipped event's definition; the tests after these expect none read.
+        EventStatics::Form = 1;
+        EventStatics::currentEventCodeName = "lazyevent";
+        EventStatics::currentEventCodeNumer = 0;
+        EventStatics::currentMonkeyEventCodeNumer = 0;
+        LazyEventController::ReInitAllStaticVariables();
+        peer_.Stop();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    // The scenario with the server's clock at `serverTime`.
+    void AtServerTime(const std::string& serverTime)
+    {
+        std::string text = engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
+        text.insert(text.find('{') + 1, "\"serverTime\": \"" + serverTime + "\",");
+        peer::Scenario scenario;
+        std::string error;
+        ASSERT_TRUE(peer::Scenario::Parse(text, scenario, error)) << error;
+        peer_.SetScenario(std::move(scenario));
+    }
+    void BootAndWaitForTheServer()
+    {
+        BootToMap();
+        for (int i = 0; i < 300 && !ServerClock::HaveServerTime(); ++i) {
+            Step();
+            transport_.WaitForActivityForTesting(20);
+        }
+        ASSERT_TRUE(ServerClock::HaveServerTime());
+        Step(10);
+    }
+
+    peer::LocalServerPeer peer_;
+    engine::CurlMultiTransport transport_;
+    engine::HttpClient http_{transport_};
+
+private:
+    fs::path folder_;
+    std::vector<std::string> saved_;
+    engine::InternetReachability reachability_{};
+};
+
+} // namespace
+
+TEST_F(LiveEventBoot, TheServerSwitchesTheShippedEventOnAndItsTasksCountByTypeAndObject)
+{
+    AtServerTime("2026/12/29 09:30:00");
+    BootAndWaitForTheServer();
+    // The game-constants bundle's definition was read before the start-up command.
+    EXPECT_EQ(EventStatics::currentEventCodeName, "halloween2026");
+    EXPECT_EQ(EventStatics::currentEventCodeNumer, 17);
+    EXPECT_EQ(LazyEventController::crtUserDataMiniEventStoreData, "5crossbowminieventstoredata");
+    EXPECT_TRUE(LazyEventController::isValidEventTime());
+    // The boot loading took the event bundle into use after the reply.
+    ASSERT_TRUE(StepUntil([] { return LazyEventController::isValidEventConditionInCDNData(); }, 60));
+    EXPECT_TRUE(LazyEventController::isValidEventTimeAndDownloadDone());
+    // The map shows the event's icon.
+    ControlMap2D* map = engine::FindObjectOfType<ControlMap2D>(true);
+    ASSERT_NE(map, nullptr);
+    map->CheckShowBtnEvent();
+    ASSERT_NE(map->eventBtn.Get(), nullptr);
+    EXPECT_TRUE(map->eventBtn.Get()->transform()->parent()->gameObject()->activeSelf());
+
+    // The box event's tasks, one per row of its task table.
+    std::vector<EventQuestData>& tasks = system->userData.eventQuestData;
+    ASSERT_EQ(tasks.size(), 8u);
+    const auto task = [&tasks](int32_t type, int32_t object) -> EventQuestData& {
+        for (EventQuestData& q : tasks)
+            if (q.questType == type && q.objectId == object)
+                return q;
+        ADD_FAILURE() << type << "/" << object;
+        return tasks.front();
+    };
+    // A walker (type 1) dies: the any-zombie task and the walkers' task count; a zombie of type 5
+    // counts for the any-zombie task only.
+    EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, -1);
+    EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, 1);
+    EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, -1);
+    EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, 5);
+    EXPECT_EQ(task(1, -1).curCounter, 2);
+    EXPECT_EQ(task(1, 1).curCounter, 1);
+    // Two fuel tanks complete their task; it pays 15 tokens once.
+    EventQuestManager::Counter(EventQuestType::Destroy, 2, 1);
+    ASSERT_EQ(task(3, 1).status, 1);
+    const int32_t tokens = system->userData.lazyEventTokens;
+    EventQuestManager::Claim(task(3, 1));
+    EventQuestManager::Claim(task(3, 1));
+    EXPECT_EQ(system->userData.lazyEventTokens - tokens, 15);
+    EXPECT_EQ(task(2, -1).curCounter, 1) << "a completion counts for the completions task";
+}
+
+TEST_F(LiveEventBoot, OnceTheServersWindowIsOverTheEventIsOffAndNothingCounts)
+{
+    AtServerTime("2027/02/02 09:30:00");
+    BootAndWaitForTheServer();
+    EXPECT_EQ(EventStatics::currentEventCodeNumer, 17);
+    EXPECT_FALSE(LazyEventController::isValidEventTime());
+    EXPECT_FALSE(LazyEventController::isValidEventTimeAndDownloadDone());
+    ControlMap2D* map = engine::FindObjectOfType<ControlMap2D>(true);
+    ASSERT_NE(map, nullptr);
+    map->CheckShowBtnEvent();
+    EXPECT_FALSE(map->eventBtn.Get()->transform()->parent()->gameObject()->activeSelf());
+    const std::vector<EventQuestData> before = system->userData.eventQuestData;
+    EventQuestManager::Counter(EventQuestType::Destroy, 2, 1);
+    ASSERT_EQ(system->userData.eventQuestData.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(system->userData.eventQuestData[i].curCounter, before[i].curCounter);
+}
