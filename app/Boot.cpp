@@ -1,5 +1,7 @@
 #include "app/Boot.h"
 
+#include "DeveloperBuild.h"
+
 #include "app/FirstTimePlayer.h"
 #include "app/Program.h"
 #include "app/Session.h"
@@ -16,6 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/UILoadingController.h"
+#include "game/dev/FastLogin.h"
 #include "game/server/NetworkInfos.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -170,6 +173,15 @@ void BootGame(EngineContext& context)
     // component shows the logo and loads the splash scene (1), which holds the game's central
     // object and starts everything else.
     engine::SceneLoader& scenes = context.scenes;
+#if SP_DEVELOPER_TOOLS
+    // What the start-up scene would set in a developer build of the phone's game.
+    DeveloperOptions::useCheat = context.options.developerTools;
+    if (context.options.fastLoginScene != 0) {
+        engine::GameObject* holder = context.world.CreateObject("FastLogin");
+        holder->AddComponent<FastLogin>()->sceneID = static_cast<SceneID>(context.options.fastLoginScene);
+        context.world.KeepAcrossLoads(holder);
+    }
+#endif
     if (scenes.sceneCountInBuildSettings() == 0) {
         engine::Log::Info("boot: the build list has no scenes; running an empty world");
         return;

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "DeveloperBuild.h"
+
 #include "engine/net/AddressAllowList.h"
 
 #include <CLI/CLI.hpp>
@@ -125,6 +127,17 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                    "What the embedded server peer answers: a scenario of content/Server/Scenarios (default: "
                    "default; live-event switches the timed event on)")
         ->type_name("NAME");
+#if SP_DEVELOPER_TOOLS
+    // A release build has neither option: it refuses them as it refuses any unknown one.
+    cli.add_flag("--developer-tools", options.developerTools,
+                 "Switch the developer tools on: the world map's developer panel, the battle's developer screens "
+                 "and the cheats (developer builds only)");
+    std::string fastLoginText;
+    cli.add_option("--fast-login", fastLoginText,
+                   "Start straight in the battle scene with this build index, past the splash and the world map "
+                   "(developer builds only)")
+        ->type_name("SCENE");
+#endif
 
     try {
         cli.parse(argc, argv);
@@ -194,6 +207,16 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     }
     if (options.offline && options.online)
         return fail("--offline and --online ask for opposite things");
+#if SP_DEVELOPER_TOOLS
+    if (cli.count("--fast-login")) {
+        int32_t scene = -1;
+        const char* end = fastLoginText.data() + fastLoginText.size();
+        auto [ptr, ec] = std::from_chars(fastLoginText.data(), end, scene);
+        if (fastLoginText.empty() || ec != std::errc() || ptr != end || scene < 0 || scene > 13)
+            return fail(fmt::format("--fast-login: \"{}\" is not a scene's build index (0 to 13)", fastLoginText));
+        options.fastLoginScene = scene;
+    }
+#endif
     // A window runs until it is closed, unless a frame count is given.
     if (options.window && frameText.empty())
         options.frames = INT64_MAX;

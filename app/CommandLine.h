@@ -61,6 +61,11 @@ struct ProgramOptions
     // folder; `analyticsOff` keeps them in memory only.
     std::string analyticsFile;
     bool analyticsOff = false;
+    // A developer build's tools (the options exist only there): the developer panel, the HUD's
+    // developer screens and the cheats switched on, and a battle scene to jump straight into at
+    // start-up (0: a normal start).
+    bool developerTools = false;
+    int32_t fastLoginScene = 0;
 };
 
 struct CommandLineResult

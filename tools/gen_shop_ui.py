@@ -268,8 +268,9 @@ def info_panel():
                      "fields": {"from": [1000, 0, 0], "to": [0, 0, 0], "duration": 0.35,
                                 "eventReceiver": "", "callWhenFinished": "MoveDone"}}]),
         obj("PicEffect", [sprite("", 420, 180, 4)], active=False),
-        obj("Shine", [{"type": "TestSpline", "fields": {"particle": "MainInfo/PicPanel/Shine/Glow",
-                                                        "spline": "MainInfo/PicPanel/Shine/Path"}}], [
+        obj("Shine", [{"type": "TestSpline", "fields": {"ParTest": "MainInfo/PicPanel/Shine/Glow",
+                                                        "TestThuNe": "MainInfo/PicPanel/Shine/Path",
+                                                        "Play": False}}], [
             particles("Glow"),
             obj("Path", [{"type": "Spline"}], [obj("A", position=[-200, -60, 0]), obj("B", position=[0, 0, 0]),
                                                 obj("C", position=[200, 60, 0])]),

@@ -114,6 +114,40 @@ void Gui::Label(std::string_view text)
     State().items.push_back({Item::Kind::Label, rect, std::string(text), {}});
 }
 
+void Gui::Label(const Rect& rect, std::string_view text)
+{
+    BeginFrameIfNew();
+    State().items.push_back({Item::Kind::Label, rect, std::string(text), {}});
+}
+
+float Gui::HorizontalSlider(const Rect& rect, float value, float min, float max)
+{
+    BeginFrameIfNew();
+    GuiState& state = State();
+    for (const Touch& touch : InputState::Current().touches()) {
+        const Vector2 at = ToGui(touch.position);
+        auto press = std::find_if(state.presses.begin(), state.presses.end(), [&](const GuiState::Press& p) {
+            return p.fingerId == touch.fingerId && SameRect(p.rect, rect);
+        });
+        if (touch.phase == TouchPhase::Began && rect.Contains(at) && press == state.presses.end()) {
+            state.presses.push_back({touch.fingerId, rect});
+            press = state.presses.end() - 1;
+        }
+        if (press == state.presses.end())
+            continue;
+        if (rect.width > 0.0f) {
+            const float t = std::clamp((at.x - rect.x) / rect.width, 0.0f, 1.0f);
+            value = min + (max - min) * t;
+        }
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+            state.presses.erase(press);
+    }
+    Item item{Item::Kind::HorizontalSlider, rect, {}, {}};
+    item.value = value;
+    state.items.push_back(item);
+    return value;
+}
+
 Vector2 Gui::BeginScrollView(Vector2 scrollPosition, float width, float height)
 {
     BeginFrameIfNew();

@@ -31,11 +31,13 @@ public:
             TextArea,
             BeginScrollView,
             EndScrollView,
+            HorizontalSlider,
         };
         Kind kind = Kind::Label;
         Rect rect;
         std::string text;
         Vector2 scroll; // scroll views only
+        float value = 0.0f; // sliders only: the value drawn
     };
 
     static constexpr float LineHeight = 20.0f;
@@ -45,6 +47,11 @@ public:
     static bool Button(const Rect& rect, std::string_view label);
     // A label in the automatic layout.
     static void Label(std::string_view text);
+    // A label in its own rectangle.
+    static void Label(const Rect& rect, std::string_view text);
+    // A horizontal slider from `min` (left edge) to `max` (right edge): a touch that began inside
+    // it sets the value under the finger while it stays down; answers the value to keep.
+    static float HorizontalSlider(const Rect& rect, float value, float min, float max);
     // A scroll view in the automatic layout, `width` x `height`; answers the scroll position to
     // keep (a drag inside the view moves it; it never goes below 0). Every BeginScrollView needs
     // its EndScrollView.

@@ -50,7 +50,6 @@ constexpr std::array kStillToCome = {
     Pending{"server", "isConnectingServer"},
     Pending{"server", "refreshServerTime"},
     // The developer screens of the battle HUD (and the turn smoothing only they choose).
-    Pending{"developer tools", "showDeveloperScreen"},
     Pending{"developer tools", "setTurnSmoothing"},
 };
 

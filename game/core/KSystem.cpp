@@ -1,5 +1,7 @@
 #include "game/core/KSystem.h"
 
+#include "DeveloperBuild.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -20,6 +22,7 @@
 #include "game/data/BuildConfig.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigQuestMission.h"
+#include "game/dev/FastLogin.h"
 #include "game/enemies/AnimationLoader.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/player/PlayerController.h"
@@ -109,6 +112,14 @@ LoadingManager* KSystem::FindLoadingManager() const
 void KSystem::OnCreated()
 {
     after_initscene = true;
+    // The developer tools live only in developer builds; nothing may leave them on in another.
+    if constexpr (kDeveloperTools) {
+        if (DeveloperOptions::useCheat)
+            isUseCheat = true;
+    } else {
+        isUseCheat = false;
+        isAccountAllowCheat = false;
+    }
     if (DeltaDNATrackingManager* dna = deltaDNATrackingManager.Get())
         dna->Init();
     paymentStore = ePaymentStore::GoogleStore;
@@ -189,6 +200,12 @@ void KSystem::OnFirstFrame()
     InitFirebase();
     // What the start-up load found wrong: the splash scene's screens exist from this frame on.
     ShowProfileLoadNotice(*this);
+#if SP_DEVELOPER_TOOLS
+    // A developer build may jump straight into a battle scene (a start without a FastLogin is a
+    // normal one, as one made empty would be).
+    if (const FastLogin* login = engine::FindObjectOfType<FastLogin>(true); login && login->Requested())
+        gameNextState = GameState::GAME_STATE_FASTLOGIN;
+#endif
 }
 
 void KSystem::init_system()
@@ -237,7 +254,7 @@ void KSystem::LoadStaticBuildConfigs()
     buildVersion = VersionToInt(buildVersionStr);
     // A debug build may open the developer shortcuts; a release build never does, whatever
     // arrives later.
-    if (store.isDebug)
+    if (kDeveloperTools && store.isDebug)
         isUseCheat = true;
     if (!store.idFanpapeFacebook.empty())
         idFanpapeFacebook = store.idFanpapeFacebook;
@@ -399,11 +416,12 @@ AutoPlay* KSystem::autoPlay()
 // ---- scene data ------------------------------------------------------------------------------
 
 // What the splash scene supplies: the manager links that exist so far, the splash objects and
-// the scene settings. The developer switches are deliberately not scene-settable from data
-// other than the built-in scenes, which ship with the build.
+// the scene settings. The developer switch isUseCheat is no scene setting at all: only a
+// developer build turns it on (its build configuration's debug flag or the program's
+// --developer-tools), so no scene or template can switch a release game's cheats on.
 SP_REGISTER_COMPONENT(
     KSystem, "KSystem", engine::Field("isLoadData", &KSystem::isLoadData),
-    engine::Field("isShowFirstPlay", &KSystem::isShowFirstPlay), engine::Field("isUseCheat", &KSystem::isUseCheat),
+    engine::Field("isShowFirstPlay", &KSystem::isShowFirstPlay),
     engine::Field("isUsedLogAsDebugging", &KSystem::isUsedLogAsDebugging),
     engine::Field("isDownloadConfig", &KSystem::isDownloadConfig),
     engine::Field("receiveGoldLiked", &KSystem::receiveGoldLiked),

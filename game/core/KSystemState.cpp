@@ -1,5 +1,7 @@
 // KSystem's per-frame step: state requests and their entry actions, the back key, the cloud
 // load/save sub-steps of the splash menu and the hand-over from the splash menu to the game.
+#include "DeveloperBuild.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +20,8 @@
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
+#include "game/dev/FastLogin.h"
+#include "game/dev/FastPlay.h"
 #include "game/map/ControlMap2D.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
@@ -124,6 +128,9 @@ void KSystem::RunEntryAction(GameState state)
     case GameState::GAME_STATE_ACTION_PHRASE: EnterActionPhrase(); break;
     case GameState::GAME_STATE_IGM: EnterIGM(); break;
     case GameState::GAME_STATE_DOWNLOAD_CDN: StartupDownloads::EnterDownloadCDN(*this); break;
+#if SP_DEVELOPER_TOOLS
+    case GameState::GAME_STATE_FASTLOGIN: FastLogin::Enter(*this); break;
+#endif
     default:
         // The splash state is set directly and the two unused states do nothing, but none of
         // them is a battle: the player's view stops turning and its gun is put away.
@@ -174,6 +181,9 @@ void KSystem::EnterLoadingMap()
 void KSystem::EnterMap()
 {
     subMapState(SubMapState::MAP_STATE_NONE);
+    // The developer panel rides on the world map (developer builds with cheats on only).
+    if (GuiManager* gui = ExistingGui())
+        FastPlay::PlaceOnMap(gui->mapGO.Get());
     KEnvironment::DespawnAll();
     if (engine::GameObject* payment = paymentObj.Get(); payment && !payment->activeSelf())
         payment->SetActive(true);

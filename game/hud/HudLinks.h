@@ -29,9 +29,6 @@ struct HudLinks
     Hook<std::function<void()>> cheatEndCurrentWaveEndless{"cheatEndCurrentWaveEndless"};
     Hook<std::function<void()>> cheatNextRewardEndless{"cheatNextRewardEndless"};
     Hook<std::function<void()>> cheatEndlessBoostRewardRating{"cheatEndlessBoostRewardRating"};
-    // The developer screens GuiPlayerSettingController ("BtnPlayerSetting") and
-    // UIShowHideModelControl ("BtnShowHideSetting") shown.
-    Hook<std::function<void(const std::string& button)>> showDeveloperScreen{"showDeveloperScreen"};
 };
 
 HudLinks& hudLinks();

@@ -1,6 +1,8 @@
 // The battle HUD's buttons: the click router by the touched object's name, each button's action,
 // the aid-kit and grenade highlights, the scope view, the stand-point switch rules and the
 // developer row.
+#include "DeveloperBuild.h"
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -17,10 +19,10 @@
 #include "game/battle/PauseGameUI.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/data/BuildConfig.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/data/ConfigSwitchDirection.h"
+#include "game/dev/DeveloperScreens.h"
 #include "game/hud/GuiSpawnZombieController.h"
 #include "game/hud/HudLinks.h"
 #include "game/hud/MainUIController.h"
@@ -541,14 +543,14 @@ void MainUIEvent::UpdateCheatBoostRewardEndlessLabel()
 
 bool MainUIEvent::CheatAllowed() const
 {
+    if constexpr (!kDeveloperTools)
+        return false;
     KSystem* system = System();
     if (!system || !system->isUseCheat || system->IsChinaTownMap())
         return false;
-    if (developerBuild < 0) {
-        BuildConfig build;
-        build.LoadConfig();
-        developerBuild = build.currentConfigStore().isDebug ? 1 : 0;
-    }
+    // The build switch decides, never a file or a reply the game reads.
+    if (developerBuild < 0)
+        developerBuild = kDeveloperTools ? 1 : 0;
     return developerBuild == 1;
 }
 
@@ -657,11 +659,8 @@ void MainUIEvent::CheatAction(const std::string& name)
         if (gui)
             openDeveloperScreen(gui->guiSpawnZombieController.Get());
     } else if (name == "BtnPlayerSetting" || name == "BtnShowHideSetting") {
-        if (hudLinks().showDeveloperScreen && gui) {
-            hudLinks().showDeveloperScreen(name);
-            if (MainUIController* hud = gui->mainUIController.Get())
-                gui->Hide(hud);
-            system->SwitchState(GameState::GAME_STATE_IGM);
-        }
+#if SP_DEVELOPER_TOOLS
+        openDeveloperScreen(DeveloperScreenFor(name));
+#endif
     }
 }

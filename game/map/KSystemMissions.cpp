@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "DeveloperBuild.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
@@ -12,6 +13,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
 #include "game/data/ConfigZombie.h"
+#include "game/dev/FastPlay.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
@@ -99,6 +101,13 @@ MisssionInfo KSystem::GetCurMissionSelect() const
             return MisssionInfo{0, 0, 0};
         return MisssionInfo::FromStored(battle->battleInfoID, 0, battle->idPosition);
     }
+#if SP_DEVELOPER_TOOLS
+    // The developer panel's mission box: the map starts that battle instead, when it is one.
+    if (isUseCheat)
+        if (const int32_t forced = FastPlay::missionID(); forced != 0)
+            if (const BattleConfig* battle = GetMainMissionBattleConfigById(forced))
+                return MisssionInfo::FromStored(forced, 0, battle->idPosition);
+#endif
     const std::map<int32_t, MisssionInfo>& open = const_cast<UserData&>(userData).dicMission();
     if (auto it = open.find(curMissionSelect); it != open.end())
         return it->second;

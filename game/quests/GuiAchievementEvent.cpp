@@ -23,7 +23,7 @@
 #include "game/quests/GuiSkipQuest.h"
 #include "game/quests/SkullLevel.h"
 #include "game/services/FacebookEventManager.h"
-#include "game/tutorial/FastPlay.h"
+#include "game/dev/FastPlay.h"
 #include "game/ui/GuiManager.h"
 
 SP_REGISTER_COMPONENT(AchievementItem, "AchievementItem", engine::Field("lbName", &AchievementItem::lbName),
@@ -368,7 +368,7 @@ void GuiAchievementEvent::Show()
     const std::map<int32_t, int32_t> progress = u->currAchievementData.value_or(std::map<int32_t, int32_t>{});
     int32_t n = 0;
     auto shown = [](const AchievementRecord& level, int32_t stored) {
-        return FastPlay::isCheatAchievement ? Target(level) : stored;
+        return FastPlay::isCheatAchievement() ? Target(level) : stored;
     };
     for (const auto& [typeId, stored] : progress) {
         const auto type = static_cast<AchievementType>(typeId);
@@ -451,7 +451,7 @@ void GuiAchievementEvent::Resort()
             continue;
         if (!u->currAchievementData || !u->currAchievementData->count(row->achieRecord->objectiveType))
             continue;
-        const int32_t p = FastPlay::isCheatAchievement
+        const int32_t p = FastPlay::isCheatAchievement()
                               ? Target(*row->achieRecord)
                               : StoredProgress(static_cast<AchievementType>(row->achieRecord->objectiveType));
         (p >= Target(*row->achieRecord) ? reached : open).push_back(row);

@@ -47,7 +47,7 @@
 #include "game/services/FacebookEventManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/AutoPlay.h"
-#include "game/tutorial/FastPlay.h"
+#include "game/dev/FastPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 
 namespace {
@@ -432,9 +432,9 @@ void ControlResult::SettleWin()
         return;
     UserData& u = system->userData;
     // The developer panel's mission number raises the campaign; only developer builds have it.
-    if (system->isUseCheat && FastPlay::missionID != 0 && !FastPlay::isGunTrial &&
-        u.curIndexMission < FastPlay::missionID)
-        u.curIndexMission = FastPlay::missionID;
+    if (system->isUseCheat && FastPlay::missionID() != 0 && !FastPlay::isGunTrial() &&
+        u.curIndexMission < FastPlay::missionID())
+        u.curIndexMission = FastPlay::missionID();
     if (battleKind == MissionType::Challenge)
         ChallengeEndReport(*system, "Won");
     switch (battleKind) {

@@ -13,6 +13,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "engine/random/SystemRandom.h"
 #include "game/core/KSystem.h"
+#include "game/dev/FastPlay.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/HttpClient.h"
@@ -62,6 +63,8 @@ void ShowOnDeveloperPanel(const ABTestingManager& groups)
     const KSystem* system = KSystem::instance();
     if (system && system->isUseCheat)
         engine::Log::Info("A/B groups: {}", groups.GetContentData());
+    if (FastPlay* panel = FastPlay::Existing())
+        panel->ShowUserABType();
 }
 
 } // namespace

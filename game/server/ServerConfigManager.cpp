@@ -2,6 +2,8 @@
 // the windows measured on it.
 #include "game/server/ServerConfigManager.h"
 
+#include "DeveloperBuild.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -116,6 +118,9 @@ int64_t Remaining(const engine::DateTime& begin, int64_t milliseconds)
 
 bool IsDeveloperBuild()
 {
+    // A release build is never one, whatever its build configuration file says.
+    if constexpr (!kDeveloperTools)
+        return false;
     BuildConfig build;
     build.LoadConfig();
     return build.currentConfigStore().isDebug;

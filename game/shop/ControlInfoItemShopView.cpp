@@ -24,7 +24,7 @@
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/SkinData.h"
-#include "game/tutorial/TestSpline.h"
+#include "game/dev/scripts/TestSpline.h"
 #include "game/ui/PriceType.h"
 
 namespace {

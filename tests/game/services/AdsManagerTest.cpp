@@ -4,9 +4,12 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/Gameplay.h"
+#include "game/dev/FastPlay.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
@@ -14,7 +17,6 @@
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSManager.h"
-#include "game/tutorial/FastPlay.h"
 #include "tests/game/services/AdsWorld.h"
 
 namespace {
@@ -247,16 +249,22 @@ TEST_F(ResultsServicesTest, TheDeveloperPanelsMissionRaisesTheCampaignOnlyInDeve
         {true, true, 20, 7},
         {true, false, 5, 7}, // never lowers the campaign
     };
+    // The panel's mission box and gun-trial box, as the developer typed and ticked them.
+    engine::GameObject* panelObject = t.world.CreateObject("FastPlay");
+    FastPlay* panel = panelObject->AddComponent<FastPlay>();
+    engine::UILabel* input = panelObject->AddComponent<engine::UILabel>();
+    engine::UIToggle* trial = panelObject->AddComponent<engine::UIToggle>();
+    panel->lbInput = input;
+    panel->cbTrial = trial;
     for (const Case& c : cases) {
         t.system->isUseCheat = c.cheat;
-        FastPlay::missionID = c.mission;
-        FastPlay::isGunTrial = c.gunTrial;
+        input->text(std::to_string(c.mission));
+        trial->value(c.gunTrial);
         t.system->userData.curIndexMission = 7;
         Open(MissionType::Sniper, true);
         EXPECT_EQ(t.system->userData.curIndexMission, c.expected);
     }
-    FastPlay::missionID = 0;
-    FastPlay::isGunTrial = false;
+    engine::Component::DestroyImmediate(panelObject);
     t.system->isUseCheat = false;
 }
 
