@@ -132,11 +132,11 @@ void LazyEventController::CheckMiniEventUserData()
         return;
     std::vector<MiniEventStoreData>& records = system->userData.crossbowminieventdata;
     const std::vector<MiniEventInfo>& rules = EventStatics::miniEventInfos;
-    if (rules.empty() || records.size() == rules.size())
+    // None yet: the mini-event screen makes them the first time it opens.
+    if (rules.empty() || records.empty() || records.size() == rules.size())
         return;
-    if (!records.empty())
-        engine::Log::Warning("crossbow mini event {}: {} week records for {} weeks; the records start again",
-                             EventStatics::currentMonkeyEventCodeNumer, records.size(), rules.size());
+    engine::Log::Warning("crossbow mini event {}: {} week records for {} weeks; the records start again",
+                         EventStatics::currentMonkeyEventCodeNumer, records.size(), rules.size());
     records.clear();
     for (const MiniEventInfo& rule : rules) {
         MiniEventStoreData data;

@@ -190,8 +190,9 @@ public:
     static std::string GetMiniGameName(int32_t gameplay);
     static std::string GetMiniGameDes(int32_t gameplay);
     static std::string GetScoreDesByForm(int32_t form);
-    // Makes the week records agree with the week rules: one fresh record per rule, in rule order,
-    // whenever the records are not one per rule (none yet, or another mini-event's number of weeks).
+    // Makes the week records agree with the week rules: records that are not one per rule (another
+    // number of weeks) start again, one fresh record per rule in rule order; none yet stay none
+    // (the mini-event screen makes them).
     static void CheckMiniEventUserData();
 
     // --- boss challenge

@@ -391,6 +391,7 @@ TEST_F(KSystemSaveTest, TheSaveWritesItsKeysInTheGoldenOrderInOneStoreSave)
                                              "lootBoxData",
                                              "xmaseventQuestData",
                                              "3crossbowminieventstoredata",
+                                             "crtMonkeyEvtCodeNumber",
                                              "AI_adsWorldMap",
                                              "AI_adsSpin",
                                              "AI_adsReSpawn",

@@ -68,9 +68,10 @@ TEST(KUtilConversions, RewardIdDecode)
     };
     const Case cases[] = {
         {20512, 200, 5, 12, true},  // a sold gun skin: gun 5, skin 12
-        {10512, 100, 5, 12, false}, // an earned gun skin is not one of the two kinds
+        {10512, 100, 5, 12, true},  // an earned gun skin: the event's one decoder knows all four kinds
         {30700, 300, 7, 0, true},   // gloves
-        {40101, 400, 1, 1, false},  {9999, 0, 99, 99, false},
+        {40101, 400, 1, 1, true},   // gun pieces
+        {50101, 500, 1, 1, false},  {9999, 0, 99, 99, false},
         {0, 0, 0, 0, false},        {-20512, -200, -5, -12, false}, // truncating toward zero
     };
     for (const Case& c : cases) {

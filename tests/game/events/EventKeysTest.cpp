@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/kvstore/KeyValueStore.h"
+#include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
@@ -59,6 +60,7 @@ TEST_F(EventKeysTest, ANewMiniEventNumberKeepsEachMiniEventsWeeksUnderItsOwnKey)
     // The key is built from the number the definition gives, not the one held before it.
     EXPECT_EQ(LazyEventController::crtUserDataMiniEventStoreData, "5crossbowminieventstoredata");
     EXPECT_EQ(LazyEventController::crtUserDataMiniEventStoreDataCodeNumber, 39005);
+    EventGunTrial::initMiniEventUserData(); // the mini-event screen's first opening
     ASSERT_EQ(Weeks().size(), 2u);
     EXPECT_EQ(Weeks()[0].ticket, 3);
     Weeks()[0].token = 40;
@@ -66,11 +68,13 @@ TEST_F(EventKeysTest, ANewMiniEventNumberKeepsEachMiniEventsWeeksUnderItsOwnKey)
     ASSERT_TRUE(store.HasKey("5crossbowminieventstoredata"));
     const std::string fifth = store.GetString("5crossbowminieventstoredata", "");
 
-    // The week rolls over to mini-event 6 with three weeks: fresh records under key 6; those of 5
-    // stay as they were saved.
+    // The week rolls over to mini-event 6 with three weeks: none of 5's records are kept (the
+    // screen makes fresh ones under key 6); those of 5 stay as they were saved.
     ASSERT_TRUE(EventStatics::LoadConfigText(Definition(6, 3)));
     EXPECT_EQ(LazyEventController::crtUserDataMiniEventStoreData, "6crossbowminieventstoredata");
     EXPECT_EQ(LazyEventController::crtUserDataMiniEventStoreDataCodeNumber, 39006);
+    EXPECT_TRUE(Weeks().empty());
+    EventGunTrial::initMiniEventUserData();
     ASSERT_EQ(Weeks().size(), 3u);
     EXPECT_EQ(Weeks()[0].token, 0);
     Weeks()[2].token = 7;
@@ -97,6 +101,7 @@ TEST_F(EventKeysTest, ANewMiniEventNumberKeepsEachMiniEventsWeeksUnderItsOwnKey)
 TEST_F(EventKeysTest, TheNextRunFindsTheWeeksOfTheMiniEventItLastSaved)
 {
     ASSERT_TRUE(EventStatics::LoadConfigText(Definition(6, 3)));
+    EventGunTrial::initMiniEventUserData();
     ServerConfigManager::isSpecEventValid = true;
     ServerConfigManager::endSpecEvent = engine::DateTime::FromCivil(2099, 1, 1);
     Weeks()[1].ticket = 9;
