@@ -507,6 +507,37 @@ void PromoPackObject::BtnBuyPack()
         store->purchaseItemClick(id);
 }
 
+SP_REGISTER_COMPONENT(PromoPackPumpkinItem, "PromoPackPumpkinItem",
+                      engine::Field("packid", &PromoPackPumpkinItem::packid),
+                      engine::Field("packName", &PromoPackPumpkinItem::packName),
+                      engine::Field("price", &PromoPackPumpkinItem::price),
+                      engine::Field("number", &PromoPackPumpkinItem::number),
+                      engine::Field("icon", &PromoPackPumpkinItem::icon));
+
+PromoPackPumpkinItem::PromoPackPumpkinItem()
+{
+    RegisterMessage<PromoPackPumpkinItem>("BtnBuyPack", &PromoPackPumpkinItem::BtnBuyPack);
+}
+
+void PromoPackPumpkinItem::UpdateInfo(const RecommendPackRecord& cofPack)
+{
+    std::vector<const RecommendPackItemRecord*> items;
+    if (const ConfigRecommendPackItem* table =
+            RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::TYPE::EVENT_TOKEN).item)
+        items = table->GetListItemByPackID(cofPack.index);
+    purchaseIdOfBtn = cofPack.purchaseId;
+    offerviews::SetText(packName, cofPack.name);
+    if (const PaymentController* store = PaymentController::instance())
+        offerviews::SetText(price, store->GetLocalizedPrice(purchaseIdOfBtn, Plain(cofPack.price)));
+    offerviews::SetText(number, std::to_string(FirstAmount(items)));
+}
+
+void PromoPackPumpkinItem::BtnBuyPack()
+{
+    if (PaymentController* store = PaymentController::instance())
+        store->purchaseItemClick(purchaseIdOfBtn);
+}
+
 namespace {
 
 // The not-enough dialog's cards are pack cards.

@@ -70,3 +70,20 @@ private:
     void Expire();
     void SizeText(engine::UILabel* text, const std::string& dim);
 };
+
+// An event-token pack as one row: name, price and amount with its own buy button. No screen
+// fills one from code; a template may carry one.
+class PromoPackPumpkinItem : public engine::Component
+{
+public:
+    PromoPackPumpkinItem();
+    PromoPackPumpkinItem(const PromoPackPumpkinItem&) = default;
+
+    int32_t packid = 0;
+    engine::Ref<engine::UILabel> packName, price, number;
+    engine::Ref<engine::UISprite> icon;
+    int32_t purchaseIdOfBtn = 0;
+
+    void UpdateInfo(const RecommendPackRecord& cofPack);
+    void BtnBuyPack();
+};

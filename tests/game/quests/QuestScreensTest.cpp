@@ -24,6 +24,7 @@
 #include "game/data/ConfigQuestMission.h"
 #include "game/data/ConfigRankIcon.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/EventStatics.h"
@@ -83,6 +84,12 @@ protected:
     // Taps a button of the map's main menu.
     void TapMap(const std::string& path)
     {
+        // The offer the first map opens hides the main menu until it is put off.
+        if (DialogPromoPackController* offer = gui->dialogPromoPackController.Get())
+            if (DialogPromoPack* dialog = offer->dialog.Get()) {
+                dialog->BtnLater();
+                Step(12);
+            }
         engine::GameObject* button = Find(Map()->gameObject(), path);
         ASSERT_NE(button, nullptr) << path;
         ASSERT_TRUE(engine::UICamera::Tap(button)) << path;
