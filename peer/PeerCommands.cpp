@@ -93,18 +93,6 @@ bool InstallLogger(const FBDecode&, FBEncode& reply, CommandContext&)
     return true;
 }
 
-bool DeleteAccount(const FBDecode& request, FBEncode& reply, CommandContext& context)
-{
-    const std::string account = request.getString(kKeyAccount, "");
-    if (account.empty()) {
-        reply.addInt(kKeyResult, 0);
-        return true;
-    }
-    context.store.DeleteProfile(account);
-    reply.addInt(kKeyResult, 1);
-    return true;
-}
-
 } // namespace
 
 const std::vector<CommandEntry>& CommandTable()

@@ -103,4 +103,14 @@ std::string DefaultAccountKey()
     return settings.is_object() ? settings.value("signingKey", std::string()) : std::string();
 }
 
+bool DeleteAccount(const FBDecode& request, FBEncode& reply, CommandContext& context)
+{
+    const std::optional<std::string> account = ProvenAccount(request, context);
+    if (!account)
+        return false;
+    context.store.DeleteProfile(*account);
+    reply.addInt(kKeyResult, 1);
+    return true;
+}
+
 } // namespace peer

@@ -95,7 +95,7 @@ def fast_play():
         label("Info", "", (330, -210, 0), 14, width=520),
     ])
     return {"name": "FastPlay", "layer": UI, "transform": {"position": [-600, 320, 0]}, "components": [
-        {"type": "UIPanel", "fields": {"depth": 500}},
+        {"type": "UIPanel", "fields": {"depth": 395}},
         {"type": "FastPlay", "fields": {
             "goFastPlay": "", "goFunctions": "Functions", "lbShowHide": "BtnShowHide/Label",
             "lbInput": "Functions/MissionInput/Label", "cbTrial": "Functions/Trial",

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Packs each folder of content/Bundles into a bundle file of the game's own form and writes the
 bundle index beside them, under content/CDN/StaticCDN/EventData_v07/ (what the content server
-serves; the game reads the same folder when it runs without a network).
+serves; the game reads the same folder when it runs without a network). The game-constants
+bundle (the event definition) goes to content/CDN/StaticCDN/<data version>/ instead, where the
+start-up fetches it by itself before anything else.
 
 A bundle file: b"SPBNDL01", the manifest's length (4 bytes, most significant first), the manifest
 (JSON: {"name": bundle, "assets": [{"name": asset, "size": bytes}, ...]}), then the assets' bytes in
@@ -22,6 +24,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 SOURCE = os.path.join(ROOT, "Bundles")
 OUTPUT = os.path.join(ROOT, "CDN", "StaticCDN", "EventData_v07")
 SUFFIX = "kxobj"
+# The game-constants bundle is fetched by itself at start, from the folder of the data version
+# (content/Utils/version.txt), before the index is read; it is not in the index.
+GAME_CONSTANTS = "gameConst_v2"
 PLAIN = re.compile(r"^[A-Za-z0-9_.-]{1,128}$")
 
 # Priority and parent of the bundles that have them (the rest: 0, none).
@@ -56,10 +61,19 @@ def folder_assets(folder):
     return assets
 
 
+def data_version():
+    with open(os.path.join(ROOT, "Utils", "version.txt"), encoding="utf-8") as f:
+        version = f.readline().strip()
+    if not PLAIN.match(version):
+        sys.exit("content/Utils/version.txt: the data version is plain ([A-Za-z0-9_.-])")
+    return version
+
+
 def main():
     os.makedirs(OUTPUT, exist_ok=True)
     for old in os.listdir(OUTPUT):
         os.remove(os.path.join(OUTPUT, old))
+    constants = os.path.join(ROOT, "CDN", "StaticCDN", data_version())
     bundles, states = [], []
     for name in sorted(os.listdir(SOURCE)):
         folder = os.path.join(SOURCE, name)
@@ -68,6 +82,11 @@ def main():
         if not PLAIN.match(name):
             sys.exit(f"{folder}: bundle names are plain ([A-Za-z0-9_.-])")
         data = pack(name, folder_assets(folder))
+        if name == GAME_CONSTANTS:
+            os.makedirs(constants, exist_ok=True)
+            with open(os.path.join(constants, f"{name}.{SUFFIX}"), "wb") as f:
+                f.write(data)
+            continue
         with open(os.path.join(OUTPUT, f"{name}.{SUFFIX}"), "wb") as f:
             f.write(data)
         digest = hashlib.sha256(data).hexdigest()

@@ -26,29 +26,12 @@ struct Pending
 constexpr std::array kStillToCome = {
     // The timed events, their event modes and their downloads.
     Pending{"events", "showEventGunTrialWeek"},
-    Pending{"events", "eventDecorOn"},
     Pending{"events", "loadEventZombieEquipment"},
     Pending{"events", "loadEventZombieSkins"},
-    Pending{"events", "isEventBundleDownloading"},
     Pending{"events", "updateFrankRewards"},
     Pending{"events", "dropEventItem"},
-    Pending{"events", "eventQuestDestroy"},
-    Pending{"events", "haveQuestShotEventObject"},
-    Pending{"events", "configEventObjectPos"},
     Pending{"events", "giftManagerPicture"},
     Pending{"events", "soundBreakerRingFolder"},
-    // The games service's screens and the social network's page like.
-    Pending{"social", "isGameCenterInitialised"},
-    Pending{"social", "showLeaderboard"},
-    Pending{"social", "showAchievements"},
-    Pending{"social", "recheckPageLike"},
-    // The live-operations settings of the server and its clock.
-    Pending{"server", "hasSpecialPopupFromServer"},
-    Pending{"server", "pushNotificationEndless"},
-    Pending{"server", "serverRealDateTime"},
-    Pending{"server", "serverTimeCheck"},
-    Pending{"server", "isConnectingServer"},
-    Pending{"server", "refreshServerTime"},
     // The developer screens of the battle HUD (and the turn smoothing only they choose).
     Pending{"developer tools", "setTurnSmoothing"},
 };

@@ -536,10 +536,14 @@ void OptionController::SendDeleteAccount()
     if (!system || !box)
         return;
     box->Show(KMessageType::Blank, "Notice", "Please wait");
-    // The game server names the account by its user id alone; the request goes out only for the
-    // account signed in to the games service on this device.
+    // The game server deletes only the account that the games service's token on this device
+    // proves; without a signed-in account the request does not go out.
+    const std::optional<std::string> token =
+        system->gPGSManager ? system->gPGSManager->GetUserToken() : std::nullopt;
     FBEncode message;
     message.addString(1, system->GetUserId());
+    if (token)
+        message.addString(3, *token);
     engine::Ref<OptionController> self(this);
     HttpClient::Answer answer = [self, box](int32_t code, const std::vector<uint8_t>& reply) {
         OptionController* o = self.Get();
@@ -553,7 +557,7 @@ void OptionController::SendDeleteAccount()
         const bool read = decoded.decode(std::span<const uint8_t>(reply));
         o->DeleteAccountLocal(read && decoded.getInt(0, -1) == 1);
     };
-    if (HttpClient* server = HttpClient::instance())
+    if (HttpClient* server = token ? HttpClient::instance() : nullptr)
         server->SendCmd(KXCmd::KX_CMD_DELETE_ACCOUNT, message.toByteArray(), std::move(answer));
     else
         answer(HttpClient::CODE_ERROR, {});

@@ -28,6 +28,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/server/Fhash.h"
@@ -40,6 +41,7 @@
 #include "game/store/PaymentController.h"
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/DialogNotEnoughController.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "peer/LocalServerPeer.h"
 #include "platform/store/Store.h"
@@ -131,6 +133,13 @@ protected:
     }
     void TapMap(const std::string& path)
     {
+        // The offer the first map opens hides the main menu until it is put off.
+        if (GuiManager* gui = GuiManager::Existing())
+            if (DialogPromoPackController* offer = gui->dialogPromoPackController.Get())
+                if (DialogPromoPack* dialog = offer->dialog.Get(); dialog && dialog->gameObject()->activeSelf()) {
+                    dialog->BtnLater();
+                    Step(12);
+                }
         engine::Transform* button = FindIn(map->transform(), path);
         ASSERT_NE(button, nullptr) << path;
         ASSERT_TRUE(engine::UICamera::Tap(button->gameObject())) << path;

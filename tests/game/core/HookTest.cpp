@@ -72,7 +72,7 @@ TEST(Hook, AnEmptyHookAskedForIsCountedByItsNameOnlyWhileCounting)
 TEST(Hook, OnlyTheHooksOfOwnersStillToComeAreExcused)
 {
     EXPECT_EQ(hooks::OwnerStillToCome("showEventGunTrialWeek"), "events");
-    EXPECT_EQ(hooks::OwnerStillToCome("serverRealDateTime"), "server");
+    EXPECT_TRUE(hooks::OwnerStillToCome("serverRealDateTime").empty());
     // Hooks of built owners are not on the list: asked for while empty, they fail the session.
     EXPECT_TRUE(hooks::OwnerStillToCome("plusCombo").empty());
     EXPECT_TRUE(hooks::OwnerStillToCome("showShop").empty());

@@ -43,8 +43,9 @@ TEST_F(BundlePeerTest, StartUpDownloadsBringTheFirstBundleAndTheMasterConfigsWit
         progress.push_back(DownloadManager::Instance().ProgressOfBundles({"FirstBundle.kxobj"}, false));
         return BundleUtil::firstBundle && BundleUtil::masterConfigs;
     }));
-    // No game-constants bundle on this server: the built-in data stays and the chain goes on.
-    EXPECT_EQ(BundleUtil::binaryController, nullptr);
+    // The game-constants bundle brings the event definition, then the chain goes on.
+    ASSERT_NE(BundleUtil::binaryController, nullptr);
+    EXPECT_TRUE(BundleUtil::binaryController->Find("eventConfigs").has_value());
     EXPECT_EQ(Seen("/StaticCDN/1.0.0/gameConst_v2.kxobj"), 1);
     EXPECT_TRUE(BundleUtil::firstBundle->Find("BundleInfo").has_value());
     EXPECT_EQ(Seen(std::string(kRoot) + "BM.data"), 1);

@@ -162,8 +162,8 @@ TEST_F(CloudSave, ThePeerKeepsCopiesOnlyUnderTheAccountATokenProves)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int32_t command :
-             {KXCmd::KX_CMD_SAVE_USER_DATA, KXCmd::KX_CMD_LOAD_USER_DATA, KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE}) {
+        for (int32_t command : {KXCmd::KX_CMD_SAVE_USER_DATA, KXCmd::KX_CMD_LOAD_USER_DATA,
+                                KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, KXCmd::KX_CMD_DELETE_ACCOUNT}) {
             EXPECT_EQ(Raw(command, c.account, c.token, &blob), HttpClient::CODE_ERROR);
             EXPECT_EQ(LastNote(), c.note);
         }
@@ -173,6 +173,12 @@ TEST_F(CloudSave, ThePeerKeepsCopiesOnlyUnderTheAccountATokenProves)
     // The same request with the right token is kept.
     EXPECT_EQ(Raw(KXCmd::KX_CMD_SAVE_USER_DATA, "g-0001", good, &blob), HttpClient::CODE_SUCCESS);
     EXPECT_TRUE(peer_.store().LoadProfile("g-0001"));
+    // Another player's deletion cannot take it; the owner's can.
+    const std::string other = platform::AccountToken::Sign(key_, "g-0002", now + 600);
+    EXPECT_EQ(Raw(KXCmd::KX_CMD_DELETE_ACCOUNT, "g-0001", other, nullptr), HttpClient::CODE_ERROR);
+    EXPECT_TRUE(peer_.store().LoadProfile("g-0001"));
+    EXPECT_EQ(Raw(KXCmd::KX_CMD_DELETE_ACCOUNT, "g-0001", good, nullptr), HttpClient::CODE_SUCCESS);
+    EXPECT_FALSE(peer_.store().LoadProfile("g-0001"));
 }
 
 TEST_F(CloudSave, AnExpiredTokenFromTheServiceFailsTheSaveAndKeepsTheSyncMark)

@@ -211,6 +211,7 @@ TEST_P(AccountDeletion, SendsForTheSignedInAccountAndWipesTheStore)
         FBDecode sent;
         ASSERT_TRUE(sent.decode(std::span<const uint8_t>(server.sent()[0].payload)));
         EXPECT_EQ(sent.getString(1, ""), "gg-42");
+        EXPECT_FALSE(sent.getString(3, "").empty()) << "the games service's token proves the account";
         Frames(3); // the answer comes on a later frame
     }
     if (!c.deletesLocally) {
