@@ -96,8 +96,9 @@ UserData* Profile()
     return system ? &system->userData : nullptr;
 }
 
-// The boosts the boss ladder and the rank milestones grant by reward id.
-BoostItems BoostOfReward(int32_t rewardId)
+} // namespace
+
+BoostItems BoostOfLazyEventReward(int32_t rewardId)
 {
     switch (static_cast<LazyEventRewardEnum>(rewardId)) {
     case LazyEventRewardEnum::BOOST_50DAMAGE:
@@ -118,8 +119,6 @@ BoostItems BoostOfReward(int32_t rewardId)
         return BoostItems::None;
     }
 }
-
-} // namespace
 
 // ---- validity -------------------------------------------------------------------------------
 
@@ -522,7 +521,7 @@ void LazyEventController::GiveRewardFrankenstein(const ConfigLazyEventBossChalle
         system->UnlockGlove(EventStatics::eventGlove);
         break;
     default:
-        if (const BoostItems boost = BoostOfReward(id); boost != BoostItems::None)
+        if (const BoostItems boost = BoostOfLazyEventReward(id); boost != BoostItems::None)
             system->AddBoostItems(boost, row.Number);
         break;
     }
@@ -793,7 +792,7 @@ void LazyEventController::GiveEventReward(const std::vector<EventReward>& reward
         case LazyEventRewardEnum::BOOST_50DAMAGE:
         case LazyEventRewardEnum::BOOST_30FIRERATE:
         case LazyEventRewardEnum::BOOST_X2CRITICAL:
-            system->AddBoostItems(BoostOfReward(reward.type), n, true);
+            system->AddBoostItems(BoostOfLazyEventReward(reward.type), n, true);
             break;
         case LazyEventRewardEnum::ITEM_GRENADE:
             system->UpdateGrenades(n, invi);

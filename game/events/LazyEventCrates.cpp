@@ -36,28 +36,6 @@ UserData* Profile()
     return system ? &system->userData : nullptr;
 }
 
-BoostItems BoostOf(int32_t rewardId)
-{
-    switch (static_cast<LazyEventRewardEnum>(rewardId)) {
-    case LazyEventRewardEnum::BOOST_50DAMAGE:
-        return BoostItems::IncreaseDamage50;
-    case LazyEventRewardEnum::BOOST_30FIRERATE:
-        return BoostItems::IncreaseFireSpeed30;
-    case LazyEventRewardEnum::BOOST_X2CRITICAL:
-        return BoostItems::DoubleFatalRate;
-    case LazyEventRewardEnum::NORELOAD:
-        return BoostItems::NeverReload;
-    case LazyEventRewardEnum::INFINITYBULLET:
-        return BoostItems::NoLimitBullet;
-    case LazyEventRewardEnum::DOUBLECASH:
-        return BoostItems::DoubleGold;
-    case LazyEventRewardEnum::UNBREAKABLE:
-        return BoostItems::NeverRepair;
-    default:
-        return BoostItems::None;
-    }
-}
-
 } // namespace
 
 std::string LazyEventReward::DebugStr() const
@@ -266,7 +244,7 @@ void LazyEventController::GiveRewardEvent(const std::vector<ConfigLazyEvent2Rewa
             break;
         }
         default:
-            if (const BoostItems boost = BoostOf(id); boost != BoostItems::None) {
+            if (const BoostItems boost = BoostOfLazyEventReward(id); boost != BoostItems::None) {
                 system->AddBoostItems(boost, n);
                 const std::string name = LazyEventRewardName(id);
                 TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, name, n,

@@ -58,3 +58,9 @@ enum class LazyEventPackage : int32_t
     BullseyeTicket = 10,
     Glove = 11,
 };
+
+enum class BoostItems : int32_t;
+
+// The boost a reward id grants (the boss ladder, the rank milestones, the crates); None for the
+// ids that are no boost.
+BoostItems BoostOfLazyEventReward(int32_t rewardId);

@@ -307,7 +307,7 @@ TEST_F(GameServerPeer, EveryCommandRoundTripsAndThePeerKeepsWhatItMust)
     EXPECT_EQ(key0(Send(KXCmd::KX_CMD_CHECK_REDEEM_CODE, code("autumn"))), 0);
 
     EXPECT_EQ(key0(Send(KXCmd::KX_CMD_FB_INSTALL_LOGGER, std::nullopt)), 1);
-    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_DELETE_ACCOUNT, account("gg-1' OR '1'='1"))), 1);
+    EXPECT_EQ(key0(Send(KXCmd::KX_CMD_DELETE_ACCOUNT, signedAccount("gg-1' OR '1'='1"))), 1);
     EXPECT_EQ(key0(Send(KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE, signedAccount("gg-1' OR '1'='1"))), 0);
 
     // The mail is never a command; a command the server does not know is refused.
