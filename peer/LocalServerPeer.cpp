@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -190,6 +191,10 @@ void LocalServerPeer::Stop()
         stopping_ = true;
     }
     released_.notify_all();
+    // A server asked to stop before its thread began listening would listen for ever: wait
+    // (briefly) until both listen, then stop them.
+    for (int i = 0; i < 500 && !(logic_->is_running() && mail_->is_running()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     logic_->stop();
     mail_->stop();
     if (logicThread_.joinable())
