@@ -4,17 +4,8 @@
 // and diamonds, with too little of each, refused, and tapped twice in one frame.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
 #include <functional>
 
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -31,9 +22,7 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/quests/DailyBonusGui.h"
-#include "game/server/Fhash.h"
 #include "game/server/KXCmd.h"
-#include "game/server/NetworkInfos.h"
 #include "game/shop/BankSkinItem.h"
 #include "game/shop/BankSkinUI.h"
 #include "game/shop/ControlItemSkin.h"
@@ -43,40 +32,19 @@
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
-#include "peer/LocalServerPeer.h"
 #include "platform/store/Store.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Tab = GuiPayment::TabIndex;
 
-class BankFromMap : public MapBoot
+class BankFromMap : public PeerMapBoot
 {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter{0};
-        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-bank-{}-{}", ::getpid(), counter++);
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
-        peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        StartPeer();
         shop.script.answerSeconds = 0.1f;
         BootToMap();
         ASSERT_TRUE(StepUntil([this] { return shop.IsReady(); }, 60));
@@ -97,15 +65,7 @@ protected:
     void TearDown() override
     {
         KMessageBox::HideExisting();
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
+        PeerMapBoot::TearDown();
     }
 
     GuiPayment* Bank() const { return GuiPayment::Existing(); }
@@ -113,13 +73,6 @@ protected:
     {
         GuiPayment* bank = Bank();
         return bank && bank->gameObject()->activeInHierarchy() && system->subMapState() == SubMapState::MAP_STATE_BANK;
-    }
-    void PressBack()
-    {
-        world.inputQueue().KeyDown(engine::KeyCode::Escape);
-        Step();
-        world.inputQueue().KeyUp(engine::KeyCode::Escape);
-        Step();
     }
     engine::GameObject* InBank(const std::string& path) const
     {
@@ -189,35 +142,11 @@ protected:
                 ids.push_back(pack->purchaseId);
         return ids;
     }
-    bool RunUntil(const std::function<bool()>& done, int frames = 300)
-    {
-        for (int i = 0; i < frames; ++i) {
-            if (done())
-                return true;
-            Step();
-            transport_.WaitForActivityForTesting(5);
-        }
-        return done();
-    }
-    int VerifyRequests() const
-    {
-        int n = 0;
-        for (const auto& seen : peer_.requests())
-            n += seen.command == KXCmd::KX_CMD_VERIFY_PURCHASE ? 1 : 0;
-        return n;
-    }
+    int VerifyRequests() const { return Requests(KXCmd::KX_CMD_VERIFY_PURCHASE); }
 
     platform::HeadlessStore shop;
     platform::ScopedStore scopedStore{shop};
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
     ControlMap2D* map = nullptr;
-
-private:
-    fs::path folder_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };
 
 TEST_F(BankFromMap, EveryEntryOpensTheBankOnItsTabAndTheBackKeyClosesIt)

@@ -4,81 +4,30 @@
 // and the box event's tasks count a battle's reports. With the window over, the event is off.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/EventQuestManager.h"
-#include "game/server/Fhash.h"
-#include "game/server/NetworkInfos.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "peer/LocalServerPeer.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class LiveEventBoot : public MapBoot
+class LiveEventBoot : public PeerMapBoot
 {
 protected:
     void SetUp() override
     {
-        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-event-{}", ::getpid());
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
         ServerConfigManager::ResetSettings();
         ServerConfigManager::ResetServerTime();
         peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
         options.scenarioText = engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
         ASSERT_FALSE(options.scenarioText.empty());
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
-    }
-    void TearDown() override
-    {
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        ServerConfigManager::ResetSettings();
-        ServerConfigManager::ResetServerTime();
-        // The boot read the shipped event's definition; the tests after these expect none read.
-        EventStatics::Form = 1;
-        EventStatics::currentEventCodeName = "lazyevent";
-        EventStatics::currentEventCodeNumer = 0;
-        EventStatics::currentMonkeyEventCodeNumer = 0;
-        LazyEventController::ReInitAllStaticVariables();
-        peer_.Stop();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
+        StartPeer(options);
     }
     // The scenario with the server's clock at `serverTime`.
     void AtServerTime(const std::string& serverTime)
@@ -101,14 +50,6 @@ protected:
         Step(10);
     }
 
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
-
-private:
-    fs::path folder_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };
 
 } // namespace

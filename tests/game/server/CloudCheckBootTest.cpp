@@ -3,95 +3,43 @@
 // service's sign-in, and the reminder's sync dialog.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "game/core/KUtil.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/KXKeys.h"
-#include "game/server/Fhash.h"
 #include "game/server/HttpClient.h"
-#include "game/server/NetworkInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/server/SyncDialogs.h"
 #include "peer/LocalServerPeer.h"
 #include "peer/ProfileCopies.h"
 #include "platform/games/GamesService.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using S = SubCheckLoadDataState;
 using D = DNAStatusSaveLoadWhenEntered;
 
 const engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-class CloudCheckBoot : public MapBoot
+class CloudCheckBoot : public PeerMapBoot
 {
 protected:
     void SetUp() override
     {
-        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-cloud-{}", ::getpid());
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
-        peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        StartPeer();
         games_.SetSigningKey(peer::DefaultAccountKey());
         games_.script.accountId = "g-0001";
     }
-    void TearDown() override
-    {
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        ServerConfigManager::ResetSettings();
-        ServerConfigManager::ResetServerTime();
-        peer_.Stop();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // Steps frames, giving the sockets time between them, until `done` holds (bounded).
-    bool Pump(const std::function<bool()>& done, int limit = 600)
-    {
-        for (int i = 0; i < limit && !done(); ++i) {
-            Step();
-            transport_.WaitForActivityForTesting(5);
-        }
-        return done();
-    }
+    bool Pump(const std::function<bool()>& done, int limit = 600) { return RunUntil(done, limit); }
 
     // The splash menu after the logos, in the start-up check's state, signed in.
     void BootToSplashMenu()
@@ -156,17 +104,9 @@ protected:
     }
     bool BoxSays(const std::string& caption) const { return box && box->isShowing && box->shownCaption == caption; }
 
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
     platform::HeadlessGamesService games_;
     platform::ScopedCurrentService<platform::GamesService> gamesOverride_{games_};
     KMessageBox* box = nullptr;
-
-private:
-    fs::path folder_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };
 
 } // namespace

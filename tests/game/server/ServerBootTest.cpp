@@ -2,92 +2,25 @@
 // command and the network check are real requests, answered over HTTPS.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/MapNeighbours.h"
-#include "game/server/Fhash.h"
 #include "game/server/HttpClient.h"
-#include "game/server/NetworkInfos.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "peer/LocalServerPeer.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ServerBoot : public MapBoot
+class ServerBoot : public PeerMapBoot
 {
 protected:
     void SetUp() override
     {
-        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-boot-{}", ::getpid());
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
         peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
         options.scenarioText = R"({"serverTime": "2026/12/29 09:30:00"})";
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        StartPeer(options);
     }
-    void TearDown() override
-    {
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        ServerConfigManager::ResetSettings();
-        ServerConfigManager::ResetServerTime();
-        // The boot read the shipped event's definition; the tests after these expect none read.
-        EventStatics::Form = 1;
-        EventStatics::currentEventCodeName = "lazyevent";
-        EventStatics::currentEventCodeNumer = 0;
-        EventStatics::currentMonkeyEventCodeNumer = 0;
-        LazyEventController::ReInitAllStaticVariables();
-        peer_.Stop();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    bool Answered(const std::string& route) const
-    {
-        for (const peer::LocalServerPeer::Seen& seen : peer_.requests())
-            if (seen.route == route && seen.status == 200)
-                return true;
-        return false;
-    }
-
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
-
-private:
-    fs::path folder_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };
 
 } // namespace

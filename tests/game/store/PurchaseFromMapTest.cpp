@@ -4,36 +4,22 @@
 // unknown products, cancelled and pending payments, a stop between grant and finish, and restore.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/profile/EventStatics.h"
-#include "game/server/Fhash.h"
 #include "game/server/KXCmd.h"
-#include "game/server/NetworkInfos.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
-#include "peer/LocalServerPeer.h"
 #include "platform/store/ReceiptSigning.h"
 #include "platform/store/Store.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Outcome = platform::HeadlessStore::Outcome;
 
 // A store that loses its finish calls: the game stopped between the grant and the finish.
@@ -60,31 +46,12 @@ private:
     std::vector<engine::Subscription> subs_;
 };
 
-class PurchaseFromMap : public MapBoot
+class PurchaseFromMap : public PeerMapBoot
 {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter{0};
-        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-store-{}-{}", ::getpid(), counter++);
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
-        peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        StartPeer();
         store.script.answerSeconds = 0.1f;
         BootToMap();
         payment = PaymentController::instance();
@@ -94,28 +61,9 @@ protected:
     void TearDown() override
     {
         KMessageBox::HideExisting();
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
+        PeerMapBoot::TearDown();
     }
 
-    // Frames, with network time between them, until `done` holds.
-    bool RunUntil(const std::function<bool()>& done, int frames = 300)
-    {
-        for (int i = 0; i < frames; ++i) {
-            if (done())
-                return true;
-            Step();
-            transport_.WaitForActivityForTesting(5);
-        }
-        return done();
-    }
     // Frames until the store and the server have nothing left to say.
     void Settle(int frames = 40)
     {
@@ -126,13 +74,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return payment->verifying.empty(); }));
         Step(4);
     }
-    int VerifyRequests() const
-    {
-        int n = 0;
-        for (const auto& seen : peer_.requests())
-            n += seen.command == KXCmd::KX_CMD_VERIFY_PURCHASE ? 1 : 0;
-        return n;
-    }
+    int VerifyRequests() const { return Requests(KXCmd::KX_CMD_VERIFY_PURCHASE); }
     int32_t Index(const std::string& suffix) const
     {
         const auto& items = PaymentController::items();
@@ -157,15 +99,7 @@ protected:
 
     platform::HeadlessStore store;
     platform::ScopedStore scopedStore{store};
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
     PaymentController* payment = nullptr;
-
-private:
-    fs::path folder_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };
 
 TEST_F(PurchaseFromMap, TheNotEnoughDialogsCashCardBuysCashVerifiedSavedThenFinished)
