@@ -1048,6 +1048,71 @@ for i in range(1, 8):
 SPRITES["logo_publisher"] = S(256, 128, logo("STANDPOINT", "a zombie shooter", RED))
 SPRITES["logo_developer"] = S(256, 128, logo("GATE GAMES", "presents", GOLD))
 
+
+def sym_person(ctx, x, y, s):
+    ctx.arc(x + s / 2, y + s * 0.32, s * 0.18, 0, 2 * math.pi)
+    ctx.move_to(x + s * 0.16, y + s * 0.92)
+    ctx.curve_to(x + s * 0.16, y + s * 0.55, x + s * 0.84, y + s * 0.55, x + s * 0.84, y + s * 0.92)
+    ctx.close_path()
+    _fill_symbol(ctx)
+
+
+def pointer(colour):
+    """The little triangle under a speech bubble, pointing down."""
+    def draw(ctx, w, h):
+        ctx.move_to(0, 0); ctx.line_to(w, 0); ctx.line_to(w / 2, h); ctx.close_path()
+        ctx.set_source_rgba(*colour); ctx.fill()
+    return draw
+
+
+def plain(colour):
+    """A plain button: the template's own label lies over it."""
+    return P(colour, shade(colour, 1.6), 48, 16)
+
+
+# The later screens' frames, rows, badges and plain buttons (bank, offers, quests, events, friends,
+# the developer tools): each says what it is rather than showing its name's initials.
+SPRITES.update({
+    "Icon_Gold": S(40, 40, coin(GOLD, "G")), "KillZombies1": S(64, 64, icon(sym_skull, RED), TABLE_ICONS),
+    "arrow_price": S(30, 30, icon(sym_arrow("down"), RED)), "avatar_default": S(60, 60, tile(sym_person, BLUE_DARK)),
+    "badge_exclusive": S(120, 60, ribbon(PURPLE, "EXCLUSIVE")), "badge_new": S(60, 30, ribbon(RED, "NEW")),
+    "bandroll_hot": S(120, 60, ribbon(ORANGE, "HOT")), "ribbon_bonus": S(120, 60, ribbon(GREEN, "BONUS")),
+    "bar_bg": S(100, 20, bar(rgb("2a2d33"))), "bar_fg": S(100, 20, bar(GREEN, False)),
+    "border_selected": S(120, 120, frame_only(GOLD)), "highlight_item": S(120, 120, frame_only(rgb("fff6a0"))),
+    "promo_card_border": Sprite(MAIN, 64, 64, frame_only(GOLD, 4, 12), 20),
+    "promo_card_top": P(rgb("5a2a6a"), GOLD, 64, 20), "promo_card_bot": P(rgb("3a2a4a"), GOLD, 64, 20),
+    "box_golden": S(120, 100, chest(GOLD)), "btn_add_friend": B(BLUE, sym_person, None, 60, 60),
+    "btn_facebook": plain(rgb("3b5998")), "btn_tab": plain(BLUE_DARK), "btn_cheat": plain(GREY),
+    "bubble_arrow": S(20, 14, pointer(rgb("222b36"))), "bubble_bg": P(rgb("222b36"), WHITE, 48, 16),
+    "dev_button": plain(GREY), "dev_checkbox": P(rgb("0f1318"), WHITE, 40, 10),
+    "dev_input": P(rgb("0f1318"), rgb("8a97a8"), 40, 12), "dev_panel": P(rgb("141a22"), rgb("55606e"), 64, 20),
+    "eff_flash": S(128, 128, glow(WHITE)), "glow": S(128, 128, glow(rgb("fff6a0"))),
+    "highlight_strip": S(200, 40, glow(rgb("fff6a0"))), "friend_marker": S(40, 40, icon(sym_person, BLUE)),
+    "friend_row_bg": P(rgb("26303c"), rgb("8a97a8"), 64, 20), "hint_bg": P(rgb("1b2430"), GOLD, 48, 16),
+    "icon_check": S(32, 32, icon(sym_tick, GREEN)), "icon_hint": S(40, 40, icon(sym_info, BLUE)),
+    "icon_infinite": S(40, 40, icon(sym_infinity)), "icon_rank_target": S(48, 48, icon(sym_crosshair, GOLD)),
+    "icon_skull_socket": S(40, 40, icon(sym_skull, rgb("3a3f47"))),
+    "icon_star": S(40, 40, icon(lambda c, x, y, s: sym_star(c, x, y, s))),
+    "line_red": S(64, 4, solid(RED)), "line_strike": S(64, 3, solid(RED)),
+    "map_challenge_locked": S(56, 56, mission_point("challenge", GREY)),
+    "panel_achievement_row": P(rgb("26303c"), rgb("8a97a8"), 64, 20), "panel_quest_row": P(rgb("26303c"), rgb("8a97a8"), 64, 20),
+    "panel_task_row": P(rgb("26303c"), rgb("8a97a8"), 64, 20), "panel_rank": P(rgb("26303c"), GOLD, 64, 20),
+    "panel_challenge_skin": P(rgb("2a2040"), PURPLE, 64, 20), "panel_day": P(rgb("223044"), rgb("9fb3c8"), 64, 20),
+    "panel_locked": P(rgb("1a1d22"), GREY, 64, 20), "panel_quest_done": P(rgb("1f3a26"), GREEN, 64, 20),
+    "panel_tip": P(rgb("1b2430"), GOLD, 48, 16), "tab_bar_bg": P(rgb("141a22"), rgb("55606e"), 48, 16),
+    "piece_mark": S(40, 40, icon(sym_gear, PURPLE)), "popup_shade": S(8, 8, solid(rgb("000000", 0.6))),
+    "progress_mark": S(40, 40, coin(GOLD, "")),
+})
+# The guide of the login bonus and the tips: a person, not a hand.
+SPRITES["npc_girl"] = S(110, 150, tile(sym_person, rgb("3a4a5a")), BIG)
+# Plain buttons under their templates' words, coloured by what they do.
+for colour, words in ((GREEN, "accept buynow check claim claimall fight go goevent openskin reward refresh try easy"),
+                      (ORANGE, "normal"), (RED, "cancel close exit hard"),
+                      (GREY, "back hide later skip cheatnext cheatpre cheatrank"),
+                      (BLUE, "achievement leaderboard more share shop skindetail")):
+    for word in words.split():
+        SPRITES["btn_btn" + word] = plain(colour)
+
 # The boosts by number (the results' rows and the equip screen): 0 infinite ammunition, 1 no
 # reload, 2 unbreakable armour, 3 double cash, then the rest.
 BOOST_SYMBOLS = [(sym_infinity, BLUE), (sym_reload, ORANGE), (sym_shield, GREY), (sym_x2, GREEN), (sym_bolt, RED),
