@@ -401,7 +401,9 @@ def daily_bonus():
         node("Info", (0, 0, 0), children=[
             node("Title", (0, 230, 0), [label("DAILY BONUS", 32, 500, 53)]),
             node("Npc", (-420, -100, 0), [sprite("npc_girl", 160, 300, 53)]),
-            node("Scroll", (-300, 40, 0), [{"type": "UIPanel", "fields": {"depth": 51}},
+            # A clipped strip right of the guide; the screen slides it to today's day.
+            node("Scroll", (-300, 40, 0), [{"type": "UIPanel", "fields": {"depth": 51, "clipping": 2,
+                                                                           "baseClipRegion": [0, 0, 760, 200]}},
                                            {"type": "UIScrollView", "fields": {}}],
                  [node("Grid", (0, 0, 0), children=[day_cell("ItemDailyBonus1")])]),
             button("BtnAccept", (120, -200, 0), "BtnAcceptClick", "ACCEPT", 200, 60, ""),
