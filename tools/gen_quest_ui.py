@@ -405,7 +405,7 @@ def daily_bonus():
             node("Scroll", (-300, 40, 0), [{"type": "UIPanel", "fields": {"depth": 51, "clipping": 2,
                                                                            "baseClipRegion": [0, 0, 760, 200]}},
                                            {"type": "UIScrollView", "fields": {}}],
-                 [node("Grid", (0, 0, 0), children=[day_cell("ItemDailyBonus1")])]),
+                 [node("Grid", (-265, 0, 0), children=[day_cell("ItemDailyBonus1")])]),
             button("BtnAccept", (120, -200, 0), "BtnAcceptClick", "ACCEPT", 200, 60, ""),
             button("BtnBack", (440, 230, 0), "BtnBackClick", "X", 60, 60, "", back=True),
         ]),
