@@ -1165,9 +1165,12 @@ RULES = [
     (r"^place_\d+$", lambda n, b: S(450, 89, place_banner(int(n.split("_")[1]) // (10 if n.endswith("0") and int(n.split("_")[1]) > 12 else 1)))),
     (r"^icon_place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
     (r"^hl_\d+", lambda n, b: S(120, 120, glow(rgb("fff6a0")))),
-    (r"^rank_icon_\d+", lambda n, b: S(64, 64, tile(lambda c, x, y, s: text(c, n.split("_")[-1], x + s / 2, y + s / 2, s * 0.5, GOLD), BLUE_DARK), TABLE_ICONS)),
-    (r"^rank_star_\d+", lambda n, b: S(64, 64, icon(sym_star), TABLE_ICONS)),
-    (r"^rank_wing_\d+", lambda n, b: S(96, 48, glow(GOLD), TABLE_ICONS)),
+    # The rank emblem doubles its pieces' pixel sizes: they are drawn at half the size they show.
+    (r"^rank_icon_\d+", lambda n, b: S(28, 28, tile(lambda c, x, y, s: text(c, n.split("_")[-1], x + s / 2, y + s / 2, s * 0.5, GOLD), BLUE_DARK), TABLE_ICONS)),
+    (r"^rank_star_\d+", lambda n, b: S(12, 12, icon(sym_star), TABLE_ICONS)),
+    (r"^rank_wing_\d+", lambda n, b: S(44, 22, glow(GOLD), TABLE_ICONS)),
+    (r"^rank_back_\d+", lambda n, b: S(60, 60, coin(BLUE_DARK, ""), TABLE_ICONS)),
+    (r"^rank_back2_\d+", lambda n, b: S(60, 60, frame_only(GOLD, 4, 28), TABLE_ICONS)),
     (r"^armor_", lambda n, b: S(80, 80, icon(sym_shield), TABLE_ICONS)),
     (r"^Glove_", lambda n, b: S(80, 80, icon(sym_hand, TEAL), GUNS)),
     (r"^(banner_box)", lambda n, b: S(200, 80, logo("BOX", n.split("_")[-1].upper(), GOLD), TABLE_ICONS)),
@@ -1211,7 +1214,7 @@ def sprite_for(name):
 CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
-              "Empty", "skin_part", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
+              "Empty", "skin_part", "rank_back_1", "rank_back2_1", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
 NAME_COLUMNS = re.compile(r"(pic|icon|sprite|image)", re.I)
 
 
