@@ -1103,6 +1103,27 @@ SPRITES.update({
     "piece_mark": S(40, 40, icon(sym_gear, PURPLE)), "popup_shade": S(8, 8, solid(rgb("000000", 0.6))),
     "progress_mark": S(40, 40, coin(GOLD, "")),
 })
+def loading_backdrop(ctx, w, h):
+    """Behind the loading screen: a city skyline under a dark red night."""
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, 0.05, 0.05, 0.07, 1)
+    g.add_color_stop_rgba(1, 0.22, 0.07, 0.06, 1)
+    ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+    x, k = 0.0, 7919
+    ctx.move_to(0, h)
+    while x < w:
+        k = (k * 1103515245 + 12345) & 0x7fffffff
+        bw = w * (0.02 + (k % 40) / 1000.0)
+        bh = h * (0.12 + ((k >> 8) % 25) / 100.0)
+        ctx.line_to(x, h - bh); ctx.line_to(x + bw, h - bh)
+        x += bw
+    ctx.line_to(w, h); ctx.close_path(); ctx.set_source_rgba(0.03, 0.03, 0.04, 1); ctx.fill()
+
+
+# The screen fader's pictures, which the loading screen lies over: the plain one, and the one
+# behind a loading tip.
+SPRITES["00Splash"] = S(320, 180, loading_backdrop)
+SPRITES["11-19-UI"] = S(320, 180, loading_backdrop)
 # The guide of the login bonus and the tips: a person, not a hand.
 SPRITES["npc_girl"] = S(110, 150, tile(sym_person, rgb("3a4a5a")), BIG)
 # Plain buttons under their templates' words, coloured by what they do.
@@ -1214,7 +1235,7 @@ def sprite_for(name):
 CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
-              "Empty", "skin_part", "rank_back_1", "rank_back2_1", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
+              "Empty", "skin_part", "00Splash", "11-19-UI", "rank_back_1", "rank_back2_1", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
 NAME_COLUMNS = re.compile(r"(pic|icon|sprite|image)", re.I)
 
 
