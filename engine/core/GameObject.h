@@ -163,7 +163,7 @@ private:
     World* world_;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>> components_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -1,8 +1,65 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/SizeClassPool.h"
+
 #include <cstddef>
 
 namespace engine {
+
+namespace {
+
+// Under the address sanitizer every object keeps its own allocation, so that a use after free is
+// still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+SizeClassPool& ThePool()
+{
+    static auto* pool = new SizeClassPool();
+    return *pool;
+}
+
+} // namespace
+
+namespace detail {
+
+void* PoolAllocate(std::size_t size)
+{
+    if (!kPooled || !SizeClassPool::Pooled(size))
+        return ::operator new(size);
+    return ThePool().Allocate(size);
+}
+
+void PoolFree(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (!kPooled || !SizeClassPool::Pooled(size))
+        ::operator delete(block, size);
+    else
+        ThePool().Free(block, size);
+}
+
+} // namespace detail
+
+void* Object::operator new(std::size_t size)
+{
+    return detail::PoolAllocate(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept
+{
+    detail::PoolFree(block, size);
+}
 
 namespace detail {
 

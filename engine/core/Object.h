@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -42,6 +44,25 @@ inline Object* ResolveObject(ObjectId id)
 
 } // namespace detail
 
+namespace detail {
+
+// The objects' size-class pools (blocks up to 1 KiB; larger ones go to the heap). Main thread only.
+void* PoolAllocate(std::size_t size);
+void PoolFree(void* block, std::size_t size) noexcept;
+
+// A standard allocator over the pools, for the small arrays every object carries.
+template <typename T> struct PoolAllocator
+{
+    using value_type = T;
+    PoolAllocator() = default;
+    template <typename U> PoolAllocator(const PoolAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(PoolAllocate(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { PoolFree(block, n * sizeof(T)); }
+    template <typename U> bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
+};
+
+} // namespace detail
+
 // Base of every engine object that can be destroyed (game objects and components). Its identity
 // is what Ref<T> holds. Objects are not copyable; components copy themselves for clones through
 // their own copy constructor, which gives the copy a fresh identity.
@@ -51,6 +72,16 @@ public:
     Object();
     virtual ~Object();
     Object& operator=(const Object&) = delete;
+
+    // Objects come from the engine's own size-class pools: a battle makes and destroys them by the
+    // thousand, in no order, and the pools hand a block back without walking its neighbours.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept
+    {
+        ::operator delete(block, size, align);
+    }
 
     detail::ObjectId Id() const { return id_; }
     // Unique among live objects.

@@ -492,5 +492,6 @@ bool FastPlay::isCheatAchievement()
     return false;
 }
 void FastPlay::PlaceOnMap(engine::GameObject*) {}
+void FastPlay::ShowUserABType() {}
 
 #endif
