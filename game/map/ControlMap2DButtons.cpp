@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/event_modes/BattlePassEvent.h"
 #include "game/bank/GuiPayment.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
@@ -369,7 +370,12 @@ void ControlMap2D::OpenHalloweenEvent()
         KSystem* system = KSystem::instance();
         if (system && (EventStatics::Form == 1 || EventStatics::Form == 2))
             system->subMapState(SubMapState::MAP_STATE_EVENT);
-        Open("EventForm", EventStatics::Form);
+        if (EventStatics::Form == 4) {
+            if (BattlePassEvent* screen = BattlePassEvent::Instance())
+                screen->ShowEvent();
+        } else {
+            Open("EventForm", EventStatics::Form);
+        }
         TrackingFirebasePlayEventWeekly();
     } else if (valid && valid()) {
         Info(5178, 5302);

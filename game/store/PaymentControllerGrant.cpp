@@ -7,6 +7,7 @@
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/event_modes/BattlePassEvent.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/bank/GuiPayment.h"
@@ -670,7 +671,7 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
             if (v > data.battlePassTier)
                 data.battlePassTier = v;
             system->CallLazyEventTokensChange();
-            CDebug::Log("store: battle pass bought (its screens refresh when they are in the game)");
+            BattlePassEvent::OnBattlePassPurchased();
             itemKind = PROMOPACK;
         }
         if (known)
