@@ -53,6 +53,15 @@ def collider(w, h):
     return {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}}
 
 
+def above(n, depth):
+    """A button drawn (and touched) above the rows it sits on."""
+    n["components"][0]["fields"]["depth"] = depth
+    for child in n.get("children", []):
+        for comp in child.get("components", []):
+            comp["fields"]["depth"] = depth + 1
+    return n
+
+
 def reward_slot(name, pos, path):
     """One reward slot; `path` is its own path in the column (its detail button's target)."""
     return node(name, pos, [{"type": "BattlePassRewardSlot", "fields": {
@@ -75,18 +84,20 @@ def reward_slot(name, pos, path):
     ])
 
 
-def column(name="BattlePassEventItem"):
+def column(name="BattlePassEventItem", prefix=""):
+    """A tier column; `prefix` is its own path in the template that holds it."""
+    me = prefix.rstrip("/")
     bg = lambda n, s, y, h, d: node(n, (0, y, 0), [sprite(s, 100, h, d)])
     return node(name, components=[{"type": "BattlePassEventItem", "fields": {
-        "goContent": "Content", "lbTier": "Content/Tier", "slotFree": "Content/Free",
-        "slotPass1": "Content/Pass1", "slotPass2": "Content/Pass2", "itemWidget": "Content/Frame",
-        "itemColider": "Content/Frame", "FreePassCollider": "Content/FreeRow", "BattlePassCollider": "Content/PassRow",
-        "btnClaimFreePass": "Content/BtnClaimFree", "btnClaimBattlePass": "Content/BtnClaimPass",
-        "TierBG": "Content/TierBG", "TierBGOutline": "Content/TierBGOutline", "PassFreeBG": "Content/FreeRow",
-        "PassFreeBGOutline": "Content/FreeRowOutline", "BattlePassBG": "Content/PassRow",
-        "BattlePassBGOutline": "Content/PassRowOutline", "highlight1": "Content/Highlight1",
-        "highlight2": "Content/Highlight2", "highlight3": "Content/Highlight3", "highlight4": "Content/Highlight4",
-        "Select": "Content/Select"}}], children=[
+        "goContent": prefix + "Content", "lbTier": prefix + "Content/Tier", "slotFree": prefix + "Content/Free",
+        "slotPass1": prefix + "Content/Pass1", "slotPass2": prefix + "Content/Pass2", "itemWidget": prefix + "Content/Frame",
+        "itemColider": prefix + "Content/Frame", "FreePassCollider": prefix + "Content/FreeRow", "BattlePassCollider": prefix + "Content/PassRow",
+        "btnClaimFreePass": prefix + "Content/BtnClaimFree", "btnClaimBattlePass": prefix + "Content/BtnClaimPass",
+        "TierBG": prefix + "Content/TierBG", "TierBGOutline": prefix + "Content/TierBGOutline", "PassFreeBG": prefix + "Content/FreeRow",
+        "PassFreeBGOutline": prefix + "Content/FreeRowOutline", "BattlePassBG": prefix + "Content/PassRow",
+        "BattlePassBGOutline": prefix + "Content/PassRowOutline", "highlight1": prefix + "Content/Highlight1",
+        "highlight2": prefix + "Content/Highlight2", "highlight3": prefix + "Content/Highlight3", "highlight4": prefix + "Content/Highlight4",
+        "Select": prefix + "Content/Select"}}], children=[
         node("Content", children=[
             node("Frame", (0, 0, 0), [sprite("bp_column", 100, 350, 41), collider(100, 350)]),
             bg("TierBG", "bp_tier_bg", 155, 40, 42),
@@ -100,11 +111,11 @@ def column(name="BattlePassEventItem"):
             bg("Highlight2", "bp_highlight", 70, 126, 43),
             bg("Highlight3", "bp_highlight", -60, 100, 43),
             bg("Highlight4", "bp_highlight", -160, 100, 43),
-            reward_slot("Free", (0, 80, 0), "Content/Free"),
-            reward_slot("Pass1", (0, -55, 0), "Content/Pass1"),
-            reward_slot("Pass2", (0, -155, 0), "Content/Pass2"),
-            button("BtnClaimFree", (0, 25, 0), "OnClaimFreePass", "CLAIM", 90, 36, ""),
-            button("BtnClaimPass", (0, -200, 0), "OnClaimBattlePass", "CLAIM", 90, 36, ""),
+            reward_slot("Free", (0, 95, 0), prefix + "Content/Free"),
+            reward_slot("Pass1", (0, -15, 0), prefix + "Content/Pass1"),
+            reward_slot("Pass2", (0, -95, 0), prefix + "Content/Pass2"),
+            above(button("BtnClaimFree", (0, 45, 0), "OnClaimFreePass", "CLAIM", 90, 36, me), 55),
+            above(button("BtnClaimPass", (0, -145, 0), "OnClaimBattlePass", "CLAIM", 90, 36, me), 55),
             node("Select", (0, 0, 0), [sprite("bp_select", 104, 354, 40)], active=False),
         ]),
     ])
@@ -130,7 +141,7 @@ def reward_list(name, pos, w, depth):
         "depth": depth, "clipping": 1, "baseClipRegion": [0, 0, w, 130]}},
         {"type": "UIScrollView", "fields": {}}], [
         node("Grid", (-w / 2 + 55, 0, 0), [{"type": "UIGrid", "fields": {
-            "arrangement": 0, "cellWidth": 110, "cellHeight": 120, "sorted": True}}]),
+            "arrangement": 0, "cellWidth": 110, "cellHeight": 120, "sorting": 1}}]),
     ])
 
 
@@ -160,7 +171,7 @@ def screen():
         "goContent": "Content", "goInfo": c + "Info", "goSkinDetail": c + "SkinDetail",
         "glovedetail": c + "GloveDetail", "collectAllRewards": c + "CollectAll", "boxinfo": c + "BoxInfo",
         "lbEventName": c + "Header/Name", "lbEventNameInfo": c + "Info/Name", "lbEventTime": c + "Header/Time",
-        "lbInfo": c + "Info/Text", "lbTier": c + "Header/Tier", "lbTierProcess": c + "Header/Progress/Count",
+        "lbInfo": c + "Info/Text", "lbTier": c + "Header/Tier", "lbTierProcess": c + "Header/Count",
         "sliderProgress": c + "Header/Progress", "eventTokenIcon": c + "Header/Token",
         "normalBoxIcon": c + "Boxes/BtnNormalBox/Icon", "vipBoxIcon": c + "Boxes/BtnVipBox/Icon",
         "normalBoxIconDisable": c + "Boxes/BtnNormalBoxDisable/Icon",
@@ -184,6 +195,7 @@ def screen():
                 node("Time", (-380, -10, 0), [label("", 18, 400, 32)]),
                 node("Tier", (0, 20, 0), [label("", 26, 200, 32)]),
                 slider("Progress", (0, -15, 0), 260, 20, 31),
+                node("Count", (0, -15, 0), [label("", 16, 200, 34)]),
                 node("Token", (-150, -15, 0), [sprite("icon_event_token", 32, 32, 33)]),
                 button("BtnInfo", (520, 20, 0), "ShowInfo", "?", 50, 50, ""),
             ]),
@@ -193,7 +205,7 @@ def screen():
                     {"type": "UIScrollView", "fields": {}}], [
                     node("Grid", (-330, 0, 0)),
                 ]),
-                column("Preview"),
+                column("Preview", "Content/RewardList/Preview/"),
             ]),
             big_reward("BigReward", (-500, -40, 0)),
             big_reward("BigReward2", (440, 100, 0)),
@@ -204,7 +216,7 @@ def screen():
                 box_button("BtnVipBoxDisable", (60, 0, 0), "ShowVipBoxInfo", "Icon", "halloween_gold_trunk"),
             ]),
             node("RightButtons", (440, -250, 0), [{"type": "UIGrid", "fields": {
-                "arrangement": 0, "cellWidth": 130, "cellHeight": 60, "sorted": True, "hideInactive": True}}], [
+                "arrangement": 0, "cellWidth": 130, "cellHeight": 60, "sorting": 1, "hideInactive": True}}], [
                 button("1BtnUpgrade", (0, 0, 0), "ShowBattlePassPacks", "UPGRADE", 120, 52, ""),
                 button("2BtnMoreTier", (130, 0, 0), "ShowPurchaseTier", "+ TIERS", 120, 52, ""),
                 button("3BtnCollectAll", (260, 0, 0), "OnCollectAll", "COLLECT ALL", 120, 52, ""),
