@@ -4,115 +4,17 @@
 // the back key.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
 #include "game/battlepass/BattlePassDialogs.h"
-#include "game/battlepass/BattlePassEventItem.h"
-#include "game/core/KUtil.h"
-#include "game/downloads/BundleUtil.h"
-#include "game/downloads/HalloweenEventButton.h"
-#include "game/downloads/KSystemDownloads.h"
-#include "game/event_modes/BattlePassEvent.h"
 #include "game/events/EventRewardCells.h"
-#include "game/events/LazyEventController.h"
-#include "game/map/ControlMap2D.h"
-#include "game/offers/DialogPromoPack.h"
-#include "game/profile/EventStatics.h"
-#include "game/server/ServerConfigManager.h"
-#include "tests/game/battlepass/BattlePassEventSetUp.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/battlepass/BattlePassMap.h"
 
 namespace {
 
-class BattlePassFromMapTest : public MapBoot
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(BootToMap());
-        event.Start(*system);
-        UserData& u = system->userData;
-        u.firstTimeEvent = false;
-        u.payMoney = 100;
-        u.gameMoney = 1000;
-    }
-    void TearDown() override
-    {
-        KMessageBox::HideExisting();
-        event.Stop();
-    }
-
-    // The map's event button, as the player taps it.
-    BattlePassEvent* OpenFromMap()
-    {
-        ControlMap2D* map = gui->bigMap.Get();
-        EXPECT_NE(map, nullptr);
-        if (!map)
-            return nullptr;
-        map->CheckShowBtnEvent();
-        Step(2);
-        engine::UIButton* button = map->eventBtn.Get();
-        EXPECT_TRUE(button && button->gameObject()->activeInHierarchy());
-        HalloweenEventButton* download = button ? button->gameObject()->GetComponent<HalloweenEventButton>() : nullptr;
-        if (!download)
-            return nullptr;
-        // The event's bundle comes from the content server as the button's download brings it.
-        if (download->state != HalloweenEventButton::EventState::Ready) {
-            EventBundleDownloads::DownloadEventInWorldMap(*system);
-            EXPECT_TRUE(StepUntil([&] { return BundleUtil::IsLoadFromBundle(); }, 900));
-            map->CheckShowBtnEvent();
-            EXPECT_EQ(download->state, HalloweenEventButton::EventState::Ready);
-            Step(12);
-        }
-        KMessageBox::HideExisting();
-        // The pass's offer the map shows for the new event is put off, as the player does.
-        if (DialogPromoPackController* offer = DialogPromoPackController::Get())
-            if (DialogPromoPack* dialog = offer->dialog.Get(); dialog && dialog->gameObject()->activeInHierarchy()) {
-                dialog->BtnLater();
-                Step(45);
-            }
-        EXPECT_TRUE(engine::UICamera::Tap(button->gameObject()));
-        Step(2);
-        BattlePassEvent* screen = BattlePassEvent::Find();
-        EXPECT_NE(screen, nullptr);
-        EXPECT_TRUE(screen && screen->goContent->activeInHierarchy());
-        return screen;
-    }
-    BattlePassEventItem* Column(BattlePassEvent& screen, int32_t tier)
-    {
-        for (BattlePassEventItem* item : screen.Items())
-            if (item->tier() == tier)
-                return item;
-        return nullptr;
-    }
-    static std::string Text(const engine::Ref<engine::UILabel>& label) { return label ? label->text() : ""; }
-    bool Tap(engine::Component* c) { return c && engine::UICamera::Tap(c->gameObject()); }
-    bool NoticeShows(int32_t textId)
-    {
-        KMessageBox* box = KMessageBox::instance();
-        return box->isShowing && box->shownCaption == KUtil::GetString(textId);
-    }
-    // What a fresh read of the store gives for the running event's progress.
-    UserData Stored()
-    {
-        const UserData held = system->userData;
-        system->userData.claimFreePass = {-1};
-        system->userData.claimBattlePass = {-1};
-        system->userData.battlePassTier = -1;
-        system->LoadEventDataInfos();
-        UserData stored = system->userData;
-        system->userData = held;
-        return stored;
-    }
-
-    BattlePassEventSetUp event;
-};
+using BattlePassFromMapTest = BattlePassMap;
 
 } // namespace
 
