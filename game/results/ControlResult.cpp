@@ -1291,7 +1291,8 @@ double ControlResult::VideoRewardMoney(const ConfigLuckyMissionGiftRecord& row, 
 void ControlResult::CheckTierBattlePassEvent()
 {
     // The tokens the battle brought climb the board's tiers.
-    if (EventStatics::Form == static_cast<int32_t>(LazyEventController::EventForm::FORM4))
+    if (EventStatics::Form == static_cast<int32_t>(LazyEventController::EventForm::FORM4) &&
+        LazyEventController::isValidEventTimeAndDownloadDone())
         LazyEventController::Form4TokensToTiers();
 }
 
