@@ -29,6 +29,9 @@
 
 namespace {
 
+// The offer family the pass's offer cards belong to.
+constexpr RecommendPackMng::TYPE TYPE_EVENT_BATTLE_PASS = RecommendPackMng::TYPE::EVENT_BATTLE_PASS;
+
 // The width a reward cell takes in a list: a scroll step moves by it.
 constexpr float kRewardCellWidth = 110.0f;
 
@@ -397,7 +400,7 @@ void BattlePassUpgrade::InitBattlePassPacks()
             if (engine::UIBoxCollider* collider = made->GetComponent<engine::UIBoxCollider>())
                 collider->size = touch;
             x += advance;
-            pack->InitInfo(*row, RecommendPackMng::TYPE::EVENT_BATTLE_PASS, 0, -1);
+            pack->InitInfo(*row, TYPE_EVENT_BATTLE_PASS, 0, -1);
         }
 }
 
