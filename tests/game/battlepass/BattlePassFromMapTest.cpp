@@ -188,3 +188,19 @@ TEST_F(BattlePassFromMapTest, TiersAreBoughtWithDiamondsUpToTheLastAndTheTokensS
     EXPECT_EQ(Text(screen->lbTier), "TIER 6");
     EXPECT_EQ(Stored().battlePassTier, 6);
 }
+
+TEST_F(BattlePassFromMapTest, TheRulesShowOnTheEventsFirstOpeningOnly)
+{
+    system->userData.firstTimeEvent = true;
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->goInfo->activeInHierarchy());
+    EXPECT_FALSE(system->userData.firstTimeEvent);
+    EXPECT_EQ(engine::KeyValueStore::Current().GetInt(LazyEventController::crtUserDataEventFirstTimeEventCode, -1), 0);
+    // The rules text is the screen's own, headings coloured.
+    EXPECT_NE(screen->lbInfo->text().find("[DCB43A]BATTLE PASS[-]"), std::string::npos);
+    screen->HideInfo();
+    screen->Hide();
+    screen->ShowEvent();
+    EXPECT_FALSE(screen->goInfo->activeInHierarchy());
+}
