@@ -4,10 +4,15 @@
 // the back key.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/resources/Resources.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/events/EventRewardCells.h"
 #include "tests/game/battlepass/BattlePassMap.h"
@@ -203,4 +208,62 @@ TEST_F(BattlePassFromMapTest, TheRulesShowOnTheEventsFirstOpeningOnly)
     screen->Hide();
     screen->ShowEvent();
     EXPECT_FALSE(screen->goInfo->activeInHierarchy());
+}
+
+namespace {
+
+// A twenty-tier board, every tier free of tokens, served before the shipped tables.
+struct LongBoard : engine::IResourceProvider
+{
+    std::optional<std::string> Find(std::string_view name) override
+    {
+        if (name != "BpLongBoard")
+            return std::nullopt;
+        std::string text = "RandId\tItemRequired\tPassPrice\tRewardFreeId\tRewardFreeNum\tRewardPass1Id\t"
+                           "RewardPass1Num\tRewardPass2Id\tRewardPass2Num\n";
+        for (int tier = 1; tier <= 20; ++tier)
+            text += std::to_string(tier) + "\t0\t10\t0\t100\t1\t1\t14\t1\n";
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(BattlePassFromMapTest, ALongBoardKeepsThirteenColumnsAndMovesThemAsItScrolls)
+{
+    auto board = std::make_shared<LongBoard>();
+    engine::Resources::AddProvider(board);
+    EventStatics::currentFileNameDataEvent4_Board = "BpLongBoard";
+    LazyEventController::UnLoadBattlePassTables();
+    // A board whose tiers cost nothing is climbed to its end at the first look.
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->totaltier, 20);
+    EXPECT_EQ(screen->containers.size(), 20u);
+    ASSERT_EQ(screen->Items().size(), 13u);
+    // All twenty tiers are reached: the window holds tiers 8 to 20 and the last tier is selected.
+    EXPECT_EQ(screen->displayfrom, 8);
+    EXPECT_EQ(screen->displayto, 20);
+    EXPECT_EQ(screen->lbTier->text(), "TIER 20");
+    EXPECT_FALSE(screen->btnMoreTier->activeSelf());
+
+    // The player drags the board back to its start: the columns follow, one per frame, each set
+    // with the tier of the holder it now sits in.
+    engine::Transform* panel = screen->boardPanel->transform();
+    const engine::Vector3 at = panel->localPosition();
+    panel->localPosition(engine::Vector3{0.0f, at.y, at.z});
+    screen->boardPanel->clipOffset(engine::Vector2{0.0f, 0.0f});
+    const int32_t before = screen->displayfrom;
+    Step(30);
+    EXPECT_LT(screen->displayfrom, before);
+    EXPECT_EQ(screen->displayto - screen->displayfrom, 12);
+    EXPECT_EQ(screen->Items().size(), 13u);
+    for (BattlePassEventItem* item : screen->Items()) {
+        const BattlePassContainer* holder = screen->ContainerOf(item->tier());
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(item->transform()->parent(), holder->transform()) << "tier " << item->tier();
+        EXPECT_GE(item->tier(), screen->displayfrom);
+        EXPECT_LE(item->tier(), screen->displayto);
+    }
+    engine::Resources::RemoveProvider(board.get());
 }
