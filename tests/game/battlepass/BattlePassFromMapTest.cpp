@@ -267,3 +267,36 @@ TEST_F(BattlePassFromMapTest, ALongBoardKeepsThirteenColumnsAndMovesThemAsItScro
     }
     engine::Resources::RemoveProvider(board.get());
 }
+
+TEST_F(BattlePassFromMapTest, AGoldenSkinOwnedFromElsewhereComesAsAVipBoxAndTheOneWonHereStaysTheSkin)
+{
+    // Tier 6's second pass reward is 21001: the AK47's challenge skin 1.
+    UserData& u = system->userData;
+    u.lazyEventTokens = 2500; // every tier
+    u.isLazyEventPaidUser = true;
+    system->UnlockGunSkinOnly("AK47", 1);
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(u.battlePassTier, 6);
+    EXPECT_EQ(screen->bigReward2->rewardid, 15);
+    BattlePassEventItem* last = nullptr;
+    for (BattlePassEventItem* item : screen->Items())
+        if (item->tier() == 6)
+            last = item;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->slotPass2->reward.id, 15);
+    // Not a big tier any more: it lays out 100 wide, right after tier 5's holder.
+    EXPECT_FALSE(screen->ContainerOf(6)->isBig());
+    EXPECT_FLOAT_EQ(screen->ContainerOf(6)->transform()->localPosition().x,
+                    screen->ContainerOf(5)->transform()->localPosition().x + (screen->ContainerOf(5)->isBig() ? 150 : 100));
+    // Claimed, it pays the VIP box in place of a second copy of the skin.
+    const int32_t vip = u.GoldenBoxOpened;
+    last->OnClaimBattlePass();
+    EXPECT_EQ(u.GoldenBoxOpened, vip + 1);
+    EXPECT_TRUE(u.goldenSkinClaimInEvent.empty());
+
+    // A skin won from this board is its own: it shows as the skin again.
+    u.goldenSkinClaimInEvent = {21001};
+    last->UpdateReward();
+    EXPECT_EQ(last->slotPass2->reward.id, 21001);
+}
