@@ -187,8 +187,7 @@ void BattlePassBuyMoreTier::UpdateInfo()
         return;
     const int32_t r = system->userData.battlePassTier;
     SetText(lbTierBuy, KUtil::FormatComposite(KUtil::GetString(5669), {std::to_string(numOfTierBuy)}));
-    SetText(lbTierReach,
-            Upper(KUtil::FormatComposite(KUtil::GetString(5670), {std::to_string(r + numOfTierBuy)})));
+    SetText(lbTierReach, Upper(KUtil::FormatComposite(KUtil::GetString(5670), {std::to_string(r + numOfTierBuy)})));
     price = LazyEventController::GetForm4UpgradeTierPrice(r + 1, r + numOfTierBuy);
     SetText(lbPrice, std::to_string(price));
     UpdateReward();
@@ -200,9 +199,9 @@ void BattlePassBuyMoreTier::UpdateReward()
     if (!system)
         return;
     const int32_t r = system->userData.battlePassTier;
-    FillBattlePassRewardGrid(gridRewards.Get(), rewardTemplate, rewards,
-                             LazyEventController::GetForm4Rewards(r + 1, r + numOfTierBuy,
-                                                                  system->userData.isLazyEventPaidUser));
+    FillBattlePassRewardGrid(
+        gridRewards.Get(), rewardTemplate, rewards,
+        LazyEventController::GetForm4Rewards(r + 1, r + numOfTierBuy, system->userData.isLazyEventPaidUser));
 }
 
 void BattlePassBuyMoreTier::OnMoreTier()

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
-#include "engine/kvstore/KeyValueStore.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/battlepass/BattlePassEventItem.h"
@@ -712,8 +712,8 @@ void BattlePassEvent::HideDetails()
 void BattlePassEvent::UpdateInfo()
 {
     const auto s = [](int id) { return KUtil::GetString(id); };
-    SetText(lbInfo, s(5277) + "\n" + s(5658) + "\n\n" + "[DCB43A]" + s(5393) + "[-]\n" + s(5394) + "\n\n" +
-                        "[DCB43A]" + s(5659) + "[-]\n" + s(5660) + "\n\n" + "[DCB43A]" + s(5671) + "[-]");
+    SetText(lbInfo, s(5277) + "\n" + s(5658) + "\n\n" + "[DCB43A]" + s(5393) + "[-]\n" + s(5394) + "\n\n" + "[DCB43A]" +
+                        s(5659) + "[-]\n" + s(5660) + "\n\n" + "[DCB43A]" + s(5671) + "[-]");
 }
 
 void BattlePassEvent::OnBattlePassPurchased()
@@ -751,8 +751,9 @@ void BattlePassEvent::UpdateEventTime()
     if (!system || !system->isClickPlay || !label)
         return;
     const bool open = ServerConfigManager::isSpecEventValid;
-    const int64_t left =
-        open ? ServerConfigManager::endSpecEvent.Ticks() - ServerClock::kFileTimeEpochTicks - ServerConfigManager::lServerTime() : 0;
+    const int64_t left = open ? ServerConfigManager::endSpecEvent.Ticks() - ServerClock::kFileTimeEpochTicks -
+                                    ServerConfigManager::lServerTime()
+                              : 0;
     const std::string text = KUtil::FormatComposite(KUtil::GetString(5273), {KUtil::TimeToStringFull(left)});
     if (open && left >= kGreenTimeTicks) {
         label->color(engine::Color::green());
@@ -790,7 +791,8 @@ void BattlePassEvent::UpdateDisplayForPerforment()
     const float x = holder->transform()->position().x;
     const auto columnAt = [this](int32_t tier) -> BattlePassEventItem* {
         for (BattlePassEventItem* item : Items())
-            if (item->gameObject()->transform()->parent() == (ContainerOf(tier) ? ContainerOf(tier)->transform() : nullptr))
+            if (item->gameObject()->transform()->parent() ==
+                (ContainerOf(tier) ? ContainerOf(tier)->transform() : nullptr))
                 return item;
         return nullptr;
     };

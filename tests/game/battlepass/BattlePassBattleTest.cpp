@@ -21,7 +21,10 @@ namespace {
 class BattlePassBattleTest : public BattlePassMap
 {
 protected:
-    void BeforeBoot() override { MapNeighbours::instance().battleEquipShowMe = [] {}; }
+    void BeforeBoot() override
+    {
+        MapNeighbours::instance().battleEquipShowMe = [] {};
+    }
     void TearDown() override
     {
         MapNeighbours::instance().battleEquipShowMe = nullptr;

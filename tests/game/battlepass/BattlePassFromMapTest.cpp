@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIPanel.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/events/EventRewardCells.h"
 #include "tests/game/battlepass/BattlePassMap.h"
@@ -141,7 +141,7 @@ TEST_F(BattlePassFromMapTest, CollectAllClaimsEveryPendingRewardOnceAndListsThem
             ids.push_back(cell->gameObject()->GetComponent<EventTierRewardItem>()->rewardid);
         }
     EXPECT_EQ(names, (std::vector<std::string>{"00item", "01item", "02item", "03item", "04item", "05item", "06item",
-                                                "07item"}));
+                                               "07item"}));
     EXPECT_EQ(ids, (std::vector<int32_t>{0, 1, 14, 0, 2, 1, 11, 14}));
     EXPECT_EQ(Stored().claimFreePass, (std::vector<int32_t>{2, 1, 3}));
 
@@ -288,7 +288,8 @@ TEST_F(BattlePassFromMapTest, AGoldenSkinOwnedFromElsewhereComesAsAVipBoxAndTheO
     // Not a big tier any more: it lays out 100 wide, right after tier 5's holder.
     EXPECT_FALSE(screen->ContainerOf(6)->isBig());
     EXPECT_FLOAT_EQ(screen->ContainerOf(6)->transform()->localPosition().x,
-                    screen->ContainerOf(5)->transform()->localPosition().x + (screen->ContainerOf(5)->isBig() ? 150 : 100));
+                    screen->ContainerOf(5)->transform()->localPosition().x +
+                        (screen->ContainerOf(5)->isBig() ? 150 : 100));
     // Claimed, it pays the VIP box in place of a second copy of the skin.
     const int32_t vip = u.GoldenBoxOpened;
     last->OnClaimBattlePass();

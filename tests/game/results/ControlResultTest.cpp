@@ -18,14 +18,14 @@
 #include "game/data/ConfigManager.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/events/LazyEventController.h"
-#include "game/profile/EventStatics.h"
-#include "game/server/ServerConfigManager.h"
 #include "game/player/ReviveUI.h"
+#include "game/profile/EventStatics.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/server/ServerConfigManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
