@@ -163,13 +163,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         kinds.killBossToken = [] { return EventStatics::KILL_BOSS_TOKEN; };
 
     ResultsNeighbours& results = ResultsNeighbours::instance();
-    if (!results.battlePassTierPrice)
-        results.battlePassTierPrice = [](int32_t tier) -> std::optional<int32_t> {
-            if (EventStatics::Form != 4 || !L::isValidEventTimeAndDownloadDone())
-                return std::nullopt;
-            const ConfigLazyEvent4BattlePassRecord* row = L::GetForm4Tier(tier);
-            return row ? std::optional<int32_t>(row->ItemRequired) : std::nullopt;
-        };
     if (!results.miniEventForm)
         results.miniEventForm = &EventGunTrial::CurrentForm;
     return true;

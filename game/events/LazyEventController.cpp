@@ -301,6 +301,14 @@ void LazyEventController::UnLoad()
     t.equipDetail.reset();
 }
 
+void LazyEventController::UnLoadBattlePassTables()
+{
+    Tables& t = tables();
+    t.board.reset();
+    t.packs.reset();
+    t.gachas.reset();
+}
+
 void LazyEventController::OnEventBundleInUse()
 {
     engine::Log::Info("event {} ({}): bundle in use, form {}", EventStatics::currentEventCodeName,

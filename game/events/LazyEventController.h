@@ -44,6 +44,7 @@ struct ConfigLazyEventZombieEquipRecord;
 struct ConfigLazyEventZombieSkinRecord;
 struct MiniEventStoreData;
 struct ConfigLazyEvent4BattlePassRecord;
+struct ConfigLazyEvent4PacksRecord;
 struct ConfigLazyEventBossChallengeRewardRecord;
 
 // What the live-operations settings say of the events (they are ServerConfigManager's own): the
@@ -142,6 +143,9 @@ public:
     // Drops the crate, rank and zombie-item tables so that they reload from a new bundle; the
     // board, the zombie skins and the boss-challenge tables stay.
     static void UnLoad();
+    // Drops the battle pass's board, pack and box tables: the next use reads them again under
+    // the file names the event names now.
+    static void UnLoadBattlePassTables();
     // Loads the boss ladder even when the boss challenge is off.
     static void InitHalloweenFrankRewards();
     // The event bundle has been taken into use: the tables loaded before it (crates, ranks,
@@ -227,6 +231,19 @@ public:
     // the paid rates when the pass is held, in slot order. A trial boost the player already owns
     // as a boost comes as 80 gold (its id stays).
     static std::vector<EventReward> GetForm4Gachas(int32_t boxId, bool isPaid);
+    // The board rules of game/battlepass/LazyEventBattlePass.cpp. Both counters first turn the
+    // tokens into tiers (each tier costs its own ItemRequired; a tier number the board lacks ends
+    // the climb), then count the unclaimed rewards of the reached tiers; 0 outside form 4.
+    static int32_t NumOfRewardAvailable();
+    static int32_t NumOfRewardNonFreePassAvailable();
+    // The token climb alone; true when a tier was reached.
+    static bool Form4TokensToTiers();
+    static std::vector<EventReward> GetForm4Rewards(int32_t from, int32_t to, bool isPaid);
+    static std::vector<EventReward> GetForm4RewardsAvailable(bool isPaid);
+    static void Form4ClaimAllRewardAvailable(bool isPaid);
+    // Grants one slot's reward (0 free, 1 and 2 the pass), not silently; another slot does nothing.
+    static void GiveBattlePassReward(const ConfigLazyEvent4BattlePassRecord& row, int32_t slot);
+    static const ConfigLazyEvent4PacksRecord* GetForm4Pack(int32_t id);
 
     // --- the box event's crates (crate 0 silver, 1 golden; -1, "" or false for another value or
     // a crate table without that row)

@@ -19,6 +19,7 @@
 #include "game/data/ConfigPosition.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/HalloweenEventButton.h"
+#include "game/event_modes/BattlePassEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
@@ -369,7 +370,12 @@ void ControlMap2D::OpenHalloweenEvent()
         KSystem* system = KSystem::instance();
         if (system && (EventStatics::Form == 1 || EventStatics::Form == 2))
             system->subMapState(SubMapState::MAP_STATE_EVENT);
-        Open("EventForm", EventStatics::Form);
+        if (EventStatics::Form == 4) {
+            if (BattlePassEvent* screen = BattlePassEvent::Instance())
+                screen->ShowEvent();
+        } else {
+            Open("EventForm", EventStatics::Form);
+        }
         TrackingFirebasePlayEventWeekly();
     } else if (valid && valid()) {
         Info(5178, 5302);

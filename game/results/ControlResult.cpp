@@ -1290,18 +1290,10 @@ double ControlResult::VideoRewardMoney(const ConfigLuckyMissionGiftRecord& row, 
 
 void ControlResult::CheckTierBattlePassEvent()
 {
-    KSystem* system = KSystem::instance();
-    if (!system || !ResultsNeighbours::instance().battlePassTierPrice)
-        return;
-    UserData& u = system->userData;
-    u.battlePassTier = std::max(u.battlePassTier, 0);
-    while (true) {
-        const std::optional<int32_t> price = ResultsNeighbours::instance().battlePassTierPrice(u.battlePassTier + 1);
-        if (!price || system->lazyEventTokens() < *price)
-            break;
-        ++u.battlePassTier;
-        system->AddLazyEventTokens(-*price, true);
-    }
+    // The tokens the battle brought climb the board's tiers.
+    if (EventStatics::Form == static_cast<int32_t>(LazyEventController::EventForm::FORM4) &&
+        LazyEventController::isValidEventTimeAndDownloadDone())
+        LazyEventController::Form4TokensToTiers();
 }
 
 SP_REGISTER_COMPONENT(

@@ -26,8 +26,6 @@ struct ResultsNeighbours
     Hook<std::function<void(const std::string& placement)>> showRewardedVideo{"showRewardedVideo"};
     // An OK-only message box with a title and a caption.
     Hook<std::function<void(const std::string& title, const std::string& caption)>> showMessage{"showMessage"};
-    // The token price of a battle-pass tier (from 1); none past the board's end or outside the event.
-    Hook<std::function<std::optional<int32_t>(int32_t tier)>> battlePassTierPrice{"battlePassTierPrice"};
     // The progress counters by their type names: a rank quest (QuestManager.Counter, or with
     // `report` CheckProperty with the value, `report` 2 CheckProperty2), a daily task
     // (DailyQuestManager.Counter with the value) and an achievement (KAchievementManager._Counter,

@@ -20,6 +20,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/event_modes/BattlePassEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/PromoPack.h"
 #include "game/profile/EventStatics.h"
@@ -670,7 +671,7 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
             if (v > data.battlePassTier)
                 data.battlePassTier = v;
             system->CallLazyEventTokensChange();
-            CDebug::Log("store: battle pass bought (its screens refresh when they are in the game)");
+            BattlePassEvent::OnBattlePassPurchased();
             itemKind = PROMOPACK;
         }
         if (known)

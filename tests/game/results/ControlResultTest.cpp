@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/random/SystemRandom.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
@@ -16,12 +17,15 @@
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigManager.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/events/LazyEventController.h"
 #include "game/player/ReviveUI.h"
+#include "game/profile/EventStatics.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/server/ServerConfigManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -232,11 +236,27 @@ TEST_F(ControlResultTest, TheDailyHideHoldsForThatDateOnly)
 
 TEST_F(ControlResultTest, LeavingCountsTheBattleOnceLiftsTheReviveHoldAndBuysBattlePassTiersInOrder)
 {
-    ResultsNeighbours::instance().battlePassTierPrice = [](int32_t tier) -> std::optional<int32_t> {
-        if (tier < 1 || tier > 3)
-            return std::nullopt;
-        return 100;
+    // A running battle pass whose three tiers cost 100 tokens each.
+    struct Board : engine::IResourceProvider
+    {
+        std::optional<std::string> Find(std::string_view name) override
+        {
+            if (name != "ResultsBoard")
+                return std::nullopt;
+            return std::string("RandId\tItemRequired\tPassPrice\tRewardFreeId\tRewardFreeNum\tRewardPass1Id\t"
+                               "RewardPass1Num\tRewardPass2Id\tRewardPass2Num\n"
+                               "1\t100\t1\t0\t1\t0\t1\t0\t1\n2\t100\t1\t0\t1\t0\t1\t0\t1\n"
+                               "3\t100\t1\t0\t1\t0\t1\t0\t1\n");
+        }
     };
+    auto board = std::make_shared<Board>();
+    engine::Resources::AddProvider(board);
+    EventStatics::Form = 4;
+    EventStatics::currentFileNameDataEvent4_Board = "ResultsBoard";
+    ServerConfigManager::isSpecEventValid = true;
+    ServerConfigManager::endSpecEvent = engine::DateTime::FromCivil(2099, 1, 1);
+    t.system->eventBundle = board;
+    LazyEventController::UnLoadBattlePassTables();
     t.system->userData.lazyEventTokens = 250;
     t.system->userData.battlePassTier = -1;
     t.system->userData.playBatleTime = 2147483646;
@@ -249,6 +269,12 @@ TEST_F(ControlResultTest, LeavingCountsTheBattleOnceLiftsTheReviveHoldAndBuysBat
     EXPECT_EQ(t.system->userData.battlePassTier, 2);
     EXPECT_EQ(t.system->userData.lazyEventTokens, 50);
     EXPECT_EQ(t.system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
+    engine::Resources::RemoveProvider(board.get());
+    LazyEventController::UnLoadBattlePassTables();
+    EventStatics::Form = 0;
+    ServerConfigManager::isSpecEventValid = false;
+    ServerConfigManager::endSpecEvent = {};
+    t.system->eventBundle.reset();
 }
 
 TEST_F(ControlResultTest, AWinAndALossFeedTheirProgressCountersOnce)

@@ -296,8 +296,8 @@ TEST_F(GuiManagerTest, TheMessageBoxIsBuiltOnceFromItsTemplateUnderTheCamera)
     EXPECT_FALSE(box->isMessageBoxShowing);
     EXPECT_FALSE(box->mainUI->activeSelf());
     // Screens without a class of their own are simply not built.
-    EXPECT_EQ(ui.gui->GetLazyScreen(LazyScreen::battlePassEvent), nullptr);
-    EXPECT_FALSE(ui.gui->IsLazyScreenBuilt(LazyScreen::battlePassEvent));
+    EXPECT_EQ(ui.gui->GetLazyScreen(LazyScreen::eventController), nullptr);
+    EXPECT_FALSE(ui.gui->IsLazyScreenBuilt(LazyScreen::eventController));
 }
 
 // The notice banner is built once, under the UI root, and shown each time.

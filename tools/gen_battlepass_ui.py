@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""Writes the battle pass's templates: its screen (BattlePassEvent) with the board, the preview
+column, the box buttons, the rules, detail, box info and collect-all panels; the tier holder, the
+tier column with its three reward slots and the reward cell of the lists; the buy-more-tiers
+dialog, the upgrade screen with the fixed pack cards, the pass-bought popup; and the screens'
+texts. Paths inside a template are from its root; "./" paths are from the component's own object."""
+import os
+
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, write
+
+TEXTS_FILE = os.path.join(os.path.dirname(__file__), "..", "content", "Config", "ConfigResourceString.txt")
+LANGUAGES = 15
+TEXTS = {
+    5273: "Ends in {0}",
+    5277: "Kill zombies in battles to gather event tokens.",
+    5393: "TIERS",
+    5394: "Tokens reach the next tier by themselves; every tier gives a free reward.",
+    5658: "Each tier costs its own number of tokens.",
+    5659: "BATTLE PASS",
+    5660: "Holders of the pass take two more rewards from every tier.",
+    5661: "Nothing to claim yet. Get the Battle Pass to claim the pass rewards.",
+    5662: "You reached tier {0}!",
+    5663: "TIER {0}",
+    5664: "TIER {0} REWARD",
+    5665: "Normal Box",
+    5666: "VIP Box",
+    5667: "Holds one random reward for each of its slots.",
+    5668: "Holds one better random reward for each of its slots.",
+    5669: "Buy {0} tiers",
+    5670: "Reach tier {0}",
+    5671: "Collect everything at once with COLLECT ALL.",
+    100006: "Battle Pass",
+    200201: "Battle Pass",
+    200202: "Unlocks the pass rewards of every tier.",
+    200203: "Battle Pass Plus",
+    200204: "The pass and a head start of tiers.",
+}
+
+BP = os.path.join(ROOT, "BattlePass")
+
+
+def texts():
+    with open(TEXTS_FILE, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    ids = {str(t) for t in TEXTS}
+    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
+    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    with open(TEXTS_FILE, "w", encoding="utf-8") as f:
+        f.write("\n".join(keep) + "\n")
+
+
+def collider(w, h):
+    return {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}}
+
+
+def above(n, depth):
+    """A button drawn (and touched) above the rows it sits on."""
+    n["components"][0]["fields"]["depth"] = depth
+    for child in n.get("children", []):
+        for comp in child.get("components", []):
+            comp["fields"]["depth"] = depth + 1
+    return n
+
+
+def reward_slot(name, pos, path):
+    """One reward slot; `path` is its own path in the column (its detail button's target)."""
+    return node(name, pos, [{"type": "BattlePassRewardSlot", "fields": {
+        "goWaiting": "./Waiting", "goDownloadFailed": "./Failed", "rewardIcon": "./Icon", "rewardNum": "./Num",
+        "btnItem": "./Icon", "goLock": "./Lock", "goClaimed": "./Claimed", "effect": "./Effect",
+        "itemBG": "./BG", "itemDisableBG": "./DisableBG", "itemClaimBG1": "./ClaimBG1",
+        "itemClaimBG2": "./ClaimBG2"}}], [
+        node("BG", (0, 0, 0), [sprite("bp_item_bg", 80, 80, 44)]),
+        node("ClaimBG1", (0, 0, 0), [sprite("bp_item_current", 80, 80, 45)], active=False),
+        node("ClaimBG2", (0, 0, 0), [sprite("bp_item_current_glow", 80, 80, 45)], active=False),
+        node("Effect", (0, 0, 0), [sprite("eff_glow", 100, 100, 46)], active=False),
+        node("Icon", (0, 0, 0), [sprite("", 64, 64, 47), collider(80, 80),
+                                 {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OnItemClick"}]}}]),
+        node("Num", (0, -30, 0), [label("", 16, 80, 48)]),
+        node("DisableBG", (0, 0, 0), [sprite("bp_item_disable", 100, 80, 49)], active=False),
+        node("Lock", (39, -20, 0), [sprite("icon_lock", 24, 24, 50)], active=False),
+        node("Claimed", (41, -20, 0), [sprite("icon_check", 28, 28, 50)], active=False),
+        node("Waiting", (0, 0, 0), [sprite("icon_loading", 32, 32, 50)], active=False),
+        node("Failed", (0, 0, 0), [sprite("icon_error", 32, 32, 50)], active=False),
+    ])
+
+
+def column(name="BattlePassEventItem", prefix=""):
+    """A tier column; `prefix` is its own path in the template that holds it."""
+    me = prefix.rstrip("/")
+    bg = lambda n, s, y, h, d: node(n, (0, y, 0), [sprite(s, 100, h, d)])
+    return node(name, components=[{"type": "BattlePassEventItem", "fields": {
+        "goContent": prefix + "Content", "lbTier": prefix + "Content/Tier", "slotFree": prefix + "Content/Free",
+        "slotPass1": prefix + "Content/Pass1", "slotPass2": prefix + "Content/Pass2", "itemWidget": prefix + "Content/Frame",
+        "itemColider": prefix + "Content/Frame", "FreePassCollider": prefix + "Content/FreeRow", "BattlePassCollider": prefix + "Content/PassRow",
+        "btnClaimFreePass": prefix + "Content/BtnClaimFree", "btnClaimBattlePass": prefix + "Content/BtnClaimPass",
+        "TierBG": prefix + "Content/TierBG", "TierBGOutline": prefix + "Content/TierBGOutline", "PassFreeBG": prefix + "Content/FreeRow",
+        "PassFreeBGOutline": prefix + "Content/FreeRowOutline", "BattlePassBG": prefix + "Content/PassRow",
+        "BattlePassBGOutline": prefix + "Content/PassRowOutline", "highlight1": prefix + "Content/Highlight1",
+        "highlight2": prefix + "Content/Highlight2", "highlight3": prefix + "Content/Highlight3", "highlight4": prefix + "Content/Highlight4",
+        "Select": prefix + "Content/Select"}}], children=[
+        node("Content", children=[
+            node("Frame", (0, 0, 0), [sprite("bp_column", 100, 350, 41), collider(100, 350)]),
+            bg("TierBG", "bp_tier_bg", 155, 40, 42),
+            bg("TierBGOutline", "bp_tier_outline", 155, 40, 43),
+            node("Tier", (0, 155, 0), [label("", 20, 90, 48)]),
+            node("FreeRow", (0, 70, 0), [sprite("bp_free_row", 100, 126, 42), collider(100, 126)]),
+            bg("FreeRowOutline", "bp_free_outline", 70, 126, 43),
+            node("PassRow", (0, -105, 0), [sprite("bp_pass_row", 100, 222, 42), collider(100, 222)]),
+            bg("PassRowOutline", "bp_pass_outline", -105, 222, 43),
+            bg("Highlight1", "bp_highlight", 155, 40, 43),
+            bg("Highlight2", "bp_highlight", 70, 126, 43),
+            bg("Highlight3", "bp_highlight", -60, 100, 43),
+            bg("Highlight4", "bp_highlight", -160, 100, 43),
+            reward_slot("Free", (0, 95, 0), prefix + "Content/Free"),
+            reward_slot("Pass1", (0, -15, 0), prefix + "Content/Pass1"),
+            reward_slot("Pass2", (0, -95, 0), prefix + "Content/Pass2"),
+            above(button("BtnClaimFree", (0, 45, 0), "OnClaimFreePass", "CLAIM", 90, 36, me), 55),
+            above(button("BtnClaimPass", (0, -145, 0), "OnClaimBattlePass", "CLAIM", 90, 36, me), 55),
+            node("Select", (0, 0, 0), [sprite("bp_select", 104, 354, 40)], active=False),
+        ]),
+    ])
+
+
+def container():
+    return node("BattlePassContainer", components=[{"type": "BattlePassContainer"}])
+
+
+def reward_cell():
+    return node("BattlePassRewardCell", components=[{"type": "EventTierRewardItem", "fields": {
+        "goWaiting": "Waiting", "goDownloadFailed": "Failed", "rewardIcon": "Icon", "rewardNum": "Num"}}], children=[
+        node("BG", (0, 0, 0), [sprite("bp_item_bg", 100, 100, 62)]),
+        node("Icon", (0, 5, 0), [sprite("", 64, 64, 63)]),
+        node("Num", (0, -38, 0), [label("", 16, 100, 64)]),
+        node("Waiting", (0, 0, 0), [sprite("icon_loading", 32, 32, 64)], active=False),
+        node("Failed", (0, 0, 0), [sprite("icon_error", 32, 32, 64)], active=False),
+    ])
+
+
+def reward_list(name, pos, w, depth):
+    return node(name, pos, [{"type": "UIPanel", "fields": {
+        "depth": depth, "clipping": 1, "baseClipRegion": [0, 0, w, 130]}},
+        {"type": "UIScrollView", "fields": {}}], [
+        node("Grid", (-w / 2 + 55, 0, 0), [{"type": "UIGrid", "fields": {
+            "arrangement": 0, "cellWidth": 110, "cellHeight": 120, "sorting": 1}}]),
+    ])
+
+
+def big_reward(name, pos):
+    return node(name, pos, [{"type": "EventRewardItem", "fields": {
+        "goWaiting": "./Waiting", "goDownloadFailed": "./Failed", "rewardIcon": "./Icon", "rewardNum": "./Num",
+        "btnItem": "./Icon"}}], [
+        node("BG", (0, 0, 0), [sprite("bp_big_bg", 180, 180, 21)]),
+        node("Icon", (0, 10, 0), [sprite("", 120, 120, 22), collider(160, 160), {"type": "UIButton"}]),
+        node("Num", (0, -70, 0), [label("", 18, 160, 23)]),
+        node("Waiting", (0, 0, 0), [sprite("icon_loading", 32, 32, 24)], active=False),
+        node("Failed", (0, 0, 0), [sprite("icon_error", 32, 32, 24)], active=False),
+    ])
+
+
+def box_button(name, pos, method, icon_name, sprite_name, count=None):
+    children = [node(icon_name, (0, 0, 0), [sprite(sprite_name, 90, 90, 26)])]
+    if count:
+        children.append(node(count, (30, -30, 0), [label("0", 20, 50, 28)]))
+    return node(name, pos, [collider(100, 100),
+                            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": method}]}}], children)
+
+
+def screen():
+    c = "Content/"
+    fields = {
+        "goContent": "Content", "goInfo": c + "Info", "goSkinDetail": c + "SkinDetail",
+        "glovedetail": c + "GloveDetail", "collectAllRewards": c + "CollectAll", "boxinfo": c + "BoxInfo",
+        "lbEventName": c + "Header/Name", "lbEventNameInfo": c + "Info/Name", "lbEventTime": c + "Header/Time",
+        "lbInfo": c + "Info/Text", "lbTier": c + "Header/Tier", "lbTierProcess": c + "Header/Count",
+        "sliderProgress": c + "Header/Progress", "eventTokenIcon": c + "Header/Token",
+        "normalBoxIcon": c + "Boxes/BtnNormalBox/Icon", "vipBoxIcon": c + "Boxes/BtnVipBox/Icon",
+        "normalBoxIconDisable": c + "Boxes/BtnNormalBoxDisable/Icon",
+        "vipBoxIconDisable": c + "Boxes/BtnVipBoxDisable/Icon",
+        "lbNomalBox": c + "Boxes/BtnNormalBox/Count", "lbVipBox": c + "Boxes/BtnVipBox/Count",
+        "btnNormalBox": c + "Boxes/BtnNormalBox", "btnVipBox": c + "Boxes/BtnVipBox",
+        "btnNormalBoxDisable": c + "Boxes/BtnNormalBoxDisable", "btnVipBoxDisable": c + "Boxes/BtnVipBoxDisable",
+        "battlePassItemTemplate": "Prefab/UI/BattlePass/BattlePassEventItem",
+        "battlePassContainerTemplate": "Prefab/UI/BattlePass/BattlePassContainer",
+        "boardGrid": c + "RewardList/Board/Grid", "boardPanel": c + "RewardList/Board",
+        "boardScrollView": c + "RewardList/Board", "highlightItem": c + "RewardList/Preview",
+        "bigReward": c + "BigReward", "bigReward2": c + "BigReward2", "gridButtonsRight": c + "RightButtons",
+        "btnUpgradeBattlePass": c + "RightButtons/1BtnUpgrade", "btnMoreTier": c + "RightButtons/2BtnMoreTier",
+        "btnCollectAll": c + "RightButtons/3BtnCollectAll", "rewardList": c + "RewardList",
+        "btnBack": c + "BtnBack", "listRighBtns": c + "RightButtons"}
+    return node("BattlePassEvent", components=[panel(40), {"type": "BattlePassEvent", "fields": fields}], children=[
+        node("Content", children=[
+            node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
+            node("Header", (0, 270, 0), children=[
+                node("Name", (-380, 30, 0), [label("", 30, 400, 32)]),
+                node("Time", (-380, -10, 0), [label("", 18, 400, 32)]),
+                node("Tier", (0, 20, 0), [label("", 26, 200, 32)]),
+                slider("Progress", (0, -15, 0), 260, 20, 31),
+                node("Count", (0, -15, 0), [label("", 16, 200, 34)]),
+                node("Token", (-150, -15, 0), [sprite("icon_event_token", 32, 32, 33)]),
+                button("BtnInfo", (520, 20, 0), "ShowInfo", "?", 50, 50, ""),
+            ]),
+            node("RewardList", (-60, -20, 0), children=[
+                node("Board", (0, 0, 0), [{"type": "UIPanel", "fields": {
+                    "depth": 41, "clipping": 1, "baseClipRegion": [0, 0, 760, 380]}},
+                    {"type": "UIScrollView", "fields": {}}], [
+                    node("Grid", (-330, 0, 0)),
+                ]),
+                column("Preview", "Content/RewardList/Preview/"),
+            ]),
+            big_reward("BigReward", (-500, -40, 0)),
+            big_reward("BigReward2", (440, 100, 0)),
+            node("Boxes", (440, -120, 0), children=[
+                box_button("BtnNormalBox", (-60, 0, 0), "OnNormalBoxClick", "Icon", "halloween_silver_trunk", "Count"),
+                box_button("BtnNormalBoxDisable", (-60, 0, 0), "ShowNormalBoxInfo", "Icon", "halloween_silver_trunk"),
+                box_button("BtnVipBox", (60, 0, 0), "OnVipBoxClick", "Icon", "halloween_gold_trunk", "Count"),
+                box_button("BtnVipBoxDisable", (60, 0, 0), "ShowVipBoxInfo", "Icon", "halloween_gold_trunk"),
+            ]),
+            node("RightButtons", (440, -250, 0), [{"type": "UIGrid", "fields": {
+                "arrangement": 0, "cellWidth": 130, "cellHeight": 60, "sorting": 1, "hideInactive": True}}], [
+                button("1BtnUpgrade", (0, 0, 0), "ShowBattlePassPacks", "UPGRADE", 120, 52, ""),
+                button("2BtnMoreTier", (130, 0, 0), "ShowPurchaseTier", "+ TIERS", 120, 52, ""),
+                button("3BtnCollectAll", (260, 0, 0), "OnCollectAll", "COLLECT ALL", 120, 52, ""),
+            ]),
+            button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True),
+            node("Info", (0, 0, 0), [sprite("popup_bg", 800, 520, 60)], [
+                node("Name", (0, 220, 0), [label("", 28, 700, 62)]),
+                node("Text", (0, 0, 0), [label("", 18, 720, 62)]),
+                button("BtnClose", (0, -220, 0), "HideInfo", "OK", 160, 52, "", back=True),
+            ], active=False),
+            node("SkinDetail", (0, 0, 0), [sprite("popup_bg", 700, 420, 60), {"type": "ItemSkinDetail", "fields": {
+                "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
+                "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
+                node("Title", (0, 170, 0), [label("", 26, 600, 62)]),
+                node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 61)]),
+                node("GunPic", (0, 40, 0), [sprite("", 400, 200, 62)]),
+                node("Hint", (0, -80, 0), [label("", 18, 600, 62)]),
+                node("Detail", (0, -120, 0), [label("", 16, 600, 62)]),
+                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "Content/SkinDetail"),
+                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail"),
+                button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True),
+            ], active=False),
+            node("GloveDetail", (0, 0, 0), [sprite("popup_bg", 600, 400, 60), {"type": "ItemGloveDetail", "fields": {
+                "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
+                "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], [
+                node("Name", (0, 160, 0), [label("", 26, 500, 62)]),
+                node("Pic", (0, 30, 0), [sprite("", 200, 200, 62)]),
+                node("Hint", (0, -90, 0), [label("", 18, 500, 62)]),
+                node("Detail", (0, -130, 0), [label("", 16, 500, 62)]),
+                node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 63)], active=False),
+                node("Warning", (0, -160, 0), [label("", 16, 500, 63)], active=False),
+                button("BtnClose", (260, 170, 0), "HideDetails", "X", 48, 48, "", back=True),
+            ], active=False),
+            node("BoxInfo", (0, 0, 0), [sprite("popup_bg", 520, 360, 60), {"type": "BoxInfoDetail", "fields": {
+                "lbname": "./Name", "lbdes": "./Des", "icon": "./Icon"}}], [
+                node("Name", (0, 130, 0), [label("", 26, 460, 62)]),
+                node("Icon", (0, 20, 0), [sprite("halloween_silver_trunk", 150, 150, 62)]),
+                node("Des", (0, -100, 0), [label("", 18, 460, 62)]),
+                button("BtnClose", (230, 150, 0), "HideBoxInfo", "X", 48, 48, "", back=True),
+            ], active=False),
+            node("CollectAll", (0, 0, 0), [sprite("popup_bg", 800, 360, 70), {"type": "BattlePassCollectAll",
+                                                                                "fields": {
+                "scrollView": "./List", "gridRewards": "./List/Grid",
+                "rewardTemplate": "Prefab/UI/BattlePass/BattlePassRewardCell"}}], [
+                node("Title", (0, 140, 0), [label("REWARDS COLLECTED", 26, 600, 72)]),
+                reward_list("List", (0, 10, 0), 660, 71),
+                button("BtnPre", (-370, 10, 0), "OnPreReward", "<", 48, 48, "Content/CollectAll"),
+                button("BtnNext", (370, 10, 0), "OnNextReward", ">", 48, 48, "Content/CollectAll"),
+                button("BtnOk", (0, -140, 0), "Hide", "OK", 160, 52, "Content/CollectAll", back=True),
+            ], active=False),
+        ], active=False),
+    ])
+
+
+def buy_more_tier():
+    c = "Content/"
+    return node("BattlePassBuyMoreTier", components=[panel(60), {"type": "BattlePassBuyMoreTier", "fields": {
+        "goContent": "Content", "lbTierReach": c + "Reach", "lbTierBuy": c + "Buy", "lbPrice": c + "BtnBuy/Price",
+        "gridRewards": c + "List/Grid", "scrollView": c + "List",
+        "rewardTemplate": "Prefab/UI/BattlePass/BattlePassRewardCell", "btnBack": c + "BtnBack"}}], children=[
+        node("Content", children=[
+            node("Background", (0, 0, 0), [sprite("popup_bg", 860, 460, 61)]),
+            node("Reach", (0, 180, 0), [label("", 28, 600, 63)]),
+            node("Buy", (0, 120, 0), [label("", 22, 300, 63)]),
+            button("BtnMinus", (-220, 120, 0), "OnMinusTier", "-", 56, 56, ""),
+            button("BtnMore", (220, 120, 0), "OnMoreTier", "+", 56, 56, ""),
+            reward_list("List", (0, -10, 0), 700, 62),
+            button("BtnPre", (-400, -10, 0), "OnPreReward", "<", 48, 48, ""),
+            button("BtnNext", (400, -10, 0), "OnNextReward", ">", 48, 48, ""),
+            node("BtnBuy", (0, -170, 0), [sprite("btn_buy", 220, 60, 63), collider(220, 60),
+                                          {"type": "UIButton", "fields": {"onClick": [
+                                              {"target": "", "method": "OnPurchaseMoreTier"}]}}], [
+                node("Diamond", (-60, 0, 0), [sprite("icon_diamond", 32, 32, 64)]),
+                node("Price", (20, 0, 0), [label("0", 24, 120, 64)]),
+            ]),
+            button("BtnBack", (400, 210, 0), "Hide", "X", 56, 56, "", back=True),
+        ], active=False),
+    ])
+
+
+def pack_card(name, pack_id, pos):
+    return node(name, pos, [sprite("bp_pack_bg", 300, 200, 62), {"type": "BattlePassPackObject", "fields": {
+        "PackId": pack_id, "lbName": "./Name", "lbDes": "./Des", "Price": "./BtnBuy/Price",
+        "PriceSaleOff": "./SaleOff/Price", "BestValue": "./BestValue"}}], [
+        node("Name", (0, 70, 0), [label("", 22, 280, 63)]),
+        node("Des", (0, 20, 0), [label("", 16, 280, 63)]),
+        node("SaleOff", (0, -20, 0), children=[node("Price", (0, 0, 0), [label("", 16, 120, 63)])]),
+        node("BestValue", (110, 80, 0), [sprite("bp_best_value", 80, 40, 64)], active=False),
+        node("BtnBuy", (0, -70, 0), [sprite("btn_buy", 160, 48, 63), collider(160, 48),
+                                     {"type": "UIButton", "fields": {"onClick": [
+                                         {"target": "Fixed/" + name, "method": "OnBuyPack"}]}}], [
+            node("Price", (0, 0, 0), [label("", 20, 140, 64)]),
+        ]),
+    ])
+
+
+def upgrade():
+    return node("BattlePassUpgrade", components=[panel(55), {"type": "BattlePassUpgrade", "fields": {
+        "Container": "Container", "PromoPackTemplate": "Prefab/UI/Offers/PromoPackCard", "btnBack": "BtnBack"}}],
+        children=[
+        node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 50)]),
+        node("Title", (0, 290, 0), [label("UPGRADE TO THE BATTLE PASS", 30, 700, 56)]),
+        node("Container", (-260, 53, 0)),
+        node("Fixed", (0, -230, 0), [{"type": "BattlePassPack", "fields": {
+            "packs": ["Fixed/Pack1", "Fixed/Pack2"]}}], [
+            pack_card("Pack1", 1, (-170, 0, 0)),
+            pack_card("Pack2", 2, (170, 0, 0)),
+        ]),
+        button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True),
+    ], active=False)
+
+
+def popup_success():
+    return node("PopupPurchaseBattlePassSuccess", components=[panel(80), {"type": "BattlePassPopupSuccess"}], children=[
+        node("Background", (0, 0, 0), [sprite("popup_bg", 600, 360, 81)]),
+        node("Title", (0, 120, 0), [label("BATTLE PASS UNLOCKED", 28, 500, 83)]),
+        node("Text", (0, 20, 0), [label("Every tier now gives its pass rewards too.", 18, 500, 83)]),
+        button("BtnReceive", (0, -120, 0), "ReceiveRewards", "SEE REWARDS", 220, 56, "", back=True),
+    ], active=False)
+
+
+def main():
+    write(os.path.join(CAMERA, "BattlePassEvent.json"), screen())
+    write(os.path.join(CAMERA, "BattlePassBuyMoreTier.json"), buy_more_tier())
+    write(os.path.join(CAMERA, "BattlePassUpgrade.json"), upgrade())
+    write(os.path.join(CAMERA, "PopupPurchaseBattlePassSuccess.json"), popup_success())
+    write(os.path.join(BP, "BattlePassEventItem.json"), column())
+    write(os.path.join(BP, "BattlePassContainer.json"), container())
+    write(os.path.join(BP, "BattlePassRewardCell.json"), reward_cell())
+    texts()
+
+
+if __name__ == "__main__":
+    main()
