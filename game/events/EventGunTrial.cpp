@@ -38,8 +38,12 @@ bool StartBattle(ConfigBattle* table, MissionType kind, int32_t KSystem::*field)
     ControlResult::ResetScore();
     system->missiontype = kind;
     const auto& rows = table->Records();
-    system->*field =
-        rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(rows.size())))].battleInfoID;
+    // The developer's forced index stands in for the random choice.
+    const int32_t count = static_cast<int32_t>(rows.size());
+    const int32_t index = EventGunTrial::forcemission && EventGunTrial::curforcemission < count
+                              ? EventGunTrial::curforcemission
+                              : engine::Random::Range(0, count);
+    system->*field = rows[static_cast<size_t>(index)].battleInfoID;
     if (kind == MissionType::CrossbowEventTrialZombie) {
         system->FixedWrongEquipWeapon();
         system->boostUsedInBattle.clear();

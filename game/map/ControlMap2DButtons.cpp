@@ -19,10 +19,12 @@
 #include "game/data/ConfigPosition.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/HalloweenEventButton.h"
+#include "game/events/EventGunTrial.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/TGConst.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -339,8 +341,8 @@ void ControlMap2D::CheckShowBtnEvent()
             column = 27.0f;
         }
     }
-    if (KTutorialManager::AnyActive() || timeToMonkeyEventStart == -1)
-        ShowButtonParent(eventCrossBowBtn, false);
+    // The crossbow button: while the server marks a crossbow week on.
+    ShowButtonParent(eventCrossBowBtn, ServerConfigManager::isMonkeyEventValid && !KTutorialManager::AnyActive());
     SetUpEventDownload(eventBtn);
     SetUpEventDownload(eventCrossBowBtn);
     if (engine::UIGrid* grid = rightButtons.Get()) {
@@ -380,7 +382,7 @@ void ControlMap2D::OpenHalloweenEvent()
 
 void ControlMap2D::OpenCrossBowEvent()
 {
-    Open("CrossbowEvent");
+    EventGunTrial::ShowEvent();
 }
 
 void ControlMap2D::OpenFrankensteinEvent()
