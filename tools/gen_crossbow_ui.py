@@ -85,6 +85,19 @@ def gacha_box(k):
     ])
 
 
+def get_ticket_button(play):
+    """The get-tickets button, with the daily amount beside its word and its ticket picture."""
+    b = button("BtnGetTicket", (380, -250, 0), "ByTicketOnClick", "GET TICKETS", 220, 70, "")
+    b["children"] += [node("Value", (80, 0, 0), [label("", 18, 40, 34)], active=False),
+                      node("Ticket", (-90, 0, 0), [sprite("monkeyTicket_f1", 40, 24, 34)])]
+    return b
+
+
+def ticket_picture(b):
+    b["children"].append(node("Ticket", (-90, 0, 0), [sprite("monkeyTicket_f1", 40, 24, 34)]))
+    return b
+
+
 def screen():
     f12 = INFO + "/Form12"
     f3 = INFO + "/Form3"
@@ -138,9 +151,9 @@ def screen():
                     node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
                     node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
                     node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
-                    button("BtnStart", (380, -250, 0), "StartGame", "PLAY", 220, 70, ""),
-                    button("BtnGetTicket", (380, -250, 0), "ByTicketOnClick", "GET TICKETS", 220, 70, ""),
-                    button("BtnPromo", (120, -250, 0), "ShowPromoTicket", "PACKS", 160, 60, ""),
+                    ticket_picture(button("BtnStart", (380, -250, 0), "StartGame", "PLAY", 220, 70, "")),
+                    get_ticket_button(play),
+                    ticket_picture(button("BtnPromo", (120, -250, 0), "ShowPromoTicket", "PACKS", 160, 60, "")),
                     node("OutOfTicket", (380, -250, 0), [label("Come back tomorrow for new tickets", 18, 300, 33)],
                          active=False),
                 ]),
