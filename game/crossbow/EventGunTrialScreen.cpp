@@ -307,9 +307,14 @@ void EventGunTrial::InitSprite()
 void EventGunTrial::OpenScreen()
 {
     KSystem* system = KSystem::instance();
+    engine::GameObject* content = goContent.Get();
     if (GuiManager* gui = GuiManager::Existing())
-        gui->ShowShow(goContent.Get());
-    if (system)
+        gui->ShowShow(content);
+    // The dialog stack still counts a screen closed without one under it as shown, and then shows
+    // nothing: the content is put up here in any case.
+    if (content && !content->activeSelf())
+        content->SetActiveRecursively(true);
+    if (system && system->subMapState() == SubMapState::MAP_STATE_NONE)
         system->subMapState(SubMapState::MAP_STATE_MONKEYEVENT);
     Show(stateEvent::EventPanel);
     UpdateMiniEvent();

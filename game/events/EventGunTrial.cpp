@@ -181,12 +181,15 @@ void EventGunTrial::MonkeyEventResetDaily()
             if (data.ticket < rule.ticketperday)
                 data.ticket = rule.ticketperday;
             break;
+        case MiniEventForm::Form4:
+            // The bullseye week's tickets pile up from day to day while it runs.
+            if (LazyEventController::GetMiniEventStatus(MiniEventWeek::Week4) == MiniEventStatus::Active)
+                data.ticket += rule.ticketperday;
+            break;
         case MiniEventForm::Form3:
             // A claimed entry keeps its box, open type and total; its last two digits count today's opens.
             for (int32_t& entry : data.rankclaimed)
                 entry = entry / 100 * 100;
-            break;
-        default:
             break;
         }
     }
