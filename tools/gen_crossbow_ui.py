@@ -9,6 +9,7 @@ from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprit
 
 CONTENT = "Content"
 INFO = CONTENT + "/EventInfo"
+TILES = CONTENT + "/EventPanel/MiniGameGroup"
 
 
 def week_tile(i):
@@ -28,7 +29,8 @@ def week_tile(i):
         node("Highlight", (0, 0, 0), [sprite("border_selected", 290, 480, 31)]),
         node("Close", (0, 0, 0), [sprite("panel_locked", 280, 470, 35)], active=False),
         node("Coming", (0, 0, 0), [sprite("incoming", 200, 60, 35)], active=False),
-        node(f"Pin{i}", (0, 230, 0), [sprite("pin", 40, 40, 36)]),
+        node("Pin1", (-110, 220, 0), [sprite("pin", 40, 40, 36)]),
+        node("Pin2", (110, 220, 0), [sprite("pin", 40, 40, 36)]),
     ])
 
 
@@ -128,7 +130,12 @@ def screen():
         "form4_lbLevelUpgrade": f4 + "/Pieces/Level", "form4_pieceIcon": f4 + "/Pieces/Icon",
         "form4_Title": f4 + "/Title", "form4_Des": f4 + "/Des", "form4_RemainTime": f4 + "/Tickets",
         "form4_ResetDailyCountdown": f4 + "/DailyCountdown", "form4_RewardBG": f4 + "/RewardBG",
-        "form4_LinkIcon": [f"{f4}/RewardBG/Link{i}" for i in range(1, 6)],
+        **{f"form4_LinkIcon{i}": f"{f4}/RewardBG/Link{i}" for i in range(1, 6)},
+        # The tiles' decorations: tile 0 is the active week's place, tiles 1 to 3 the others'.
+        "activeMiniGameComming2": TILES + "/Tile0/Coming", "activeMiniGamePin1": TILES + "/Tile0/Pin1",
+        "activeMiniGamePin2": TILES + "/Tile0/Pin2",
+        **{f"otherEvent{i + 1}{part}": f"{TILES}/Tile{i}/{place}" for i in range(1, 4)
+           for part, place in (("Comming2", "Coming"), ("Pin1", "Pin1"), ("Pin2", "Pin2"))},
         "rankGrid": [f12 + "/Rewards/RankPanel0/Grid", f12 + "/Rewards/RankPanel1/Grid"],
         "rankPanel": [f12 + "/Rewards/RankPanel0", f12 + "/Rewards/RankPanel1"],
         "objRewardItem": "Prefab/UI/Crossbow/EventGunTrialItem",

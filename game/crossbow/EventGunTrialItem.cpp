@@ -670,26 +670,30 @@ engine::Routine EventGunTrial::AutoScrollReward()
         co_return;
     engine::UIScrollView* view = static_cast<size_t>(k) < rankPanel.size() ? rankPanel[static_cast<size_t>(k)].Get() : nullptr;
     const int32_t highest = GetMaxRewardIndexUnClaim(k);
-    if (view && highest > 0) {
-        const float target = ScrollTarget(static_cast<int32_t>(Rows(k).size()), highest);
-        engine::Ref<engine::UIScrollView> held(view);
-        while (engine::UIScrollView* v = held.Get()) {
-            engine::Vector3 at = v->transform()->localPosition();
-            if (at.y >= target)
-                break;
-            co_await engine::EndOfFrame();
-            if (!(v = held.Get()))
-                break;
-            at = v->transform()->localPosition();
-            at.y += engine::Time::deltaTime() * SPEED_REWARD_SCROLL;
-            v->transform()->localPosition(at);
-            if (auto* clip = v->gameObject()->GetComponent<engine::UIPanel>())
-                clip->clipOffset(engine::Vector2{0.0f, -7.0f - at.y});
-        }
-    }
+    if (view && highest > 0)
+        co_await UpdateScrollReward(k, ScrollTarget(static_cast<int32_t>(Rows(k).size()), highest));
     if (static_cast<size_t>(k) < rankPanel.size())
         if (engine::UIScrollView* v = rankPanel[static_cast<size_t>(k)].Get())
             v->enabled(true);
+}
+
+engine::Routine EventGunTrial::UpdateScrollReward(int32_t list, float target)
+{
+    if (list < 0 || static_cast<size_t>(list) >= rankPanel.size())
+        co_return;
+    const engine::Ref<engine::UIScrollView> held = rankPanel[static_cast<size_t>(list)];
+    while (engine::UIScrollView* view = held.Get()) {
+        if (view->transform()->localPosition().y >= target)
+            break;
+        co_await engine::EndOfFrame();
+        if (!(view = held.Get()))
+            break;
+        engine::Vector3 at = view->transform()->localPosition();
+        at.y += engine::Time::deltaTime() * SPEED_REWARD_SCROLL;
+        view->transform()->localPosition(at);
+        if (auto* clip = view->gameObject()->GetComponent<engine::UIPanel>())
+            clip->clipOffset(engine::Vector2{0.0f, -7.0f - at.y});
+    }
 }
 
 void EventGunTrial::OnSkinClick(int32_t gunId, int32_t skinIndex)

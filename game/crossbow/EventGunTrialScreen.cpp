@@ -78,7 +78,23 @@ SP_REGISTER_COMPONENT(
     engine::Field("iconTicketForm3", &EventGunTrial::iconTicketForm3),
     engine::Field("form4_pieceIcon", &EventGunTrial::form4_pieceIcon),
     engine::Field("form4_RewardBG", &EventGunTrial::form4_RewardBG),
-    engine::Field("form4_LinkIcon", &EventGunTrial::form4_LinkIcon), engine::Field("gachaboxs", &EventGunTrial::gachaboxs),
+    engine::Field("form4_LinkIcon1", &EventGunTrial::form4_LinkIcon1),
+    engine::Field("form4_LinkIcon2", &EventGunTrial::form4_LinkIcon2),
+    engine::Field("form4_LinkIcon3", &EventGunTrial::form4_LinkIcon3),
+    engine::Field("form4_LinkIcon4", &EventGunTrial::form4_LinkIcon4),
+    engine::Field("form4_LinkIcon5", &EventGunTrial::form4_LinkIcon5),
+    engine::Field("activeMiniGameComming2", &EventGunTrial::activeMiniGameComming2),
+    engine::Field("activeMiniGamePin1", &EventGunTrial::activeMiniGamePin1),
+    engine::Field("activeMiniGamePin2", &EventGunTrial::activeMiniGamePin2),
+    engine::Field("otherEvent2Comming2", &EventGunTrial::otherEvent2Comming2),
+    engine::Field("otherEvent2Pin1", &EventGunTrial::otherEvent2Pin1),
+    engine::Field("otherEvent2Pin2", &EventGunTrial::otherEvent2Pin2),
+    engine::Field("otherEvent3Comming2", &EventGunTrial::otherEvent3Comming2),
+    engine::Field("otherEvent3Pin1", &EventGunTrial::otherEvent3Pin1),
+    engine::Field("otherEvent3Pin2", &EventGunTrial::otherEvent3Pin2),
+    engine::Field("otherEvent4Comming2", &EventGunTrial::otherEvent4Comming2),
+    engine::Field("otherEvent4Pin1", &EventGunTrial::otherEvent4Pin1),
+    engine::Field("otherEvent4Pin2", &EventGunTrial::otherEvent4Pin2), engine::Field("gachaboxs", &EventGunTrial::gachaboxs),
     engine::Field("rankGrid", &EventGunTrial::rankGrid), engine::Field("rankPanel", &EventGunTrial::rankPanel),
     engine::Field("objRewardItem", &EventGunTrial::objRewardItem),
     engine::Field("goSkinDetail", &EventGunTrial::goSkinDetail),
@@ -299,9 +315,17 @@ void EventGunTrial::InitSprite()
     Picture(Bg, statics, "BgCrossBow");
     Picture(curMiniEventIcon, statics, curMiniEventIcon ? curMiniEventIcon->spriteName() : std::string());
     Picture(form4_RewardBG, statics, form4_RewardBG ? form4_RewardBG->spriteName() : std::string());
+    for (engine::Ref<engine::UISprite>* coming :
+         {&activeMiniGameComming2, &otherEvent2Comming2, &otherEvent3Comming2, &otherEvent4Comming2})
+        Picture(*coming, atlas, "incoming");
+    for (engine::Ref<engine::UISprite>* pin :
+         {&activeMiniGamePin1, &activeMiniGamePin2, &otherEvent2Pin1, &otherEvent2Pin2, &otherEvent3Pin1,
+          &otherEvent3Pin2, &otherEvent4Pin1, &otherEvent4Pin2})
+        Picture(*pin, atlas, "pin");
     Picture(iconScore, atlas, "MonkeyToken");
-    for (engine::Ref<engine::UISprite>& icon : form4_LinkIcon)
-        Picture(icon, atlas, icon ? icon->spriteName() : std::string());
+    for (engine::Ref<engine::UISprite>* icon :
+         {&form4_LinkIcon1, &form4_LinkIcon2, &form4_LinkIcon3, &form4_LinkIcon4, &form4_LinkIcon5})
+        Picture(*icon, atlas, *icon ? (*icon)->spriteName() : std::string());
 }
 
 void EventGunTrial::OpenScreen()

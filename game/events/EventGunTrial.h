@@ -193,6 +193,8 @@ public:
     // Where the auto scroll takes a list of `rows` rows with that highest row number.
     static float ScrollTarget(int32_t rows, int32_t highest);
     engine::Routine AutoScrollReward();
+    // Scrolls a list's panel up to `target` once per frame, after the frame.
+    engine::Routine UpdateScrollReward(int32_t list, float target);
     void OnSkinClick(int32_t gunId, int32_t skinIndex);
     void OnGloveClick(int32_t gloveId);
     std::vector<EventGunTrialItem*> Rows(int32_t list) const;
@@ -212,7 +214,11 @@ public:
     engine::Ref<engine::UILabel> lbPiece, lbLevelUpgrade, lbPieceForm3, lbLevelUpgradeForm3, lbTicketForm3,
         form4_lbPiece, form4_lbLevelUpgrade, form4_Title, form4_Des, form4_RemainTime, form4_ResetDailyCountdown;
     engine::Ref<engine::UISprite> pieceIcon, pieceIconForm3, iconTicketForm3, form4_pieceIcon, form4_RewardBG;
-    std::vector<engine::Ref<engine::UISprite>> form4_LinkIcon;
+    engine::Ref<engine::UISprite> form4_LinkIcon1, form4_LinkIcon2, form4_LinkIcon3, form4_LinkIcon4, form4_LinkIcon5;
+    // The tiles' decorations: the coming mark and the two pins of the active tile and the others.
+    engine::Ref<engine::UISprite> activeMiniGameComming2, activeMiniGamePin1, activeMiniGamePin2,
+        otherEvent2Comming2, otherEvent2Pin1, otherEvent2Pin2, otherEvent3Comming2, otherEvent3Pin1, otherEvent3Pin2,
+        otherEvent4Comming2, otherEvent4Pin1, otherEvent4Pin2;
     std::vector<engine::Ref<EventGunTrialGachaBox>> gachaboxs;
     std::vector<engine::Ref<engine::UIGrid>> rankGrid;
     std::vector<engine::Ref<engine::UIScrollView>> rankPanel;
