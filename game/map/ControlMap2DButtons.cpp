@@ -20,6 +20,7 @@
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/HalloweenEventButton.h"
 #include "game/events/EventGunTrial.h"
+#include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
@@ -383,6 +384,11 @@ void ControlMap2D::OpenHalloweenEvent()
 void ControlMap2D::OpenCrossBowEvent()
 {
     EventGunTrial::ShowEvent();
+    // With a single week on, the button goes straight to that week.
+    const MiniEventWeek only = LazyEventController::GetOnly1WeekActive();
+    if (only != MiniEventWeek::None)
+        if (EventGunTrial* screen = EventGunTrial::Existing())
+            screen->MiniGameClick(static_cast<int32_t>(only));
 }
 
 void ControlMap2D::OpenFrankensteinEvent()

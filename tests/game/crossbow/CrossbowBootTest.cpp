@@ -392,4 +392,15 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     EXPECT_EQ(Week(1).ticket, 3);
     EXPECT_EQ(Week(1).buytime, 0);
     EXPECT_EQ(Week(4).ticket, bullseyeTickets + 2);
+    gui->HideController(DailyBonusGuiController::Get(), {});
+
+    // With only one week left on, the crossbow button opens that week at once.
+    for (int32_t n = 2; n <= 4; ++n)
+        ServerConfigManager::MiniGameAt(n).visible = false;
+    EventGunTrial::curEventWeek = 0;
+    map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    map->OpenCrossBowEvent();
+    EXPECT_EQ(EventGunTrial::curEventWeek, 1);
+    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
 }
