@@ -330,10 +330,29 @@ def cut_scene_templates():
 
 
 def target(name, size):
-    return {
-        "name": name,
-        "components": [{"type": "TargetObject"}, box(size)],
-    }
+    """A crossbow target: its body (which blinks before it leaves), its hit effect, a kinematic body
+    that a destroying arrow knocks over. A bullseye target carries one mark per
+    ring (yellow, red, blue, green), each as far from the centre as its ring's outer edge; past the
+    last mark is white."""
+    bullseye = name.startswith("Target_Bullseye")
+    fields = {"goObject": "Body", "hitEffect": "HitEffect", "hitEffect_Particle": "HitEffect",
+              "appeartype": 0, "destroytype": 0 if bullseye else 2}
+    children = [
+        {"name": "Body"},
+        {"name": "HitEffect", "components": [{"type": "ParticleSystem", "fields": {
+            "playOnEnable": False, "emissionCount": 8, "startLifetime": 0.4}}]},
+    ]
+    if bullseye:
+        radius = size[0] / 2.0
+        fields["marks"] = []
+        for i, part in enumerate((0.15, 0.35, 0.6, 0.85)):
+            mark = f"Mark{i}"
+            fields["marks"].append(mark)
+            children.append({"name": mark, "transform": {"position": [round(radius * part, 3), 0.0, 0.0]}})
+    components = [{"type": "TargetObject", "fields": fields}, box(size)]
+    if not bullseye:
+        components.append({"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": True}})
+    return {"name": name, "components": components, "children": children}
 
 
 def label(name, text, position=(0.0, 0.0, 0.0)):

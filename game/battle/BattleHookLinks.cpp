@@ -105,19 +105,6 @@ ePopup PopupNamed(std::string_view name)
     return ePopup::Count;
 }
 
-// The bullseye mini-game's tickets: the entries of the running crossbow mini-events of that form.
-constexpr int32_t kBullseyeForm = 4;
-
-int32_t BullseyeTickets(const KSystem& system)
-{
-    const std::vector<MiniEventInfo>& infos = EventStatics::miniEventInfos;
-    const std::vector<MiniEventStoreData>& entries = system.userData.crossbowminieventdata;
-    for (size_t i = 0; i < std::min(infos.size(), entries.size()); ++i)
-        if (static_cast<int32_t>(infos[i].form) == kBullseyeForm)
-            return entries[i].ticket;
-    return 0;
-}
-
 // The Troll's looping charge sound, taken from the sound pool on first use and kept.
 engine::Ref<engine::AudioSource>& TrollCharge()
 {
@@ -241,23 +228,6 @@ void InstallGunAnswers(GunNeighbours& guns)
     };
 }
 
-void InstallCrossbowAnswers(GameplayNeighbours& battle)
-{
-    battle.setCrossbowArrow = [](int32_t curBullet, int32_t reserve) {
-        KSystem* system = KSystem::instance();
-        GunController* gun = Gun();
-        if (!system || !gun)
-            return;
-        gun->curBullet(curBullet);
-        system->userData.ammoInventory[gun->gunID] = reserve;
-        gun->isChangeBulletNum = true;
-    };
-    battle.crossbowTickets = [] {
-        KSystem* system = KSystem::instance();
-        return system ? BullseyeTickets(*system) : 0;
-    };
-}
-
 void InstallSceneAnswers(GameplayNeighbours& battle)
 {
     // The fuel tanks' fire: the battle row's damage, and more with each endless wave.
@@ -357,7 +327,6 @@ void InstallSceneAnswers(GameplayNeighbours& battle)
     InstallZombieAnswers(ZombieNeighbours::instance());
     InstallKindAnswers(KindNeighbours::instance());
     InstallGunAnswers(gunNeighbours());
-    InstallCrossbowAnswers(GameplayNeighbours::instance());
     return true;
 }();
 

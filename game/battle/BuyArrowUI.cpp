@@ -1,13 +1,20 @@
 #include "game/battle/BuyArrowUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
+#include "game/events/MiniEventInfo.h"
+#include "game/player/GunController.h"
+#include "game/player/PlayerController.h"
+#include "game/profile/EventStatics.h"
+#include "game/profile/MiniEventStoreData.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -43,16 +50,31 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active)
 // One arrow to shoot: no loaded bullet and one in reserve, so the gun reloads it.
 void OneArrow()
 {
-    if (const auto& hook = GameplayNeighbours::instance().setCrossbowArrow)
-        hook(0, 1);
+    KSystem* system = KSystem::instance();
+    PlayerController* player = system ? system->player.Get() : nullptr;
+    if (GunController* gun = player ? player->gun.Get() : nullptr)
+        gun->LoadOneArrow();
+}
+
+// The bullseye week's tickets: the entry of the running crossbow mini-event of that form.
+int32_t BullseyeTickets()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return 0;
+    const std::vector<MiniEventInfo>& infos = EventStatics::miniEventInfos;
+    const std::vector<MiniEventStoreData>& entries = system->userData.crossbowminieventdata;
+    for (size_t i = 0; i < std::min(infos.size(), entries.size()); ++i)
+        if (static_cast<int32_t>(infos[i].form) == kBullseyeForm)
+            return entries[i].ticket;
+    return 0;
 }
 
 } // namespace
 
 void BuyArrowUI::Show()
 {
-    const auto& tickets = GameplayNeighbours::instance().crossbowTickets;
-    ticket = tickets ? tickets() : 0;
+    ticket = BullseyeTickets();
     SetActive(go_convertTicket, ticket > 0);
     SetActive(go_buyTicket, ticket < 1);
     Text(lbl_ticketInfo, std::to_string(ticket) + "/1");

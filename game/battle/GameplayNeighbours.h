@@ -131,9 +131,6 @@ struct GameplayNeighbours
     // The pause screen's abandon: the HUD's effects off and the player's routines stopped.
     Hook<std::function<void()>> disableHudEffects{"disableHudEffects"};
     Hook<std::function<void()>> stopPlayerRoutines{"stopPlayerRoutines"};
-    // The crossbow: its loaded bullets and reserve set; the running crossbow mini-event's tickets.
-    Hook<std::function<void(int32_t curBullet, int32_t reserve)>> setCrossbowArrow{"setCrossbowArrow"};
-    Hook<std::function<int32_t()>> crossbowTickets{"crossbowTickets"};
     // ReviveUI.isNeedPauseZB.
     Hook<std::function<bool()>> reviveHoldsZombies{"reviveHoldsZombies"};
 

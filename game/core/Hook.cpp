@@ -25,7 +25,6 @@ struct Pending
 };
 constexpr std::array kStillToCome = {
     // The timed events, their event modes and their downloads.
-    Pending{"events", "showEventGunTrialWeek"},
     Pending{"events", "loadEventZombieEquipment"},
     Pending{"events", "loadEventZombieSkins"},
     Pending{"events", "updateFrankRewards"},

@@ -12,6 +12,7 @@ enum class MiniEventGachaOpenType : int32_t
     FreeByKillZombie = 1,
     PriceGold = 2,
     PriceTicket = 3,
+    None = 100, // no way open now
 };
 
 // A reward of one opening of a third-form gacha box.

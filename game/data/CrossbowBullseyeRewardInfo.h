@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/GConfigDataTable.h"
 #include "game/data/RecordLayout.h"
@@ -27,11 +28,23 @@ template <> struct RecordLayout<CrossbowBullseyeRewardInfoRecord>
 };
 extern template class GConfigDataTable<CrossbowBullseyeRewardInfoRecord>;
 
+// One reward drawn from a ring's row: its type text ("MONEY", "GOLD", "GRENADE", "AIDKID",
+// "PIECE", "ARROW") and amount.
+struct CrossbowBullseyeRewardInfoRecordLite
+{
+    std::string Type;
+    int32_t Amount = 0;
+};
+
 class CrossbowBullseyeRewardInfo : public GConfigDataTable<CrossbowBullseyeRewardInfoRecord>
 {
 public:
     CrossbowBullseyeRewardInfo() : GConfigDataTable<CrossbowBullseyeRewardInfoRecord>("CrossbowBullseyeRewardInfo") {}
     const CrossbowBullseyeRewardInfoRecord* GetRecordsById(int32_t colorId) const;
+    // Draws the rewards of a ring: each "&" group gives one reward, a group of "|" alternatives
+    // one of them by its chance in percent; rewards of one type are merged. Empty when no row has
+    // the colour or its three columns do not match in shape.
+    std::vector<CrossbowBullseyeRewardInfoRecordLite> GetItemsById(int32_t colorId) const;
 
 protected:
     void OnDataLoaded() override;

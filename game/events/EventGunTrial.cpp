@@ -38,8 +38,12 @@ bool StartBattle(ConfigBattle* table, MissionType kind, int32_t KSystem::*field)
     ControlResult::ResetScore();
     system->missiontype = kind;
     const auto& rows = table->Records();
-    system->*field =
-        rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(rows.size())))].battleInfoID;
+    // The developer's forced index stands in for the random choice.
+    const int32_t count = static_cast<int32_t>(rows.size());
+    const int32_t index = EventGunTrial::forcemission && EventGunTrial::curforcemission < count
+                              ? EventGunTrial::curforcemission
+                              : engine::Random::Range(0, count);
+    system->*field = rows[static_cast<size_t>(index)].battleInfoID;
     if (kind == MissionType::CrossbowEventTrialZombie) {
         system->FixedWrongEquipWeapon();
         system->boostUsedInBattle.clear();
@@ -177,12 +181,15 @@ void EventGunTrial::MonkeyEventResetDaily()
             if (data.ticket < rule.ticketperday)
                 data.ticket = rule.ticketperday;
             break;
+        case MiniEventForm::Form4:
+            // The bullseye week's tickets pile up from day to day while it runs.
+            if (LazyEventController::GetMiniEventStatus(MiniEventWeek::Week4) == MiniEventStatus::Active)
+                data.ticket += rule.ticketperday;
+            break;
         case MiniEventForm::Form3:
             // A claimed entry keeps its box, open type and total; its last two digits count today's opens.
             for (int32_t& entry : data.rankclaimed)
                 entry = entry / 100 * 100;
-            break;
-        default:
             break;
         }
     }

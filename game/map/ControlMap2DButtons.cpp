@@ -20,10 +20,13 @@
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/HalloweenEventButton.h"
 #include "game/event_modes/BattlePassEvent.h"
+#include "game/events/EventGunTrial.h"
+#include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/TGConst.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -340,8 +343,8 @@ void ControlMap2D::CheckShowBtnEvent()
             column = 27.0f;
         }
     }
-    if (KTutorialManager::AnyActive() || timeToMonkeyEventStart == -1)
-        ShowButtonParent(eventCrossBowBtn, false);
+    // The crossbow button: while the server marks a crossbow week on.
+    ShowButtonParent(eventCrossBowBtn, ServerConfigManager::isMonkeyEventValid && !KTutorialManager::AnyActive());
     SetUpEventDownload(eventBtn);
     SetUpEventDownload(eventCrossBowBtn);
     if (engine::UIGrid* grid = rightButtons.Get()) {
@@ -386,7 +389,12 @@ void ControlMap2D::OpenHalloweenEvent()
 
 void ControlMap2D::OpenCrossBowEvent()
 {
-    Open("CrossbowEvent");
+    EventGunTrial::ShowEvent();
+    // With a single week on, the button goes straight to that week.
+    const MiniEventWeek only = LazyEventController::GetOnly1WeekActive();
+    if (only != MiniEventWeek::None)
+        if (EventGunTrial* screen = EventGunTrial::Existing())
+            screen->MiniGameClick(static_cast<int32_t>(only));
 }
 
 void ControlMap2D::OpenFrankensteinEvent()

@@ -567,6 +567,13 @@ void GunController::curBullet(int32_t value)
     isChangeBulletNum = true;
 }
 
+void GunController::LoadOneArrow()
+{
+    curBullet(0);
+    if (KSystem* system = KSystem::instance())
+        system->userData.ammoInventory[gunID] = 1;
+}
+
 bool GunController::GunCanFire() const
 {
     if (curBullet() <= 0 || isEndBattle)

@@ -74,6 +74,8 @@ public:
     // The bullets of the gun in hand's clip (0 when it has none); writing marks the count changed.
     int32_t curBullet() const;
     void curBullet(int32_t value);
+    // The crossbow's next arrow: none loaded and one in reserve, so the gun reloads it.
+    void LoadOneArrow();
 
     // --- hits
     int32_t GetDamage(bool& isCrit);

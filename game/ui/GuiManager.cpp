@@ -11,6 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/events/EventGunTrial.h"
 #include "game/map/ControlMap2D.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -490,8 +491,7 @@ void GuiManager::FrameUpdate()
         if (curCountFrame > 4) {
             delayShowMonkeyEvent = false;
             SetLock(false);
-            if (hooks.showEventGunTrialWeek)
-                hooks.showEventGunTrialWeek();
+            EventGunTrial::ShowEventWeek(EventGunTrial::curEventWeek);
         }
         ++curCountFrame;
     }

@@ -30,8 +30,6 @@ struct GuiNeighbours
     // AutoEnableUIPanel: re-enable (Undo) or switch off (DisableAllUIPanel) the map's panels.
     Hook<std::function<void()>> undoUIPanels{"undoUIPanels"};
     Hook<std::function<void()>> disableAllUIPanel{"disableAllUIPanel"};
-    // EventGunTrial.ShowEventWeek on the screen's current week (the screen is built if needed).
-    Hook<std::function<void()>> showEventGunTrialWeek{"showEventGunTrialWeek"};
     // ShowDamageController.ShowDamage.
     Hook<std::function<void(int damage, bool crit, const engine::Vector3& pos)>> showDamage{"showDamage"};
     // InputManager.smoothType: the battle view's turn smoothing.

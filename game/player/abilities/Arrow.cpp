@@ -231,7 +231,7 @@ void Arrow::HandleHit(engine::Collider& collider, const Vector3& hitPoint)
     if (Mission() == MissionType::CrossbowEventTrialBullseye && !object->name().starts_with("Target_Bullseye"))
         LogFBLazyEventBulleyesShotTarget("GoodLuckNextTime");
     if (TargetObject* target = object->GetComponent<TargetObject>()) {
-        target->BeHit();
+        target->Behit(hitPoint);
         CreateArrowInEnv(gameObject(), nullptr, hitPoint, target->transform(), false,
                          Vector3(0.00333f, 0.00333f, 0.00333f), false);
     } else if (ControlDynamicObject* dynamic = object->GetComponent<ControlDynamicObject>()) {

@@ -91,10 +91,12 @@ TEST_F(BattleFixture, ACrossbowTargetBattlePlacesItsTargetsAndIsWonWhenNoneIsLef
         for (const auto& ref : battle->targetObjects)
             if (TargetObject* t = ref.Get(); t && t->status == TargetObject::ObjectState::Active)
                 for (int hit = 0; hit < 10; ++hit)
-                    t->BeHit();
+                    t->Behit(t->transform()->position());
     }
     EXPECT_EQ(results, 1);
     EXPECT_TRUE(system->IsWin());
+    // Knocked-over targets lie as hit for a few seconds before they go.
     for (const auto& ref : battle->targetObjects)
-        EXPECT_EQ(ref->status, TargetObject::ObjectState::Done);
+        EXPECT_TRUE(ref->status == TargetObject::ObjectState::Hit || ref->status == TargetObject::ObjectState::Done)
+            << static_cast<int>(ref->status);
 }

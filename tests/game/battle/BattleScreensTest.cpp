@@ -12,6 +12,8 @@
 #include "game/battle/PauseGameUI.h"
 #include "game/battle/ShotPopup.h"
 #include "game/battle/StartBattleNotification.h"
+#include "game/player/GunController.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -174,26 +176,29 @@ TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
 TEST_F(BattleScreensTest, TheArrowDialogTurnsATicketOrGoldIntoOneArrow)
 {
     BuyArrowUI* dialog = world.CreateObject("BuyArrowUI")->AddComponent<BuyArrowUI>();
-    int32_t tickets = 0;
-    std::vector<std::pair<int32_t, int32_t>> arrows;
-    GameplayNeighbours::instance().crossbowTickets = [&] { return tickets; };
-    GameplayNeighbours::instance().setCrossbowArrow = [&](int32_t cur, int32_t reserve) {
-        arrows.emplace_back(cur, reserve);
-    };
+    PlayerController* player = world.CreateObject("Player")->AddComponent<PlayerController>();
+    GunController* gun = world.CreateObject("Gun")->AddComponent<GunController>();
+    gun->gunID = 18;
+    player->gun = gun;
+    system->player = player;
+    gun->curBullet(5);
+    system->userData.ammoInventory[18] = 0;
     // With too little gold the message box shows and no arrow is given.
     system->payMoney(299);
     dialog->Show();
     dialog->BtnClick_OK();
-    EXPECT_TRUE(arrows.empty());
+    EXPECT_EQ(gun->curBullet(), 5);
+    EXPECT_EQ(system->userData.ammoInventory[18], 0);
     EXPECT_EQ(system->payMoney(), 299);
-    // With the price it is spent and one arrow is loaded.
+    // With the price it is spent and one arrow is loaded: none in the gun, one in reserve.
     system->payMoney(300);
     dialog->Show();
     dialog->BtnClick_OK();
-    ASSERT_EQ(arrows.size(), 1u);
-    EXPECT_EQ(arrows[0], std::make_pair(0, 1));
+    EXPECT_EQ(gun->curBullet(), 0);
+    EXPECT_EQ(system->userData.ammoInventory[18], 1);
     EXPECT_EQ(system->payMoney(), 0);
     EXPECT_FALSE(BuyArrowUI::isShowing);
+    system->player = {};
 }
 
 TEST_F(BattleScreensTest, TheBattleAndEquipTemplatesBuildWithTheirComponents)

@@ -380,9 +380,9 @@ TEST_F(ControlResultTest, DestroyedCrossbowTargetsAreCountedByObjectUntilTheNext
     auto* target = t.world.CreateObject("Target")->AddComponent<TargetObject>();
     target->SetUp(row);
     target->Active();
-    target->BeHit();
+    target->Behit({});
     EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(3), 0);
-    target->BeHit();
+    target->Behit({});
     EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(3), 1);
     EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(4), 0);
     ControlResult::ResetScore();

@@ -1,0 +1,406 @@
+// The crossbow mini-event played from the real boot against a local server peer whose live
+// settings open the four crossbow weeks: the map's crossbow button opens the screen, a milestone
+// is claimed once, a target battle and a bullseye battle are fought and paid, a gacha box is
+// opened, and the next day of the server clock tops the tickets up again.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/device/DeviceSettings.h"
+#include "engine/net/CurlMultiTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/cutscene/CutSceneUIEvent.h"
+#include "game/crossbow/EventGunTrialGachaBox.h"
+#include "game/crossbow/EventGunTrialItem.h"
+#include "game/crossbow/EventGunTrialMiniItem.h"
+#include "game/data/ConfigEventGunTrialItemRequired.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
+#include "game/event_modes/TargetObject.h"
+#include "game/events/EventGunTrial.h"
+#include "game/events/LazyEventController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/profile/EventStatics.h"
+#include "game/profile/MiniEventStoreData.h"
+#include "game/quests/DailyBonusGui.h"
+#include "game/results/OpenBoxScreen.h"
+#include "game/server/Fhash.h"
+#include "game/server/NetworkInfos.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
+#include "peer/LocalServerPeer.h"
+#include "tests/game/map/MapBoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped week rules: week 1 form 1 targets (3 tickets a day), week 2 form 2 zombies, week 3
+// form 3 boxes, week 4 form 4 bullseyes (2 tickets a day).
+constexpr const char* kFourWeeks = R"({"key": 1515, "message": [
+        {"key": 0, "int": 4},
+        {"key": 1, "string": "01/12/2026;01/02/2027;1;1;ALL;ALL;ALL;NO;NONE;_default"},
+        {"key": 2, "string": "01/12/2026;01/02/2027;2;2;ALL;ALL;ALL;NO;NONE;_default"},
+        {"key": 3, "string": "01/12/2026;01/02/2027;3;1;ALL;ALL;ALL;NO;NONE;_default"},
+        {"key": 4, "string": "01/12/2026;01/02/2027;4;1;ALL;ALL;ALL;NO;NONE;_default"}
+      ]})";
+
+class CrossbowBoot : public MapBoot
+{
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-crossbow-{}", ::getpid());
+        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
+                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
+        reachability_ = engine::Device::Current().internetReachability;
+        ServerConfigManager::ResetSettings();
+        ServerConfigManager::ResetServerTime();
+        peer::PeerOptions options;
+        options.dataFolder = folder_;
+        options.memoryStore = true;
+        options.hashKey = Fhash::HASH_KEY_COMMAND;
+        options.scenarioText = Scenario("2026/12/29 09:30:00");
+        std::string error;
+        ASSERT_TRUE(peer_.Start(options, error)) << error;
+        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
+        engine::HttpClientSettings settings;
+        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
+                                           NetworkInfos::CdnRoot()};
+        settings.certificateAuthorityFile = peer_.certificateFile().string();
+        http_.SetSettings(settings);
+        engine::HttpClient::SetCurrent(&http_);
+        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
+        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+    }
+    void TearDown() override
+    {
+        engine::HttpClient::SetCurrent(nullptr);
+        engine::Device::Current().internetReachability = reachability_;
+        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
+        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
+        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
+        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
+        NetworkInfos::CDN_HOST = saved_[4];
+        ServerConfigManager::ResetSettings();
+        ServerConfigManager::ResetServerTime();
+        EventStatics::Form = 1;
+        EventStatics::currentEventCodeName = "lazyevent";
+        EventStatics::currentEventCodeNumer = 0;
+        EventStatics::currentMonkeyEventCodeNumer = 0;
+        EventStatics::miniEventInfos.clear();
+        EventGunTrial::curEventWeek = 0;
+        LazyEventController::ReInitAllStaticVariables();
+        peer_.Stop();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    // The shipped live-event scenario with all four crossbow weeks open and the server's clock at
+    // `serverTime`.
+    static std::string Scenario(const std::string& serverTime)
+    {
+        std::string text = engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
+        const size_t from = text.find("{\"key\": 1515");
+        const size_t to = text.find("]}", from) + 2;
+        EXPECT_NE(from, std::string::npos);
+        text.replace(from, to - from, kFourWeeks);
+        text.insert(text.find('{') + 1, "\"serverTime\": \"" + serverTime + "\",");
+        return text;
+    }
+    // The boot of MapBoot, for a player whose country the look-up told (the weeks open only for
+    // players of a known country).
+    void BootAsKnownCountry()
+    {
+        KSystem::after_initscene = false;
+        ASSERT_TRUE(scenes.LoadScene(static_cast<int>(SceneID::Map)));
+        ASSERT_TRUE(StepUntil([] { return KSystem::instance() != nullptr; }, 120));
+        system = KSystem::instance();
+        system->countryAutoDetect = "US";
+        engine::GameObject* play = system->splashScreenControlButtons[0].Get();
+        ASSERT_TRUE(StepUntil([play] { return play->activeInHierarchy(); }));
+        // The player waits on the splash menu until the start-up reply has come in, so that the
+        // game's entry checks the weeks it brought.
+        for (int i = 0; i < 300 && !ServerClock::HaveServerTime(); ++i) {
+            Step();
+            transport_.WaitForActivityForTesting(20);
+        }
+        ASSERT_TRUE(ServerClock::HaveServerTime());
+        Step(5);
+        ASSERT_TRUE(engine::UICamera::Tap(play));
+        KMessageBox* box = KMessageBox::instance();
+        if (box->isShowing) {
+            ASSERT_TRUE(engine::UICamera::Tap(box->GroupGDPRQuestion->transform()->Find("BtnYes")->gameObject()));
+        }
+        LoadingManager* loading = LoadingManager::instance();
+        ASSERT_TRUE(StepUntil([&] {
+            if (system->gameCurState() != GameState::GAME_STATE_MAP)
+                system->userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
+            return system->gameCurState() == GameState::GAME_STATE_MAP && !loading->currentLoading &&
+                   loading->IsFinished();
+        }));
+        gui = GuiManager::Existing();
+        ASSERT_NE(gui, nullptr);
+        Step(12);
+    }
+    void BootAndWaitForTheServer()
+    {
+        BootAsKnownCountry();
+        for (int i = 0; i < 300 && !ServerClock::HaveServerTime(); ++i) {
+            Step();
+            transport_.WaitForActivityForTesting(20);
+        }
+        ASSERT_TRUE(ServerClock::HaveServerTime());
+        Step(10);
+    }
+    // Battle frames as the player plays them: the new-zombie preview closed, the loading's
+    // touch-to-play touched and a cut scene skipped, until the condition holds.
+    template <typename F> bool PlayUntil(F condition, int limit)
+    {
+        for (int i = 0; i < limit && !condition(); ++i) {
+            UiZombie3DController* preview = UiZombie3DController::Current();
+            if (UiZombie3D* screen = preview ? preview->uiZombie3D.Get() : nullptr;
+                screen && screen->gameObject()->activeInHierarchy())
+                screen->OnBtnOKClick();
+            if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr)
+                if (engine::GameObject* touch = loading->touchToPlay.Get(); touch && touch->activeInHierarchy())
+                    if (!engine::UICamera::Tap(touch))
+                        loading->OnTouchToPlay();
+            if (CutSceneManager::isPlayingCutScene)
+                if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
+                    cut->SkipCutScene();
+            Step();
+        }
+        return condition();
+    }
+    bool InBattle()
+    {
+        return PlayUntil(
+            [&] {
+                Gameplay* battle = Gameplay::Find();
+                return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && battle &&
+                       !battle->targetObjects.empty() && system->isGameStarted;
+            },
+            2000);
+    }
+    bool BackToMap()
+    {
+        system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+        LoadingManager* loading = LoadingManager::instance();
+        if (!StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_LOADING_MAP; }))
+            return false;
+        return StepUntil([&] {
+            return system->gameCurState() == GameState::GAME_STATE_MAP && !loading->currentLoading &&
+                   loading->IsFinished();
+        });
+    }
+    MiniEventStoreData& Week(int32_t week) { return system->userData.crossbowminieventdata[week - 1]; }
+    EventGunTrialMiniItem* Tile(EventGunTrial& screen, int32_t week)
+    {
+        for (const auto& ref : screen.miniEventItem)
+            if (EventGunTrialMiniItem* tile = ref.Get(); tile && static_cast<int32_t>(tile->eventWeek) == week)
+                return tile;
+        return nullptr;
+    }
+    // Opens the screen from the map's crossbow button and a week's tile.
+    EventGunTrial* OpenWeek(int32_t week)
+    {
+        ControlMap2D* map = gui->bigMap.Get();
+        EXPECT_NE(map, nullptr);
+        if (!map)
+            return nullptr;
+        map->OpenCrossBowEvent();
+        EventGunTrial* screen = EventGunTrial::Existing();
+        EXPECT_NE(screen, nullptr);
+        if (!screen)
+            return nullptr;
+        EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventPanel);
+        EventGunTrialMiniItem* tile = Tile(*screen, week);
+        EXPECT_NE(tile, nullptr) << week;
+        if (tile) {
+            EXPECT_TRUE(tile->gameObject()->activeInHierarchy()) << week;
+            tile->OnClick();
+        }
+        EXPECT_EQ(EventGunTrial::curEventWeek, week);
+        EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
+        return screen;
+    }
+
+    peer::LocalServerPeer peer_;
+    engine::CurlMultiTransport transport_;
+    engine::HttpClient http_{transport_};
+
+private:
+    fs::path folder_;
+    std::vector<std::string> saved_;
+    engine::InternetReachability reachability_{};
+};
+
+} // namespace
+
+TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackTheNextDay)
+{
+    BootAndWaitForTheServer();
+    // The live settings opened the weeks, and the map shows its crossbow button.
+    ASSERT_TRUE(ServerConfigManager::isMonkeyEventValid);
+    ASSERT_EQ(EventStatics::miniEventInfos.size(), 4u);
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    map->CheckShowBtnEvent();
+    ASSERT_NE(map->eventCrossBowBtn.Get(), nullptr);
+    EXPECT_TRUE(map->eventCrossBowBtn->transform()->parent()->gameObject()->activeSelf());
+
+    // --- Week 1: its first milestone (Bronze, 0 tokens, 1000 cash) is claimed once.
+    EventGunTrial* screen = OpenWeek(1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Week(1).ticket, 3); // the week's daily amount, given at the first opening
+    std::vector<EventGunTrialItem*> rows = screen->Rows(0);
+    ASSERT_FALSE(rows.empty());
+    EventGunTrialItem* bronze = rows.back();
+    ASSERT_EQ(bronze->RankRecord->ItemRequired, 0);
+    const int32_t cash = system->userData.gameMoney;
+    ASSERT_TRUE(engine::UICamera::Tap(bronze->btnClaim.Get()));
+    EXPECT_EQ(system->userData.gameMoney, cash + 1000);
+    EXPECT_FALSE(bronze->btnClaim->activeSelf());
+    EXPECT_TRUE(bronze->claimed->activeSelf());
+    bronze->OnClaimClick();
+    EXPECT_EQ(system->userData.gameMoney, cash + 1000);
+
+    // --- The target battle: its start spends a ticket; every target shot down scores.
+    ASSERT_TRUE(engine::UICamera::Tap(screen->btnStart.Get()));
+    EXPECT_EQ(Week(1).ticket, 2);
+    EXPECT_EQ(system->missiontype, MissionType::CrossbowEventTrialTarget);
+    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::None);
+    ASSERT_TRUE(InBattle());
+    Gameplay* battle = Gameplay::Find();
+    int32_t score = 0;
+    std::vector<int32_t> counted;
+    const int32_t tokens = Week(1).token;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            Gameplay* b = Gameplay::Find();
+            if (!b)
+                return true;
+            for (const auto& ref : b->targetObjects)
+                if (TargetObject* t = ref.Get(); t && t->status == TargetObject::ObjectState::Active) {
+                    score += t->score;
+                    while (t->status == TargetObject::ObjectState::Active)
+                        t->Behit(t->transform()->position());
+                }
+            return system->IsWin();
+        },
+        30 * 120));
+    EXPECT_GT(score, 0);
+    // The results pay the score as the week's tokens.
+    ASSERT_TRUE(PlayUntil([&] { return Week(1).token > tokens; }, 30 * 20));
+    EXPECT_EQ(Week(1).token - tokens, score);
+    ASSERT_TRUE(BackToMap());
+    (void)battle;
+
+    // --- The bullseye battle (week 4): the centre of the target pays the yellow ring's rewards.
+    screen = OpenWeek(4);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Week(4).ticket, 2);
+    ASSERT_TRUE(engine::UICamera::Tap(screen->btnStart.Get()));
+    EXPECT_EQ(system->missiontype, MissionType::CrossbowEventTrialBullseye);
+    EXPECT_EQ(Week(4).ticket, 1);
+    ASSERT_TRUE(InBattle());
+    battle = Gameplay::Find();
+    ASSERT_TRUE(PlayUntil([&] {
+        for (const auto& ref : battle->targetObjects)
+            if (const TargetObject* t = ref.Get(); t && t->status == TargetObject::ObjectState::Active)
+                return true;
+        return false;
+    }, 30 * 10));
+    TargetObject* bullseye = nullptr;
+    for (const auto& ref : battle->targetObjects)
+        if (TargetObject* t = ref.Get(); t && t->status == TargetObject::ObjectState::Active)
+            bullseye = t;
+    ASSERT_NE(bullseye, nullptr);
+    bullseye->Behit(bullseye->transform()->position());
+    EXPECT_EQ(bullseye->status, TargetObject::ObjectState::Active); // never shot down
+    // The yellow ring always gives 500 cash, in the battle's rewards.
+    int32_t dropped = 0;
+    for (const ConfigLuckyMissionGiftRecord& row : battle->totalReward)
+        if (row.typeGift == eTypeLuckyGift::GameMoney)
+            dropped += row.number;
+    EXPECT_GE(dropped, 500);
+    const int32_t before = system->userData.gameMoney;
+    // Out of arrows the player declines to buy more: the targets leave and the battle is over.
+    battle->DisableAllObject();
+    ASSERT_TRUE(PlayUntil([&] { return system->userData.gameMoney >= before + 500; }, 30 * 20));
+    ASSERT_TRUE(BackToMap());
+
+    // --- Week 3's first box: its first timed open is free, paid before the show and saved.
+    screen = OpenWeek(3);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->gachaboxs.empty());
+    EventGunTrialGachaBox* card = screen->gachaboxs[0].Get();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->curopentype, MiniEventGachaOpenType::FreeByTime);
+    const int32_t box = card->boxrecord.BoxType;
+    const int32_t cashBefore = system->userData.gameMoney;
+    {
+        // The shipped first timed open of box 1: skin pieces at 50 %, 500 to 1000 cash at 50 %.
+        // Rate 10 passes, 2 pieces; rate 20 passes, 7 hundreds.
+        engine::RandomStream stream;
+        stream.Script({10, 2, 20, 7});
+        engine::ScopedRandomOverride scripted{stream};
+        ASSERT_TRUE(engine::UICamera::Tap(card->btnOpen.Get()));
+    }
+    // Booked and counted before the show: the free open is used up and its timer runs.
+    EXPECT_EQ(system->userData.gameMoney, cashBefore + 700);
+    EXPECT_EQ(EventGunTrial::GetTimeOpen(box, 0), 1);
+    EXPECT_EQ(card->totalfree, 0);
+    EXPECT_TRUE(card->goTimer->activeSelf());
+    OpenBoxScreen* show = OpenBoxScreen::Find();
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(show->isShowing);
+    while (show->ShowItem()) {
+        show->ShowClaimBtn();
+        show->OnBtnClaim();
+    }
+    Step(30);
+    EXPECT_EQ(system->userData.gameMoney, cashBefore + 700); // the show's end grants nothing again
+    screen->Hide();
+    screen->Hide();
+
+    // --- The next day: the server's clock says so on the game's resume, and the daily login
+    // bonus tops the form-1 week up to its daily amount and gives week 4 its day's tickets.
+    Week(1).ticket = 0;
+    Week(1).buytime = 2;
+    const int32_t bullseyeTickets = Week(4).ticket;
+    peer::Scenario next;
+    std::string error;
+    ASSERT_TRUE(peer::Scenario::Parse(Scenario("2026/12/30 09:30:00"), next, error)) << error;
+    peer_.SetScenario(std::move(next));
+    system->GetServerTimeOnly();
+    ASSERT_TRUE(StepUntil([&] {
+        transport_.WaitForActivityForTesting(5);
+        return ServerClock::ServerWallClockNow().Day() == 30;
+    }, 300));
+    ASSERT_TRUE(gui->ShowController(DailyBonusGuiController::Get(), {}));
+    EXPECT_EQ(Week(1).ticket, 3);
+    EXPECT_EQ(Week(1).buytime, 0);
+    EXPECT_EQ(Week(4).ticket, bullseyeTickets + 2);
+    gui->HideController(DailyBonusGuiController::Get(), {});
+
+    // With only one week left on, the crossbow button opens that week at once.
+    for (int32_t n = 2; n <= 4; ++n)
+        ServerConfigManager::MiniGameAt(n).visible = false;
+    EventGunTrial::curEventWeek = 0;
+    map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    map->OpenCrossBowEvent();
+    EXPECT_EQ(EventGunTrial::curEventWeek, 1);
+    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
+}
