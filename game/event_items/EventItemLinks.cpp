@@ -1,10 +1,6 @@
 // Links the event items to the battle that asks them: the battle loading's event zombie looks,
-// the zombies' skin textures, the Sound Breaker's event ring material and the floating reward
-// text's event picture.
-#include <algorithm>
-
+// the zombies' skin textures and the floating reward text's event picture.
 #include "game/battle/GameplayNeighbours.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/HookFill.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/enemies/body/MeshDynamicCutting.h"
@@ -19,13 +15,6 @@ namespace {
     hooks::FillEmpty(flow.loadEventZombieSkins, [] { BundleUtil::LoadZombieSkinData(); });
     hooks::FillEmpty(flow.giftManagerPicture, [](int32_t iconIndex) {
         return iconIndex == 4 ? EventController::iconEventSprite : std::string();
-    });
-    hooks::FillEmpty(BattleFxLinks::instance().soundBreakerRingFolder, [](int32_t skinIndex) {
-        const auto gun = EventStatics::RingMaterialInfo.find("Sound Breaker");
-        if (gun == EventStatics::RingMaterialInfo.end())
-            return std::string();
-        const bool listed = std::find(gun->second.begin(), gun->second.end(), skinIndex) != gun->second.end();
-        return listed ? std::string("DataEvents") : std::string();
     });
     if (!MeshDynamicCutting::eventSkinTexture)
         MeshDynamicCutting::eventSkinTexture = [](uint16_t model) {
