@@ -27,7 +27,6 @@ constexpr std::array kStillToCome = {
     // The timed events, their event modes and their downloads.
     Pending{"events", "showEventGunTrialWeek"},
     Pending{"events", "updateFrankRewards"},
-    Pending{"events", "giftManagerPicture"},
     // The developer screens of the battle HUD (and the turn smoothing only they choose).
     Pending{"developer tools", "setTurnSmoothing"},
 };
