@@ -25,12 +25,7 @@ struct Pending
 };
 constexpr std::array kStillToCome = {
     // The timed events, their event modes and their downloads.
-    Pending{"events", "loadEventZombieEquipment"},
-    Pending{"events", "loadEventZombieSkins"},
     Pending{"events", "updateFrankRewards"},
-    Pending{"events", "dropEventItem"},
-    Pending{"events", "giftManagerPicture"},
-    Pending{"events", "soundBreakerRingFolder"},
     // The developer screens of the battle HUD (and the turn smoothing only they choose).
     Pending{"developer tools", "setTurnSmoothing"},
 };

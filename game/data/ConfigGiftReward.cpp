@@ -61,7 +61,7 @@ std::vector<std::optional<ConfigGiftRewardRecord>>
 ConfigGiftReward::GetRadomZombieGiftReward(float percent, const GiftEventContext& event) const
 {
     std::vector<std::optional<ConfigGiftRewardRecord>> gifts;
-    if (event.dropEventItem && event.dropEventItem() && event.form == 1) {
+    if (event.eventItemDropped && event.form == 1) {
         gifts.emplace_back(GetEventReward());
         return gifts;
     }

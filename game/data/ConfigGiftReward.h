@@ -54,12 +54,13 @@ template <> struct RecordLayout<ConfigGiftRewardRecord>
 };
 extern template class GConfigDataTable<ConfigGiftRewardRecord>;
 
-// What the running timed event adds to a kill (its item drop and its form); without an event
-// nothing drops.
+// What the running timed event adds to a kill: whether the kill's roll of the item-collection
+// event dropped its item (EventController.DropEventItem, rolled first for every kill) and the
+// timed event's form; without an event nothing drops.
 struct GiftEventContext
 {
-    std::function<bool()> dropEventItem; // EventController.DropEventItem
-    int32_t form = 0;                    // EventStatics.Form
+    bool eventItemDropped = false;
+    int32_t form = 0; // EventStatics.Form
 };
 
 // The gifts killed zombies drop.

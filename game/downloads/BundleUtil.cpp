@@ -1,6 +1,7 @@
 #include "game/downloads/BundleUtil.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -49,9 +50,17 @@ std::optional<std::string> BuiltIn(std::string_view path)
 // A finished skin bundle that the event's skin-effect map names for the asset.
 std::optional<std::string> FromSkinBundle(std::string_view name)
 {
-    // The skin-effect map of the event definition is not read on this build: no entry names one.
-    (void)name;
-    return std::nullopt;
+    const auto entry = EventStatics::skinEffectDataInfo.find(name);
+    if (entry == EventStatics::skinEffectDataInfo.end())
+        return std::nullopt;
+    std::string file = entry->second;
+    file.erase(std::remove_if(file.begin(), file.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+               file.end());
+    file += ".kxobj";
+    std::shared_ptr<BundleTransfer> www = DownloadManager::Instance().GetWWW(file);
+    if (!www || !www->isDone() || !www->error().empty() || !www->assetBundle())
+        return std::nullopt;
+    return www->assetBundle()->Find(name);
 }
 
 std::shared_ptr<const engine::Mesh> MeshOf(const std::optional<std::string>& text, std::string_view path)

@@ -12,6 +12,7 @@
 // The engine's own look-ups (atlases' pictures, templates by path) see the same bundles through
 // `BundleRouter`, installed with the first bundle.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,6 +92,15 @@ struct BundleUtil
     static void LoadDecorConfig();
     static void LoadDefaultConfig();
     static void LoadSkinConfig(bool isReload);
+    // The running event's zombie items and skins into the looks below, each row once
+    // (game/event_items/EventZombieLooks.cpp).
+    static void LoadZombieEventEquipData();
+    static void LoadZombieSkinData();
+    // The running event's zombie looks, loaded before its battles: the item meshes and materials
+    // by equipment id, the skin textures (resource paths) by zombie id.
+    static inline std::map<uint16_t, std::shared_ptr<const engine::Mesh>> zombieEventEquipMesh;
+    static inline std::map<uint16_t, std::shared_ptr<const engine::Material>> zombieEventEquipMaterial;
+    static inline std::map<uint16_t, std::string> zombieEventSkinTexture;
     static void LoadResourceString();
     static void LoadConfigForMiniEvent();
     static void LoadDataFromEventMasterConfigs();

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/EventStatics.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/downloads/KSystemDownloads.h"
@@ -71,6 +72,7 @@ engine::Routine EventBundleDownloads::DownloadEventBundleData(KSystem& system)
     } else {
         BundleUtil::requestLoadFromBundles = true;
         BundleUtil::InstallRouter();
+        EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
     }
 }
 
@@ -121,6 +123,7 @@ void EventBundleDownloads::ProcessEventBundleData(KSystem& system)
     system.eventBundle = BundleUtil::abBundles;
     BundleUtil::requestLoadFromBundles = true;
     BundleUtil::InstallRouter();
+    EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
     BundleUtil::LoadUIEventAtlas();
     BundleUtil::LoadGloveDefault();
     BundleUtil::LoadDefaultConfig();

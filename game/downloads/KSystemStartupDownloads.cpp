@@ -120,8 +120,8 @@ void StartupDownloads::Process4FirstBundleController(KSystem& system)
 {
     if (BundleUtil::firstBundle) {
         BundleUtil::InstallRouter();
-        BundleUtil::LoadSkinConfig(true);
-        BundleUtil::LoadResourceString();
+        // The gun-skin effects, then the skin and text tables reload from the bundle.
+        EventStatics::LoadSomethingPrerequisites();
         ConfigManager& tables = ConfigManager::instance();
         tables.UnloadStaticSelling();
         tables.UnloadConfigList();

@@ -5,6 +5,8 @@
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "game/event_items/EventController.h"
+#include "game/profile/EventStatics.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigGiftReward.h"
 #include "game/data/ConfigManager.h"
@@ -65,7 +67,10 @@ void ZombieBase::DropGifts(bool /*checkEventMap*/)
     const bool forceonground = ZOMBIE_TYPE() == ZombieModel::Desmodus || ZOMBIE_TYPE() == ZombieModel::Troll;
     std::vector<ConfigGiftRewardRecord> drops;
     if (const ConfigGiftReward* table = ConfigManager::instance().configGiftReward()) {
-        for (const auto& row : table->GetRadomZombieGiftReward(zombieConfig.giftPercent)) {
+        // The item-collection event's roll comes first, for every kill.
+        EventController* itemEvent = EventController::Existing();
+        const GiftEventContext event{itemEvent && itemEvent->DropEventItem(), EventStatics::Form};
+        for (const auto& row : table->GetRadomZombieGiftReward(zombieConfig.giftPercent, event)) {
             if (row)
                 drops.push_back(*row);
         }

@@ -1,3 +1,4 @@
+#include "game/downloads/BundleUtil.h"
 #include "game/enemies/ZombieEquipment.h"
 
 #include "engine/anim/Animation.h"
@@ -367,21 +368,32 @@ void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
         box->center = row->colliderCenter;
         box->size = row->colliderSize;
     }
-    // Names from downloaded data: only plain names inside the event bundle are looked up.
-    const std::optional<std::string> meshPath = SkinnedMeshPart::BundleObjectPath(row->meshName);
-    const std::optional<std::string> materialPath = SkinnedMeshPart::BundleObjectPath(row->materialName);
-    if (!meshPath)
-        return;
-    std::shared_ptr<const engine::Mesh> mesh = engine::Mesh::Load(*meshPath);
-    if (!mesh)
-        return;
+    // The looks the battle loading took from the event bundle; else, by names from downloaded
+    // data, only plain names inside the event bundle are looked up.
+    const auto loadedMesh = BundleUtil::zombieEventEquipMesh.find(id);
+    const auto loadedMaterial = BundleUtil::zombieEventEquipMaterial.find(id);
+    std::shared_ptr<const engine::Mesh> mesh =
+        loadedMesh != BundleUtil::zombieEventEquipMesh.end() ? loadedMesh->second : nullptr;
+    std::shared_ptr<const engine::Material> material =
+        loadedMaterial != BundleUtil::zombieEventEquipMaterial.end() ? loadedMaterial->second : nullptr;
+    if (!mesh) {
+        const std::optional<std::string> meshPath = SkinnedMeshPart::BundleObjectPath(row->meshName);
+        if (!meshPath)
+            return;
+        mesh = engine::Mesh::Load(*meshPath);
+        if (!mesh)
+            return;
+        if (!material)
+            if (const std::optional<std::string> materialPath = SkinnedMeshPart::BundleObjectPath(row->materialName))
+                material = engine::Material::Load(*materialPath);
+    }
     auto* filter = first->gameObject()->GetComponent<engine::MeshFilter>();
     if (!filter)
         filter = first->gameObject()->AddComponent<engine::MeshFilter>();
     filter->mesh = std::make_shared<engine::Mesh>(*mesh);
-    if (materialPath) {
+    if (material) {
         if (auto* renderer = first->gameObject()->GetComponent<engine::Renderer>())
-            renderer->sharedMaterial(engine::Material::Load(*materialPath));
+            renderer->sharedMaterial(material);
     }
 }
 

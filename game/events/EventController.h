@@ -1,14 +1,4 @@
 #pragma once
 
-#include <string>
-
-// The running timed event's screen as the battle and the results reach it: the pictures of its
-// token, kept once for every reader.
-class EventController
-{
-public:
-    // The token's texture (the battle's token burst) and its sprite on the event's atlas (the
-    // results' token rows).
-    static inline std::string iconEventTex = "DataEvents/EventToken";
-    static inline std::string iconEventSprite = "EventToken";
-};
+// The item-collection event's screen lives with the event items.
+#include "game/event_items/EventController.h"

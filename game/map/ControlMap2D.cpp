@@ -1,4 +1,7 @@
 #include "game/map/ControlMap2D.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "game/event_items/EventIconOnMapController.h"
 #include "game/bank/GuiPayment.h"
 #include "game/services/GuiWatchVideo2.h"
 
@@ -172,6 +175,12 @@ void ControlMap2D::OnFirstFrame()
     frameDelayToStartCounter = engine::Time::time() + 3.0f;
     if (engine::Transform* menu = transform()->Find("MainMenu"))
         mainMenu = engine::Ref<engine::GameObject>(menu->gameObject());
+    // The item-collection event's icon stands under the main menu.
+    if (mainMenu.Get() && !mainMenu.Get()->transform()->Find("EventIconOnMap"))
+        if (auto icon = engine::Template::Load(EventIconOnMapController::kTemplate))
+            if (engine::GameObject* go = engine::Instantiate(icon, mainMenu.Get()->transform()))
+                EventIconOnMapController::eventIconOnMapController =
+                    engine::Ref<EventIconOnMapController>(go->GetComponent<EventIconOnMapController>());
     if (engine::GameObject* icons = scanner_icons.Get())
         scanner_icons_pos = icons->transform()->position();
     HidePromoPackBtn();

@@ -23,6 +23,8 @@
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
+#include "game/event_items/EventController.h"
+#include "game/event_items/SaleoffEventController.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/TGConst.h"
@@ -132,7 +134,8 @@ void ControlMap2D::EventIconClick(int32_t idMark)
     (void)idMark;
     if (ClickGuarded())
         return;
-    Open("ItemDropEvent");
+    if (EventController* screen = EventController::Get())
+        screen->ShowEvent();
     UiClick("EventIcon");
 }
 
@@ -454,7 +457,8 @@ void ControlMap2D::OpenSaleoffEvent()
     if (ClickGuarded() || KTutorialManager::isTutorialPlay || !system ||
         system->gameCurState() != GameState::GAME_STATE_MAP)
         return;
-    Open("SaleoffEvent");
+    if (SaleoffEventController* dialog = SaleoffEventController::Get())
+        dialog->Show();
 }
 
 engine::Routine ControlMap2D::TryToOpenDialogEventSaleOff(float wait)
@@ -466,8 +470,12 @@ engine::Routine ControlMap2D::TryToOpenDialogEventSaleOff(float wait)
                           system->subMapState() == SubMapState::MAP_STATE_NONE && !isOpenningDailyPack &&
                           !waitingbackfromquest && !waitForPopupLoadData && !isOpenningPromoPack &&
                           !isOpenningRecommendPack && !system->isSoftPauseGame && !isOpenningEventPopup;
+        SaleoffEventController* dialog = SaleoffEventController::Get();
+        if (dialog && dialog->isShowed)
+            co_return;
         if (idle) {
-            Open("SaleoffEvent");
+            if (dialog)
+                dialog->Show();
             co_return;
         }
         co_await engine::WaitSeconds(1.0f);

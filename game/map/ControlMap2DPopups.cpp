@@ -19,6 +19,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/event_items/EventNotiPopup.h"
 #include "game/map/MapNeighbours.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -209,7 +210,14 @@ void ControlMap2D::OpenEventPopup()
             [self](const PopupController::Parameters&) {
                 if (ControlMap2D* map = self.Get())
                     map->isOpenningEventPopup = true;
-                OpenScreen("EventBanner");
+                GuiManager* gui = GuiManager::Existing();
+                EventNotyPopupController* popup = EventNotyPopupController::Get();
+                if (!gui || !popup || !gui->ShowController(popup, {})) {
+                    if (ControlMap2D* map = self.Get())
+                        map->isOpenningEventPopup = false;
+                    if (PopupController* popups = PopupController::Instance())
+                        popups->Pop();
+                }
             },
             PN::EVENTBANNER, PT::CONTROLLER);
     } else {

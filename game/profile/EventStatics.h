@@ -8,6 +8,8 @@
 // LazyEventController's.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -199,6 +201,32 @@ public:
     static void LoadDefaultConfigFromDB();
     // Fetches the pictures of the skins and gloves of extra_skin_list that are not downloaded yet.
     static void CheckDownloadExtraSkin();
+
+    // --- gun-skin effect resources ("eventAffectResource" of the first bundle, else the built-in
+    // "DataEvents/eventAffectResource"; an event bundle's copy replaces them). Keys are gun picture
+    // names; a skin list names the skin indexes whose resource lies in "DataEvents", a text array
+    // holds per skin index a resource text (index 0, the gun's own look, empty). The gun code reads
+    // the same tables (SkinAssets).
+    using SkinEffectList = std::map<std::string, std::vector<int>, std::less<>>;
+    using SkinEffectTexts = std::map<std::string, std::vector<std::string>, std::less<>>;
+    static SkinEffectList& MaterialPathInfo;
+    static SkinEffectList& FlameBulletInfo;
+    static SkinEffectTexts& SoundBreakerLightInfo;
+    static SkinEffectList& TrailBulletInfo;
+    static SkinEffectList& CubeBulletInfo;
+    static SkinEffectList& CifiEffectInfo;
+    static inline SkinEffectList RingMaterialInfo;
+    static SkinEffectTexts& BodyEffectInfo;
+    static SkinEffectTexts& BulletEffectInfo;
+    // Resource file name -> the skin bundle it lies in (gun picture name, "_", skin index); only
+    // added to, never cleared.
+    static inline std::map<std::string, std::string, std::less<>> skinEffectDataInfo;
+    static void LoadSomethingPrerequisites();
+    static void LoadConfigResourceAffects(engine::IResourceProvider* bundle);
+    static void DoLoadAffectResourceConfig(std::string_view description);
+    static SkinEffectList ConvertStringToDictionaryStringListInt(std::string_view json);
+    static SkinEffectTexts ConvertStringToDictionaryStringArrayString(std::string_view json);
+    static std::string FilterStringByMyRule(std::string_view text);
 
     // The text with every double quote removed.
     static std::string StringReplace(std::string_view text);

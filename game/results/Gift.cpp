@@ -569,7 +569,6 @@ void GiftRouteManager::DestroyEnvironment(int32_t routeIndex, engine::GameObject
     Despawn(target);
 }
 
-SP_REGISTER_COMPONENT(EventItemDropController, "EventItemDropController");
 SP_REGISTER_COMPONENT(Gift, "Gift", engine::Field("giftPool", &Gift::giftPool),
                       engine::Field("giftPrefabs", &Gift::giftPrefabs), engine::Field("strEffects", &Gift::strEffects),
                       engine::Field("strEffects_AR", &Gift::strEffects_AR));

@@ -19,6 +19,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
+#include "game/event_items/EventItemController.h"
 #include "game/data/ConfigGiftReward.h"
 #include "game/ui/GuiController.h"
 
@@ -35,13 +36,6 @@ struct GiftRewardRecord : ConfigGiftRewardRecord
     explicit GiftRewardRecord(const ConfigGiftRewardRecord& drop) : ConfigGiftRewardRecord(drop) {}
 };
 
-// The burst of an event-token drop: it shows the running event's token picture.
-class EventItemDropController : public engine::Component
-{
-public:
-    void Init(const std::string& iconEventTex) { texture = iconEventTex; }
-    std::string texture;
-};
 
 class Gift : public engine::Component
 {

@@ -51,10 +51,6 @@ struct BattleFxLinks
     // LazyEventController.configEventObjectPos: the running event's own position table.
     Hook<std::function<ConfigEnvironmentPosition*()>> configEventObjectPos{"configEventObjectPos"};
 
-    // --- The "Sound Breaker" gun's skin (its index is the profile's): the event data's folder of
-    // the rings' material when the running event lists the index (EventStatics.RingMaterialInfo;
-    // empty: the gun's own skin materials).
-    Hook<std::function<std::string(int32_t skinIndex)>> soundBreakerRingFolder{"soundBreakerRingFolder"};
 
     static BattleFxLinks& instance()
     {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "game/battle/fx/OwnTree.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/EventStatics.h"
 #include "game/player/GunController.h"
 #include "game/server/ServerConfigManager.h"
 
@@ -136,7 +138,6 @@ void EF_GunSoundRing_01::OnFirstFrame()
     RebindToOwnTree(Enagy, *this);
     // The gun's current skin, and the folder of its rings' materials: the event data's when the
     // running event lists that index, else the gun's own skin materials.
-    const BattleFxLinks& links = BattleFxLinks::instance();
     skinIndex_ = 0;
     if (KSystem* system = KSystem::instance()) {
         auto skin = system->userData.gunSkinData.find(std::string(kSoundBreaker));
@@ -144,7 +145,10 @@ void EF_GunSoundRing_01::OnFirstFrame()
     }
     if (skinIndex_ <= 0)
         return;
-    std::string folder = links.soundBreakerRingFolder ? links.soundBreakerRingFolder(skinIndex_) : std::string();
+    std::string folder;
+    if (const auto gun = EventStatics::RingMaterialInfo.find(kSoundBreaker); gun != EventStatics::RingMaterialInfo.end())
+        if (std::find(gun->second.begin(), gun->second.end(), skinIndex_) != gun->second.end())
+            folder = "DataEvents";
     if (folder.empty()) {
         const auto& folders = GunController::PicNameToFolderName();
         auto gunFolder = folders.find(std::string(kSoundBreaker));

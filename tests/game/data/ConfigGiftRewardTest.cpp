@@ -90,7 +90,7 @@ TEST(RewardTables, ZombieGiftChanceAbove100GivesSeveralDraws)
     EXPECT_TRUE(table->GetRadomZombieGiftReward(0).empty());
 
     // A form-1 event that drops its item gives one token instead of any draw.
-    GiftEventContext event{[] { return true; }, 1};
+    GiftEventContext event{true, 1};
     const auto gifts = table->GetRadomZombieGiftReward(500, event);
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0]->typeGiftReward, eTypeGiftReward::Event);

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes the templates of the event items: the item-collection event's screen with its exchange
+rows and reward dialog, its icon on the world map, the server's notice popup, and the sale-off
+dialog with its pack card; the sale-off texts, the notice popup's link hosts and the built-in
+gun-skin effect description. The node helpers are the progress screens' (gen_quest_ui.py).
+
+Run from the repository root: python3 tools/gen_event_items_ui.py (then tools/gen_atlases.py)
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, tween, write  # noqa: E402
+from gen_store_content import LANGUAGES, path  # noqa: E402
+from gen_store_content import write as write_text  # noqa: E402
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+TEXTS = {
+    5250: "August sale-off event!",
+    5251: "Quick, quick, buy now!",
+    5252: "Package available in {0}",
+    5253: "Sale-off {0}%",
+}
+
+ROWS = 4
+
+
+def texts():
+    rel = "Config/ConfigResourceString.txt"
+    with open(path(rel), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    ids = {str(t) for t in TEXTS}
+    keep = [lines[0]] + [line for line in lines[1:] if line and line.split("\t")[0] not in ids]
+    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    write_text(rel, "\n".join(keep) + "\n")
+
+
+def scale_tween(duration=0.3):
+    return tween("TweenScale", 0, duration, 0.0, [0, 0, 1], [1, 1, 1])
+
+
+def exchange_row(i):
+    return node("Row%d" % i, (0, 120 - 90 * i, 0), [
+        sprite("event_row_bg", 700, 80, 20),
+        {"type": "EventItemController", "fields": {
+            "iconReward": "./IconReward", "numberReward": "./NumberReward", "numberEventItem": "./NumberItem",
+            "buttonText": "./BtnChange/Label", "iconEventItem": "./IconItem", "progressBar": "./Bar",
+            "buttonChange": "./BtnChange"}}], [
+        node("IconItem", (-300, 0, 0), [{"type": "UITexture", "fields": {"width": 56, "height": 56, "depth": 21}}]),
+        node("NumberItem", (-240, 0, 0), [label("", 22, 80, 22)]),
+        slider("Bar", (-60, 0, 0), 220, 20, 21),
+        node("IconReward", (120, 0, 0), [sprite("Icon_Gold0", 56, 56, 21)]),
+        node("NumberReward", (180, 0, 0), [label("", 22, 80, 22)]),
+        button("BtnChange", (290, 0, 0), "BtnChangeClick", "Exchange", 140, 56, target="Rows/Row%d" % i,
+               sprite_name="btn_green"),
+    ], active=False)
+
+
+def event_screen():
+    return node("EventController", (0, 0, -20), [panel(60), {"type": "EventController", "fields": {
+        "iconItem": "Header/IconItem", "numberItemsCollected": "Header/Collected",
+        "eventDialog": "EventDialog", "dropItemIn": "Header/DropIn"}}], [
+        node("Background", components=[sprite("panel_frame", 800, 560, 10)]),
+        node("Header", (0, 220, 0), children=[
+            node("IconItem", (-300, 0, 0), [{"type": "UITexture", "fields": {"width": 64, "height": 64,
+                                                                              "depth": 21}}]),
+            node("Collected", (-220, 0, 0), [label("0", 28, 120, 22)]),
+            node("DropIn", (150, 0, 0), [label("", 22, 300, 22)]),
+        ]),
+        node("Rows", children=[exchange_row(i) for i in range(ROWS)]),
+        button("BtnClose", (360, 250, 0), "HideEvent", "X", 60, 60, back=True, sprite_name="btn_close"),
+        node("EventDialog", (0, 0, -5), [scale_tween(), {"type": "EventDialog", "fields": {
+            "sprite": "EventDialog/Icon", "number": "EventDialog/Number", "tweenScale": "EventDialog"}}], [
+            node("Bg", components=[sprite("panel_frame", 360, 260, 40)]),
+            node("Icon", (0, 30, 0), [sprite("Icon_Gold0", 80, 80, 41)]),
+            node("Number", (0, -50, 0), [label("", 30, 200, 42)]),
+            button("BtnOk", (0, -110, 0), "BtnExit", "OK", 140, 50, target="EventDialog",
+                   sprite_name="btn_green"),
+        ], active=False),
+    ], active=False)
+
+
+def map_icon():
+    return node("EventIconOnMap", (-470, 150, 0), [{"type": "EventIconOnMapController", "fields": {
+        "spriteRenderer": "Icon", "text": "Icon/Text", "labTime": "Icon/Time"}}], [
+        node("Icon", components=[
+            sprite("btn_event_items", 72, 72, 12),
+            {"type": "UIBoxCollider", "fields": {"size": [72, 72, 0]}},
+            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "EventIconOnClick"}]}}],
+            children=[
+                node("Text", (0, 48, 0), [label("EVENT", 18, 100, 13)]),
+                node("Time", (0, -48, 0), [label("", 18, 120, 13)]),
+            ], active=False),
+    ])
+
+
+def notice_popup():
+    return node("EventNotiPopup", (0, 0, -30), [panel(70), {"type": "EventNotiPopup", "fields": {
+        "goContent": "Content", "Banner": "Content/Banner", "skip": "Content/Skip",
+        "eventTitle": "Content/Title", "eventDesc": "Content/Desc", "actionBtnText": "Content/BtnAction/Label"}}], [
+        node("Content", components=[scale_tween(0.25)], children=[
+            node("Banner", (0, 27, 0), [sprite("contentImg", 900, 500, 20)]),
+            node("Title", (0, 240, 0), [label("", 30, 700, 22)]),
+            node("Desc", (0, -160, 0), [label("", 22, 700, 22)]),
+            node("Skip", (-330, -250, 0), [
+                sprite("check_box", 40, 40, 23),
+                {"type": "UIBoxCollider", "fields": {"size": [40, 40, 0]}},
+                {"type": "UIToggle", "fields": {"instantTween": True}}], [
+                node("Label", (140, 0, 0), [label("Do not show again today", 18, 240, 24)])]),
+            button("BtnAction", (0, -250, 0), "PopupClickAction", "GO", 200, 60, sprite_name="btn_green"),
+            button("BtnClose", (430, 260, 0), "Hide", "X", 60, 60, back=True, sprite_name="btn_close"),
+        ], active=False),
+    ])
+
+
+def pack_card():
+    return node("PackCard", (0, -20, 0), [
+        scale_tween(),
+        tween("TweenRotation", 0, 0.3, 0.0, [0, 0, -90], [0, 0, 0]),
+        {"type": "EventPackObject", "fields": {
+            "lblPrice": "./BtnBuy/Price", "lblResourceAmount": "./Amount", "lblSaleoffInfo": "./SaleOff",
+            "twScale": "./", "twRotation": "./"}}], [
+        node("Bg", components=[sprite("promo_card_bg", 300, 340, 30)]),
+        node("Gold", (0, 60, 0), [sprite("Icon_Gold", 96, 96, 31)]),
+        node("Amount", (0, -10, 0), [label("", 30, 200, 32)]),
+        node("SaleOff", (0, 140, 0), [label("", 24, 260, 32)]),
+        node("BtnBuy", (0, -120, 0), [
+            sprite("btn_green", 220, 64, 31),
+            {"type": "UIBoxCollider", "fields": {"size": [220, 64, 0]}},
+            {"type": "UIButton", "fields": {"onClick": [{"target": "PackCard", "method": "BtnBuyPack"}]}}],
+             [node("Price", components=[label("", 24, 200, 33)])]),
+    ], active=False)
+
+
+def saleoff_dialog():
+    return node("221KEventDialogs", (0, 0, -25), [panel(65), scale_tween(), {"type": "EventSaleoff", "fields": {
+        "eventTitle": "Title", "eventDesc": "Desc", "eventEndDesc": "EndDesc", "packageInfo": "PackCard",
+        "btnBack": "BtnBack"}}], [
+        node("Background", components=[sprite("panel_frame", 640, 560, 20)]),
+        node("Title", (0, 240, 0), [label("", 32, 600, 22)]),
+        node("Desc", (0, 190, 0), [label("", 22, 600, 22)]),
+        pack_card(),
+        node("EndDesc", (0, -230, 0), [label("", 22, 500, 22), scale_tween()], active=False),
+        node("BtnBack", (300, 260, 0), [
+            sprite("btn_close", 60, 60, 31),
+            {"type": "UIBoxCollider", "fields": {"size": [60, 60, 0]}},
+            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "OnBtnBack"}]}},
+            {"type": "BackHWMine"}, scale_tween()],
+             [node("Label", components=[label("X", 20, 44, 33)])], active=False),
+    ])
+
+
+def settings():
+    os.makedirs(os.path.join(CONTENT, "Config", "Event"), exist_ok=True)
+    with open(os.path.join(CONTENT, "Config", "Event", "PopupLinks.json"), "w") as f:
+        json.dump({"allowedHosts": ["standpoint.games"]}, f, indent=1)
+        f.write("\n")
+    # The built-in gun-skin effects: the body and bullet effects the shipped skins have.
+    description = {
+        "BODY_EFFECT_INFOS": [
+            {"key": "MGL", "value": ["empty", "Guns/{0}/Skins/BodyEffects/EF_Noel_MGL&MGL"]},
+            {"key": "AC12", "value": ["empty", "Guns/{0}/Skins/BodyEffects/EF_AS50_Halloween&AC12"]},
+            {"key": "Sound Breaker",
+             "value": ["empty", "Guns/{0}/Skins/BodyEffects/EF_Noel_SoundBreaker&Sound Breaker"]},
+        ],
+        "BULLET_EFFECT_INFOS": [
+            {"key": "MGL", "value": ["empty", "empty", "Effects/EF_Bullet_MGL_Skin_2"]},
+            {"key": "Sound Breaker", "value": ["empty", "empty", "Effects/EF_Bullet_SoundBreaker_Skin_2"]},
+        ],
+    }
+    with open(os.path.join(CONTENT, "DataEvents", "eventAffectResource.json"), "w") as f:
+        json.dump(description, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    write(os.path.join(CAMERA, "EventController.json"), event_screen())
+    write(os.path.join(CAMERA, "EventNotiPopup.json"), notice_popup())
+    write(os.path.join(CAMERA, "221KEventDialogs.json"), saleoff_dialog())
+    write(os.path.join(ROOT, "Event", "EventIconOnMap.json"), map_icon())
+    texts()
+    settings()
+
+
+if __name__ == "__main__":
+    main()
