@@ -157,6 +157,9 @@ def event_button(holder, sprite_name, kind, extra=None):
             obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -22, 0]),
             obj("Percent", [label("", 16, 80, 24, 7)], position=[0, 0, 0], active=False),
             obj("Arrow", [sprite("icon_loading", 20, 20, 7)], position=[-40, -22, 0])])])
+    # The tap itself reaches HalloweenEventButton.OnClick; a button message sending "OnClick" to
+    # its own object would answer its own message without end.
+    node["components"] = [c for c in node["components"] if c["type"] != "UIButtonMessage"]
     node["components"].append({"type": "HalloweenEventButton", "fields": {
         "eventType": kind, "lbEventTime": path + "/EventTime", "lbEventName": path + "/EventName",
         "eventIcon": path + "/EventIcon", "goDownload": path + "/Download",

@@ -28,7 +28,6 @@ constexpr std::array kStillToCome = {
     Pending{"events", "showEventGunTrialWeek"},
     Pending{"events", "loadEventZombieEquipment"},
     Pending{"events", "loadEventZombieSkins"},
-    Pending{"events", "updateFrankRewards"},
     Pending{"events", "dropEventItem"},
     Pending{"events", "giftManagerPicture"},
     Pending{"events", "soundBreakerRingFolder"},

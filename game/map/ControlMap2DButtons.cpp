@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/bank/GuiPayment.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
@@ -19,6 +20,9 @@
 #include "game/data/ConfigPosition.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/HalloweenEventButton.h"
+#include "game/event_screens/FrankensteinEvent.h"
+#include "game/event_screens/HalloweenEvent.h"
+#include "game/event_screens/StPatrickEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
@@ -369,7 +373,14 @@ void ControlMap2D::OpenHalloweenEvent()
         KSystem* system = KSystem::instance();
         if (system && (EventStatics::Form == 1 || EventStatics::Form == 2))
             system->subMapState(SubMapState::MAP_STATE_EVENT);
-        Open("EventForm", EventStatics::Form);
+        HalloweenEvent* box = EventStatics::Form == 1 ? HalloweenEvent::Get() : nullptr;
+        StPatrickEvent* rank = EventStatics::Form == 2 ? StPatrickEvent::Get() : nullptr;
+        if (box)
+            box->ShowEvent();
+        else if (rank)
+            rank->ShowEvent();
+        else
+            Open("EventForm", EventStatics::Form);
         TrackingFirebasePlayEventWeekly();
     } else if (valid && valid()) {
         Info(5178, 5302);
@@ -388,8 +399,12 @@ void ControlMap2D::OpenFrankensteinEvent()
     auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
     auto& valid = MapNeighbours::instance().isValidEventTime;
     if (ready && ready()) {
-        Open("BossChallenge");
+        if (FrankensteinEvent* boss = FrankensteinEvent::Get())
+            boss->ShowEvent();
+        else
+            Open("BossChallenge");
         engine::Log::Info("Event button 3 Frankenstein_{}", EventStatics::currentEventCodeName);
+        TrackingManager::LogFirebase_UIEventButtonClick(3, "Frankenstein_" + EventStatics::currentEventCodeName);
     } else if (valid && valid()) {
         Info(5178, 5302);
     } else {
