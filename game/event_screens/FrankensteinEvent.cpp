@@ -348,7 +348,13 @@ float FrankensteinEvent::ScoreBarValue(int32_t score,
     const int32_t n = static_cast<int32_t>(ladder.size());
     if (n == 0)
         return 0.0f;
-    const int32_t r = L::GetCurRankReachedFrankensteinEvent(score);
+    // The rank reached, as the ladder's rule finds it: rows in order while the score reaches them.
+    int32_t r = 0;
+    for (const ConfigLazyEventBossChallengeRewardRecord& row : ladder) {
+        if (score < row.Score)
+            break;
+        r = row.RankId;
+    }
     if (r >= n)
         return 1.0f;
     const auto scoreOf = [&ladder](int32_t rank) -> int32_t {

@@ -122,3 +122,115 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
     EXPECT_EQ(system->userData.SilverBoxOpened, 1);
     EXPECT_EQ(box->state, HalloweenEvent::State::ExChange);
 }
+
+TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopThreeOnlyToAPayingPlayer)
+{
+    BootWithLiveEvent();
+    RedefineAsForm(2);
+    ASSERT_TRUE(L::isValidEventTimeAndDownloadDone());
+    // Ranks 7..4 need 100, 600, 1500 and 3000 tokens; the top three 5000, 7000 and 9000.
+    system->userData.lazyEventTokens = 3200;
+    EXPECT_EQ(L::NumOfRewardAvailable(), 4);
+    EXPECT_EQ(L::numberTokenToUnlockSecretMode(), 3000);
+
+    ASSERT_TRUE(engine::UICamera::Tap(map->eventBtn->gameObject()));
+    StPatrickEvent* screen = StPatrickEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    ASSERT_EQ(screen->cells.size(), 7u);
+    Step(2);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(screen->cells[i]->gameObject()->activeSelf()) << "top rank " << i + 1;
+    EventRankItem* rank4 = screen->cells[3].Get();
+    EXPECT_EQ(rank4->btnClaim->normalSprite(), "btn_green");
+
+    // Rank 4 pays 50 gold; two taps pay once, the tokens stay, and the claim is in the store.
+    const int32_t gold = system->userData.payMoney;
+    ASSERT_TRUE(engine::UICamera::Tap(rank4->btnClaim->gameObject()));
+    rank4->OnClaimClick();
+    EXPECT_EQ(system->userData.payMoney - gold, 50);
+    EXPECT_EQ(system->userData.lazyEventTokens, 3200);
+    EXPECT_EQ(system->userData.claimRankRewardEvent2, std::vector<int32_t>{4});
+    EXPECT_TRUE(rank4->claimed->activeSelf());
+    EXPECT_EQ(Reloaded().claimRankRewardEvent2, std::vector<int32_t>{4});
+    // A free player's top three stay closed: rank 3's row pays nothing even when its tap comes.
+    system->userData.lazyEventTokens = 5000;
+    EXPECT_FALSE(L::IsUnlockTop3Rank());
+    EXPECT_EQ(L::NumOfRewardAvailable(), 3);
+    screen->cells[2]->OnClaimClick();
+    EXPECT_EQ(system->userData.claimRankRewardEvent2, std::vector<int32_t>{4});
+
+    // A paying player who claimed rank 4: shown again, the top three come up and rank 3 pays.
+    system->userData.isLazyEventPaidUser = true;
+    BackKey();
+    EXPECT_FALSE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    map->OpenHalloweenEvent();
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    Step(2);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(screen->cells[i]->gameObject()->activeSelf()) << "top rank " << i + 1;
+    EXPECT_EQ(L::NumOfRewardAvailable(), 4); // ranks 3, 5, 6, 7
+    const int32_t cash = system->userData.gameMoney;
+    screen->cells[2]->OnClaimClick(); // 5000 cash and 3 damage boosts
+    EXPECT_EQ(system->userData.gameMoney - cash, 5000);
+    // Rank 2 needs 7000: its claim sends the player to the token packs and pays nothing.
+    screen->cells[1]->OnClaimClick();
+    EXPECT_EQ(system->userData.claimRankRewardEvent2, (std::vector<int32_t>{4, 3}));
+    EXPECT_EQ(system->userData.gameMoney - cash, 5000);
+}
+
+TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBattle)
+{
+    BootWithLiveEvent();
+    ASSERT_TRUE(EventStatics::EVENT_BOSS_CHALLENGE);
+    ASSERT_TRUE(engine::UICamera::Tap(map->bossChallengeBtn->gameObject()));
+    FrankensteinEvent* screen = FrankensteinEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_NE(system->userData.frankensteinBattelId, 0);
+    // No developer widgets without the developer flag.
+    EXPECT_FALSE(screen->btnCheat->activeSelf());
+    EXPECT_FALSE(screen->btnCheatNextBattle->activeSelf());
+    // The shipped ladder: 10, 30, 60 and 100 points (the last the event's glove), four cells
+    // across 955.
+    ASSERT_EQ(screen->cells.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(screen->cells[i]->transform()->localPosition().x, 955.0f / 4.0f * static_cast<float>(i + 1));
+    // No score yet: no bar.
+    EXPECT_FALSE(screen->scoreProgress->foregroundWidget->gameObject()->activeSelf());
+
+    // 45 points: two steps of four done, the third half filled (30 to 60).
+    system->userData.lazyEventFrankensteinScore = 45;
+    screen->UpdateScoreProgress();
+    EXPECT_TRUE(screen->scoreProgress->foregroundWidget->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(screen->scoreProgress->value(), 0.625f);
+
+    // Rank 1 (2000 cash) is reached: two taps pay once, and the claim is in the store.
+    const int32_t cash = system->userData.gameMoney;
+    FrankensteinRewardItem* first = screen->cells[0].Get();
+    ASSERT_TRUE(engine::UICamera::Tap(first->gameObject()));
+    first->ClaimReward();
+    EXPECT_EQ(system->userData.gameMoney - cash, 2000);
+    EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, std::vector<int32_t>{1});
+    EXPECT_TRUE(first->goCheck->activeSelf());
+    EXPECT_EQ(Reloaded().claimRewardFrankensteinEvent, std::vector<int32_t>{1});
+    // Rank 3 needs 60: its tap pays nothing.
+    screen->cells[2]->ClaimReward();
+    EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, std::vector<int32_t>{1});
+    // The glove at 100 points: granted once, a second tap only shows its info; the bar is full.
+    system->userData.lazyEventFrankensteinScore = 100;
+    screen->UpdateScoreProgress();
+    EXPECT_FLOAT_EQ(screen->scoreProgress->value(), 1.0f);
+    ASSERT_FALSE(system->IsOwnGlove(EventStatics::eventGlove));
+    screen->cells[3]->ClaimReward();
+    screen->cells[3]->ClaimReward();
+    EXPECT_TRUE(system->IsOwnGlove(EventStatics::eventGlove));
+    EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, (std::vector<int32_t>{1, 4}));
+
+    // The start button: the screen closes, the boss battle is the mission, the equip screen opens.
+    ASSERT_TRUE(engine::UICamera::Tap(Child(screen, "Content/BtnStart")));
+    EXPECT_FALSE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->missiontype, MissionType::Frankenstein);
+    ASSERT_NE(system->GetConfigByID(0, MissionType::None), nullptr);
+}
