@@ -22,6 +22,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLazyEvent2ItemRequired.h"
 #include "game/event_screens/EventScreenParts.h"
+#include "game/event_screens/HalloweenEvent.h"
 #include "game/events/EventRewardCells.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
@@ -355,4 +356,9 @@ void HalloweenEventContent::OnEnabled()
 {
     if (StPatrickEvent* screen = StPatrickEvent::Get())
         screen->OnContentEnable();
+    // The box screen's own token group is re-centred too, once its labels have their sizes.
+    GuiManager* gui = GuiManager::Existing();
+    if (gui && gui->IsLazyScreenBuilt(LazyScreen::halloweenEvent))
+        if (HalloweenEvent* box = gui->lazyScreen<HalloweenEvent>(LazyScreen::halloweenEvent))
+            box->OnContentEnable();
 }

@@ -94,8 +94,8 @@ private:
     engine::Subscription tokensChanged_;
 };
 
-// On the rank and box event screens' content: shows the top three as the claims stand whenever
-// the content comes up.
+// On the rank and box event screens' content: whenever the content comes up, the rank screen shows
+// the top three as the claims stand (and the box screen re-centres its tokens).
 class StPatrickEventContent : public engine::Component
 {
 public:

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "game/event_screens/EventScreenParts.h"
 #include "game/event_screens/FrankensteinEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/event_screens/StPatrickEvent.h"
@@ -103,6 +104,19 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
     }
     ASSERT_TRUE(StepUntil([box] { return box->state == HalloweenEvent::State::ExChange; }, 120));
     EXPECT_EQ(system->userData.payMoney - gold, 25);
+
+    // The time left: a month of the server's window in green; three days or less in red.
+    EXPECT_EQ(box->lbEventTime->color(), engine::Color::green());
+    const engine::DateTime end = EventServerWindow::endSpecEvent;
+    const int64_t now = ServerClock::ServerWallClockNow().Ticks();
+    EventServerWindow::endSpecEvent = engine::DateTime(now + 3 * engine::TimeSpan::TicksPerDay);
+    event_screens::ShowEventTime(box->lbEventTime.Get());
+    EXPECT_EQ(box->lbEventTime->color(), engine::Color::red());
+    EventServerWindow::endSpecEvent =
+        engine::DateTime(now + 3 * engine::TimeSpan::TicksPerDay + 2 * engine::TimeSpan::TicksPerSecond);
+    event_screens::ShowEventTime(box->lbEventTime.Get());
+    EXPECT_EQ(box->lbEventTime->color(), engine::Color::green());
+    EventServerWindow::endSpecEvent = end;
 
     // The back key closes the screen and gives the map back.
     BackKey();
