@@ -25,7 +25,6 @@ struct Pending
 };
 constexpr std::array kStillToCome = {
     // The timed events, their event modes and their downloads.
-    Pending{"events", "updateFrankRewards"},
     // The developer screens of the battle HUD (and the turn smoothing only they choose).
     Pending{"developer tools", "setTurnSmoothing"},
 };

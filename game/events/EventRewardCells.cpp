@@ -16,7 +16,10 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/event_screens/StPatrickEvent.h"
 #include "game/events/LazyEventController.h"
+#include "game/shop/ItemGloveDetail.h"
+#include "game/shop/ItemSkinDetail.h"
 
 SP_REGISTER_COMPONENT(EventSkinInfo, "EventSkinInfo", engine::Field("GunID", &EventSkinInfo::GunID),
                       engine::Field("SkinIndex", &EventSkinInfo::SkinIndex));
@@ -589,6 +592,11 @@ void EventRankItem::ActiveGlovesDownloadWarning(bool active)
         mark->transform()->localScale(active ? engine::Vector3::one() : engine::Vector3::zero());
 }
 
+EventRankItem::EventRankItem()
+{
+    RegisterMessage<EventRankItem>("OnClaimClick", &EventRankItem::OnClaimClick);
+}
+
 void EventRankItem::OnClaimClick()
 {
     KSystem* system = KSystem::instance();
@@ -598,6 +606,13 @@ void EventRankItem::OnClaimClick()
         // Tokens are compared, not spent: a player short of them is sent to the token packs.
         engine::Log::Info("rank event: {} tokens of {} for rank {}; the token store", system->userData.lazyEventTokens,
                           RankRecord.ItemRequired, RankRecord.RandId);
+        if (StPatrickEvent* screen = StPatrickEvent::Get())
+            screen->GotoStoreForToken();
+        return;
+    }
+    // The top three pay only once they are open, whatever a row left on screen shows.
+    if (RankRecord.RandId <= 3 && !LazyEventController::IsUnlockTop3Rank()) {
+        UpdateBtnClaim();
         return;
     }
     // A rank already recorded pays nothing again (a second tap, a row shown twice).
@@ -607,6 +622,11 @@ void EventRankItem::OnClaimClick()
     }
     UpdateBtnClaim();
     LazyEventController::GiveRewardEvent(RankReward, RankRecord.RandId);
+    if (StPatrickEvent* screen = StPatrickEvent::Get()) {
+        if (RankRecord.RandId == 4 && system->userData.isLazyEventPaidUser)
+            screen->ShowTop3Rank();
+        screen->CheckRollToReward();
+    }
     system->isGameResourceChanged = true;
     AppsflyerEventTracking::TrackEventClaimEvent(EventStatics::currentEventCodeName, RankRecord.RandId);
     TrackingManager::LogFirebase_ClaimEvent(RankRecord.RandId, EventStatics::currentEventCodeName);
@@ -615,12 +635,25 @@ void EventRankItem::OnClaimClick()
 
 void EventRankItem::OnSkinClick(int32_t gunId, int32_t skinIndex)
 {
-    if (GunPicture(gunId))
-        engine::Log::Info("rank event: skin details of gun {} skin {}", gunId, skinIndex);
+    ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    const ItemConfig* gun = weapons ? weapons->GetConfigByID(gunId) : nullptr;
+    ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+    StPatrickEvent* screen = StPatrickEvent::Get();
+    if (!gun || !screen)
+        return;
+    engine::GameObject* panel = screen->goSkinDetail.Get();
+    if (ItemSkinDetail* detail = panel ? panel->GetComponentInChildren<ItemSkinDetail>(true) : nullptr)
+        detail->SetData(*gun, skins ? skins->FindSkinRecord(gun->picName, skinIndex) : nullptr, true);
+    screen->ShowSkinDetail();
 }
 
 void EventRankItem::OnGloveClick(int32_t gloveId)
 {
-    if (Glove(gloveId))
-        engine::Log::Info("rank event: glove details of glove {}", gloveId);
+    const HandSkinRecord* glove = Glove(gloveId);
+    StPatrickEvent* screen = StPatrickEvent::Get();
+    ItemGloveDetail* detail = screen ? screen->glovedetail.Get() : nullptr;
+    if (!glove || !detail)
+        return;
+    detail->gameObject()->SetActive(true);
+    detail->SetData(*glove);
 }

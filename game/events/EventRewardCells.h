@@ -113,11 +113,14 @@ public:
     static int32_t GetRewardIndex(int32_t rewardId);
     static int32_t GetRewardSize(int32_t rewardId);
 
+    EventRankItem();
+
     void SetData(const ConfigLazyEvent2ItemRequiredRecord& record);
     void UpdateBtnClaim();
     void UpdateReward();
     // Claims the rank when the tokens reach it: records it, grants its rewards and saves; a rank
-    // claimed before pays nothing again.
+    // claimed before, or a top rank that is not open, pays nothing. Short of tokens: the token
+    // store.
     void OnClaimClick();
     // The slot icons' detail clicks (the rank screen fills its skin and glove panels).
     void OnSkinClick(int32_t gunId, int32_t skinIndex);

@@ -1,4 +1,5 @@
 #include "game/events/LazyEventController.h"
+#include "game/event_screens/FrankensteinEvent.h"
 
 #include <algorithm>
 #include <optional>
@@ -494,9 +495,9 @@ void LazyEventController::ForceGetRewardFromFrankEvent(int32_t kind)
     // Once loaded the ladder answers whatever the boss-challenge switch says.
     InitHalloweenFrankRewards();
     GetRewardFrankensteinEvent(GetIndexFrankensteinRewardId(kind));
-    if (EventStatics::currentEventCodeNumer == FRANKENSTEIN_REFRESH_EVENT_CODE && isValidEventTimeAndDownloadDone() &&
-        updateFrankRewards)
-        updateFrankRewards();
+    if (EventStatics::currentEventCodeNumer == FRANKENSTEIN_REFRESH_EVENT_CODE && isValidEventTimeAndDownloadDone())
+        if (FrankensteinEvent* screen = FrankensteinEvent::Get())
+            screen->UpdateFrankRewards();
 }
 
 void LazyEventController::GiveRewardFrankenstein(const ConfigLazyEventBossChallengeRewardRecord& row)

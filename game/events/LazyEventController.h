@@ -38,6 +38,7 @@ class ConfigLazyEventZombieSkin;
 class ConfigMission;
 class ConfigZombie;
 struct ConfigForm3GachaRewardRecord;
+struct ConfigLazyEvent2ItemRequiredRecord;
 struct ConfigLazyEvent2RewardsRecord;
 struct ConfigLazyEventZombieEquipDetailRecord;
 struct ConfigLazyEventZombieEquipRecord;
@@ -220,8 +221,6 @@ public:
     // guns (the first slot's on a tie); 0 without a row.
     static int32_t GetZombieBiasHealthBattleFrankenstein();
     static int32_t GetFrankensteinScoreByKillZombie(int32_t zombieId);
-    // The boss screen refreshes its reward cells (FrankensteinEvent.UpdateFrankRewards).
-    static inline std::function<void()> updateFrankRewards;
 
     // --- battle-pass board
     static std::vector<ConfigLazyEvent4BattlePassRecord> GetForm4Board();
@@ -264,10 +263,21 @@ public:
                                                                          bool ownFarmSkin, bool ownPaySkin);
 
     // --- the rank event's milestones
+    // Every rank row in file order (none while the rank table is not loaded).
+    static std::vector<ConfigLazyEvent2ItemRequiredRecord> GetListRank();
     static std::vector<ConfigLazyEvent2RewardsRecord> GetRewardRank(int32_t rankId);
     static bool IsClaimRewardRank(int32_t rankId);
-    // Records a claimed rank once; false (nothing recorded) when it was claimed before.
+    // Records a claimed rank once; false (nothing recorded) when it was claimed before. The first
+    // claim of the event reports the play; every claim raises the token-change event.
     static bool SetClaimRewardRank(int32_t rankId);
+    // The three top ranks (ids 1 to 3) are open: rank 4 is claimed by a paying player.
+    static bool IsUnlockTop3Rank();
+    // The rank has a row, is not claimed, and the tokens reach it.
+    static bool isReachButNotClaim(int32_t rankId);
+    // The tokens of the first rank whose name holds no "S"; INT32_MAX without one.
+    static int32_t numberTokenToUnlockSecretMode();
+    // The ranks a rank event's player can claim now (0 for the other forms).
+    static int32_t NumOfRewardAvailable();
     // Grants one milestone's reward rows (never silently) and reports the claim.
     static void GiveRewardEvent(const std::vector<ConfigLazyEvent2RewardsRecord>& rows, int32_t level);
 

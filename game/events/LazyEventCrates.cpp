@@ -161,7 +161,11 @@ bool LazyEventController::SetClaimRewardRank(int32_t rankId)
     UserData* u = Profile();
     if (!u || IsClaimRewardRank(rankId))
         return false;
+    if (u->claimRankRewardEvent2.empty())
+        AppsflyerEventTracking::TrackEventPlayEvent(EventStatics::currentEventCodeName, EventStatics::Form);
     u->claimRankRewardEvent2.push_back(rankId);
+    if (KSystem* system = KSystem::instance())
+        system->CallLazyEventTokensChange();
     return true;
 }
 

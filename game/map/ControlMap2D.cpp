@@ -144,6 +144,8 @@ void ControlMap2D::OnCreated()
     RegisterMessage("AddMoreClickGold", &ControlMap2D::AddMoreClickGold);
     RegisterMessage("AddMoreClickDiamond", &ControlMap2D::AddMoreClickDiamond);
     RegisterMessage("RecommendPackOpenDialog", &ControlMap2D::RecommendPackOpenDialog);
+    // The boss challenge's button (the timed event's own button answers through its HalloweenEventButton).
+    RegisterMessage("OpenFrankensteinEvent", &ControlMap2D::OpenFrankensteinEvent);
     // The friends button: the central object opens the friends screen (logging in first when asked).
     RegisterMessage("FBAddFriendBtnClick", [](const engine::MessageArg&) {
         if (KSystem* system = KSystem::instance())

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/bank/GuiPayment.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
@@ -22,6 +23,9 @@
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
+#include "game/event_screens/FrankensteinEvent.h"
+#include "game/event_screens/HalloweenEvent.h"
+#include "game/event_screens/StPatrickEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/event_items/EventController.h"
 #include "game/event_items/SaleoffEventController.h"
@@ -376,12 +380,17 @@ void ControlMap2D::OpenHalloweenEvent()
         KSystem* system = KSystem::instance();
         if (system && (EventStatics::Form == 1 || EventStatics::Form == 2))
             system->subMapState(SubMapState::MAP_STATE_EVENT);
-        if (EventStatics::Form == 4) {
-            if (BattlePassEvent* screen = BattlePassEvent::Instance())
-                screen->ShowEvent();
-        } else {
+        HalloweenEvent* box = EventStatics::Form == 1 ? HalloweenEvent::Get() : nullptr;
+        StPatrickEvent* rank = EventStatics::Form == 2 ? StPatrickEvent::Get() : nullptr;
+        BattlePassEvent* pass = EventStatics::Form == 4 ? BattlePassEvent::Instance() : nullptr;
+        if (box)
+            box->ShowEvent();
+        else if (rank)
+            rank->ShowEvent();
+        else if (pass)
+            pass->ShowEvent();
+        else if (EventStatics::Form != 4)
             Open("EventForm", EventStatics::Form);
-        }
         TrackingFirebasePlayEventWeekly();
     } else if (valid && valid()) {
         Info(5178, 5302);
@@ -405,8 +414,12 @@ void ControlMap2D::OpenFrankensteinEvent()
     auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
     auto& valid = MapNeighbours::instance().isValidEventTime;
     if (ready && ready()) {
-        Open("BossChallenge");
+        if (FrankensteinEvent* boss = FrankensteinEvent::Get())
+            boss->ShowEvent();
+        else
+            Open("BossChallenge");
         engine::Log::Info("Event button 3 Frankenstein_{}", EventStatics::currentEventCodeName);
+        TrackingManager::LogFirebase_UIEventButtonClick(3, "Frankenstein_" + EventStatics::currentEventCodeName);
     } else if (valid && valid()) {
         Info(5178, 5302);
     } else {

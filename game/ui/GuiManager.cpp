@@ -505,6 +505,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("lockAllControl", &GuiManager::lockAllControl), engine::Field("goNpc", &GuiManager::goNpc),
     engine::Field("guiWatchVideo2", &GuiManager::guiWatchVideo2),
     engine::Field("remindLoginFB", &GuiManager::remindLoginFB),
+    engine::Field("stpatrickEvent", &GuiManager::stpatrickEvent),
+    engine::Field("frankensteinEvent", &GuiManager::frankensteinEvent),
     engine::Field("kTutorialManager", &GuiManager::kTutorialManager),
     engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
     engine::Field("uiMovingSettingController", &GuiManager::uiMovingSettingController),

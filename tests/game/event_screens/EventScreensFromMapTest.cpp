@@ -1,0 +1,250 @@
+// The three event screens opened from the real world map's event buttons while the local peer's
+// live settings run the shipped event: the box event's crates, the rank event's ladder (the same
+// event defined as a rank event) and the boss challenge's ladder. Each claim pays once and is in
+// the store when its tap returns.
+#include <gtest/gtest.h>
+
+#include "engine/random/Random.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
+#include "game/event_screens/EventScreenParts.h"
+#include "game/event_screens/FrankensteinEvent.h"
+#include "game/event_screens/HalloweenEvent.h"
+#include "game/event_screens/StPatrickEvent.h"
+#include "game/events/EventRewardCells.h"
+#include "game/ui/DialogNotEnoughController.h"
+#include "tests/game/event_screens/LiveEventMap.h"
+
+namespace {
+
+using L = LazyEventController;
+
+engine::GameObject* Child(engine::Component* root, const char* path)
+{
+    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
+class EventScreensFromMap : public LiveEventMap
+{
+protected:
+    ~EventScreensFromMap() override { engine::Random::Current().script().Clear(); }
+    void Draws(std::vector<double> values) { engine::Random::Current().Script(std::move(values)); }
+};
+
+} // namespace
+
+TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheRevealOnlyShowsIt)
+{
+    BootWithLiveEvent();
+    ASSERT_EQ(EventStatics::Form, 1);
+    ASSERT_TRUE(engine::UICamera::Tap(map->eventBtn->gameObject()));
+    HalloweenEvent* box = HalloweenEvent::Get();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->goContent->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_EVENT);
+
+    // The shipped crates: silver 100 tokens, a big win every 5th opening; golden 500 tokens and no
+    // big-win loop (-1), so no bar and a plain count.
+    EXPECT_EQ(box->lbprogressSilver->text(), "0/5");
+    EXPECT_TRUE(box->progressSilver->gameObject()->activeSelf());
+    EXPECT_EQ(box->lbprogressGolden->text(), "0");
+    EXPECT_FALSE(box->progressGolden->gameObject()->activeSelf());
+    EXPECT_EQ(box->lbSilverPrice->text(), "100");
+
+    system->userData.lazyEventTokens = 700;
+    const int32_t cash = system->userData.gameMoney;
+    // Silver, free player, first opening: only the cash kind is won, its first share (500).
+    Draws({0, 0, 99, 99, 99, 99, 99, 99, 99, 99, /*amount*/ 0, /*shuffle*/ 0});
+    ASSERT_TRUE(engine::UICamera::Tap(Child(box, "Content/Main/Silver/BtnOpen")));
+    EXPECT_EQ(system->userData.lazyEventTokens, 600);
+    EXPECT_EQ(system->userData.gameMoney - cash, 500);
+    EXPECT_EQ(box->lbprogressSilver->text(), "1/5");
+    {
+        // Leaving the game now, during the bar's run, keeps the payment and the reward alike.
+        const UserData stored = Reloaded();
+        EXPECT_EQ(stored.lazyEventTokens, 600);
+        EXPECT_EQ(stored.gameMoney - cash, 500);
+        EXPECT_EQ(stored.SilverBoxOpened, 1);
+    }
+    // Busy: a second crate, the rules and closing are refused while the opening runs.
+    box->BuySilverBox();
+    box->Hide();
+    EXPECT_EQ(system->userData.lazyEventTokens, 600);
+    EXPECT_TRUE(box->goContent->activeInHierarchy());
+
+    ASSERT_TRUE(StepUntil([box] { return box->claimEnabled; }, 900));
+    EXPECT_EQ(box->state, HalloweenEvent::State::Reiceve);
+    EXPECT_TRUE(box->rewardItems[0]->activeSelf()); // the cash picture
+    // Two taps on the one reward: the reveal ends, nothing more is paid.
+    box->OnBtnClaim();
+    box->OnBtnClaim();
+    ASSERT_TRUE(StepUntil([box] { return box->state == HalloweenEvent::State::ExChange; }, 120));
+    EXPECT_EQ(system->userData.gameMoney - cash, 500);
+    EXPECT_FALSE(box->goGetReward->activeSelf());
+
+    // The golden crate has no loop (-1): its reveal starts at once, its count stays plain, and
+    // every opening rolls with the big-win shares: cash 8000 and gold 25 (always won).
+    const int32_t gold = system->userData.payMoney;
+    Draws({0, 0, 0, 0, 99, 99, 99, 99, /*amounts*/ 0, 0, /*shuffle*/ 0, 0});
+    box->BuyGoldenBox();
+    EXPECT_EQ(system->userData.lazyEventTokens, 100);
+    EXPECT_EQ(system->userData.gameMoney - cash, 8500);
+    EXPECT_EQ(system->userData.payMoney - gold, 25);
+    EXPECT_EQ(box->lbprogressGolden->text(), "1");
+    EXPECT_EQ(box->state, HalloweenEvent::State::Reiceve);
+    ASSERT_EQ(box->curRewards.size(), 2u);
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(StepUntil([box] { return box->claimEnabled; }, 900)) << shown;
+        box->OnBtnClaim();
+    }
+    ASSERT_TRUE(StepUntil([box] { return box->state == HalloweenEvent::State::ExChange; }, 120));
+    EXPECT_EQ(system->userData.payMoney - gold, 25);
+
+    // The time left: a month of the server's window in green; three days or less in red.
+    EXPECT_EQ(box->lbEventTime->color(), engine::Color::green());
+    const engine::DateTime end = EventServerWindow::endSpecEvent;
+    const int64_t now = ServerClock::ServerWallClockNow().Ticks();
+    EventServerWindow::endSpecEvent = engine::DateTime(now + 3 * engine::TimeSpan::TicksPerDay);
+    event_screens::ShowEventTime(box->lbEventTime.Get());
+    EXPECT_EQ(box->lbEventTime->color(), engine::Color::red());
+    EventServerWindow::endSpecEvent =
+        engine::DateTime(now + 3 * engine::TimeSpan::TicksPerDay + 2 * engine::TimeSpan::TicksPerSecond);
+    event_screens::ShowEventTime(box->lbEventTime.Get());
+    EXPECT_EQ(box->lbEventTime->color(), engine::Color::green());
+    EventServerWindow::endSpecEvent = end;
+
+    // The back key closes the screen and gives the map back.
+    BackKey();
+    EXPECT_FALSE(box->goContent->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+
+    // Opened again: too few tokens open the not-enough dialog for event tokens; nothing is spent
+    // or opened.
+    map->OpenHalloweenEvent();
+    ASSERT_TRUE(box->goContent->activeInHierarchy());
+    system->userData.lazyEventTokens = 99;
+    const size_t asked = DialogNotEnoughController::requests.size();
+    box->BuySilverBox();
+    ASSERT_EQ(DialogNotEnoughController::requests.size(), asked + 1);
+    EXPECT_EQ(DialogNotEnoughController::requests.back().type, DialogNotEnoughController::eTypeMoney::Pumpkin);
+    EXPECT_EQ(system->userData.lazyEventTokens, 99);
+    EXPECT_EQ(system->userData.SilverBoxOpened, 1);
+    EXPECT_EQ(box->state, HalloweenEvent::State::ExChange);
+}
+
+TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopThreeOnlyToAPayingPlayer)
+{
+    BootWithLiveEvent();
+    RedefineAsForm(2);
+    ASSERT_TRUE(L::isValidEventTimeAndDownloadDone());
+    // Ranks 7..4 need 100, 600, 1500 and 3000 tokens; the top three 5000, 7000 and 9000.
+    system->userData.lazyEventTokens = 3200;
+    EXPECT_EQ(L::NumOfRewardAvailable(), 4);
+    EXPECT_EQ(L::numberTokenToUnlockSecretMode(), 3000);
+
+    ASSERT_TRUE(engine::UICamera::Tap(map->eventBtn->gameObject()));
+    StPatrickEvent* screen = StPatrickEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    ASSERT_EQ(screen->cells.size(), 7u);
+    Step(2);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(screen->cells[i]->gameObject()->activeSelf()) << "top rank " << i + 1;
+    EventRankItem* rank4 = screen->cells[3].Get();
+    EXPECT_EQ(rank4->btnClaim->normalSprite(), "btn_green");
+
+    // Rank 4 pays 50 gold; two taps pay once, the tokens stay, and the claim is in the store.
+    const int32_t gold = system->userData.payMoney;
+    ASSERT_TRUE(engine::UICamera::Tap(rank4->btnClaim->gameObject()));
+    rank4->OnClaimClick();
+    EXPECT_EQ(system->userData.payMoney - gold, 50);
+    EXPECT_EQ(system->userData.lazyEventTokens, 3200);
+    EXPECT_EQ(system->userData.claimRankRewardEvent2, std::vector<int32_t>{4});
+    EXPECT_TRUE(rank4->claimed->activeSelf());
+    EXPECT_EQ(Reloaded().claimRankRewardEvent2, std::vector<int32_t>{4});
+    // A free player's top three stay closed: rank 3's row pays nothing even when its tap comes.
+    system->userData.lazyEventTokens = 5000;
+    EXPECT_FALSE(L::IsUnlockTop3Rank());
+    EXPECT_EQ(L::NumOfRewardAvailable(), 3);
+    screen->cells[2]->OnClaimClick();
+    EXPECT_EQ(system->userData.claimRankRewardEvent2, std::vector<int32_t>{4});
+
+    // A paying player who claimed rank 4: shown again, the top three come up and rank 3 pays.
+    system->userData.isLazyEventPaidUser = true;
+    BackKey();
+    EXPECT_FALSE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    map->OpenHalloweenEvent();
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    Step(2);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(screen->cells[i]->gameObject()->activeSelf()) << "top rank " << i + 1;
+    EXPECT_EQ(L::NumOfRewardAvailable(), 4); // ranks 3, 5, 6, 7
+    const int32_t cash = system->userData.gameMoney;
+    screen->cells[2]->OnClaimClick(); // 5000 cash and 3 damage boosts
+    EXPECT_EQ(system->userData.gameMoney - cash, 5000);
+    // Rank 2 needs 7000: its claim sends the player to the token packs and pays nothing.
+    screen->cells[1]->OnClaimClick();
+    EXPECT_EQ(system->userData.claimRankRewardEvent2, (std::vector<int32_t>{4, 3}));
+    EXPECT_EQ(system->userData.gameMoney - cash, 5000);
+}
+
+TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBattle)
+{
+    BootWithLiveEvent();
+    ASSERT_TRUE(EventStatics::EVENT_BOSS_CHALLENGE);
+    ASSERT_TRUE(engine::UICamera::Tap(map->bossChallengeBtn->gameObject()));
+    FrankensteinEvent* screen = FrankensteinEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_NE(system->userData.frankensteinBattelId, 0);
+    // No developer widgets without the developer flag.
+    EXPECT_FALSE(screen->btnCheat->activeSelf());
+    EXPECT_FALSE(screen->btnCheatNextBattle->activeSelf());
+    // The shipped ladder: 10, 30, 60 and 100 points (the last the event's glove), four cells
+    // across 955.
+    ASSERT_EQ(screen->cells.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(screen->cells[i]->transform()->localPosition().x, 955.0f / 4.0f * static_cast<float>(i + 1));
+    // No score yet: no bar.
+    EXPECT_FALSE(screen->scoreProgress->foregroundWidget->gameObject()->activeSelf());
+
+    // 45 points: two steps of four done, the third half filled (30 to 60).
+    system->userData.lazyEventFrankensteinScore = 45;
+    screen->UpdateScoreProgress();
+    EXPECT_TRUE(screen->scoreProgress->foregroundWidget->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(screen->scoreProgress->value(), 0.625f);
+
+    // Rank 1 (2000 cash) is reached: two taps pay once, and the claim is in the store.
+    const int32_t cash = system->userData.gameMoney;
+    FrankensteinRewardItem* first = screen->cells[0].Get();
+    ASSERT_TRUE(engine::UICamera::Tap(first->gameObject()));
+    first->ClaimReward();
+    EXPECT_EQ(system->userData.gameMoney - cash, 2000);
+    EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, std::vector<int32_t>{1});
+    EXPECT_TRUE(first->goCheck->activeSelf());
+    EXPECT_EQ(Reloaded().claimRewardFrankensteinEvent, std::vector<int32_t>{1});
+    // Rank 3 needs 60: its tap pays nothing.
+    screen->cells[2]->ClaimReward();
+    EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, std::vector<int32_t>{1});
+    // The glove at 100 points: granted once, a second tap only shows its info; the bar is full.
+    system->userData.lazyEventFrankensteinScore = 100;
+    screen->UpdateScoreProgress();
+    EXPECT_FLOAT_EQ(screen->scoreProgress->value(), 1.0f);
+    ASSERT_FALSE(system->IsOwnGlove(EventStatics::eventGlove));
+    screen->cells[3]->ClaimReward();
+    screen->cells[3]->ClaimReward();
+    EXPECT_TRUE(system->IsOwnGlove(EventStatics::eventGlove));
+    EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, (std::vector<int32_t>{1, 4}));
+
+    // The start button: the screen closes, the boss battle is the mission, the equip screen opens.
+    ASSERT_TRUE(engine::UICamera::Tap(Child(screen, "Content/BtnStart")));
+    EXPECT_FALSE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->missiontype, MissionType::Frankenstein);
+    ASSERT_NE(system->GetConfigByID(0, MissionType::None), nullptr);
+}
