@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The running timed event's screen as the battle and the results reach it: the pictures of its
@@ -11,4 +12,10 @@ public:
     // results' token rows).
     static inline std::string iconEventTex = "DataEvents/EventToken";
     static inline std::string iconEventSprite = "EventToken";
+
+    // The event pictures fetched from the addresses of the event data (their bytes): the world
+    // map's event icon and the screen's item icon.
+    static inline std::optional<std::string> eventMapIconPicture;
+    static inline std::optional<std::string> iconItemPicture;
+    static void SetIconEvent(std::string picture) { iconItemPicture = std::move(picture); }
 };

@@ -6,6 +6,7 @@
 #include "game/events/EventReward.h"
 
 enum class MiniEventGachaOpenType : int32_t;
+enum class MiniEventWeek : int32_t;
 struct MiniEventInfo;
 struct MiniEventStoreData;
 
@@ -26,6 +27,14 @@ public:
     // Opens the crossbow mini-event screen (the shop sends a player short of crossbow pieces).
     static void ShowEvent() { ++showings; }
     static inline int showings = 0;
+    // Selects a week and shows its view (a tile tap, or the map's event button when exactly one
+    // week is open).
+    static void MiniGameClick(MiniEventWeek week);
+    static inline int weekViews = 0;
+    // The screen takes its pictures from the two mini-event atlases once the mini-event bundle is
+    // in use; false until then.
+    static void InitSprite();
+    static inline bool spritesFromBundle = false;
 
     // The current event week of the crossbow mini event.
     static inline int32_t curEventWeek = 0;

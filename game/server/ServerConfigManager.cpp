@@ -496,7 +496,7 @@ void ServerConfigManager::ResetSettings()
     for (int32_t n = 1; n <= 4; ++n) {
         MiniGame game = MiniGameAt(n);
         game.visible = false;
-        game.start = game.end = {};
+        game.timeToStartMinigame = game.timeToEndMinigame = {};
         game.sellingType = -1;
     }
     hasSpecialOfferFromServer = false;
