@@ -987,17 +987,6 @@ bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
         engine::Log::Error("profile blob: the server copy does not decode ({}); the profile is kept", de.lastError());
         return false;
     }
-    // Every blob this game writes holds the identity, the rank and the balances; a message without
-    // them (an empty or cut reply decodes as a message too) would read as a new player's profile.
-    for (int32_t key : {K::KX_USERDATA_KEY_UDID, K::KX_USERDATA_KEY_LEVEL, K::KX_USERDATA_KEY_GAMEMONEY,
-                        K::KX_USERDATA_KEY_PAYMONEY}) {
-        if (!de.containsKey(key)) {
-            engine::Log::Error("profile blob: the server copy holds no whole profile (key {} missing); the profile "
-                               "is kept",
-                               key);
-            return false;
-        }
-    }
     // A damaged reply must not empty the player's only other copy of their progress: the blob is
     // read only once every collection in it is known to be whole.
     if (!BlobWhole(de)) {
