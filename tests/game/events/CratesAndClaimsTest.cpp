@@ -119,6 +119,11 @@ struct RankScreen : engine::Component, EventRewardScreen
     void ShowTop3Rank() override { calls.push_back("top3"); }
     void CheckRollToReward() override { calls.push_back("roll"); }
     void ShowGloveInfo(int32_t gloveId) override { calls.push_back("glove " + std::to_string(gloveId)); }
+    void ShowBoxInfo(int32_t box) override { calls.push_back("box " + std::to_string(box)); }
+    void ShowSkinInfo(int32_t gunId, int32_t skin) override
+    {
+        calls.push_back("skin " + std::to_string(gunId) + "/" + std::to_string(skin));
+    }
 };
 
 // A rank row from the template the rank screen fills its list with, inside that screen.
@@ -191,6 +196,26 @@ TEST_F(CratesAndClaimsTest, ARankRowLaysItsRewardsOutLeftToRightAndPaysItsClaimO
     t.system->userData.isLazyEventPaidUser = true;
     row->OnClaimClick();
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"glove 2", "store", "roll", "top3", "roll"}));
+}
+
+TEST_F(CratesAndClaimsTest, ABigRewardCellsClickShowsTheDetailsOfItsBoxOrSkinOnItsScreen)
+{
+    engine::GameObject* screenObject = t.world.CreateObject("BattlePassScreen");
+    RankScreen* screen = screenObject->AddComponent<RankScreen>();
+    std::shared_ptr<const engine::Template> layout = engine::Template::Load("Prefab/UI/Event/EventRewardItem");
+    ASSERT_NE(layout, nullptr);
+    engine::GameObject* cellObject = engine::Instantiate(layout);
+    ASSERT_NE(cellObject, nullptr);
+    cellObject->transform()->parent(screenObject->transform());
+    EventRewardItem* cell = cellObject->GetComponent<EventRewardItem>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->btnItem.Get(), nullptr);
+    for (const int32_t id : {15, 14, 20305, 5}) {
+        cell->SetReward(id, 1);
+        ASSERT_TRUE(cellObject->SendMessage("OnItemClick"));
+    }
+    // The VIP box, the normal box, gun 3's skin 5; a plain reward has no details.
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"box 1", "box 0", "skin 3/5"}));
 }
 
 TEST(EventRewardRecord, IdsSplitIntoKindItemAndSkin)
