@@ -24,6 +24,11 @@ TEXTS = {
     5228: "Please sign in to the games service to load your game from the server.",
     5229: "The saved game could not be loaded from the server. Please try again later.",
     5497: "The game could not be saved to the server. Please try again later.",
+    # The splash's content download: its stall question, the unstable-network notice and the
+    # restart prompt after a bundle load.
+    5524: "New game data has been loaded. Please restart the game to use it.",
+    5562: "Downloading the event data is taking longer than usual. Do you want to keep waiting?",
+    5579: "The network is unstable. Please check your connection and try the download again.",
     5617: "KEEP YOUR PROGRESS",
     5618: "Thank you for your purchase! Save your game to the server so you never lose it.",
     5619: "Well fought! Save your game to the server so you never lose your progress.",

@@ -183,8 +183,22 @@ def tasks():
     table(path, header, sorted(kept + added, key=lambda row: int(row[0])))
 
 
+def feature_event_model():
+    """The feature-event model: a root object of the start-up scene, kept across loads."""
+    rel = os.path.join(ROOT, "Scenes", "Splash.json")
+    with open(rel, encoding="utf-8") as f:
+        scene = json.load(f)
+    objects = [o for o in scene["objects"] if o.get("name") != "FeatureEventModel"]
+    at = next(i for i, o in enumerate(objects) if o.get("name") == "Managers") + 1
+    objects.insert(at, {"name": "FeatureEventModel", "components": [{"type": "FeatureEventModel"}]})
+    scene["objects"] = objects
+    with open(rel, "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
+
+
 def main():
     os.makedirs(BOSS, exist_ok=True)
+    feature_event_model()
     tasks()
     battles()
     missions()

@@ -522,14 +522,14 @@ public:
 
     // --- profile: skin picture downloads (game/profile/KSystemUnlocks.cpp)
     // Starts the download of a skin's picture bundle unless it is cached or already on its way.
-    // When nothing is started, failCallback (if any) gets 0 while a download of that skin runs,
+    // When nothing is started, failureCallback (if any) gets 0 while a download of that skin runs,
     // else 1 (already cached, or offline and not silent without a held bundle).
     void RequestDownloadSkinFromCDN(const std::string& spriteName, std::function<void()> successCallback,
-                                    std::function<void(int32_t)> failCallback, bool silentDownload = false);
+                                    std::function<void(int32_t)> failureCallback, bool silentDownload = false);
     // Waits for the bundle "<spriteName without white space>.kxobj", keeps its atlas, then calls
-    // successCallback, or failCallback(-1) when the bundle or its atlas cannot be loaded.
+    // successCallback, or failureCallback(-1) when the bundle or its atlas cannot be loaded.
     engine::Routine DownloadSkin(std::string spriteName, std::function<void()> successCallback,
-                                 std::function<void(int32_t)> failCallback);
+                                 std::function<void(int32_t)> failureCallback);
     static bool IsSkinInCache(std::string_view spriteName);
     static std::shared_ptr<const engine::Atlas> GetAtlasFromCDN(std::string_view spriteName);
     // --- end profile: skin picture downloads
@@ -787,19 +787,75 @@ public:
     int32_t crtPassedMissionId = 0;
     // --- end offers
 
-    // --- server: event bundles (game/server/KSystemBundles.cpp)
+    // --- downloads (game/downloads/KSystemStartupDownloads.cpp, KSystemEventBundles.cpp,
+    //     KSystemSkinDownloads.cpp): the content fetched at start-up, the content-download state,
+    //     the timed event's bundles and the event's pictures.
+    // Seconds the game-constants request may take, counted in frame time.
+    static constexpr float kBinaryDataTimeout = 7.0f;
+    // The start-up chain of init_sdks: the game-constants bundle (when the version resource
+    // names its folder), then the live settings and the first bundle, then the event master
+    // configs; the log configuration beside them. Each is optional.
+    void StartStartupDownloads();
+    // The lines of the built-in text "Utils/<name>" ("\r\n" or "\n", empty lines kept), or nothing.
+    static std::optional<std::vector<std::string>> LoadVersion(std::string_view name);
+    engine::Routine DownloadBinaryData();
+    void Process4BinaryController();
+    engine::Routine DownloadFirstBundleController();
+    void Process4FirstBundleController();
+    engine::Routine DownloadEventMasterConfigs();
+    engine::Routine DownloadLogConfigController();
+    // "VN,US;enable": the countries, then the switch; any other form changes nothing.
+    void ReadLogConfig(std::string_view text);
+    void ApplyConfigLogHandler();
+    std::vector<std::string> deltaDNATrackingCountries;
+    bool enableDNALogTrackingCtrl = false;
+    bool isCompletedDownloadConfigCtrl = false;
+    // The content-download state: entered from the splash when the live settings switch on an
+    // event whose bundle the device does not hold (once a run); the splash shows its progress
+    // group (DownloadCDNProgress) and the event bundle downloads behind it.
+    void EnterDownloadCDN();
+    // Whether the splash should fetch the live event's bundle now.
+    bool NeedStartUpEventDownload() const;
+    void StartStateDownloadEventData();
+    void LocalizeStaticText();
+    void DownloadCDNComplete();
+    bool isStartUpEventDownloadAsked = false;
+
     // "EventBundles.kxobj", with userData.lazyEventCDNSuffix after "EventBundles" when set.
     std::string GetUrlEventBundle() const;
     // Whether the bundle is held in memory or in the download cache.
     bool HasEventBundle() const;
     bool HasMonkeyEventBundle() const;
-    // Load the bundle from the cache unless it is held already (on a later frame), then keep it.
+    // The world map's downloads (the event download button).
+    void DownloadEventInWorldMap();
+    engine::Routine DownloadEventBundleData();
+    void DownloadMonkeyEventInWorldMap();
+    engine::Routine DownloadMultiEventBundleData();
+    // The boot loading: the bundle held or from the cache (on a later frame), then put to use.
     void LoadEventBundle();
+    engine::Routine LoadEventBundleData();
+    void ProcessEventBundleData();
     void LoadMonkeyEventBundle();
+    engine::Routine LoadMultiEventBundleData();
+    void ProcessDataMultiEventBundleData();
+    // "MonkeyForm<formId><suffix>.kxobj", fetched at most once after a success.
+    using BundleCallback = std::function<void(std::shared_ptr<engine::IResourceProvider>)>;
+    void ProcessLoadOrDownloadMonkeyConfig(int32_t formId, std::string suffix, BundleCallback callback);
+    static engine::Routine LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback);
+    // After `delayTime` seconds, queues the prompt to restart with the loaded bundles, once.
+    static engine::Routine OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime);
     std::shared_ptr<engine::IResourceProvider> eventBundle;
     std::shared_ptr<engine::IResourceProvider> multiEventBundle;
     static constexpr std::string_view kMultiEventBundle = "EventMultiBundles.kxobj";
-    // --- end server: event bundles
+
+    // The challenge mode's golden skins, in the order they are asked about.
+    static const std::vector<std::string>& GoldenSkins();
+    // Every golden skin's bundle is in the bundle cache; stops at the first that is not.
+    static bool IsLoadAllGoldenSkins();
+    // The current event's two pictures: the map icon and the event screen's item icon.
+    void DownloadResourceForEvent(std::string mapIcon, std::string eventItemIcon);
+    static engine::Routine DownloadSprite(std::string strEventIconMap, std::string strEventIcon);
+    // --- end downloads
 
     // --- life-cycle, badges, popups, service shortcuts, prompts and session helpers
     //     (KSystemNotifications.cpp, KSystemLifecycle.cpp, KSystemPopups.cpp, KSystemServices.cpp,

@@ -15,7 +15,6 @@
 #include "game/battle/KEnvironment.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/downloads/KSystemDownloads.h"
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
@@ -100,8 +99,14 @@ void KSystem::FrameUpdate()
     }
 
     // The cloud sub-steps while the splash menu is up.
-    if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME)
+    if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) {
         UpdateCheckingLoadData();
+        // The live event's bundle is fetched behind the splash's progress bar (game/downloads).
+        if (NeedStartUpEventDownload()) {
+            isStartUpEventDownloadAsked = true;
+            SwitchState(GameState::GAME_STATE_DOWNLOAD_CDN);
+        }
+    }
 
     // What runs in every state.
     if (GuiManager* gui = ExistingGui()) {
@@ -127,7 +132,7 @@ void KSystem::RunEntryAction(GameState state)
     case GameState::GAME_STATE_LOADING_SENCE: EnterLoadingScene(); break;
     case GameState::GAME_STATE_ACTION_PHRASE: EnterActionPhrase(); break;
     case GameState::GAME_STATE_IGM: EnterIGM(); break;
-    case GameState::GAME_STATE_DOWNLOAD_CDN: StartupDownloads::EnterDownloadCDN(*this); break;
+    case GameState::GAME_STATE_DOWNLOAD_CDN: EnterDownloadCDN(); break;
 #if SP_DEVELOPER_TOOLS
     case GameState::GAME_STATE_FASTLOGIN: FastLogin::Enter(*this); break;
 #endif

@@ -6,7 +6,10 @@
 #include "engine/ui/UIProgressBar.h"
 #include "game/core/KSystem.h"
 #include "game/downloads/DownloadManager.h"
-#include "game/downloads/KSystemDownloads.h"
+#include "game/profile/EventStatics.h"
+#include "game/ui/KMessageBox.h"
+#include "game/core/KUtil.h"
+#include "game/downloads/BundleUtil.h"
 
 void DownloadCDNProgress::OnEnabled()
 {
@@ -36,8 +39,53 @@ void DownloadCDNProgress::FrameUpdate()
                        (manager.GetWWW(file) || manager.GetError(file) || !manager.IsUrlRequested(file));
     if (ended) {
         completed = true;
-        StartupDownloads::DownloadCDNComplete(*system);
+        system->DownloadCDNComplete();
+        return;
     }
+    const float limit = static_cast<float>(EventStatics::realDownloadingTimeout +
+                                           EventStatics::checkingStatusTimeoutExtraRealDownloading);
+    if (!waitingStallAnswer && shownTime > limit)
+        OnStall();
+}
+
+void DownloadCDNProgress::OnStall()
+{
+    waitingStallAnswer = true;
+    ++stallCount;
+    KMessageBox* box = KMessageBox::instance();
+    if (stallCount > 1 || !box) {
+        GiveUp();
+        return;
+    }
+    engine::Ref<DownloadCDNProgress> self(this);
+    box->Show(
+        KMessageType::Question, KUtil::GetString(5178), KUtil::GetString(5562),
+        [self] {
+            if (DownloadCDNProgress* screen = self.Get())
+                screen->KeepWaiting();
+        },
+        [self] {
+            if (DownloadCDNProgress* screen = self.Get())
+                screen->GiveUp();
+        });
+}
+
+void DownloadCDNProgress::KeepWaiting()
+{
+    EventStatics::checkingStatusTimeoutExtraRealDownloading = 60;
+    waitingStallAnswer = false;
+    KMessageBox::HideExisting();
+}
+
+void DownloadCDNProgress::GiveUp()
+{
+    KMessageBox::HideExisting();
+    if (completed)
+        return;
+    completed = true;
+    BundleUtil::requestLoadFromBundles = false;
+    if (KSystem* system = KSystem::instance())
+        system->DownloadCDNComplete();
 }
 
 SP_REGISTER_COMPONENT(DownloadCDNProgress, "DownloadCDNProgress", engine::Field("bar", &DownloadCDNProgress::bar),

@@ -16,8 +16,11 @@
 #include "game/core/KUtil.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
-#include "game/downloads/KSystemDownloads.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
+#include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
+#include "game/events/MiniEventInfo.h"
+#include "game/profile/EventStatics.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -109,9 +112,9 @@ void HalloweenEventButton::DownloadEvent()
         }
         button->timewaiting = 0.0f;
         if (button->eventType == CDNEvent::LAZYEVENT)
-            EventBundleDownloads::DownloadEventInWorldMap(*owner);
+            owner->DownloadEventInWorldMap();
         else
-            EventBundleDownloads::DownloadMonkeyEventInWorldMap(*owner);
+            owner->DownloadMonkeyEventInWorldMap();
     });
 }
 
@@ -134,13 +137,36 @@ void HalloweenEventButton::DownloadEventDone()
 {
     if (eventType == CDNEvent::MONKEYEVENT) {
         BundleUtil::LoadUIMonkeyEventAtlas();
+        EventGunTrial::InitSprite();
     } else {
         BundleUtil::LoadUIEventAtlas();
         BundleUtil::LoadDefaultConfig();
+        EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
+        if (EventStatics::Form == 4)
+            CatchUpBattlePass();
     }
     if (GuiManager* gui = GuiManager::Existing())
         if (ControlMap2D* map = gui->bigMap.Get())
             map->CheckShowBtnEvent();
+}
+
+void HalloweenEventButton::CatchUpBattlePass()
+{
+    // Tokens earned before the download buy the tiers they reach, one after the other.
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    int32_t& tier = system->userData.battlePassTier;
+    tier = std::max(tier, 0);
+    const size_t tiers = LazyEventController::GetForm4Board().size();
+    while (static_cast<size_t>(tier) < tiers) {
+        const ConfigLazyEvent4BattlePassRecord* next = LazyEventController::GetForm4Tier(tier + 1);
+        if (!next || system->userData.lazyEventTokens < next->ItemRequired)
+            break;
+        ++tier;
+        system->AddLazyEventTokens(-next->ItemRequired, true);
+    }
+    system->CallLazyEventTokensChange();
 }
 
 void HalloweenEventButton::ShowPopupUnstableNetwork()
@@ -152,8 +178,8 @@ void HalloweenEventButton::ShowPopupUnstableNetwork()
                     gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5579),
                                              [] { KMessageBox::HideExisting(); });
             },
-            PopupController::POPUP_NAME::DOWNLOAD_CDN_FAILED, PopupController::POPUP_TYPE::MESSAGEBOX,
-            PopupController::DISPLAY_TYPE::WORLDMAP);
+            PopupController::POPUP_NAME::DOWNLOAD_CDN_FAILED, PopupController::POPUP_TYPE_MESSAGEBOX,
+            PopupController::DISPLAY_TYPE_WORLDMAP);
 }
 
 void HalloweenEventButton::StopDownload()
@@ -266,10 +292,15 @@ void HalloweenEventButton::OnClick()
     case EventState::Ready:
         if (!map)
             return;
-        if (eventType == CDNEvent::LAZYEVENT)
+        if (eventType == CDNEvent::LAZYEVENT) {
             map->OpenHalloweenEvent();
-        else
+        } else {
             map->OpenCrossBowEvent();
+            if (const MiniEventWeek week = LazyEventController::GetOnly1WeekActive(); week != MiniEventWeek::None) {
+                EventGunTrial::MiniGameClick(week);
+                TrackingManager::LogFirebase_UIEventButtonClick(0, std::string("crossbow_f") + MiniEventWeekName(week));
+            }
+        }
         break;
     case EventState::NeedDownload:
         TrackingManager::LogFBGameTimeBeginDownloadCDN(ObjectName());

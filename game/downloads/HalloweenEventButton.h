@@ -71,6 +71,8 @@ public:
     void EventReady();
     void DownloadEventDone();
     void StopDownload();
+    // A battle-pass event: the tokens earned before the download buy the tiers they reach.
+    void CatchUpBattlePass();
     static void ShowPopupUnstableNetwork();
     void InitBundleName();
     void InitFirstUpdate();

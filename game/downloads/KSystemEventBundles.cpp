@@ -10,8 +10,9 @@
 #include "game/profile/EventStatics.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
-#include "game/downloads/KSystemDownloads.h"
+#include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/EventStatics.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
@@ -53,19 +54,19 @@ bool KSystem::HasMonkeyEventBundle() const
 
 // ---- the world map's downloads --------------------------------------------------------------------
 
-void EventBundleDownloads::DownloadEventInWorldMap(KSystem& system)
+void KSystem::DownloadEventInWorldMap()
 {
-    system.StartRoutine(DownloadEventBundleData(system));
+    StartRoutine(DownloadEventBundleData());
 }
 
-engine::Routine EventBundleDownloads::DownloadEventBundleData(KSystem& system)
+engine::Routine KSystem::DownloadEventBundleData()
 {
-    system.downloadCDNCurrentProcess = 0;
-    const std::string file = system.GetUrlEventBundle();
+    downloadCDNCurrentProcess = 0;
+    const std::string file = GetUrlEventBundle();
     co_await DownloadManager::Instance().WaitDownload(file);
     if (std::shared_ptr<ContentBundle> bundle = Finished(file)) {
         BundleUtil::abBundles = bundle;
-        system.eventBundle = bundle;
+        eventBundle = bundle;
     }
     if (!BundleUtil::abBundles) {
         BundleUtil::requestLoadFromBundles = false;
@@ -76,18 +77,18 @@ engine::Routine EventBundleDownloads::DownloadEventBundleData(KSystem& system)
     }
 }
 
-void EventBundleDownloads::DownloadMonkeyEventInWorldMap(KSystem& system)
+void KSystem::DownloadMonkeyEventInWorldMap()
 {
-    system.StartRoutine(DownloadMultiEventBundleData(system));
+    StartRoutine(DownloadMultiEventBundleData());
 }
 
-engine::Routine EventBundleDownloads::DownloadMultiEventBundleData(KSystem& system)
+engine::Routine KSystem::DownloadMultiEventBundleData()
 {
-    system.downloadCDNCurrentProcess = 0;
+    downloadCDNCurrentProcess = 0;
     co_await DownloadManager::Instance().WaitDownload(std::string(KSystem::kMultiEventBundle));
     if (std::shared_ptr<ContentBundle> bundle = Finished(KSystem::kMultiEventBundle)) {
         BundleUtil::multiEventBundles = bundle;
-        system.multiEventBundle = bundle;
+        multiEventBundle = bundle;
     }
     BundleUtil::requestLoadFromMultiEventBundles = BundleUtil::multiEventBundles != nullptr;
     if (BundleUtil::multiEventBundles)
@@ -99,34 +100,35 @@ engine::Routine EventBundleDownloads::DownloadMultiEventBundleData(KSystem& syst
 void KSystem::LoadEventBundle()
 {
     if (BundleUtil::abBundles) {
-        EventBundleDownloads::ProcessEventBundleData(*this);
+        KSystem::ProcessEventBundleData();
         return;
     }
-    StartRoutine(EventBundleDownloads::LoadEventBundleData(*this));
+    StartRoutine(KSystem::LoadEventBundleData());
 }
 
-engine::Routine EventBundleDownloads::LoadEventBundleData(KSystem& system)
+engine::Routine KSystem::LoadEventBundleData()
 {
-    const std::string file = system.GetUrlEventBundle();
+    const std::string file = GetUrlEventBundle();
     co_await DownloadManager::Instance().WaitDownload(file);
     if (std::shared_ptr<ContentBundle> bundle = Finished(file)) {
         BundleUtil::abBundles = bundle;
-        system.eventBundle = bundle;
+        eventBundle = bundle;
     }
-    ProcessEventBundleData(system);
+    ProcessEventBundleData();
 }
 
-void EventBundleDownloads::ProcessEventBundleData(KSystem& system)
+void KSystem::ProcessEventBundleData()
 {
     if (!BundleUtil::abBundles)
         return;
-    system.eventBundle = BundleUtil::abBundles;
+    eventBundle = BundleUtil::abBundles;
     BundleUtil::requestLoadFromBundles = true;
     BundleUtil::InstallRouter();
     EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
     BundleUtil::LoadUIEventAtlas();
     BundleUtil::LoadGloveDefault();
     BundleUtil::LoadDefaultConfig();
+    EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
     // The event's tables come from the bundle now: the event takes them up.
     LazyEventController::OnEventBundleInUse();
 }
@@ -134,35 +136,36 @@ void EventBundleDownloads::ProcessEventBundleData(KSystem& system)
 void KSystem::LoadMonkeyEventBundle()
 {
     if (BundleUtil::multiEventBundles) {
-        EventBundleDownloads::ProcessDataMultiEventBundleData(*this);
+        KSystem::ProcessDataMultiEventBundleData();
         return;
     }
-    StartRoutine(EventBundleDownloads::LoadMultiEventBundleData(*this));
+    StartRoutine(KSystem::LoadMultiEventBundleData());
 }
 
-engine::Routine EventBundleDownloads::LoadMultiEventBundleData(KSystem& system)
+engine::Routine KSystem::LoadMultiEventBundleData()
 {
     co_await DownloadManager::Instance().WaitDownload(std::string(KSystem::kMultiEventBundle));
     if (std::shared_ptr<ContentBundle> bundle = Finished(KSystem::kMultiEventBundle)) {
         BundleUtil::multiEventBundles = bundle;
-        system.multiEventBundle = bundle;
+        multiEventBundle = bundle;
     }
-    ProcessDataMultiEventBundleData(system);
+    ProcessDataMultiEventBundleData();
 }
 
-void EventBundleDownloads::ProcessDataMultiEventBundleData(KSystem& system)
+void KSystem::ProcessDataMultiEventBundleData()
 {
     if (!BundleUtil::multiEventBundles)
         return;
-    system.multiEventBundle = BundleUtil::multiEventBundles;
+    multiEventBundle = BundleUtil::multiEventBundles;
     BundleUtil::requestLoadFromMultiEventBundles = true;
     BundleUtil::InstallRouter();
     BundleUtil::LoadUIMonkeyEventAtlas();
+    EventGunTrial::InitSprite();
 }
 
 // ---- the mini-event's configuration bundles ----------------------------------------------------------
 
-void EventBundleDownloads::ProcessLoadOrDownloadMonkeyConfig(KSystem& system, int32_t formId, std::string suffix,
+void KSystem::ProcessLoadOrDownloadMonkeyConfig(int32_t formId, std::string suffix,
                                                              BundleCallback callback)
 {
     if (formId < 1 || formId > 4)
@@ -170,10 +173,10 @@ void EventBundleDownloads::ProcessLoadOrDownloadMonkeyConfig(KSystem& system, in
     const std::string file = fmt::format("MonkeyForm{}{}.kxobj", formId, suffix);
     if (BundleUtil::IsAssetBundleLoaded(file))
         return;
-    system.StartRoutine(LoadOrDownloadMonkeyConfigs(file, std::move(callback)));
+    StartRoutine(LoadOrDownloadMonkeyConfigs(file, std::move(callback)));
 }
 
-engine::Routine EventBundleDownloads::LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback)
+engine::Routine KSystem::LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback)
 {
     DownloadManager& manager = DownloadManager::Instance();
     co_await manager.WaitDownload(bundleName);
@@ -188,7 +191,7 @@ engine::Routine EventBundleDownloads::LoadOrDownloadMonkeyConfigs(std::string bu
 
 // ---- the restart prompt --------------------------------------------------------------------------------
 
-engine::Routine EventBundleDownloads::OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime)
+engine::Routine KSystem::OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime)
 {
     co_await engine::WaitSeconds(delayTime);
     // One prompt: it waits in the queue until the screens let it open.
@@ -204,6 +207,6 @@ engine::Routine EventBundleDownloads::OpenPopupAskRestartGameWhenCompleteLoadBun
                         system->DoPreApplicationQuit();
                 });
         },
-        PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN, PopupController::POPUP_TYPE::MESSAGEBOX,
-        PopupController::DISPLAY_TYPE::ANYWHERE);
+        PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN, PopupController::POPUP_TYPE_MESSAGEBOX,
+        PopupController::DISPLAY_TYPE_ANYWHERE);
 }

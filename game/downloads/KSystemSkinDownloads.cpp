@@ -4,17 +4,17 @@
 #include "engine/net/HttpClient.h"
 #include "engine/routine/Routine.h"
 #include "game/core/KSystem.h"
-#include "game/downloads/KSystemDownloads.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/events/EventController.h"
 
-const std::vector<std::string>& SkinDownloads::GoldenSkins()
+const std::vector<std::string>& KSystem::GoldenSkins()
 {
     static const std::vector<std::string> skins = {"M1911_1",  "AK47_4",        "FlameThrower_5", "Laser_2",
                                                    "M3S90_1", "M249_1",        "McMilanCS5_1",   "MP5_1"};
     return skins;
 }
 
-bool SkinDownloads::IsLoadAllGoldenSkins()
+bool KSystem::IsLoadAllGoldenSkins()
 {
     DownloadManager& manager = DownloadManager::Instance();
     for (const std::string& skin : GoldenSkins())
@@ -23,12 +23,12 @@ bool SkinDownloads::IsLoadAllGoldenSkins()
     return true;
 }
 
-void SkinDownloads::DownloadResourceForEvent(KSystem& system, std::string mapIcon, std::string eventItemIcon)
+void KSystem::DownloadResourceForEvent(std::string mapIcon, std::string eventItemIcon)
 {
-    system.StartRoutine(DownloadSprite(std::move(mapIcon), std::move(eventItemIcon)));
+    StartRoutine(DownloadSprite(std::move(mapIcon), std::move(eventItemIcon)));
 }
 
-engine::Routine SkinDownloads::DownloadSprite(std::string strEventIconMap, std::string strEventIcon)
+engine::Routine KSystem::DownloadSprite(std::string strEventIconMap, std::string strEventIcon)
 {
     engine::HttpClient* http = engine::HttpClient::Current();
     if (!http)
@@ -37,13 +37,13 @@ engine::Routine SkinDownloads::DownloadSprite(std::string strEventIconMap, std::
     engine::HttpHandle map = http->Send(engine::HttpRequest::Get(strEventIconMap));
     co_await engine::WaitFor(map);
     if (!map->isNetworkError() && !map->isHttpError())
-        eventMapIconPicture = std::string(map->text());
+        EventController::eventMapIconPicture = std::string(map->text());
     else
         engine::Log::Info("event map icon not fetched: {}", engine::AddressForLog(strEventIconMap));
     engine::HttpHandle item = http->Send(engine::HttpRequest::Get(strEventIcon));
     co_await engine::WaitFor(item);
     if (!item->isNetworkError() && !item->isHttpError())
-        eventItemIconPicture = std::string(item->text());
+        EventController::iconItemPicture = std::string(item->text());
     else
         engine::Log::Info("event item icon not fetched: {}", engine::AddressForLog(strEventIcon));
 }

@@ -15,9 +15,10 @@
 #include "game/data/ConfigManager.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
-#include "game/downloads/KSystemDownloads.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/NetworkInfos.h"
+#include "game/events/LazyEventController.h"
+#include "game/ui/KMessageBox.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ engine::HttpHandle PlainRequest(std::string url, double timeoutSeconds)
 
 } // namespace
 
-std::optional<std::vector<std::string>> StartupDownloads::LoadVersion(std::string_view name)
+std::optional<std::vector<std::string>> KSystem::LoadVersion(std::string_view name)
 {
     std::optional<std::string> text = engine::Resources::LoadText("Utils/" + std::string(name));
     if (!text)
@@ -54,9 +55,9 @@ std::optional<std::vector<std::string>> StartupDownloads::LoadVersion(std::strin
     return lines;
 }
 
-engine::Routine StartupDownloads::DownloadBinaryData(KSystem& system)
+engine::Routine KSystem::DownloadBinaryData()
 {
-    const std::string url = fmt::format("{}{}/{}{}?t={}", NetworkInfos::CDN_SERVER(), system.dataControlVersion,
+    const std::string url = fmt::format("{}{}/{}{}?t={}", NetworkInfos::CDN_SERVER(), dataControlVersion,
                                         NetworkInfos::CDN_FILE_GAME_CONST, NetworkInfos::OBJ_FILE_EXTENSION,
                                         engine::Clock::Now().Ticks());
     engine::Log::Info("game constants: {}", engine::AddressForLog(url));
@@ -88,10 +89,10 @@ engine::Routine StartupDownloads::DownloadBinaryData(KSystem& system)
         engine::Log::Info("-----> Binary data control unavailable. Used data local instead! Istimeout? ({})",
                           timedOut ? "True" : "False");
     }
-    Process4BinaryController(system);
+    Process4BinaryController();
 }
 
-void StartupDownloads::Process4BinaryController(KSystem& system)
+void KSystem::Process4BinaryController()
 {
     if (BundleUtil::binaryController) {
         ConfigManager& tables = ConfigManager::instance();
@@ -100,23 +101,23 @@ void StartupDownloads::Process4BinaryController(KSystem& system)
         EventStatics::LoadConfig(BundleUtil::binaryController.get());
     }
     engine::Log::Info("## BINARY_DATA LOADED/DOWNLOADED!");
-    system.AskServerAtBeginning();
+    AskServerAtBeginning();
     if (!BundleUtil::firstBundle)
-        system.StartRoutine(DownloadFirstBundleController(system));
+        StartRoutine(DownloadFirstBundleController());
     else
-        Process4FirstBundleController(system);
+        Process4FirstBundleController();
 }
 
-engine::Routine StartupDownloads::DownloadFirstBundleController(KSystem& system)
+engine::Routine KSystem::DownloadFirstBundleController()
 {
     const std::string file(NetworkInfos::CDN_FILE_FIRST_BUNDLE);
     co_await DownloadManager::Instance().WaitDownload(file);
     if (std::shared_ptr<BundleTransfer> www = DownloadManager::Instance().GetWWW(file); www && www->error().empty())
         BundleUtil::firstBundle = www->assetBundle();
-    Process4FirstBundleController(system);
+    Process4FirstBundleController();
 }
 
-void StartupDownloads::Process4FirstBundleController(KSystem& system)
+void KSystem::Process4FirstBundleController()
 {
     if (BundleUtil::firstBundle) {
         BundleUtil::InstallRouter();
@@ -128,12 +129,12 @@ void StartupDownloads::Process4FirstBundleController(KSystem& system)
     }
     engine::Log::Info("## FIRST_BUNDLE LOADED/DOWNLOADED!");
     if (!BundleUtil::masterConfigs)
-        system.StartRoutine(DownloadEventMasterConfigs(system));
+        StartRoutine(DownloadEventMasterConfigs());
     else
         BundleUtil::LoadDataFromEventMasterConfigs();
 }
 
-engine::Routine StartupDownloads::DownloadEventMasterConfigs(KSystem&)
+engine::Routine KSystem::DownloadEventMasterConfigs()
 {
     const std::string file(NetworkInfos::CDN_FILE_EVENTMASTER_CONFIGS_BUNDLE);
     co_await DownloadManager::Instance().WaitDownload(file);
@@ -145,7 +146,7 @@ engine::Routine StartupDownloads::DownloadEventMasterConfigs(KSystem&)
     engine::Log::Info("MASTER_EVENT_CONFIGS_BUNDLE LOADED/DOWNLOADED!");
 }
 
-engine::Routine StartupDownloads::DownloadLogConfigController()
+engine::Routine KSystem::DownloadLogConfigController()
 {
     engine::HttpHandle request =
         PlainRequest(NetworkInfos::CDN_SERVER() + std::string(NetworkInfos::FILE_LOG_TRACKING_CONTROLLER), 0.0);
@@ -157,7 +158,7 @@ engine::Routine StartupDownloads::DownloadLogConfigController()
     isCompletedDownloadConfigCtrl = true;
 }
 
-void StartupDownloads::ReadLogConfig(std::string_view text)
+void KSystem::ReadLogConfig(std::string_view text)
 {
     if (text.empty())
         return;
@@ -178,41 +179,58 @@ void StartupDownloads::ReadLogConfig(std::string_view text)
         enableDNALogTrackingCtrl = true;
 }
 
-void StartupDownloads::Start(KSystem& system)
+void KSystem::StartStartupDownloads()
 {
     if (std::optional<std::vector<std::string>> version = LoadVersion("version"); version && !version->empty()) {
-        system.dataControlVersion = version->front();
-        engine::Log::Info("Starting to load binary control from cloud [version : {}]", system.dataControlVersion);
+        dataControlVersion = version->front();
+        engine::Log::Info("Starting to load binary control from cloud [version : {}]", dataControlVersion);
         if (!BundleUtil::binaryController)
-            system.StartRoutine(DownloadBinaryData(system));
+            StartRoutine(DownloadBinaryData());
         else
-            Process4BinaryController(system);
+            Process4BinaryController();
     }
-    system.StartRoutine(DownloadLogConfigController());
+    StartRoutine(DownloadLogConfigController());
 }
 
-void StartupDownloads::ApplyConfigLogHandler()
+void KSystem::ApplyConfigLogHandler()
 {
     // The analytics set-up reads the country list and the switch where it needs them.
 }
 
 // ---- the content-download state ------------------------------------------------------------------------
 
-void StartupDownloads::EnterDownloadCDN(KSystem& system)
+bool KSystem::NeedStartUpEventDownload() const
 {
-    StartStateDownloadEventData(system);
-    LocalizeStaticText(system);
-    system.StartRoutine(EventBundleDownloads::DownloadEventBundleData(system));
+    // Once a run, on the splash before the player has chosen anything, and only for an event the
+    // server switched on whose bundle is neither held nor cached; the download manager must know
+    // the file (its index is loaded), and the device must reach the network.
+    if (isStartUpEventDownloadAsked || isClickPlay || !goSuperMenu || IsOnLanguageChooseState ||
+        checkingLoadDataState != SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE)
+        return false;
+    if (KMessageBox* box = KMessageBox::instance(); box && box->isShowing)
+        return false;
+    if (!LazyEventController::isValidEventTime() || BundleUtil::abBundles || HasEventBundle())
+        return false;
+    DownloadManager& manager = DownloadManager::Instance();
+    return manager.ConfigLoaded() && manager.buildStatesDict.contains(manager.stripBundleSuffix(GetUrlEventBundle())) &&
+           engine::Device::Current().isInternetReachable();
 }
 
-void StartupDownloads::StartStateDownloadEventData(KSystem& system)
+void KSystem::EnterDownloadCDN()
 {
-    if (!system.goSuperMenu)
+    StartStateDownloadEventData();
+    LocalizeStaticText();
+    StartRoutine(DownloadEventBundleData());
+}
+
+void KSystem::StartStateDownloadEventData()
+{
+    if (!goSuperMenu)
         return;
-    auto set = [&system](SplashScreenButtonControl which, bool active) {
+    auto set = [this](SplashScreenButtonControl which, bool active) {
         const auto index = static_cast<size_t>(which);
-        if (index < system.splashScreenControlButtons.size())
-            if (engine::GameObject* button = system.splashScreenControlButtons[index].Get())
+        if (index < splashScreenControlButtons.size())
+            if (engine::GameObject* button = splashScreenControlButtons[index].Get())
                 button->SetActive(active);
     };
     set(SplashScreenButtonControl::CHECKSTATUS, false);
@@ -221,30 +239,31 @@ void StartupDownloads::StartStateDownloadEventData(KSystem& system)
     set(SplashScreenButtonControl::DOWNLOAD, true);
 }
 
-void StartupDownloads::LocalizeStaticText(KSystem& system)
+void KSystem::LocalizeStaticText()
 {
     ConfigLocalizeStatic* table = ConfigManager::instance().configLocalizeStatic();
     auto translate = [&](const std::string& text) {
-        return table ? table->GetCurLocalizeText(text, true, system.GetCurrentLangFromUserInfo()) : text;
+        return table ? table->GetCurLocalizeText(text, true, GetCurrentLangFromUserInfo()) : text;
     };
     std::vector<std::string> texts;
-    for (const std::string& text : system.staticLoadingCDNTextLocalize)
+    for (const std::string& text : EventStatics::staticTextLoadings)
         texts.push_back(translate(text));
-    system.staticLoadingCDNTextLocalize = std::move(texts);
-    system.downloadExtraDataLabel = translate("Downloading extra data");
+    staticLoadingCDNTextLocalize = std::move(texts);
+    downloadExtraDataLabel = translate("Downloading extra data");
 }
 
-void StartupDownloads::DownloadCDNComplete(KSystem& system)
+void KSystem::DownloadCDNComplete()
 {
-    if (system.isLoadCloudBefore) {
-        system.ShowGDPRPolicy([&system] {
-            system.SwitchStateEnterGameNormal(true);
-            system.enterGameStatus = DNAStatusSaveLoadWhenEntered::LOAD_SUCCESS;
-            system.SwitchState(GameState::GAME_STATE_LOADING_MAP);
-            system.CallEnterGameTrigger();
+    if (isLoadCloudBefore) {
+        ShowGDPRPolicy([this] {
+            SwitchStateEnterGameNormal(true);
+            enterGameStatus = DNAStatusSaveLoadWhenEntered::LOAD_SUCCESS;
+            SwitchState(GameState::GAME_STATE_LOADING_MAP);
+            CallEnterGameTrigger();
         });
     } else {
-        system.SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
-        system.SwitchStateEnterGameNormal(false);
+        SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
+        SwitchStateEnterGameNormal(false);
     }
+    EventStatics::checkingStatusTimeoutExtra = 0;
 }

@@ -71,6 +71,10 @@ public:
     // results' rows among them, whether or not the screen was built.
     static inline std::string iconEventSprite = "EventToken";
     static inline std::string iconEventTex = "DataEvents/EventToken";
+    // The event pictures fetched from the addresses of the event data (their bytes): the world
+    // map's event icon and the screen's item icon.
+    static inline std::optional<std::string> eventMapIconPicture;
+    static inline std::optional<std::string> iconItemPicture;
     engine::Ref<EventDialog> eventDialog;
     engine::Ref<engine::UILabel> dropItemIn;
 };

@@ -11,6 +11,7 @@
 #include "game/data/ConfigForm3GachaReward.h"
 #include "game/data/ConfigManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/events/MiniEventInfo.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/results/OpenBoxScreen.h"
@@ -56,6 +57,20 @@ bool StartBattle(ConfigBattle* table, MissionType kind, int32_t KSystem::*field)
 }
 
 } // namespace
+
+void EventGunTrial::MiniGameClick(MiniEventWeek week)
+{
+    if (week == MiniEventWeek::None)
+        return;
+    curEventWeek = static_cast<int32_t>(week);
+    ++weekViews;
+}
+
+void EventGunTrial::InitSprite()
+{
+    const GuiManager* gui = GuiManager::Existing();
+    spritesFromBundle = gui && !gui->uiAtlasMonkeyEvent.empty() && !gui->uiAtlasMonkeyEventStatics.empty();
+}
 
 int32_t EventGunTrial::CurrentForm()
 {

@@ -24,6 +24,7 @@ class EventGunTrialMiniItem;
 struct ConfigEventGunTrialRewardsRecord;
 
 enum class MiniEventGachaOpenType : int32_t;
+enum class MiniEventWeek : int32_t;
 struct MiniEventInfo;
 struct MiniEventStoreData;
 
@@ -73,6 +74,14 @@ public:
     // Opens it on a week's view (the return from a crossbow battle).
     static void ShowEventWeek(int32_t week);
     static inline int showings = 0;
+    // Selects a week and shows its view (a tile tap, or the map's event button when exactly one
+    // week is open).
+    static void MiniGameClick(MiniEventWeek week);
+    static inline int weekViews = 0;
+    // The screen takes its pictures from the two mini-event atlases once the mini-event bundle is
+    // in use; false until then.
+    static void InitSprite();
+    static inline bool spritesFromBundle = false;
 
     // The current event week of the crossbow mini event.
     static inline int32_t curEventWeek = 0;

@@ -107,8 +107,8 @@ void LazyEventController::ReInitAllStaticVariables()
                                  &crtUserDataEventClaimGoldenSkinCodeNumber_Obsolete,
                                  &crtUserDataEventBattlePassTokenCodeNumber_Obsolete};
     for (int32_t n = 1; n <= 20; ++n) {
-        *current[n - 1] = BlobKey(n);
-        *obsolete[n - 1] = BlobKeyObsolete(n);
+        *current[n - 1] = CodeNumber(n);
+        *obsolete[n - 1] = CodeNumber_Obsolete(n);
     }
     crtUserDataMiniEventStoreDataCodeNumber = MiniEventBlobKey();
 }

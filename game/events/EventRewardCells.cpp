@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigHandSkin.h"
@@ -38,6 +39,7 @@ SP_REGISTER_COMPONENT(EventRewardItem, "EventRewardItem", engine::Field("goWaiti
                       engine::Field("btnItem", &EventRewardItem::btnItem));
 SP_REGISTER_COMPONENT(EventRankItem, "EventRankItem", engine::Field("lbRankName", &EventRankItem::lbRankName),
                       engine::Field("lbItemRequired", &EventRankItem::lbItemRequired),
+                      engine::Field("rewards", &EventRankItem::rewards),
                       engine::Field("btnClaim", &EventRankItem::btnClaim),
                       engine::Field("claimed", &EventRankItem::claimed),
                       engine::Field("goGlovesWaiting", &EventRankItem::goGlovesWaiting),
@@ -299,14 +301,19 @@ void EventRewardItem::HideButton()
 
 void EventRewardItem::OnItemClick()
 {
-    // The boxes' and the skins' details belong to the battle-pass screen; it shows them.
+    // The boxes' and the skins' details belong to the screen the cell sits in; it shows them.
+    EventRewardScreen& screen = EventRewardScreen::Of(*this);
     if (rewardid == 14 || rewardid == 15) {
-        engine::Log::Info("battle pass: {} box details", rewardid == 14 ? "normal" : "VIP");
+        screen.ShowBoxInfo(rewardid == 14 ? 0 : 1);
         return;
     }
     int32_t kind = 0, item = 0, skin = 0;
-    if (rewardid >= 1000 && LazyEventController::GetRewardDetail(rewardid, kind, item, skin))
-        engine::Log::Info("battle pass: details of reward {} (kind {}, item {}, skin {})", rewardid, kind, item, skin);
+    if (rewardid < 1000 || !LazyEventController::GetRewardDetail(rewardid, kind, item, skin))
+        return;
+    if (kind == 100 || kind == 200)
+        screen.ShowSkinInfo(item, skin);
+    else if (kind == 300)
+        screen.ShowGloveInfo(item);
 }
 
 // ---- one rank milestone -----------------------------------------------------------------------
@@ -452,7 +459,8 @@ void EventRankItem::UpdateReward()
     };
     for (const ConfigLazyEvent2RewardsRecord& row : RankReward) {
         const int32_t id = row.RewardId;
-        engine::GameObject* slot = rewards[static_cast<size_t>(GetRewardIndex(id))].Get();
+        const auto index = static_cast<size_t>(GetRewardIndex(id));
+        engine::GameObject* slot = index < rewards.size() ? rewards[index].Get() : nullptr;
         if (!slot)
             continue;
         engine::GameObject* number = child(*slot, "Number");
@@ -656,4 +664,68 @@ void EventRankItem::OnGloveClick(int32_t gloveId)
         return;
     detail->gameObject()->SetActive(true);
     detail->SetData(*glove);
+}
+
+EventSkinInfo::EventSkinInfo()
+{
+    RegisterMessage("OnClick", &EventSkinInfo::OnClick);
+}
+
+void EventSkinInfo::OnClick()
+{
+    if (EventRankItem* row = GetComponentInParent<EventRankItem>(true))
+        row->OnSkinClick(GunID, SkinIndex);
+}
+
+EventGloveInfo::EventGloveInfo()
+{
+    RegisterMessage("OnClick", &EventGloveInfo::OnClick);
+}
+
+void EventGloveInfo::OnClick()
+{
+    if (EventRankItem* row = GetComponentInParent<EventRankItem>(true))
+        row->OnGloveClick(handId);
+}
+
+EventRewardItem::EventRewardItem()
+{
+    RegisterMessage("OnItemClick", &EventRewardItem::OnItemClick);
+}
+
+// ---- the screen a cell sits in ------------------------------------------------------------------------
+
+void EventRewardScreen::ShowBoxInfo(int32_t box)
+{
+    engine::Log::Info("event reward: {} box details outside the battle-pass screen", box == 0 ? "normal" : "VIP");
+}
+
+void EventRewardScreen::ShowSkinInfo(int32_t gunId, int32_t skinIndex)
+{
+    engine::Log::Info("event reward: skin details of gun {} skin {} outside an event screen", gunId, skinIndex);
+}
+
+void EventRewardScreen::ShowGloveInfo(int32_t gloveId)
+{
+    engine::Log::Info("event reward: glove details of glove {} outside an event screen", gloveId);
+}
+
+void EventRewardScreen::GotoStoreForToken()
+{
+    if (GuiPayment* bank = GuiPayment::Find())
+        bank->ShowPayment(BankShopTab::Pack);
+}
+
+void EventRewardScreen::ShowTop3Rank() {}
+
+void EventRewardScreen::CheckRollToReward() {}
+
+EventRewardScreen& EventRewardScreen::Of(const engine::Component& cell)
+{
+    static EventRewardScreen outside;
+    for (const engine::Transform* t = cell.gameObject()->transform(); t; t = t->parent())
+        for (engine::Component* component : t->gameObject()->GetAllComponents())
+            if (auto* screen = dynamic_cast<EventRewardScreen*>(component))
+                return *screen;
+    return outside;
 }

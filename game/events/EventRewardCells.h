@@ -4,7 +4,6 @@
 // pass's big rewards, clickable, and the tier lists), and one rank milestone of the rank event
 // with its reward slots and claim button.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,10 +20,36 @@ class UILabel;
 class UISprite;
 } // namespace engine
 
-// The skin a skin slot shows, and the glove a glove slot shows (for their detail clicks).
+// The event screen a reward cell sits in answers the cell's clicks: the battle-pass screen shows
+// its box, skin and glove details, the rank event screen its skin and glove panels, sends a player
+// short of tokens to the token packs, reveals the top three ranks and scrolls on to the next
+// claimable rank after a claim. A screen derives from this beside its component base and overrides
+// what it shows; what it leaves is logged, and the way to the token packs opens the bank's pack tab.
+class EventRewardScreen
+{
+public:
+    virtual ~EventRewardScreen() = default;
+    // 0 the normal box, 1 the VIP box.
+    virtual void ShowBoxInfo(int32_t box);
+    virtual void ShowSkinInfo(int32_t gunId, int32_t skinIndex);
+    virtual void ShowGloveInfo(int32_t gloveId);
+    virtual void GotoStoreForToken();
+    virtual void ShowTop3Rank();
+    virtual void CheckRollToReward();
+
+    // The screen the cell's object sits under (itself or a parent, active or not); a cell outside
+    // every event screen is answered by the defaults.
+    static EventRewardScreen& Of(const engine::Component& cell);
+};
+
+// The skin a skin slot shows, and the glove a glove slot shows: the slot icon's button sends
+// "OnClick" here, and the rank row above shows that skin's or glove's details.
 class EventSkinInfo : public engine::Component
 {
 public:
+    EventSkinInfo();
+    void OnClick();
+
     int32_t GunID = 0;
     int32_t SkinIndex = 0;
 };
@@ -32,6 +57,9 @@ public:
 class EventGloveInfo : public engine::Component
 {
 public:
+    EventGloveInfo();
+    void OnClick();
+
     int32_t handId = 0;
 };
 
@@ -69,6 +97,8 @@ protected:
 class EventRewardItem : public EventTierRewardItem
 {
 public:
+    // The icon button sends "OnItemClick".
+    EventRewardItem();
     void OnItemClick();
 
     engine::Ref<engine::UIButton> btnItem;
@@ -113,8 +143,8 @@ public:
     static int32_t GetRewardIndex(int32_t rewardId);
     static int32_t GetRewardSize(int32_t rewardId);
 
+    // The claim button sends "OnClaimClick".
     EventRankItem();
-
     void SetData(const ConfigLazyEvent2ItemRequiredRecord& record);
     void UpdateBtnClaim();
     void UpdateReward();
@@ -129,7 +159,8 @@ public:
     void ActiveGlovesDownloadWarning(bool active);
 
     engine::Ref<engine::UILabel> lbRankName, lbItemRequired;
-    std::array<engine::Ref<engine::GameObject>, SLOT_COUNT> rewards;
+    // One slot object per Slot constant, in their order (from the template).
+    std::vector<engine::Ref<engine::GameObject>> rewards;
     engine::Ref<engine::UIButton> btnClaim;
     engine::Ref<engine::GameObject> claimed, goGlovesWaiting;
     engine::Ref<engine::GameObject> lbGlovesDownloadWarning;

@@ -12,6 +12,7 @@
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/downloads/BundleUtil.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/store/PaymentController.h"
@@ -450,4 +451,33 @@ void EventStatics::CheckDownloadExtraSkin()
                 FetchSkinPicture(glove->picName);
         }
     }
+}
+
+// ---- the event's resource effects ---------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kAffectResource = "eventAffectResource";
+
+} // namespace
+
+void EventStatics::LoadSomethingPrerequisites()
+{
+    std::optional<std::string> description;
+    if (BundleUtil::firstBundle)
+        description = BundleUtil::firstBundle->Find(kAffectResource);
+    if (!description)
+        description = engine::Resources::LoadText("DataEvents/" + std::string(kAffectResource));
+    if (description && !description->empty())
+        affectResourceDescription = std::move(*description);
+    BundleUtil::LoadSkinConfig(true);
+    BundleUtil::LoadResourceString();
+}
+
+void EventStatics::LoadConfigResourceAffects(engine::IResourceProvider* bundle)
+{
+    if (!bundle)
+        return;
+    if (std::optional<std::string> description = bundle->Find(kAffectResource))
+        affectResourceDescription = std::move(*description);
 }

@@ -306,7 +306,7 @@ public:
     // written.
     static inline std::string crtUserDataEventFirstTimeEventCode_Obsolete;
 
-    // Blob keys of the current event's entries (BlobKey of their entry number), and the same in
+    // Blob keys of the current event's entries (CodeNumber of their entry number), and the same in
     // the legacy numbering under the name followed by _Obsolete; set by ReInitAllStaticVariables.
     static inline int32_t crtUserDataEventTokenCodeNumber, crtUserDataEventSilverBoxOpenedCodeNumber,
         crtUserDataEventGoldBoxOpenedCodeNumber, crtUserDataEventIsPaidUserCodeNumber,
@@ -331,12 +331,13 @@ public:
     // The mini-event text's blob key (MiniEventBlobKey).
     static inline int32_t crtUserDataMiniEventStoreDataCodeNumber;
 
-    // Blob key of entry n (1 to 20) of the current event, in the current and the legacy numbering.
-    static int32_t BlobKey(int32_t n)
+    // The integer key of datum n (1 to 20) of the current event: the one its field ending CodeNumber
+    // holds, and the legacy numbering its field ending CodeNumber_Obsolete holds.
+    static int32_t CodeNumber(int32_t n)
     {
         return KX_USERDATA_KEY_EVENT_ROOT_V2 + maxFieldToSave * EventStatics::currentEventCodeNumer + n;
     }
-    static int32_t BlobKeyObsolete(int32_t n)
+    static int32_t CodeNumber_Obsolete(int32_t n)
     {
         return KX_USERDATA_KEY_EVENT_ROOT + maxFieldToSave_Obsolete * EventStatics::currentEventCodeNumer + n;
     }

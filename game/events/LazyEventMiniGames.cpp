@@ -70,7 +70,7 @@ void LazyEventController::ActiveNextMiniEvent()
     const int64_t now = ServerClock::ServerWallClockNow().Ticks();
     for (int32_t n = 1; n <= 4; ++n) {
         ServerConfigManager::MiniGame game = ServerConfigManager::MiniGameAt(n);
-        game.visible = game.start.Ticks() < now && now < game.end.Ticks();
+        game.visible = game.timeToStartMinigame.Ticks() < now && now < game.timeToEndMinigame.Ticks();
     }
 }
 

@@ -12,6 +12,18 @@ enum class MiniEventWeek : int32_t
     Week4 = 4,
 };
 
+// "Week1" to "Week4" (the analytics names of the weeks); empty for None.
+inline const char* MiniEventWeekName(MiniEventWeek week)
+{
+    switch (week) {
+    case MiniEventWeek::Week1: return "Week1";
+    case MiniEventWeek::Week2: return "Week2";
+    case MiniEventWeek::Week3: return "Week3";
+    case MiniEventWeek::Week4: return "Week4";
+    default: return "";
+    }
+}
+
 // Which crossbow battle a week starts.
 enum class MiniEventGameplay : int32_t
 {

@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigEventGunTrialItemRequired.h"
+#include "game/data/ConfigEventGunTrialReward.h"
+#include "game/data/ConfigForm3GachaBox.h"
 #include "game/data/ConfigForm3GachaReward.h"
+#include "game/data/CrossbowBullseyeRewardInfo.h"
+#include "game/data/TableReader.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/downloads/BundleFile.h"
 #include "game/events/LazyEventController.h"
 #include "game/server/SafeName.h"
 #include "game/server/ServerClock.h"
@@ -59,15 +63,55 @@ bool ReadDay(std::string_view text, engine::DateTime& into)
 }
 
 // The week's configuration bundle, fetched once per run.
-engine::Routine LoadWeekBundle(std::string fileName)
+// Replaces one table of the registry from a text asset of the week's bundle; a text that does not
+// read leaves the table as it was.
+template <class Table> void ReplaceFrom(ContentBundle& bundle, std::string_view asset, Table* table)
 {
-    auto request = std::make_shared<BundleRequest>();
-    request->fileName = fileName;
-    co_await DownloadManager::Instance().Download(request);
-    if (request->bundle)
-        engine::Log::Info("crossbow mini event: week bundle {} loaded", fileName);
-    else
-        engine::Log::Info("crossbow mini event: no week bundle {}; the week keeps its built-in tables", fileName);
+    std::optional<std::string> text = bundle.Find(asset);
+    if (!text || !table)
+        return;
+    try {
+        Table check;
+        check.LoadFromString(*text);
+        if (check.isFailed() || check.Records().empty()) {
+            engine::Log::Warning("crossbow mini event: {} of the week bundle holds no rows; the table is kept", asset);
+            return;
+        }
+        table->LoadFromString(*text);
+    } catch (const ConfigDataError& error) {
+        engine::Log::Warning("crossbow mini event: {} of the week bundle does not read ({}); the table is kept", asset,
+                             error.what());
+    }
+}
+
+// The week's tables from its configuration bundle.
+void ApplyWeekBundle(int32_t formId, const std::shared_ptr<engine::IResourceProvider>& provider)
+{
+    ContentBundle* bundle = provider.get();
+    if (!bundle)
+        return;
+    ConfigManager& tables = ConfigManager::instance();
+    switch (formId) {
+    case 1:
+        ReplaceFrom(*bundle, "EventGunTrialRewardForm1", tables.configEventGunTrialRewardForm1());
+        ReplaceFrom(*bundle, "EventGunTrialRandForm1", tables.configEventGunTrialItemRequiredForm1());
+        break;
+    case 2:
+        ReplaceFrom(*bundle, "EventGunTrialRewardForm2", tables.configEventGunTrialRewardForm2());
+        ReplaceFrom(*bundle, "EventGunTrialRandForm2", tables.configEventGunTrialItemRequiredForm2());
+        break;
+    case 3:
+        ReplaceFrom(*bundle, "ConfigForm3GachaBox", tables.configForm3GachaBox());
+        ReplaceFrom(*bundle, "ConfigForm3GachaReward", tables.configForm3GachaReward());
+        MonkeyEventSegment::ProcessDownloadSkinForm3IfNeeded();
+        break;
+    case 4:
+        ReplaceFrom(*bundle, "CrossbowBullseyeRewardInfo", tables.configCrossbowBullseyeRewardInfo());
+        break;
+    default:
+        break;
+    }
+    engine::Log::Info("crossbow mini event: week {} tables from its bundle", formId);
 }
 
 } // namespace
@@ -199,13 +243,15 @@ void MonkeyEventSegment::CheckingValidEventSegment() const
     game.visible = IsSegmentValid();
     if (!game.visible)
         return;
-    game.start = timeStart;
-    game.end = timeEnd;
+    game.timeToStartMinigame = timeStart;
+    game.timeToEndMinigame = timeEnd;
     game.sellingType = sellingType;
     engine::Log::Info("crossbow mini event {}: week {} open, selling type {}", EventStatics::currentMonkeyEventCodeNumer,
                       formId, sellingType);
     if (KSystem* system = KSystem::instance())
-        system->StartRoutine(LoadWeekBundle("MonkeyForm" + std::to_string(formId) + suffix_bundle + ".kxobj"));
+        system->ProcessLoadOrDownloadMonkeyConfig(
+            formId, suffix_bundle,
+            [form = formId](std::shared_ptr<engine::IResourceProvider> bundle) { ApplyWeekBundle(form, bundle); });
     if (formId == 3)
         ProcessDownloadSkinForm3IfNeeded();
 }

@@ -211,7 +211,7 @@ std::shared_ptr<const engine::Atlas> KSystem::GetAtlasFromCDN(std::string_view s
 }
 
 void KSystem::RequestDownloadSkinFromCDN(const std::string& spriteName, std::function<void()> successCallback,
-                                         std::function<void(int32_t)> failCallback, bool silentDownload)
+                                         std::function<void(int32_t)> failureCallback, bool silentDownload)
 {
     const bool running = std::find(skinOnDownloadProcess.begin(), skinOnDownloadProcess.end(), spriteName) !=
                          skinOnDownloadProcess.end();
@@ -220,16 +220,16 @@ void KSystem::RequestDownloadSkinFromCDN(const std::string& spriteName, std::fun
         if (silentDownload || isNetworkAvailable() || DownloadManager::Instance().IsBundleCached(name + ".kxobj")) {
             skinOnDownloadProcess.push_back(spriteName);
             TrackingManager::LogFBGameTimeBeginDownloadCDN(spriteName);
-            StartRoutine(DownloadSkin(spriteName, std::move(successCallback), std::move(failCallback)));
+            StartRoutine(DownloadSkin(spriteName, std::move(successCallback), std::move(failureCallback)));
             return;
         }
     }
-    if (failCallback)
-        failCallback(running ? 0 : 1);
+    if (failureCallback)
+        failureCallback(running ? 0 : 1);
 }
 
 engine::Routine KSystem::DownloadSkin(std::string spriteName, std::function<void()> successCallback,
-                                      std::function<void(int32_t)> failCallback)
+                                      std::function<void(int32_t)> failureCallback)
 {
     const std::string name = KUtil::AntiSpace(spriteName);
     auto request = std::make_shared<BundleRequest>();
@@ -239,8 +239,8 @@ engine::Routine KSystem::DownloadSkin(std::string spriteName, std::function<void
     std::shared_ptr<const engine::Atlas> atlas = request->bundle ? AtlasFromBundle(*request->bundle, name) : nullptr;
     if (!atlas) {
         TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, true, "Cannot download");
-        if (failCallback)
-            failCallback(-1);
+        if (failureCallback)
+            failureCallback(-1);
         co_return;
     }
     BundleUtil::allSkinFromCDN.insert_or_assign(spriteName, std::move(atlas));

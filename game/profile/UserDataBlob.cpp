@@ -120,7 +120,7 @@ void WriteEventPart(const UserData& u, FBEncode& en)
     if (!EventCodeInBand())
         return;
     const int32_t form = EventStatics::Form;
-    const auto key = [](int32_t n) { return L::BlobKey(n); };
+    const auto key = [](int32_t n) { return L::CodeNumber(n); };
     en.addInt(key(form == 4 ? 20 : 1), u.lazyEventTokens);
     en.addBoolean(key(4), u.isLazyEventPaidUser);
     en.addBoolean(key(5), u.hadGetLoginReward);
@@ -643,8 +643,8 @@ bool ReadBlob(UserData& u, const FBDecode& de, ProfileBlobEffects& central)
                  static_cast<DailyQuestData&>(q) = task(e);
                  u.eventQuestData.push_back(q);
              });
-        u.eventQuestClaimedBigReward = de.getBoolean(L::BlobKey(8), false);
-        u.eventQuestNewFeature = de.getBoolean(L::BlobKey(9), false);
+        u.eventQuestClaimedBigReward = de.getBoolean(L::CodeNumber(8), false);
+        u.eventQuestNewFeature = de.getBoolean(L::CodeNumber(9), false);
     }
 
     Refill questReceived(u.questReceivedStatus);
@@ -866,8 +866,8 @@ std::vector<uint8_t> UserData::ToBinayData()
     put(UserDataRun(&UserData::dailyQuestClaimedBigReward, &UserData::dailyQuestNewFeature));
     if (EventStatics::Form == 1 && EventCodeInBand()) {
         PutTasks(en, K::KX_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH, eventQuestData, "eventQuestData");
-        en.addBoolean(L::BlobKey(8), eventQuestClaimedBigReward);
-        en.addBoolean(L::BlobKey(9), eventQuestNewFeature);
+        en.addBoolean(L::CodeNumber(8), eventQuestClaimedBigReward);
+        en.addBoolean(L::CodeNumber(9), eventQuestNewFeature);
     }
     PutIntPairs(en, K::KX_USERDATA_KEY_QUEST_RECEIVE_STATUS_LENGTH, questReceivedStatus, "questReceivedStatus");
     PutIntPairs(en, K::KX_USERDATA_KEY_QUEST_LOOP_COUNT_LENGTH, questLoopCount, "questLoopCount");
@@ -1003,7 +1003,7 @@ bool UserData::ToThisByBinaryData(std::span<const uint8_t> data)
 bool UserData::NeedReadFromOldDataVersion(const FBDecode& de) const
 {
     const int32_t n = EventStatics::Form == 4 ? 20 : 1;
-    return !de.containsKey(L::BlobKey(n)) && de.containsKey(L::BlobKeyObsolete(n));
+    return !de.containsKey(L::CodeNumber(n)) && de.containsKey(L::CodeNumber_Obsolete(n));
 }
 
 void UserData::LoadDataLazyEvent(const FBDecode& de)
@@ -1011,7 +1011,7 @@ void UserData::LoadDataLazyEvent(const FBDecode& de)
     if (!EventCodeInBand())
         return;
     const bool legacy = NeedReadFromOldDataVersion(de);
-    const auto key = [legacy](int32_t n) { return legacy ? L::BlobKeyObsolete(n) : L::BlobKey(n); };
+    const auto key = [legacy](int32_t n) { return legacy ? L::CodeNumber_Obsolete(n) : L::CodeNumber(n); };
     const int32_t form = EventStatics::Form;
     lazyEventTokens = de.getInt(key(form == 4 ? 20 : 1), 0);
     isLazyEventPaidUser = de.getBoolean(key(4), false);

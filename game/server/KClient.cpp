@@ -10,6 +10,7 @@
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/KXKeys.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
 #include "game/services/GPGSManager.h"
@@ -29,6 +30,24 @@ std::optional<std::string> Token()
 {
     KSystem* system = KSystem::instance();
     return system && system->gPGSManager ? system->gPGSManager->GetUserToken() : std::nullopt;
+}
+
+// Every profile this game saves holds its identity, rank and balances. A copy without them (an
+// empty or cut message decodes as a message too) would read as a new player's profile and replace
+// the player's own: it is refused.
+bool HoldsWholeProfile(const std::vector<uint8_t>& blob)
+{
+    FBDecode copy;
+    if (!copy.decode(std::span<const uint8_t>(blob)))
+        return true; // the profile's reader refuses it and says why
+    for (int32_t key : {KXKeys::KX_USERDATA_KEY_UDID, KXKeys::KX_USERDATA_KEY_LEVEL, KXKeys::KX_USERDATA_KEY_GAMEMONEY,
+                        KXKeys::KX_USERDATA_KEY_PAYMONEY}) {
+        if (!copy.containsKey(key)) {
+            engine::Log::Warning("server copy: no whole profile (key {} missing); the local profile is kept", key);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The decoded reply of a command that answered, or none.
@@ -107,7 +126,7 @@ void KClient::LoadUserData(Answer answer)
             KSystem* k = KSystem::instance();
             const std::optional<FBDecode> message = Decoded(code, reply);
             const std::vector<uint8_t>* blob = message ? message->getBinary(kKeyLoadBlob) : nullptr;
-            if (k && message && message->getInt(kKeyResult, 0) == 1 && blob) {
+            if (k && message && message->getInt(kKeyResult, 0) == 1 && blob && HoldsWholeProfile(*blob)) {
                 // The local profile about to be replaced is kept aside, dated, by the next save.
                 if (std::optional<std::string> aside = engine::KeyValueStore::Current().BackUpBeforeNextSave())
                     engine::Log::Info("server copy: the local profile is kept as {} before it is replaced", *aside);

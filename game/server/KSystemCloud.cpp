@@ -178,7 +178,7 @@ void KSystem::QuickSaveGameOnCloud(int32_t displayType, std::function<void(int r
             });
         };
         if (Popups* popups = Popups::Instance())
-            popups->Push(std::move(open), name, Popups::POPUP_TYPE::MESSAGEBOX,
+            popups->Push(std::move(open), name, Popups::POPUP_TYPE_MESSAGEBOX,
                          static_cast<Popups::DISPLAY_TYPE>(displayType));
         else
             open({});

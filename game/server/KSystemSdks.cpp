@@ -11,7 +11,6 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/downloads/KSystemDownloads.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/FirebaseABTestMng.h"
@@ -34,7 +33,7 @@ void KSystem::init_sdks()
     // The start-up downloads (game/downloads/KSystemStartupDownloads.cpp): the game-constants
     // bundle, then the start-up command and the first bundle, then the event master configs; the
     // log configuration beside them.
-    StartupDownloads::Start(*this);
+    StartStartupDownloads();
     StartRoutine(CheckInternetConnection());
     // The remote-configuration campaigns, when the service's dependency check finds it available.
     if (platform::RemoteConfig::Current().IsAvailable())

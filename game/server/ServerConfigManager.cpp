@@ -412,6 +412,11 @@ void ServerConfigManager::InitData(const FBDecode& reply)
     if (system && reply.containsKey(Key::kDeveloperAccounts) &&
         IsDeveloperAccount(reply.getString(Key::kDeveloperAccounts, ""), system->GetUserId(), IsDeveloperBuild()))
         system->isAccountAllowCheat = true;
+    // A reply that lands once the player has entered the game missed the entry's check of the
+    // segment and country rules (and the crossbow weeks it opens): the check runs now.
+    if (system && system->gameCurState() >= GameState::GAME_STATE_LOADING_MAP &&
+        system->gameCurState() != GameState::GAME_STATE_DOWNLOAD_CDN)
+        ValidateAllPackages();
 }
 
 // ---- windows -----------------------------------------------------------------------------------
@@ -496,7 +501,7 @@ void ServerConfigManager::ResetSettings()
     for (int32_t n = 1; n <= 4; ++n) {
         MiniGame game = MiniGameAt(n);
         game.visible = false;
-        game.start = game.end = {};
+        game.timeToStartMinigame = game.timeToEndMinigame = {};
         game.sellingType = -1;
     }
     hasSpecialOfferFromServer = false;

@@ -127,11 +127,12 @@ public:
     static inline int32_t miniGame1SellingType = -1, miniGame2SellingType = -1, miniGame3SellingType = -1,
                           miniGame4SellingType = -1;
     // Mini game N's four settings (N from 1 to 4), for the code that walks them in order.
+    // Week n's flag, window (timeToStartMinigame<n>, timeToEndMinigame<n>) and selling type.
     struct MiniGame
     {
         bool& visible;
-        engine::DateTime& start;
-        engine::DateTime& end;
+        engine::DateTime& timeToStartMinigame;
+        engine::DateTime& timeToEndMinigame;
         int32_t& sellingType;
     };
     static MiniGame MiniGameAt(int32_t n);

@@ -222,7 +222,7 @@ void SyncDataGui::OnUploadDataToCloud_Click()
                 return;
             gui->SetButtonStatus(SyncType::Upload);
             gui->waitingTimeout = engine::Time::time() + POPUP_WAITING_TIMEOUT;
-            k->QuickSaveGameOnCloud(static_cast<int32_t>(PopupController::DISPLAY_TYPE::ANYWHERE),
+            k->QuickSaveGameOnCloud(static_cast<int32_t>(PopupController::DISPLAY_TYPE_ANYWHERE),
                                     [](int) { SyncDataGui::Close(); });
         },
         [] { KMessageBox::HideExisting(); });

@@ -63,6 +63,12 @@ public:
         WORLDMAP = 0,
         ANYWHERE = 1,
     };
+    // The queue's names of the kinds and the places: a world-map popup waits until the map is idle,
+    // one shown anywhere opens at once.
+    static constexpr POPUP_TYPE POPUP_TYPE_CONTROLLER = POPUP_TYPE::CONTROLLER;
+    static constexpr POPUP_TYPE POPUP_TYPE_MESSAGEBOX = POPUP_TYPE::MESSAGEBOX;
+    static constexpr DISPLAY_TYPE DISPLAY_TYPE_WORLDMAP = DISPLAY_TYPE::WORLDMAP;
+    static constexpr DISPLAY_TYPE DISPLAY_TYPE_ANYWHERE = DISPLAY_TYPE::ANYWHERE;
 
     using Parameters = std::vector<std::any>;
     using CallPopup = std::function<void(const Parameters&)>;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
@@ -53,4 +54,27 @@ TEST(DownloadScreenTest, TheBarFillsWithTheEventBundleAndTheStateEndsWhenItArriv
     EXPECT_FLOAT_EQ(screen->bar->value(), 1.0f);
     EXPECT_EQ(screen->lbDetail->text(), "2.50MB/2.50MB");
     manager.Reset();
+}
+
+TEST(StartupDownloadsTest, TheLogConfigurationIsReadOnlyInItsTwoPartForm)
+{
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->enabled(false);
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> countries;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"VN,US;enable", {"VN", "US"}, true}, Case{"VN,US", {"TH"}, false},
+                          Case{"VN;US;enable", {"TH"}, false}, Case{"JP;off", {"JP"}, false}}) {
+        system->deltaDNATrackingCountries = {"TH"};
+        system->enableDNALogTrackingCtrl = false;
+        system->ReadLogConfig(c.text);
+        EXPECT_EQ(system->deltaDNATrackingCountries, c.countries) << c.text;
+        EXPECT_EQ(system->enableDNALogTrackingCtrl, c.enabled) << c.text;
+    }
 }

@@ -16,6 +16,7 @@
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/downloads/HalloweenEventButton.h"
+#include "game/profile/EventStatics.h"
 
 namespace {
 
@@ -93,4 +94,23 @@ TEST_F(EventButtonTest, AtFullProgressTheBundleIsUsedOnTheFifthFrameAndTheButton
     ASSERT_EQ(button->state, HalloweenEventButton::EventState::Ready);
     ASSERT_EQ(AnalyticsLog::Count("End Download CDN"), 1);
     EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("IsError"), "Success");
+}
+
+TEST_F(EventButtonTest, ABattlePassBundleBuysTheTiersTheTokensEarnedBeforeItReach)
+{
+    // The shipped board: tier 2 needs 100 tokens, tier 3 250, tier 4 450.
+    EventStatics::Form = 4;
+    EventStatics::currentFileNameDataEvent4_Board = "Spring_Board";
+    system->userData.battlePassTier = 1;
+    system->userData.lazyEventTokens = 400;
+    DownloadManager& manager = DownloadManager::Instance();
+    manager.buildStatesDict["EventBundles"].size = 1000;
+    manager.StartDownload("EventBundles.kxobj");
+    button->state = HalloweenEventButton::EventState::Downloading;
+    Seconds(1.0);
+    ASSERT_EQ(button->state, HalloweenEventButton::EventState::Ready);
+    EXPECT_EQ(system->userData.battlePassTier, 3);
+    EXPECT_EQ(system->userData.lazyEventTokens, 50);
+    EventStatics::Form = 1;
+    EventStatics::currentFileNameDataEvent4_Board = "EventForm4_Board";
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/random/Random.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "game/data/ConfigLazyEvent2Reward.h"
 #include "game/data/ConfigManager.h"
 #include "engine/ui/UIButton.h"
@@ -109,32 +111,33 @@ TEST_F(CratesAndClaimsTest, ARankMilestoneClaimedTwicePaysOnce)
 
 namespace {
 
-// A rank row as the rank screen's template lays it out: seventeen slots with their icon, number
-// and name, a claim button and the claimed mark.
-EventRankItem* RankRow(engine::World& world)
+// The rank screen a row sits in: it records what the row asks of it.
+struct RankScreen : engine::Component, EventRewardScreen
 {
-    engine::GameObject* row = world.CreateObject("RankRow");
-    EventRankItem* item = row->AddComponent<EventRankItem>();
-    for (size_t i = 0; i < item->rewards.size(); ++i) {
-        engine::GameObject* slot = world.CreateObject("Slot" + std::to_string(i));
-        slot->transform()->parent(row->transform());
-        for (const char* part : {"Icon", "Number", "Name"}) {
-            engine::GameObject* child = world.CreateObject(part);
-            child->transform()->parent(slot->transform());
-            if (std::string(part) == "Icon")
-                child->AddComponent<engine::UISprite>();
-            else
-                child->AddComponent<engine::UILabel>();
-        }
-        item->rewards[i] = slot;
+    std::vector<std::string> calls;
+    void GotoStoreForToken() override { calls.push_back("store"); }
+    void ShowTop3Rank() override { calls.push_back("top3"); }
+    void CheckRollToReward() override { calls.push_back("roll"); }
+    void ShowGloveInfo(int32_t gloveId) override { calls.push_back("glove " + std::to_string(gloveId)); }
+    void ShowBoxInfo(int32_t box) override { calls.push_back("box " + std::to_string(box)); }
+    void ShowSkinInfo(int32_t gunId, int32_t skin) override
+    {
+        calls.push_back("skin " + std::to_string(gunId) + "/" + std::to_string(skin));
     }
-    engine::GameObject* claim = world.CreateObject("BtnClaim");
-    claim->transform()->parent(row->transform());
-    item->btnClaim = claim->AddComponent<engine::UIButton>();
-    engine::GameObject* done = world.CreateObject("Claimed");
-    done->transform()->parent(row->transform());
-    item->claimed = done;
-    return item;
+};
+
+// A rank row from the template the rank screen fills its list with, inside that screen.
+EventRankItem* RankRow(engine::World& world, RankScreen*& screen)
+{
+    engine::GameObject* list = world.CreateObject("RankScreen");
+    screen = list->AddComponent<RankScreen>();
+    std::shared_ptr<const engine::Template> layout = engine::Template::Load("Prefab/UI/Event/EventRankItem");
+    EXPECT_NE(layout, nullptr);
+    engine::GameObject* row = layout ? engine::Instantiate(layout) : nullptr;
+    if (!row)
+        return nullptr;
+    row->transform()->parent(list->transform());
+    return row->GetComponent<EventRankItem>();
 }
 
 } // namespace
@@ -144,15 +147,18 @@ TEST_F(CratesAndClaimsTest, ARankRowLaysItsRewardsOutLeftToRightAndPaysItsClaimO
     EventStatics::Form = 2;
     EventStatics::currentFileNameDataEvent2_Rewards = "Winter_Rewards";
     LazyEventController::UnLoad();
-    EventRankItem* row = RankRow(t.world);
+    RankScreen* screen = nullptr;
+    EventRankItem* row = RankRow(t.world, screen);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->rewards.size(), static_cast<size_t>(EventRankItem::SLOT_COUNT));
     ConfigLazyEvent2ItemRequiredRecord rank;
     rank.RandId = 5;
     rank.RandName = "Rank 5";
     rank.ItemRequired = 30;
     row->SetData(rank);
 
-    // Cash, gold and a glove (compound 30500): centred at 50, 152 (after cash's 10 of space) and 254.
-    row->RankReward = {{1, 5, 0, 100}, {2, 5, 1, 3}, {3, 5, 30500, 1}};
+    // Cash, gold and glove 2 (compound 30200): centred at 50, 152 (after cash's 10 of space) and 254.
+    row->RankReward = {{1, 5, 0, 100}, {2, 5, 1, 3}, {3, 5, 30200, 1}};
     row->UpdateReward();
     const auto x = [row](int32_t slot) { return row->rewards[static_cast<size_t>(slot)]->transform()->localPosition().x; };
     EXPECT_FLOAT_EQ(x(EventRankItem::REWARD_CASH), 50.0f);
@@ -160,10 +166,16 @@ TEST_F(CratesAndClaimsTest, ARankRowLaysItsRewardsOutLeftToRightAndPaysItsClaimO
     EXPECT_FLOAT_EQ(x(EventRankItem::REWARD_GLOVE), 254.0f);
     EXPECT_FALSE(row->rewards[EventRankItem::REWARD_AID]->activeSelf());
 
-    // Short of tokens: the claim leaves the rank unclaimed.
+    // The glove slot's icon asks the screen for the glove's details.
+    engine::Transform* gloveInfo = row->rewards[EventRankItem::REWARD_GLOVE]->transform()->Find("GloveInfo");
+    ASSERT_NE(gloveInfo, nullptr);
+    gloveInfo->gameObject()->SendMessage("OnClick");
+
+    // Short of tokens: the claim button sends the player to the token packs and leaves the rank
+    // unclaimed.
     row->RankReward = {{1, 5, 0, 100}};
     t.system->userData.lazyEventTokens = 29;
-    row->OnClaimClick();
+    ASSERT_TRUE(row->gameObject()->SendMessage("OnClaimClick"));
     EXPECT_FALSE(LazyEventController::IsClaimRewardRank(5));
     EXPECT_EQ(row->btnClaim->normalSprite(), "btn_black");
 
@@ -176,6 +188,34 @@ TEST_F(CratesAndClaimsTest, ARankRowLaysItsRewardsOutLeftToRightAndPaysItsClaimO
     EXPECT_EQ(t.system->userData.lazyEventTokens, 30);
     EXPECT_TRUE(row->claimed->activeSelf());
     EXPECT_FALSE(row->btnClaim->gameObject()->activeSelf());
+
+    // Rank 4 claimed by a paying event player reveals the top three; every claim scrolls on.
+    rank.RandId = 4;
+    row->SetData(rank);
+    row->RankReward = {{1, 4, 0, 100}};
+    t.system->userData.isLazyEventPaidUser = true;
+    row->OnClaimClick();
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"glove 2", "store", "roll", "top3", "roll"}));
+}
+
+TEST_F(CratesAndClaimsTest, ABigRewardCellsClickShowsTheDetailsOfItsBoxOrSkinOnItsScreen)
+{
+    engine::GameObject* screenObject = t.world.CreateObject("BattlePassScreen");
+    RankScreen* screen = screenObject->AddComponent<RankScreen>();
+    std::shared_ptr<const engine::Template> layout = engine::Template::Load("Prefab/UI/Event/EventRewardItem");
+    ASSERT_NE(layout, nullptr);
+    engine::GameObject* cellObject = engine::Instantiate(layout);
+    ASSERT_NE(cellObject, nullptr);
+    cellObject->transform()->parent(screenObject->transform());
+    EventRewardItem* cell = cellObject->GetComponent<EventRewardItem>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->btnItem.Get(), nullptr);
+    for (const int32_t id : {15, 14, 20305, 5}) {
+        cell->SetReward(id, 1);
+        ASSERT_TRUE(cellObject->SendMessage("OnItemClick"));
+    }
+    // The VIP box, the normal box, gun 3's skin 5; a plain reward has no details.
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"box 1", "box 0", "skin 3/5"}));
 }
 
 TEST(EventRewardRecord, IdsSplitIntoKindItemAndSkin)

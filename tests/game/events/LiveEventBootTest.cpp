@@ -4,9 +4,22 @@
 // and the box event's tasks count a battle's reports. With the window over, the event is off.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/device/DeviceSettings.h"
+#include "engine/net/CurlMultiTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
+#include "game/core/KUtil.h"
+#include "game/downloads/BundleUtil.h"
 #include "game/events/LazyEventController.h"
+#include "game/ui/KMessageBox.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/EventQuestManager.h"
@@ -117,4 +130,56 @@ TEST_F(LiveEventBoot, OnceTheServersWindowIsOverTheEventIsOffAndNothingCounts)
     ASSERT_EQ(system->userData.eventQuestData.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(system->userData.eventQuestData[i].curCounter, before[i].curCounter);
+}
+
+TEST_F(LiveEventBoot, AStalledEventDownloadOnTheSplashAsksOnceAndTheNextStallGoesOnWithoutTheBundle)
+{
+    // The server switches the event on while the player is still on the splash, and its bundle
+    // never comes. The download's time-out is a second here.
+    std::string text = engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
+    nlohmann::json scenario = nlohmann::json::parse(text);
+    scenario["serverTime"] = "2026/12/29 09:30:00";
+    scenario["routes"]["/StaticCDN/EventData_v07/EventBundles.kxobj"] = {{"fault", {{"kind", "hang"}}}};
+    peer::Scenario parsed;
+    std::string error;
+    ASSERT_TRUE(peer::Scenario::Parse(scenario.dump(), parsed, error)) << error;
+    peer_.SetScenario(std::move(parsed));
+    EventStatics::realDownloadingTimeout = 1;
+    BundleUtil::Clear(); // an event bundle an earlier boot took into use
+
+    KSystem::after_initscene = false;
+    ASSERT_TRUE(scenes.LoadScene(static_cast<int>(SceneID::Map)));
+    ASSERT_TRUE(StepUntil([] { return KSystem::instance() != nullptr; }, 120));
+    system = KSystem::instance();
+    const auto live = [this] {
+        Step();
+        transport_.WaitForActivityForTesting(10);
+        return system->gameCurState() == GameState::GAME_STATE_DOWNLOAD_CDN;
+    };
+    ASSERT_TRUE(StepUntil(live, 900));
+    engine::GameObject* play = system->splashScreenControlButtons[0].Get();
+    EXPECT_FALSE(play->activeSelf());
+    EXPECT_TRUE(system->splashScreenControlButtons[2].Get()->activeSelf());
+
+    // The first stall asks; yes gives the download another minute.
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_TRUE(StepUntil([box] { return box->isShowing; }, 90));
+    EXPECT_EQ(box->txtCaption->text(), KUtil::GetString(5562));
+    box->PressYes();
+    EXPECT_EQ(EventStatics::checkingStatusTimeoutExtraRealDownloading, 60);
+    EXPECT_FALSE(box->isShowing);
+    EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_DOWNLOAD_CDN);
+
+    // The next stall (the minute cut short here) gives up without a question: the splash is
+    // back with its buttons and the game goes on without the event bundle.
+    EventStatics::checkingStatusTimeoutExtraRealDownloading = 1;
+    ASSERT_TRUE(StepUntil([this] { return system->gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME; }, 120));
+    EXPECT_FALSE(box->isShowing);
+    EXPECT_FALSE(BundleUtil::requestLoadFromBundles);
+    EXPECT_EQ(EventStatics::checkingStatusTimeoutExtra, 0);
+    EXPECT_TRUE(play->activeSelf());
+    Step(30);
+    EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME) << "asked once a run";
+    EventStatics::realDownloadingTimeout = 100;
+    EventStatics::checkingStatusTimeoutExtraRealDownloading = 0;
 }

@@ -2,7 +2,18 @@
 // and that a player whose country is not known is in no region), and the weekly rotation.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/time/Clock.h"
+#include "game/data/ConfigEventGunTrialItemRequired.h"
+#include "game/data/ConfigEventGunTrialReward.h"
+#include "game/data/ConfigManager.h"
+#include "game/downloads/BundleFile.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/MonkeyEventSegment.h"
 #include "game/profile/EventStatics.h"
@@ -169,4 +180,45 @@ TEST_F(MiniEventWeeksTest, TheRotationOpensTheWeeksWhoseWindowHoldsTheServerTime
     EXPECT_EQ(LazyEventController::GetMiniEventSpriteName(3), "MiniEvent3");
     EXPECT_EQ(LazyEventController::GetMiniEventSpriteName(0), "MiniEvent1");
     EXPECT_EQ(LazyEventController::GetMiniGameName(0), LazyEventController::GetMiniGameName(1));
+}
+
+TEST_F(MiniEventWeeksTest, AnOpenedWeekTakesItsTablesFromItsBundleOnceAndABadTableKeepsTheBuiltInOne)
+{
+    // The week-1 bundle of the "_b" segment replaces the week's reward table; its rank table does
+    // not read and stays the built-in one. Week 2's bundle is not on the server.
+    std::vector<std::string> asked;
+    DownloadManager::Instance().Init({"MonkeyForm1_b.kxobj"}, [&asked](std::string_view name) {
+        asked.emplace_back(name);
+        return std::make_shared<MemoryBundle>(
+            "MonkeyForm1_b", std::map<std::string, std::string, std::less<>>{
+                                 {"EventGunTrialRewardForm1", "Id\tRankId\tRewardId\tNumber\tpercent\n1\t1\t1\t77\t100\n"},
+                                 {"EventGunTrialRandForm1", "not a table"}});
+    });
+    ConfigManager& tables = ConfigManager::instance();
+    const size_t ranks = tables.configEventGunTrialItemRequiredForm1()->Records().size();
+    Player("US", 1.0f);
+    ServerConfigManager::listMonkeyEventSegments.emplace_back("01/06/2020;08/06/2020;1;0;ALL;ALL;ALL;NO;NONE;_b");
+    ServerConfigManager::ValidateAllPackages();
+    ASSERT_TRUE(ServerConfigManager::isMiniGame1Visible);
+    for (int i = 0; i < 10; ++i)
+        t.world.Step(1.0 / 30.0);
+    EXPECT_EQ(asked, std::vector<std::string>{"MonkeyForm1_b.kxobj"});
+    const auto& rewards = tables.configEventGunTrialRewardForm1()->Records();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].Number, 77);
+    EXPECT_EQ(tables.configEventGunTrialItemRequiredForm1()->Records().size(), ranks);
+    EXPECT_TRUE(BundleUtil::IsAssetBundleLoaded("MonkeyForm1_b.kxobj"));
+
+    // Asked again (the next reply's rules): a loaded week bundle is not fetched again; forms
+    // outside 1 to 4 fetch nothing.
+    t.system->ProcessLoadOrDownloadMonkeyConfig(1, "_b", nullptr);
+    t.system->ProcessLoadOrDownloadMonkeyConfig(0, "", nullptr);
+    t.system->ProcessLoadOrDownloadMonkeyConfig(5, "", nullptr);
+    for (int i = 0; i < 10; ++i)
+        t.world.Step(1.0 / 30.0);
+    EXPECT_EQ(asked.size(), 1u);
+    DownloadManager::Instance().Reset();
+    BundleUtil::Clear();
+    tables.configEventGunTrialRewardForm1(nullptr);
+    tables.configEventGunTrialItemRequiredForm1(nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/KXKeys.h"
 #include "game/server/KClient.h"
 #include "game/server/KXCmd.h"
 #include "peer/ProfileCopies.h"
@@ -195,9 +196,15 @@ TEST_F(CloudSave, ADamagedServerCopyIsNeverApplied)
     SignIn("g-0001");
     system->userData.gameMoney = 4321;
     const std::vector<uint8_t> whole = system->userData.ToBinayData();
+    // Messages that decode but hold no whole profile: an empty one (two bytes), and one with a
+    // balance only.
+    FBEncode cashOnly;
+    cashOnly.addInt(KXKeys::KX_USERDATA_KEY_GAMEMONEY, 5);
     const std::vector<std::vector<uint8_t>> damaged = {
         std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
         {0xff, 0x01, 0x02},
+        {0x00, 0x00},
+        cashOnly.toByteArray(),
     };
     for (const std::vector<uint8_t>& blob : damaged) {
         peer::PeerStore::Profile copy;
