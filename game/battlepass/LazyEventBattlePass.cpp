@@ -60,7 +60,7 @@ bool LazyEventController::Form4TokensToTiers()
     return climbed;
 }
 
-int32_t LazyEventController::NumOfRewardAvailable()
+int32_t LazyEventController::NumOfBattlePassRewardAvailable()
 {
     KSystem* system = KSystem::instance();
     if (!system || EventStatics::Form != kBattlePassForm)

@@ -93,7 +93,7 @@ void EventGunTrialMiniItem::FrameUpdate()
     if (status != MiniEventStatus::Active)
         return;
     const int32_t n = static_cast<int32_t>(eventWeek);
-    const int64_t left = ServerConfigManager::MiniGameAt(n).end.Ticks() - ServerClock::ServerWallClockNow().Ticks();
+    const int64_t left = ServerConfigManager::MiniGameAt(n).timeToEndMinigame.Ticks() - ServerClock::ServerWallClockNow().Ticks();
     if (left < 0) {
         LazyEventController::ActiveNextMiniEvent();
         if (EventGunTrial* screen = EventGunTrial::Existing())

@@ -310,6 +310,8 @@ void EventGunTrial::AutoScale34()
 
 void EventGunTrial::InitSprite()
 {
+    const GuiManager* gui = GuiManager::Existing();
+    spritesFromBundle = gui && !gui->uiAtlasMonkeyEvent.empty() && !gui->uiAtlasMonkeyEventStatics.empty();
     const std::string statics = MonkeyStaticsAtlas();
     const std::string atlas = MonkeyAtlas();
     Picture(Bg, statics, "BgCrossBow");

@@ -137,7 +137,8 @@ void HalloweenEventButton::DownloadEventDone()
 {
     if (eventType == CDNEvent::MONKEYEVENT) {
         BundleUtil::LoadUIMonkeyEventAtlas();
-        EventGunTrial::InitSprite();
+        if (EventGunTrial* screen = EventGunTrial::Existing())
+            screen->InitSprite();
     } else {
         BundleUtil::LoadUIEventAtlas();
         BundleUtil::LoadDefaultConfig();

@@ -160,7 +160,8 @@ void KSystem::ProcessDataMultiEventBundleData()
     BundleUtil::requestLoadFromMultiEventBundles = true;
     BundleUtil::InstallRouter();
     BundleUtil::LoadUIMonkeyEventAtlas();
-    EventGunTrial::InitSprite();
+    if (EventGunTrial* screen = EventGunTrial::Existing())
+            screen->InitSprite();
 }
 
 // ---- the mini-event's configuration bundles ----------------------------------------------------------

@@ -66,12 +66,6 @@ void EventGunTrial::MiniGameClick(MiniEventWeek week)
     ++weekViews;
 }
 
-void EventGunTrial::InitSprite()
-{
-    const GuiManager* gui = GuiManager::Existing();
-    spritesFromBundle = gui && !gui->uiAtlasMonkeyEvent.empty() && !gui->uiAtlasMonkeyEventStatics.empty();
-}
-
 int32_t EventGunTrial::CurrentForm()
 {
     const MiniEventInfo* week = curminieventinfo();

@@ -78,9 +78,8 @@ public:
     // week is open).
     static void MiniGameClick(MiniEventWeek week);
     static inline int weekViews = 0;
-    // The screen takes its pictures from the two mini-event atlases once the mini-event bundle is
-    // in use; false until then.
-    static void InitSprite();
+    // Whether the screen takes its pictures from the two mini-event atlases (the mini-event bundle
+    // is in use); false until then.
     static inline bool spritesFromBundle = false;
 
     // The current event week of the crossbow mini event.

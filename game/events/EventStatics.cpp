@@ -453,31 +453,3 @@ void EventStatics::CheckDownloadExtraSkin()
     }
 }
 
-// ---- the event's resource effects ---------------------------------------------------------------------
-
-namespace {
-
-constexpr std::string_view kAffectResource = "eventAffectResource";
-
-} // namespace
-
-void EventStatics::LoadSomethingPrerequisites()
-{
-    std::optional<std::string> description;
-    if (BundleUtil::firstBundle)
-        description = BundleUtil::firstBundle->Find(kAffectResource);
-    if (!description)
-        description = engine::Resources::LoadText("DataEvents/" + std::string(kAffectResource));
-    if (description && !description->empty())
-        affectResourceDescription = std::move(*description);
-    BundleUtil::LoadSkinConfig(true);
-    BundleUtil::LoadResourceString();
-}
-
-void EventStatics::LoadConfigResourceAffects(engine::IResourceProvider* bundle)
-{
-    if (!bundle)
-        return;
-    if (std::optional<std::string> description = bundle->Find(kAffectResource))
-        affectResourceDescription = std::move(*description);
-}

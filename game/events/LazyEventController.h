@@ -233,7 +233,7 @@ public:
     // The board rules of game/battlepass/LazyEventBattlePass.cpp. Both counters first turn the
     // tokens into tiers (each tier costs its own ItemRequired; a tier number the board lacks ends
     // the climb), then count the unclaimed rewards of the reached tiers; 0 outside form 4.
-    static int32_t NumOfRewardAvailable();
+    static int32_t NumOfBattlePassRewardAvailable();
     static int32_t NumOfRewardNonFreePassAvailable();
     // The token climb alone; true when a tier was reached.
     static bool Form4TokensToTiers();
@@ -276,7 +276,8 @@ public:
     static bool isReachButNotClaim(int32_t rankId);
     // The tokens of the first rank whose name holds no "S"; INT32_MAX without one.
     static int32_t numberTokenToUnlockSecretMode();
-    // The ranks a rank event's player can claim now (0 for the other forms).
+    // The rewards a player can claim now: the ranks of a rank event, the tiers' slots of a battle
+    // pass (0 for the other forms).
     static int32_t NumOfRewardAvailable();
     // Grants one milestone's reward rows (never silently) and reports the claim.
     static void GiveRewardEvent(const std::vector<ConfigLazyEvent2RewardsRecord>& rows, int32_t level);

@@ -52,6 +52,8 @@ int32_t LazyEventController::numberTokenToUnlockSecretMode()
 
 int32_t LazyEventController::NumOfRewardAvailable()
 {
+    if (EventStatics::Form == static_cast<int32_t>(EventForm::FORM4))
+        return NumOfBattlePassRewardAvailable();
     if (EventStatics::Form != static_cast<int32_t>(EventForm::FORM2))
         return 0;
     const UserData* u = Profile();

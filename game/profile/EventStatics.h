@@ -171,14 +171,6 @@ public:
     // Reads and applies the definition "eventConfigs" of a bundle; nothing changes when the bundle
     // is absent or holds none.
     static void LoadConfig(engine::IResourceProvider* bundle);
-    // The event's resource effects ("eventAffectResource"): from the first bundle, else the
-    // built-in "DataEvents/eventAffectResource", at the processing of the first bundle, which then
-    // lets the skin tables reload and drops the first bundle's text table; and from the event
-    // bundle each time it is taken into use (nothing when it holds no description). The
-    // description in force is kept in affectResourceDescription.
-    static void LoadSomethingPrerequisites();
-    static void LoadConfigResourceAffects(engine::IResourceProvider* bundle);
-    static inline std::optional<std::string> affectResourceDescription;
     // The same on the definition's text; false (and nothing changed) when it is not a JSON object.
     static bool LoadConfigText(std::string_view json);
     // The crossbow mini-event's keys of a parsed definition ("MONKEY_EVENT_LOG_NAME" to

@@ -9,7 +9,6 @@
 #include "game/core/KUtil.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/HalloweenEventButton.h"
-#include "game/downloads/KSystemDownloads.h"
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
@@ -81,7 +80,7 @@ protected:
             return nullptr;
         // The event's bundle comes from the content server as the button's download brings it.
         if (download->state != HalloweenEventButton::EventState::Ready) {
-            EventBundleDownloads::DownloadEventInWorldMap(*system);
+            system->DownloadEventInWorldMap();
             for (int i = 0; i < 900 && !BundleUtil::IsLoadFromBundle(); ++i)
                 NetworkFrame();
             EXPECT_TRUE(BundleUtil::IsLoadFromBundle());
