@@ -77,6 +77,8 @@ def fast_play():
         ("ShowRatingGame", "Crossbow new day"), ("AutoPlayClick", "Auto play"),
         ("ShowAllAdsNetWork", "Ad networks"), ("ClearAllData", "Clear all data"),
         ("SniperMap", "Sniper 6"), ("SniperMap2", "Sniper 7"),
+        ("ShowRecommendPacks", "Recommended packs"), ("BankAllPacks", "Bank: all packs"),
+        ("BankAllCash", "Bank: all cash"),
     ]
     children = []
     for i, (function, caption) in enumerate(actions):
