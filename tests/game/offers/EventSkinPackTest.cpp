@@ -15,6 +15,8 @@
 #include "game/profile/EventStatics.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/core/KUtil.h"
+#include "game/shop/GuiHandSkinInfo.h"
 #include "game/shop/SkinData.h"
 #include "game/store/PaymentController.h"
 #include "tests/game/offers/OfferStoreBoot.h"
@@ -136,4 +138,24 @@ TEST_F(EventSkinPack, DuringTheSaleWindowAMissingEarnedSkinShowsOfferZerosSaleCa
     const std::string full = payment->GetLocalizedPrice(170, "");
     ASSERT_FALSE(full.empty());
     EXPECT_EQ(cards[0]->promoPackFakePrice->text(), full);
+}
+
+TEST_F(EventSkinPack, TheEventGloveDialogLivesUnderTheScreenManagerAndTellsWhetherTheGloveIsOwned)
+{
+    engine::GameObject* held = gui->guiHandSkinInfo.Get();
+    ASSERT_NE(held, nullptr) << "placed by the start-up scene";
+    GuiHandSkinInfo* info = held->GetComponent<GuiHandSkinInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->_BaseDialog->activeSelf());
+    info->Show(false);
+    EXPECT_TRUE(info->_BaseDialog->activeSelf());
+    EXPECT_EQ(info->txtDes2->text(), "[ff0000]" + KUtil::GetString(100096) + "[-]") << "in red";
+    EXPECT_EQ(info->txtBtnOK->text(), "OK");
+    info->Show(true);
+    EXPECT_EQ(info->txtDes2->text(), "[ffffff]" + KUtil::GetString(100095) + "[-]") << "in white";
+    engine::Transform* ok = info->transform()->Find("Dialog/BtnOK");
+    ASSERT_NE(ok, nullptr);
+    Step(12);
+    ASSERT_TRUE(engine::UICamera::Tap(ok->gameObject()));
+    EXPECT_FALSE(info->_BaseDialog->activeSelf());
 }
