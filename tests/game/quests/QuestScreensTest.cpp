@@ -14,6 +14,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/core/World.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
+#include "tests/game/core/KSystemTestWorld.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/GameState.h"
 #include "game/core/KUtil.h"
@@ -571,4 +575,22 @@ TEST(RankIconAndSkulls, ARankPastTheTableShowsTheLastEmblemAndTheSkullRowLightsW
     row->Show(1);
     EXPECT_EQ(row->listItem[0]->foreGround->transform()->localEulerAngles().y, 0.0f);
     EXPECT_EQ(row->listItem[1]->foreGround->transform()->localEulerAngles().y, 90.0f);
+}
+
+TEST(QuestScreenLayout, OnA34ScreenItsFourPanelsShrink)
+{
+    KSystemTestWorld t;
+    GuiManager* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    auto source = engine::Template::Load("Prefab/UI/GuiManager/_UICamera/0GuiQuest");
+    ASSERT_TRUE(source);
+    engine::GameObject* go = engine::Instantiate(source);
+    GuiQuestEvent* screen = go ? go->GetComponent<GuiQuestEvent>() : nullptr;
+    ASSERT_NE(screen, nullptr);
+
+    screen->AutoScale34(); // a wide screen: nothing moves
+    EXPECT_EQ(screen->goDailyPanel->transform()->localScale(), engine::Vector3::one());
+    gui->isScale = true;
+    screen->AutoScale34();
+    for (auto* panel : {&screen->goInfoPanel, &screen->goQuestPanel, &screen->goDailyPanel, &screen->goEventPanel})
+        EXPECT_EQ((*panel)->transform()->localScale(), engine::Vector3(0.85f, 0.85f, 1.0f));
 }
