@@ -116,8 +116,9 @@ void ControlMap2D::CheckDailyPack()
             } else if (startTime < 100) {
                 CallDailyPackOpenDialog(key);
             } else if (pack) {
-                const double days = static_cast<double>(today - engine::DateTime(startTime + kFileTimeOffset).Date().Ticks()) /
-                                    static_cast<double>(engine::TimeSpan::TicksPerDay);
+                const double days =
+                    static_cast<double>(today - engine::DateTime(startTime + kFileTimeOffset).Date().Ticks()) /
+                    static_cast<double>(engine::TimeSpan::TicksPerDay);
                 if (days < pack->paymentParam)
                     CallDailyPackOpenDialog(key);
                 // The purchase keeps the server's start in ticks, not as a file time.

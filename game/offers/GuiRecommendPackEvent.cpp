@@ -140,9 +140,10 @@ void GuiRecommendPackEvent::AddCards(const Source& source)
             widget = tile->promoItemImg.Get(); // our tiles keep their picture as promoItemImg
         depth = widget ? widget->depth() : 0;
     }
-    engine::UIScrollView* scroll = container->transform()->parent()
-                                       ? container->transform()->parent()->gameObject()->GetComponent<engine::UIScrollView>()
-                                       : nullptr;
+    engine::UIScrollView* scroll =
+        container->transform()->parent()
+            ? container->transform()->parent()->gameObject()->GetComponent<engine::UIScrollView>()
+            : nullptr;
     for (const RecommendPackRecord* pack : source.packs) {
         if (!pack)
             continue;

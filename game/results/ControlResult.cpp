@@ -1341,8 +1341,9 @@ void ControlResult::CheckTierBattlePassEvent()
 
 SP_REGISTER_COMPONENT(
     ControlResult, "ControlResult", engine::Field("lbtitle", &ControlResult::lbtitle),
-    engine::Field("gunWear", &ControlResult::gunWear), engine::Field("lbLevel", &ControlResult::lbLevel), engine::Field("lbMission", &ControlResult::lbMission),
-    engine::Field("lbXp", &ControlResult::lbXp), engine::Field("lbZBKillTitle_New", &ControlResult::lbZBKillTitle_New),
+    engine::Field("gunWear", &ControlResult::gunWear), engine::Field("lbLevel", &ControlResult::lbLevel),
+    engine::Field("lbMission", &ControlResult::lbMission), engine::Field("lbXp", &ControlResult::lbXp),
+    engine::Field("lbZBKillTitle_New", &ControlResult::lbZBKillTitle_New),
     engine::Field("lbZBKillTitle", &ControlResult::lbZBKillTitle), engine::Field("lbZBKill", &ControlResult::lbZBKill),
     engine::Field("lbAdsReward", &ControlResult::lbAdsReward), engine::Field("lbHS", &ControlResult::lbHS),
     engine::Field("lbCKB", &ControlResult::lbCKB), engine::Field("listLuckyItem", &ControlResult::listLuckyItem),

@@ -2,13 +2,13 @@
 // shipped challenge skins.
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/ConfigManager.h"
 #include "game/dev/GuiChallengeCheatPiecePopup.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
-#include "engine/core/World.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 TEST(ChallengeCheatPiecePopup, TheTypedCountBecomesThePiecesOwnedAndTheSkinTotalMakesItUsable)

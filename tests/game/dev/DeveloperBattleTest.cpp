@@ -19,8 +19,8 @@
 #include "game/map/MapNeighbours.h"
 #include "game/player/InputManager.h"
 #include "game/player/MainUIEvent.h"
-#include "game/ui/GuiMovingSettingController.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiMovingSettingController.h"
 #include "tests/game/map/MapBoot.h"
 
 class DeveloperBattle : public MapBoot

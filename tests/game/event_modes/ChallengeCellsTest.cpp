@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/device/DeviceSettings.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UISprite.h"
 #include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
-#include "game/ui/GuiManager.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
@@ -24,6 +23,7 @@
 #include "game/event_modes/GuiChallengePopupEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
 #include "game/results/ControlResult.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {

@@ -58,7 +58,8 @@ TEST_F(RecommendPackScreen, ItListsTheOpenOffersPacksAsCardsItsDeveloperButtonLi
         // Each card drags the list and takes touches over its whole face.
         auto* drag = card->gameObject()->GetComponent<engine::UIDragScrollView>();
         ASSERT_NE(drag, nullptr);
-        EXPECT_EQ(drag->scrollView.Get(), screen->Container->transform()->parent()->gameObject()->GetComponent<engine::UIScrollView>());
+        EXPECT_EQ(drag->scrollView.Get(),
+                  screen->Container->transform()->parent()->gameObject()->GetComponent<engine::UIScrollView>());
     }
     EXPECT_TRUE(products.contains(19)) << "the starter offer's first pack";
 

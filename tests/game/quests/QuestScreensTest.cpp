@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/core/World.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/TemplateInstance.h"
-#include "tests/game/core/KSystemTestWorld.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/GameState.h"
 #include "game/core/KUtil.h"
@@ -28,8 +27,8 @@
 #include "game/data/ConfigQuestMission.h"
 #include "game/data/ConfigRankIcon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/DialogPromoPack.h"
 #include "game/map/MapNeighbours.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
@@ -48,6 +47,7 @@
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/UnlockItemUI.h"
+#include "tests/game/core/KSystemTestWorld.h"
 #include "tests/game/map/MapBoot.h"
 
 namespace {
