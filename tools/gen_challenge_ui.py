@@ -61,45 +61,54 @@ def challenge_screen():
         "Screen_UnlockInfo": "Unlock", "Screen_SelectSkin": "SelectSkin",
         "Screen_SelectDifficulty": "SelectDifficulty",
         "UnlockInfo1": "Unlock/Info1", "UnlockInfo2": "Unlock/Info2", "ChallengeDescUnlock": "Unlock/Desc",
-        "ChallengeDesc": "SelectSkin/Desc", "SkinItemList": "SelectSkin/Scroll/Grid",
+        "ChallengeDesc": "SelectSkin/Group1/Desc", "SkinItemList": "SelectSkin/Group1/Scroll/Grid",
         "SkinItemTemplate": "Prefab/UI/Challenge/ChallengeSkinItem",
-        "SelectSkin_ScrollView": "SelectSkin/Scroll", "SelectSkin_Panel": "SelectSkin/Scroll",
-        "BtnAccept": "SelectSkin/BtnAccept", "BtnMore": "SelectSkin/BtnMore",
-        "RemainingTimes": "SelectSkin/RemainingTimes", "FreeReFillTime": "SelectSkin/FreeReFillTime",
-        "PicMap": "SelectDifficulty/PicMap", "GunRequire": "SelectDifficulty/GunRequire",
-        "GunReward": "SelectDifficulty/GunReward", "PieceReward": "SelectDifficulty/PieceReward",
-        "SelectDifficulty_Description": "SelectDifficulty/Description",
-        "BtnDifficulties": ["SelectDifficulty/BtnEasy", "SelectDifficulty/BtnNormal", "SelectDifficulty/BtnHard"],
-        "firstStar": "SelectDifficulty/Stars/First", "secondStar": "SelectDifficulty/Stars/Second",
-        "thirdStar": "SelectDifficulty/Stars/Third", "otherStar": "SelectDifficulty/Stars/Other",
-        "lbnumofstars": "SelectDifficulty/Stars/Count", "GetPiecePopup": "GetPiecePopup",
+        "SelectSkin_ScrollView": "SelectSkin/Group1/Scroll", "SelectSkin_Panel": "SelectSkin/Group1/Scroll",
+        "SelectSkin_Group1": "SelectSkin/Group1", "SelectSkin_Group2": "SelectSkin/Group2",
+        "SelectDifficulty_Group1": "SelectDifficulty/Group1", "SelectDifficulty_Group2": "SelectDifficulty/Group2",
+        "UnLockInfo_Border": "Unlock/Border",
+        "BtnAccept": "SelectSkin/Group2/BtnAccept", "BtnMore": "SelectSkin/Group2/BtnMore",
+        "RemainingTimes": "SelectSkin/Group2/RemainingTimes", "FreeReFillTime": "SelectSkin/Group2/FreeReFillTime",
+        "PicMap": "SelectDifficulty/Group1/PicMap", "GunRequire": "SelectDifficulty/Group2/GunRequire",
+        "GunReward": "SelectDifficulty/Group2/GunReward", "PieceReward": "SelectDifficulty/Group2/PieceReward",
+        "SelectDifficulty_Description": "SelectDifficulty/Group1/Description",
+        "BtnDifficulties": ["SelectDifficulty/Group2/BtnEasy", "SelectDifficulty/Group2/BtnNormal",
+                            "SelectDifficulty/Group2/BtnHard"],
+        "firstStar": "SelectDifficulty/Group2/Stars/First", "secondStar": "SelectDifficulty/Group2/Stars/Second",
+        "thirdStar": "SelectDifficulty/Group2/Stars/Third", "otherStar": "SelectDifficulty/Group2/Stars/Other",
+        "lbnumofstars": "SelectDifficulty/Group2/Stars/Count", "GetPiecePopup": "GetPiecePopup",
         "SelectDifficulty_SkinDetail": "SelectDifficulty/SkinDetail", "Cheat": "SelectDifficulty/Cheat",
         "cheatpiecepopup": "CheatPiecePopup", "BtnExit": "BtnExit",
         "UnLockInfo_Description": "Unlock/Desc", "UnLockInfo_PicMap": "Unlock/PicMap"}}], children=[
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         node("Title", (0, 290, 0), [label("CHALLENGE MODE", 32, 500)]),
         node("Unlock", (0, 0, 0), children=[
+            node("Border", (0, 60, 0), [sprite("frame_gold", 920, 198, 30)]),
             node("PicMap", (0, 60, 0), [sprite("map_challenge_locked", 900, 178, 31)]),
             node("Info1", (0, -70, 0), [label("", 24, 800)]),
             node("Info2", (0, -110, 0), [label("", 20, 800)]),
             node("Desc", (0, -170, 0), [label("", 18, 900)]),
         ], active=False),
-        node("SelectSkin", (0, 0, 0), children=[
+        # The 3:4 layout narrows each screen's two groups: the list above, the buttons below.
+        node("SelectSkin", (0, 0, 0), children=[node("Group1", children=[
             node("Desc", (0, 230, 0), [label("", 18, 900)]),
             node("Scroll", (0, 0, 0), [{"type": "UIPanel", "fields": {
                 "depth": 41, "clipping": 1, "baseClipRegion": [0, 0, 1100, 400]}},
                 {"type": "UIScrollView", "fields": {}}], [
                 node("Grid", (-430, 0, 0), [{"type": "UIGrid", "fields": {
                     "arrangement": 0, "cellWidth": 285, "cellHeight": 390}}]),
-            ]),
+            ])]),
+            node("Group2", children=[
             node("RemainingTimes", (-300, -250, 0), [label("", 18, 200)], active=False),
             node("FreeReFillTime", (-300, -280, 0), [label("", 18, 200)], active=False),
             button("BtnAccept", (0, -270, 0), "OnBtnAcceptClick", "ACCEPT", 200, 60, ""),
             button("BtnMore", (260, -270, 0), "OnBtnMoreClick", "MORE", 160, 60, ""),
+            ]),
         ], active=False),
-        node("SelectDifficulty", (0, 0, 0), children=[
+        node("SelectDifficulty", (0, 0, 0), children=[node("Group1", children=[
             node("PicMap", (0, 170, 0), [sprite("", 900, 178, 31)]),
-            node("Description", (0, 60, 0), [label("", 20, 900)]),
+            node("Description", (0, 60, 0), [label("", 20, 900)])]),
+            node("Group2", children=[
             node("GunRequire", (-350, -40, 0), [sprite("", 200, 100, 32)]),
             node("GunReward", (350, -40, 0), [sprite("", 200, 100, 32)]),
             node("PieceReward", (350, -110, 0), [label("0 x", 22, 120)]),
@@ -114,7 +123,7 @@ def challenge_screen():
             button("BtnNormal", (-100, -200, 0), "OnBtnNormalClick", "NORMAL", 180, 56, ""),
             button("BtnHard", (100, -200, 0), "OnBtnHardClick", "HARD", 180, 56, ""),
             button("BtnFight", (0, -280, 0), "OnBtnFightClick", "FIGHT", 220, 64, ""),
-            button("BtnSkinDetail", (350, 20, 0), "OnBtnOpenSkinDetailClick", "DETAIL", 140, 44, ""),
+            button("BtnSkinDetail", (350, 20, 0), "OnBtnOpenSkinDetailClick", "DETAIL", 140, 44, "")]),
             node("SkinDetail", (0, 0, 0), [sprite("popup_bg", 600, 400, 50)], [
                 button("BtnClose", (0, -150, 0), "OnBtnCloseSkinDetailClick", "CLOSE", 180, 56, ""),
             ], active=False),

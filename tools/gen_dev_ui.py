@@ -77,6 +77,8 @@ def fast_play():
         ("ShowRatingGame", "Crossbow new day"), ("AutoPlayClick", "Auto play"),
         ("ShowAllAdsNetWork", "Ad networks"), ("ClearAllData", "Clear all data"),
         ("SniperMap", "Sniper 6"), ("SniperMap2", "Sniper 7"),
+        ("ShowRecommendPacks", "Recommended packs"), ("BankAllPacks", "Bank: all packs"),
+        ("BankAllCash", "Bank: all cash"),
     ]
     children = []
     for i, (function, caption) in enumerate(actions):
@@ -128,6 +130,21 @@ def player_setting():
         {"type": "UIPanel", "fields": {"depth": 260}},
         {"type": "UISprite", "fields": {"spriteName": "dev_panel", "width": 640, "height": 460}},
         {"type": "GuiPlayerSettingEvent", "fields": fields}], "children": children}
+
+
+def moving_setting():
+    """The turn-smoothing screen of the battle: three exclusive smoothing kinds and OK."""
+    children = []
+    fields = {}
+    for i in range(3):
+        name = f"Type{i + 1}"
+        children.append(toggle(name, f"Smoothing {i + 1}", (-200 + i * 200, 40, 0)))
+        fields[f"cbType{i + 1}"] = name
+    children.append(button("BtnOK", "OK", (0, -80, 0), (160, 50)))
+    return {"name": "GuiMovingSetting", "layer": UI, "components": [
+        {"type": "UIPanel", "fields": {"depth": 260}},
+        {"type": "UISprite", "fields": {"spriteName": "dev_panel", "width": 680, "height": 300}},
+        {"type": "GuiMovingSettingEvent", "fields": fields}], "children": children}
 
 
 def show_hide():
@@ -203,6 +220,7 @@ def main():
     write("Prefab/Dev/FastPlay", fast_play())
     write("Prefab/UI/HUD/GuiPlayerSetting", player_setting())
     write("Prefab/UI/HUD/UIShowHideModel", show_hide())
+    write("Prefab/UI/HUD/GuiMovingSetting", moving_setting())
     write("Prefab/Dev/ChallengeCheatPiecePopup", cheat_piece_popup())
     for name, setup in test_setups().items():
         write("Prefab/Dev/Tests/" + name, setup)

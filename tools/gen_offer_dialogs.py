@@ -242,6 +242,133 @@ def first_purchase():
     ])
 
 
+# ---------------------------------------------------------------- piggy bank
+
+PIGGY = os.path.join(ROOT, "PiggyBank")
+
+# The pig's levels, each bought through its own catalogue product (positions in
+# game/store/PurchaseItems.h: PiggyBank1 227 .. PiggyBank6 232, at the catalogue's prices).
+PIGGY_LEVELS = [
+    # level, gold per step, cap, popup steps, step distance, day distance, purchase id, price
+    (1, 5, 300, "1|3|5|8", 4, 1, 227, 0.99),
+    (2, 8, 600, "2|5|8", 5, 2, 230, 1.99),
+    (3, 12, 1200, "3|6|9", 0, 3, 228, 4.99),
+    (4, 20, 2400, "5", -1, 3, 229, 9.99),
+]
+
+
+def piggy_tables():
+    head = "PigLevel\tGoldPerStep\tGoldMax\tShowingSteps\tShowingStepDistance\tShowingDayDistance\tPurchaseID\tPrice"
+    rows = ["\t".join(str(v) for v in level) for level in PIGGY_LEVELS]
+    write_text("Config/PiggyBank/ConfigPiggyBankInfo.txt", "\n".join([head] + rows) + "\n")
+    # One pack per level's product; its gold row is filled with the pig's gold when it is read.
+    packs = "Config/Recommend/PiggyBank/ConfigPiggyBankPacks.txt"
+    with open(path(packs), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    head = lines[0].split("\t")
+    model = lines[1].split("\t")
+    out = [lines[0]]
+    for i, level in enumerate(PIGGY_LEVELS, start=1):
+        cells = list(model)
+        cells[head.index("index")] = str(i)
+        cells[head.index("purchaseId")] = str(level[6])
+        cells[head.index("price")] = str(level[7])
+        out.append("\t".join(cells))
+    write_text(packs, "\n".join(out) + "\n")
+    items = "Config/Recommend/PiggyBank/ConfigPiggyBankPacksItems.txt"
+    with open(path(items), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    head = lines[0].split("\t")
+    model = lines[1].split("\t")
+    out = [lines[0]]
+    for i in range(1, len(PIGGY_LEVELS) + 1):
+        cells = list(model)
+        cells[head.index("index")] = str(i)
+        cells[head.index("packID")] = str(i)
+        out.append("\t".join(cells))
+    write_text(items, "\n".join(out) + "\n")
+
+
+def event_skin_tables():
+    """The event's two skin offers: 0 sells the skin earned by play, 1 the skin sold for money (its
+    titles head the login-reward dialog's skin packs). Each keeps one pack, in the normal and the
+    sale-window tables alike."""
+    for offers, packs, title in (("DataEvents/ConfigEventSkin.txt", "DataEvents/ConfigEventSkinPacks.txt",
+                                  "EVENT SKIN PACK"),
+                                 ("DataEvents/ConfigEventSkinSaleOff.txt", "DataEvents/ConfigEventSkinSaleOffPacks.txt",
+                                  "EVENT SKIN SALE")):
+        with open(path(offers), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        head = lines[0].split("\t")
+        first = lines[1].split("\t")
+        second = list(first)
+        second[head.index("id")] = "1"
+        second[head.index("title1")] = title
+        write_text(offers, "\n".join([lines[0], "\t".join(first), "\t".join(second)]) + "\n")
+        set_column(packs, "promoType", {1: 0, 2: 1})
+
+
+def coin():
+    return node("GoldIcon", (-200, -40, 0), [sprite("Icon_Gold", 40, 40, 74),
+                                             tween("TweenPosition", 0, 0.75, 0.0, [-200, -40, 0], [0, 0, 0]),
+                                             tween("TweenAlpha", 0, 0.75, 0.0, 1.0, 0.4)], active=False)
+
+
+def piggy_bank():
+    return node("PiggyBankUI", active=False, components=[panel(70), {"type": "PiggyBankUI", "fields": {
+        "PiggyIcon": "PiggyIcon", "PiggyPopup": "PiggyPopup", "PiggyIcon_GoldNum": "PiggyIcon/Pig/GoldNum",
+        "PiggyIcon_GoldTweenScale": "PiggyIcon/Pig/GoldNum", "PiggyIcon_TransBG": "PiggyIcon/TransBG",
+        "PiggyIcon_GoldIcon": "PiggyIcon/GoldIcon", "PiggyIcon_PosSource": "PiggyIcon/PosSource",
+        "PiggyIcon_PosTarget": "PiggyIcon/PosTarget", "PiggyPopup_GoldNum": "PiggyPopup/Frame/GoldNum",
+        "PiggyPopup_Text": "PiggyPopup/Frame/Title", "PiggyPopup_TweenScale": "PiggyPopup/Frame"}}], children=[
+        node("PiggyIcon", (520, -250, 0), children=[
+            node("TransBG", (-100, 0, 0), [sprite("popup_shade", 360, 140, 71)], active=False),
+            node("Pig", components=[sprite("icon_piggy_gold", 110, 90, 72),
+                                    {"type": "UIBoxCollider", "fields": {"size": [110, 90, 0]}},
+                                    {"type": "UIButton", "fields": {"onClick": [
+                                        {"target": "", "method": "IconPiggy_OnClick"}]}}], children=[
+                node("GoldNum", (0, -60, 0), [label("0", 22, 140, 73),
+                                              scale_tween(0, 0.25, (1.3, 1.3, 1), (1, 1, 1))]),
+            ]),
+            node("PosSource", (-260, 0, 0)),
+            node("PosTarget", (0, 10, 0)),
+            coin(),
+        ]),
+        node("PiggyPopup", active=False, children=[
+            node("Frame", components=[sprite("popup_bg", 620, 420, 75), scale_tween(0, 0.3)], children=[
+                node("Title", (0, 160, 0), [label("PIGGY BANK", 32, 560, 76)]),
+                node("Pig", (0, 40, 0), [sprite("icon_piggy_gold", 180, 150, 76)]),
+                node("GoldNum", (0, -70, 0), [label("0", 34, 300, 76)]),
+                button("BtnBuy", (0, -150, 0), "PopupPiggy_OpenButton_OnClick", "BUY", 200, 60, ""),
+                button("BtnClose", (280, 180, 0), "PopupPiggy_CloseButton_OnClick", "X", 60, 60, ""),
+            ]),
+        ]),
+    ])
+
+
+# ---------------------------------------------------------------- recommended packs
+
+def recommend_pack():
+    return node("GuiRecommendPack", components=[panel(60), {"type": "GuiRecommendPackEvent", "fields": {
+        "Container": "Frame/Scroll/Container", "PromoPackTemplate": "Templates/Card",
+        "PromoPackItemTemplate": "Templates/Tile", "btnCheat": "Frame/BtnCheat"}}], children=[
+        node("Frame", components=[sprite("popup_bg", 1240, 640, 20)], children=[
+            node("Title", (0, 280, 0), [label("RECOMMENDED PACKS", 32, 900, 22)]),
+            node("Scroll", (0, -20, 0), [
+                {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, 0, 1160, 520]}},
+                {"type": "UIScrollView", "fields": {"movement": 0}}], children=[
+                node("Container", (-430, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 290, "cellHeight": 500}}]),
+            ]),
+            button("BtnExit", (580, 290, 0), "OnBtnExitClick", "X", 60, 60, "", back=True),
+            button("BtnCheat", (-520, 290, 0), "InitAllForCheat", "ALL PACKS", 180, 50, ""),
+        ]),
+        node("Templates", active=False, children=[
+            {"name": "Card", "template": "Prefab/UI/Offers/PromoPackCard"},
+            {"name": "Tile", "template": "Prefab/UI/Offers/PromoPackItem"},
+        ]),
+    ])
+
+
 def splash():
     """The suggestion panel lives under the screen manager's UI camera for the whole run."""
     rel = "Scenes/Splash.json"
@@ -276,6 +403,10 @@ def main():
     splash()
     write(os.path.join(CAMERA, "SaleUI.json"), sale_ui())
     write(os.path.join(CAMERA, "BoostSaleUI.json"), boost_sale_ui())
+    piggy_tables()
+    event_skin_tables()
+    write(os.path.join(CAMERA, "GuiRecommendPack.json"), recommend_pack())
+    write(os.path.join(PIGGY, "PiggyBankUI.json"), piggy_bank())
 
 
 if __name__ == "__main__":

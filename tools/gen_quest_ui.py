@@ -422,6 +422,29 @@ def daily_bonus():
 
 # ---------------------------------------------------------------- event login reward
 
+def skin_pack():
+    """The event's skin packs inside the login-reward dialog: four title lines, the cards and a later
+    button (the back key's too)."""
+    def scale_in(delay=0.0):
+        return tween("TweenScale", 0, 0.3, delay, [0, 0, 1], [1, 1, 1])
+    return node("SkinPack", (0, 0, 0), [{"type": "DialogSkinPack", "fields": {
+        "goScale": "SkinPack/Content", "lblTile1": "SkinPack/Content/Titles/Line1",
+        "lblTile2": "SkinPack/Content/Titles/Line2", "lblTile3": "SkinPack/Content/Titles/Line3",
+        "lblTile4": "SkinPack/Content/Titles/Line4", "countDownTimeLbl": "SkinPack/Content/Countdown",
+        "packsPos": "SkinPack/Content/Packs", "promostitletween": "SkinPack/Content/Titles",
+        "timeendtween": "SkinPack/Content/Countdown", "btnlatertween": "SkinPack/Content/BtnLater"}}], [
+        node("Content", components=[sprite("popup_bg", 1000, 640, 24)], children=[
+            node("Titles", (0, 250, 0), [scale_in()], [
+                node("Line%d" % i, (0, 40 - 30 * i, 0), [label("", 26, 800, 26)]) for i in range(1, 5)]),
+            node("Countdown", (0, 150, 0), [label("", 22, 570, 26), scale_in(0.1)]),
+            node("Packs", (0, -20, 0)),
+            dict(button("BtnLater", (380, -270, 0), "BtnLater", "LATER", 160, 56, "SkinPack", back=True),
+                 components=button("BtnLater", (0, 0, 0), "BtnLater", "LATER", 160, 56, "SkinPack",
+                                   back=True)["components"] + [scale_in(0.2)]),
+        ]),
+    ], active=False)
+
+
 def login_reward():
     return node("DialogLoginReward", components=[panel(55), {"type": "DialogLoginReward", "fields": {
         "title": "Reward/Title", "moneyAmount": "Reward/OnTime/Cash", "moneyAmount_Daily": "Reward/Daily/Cash",
@@ -442,10 +465,7 @@ def login_reward():
             ]),
             button("BtnOK", (0, -150, 0), "BtnOKClick", "OK", 180, 60, ""),
         ]),
-        node("SkinPack", (0, 0, 0), [sprite("popup_bg", 640, 420, 24), {"type": "DialogSkinPack"}], [
-            node("Title", (0, 150, 0), [label("EVENT SKIN PACK", 28, 560, 26)]),
-            button("BtnClose", (0, -150, 0), "OnBtnCloseClick", "CLOSE", 180, 60, "SkinPack"),
-        ], active=False),
+        skin_pack(),
     ])
 
 

@@ -68,6 +68,17 @@ def screen():
         counter("HeadShot", "HEADSHOT BONUS", 60),
         counter("Combo", "COMBO KILL BONUS", 20),
         node("Line", (0, -10, 0), [sprite("line", 600, 2)]),
+        # The wear of the gun fired most: picture, name, bar, time until cool and damage lost.
+        node("GunWear", (450, 60, 0), [{"type": "OverHeatUIControl", "fields": {
+            "picSprite": "Main/GunWear/Pic", "nameItem": "Main/GunWear/Name", "progressOH": "Main/GunWear/Bar",
+            "timeLB": "Main/GunWear/Time", "lbPercentDecr": "Main/GunWear/Loss"}}], children=[
+            node("Pic", (0, 40, 0), [sprite("", 160, 64)]),
+            node("Name", (0, -10, 0), [label("", 20, 220)]),
+            node("Back", (0, -40, 0), [sprite("bar_back", 160, 12, 4)]),
+            node("Bar", (0, -40, 0), [sprite("bar_fore", 160, 12, 5)]),
+            node("Time", (0, -62, 0), [label("", 16, 200)]),
+            node("Loss", (0, -86, 0), [label("", 16, 200)]),
+        ]),
         node("Lucky", (0, -230, 0), children=[
             # The total-reward line sits in a clipped view 355 wide; when it is wider, the bar
             # under it sweeps it end to end and back.
@@ -126,7 +137,7 @@ def screen():
         "lbHS": "Main/HeadShot/Value", "lbCKB": "Main/Combo/Value", "lbAdsReward": "Main/BtnVideo/Label",
         "listLuckyItem": "Main/Lucky/TotalRewardView/TotalReward", "listBonusItem": "Main/Lucky/Bonus",
         "listWaveBonusItem": "Main/Lucky/WaveBonus/List", "goWaveBonus": "Main/Lucky/WaveBonus",
-        "goLine6": "Main/Lucky/Line6", "goLine": "Main/Line", "luckyGO": "Main/Lucky",
+        "goLine6": "Main/Lucky/Line6", "gunWear": "Main/GunWear", "goLine": "Main/Line", "luckyGO": "Main/Lucky",
         "goCheckIconDoNotShowToday": "Main/VideoPopup/CheckBox/Tick", "goMain": "Main", "goWin": "Win",
         "goLos": "Lose", "goBtnShareFacebook": "Main/BtnShareFacebook", "goBtnLeaderBoard": "Main/BtnLeaderBoard",
         "goBtnQuit": "Main/BtnQuit", "lbBtnQuit": "Main/BtnQuit/Label", "goCrossbowResult": "Main/CrossbowResult",

@@ -621,8 +621,63 @@ def texts():
     write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
 
 
+def glove_detail():
+    """The glove popup the event screens hold: picture, name, hint and bonus lines, the waiting mark
+    and the warning of a picture that could not be fetched."""
+    return obj("ItemGloveDetail", [sprite("popup_bg", 560, 420, 60), collider(560, 420),
+                                   {"type": "ItemGloveDetail", "fields": {
+                                       "glovename": "Name", "Detail": "Detail", "Hint": "Hint", "pic": "Pic",
+                                       "goWaiting": "Waiting", "lbWarning": "Warning"}}], [
+        obj("Name", [label("", 28, 500, 36, 62)], position=[0, 170, 0]),
+        obj("Pic", [sprite("", 160, 160, 62)], position=[0, 60, 0]),
+        obj("Waiting", [sprite("icon_loading", 48, 48, 63)], position=[0, 60, 0], scale=[0, 0, 0]),
+        obj("Warning", [label("Download failed", 18, 300, 24, 63)], position=[0, 60, 0], scale=[0, 0, 0]),
+        obj("Hint", [label("", 18, 500, 24, 62)], position=[0, -50, 0]),
+        obj("Detail", [label("", 18, 500, 100, 62)], position=[0, -120, 0]),
+        button("BtnClose", "btn_close", "", "Hide", [250, 180, 0], 50, 50, depth=63),
+    ], active=False)
+
+
+def hand_skin_info():
+    """The running event's glove dialog, kept under the screen manager's UI camera."""
+    return obj("GuiHandSkinInfo", [{"type": "UIPanel", "fields": {"depth": 66}},
+                                   {"type": "GuiHandSkinInfo", "fields": {
+                                       "_BaseDialog": "Dialog", "txtBtnOK": "Dialog/BtnOK/Label",
+                                       "txtTitle": "Dialog/Title", "txtDes1": "Dialog/Des1", "txtDes2": "Dialog/Des2",
+                                       "txtGunInfo": "Dialog/GunInfo", "iconHand": "Dialog/Icon"}}], [
+        obj("Dialog", [sprite("popup_bg", 640, 460, 60), collider(640, 460)], [
+            obj("Title", [label("", 30, 560, 36, 62)], position=[0, 190, 0]),
+            obj("Icon", [sprite("", 160, 160, 62)], position=[0, 80, 0]),
+            obj("Des1", [label("", 20, 560, 26, 62)], position=[0, -20, 0]),
+            obj("Des2", [label("", 20, 560, 26, 62)], position=[0, -55, 0]),
+            obj("GunInfo", [label("", 18, 560, 80, 62)], position=[0, -110, 0]),
+            button("BtnOK", "btn_ok", "", "OnBtnOk", [0, -190, 0], 180, 56, caption="OK", depth=63),
+        ], active=False),
+    ])
+
+
+def place_hand_skin_info():
+    rel = "Scenes/Splash.json"
+    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
+        data = json.load(f)
+    for o in data["objects"]:
+        if o.get("name") != "GuiManager":
+            continue
+        for child in o.get("children", []):
+            if child.get("name") == "_UICamera":
+                kids = [c for c in child.get("children", []) if c.get("name") != "GuiHandSkinInfo"]
+                kids.append({"name": "GuiHandSkinInfo", "template": "Prefab/UI/GuiManager/_UICamera/GuiHandSkinInfo"})
+                child["children"] = kids
+    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2)
+        f.write("\n")
+
+
 def main():
     write_json("Prefab/UI/GuiManager/_UICamera/0BigShop.json", big_shop())
+    write_json("Prefab/UI/BigShop/ItemGloveDetail.json", glove_detail())
+    write_json("Prefab/UI/GuiManager/_UICamera/GuiHandSkinInfo.json", hand_skin_info())
+    place_hand_skin_info()
     write_json("Prefab/UI/BigShop/ItemShop.json", item_shop())
     icon, card = bank_skin_templates()
     write_json("Prefab/UI/BigShop/BankSkinItem.json", icon)

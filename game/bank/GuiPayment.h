@@ -166,6 +166,10 @@ public:
     void InitPaymentPack(TabIndex tabIndex, const ConfigRecommend* config, const ConfigRecommendPack* configPack,
                          const ConfigRecommendPackItem* configPackItem,
                          const std::vector<RecommendPackMng::RecommendPackID>* plusPackItems);
+    // Developer strips (developer builds only; game/dev/GuiPaymentCheats.cpp): every pack of every
+    // family in the pack tab, every special cash offer in the cash tab.
+    void InitRecommendPackForCheat();
+    void InitCashPackFullForCheat();
     void StartInitRecommendPackWithDelay();
     void StartInitCashPackWithDelay();
     // The cards of a tab, in placing order (the tab's container's children).

@@ -917,6 +917,8 @@ public:
     void OnCompareDataCancelled();
     // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
     void UpdateBattleResultForUpgradeGunSuggestion();
+    // --- the piggy bank (game/offers): an open mission of battle id 5 or more unlocks it
+    bool IsPiggyBankUnlock();
     void ShowGamePausedBox();
     void HideGamePausedBox(bool isShowFreeGold);
     void CheckReStoreBoostIfUnused();

@@ -24,6 +24,7 @@
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/GuiMovingSettingController.h"
 
 SP_REGISTER_COMPONENT(GuiPlayerSettingEvent, "GuiPlayerSettingEvent",
                       engine::Field("maxHPLbl", &GuiPlayerSettingEvent::maxHPLbl),
@@ -286,6 +287,12 @@ GuiController* DeveloperScreenFor(const std::string& button)
             gui->uiPlayerSettingController =
                 MakeController<GuiPlayerSettingController>("GuiPlayerSettingController", "GuiPlayerSetting");
         return gui->uiPlayerSettingController.Get();
+    }
+    if (button == "BtnMovingSetting") {
+        if (!gui->uiMovingSettingController)
+            gui->uiMovingSettingController =
+                MakeController<GuiMovingSettingController>("GuiMovingSettingController", "GuiMovingSetting");
+        return gui->uiMovingSettingController.Get();
     }
     if (button == "BtnShowHideSetting") {
         if (!gui->uiShowHideModelControl) {

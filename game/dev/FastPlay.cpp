@@ -20,6 +20,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "game/bank/GuiPayment.h"
 #include "game/core/CDebug.h"
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/DataPlayerDefault.h"
@@ -30,6 +31,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/events/EventGunTrial.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/GuiRecommendPackEvent.h"
 #include "game/profile/BoostItems.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSHelper.h"
@@ -90,6 +92,9 @@ FastPlay::FastPlay()
     RegisterMessage("ClearAllData", &FastPlay::ClearAllData);
     RegisterMessage("SniperMap", &FastPlay::SniperMap);
     RegisterMessage("SniperMap2", &FastPlay::SniperMap2);
+    RegisterMessage("ShowRecommendPacks", &FastPlay::ShowRecommendPacks);
+    RegisterMessage("BankAllPacks", &FastPlay::BankAllPacks);
+    RegisterMessage("BankAllCash", &FastPlay::BankAllCash);
 }
 
 FastPlay* FastPlay::Existing()
@@ -450,6 +455,29 @@ void FastPlay::SniperMap()
 void FastPlay::SniperMap2()
 {
     OpenSniper("7");
+}
+
+void FastPlay::ShowRecommendPacks()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (GuiRecommendPackController* screen = gui ? GuiRecommendPackController::Get() : nullptr)
+        gui->Show(screen);
+}
+
+void FastPlay::BankAllPacks()
+{
+    if (GuiPayment* bank = GuiPayment::Find()) {
+        bank->ShowPayment(BankShopTab::Pack, {});
+        bank->InitRecommendPackForCheat();
+    }
+}
+
+void FastPlay::BankAllCash()
+{
+    if (GuiPayment* bank = GuiPayment::Find()) {
+        bank->ShowPayment(BankShopTab::GameMoney, {});
+        bank->InitCashPackFullForCheat();
+    }
 }
 
 void FastPlay::PlaceOnMap(engine::GameObject* parent)

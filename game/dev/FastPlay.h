@@ -70,6 +70,11 @@ public:
     void ClearAllData();
     void SniperMap();
     void SniperMap2();
+    // The recommended-pack screen, and the bank opened on its developer strips of every pack and
+    // every special cash offer.
+    void ShowRecommendPacks();
+    void BankAllPacks();
+    void BankAllCash();
 
     // Puts the panel (Prefab/Dev/FastPlay) under the world map's UI camera, once per map scene;
     // nothing unless developer cheats are on.

@@ -8,6 +8,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/dev/GuiChallengeCheatPiecePopup.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/downloads/DownloadManager.h"
@@ -190,8 +191,12 @@ void GuiChallengeSkinItem::DownloadDataDone()
 
 void GuiChallengeSkinItem::OnBtnCheatClick()
 {
-    if (engine::GameObject* popup = cheatskinpopup.Get(); popup && Cheating())
-        popup->SetActive(true);
+    // The developer popup of the screen, shown for this cell's skin (nothing in a release build).
+    if (!Cheating())
+        return;
+    if (GuiChallengeEvent* screen = GuiChallengeEvent::Existing())
+        GuiChallengeCheatPiecePopup::OpenFor(*screen, SkinRecord.picName, SkinRecord.index,
+                                             static_cast<int32_t>(SkinRecord.numOfPart));
 }
 
 void GuiChallengeSkinItem::FrameUpdate()

@@ -653,8 +653,9 @@ void MainUIEvent::CheatAction(const std::string& name)
         if (p)
             p->StepBack();
     } else if (name == "BtnMovingSetting") {
-        if (gui)
-            openDeveloperScreen(gui->uiMovingSettingController.Get());
+#if SP_DEVELOPER_TOOLS
+        openDeveloperScreen(DeveloperScreenFor(name));
+#endif
     } else if (name == "BtnSpawnZombie") {
         if (gui)
             openDeveloperScreen(gui->guiSpawnZombieController.Get());

@@ -106,8 +106,9 @@ void ControlMap2D::CheckDailyPack()
                 removeKey(key);
                 continue;
             }
-            const int64_t last = lasts[key];
-            if ((today - last) / engine::TimeSpan::TicksPerDay <= 0)
+            // The last payment and a date-form start are file times; today is in local ticks.
+            const int64_t lastDay = engine::DateTime(lasts[key] + kFileTimeOffset).Date().Ticks();
+            if ((today - lastDay) / engine::TimeSpan::TicksPerDay <= 0)
                 continue;
             const auto* pack = packs ? packs->GetConfigByPaymentIdx(key) : nullptr;
             const int64_t startTime = start->second;
@@ -116,11 +117,14 @@ void ControlMap2D::CheckDailyPack()
             } else if (startTime < 100) {
                 CallDailyPackOpenDialog(key);
             } else if (pack) {
-                const double days = static_cast<double>(today - engine::DateTime(startTime).Date().Ticks()) /
-                                    static_cast<double>(engine::TimeSpan::TicksPerDay);
+                const double days =
+                    static_cast<double>(today - engine::DateTime(startTime + kFileTimeOffset).Date().Ticks()) /
+                    static_cast<double>(engine::TimeSpan::TicksPerDay);
                 if (days < pack->paymentParam)
                     CallDailyPackOpenDialog(key);
-                else if (ServerFileTime() - server->second >= static_cast<int64_t>(pack->paymentParam) * 864000000000LL)
+                // The purchase keeps the server's start in ticks, not as a file time.
+                else if (ServerFileTime() + kFileTimeOffset - server->second >=
+                         static_cast<int64_t>(pack->paymentParam) * 864000000000LL)
                     removeKey(key);
             }
         }

@@ -21,8 +21,12 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "game/offers/DialogSkinPack.h"
+#include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferViews.h"
 #include "game/offers/PromoPackItem.h"
+#include "game/profile/EventStatics.h"
+#include "game/quests/DialogLoginReward.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/DialogNeighbours.h"
@@ -467,6 +471,20 @@ void PromoPackObject::Expire()
     if (purchaseIdOfBtn == -11)
         if (KSystem* system = KSystem::instance())
             system->idBoostSale(-1);
+    // An event skin sale card whose window ran out: its screen builds its cards again from the
+    // tables that apply now.
+    if (purchaseIdOfBtn == EventStatics::purchaseIdSaleOffSkinPack1 ||
+        purchaseIdOfBtn == EventStatics::purchaseIdSaleOffSkinPack2) {
+        if (GuiRecommendPackEvent* screen = GuiRecommendPackEvent::OpenNow()) {
+            screen->Init();
+        } else if (GuiManager* gui = GuiManager::Existing()) {
+            DialogLoginRewardController* controller = gui->dialogLoginRewardController.Get();
+            DialogLoginReward* dialog = controller ? controller->dialog.Get() : nullptr;
+            engine::GameObject* panel = dialog ? dialog->Dialog_SkinPack.Get() : nullptr;
+            if (DialogSkinPack* packs = panel ? panel->GetComponent<DialogSkinPack>() : nullptr)
+                packs->Activate();
+        }
+    }
 }
 
 void PromoPackObject::BtnBuyPack()

@@ -48,6 +48,11 @@ void InputManager::LateFrameUpdate()
         }
         if (touch.phase == engine::TouchPhase::Moved && touch.fingerId == fingerId) {
             SecondPoint = engine::Vector3{touch.position.x, touch.position.y, 0.0f};
+            if (smoothType != SmoothType::SMOOTH_TYPE_NORMAL) {
+                // A chosen smoothing turns by this frame's drag through the response curves.
+                controller->UpdateCamera(touch.deltaPosition, smoothType);
+                return;
+            }
             const float s = system->GetSensitivity();
             const float h = static_cast<float>(screen.screenHeight);
             const float w = static_cast<float>(screen.screenWidth);

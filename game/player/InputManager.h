@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/ui/SmoothType.h"
 
 namespace engine {
 class GameObject;
@@ -26,4 +27,8 @@ public:
     int32_t fingerId = 0;
     float xAngle = 0.0f;
     float yAngle = 0.0f;
+    // The turn smoothing chosen on the developer moving-setting screen. The normal kind turns by
+    // the finger's offset from its touch-down point; the other kinds turn by each frame's drag
+    // through the player's response curves (PlayerController::UpdateCamera).
+    static inline SmoothType smoothType = SmoothType::SMOOTH_TYPE_NORMAL;
 };

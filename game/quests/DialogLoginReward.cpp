@@ -97,7 +97,7 @@ void DialogLoginReward::BtnOKClick()
         if (!farm || !pay) {
             if (engine::GameObject* panel = Dialog_SkinPack.Get()) {
                 if (DialogSkinPack* pack = panel->GetComponent<DialogSkinPack>())
-                    pack->PackId = pay ? 0 : 1;
+                    pack->PackId(pay ? 0 : 1);
                 panel->SetActive(true);
             }
             return;

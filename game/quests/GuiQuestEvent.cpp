@@ -12,6 +12,7 @@
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -44,6 +45,7 @@
 #include "game/quests/RankIconControl.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/ManualScale.h"
 #include "game/ui/UnlockItemControl.h"
 #include "game/ui/UnlockItemUI.h"
 
@@ -202,6 +204,26 @@ void GuiQuestEvent::Init()
     if (gui && gui->isIphoneX)
         if (engine::GameObject* back = btnBackGO.Get())
             back->transform()->localPosition(back->transform()->localPosition() + engine::Vector3(50.0f, 0.0f, 0.0f));
+    AutoScale34();
+}
+
+void GuiQuestEvent::AutoScale34()
+{
+    GuiManager* gui = GuiManager::Existing();
+    const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
+    if (!gui || !(manual ? manual->isScale : gui->isScale))
+        return;
+    constexpr float kPanelScale = 0.85f;
+    for (const engine::Ref<engine::GameObject>* panel : {&goInfoPanel, &goQuestPanel, &goDailyPanel, &goEventPanel}) {
+        engine::GameObject* go = panel->Get();
+        if (!go)
+            continue;
+        go->transform()->localScale(engine::Vector3(kPanelScale, kPanelScale, 1.0f));
+        // The clipped lists inside keep their width on screen and take the freed height.
+        for (engine::UIPanel* clip : go->GetComponentsInChildren<engine::UIPanel>(true))
+            if (clip->hasClipping())
+                clip->baseClipRegion.w /= kPanelScale;
+    }
 }
 
 void GuiQuestEvent::OnDestroyed()

@@ -40,6 +40,9 @@ public:
     static GuiQuestEvent* Get();
 
     void Init();
+    // The 4:3 layout: the four panels a little smaller and the task lists' clips taller, so the
+    // rows fill the taller screen.
+    void AutoScale34();
     void UpdateTitleEventQuest();
     // Opens the screen on a tab (QuestSubTab).
     void ShowQuest(int32_t type);

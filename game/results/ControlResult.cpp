@@ -28,6 +28,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/Gameplay.h"
+#include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
@@ -36,6 +37,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/map/ARScoreUI.h"
+#include "game/offers/PiggyBankUI.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
@@ -44,6 +46,8 @@
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/services/AdsManager.h"
+#include "game/shop/OverHeatUIControl.h"
+#include "game/ui/GuiManager.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/AutoPlay.h"
@@ -644,6 +648,8 @@ engine::Routine ControlResult::OnCompleteAuto(float time, int32_t show)
         fade->ResetToBeginning();
         fade->PlayForward();
     }
+    if (PiggyBankUI* piggy = PiggyBank())
+        piggy->Check(battleKind, battleWon);
     switch (battleKind) {
     case MissionType::Endless:
         ShowMainResultEndless();
@@ -660,6 +666,31 @@ engine::Routine ControlResult::OnCompleteAuto(float time, int32_t show)
     }
     if (engine::GameObject* marker = lbZBKillTitle_New.Get())
         marker->SetActive(needToShowNewText);
+}
+
+void ControlResult::ShowGunWear()
+{
+    OverHeatUIControl* panel = gunWear.Get();
+    const KSystem* system = KSystem::instance();
+    if (!panel || !system)
+        return;
+    int32_t gun = -1, most = 0;
+    for (const auto& [id, shots] : dicBulShtCo)
+        if (shots > most)
+            gun = id, most = shots;
+    if (gun < 0)
+        if (auto it = system->userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1);
+            it != system->userData.equipedItems.end())
+            gun = it->second;
+    panel->gameObject()->SetActive(gun >= 0);
+    if (gun >= 0)
+        panel->SetData(gun);
+}
+
+PiggyBankUI* ControlResult::PiggyBank()
+{
+    GuiManager* gui = GuiManager::Existing();
+    return gui ? gui->lazyScreen<PiggyBankUI>(LazyScreen::piggyBankUI) : nullptr;
 }
 
 void ControlResult::SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
@@ -686,6 +717,7 @@ void ControlResult::ShowMainResult()
     SetText(lbtitle, winTitle ? "MISSION COMPLETE" : "MISSION FAILED");
     if (engine::UILabel* title = lbtitle.Get())
         title->color(winTitle ? kYellow : kRed);
+    ShowGunWear();
     const BattleConfig* record = CurrentRecord();
     SetText(lbLevel, battleKind == MissionType::Normal && record ? std::to_string(record->battleInfoID) : "");
     if (!battleHasRecord)
@@ -1216,6 +1248,9 @@ void ControlResult::OnCloseClick()
         return;
     }
     Close();
+    if (GuiManager* gui = GuiManager::Existing(); gui && gui->IsLazyScreenBuilt(LazyScreen::piggyBankUI))
+        if (PiggyBankUI* piggy = PiggyBank())
+            piggy->Hide();
 }
 
 void ControlResult::Close()
@@ -1298,8 +1333,9 @@ void ControlResult::CheckTierBattlePassEvent()
 
 SP_REGISTER_COMPONENT(
     ControlResult, "ControlResult", engine::Field("lbtitle", &ControlResult::lbtitle),
-    engine::Field("lbLevel", &ControlResult::lbLevel), engine::Field("lbMission", &ControlResult::lbMission),
-    engine::Field("lbXp", &ControlResult::lbXp), engine::Field("lbZBKillTitle_New", &ControlResult::lbZBKillTitle_New),
+    engine::Field("gunWear", &ControlResult::gunWear), engine::Field("lbLevel", &ControlResult::lbLevel),
+    engine::Field("lbMission", &ControlResult::lbMission), engine::Field("lbXp", &ControlResult::lbXp),
+    engine::Field("lbZBKillTitle_New", &ControlResult::lbZBKillTitle_New),
     engine::Field("lbZBKillTitle", &ControlResult::lbZBKillTitle), engine::Field("lbZBKill", &ControlResult::lbZBKill),
     engine::Field("lbAdsReward", &ControlResult::lbAdsReward), engine::Field("lbHS", &ControlResult::lbHS),
     engine::Field("lbCKB", &ControlResult::lbCKB), engine::Field("listLuckyItem", &ControlResult::listLuckyItem),

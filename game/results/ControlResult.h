@@ -39,6 +39,9 @@ class TweenPosition;
 class TweenScale;
 } // namespace engine
 
+class OverHeatUIControl;
+class PiggyBankUI;
+
 class ControlResult : public engine::Component
 {
 public:
@@ -72,6 +75,8 @@ public:
     engine::Ref<engine::GameObject> goWaveBonus;
     engine::Ref<engine::GameObject> goLine;
     engine::Ref<engine::GameObject> goCrossbowResult;
+    // The wear panel of the gun fired most in the battle (else the first equipped gun).
+    engine::Ref<OverHeatUIControl> gunWear;
     engine::Ref<engine::GameObject> endBattleVideoPopup;
     engine::Ref<engine::GameObject> lbtitle_Shadow;
     engine::Ref<engine::GameObject> lbtitle_Highlight;
@@ -214,6 +219,9 @@ public:
 
 private:
     void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text);
+    // The piggy bank's view, built under the UI camera on first use.
+    static PiggyBankUI* PiggyBank();
+    void ShowGunWear();
     void ScheduleQuit(float delay);
     const BattleConfig* CurrentRecord() const;
     void SaveNow();

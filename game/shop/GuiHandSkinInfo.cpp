@@ -12,6 +12,7 @@
 #include "game/downloads/DownloadManager.h"
 #include "game/profile/EventStatics.h"
 #include "game/shop/ShopWidgets.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
 
 SP_REGISTER_COMPONENT(GuiHandSkinInfo, "GuiHandSkinInfo", engine::Field("_BaseDialog", &GuiHandSkinInfo::_BaseDialog),
@@ -36,6 +37,12 @@ void FitIcon(engine::UISprite& icon)
 GuiHandSkinInfo::GuiHandSkinInfo()
 {
     RegisterMessage<GuiHandSkinInfo>("OnBtnOk", &GuiHandSkinInfo::OnBtnOk);
+}
+
+void GuiHandSkinInfo::OnCreated()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        gui->guiHandSkinInfo = engine::Ref<engine::GameObject>(gameObject());
 }
 
 void GuiHandSkinInfo::Show(bool isOwned)

@@ -29,4 +29,6 @@ public:
     void OnBtnOk() { Hide(); }
 
     void OnFirstFrame() override {}
+    // The screen manager's guiHandSkinInfo is this dialog once it is made.
+    void OnCreated() override;
 };

@@ -68,6 +68,11 @@ void ItemGloveDetail::SetData(const HandSkinRecord& glove)
     shopui::SetText(Detail, glove.GetDetailString());
 }
 
+ItemGloveDetail::ItemGloveDetail()
+{
+    RegisterMessage<ItemGloveDetail>("Hide", &ItemGloveDetail::Hide);
+}
+
 void ItemGloveDetail::Hide()
 {
     gameObject()->SetActive(false);

@@ -14,7 +14,7 @@ struct HandSkinRecord;
 class ItemGloveDetail : public engine::Component
 {
 public:
-    ItemGloveDetail() = default;
+    ItemGloveDetail();
     ItemGloveDetail(const ItemGloveDetail&) = default;
 
     engine::Ref<engine::UILabel> glovename, Detail, Hint;

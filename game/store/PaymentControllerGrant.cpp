@@ -22,6 +22,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/PromoPack.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/ServerConfigManager.h"
@@ -333,6 +334,7 @@ void PaymentController::ScreenRefresh()
 {
     if (GuiPayment* bank = OpenBank())
         bank->InitRecommendPack();
+    GuiRecommendPackEvent::RefreshIfOpen();
     if (ControlMap2D* map = Map())
         map->CheckRecommendPackBtn();
 }

@@ -17,7 +17,9 @@
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferPurchase.h"
+#include "game/offers/PiggyBankUI.h"
 #include "game/offers/PromoPack.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
@@ -188,10 +190,19 @@ PaymentController::PromoPack PaymentController::GetPromoPackItemsByPackID(int32_
     if (!tables.items)
         return pack;
     ConfigHandSkin* gloves = ConfigManager::instance().configHandSkin();
+    // Every row of a piggy-bank pack is worth the gold the pig holds at the purchase, not the
+    // amount its table row had (the offer reader writes it there only when it reads the pack).
+    const KSystem* system = KSystem::instance();
+    const bool piggyBank = type == TYPE::PIGGYBANK;
+    const int32_t pigGold = piggyBank && system ? system->userData.piggyBank_CurGoldAmount() : 0;
     for (const RecommendPackItemRecord* row : tables.items->GetListItemByPackID(packIndex)) {
         if (!row)
             continue;
         const std::string& kind = row->type;
+        if (piggyBank && kind == "GOLD") {
+            pack.goldAmount += pigGold;
+            continue;
+        }
         if (kind == "GUN") {
             if (const ItemConfig* gun = GunByPicture(row->icon.empty() ? row->item : row->icon))
                 pack.listGunID.push_back(gun->idItem);
@@ -354,7 +365,11 @@ std::vector<DNAPackageReward> PaymentController::ApplyPromoPack(int32_t purchase
         data.piggyBank_PigLevel += 1;
         data.piggyBank_CurStep = 0;
         data.piggyBank_BuyingTime = now;
+        if (GuiManager* gui = GuiManager::Existing(); gui && gui->IsLazyScreenBuilt(LazyScreen::piggyBankUI))
+            if (auto* piggy = gui->lazyScreen<PiggyBankUI>(LazyScreen::piggyBankUI))
+                piggy->Hide();
     }
+    GuiRecommendPackEvent::RefreshIfOpen();
     if (GuiManager* gui = GuiManager::Existing()) {
         if (type != TYPE::STARTER || (offer && offer->id != data.curPromo()))
             HideOfferDialog("promo pack");

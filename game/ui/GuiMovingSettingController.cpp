@@ -6,6 +6,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
 #include "game/core/KSystem.h"
+#include "game/player/InputManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
 
@@ -57,8 +58,8 @@ void GuiMovingSettingEvent::OnClick(const engine::MessageArg& arg)
                                   : Checked(cbType2) ? SmoothType::SMOOTH_TYPE_2
                                   : Checked(cbType3) ? SmoothType::SMOOTH_TYPE_3
                                                      : SmoothType::SMOOTH_TYPE_NORMAL;
-        if (chosen != SmoothType::SMOOTH_TYPE_NORMAL && hooks.setTurnSmoothing)
-            hooks.setTurnSmoothing(chosen);
+        if (chosen != SmoothType::SMOOTH_TYPE_NORMAL)
+            InputManager::smoothType = chosen;
         if (GuiManager* gui = GuiManager::Existing()) {
             if (GuiMovingSettingController* controller = gui->uiMovingSettingController.Get())
                 gui->Hide(controller);

@@ -2,11 +2,13 @@
 // shipped challenge skins.
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/ConfigManager.h"
 #include "game/dev/GuiChallengeCheatPiecePopup.h"
 #include "game/event_modes/GuiChallengeEvent.h"
+#include "game/event_modes/GuiChallengeSkinItem.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 TEST(ChallengeCheatPiecePopup, TheTypedCountBecomesThePiecesOwnedAndTheSkinTotalMakesItUsable)
@@ -58,4 +60,27 @@ TEST(ChallengeCheatPiecePopup, TheTypedCountBecomesThePiecesOwnedAndTheSkinTotal
     popup->OnBtnExitClick();
     EXPECT_FALSE(go->activeSelf());
     EXPECT_FALSE(GuiChallengeEvent::SkinRecordList.empty());
+}
+
+TEST(ChallengeCheatPiecePopup, ASkinCellsCheatButtonOpensThePopupForItsOwnSkin)
+{
+    KSystemTestWorld t;
+    GuiChallengeEvent* screen = t.world.CreateObject("Challenge")->AddComponent<GuiChallengeEvent>();
+    screen->Init_Screen_Skin();
+    ASSERT_GE(GuiChallengeEvent::SkinRecordList.size(), 2u);
+    const WeaponSkinRecord skin = GuiChallengeEvent::SkinRecordList[1];
+    t.system->userData.gunSkinData = t.system->InitDefaultGunSkin();
+    GuiChallengeSkinItem* cell = t.world.CreateObject("Cell")->AddComponent<GuiChallengeSkinItem>();
+    cell->SetData(1, skin, 1, false, true, nullptr);
+
+    cell->OnBtnCheatClick();
+    EXPECT_EQ(engine::FindObjectOfType<GuiChallengeCheatPiecePopup>(false), nullptr) << "cheats off";
+    t.system->isUseCheat = true;
+    cell->OnBtnCheatClick();
+    t.system->isUseCheat = false;
+    GuiChallengeCheatPiecePopup* popup = engine::FindObjectOfType<GuiChallengeCheatPiecePopup>(false);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gunname, skin.picName);
+    EXPECT_EQ(popup->skinindex, skin.index);
+    EXPECT_EQ(popup->totalpiece, static_cast<int32_t>(skin.numOfPart));
 }

@@ -17,8 +17,10 @@
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/InputManager.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiMovingSettingController.h"
 #include "tests/game/map/MapBoot.h"
 
 class DeveloperBattle : public MapBoot
@@ -29,6 +31,7 @@ protected:
     {
         DeveloperOptions::useCheat = false;
         MainUIEvent::developerBuild = -1;
+        InputManager::smoothType = SmoothType::SMOOTH_TYPE_NORMAL;
     }
 
     // The first mission of the map, started through its point and the mission panel.
@@ -184,4 +187,37 @@ TEST_F(DeveloperBattle, TheEndlessShortcutsDoNothingInANormalMissionAndTheBoostS
     EXPECT_EQ(label->text(), "Boost OFF");
     for (size_t i = 0; i < rates.size(); ++i)
         EXPECT_EQ(table->Records()[i].Rate, rates[i]) << i;
+}
+
+TEST_F(DeveloperBattle, TheMovingSettingScreenPicksOneTurnSmoothingForTheBattle)
+{
+    EnterBattle();
+    hud->OnClickObject("BtnMovingSetting");
+    ASSERT_TRUE(gui->uiMovingSettingController);
+    GuiMovingSettingEvent* screen = gui->uiMovingSettingController->guiEvent.Get();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Paused());
+
+    // The kinds exclude each other; OK applies the one ticked and resumes the battle.
+    auto click = [&](const char* name) {
+        engine::Transform* t = screen->transform()->Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        screen->OnClick(engine::MessageArg(t->gameObject()));
+    };
+    screen->cbType1->value(true);
+    screen->cbType3->value(true);
+    click("Type2");
+    EXPECT_FALSE(screen->cbType1->value());
+    EXPECT_FALSE(screen->cbType3->value());
+    screen->cbType2->value(true);
+    click("BtnOK");
+    EXPECT_EQ(InputManager::smoothType, SmoothType::SMOOTH_TYPE_2);
+    EXPECT_TRUE(Resumed());
+
+    // Nothing ticked leaves the choice as it was.
+    hud->OnClickObject("BtnMovingSetting");
+    screen->cbType2->value(false);
+    click("BtnOK");
+    EXPECT_EQ(InputManager::smoothType, SmoothType::SMOOTH_TYPE_2);
 }

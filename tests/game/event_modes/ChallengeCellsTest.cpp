@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
@@ -18,6 +23,7 @@
 #include "game/event_modes/GuiChallengePopupEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
 #include "game/results/ControlResult.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -205,4 +211,30 @@ TEST_F(ChallengeCellsTest, ThePopupOfASkinInProgressShowsItsNameAndProgress)
     EXPECT_EQ(KSystem::currentSkinRecord, nullptr);
     popup->ShowPopup();
     EXPECT_FALSE(go->activeSelf());
+}
+
+TEST(ChallengeScreenLayout, OnA34ScreenTheShippedScreensGroupsNarrowAndTheListMovesUp)
+{
+    KSystemTestWorld t;
+    GuiManager* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    gui->isScale = true;
+    auto source = engine::Template::Load("Prefab/UI/GuiManager/_UICamera/GuiChallenge");
+    ASSERT_TRUE(source);
+    engine::GameObject* go = engine::Instantiate(source);
+    ASSERT_NE(go, nullptr);
+    GuiChallengeEvent* screen = go->GetComponent<GuiChallengeEvent>();
+    ASSERT_NE(screen, nullptr);
+    for (auto* group : {&screen->SelectSkin_Group1, &screen->SelectSkin_Group2, &screen->SelectDifficulty_Group1,
+                        &screen->SelectDifficulty_Group2, &screen->UnLockInfo_Border})
+        ASSERT_NE(group->Get(), nullptr) << "the template places every layout group";
+    const float clipWidth = screen->SelectSkin_Panel->baseClipRegion.z;
+    screen->AutoScale34();
+    EXPECT_EQ(screen->SelectSkin_Group1->localScale(), engine::Vector3(0.87f, 0.95f, 1.0f));
+    EXPECT_EQ(screen->SelectSkin_Group1->localPosition(), engine::Vector3(0.0f, 15.0f, 0.0f));
+    EXPECT_EQ(screen->SelectSkin_Group2->localScale(), engine::Vector3(0.82f, 0.9f, 1.0f));
+    EXPECT_EQ(screen->SelectDifficulty_Group1->localScale(), engine::Vector3(0.87f, 0.95f, 1.0f));
+    EXPECT_EQ(screen->SelectDifficulty_Group2->localScale(), engine::Vector3(0.82f, 0.9f, 1.0f));
+    EXPECT_EQ(screen->UnLockInfo_Border->localScale(), engine::Vector3(0.87f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(screen->SelectSkin_ScrollView->transform()->localPosition().y, -106.0f);
+    EXPECT_FLOAT_EQ(screen->SelectSkin_Panel->baseClipRegion.z, clipWidth * 0.82f);
 }

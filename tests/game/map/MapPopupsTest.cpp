@@ -93,8 +93,10 @@ TEST_F(MapPopupsTest, TheFirstShowsDialogsOpenInTheQueuesOrderWhateverOrderTheyA
 TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
 {
     UserData& data = system->userData;
-    const int64_t today = engine::Clock::Now().Date().Ticks();
-    const int64_t serverNow = engine::Clock::UtcNow().Ticks() - 504911232000000000LL;
+    // The profile keeps a pack's local dates as file times (since 1601) and its server start in
+    // the server's ticks, as the purchase writes them.
+    const int64_t today = engine::Clock::Now().Date().Ticks() - 504911232000000000LL;
+    const int64_t serverNow = engine::Clock::UtcNow().Ticks();
     struct Pack
     {
         int32_t key;

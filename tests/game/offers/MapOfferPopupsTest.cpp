@@ -165,12 +165,40 @@ TEST_F(MapOfferPopups, ADailyPackShowsAndPaysTheSameAmountOfItsStoreThenWaitsFor
     EXPECT_EQ(Queued(), 0u) << QueueNames();
     system->paymentStore = ePaymentStore::GoogleStore;
 
-    // Paid today: a second visit's popup closes at once without paying again.
-    CheckDailyPacks();
+    // Paid today: a second visit queues nothing and pays nothing again.
+    gui->bigMap->checkedDailyPack = false;
+    gui->bigMap->CheckDailyPack();
+    EXPECT_EQ(Queued(), 0u) << "a pack paid today is not queued: " << QueueNames();
     Step(20);
     EXPECT_FALSE(DailyOpen());
-    EXPECT_EQ(Queued(), 0u) << QueueNames();
     EXPECT_EQ(system->userData.payMoney, gold + 45);
+}
+
+TEST_F(MapOfferPopups, TheMapReadsDateFormPacksAsFileTimesAndDropsOnesTheServerSaysRanOut)
+{
+    UserData& data = system->userData;
+    const int64_t serverNow = ServerConfigManager::ServerTicksNow();
+    // Started three days ago, paid yesterday, seven days long: today is its fourth day.
+    data.localTimeStartDailyPacks[kDailyGold] = FileDay(3);
+    data.localTimeLastDailyPacks[kDailyGold] = FileDay(1);
+    data.serverTimeStartDailyPacks[kDailyGold] = serverNow - 3 * engine::TimeSpan::TicksPerDay;
+    gui->bigMap->checkedDailyPack = false;
+    gui->bigMap->CheckDailyPack();
+    EXPECT_EQ(Queued(), 1u) << QueueNames();
+    ASSERT_TRUE(StepUntil([this] { return DailyOpen(); }, 60)) << QueueNames();
+    EXPECT_EQ(DailyDialog()->lbDayItem->text(), "Day 4");
+    DailyDialog()->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60));
+
+    // Started ten days ago on both clocks: past its seven days, it leaves the profile unqueued.
+    data.localTimeStartDailyPacks[kDailyGold] = FileDay(10);
+    data.localTimeLastDailyPacks[kDailyGold] = FileDay(2);
+    data.serverTimeStartDailyPacks[kDailyGold] = serverNow - 10 * engine::TimeSpan::TicksPerDay;
+    gui->bigMap->checkedDailyPack = false;
+    gui->bigMap->CheckDailyPack();
+    EXPECT_EQ(Queued(), 0u) << QueueNames();
+    EXPECT_FALSE(data.localTimeStartDailyPacks.contains(kDailyGold));
+    EXPECT_FALSE(data.serverTimeStartDailyPacks.contains(kDailyGold));
 }
 
 TEST_F(MapOfferPopups, PopupsWithNothingToShowGiveTheQueueBackAtOnceAndTheNextOneOpens)

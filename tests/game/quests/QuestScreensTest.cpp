@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -24,8 +27,8 @@
 #include "game/data/ConfigQuestMission.h"
 #include "game/data/ConfigRankIcon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/DialogPromoPack.h"
 #include "game/map/MapNeighbours.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
@@ -44,6 +47,7 @@
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/UnlockItemUI.h"
+#include "tests/game/core/KSystemTestWorld.h"
 #include "tests/game/map/MapBoot.h"
 
 namespace {
@@ -571,4 +575,22 @@ TEST(RankIconAndSkulls, ARankPastTheTableShowsTheLastEmblemAndTheSkullRowLightsW
     row->Show(1);
     EXPECT_EQ(row->listItem[0]->foreGround->transform()->localEulerAngles().y, 0.0f);
     EXPECT_EQ(row->listItem[1]->foreGround->transform()->localEulerAngles().y, 90.0f);
+}
+
+TEST(QuestScreenLayout, OnA34ScreenItsFourPanelsShrink)
+{
+    KSystemTestWorld t;
+    GuiManager* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    auto source = engine::Template::Load("Prefab/UI/GuiManager/_UICamera/0GuiQuest");
+    ASSERT_TRUE(source);
+    engine::GameObject* go = engine::Instantiate(source);
+    GuiQuestEvent* screen = go ? go->GetComponent<GuiQuestEvent>() : nullptr;
+    ASSERT_NE(screen, nullptr);
+
+    screen->AutoScale34(); // a wide screen: nothing moves
+    EXPECT_EQ(screen->goDailyPanel->transform()->localScale(), engine::Vector3::one());
+    gui->isScale = true;
+    screen->AutoScale34();
+    for (auto* panel : {&screen->goInfoPanel, &screen->goQuestPanel, &screen->goDailyPanel, &screen->goEventPanel})
+        EXPECT_EQ((*panel)->transform()->localScale(), engine::Vector3(0.85f, 0.85f, 1.0f));
 }

@@ -1,10 +1,9 @@
 // The turn-smoothing settings screen: exclusive toggles and the OK button back to the battle.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/ui/UIToggle.h"
 #include "game/core/KSystem.h"
+#include "game/player/InputManager.h"
 #include "game/ui/GuiMovingSettingController.h"
 #include "tests/game/ui/UiTestWorld.h"
 
@@ -21,9 +20,10 @@ protected:
         view->cbType2 = Toggle("Type2");
         view->cbType3 = Toggle("Type3");
         GuiNeighbours& hooks = GuiNeighbours::instance();
-        hooks.setTurnSmoothing = [this](SmoothType type) { smoothing = type; };
         hooks.showBattleHud = [this] { ++hudShown; };
+        InputManager::smoothType = SmoothType::SMOOTH_TYPE_NORMAL;
     }
+    void TearDown() override { InputManager::smoothType = SmoothType::SMOOTH_TYPE_NORMAL; }
     engine::UIToggle* Toggle(const char* name)
     {
         engine::GameObject* go = ui.world.CreateObject(name);
@@ -40,7 +40,6 @@ protected:
     UiTestWorld ui;
     KSystem* system = nullptr;
     GuiMovingSettingEvent* view = nullptr;
-    std::optional<SmoothType> smoothing;
     int hudShown = 0;
 };
 
@@ -56,7 +55,7 @@ TEST_F(GuiMovingSettingTest, ATypeUnchecksTheOthersAndOkAppliesTheFirstCheckedAn
 
     ui.world.CreateObject("BtnOK");
     Tap("BtnOK");
-    EXPECT_EQ(smoothing, SmoothType::SMOOTH_TYPE_2);
+    EXPECT_EQ(InputManager::smoothType, SmoothType::SMOOTH_TYPE_2) << "the battle input turns with it";
     EXPECT_EQ(hudShown, 1);
     EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
 }
@@ -65,7 +64,7 @@ TEST_F(GuiMovingSettingTest, NoCheckedToggleLeavesTheSmoothingAsItWas)
 {
     ui.world.CreateObject("BtnOK");
     Tap("BtnOK");
-    EXPECT_FALSE(smoothing);
+    EXPECT_EQ(InputManager::smoothType, SmoothType::SMOOTH_TYPE_NORMAL);
     EXPECT_EQ(hudShown, 1);
     // Any other name does nothing.
     ui.world.CreateObject("Elsewhere");

@@ -1,0 +1,161 @@
+// The event's skin packs after the event login reward of the booted map, with and without the
+// server's skin-pack sale window.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/map/MapNeighbours.h"
+#include "game/offers/DialogSkinPack.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/profile/EventStatics.h"
+#include "game/quests/DialogLoginReward.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/shop/GuiHandSkinInfo.h"
+#include "game/shop/SkinData.h"
+#include "game/store/PaymentController.h"
+#include "tests/game/offers/OfferStoreBoot.h"
+
+namespace {
+
+class EventSkinPack : public OfferStoreBoot
+{
+protected:
+    void SetUp() override
+    {
+        OfferStoreBoot::SetUp();
+        savedForm_ = EventStatics::Form;
+        saved_ = {EventStatics::eventFarmGun, EventStatics::eventPayGun};
+        savedSkins_ = {EventStatics::eventFarmSkinId, EventStatics::eventPaySkinId};
+        EventStatics::Form = 1;
+        // The event's two skins, both guns of the shipped skin table.
+        EventStatics::eventFarmGun = "AK47";
+        EventStatics::eventFarmSkinId = 2;
+        EventStatics::eventPayGun = "P90";
+        EventStatics::eventPaySkinId = 2;
+    }
+    void TearDown() override
+    {
+        EventStatics::Form = savedForm_;
+        EventStatics::eventFarmGun = saved_[0];
+        EventStatics::eventPayGun = saved_[1];
+        EventStatics::eventFarmSkinId = savedSkins_[0];
+        EventStatics::eventPaySkinId = savedSkins_[1];
+        ServerConfigManager::beginSpecEventSkinPackSaleOffTimer = {};
+        ServerConfigManager::specEventSkinPackSaleOffRemainTimeInMilliseconds = -1;
+        OfferStoreBoot::TearDown();
+    }
+    // The event login reward claimed: the dialog opens its skin packs when a skin is missing.
+    DialogSkinPack* ClaimLoginReward()
+    {
+        system->userData.hadGetLoginReward = false;
+        MapNeighbours::instance().openScreen("EventLoginReward", 0);
+        Step(2);
+        dialog = DialogLoginRewardController::Get()->dialog.Get();
+        EXPECT_TRUE(dialog && dialog->gameObject()->activeSelf());
+        if (!dialog)
+            return nullptr;
+        engine::Transform* ok = dialog->transform()->Find("Reward/BtnOK");
+        EXPECT_TRUE(ok && engine::UICamera::Tap(ok->gameObject()));
+        engine::GameObject* panel = dialog->Dialog_SkinPack.Get();
+        return panel && panel->activeInHierarchy() ? panel->GetComponent<DialogSkinPack>() : nullptr;
+    }
+    std::vector<PromoPackObject*> Cards(const DialogSkinPack& packs)
+    {
+        std::vector<PromoPackObject*> cards;
+        engine::Transform* holder = packs.packsPos->transform();
+        for (int i = 0; i < holder->childCount(); ++i)
+            if (auto* card = holder->GetChild(i)->gameObject()->GetComponent<PromoPackObject>())
+                cards.push_back(card);
+        return cards;
+    }
+    void OwnSkin(const std::string& gun, int32_t skin)
+    {
+        SkinData& data = system->userData.gunSkinData[gun];
+        for (const ItemConfig* row : ConfigManager::instance().configItem()->GetAllConfig())
+            if (row->picName == gun)
+                data.GunID = row->idItem;
+        data.SetPart(skin, 999);
+        ASSERT_TRUE(data.IsEnable(skin)) << gun;
+    }
+
+    DialogLoginReward* dialog = nullptr;
+    int32_t savedForm_ = 0;
+    std::vector<std::string> saved_;
+    std::vector<int32_t> savedSkins_;
+};
+
+} // namespace
+
+TEST_F(EventSkinPack, AMissingSoldSkinShowsOfferOnesPacksUnderItsTitlesAndLaterClosesBothDialogs)
+{
+    ASSERT_NO_FATAL_FAILURE(OwnSkin(EventStatics::eventFarmGun, EventStatics::eventFarmSkinId));
+    DialogSkinPack* packs = ClaimLoginReward();
+    ASSERT_NE(packs, nullptr);
+    EXPECT_EQ(packs->PackId(), 1);
+    EXPECT_EQ(packs->lblTile1->text(), "EVENT SKIN PACK") << "the titles of offer 1";
+    // The store is ready: the cards come on the next frame.
+    Step(2);
+    std::vector<PromoPackObject*> cards = Cards(*packs);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->purchaseIdOfBtn, 171) << "offer 1's only pack";
+    EXPECT_FALSE(cards[0]->lifeTimeText->gameObject()->activeSelf()) << "no sale window, no timer";
+
+    // Later closes the skin packs and the login-reward dialog, and gives the queue back.
+    const size_t queued = Queued();
+    engine::Transform* later = packs->transform()->Find("Content/BtnLater");
+    ASSERT_NE(later, nullptr);
+    Step(70); // past the entrance: titles, countdown, then the later button (1.6 s)
+    ASSERT_TRUE(engine::UICamera::Tap(later->gameObject()));
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    Step(20);
+    EXPECT_LE(Queued(), queued);
+}
+
+TEST_F(EventSkinPack, DuringTheSaleWindowAMissingEarnedSkinShowsOfferZerosSaleCardsWithTheWindowsTimer)
+{
+    ASSERT_NO_FATAL_FAILURE(OwnSkin(EventStatics::eventPayGun, EventStatics::eventPaySkinId));
+    // The server's sale window: an hour from now.
+    ServerConfigManager::beginSpecEventSkinPackSaleOffTimer = engine::Clock::Now();
+    ServerConfigManager::specEventSkinPackSaleOffRemainTimeInMilliseconds = 3'600'000;
+    DialogSkinPack* packs = ClaimLoginReward();
+    ASSERT_NE(packs, nullptr);
+    EXPECT_EQ(packs->PackId(), 0);
+    EXPECT_EQ(packs->lblTile1->text(), "EVENT SKIN SALE") << "offer 1 of the sale tables heads it";
+    Step(2);
+    std::vector<PromoPackObject*> cards = Cards(*packs);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->purchaseIdOfBtn, 172) << "offer 0's sale pack";
+    EXPECT_TRUE(cards[0]->lifeTimeText->gameObject()->activeSelf());
+    const std::string timer = cards[0]->lifeTimeText->text();
+    EXPECT_TRUE(timer.starts_with("59 : ") || timer == "60 : 00" || timer.starts_with("01 : 00")) << timer;
+    // The struck-through price is the catalogue's product two places before the card's own.
+    const std::string full = payment->GetLocalizedPrice(170, "");
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(cards[0]->promoPackFakePrice->text(), full);
+}
+
+TEST_F(EventSkinPack, TheEventGloveDialogLivesUnderTheScreenManagerAndTellsWhetherTheGloveIsOwned)
+{
+    engine::GameObject* held = gui->guiHandSkinInfo.Get();
+    ASSERT_NE(held, nullptr) << "placed by the start-up scene";
+    GuiHandSkinInfo* info = held->GetComponent<GuiHandSkinInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->_BaseDialog->activeSelf());
+    info->Show(false);
+    EXPECT_TRUE(info->_BaseDialog->activeSelf());
+    EXPECT_EQ(info->txtDes2->text(), "[ff0000]" + KUtil::GetString(100096) + "[-]") << "in red";
+    EXPECT_EQ(info->txtBtnOK->text(), "OK");
+    info->Show(true);
+    EXPECT_EQ(info->txtDes2->text(), "[ffffff]" + KUtil::GetString(100095) + "[-]") << "in white";
+    engine::Transform* ok = info->transform()->Find("Dialog/BtnOK");
+    ASSERT_NE(ok, nullptr);
+    Step(12);
+    ASSERT_TRUE(engine::UICamera::Tap(ok->gameObject()));
+    EXPECT_FALSE(info->_BaseDialog->activeSelf());
+}
