@@ -22,6 +22,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
+#include "game/results/LootBoxManager.h"
 #include "game/results/TGConst.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -613,9 +614,11 @@ void ControlMap2D::UpdateLootBoxSlot()
     if (engine::GameObject* detail = lootboxdetail.Get())
         detail->SetActive(false);
     KSystem* system = KSystem::instance();
+    const size_t held = system ? system->userData.lootboxs.size() : 0;
     for (size_t i = 0; i < lootboxs.size(); ++i)
         if (engine::GameObject* slot = lootboxs[i].Get())
-            slot->SetActive(system && i < system->userData.lootboxs.size());
+            if (UILootBox* widget = slot->GetComponent<UILootBox>())
+                widget->SetLootBox(i < held ? std::optional<size_t>(i) : std::nullopt);
 }
 
 void ControlMap2D::OnFishishScan()
