@@ -418,6 +418,13 @@ def screen(name, components, children, depth):
             "children": children}
 
 
+# The hint board's rows: each boost's name and what it does.
+BOOST_HINTS = [("No limit bullet", "No need to buy bullet, forever!"), ("Never reload", "No need to reload in battle"),
+               ("Damage +50%", "Add more damage in 1 battle"), ("Fire speed +30%", "Shoot faster in 1 battle"),
+               ("Double gold", "Double all your cash earn"), ("Double critical", "X2 critical rate in 1 battle"),
+               ("Never repair", "No need to repair gun anymore")]
+
+
 def battle_templates():
     """The battle's screens: pause, combo, shot popups, hit marks, arrow dialog; and the equip screen."""
     yield "Prefab/Battle/PauseGameUI", screen("PauseGameUI", [{"type": "PauseGameUI", "fields": {
@@ -447,7 +454,9 @@ def battle_templates():
     titles = [{"name": t, "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
               for t in ("MegaKill", "MultiKill", "SubMoney", "SubGold", "AddMoney", "AddGold", "ShotOffHat",
                         "ShotOffShield")]
-    kinds = [{"name": f"Kind{k}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
+    # A copy of a kind's effect spawned into the hit pool goes back to it after a second.
+    kinds = [{"name": f"Kind{k}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}},
+                                                 {"type": "AutoDespawn", "fields": {"timeAlive": 1.0}}]}
              for k in range(22)]
     # A bonus popup rises a little and goes at the end of its flight.
     bonus = lambda n: {"name": n, "active": False, "layer": 5, "components": [
@@ -579,12 +588,21 @@ def battle_templates():
         {"name": "Inventory", "layer": 5, "children": cells_i},
         label("BoostName", "", (0.0, -340.0, 0.0)), label("BoostDetail", "", (0.0, -370.0, 0.0)),
         warning,
-        {"name": "Hint", "active": False, "layer": 5},
+        # The boosts' hint board: one row per boost, its name and its hint (BoostHint sets the case).
+        {"name": "Hint", "active": False, "layer": 5, "children": [
+            {"name": f"Row{i}", "layer": 5, "transform": {"position": [0.0, 150.0 - 50.0 * i, 0.0]},
+             "components": [{"type": "BoostHint", "fields": {"Name": f"Hint/Row{i}/Name", "Hint": f"Hint/Row{i}/Hint"}}],
+             "children": [label("Name", n, (-200.0, 0.0, 0.0)), label("Hint", h, (120.0, 0.0, 0.0))]}
+            for i, (n, h) in enumerate(BOOST_HINTS)]},
         {"name": "Glove", "layer": 5, "transform": {"position": [0.0, 200.0, 0.0]}, "children": [
             dict(sprite_of("Icon", "", 100, 100), components=sprite_of("Icon", "", 100, 100)["components"] + [
                 {"type": "UIBoxCollider", "fields": {"size": [100, 100, 0]}},
                 {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnHandClick"}}]),
-            {"name": "Waiting", "active": False, "layer": 5}, {"name": "Error", "active": False, "layer": 5}]},
+            # While the glove's picture downloads: "Loading" with running dots.
+            {"name": "Waiting", "active": False, "layer": 5, "children": [
+                dict(label("Label", "Loading"), components=label("Label", "Loading")["components"] + [
+                    {"type": "TextAnim", "fields": {"label": "Glove/Waiting/Label"}}])]},
+            {"name": "Error", "active": False, "layer": 5}]},
         # The glove viewer (ControlGloveSkin): one glove at a time, a dot per listed glove.
         {"name": "GlovePanel", "active": False, "layer": 5, "components": [
             {"type": "ControlGloveSkin", "fields": {
@@ -998,6 +1016,10 @@ def dressing(name):
             {"type": "ParticleSystem", "fields": {"emissionCount": 0, "playOnEnable": False}},
             {"type": "SC_EF_ShellEF_01", "fields": {"ShellEfect": f"{root}/Shells"}}]),
     ]
+    # Where random props may stand: the "Pos" markers under it.
+    children.append(obj("RandomProps", components=[{"type": "DynamicOBRandom", "fields": {
+        "preFlix": "Pos", "path": "Prefab/Battle/Scene", "count": 2}}],
+        children=[obj("Pos0", (-6.0, 0.0, 18.0)), obj("Pos1", (6.0, 0.0, 18.0))]))
     if name in SNOW_SCENES:
         children.append(obj("Snow", (0.0, 12.0, 14.0), components=[
             {"type": "ParticleSystem", "fields": {"loop": True, "rateOverTime": 12.0, "startLifetime": 6.0}},
@@ -1016,7 +1038,7 @@ def dressing(name):
     # the zombies' target.
     env_flash = obj("EnvFlash", STAND_POINTS[0], children=[obj("Env_Particles", (0.0, 0.2, -1.0), components=[
         {"type": "ParticleSystem", "fields": {"emissionCount": 6, "playOnEnable": False, "startLifetime": 0.1}},
-        {"type": "EnviromenSplashSetColor"}])])
+        {"type": "EnviromenSplashSetColor"}, {"type": "SortingLayerName", "fields": {"name": "Par"}}])])
     return [obj(root, children=children), flash_light, env_flash]
 
 
@@ -1204,7 +1226,7 @@ def scene_dressing_templates():
         {"type": "DestroyThisTimed", "fields": {"destroyTime": 2.5}}]}
     yield "Prefab/Battle/Scene/Sparks", {"name": "Sparks", "components": [
         {"type": "ParticleSystem", "fields": {"emissionCount": 25, "startLifetime": 0.5}},
-        {"type": "DestroyThisTimed", "fields": {"destroyTime": 1.0}}]}
+        {"type": "AutoDestroyObj", "fields": {"time": 1.0}}]}
     yield "Clips/Scene/Sign_Blink", {"kind": "AnimationClip", "name": "Sign_Blink", "length": 2.0,
                                      "frameRate": 30, "wrapMode": "Once", "curves": [
         {"path": "", "scale": [[0.0, 1, 1, 1], [1.0, 1.05, 1.05, 1], [2.0, 1, 1, 1]]}]}

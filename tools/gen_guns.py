@@ -143,23 +143,40 @@ def row(gid, folder, sounds):
     return "\t".join(cells)
 
 
+def sound_breaker_parts():
+    """The Sound Breaker's own effects: the rings it builds after a shock-wave shot, the lightning
+    between its prongs, and the glow of its body."""
+    rings = {"name": "Rings", "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 0, "playOnEnable": False}},
+        {"type": "EF_GunSoundRing_01", "fields": {
+            "MainPar": "Point001/Point002/Dummy001/Rings",
+            "Poss": [f"Point001/Point002/Dummy001/Rings/Pos{i}" for i in range(3)], "Enagy": "Body"}}],
+        "children": [{"name": f"Pos{i}", "transform": {"position": [x, y, 0]}}
+                     for i, (x, y) in enumerate(((0, 0.02), (-0.017, -0.01), (0.017, -0.01)))]}
+    lightning = {"name": "Lightning", "components": [{"type": "EF_GunSoundBreakerLighting_01"}]}
+    glow = {"type": "StandardShaderControl", "fields": {"meshGun": "Body"}}
+    return rings, lightning, glow
+
+
 def gun_template(folder):
     """A gun model: its meshes, the muzzle marker and the effect points the skins and the sound
     ring use."""
+    rings, lightning, glow = sound_breaker_parts() if folder == "SoundBreaker" else ({"name": "Rings"}, None, None)
+    extra = [lightning] if lightning else []
     return {
         "name": folder,
         "components": [{"type": "GunAnimEvent", "fields": {
             "gunMesh": "Body", "ortherMeshs": ["Body/Sight", "Body/Stock"], "Cube": "Point001/Cube",
-            "CifiEffects": "Point001/CifiEffects", "BodyEffects": "Point001/BodyEffects"}}],
+            "CifiEffects": "Point001/CifiEffects", "BodyEffects": "Point001/BodyEffects"}}] + ([glow] if glow else []),
         "children": [
             {"name": "Body", "children": [{"name": "Sight", "transform": {"position": [0, 0.05, 0.1]}},
                                           {"name": "Stock", "transform": {"position": [0, 0, -0.2]}}]},
             {"name": "Muzzle", "transform": {"position": [0, 0.03, 0.45]},
              "components": [{"type": "PosEffOnGun"}]},
             {"name": "Point001", "children": [
-                {"name": "Point002", "children": [{"name": "Dummy001", "children": [{"name": "Rings"}]}]},
+                {"name": "Point002", "children": [{"name": "Dummy001", "children": [rings]}]},
                 {"name": "Cube"}, {"name": "CifiEffects"}, {"name": "BodyEffects"}]},
-        ],
+        ] + extra,
     }
 
 
@@ -193,7 +210,10 @@ def player_template(name):
         "components": [{"type": "PlayerController", "fields": {"gun": "Hands", "armor": ""}},
                        {"type": "ArmorController"}, {"type": "InputManager", "fields": {"player": ""}}],
         "children": [
-            {"name": "Camera", "components": [{"type": "Camera"}, {"type": "Animation"}]},
+            # The sniper's last shot rides the bullet with the motion blur on.
+            {"name": "Camera", "components": [{"type": "Camera"}, {"type": "Animation"},
+                                              {"type": "MotionBlurEffect", "enabled": False},
+                                              {"type": "GD_IE_RadialBlurFilter", "enabled": False}]},
             rig,
             hud,
             player_screens(),
@@ -239,6 +259,11 @@ def main():
 
     for name in ("Player", "PlayerAR"):
         write_json(f"content/Prefab/Player/{name}.json", player_template(name))
+
+    # The muzzle burst a gun skin's bullet-effect entry names.
+    write_json("content/Effects/EF_BulletBurst_Skin.json", {"name": "EF_BulletBurst_Skin", "components": [
+        {"type": "ParticleSystem", "fields": {"emissionCount": 12, "startLifetime": 0.3, "startSize": 0.05}},
+        {"type": "Eff_BulletBurst_Skin"}]})
 
     # Each gun's default skin glow (skin 0), and the AS50's, which a gun without its own falls back to.
     for folder in sorted({f for _, f in GUNS} | {"AS50"}):

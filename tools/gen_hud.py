@@ -409,6 +409,8 @@ def splash_template(name, lifetime):
     return {"name": name, "layer": UI, "components": [
         {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": lifetime, "startSize": 3.0,
                                               "startColor": [0.3, 0.9, 0.2, 0.8]}},
+        # The hit splash's own player: its placement and turn by the side that was hit.
+        {"type": "SEF_PlayerBehit_01", "fields": {"MainPar": "", "MainParO": "", "ParSize": 3.0}},
         {"type": "DestroyThisTimed", "fields": {"destroyTime": lifetime}}]}
 
 

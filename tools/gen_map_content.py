@@ -168,6 +168,11 @@ def event_button(holder, sprite_name, kind, extra=None):
     return node
 
 
+def with_components(node, *components):
+    node["components"].extend(components)
+    return node
+
+
 def back_key(node):
     """The button also answers the back key (BackHWMine)."""
     node["components"].append({"type": "BackHWMine"})
@@ -210,6 +215,62 @@ def rank_icon(name, position, prefix, target=None, message=None):
         obj(i, [sprite("", 30, 30, 8 + n)]) for n, i in enumerate(icons)] + holders + [obj("Cent")])
 
 
+LOOT_BOX_SLOTS = 4
+
+
+def loot_box():
+    """The row of crate slots and the detail dialog of the chosen one."""
+    def slot(i):
+        p = f"MainMenu/LootBox/Slot{i}"
+        # A tap's click reaches the slot's own widget.
+        return obj(f"Slot{i}", [sprite("lootbox_slot", 120, 140, 2), {"type": "UIBoxCollider", "fields": {
+            "size": [120, 140, 0]}},
+            {"type": "UILootBox", "fields": {
+                "lbCrateSlot": f"{p}/CrateSlot", "lbStatus": f"{p}/Status", "lbTime": f"{p}/Time",
+                "lbTimeRemaining": f"{p}/TimeRemaining", "lbOpenNow": f"{p}/OpenNow", "lbGoldOpen": f"{p}/GoldOpen/Amount",
+                "GoldOpen": f"{p}/GoldOpen", "BoxIcon": f"{p}/BoxIcon", "Black": f"{p}/Black",
+                "detail": "MainMenu/LootBox/Detail"}}],
+            [obj("BoxIcon", [sprite("LootBox_Nornal", 80, 80, 3)]),
+             obj("CrateSlot", [label("")], position=[0, 55, 0]), obj("Status", [label("", 18)], position=[0, -40, 0]),
+             obj("Time", [label("", 18)], position=[0, -60, 0]), obj("TimeRemaining", [label("", 18)], position=[0, -60, 0]),
+             obj("OpenNow", [label("", 18)], position=[0, -40, 0]),
+             obj("GoldOpen", [sprite("icon_gold", 24, 24, 4)], [obj("Amount", [label("", 18)], position=[30, 0, 0])],
+                 position=[-20, -80, 0]),
+             obj("Black", [sprite("black_overlay", 120, 140, 6)], active=False)],
+            position=[-195 + 130 * i, 0, 0])
+    d = "MainMenu/LootBox/Detail"
+    detail = obj("Detail", [sprite("popup_bg", 520, 400, 10), {"type": "UILootBoxDetail", "fields": {
+        "lbBoxName": f"{d}/BoxName", "lbTime": f"{d}/Time", "lbNumOfPart": f"{d}/NumOfPart",
+        "lbNUmOfGold": f"{d}/NumOfGold", "lbNumOfCash": f"{d}/NumOfCash", "lbGoldOpen": f"{d}/BtnAccept/GoldOpen",
+        "lbUnlock": f"{d}/BtnAccept/Unlock", "lbSkip": f"{d}/BtnAccept/Skip", "BoxIcon": f"{d}/BoxIcon",
+        "GoldIcon": f"{d}/BtnAccept/GoldIcon", "Demo": [f"{d}/Demo{t}" for t in range(4)]}}], [
+        obj("BoxName", [label("", 28, depth=11)], position=[0, 160, 0]),
+        obj("BoxIcon", [sprite("LootBox_Nornal", 120, 120, 11)], position=[-150, 40, 0]),
+        obj("Time", [label("", 20, depth=11)], position=[0, 110, 0]),
+        obj("NumOfPart", [label("", 20, depth=11)], position=[100, 60, 0]),
+        obj("NumOfGold", [label("", 20, depth=11)], position=[100, 20, 0]),
+        obj("NumOfCash", [label("", 20, depth=11)], position=[100, -20, 0]),
+        *[obj(f"Demo{t}", active=False) for t in range(4)],
+        button("BtnAccept", "btn_green", d, "OnAcceptClick", [0, -140, 0], 200, 60, extra=[
+            obj("Unlock", [label("", 22, depth=12)]), obj("Skip", [label("", 22, depth=12)]),
+            obj("GoldOpen", [label("", 22, depth=12)], position=[20, 0, 0]),
+            obj("GoldIcon", [sprite("icon_gold", 24, 24, 12)], position=[-40, 0, 0])]),
+        back_key(button("BtnClose", "btn_close", d, "Hide", [230, 170, 0], 50, 50)),
+    ], active=False)
+    return obj("LootBox", children=[slot(i) for i in range(LOOT_BOX_SLOTS)] + [detail], position=[0, -120, 0])
+
+
+def manual_scale():
+    """The screen-shape measure of the map's interface, with the parts it moves on narrow screens."""
+    m = "MainMenu"
+    return {"type": "ManualScale", "fields": {
+        "Back": f"{m}/BtnQuit", "Top": f"{m}/Header", "TopRight": f"{m}/RightButtons", "TopLeft": f"{m}/BtnOption",
+        "Top_GoIconRank_Center": f"{m}/Header/RankIcon",
+        "collider_Back": f"{m}/BtnQuit", "collider_Cash": f"{m}/BtnAddCash", "collider_Gold": f"{m}/BtnAddGold",
+        "collider_Free": f"{m}/BtnFreeCash", "collider_Option": f"{m}/BtnOption",
+        "menuBottom": f"{m}/Quest", "bigMap_rightmenu": f"{m}/RightButtons", "bigMap_btnOption": f"{m}/BtnOption"}}
+
+
 def big_map():
     anchors = []
     for row in BATTLE_POSITIONS + feature_positions():
@@ -249,12 +310,18 @@ def big_map():
         header,
         button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
         button("BtnQuit", "btn_quit_map", target, "QuitBtnClick", [450, 300, 0], 60, 60),
-        button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
+        # The quest button carries the first tutorial's assist hint of step 27 and its signal 33.
+        with_components(button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
+                        {"type": "TutorialStepCanShow", "fields": {"idControlNPCNext": 33}},
+                        {"type": "TutorialAssistCanShow", "fields": {"id": 27}},
+                        {"type": "TutorialAssist", "fields": {"tutoStepShow": 27}}),
         button("Weapon", "btn_shop", target, "OpenShop", [-300, -300, 0], extra=[notice()]),
         button("Store", "btn_store", target, "OpenStore", [-150, -300, 0], extra=[notice()]),
         button("6btnAchievement", "btn_achievement", target, "OpenAchievement", [0, -300, 0], extra=[notice()]),
-        button("5btnAddFriend", "btn_add_friend", target, "FBAddFriendBtnClick", [450, -300, 0], 60, 60,
-               extra=[notice()]),
+        # The friends button is the invite-friends tutorial's first pointer.
+        with_components(button("5btnAddFriend", "btn_add_friend", target, "FBAddFriendBtnClick", [450, -300, 0],
+                               60, 60, extra=[notice()]),
+                        {"type": "TutorialNode2", "fields": {"idControl": 101, "isOnMap": True}}),
         obj("BoostButtons", [{"type": "UIGrid", "fields": {"cellWidth": 70}}], position=[-450, -200, 0], children=[
             obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons")])
             for name in ("InfiniteBullets", "NoReload", "Unbreakable", "DoubleCash")]),
@@ -279,7 +346,7 @@ def big_map():
             obj("CrossBowButton", children=[event_button("CrossBowButton", "btn_crossbow", 1,
                                                          extra=[obj("Name", [label("")])])]),
         ]),
-        obj("BtnActivity"), obj("BtnNotification"), obj("LootBox"),
+        obj("BtnActivity"), obj("BtnNotification"), loot_box(),
     ])
     comps = [{"type": "ControlMap2D", "fields": {
         "obListPos": "OBMapStater/Map/OBListPos",
@@ -305,7 +372,9 @@ def big_map():
         "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",
         "levelProgressBar_FG": "MainMenu/Header/LevelProgressBar_BG/LevelProgressBar_FG",
         "viewPortCamera": "ViewPortCamera", "botexture": "", "startBattleNotification": "StartBattleNotification",
-    }}, {"type": "BoTextureDu", "fields": {"mapsMaterial": ["Materials/Map/MapBackground", "Materials/Map/Ui_PicBoss"]}},
+        "lootboxs": [f"MainMenu/LootBox/Slot{i}" for i in range(LOOT_BOX_SLOTS)],
+        "lootboxdetail": "MainMenu/LootBox/Detail",
+    }}, manual_scale(), {"type": "BoTextureDu", "fields": {"mapsMaterial": ["Materials/Map/MapBackground", "Materials/Map/Ui_PicBoss"]}},
         {"type": "PinchZoom", "fields": {"bigmap": ""}}]
     scanner = obj("Scanner", children=[
         obj("Line", [sprite("scanner_line", 8, 600, 3),
@@ -425,7 +494,9 @@ def start_battle_ui():
             button("BtnDownload", "btn_download", target, "OnDownloadEndlessClick", [0, -50, 0], 160, 50)]),
     ])
     start_group = obj("StartBattleBtnExit", children=[
-        button("BtnStart", "btn_start", target, "OnStartClick", [300, -250, 0], 200, 70),
+        # Starting the battle is the signal the first tutorial's loading talk waits for.
+        with_components(button("BtnStart", "btn_start", target, "OnStartClick", [300, -250, 0], 200, 70),
+                        {"type": "TutorialStepCanShow", "fields": {"idControlNPCNext": 25}}),
         back_key(button("BtnClose", "btn_close", target, "OnCloseClick", [420, 250, 0], 60, 60)),
         button("BtnShop", "btn_shop_small", target, "OnShopClick", [-300, -250, 0], 120, 60),
     ])

@@ -86,6 +86,8 @@ def friend_list():
                        target="MyFriends", sprite_name="btn_facebook")
     invite_button = button("BtnInvite", (178, -244, 0), "OnBtnInviteClick", "INVITE", 200, 64,
                            target="InvitableFriends", sprite_name="btn_green")
+    # The invite-friends tutorial's last pointer.
+    invite_button["components"].append({"type": "TutorialNode2", "fields": {"idControl": 102}})
     markers = [node("Marker%d" % i, (-360 + 60 * i, -60, 0), [sprite("friend_marker", 40, 40, 33)],
                     [node("Friends", (0, -30, 0), [label("", 16, 120, 34)])]) for i in range(4)]
     root = node("21FriendList", components=[

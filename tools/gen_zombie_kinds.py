@@ -92,7 +92,7 @@ def dress(model, data):
 
 KINDS[21] = ({"type": "ZombieBossButcher", "fields": {"leftHand": HAND_L, "Knife": "Knife",
                                                      "WeakPointMultiplier": 5.0}},
-              [{"type": "Animator", "fields": {"controller": controller_path("Butcher")}}, BOSS_DEATH],
+              [{"type": "Animator", "fields": {"controller": controller_path("Butcher")}}, {"type": "AnimatorEvents"}, BOSS_DEATH],
               [{"name": "markpoint", "transform": {"position": [0.0, 2.0, 0.0]}},
                {"name": "Knife", "active": False},
                {"name": "CreepTrigger", "components": [
@@ -137,7 +137,7 @@ CONTROLLERS["Singer"] = {
                    by_state(SINGER_STATES, [(1, "Idle"), (2, "Move"), (14, "Run"), (21, "Stand"), (3, "Attack"),
                                             (4, "BeHit"), (13, "Howl"), (5, "Dead")], skip=("Appear", "Dead")),
 }
-KINDS[26] = ({"type": "ZombieSinger"}, [{"type": "Animator", "fields": {"controller": controller_path("Singer")}}],
+KINDS[26] = ({"type": "ZombieSinger"}, [{"type": "Animator", "fields": {"controller": controller_path("Singer")}}, {"type": "AnimatorEvents"}],
              [])
 
 def on_each(trigger, to, sources):
@@ -165,7 +165,7 @@ CONTROLLERS["Queen"] = {
                    on_each("Howl", "Howl", ["Move", "Idle"]),
 }
 KINDS[24] = ({"type": "ZombieQueen", "fields": {"howlEff": "HowlEffect"}},
-             [{"type": "Animator", "fields": {"controller": controller_path("Queen")}}, BOSS_DEATH],
+             [{"type": "Animator", "fields": {"controller": controller_path("Queen")}}, {"type": "AnimatorEvents"}, BOSS_DEATH],
              [{"name": "HowlEffect", "active": False, "components": [{"type": "ParticleSystem"}]}])
 
 def by_phase(states, phases, values):
@@ -226,7 +226,7 @@ CONTROLLERS["Sailor"] = {
 CONTAINER = throw_object("Container", "Container", "ContainerHold/Container")
 CONTAINER["active"] = False
 KINDS[27] = ({"type": "ZombieSailor", "fields": {"container": "ContainerHold/Container", "anchor": "AnchorHold/Anchor"}},
-             [{"type": "Animator", "fields": {"controller": controller_path("Sailor")}}, BOSS_DEATH],
+             [{"type": "Animator", "fields": {"controller": controller_path("Sailor")}}, {"type": "AnimatorEvents"}, BOSS_DEATH],
              [{"name": "ContainerHold", "transform": {"position": [0.8, 2.6, 0.6]}, "children": [CONTAINER]},
               {"name": "AnchorHold", "transform": {"position": [-0.8, 1.6, 0.6]},
                "children": [throw_object("Anchor", "Anchor", "AnchorHold/Anchor")]}])
@@ -422,7 +422,7 @@ def giant_snake():
         name = "Head%d" % (i + 1)
         heads.append({"name": name, "transform": {"position": [x, 0.0, abs(x) * -0.5]},
                       "components": [{"type": "ZombieGiantSnakeHead", "fields": {"anim": name}},
-                                     {"type": "Animator", "fields": {"controller": controller_path("SnakeHead")}}],
+                                     {"type": "Animator", "fields": {"controller": controller_path("SnakeHead")}}, {"type": "AnimatorEvents"}],
                       "children": [zone("Head", 1, [0.0, 3.0, 0.4], 0.5), zone("Neck", 2, [0.0, 1.6, 0.0], 0.4),
                                    zone("Weak", 4, [0.0, 2.3, 0.45], 0.3)]})
     return {"name": "Zombie_GiantSnake", "tag": "Zombie", "layer": 12, "components": [

@@ -229,6 +229,7 @@ def explorer():
             {"type": "NavMeshAgent", "fields": {"speed": 1.0, "acceleration": 2.0, "angularSpeed": 120.0,
                                                 "radius": 0.3, "height": 2.0, "stoppingDistance": 0.01}},
             {"type": "NavMeshObstacle", "enabled": False, "fields": {"radius": 0.3, "height": 2.0}},
+            {"type": "Explorer"},
         ],
     }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/core/AutoDespawn.h"
 #include "game/profile/EventStatics.h"
 
 SP_REGISTER_COMPONENT(
@@ -269,7 +270,11 @@ engine::GameObject* ShotPopup::SpawnEffect(int32_t kind, const engine::Vector3& 
     const size_t k = static_cast<size_t>(kind);
     if (!pool || k >= listParticleSystem.size() || !listParticleSystem[k])
         return nullptr;
-    return pool->Spawn(*listParticleSystem[k]->gameObject(), pos, rotation);
+    engine::GameObject* go = pool->Spawn(*listParticleSystem[k]->gameObject(), pos, rotation);
+    // A copy that knows its time goes back to this pool by itself.
+    if (AutoDespawn* despawn = go ? go->GetComponent<AutoDespawn>() : nullptr)
+        despawn->Init(pool);
+    return go;
 }
 
 void ShotPopup::Despawn(engine::GameObject* go)

@@ -11,11 +11,13 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ImageEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigParam.h"
 #include "game/enemies/RagdollEffect.h"
@@ -395,7 +397,18 @@ void ZombieBase::ShowHeadPumpkin(bool value, bool setHasPumpkin)
     }
 }
 
-void ZombieBase::SetHighlightColor(const std::string& /*color*/) {}
+void ZombieBase::SetHighlightColor(const std::string& color)
+{
+    engine::OutlineEffect* outline = GetComponent<engine::OutlineEffect>();
+    if (color.empty()) {
+        if (outline)
+            Destroy(outline);
+        return;
+    }
+    if (!outline)
+        outline = gameObject()->AddComponent<engine::OutlineEffect>();
+    outline->color = KUtil::HexToColor(color);
+}
 
 bool ZombieBase::CanAttackByStick() const
 {

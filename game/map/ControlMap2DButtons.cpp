@@ -31,6 +31,7 @@
 #include "game/event_items/SaleoffEventController.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
+#include "game/results/LootBoxManager.h"
 #include "game/results/TGConst.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -648,9 +649,11 @@ void ControlMap2D::UpdateLootBoxSlot()
     if (engine::GameObject* detail = lootboxdetail.Get())
         detail->SetActive(false);
     KSystem* system = KSystem::instance();
+    const size_t held = system ? system->userData.lootboxs.size() : 0;
     for (size_t i = 0; i < lootboxs.size(); ++i)
         if (engine::GameObject* slot = lootboxs[i].Get())
-            slot->SetActive(system && i < system->userData.lootboxs.size());
+            if (UILootBox* widget = slot->GetComponent<UILootBox>())
+                widget->SetLootBox(i < held ? std::optional<size_t>(i) : std::nullopt);
 }
 
 void ControlMap2D::OnFishishScan()

@@ -16,6 +16,7 @@
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/fx/EF_GunSoundRing_01.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
@@ -395,6 +396,11 @@ void GunController::LoadGun(int32_t idGun)
     gunLoader->ShowGun();
     gunModelChild = gunLoader->gunModel;
     engine::GameObject* model = gunModelChild.Get();
+    // The Sound Breaker's rings sit deep in its model; other guns have none.
+    rings = {};
+    if (engine::Transform* ring = model ? model->transform()->Find("Point001/Point002/Dummy001/Rings") : nullptr)
+        if (EF_GunSoundRing_01* effect = ring->gameObject()->GetComponent<EF_GunSoundRing_01>())
+            rings = engine::Ref<engine::Component>(effect);
     if (model) {
         if (engine::GameObject* holder = gunModel.Get())
             model->transform()->SetParent(holder->transform(), false);

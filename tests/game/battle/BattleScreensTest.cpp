@@ -2,6 +2,7 @@
 // the arrow dialog and the equip screen's power check.
 #include "tests/game/battle/BattleFixture.h"
 
+#include "engine/pool/SpawnPool.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
@@ -255,4 +256,28 @@ TEST_F(BattleScreensTest, BonusPopupsGoAtTheEndOfTheirFlight)
     EXPECT_EQ(popups->ShotBonus->childCount(), 4);
     Frames(30 * 2);
     EXPECT_EQ(popups->ShotBonus->childCount(), 0);
+}
+
+// A kind's effect spawned into the hit pool goes back to the pool by itself about a second later
+// (the shipped kinds live 1 s), and a second spawn lives its full time again.
+TEST_F(BattleScreensTest, HitEffectsSpawnedIntoThePoolGoBackToItAfterTheirTime)
+{
+    auto source = engine::Template::Load("Prefab/Battle/ShotPopup");
+    ASSERT_TRUE(source);
+    engine::GameObject* go = engine::Instantiate(source);
+    ASSERT_NE(go, nullptr);
+    ShotPopup* popups = go->GetComponent<ShotPopup>();
+    ASSERT_NE(popups, nullptr);
+    engine::SpawnPool* pool = world.CreateObject("HitPool")->AddComponent<engine::SpawnPool>();
+    popups->behitPool = engine::Ref<engine::SpawnPool>(pool);
+    Frame();
+    for (int round = 0; round < 2; ++round) {
+        engine::GameObject* effect = popups->SpawnEffect(3, engine::Vector3(1, 2, 3), engine::Quaternion());
+        ASSERT_NE(effect, nullptr);
+        ASSERT_TRUE(pool->IsSpawned(effect));
+        Frames(25); // 0.83 s
+        EXPECT_TRUE(pool->IsSpawned(effect)) << "round " << round;
+        Frames(15); // past 1 s, and the frame after it
+        EXPECT_FALSE(pool->IsSpawned(effect)) << "round " << round;
+    }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/fx/ImageEffects.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
@@ -487,4 +488,28 @@ TEST(ZombieBattle, ASideAreaHandsOutItsWayPointWhereTheZombieStepsUpBeforeWalkin
     battle.Step(30 * 3);
     EXPECT_EQ(z->livingState, ZombieLivingState::ZOMBIE_LIVING);
     EXPECT_GT(z->transform()->position().z, -6.0f); // on toward the stand
+}
+
+// A wave row's highlight colour outlines its zombie in that colour; an empty colour takes the
+// outline away again.
+TEST(ZombieBattle, AHighlightColourOutlinesTheZombieAndAnEmptyOneRemovesIt)
+{
+    ZombieBattleWorld battle;
+    ASSERT_TRUE(battle.navMeshBuilt) << battle.tw.error();
+    ZombieWalk* z = battle.Spawn(0);
+    ASSERT_NE(z, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    z->SetHighlightColor("33cc66");
+    engine::OutlineEffect* outline = z->GetComponent<engine::OutlineEffect>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_NEAR(outline->color.r, 0x33 / 255.0f, 1e-3f);
+    EXPECT_NEAR(outline->color.g, 0xcc / 255.0f, 1e-3f);
+    EXPECT_NEAR(outline->color.b, 0x66 / 255.0f, 1e-3f);
+    // A second colour recolours the same outline.
+    z->SetHighlightColor("ff0000");
+    EXPECT_EQ(z->GetComponent<engine::OutlineEffect>(), outline);
+    EXPECT_NEAR(outline->color.g, 0.0f, 1e-3f);
+    z->SetHighlightColor("");
+    battle.Step(1);
+    EXPECT_EQ(z->GetComponent<engine::OutlineEffect>(), nullptr);
 }

@@ -2,6 +2,7 @@
 // own aim: abandoning from the pause screen, the abilities, grenades, fuel tanks, head shots,
 // combos, victims and the crossbow's arrow dialog.
 #include "MapBoot.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -548,3 +549,83 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
     EXPECT_LT(survivor->CurHP, 1);
     EXPECT_FALSE(system->IsWin());
 }
+
+// Each kind that runs the engine's state-machine animator, in the battle of the map that brings it:
+// once it is out, its clips move its bones from one moment to the next. (The Butcher's battle, 24,
+// reaches its last wave, but the Butcher never comes out of its pool there.)
+struct AnimatorBoss
+{
+    int32_t battle;
+    uint8_t position;
+    const char* controller;
+};
+
+class AnimatorBossFromMapTest : public BattleFromMapTest, public ::testing::WithParamInterface<AnimatorBoss>
+{
+protected:
+    // The kind's animator on an object that stands in the battle, or nullptr.
+    engine::Animator* Standing(const std::string& controller)
+    {
+        for (engine::Animator* animator : engine::FindObjectsOfType<engine::Animator>()) {
+            if (animator->controller != controller || !animator->gameObject()->activeInHierarchy())
+                continue;
+            // A zombie counts once it has been sent into the battle.
+            ZombieBase* z = animator->gameObject()->GetComponentInParent<ZombieBase>();
+            if (!z || (z->IsInitialized() && !z->isDead()))
+                return animator;
+        }
+        return nullptr;
+    }
+    static std::vector<engine::Quaternion> Pose(const engine::Transform& root)
+    {
+        std::vector<engine::Quaternion> pose;
+        std::vector<const engine::Transform*> open{&root};
+        while (!open.empty()) {
+            const engine::Transform* t = open.back();
+            open.pop_back();
+            pose.push_back(t->localRotation());
+            for (int i = 0; i < t->childCount(); ++i)
+                open.push_back(t->GetChild(i));
+        }
+        return pose;
+    }
+};
+
+TEST_P(AnimatorBossFromMapTest, TheBossOutOnTheFieldChangesPose)
+{
+    const AnimatorBoss boss = GetParam();
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    system->AddMissionToData(boss.battle, 3, boss.position);
+    system->curMissionSelect = boss.position;
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    // The automatic player clears the waves before it, and keeps its health up.
+    system->autoPlay()->isAutoPlayBattle = true;
+    system->aidKitCount(50);
+    engine::Animator* animator = nullptr;
+    const bool out = PlayUntil([&] { return (animator = Standing(boss.controller)) != nullptr || system->isGameEnded; },
+                          30 * 60 * 8);
+    ASSERT_TRUE(out) << boss.controller << " never came out; wave " << Gameplay::Find()->currWaveBattle;
+    ASSERT_NE(animator, nullptr) << "the battle ended before " << boss.controller << " came out";
+    const engine::Ref<engine::Animator> held(animator);
+    const std::vector<engine::Quaternion> before = Pose(*animator->transform());
+    ASSERT_GT(before.size(), 1u);
+    Play(45);
+    ASSERT_TRUE(held) << boss.controller;
+    EXPECT_FALSE(held->stateName().empty());
+    const std::vector<engine::Quaternion> after = Pose(*held->transform());
+    ASSERT_EQ(after.size(), before.size());
+    size_t moved = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+        moved += engine::Quaternion::Angle(before[i], after[i]) > 0.5f ? 1 : 0;
+    EXPECT_GT(moved, 0u) << boss.controller << " held one pose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AnimatorBossFromMapTest,
+                         ::testing::Values(AnimatorBoss{29, 16, "Animator/Queen"},
+                                           AnimatorBoss{29, 16, "Animator/Singer"},
+                                           AnimatorBoss{30, 2, "Animator/SnakeHead"},
+                                           AnimatorBoss{31, 5, "Animator/Sailor"}),
+                         [](const ::testing::TestParamInfo<AnimatorBoss>& info) {
+                             std::string name = info.param.controller;
+                             return name.substr(name.find('/') + 1);
+                         });

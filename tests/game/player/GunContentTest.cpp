@@ -6,8 +6,10 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
+#include "game/battle/fx/EF_GunSoundRing_01.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponAnim.h"
@@ -79,3 +81,36 @@ TEST_F(GunContentTest, ThePlayerTemplateCarriesTheWiredRigAndShotScreen)
 }
 
 } // namespace
+
+// The Sound Breaker's model carries its rings: after a shock-wave shot starts them they wait five
+// steps, then lay one ring at each of the three emission points per step for twenty steps.
+TEST_F(GunContentTest, TheSoundBreakersRingsBuildTwentyRingsAtEachEmissionPointAfterAShot)
+{
+    GunLoader loader(16, false);
+    ASSERT_TRUE(loader.gunModel);
+    loader.ShowGun();
+    engine::Transform* holder = loader.gunModel->transform()->Find("Point001/Point002/Dummy001/Rings");
+    ASSERT_NE(holder, nullptr);
+    auto* rings = holder->gameObject()->GetComponent<EF_GunSoundRing_01>();
+    ASSERT_NE(rings, nullptr);
+    engine::ParticleSystem* particles = rings->MainPar.Get();
+    ASSERT_NE(particles, nullptr);
+    world.Step(0.05);
+    rings->testPlay = true;
+    // At 0.05 s frames a step takes three frames (the time must pass 0.1 s): 5 idle steps, 20 ring
+    // steps and the closing one take 78 frames.
+    for (int i = 0; i < 60; ++i)
+        world.Step(0.05);
+    EXPECT_TRUE(rings->playing);
+    EXPECT_LT(particles->particleCount(), 3u * 20u);
+    for (int i = 0; i < 40; ++i)
+        world.Step(0.05);
+    EXPECT_FALSE(rings->playing);
+    EXPECT_EQ(particles->particleCount(), 3u * 20u);
+    // Another gun has no rings of its own.
+    GunLoader other(10, false);
+    ASSERT_TRUE(other.gunModel);
+    engine::Transform* empty = other.gunModel->transform()->Find("Point001/Point002/Dummy001/Rings");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->gameObject()->GetComponent<EF_GunSoundRing_01>(), nullptr);
+}

@@ -1,0 +1,75 @@
+// Parts of the start-up scene and the world map that look after themselves, from the real boot:
+// the kept objects that refuse a second copy, and the map's crate slots with their detail dialog.
+#include "MapBoot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/GlobalData.h"
+#include "game/map/ControlMap2D.h"
+#include "game/results/LootBoxManager.h"
+
+#include <optional>
+
+namespace {
+
+class MapScreenPartsTest : public MapBoot
+{
+};
+
+TEST_F(MapScreenPartsTest, AKeptObjectOfTheStartUpSceneRefusesASecondCopyOfItsName)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    engine::GameObject* kept = gui->gameObject();
+    ASSERT_EQ(kept->name(), "GuiManager");
+
+    // What a second load of the start-up scene would make: an object of the same name.
+    engine::GameObject* copy = world.CreateObject("GuiManager");
+    const engine::Ref<engine::GameObject> copyRef(copy);
+    copy->AddComponent<GlobalData>();
+    Step();
+    EXPECT_FALSE(copyRef);
+    EXPECT_EQ(engine::GameObject::Find("GuiManager"), kept);
+    EXPECT_EQ(GuiManager::Existing(), gui);
+
+    // An object of a new name is kept across the next load.
+    engine::GameObject* fresh = world.CreateObject("NewKeptObject");
+    const engine::Ref<engine::GameObject> freshRef(fresh);
+    fresh->AddComponent<GlobalData>();
+    Step();
+    EXPECT_EQ(freshRef.Get(), fresh);
+}
+
+TEST_F(MapScreenPartsTest, TheCrateSlotsShowTheProfilesBoxesAndATapOpensTheDetailOfThatSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->lootboxs.size(), 4u);
+    ASSERT_TRUE(map->lootboxdetail);
+
+    system->userData.lootboxs = {LootBox(1, 0, static_cast<int32_t>(LootBoxStatus::Open)),
+                                 LootBox(3, 0, static_cast<int32_t>(LootBoxStatus::Locked))};
+    map->goLootBox->SetActive(true);
+    map->UpdateLootBoxSlot();
+    const std::optional<size_t> expected[] = {0, 1, std::nullopt, std::nullopt};
+    for (size_t i = 0; i < 4; ++i) {
+        UILootBox* slot = map->lootboxs[i]->GetComponent<UILootBox>();
+        ASSERT_NE(slot, nullptr) << i;
+        EXPECT_EQ(slot->lootbox, expected[i]) << i;
+    }
+    UILootBox* ready = map->lootboxs[0]->GetComponent<UILootBox>();
+    EXPECT_EQ(ready->status, CrateSlotStatus::ReadyForOpen);
+    EXPECT_EQ(map->lootboxs[2]->GetComponent<UILootBox>()->status, CrateSlotStatus::Empty);
+    EXPECT_FALSE(map->lootboxdetail->activeSelf());
+
+    // A tap on the ready crate opens the detail of that crate; every other slot darkens.
+    Step();
+    ASSERT_TRUE(engine::UICamera::Tap(map->lootboxs[0].Get()));
+    ASSERT_TRUE(map->lootboxdetail->activeSelf());
+    UILootBoxDetail* detail = map->lootboxdetail->GetComponent<UILootBoxDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->uiLootBox.Get(), ready);
+    EXPECT_FALSE(map->lootboxs[0]->transform()->Find("Black")->gameObject()->activeSelf());
+    EXPECT_TRUE(map->lootboxs[1]->transform()->Find("Black")->gameObject()->activeSelf());
+}
+
+} // namespace
