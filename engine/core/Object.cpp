@@ -44,7 +44,7 @@ void PoolFree(void* block, std::size_t size) noexcept
     if (!block)
         return;
     if (!kPooled || !SizeClassPool::Pooled(size))
-        ::operator delete(block, size);
+        ::operator delete(block);
     else
         ThePool().Free(block, size);
 }

@@ -78,9 +78,9 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept
     {
-        ::operator delete(block, size, align);
+        ::operator delete(block, align);
     }
 
     detail::ObjectId Id() const { return id_; }
