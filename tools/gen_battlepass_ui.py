@@ -29,12 +29,9 @@ TEXTS = {
     5669: "Buy {0} tiers",
     5670: "Reach tier {0}",
     5671: "Collect everything at once with COLLECT ALL.",
-    100006: "Battle Pass",
-    200201: "Battle Pass",
-    200202: "Unlocks the pass rewards of every tier.",
-    200203: "Battle Pass Plus",
-    200204: "The pass and a head start of tiers.",
 }
+# The event's name (100006) and its pack cards' names (200201-200204) are the event bundle's own
+# texts (DataEvents/ConfigResourceString_CDN.txt): the built-in table must not hold them too.
 
 BP = os.path.join(ROOT, "BattlePass")
 
