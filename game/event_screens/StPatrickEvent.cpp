@@ -20,6 +20,10 @@
 #include "game/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigLazyEvent2ItemRequired.h"
 #include "game/event_screens/EventScreenParts.h"
 #include "game/event_screens/HalloweenEvent.h"
@@ -27,6 +31,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/shop/ItemGloveDetail.h"
+#include "game/shop/ItemSkinDetail.h"
 #include "game/ui/GuiManager.h"
 
 using event_screens::SetActive;
@@ -334,6 +339,30 @@ void StPatrickEvent::ShowInfo()
 void StPatrickEvent::HideInfo()
 {
     SetActive(goInfo.Get(), false);
+}
+
+void StPatrickEvent::ShowSkinInfo(int32_t gunId, int32_t skinIndex)
+{
+    ConfigWeapon* weapons = ConfigManager::instance().configItem();
+    const ItemConfig* gun = weapons ? weapons->GetConfigByID(gunId) : nullptr;
+    ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
+    if (!gun)
+        return;
+    engine::GameObject* panel = goSkinDetail.Get();
+    if (ItemSkinDetail* detail = panel ? panel->GetComponentInChildren<ItemSkinDetail>(true) : nullptr)
+        detail->SetData(*gun, skins ? skins->FindSkinRecord(gun->picName, skinIndex) : nullptr, true);
+    ShowSkinDetail();
+}
+
+void StPatrickEvent::ShowGloveInfo(int32_t gloveId)
+{
+    ConfigHandSkin* gloves = ConfigManager::instance().configHandSkin();
+    const HandSkinRecord* glove = gloves ? gloves->GetIDSkinRecords(gloveId) : nullptr;
+    ItemGloveDetail* detail = glovedetail.Get();
+    if (!glove || !detail)
+        return;
+    detail->gameObject()->SetActive(true);
+    detail->SetData(*glove);
 }
 
 void StPatrickEvent::ShowSkinDetail()

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/events/EventRewardCells.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ class UIPanel;
 class EventRankItem;
 class ItemGloveDetail;
 
-class StPatrickEvent : public engine::Component
+class StPatrickEvent : public engine::Component, public EventRewardScreen
 {
 public:
     // The list's fixed geometry: a cell's height, and the parts of a cell that count as in view
@@ -48,15 +49,18 @@ public:
     void UpdateInfo();
     void InitRankReward();
     void UpdateRankReward();
-    void CheckRollToReward();
-    void ShowTop3Rank();
+    void CheckRollToReward() override;
+    void ShowTop3Rank() override;
     void HideTop3Rank();
     void OnContentEnable();
-    void GotoStoreForToken();
+    void GotoStoreForToken() override;
     void Hide();
     void ShowInfo();
     void HideInfo();
     void ShowSkinDetail();
+    // A rank cell's skin or glove picture tapped: its details in the screen's panels.
+    void ShowSkinInfo(int32_t gunId, int32_t skinIndex) override;
+    void ShowGloveInfo(int32_t gloveId) override;
     void HideSkinDetail();
     void ForScreen3x4() {}
     void UpdateEventTime();

@@ -17,7 +17,6 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/DownloadManager.h"
-#include "game/event_screens/StPatrickEvent.h"
 #include "game/events/LazyEventController.h"
 #include "game/shop/ItemGloveDetail.h"
 #include "game/shop/ItemSkinDetail.h"
@@ -614,8 +613,7 @@ void EventRankItem::OnClaimClick()
         // Tokens are compared, not spent: a player short of them is sent to the token packs.
         engine::Log::Info("rank event: {} tokens of {} for rank {}; the token store", system->userData.lazyEventTokens,
                           RankRecord.ItemRequired, RankRecord.RandId);
-        if (StPatrickEvent* screen = StPatrickEvent::Get())
-            screen->GotoStoreForToken();
+        EventRewardScreen::Of(*this).GotoStoreForToken();
         return;
     }
     // The top three pay only once they are open, whatever a row left on screen shows.
@@ -630,11 +628,10 @@ void EventRankItem::OnClaimClick()
     }
     UpdateBtnClaim();
     LazyEventController::GiveRewardEvent(RankReward, RankRecord.RandId);
-    if (StPatrickEvent* screen = StPatrickEvent::Get()) {
-        if (RankRecord.RandId == 4 && system->userData.isLazyEventPaidUser)
-            screen->ShowTop3Rank();
-        screen->CheckRollToReward();
-    }
+    EventRewardScreen& screen = EventRewardScreen::Of(*this);
+    if (RankRecord.RandId == 4 && system->userData.isLazyEventPaidUser)
+        screen.ShowTop3Rank();
+    screen.CheckRollToReward();
     system->isGameResourceChanged = true;
     AppsflyerEventTracking::TrackEventClaimEvent(EventStatics::currentEventCodeName, RankRecord.RandId);
     TrackingManager::LogFirebase_ClaimEvent(RankRecord.RandId, EventStatics::currentEventCodeName);
@@ -643,27 +640,14 @@ void EventRankItem::OnClaimClick()
 
 void EventRankItem::OnSkinClick(int32_t gunId, int32_t skinIndex)
 {
-    ConfigWeapon* weapons = ConfigManager::instance().configItem();
-    const ItemConfig* gun = weapons ? weapons->GetConfigByID(gunId) : nullptr;
-    ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
-    StPatrickEvent* screen = StPatrickEvent::Get();
-    if (!gun || !screen)
-        return;
-    engine::GameObject* panel = screen->goSkinDetail.Get();
-    if (ItemSkinDetail* detail = panel ? panel->GetComponentInChildren<ItemSkinDetail>(true) : nullptr)
-        detail->SetData(*gun, skins ? skins->FindSkinRecord(gun->picName, skinIndex) : nullptr, true);
-    screen->ShowSkinDetail();
+    if (GunPicture(gunId))
+        EventRewardScreen::Of(*this).ShowSkinInfo(gunId, skinIndex);
 }
 
 void EventRankItem::OnGloveClick(int32_t gloveId)
 {
-    const HandSkinRecord* glove = Glove(gloveId);
-    StPatrickEvent* screen = StPatrickEvent::Get();
-    ItemGloveDetail* detail = screen ? screen->glovedetail.Get() : nullptr;
-    if (!glove || !detail)
-        return;
-    detail->gameObject()->SetActive(true);
-    detail->SetData(*glove);
+    if (Glove(gloveId))
+        EventRewardScreen::Of(*this).ShowGloveInfo(gloveId);
 }
 
 EventSkinInfo::EventSkinInfo()

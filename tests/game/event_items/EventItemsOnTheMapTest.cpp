@@ -323,8 +323,10 @@ TEST_F(SaleoffOnTheMap, AfterTheSaleTheDialogNeverOpens)
     Step(30);
     EXPECT_FALSE(dialog->isShowed);
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    // The first map may hold its own offer over the menu; the dialog's Hide changes nothing of it.
+    const bool menuShown = Map()->mainMenu.Get()->activeSelf();
     dialog->Hide();
-    EXPECT_TRUE(Map()->mainMenu.Get()->activeSelf()) << "an unprepared dialog leaves the map alone";
+    EXPECT_EQ(Map()->mainMenu.Get()->activeSelf(), menuShown) << "an unprepared dialog leaves the map alone";
 }
 
 TEST_F(SaleoffOnTheMap, DuringTheSaleEachPlayerSeesHisPackAndBuysIt)
