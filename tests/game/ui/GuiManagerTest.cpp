@@ -295,9 +295,12 @@ TEST_F(GuiManagerTest, TheMessageBoxIsBuiltOnceFromItsTemplateUnderTheCamera)
     EXPECT_EQ(KMessageBox::instance(), box);
     EXPECT_FALSE(box->isMessageBoxShowing);
     EXPECT_FALSE(box->mainUI->activeSelf());
-    // Screens without a class of their own are simply not built.
-    EXPECT_EQ(ui.gui->GetLazyScreen(LazyScreen::eventController), nullptr);
+    // Another screen is built on first use too, and only once.
     EXPECT_FALSE(ui.gui->IsLazyScreenBuilt(LazyScreen::eventController));
+    const auto* items = ui.gui->GetLazyScreen(LazyScreen::eventController);
+    EXPECT_NE(items, nullptr);
+    EXPECT_EQ(ui.gui->GetLazyScreen(LazyScreen::eventController), items);
+    EXPECT_TRUE(ui.gui->IsLazyScreenBuilt(LazyScreen::eventController));
 }
 
 // The notice banner is built once, under the UI root, and shown each time.
