@@ -136,6 +136,12 @@ protected:
         }
         ASSERT_TRUE(ServerClock::HaveServerTime());
         Step(5);
+        // A live event the device has no bundle for is fetched behind the splash's progress bar
+        // first; the menu comes back when it is in.
+        for (int i = 0; i < 600 && !play->activeInHierarchy(); ++i) {
+            Step();
+            transport_.WaitForActivityForTesting(20);
+        }
         ASSERT_TRUE(engine::UICamera::Tap(play));
         KMessageBox* box = KMessageBox::instance();
         if (box->isShowing) {
