@@ -371,6 +371,8 @@ void ControlResult::GrantBattleRewards()
         grantedRewards.push_back(granted);
     }
 
+    if (battleKind == MissionType::CrossbowEventTrialTarget)
+        ReturnToCrossbowScreen();
     if (EndlessOrAR(battleKind)) {
         SaveEndlessHighScore();
         SaveEndlessBonusWave();
@@ -429,6 +431,13 @@ void ChallengeEndReport(KSystem& system, const char* word)
 
 } // namespace
 
+// The map opens the crossbow screen again, on the week just played, once it is back.
+void ControlResult::ReturnToCrossbowScreen()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        gui->autoShowMonkeyEvent = true;
+}
+
 void ControlResult::SettleWin()
 {
     KSystem* system = KSystem::instance();
@@ -452,6 +461,13 @@ void ControlResult::SettleWin()
         break;
     case MissionType::Frankenstein:
         u.frankensteinBattelId = 0;
+        break;
+    case MissionType::CrossbowEventTrialZombie:
+        SetText(lbMission, KUtil::GetString(100127));
+        ReturnToCrossbowScreen();
+        break;
+    case MissionType::CrossbowEventTrialBullseye:
+        ReturnToCrossbowScreen();
         break;
     case MissionType::Normal:
         system->RemoveMission(system->curMissionSelect);
@@ -712,7 +728,9 @@ void ControlResult::ShowMainResult()
     SetText(lbHS, "0");
     SetText(lbCKB, "0");
     SetText(lbXp, "");
-    SetText(lbMission, battleKind == MissionType::Trial ? "GUN TRIAL" : "MISSION");
+    SetText(lbMission, battleKind == MissionType::Trial                      ? "GUN TRIAL"
+                       : battleKind == MissionType::CrossbowEventTrialZombie ? KUtil::GetString(100127)
+                                                                             : std::string("MISSION"));
     const bool winTitle = battleWon || battleKind == MissionType::CrossbowEventTrialZombie;
     SetText(lbtitle, winTitle ? "MISSION COMPLETE" : "MISSION FAILED");
     if (engine::UILabel* title = lbtitle.Get())

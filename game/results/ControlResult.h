@@ -203,6 +203,7 @@ public:
     // --- settlement
     void SettleWin();
     void SettleLoss();
+    void ReturnToCrossbowScreen();
     // The progress counters of a won or lost battle, and those of every view.
     void CountWin();
     void CountLoss();

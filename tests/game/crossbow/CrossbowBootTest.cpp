@@ -4,15 +4,6 @@
 // opened, and the next day of the server clock tops the tickets up again.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
@@ -34,16 +25,11 @@
 #include "game/profile/MiniEventStoreData.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/results/OpenBoxScreen.h"
-#include "game/server/Fhash.h"
-#include "game/server/NetworkInfos.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
-#include "peer/LocalServerPeer.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The shipped week rules: week 1 form 1 targets (3 tickets a day), week 2 form 2 zombies, week 3
 // form 3 boxes, week 4 form 4 bullseyes (2 tickets a day).
@@ -55,55 +41,22 @@ constexpr const char* kFourWeeks = R"({"key": 1515, "message": [
         {"key": 4, "string": "01/12/2026;01/02/2027;4;1;ALL;ALL;ALL;NO;NONE;_default"}
       ]})";
 
-class CrossbowBoot : public MapBoot
+class CrossbowBoot : public PeerMapBoot
 {
 protected:
     void SetUp() override
     {
-        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-crossbow-{}", ::getpid());
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
         ServerConfigManager::ResetSettings();
         ServerConfigManager::ResetServerTime();
         peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
         options.scenarioText = Scenario("2026/12/29 09:30:00");
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        ASSERT_NO_FATAL_FAILURE(StartPeer(options));
     }
     void TearDown() override
     {
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        ServerConfigManager::ResetSettings();
-        ServerConfigManager::ResetServerTime();
-        EventStatics::Form = 1;
-        EventStatics::currentEventCodeName = "lazyevent";
-        EventStatics::currentEventCodeNumer = 0;
-        EventStatics::currentMonkeyEventCodeNumer = 0;
+        PeerMapBoot::TearDown();
         EventStatics::miniEventInfos.clear();
         EventGunTrial::curEventWeek = 0;
-        LazyEventController::ReInitAllStaticVariables();
-        peer_.Stop();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     // The shipped live-event scenario with all four crossbow weeks open and the server's clock at
     // `serverTime`.
@@ -209,6 +162,19 @@ protected:
                    loading->IsFinished();
         });
     }
+    // The map, back from a crossbow battle, opens the crossbow screen again on the week played;
+    // the player then closes it.
+    void ExpectTheScreenBackOn(int32_t week)
+    {
+        ASSERT_TRUE(StepUntil([] { return EventGunTrial::curStateEvent == EventGunTrial::stateEvent::EventInfo; }, 60))
+            << "the crossbow screen did not come back after week " << week;
+        EXPECT_EQ(EventGunTrial::curEventWeek, week);
+        EXPECT_FALSE(gui->autoShowMonkeyEvent);
+        EventGunTrial* screen = EventGunTrial::Existing();
+        ASSERT_NE(screen, nullptr);
+        screen->Hide();
+        screen->Hide();
+    }
     MiniEventStoreData& Week(int32_t week) { return system->userData.crossbowminieventdata[week - 1]; }
     EventGunTrialMiniItem* Tile(EventGunTrial& screen, int32_t week)
     {
@@ -241,14 +207,6 @@ protected:
         return screen;
     }
 
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
-
-private:
-    fs::path folder_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };
 
 } // namespace
@@ -309,7 +267,9 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     // The results pay the score as the week's tokens.
     ASSERT_TRUE(PlayUntil([&] { return Week(1).token > tokens; }, 30 * 20));
     EXPECT_EQ(Week(1).token - tokens, score);
+    EXPECT_TRUE(gui->autoShowMonkeyEvent);
     ASSERT_TRUE(BackToMap());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheScreenBackOn(1));
     (void)battle;
 
     // --- The bullseye battle (week 4): the centre of the target pays the yellow ring's rewards.
@@ -344,7 +304,11 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     // Out of arrows the player declines to buy more: the targets leave and the battle is over.
     battle->DisableAllObject();
     ASSERT_TRUE(PlayUntil([&] { return system->userData.gameMoney >= before + 500; }, 30 * 20));
+    // A won bullseye battle asks the map for the crossbow screen, as a won zombie battle does.
+    EXPECT_TRUE(system->IsWin());
+    EXPECT_TRUE(gui->autoShowMonkeyEvent);
     ASSERT_TRUE(BackToMap());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheScreenBackOn(4));
 
     // --- Week 3's first box: its first timed open is free, paid before the show and saved.
     screen = OpenWeek(3);

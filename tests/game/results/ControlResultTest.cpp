@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
 #include "engine/random/SystemRandom.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -26,6 +27,7 @@
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -369,6 +371,44 @@ TEST_F(ControlResultTest, TheVideoOfferNamesItsMultiplierOrItsConsolation)
     }
     offer->OnCloseClick();
     EXPECT_FALSE(offer->gameObject()->activeSelf());
+
+    // Its close button answers the back key as well.
+    offer->ShowWinVideoAdsPopup(2);
+    t.Frame();
+    t.world.inputQueue().KeyDown(engine::KeyCode::Escape);
+    t.Frame();
+    t.world.inputQueue().KeyUp(engine::KeyCode::Escape);
+    t.Frame();
+    EXPECT_FALSE(offer->gameObject()->activeSelf());
+}
+
+TEST_F(ControlResultTest, ACrossbowBattleAsksTheMapForTheCrossbowScreenAgain)
+{
+    struct Case
+    {
+        MissionType kind;
+        bool won;
+        bool back; // the map opens the crossbow screen once it is back
+    };
+    const Case cases[] = {
+        {MissionType::CrossbowEventTrialZombie, true, true},
+        {MissionType::CrossbowEventTrialZombie, false, true}, // settled as a win whatever the result
+        {MissionType::CrossbowEventTrialBullseye, true, true},
+        {MissionType::CrossbowEventTrialBullseye, false, false},
+        {MissionType::CrossbowEventTrialTarget, true, true},
+        {MissionType::CrossbowEventTrialTarget, false, true},
+        {MissionType::Normal, true, false},
+        {MissionType::Trial, true, false},
+    };
+    auto* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.won ? " won" : " lost"));
+        gui->autoShowMonkeyEvent = false;
+        ControlResult* screen = Open(c.kind, c.won);
+        EXPECT_EQ(gui->autoShowMonkeyEvent, c.back);
+        EXPECT_EQ(t.system->missiontype, MissionType::Normal);
+        engine::Component::DestroyImmediate(screen->gameObject());
+    }
 }
 
 TEST_F(ControlResultTest, DestroyedCrossbowTargetsAreCountedByObjectUntilTheNextBattle)
