@@ -1,7 +1,7 @@
 // Battles started from the real world map and played through the HUD's buttons and the player's
 // own aim: abandoning from the pause screen, the abilities, grenades, fuel tanks, head shots,
 // combos, victims and the crossbow's arrow dialog.
-#include "MapBoot.h"
+#include "MapBattle.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -48,78 +48,9 @@
 #include <cstdlib>
 #include <map>
 
-class BattleFromMapTest : public MapBoot
+class BattleFromMapTest : public MapBattle
 {
 protected:
-    // The equip screen belongs to the shop; the test stands in for it.
-    void SetUp() override
-    {
-        MapNeighbours::instance().battleEquipShowMe = [] {};
-    }
-    void TearDown() override { MapNeighbours::instance().battleEquipShowMe = nullptr; }
-
-    // The map's first open mission, started as the player starts it: a tap on its point, then the
-    // panel's start button.
-    void EnterBattle()
-    {
-        BootToMap();
-        ControlMap2D* map = gui->bigMap.Get();
-        ASSERT_NE(map, nullptr);
-        ASSERT_FALSE(system->userData.dicMission().empty());
-        const int32_t key = system->userData.dicMission().begin()->first;
-        ControlPointMap2D* point = nullptr;
-        for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
-            if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
-                point = p;
-        ASSERT_NE(point, nullptr);
-        ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
-        ControlMission* panel = map->controlMission();
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
-        ASSERT_EQ(system->curMissionSelect, key);
-        // The equip screen's fight button asks for the battle.
-        ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
-    }
-
-    void LoadSelectedBattle()
-    {
-        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
-        ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
-        ASSERT_NE(Gameplay::Find(), nullptr);
-        player = system->player.Get();
-        ASSERT_NE(player, nullptr);
-        hud = MainUIController::RunningHud();
-        ASSERT_NE(hud, nullptr);
-    }
-
-    // One battle frame as the player plays it: the new-zombie preview is closed with its OK, the
-    // loading's touch-to-play is touched and a cut scene is skipped with its button.
-    void Play(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            UiZombie3DController* preview = UiZombie3DController::Current();
-            if (UiZombie3D* screen = preview ? preview->uiZombie3D.Get() : nullptr;
-                screen && screen->gameObject()->activeInHierarchy()) {
-                screen->OnBtnOKClick();
-            }
-            // A battle without a preview waits for the touch that starts it.
-            if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr)
-                if (engine::GameObject* touch = loading->touchToPlay.Get(); touch && touch->activeInHierarchy())
-                    if (!engine::UICamera::Tap(touch))
-                        loading->OnTouchToPlay();
-            if (CutSceneManager::isPlayingCutScene)
-                if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
-                    cut->SkipCutScene();
-            Step();
-        }
-    }
-    template <typename F> bool PlayUntil(F condition, int limit = 900)
-    {
-        for (int i = 0; i < limit && !condition(); ++i)
-            Play();
-        return condition();
-    }
-
     // The zombies of the battle that stand and can be hurt.
     std::vector<ZombieBase*> LivingZombies() const
     {
@@ -191,8 +122,6 @@ protected:
         return found ? found->gameObject() : nullptr;
     }
 
-    PlayerController* player = nullptr;
-    MainUIEvent* hud = nullptr;
 };
 
 TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
@@ -551,8 +480,8 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
 }
 
 // Each kind that runs the engine's state-machine animator, in the battle of the map that brings it:
-// once it is out, its clips move its bones from one moment to the next. (The Butcher's battle, 24,
-// reaches its last wave, but the Butcher never comes out of its pool there.)
+// once it is out, its clips move its bones from one moment to the next. A battle's boss is a
+// zombie row (the Butcher is row 20, the boss of battles 22 and 23), not a model number.
 struct AnimatorBoss
 {
     int32_t battle;
@@ -621,7 +550,8 @@ TEST_P(AnimatorBossFromMapTest, TheBossOutOnTheFieldChangesPose)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AnimatorBossFromMapTest,
-                         ::testing::Values(AnimatorBoss{29, 16, "Animator/Queen"},
+                         ::testing::Values(AnimatorBoss{22, 15, "Animator/Butcher"},
+                                           AnimatorBoss{29, 16, "Animator/Queen"},
                                            AnimatorBoss{29, 16, "Animator/Singer"},
                                            AnimatorBoss{30, 2, "Animator/SnakeHead"},
                                            AnimatorBoss{31, 5, "Animator/Sailor"}),

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/cutscene/CutSceneUIEvent.h"
+#include "game/core/LoadingManager.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
+#include "game/hud/MainUIController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/MapNeighbours.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/PlayerController.h"
+#include "tests/game/map/MapBoot.h"
+
+// A battle of the real world map: its first open mission started as the player starts it (a tap
+// on its point, then the mission panel's start) and played frame by frame as the player plays it.
+class MapBattle : public MapBoot
+{
+protected:
+    // The equip screen's fight button is the battle's load, which the tests ask for themselves.
+    void SetUp() override { MapNeighbours::instance().battleEquipShowMe = [] {}; }
+    void TearDown() override { MapNeighbours::instance().battleEquipShowMe = nullptr; }
+
+    // The point of the map's first open mission.
+    ControlPointMap2D* FirstMissionPoint() const
+    {
+        ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+        if (!map || system->userData.dicMission().empty())
+            return nullptr;
+        const int32_t key = system->userData.dicMission().begin()->first;
+        for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
+            if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
+                return p;
+        return nullptr;
+    }
+
+    // On the booted map: the first mission's point tapped, then the panel's start.
+    void StartFirstMission()
+    {
+        ControlPointMap2D* point = FirstMissionPoint();
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
+        ControlMission* panel = gui->bigMap->controlMission();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
+        ASSERT_EQ(system->curMissionSelect, point->idMark);
+    }
+
+    void EnterBattle()
+    {
+        ASSERT_NO_FATAL_FAILURE(BootToMap());
+        ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+        // The equip screen's fight button asks for the battle.
+        ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    }
+
+    void LoadSelectedBattle()
+    {
+        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+        ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
+        ASSERT_NE(Gameplay::Find(), nullptr);
+        player = system->player.Get();
+        ASSERT_NE(player, nullptr);
+        hud = MainUIController::RunningHud();
+        ASSERT_NE(hud, nullptr);
+    }
+
+    // One battle frame as the player plays it: the new-zombie preview is closed with its OK, the
+    // loading's touch-to-play is touched and a cut scene is skipped with its button.
+    void Play(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            UiZombie3DController* preview = UiZombie3DController::Current();
+            if (UiZombie3D* screen = preview ? preview->uiZombie3D.Get() : nullptr;
+                screen && screen->gameObject()->activeInHierarchy()) {
+                screen->OnBtnOKClick();
+            }
+            // A battle without a preview waits for the touch that starts it.
+            if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr)
+                if (engine::GameObject* touch = loading->touchToPlay.Get(); touch && touch->activeInHierarchy())
+                    if (!engine::UICamera::Tap(touch))
+                        loading->OnTouchToPlay();
+            if (CutSceneManager::isPlayingCutScene)
+                if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
+                    cut->SkipCutScene();
+            Step();
+        }
+    }
+    template <typename F> bool PlayUntil(F condition, int limit = 900)
+    {
+        for (int i = 0; i < limit && !condition(); ++i)
+            Play();
+        return condition();
+    }
+
+    PlayerController* player = nullptr;
+    MainUIEvent* hud = nullptr;
+};
