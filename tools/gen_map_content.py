@@ -70,6 +70,10 @@ DEFAULT_ICONS = [
 # The fixed icons' own names (the first five and the two last ids are in the text table already),
 # and text 7, the word the shop and the lucky wheel show when no sale or spin timer runs.
 MAP_TEXTS = {7: "OPEN", 7736: "QUESTS", 7737: "AWARDS", 7738: "ENDLESS", 7739: "NO RELOAD", 7740: "CHALLENGE"}
+# The pause screen's two questions: leaving a battle (5502) and ending an endless or AR run, whose
+# results still come (5239).
+PAUSE_TEXTS = {5239: "End this run now and see your results?",
+               5502: "Do you really want to leave this battle?"}
 
 
 # Where each feature point stands across the screen (design pixels from the centre). The first six
@@ -595,6 +599,7 @@ def kind_battles():
     write("Config/Map/ConfigBattleUpBurningTown_4.20.txt", "\n".join(keep) + "\n")
     texts = {b[7]: b[8] for b in KIND_BATTLES if b[8]}
     texts.update(MAP_TEXTS)
+    texts.update(PAUSE_TEXTS)
     path = os.path.join(ROOT, "Config/ConfigResourceString.txt")
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()

@@ -805,7 +805,10 @@ void ControlTimingGift::HideTimingGift()
 
 void ControlTimingGift::OnClick()
 {
-    engine::GameObject* touched = engine::UICamera::lastHit.Get();
+    // The back key (and the automatic player) name the button they press by hovering it.
+    engine::GameObject* touched = engine::UICamera::hoveredObject.Get();
+    if (!touched)
+        touched = engine::UICamera::lastHit.Get();
     if (touched)
         OnClick(touched->name());
 }

@@ -119,7 +119,7 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
     EventServerWindow::endSpecEvent = end;
 
     // The back key closes the screen and gives the map back.
-    BackKey();
+    PressBack();
     EXPECT_FALSE(box->goContent->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
 
@@ -176,7 +176,7 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
 
     // A paying player who claimed rank 4: shown again, the top three come up and rank 3 pays.
     system->userData.isLazyEventPaidUser = true;
-    BackKey();
+    PressBack();
     EXPECT_FALSE(screen->goContent->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
     map->OpenHalloweenEvent();

@@ -5,63 +5,34 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/input/KeyCode.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
 #include "game/quests/DialogLoginReward.h"
-#include "game/server/Fhash.h"
-#include "game/server/NetworkInfos.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiController.h"
 #include "game/ui/PopupController.h"
-#include "peer/LocalServerPeer.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
-class LiveEventMap : public MapBoot
+class LiveEventMap : public PeerMapBoot
 {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::path(::testing::TempDir()) / fmt::format("standpoint-evscreens-{}", ::getpid());
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
         ServerConfigManager::ResetSettings();
         ServerConfigManager::ResetServerTime();
         peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
         std::string text = engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
         ASSERT_FALSE(text.empty());
         // Inside the event's window.
         text.insert(text.find('{') + 1, "\"serverTime\": \"2026/12/29 09:30:00\",");
         options.scenarioText = text;
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        ASSERT_NO_FATAL_FAILURE(StartPeer(options));
         screensSeen_ = GuiManager::Report().Subscribe([this](const std::string& line) {
             const std::string opened = "screen opened: ", closed = "screen closed: ";
             if (line.rfind(opened, 0) == 0)
@@ -73,24 +44,8 @@ protected:
     void TearDown() override
     {
         screensSeen_.Reset();
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        ServerConfigManager::ResetSettings();
-        ServerConfigManager::ResetServerTime();
-        EventStatics::Form = 1;
-        EventStatics::currentEventCodeName = "lazyevent";
-        EventStatics::currentEventCodeNumer = 0;
-        EventStatics::currentMonkeyEventCodeNumer = 0;
-        LazyEventController::ReInitAllStaticVariables();
+        PeerMapBoot::TearDown();
         LazyEventController::UnLoad();
-        peer_.Stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     // Boots to the map and waits for the server's reply and the event bundle.
@@ -147,14 +102,6 @@ protected:
         ASSERT_EQ(EventStatics::Form, form);
     }
 
-    void BackKey()
-    {
-        world.inputQueue().KeyDown(engine::KeyCode::Escape);
-        Step();
-        world.inputQueue().KeyUp(engine::KeyCode::Escape);
-        Step();
-    }
-
     // The profile a fresh start of the app reads back from the store.
     UserData Reloaded()
     {
@@ -171,16 +118,10 @@ protected:
         return stored;
     }
 
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
     ControlMap2D* map = nullptr;
 
 private:
-    std::filesystem::path folder_;
     // The screens opened and not closed yet, by the screen manager's report.
     std::vector<std::string> openScreens_;
     engine::Subscription screensSeen_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };

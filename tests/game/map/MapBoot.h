@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/input/KeyCode.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UICamera.h"
@@ -31,6 +32,15 @@ protected:
         for (int i = 0; i < limit && !condition(); ++i)
             Step();
         return condition();
+    }
+
+    // One press of the hardware back key, held for a frame.
+    void PressBack()
+    {
+        world.inputQueue().KeyDown(engine::KeyCode::Escape);
+        Step();
+        world.inputQueue().KeyUp(engine::KeyCode::Escape);
+        Step();
     }
 
     void BootToMap()

@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 #include "engine/device/DeviceSettings.h"
-#include "engine/input/KeyCode.h"
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
 #include "game/events/LazyEventController.h"
@@ -108,14 +107,6 @@ protected:
                 return true;
         return false;
     }
-    void PressBack()
-    {
-        world.inputQueue().KeyDown(engine::KeyCode::Escape);
-        Step();
-        world.inputQueue().KeyUp(engine::KeyCode::Escape);
-        Step();
-    }
-
     peer::LocalServerPeer peer_;
     engine::CurlMultiTransport transport_;
     engine::HttpClient http_{transport_};
