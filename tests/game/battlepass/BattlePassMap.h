@@ -14,14 +14,14 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/quests/DailyBonusGui.h"
 #include "tests/game/battlepass/BattlePassEventSetUp.h"
-#include "tests/game/map/MapBoot.h"
+#include "tests/game/map/PeerMapBoot.h"
 
 // The booted world map with a running battle-pass event, and the screen opened from the map's
 // event button as the player opens it.
-class BattlePassMap : public MapBoot
+class BattlePassMap : public PeerMapBoot
 {
 protected:
-    // What a test needs in place before the game starts (its network, its store).
+    // What a test needs in place before the game starts (its peer, its store).
     virtual void BeforeBoot() {}
     // One frame, with time for the network where the test has one.
     virtual void NetworkFrame() { Step(); }
@@ -39,6 +39,7 @@ protected:
     {
         KMessageBox::HideExisting();
         event.Stop();
+        PeerMapBoot::TearDown();
     }
 
     // The map's event button, as the player taps it.

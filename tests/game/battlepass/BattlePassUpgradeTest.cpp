@@ -3,32 +3,18 @@
 // server peer over HTTPS, the pass granted and saved, the popup, and the screen reopened.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "engine/device/DeviceSettings.h"
-#include "engine/net/CurlMultiTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/time/Time.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/offers/PromoPackObject.h"
-#include "game/server/Fhash.h"
 #include "game/server/KXCmd.h"
-#include "game/server/NetworkInfos.h"
 #include "game/store/PaymentController.h"
-#include "peer/LocalServerPeer.h"
 #include "platform/store/Store.h"
 #include "tests/game/battlepass/BattlePassMap.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The running event's pass products: the battle-pass offer rows sell them by these indexes.
 constexpr int32_t kPassProduct = 42;
@@ -39,26 +25,7 @@ class BattlePassUpgradeTest : public BattlePassMap
 protected:
     void BeforeBoot() override
     {
-        static std::atomic<int> counter{0};
-        folder_ = fs::path(::testing::TempDir()) / fmt::format("standpoint-bpass-{}-{}", ::getpid(), counter++);
-        saved_ = {NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
-                  NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, NetworkInfos::CDN_HOST};
-        reachability_ = engine::Device::Current().internetReachability;
-        peer::PeerOptions options;
-        options.dataFolder = folder_;
-        options.memoryStore = true;
-        options.hashKey = Fhash::HASH_KEY_COMMAND;
-        std::string error;
-        ASSERT_TRUE(peer_.Start(options, error)) << error;
-        ASSERT_TRUE(NetworkInfos::PointAt(peer_.url(), std::to_string(peer_.mailPort())));
-        engine::HttpClientSettings settings;
-        settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot(), NetworkInfos::MailRoot(),
-                                           NetworkInfos::CdnRoot()};
-        settings.certificateAuthorityFile = peer_.certificateFile().string();
-        http_.SetSettings(settings);
-        engine::HttpClient::SetCurrent(&http_);
-        engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-        world.AddHook(engine::World::Phase::FrameStart, [this] { http_.Update(world.clock().UnscaledDeltaTime()); });
+        ASSERT_NO_FATAL_FAILURE(StartPeer());
         store.script.answerSeconds = 0.1f;
     }
     void NetworkFrame() override
@@ -71,15 +38,6 @@ protected:
         EventStatics::iapInfos.clear();
         PaymentController::items() = catalogue_;
         BattlePassMap::TearDown();
-        engine::HttpClient::SetCurrent(nullptr);
-        engine::Device::Current().internetReachability = reachability_;
-        NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL = saved_[0];
-        NetworkInfos::SERVER_LOGIC_PORT_FINAL = saved_[1];
-        NetworkInfos::SERVER_MAIL_DOMAIN_FINAL = saved_[2];
-        NetworkInfos::SERVER_MAIL_PORT_FINAL = saved_[3];
-        NetworkInfos::CDN_HOST = saved_[4];
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     // The event's products join the catalogue, as the event definition brings them.
     void SellThePass()
@@ -95,16 +53,6 @@ protected:
         event.Start(*system);
         system->userData.firstTimeEvent = false;
     }
-    bool RunUntil(const std::function<bool()>& done, int frames = 300)
-    {
-        for (int i = 0; i < frames; ++i) {
-            if (done())
-                return true;
-            Step();
-            transport_.WaitForActivityForTesting(5);
-        }
-        return done();
-    }
     void Settle(int frames = 40)
     {
         for (int i = 0; i < frames; ++i) {
@@ -114,26 +62,14 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return payment->verifying.empty(); }));
         Step(4);
     }
-    int VerifyRequests() const
-    {
-        int n = 0;
-        for (const auto& seen : peer_.requests())
-            n += seen.command == KXCmd::KX_CMD_VERIFY_PURCHASE ? 1 : 0;
-        return n;
-    }
+    int VerifyRequests() const { return Requests(KXCmd::KX_CMD_VERIFY_PURCHASE); }
 
     platform::HeadlessStore store;
     platform::ScopedStore scopedStore{store};
-    peer::LocalServerPeer peer_;
-    engine::CurlMultiTransport transport_;
-    engine::HttpClient http_{transport_};
     PaymentController* payment = nullptr;
 
 private:
     std::vector<std::string> catalogue_ = PaymentController::items();
-    fs::path folder_;
-    std::vector<std::string> saved_;
-    engine::InternetReachability reachability_{};
 };
 
 } // namespace
