@@ -3,54 +3,15 @@
 // player leaves for the map, and the screen opens on the new tier.
 #include <gtest/gtest.h>
 
-#include "engine/ui/UICamera.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/cutscene/CutSceneManager.h"
-#include "game/battle/cutscene/CutSceneUIEvent.h"
-#include "game/enemies/preview/UiZombie3D.h"
-#include "game/enemies/preview/UiZombie3DController.h"
-#include "game/map/ControlMission.h"
-#include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/battlepass/BattlePassMap.h"
+#include "tests/game/map/MapBattle.h"
 
 namespace {
 
-class BattlePassBattleTest : public BattlePassMap
-{
-protected:
-    void BeforeBoot() override
-    {
-        MapNeighbours::instance().battleEquipShowMe = [] {};
-    }
-    void TearDown() override
-    {
-        MapNeighbours::instance().battleEquipShowMe = nullptr;
-        BattlePassMap::TearDown();
-    }
-    // One battle frame as the player plays it: previews closed, the touch to play touched, cut
-    // scenes skipped.
-    template <typename F> bool PlayUntil(F condition, int limit)
-    {
-        for (int i = 0; i < limit && !condition(); ++i) {
-            UiZombie3DController* preview = UiZombie3DController::Current();
-            if (UiZombie3D* screen = preview ? preview->uiZombie3D.Get() : nullptr;
-                screen && screen->gameObject()->activeInHierarchy())
-                screen->OnBtnOKClick();
-            if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr)
-                if (engine::GameObject* touch = loading->touchToPlay.Get(); touch && touch->activeInHierarchy())
-                    if (!engine::UICamera::Tap(touch))
-                        loading->OnTouchToPlay();
-            if (CutSceneManager::isPlayingCutScene)
-                if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
-                    cut->SkipCutScene();
-            Step();
-        }
-        return condition();
-    }
-};
+using BattlePassBattleTest = MapBattleOn<BattlePassMap>;
 
 } // namespace
 
@@ -59,21 +20,8 @@ TEST_F(BattlePassBattleTest, TheTokensABattleBringsClimbTheTiersOnTheWayBackToTh
     ClearPopups();
     UserData& u = system->userData;
     u.lazyEventTokens = 0;
-    ControlMap2D* map = gui->bigMap.Get();
-    ASSERT_NE(map, nullptr);
-    ASSERT_FALSE(u.dicMission().empty());
-    const int32_t key = u.dicMission().begin()->first;
-    ControlPointMap2D* point = nullptr;
-    for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
-        if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
-            point = p;
-    ASSERT_NE(point, nullptr);
-    ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
-    ControlMission* panel = map->controlMission();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
-    system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
-    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
+    ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     Gameplay* battle = Gameplay::Find();
     ASSERT_NE(battle, nullptr);
     // The event tokens the battle's drops gather (a boss's drop adds its row to the battle's

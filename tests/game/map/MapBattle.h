@@ -22,20 +22,29 @@
 
 // A battle of the real world map: its first open mission started as the player starts it (a tap
 // on its point, then the mission panel's start) and played frame by frame as the player plays it.
-class MapBattle : public MapBoot
+// `Boot` is the boot the test needs (MapBoot, or one of the fixtures derived from it).
+template <class Boot> class MapBattleOn : public Boot
 {
 protected:
     // The equip screen's fight button is the battle's load, which the tests ask for themselves.
-    void SetUp() override { MapNeighbours::instance().battleEquipShowMe = [] {}; }
-    void TearDown() override { MapNeighbours::instance().battleEquipShowMe = nullptr; }
+    void SetUp() override
+    {
+        MapNeighbours::instance().battleEquipShowMe = [] {};
+        Boot::SetUp();
+    }
+    void TearDown() override
+    {
+        MapNeighbours::instance().battleEquipShowMe = nullptr;
+        Boot::TearDown();
+    }
 
     // The point of the map's first open mission.
     ControlPointMap2D* FirstMissionPoint() const
     {
-        ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
-        if (!map || system->userData.dicMission().empty())
+        ControlMap2D* map = this->gui ? this->gui->bigMap.Get() : nullptr;
+        if (!map || this->system->userData.dicMission().empty())
             return nullptr;
-        const int32_t key = system->userData.dicMission().begin()->first;
+        const int32_t key = this->system->userData.dicMission().begin()->first;
         for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
             if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
                 return p;
@@ -48,15 +57,15 @@ protected:
         ControlPointMap2D* point = FirstMissionPoint();
         ASSERT_NE(point, nullptr);
         ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
-        ControlMission* panel = gui->bigMap->controlMission();
+        ControlMission* panel = this->gui->bigMap->controlMission();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
-        ASSERT_EQ(system->curMissionSelect, point->idMark);
+        ASSERT_EQ(this->system->curMissionSelect, point->idMark);
     }
 
     void EnterBattle()
     {
-        ASSERT_NO_FATAL_FAILURE(BootToMap());
+        ASSERT_NO_FATAL_FAILURE(this->BootToMap());
         ASSERT_NO_FATAL_FAILURE(StartFirstMission());
         // The equip screen's fight button asks for the battle.
         ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
@@ -64,14 +73,18 @@ protected:
 
     void LoadSelectedBattle()
     {
-        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
-        ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
+        this->system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+        ASSERT_TRUE(this->StepUntil(
+            [&] { return this->system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
         ASSERT_NE(Gameplay::Find(), nullptr);
-        player = system->player.Get();
+        player = this->system->player.Get();
         ASSERT_NE(player, nullptr);
         hud = MainUIController::RunningHud();
         ASSERT_NE(hud, nullptr);
     }
+
+    // The frame itself, where a test also gives its network time.
+    virtual void BattleStep() { this->Step(); }
 
     // One battle frame as the player plays it: the new-zombie preview is closed with its OK, the
     // loading's touch-to-play is touched and a cut scene is skipped with its button.
@@ -91,7 +104,7 @@ protected:
             if (CutSceneManager::isPlayingCutScene)
                 if (CutSceneUIEvent* cut = engine::FindObjectOfType<CutSceneUIEvent>(false))
                     cut->SkipCutScene();
-            Step();
+            BattleStep();
         }
     }
     template <typename F> bool PlayUntil(F condition, int limit = 900)
@@ -104,3 +117,5 @@ protected:
     PlayerController* player = nullptr;
     MainUIEvent* hud = nullptr;
 };
+
+using MapBattle = MapBattleOn<MapBoot>;

@@ -15,17 +15,13 @@
 #include "game/core/MissionType.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPiggyBankInfo.h"
-#include "game/enemies/preview/UiZombie3D.h"
-#include "game/enemies/preview/UiZombie3DController.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/ControlMission.h"
-#include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/player/PlayerController.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/tutorial/AutoPlay.h"
+#include "tests/game/map/MapBattle.h"
 #include "tests/game/offers/OfferStoreBoot.h"
 
 namespace {
@@ -39,19 +35,13 @@ int CoinsFlying(const PiggyBankUI& view)
     return n;
 }
 
-class PiggyBank : public OfferStoreBoot
+class PiggyBank : public MapBattleOn<OfferStoreBoot>
 {
 protected:
-    void SetUp() override
-    {
-        MapNeighbours::instance().battleEquipShowMe = [] {};
-        OfferStoreBoot::SetUp();
-    }
     void TearDown() override
     {
-        MapNeighbours::instance().battleEquipShowMe = nullptr;
         ConfigManager::instance().configPiggyBankInfo()->LoadFromAssetPath("Config/PiggyBank/ConfigPiggyBankInfo");
-        OfferStoreBoot::TearDown();
+        MapBattleOn<OfferStoreBoot>::TearDown();
     }
     PiggyBankUI* View() { return gui->lazyScreen<PiggyBankUI>(LazyScreen::piggyBankUI); }
     // A mission of battle 5 on the map unlocks the bank.
@@ -61,39 +51,14 @@ protected:
     // The map's first open mission, started from its point and the panel's start button.
     void EnterBattle()
     {
-        ControlMap2D* map = gui->bigMap.Get();
-        const int32_t key = system->userData.dicMission().begin()->first;
-        ControlPointMap2D* point = nullptr;
-        for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
-            if (auto* p = go ? go->GetComponent<ControlPointMap2D>() : nullptr; p && p->idMark == key)
-                point = p;
-        ASSERT_NE(point, nullptr);
-        ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
-        ControlMission* panel = map->controlMission();
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
-        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
-        ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
+        ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+        ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     }
-    // Battle frames as the player plays them: the zombie preview and the touch-to-play answered.
-    void Play()
+    // Battle frames give the store's network its time.
+    void BattleStep() override
     {
-        UiZombie3DController* preview = UiZombie3DController::Current();
-        if (UiZombie3D* screen = preview ? preview->uiZombie3D.Get() : nullptr;
-            screen && screen->gameObject()->activeInHierarchy())
-            screen->OnBtnOKClick();
-        if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr)
-            if (engine::GameObject* touch = loading->touchToPlay.Get(); touch && touch->activeInHierarchy())
-                if (!engine::UICamera::Tap(touch))
-                    loading->OnTouchToPlay();
         Step();
         transport_.WaitForActivityForTesting(1);
-    }
-    template <typename F> bool PlayUntil(F condition, int limit)
-    {
-        for (int i = 0; i < limit && !condition(); ++i)
-            Play();
-        return condition();
     }
 };
 
