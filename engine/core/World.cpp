@@ -176,6 +176,7 @@ World::~World()
     // Anything left (made by call-backs during the teardown) goes without call-backs.
     while (!objects_.empty())
         objects_.pop_back();
+    freeObjects_.clear();
     scenes_.clear();
 
     auto& stack = WorldStack();
@@ -531,8 +532,14 @@ GameObject* World::NewObject(std::string name)
 {
     auto go = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
     GameObject* raw = go.get();
-    raw->storeIndex_ = objects_.size();
-    objects_.push_back(std::move(go));
+    if (!freeObjects_.empty()) {
+        raw->storeIndex_ = freeObjects_.back();
+        freeObjects_.pop_back();
+        objects_[raw->storeIndex_] = std::move(go);
+    } else {
+        raw->storeIndex_ = objects_.size();
+        objects_.push_back(std::move(go));
+    }
     auto transform = std::make_unique<Transform>();
     Transform* t = transform.get();
     t->gameObject_ = raw;
@@ -760,8 +767,8 @@ void World::RunDeferredDestroys()
     // A battle destroys objects made at any time, spread over a large heap: each one's memory is
     // asked for a few destroys ahead, so that its cache misses overlap with the work on the
     // others and a destroy costs the same at any scale and in any order. First the object, then
-    // (once it is there) what it points to: its transform, its components, the place in the
-    // store it leaves, and the object that moves into that place.
+    // (once it is there) what it points to: its transform, its components and the places in the
+    // store and the type lists it leaves.
     const auto slotOf = [](detail::ObjectId id) -> const void* {
         return id.index < detail::g_objectSlots->size() ? &(*detail::g_objectSlots)[id.index] : nullptr;
     };
@@ -788,6 +795,12 @@ void World::RunDeferredDestroys()
                 PrefetchLines(go->components_.data(), 1);
                 if (go->storeIndex_ < objects_.size())
                     Prefetch(&objects_[go->storeIndex_]);
+                // Its place among its siblings or its scene's roots.
+                const Transform* t = go->transform_;
+                if (t->parent_)
+                    PrefetchLines(t->parent_->children_.PlaceAddress(const_cast<Transform*>(t)), 1);
+                else if (go->scene_)
+                    PrefetchLines(go->scene_->roots_.PlaceAddress(const_cast<GameObject*>(go)), 1);
             }
             break;
         case 3:
@@ -795,10 +808,6 @@ void World::RunDeferredDestroys()
                 for (const auto& c : go->components_)
                     PrefetchLines(c.get(), sizeof(Component));
             }
-            // The object that moves into the place this one leaves: the last of the store once
-            // the destroys between (two stages of them) have taken theirs.
-            if (objects_.size() > 2 * kStage + 1)
-                PrefetchLines(objects_[objects_.size() - 2 * kStage - 1].get(), sizeof(GameObject));
             break;
         case 4:
             if (const GameObject* go = objectAt(i)) {
@@ -809,9 +818,12 @@ void World::RunDeferredDestroys()
                         const std::vector<Component*>& members = typeBuckets_[bucket].members;
                         if (c->typeIndex_ < members.size())
                             Prefetch(&members[c->typeIndex_]);
-                        // Likewise the last of its type once the destroys of one stage went.
-                        if (members.size() > kStage + 1)
-                            PrefetchLines(members[members.size() - kStage - 1], sizeof(Component));
+                    }
+                    // Its places in the frame's call-back lists.
+                    for (int loop = 0; loop < Component::LoopCount; ++loop) {
+                        const int32_t at = c->loopIndex_[loop];
+                        if (at >= 0 && static_cast<size_t>(at) < lists_[loop].items.size())
+                            Prefetch(&lists_[loop].items[static_cast<size_t>(at)]);
                     }
                 }
             }
@@ -956,11 +968,7 @@ void World::ReleaseObject(GameObject& g)
     for (const auto& c : g.components_)
         UnregisterComponent(*c);
     std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
-    if (index + 1 != objects_.size()) {
-        objects_[index] = std::move(objects_.back());
-        objects_[index]->storeIndex_ = index;
-    }
-    objects_.pop_back();
+    freeObjects_.push_back(index);
     // `doomed` frees the object and its components here.
 }
 
@@ -1309,12 +1317,22 @@ void World::RegisterComponent(Component& c)
         bucketOfType_.try_emplace(std::type_index(typeid(c)), static_cast<uint32_t>(typeBuckets_.size()));
     if (added)
         typeBuckets_.emplace_back();
-    std::vector<Component*>& members = typeBuckets_[it->second].members;
-    if (members.empty())
+    TypeBucket& b = typeBuckets_[it->second];
+    if (b.live == 0)
         ++bucketRevivals_;
+    ++b.live;
     c.typeBucket_ = static_cast<int32_t>(it->second);
-    c.typeIndex_ = static_cast<uint32_t>(members.size());
-    members.push_back(&c);
+    while (!b.holes.empty()) {
+        const uint32_t hole = b.holes.back();
+        b.holes.pop_back();
+        if (hole < b.members.size() && !b.members[hole]) {
+            c.typeIndex_ = hole;
+            b.members[hole] = &c;
+            return;
+        }
+    }
+    c.typeIndex_ = static_cast<uint32_t>(b.members.size());
+    b.members.push_back(&c);
 }
 
 void World::UnregisterComponent(Component& c)
@@ -1325,13 +1343,27 @@ void World::UnregisterComponent(Component& c)
     c.typeBucket_ = -1;
     if (registryStale_ || bucket >= typeBuckets_.size())
         return;
-    std::vector<Component*>& members = typeBuckets_[bucket].members;
+    TypeBucket& b = typeBuckets_[bucket];
     const uint32_t index = c.typeIndex_;
-    if (index >= members.size() || members[index] != &c)
+    if (index >= b.members.size() || b.members[index] != &c)
         return;
-    members[index] = members.back();
-    members[index]->typeIndex_ = index;
-    members.pop_back();
+    b.members[index] = nullptr;
+    if (--b.live == 0) {
+        b.members.clear();
+        b.holes.clear();
+    } else if (index + 1 == b.members.size()) {
+        while (!b.members.back())
+            b.members.pop_back();
+    } else {
+        b.holes.push_back(index);
+        if (b.holes.size() > 2 * b.members.size()) { // mostly places dropped since: listed afresh
+            b.holes.clear();
+            for (size_t i = 0; i < b.members.size(); ++i) {
+                if (!b.members[i])
+                    b.holes.push_back(static_cast<uint32_t>(i));
+            }
+        }
+    }
 }
 
 const World::TypeQuery& World::QueryFor(uint32_t query, IsAFn isA) const
@@ -1340,10 +1372,10 @@ const World::TypeQuery& World::QueryFor(uint32_t query, IsAFn isA) const
         typeQueries_.resize(query + 1);
     TypeQuery& q = typeQueries_[query];
     const auto classify = [&](uint32_t bucket) {
-        const std::vector<Component*>& members = typeBuckets_[bucket].members;
-        if (members.empty())
+        const TypeBucket& b = typeBuckets_[bucket];
+        if (b.live == 0)
             q.undecided.push_back(bucket);
-        else if (isA(members.front())) // one instance tells for its whole type
+        else if (isA(b.First())) // one instance tells for its whole type
             q.matching.push_back(bucket);
     };
     if (q.revivalsSeen != bucketRevivals_) {
@@ -1404,7 +1436,7 @@ Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactiv
     std::vector<uint64_t> bestKey, key;
     for (uint32_t bucket : q.matching) {
         for (Component* c : typeBuckets_[bucket].members) {
-            if (!Findable(*c, includeInactive))
+            if (!c || !Findable(*c, includeInactive))
                 continue;
             if (!best) {
                 best = c;
@@ -1453,7 +1485,7 @@ std::vector<Component*> World::FindAllOfType(uint32_t query, IsAFn isA, bool inc
     std::vector<Entry> entries;
     for (uint32_t bucket : QueryFor(query, isA).matching) {
         for (Component* c : typeBuckets_[bucket].members) {
-            if (!Findable(*c, includeInactive))
+            if (!c || !Findable(*c, includeInactive))
                 continue;
             Entry& e = entries.emplace_back();
             OrderKey(*c->gameObject_, c->gameObject_->scene_->order_, e.key);

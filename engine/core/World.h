@@ -186,7 +186,7 @@ public:
         uint64_t fallbackSearches = 0;
     };
     const LookupStats& lookupStats() const { return lookupStats_; }
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - freeObjects_.size(); }
 
     // --- Application events, to every live component (OnCreated ran, not destroyed).
     void SendAppPause(bool paused);
@@ -242,10 +242,23 @@ private:
 
     using IsAFn = bool (*)(const Component*);
     template <typename T> static bool IsA(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
-    // The live components of one dynamic type.
+    // The live components of one dynamic type. A component that goes leaves a hole (null) that
+    // the next one of the type takes, so that no other member is touched: a battle destroys
+    // thousands of objects made at any time, and moving one more into each place would cost a
+    // cache miss each. Holes at the end are dropped; an emptied bucket starts over.
     struct TypeBucket
     {
         std::vector<Component*> members;
+        std::vector<uint32_t> holes; // may name places dropped or taken since: checked on use
+        size_t live = 0;
+        Component* First() const
+        {
+            for (Component* c : members) {
+                if (c)
+                    return c;
+            }
+            return nullptr;
+        }
     };
     // What a look-up type knows of the buckets: those whose type is one, and those it could not
     // tell yet because they were empty when it looked (an empty bucket holds nothing to find).
@@ -303,7 +316,10 @@ private:
     RoutineScheduler routines_;
     MainLoopQueue mainLoop_;
 
+    // Every object of the world, owned. A destroyed object leaves a hole that the next new one
+    // takes (see TypeBucket).
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<size_t> freeObjects_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* persistentScene_ = nullptr;
     Scene* activeScene_ = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,53 @@ TEST_F(ChurnTest, TypeLookUpsKeepTheSearchOrderThroughChurn)
     }
     EXPECT_EQ(Found(true), std::vector<std::string>{"kept"});
     EXPECT_EQ(FindObjectOfType<Derived>(true), nullptr);
+    EXPECT_EQ(world.lookupStats().fallbackSearches, 0u);
+}
+
+// Objects go in no order and new ones take the places they left, over rounds that empty the
+// store's middle, its end and all of it: the look-ups, the count and the scene's roots always
+// agree with the hierarchy.
+TEST_F(ChurnTest, NewObjectsInThePlacesOthersLeftAreFoundInHierarchyOrder)
+{
+    std::mt19937 rng(5);
+    std::vector<Ref<GameObject>> live;
+    int made = 0;
+    const auto make = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string label = "o" + std::to_string(made++);
+            Transform* parent = live.empty() || made % 3 ? nullptr : live[rng() % live.size()]->transform();
+            live.emplace_back(Put(label.c_str(), parent, made % 2 == 0)->gameObject());
+        }
+    };
+    const auto check = [&](const char* what) {
+        std::erase_if(live, [](const Ref<GameObject>& r) { return !r; });
+        EXPECT_EQ(world.objectCount(), live.size()) << what;
+        const std::vector<std::string> walk = Walk(true);
+        EXPECT_EQ(walk.size(), live.size()) << what;
+        EXPECT_EQ(Found(true), walk) << what;
+        EXPECT_EQ(First(true), walk.empty() ? "-" : walk.front()) << what;
+        size_t derived = 0;
+        for (const std::string& label : walk)
+            derived += std::stoi(label.substr(1)) % 2 == 1; // made % 2 == 0 after the increment
+        EXPECT_EQ(FindObjectsOfType<Derived>(true).size(), derived) << what;
+    };
+    make(40);
+    check("made");
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Ref<GameObject>> doomed = live;
+        std::shuffle(doomed.begin(), doomed.end(), rng);
+        // Round 1 ends with the newest going (the store's end), round 3 with everything.
+        const size_t count = round == 3 ? doomed.size() : doomed.size() / 2;
+        if (round == 1)
+            doomed.insert(doomed.begin(), live.back());
+        for (size_t i = 0; i < count; ++i) {
+            if (doomed[i])
+                world.DestroyImmediate(doomed[i].Get());
+        }
+        check("destroyed");
+        make(25);
+        check("made again");
+    }
     EXPECT_EQ(world.lookupStats().fallbackSearches, 0u);
 }
 
