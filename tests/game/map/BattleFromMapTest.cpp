@@ -458,20 +458,30 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
         4500));
     const engine::Ref<ZombieBase> hunterRef(hunter);
     const float startDistance = engine::Vector3::Distance(hunter->transform()->position(), survivor->Pos);
-    ASSERT_TRUE(PlayUntil([&] { return survivor->CurHP < full || system->isGameEnded; }, 4500))
+    // The player keeps alive with aid kits from here on: the other zombies of the wave go for the
+    // player, and how soon depends on how the battle went before.
+    system->aidKitCount(40);
+    engine::GameObject* aid = HudButton("Consumables/BtnAidKit");
+    ASSERT_NE(aid, nullptr);
+    const auto keepAlive = [&] {
+        if (player->curHP() < player->maxHP() / 2)
+            engine::UICamera::Tap(aid);
+    };
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            keepAlive();
+            return survivor->CurHP < full || system->isGameEnded;
+        },
+        4500))
         << "the survivor was never attacked";
     ASSERT_LT(survivor->CurHP, full);
     if (ZombieBase* z = hunterRef.Get(); z && !z->isDead()) {
         EXPECT_LT(engine::Vector3::Distance(z->transform()->position(), survivor->Pos), startDistance);
     }
-    // The survivor's death ends the battle as lost; the player keeps alive with aid kits meanwhile.
-    system->aidKitCount(20);
-    engine::GameObject* aid = HudButton("Consumables/BtnAidKit");
-    ASSERT_NE(aid, nullptr);
+    // The survivor's death ends the battle as lost.
     ASSERT_TRUE(PlayUntil(
         [&] {
-            if (player->curHP() < player->maxHP() / 2)
-                engine::UICamera::Tap(aid);
+            keepAlive();
             return system->isGameEnded;
         },
         9000));

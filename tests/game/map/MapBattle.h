@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/random/SystemRandom.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "game/battle/Gameplay.h"
@@ -116,6 +118,14 @@ protected:
 
     PlayerController* player = nullptr;
     MainUIEvent* hud = nullptr;
+
+private:
+    // Every battle draws from the random streams of a fresh run, so a case plays the same whether
+    // it runs alone or after others in one program.
+    engine::RandomStream random_{0};
+    engine::ScopedRandomOverride randomOverride_{random_};
+    engine::SystemRandom systemRandom_{0};
+    engine::ScopedSystemRandomOverride systemRandomOverride_{systemRandom_};
 };
 
 using MapBattle = MapBattleOn<MapBoot>;
