@@ -172,6 +172,7 @@ void BundleUtil::Clear()
     requestLoadFromBundles = requestLoadFromMultiEventBundles = false;
     allSkinFromCDN.clear();
     allSkinEffectFromCDN.clear();
+    allTextureFromCDN.clear();
     allMaterialFromCDN.clear();
     binaryController.reset();
     abBundles.reset();
