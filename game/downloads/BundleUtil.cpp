@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/log/Log.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Atlas.h"
 #include "engine/scene/Template.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/DownloadManager.h"
@@ -266,8 +268,16 @@ void BundleUtil::LoadUIEventAtlas()
     GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
     if (!gui)
         return;
-    // With the event bundle usable the router answers the same path from it.
-    gui->uiAtlasEventCDN = "DataEvents/UI_Event_CDN";
+    // With the event bundle usable the router answers the same path from it. An event bundle
+    // without the atlas leaves the screens on the shipped pictures rather than on a missing atlas.
+    constexpr const char* kEventAtlas = "DataEvents/UI_Event_CDN";
+    if (!engine::Atlas::Load(kEventAtlas)) {
+        engine::Log::Warning("the event bundle has no atlas {}: the event's screens keep the shipped pictures",
+                             kEventAtlas);
+        gui->uiAtlasEventCDN.clear();
+        return;
+    }
+    gui->uiAtlasEventCDN = kEventAtlas;
 }
 
 void BundleUtil::LoadUIMonkeyEventAtlas()
