@@ -203,6 +203,29 @@ TEST_F(QuestScreens, TheRankTabShowsTheNextRanksRewardsEachWithItsPicture)
     }
 }
 
+// A quest row's reward box shows the quest's item with its own picture, whichever atlas holds it
+// (grenades and aid kits sit in the main one, the boosts in the table icons').
+TEST_F(QuestScreens, AQuestRowsRewardBoxShowsItsItemsPicture)
+{
+    BootToMap();
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->uiItems.empty());
+    GuiQuestItem* row = screen->uiItems[0].Get();
+    ASSERT_NE(row, nullptr);
+    // Quests 2 to 5 of the quest table reward a grenade, an aid kit and the two boosts.
+    for (const auto& [quest, picture] : {std::pair{2, "icon_grenade"}, std::pair{3, "icon_aidkit"},
+                                         std::pair{4, "icon_boost_0"}, std::pair{5, "icon_boost_1"}}) {
+        row->RefreshInfo(quest);
+        engine::UISprite* icon = row->spBoost.Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->spriteName(), picture);
+        EXPECT_TRUE(icon->isValid()) << picture << " has no picture in " << icon->atlasPath();
+        EXPECT_EQ(row->goBoost.Get()->transform()->localScale(), engine::Vector3::one()) << picture;
+    }
+}
+
 TEST_F(QuestScreens, AFullSkullBarFliesIntoTheRankIconAndMovesTheRankUp)
 {
     BootToMap();
