@@ -10,6 +10,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Atlas.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/DownloadManager.h"
@@ -271,7 +272,7 @@ void BundleUtil::LoadUIEventAtlas()
     // With the event bundle usable the router answers the same path from it. An event bundle
     // without the atlas leaves the screens on the shipped pictures rather than on a missing atlas.
     constexpr const char* kEventAtlas = "DataEvents/UI_Event_CDN";
-    if (!engine::Atlas::Load(kEventAtlas)) {
+    if (!engine::Resources::Exists(kEventAtlas) || !engine::Atlas::Load(kEventAtlas)) {
         engine::Log::Warning("the event bundle has no atlas {}: the event's screens keep the shipped pictures",
                              kEventAtlas);
         gui->uiAtlasEventCDN.clear();
