@@ -1126,6 +1126,9 @@ SPRITES["00Splash"] = S(320, 180, loading_backdrop)
 SPRITES["11-19-UI"] = S(320, 180, loading_backdrop)
 # The guide of the login bonus and the tips: a person, not a hand.
 SPRITES["npc_girl"] = S(110, 150, tile(sym_person, rgb("3a4a5a")), BIG)
+# The gold and cash of the next rank's reward cells on the quest screen (named by code).
+SPRITES["Icon_Gold3"] = S(60, 60, coin(GOLD, "G"))
+SPRITES["Icon_Money3"] = S(60, 60, cash)
 # Plain buttons under their templates' words, coloured by what they do.
 for colour, words in ((GREEN, "accept buynow check claim claimall fight go goevent openskin reward refresh try easy"),
                       (ORANGE, "normal"), (RED, "cancel close exit hard"),
@@ -1236,6 +1239,7 @@ CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
               "Empty", "skin_part", "00Splash", "11-19-UI", "rank_back_1", "rank_back2_1", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
+CODE_NAMES += ["Icon_Gold3", "Icon_Money3"]
 NAME_COLUMNS = re.compile(r"(pic|icon|sprite|image)", re.I)
 
 

@@ -96,6 +96,43 @@ def map_icon():
     ])
 
 
+def pumpkin(ctx, cx, cy, radius):
+    for dx, k in ((-0.45, 0.8), (0.45, 0.8), (0.0, 1.0)):
+        ctx.save()
+        ctx.translate(cx + dx * radius, cy)
+        ctx.scale(0.62 * k, 0.9)
+        ctx.arc(0, 0, radius, 0, 6.2832)
+        ctx.restore()
+        ctx.set_source_rgb(0.93 * k + 0.07, 0.48 * k, 0.08)
+        ctx.fill_preserve()
+        ctx.set_source_rgb(0.45, 0.2, 0.02)
+        ctx.set_line_width(max(1.0, radius / 12))
+        ctx.stroke()
+    ctx.rectangle(cx - radius * 0.1, cy - radius * 1.15, radius * 0.2, radius * 0.35)
+    ctx.set_source_rgb(0.2, 0.5, 0.15)
+    ctx.fill()
+
+
+def event_pictures():
+    """The item-collection event's own pictures, which the event data names by address and the
+    content server serves: the map's event icon (the icon's 72 x 72) and the collected item's."""
+    import cairo
+    folder = os.path.join(CONTENT, "CDN", "StaticCDN", "ItemEvent")
+    os.makedirs(folder, exist_ok=True)
+    for name, size, backdrop in (("MapIcon", 72, (0.27, 0.13, 0.38)), ("ItemIcon", 96, None)):
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
+        ctx = cairo.Context(surface)
+        if backdrop:
+            ctx.arc(size / 2, size / 2, size / 2 - 2, 0, 6.2832)
+            ctx.set_source_rgb(*backdrop)
+            ctx.fill_preserve()
+            ctx.set_source_rgb(0.95, 0.75, 0.2)
+            ctx.set_line_width(3)
+            ctx.stroke()
+        pumpkin(ctx, size / 2, size * 0.55, size * 0.3)
+        surface.write_to_png(os.path.join(folder, name + ".png"))
+
+
 def notice_popup():
     return node("EventNotiPopup", (0, 0, -30), [panel(70), {"type": "EventNotiPopup", "fields": {
         "goContent": "Content", "Banner": "Content/Banner", "skip": "Content/Skip",
@@ -180,6 +217,7 @@ def main():
     write(os.path.join(CAMERA, "EventNotiPopup.json"), notice_popup())
     write(os.path.join(CAMERA, "221KEventDialogs.json"), saleoff_dialog())
     write(os.path.join(ROOT, "Event", "EventIconOnMap.json"), map_icon())
+    event_pictures()
     texts()
     settings()
 

@@ -644,17 +644,64 @@ def behaviour_ids():
         write(table, "\n".join(out) + "\n")
 
 
+# The glove pictures' colours, by picture name (others get a grey one).
+GLOVE_COLOURS = {"Glove_Tactical": (0.36, 0.42, 0.24), "Glove_Frost": (0.55, 0.80, 0.95)}
+
+
+def glove_picture(path, name):
+    """A 256 x 256 picture of a glove (palm, four fingers, a thumb and its cuff) in the glove's colour."""
+    import cairo
+    r, g, b = GLOVE_COLOURS.get(name, (0.5, 0.5, 0.5))
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, 256, 256)
+    ctx = cairo.Context(surface)
+
+    def rounded(x, y, w, h, radius):
+        ctx.new_sub_path()
+        ctx.arc(x + w - radius, y + radius, radius, -1.5708, 0)
+        ctx.arc(x + w - radius, y + h - radius, radius, 0, 1.5708)
+        ctx.arc(x + radius, y + h - radius, radius, 1.5708, 3.1416)
+        ctx.arc(x + radius, y + radius, radius, 3.1416, 4.7124)
+        ctx.close_path()
+
+    for i, (x, top) in enumerate(((70, 40), (102, 26), (134, 30), (166, 48))):
+        rounded(x, top, 28, 110, 14)
+    rounded(62, 100, 136, 100, 28)
+    ctx.save()
+    ctx.translate(70, 150)
+    ctx.rotate(-0.7)
+    rounded(-70, -16, 80, 32, 16)
+    ctx.restore()
+    # The outline first, twice as wide, then the fill over it: no seams inside the glove.
+    ctx.set_source_rgb(r * 0.45, g * 0.45, b * 0.45)
+    ctx.set_line_width(12)
+    ctx.stroke_preserve()
+    ctx.set_source_rgb(r, g, b)
+    ctx.fill()
+    ctx.set_line_width(6)
+    rounded(74, 196, 112, 40, 8)
+    ctx.set_source_rgb(r * 0.6, g * 0.6, b * 0.6)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(r * 0.35, g * 0.35, b * 0.35)
+    ctx.stroke()
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    surface.write_to_png(full)
+
+
 def glove_bundles():
     """Each glove's picture comes as a bundle of its own, named after the picture: the equip
-    screen and the glove panel download it when no shipped atlas has the glove."""
+    screen and the glove panel download it when no shipped atlas has the glove. The bundle holds
+    the atlas and its texture, an asset of the same bundle that the atlas names."""
     with open(os.path.join(ROOT, "DataEvents", "ConfigHandSkin.txt"), encoding="utf-8") as f:
         rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     pic = rows[0].index("picName")
     for row in rows[1:]:
         name = row[pic].replace(" ", "")
+        texture = name + "Texture"
         write_json(f"Bundles/{name}/{name}.json", {
-            "name": name, "texture": f"Textures/Gloves/{name}", "width": 256, "height": 256,
+            "name": name, "texture": texture, "width": 256, "height": 256,
             "sprites": [{"name": row[pic], "x": 0, "y": 0, "width": 256, "height": 256}]})
+        glove_picture(f"Bundles/{name}/{texture}.png", name)
 
 
 def main():

@@ -10,6 +10,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/UIDrawList.h"
@@ -411,6 +412,14 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
 
 const Image* SceneRenderer::Texture(const std::string& path)
 {
+    // Runtime textures are asked every time: they come and go, and may take new pixels.
+    if (Texture2D::IsRuntimePath(path)) {
+        std::shared_ptr<const Image>& held = runtime_[path];
+        held = Texture2D::Find(path);
+        if (held && !held->valid())
+            held.reset();
+        return held.get();
+    }
     if (!textures_ || path.empty())
         return nullptr;
     if (loadedGeneration_ != Resources::Generation()) {
@@ -431,6 +440,7 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
 {
     const ImageMapping toImage = MappingFor(raster.target());
     const PixelRect whole = raster.bounds();
+    runtime_.clear(); // only the runtime textures this list draws are held
     for (const UIDrawCommand& command : list.commands) {
         ++stats_.uiCommands;
         PixelRect clip = whole;

@@ -66,7 +66,8 @@ public:
         textures_ = std::move(source);
         loaded_.clear();
     }
-    // The picture of a resource path through the source (cached), or nullptr.
+    // The picture of a resource path through the source (cached), or nullptr. Paths of runtime
+    // textures (engine::Texture2D) are drawn from the live texture, with or without a source.
     const Image* Texture(const std::string& path);
 
     // The whole frame of the current world: cameras, then the UI.
@@ -104,6 +105,7 @@ private:
     TextureSource textures_;
     std::unordered_map<std::string, std::shared_ptr<const Image>> loaded_;
     uint64_t loadedGeneration_ = 0;
+    std::unordered_map<std::string, std::shared_ptr<const Image>> runtime_; // what the frame draws of them
     Stats stats_;
     std::vector<float> depth_; // the depth buffer, kept from frame to frame
     std::vector<Vector3> scratch_;

@@ -216,14 +216,23 @@ Patch RegionPatch(const UIWidget& widget, float u0, float v0, float u1, float v1
 
 bool SpriteCommand(const UISprite& sprite, const Projector& project, UIDrawCommand& command)
 {
-    if (sprite.spriteName().empty())
+    const UISpritePicture* picture = sprite.picture();
+    if (sprite.spriteName().empty() && !picture)
         return false;
     command.sprite = sprite.spriteName();
-    const std::shared_ptr<const Atlas> atlas = sprite.atlas();
-    const AtlasSprite* entry = sprite.GetAtlasSprite();
+    const std::shared_ptr<const Atlas> atlas = picture ? nullptr : sprite.atlas();
+    const AtlasSprite* entry = picture ? nullptr : sprite.GetAtlasSprite();
     float u0 = 0, v0 = 1, u1 = 1, v1 = 0;
     float aw = 0, ah = 0;
-    if (atlas && entry && atlas->width() > 0 && atlas->height() > 0) {
+    if (picture && picture->textureWidth > 0 && picture->textureHeight > 0) {
+        aw = static_cast<float>(picture->textureWidth);
+        ah = static_cast<float>(picture->textureHeight);
+        u0 = static_cast<float>(picture->x) / aw;
+        u1 = static_cast<float>(picture->x + picture->width) / aw;
+        v1 = static_cast<float>(picture->y) / ah;
+        v0 = static_cast<float>(picture->y + picture->height) / ah;
+        command.texture = picture->texture;
+    } else if (atlas && entry && atlas->width() > 0 && atlas->height() > 0) {
         aw = static_cast<float>(atlas->width());
         ah = static_cast<float>(atlas->height());
         u0 = static_cast<float>(entry->x) / aw;

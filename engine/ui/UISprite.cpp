@@ -50,7 +50,9 @@ void UISprite::fillAmount(float value)
 void UISprite::MakePixelPerfect()
 {
     if (type == Type::Simple || type == Type::Filled || type == Type::Advanced) {
-        if (const AtlasSprite* sprite = GetAtlasSprite()) {
+        if (picture_) {
+            SetDimensions(picture_->width, picture_->height);
+        } else if (const AtlasSprite* sprite = GetAtlasSprite()) {
             const int w = sprite->width + sprite->paddingLeft + sprite->paddingRight;
             const int h = sprite->height + sprite->paddingTop + sprite->paddingBottom;
             SetDimensions(w, h);

@@ -9,6 +9,21 @@
 
 namespace engine {
 
+// A picture made at run time (engine::Sprite over a runtime texture) that a sprite widget shows
+// in place of its atlas sprite: the texture's resource path and size, and the part shown in
+// pixels from the texture's top left.
+struct UISpritePicture
+{
+    std::string texture;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<const void> owner; // keeps the texture alive while a widget shows it
+};
+
 // A picture from an atlas (a manifest of sprite names and sizes, see engine::Atlas), by name.
 // A Filled sprite shows `fillAmount` of itself (radial timers, health bars).
 class UISprite : public UIWidget
@@ -49,7 +64,15 @@ public:
     const std::string& atlasPath() const { return atlasRef_.path; }
 
     const std::string& spriteName() const { return spriteName_; }
-    void spriteName(std::string value) { spriteName_ = std::move(value); }
+    // Naming an atlas sprite takes a runtime picture away.
+    void spriteName(std::string value)
+    {
+        spriteName_ = std::move(value);
+        picture_.reset();
+    }
+    // The runtime picture shown in place of the atlas sprite, or nullptr.
+    const UISpritePicture* picture() const { return picture_.get(); }
+    void picture(std::shared_ptr<const UISpritePicture> value) { picture_ = std::move(value); }
     // The sprite's entry in the atlas, or nullptr (no atlas, or no such name).
     const AtlasSprite* GetAtlasSprite() const;
     // Whether the atlas holds the sprite the widget names.
@@ -65,7 +88,8 @@ public:
     // Kept within 0..1.
     void fillAmount(float value);
 
-    // Simple and filled sprites take the sprite's size (with its padding); every sprite snaps
+    // Simple and filled sprites take the sprite's size (with its padding), or the runtime
+    // picture's; every sprite snaps
     // its position to whole pixels.
     void MakePixelPerfect() override;
 
@@ -76,6 +100,7 @@ private:
     mutable std::shared_ptr<const Atlas> atlas_;
     mutable std::string loadedPath_;
     std::string spriteName_;
+    std::shared_ptr<const UISpritePicture> picture_;
     float fillAmount_ = 1.0f;
 };
 

@@ -6,8 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/log/Log.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Atlas.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/DownloadManager.h"
@@ -172,6 +175,7 @@ void BundleUtil::Clear()
     requestLoadFromBundles = requestLoadFromMultiEventBundles = false;
     allSkinFromCDN.clear();
     allSkinEffectFromCDN.clear();
+    allTextureFromCDN.clear();
     allMaterialFromCDN.clear();
     binaryController.reset();
     abBundles.reset();
@@ -265,8 +269,16 @@ void BundleUtil::LoadUIEventAtlas()
     GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
     if (!gui)
         return;
-    // With the event bundle usable the router answers the same path from it.
-    gui->uiAtlasEventCDN = "DataEvents/UI_Event_CDN";
+    // With the event bundle usable the router answers the same path from it. An event bundle
+    // without the atlas leaves the screens on the shipped pictures rather than on a missing atlas.
+    constexpr const char* kEventAtlas = "DataEvents/UI_Event_CDN";
+    if (!engine::Resources::Exists(kEventAtlas) || !engine::Atlas::Load(kEventAtlas)) {
+        engine::Log::Warning("the event bundle has no atlas {}: the event's screens keep the shipped pictures",
+                             kEventAtlas);
+        gui->uiAtlasEventCDN.clear();
+        return;
+    }
+    gui->uiAtlasEventCDN = kEventAtlas;
 }
 
 void BundleUtil::LoadUIMonkeyEventAtlas()

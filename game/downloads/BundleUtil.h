@@ -26,6 +26,7 @@
 
 namespace engine {
 class Atlas;
+class Texture2D;
 class Material;
 class Mesh;
 class Template;
@@ -52,6 +53,8 @@ struct BundleUtil
     static inline bool requestLoadFromMultiEventBundles = false;
     static inline std::map<std::string, std::shared_ptr<const engine::Atlas>, std::less<>> allSkinFromCDN;
     static inline std::map<std::string, std::shared_ptr<const engine::Atlas>, std::less<>> allSkinEffectFromCDN;
+    // The downloaded skins' atlas textures by atlas name (what their atlases' texture paths name).
+    static inline std::map<std::string, std::shared_ptr<engine::Texture2D>, std::less<>> allTextureFromCDN;
     // The downloaded skins' material descriptions by material name.
     static inline std::map<std::string, std::string, std::less<>> allMaterialFromCDN;
     static inline std::map<std::string, std::string, std::less<>>& allMaterialSkins = allMaterialFromCDN;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -189,12 +190,19 @@ void EventController::UpdateRequireList()
             row->UpdateValue(this, eventData->requireList[i], iconEventSprite);
 }
 
-void EventController::SetIconEvent(const std::string& sprite, const std::string& texture)
+void EventController::SetIconEvent(std::shared_ptr<const engine::Sprite> sprite,
+                                   std::shared_ptr<engine::Texture2D> texture)
 {
-    iconEventSprite = sprite;
-    iconEventTex = texture;
-    if (engine::UITexture* icon = iconItem.Get())
-        icon->mainTexture.path = texture;
+    if (!texture || texture->width() <= 0)
+        return;
+    iconItemSprite = std::move(sprite);
+    iconItemTexture = std::move(texture);
+    iconEventTex = iconItemTexture->path();
+    if (engine::UITexture* icon = iconItem.Get()) {
+        icon->mainTexture.path = iconEventTex;
+        icon->textureWidth = iconItemTexture->width();
+        icon->textureHeight = iconItemTexture->height();
+    }
     UpdateRequireList();
 }
 

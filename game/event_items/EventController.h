@@ -4,6 +4,7 @@
 // dialog; it also owns the battle's drop roll of the event item.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "game/event_items/EventData.h"
 
 namespace engine {
+class Sprite;
+class Texture2D;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -58,7 +61,9 @@ public:
     bool DropEventItem();
     void ShowEvent();
     void UpdateRequireList();
-    void SetIconEvent(const std::string& sprite, const std::string& texture);
+    // The event item's picture fetched for this event: the screen's icon and the exchange rows'
+    // icons show the texture, which is kept for every later reader of iconEventTex.
+    void SetIconEvent(std::shared_ptr<const engine::Sprite> sprite, std::shared_ptr<engine::Texture2D> texture);
     void HideEvent();
     void FrameUpdate() override;
 
@@ -75,6 +80,9 @@ public:
     // map's event icon and the screen's item icon.
     static inline std::optional<std::string> eventMapIconPicture;
     static inline std::optional<std::string> iconItemPicture;
+    // The fetched item picture made into a texture and sprite (kept alive while iconEventTex names it).
+    static inline std::shared_ptr<engine::Texture2D> iconItemTexture;
+    static inline std::shared_ptr<const engine::Sprite> iconItemSprite;
     engine::Ref<EventDialog> eventDialog;
     engine::Ref<engine::UILabel> dropItemIn;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -58,12 +59,13 @@ void EventIconOnMapController::SetData(const std::string& definition)
         screen->SetData(*eventData);
 }
 
-void EventIconOnMapController::SetSpriteIcon(const std::string& sprite)
+void EventIconOnMapController::SetSpriteIcon(std::shared_ptr<const engine::Sprite> sprite)
 {
+    if (!sprite)
+        return;
     if (engine::UISprite* icon = spriteRenderer.Get()) {
-        icon->spriteName(sprite);
-        if (icon->isValid())
-            icon->MakePixelPerfect();
+        engine::ShowSprite(*icon, sprite);
+        icon->MakePixelPerfect();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "game/event_items/EventData.h"
 
 namespace engine {
+class Sprite;
 class UILabel;
 class UISprite;
 } // namespace engine
@@ -27,7 +29,8 @@ public:
     static inline engine::Ref<EventIconOnMapController> eventIconOnMapController;
 
     void SetData(const std::string& definition);
-    void SetSpriteIcon(const std::string& sprite);
+    // The event's own map icon, fetched from its data's address, in place of the shipped one.
+    void SetSpriteIcon(std::shared_ptr<const engine::Sprite> sprite);
     void EventIconOnClick();
     void OnFirstFrame() override;
     void FrameUpdate() override;

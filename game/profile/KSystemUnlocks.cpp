@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/log/Log.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Atlas.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
@@ -32,8 +34,24 @@ std::shared_ptr<const engine::Atlas> AtlasFromBundle(ContentBundle& bundle, cons
     const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
     if (manifest.is_discarded())
         return nullptr;
+    // The atlas's texture travels in the same bundle, under the name the atlas gives it; a
+    // texture that is not there, or does not decode, leaves the sprites without their picture.
+    nlohmann::json named = manifest;
+    if (auto texture = manifest.find("texture"); texture != manifest.end() && texture->is_string()) {
+        const std::string textureName = texture->get<std::string>();
+        if (std::optional<std::string> bytes = bundle.Find(textureName)) {
+            std::shared_ptr<engine::Texture2D> picture = engine::Texture2D::Create(textureName);
+            if (picture->LoadImage(*bytes)) {
+                named["texture"] = picture->path();
+                BundleUtil::allTextureFromCDN.insert_or_assign(assetName, std::move(picture));
+            } else {
+                engine::Log::Warning("the texture {} of the downloaded atlas {} is no readable picture", textureName,
+                                     assetName);
+            }
+        }
+    }
     std::string error;
-    std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(manifest, assetName, error);
+    std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(named, assetName, error);
     if (!atlas)
         return nullptr;
     return std::make_shared<const engine::Atlas>(std::move(*atlas));

@@ -164,7 +164,9 @@ void GuiQuestItem::RefreshInfo(int32_t questID)
         if (row->idBoost != 0) {
             boost->transform()->localScale(engine::Vector3::one());
             if (engine::UISprite* icon = spBoost.Get()) {
+                // Item pictures live in more than one atlas (the boosts' in the table icons').
                 icon->spriteName(row->iconBoost);
+                KUtil::CheckAtlatHaveSprite(*icon, false);
                 icon->MakePixelPerfect();
                 icon->transform()->localScale(engine::Vector3(0.6f, 0.6f, 0.6f));
             }

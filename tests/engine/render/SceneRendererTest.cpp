@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PngBytes.h"
+
 #include "engine/core/Core.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/mesh/Mesh.h"
@@ -9,6 +11,8 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Atlas.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
@@ -373,6 +377,38 @@ TEST_F(Scene3D, ASpriteIsDrawnFromItsAtlasPicture)
     world.Step(0.02);
     renderer.RenderFrame(image);
     EXPECT_EQ(AtScreen(image, 150, 100), AtScreen(image, 170, 80)) << "one flat shade without the picture";
+}
+
+// A sprite made at run time from a PNG's bytes is drawn from its texture's pixels, with no
+// picture source at all (downloaded pictures are not content); naming an atlas sprite again
+// takes it away.
+TEST_F(Scene3D, ASpriteFromDownloadedBytesIsDrawnFromItsTexture)
+{
+    GameObject* root = world.CreateObject("UI Root");
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    auto* widget = world.CreateObject("Icon", root->transform())->AddComponent<UISprite>();
+
+    // Red, green / blue, white: the widget shows the right column only.
+    std::shared_ptr<Texture2D> texture = Texture2D::Create("downloaded");
+    ASSERT_TRUE(texture->LoadImage(PngBytes(
+        2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255})));
+    ShowSprite(*widget, Sprite::Create(texture, Rect(1, 0, 1, 2), Vector2(0.5f, 0.5f), 1.0f));
+    texture.reset();
+    widget->MakePixelPerfect();
+    EXPECT_EQ(widget->width(), 1);
+    EXPECT_EQ(widget->height(), 2);
+    widget->SetDimensions(40, 40);
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_EQ(AtScreen(image, 160, 100), (Rgb{0, 255, 0}));
+    EXPECT_EQ(AtScreen(image, 160, 80), (Rgb{255, 255, 255}));
+
+    widget->spriteName("corners");
+    EXPECT_EQ(widget->picture(), nullptr);
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_NE(AtScreen(image, 160, 100), (Rgb{0, 255, 0}));
 }
 
 // A mesh with a colour for each vertex is painted in them (times its material's colour); one

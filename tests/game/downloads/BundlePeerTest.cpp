@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
 #include "game/core/KSystem.h"
 #include "game/downloads/BundleUtil.h"
@@ -66,8 +68,17 @@ TEST_F(BundlePeerTest, ACutTransferIsTriedAgainAndTheSkinArrives)
     int successes = 0;
     system->RequestDownloadSkinFromCDN("Glove_Frost", [&] { ++successes; }, nullptr, true);
     ASSERT_TRUE(RunUntil([&] { return successes == 1; }));
-    EXPECT_TRUE(KSystem::IsSkinInCache("Glove_Frost"));
+    ASSERT_TRUE(KSystem::IsSkinInCache("Glove_Frost"));
     EXPECT_EQ(Seen(route), 2);
+    // The glove's picture came in the bundle with its atlas: the atlas draws from it.
+    const std::shared_ptr<const engine::Atlas> atlas = KSystem::GetAtlasFromCDN("Glove_Frost");
+    ASSERT_TRUE(engine::Texture2D::IsRuntimePath(atlas->texture())) << atlas->texture();
+    const std::shared_ptr<const engine::Image> picture = engine::Texture2D::Find(atlas->texture());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, atlas->width());
+    EXPECT_EQ(picture->height, atlas->height());
+    EXPECT_EQ(picture->at(128, 150)[3], 255) << "the palm";
+    EXPECT_EQ(picture->at(2, 2)[3], 0) << "around the glove";
 }
 
 TEST_F(BundlePeerTest, ATamperedFileIsRefusedAndFetchedOnceMore)

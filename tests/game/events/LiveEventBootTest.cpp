@@ -15,12 +15,19 @@
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/events/LazyEventController.h"
 #include "game/ui/KMessageBox.h"
 #include "game/map/ControlMap2D.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/quests/GuiTaskTabs.h"
+#include "game/ui/GuiManager.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/server/ServerClock.h"
@@ -182,4 +189,52 @@ TEST_F(LiveEventBoot, AStalledEventDownloadOnTheSplashAsksOnceAndTheNextStallGoe
     EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME) << "asked once a run";
     EventStatics::realDownloadingTimeout = 100;
     EventStatics::checkingStatusTimeoutExtraRealDownloading = 0;
+}
+
+// The quest screen opened from the map while the served event runs: its event tab is there
+// under the event's title, lists one row per event task with the task's own text and count, and
+// its two boxes keep a picture.
+TEST_F(LiveEventBoot, TheQuestScreensEventTabListsTheRunningEventsTasks)
+{
+    AtServerTime("2026/12/29 09:30:00");
+    BootAndWaitForTheServer();
+    ASSERT_TRUE(StepUntil([] { return LazyEventController::isValidEventTimeAndDownloadDone(); }, 60));
+    ASSERT_NO_FATAL_FAILURE(PutOffTheFirstPopups());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    engine::Transform* questButton = map->transform()->Find("MainMenu/Quest");
+    ASSERT_NE(questButton, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(questButton->gameObject()));
+    Step(2);
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    engine::Transform* tab = screen->transform()->Find("Tabs/EventTab");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->gameObject()->activeInHierarchy()) << "the event tab shows while the event runs";
+    const engine::UILabel* title = tab->Find("Label")->gameObject()->GetComponent<engine::UILabel>();
+    EXPECT_EQ(title->text(), KUtil::GetString(100007));
+
+    ASSERT_TRUE(engine::UICamera::Tap(tab->Find("Tab")->gameObject()));
+    Step(2);
+    GuiEventTaskEvent* tasks = screen->eventtask.Get();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_TRUE(tasks->gameObject()->activeInHierarchy());
+    const std::vector<EventQuestData>& saved = system->userData.eventQuestData;
+    ASSERT_EQ(saved.size(), 8u);
+    const std::vector<int32_t> order = GuiEventTaskEvent::SortedView();
+    ASSERT_EQ(order.size(), saved.size());
+    for (size_t i = 0; i < saved.size() && i < tasks->listEventTaskItem.size(); ++i) {
+        GuiEventTaskItem* row = tasks->listEventTaskItem[i].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->gameObject()->activeSelf()) << i;
+        const EventQuestData& shown = saved[static_cast<size_t>(order[i])];
+        const std::string count = "(" + std::to_string(shown.curCounter) + "/" +
+                                  std::to_string(shown.counterObjective) + ")";
+        EXPECT_TRUE(row->lbDesc.Get()->text().ends_with(count)) << row->lbDesc.Get()->text();
+        EXPECT_GT(row->lbDesc.Get()->text().size(), count.size() + 1) << "the task's own text";
+    }
+    // The shipped event bundle has no atlas of its own: the boxes keep their shipped pictures.
+    EXPECT_EQ(gui->uiAtlasEventCDN, "");
+    EXPECT_TRUE(tasks->silverbox.Get()->isValid()) << tasks->silverbox.Get()->spriteName();
+    EXPECT_TRUE(tasks->goldenbox.Get()->isValid()) << tasks->goldenbox.Get()->spriteName();
 }

@@ -16,11 +16,15 @@
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/profile/EventStatics.h"
+#include "game/quests/DailyBonusGui.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "peer/LocalServerPeer.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/map/MapBoot.h"
 
 // The real boot against the local game server peer: the game's hosts point at the peer, its
@@ -107,6 +111,32 @@ protected:
                 return true;
         return false;
     }
+    // Online, the day's login bonus opens first over the map and the first map's offer after it:
+    // the player takes the one and puts the other off, and the map's main menu comes back.
+    void PutOffTheFirstPopups()
+    {
+        StepUntil([] { return engine::FindObjectOfType<DailyBonusGui>() != nullptr; }, 90);
+        if (DailyBonusGui* bonus = engine::FindObjectOfType<DailyBonusGui>()) {
+            bonus->BtnAcceptClick();
+            Step(2);
+            if (bonus->gameObject()->activeInHierarchy())
+                bonus->HideMe();
+        }
+        KMessageBox::HideExisting();
+        const auto offer = [this]() -> DialogPromoPack* {
+            DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
+            DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
+            return dialog && dialog->gameObject()->activeInHierarchy() ? dialog : nullptr;
+        };
+        if (StepUntil([&] { return offer() != nullptr; }, 150))
+            offer()->BtnLater();
+        ASSERT_TRUE(StepUntil([this] {
+            ControlMap2D* map = gui->bigMap.Get();
+            return map && map->mainMenu && map->mainMenu->activeInHierarchy();
+        }, 120));
+        Step(12);
+    }
+
     peer::LocalServerPeer peer_;
     engine::CurlMultiTransport transport_;
     engine::HttpClient http_{transport_};

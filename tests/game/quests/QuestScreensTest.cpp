@@ -22,6 +22,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigAchievement.h"
 #include "game/data/ConfigDailyBonus.h"
+#include "game/data/ConfigLevelUp.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigQuest.h"
 #include "game/data/ConfigQuestMission.h"
@@ -45,6 +46,7 @@
 #include "game/quests/RankIconControl.h"
 #include "game/quests/SkullLevel.h"
 #include "game/server/ServerClock.h"
+#include "game/ui/UnlockItemControl.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/UnlockItemUI.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -159,6 +161,69 @@ TEST_F(QuestScreens, TheQuestButtonOpensTheScreenWhoseRowClaimsACompleteQuestOnc
     EXPECT_EQ(system->gameMoney(), cash + reward);
     EXPECT_EQ(system->currSkull(), skulls + Row(id).skull);
     BackKey();
+}
+
+// The rank tab lists what the next rank brings in its reward cells, each with a picture of its
+// own: the level-up row's item with its count, its gold and its cash.
+TEST_F(QuestScreens, TheRankTabShowsTheNextRanksRewardsEachWithItsPicture)
+{
+    BootToMap();
+    const LevelUpConfig* next = ConfigManager::instance().configLevelUp()->GetConfigByLevel(system->level() + 1);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->payMoney, 0);
+    ASSERT_NE(next->gameMoney, 0);
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    struct Shown
+    {
+        std::string picture;
+        std::string count;
+    };
+    std::vector<Shown> shown;
+    for (const engine::Ref<UnlockItemControl>& ref : screen->listUnlockItemControl) {
+        UnlockItemControl* cell = ref.Get();
+        ASSERT_NE(cell, nullptr);
+        if (!cell->gameObject()->activeSelf())
+            continue;
+        engine::UISprite* item = cell->iconItem.Get();
+        engine::UISprite* picture = item->gameObject()->activeSelf() ? item : cell->iconGun.Get();
+        EXPECT_TRUE(picture->isValid()) << picture->spriteName() << " has a picture in " << picture->atlasPath();
+        shown.push_back({picture->spriteName(), cell->lbNum.Get()->text()});
+    }
+    EXPECT_EQ(static_cast<int32_t>(shown.size()), screen->indexRewardControl);
+    const auto has = [&shown](const std::string& picture, const std::string& count) {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const Shown& s) { return s.picture == picture && s.count == count; });
+    };
+    EXPECT_TRUE(has("Icon_Gold3", std::to_string(next->payMoney)));
+    EXPECT_TRUE(has("Icon_Money3", std::to_string(next->gameMoney)));
+    if (!next->iconName.empty() && next->boostNum != 0) {
+        EXPECT_TRUE(has(next->iconName, std::to_string(next->boostNum)));
+    }
+}
+
+// A quest row's reward box shows the quest's item with its own picture, whichever atlas holds it
+// (grenades and aid kits sit in the main one, the boosts in the table icons').
+TEST_F(QuestScreens, AQuestRowsRewardBoxShowsItsItemsPicture)
+{
+    BootToMap();
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->uiItems.empty());
+    GuiQuestItem* row = screen->uiItems[0].Get();
+    ASSERT_NE(row, nullptr);
+    // Quests 2 to 5 of the quest table reward a grenade, an aid kit and the two boosts.
+    for (const auto& [quest, picture] : {std::pair{2, "icon_grenade"}, std::pair{3, "icon_aidkit"},
+                                         std::pair{4, "icon_boost_0"}, std::pair{5, "icon_boost_1"}}) {
+        row->RefreshInfo(quest);
+        engine::UISprite* icon = row->spBoost.Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->spriteName(), picture);
+        EXPECT_TRUE(icon->isValid()) << picture << " has no picture in " << icon->atlasPath();
+        EXPECT_EQ(row->goBoost.Get()->transform()->localScale(), engine::Vector3::one()) << picture;
+    }
 }
 
 TEST_F(QuestScreens, AFullSkullBarFliesIntoTheRankIconAndMovesTheRankUp)
