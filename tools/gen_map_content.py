@@ -72,10 +72,12 @@ DEFAULT_ICONS = [
 MAP_TEXTS = {7: "OPEN", 7736: "QUESTS", 7737: "AWARDS", 7738: "ENDLESS", 7739: "NO RELOAD", 7740: "CHALLENGE"}
 
 
-# Where each feature point stands across the screen (design pixels from the centre). The first six
-# always show; of the rest only the gun trial (24) and the challenge (26) ever do, so the never-shown
-# no-reload, endless-picture, sniper and AR anchors share their neighbours' places.
-FEATURE_X = [-580, -430, -280, -130, 20, 170, 330, 330, 420, 520, 600, 600]
+# Where each feature point stands across the screen (design pixels from the centre), far enough
+# apart that the longest names ("AWARDS", "CHALLENGE") keep clear of each other. The sign of the
+# map under construction (21) is turned away once missions stand, so it shares the endless point's
+# place; the gun trial (24) shares the no-reload trial's, and the never-shown endless picture,
+# sniper and AR anchors share their neighbours'.
+FEATURE_X = [-575, -390, -205, -20, 165, 165, 350, 350, 350, 535, 535, 535]
 
 
 def feature_positions():
@@ -289,7 +291,7 @@ def big_map():
             # the bottom bar at the first scroll and of each other's names.
             i = (row - 17) * 10 + pos % 10
             x = FEATURE_X[i]
-            y = -185
+            y = -170
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
     header = obj("Header", children=[
