@@ -454,7 +454,8 @@ def start_battle_ui():
         obj("Descript", [label("", 20, 500, 80)], position=[0, 120, 0]),
         obj("GunTrialTitle", [label("", 26, 400, 34)], position=[0, 190, 0]),
         obj("TxtMissionDiff", [label("", 20, 300, 28)], position=[0, 60, 0]),
-        obj("PicScene", [sprite("", 900, 178, 2)], position=[0, 300, 0]),
+        # The district's banner inside the panel's top, under the screen's edge.
+        obj("PicScene", [sprite("", 900, 178, 2)], position=[0, 255, 0]),
         obj("Reward", children=[
             obj("LbGold", [label("", 20, 100, 28)], position=[-80, 0, 0]),
             obj("goldIcon", [sprite("icon_gold", 30, 30, 5)], position=[-130, 0, 0]),

@@ -33,11 +33,13 @@ mkdir -p "$out"
 pick() { cp "$work/$1/screenshot-$(printf %04d "$2").png" "$out/$3.png"; }
 pick again 7 splash
 pick again 10 language-chooser
-pick again 28 world-map
-pick again 34 mission-panel
-pick again 42 equip-screen
-pick again 146 battle
-pick again 172 pause
-pick first 216 results
-pick shop 39 shop
+pick again 27 login-bonus
+pick again 35 starter-offer
+pick again 39 world-map
+pick again 44 mission-panel
+pick again 52 equip-screen
+pick again 156 battle
+pick again 182 pause
+pick first 205 results
+pick shop 49 shop
 ls -l "$out"
