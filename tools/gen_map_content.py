@@ -469,9 +469,10 @@ def start_battle_ui():
         obj("Recommend", children=[
             obj("LbRecommend", [label("", 18, 160, 24)]),
             obj("PicGunRecommend", [sprite("Empty", 120, 60, 5)], position=[0, -50, 0]),
-            button("BtnBuy", "btn_green", target, "OnBuyClick", [0, -100, 0], 140, 50,
+            # Under the gun's picture, clear of the name drawn at its foot.
+            button("BtnBuy", "btn_green", target, "OnBuyClick", [0, -112, 0], 140, 50,
                    extra=[obj("LbGunRecom", [label("CHECK IT", 18, 120, 24, 6)])]),
-            obj("Equiped", [sprite("icon_equiped", 40, 40, 6)], position=[0, -100, 0]),
+            obj("Equiped", [sprite("icon_equiped", 40, 40, 6)], position=[0, -112, 0]),
             obj("Stars", children=stars),
         ], position=[250, -60, 0]),
         obj("RewardEndless", children=[obj("Grid", [{"type": "UIGrid", "fields": {"cellWidth": 140}}],

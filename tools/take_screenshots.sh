@@ -34,7 +34,7 @@ pick() { cp "$work/$1/screenshot-$(printf %04d "$2").png" "$out/$3.png"; }
 pick again 7 splash
 pick again 10 language-chooser
 pick again 27 login-bonus
-pick again 35 starter-offer
+pick again 36 starter-offer
 pick again 39 world-map
 pick again 44 mission-panel
 pick again 52 equip-screen
