@@ -291,7 +291,7 @@ def big_map():
             # the bottom bar at the first scroll and of each other's names.
             i = (row - 17) * 10 + pos % 10
             x = FEATURE_X[i]
-            y = -170
+            y = -185
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
     header = obj("Header", children=[
@@ -412,7 +412,8 @@ def point_on_map():
                             {"type": "ControlMap2DScanner"}], active=False),
         obj("Eff", [sprite("fx_point", 110, 110, -3)]),
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
-        obj("Text", [label("", 20, 160, 28)], position=[0, -55, 0]),
+        # The point's name just under its picture, clear of the bottom bar under the feature row.
+        obj("Text", [label("", 20, 160, 28)], position=[0, -48, 0]),
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24)], position=[0, 50, 0])]),
         # The circle is drawn only around a badge word (ControlPointMap2D turns it on).
         obj("Badge", [dict(sprite("badge", 30, 30, 4), enabled=False),
