@@ -1240,6 +1240,10 @@ CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
               "Empty", "skin_part", "00Splash", "11-19-UI", "rank_back_1", "rank_back2_1", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
 CODE_NAMES += ["Icon_Gold3", "Icon_Money3"]
+# The map's endless and challenge points while they are still locked (greyed by the "_disable" rule).
+CODE_NAMES += ["IconMapEndless_disable", "IconChallenge_disable"]
+# The offer card's corner ribbon carries the pack's own word ("BEST VALUE"), so it is drawn bare.
+SPRITES["ribbon_bonus"] = S(120, 60, ribbon(GREEN, ""))
 NAME_COLUMNS = re.compile(r"(pic|icon|sprite|image)", re.I)
 
 

@@ -495,13 +495,15 @@ def battle_templates():
         button("BtnOK", "BtnClick_OK", (-120.0, -120.0, 0.0)),
         button("BtnCancel", "BtnClick_Cancel", (120.0, -120.0, 0.0)),
     ], 240)
-    cells_e = [{"name": f"E{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -200.0, 0.0]},
+    # The boosts taken into the battle in a row under the grenades and aid kits, the owned ones under
+    # them, and the armour in its own column left of the first gun, so no row runs into another.
+    cells_e = [{"name": f"E{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -165.0, 0.0]},
                 "components": [{"type": "EquippedBoostControl", "fields": {"battleEquip": ""}},
                                {"type": "UIBoxCollider", "fields": {"size": [70, 70, 0]}},
                                {"type": "UIButtonMessage", "fields": {"target": f"Boosts/E{i}",
                                                                       "functionName": "OnClick"}}]}
                for i in range(8)]
-    cells_i = [{"name": f"I{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -290.0, 0.0]},
+    cells_i = [{"name": f"I{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -250.0, 0.0]},
                 "components": [{"type": "InventoryBoostControl", "fields": {
                                    "boostItem": i, "icon": f"Inventory/I{i}/Icon", "numlbBoost": f"Inventory/I{i}/Count",
                                    "iconX": f"Inventory/I{i}/X", "iconInfinity": f"Inventory/I{i}/Infinity",
@@ -567,26 +569,27 @@ def battle_templates():
         dict(sprite_of("Background", "popup_bg_big", 1240, 700), components=[
             {"type": "UISprite", "fields": {"spriteName": "popup_bg_big", "width": 1240, "height": 700, "depth": -5}}]),
         slot("Gun1", -250.0), slot("Gun2", 250.0),
-        label("Grenades", "0", (-100.0, -20.0, 0.0)), label("AidKits", "0", (100.0, -20.0, 0.0)),
-        sprite_of("IconGrenades", "ItemGra", 60, 60, (-140.0, -20.0, 0.0)),
-        sprite_of("IconAidKits", "ItemAID", 60, 60, (60.0, -20.0, 0.0)),
-        button("BtnBuyGrenades", "OnBuyGreClick", (-100.0, -60.0, 0.0)),
-        button("BtnBuyAidKits", "OnBuyAidClick", (100.0, -60.0, 0.0)),
-        {"name": "Armor", "layer": 5, "transform": {"position": [0.0, -120.0, 0.0]}, "children": [
-            sprite_of("Icon", "Icon_Armor", 80, 80), label("Level", ""), label("HP", "", (0.0, -30.0, 0.0)),
-            dict(button("BtnUpgrade", "OnUpgradeClick", (-120.0, -60.0, 0.0)),
+        label("Grenades", "0", (-85.0, -15.0, 0.0)), label("AidKits", "0", (155.0, -15.0, 0.0)),
+        sprite_of("IconGrenades", "ItemGra", 60, 60, (-135.0, -15.0, 0.0)),
+        sprite_of("IconAidKits", "ItemAID", 60, 60, (105.0, -15.0, 0.0)),
+        button("BtnBuyGrenades", "OnBuyGreClick", (-120.0, -70.0, 0.0)),
+        button("BtnBuyAidKits", "OnBuyAidClick", (120.0, -70.0, 0.0)),
+        {"name": "Armor", "layer": 5, "transform": {"position": [-480.0, -40.0, 0.0]}, "children": [
+            sprite_of("Icon", "Icon_Armor", 80, 80, (0.0, 30.0, 0.0)), label("Level", "", (0.0, -25.0, 0.0)),
+            label("HP", "", (0.0, -50.0, 0.0)),
+            dict(button("BtnUpgrade", "OnUpgradeClick", (0.0, -100.0, 0.0)),
                  children=[label("Price", "0", (20.0, 0.0, 0.0)), sprite_of("Money", "Icon_Money0", 30, 30,
                                                                           (-40.0, 0.0, 0.0))]),
-            dict(button("BtnRepair", "OnRepairClick", (120.0, -60.0, 0.0)),
-                 components=button("BtnRepair", "OnRepairClick", (120.0, -60.0, 0.0))["components"] +
+            dict(button("BtnRepair", "OnRepairClick", (0.0, -170.0, 0.0)),
+                 components=button("BtnRepair", "OnRepairClick", (0.0, -170.0, 0.0))["components"] +
                  [{"type": "UIButton", "fields": {}}],
                  children=[label("Price", "0", (20.0, 0.0, 0.0))]),
             {"name": "PromoUpgrade", "active": False, "layer": 5, "components": [
                 {"type": "TweenAlpha", "fields": {"from": 1.0, "to": 0.3, "duration": 0.6, "style": 2}}]},
-            {"name": "Lock", "layer": 5, "children": [label("Unlock", "")]}]},
+            {"name": "Lock", "layer": 5, "children": [label("Unlock", "", (0.0, -25.0, 0.0))]}]},
         {"name": "Boosts", "layer": 5, "children": cells_e},
         {"name": "Inventory", "layer": 5, "children": cells_i},
-        label("BoostName", "", (0.0, -340.0, 0.0)), label("BoostDetail", "", (0.0, -370.0, 0.0)),
+        label("BoostName", "", (0.0, -300.0, 0.0)), label("BoostDetail", "", (0.0, -325.0, 0.0)),
         warning,
         # The boosts' hint board: one row per boost, its name and its hint (BoostHint sets the case).
         {"name": "Hint", "active": False, "layer": 5, "children": [
@@ -635,7 +638,7 @@ def battle_templates():
         {"name": "Items", "layer": 5, "components": [
             {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
                                               "tweenGroup": 1}}]},
-        button("BtnPlay", "OnPlayClick", (400.0, -300.0, 0.0)),
+        button("BtnPlay", "OnPlayClick", (470.0, -290.0, 0.0)),
         with_back(button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0))),
         button("BtnSwitch", "OnSwitchGunClick", (0.0, 100.0, 0.0)),
     ], 200)

@@ -76,10 +76,12 @@ PAUSE_TEXTS = {5239: "End this run now and see your results?",
                5502: "Do you really want to leave this battle?"}
 
 
-# Where each feature point stands across the screen (design pixels from the centre). The first six
-# always show; of the rest only the gun trial (24) and the challenge (26) ever do, so the never-shown
-# no-reload, endless-picture, sniper and AR anchors share their neighbours' places.
-FEATURE_X = [-580, -430, -280, -130, 20, 170, 330, 330, 420, 520, 600, 600]
+# Where each feature point stands across the screen (design pixels from the centre), far enough
+# apart that the longest names ("AWARDS", "CHALLENGE") keep clear of each other. The sign of the
+# map under construction (21) is turned away once missions stand, so it shares the endless point's
+# place; the gun trial (24) shares the no-reload trial's, and the never-shown endless picture,
+# sniper and AR anchors share their neighbours'.
+FEATURE_X = [-575, -390, -205, -20, 165, 165, 350, 350, 350, 535, 535, 535]
 
 
 def feature_positions():
@@ -414,7 +416,8 @@ def point_on_map():
                             {"type": "ControlMap2DScanner"}], active=False),
         obj("Eff", [sprite("fx_point", 110, 110, -3)]),
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
-        obj("Text", [label("", 20, 160, 28)], position=[0, -55, 0]),
+        # The point's name just under its picture, clear of the bottom bar under the feature row.
+        obj("Text", [label("", 20, 160, 28)], position=[0, -48, 0]),
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24)], position=[0, 50, 0])]),
         # The circle is drawn only around a badge word (ControlPointMap2D turns it on).
         obj("Badge", [dict(sprite("badge", 30, 30, 4), enabled=False),
@@ -456,7 +459,8 @@ def start_battle_ui():
         obj("Descript", [label("", 20, 500, 80)], position=[0, 120, 0]),
         obj("GunTrialTitle", [label("", 26, 400, 34)], position=[0, 190, 0]),
         obj("TxtMissionDiff", [label("", 20, 300, 28)], position=[0, 60, 0]),
-        obj("PicScene", [sprite("", 900, 178, 2)], position=[0, 300, 0]),
+        # The district's banner inside the panel's top, under the screen's edge.
+        obj("PicScene", [sprite("", 900, 178, 2)], position=[0, 255, 0]),
         obj("Reward", children=[
             obj("LbGold", [label("", 20, 100, 28)], position=[-80, 0, 0]),
             obj("goldIcon", [sprite("icon_gold", 30, 30, 5)], position=[-130, 0, 0]),
@@ -470,9 +474,10 @@ def start_battle_ui():
         obj("Recommend", children=[
             obj("LbRecommend", [label("", 18, 160, 24)]),
             obj("PicGunRecommend", [sprite("Empty", 120, 60, 5)], position=[0, -50, 0]),
-            button("BtnBuy", "btn_green", target, "OnBuyClick", [0, -100, 0], 140, 50,
+            # Under the gun's picture, clear of the name drawn at its foot.
+            button("BtnBuy", "btn_green", target, "OnBuyClick", [0, -112, 0], 140, 50,
                    extra=[obj("LbGunRecom", [label("CHECK IT", 18, 120, 24, 6)])]),
-            obj("Equiped", [sprite("icon_equiped", 40, 40, 6)], position=[0, -100, 0]),
+            obj("Equiped", [sprite("icon_equiped", 40, 40, 6)], position=[0, -112, 0]),
             obj("Stars", children=stars),
         ], position=[250, -60, 0]),
         obj("RewardEndless", children=[obj("Grid", [{"type": "UIGrid", "fields": {"cellWidth": 140}}],

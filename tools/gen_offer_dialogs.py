@@ -6,6 +6,7 @@ template are from its root, a "./" path from its own object.
 
 Run from the repository root: python3 tools/gen_offer_dialogs.py (then tools/gen_atlases.py)
 """
+import collections
 import os
 import sys
 
@@ -47,6 +48,43 @@ STARTER_PRODUCTS = {
 }
 
 OFFERS = os.path.join(ROOT, "Offers")
+
+# Where the starter offers' cards lay out their parts (card pixels from its centre, the 300 x 400
+# card of the "bg1" look): the items side by side in a row under the pack's name, each with its
+# count under its picture, the old price under them and the buy button inside the card's foot,
+# clear of the dialog's "Ends in" line; the dialog's title stands inside its panel.
+STARTER_TITLE_Y = 20
+STARTER_CARD = {"fPosY": -70, "priceY": -150}
+STARTER_ITEM_Y, STARTER_LABEL_Y = 40, -45
+# Across the card by how many items a pack holds: (x of each, picture scale, count's font size).
+STARTER_ROWS = {1: ([0], 1.0, 24), 2: ([-70, 70], 0.9, 22), 3: ([-98, 0, 98], 0.7, 18)}
+
+
+def starter_layout():
+    for rel in STARTER_PRODUCTS:
+        for column, value in STARTER_CARD.items():
+            set_column(rel, column, {i: value for i in STARTER_PRODUCTS[rel]})
+        promos = rel.replace("Packs.txt", ".txt")
+        with open(path(promos), encoding="utf-8") as f:
+            ids = [int(line.split("\t")[0]) for line in f.read().splitlines()[1:] if line]
+        set_column(promos, "posY1", {i: STARTER_TITLE_Y for i in ids})
+        items = rel.replace("Packs.txt", "PacksItems.txt")
+        with open(path(items), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        head = lines[0].split("\t")
+        packs = collections.defaultdict(list)
+        for line in lines[1:]:
+            cells = line.split("\t")
+            if line and cells[head.index("isShow")] == "true":
+                packs[int(cells[head.index("packID")])].append(int(cells[0]))
+        columns = collections.defaultdict(dict)
+        for rows in packs.values():
+            xs, scale, size = STARTER_ROWS[len(rows)]
+            for row, x in zip(rows, xs):
+                columns["posX"][row], columns["posY"][row] = x, STARTER_ITEM_Y
+                columns["posY1"][row], columns["scale"][row], columns["size1"][row] = STARTER_LABEL_Y, scale, size
+        for column, values in columns.items():
+            set_column(items, column, values)
 
 
 def scale_tween(group=0, duration=0.3, frm=(0, 0, 1), to=(1, 1, 1)):
@@ -104,7 +142,7 @@ def pack_card():
         node("HighlightItem2", components=[sprite("highlight_item", 160, 160, 8)], active=False),
         node("FakePrice", (0, -120, 0), [label("", 20, 160, 12)], active=False),
         node("Arrow", (80, -120, 0), [sprite("arrow_price", 30, 30, 12)], active=False),
-        node("Bonus", (-82, 180, 0), [sprite("ribbon_bonus", 120, 50, 13)], active=False, children=[
+        node("Bonus", (-82, 205, 0), [sprite("ribbon_bonus", 120, 50, 13)], active=False, children=[
             node("Text", components=[label("", 18, 110, 14)])]),
         node("BandRoll", (-120, 150, 0), [sprite("bandroll_hot", 120, 120, 13)], active=False, children=[
             node("Text", components=[label("", 18, 110, 14)])]),
@@ -388,6 +426,7 @@ def main():
     texts()
     for rel, values in STARTER_PRODUCTS.items():
         set_column(rel, "purchaseId", values)
+    starter_layout()
     # The daily gold pack pays gold each day (its row's kind).
     set_column("Config/Recommend/Payment/ConfigBasicGamePack.txt", "typeA", {20: 1})
     write(os.path.join(OFFERS, "PromoPackItem.json"), item_tile())

@@ -39,13 +39,13 @@ def panel(depth):
     return {"type": "UIPanel", "fields": {"depth": depth}}
 
 
-def button(name, pos, method, text, w=160, h=56, target="", back=False, sprite_name=None):
-    comps = [sprite(sprite_name or "btn_" + name.lower(), w, h, 31),
+def button(name, pos, method, text, w=160, h=56, target="", back=False, sprite_name=None, depth=31):
+    comps = [sprite(sprite_name or "btn_" + name.lower(), w, h, depth),
              {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
              {"type": "UIButton", "fields": {"onClick": [{"target": target, "method": method}]}}]
     if back:
         comps.append({"type": "BackHWMine"})
-    return node(name, pos, comps, [node("Label", (0, 0, 0), [label(text, 20, w - 16, 33)])])
+    return node(name, pos, comps, [node("Label", (0, 0, 0), [label(text, 20, w - 16, depth + 2)])])
 
 
 def slider(name, pos, w=300, h=20, depth=31):
@@ -406,8 +406,8 @@ def daily_bonus():
                                                                            "baseClipRegion": [0, 0, 760, 200]}},
                                            {"type": "UIScrollView", "fields": {}}],
                  [node("Grid", (-265, 0, 0), children=[day_cell("ItemDailyBonus1")])]),
-            button("BtnAccept", (120, -200, 0), "BtnAcceptClick", "ACCEPT", 200, 60, ""),
-            button("BtnBack", (440, 230, 0), "BtnBackClick", "X", 60, 60, "", back=True),
+            button("BtnAccept", (120, -200, 0), "BtnAcceptClick", "ACCEPT", 200, 60, "", depth=55),
+            button("BtnBack", (440, 230, 0), "BtnBackClick", "X", 60, 60, "", back=True, depth=55),
         ]),
         node("Ok", (0, 0, 0), active=False, children=[
             node("Title", (0, 150, 0), [label("YOU GOT", 30, 400, 53)]),
@@ -415,7 +415,7 @@ def daily_bonus():
             node("Name", (0, -30, 0), [label("", 20, 400, 54)]),
             node("Num2", (0, -70, 0), [label("", 24, 200, 54)]),
             node("Num3", (0, -70, 0), [label("", 24, 200, 54)]),
-            button("BtnOk", (0, -170, 0), "BtnBackClick", "OK", 180, 60, "", back=True),
+            button("BtnOk", (0, -170, 0), "BtnBackClick", "OK", 180, 60, "", back=True, depth=55),
         ]),
     ])
 

@@ -11,6 +11,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/MapNeighbours.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSkinPack.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/profile/EventStatics.h"
@@ -53,6 +54,12 @@ protected:
     // The event login reward claimed: the dialog opens its skin packs when a skin is missing.
     DialogSkinPack* ClaimLoginReward()
     {
+        // The starter offer the first map opens stands over the reward's OK button: it is put off first.
+        if (DialogPromoPackController* offer = DialogPromoPackController::Get())
+            if (DialogPromoPack* promo = offer->dialog.Get(); promo && promo->gameObject()->activeInHierarchy()) {
+                promo->BtnLater();
+                Step(12);
+            }
         system->userData.hadGetLoginReward = false;
         MapNeighbours::instance().openScreen("EventLoginReward", 0);
         Step(2);
