@@ -9,6 +9,7 @@
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/enemies/preview/UiZombie3D.h"
 #include "game/enemies/preview/UiZombie3DController.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapNeighbours.h"
