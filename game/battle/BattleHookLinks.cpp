@@ -21,6 +21,7 @@
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/core/AutoEnableUIPanel.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
@@ -54,18 +55,6 @@
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
-
-GunController* Gun()
-{
-    PlayerController* player = Player();
-    return player ? player->gun.Get() : nullptr;
-}
 
 // The battle's popup layer, linked from its scene controller on first use.
 ShotPopup* Popups()

@@ -12,6 +12,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/EffectID.h"
+#include "game/core/Current.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -19,16 +20,6 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UIResultControl.h"
-
-namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
-
-} // namespace
 
 void Gameplay::InstallLinks()
 {

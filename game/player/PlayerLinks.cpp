@@ -8,6 +8,7 @@
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieBase.h"
@@ -22,12 +23,6 @@
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
 
 [[maybe_unused]] const bool installed = [] {
     // A zombie's stroke, blast or thrown object reaches the player only here.
