@@ -386,14 +386,6 @@ void InstallBattleHooks()
         out.target = placement->GetTargetShouldBeGo();
         return out;
     };
-    b.dropUnusedZombieTemplates = [] {
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->ClearZombiePrefabs();
-    };
-    b.loadZombieTemplates = [](bool check) {
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->LoadZombiePrefabs(check);
-    };
 }
 
 const bool installed = [] {

@@ -36,29 +36,10 @@ namespace {
         PlayerController* player = Player();
         return player && player->AlreadyDead();
     };
-    flow.playerImmortal = [] {
-        if (PlayerController* player = Player())
-            player->Immortal();
-    };
-    flow.playerPow = [] {
-        if (PlayerController* player = Player())
-            player->PlayerPow();
-    };
-    flow.playerUnPow = [] {
-        if (PlayerController* player = Player())
-            player->PlayerUnPow();
-    };
     flow.cameraLose = [] {
         if (PlayerController* player = Player())
             player->CameraLose();
     };
-    flow.stopPlayerRoutines = [] {
-        if (PlayerController* player = Player()) {
-            player->canBeRotated = false;
-            player->StopAllRoutines();
-        }
-    };
-    flow.reviveHoldsZombies = [] { return ReviveUI::isNeedPauseZB; };
 
     gunNeighbours().isPow = [] {
         PlayerController* player = Player();

@@ -59,11 +59,6 @@ struct TutorialLinks
                 !system->isGameEnded && PlayerCanFight())
                 bot->UpdateAutoInBattle();
         });
-        GameplayNeighbours& battle = GameplayNeighbours::instance();
-        hooks::FillEmpty(battle.autoPlayDrivesMission, [] {
-            KSystem* system = KSystem::instance();
-            return system && system->autoPlay()->isAutoProcessMission;
-        });
         AutoPlay::Hooks& hooks = AutoPlay::hooks();
         hooks::FillEmpty(hooks.fireButton, [](bool pressed) {
             if (MainUIEvent* hud = Hud())
