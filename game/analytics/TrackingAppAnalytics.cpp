@@ -4,6 +4,7 @@
 
 #include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/profile/EventStatics.h"
 
@@ -33,11 +34,6 @@ AnalyticsParams EventContext(const KSystem& system)
                            {"fba_event_name", EventStatics::currentEventLogName},
                            {"fba_mission_id", Long(system.GetHighestMissionID())},
                            {"fba_tier", Long(system.userData.battlePassTier)}};
-}
-
-const KSystem* System()
-{
-    return KSystem::instance();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/Current.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
@@ -15,11 +16,6 @@
 #include "game/analytics/FacebookEventLog.h"
 
 namespace tracking {
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 int64_t PlayingMinutes(const KSystem& system)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/analytics/AnalyticsValue.h"
+#include "game/core/Current.h"
 
 class KSystem;
 enum class MissionType : int32_t;
@@ -46,6 +47,6 @@ std::string TrialGunPicture();
 void Social(const char* name, AnalyticsParams params, float valueToSum = 1.0f);
 void GameAnalytics(std::string name, AnalyticsParams params);
 
-KSystem* System();
+using ::System;
 
 } // namespace tracking

@@ -7,8 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/ShotPopup.h"
+#include "game/results/Gift.h"
 
 SP_REGISTER_COMPONENT(AutoDestroy, "AutoDestroy", engine::Field("etype", &AutoDestroy::etype));
 SP_REGISTER_COMPONENT(LuckyGiftController, "LuckyGiftController", engine::Field("heath", &LuckyGiftController::heath),
@@ -122,8 +124,8 @@ void AutoDestroy::DespawnThis()
         break;
     case eType::Gift:
         enable = false;
-        if (const auto& hook = GameplayNeighbours::instance().giftPickedUp)
-            hook(gameObject(), posWorld);
+        if (Gift* gifts = GiftController::Layer())
+            gifts->GetRewardFormGift(gameObject(), posWorld);
         break;
     default:
         enable = false;
@@ -150,8 +152,7 @@ void LuckyGiftController::Init(int32_t routeIndex, float routeSpeed, engine::Gam
     currentHeath = heath;
     currentState = eState::Idle;
     if (!strDestroyEffect.empty())
-        if (const auto& hook = GameplayNeighbours::instance().prepareEffect)
-            hook(strDestroyEffect);
+        battlescene::PrepareEffect(strDestroyEffect);
 }
 
 void LuckyGiftController::FrameUpdate()
@@ -179,15 +180,17 @@ void LuckyGiftController::FrameUpdate()
         break;
     }
     case eState::AutoDestroy:
-        if (hooks.luckyGiftDespawn)
-            hooks.luckyGiftDespawn(gameObject());
+        if (GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>(true))
+            routes->Despawn(gameObject());
+        else
+            gameObject()->SetActive(false);
         currentState = eState::None;
         break;
     case eState::Destroy:
-        if (!strDestroyEffect.empty() && hooks.spawnEffect)
-            hooks.spawnEffect(strDestroyEffect, transform()->position());
-        if (hooks.luckyGiftDestroyed)
-            hooks.luckyGiftDestroyed(index, gameObject(), static_cast<int32_t>(luckyGift));
+        if (!strDestroyEffect.empty())
+            battlescene::SpawnEffect(strDestroyEffect, transform()->position());
+        if (GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>(true))
+            routes->DestroyEnvironment(index, gameObject(), static_cast<int32_t>(luckyGift));
         currentState = eState::None;
         break;
     case eState::Stop:

@@ -14,7 +14,6 @@
 #include "engine/ui/UITweener.h"
 #include "game/bank/GuiPayment.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/StartBattleNotification.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
@@ -34,7 +33,10 @@
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlItemSkin.h"
 #include "game/shop/ControlShop.h"
+#include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/ManualScale.h"
 #include "game/ui/PriceType.h"
@@ -714,8 +716,7 @@ bool BattleEquip::HaveEnoughPowerForBattle(int32_t& bestgunid)
 void BattleEquip::OnPlayClick()
 {
     KSystem* system = KSystem::instance();
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    const bool autoPlay = hooks.autoPlayDrivesMission && hooks.autoPlayDrivesMission();
+    const bool autoPlay = system && system->autoPlay()->isAutoProcessMission;
     if (system && system->missiontype == MissionType::Normal && !autoPlay) {
         int32_t gun = -1;
         if (!HaveEnoughPowerForBattle(gun)) {
@@ -724,7 +725,7 @@ void BattleEquip::OnPlayClick()
             return;
         }
     }
-    if (hooks.isEventBundleDownloading && hooks.isEventBundleDownloading()) {
+    if (system && DownloadManager::Instance().IsDownloadBundle(system->GetUrlEventBundle())) {
         if (EnterBattleWarning* warning = battleWarning.Get())
             warning->ShowWarningDownload();
         return;
@@ -788,8 +789,7 @@ void BattleEquip::EnterBattle()
     const UpgradeWeaponRecord* gun1 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1);
     const UpgradeWeaponRecord* gun2 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui2);
     if (gun1 && gun2) {
-        const auto& suggested = GameplayNeighbours::instance().dailySuggestedGun;
-        const int32_t gun = suggested ? suggested() : -1;
+        const int32_t gun = DailyQuestManager::SuggestGunID;
         if (gun1->idItem == gun || gun2->idItem == gun)
             BattleData::DailyQuestCounter(DailyQuestType::Recommend);
         if (system->GetCurBulletGun(gun1->idItem) == 1 || system->GetCurBulletGun(gun2->idItem) == 1)
@@ -853,24 +853,21 @@ void BattleEquip::OnRepairClick()
 
 void BattleEquip::OnChangeGunClick()
 {
-    if (const auto& shop = GameplayNeighbours::instance().openShopAtGun)
-        shop(-1);
+    ControlShop::Open(-1);
 }
 
 void BattleEquip::OnChangeGun1Click()
 {
     KSystem* system = KSystem::instance();
     const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1) : nullptr;
-    if (const auto& shop = GameplayNeighbours::instance().openShopAtGun)
-        shop(gun ? gun->idItem : -1);
+    ControlShop::Open(gun ? gun->idItem : -1);
 }
 
 void BattleEquip::OnChangeGun2Click()
 {
     KSystem* system = KSystem::instance();
     const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui2) : nullptr;
-    if (const auto& shop = GameplayNeighbours::instance().openShopAtGun)
-        shop(gun ? gun->idItem : -1);
+    ControlShop::Open(gun ? gun->idItem : -1);
 }
 
 void BattleEquip::OnHintClick()
@@ -932,9 +929,7 @@ void BattleEquip::OpenSkinShop(int32_t slot)
     const ItemConfig* gun = level && guns ? guns->GetConfigByID(level->idItem) : nullptr;
     if (!gun)
         return;
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (hooks.openShopAtGun)
-        hooks.openShopAtGun(gun->idItem);
+    ControlShop::Open(gun->idItem);
     // The skin view opens on the first of the gun's skins on sale now.
     int32_t shown = -1;
     if (const ConfigSkinForSale* sales = ConfigManager::instance().configSkinForSale())
@@ -945,8 +940,12 @@ void BattleEquip::OpenSkinShop(int32_t slot)
                 break;
             }
         }
-    if (hooks.openSkinViewAt)
-        hooks.openSkinViewAt(shown);
+    ControlShop* shop = ControlShop::Find();
+    if (ControlInfoItemShop* info = shop ? shop->ctrInfoItemShop.Get() : nullptr) {
+        if (ControlItemSkin* panel = ControlItemSkin::Find())
+            panel->SetForceDisplaySkinIndex(shown);
+        info->OnOpenSkinClick();
+    }
     ControlShop::needToCloseShop = true;
 }
 

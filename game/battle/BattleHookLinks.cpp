@@ -13,7 +13,6 @@
 #include "game/battle/Combo.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -21,6 +20,7 @@
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/core/AutoEnableUIPanel.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
@@ -54,18 +54,6 @@
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
-
-GunController* Gun()
-{
-    PlayerController* player = Player();
-    return player ? player->gun.Get() : nullptr;
-}
 
 // The battle's popup layer, linked from its scene controller on first use.
 ShotPopup* Popups()
@@ -228,25 +216,8 @@ void InstallGunAnswers(GunNeighbours& guns)
     };
 }
 
-void InstallSceneAnswers(GameplayNeighbours& battle)
+void InstallSceneAnswers()
 {
-    // The fuel tanks' fire: the battle row's damage, and more with each endless wave.
-    battle.setFireDamage = [](float damage) {
-        PlayerController* player = Player();
-        if (SpAb* fire = player ? player->spAbFireEnvir.get() : nullptr) {
-            SkillSpAbConfig stats = fire->fireSpABConfig();
-            stats.totalDam = static_cast<decltype(stats.totalDam)>(std::max(0.0f, damage));
-            fire->fireSpABConfig(stats);
-        }
-    };
-    battle.addFireDamage = [](float damage) {
-        PlayerController* player = Player();
-        if (SpAb* fire = player ? player->spAbFireEnvir.get() : nullptr) {
-            SkillSpAbConfig stats = fire->fireSpABConfig();
-            stats.totalDam = static_cast<decltype(stats.totalDam)>(std::max(0.0f, stats.totalDam + damage));
-            fire->fireSpABConfig(stats);
-        }
-    };
     // The battle's analytics records what it would send.
     BattleData::hooks().track = [](const std::string& event, const std::string& detail) {
         AnalyticsLog::Send("battle", event, {{"detail", detail}});
@@ -261,44 +232,7 @@ void InstallSceneAnswers(GameplayNeighbours& battle)
         for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
             panel->Undo();
     };
-    // The player lost: Rocky's stones on the field go too.
-    battle.destroyAllStones = [] {
-        KSystem* system = KSystem::instance();
-        if (auto* rocky = system ? dynamic_cast<ZombieBoss1*>(system->boss.Get()) : nullptr)
-            rocky->DestroyAllStones();
-    };
-    // A lucky gift's destroy effect is pooled before it is needed.
-    battle.prepareEffect = [](const std::string& path) {
-        if (EffectPoolManager* effects = EffectPoolManager::IsInstanceValid() ? EffectPoolManager::instance() : nullptr)
-            effects->InitEff(path);
-    };
     BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
-    // The crossbow's rage aims from its aim line, where the arrows leave.
-    battle.aimOrigin = []() -> engine::Vector3 {
-        GunController* gun = Gun();
-        if (engine::GameObject* line = gun ? gun->directionLineForCrossbow.Get() : nullptr)
-            return line->transform()->position();
-        PlayerController* player = Player();
-        return player ? player->transform()->position() : engine::Vector3{};
-    };
-    // A bonus mission's map point is spent once its battle has loaded.
-    battle.removeAfterEndMission = [](int32_t position) {
-        if (KSystem* system = KSystem::instance())
-            system->RemoveAfterEndMission(position);
-    };
-    battle.setARScoreMultiplier = [](int32_t multiplier) {
-        if (ARScoreUI* score = ARScoreUI::Instance)
-            score->SetMulti(multiplier);
-    };
-    // The Butcher jumps in at his scene's appear point.
-    battle.butcherAppearPoint = [](engine::Vector3& point) {
-        ButcherPositionManager* places = ButcherPositionManager::instance();
-        engine::Transform* appear = places ? places->AppearPos.Get() : nullptr;
-        if (!appear)
-            return false;
-        point = appear->position();
-        return true;
-    };
     // A boost marked for a battle that never started goes back from the equip screen's cell that
     // holds it (the marks are kept by boost, not by cell).
     KSystemNeighbours::instance().returnEquippedBoost = [](int boost) {
@@ -323,7 +257,7 @@ void InstallSceneAnswers(GameplayNeighbours& battle)
 }
 
 [[maybe_unused]] const bool installed = [] {
-    InstallSceneAnswers(GameplayNeighbours::instance());
+    InstallSceneAnswers();
     InstallZombieAnswers(ZombieNeighbours::instance());
     InstallKindAnswers(KindNeighbours::instance());
     InstallGunAnswers(gunNeighbours());

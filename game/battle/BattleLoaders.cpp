@@ -4,9 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/enemies/body/KRoute.h"
+#include "game/enemies/kinds/ZombieTroll.h"
+#include "game/player/BattlePlayer.h"
 #include "game/results/Gift.h"
 
 namespace {
@@ -56,26 +60,29 @@ void RunBattleSceneStep(BattleLoading& loader, const BattleSceneSteps& steps, in
     case 94:
         if (steps.trollRoutes) {
             Caption(loader, "TrollRoute Init");
-            Run(hooks.initTrollRoutes);
+            if (TrollRouteManager* routes = TrollRouteManager::instance())
+                routes->Init();
         }
         break;
     case 95:
         Caption(loader, "ColliderWallGroup Init");
-        Run(hooks.initColliderWalls);
+        battleplayer::InitColliderWalls();
         break;
     case 96:
         Caption(loader, "Hole Init");
-        Run(hooks.initHoles);
+        battlescene::InitHoles();
         break;
     case 97:
         Caption(loader, "CrawlRoute Init");
-        Run(hooks.initCrawlRoutes);
+        if (CrawlRouteManager* routes = CrawlRouteManager::instance())
+            routes->Init();
         if (steps.cutSceneStep == 97)
             Run(hooks.initCutScene);
         break;
     case 98:
         Caption(loader, "FlyRoute Init");
-        Run(hooks.initFlyRoutes);
+        if (FlyRouteManager* routes = FlyRouteManager::instance())
+            routes->Init();
         // The lucky gifts start flying their routes with the battle.
         if (GiftRouteManager* gifts = engine::FindObjectOfType<GiftRouteManager>(true))
             gifts->Init();

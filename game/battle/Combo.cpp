@@ -9,11 +9,14 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigCombo.h"
 #include "game/data/ConfigManager.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/quests/QuestManager.h"
 
 SP_REGISTER_COMPONENT(Combo, "Combo", engine::Field("kills", &Combo::kills),
                       engine::Field("plusGold", &Combo::plusGold), engine::Field("textPlusGold", &Combo::textPlusGold),
@@ -167,14 +170,15 @@ void Combo::FrameUpdate()
                 if (engine::UILabel* label = textPlusGold.Get())
                     label->text(Upper(row->Description));
                 const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-                if (hooks.playSound2D)
-                    hooks.playSound2D(row->sound, 0.0f, 0.75f);
+                battlescene::PlaySound2D(row->sound, 0.0f, 0.75f);
                 if (battle)
                     battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, bonus));
                 if (hooks.addComboKillBonus)
                     hooks.addComboKillBonus(bonus);
-                if (currentCombo != 0 && hooks.checkComboProperty)
-                    hooks.checkComboProperty(currentCombo);
+                if (currentCombo != 0) {
+                    QuestManager::CheckProperty(QuestType::Combo, currentCombo);
+                    KAchievementManager::CheckProperty(AchievementType::Combo, currentCombo);
+                }
             }
             currentCombo = 0;
             tempCountCombo = 0;
@@ -209,8 +213,7 @@ void Combo::FrameUpdate()
     }
     // 5. The AR score's multiplier.
     if (ar)
-        if (const auto& hook = GameplayNeighbours::instance().setARScoreMultiplier)
-            hook(currentCombo);
+        battlescene::SetARScoreMultiplier(currentCombo);
 }
 
 engine::GameObject* ComboController::Init()

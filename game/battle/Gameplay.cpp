@@ -12,6 +12,7 @@
 #include "engine/scene/TemplateInstance.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/CDebug.h"
 #include "game/core/KDefine.h"
@@ -27,6 +28,8 @@
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/hud/BattleHud.h"
+#include "game/player/BattlePlayer.h"
 #include "game/profile/EventStatics.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/GuiNeighbours.h"
@@ -145,7 +148,7 @@ void Gameplay::InitBattleData()
     QuestManager::ResetQuestBattle();
     if (system)
         system->endBattle = false;
-    RunHook(GameplayNeighbours::instance().resetGunChangeCounter);
+    battleplayer::ResetGunChangeCounter();
 
     listZombieBattle.clear();
     listZombieMoveSpeed.clear();
@@ -170,7 +173,7 @@ void Gameplay::InitBattleData()
     if (kind == MissionType::Challenge) {
         ChallengeBiasHealth = BattleData::GetCurChallengeBiasHealth();
         SetupChallengeChecker(0);
-        RunHook(GameplayNeighbours::instance().updateChallengeStatus);
+        battlehud::UpdateChallengeStatus();
     }
     if (kind == MissionType::Sniper)
         InitVictimData(currMission.battleInfoID);
@@ -184,7 +187,7 @@ void Gameplay::InitBattleData()
         UseChallenge = true;
         UsePhysicObjects = currBattle && currBattle->PhysicObjects == 1;
         SetupChallengeChecker(currBattle ? currBattle->ChallengeId : 0);
-        RunHook(GameplayNeighbours::instance().updateChallengeStatus);
+        battlehud::UpdateChallengeStatus();
     }
 }
 
@@ -410,22 +413,18 @@ void Gameplay::StartInitBattle()
     if (!currBattle)
         return;
     const MissionType kind = system ? system->missiontype : MissionType::Normal;
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (IsBossBattle()) {
         LoadWaveBoss();
-        if (hooks.setProgressVisible)
-            hooks.setProgressVisible(false);
+        battlehud::SetProgressVisible(false);
     } else {
         LoadWaveNormal();
-        if (hooks.setProgressVisible)
-            hooks.setProgressVisible(true);
+        battlehud::SetProgressVisible(true);
     }
-    RunHook(hooks.hideWaveBonusDialog);
-    if (hooks.setFireDamage)
-        hooks.setFireDamage(static_cast<float>(currBattle->FuelDamage));
-    if (kind != MissionType::AR && hooks.createEnvironment)
-        hooks.createEnvironment(kind == MissionType::Endless ? 1 : currBattle->numberEnvironment);
-    RunHook(hooks.createEventObject);
+    battlehud::HideWaveBonus();
+    battlescene::SetFireDamage(static_cast<float>(currBattle->FuelDamage));
+    if (kind != MissionType::AR)
+        battlescene::CreateEnvironment(kind == MissionType::Endless ? 1 : currBattle->numberEnvironment);
+    battlescene::CreateEventObject();
     QuestManager::ProcessOneTimeOffer();
     BattleData::QuestCounter(QuestType::TakeBattle);
     totalReward.clear();

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
@@ -11,6 +12,8 @@
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/hud/BattleHud.h"
+#include "game/player/BattlePlayer.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/analytics/TrackingCommon.h"
 #include "game/analytics/TrackingManager.h"
@@ -115,8 +118,7 @@ void Gameplay::ReallyDead(const ZombieSpawned& zombie)
             counted = true;
         }
         if (counted) {
-            if (const auto& hook = GameplayNeighbours::instance().updateChallengeStatus)
-                hook();
+            battlehud::UpdateChallengeStatus();
             if (checker.CountTarget <= static_cast<float>(value)) {
                 StopAllSpawnZombieCoroutine();
                 PauseAllZombie();
@@ -204,8 +206,7 @@ void Gameplay::UpdateChallengeObjective()
     const bool playerAlive = !(dead && dead());
     if (checker.challengeType == ChallengeType::Survive && playerAlive && checker.SurviveTime > 0.0f) {
         checker.SurviveTime -= engine::Time::deltaTime();
-        if (const auto& hook = GameplayNeighbours::instance().updateChallengeStatus)
-            hook();
+        battlehud::UpdateChallengeStatus();
         if (checker.SurviveTime <= 0.0f) {
             StopAllSpawnZombieCoroutine();
             PauseAllZombie();
@@ -304,8 +305,7 @@ void Gameplay::Lose(const std::string&)
     if (hooks.isPlayerDead && hooks.isPlayerDead()) {
         if (hooks.cameraLose)
             hooks.cameraLose();
-        if (hooks.destroyAllStones)
-            hooks.destroyAllStones();
+        battlescene::DestroyAllStones();
     }
     if (!CheckHaveBossMission() && hooks.fetchRewardedVideo)
         hooks.fetchRewardedVideo("FAILEDBATTLE");
@@ -333,7 +333,7 @@ bool Gameplay::ShouldActionLastShotSniper(int32_t killed, const std::vector<Zomb
     const engine::Vector3 player = hooks.playerPosition ? hooks.playerPosition() : engine::Vector3{0.0f, 0.0f, 0.0f};
     if ((hitPoint - player).magnitude() < 15.0f)
         return false;
-    const bool sniperGun = hooks.currentGunId && hooks.currentGunId() == 17;
+    const bool sniperGun = battleplayer::GunId() == 17;
     if (!challengeChecker || challengeChecker->challengeType != ChallengeType::KillZombieByType)
         return sniperGun && killed + currentZombieDestroyed >= totalZombie;
     int32_t count = 0;

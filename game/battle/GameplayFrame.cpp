@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
@@ -18,6 +19,8 @@
 #include "game/data/ConfigCrossbowObject.h"
 #include "game/data/ConfigManager.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/hud/BattleHud.h"
+#include "game/player/BattlePlayer.h"
 
 namespace {
 
@@ -39,9 +42,8 @@ engine::Vector3 PlayerPosition()
 
 engine::Vector3 AimOrigin()
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (hooks.currentGunId && hooks.currentGunId() == kCrossbow && hooks.aimOrigin)
-        return hooks.aimOrigin();
+    if (battleplayer::GunId() == kCrossbow)
+        return battlescene::AimOrigin();
     return PlayerPosition();
 }
 
@@ -71,10 +73,8 @@ void Gameplay::FrameUpdate()
             target.reset();
             stone = {};
             tweener1.reset();
-            if (hooks.playerImmortal)
-                hooks.playerImmortal();
-            if (hooks.playerPow)
-                hooks.playerPow();
+            battleplayer::Immortal();
+            battleplayer::Pow();
             currentTimePow = 0.0f;
             zombiesState = eZombiesState::SlowMotion;
             SlowMotionZombie();
@@ -86,8 +86,7 @@ void Gameplay::FrameUpdate()
             if (timePow <= currentTimePow) {
                 currentTimePow = 0.0f;
                 zombiesState = eZombiesState::Nomal;
-                if (hooks.resetArrowVelocity)
-                    hooks.resetArrowVelocity();
+                battleplayer::ResetArrowVelocity();
             }
             if (!AutoFindTarget())
                 currentTimePow = timePow;
@@ -100,11 +99,9 @@ void Gameplay::FrameUpdate()
                 if (IsBossBattle() && wave->zombileBoss.zombieTrans)
                     hooks.resumeSlowMotion(wave->zombileBoss.zombieTrans);
             }
-            if (hooks.playerUnPow)
-                hooks.playerUnPow();
+            battleplayer::UnPow();
             currentTimePow = 0.0f;
-            if (hooks.beginDisableFireEffect)
-                hooks.beginDisableFireEffect();
+            battlehud::BeginDisableFireEffect();
             zombiesState = eZombiesState::None;
             if (hooks.cameraAnimSpeed)
                 hooks.cameraAnimSpeed(1.0f);
@@ -149,7 +146,7 @@ void Gameplay::FrameUpdate()
                 if (engine::Transform* portal = go->transform()->Find("GroundPortal"))
                     portal->gameObject()->SetActive(true);
         }
-        if (hooks.takePlaneOvertime && hooks.takePlaneOvertime()) {
+        if (battlehud::TakePlaneOvertime()) {
             if (hooks.activeAlert)
                 hooks.activeAlert(3.0f, "Bonus zombies have escaped", 15, "FF0000", 100);
             StartRoutine(EndWaveNormalByTime(4.0f));
@@ -187,19 +184,15 @@ bool Gameplay::IsEligible(const ZombieSpawned& z, bool honourArmourPiercing) con
         return true;
     if (!honourArmourPiercing)
         return false;
-    const auto& pierces = GameplayNeighbours::instance().currentGunPiercesArmour;
-    return pierces && pierces();
+    return battleplayer::GunPiercesArmour();
 }
 
 void Gameplay::AimAt(const engine::Vector3& point)
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (!hooks.setPlayerForward || !hooks.playerForward)
-        return;
     const engine::Vector3 direction = (point - AimOrigin()).normalized();
-    const engine::Vector3 from = hooks.playerForward();
+    const engine::Vector3 from = battleplayer::Forward();
     auto turn = engine::Tweens::To<engine::Vector3>(
-        [from] { return from; }, [set = hooks.setPlayerForward](const engine::Vector3& v) { set(v.normalized()); },
+        [from] { return from; }, [](const engine::Vector3& v) { battleplayer::SetForward(v.normalized()); },
         direction, timeChangeTarget);
     turn->SetEase(engine::Ease::Linear);
     tweener1 = turn;
@@ -207,7 +200,6 @@ void Gameplay::AimAt(const engine::Vector3& point)
 
 bool Gameplay::AutoFindTarget()
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     GPWave* wave = CurrentWave();
     if (!wave)
         return false;
@@ -273,8 +265,8 @@ bool Gameplay::AutoFindTarget()
         if ((info.exists && !info.initialized) || info.dead || (info.state == kStateAppear && info.headHP == 1) ||
             !info.exists) {
             target.reset();
-        } else if ((!tweener1 || !tweener1->IsPlaying()) && hooks.setPlayerForward) {
-            hooks.setPlayerForward((info.headPoint - AimOrigin()).normalized());
+        } else if (!tweener1 || !tweener1->IsPlaying()) {
+            battleplayer::SetForward((info.headPoint - AimOrigin()).normalized());
         }
     }
     if (target || stone)
@@ -343,8 +335,7 @@ void Gameplay::SpawnZombieServant()
 void Gameplay::AddARPlane(engine::GameObject* plane)
 {
     StartRoutine(AddARPlaneDelay(3.0f, plane));
-    if (const auto& hook = GameplayNeighbours::instance().highlightScanningProgressBar)
-        hook();
+    battlehud::HighlightScanningProgressBar();
 }
 
 engine::Routine Gameplay::AddARPlaneDelay(float seconds, engine::Ref<engine::GameObject> plane)
@@ -354,8 +345,7 @@ engine::Routine Gameplay::AddARPlaneDelay(float seconds, engine::Ref<engine::Gam
     const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (hooks.stopDetectPlane)
         hooks.stopDetectPlane();
-    if (hooks.resetScanningProgressBar)
-        hooks.resetScanningProgressBar();
+    battlehud::ResetScanningProgressBar();
 }
 
 // --- crossbow target battles

@@ -12,6 +12,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/EffectID.h"
+#include "game/core/Current.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -19,16 +20,6 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UIResultControl.h"
-
-namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
-
-} // namespace
 
 void Gameplay::InstallLinks()
 {
@@ -39,49 +30,9 @@ void Gameplay::InstallLinks()
             if (UIResultControl* result = gui->uiResultControl.Get())
                 gui->Show(result);
     });
-    // The equip screen is kept across scene loads; a battle that starts takes it off the screen.
-    hooks::FillEmpty(hooks.deactivateEquipScreen, [] {
-        for (BattleEquip* equip : engine::FindObjectsOfType<BattleEquip>())
-            equip->gameObject()->SetActive(false);
-    });
-    hooks::FillEmpty(hooks.createEnvironment, [](int32_t count) {
-        for (int32_t i = 0; i < count; ++i)
-            KEnvironment::instance()->CreateEnvironment();
-    });
-    hooks::FillEmpty(hooks.createEventObject, [] { KEnvironment::instance()->CreateEventObject(); });
-    hooks::FillEmpty(hooks.environmentLeft, [] { return KEnvironment::instance()->StillHaveObjectOnMap(); });
-    hooks::FillEmpty(hooks.playSound2D, [](int32_t id, float delay, float volume) {
-        SoundManager::instance()->PlayAudio2D(static_cast<EffectID>(id), delay, volume);
-    });
-    hooks::FillEmpty(hooks.zombieAppearSound,
-                     [](int32_t model) { SoundManager::instance()->ZombieAppear(static_cast<ZombieModel>(model)); });
-    hooks::FillEmpty(hooks.spawnEffect, [](const std::string& path, const engine::Vector3& position) {
-        if (engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(path))
-            effect->transform()->position(position);
-    });
-    hooks::FillEmpty(hooks.playerImmortal, [] {
-        if (PlayerController* player = Player())
-            player->Immortal();
-    });
-    hooks::FillEmpty(hooks.playerPow, [] {
-        if (PlayerController* player = Player())
-            player->PlayerPow();
-    });
-    hooks::FillEmpty(hooks.playerUnPow, [] {
-        if (PlayerController* player = Player())
-            player->PlayerUnPow();
-    });
     hooks::FillEmpty(hooks.playerPosition, []() -> engine::Vector3 {
         PlayerController* player = Player();
         return player ? player->transform()->position() : engine::Vector3{0.0f, 0.0f, 0.0f};
-    });
-    hooks::FillEmpty(hooks.playerForward, []() -> engine::Vector3 {
-        PlayerController* player = Player();
-        return player ? player->transform()->forward() : engine::Vector3{0.0f, 0.0f, 1.0f};
-    });
-    hooks::FillEmpty(hooks.setPlayerForward, [](const engine::Vector3& forward) {
-        if (PlayerController* player = Player())
-            player->transform()->LookAt(player->transform()->position() + forward);
     });
 
     // The pause screen opens over the battle.

@@ -91,9 +91,6 @@ struct GameplayNeighbours
     Hook<std::function<void()>> despawnAll{"despawnAll"};
     Hook<std::function<void()>> clearPool{"clearPool"};
     Hook<std::function<void()>> despawnFirst{"despawnFirst"};
-    Hook<std::function<void()>> destroyAllStones{"destroyAllStones"};
-    // The scene's butcher position manager: its appear point, when the scene has one.
-    Hook<std::function<bool(engine::Vector3& point)>> butcherAppearPoint{"butcherAppearPoint"};
     // ZombiePlacement of a spawn area: appearance type, yaw, long-range flag, and one of its
     // targets used least so far.
     struct Placement
@@ -114,111 +111,33 @@ struct GameplayNeighbours
     // --- Player
     Hook<std::function<bool()>> isPlayerDead{"isPlayerDead"};
     Hook<std::function<engine::Vector3()>> playerPosition{"playerPosition"};
-    // Where the rage's aim starts: the player, or the crossbow's aim-line object.
-    Hook<std::function<engine::Vector3()>> aimOrigin{"aimOrigin"};
-    Hook<std::function<engine::Vector3()>> playerForward{"playerForward"};
-    Hook<std::function<void(const engine::Vector3& forward)>> setPlayerForward{"setPlayerForward"};
-    Hook<std::function<void()>> playerImmortal{"playerImmortal"};
-    Hook<std::function<void()>> playerPow{"playerPow"};
-    Hook<std::function<void()>> playerUnPow{"playerUnPow"};
     Hook<std::function<void()>> cameraLose{"cameraLose"};
-    Hook<std::function<bool()>> currentGunPiercesArmour{"currentGunPiercesArmour"};
-    Hook<std::function<int32_t()>> currentGunId{"currentGunId"};
-    Hook<std::function<void(float damage)>> setFireDamage{"setFireDamage"};
-    Hook<std::function<void(float damage)>> addFireDamage{"addFireDamage"};
-    Hook<std::function<void()>> resetGunChangeCounter{"resetGunChangeCounter"};
-    Hook<std::function<void()>> resetArrowVelocity{"resetArrowVelocity"};
-    // The pause screen's abandon: the HUD's effects off and the player's routines stopped.
-    Hook<std::function<void()>> disableHudEffects{"disableHudEffects"};
-    Hook<std::function<void()>> stopPlayerRoutines{"stopPlayerRoutines"};
-    // ReviveUI.isNeedPauseZB.
-    Hook<std::function<bool()>> reviveHoldsZombies{"reviveHoldsZombies"};
 
     // --- Battle HUD (MainUIEvent)
     Hook<std::function<void(float time, const std::string& text, int32_t size, const std::string& colour,
                             int32_t height)>>
         activeAlert{"activeAlert"};
-    Hook<std::function<void()>> updateChallengeStatus{"updateChallengeStatus"};
-    Hook<std::function<void(bool visible)>> setProgressVisible{"setProgressVisible"};
-    Hook<std::function<void()>> hideWaveBonusDialog{"hideWaveBonusDialog"};
-    Hook<std::function<void(int32_t wave)>> showWaveBonus{"showWaveBonus"};
-    Hook<std::function<void()>> hideWaveBonus{"hideWaveBonus"};
-    Hook<std::function<void(bool show)>> showTargetPanel{"showTargetPanel"};
-    Hook<std::function<void(int32_t wave)>> endlessProgress{"endlessProgress"};
-    Hook<std::function<void(float bonus)>> giveBonusRage{"giveBonusRage"};
-    Hook<std::function<void()>> beginDisableFireEffect{"beginDisableFireEffect"};
-    // MainUIEvent.detectPlane_Overtime: read and cleared.
-    Hook<std::function<bool()>> takePlaneOvertime{"takePlaneOvertime"};
     Hook<std::function<void()>> stopDetectPlane{"stopDetectPlane"};
-    Hook<std::function<void()>> highlightScanningProgressBar{"highlightScanningProgressBar"};
-    Hook<std::function<void()>> resetScanningProgressBar{"resetScanningProgressBar"};
     Hook<std::function<void()>> showBattleHud{"showBattleHud"};
     Hook<std::function<void()>> hideBattleHud{"hideBattleHud"};
 
-    // --- Presentation
-    Hook<std::function<void(int32_t model)>> zombieAppearSound{"zombieAppearSound"};
-    // SoundManager: an effect id played as a 2D sound after a delay at a volume.
-    Hook<std::function<void(int32_t effectId, float delay, float volume)>> playSound2D{"playSound2D"};
-    Hook<std::function<void(const std::string& path, const engine::Vector3& position)>> spawnEffect{"spawnEffect"};
-    Hook<std::function<void(int32_t count)>> createEnvironment{"createEnvironment"};
-    Hook<std::function<void()>> createEventObject{"createEventObject"};
-    Hook<std::function<bool()>> environmentLeft{"environmentLeft"};
+    // --- Presentation (the cut scenes)
     Hook<std::function<void(float speed)>> cameraAnimSpeed{"cameraAnimSpeed"};
     Hook<std::function<void()>> startCutScene{"startCutScene"};
-    // The equip screen is deactivated when the battle starts.
-    Hook<std::function<void()>> deactivateEquipScreen{"deactivateEquipScreen"};
     Hook<std::function<void()>> initCutScene{"initCutScene"};
 
     // --- Scene set-up of the loaders
-    Hook<std::function<void()>> initTrollRoutes{"initTrollRoutes"};
-    Hook<std::function<void()>> initColliderWalls{"initColliderWalls"};
-    Hook<std::function<void()>> initHoles{"initHoles"};
-    Hook<std::function<void()>> initCrawlRoutes{"initCrawlRoutes"};
-    Hook<std::function<void()>> initFlyRoutes{"initFlyRoutes"};
-    // The zombie pool: drop templates of models that cannot spawn, set up one model's detail
-    // levels, load the templates (checking availability unless endless).
-    Hook<std::function<void()>> dropUnusedZombieTemplates{"dropUnusedZombieTemplates"};
-    Hook<std::function<void(int32_t model)>> initZombieModel{"initZombieModel"};
-    Hook<std::function<void(bool check)>> loadZombieTemplates{"loadZombieTemplates"};
-    // The running event's zombie equipment meshes and materials, its zombie textures, and the boss
-    // event's head and body meshes with its gift pictures: each loads what is not loaded yet.
-    Hook<std::function<void()>> loadEventZombieEquipment{"loadEventZombieEquipment"};
-    Hook<std::function<void()>> loadEventZombieSkins{"loadEventZombieSkins"};
-    Hook<std::function<void()>> loadFrankensteinSkins{"loadFrankensteinSkins"};
     // The zombie preview of the loading: whether a zombie is to be presented, and showing it.
     Hook<std::function<bool()>> hasZombiePreview{"hasZombiePreview"};
     Hook<std::function<void()>> showZombiePreview{"showZombiePreview"};
 
-    // --- World map and shop (the equip screen and the start notice)
-    // ControlMap2D.RemoveAfterEndMission: the map mission at that position is marked played.
-    Hook<std::function<void(int32_t position)>> removeAfterEndMission{"removeAfterEndMission"};
-    // The gun shop opened at a gun.
-    Hook<std::function<void(int32_t gunId)>> openShopAtGun{"openShopAtGun"};
-    // ControlItemSkin.SetForceDisplaySkinIndex, then ControlInfoItemShop.OnOpenSkinClick: the
-    // shop's skin view opens on that skin of the shown gun.
-    Hook<std::function<void(int32_t skinIndex)>> openSkinViewAt{"openSkinViewAt"};
-    // The event bundle is being downloaded at this moment.
-    Hook<std::function<bool()>> isEventBundleDownloading{"isEventBundleDownloading"};
-    // DailyQuestManager.SuggestGunID.
-    Hook<std::function<int32_t()>> dailySuggestedGun{"dailySuggestedGun"};
-    // The automatic player drives a mission.
-    Hook<std::function<bool()>> autoPlayDrivesMission{"autoPlayDrivesMission"};
-
     // --- Gifts and lucky targets
-    // Gift.GetRewardFormGift: the pickup back to the gift pool, its reward added 2 s later.
-    Hook<std::function<void(engine::GameObject* pickup, const engine::Vector3& world)>> giftPickedUp{"giftPickedUp"};
-    // EffectPoolManager: an effect readied before it is needed.
-    Hook<std::function<void(const std::string& path)>> prepareEffect{"prepareEffect"};
     // KRoute: its length and the pose at a fraction 0 to 1; sampling it (CalculateSegments).
     Hook<std::function<void(engine::GameObject* route)>> sampleRoute{"sampleRoute"};
     Hook<std::function<float(engine::GameObject* route)>> routeLength{"routeLength"};
     Hook<std::function<void(engine::GameObject* route, float t, engine::Vector3& position,
                             engine::Quaternion& rotation)>>
         routePose{"routePose"};
-    // GiftRouteManager: a target removed with no reward, or shot down with its gift kind.
-    Hook<std::function<void(engine::GameObject* target)>> luckyGiftDespawn{"luckyGiftDespawn"};
-    Hook<std::function<void(int32_t routeIndex, engine::GameObject* target, int32_t giftKind)>> luckyGiftDestroyed{
-        "luckyGiftDestroyed"};
 
     // --- Progress, ads and results
     // KAchievementManager.Counter and the games service's report.
@@ -226,13 +145,6 @@ struct GameplayNeighbours
     Hook<std::function<void(const std::string& placement)>> fetchRewardedVideo{"fetchRewardedVideo"};
     Hook<std::function<void()>> showResult{"showResult"};
     Hook<std::function<void(int32_t amount)>> addComboKillBonus{"addComboKillBonus"};
-    // QuestManager.CheckProperty and KAchievementManager.CheckProperty of the combo.
-    Hook<std::function<void(int32_t combo)>> checkComboProperty{"checkComboProperty"};
-    // The AR score display's multiplier.
-    Hook<std::function<void(int32_t multiplier)>> setARScoreMultiplier{"setARScoreMultiplier"};
-    // The gift manager's pictures of a floating reward text: 4 the event token, 5 the seasonal
-    // boss; empty keeps the text's own icon.
-    Hook<std::function<std::string(int32_t iconIndex)>> giftManagerPicture{"giftManagerPicture"};
 
     static GameplayNeighbours& instance()
     {

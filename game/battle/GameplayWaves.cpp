@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/CDebug.h"
@@ -15,6 +16,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMissionARBiasHealth.h"
 #include "game/data/ConfigMissionEndlessBiasHealth.h"
+#include "game/hud/BattleHud.h"
+#include "game/player/BattlePlayer.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/analytics/TrackingManager.h"
 
@@ -180,14 +183,11 @@ void Gameplay::ShowGuiCooldown()
     KSystem* system = KSystem::instance();
     currWaveBattle = IsBossBattle() ? numberWaveBattle - 1 : currWaveBattle + 1;
     if (currWaveBattle >= numberWaveBattle) {
-        const GameplayNeighbours& hooks = GameplayNeighbours::instance();
         if (kind == MissionType::Endless) {
             CDebug::Log("Show wave reward pop-up");
             isLoadingEndlessWave = true;
-            if (hooks.showWaveBonus)
-                hooks.showWaveBonus(currWaveBattle);
-            if (hooks.showTargetPanel)
-                hooks.showTargetPanel(false);
+            battlehud::ShowWaveBonus(currWaveBattle);
+            battleplayer::ShowTargetPanel(false);
             const int32_t best = system ? system->userData.CurrentBonusEndlessWave : 0;
             const float pause = currWaveBattle > best && currWaveBattle <= 45 ? 1.0f : 3.5f;
             StartRoutine(LoadNextEndlessWave(pause));
@@ -208,15 +208,12 @@ void Gameplay::ShowGuiCooldown()
 
 void Gameplay::EndGuiCooldown(float t)
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (Kind() == MissionType::Endless && currWaveBattle > 0) {
-        if (hooks.giveBonusRage)
-            hooks.giveBonusRage(0.2f);
-        if (hooks.addFireDamage)
-            hooks.addFireDamage(100.0f);
-        const bool left = hooks.environmentLeft && hooks.environmentLeft();
-        if (!left && hooks.createEnvironment)
-            hooks.createEnvironment(1);
+        battlehud::GiveBonusRage(0.2f);
+        battlescene::AddFireDamage(100.0f);
+        const bool left = battlescene::EnvironmentLeft();
+        if (!left)
+            battlescene::CreateEnvironment(1);
     }
     if (IsBossBattle())
         StartRoutine(StartWaveBoss(t));
@@ -230,8 +227,7 @@ engine::Routine Gameplay::StartWaveNormal(float t)
         co_await engine::NextFrame();
     if (Kind() == MissionType::Endless) {
         Alert(3.0f, "Wave " + std::to_string(currWaveBattle + 1), 32);
-        if (const auto& hook = GameplayNeighbours::instance().endlessProgress)
-            hook(currWaveBattle + 1);
+        battlehud::EndlessProgress(currWaveBattle + 1);
         TrackingManager::LogFBProgressMissionEndless(currWaveBattle + 1);
         TrackingManager::LogGA_EndlessWave(currWaveBattle + 1);
         co_await engine::WaitSeconds(longTimeSpan);
@@ -383,8 +379,7 @@ engine::Routine Gameplay::SpawnZombieAtSpawnPoint(int32_t p, std::vector<int32_t
         } else {
             StartRoutine(SpawnZombieDelay(1.0f, w, i, {}));
             const ComingPosition start = getPositionComing(z.spawnPointIndex, false, nullptr, false);
-            if (const auto& hook = GameplayNeighbours::instance().spawnEffect)
-                hook("Effects/EF_ZombiePortal", start.position);
+            battlescene::SpawnEffect("Effects/EF_ZombiePortal", start.position);
         }
     }
 }
@@ -569,7 +564,7 @@ void Gameplay::StartZombieType(ZombieSpawned& z, engine::GameObject* plane)
         break;
     case kButcher: {
         engine::Vector3 point;
-        if (hooks.butcherAppearPoint && hooks.butcherAppearPoint(point)) {
+        if (battlescene::ButcherAppearPoint(point)) {
             start.position = point;
             start.appearanceType = kAppearJump;
         } else {
@@ -595,12 +590,11 @@ void Gameplay::StartZombieType(ZombieSpawned& z, engine::GameObject* plane)
         start.slowMotion = 0.02f;
     if (KTutorialManager::isSlowMotion)
         start.slowMotion = 0.01f;
-    if (hooks.reviveHoldsZombies && hooks.reviveHoldsZombies())
+    if (battleplayer::ReviveHoldsZombies())
         start.slowMotion = 0.0f;
     if (hooks.startZombie)
         hooks.startZombie(z.zombieTrans, start);
-    if (hooks.zombieAppearSound)
-        hooks.zombieAppearSound(start.appearSoundModel);
+    battlescene::ZombieAppearSound(start.appearSoundModel);
 }
 
 void Gameplay::EndWaveNormal()
@@ -776,11 +770,8 @@ engine::Routine Gameplay::LoadNextEndlessWave(float pause)
         co_return;
     co_await engine::WaitSeconds(1.0f);
     isLoadingEndlessWave = false;
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (hooks.hideWaveBonus)
-        hooks.hideWaveBonus();
-    if (hooks.showTargetPanel)
-        hooks.showTargetPanel(true);
+    battlehud::HideWaveBonus();
+    battleplayer::ShowTargetPanel(true);
     co_await engine::WaitSeconds(1.0f);
     EndGuiCooldown(currBattle ? currBattle->timeRelaxPerWave : 0.0f);
 }
@@ -793,11 +784,8 @@ engine::Routine Gameplay::LoadNextARWave(float pause)
         co_return;
     co_await engine::WaitSeconds(1.0f);
     isLoadingARWave = false;
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (hooks.hideWaveBonus)
-        hooks.hideWaveBonus();
-    if (hooks.showTargetPanel)
-        hooks.showTargetPanel(true);
+    battlehud::HideWaveBonus();
+    battleplayer::ShowTargetPanel(true);
     co_await engine::WaitSeconds(1.0f);
     EndGuiCooldown(currBattle ? currBattle->timeRelaxPerWave : 0.0f);
 }

@@ -14,6 +14,8 @@
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/event_modes/GuiChallengeEvent.h"
+#include "game/hud/BattleHud.h"
+#include "game/player/BattlePlayer.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/quests/GuiQuestItem.h"
@@ -163,7 +165,6 @@ void PauseGameUI::Abandon()
     if (!system)
         return;
     const MissionType kind = system->missiontype;
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     Gameplay* battle = Gameplay::Find();
     const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;
     if (kind == MissionType::Challenge)
@@ -191,13 +192,13 @@ void PauseGameUI::Abandon()
     system->missiontype = MissionType::Normal;
     system->endBattle = true;
     EndCombo();
-    Run(hooks.disableHudEffects);
+    battlehud::DisableEffects();
     Run(KSystemNeighbours::instance().pauseBackgroundSound);
     if (gun)
         gun->isEndBattle = true;
     if (battle)
         battle->StopAllRoutines();
-    Run(hooks.stopPlayerRoutines);
+    battleplayer::StopRoutines();
     // The clips go back to the reserve before the save, so the saved profile holds them.
     if (gun)
         gun->ReAddBullet();

@@ -11,8 +11,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/BattleScene.h"
 #include "game/core/AutoDespawn.h"
+#include "game/event_items/EventController.h"
 #include "game/profile/EventStatics.h"
 
 SP_REGISTER_COMPONENT(
@@ -65,8 +66,7 @@ void EmitOne(engine::ParticleSystem* system, const engine::Vector3& at, const en
 
 void PlaySound(int32_t id)
 {
-    if (const auto& hook = GameplayNeighbours::instance().playSound2D)
-        hook(id, 1.0f, 0.75f);
+    battlescene::PlaySound2D(id, 1.0f, 0.75f);
 }
 
 } // namespace
@@ -402,9 +402,9 @@ void Text3D::Init(const std::string& text, const engine::Vector3& world, const e
     if (eventToken)
         labelColor = EventStatics::eventItemEffectColor1;
     if (eventToken || iconIndex == 5) {
-        const auto& gifts = GameplayNeighbours::instance().giftManagerPicture;
-        if (std::string picture = gifts ? gifts(iconIndex) : std::string(); !picture.empty())
-            SetSprite(picture);
+        // The event token shows the running event's picture; the seasonal boss keeps the text's own.
+        if (iconIndex == 4 && !EventController::iconEventSprite.empty())
+            SetSprite(EventController::iconEventSprite);
     }
 }
 

@@ -4,11 +4,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleEquip.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/BattleScene.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigBattle.h"
+#include "game/shop/ControlShop.h"
 
 SP_REGISTER_COMPONENT(StartBattleNotification, "StartBattleNotification");
 SP_REGISTER_COMPONENT(EnterBattleWarning, "EnterBattleWarning", engine::Field("lbTitle", &EnterBattleWarning::lbTitle),
@@ -50,8 +51,7 @@ void StartBattleNotification::LoadingSceneEnd()
     KSystem* system = KSystem::instance();
     if (!system || system->curSceneID == SceneID::Map || !isBonusMission)
         return;
-    if (const auto& hook = GameplayNeighbours::instance().removeAfterEndMission)
-        hook(system->curMissionSelect);
+    battlescene::RemoveAfterEndMission(system->curMissionSelect);
 }
 
 void EnterBattleWarning::Show(int32_t gunid)
@@ -93,8 +93,7 @@ void EnterBattleWarning::OnBtnNo()
 {
     Hide();
     if (warningtype == WarningType::Power) {
-        if (const auto& hook = GameplayNeighbours::instance().openShopAtGun)
-            hook(_gunid);
+        ControlShop::Open(_gunid);
     } else if (BattleEquip* equip = BattleEquip::Find()) {
         equip->EnterBattle();
     }

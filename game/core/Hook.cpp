@@ -23,11 +23,8 @@ struct Pending
     std::string_view owner;
     std::string_view hook;
 };
-constexpr std::array kStillToCome = {
-    // The timed events, their event modes and their downloads.
-    // The developer screens of the battle HUD (and the turn smoothing only they choose).
-    Pending{"developer tools", "setTurnSmoothing"},
-};
+// Every owner of a hook is built at present.
+constexpr std::array<Pending, 0> kStillToCome{};
 
 } // namespace
 

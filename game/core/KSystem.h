@@ -21,7 +21,6 @@
 #include "game/core/SceneID.h"
 #include "game/core/SingletonMono.h"
 #include "game/data/ChallengeDif.h"
-#include "game/map/ControlMap2D.h"
 #include "game/offers/PromoPack.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/BoostItems.h"

@@ -5,10 +5,15 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/fx/Light.h"
 #include "game/battle/BattleLoaders.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/events/EventZombieDress.h"
 #include "game/profile/EventStatics.h"
 
 namespace {
@@ -81,7 +86,6 @@ void BattleLoading::ShowZombiePreview()
 void BattleLoading::FrameUpdate(int step)
 {
     KSystem* system = KSystem::instance();
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     const bool low = engine::Device::Current().performanceLevel == engine::PerformanceLevel::Low;
     switch (step) {
     case 1:
@@ -111,27 +115,28 @@ void BattleLoading::FrameUpdate(int step)
         break;
     case 71:
         Caption(manager, "Clear zombie templates not needed");
-        Run(hooks.dropUnusedZombieTemplates);
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->ClearZombiePrefabs();
         break;
     case 72:
         Caption(manager, "Unload unsued assets");
         break;
     case 91:
-        if (hooks.loadZombieTemplates)
-            hooks.loadZombieTemplates(Kind() != MissionType::Endless);
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            pool->LoadZombiePrefabs(Kind() != MissionType::Endless);
         break;
     // The event's zombie equipment, zombie skins and the boss event's skins, each loaded once.
     case 87:
         if (EventStatics::EVENT_EQUIP_FOR_ZOMBIE)
-            Run(hooks.loadEventZombieEquipment);
+            BundleUtil::LoadZombieEventEquipData();
         break;
     case 88:
         if (EventStatics::EVENT_SKIN_FOR_ZOMBIE)
-            Run(hooks.loadEventZombieSkins);
+            BundleUtil::LoadZombieSkinData();
         break;
     case 89:
         if (Kind() == MissionType::Frankenstein)
-            Run(hooks.loadFrankensteinSkins);
+            EventZombieDress::LoadFrankensteinSkinData();
         break;
     case 92:
         Caption(manager, "Start Init Battle");
@@ -154,8 +159,7 @@ void BattleLoading::FrameUpdate(int step)
             maySpawn || (model.endlessToo && kind == MissionType::Endless) || (model.arToo && kind == MissionType::AR);
         if (runs) {
             Caption(manager, model.caption);
-            if (hooks.initZombieModel)
-                hooks.initZombieModel(model.model);
+            ZombieModelData::InitBattleModel(static_cast<ZombieModel>(model.model));
         }
     }
     currentStep(step);
@@ -170,7 +174,7 @@ void BattleLoading::OnLoadedBattle()
         system->isGameEnded = false;
     }
     const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    Run(hooks.deactivateEquipScreen);
+    battlescene::DeactivateEquipScreen();
     Run(hooks.hideBattleHud);
     if (hooks.startCutScene) {
         hooks.startCutScene();

@@ -1,8 +1,6 @@
 // What the table registry asks of the bundle layer (whether the first bundle holds a table's file,
 // the table drops that end its start-up) and the battle's question whether the event bundle is
 // downloading.
-#include "game/battle/GameplayNeighbours.h"
-#include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/BundleUtil.h"
@@ -27,10 +25,6 @@ const bool g_filled = [] {
             BundleUtil::LoadEventQuestConfig();
             BundleUtil::LoadDecorConfig();
         };
-    hooks::FillEmpty(GameplayNeighbours::instance().isEventBundleDownloading, [] {
-        KSystem* system = KSystem::instance();
-        return system && DownloadManager::Instance().IsDownloadBundle(system->GetUrlEventBundle());
-    });
     return true;
 }();
 

@@ -20,6 +20,7 @@
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/MiniEventInfo.h"
+#include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"

@@ -9,6 +9,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/SoundManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/OBThrowByZombie.h"
@@ -34,13 +35,6 @@ namespace {
 Gameplay* Battle()
 {
     return Gameplay::IsInstanceValid() ? Gameplay::instance() : engine::FindObjectOfType<Gameplay>();
-}
-
-GunController* Gun()
-{
-    KSystem* system = KSystem::instance();
-    PlayerController* player = system ? system->player.Get() : nullptr;
-    return player ? player->gun.Get() : nullptr;
 }
 
 ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& go)
@@ -391,14 +385,6 @@ void InstallBattleHooks()
         out.longRangeAttack = placement->longRangeAttack;
         out.target = placement->GetTargetShouldBeGo();
         return out;
-    };
-    b.dropUnusedZombieTemplates = [] {
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->ClearZombiePrefabs();
-    };
-    b.loadZombieTemplates = [](bool check) {
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->LoadZombiePrefabs(check);
     };
 }
 

@@ -547,3 +547,47 @@ const std::string& ZombieBone::GetNameByBonePartName(BonePartName name)
     auto it = list.find(name);
     return it == list.end() ? empty : it->second;
 }
+
+void ZombieModelData::InitBattleModel(ZombieModel model)
+{
+    switch (model) {
+    case ZombieModel::Homeless:
+    case ZombieModel::Machinist:
+    case ZombieModel::Venom:
+    case ZombieModel::Policeman:
+        InitZombieModel(model);
+        break;
+    case ZombieModel::CrawlCeiling:
+        InitZombie_Spider();
+        break;
+    case ZombieModel::Desmodus:
+        InitZombie_Desmodus();
+        break;
+    case ZombieModel::Dog:
+        InitZombie_Dog();
+        break;
+    case ZombieModel::Boomer:
+        InitZombie_Boomer();
+        break;
+    case ZombieModel::Troll:
+        InitZombie_Troll();
+        break;
+    case ZombieModel::Toad:
+        InitZombie_Toad();
+        break;
+    case ZombieModel::Scientist:
+        InitZombieScientist();
+        break;
+    case ZombieModel::Butcher:
+        InitZombie_Butcher();
+        break;
+    case ZombieModel::Chief:
+        InitZombie_Chief();
+        break;
+    case ZombieModel::Rocky:
+        InitZombie_Rocky();
+        break;
+    default:
+        break;
+    }
+}

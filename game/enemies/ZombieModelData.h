@@ -41,6 +41,8 @@ struct ZombieModelData
 
     // Records the quality list of a model once (battle loader).
     static void InitZombieModel(ZombieModel model);
+    // The battle loader sets up the qualities of a model the battle may spawn.
+    static void InitBattleModel(ZombieModel model);
     static void InitZombie_Spider() { Record(ZombieModel::CrawlCeiling); }
     static void InitZombie_Desmodus() { Record(ZombieModel::Desmodus); }
     static void InitZombie_Dog() { Record(ZombieModel::Dog); }

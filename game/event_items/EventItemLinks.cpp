@@ -1,7 +1,5 @@
 // Links the event items to the battle that asks them: the battle loading's event zombie looks,
 // the zombies' skin textures and the floating reward text's event picture.
-#include "game/battle/GameplayNeighbours.h"
-#include "game/core/HookFill.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/enemies/body/MeshDynamicCutting.h"
 #include "game/event_items/EventController.h"
@@ -10,12 +8,6 @@
 namespace {
 
 [[maybe_unused]] const bool linked = [] {
-    GameplayNeighbours& flow = GameplayNeighbours::instance();
-    hooks::FillEmpty(flow.loadEventZombieEquipment, [] { BundleUtil::LoadZombieEventEquipData(); });
-    hooks::FillEmpty(flow.loadEventZombieSkins, [] { BundleUtil::LoadZombieSkinData(); });
-    hooks::FillEmpty(flow.giftManagerPicture, [](int32_t iconIndex) {
-        return iconIndex == 4 ? EventController::iconEventSprite : std::string();
-    });
     if (!MeshDynamicCutting::eventSkinTexture)
         MeshDynamicCutting::eventSkinTexture = [](uint16_t model) {
             if (!EventStatics::EVENT_SKIN_FOR_ZOMBIE)

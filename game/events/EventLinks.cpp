@@ -5,7 +5,6 @@
 
 #include "engine/core/World.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
@@ -114,10 +113,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         ConfigManager::instance().hooks.initAllEventData = &L::InitAllDataPackage;
     if (!battle.eventBossBiasHealth)
         battle.eventBossBiasHealth = [] { return static_cast<float>(L::GetZombieBiasHealthBattleFrankenstein()); };
-
-    GameplayNeighbours& flow = GameplayNeighbours::instance();
-    if (!flow.loadFrankensteinSkins)
-        flow.loadFrankensteinSkins = &EventZombieDress::LoadFrankensteinSkinData;
 
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
     if (!zombies.eventScore)

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/battle/ChallengeChecker.h"
 #include "game/battle/Combo.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
@@ -13,7 +12,6 @@
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystemNeighbours.h"
-#include "game/hud/EndlessProcessUI.h"
 #include "game/hud/GuiSpawnZombieController.h"
 #include "game/hud/GuiWaveCompletedController.h"
 #include "game/hud/HealthBar.h"
@@ -111,34 +109,7 @@ void ShowBattleScreens()
             hud.ActiveAlert(static_cast<int32_t>(time), text, size, colour, static_cast<float>(height));
         });
     };
-    flow.updateChallengeStatus = [] {
-        Gameplay* battle = Gameplay::Find();
-        if (const ChallengeChecker* status = battle ? battle->GetCurChallenge() : nullptr)
-            WithHud([&](MainUIEvent& hud) { hud.UpdateChallengeStatus(*status); });
-    };
-    flow.setProgressVisible = [](bool visible) { WithHud([&](MainUIEvent& hud) { hud.SetProgressVisible(visible); }); };
-    flow.hideWaveBonusDialog = [] { WithHud([](MainUIEvent& hud) { hud.HideWaveBonus(); }); };
-    flow.showWaveBonus = [](int32_t wave) { WithHud([&](MainUIEvent& hud) { hud.ShowWaveBonus(wave); }); };
-    flow.hideWaveBonus = [] { WithHud([](MainUIEvent& hud) { hud.HideWaveBonus(); }); };
-    flow.endlessProgress = [](int32_t wave) {
-        WithHud([&](MainUIEvent& hud) {
-            if (EndlessProcessUI* panel = hud.endlessProcess.Get())
-                panel->UpdateWave(wave);
-        });
-    };
-    flow.giveBonusRage = [](float bonus) { WithHud([&](MainUIEvent& hud) { hud.GiveBonusRage(bonus); }); };
-    flow.beginDisableFireEffect = [] { WithHud([](MainUIEvent& hud) { hud.BeginDisableFireEffect(); }); };
-    flow.takePlaneOvertime = [] {
-        bool overtime = false;
-        WithHud([&](MainUIEvent& hud) {
-            overtime = hud.detectPlane_Overtime;
-            hud.detectPlane_Overtime = false;
-        });
-        return overtime;
-    };
     flow.stopDetectPlane = [] { WithHud([](MainUIEvent& hud) { hud.StopDetectPlane(); }); };
-    flow.highlightScanningProgressBar = [] { WithHud([](MainUIEvent& hud) { hud.HighlightScanningProgressBar(); }); };
-    flow.resetScanningProgressBar = [] { WithHud([](MainUIEvent& hud) { hud.ResetScanningProgressBar(); }); };
     flow.showBattleHud = [] {
         GuiManager* gui = GuiManager::Existing();
         if (MainUIController* hud = gui ? Linked(gui->mainUIController) : nullptr)
@@ -147,7 +118,6 @@ void ShowBattleScreens()
     // The battle-loaded step hides the whole HUD as the cut scenes do (MainUIEvent.VisibleAll), so
     // the cut scene's end, or the start without one, shows it again.
     flow.hideBattleHud = [] { WithHud([](MainUIEvent& hud) { hud.VisibleAll(false); }); };
-    flow.disableHudEffects = [] { WithHud([](MainUIEvent& hud) { hud.DisableEffect(); }); };
 
     KSystemNeighbours::instance().showBattleScreens = ShowBattleScreens;
 

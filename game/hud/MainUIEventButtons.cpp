@@ -18,6 +18,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
 #include "game/core/CDebug.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
@@ -46,11 +47,6 @@ namespace {
 constexpr int kBuyBulletInBattle = 2;
 // Zombies on stage from which a low-health player is pointed at the grenade before the aid kit.
 constexpr int32_t kManyZombies = 6;
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 MissionType Kind()
 {

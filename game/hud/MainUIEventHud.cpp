@@ -16,6 +16,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/CDebug.h"
+#include "game/core/Current.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -46,11 +47,6 @@ constexpr float kHiddenScale = 0.0001f;
 // The win slow motion: its time scale and its length in real seconds.
 constexpr float kLastHitTimeScale = 0.2f;
 constexpr float kLastHitSeconds = 4.0f;
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 MissionType Kind()
 {

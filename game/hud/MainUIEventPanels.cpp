@@ -12,6 +12,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/battle/ChallengeChecker.h"
 #include "game/battle/Gameplay.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
@@ -28,11 +29,6 @@
 #include "game/ui/MyProgressBar.h"
 
 namespace {
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 MissionType Kind()
 {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "game/battle/Gameplay.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -26,11 +27,6 @@ constexpr float kTweenTime = 0.5f;
 constexpr int kNoShootBeforeRage = 6;
 // The crossbow's aim line flies nearly straight during the rage.
 constexpr float kRageArrowVelocity = 500.0f;
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 MissionType Kind()
 {

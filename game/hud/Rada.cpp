@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISprite.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/player/PlayerController.h"
@@ -28,12 +29,6 @@ namespace {
 constexpr float kRadarRange = 500.0f;
 // Indicators kept ready in the pool when the radar starts.
 constexpr int kReadyIndicators = 15;
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
 
 bool IsPlayerDead()
 {

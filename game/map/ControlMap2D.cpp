@@ -1,3 +1,4 @@
+#include "game/core/Current.h"
 #include "game/map/ControlMap2D.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -42,11 +43,6 @@
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 void SetLabel(const engine::Ref<engine::UILabel>& label, std::string text)
 {

@@ -18,6 +18,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/EF_GunSoundRing_01.h"
 #include "game/core/CDebug.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigHandSkin.h"
@@ -45,11 +46,6 @@ constexpr int32_t kCrossbowGun = 18;
 constexpr int32_t kPartHead = 1;
 // The flame's head-shot share when no skin or glove gives one.
 constexpr float kFlameHitShotPercent = 0.3f;
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 bool Boost(BoostItems item)
 {

@@ -24,6 +24,7 @@
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLuckyMissionGift.h"
@@ -73,17 +74,6 @@ constexpr float kLightningRange = 4.0f;
 float Length(const Vector3& v)
 {
     return glm::length(static_cast<const glm::vec3&>(v));
-}
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
-
-PlayerController* Player()
-{
-    KSystem* system = System();
-    return system ? system->player.Get() : nullptr;
 }
 
 bool IsPow()

@@ -8,6 +8,7 @@
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieBase.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
-
 [[maybe_unused]] const bool installed = [] {
     // A zombie's stroke, blast or thrown object reaches the player only here.
     ZombieNeighbours::instance().hitPlayer = [](int32_t damage, ZombieModel model, ZombieBase& zombie) {
@@ -41,29 +36,10 @@ PlayerController* Player()
         PlayerController* player = Player();
         return player && player->AlreadyDead();
     };
-    flow.playerImmortal = [] {
-        if (PlayerController* player = Player())
-            player->Immortal();
-    };
-    flow.playerPow = [] {
-        if (PlayerController* player = Player())
-            player->PlayerPow();
-    };
-    flow.playerUnPow = [] {
-        if (PlayerController* player = Player())
-            player->PlayerUnPow();
-    };
     flow.cameraLose = [] {
         if (PlayerController* player = Player())
             player->CameraLose();
     };
-    flow.stopPlayerRoutines = [] {
-        if (PlayerController* player = Player()) {
-            player->canBeRotated = false;
-            player->StopAllRoutines();
-        }
-    };
-    flow.reviveHoldsZombies = [] { return ReviveUI::isNeedPauseZB; };
 
     gunNeighbours().isPow = [] {
         PlayerController* player = Player();

@@ -17,6 +17,7 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/events/GunTrainManager.h"
+#include "game/map/ControlMap2D.h"
 #include "game/profile/WalletNotice.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"

@@ -18,6 +18,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/Current.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/GameState.h"
 #include "game/core/KDefine.h"
@@ -80,11 +81,6 @@ SP_REGISTER_COMPONENT(
     engine::Field("rankIcon", &GuiQuestEvent::rankIcon));
 
 namespace {
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
 {

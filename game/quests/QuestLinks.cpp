@@ -41,11 +41,6 @@ namespace {
     results.boughtBulletsInBattle = [] { return DailyQuestManager::BuyBullet; };
 
     GameplayNeighbours& battle = GameplayNeighbours::instance();
-    battle.dailySuggestedGun = [] { return DailyQuestManager::SuggestGunID; };
-    battle.checkComboProperty = [](int32_t combo) {
-        QuestManager::CheckProperty(QuestType::Combo, combo);
-        KAchievementManager::CheckProperty(AchievementType::Combo, combo);
-    };
     // The battle's own achievements: a boss killed with the one gun fired (only when that gun is
     // the object of the type's current level) or with none, a mission finished, a battle without a
     // miss; each is mirrored on the games service.

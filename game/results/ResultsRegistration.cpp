@@ -105,23 +105,6 @@ bool OpenGiftCode()
                 gifts->CreateGift(drop, at, forceonground);
         };
     GameplayNeighbours& battle = GameplayNeighbours::instance();
-    if (!battle.giftPickedUp)
-        battle.giftPickedUp = [](engine::GameObject* label, const engine::Vector3& at) {
-            if (Gift* gifts = GiftController::Layer())
-                gifts->GetRewardFormGift(label, at);
-        };
-    if (!battle.luckyGiftDespawn)
-        battle.luckyGiftDespawn = [](engine::GameObject* target) {
-            if (GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>(true))
-                routes->Despawn(target);
-            else if (target)
-                target->SetActive(false);
-        };
-    if (!battle.luckyGiftDestroyed)
-        battle.luckyGiftDestroyed = [](int32_t route, engine::GameObject* target, int32_t kind) {
-            if (GiftRouteManager* routes = engine::FindObjectOfType<GiftRouteManager>(true))
-                routes->DestroyEnvironment(route, target, kind);
-        };
     if (!battle.addComboKillBonus)
         battle.addComboKillBonus = [](int32_t amount) {
             ControlResult::comboKillBonus = results::SaturatingAdd(ControlResult::comboKillBonus, amount);

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/analytics/TrackingManager.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
@@ -87,19 +86,6 @@ bool GrantCrossbowPieces(KSystem& system, int32_t amount)
     if (!DialogNeighbours::instance().gunSkinNameId)
         DialogNeighbours::instance().gunSkinNameId = [](int32_t gunId, int32_t skinId) {
             return GunSkinManager::GetNameID(gunId, skinId);
-        };
-    if (!GameplayNeighbours::instance().openShopAtGun)
-        GameplayNeighbours::instance().openShopAtGun = openShop;
-    // The equip screen's buy-skin buttons open the shop, then its skin panel on a skin.
-    if (!GameplayNeighbours::instance().openSkinViewAt)
-        GameplayNeighbours::instance().openSkinViewAt = [](int32_t skinIndex) {
-            ControlShop* shop = ControlShop::Find();
-            ControlInfoItemShop* info = shop ? shop->ctrInfoItemShop.Get() : nullptr;
-            if (!info)
-                return;
-            if (ControlItemSkin* panel = ControlItemSkin::Find())
-                panel->SetForceDisplaySkinIndex(skinIndex);
-            info->OnOpenSkinClick();
         };
     // A battle pass's golden skin the player already wears (and has not claimed in this event)
     // is shown as a VIP box instead.

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/Current.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -36,11 +37,6 @@ namespace {
 constexpr float kSlowMotionSpeed = 0.01f;
 constexpr const char* kNodeTemplate = "Prefab/UI/Tutorial/TutorialNodeOB";
 constexpr const char* kNodePool = "TrailEffect";
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 GuiManager* Gui()
 {

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CutSceneManager.h"
+#include "game/core/Current.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
@@ -24,18 +25,6 @@
 #include "game/ui/GuiNeighbours.h"
 
 namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
-
-GunController* Gun()
-{
-    PlayerController* player = Player();
-    return player ? player->gun.Get() : nullptr;
-}
 
 MainUIEvent* Hud()
 {
@@ -69,11 +58,6 @@ struct TutorialLinks
             if (bot->isAutoPlayBattle && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE &&
                 !system->isGameEnded && PlayerCanFight())
                 bot->UpdateAutoInBattle();
-        });
-        GameplayNeighbours& battle = GameplayNeighbours::instance();
-        hooks::FillEmpty(battle.autoPlayDrivesMission, [] {
-            KSystem* system = KSystem::instance();
-            return system && system->autoPlay()->isAutoProcessMission;
         });
         AutoPlay::Hooks& hooks = AutoPlay::hooks();
         hooks::FillEmpty(hooks.fireButton, [](bool pressed) {

@@ -32,8 +32,6 @@ struct GuiNeighbours
     Hook<std::function<void()>> disableAllUIPanel{"disableAllUIPanel"};
     // ShowDamageController.ShowDamage.
     Hook<std::function<void(int damage, bool crit, const engine::Vector3& pos)>> showDamage{"showDamage"};
-    // InputManager.smoothType: the battle view's turn smoothing.
-    Hook<std::function<void(SmoothType)>> setTurnSmoothing{"setTurnSmoothing"};
     // GuiManager.Show of mainUIController: the battle HUD.
     Hook<std::function<void()>> showBattleHud{"showBattleHud"};
     // AutoPlay.FrameUpdate of KSystem.autoPlay.

@@ -9,6 +9,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/KUtilUDID.h"
@@ -49,11 +50,6 @@ engine::GameObject* Sender()
 {
     engine::UIButton* button = engine::UIButton::current;
     return button ? button->gameObject() : nullptr;
-}
-
-KSystem* System()
-{
-    return KSystem::instance();
 }
 
 GPGSManager* Games()

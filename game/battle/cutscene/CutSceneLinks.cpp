@@ -8,6 +8,7 @@
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
+#include "game/core/Current.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -17,12 +18,6 @@
 #include "game/ui/GuiManager.h"
 
 namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
 
 engine::Transform* Camera()
 {

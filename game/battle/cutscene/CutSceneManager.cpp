@@ -25,6 +25,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
+#include "game/player/BattlePlayer.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -560,7 +561,7 @@ void CutSceneManager::CutSceneDone()
     if (engine::Transform* gun = Ask(links.gun))
         gun->localPosition(gunorgpos_);
     if (links.setAimLine)
-        links.setAimLine(Ask(GameplayNeighbours::instance().currentGunId) == 18);
+        links.setAimLine(battleplayer::GunId() == 18);
     if (links.setThumbEffect)
         links.setThumbEffect(true);
     if (links.updateAnchor)

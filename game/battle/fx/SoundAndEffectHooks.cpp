@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "game/battle/AutoDestroy.h"
 #include "game/battle/EffectPoolManager.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/KEnvironment.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/ControlDynamicObject.h"
@@ -58,7 +57,6 @@ struct InstallHooks
         };
 
         InstallGunHooks(gunNeighbours());
-        InstallBattleHooks(GameplayNeighbours::instance());
         InstallZombieHooks(ZombieNeighbours::instance());
     }
 
@@ -223,37 +221,6 @@ struct InstallHooks
         guns.playEffectByPart = [](const engine::Vector3& point, int32_t part, engine::Transform& bone) {
             ZombieEffect::instance().PlayEffectByPart(point, static_cast<ZombiePart>(part),
                                                       bone.gameObject()->GetComponent<ZombiePartDetectOnHit>());
-        };
-    }
-
-    static void InstallBattleHooks(GameplayNeighbours& battle)
-    {
-        battle.zombieAppearSound = [](int32_t model) {
-            if (SoundManager* sound = SoundManager::instance(); sound && model != 0)
-                sound->ZombieAppear(static_cast<ZombieModel>(model));
-        };
-        battle.spawnEffect = [](const std::string& path, const engine::Vector3& position) {
-            EffectPoolManager* effects = EffectPoolManager::instance();
-            if (engine::GameObject* effect = effects ? effects->SpawnEff(path) : nullptr)
-                effect->transform()->position(position);
-        };
-        battle.createEnvironment = [](int32_t count) {
-            if (KEnvironment* environment = KEnvironment::instance()) {
-                for (int32_t i = 0; i < count; ++i)
-                    environment->CreateEnvironment();
-            }
-        };
-        battle.createEventObject = [] {
-            if (KEnvironment* environment = KEnvironment::instance())
-                environment->CreateEventObject();
-        };
-        battle.environmentLeft = [] {
-            KEnvironment* environment = KEnvironment::instance();
-            return environment && environment->StillHaveObjectOnMap();
-        };
-        battle.initHoles = [] {
-            if (HoleManager* holes = HoleManager::instance())
-                holes->Init();
         };
     }
 

@@ -33,52 +33,6 @@ Zombie5Part LimbOf(ZombiePart part)
     }
 }
 
-// The battle loader sets up a model's qualities when the battle spawns it.
-void InitModel(int32_t number)
-{
-    const auto model = static_cast<ZombieModel>(number);
-    switch (model) {
-    case ZombieModel::Homeless:
-    case ZombieModel::Machinist:
-    case ZombieModel::Venom:
-    case ZombieModel::Policeman:
-        ZombieModelData::InitZombieModel(model);
-        break;
-    case ZombieModel::CrawlCeiling:
-        ZombieModelData::InitZombie_Spider();
-        break;
-    case ZombieModel::Desmodus:
-        ZombieModelData::InitZombie_Desmodus();
-        break;
-    case ZombieModel::Dog:
-        ZombieModelData::InitZombie_Dog();
-        break;
-    case ZombieModel::Boomer:
-        ZombieModelData::InitZombie_Boomer();
-        break;
-    case ZombieModel::Troll:
-        ZombieModelData::InitZombie_Troll();
-        break;
-    case ZombieModel::Toad:
-        ZombieModelData::InitZombie_Toad();
-        break;
-    case ZombieModel::Scientist:
-        ZombieModelData::InitZombieScientist();
-        break;
-    case ZombieModel::Butcher:
-        ZombieModelData::InitZombie_Butcher();
-        break;
-    case ZombieModel::Chief:
-        ZombieModelData::InitZombie_Chief();
-        break;
-    case ZombieModel::Rocky:
-        ZombieModelData::InitZombie_Rocky();
-        break;
-    default:
-        break;
-    }
-}
-
 KRoute* RouteOf(engine::GameObject* go)
 {
     return go ? go->GetComponent<KRoute>() : nullptr;
@@ -98,15 +52,6 @@ void InstallBodyLinks()
     });
 
     GameplayNeighbours& battle = GameplayNeighbours::instance();
-    hooks::FillEmpty(battle.initZombieModel, InitModel);
-    hooks::FillEmpty(battle.initCrawlRoutes, [] {
-        if (CrawlRouteManager* routes = CrawlRouteManager::instance())
-            routes->Init();
-    });
-    hooks::FillEmpty(battle.initFlyRoutes, [] {
-        if (FlyRouteManager* routes = FlyRouteManager::instance())
-            routes->Init();
-    });
     hooks::FillEmpty(battle.sampleRoute, [](engine::GameObject* go) {
         if (KRoute* route = RouteOf(go))
             route->CalculateSegments();

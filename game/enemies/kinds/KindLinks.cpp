@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/fx/LighttingEffect.h"
@@ -15,6 +14,7 @@
 #include "game/enemies/kinds/ZombieCrawlCeiling.h"
 #include "game/enemies/kinds/ZombieDesmodus.h"
 #include "game/enemies/kinds/ZombieTroll.h"
+#include "game/hud/BattleHud.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 
@@ -59,8 +59,7 @@ const bool kindLinksInstalled = [] {
             cam->PlayCamAnim(static_cast<CameraAnim::PosCamAnim>(pos));
     };
     k.setProgressVisible = [](bool visible) {
-        if (GameplayNeighbours::instance().setProgressVisible)
-            GameplayNeighbours::instance().setProgressVisible(visible);
+        battlehud::SetProgressVisible(visible);
     };
     k.lightningBeam = [](const engine::Vector3& from, const engine::Vector3& to) {
         PlayerController* player = BattlePlayer();
@@ -73,18 +72,6 @@ const bool kindLinksInstalled = [] {
         effect->transform()->position(from);
         if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
             beam->StartAction(from, to);
-    };
-    GameplayNeighbours::instance().initCrawlRoutes = [] {
-        if (CrawlRouteManager* routes = CrawlRouteManager::instance())
-            routes->Init();
-    };
-    GameplayNeighbours::instance().initFlyRoutes = [] {
-        if (FlyRouteManager* routes = FlyRouteManager::instance())
-            routes->Init();
-    };
-    GameplayNeighbours::instance().initTrollRoutes = [] {
-        if (TrollRouteManager* routes = TrollRouteManager::instance())
-            routes->Init();
     };
     return true;
 }();

@@ -48,8 +48,6 @@ struct KindNeighbours
     // --- The player
     // The boss-death camera (PlayerController.CameraBossDead).
     Hook<std::function<void()>> cameraBossDead{"cameraBossDead"};
-    // The player's view forward direction; the player's transform forward when empty.
-    Hook<std::function<engine::Vector3()>> playerForward{"playerForward"};
     // The beam of the player's gun's lightning effect from one point to another (the gun's
     // strEffectLighting from the effect pool, LighttingEffect.StartAction).
     Hook<std::function<void(const engine::Vector3& from, const engine::Vector3& to)>> lightningBeam{"lightningBeam"};

@@ -111,11 +111,6 @@ engine::GameObject* PlayerObject()
 
 bool PlayerForward(engine::Vector3& forward)
 {
-    KindNeighbours& k = KindNeighbours::instance();
-    if (k.playerForward) {
-        forward = k.playerForward();
-        return true;
-    }
     const KSystem* system = KSystem::instance();
     if (!system || !system->player)
         return false;

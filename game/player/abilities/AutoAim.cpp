@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/KEnvironment.h"
 #include "game/battle/fx/ControlDynamicObject.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigUpgradeWeapon.h"
@@ -38,12 +39,6 @@ SP_REGISTER_COMPONENT(AutoAimTargeting, "AutoAimTargeting",
                       engine::Field("targetCrosshairParent", &AutoAimTargeting::targetCrosshairParent));
 
 namespace {
-
-PlayerController* Player()
-{
-    KSystem* system = KSystem::instance();
-    return system ? system->player.Get() : nullptr;
-}
 
 engine::Transform* MainCamera()
 {

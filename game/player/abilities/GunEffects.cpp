@@ -26,6 +26,7 @@
 #include "game/battle/fx/EnviromenSplashSetColor.h"
 #include "game/battle/fx/FlashLightColor.h"
 #include "game/battle/fx/SmokeTrail.h"
+#include "game/core/Current.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
@@ -50,11 +51,6 @@
 using engine::Vector3;
 
 namespace {
-
-KSystem* System()
-{
-    return KSystem::instance();
-}
 
 EffectPoolManager* Effects()
 {

@@ -11,6 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "game/battle/BattleEquip.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/StartBattleNotification.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
@@ -108,12 +109,9 @@ TEST_F(BattleEntryTest, TheWornGlovesPictureComesFromItsBundleOrShowsTheErrorMar
 TEST_F(BattleEntryTest, TheBattleStartTakesTheEquipScreenOffTheScreen)
 {
     equip->gameObject()->SetActive(true);
-    Gameplay::InstallLinks();
-    const auto& deactivate = GameplayNeighbours::instance().deactivateEquipScreen;
-    ASSERT_TRUE(deactivate);
-    deactivate();
+    battlescene::DeactivateEquipScreen();
     EXPECT_FALSE(equip->gameObject()->activeSelf());
-    deactivate(); // already off: stays off
+    battlescene::DeactivateEquipScreen(); // already off: stays off
     EXPECT_FALSE(equip->gameObject()->activeSelf());
 }
 

@@ -71,7 +71,6 @@ TEST(Hook, AnEmptyHookAskedForIsCountedByItsNameOnlyWhileCounting)
 
 TEST(Hook, OnlyTheHooksOfOwnersStillToComeAreExcused)
 {
-    EXPECT_EQ(hooks::OwnerStillToCome("setTurnSmoothing"), "developer tools");
     EXPECT_TRUE(hooks::OwnerStillToCome("serverRealDateTime").empty());
     // Hooks of built owners are not on the list: asked for while empty, they fail the session.
     EXPECT_TRUE(hooks::OwnerStillToCome("plusCombo").empty());

@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "game/core/KDefine.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/ui/PopupController.h"

@@ -4,6 +4,7 @@
 #include "MapFixture.h"
 #include "game/data/ConfigPromoRule.h"
 #include "game/data/ConfigRecommendPack.h"
+#include "game/map/ControlMap2D.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/PopupController.h"
 #include "tests/game/offers/OfferFixture.h"

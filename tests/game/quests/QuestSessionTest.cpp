@@ -14,6 +14,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigQuest.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/ControlMap2DNotice.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/DailyQuestManager.h"

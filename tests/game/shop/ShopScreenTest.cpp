@@ -3,6 +3,7 @@
 
 #include "ShopBoot.h"
 #include "engine/input/Input.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapNeighbours.h"

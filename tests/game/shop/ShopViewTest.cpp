@@ -1,6 +1,7 @@
 #include "ShopBoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/shop/ControlWeaponStarLevel.h"
 #include "game/shop/CtrProgressItemShop.h"

@@ -1,0 +1,86 @@
+#include "game/hud/BattleHud.h"
+
+#include "game/battle/ChallengeChecker.h"
+#include "game/battle/Gameplay.h"
+#include "game/hud/EndlessProcessUI.h"
+#include "game/hud/MainUIController.h"
+#include "game/player/MainUIEvent.h"
+
+namespace battlehud {
+
+namespace {
+
+template <typename F> void WithHud(F&& f)
+{
+    if (MainUIEvent* hud = MainUIController::RunningHud())
+        f(*hud);
+}
+
+} // namespace
+
+void UpdateChallengeStatus()
+{
+    Gameplay* battle = Gameplay::Find();
+    if (const ChallengeChecker* status = battle ? battle->GetCurChallenge() : nullptr)
+        WithHud([&](MainUIEvent& hud) { hud.UpdateChallengeStatus(*status); });
+}
+
+void SetProgressVisible(bool visible)
+{
+    WithHud([&](MainUIEvent& hud) { hud.SetProgressVisible(visible); });
+}
+
+void ShowWaveBonus(int32_t wave)
+{
+    WithHud([&](MainUIEvent& hud) { hud.ShowWaveBonus(wave); });
+}
+
+void HideWaveBonus()
+{
+    WithHud([](MainUIEvent& hud) { hud.HideWaveBonus(); });
+}
+
+void EndlessProgress(int32_t wave)
+{
+    WithHud([&](MainUIEvent& hud) {
+        if (EndlessProcessUI* panel = hud.endlessProcess.Get())
+            panel->UpdateWave(wave);
+    });
+}
+
+void GiveBonusRage(float bonus)
+{
+    WithHud([&](MainUIEvent& hud) { hud.GiveBonusRage(bonus); });
+}
+
+void BeginDisableFireEffect()
+{
+    WithHud([](MainUIEvent& hud) { hud.BeginDisableFireEffect(); });
+}
+
+bool TakePlaneOvertime()
+{
+    bool overtime = false;
+    WithHud([&](MainUIEvent& hud) {
+        overtime = hud.detectPlane_Overtime;
+        hud.detectPlane_Overtime = false;
+    });
+    return overtime;
+}
+
+void HighlightScanningProgressBar()
+{
+    WithHud([](MainUIEvent& hud) { hud.HighlightScanningProgressBar(); });
+}
+
+void ResetScanningProgressBar()
+{
+    WithHud([](MainUIEvent& hud) { hud.ResetScanningProgressBar(); });
+}
+
+void DisableEffects()
+{
+    WithHud([](MainUIEvent& hud) { hud.DisableEffect(); });
+}
+
+} // namespace battlehud

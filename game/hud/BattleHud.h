@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+// What the battle and its bosses tell the running battle HUD (MainUIEvent); each does nothing
+// while no battle HUD is up.
+namespace battlehud {
+
+// The challenge panel shows the running battle's challenge as it stands.
+void UpdateChallengeStatus();
+void SetProgressVisible(bool visible);
+void ShowWaveBonus(int32_t wave);
+void HideWaveBonus();
+// The endless mode's wave counter.
+void EndlessProgress(int32_t wave);
+void GiveBonusRage(float bonus);
+void BeginDisableFireEffect();
+// MainUIEvent.detectPlane_Overtime, read and cleared.
+bool TakePlaneOvertime();
+void HighlightScanningProgressBar();
+void ResetScanningProgressBar();
+// The pause screen's abandon: the HUD's effects off.
+void DisableEffects();
+
+} // namespace battlehud

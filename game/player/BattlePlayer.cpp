@@ -1,0 +1,101 @@
+#include "game/player/BattlePlayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/Current.h"
+#include "game/core/KSystem.h"
+#include "game/player/FastCollider.h"
+#include "game/player/GunController.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/PlayerController.h"
+#include "game/player/ReviveUI.h"
+#include "game/player/TargetPanel.h"
+
+namespace battleplayer {
+
+void Immortal()
+{
+    if (PlayerController* player = Player())
+        player->Immortal();
+}
+
+void Pow()
+{
+    if (PlayerController* player = Player())
+        player->PlayerPow();
+}
+
+void UnPow()
+{
+    if (PlayerController* player = Player())
+        player->PlayerUnPow();
+}
+
+void StopRoutines()
+{
+    if (PlayerController* player = Player()) {
+        player->canBeRotated = false;
+        player->StopAllRoutines();
+    }
+}
+
+bool ReviveHoldsZombies()
+{
+    return ReviveUI::isNeedPauseZB;
+}
+
+engine::Vector3 Forward()
+{
+    PlayerController* player = Player();
+    return player ? player->transform()->forward() : engine::Vector3{0.0f, 0.0f, 1.0f};
+}
+
+void SetForward(const engine::Vector3& forward)
+{
+    if (PlayerController* player = Player())
+        player->transform()->LookAt(player->transform()->position() + forward);
+}
+
+bool GunPiercesArmour()
+{
+    GunController* gun = Gun();
+    return gun && gun->gunConfig && gun->gunConfig->armorPiercing;
+}
+
+int32_t GunId()
+{
+    GunController* gun = Gun();
+    return gun ? gun->gunID : 0;
+}
+
+void ResetGunChangeCounter()
+{
+    if (GunController* gun = Gun())
+        gun->inBattleChangeGunCounter = 0;
+}
+
+void ResetArrowVelocity()
+{
+    KSystem* system = KSystem::instance();
+    if (const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr)
+        DirectionLine::velocity = gun->arrowVelocity;
+}
+
+void ShowTargetPanel(bool show)
+{
+    GunController* gun = Gun();
+    if (MainUIEvent* hud = gun ? gun->mainUIEvent.Get() : nullptr) {
+        if (show)
+            hud->ShowTargetPanel(0);
+        else
+            hud->HideTargetPanel(0);
+    }
+}
+
+void InitColliderWalls()
+{
+    if (FastColliderWallGroup::IsInstanceValid() || engine::FindObjectOfType<FastColliderWallGroup>(false))
+        FastColliderWallGroup::instance()->InitMe();
+}
+
+} // namespace battleplayer
