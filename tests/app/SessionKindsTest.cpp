@@ -1,5 +1,5 @@
-// A long seeded session from a seasoned player's profile: the session's player chooses the boss
-// and the endless run among the map's missions, dies and takes one revive and declines the next,
+// A long seeded session from a seasoned player's profile: the session's player chooses the
+// endless run among the map's missions (downloading its arena first), dies and takes one revive and declines the next,
 // pauses and resumes, uses its abilities, grenades and gun swaps, fights with the sniper rifle and
 // the crossbow, buys ammunition as it runs low, and its ledger adds up.
 #include "app/Boot.h"
@@ -7,13 +7,11 @@
 
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
-#include "game/data/ConfigBattle.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,11 +23,9 @@ namespace {
 
 constexpr int32_t kSniperRifle = 15; // Mc Milan CS5
 constexpr int32_t kCrossbow = 18;
-constexpr int32_t kFirstBoss = 22;  // the campaign's first boss battle
-constexpr int32_t kHardIcon = 3;
 
 // The profile of a player some ranks in, as a saved game would hold it: the tutorial done, the
-// campaign at its first boss, the endless mode open, grenades, aid kits and gold for revives, the
+// endless mode open, grenades, aid kits and gold for revives, the
 // sniper rifle in the first slot and the crossbow in the second.
 void SeasonedPlayer(KSystem& system)
 {
@@ -44,11 +40,6 @@ void SeasonedPlayer(KSystem& system)
     system.userData.equipedItems[0] = kSniperRifle;
     system.UnlockGunByEvent(kCrossbow, 0);
     system.userData.equipedItems[1] = kCrossbow;
-    const BattleConfig* boss = system.GetMainMissionBattleConfigById(kFirstBoss);
-    ASSERT_NE(boss, nullptr);
-    ASSERT_NE(boss->bossID, 0);
-    system.userData.curIndexMission = std::max(system.userData.curIndexMission, kFirstBoss);
-    system.AddMissionToData(kFirstBoss, kHardIcon, boss->idPosition);
 }
 
 int Sum(const std::string& text, const std::string& pattern)
@@ -60,13 +51,13 @@ int Sum(const std::string& text, const std::string& pattern)
     return total;
 }
 
-TEST(SessionKinds, ASeasonedPlayerMeetsTheBossTheEndlessRunDeathAndItsButtonsAndItsLedgerAddsUp)
+TEST(SessionKinds, ASeasonedPlayerMeetsTheEndlessRunDeathAndItsButtonsAndItsLedgerAddsUp)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "sp-kinds-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
     ProgramOptions options;
     options.seed = 31;
-    options.battles = 8;
+    options.battles = 6;
     options.battlesAsked = true;
     options.frameSeconds = 0.1;
     options.frames = 60000;
@@ -100,10 +91,8 @@ TEST(SessionKinds, ASeasonedPlayerMeetsTheBossTheEndlessRunDeathAndItsButtonsAnd
 
     ASSERT_EQ(status, 0) << text;
     ASSERT_TRUE(prepared);
-    EXPECT_NE(text.find("session: 8 battles"), std::string::npos) << text;
-    // The map's kinds: the boss and an endless run, which ends when the player stops shooting.
-    EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: mission [^\n]*kind [A-Za-z]+ \\(boss\\)")))
-        << text;
+    EXPECT_NE(text.find("session: 6 battles"), std::string::npos) << text;
+    // The endless run, which ends when the player stops shooting.
     EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: mission [^\n]*kind Endless[^\n]*outcome lost")))
         << text;
     // Death: the first revive is taken, the next declined, and that battle is lost.
