@@ -277,7 +277,8 @@ bool UnattendedSession::Look(const Report& report)
             // Then, once a session, a real-money pack from the bank.
             if (!shop_.busy() && !shop_.pending())
                 bank_.Look(report);
-            if (!shop_.busy() && !shop_.pending() && !bank_.busy() && fought_ < wanted_ && !choiceMade_)
+            if (!shop_.busy() && !shop_.pending() && !bank_.busy() && fought_ < wanted_ && !choiceMade_ &&
+                !player_.LookAround(report))
                 choiceMade_ = player_.ChooseMission(report) >= SessionPlayer::Choice::Failed;
         }
         return false;

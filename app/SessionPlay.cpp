@@ -9,6 +9,8 @@
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/event_modes/GuiChallengeEvent.h"
+#include "game/event_modes/GuiChallengeSkinItem.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
@@ -17,6 +19,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/abilities/SpAb.h"
+#include "game/results/ControlTimingGift.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -86,6 +89,14 @@ bool Tap(engine::GameObject* object)
     return object && object->activeInHierarchy() && engine::UICamera::Tap(object);
 }
 
+bool BattleOnItsWay()
+{
+    const KSystem* system = KSystem::instance();
+    return system && (system->subMapState() == SubMapState::MAP_STATE_BATLE ||
+                      system->gameNextState == GameState::GAME_STATE_LOADING_SENCE ||
+                      system->gameCurState() == GameState::GAME_STATE_LOADING_SENCE);
+}
+
 } // namespace
 
 SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
@@ -96,6 +107,10 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
     if (!system || !map || KTutorialManager::AnyActive() || system->subMapState() != SubMapState::MAP_STATE_NONE ||
         !system->listBtnBack.empty() || (box && box->isShowing))
+        return Choice::NotReady;
+    // Right after a load the map ignores taps for a few frames: a tap now would find every point
+    // closed and refuse them all for the rest of the rank.
+    if (ControlMap2D::ClickGuarded())
         return Choice::NotReady;
     // A rank up may open what a point refused before.
     if (system->level() != refusedAtLevel_) {
@@ -127,6 +142,8 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     const int32_t mark = chosen->idMark;
     if (!Tap(chosen->gameObject()))
         chosen->OnClick();
+    if (kind == "challenge")
+        return FightChallenge(report);
     // The point opens the mission panel; its start button opens the equip screen (or, for the
     // sniper and the gun trials, the battle). A locked mission shows no start, and a point whose
     // screen the game does not have opens nothing: the player closes what opened and looks again.
@@ -142,10 +159,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     }
     if (!Tap(start->gameObject()))
         panel->OnStartClick();
-    const bool started = system->subMapState() == SubMapState::MAP_STATE_BATLE ||
-                         system->gameNextState == GameState::GAME_STATE_LOADING_SENCE ||
-                         system->gameCurState() == GameState::GAME_STATE_LOADING_SENCE;
-    if (!started) {
+    if (!BattleOnItsWay()) {
         report(fmt::format("session: the {} mission of map point {} did not start; the automatic player goes on",
                            kind, mark));
         return Choice::Failed;
@@ -156,9 +170,169 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     return Choice::Started;
 }
 
+namespace {
+
+// The map's screens the player looks into between battles, in turn: what its buttons and points
+// open.
+struct MapScreen
+{
+    const char* name;
+    void (ControlMap2D::*open)();
+};
+constexpr std::array<MapScreen, 11> kMapScreens = {{
+    {"quests", &ControlMap2D::OpenQuest},
+    {"gift wheel", &ControlMap2D::OpenCasino},
+    {"awards", &ControlMap2D::OpenAchievement},
+    {"timed event", &ControlMap2D::OpenHalloweenEvent},
+    {"rank", &ControlMap2D::LevelInfoClick},
+    {"options", &ControlMap2D::OptionBtnClick},
+    {"crossbow event", &ControlMap2D::OpenCrossBowEvent},
+    {"leaderboard", &ControlMap2D::LeaderBoard},
+    {"boss challenge", &ControlMap2D::OpenFrankensteinEvent},
+    {"free cash", &ControlMap2D::FreeCashOpen},
+    {"gift code", &ControlMap2D::GiftCode},
+}};
+
+// Nothing open on the settled map: no screen, box, tutorial or tap guard.
+bool MapIdle(const KSystem& system)
+{
+    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    return !KTutorialManager::AnyActive() && system.subMapState() == SubMapState::MAP_STATE_NONE &&
+           system.listBtnBack.empty() && !(box && box->isShowing) && !ControlMap2D::ClickGuarded();
+}
+
+} // namespace
+
+SessionPlayer::SessionPlayer(uint64_t seed) : random_(seed)
+{
+    // The screens a look at the map opens, until they close again.
+    screens_ = GuiManager::Report().Subscribe([this](const std::string& line) {
+        constexpr std::string_view opened = "screen opened: ", closed = "screen closed: ";
+        if (looking_ && line.starts_with(opened))
+            lookOpened_.insert(line.substr(opened.size()));
+        else if (line.starts_with(closed))
+            lookOpened_.erase(line.substr(closed.size()));
+    });
+}
+
+bool SessionPlayer::LookAround(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    GuiManager* gui = GuiManager::Existing();
+    ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+    if (!system || !map)
+        return false;
+    const double now = Now();
+    if (looking_) {
+        // Back on the bare map: the look is over. A screen that gives no way back is left to the
+        // automatic player after a while.
+        if (MapIdle(*system) && lookOpened_.empty() && now >= lookedAt_ + 0.5) {
+            looking_ = false;
+            return false;
+        }
+        // A screen with no back button for the automatic player: the player closes it, before
+        // the automatic player, seeing no back button, goes for a mission of its own.
+        if (MapIdle(*system) && now >= lookedAt_ + 1.0 && !lookOpened_.empty()) {
+            for (const std::string& name : std::set<std::string>(lookOpened_)) {
+                auto it = gui->_dicGui.find(name);
+                if (GuiController* controller = it == gui->_dicGui.end() ? nullptr : it->second.Get())
+                    gui->HideController(controller, {});
+                lookOpened_.erase(name);
+            }
+            looking_ = false;
+            return false;
+        }
+        // The gift wheel has no back button: the player spins a free wheel when it holds one,
+        // and leaves by the exit button once the wheels stand.
+        ControlTimingGift* wheel = engine::FindObjectOfType<ControlTimingGift>(false);
+        if (wheel && wheel->gameObject()->activeInHierarchy() && now >= lookedAt_ + 1.0) {
+            if (!spun_) {
+                spun_ = true;
+                for (size_t w = 0; w < wheel->btnFreeSpin.size(); ++w) {
+                    engine::UIButton* button = wheel->btnFreeSpin[w].Get();
+                    if (button && button->gameObject()->activeInHierarchy() && button->isEnabled()) {
+                        report(fmt::format("session: spins the free wheel {}", w + 1));
+                        wheel->OnClick(fmt::format("btnFreeSpin{}", w + 1));
+                        break;
+                    }
+                }
+            } else if (!wheel->isSpinning() && now >= lookedAt_ + 2.0) {
+                wheel->OnClick("btnExit");
+            }
+        }
+        if (now >= lookedAt_ + 30.0) {
+            report(fmt::format("session: the map's {} screen is still open after 30 s",
+                               kMapScreens[(nextScreen_ + kMapScreens.size() - 1) % kMapScreens.size()].name));
+            looking_ = false;
+            return false;
+        }
+        return true;
+    }
+    if (!lookDue_ || !MapIdle(*system))
+        return false;
+    lookDue_ = false;
+    const MapScreen& screen = kMapScreens[nextScreen_++ % kMapScreens.size()];
+    report(fmt::format("session: looks into the map's {}", screen.name));
+    looking_ = true;
+    spun_ = false;
+    lookOpened_.clear();
+    lookedAt_ = now;
+    (map->*screen.open)();
+    // The automatic player closes what opened.
+    system->autoPlay()->CheckNewAction();
+    return true;
+}
+
+SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    // Without a connection the map says so first; its OK opens the screen on the pictures at hand.
+    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    if (box && box->isShowing && box->YesAction)
+        box->YesAction();
+    GuiChallengeEvent* screen = GuiChallengeEvent::Existing();
+    if (!screen || !screen->gameObject()->activeInHierarchy()) {
+        refused_.insert("challenge");
+        report("session: the map's challenge point offers no start yet");
+        return Choice::Refused;
+    }
+    // The first skin whose challenge the player's guns are up to, on the difficulty the screen
+    // offers; the others are left for later.
+    for (GuiChallengeSkinItem* cell : screen->Cells()) {
+        if (!Tap(cell->gameObject()))
+            screen->SetIndex(cell->Index);
+        engine::UIButton* accept = screen->BtnAccept.Get();
+        if (!accept || !accept->isEnabled())
+            continue;
+        if (!Tap(accept->gameObject()))
+            screen->OnBtnAcceptClick();
+        engine::GameObject* difficulty = screen->Screen_SelectDifficulty.Get();
+        if (!difficulty || !difficulty->activeSelf())
+            continue;
+        if (GuiChallengeEvent::PlayChallengeRequire() == GuiChallengeEvent::kReady) {
+            const WeaponSkinRecord* skin = GuiChallengeEvent::SelectedSkin();
+            const std::string name = skin ? skin->picName : std::string("?");
+            screen->OnBtnFightClick();
+            if (BattleOnItsWay() && system && system->missiontype == MissionType::Challenge) {
+                ++kindsPlayed_["challenge"];
+                report(fmt::format("session: chose a challenge mission ({}'s skin), {} kinds played so far", name,
+                                   kindsPlayed_.size()));
+                return Choice::Started;
+            }
+        }
+        screen->OnBtnExitClick(); // back to the skin list
+    }
+    screen->OnBtnExitClick();
+    refused_.insert("challenge");
+    report("session: the challenge screen offers no fight the player's guns are up to");
+    return Choice::Refused;
+}
+
 void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
 {
     actions_ = {};
+    lookDue_ = !tutorial;
+    looking_ = false;
     active_ = !tutorial;
     endless_ = kind == "Endless";
     paused_ = false;

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace app {
 
 // What the unattended session's player did in one battle besides aiming and shooting (the
@@ -30,7 +32,7 @@ class SessionPlayer
 public:
     using Report = std::function<void(const std::string&)>;
 
-    explicit SessionPlayer(uint64_t seed) : random_(seed) {}
+    explicit SessionPlayer(uint64_t seed);
 
     enum class Choice
     {
@@ -41,6 +43,10 @@ public:
     };
     // The settled world map with nothing open: taps a battle point and its start button.
     Choice ChooseMission(const Report& report);
+    // Between battles, before the choice, the player looks into one of the map's screens, a new
+    // one each visit (quests, the gift wheel, awards, the events...); the automatic player closes
+    // it with its back button. True while such a look keeps the map busy.
+    bool LookAround(const Report& report);
     // A battle starts: draws this battle's plan.
     void BattleStarts(bool tutorial, const std::string& kind);
     // Every battle frame after the frame (running or paused); `number` names the battle in lines.
@@ -55,6 +61,8 @@ private:
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
     void HoldFire(bool hold);
     void AnswerRevive(int32_t number, const Report& report);
+    // The challenge screen the map's point opened: a skin, its difficulty and the fight.
+    Choice FightChallenge(const Report& report);
 
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
@@ -66,6 +74,11 @@ private:
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
     double nextAbility_[3] = {}, nextGrenade_ = 0, nextSwap_ = 0;
     bool paused_ = false, holding_ = false, reviveAnswered_ = false;
+    size_t nextScreen_ = 0;       // the map screen the next look opens
+    bool lookDue_ = true, looking_ = false, spun_ = false;
+    std::set<std::string> lookOpened_; // the screens the look opened that are still open
+    engine::Subscription screens_;
+    double lookedAt_ = 0;
     int32_t revivesSeen_ = 0; // over the session: the first revive is taken, the next declined...
 };
 
