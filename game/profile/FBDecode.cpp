@@ -1,6 +1,9 @@
 #include "game/profile/FBDecode.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 #include <cmath>
 #include <limits>
 
@@ -325,15 +328,65 @@ bool ReadArray(FBReader& reader, std::vector<T>& items, bool& isNull, std::size_
         break;
     }
     isNull = false;
-    items.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        T item{};
-        if (!read(item))
-            return false;
-        items.push_back(std::move(item));
+    // Sized at once and read in place (the count was checked against the bytes left); after a
+    // failure the array is dropped with the decode.
+    items.resize(count);
+    if constexpr (requires { read.ReadAll(reader, items); }) {
+        return read.ReadAll(reader, items);
+    } else if constexpr (std::is_floating_point_v<T> && std::endian::native == std::endian::little) {
+        // Fixed-width little-endian values: the bytes are the elements (count * size is there).
+        std::memcpy(items.data(), reader.pos, count * sizeof(T));
+        reader.pos += count * sizeof(T);
+        (void)read;
+        return true;
+    } else {
+        for (T& item : items) {
+            if (!read(item))
+                return false;
+        }
+        return true;
     }
-    return true;
 }
+
+// The elements of an int or long array: zigzag varints of at most `MaxBytes` bytes, read as
+// FBReader::readVarBits reads them, in one loop that holds the position while a whole varint fits.
+template <class T, class U, int MaxBytes> struct ZigZagVarints
+{
+    const char* malformed;
+
+    static T Decode(U n) { return static_cast<T>((n >> 1) ^ (U{0} - (n & 1u))); }
+
+    bool ReadAll(FBReader& reader, std::vector<T>& items) const
+    {
+        const uint8_t* p = reader.pos;
+        T* out = items.data();
+        T* const last = out + items.size();
+        while (out != last && reader.end - p >= MaxBytes) {
+            U result = 0;
+            int i = 0;
+            for (;; ++i) {
+                const uint8_t b = p[i];
+                result |= static_cast<U>(b & 0x7F) << (7 * i);
+                if (!(b & 0x80))
+                    break;
+                if (i + 1 == MaxBytes) {
+                    reader.pos = p + MaxBytes;
+                    return reader.fail(malformed);
+                }
+            }
+            p += i + 1;
+            *out++ = Decode(result);
+        }
+        reader.pos = p;
+        for (; out != last; ++out) { // the last few, near the end of the data
+            U result;
+            if (!reader.readVarBits<U, MaxBytes>(result, malformed))
+                return false;
+            *out = Decode(result);
+        }
+        return true;
+    }
+};
 
 // Entries a nested message starts with room for: enough for most records.
 constexpr std::size_t NESTED_RESERVE = 8;
@@ -435,21 +488,9 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
             return true;
         });
     case FBType::FBTYPE_ARRAY_INT:
-        return addArray<int32_t>(reader, key, 1, [&](int32_t& out) {
-            int32_t v;
-            if (!reader.readVarInt(v))
-                return false;
-            out = decodeZigZag32(static_cast<uint32_t>(v));
-            return true;
-        });
+        return addArray<int32_t>(reader, key, 1, ZigZagVarints<int32_t, uint32_t, 5>{"Malformed VarInt"});
     case FBType::FBTYPE_ARRAY_LONG:
-        return addArray<int64_t>(reader, key, 1, [&](int64_t& out) {
-            int64_t v;
-            if (!reader.readVarLong(v))
-                return false;
-            out = decodeZigZag64(static_cast<uint64_t>(v));
-            return true;
-        });
+        return addArray<int64_t>(reader, key, 1, ZigZagVarints<int64_t, uint64_t, 10>{"Malformed VarLong"});
     case FBType::FBTYPE_ARRAY_FLOAT:
         return addArray<float>(reader, key, 4, [&](float& out) { return reader.readFloat(out); });
     case FBType::FBTYPE_ARRAY_DOUBLE:

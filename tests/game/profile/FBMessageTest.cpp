@@ -241,6 +241,12 @@ TEST(FBMessage, DecodeFailureReasons)
         {"04 01 FF FF FF FF FF FF FF FF FF 81 00", "Malformed VarLong"},
         {"14 01", "Unknown type tag"},
         {"00 01 00 01", "Duplicate key"},
+        // Array elements: far from the end of the data, and in its last bytes.
+        {"0B 01 03 02 FF FF FF FF 8F 00 00 00 00 00", "Malformed VarInt"},
+        {"0C 01 02 FF FF FF FF FF FF FF FF FF 81 00 00 00 00 00 00 00 00 00 00", "Malformed VarLong"},
+        {"0B 01 02 04 FF FF FF FF 8F", "Malformed VarInt"},
+        {"0B 01 03 02 04 AC", "Unexpected end of data"},
+        {"0C 01 02 02 AC 80", "Unexpected end of data"},
     };
     for (const auto& [bytes, why] : cases) {
         FBDecode de;
