@@ -7,11 +7,8 @@
 namespace engine::detail {
 
 // An ordered list of pointers whose members remember their place in it, so that taking one out
-// costs the same however long the list is: the place becomes a hole, holes at the end are
-// dropped, and the others are squeezed out (keeping the order) once they are three in four
-// places or when the list is read as a whole. Squeezing writes the place of every member left,
-// which costs a cache miss for each in a large list: a list emptied in any order squeezes about
-// one member for every three that go.
+// costs the same however long the list is: the place becomes a hole, and holes are squeezed out
+// (keeping the order) once they outnumber the members or when the list is read as a whole.
 // The places only ever grow along the list, so comparing two members' places compares their
 // order. `SlotOf(T*)` answers a reference to the member's place (one list per member at a time).
 template <typename T, uint32_t& (*SlotOf)(T*)> class SlotList
@@ -55,20 +52,9 @@ public:
             return false;
         items_[slot] = nullptr;
         ++holes_;
-        while (!items_.empty() && !items_.back()) {
-            items_.pop_back();
-            --holes_;
-        }
-        if (holes_ * 4 > items_.size() * 3)
+        if (holes_ * 2 > items_.size())
             Compact();
         return true;
-    }
-    // Where the member's place is in memory (null when it is not in this list), for asking for
-    // it ahead of a Remove.
-    const void* PlaceAddress(T* item) const
-    {
-        const uint32_t slot = SlotOf(item);
-        return slot < items_.size() ? &items_[slot] : nullptr;
     }
     // The member's index among the members (-1 when it is not in this list).
     int DenseIndexOf(T* item) const

@@ -795,12 +795,6 @@ void World::RunDeferredDestroys()
                 PrefetchLines(go->components_.data(), 1);
                 if (go->storeIndex_ < objects_.size())
                     Prefetch(&objects_[go->storeIndex_]);
-                // Its place among its siblings or its scene's roots.
-                const Transform* t = go->transform_;
-                if (t->parent_)
-                    PrefetchLines(t->parent_->children_.PlaceAddress(const_cast<Transform*>(t)), 1);
-                else if (go->scene_)
-                    PrefetchLines(go->scene_->roots_.PlaceAddress(const_cast<GameObject*>(go)), 1);
             }
             break;
         case 3:
@@ -818,12 +812,6 @@ void World::RunDeferredDestroys()
                         const std::vector<Component*>& members = typeBuckets_[bucket].members;
                         if (c->typeIndex_ < members.size())
                             Prefetch(&members[c->typeIndex_]);
-                    }
-                    // Its places in the frame's call-back lists.
-                    for (int loop = 0; loop < Component::LoopCount; ++loop) {
-                        const int32_t at = c->loopIndex_[loop];
-                        if (at >= 0 && static_cast<size_t>(at) < lists_[loop].items.size())
-                            Prefetch(&lists_[loop].items[static_cast<size_t>(at)]);
                     }
                 }
             }
