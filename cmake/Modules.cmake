@@ -27,11 +27,13 @@ function(sp_library NAME)
     endif()
 endfunction()
 
-# sp_tests(NAME DIRS dir... DEPS target... [TIMEOUT seconds]): a GoogleTest program from the .cpp
-# files of DIRS (relative to the repository root), registered test by test with CTest; TIMEOUT
+# sp_tests(NAME DIRS dir... DEPS target... [TIMEOUT seconds] [NO_PCH]): a GoogleTest program from the
+# .cpp files of DIRS (relative to the repository root), registered test by test with CTest; TIMEOUT
 # raises the time each test may take (whole seeded sessions take many minutes under the sanitizers).
+# NO_PCH keeps a program off the shared precompiled header: one whose dependencies add macros of
+# their own (SDL2's -D_REENTRANT) cannot use a header compiled without them.
 function(sp_tests NAME)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "TIMEOUT" "DIRS;DEPS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -42,7 +44,7 @@ function(sp_tests NAME)
     endif()
     add_executable(${NAME} ${sources})
     target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-    if(TARGET sp_test_pch)
+    if(TARGET sp_test_pch AND NOT ARG_NO_PCH)
         target_precompile_headers(${NAME} REUSE_FROM sp_test_pch)
     endif()
     set(properties)
