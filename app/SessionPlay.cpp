@@ -179,12 +179,11 @@ struct MapScreen
     const char* name;
     void (ControlMap2D::*open)();
 };
-constexpr std::array<MapScreen, 11> kMapScreens = {{
+constexpr std::array<MapScreen, 10> kMapScreens = {{
     {"quests", &ControlMap2D::OpenQuest},
     {"gift wheel", &ControlMap2D::OpenCasino},
     {"awards", &ControlMap2D::OpenAchievement},
     {"timed event", &ControlMap2D::OpenHalloweenEvent},
-    {"rank", &ControlMap2D::LevelInfoClick},
     {"options", &ControlMap2D::OptionBtnClick},
     {"crossbow event", &ControlMap2D::OpenCrossBowEvent},
     {"leaderboard", &ControlMap2D::LeaderBoard},

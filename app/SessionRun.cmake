@@ -9,9 +9,11 @@ execute_process(COMMAND ${PROGRAM} --battles ${BATTLES} --data-dir ${DATA} ${arg
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "first run: exit status ${status}\n${first}\n${err}")
 endif()
-# Between battles the session upgrades its gun in the weapon shop and buys a pack in the bank.
+# Between battles the session upgrades its gun in the weapon shop, buys a pack in the bank and
+# looks into the map's screens, one a visit, the quests first and then the gift wheel.
 foreach(wanted "session: the tutorial is completed" "session: ${BATTLES} battles" "tutorial battle: "
-               "session: shop: upgraded " "session: bank: bought ")
+               "session: shop: upgraded " "session: bank: bought " "session: looks into the map's quests"
+               "session: looks into the map's gift wheel")
     string(FIND "${first}" "${wanted}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "first run: no \"${wanted}\"\n${first}")
