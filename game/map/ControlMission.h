@@ -78,6 +78,8 @@ public:
     void OnDownloadSniperClick();
     void OnDownloadEndlessClick();
     engine::Routine LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache);
+    // What the panel does once a scene bundle's fetch has ended, with it or without.
+    void SceneDownloadEnded(const std::string& sceneName, bool isLoadFromCache, bool arrived);
     void FrameUpdate() override;
     void PhysicsUpdate() override;
 

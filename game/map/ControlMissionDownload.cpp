@@ -156,17 +156,19 @@ void ControlMission::OnDownloadEndlessClick()
         Notice(5574);
         return;
     }
+    // The fetch is marked as running before it starts: a fetch that ends at once (a bundle the
+    // server does not list) clears the marks itself, and none may be set again after it.
+    ShowWidget(btnDownloadEndless, false);
+    system->isSceneDownloading = true;
+    timeToRetryCheckingNetwork = engine::Time::time();
+    system->crtMapDownloading = static_cast<int32_t>(CDNDownloadMap::ENDLESS);
+    Show(progressDownloadEndless, true);
     if (system->missiontype == MissionType::Endless) {
         system->downloadCDNCurrentProcess = 0;
         currentSceneNameOnDownloadFocus = currentSceneOnDownloading = "Railroad";
         engine::Log::Info("Begin download ENDLESS_BUNDLE");
         StartRoutine(LoadOrDownloadScene("Railroad", false));
     }
-    ShowWidget(btnDownloadEndless, false);
-    system->isSceneDownloading = true;
-    timeToRetryCheckingNetwork = engine::Time::time();
-    system->crtMapDownloading = static_cast<int32_t>(CDNDownloadMap::ENDLESS);
-    Show(progressDownloadEndless, true);
 }
 
 void ControlMission::OnDownloadSniperClick()
@@ -188,12 +190,12 @@ void ControlMission::OnDownloadSniperClick()
     system->downloadCDNCurrentProcess = 0;
     currentSceneOnDownloading = currentSceneNameOnDownloadFocus;
     engine::Log::Info("Begin download SNIPER_BUNDLE");
-    StartRoutine(LoadOrDownloadScene(currentSceneOnDownloading, false));
     ShowWidget(btnDownloadSniper, false);
     system->isSceneDownloading = true;
     timeToRetryCheckingNetwork = engine::Time::time();
     system->crtMapDownloading = static_cast<int32_t>(CDNDownloadMap::SNIPER);
     Show(progressDownloadSniper, true);
+    StartRoutine(LoadOrDownloadScene(currentSceneOnDownloading, false));
 }
 
 engine::Routine ControlMission::LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache)
@@ -201,15 +203,27 @@ engine::Routine ControlMission::LoadOrDownloadScene(std::string sceneName, bool 
     auto request = std::make_shared<BundleRequest>();
     request->fileName = sceneName + ".kxobj";
     StartRoutine(DownloadManager::Instance().Download(request));
-    co_await engine::WaitUntil([request] { return request->isDone; });
+    // A fetch refused at once has ended before the wait: the routine goes on without waiting.
+    if (!request->isDone)
+        co_await engine::WaitUntil([request] { return request->isDone; });
+    const bool arrived = request->bundle != nullptr;
+    SceneDownloadEnded(sceneName, isLoadFromCache, arrived);
+    if (arrived) {
+        co_await engine::NextFrame();
+        engine::Log::Info("TEST Load scene bundle based on scene bundle finished.");
+    }
+}
+
+void ControlMission::SceneDownloadEnded(const std::string& sceneName, bool isLoadFromCache, bool arrived)
+{
     KSystem* system = KSystem::instance();
     if (!system)
-        co_return;
+        return;
     system->isSceneDownloading = false;
     timeToRetryCheckingNetwork = 0.0f;
     system->crtMapDownloading = static_cast<int32_t>(CDNDownloadMap::NONE);
     currentSceneOnDownloading.clear();
-    if (request->bundle) {
+    if (arrived) {
         const bool sniper = currentSceneNameOnDownloadFocus == "VUR_ChinaTown" ||
                             currentSceneNameOnDownloadFocus == "VUR_ChinaTown_Cam02";
         engine::Log::Info("End download {}", sniper ? "SNIPER_BUNDLE" : "ENDLESS_BUNDLE");
@@ -228,9 +242,7 @@ engine::Routine ControlMission::LoadOrDownloadScene(std::string sceneName, bool 
             }
             currentSceneNameOnDownloadFocus.clear();
         }
-        co_await engine::NextFrame();
-        engine::Log::Info("TEST Load scene bundle based on scene bundle finished.");
-        co_return;
+        return;
     }
     // The request failed: the player is told whether to retry or that the device is offline.
     engine::Ref<ControlMission> self(this);
