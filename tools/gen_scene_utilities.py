@@ -8,6 +8,7 @@
 - `MyNativeBindings` on the central object;
 - the casino's `TimingGiftController` among the screen manager's controllers;
 - the screen manager's `manualScale`: the map interface's screen-shape measure
+  and `goNpc_AR`, the AR guide (drawn with the tutorial's guide by tools/gen_tutorial.py)
   (tools/gen_map_content.py puts it on Prefab/Map/BigMap);
 - a `TongleButton` on each star of the message box's rating group
   (content/Prefab/UI/GuiManager/_UICamera/220KMessageBox.json, authored by hand), its number 0 to 4.
@@ -56,6 +57,8 @@ def splash():
                 f"newAtlat{i + 1}": atlas for i, atlas in enumerate(ATLASES)}})
             manager = next(c for c in obj["components"] if c["type"] == "GuiManager")
             manager.setdefault("fields", {})["manualScale"] = "GuiManager/_UICamera/BigMap"
+            # The AR mode's guide, made by tools/gen_tutorial.py with the tutorial's guide.
+            manager["fields"]["goNpc_AR"] = "GuiManager/_UICamera/Tutorial/NpcAR"
             # The casino's controller beside the other screens' (the map opens it by name).
             children = [c for c in obj.get("children", []) if c.get("name") != "TimingGiftController"]
             children.insert(len(children) - 1 if children and children[-1]["name"] == "PopupController"

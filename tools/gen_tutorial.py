@@ -139,12 +139,22 @@ def tutorial_ui():
         node("AutoPlay", [sprite("btn_auto", 160, 60, 5), collider(160, 60), message(manager, "AutoPlay")],
              [node("Label", [label("AUTO", 140, 40, 6)])], position=(540.0, -70.0, 0.0)),
     ], active=False)
+    # The AR mode's guide: the map shows it when the player enters the AR portal; its speech
+    # bubble introduces the mode, then leads to the AR mission (a tap on it, or by itself later).
+    npc_ar = node("NpcAR", [{"type": "UIPanel", "fields": {"depth": 300}},
+                            {"type": "NPCTextController", "fields": {"uiLabel": "NpcAR/Speech"}}], [
+        node("Back", [sprite("npc_panel", 900, 200, 1), collider(900, 200), message("NpcAR", "NPC_OnClick")],
+             position=(120.0, -250.0, 0.0)),
+        node("Pic", [sprite("npc_girl", 220, 300, 2)], position=(-460.0, -210.0, 0.0)),
+        node("Speech", [label("", 780, 150, 4)], position=(140.0, -250.0, 0.0)),
+    ], active=False)
     lock = node("LockAllControl", [{"type": "UIPanel", "fields": {"depth": 290}}, collider(4000, 4000)],
                 active=False)
     return node("Tutorial", children=[
         node("Manager", [{"type": "KTutorialManager", "fields": {"effText": "Npc/Speech"}}]),
         node("CutsceneManager", [{"type": "KCutsceneManager"}]),
         npc,
+        npc_ar,
         lock,
         node("TrailEffect", [{"type": "SpawnPool", "fields": {"poolName": "TrailEffect"}}]),
         node("TouchAction", [{"type": "UIPanel", "fields": {"depth": 310}}, collider(1280, 720),

@@ -5,6 +5,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KDefine.h"
 #include "game/data/ConfigLoader.h"
+#include "game/services/TapjoyKey.h"
 
 // The table classes of every slot.
 #include "game/data/ConfigABTestRankSystem.h"
@@ -186,8 +187,7 @@ ConfigManager::~ConfigManager() = default;
 
 void ConfigManager::TapjoyKeyLoaded()
 {
-    if (hooks.tapjoyKeyLoadParam)
-        hooks.tapjoyKeyLoadParam();
+    TapjoyKey::LoadParam();
 }
 
 namespace {

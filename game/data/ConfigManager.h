@@ -58,8 +58,6 @@ struct ConfigManagerHooks
     std::function<void()> loadConfigForMiniEvent;
     std::function<void()> loadResourceString;
     std::function<void()> loadDefaultConfig;
-    // TapjoyKey.LoadParam, run after each load of the key table.
-    std::function<void()> tapjoyKeyLoadParam;
     // ResetStarterPackConst: the starter-offer system kind on KSystem (0 TYPE1, 1 TYPE2) and the
     // gun-trial manager's look for the starter pack's gun trial.
     std::function<void(int32_t recommendSystemType)> setRecommendSystemType;

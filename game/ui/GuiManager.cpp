@@ -503,6 +503,7 @@ SP_REGISTER_COMPONENT(
     GuiManager, "GuiManager", engine::Field("_UIcamera", &GuiManager::_UIcamera),
     engine::Field("mapGO", &GuiManager::mapGO), engine::Field("bigMap", &GuiManager::bigMap),
     engine::Field("lockAllControl", &GuiManager::lockAllControl), engine::Field("goNpc", &GuiManager::goNpc),
+    engine::Field("goNpc_AR", &GuiManager::goNpc_AR),
     engine::Field("guiWatchVideo2", &GuiManager::guiWatchVideo2),
     engine::Field("remindLoginFB", &GuiManager::remindLoginFB),
     engine::Field("stpatrickEvent", &GuiManager::stpatrickEvent),

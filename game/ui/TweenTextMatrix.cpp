@@ -88,7 +88,7 @@ void TweenTextMatrix::Step()
     if (!randTail.empty() && (static_cast<int32_t>(randTail.size()) >= numTextEff || total() >= lenght))
         randTail.erase(0, 1);
     if (total() < lenght && !tailChars.empty()) {
-        const int draw = drawRandom ? drawRandom() : engine::Random::Range(0, 1000);
+        const int draw = engine::Random::Range(0, 1000);
         randTail += tailChars[static_cast<size_t>(draw) % tailChars.size()];
     }
     const std::string shown = head + randTail;

@@ -41,9 +41,6 @@ public:
     int32_t curLenght = 0;
     std::string randTail;
 
-    // The tail's draws: a number 0..999 (the engine random by default; tests script it).
-    std::function<int()> drawRandom;
-
     void PlayEffText(bool forTutorial);
     void PlayEffText(const std::string& text);
     void CompleteEff();

@@ -162,7 +162,7 @@ std::vector<PreviewZBInfo>& UiZombie3DController::GetListIDZB()
         const int32_t model = record->zombieType;
         auto drawn = std::find_if(draws.begin(), draws.end(), [model](const auto& d) { return d.first == model; });
         if (drawn == draws.end()) {
-            const int32_t draw = drawPercent ? drawPercent() : engine::Random::Range(0, 100);
+            const int32_t draw = engine::Random::Range(0, 100);
             draws.emplace_back(model, draw);
             drawn = draws.end() - 1;
         }

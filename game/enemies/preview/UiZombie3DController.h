@@ -45,10 +45,6 @@ public:
     // The registered controller (the splash scene's), or nullptr.
     static UiZombie3DController* Current();
 
-    // The uniform draw in [0, 100) of each model met for the first time in a pass (the engine
-    // random by default; tests script it).
-    std::function<int32_t()> drawPercent;
-
 private:
     engine::Subscription loadStartSub_;
 };

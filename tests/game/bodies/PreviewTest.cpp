@@ -1,5 +1,6 @@
 #include "tests/game/battle/BattleFixture.h"
 
+#include "engine/random/Random.h"
 #include "engine/ui/UILabel.h"
 #include "game/enemies/preview/UiZombie3D.h"
 #include "game/enemies/preview/UiZombie3DController.h"
@@ -18,7 +19,6 @@ protected:
         world.KeepAcrossLoads(go);
         controller = go->AddComponent<UiZombie3DController>();
         controller->PrefabName = "UiZombie3D";
-        controller->drawPercent = [] { return 0; };
         system->userData.dataPreviewZombie.clear();
     }
 
@@ -70,10 +70,12 @@ TEST_F(PreviewTest, ABattleLoadWithThePreviewOnReachesTouchToPlay)
 
 TEST_F(PreviewTest, WithEveryKindMetTheLoadGoesOnAtTheTouch)
 {
-    controller->drawPercent = [] { return 50; }; // below 90: met kinds stay away
     system->userData.dataPreviewZombie = "[1][14][16][17][13][18][15][6][20][22][9][19][21][23][24]";
     Select(MissionType::Normal, 1, 1);
+    // Every draw of the load is 50 (each clamped into its own range): below 90, met kinds stay away.
+    engine::Random::Current().Script(std::vector<double>(256, 50.0));
     LoadToLastStep(SceneID::Hospital);
+    engine::Random::Current().script().Clear();
     Frames(3);
     EXPECT_TRUE(touch->activeSelf());
     loading->OnTouchToPlay();
@@ -101,9 +103,10 @@ TEST_F(PreviewTest, NoPreviewInASniperMissionButTheListIsStillBuilt)
         models.push_back(row->zombieType);
     }
     system->userData.dataPreviewZombie = "[1][14]";
-    controller->drawPercent = [] { return 99; };
+    engine::Random::Current().Script(std::vector<double>(64, 99.0)); // 90 or more: a met kind may come back
     controller->reCheck = true;
     controller->CheckPreview();
+    engine::Random::Current().script().Clear();
     for (const PreviewZBInfo& info : controller->listIFZB) {
         const int32_t model = system->GetConfigZombie()->GetZombieRecord(info.idZB)->zombieType;
         EXPECT_NE(model, 1);

@@ -17,6 +17,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "game/services/TapjoyKey.h"
 #include "SourcePaths.h"
 
 namespace {
@@ -294,14 +295,34 @@ TEST_F(Registry, StarterPackConstantPicksTheChainKind)
     EXPECT_EQ(trialLooks, 2);
 }
 
-TEST_F(Registry, KeyTableRunsItsReaderAfterEachLoad)
+TEST_F(Registry, EachLoadOfTheKeyTableFillsTheOfferWallKeys)
 {
-    int loads = 0;
-    registry.hooks.tapjoyKeyLoadParam = [&loads] { ++loads; };
+    // A build's own copy of the key table, with its four values (the shipped one holds none).
+    struct BuildKeys : engine::IResourceProvider
+    {
+        std::string keys = "paramId\tname\tkey\n1\tAndroid app id\tA-1\n2\tAndroid secret key\tS-2\n"
+                           "3\tiOS app id\tI-3\n";
+        std::optional<std::string> Find(std::string_view fileName) override
+        {
+            return fileName == "TapjoyKey" ? std::optional<std::string>(keys) : std::nullopt;
+        }
+    };
+    auto build = std::make_shared<BuildKeys>();
+    engine::Resources::AddProvider(build);
+    TapjoyKey::SECRET_ID_IOS = "left over";
     registry.configTapjoyKey();
+    EXPECT_EQ(TapjoyKey::APP_ID_ANDROID, "A-1");
+    EXPECT_EQ(TapjoyKey::SECRET_ID_ANDROID, "S-2");
+    EXPECT_EQ(TapjoyKey::APP_ID_IOS, "I-3");
+    EXPECT_EQ(TapjoyKey::SECRET_ID_IOS, ""); // the table has no fourth key
+
+    // Read again only when the table is loaded again.
+    build->keys = "paramId\tname\tkey\n1\tAndroid app id\tA-9\n";
     registry.configTapjoyKey();
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(TapjoyKey::APP_ID_ANDROID, "A-1");
     registry.UnLoadConfigsInList({"_configTapjoyKey"});
     registry.configTapjoyKey();
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(TapjoyKey::APP_ID_ANDROID, "A-9");
+    EXPECT_EQ(TapjoyKey::SECRET_ID_ANDROID, "");
+    engine::Resources::RemoveProvider(build.get());
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/random/Random.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -174,7 +177,7 @@ TEST_F(TextEffects, TweenTextMatrixRevealsWithARandomTail)
     engine::GameObject* go = ui.world.CreateObject("Talk");
     auto* label = go->AddComponent<engine::UILabel>();
     auto* matrix = go->AddComponent<TweenTextMatrix>();
-    matrix->drawRandom = [] { return 0; }; // the first tail character, "a"
+    engine::Random::Current().Script(std::vector<double>(16, 0.0)); // the first tail character, "a"
     int completed = 0;
     matrix->OnComplete = [&] { ++completed; };
     matrix->PlayEffText(std::string("XYZ"));
@@ -184,6 +187,7 @@ TEST_F(TextEffects, TweenTextMatrixRevealsWithARandomTail)
         ui.Frame();
         trace.push_back(label->text());
     }
+    engine::Random::Current().script().Clear();
     EXPECT_EQ(trace, (std::vector<std::string>{"Xa", "XYa", "XYZ"}));
     EXPECT_EQ(completed, 1);
 
