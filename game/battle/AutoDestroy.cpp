@@ -8,7 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleScene.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/SceneRoute.h"
 #include "game/battle/ShotPopup.h"
 #include "game/results/Gift.h"
 
@@ -157,7 +157,6 @@ void LuckyGiftController::Init(int32_t routeIndex, float routeSpeed, engine::Gam
 
 void LuckyGiftController::FrameUpdate()
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     switch (currentState) {
     case eState::Idle:
         currentState = eState::MoveUp;
@@ -165,15 +164,14 @@ void LuckyGiftController::FrameUpdate()
     case eState::MoveUp: {
         if (routeFactor >= 1.0f)
             currentState = eState::AutoDestroy;
-        const float length = hooks.routeLength && route ? hooks.routeLength(route.Get()) : 0.0f;
+        const float length = RouteLength(route.Get());
         if (length > 0.0f)
             routeFactor = std::clamp(routeFactor + engine::Time::deltaTime() * speed / length, 0.0f, 1.0f);
         else
             routeFactor = 1.0f;
-        if (hooks.routePose && route) {
-            engine::Vector3 position;
-            engine::Quaternion rotation;
-            hooks.routePose(route.Get(), routeFactor, position, rotation);
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        if (RoutePose(route.Get(), routeFactor, position, rotation)) {
             transform()->position(position);
             transform()->rotation(rotation);
         }

@@ -5,7 +5,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/battle/BattleScene.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/enemies/body/KRoute.h"
@@ -15,11 +15,10 @@
 
 namespace {
 
-// A hook or a plain function: a hook asked for while empty is counted by its name.
-template <typename F> void Run(const F& hook)
+void InitCutScene()
 {
-    if (hook)
-        hook();
+    if (CutSceneManager* manager = CutSceneManager::instance())
+        manager->Init();
 }
 
 void Caption(BattleLoading& loader, const std::string& text)
@@ -45,7 +44,6 @@ void LoadScene(int index, const std::string& name)
 
 void RunBattleSceneStep(BattleLoading& loader, const BattleSceneSteps& steps, int step, const std::string& sceneName)
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     switch (step) {
     case 50:
         Caption(loader, steps.loadCaption);
@@ -77,7 +75,7 @@ void RunBattleSceneStep(BattleLoading& loader, const BattleSceneSteps& steps, in
         if (CrawlRouteManager* routes = CrawlRouteManager::instance())
             routes->Init();
         if (steps.cutSceneStep == 97)
-            Run(hooks.initCutScene);
+            InitCutScene();
         break;
     case 98:
         Caption(loader, "FlyRoute Init");
@@ -87,7 +85,7 @@ void RunBattleSceneStep(BattleLoading& loader, const BattleSceneSteps& steps, in
         if (GiftRouteManager* gifts = engine::FindObjectOfType<GiftRouteManager>(true))
             gifts->Init();
         if (steps.cutSceneStep == 98)
-            Run(hooks.initCutScene);
+            InitCutScene();
         break;
     case 99:
         Caption(loader, "SwitchState ACTION PHRASE");

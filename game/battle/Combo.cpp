@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/results/ControlResult.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigCombo.h"
 #include "game/data/ConfigManager.h"
@@ -169,12 +169,10 @@ void Combo::FrameUpdate()
                     label->text(std::to_string(bonus));
                 if (engine::UILabel* label = textPlusGold.Get())
                     label->text(Upper(row->Description));
-                const GameplayNeighbours& hooks = GameplayNeighbours::instance();
                 battlescene::PlaySound2D(row->sound, 0.0f, 0.75f);
                 if (battle)
                     battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, bonus));
-                if (hooks.addComboKillBonus)
-                    hooks.addComboKillBonus(bonus);
+                ControlResult::AddComboKillBonus(bonus);
                 if (currentCombo != 0) {
                     QuestManager::CheckProperty(QuestType::Combo, currentCombo);
                     KAchievementManager::CheckProperty(AchievementType::Combo, currentCombo);

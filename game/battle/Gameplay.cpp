@@ -27,6 +27,7 @@
 #include "game/data/ConfigMissionEndlessBiasHealth.h"
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
+#include "game/enemies/Victim.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
@@ -216,7 +217,6 @@ void Gameplay::InitVictimData(int32_t battleId)
         return;
     victims.clear();
     engine::World* world = engine::World::Current();
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     for (const ConfigVictimOnMapRecord* row : rows) {
         const ConfigVictimRecord* victim = victimsTable->GetRecordById(row->VictimId);
         if (!victim || !world)
@@ -225,18 +225,16 @@ void Gameplay::InitVictimData(int32_t battleId)
         const engine::Vector3 position{row->PosX, row->PosY, row->PosZ};
         go->transform()->position(position);
         const auto hp = static_cast<int32_t>(static_cast<float>(victim->HP) * row->HPBias);
-        if (hooks.setUpVictim)
-            victims.push_back(hooks.setUpVictim(go, position, victim->Name, victim->Radius, hp));
+        Victim* placed = go->AddComponent<Victim>();
+        placed->SetUp(position, victim->Name, victim->Radius, hp);
+        victims.push_back(placed);
     }
 }
 
 engine::Ref<Victim> Gameplay::FindVictim(const std::string& name) const
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (!hooks.victimName)
-        return {};
     for (const engine::Ref<Victim>& victim : victims)
-        if (hooks.victimName(victim) == name)
+        if (victim && victim->Name == name)
             return victim;
     return {};
 }

@@ -15,6 +15,7 @@
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/progress/KAchievementManager.h"
+#include "game/services/AdsManager.h"
 #include "game/analytics/TrackingCommon.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/events/EventGunTrial.h"
@@ -38,8 +39,7 @@ GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombi
 
 void Achievement(AchievementType type, int32_t idObject)
 {
-    if (const auto& hook = GameplayNeighbours::instance().achievementCounter)
-        hook(static_cast<int32_t>(type), idObject, 1);
+    KAchievementManager::BattleCounter(type, idObject, 1);
 }
 
 bool EndlessOrAR(MissionType kind)
@@ -269,8 +269,8 @@ void Gameplay::Win()
     KSystem* system = KSystem::instance();
     const MissionType kind = Kind();
     const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (system && system->IsWin() && !CheckHaveBossMission() && hooks.fetchRewardedVideo)
-        hooks.fetchRewardedVideo("WINGAME");
+    if (AdsManager* ads = AdsManager::Existing(); ads && system && system->IsWin() && !CheckHaveBossMission())
+        ads->Fetch(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::WINGAME);
     if (hooks.showResult)
         hooks.showResult();
     Achievement(AchievementType::FinishMission, -1);
@@ -307,8 +307,8 @@ void Gameplay::Lose(const std::string&)
             hooks.cameraLose();
         battlescene::DestroyAllStones();
     }
-    if (!CheckHaveBossMission() && hooks.fetchRewardedVideo)
-        hooks.fetchRewardedVideo("FAILEDBATTLE");
+    if (AdsManager* ads = AdsManager::Existing(); ads && !CheckHaveBossMission())
+        ads->Fetch(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::FAILEDBATTLE);
     if (hooks.showResult)
         hooks.showResult();
     if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
@@ -329,8 +329,7 @@ void Gameplay::Lose(const std::string&)
 bool Gameplay::ShouldActionLastShotSniper(int32_t killed, const std::vector<ZombieSpawned>& zombies,
                                           const engine::Vector3& hitPoint) const
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    const engine::Vector3 player = hooks.playerPosition ? hooks.playerPosition() : engine::Vector3{0.0f, 0.0f, 0.0f};
+    const engine::Vector3 player = battleplayer::Position();
     if ((hitPoint - player).magnitude() < 15.0f)
         return false;
     const bool sniperGun = battleplayer::GunId() == 17;

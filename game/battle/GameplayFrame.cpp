@@ -13,6 +13,7 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/data/ConfigCrossbowMission.h"
@@ -36,8 +37,7 @@ GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombi
 
 engine::Vector3 PlayerPosition()
 {
-    const auto& hook = GameplayNeighbours::instance().playerPosition;
-    return hook ? hook() : engine::Vector3{0.0f, 0.0f, 0.0f};
+    return battleplayer::Position();
 }
 
 engine::Vector3 AimOrigin()
@@ -78,8 +78,7 @@ void Gameplay::FrameUpdate()
             currentTimePow = 0.0f;
             zombiesState = eZombiesState::SlowMotion;
             SlowMotionZombie();
-            if (hooks.cameraAnimSpeed)
-                hooks.cameraAnimSpeed(0.02f);
+            CutSceneManager::SetCameraAnimSpeed(0.02f);
             break;
         case eZombiesState::SlowMotion:
             currentTimePow += dt;
@@ -103,8 +102,7 @@ void Gameplay::FrameUpdate()
             currentTimePow = 0.0f;
             battlehud::BeginDisableFireEffect();
             zombiesState = eZombiesState::None;
-            if (hooks.cameraAnimSpeed)
-                hooks.cameraAnimSpeed(1.0f);
+            CutSceneManager::SetCameraAnimSpeed(1.0f);
             break;
         case eZombiesState::None:
             break;

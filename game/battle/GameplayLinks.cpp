@@ -30,10 +30,6 @@ void Gameplay::InstallLinks()
             if (UIResultControl* result = gui->uiResultControl.Get())
                 gui->Show(result);
     });
-    hooks::FillEmpty(hooks.playerPosition, []() -> engine::Vector3 {
-        PlayerController* player = Player();
-        return player ? player->transform()->position() : engine::Vector3{0.0f, 0.0f, 0.0f};
-    });
 
     // The pause screen opens over the battle.
     KSystemNeighbours& system = KSystemNeighbours::instance();

@@ -10,11 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 class ZombieBase;
-class Victim;
 
 // What the battle flow reaches of the zombies, the player, the battle HUD, the battle's
 // presentation, the results and the services through hooks; each owner fills in its part when it
@@ -102,15 +100,8 @@ struct GameplayNeighbours
     };
     Hook<std::function<Placement(engine::GameObject* area)>> placement{"placement"};
 
-    // --- Sniper victims (Victim.SetUp on a new object)
-    Hook<std::function<engine::Ref<Victim>(engine::GameObject* victimObj, const engine::Vector3& position,
-                                           const std::string& name, float radius, int32_t hp)>>
-        setUpVictim{"setUpVictim"};
-    Hook<std::function<std::string(const engine::Ref<Victim>& victim)>> victimName{"victimName"};
-
     // --- Player
     Hook<std::function<bool()>> isPlayerDead{"isPlayerDead"};
-    Hook<std::function<engine::Vector3()>> playerPosition{"playerPosition"};
     Hook<std::function<void()>> cameraLose{"cameraLose"};
 
     // --- Battle HUD (MainUIEvent)
@@ -122,29 +113,10 @@ struct GameplayNeighbours
     Hook<std::function<void()>> hideBattleHud{"hideBattleHud"};
 
     // --- Presentation (the cut scenes)
-    Hook<std::function<void(float speed)>> cameraAnimSpeed{"cameraAnimSpeed"};
     Hook<std::function<void()>> startCutScene{"startCutScene"};
-    Hook<std::function<void()>> initCutScene{"initCutScene"};
 
-    // --- Scene set-up of the loaders
-    // The zombie preview of the loading: whether a zombie is to be presented, and showing it.
-    Hook<std::function<bool()>> hasZombiePreview{"hasZombiePreview"};
-    Hook<std::function<void()>> showZombiePreview{"showZombiePreview"};
-
-    // --- Gifts and lucky targets
-    // KRoute: its length and the pose at a fraction 0 to 1; sampling it (CalculateSegments).
-    Hook<std::function<void(engine::GameObject* route)>> sampleRoute{"sampleRoute"};
-    Hook<std::function<float(engine::GameObject* route)>> routeLength{"routeLength"};
-    Hook<std::function<void(engine::GameObject* route, float t, engine::Vector3& position,
-                            engine::Quaternion& rotation)>>
-        routePose{"routePose"};
-
-    // --- Progress, ads and results
-    // KAchievementManager.Counter and the games service's report.
-    Hook<std::function<void(int32_t type, int32_t idObject, int32_t count)>> achievementCounter{"achievementCounter"};
-    Hook<std::function<void(const std::string& placement)>> fetchRewardedVideo{"fetchRewardedVideo"};
+    // --- Results
     Hook<std::function<void()>> showResult{"showResult"};
-    Hook<std::function<void(int32_t amount)>> addComboKillBonus{"addComboKillBonus"};
 
     static GameplayNeighbours& instance()
     {

@@ -485,11 +485,8 @@ Gameplay::ComingPosition Gameplay::getPositionComing(int32_t p, bool isBonus, en
     result.appearanceType = placement.appearanceType;
     result.yaw = placement.zombieRotate;
     if (onPlane) {
-        const auto& where = GameplayNeighbours::instance().playerPosition;
-        if (where) {
-            const engine::Vector3 to = where() - base;
-            result.yaw = engine::Mathf::Atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
-        }
+        const engine::Vector3 to = battleplayer::Position() - base;
+        result.yaw = engine::Mathf::Atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
     }
     result.longRange = placement.longRangeAttack;
     if (result.appearanceType == kJumpWindow1 && engine::Random::Range(0, 100) <= 49)

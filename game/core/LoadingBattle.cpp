@@ -8,6 +8,7 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
+#include "game/enemies/preview/UiZombie3DController.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/downloads/BundleUtil.h"
@@ -74,13 +75,12 @@ std::unique_ptr<Loading> BattleLoading::Create(LoadingManager* owner, SceneID sc
 
 bool BattleLoading::HasZombiePreview() const
 {
-    const auto& hook = GameplayNeighbours::instance().hasZombiePreview;
-    return hook && hook();
+    return UiZombie3DController::HasDuePreview();
 }
 
 void BattleLoading::ShowZombiePreview()
 {
-    Run(GameplayNeighbours::instance().showZombiePreview);
+    UiZombie3DController::ShowDuePreview();
 }
 
 void BattleLoading::FrameUpdate(int step)

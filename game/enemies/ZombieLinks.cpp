@@ -261,18 +261,6 @@ void InstallThrowHooks()
 void InstallBattleHooks()
 {
     GameplayNeighbours& b = GameplayNeighbours::instance();
-    b.setUpVictim = [](engine::GameObject* victimObj, const engine::Vector3& position, const std::string& name,
-                       float radius, int32_t hp) -> engine::Ref<Victim> {
-        if (!victimObj)
-            return {};
-        Victim* victim = victimObj->AddComponent<Victim>();
-        victim->SetUp(position, name, radius, hp);
-        return victim;
-    };
-    b.victimName = [](const engine::Ref<Victim>& victim) {
-        const Victim* v = victim.Get();
-        return v ? v->Name : std::string();
-    };
     b.spawnZombieType = [](int32_t model, int32_t zombieId, float biasHealth) {
         GameplayNeighbours::PooledZombie pooled;
         ZombiePoolManager* pool = ZombiePoolManager::Current();

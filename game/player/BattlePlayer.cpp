@@ -44,6 +44,12 @@ bool ReviveHoldsZombies()
     return ReviveUI::isNeedPauseZB;
 }
 
+engine::Vector3 Position()
+{
+    PlayerController* player = Player();
+    return player ? player->transform()->position() : engine::Vector3{0.0f, 0.0f, 0.0f};
+}
+
 engine::Vector3 Forward()
 {
     PlayerController* player = Player();

@@ -15,6 +15,8 @@ void UnPow();
 void StopRoutines();
 // ReviveUI.isNeedPauseZB.
 bool ReviveHoldsZombies();
+// Where the player stands (the origin without a player).
+engine::Vector3 Position();
 // Where the player looks (forward without a player) and turning it to look along a direction.
 engine::Vector3 Forward();
 void SetForward(const engine::Vector3& forward);

@@ -19,7 +19,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/results/ControlResult.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
@@ -1016,8 +1016,7 @@ void MainUIEvent::CheckMultiKill(int32_t kills)
         row.number = cash;
         battle->AddTotalReward(row);
     }
-    if (GameplayNeighbours::instance().addComboKillBonus)
-        GameplayNeighbours::instance().addComboKillBonus(cash);
+    ControlResult::AddComboKillBonus(cash);
 }
 
 SP_REGISTER_COMPONENT(FireBtnEvent, "FireBtnEvent", engine::Field("target", &FireBtnEvent::target));

@@ -278,6 +278,22 @@ void KAchievementManager::ReportAchievementFinishMission()
     ReportProcess4GoogleAchievement(AchievementType::FinishMission, 1);
 }
 
+void KAchievementManager::BattleCounter(AchievementType type, int32_t idObject, int32_t count)
+{
+    if (idObject >= 0) {
+        const AchievementRecord* level = GetCurrAchievementByType(type);
+        if (!level || level->IdObject != idObject)
+            return;
+    }
+    _Counter(type, count);
+    if (type == AchievementType::KillBossWithGun || type == AchievementType::KillBossWithoutGun)
+        ReportAchievementKillBosses();
+    else if (type == AchievementType::FinishMission)
+        ReportAchievementFinishMission();
+    else if (type == AchievementType::Accuracy)
+        ReportAchievementAccuracy();
+}
+
 void KAchievementManager::ReportAchievementAccuracy()
 {
     ReportProcess4GoogleAchievement(AchievementType::Accuracy, 1);

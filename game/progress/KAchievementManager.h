@@ -96,6 +96,10 @@ public:
     static void _Counter(AchievementType type, int32_t countAdd = 1);
     // Adds without the mark.
     static void Counter(int32_t type, int32_t countAdd = 1);
+    // The battle's own achievements: a boss killed with the one gun fired (counted only when that
+    // gun, idObject, is the object of the type's current level; -1 for any) or with none, a mission
+    // finished, a battle without a miss; each is mirrored on the games service.
+    static void BattleCounter(AchievementType type, int32_t idObject, int32_t count);
     // A measured value: the progress keeps the larger one.
     static void CheckProperty(int32_t type, int32_t value);
     static void CheckProperty(AchievementType type, int32_t value) { CheckProperty(static_cast<int32_t>(type), value); }

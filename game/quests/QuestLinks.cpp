@@ -3,7 +3,6 @@
 // suggested gun and the bullets bought, the rank change, and the map's recommendation box.
 #include <string_view>
 
-#include "game/battle/GameplayNeighbours.h"
 #include "game/data/ConfigAchievement.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
@@ -39,26 +38,6 @@ namespace {
             DailyQuestManager::Counter(*type, value);
     };
     results.boughtBulletsInBattle = [] { return DailyQuestManager::BuyBullet; };
-
-    GameplayNeighbours& battle = GameplayNeighbours::instance();
-    // The battle's own achievements: a boss killed with the one gun fired (only when that gun is
-    // the object of the type's current level) or with none, a mission finished, a battle without a
-    // miss; each is mirrored on the games service.
-    battle.achievementCounter = [](int32_t type, int32_t idObject, int32_t count) {
-        const auto kind = static_cast<AchievementType>(type);
-        if (idObject >= 0) {
-            const AchievementRecord* level = KAchievementManager::GetCurrAchievementByType(kind);
-            if (!level || level->IdObject != idObject)
-                return;
-        }
-        KAchievementManager::_Counter(kind, count);
-        if (kind == AchievementType::KillBossWithGun || kind == AchievementType::KillBossWithoutGun)
-            KAchievementManager::ReportAchievementKillBosses();
-        else if (kind == AchievementType::FinishMission)
-            KAchievementManager::ReportAchievementFinishMission();
-        else if (kind == AchievementType::Accuracy)
-            KAchievementManager::ReportAchievementAccuracy();
-    };
 
     DialogNeighbours& dialogs = DialogNeighbours::instance();
     dialogs.achievementReachRank = [](int32_t rank) {

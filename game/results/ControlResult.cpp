@@ -1377,3 +1377,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("resultEffectTweenAlphaTitle", &ControlResult::resultEffectTweenAlphaTitle),
     engine::Field("resultEffectTweenPositionContent", &ControlResult::resultEffectTweenPositionContent),
     engine::Field("resultEffectParticle", &ControlResult::resultEffectParticle));
+
+void ControlResult::AddComboKillBonus(int32_t amount)
+{
+    comboKillBonus = results::SaturatingAdd(comboKillBonus, amount);
+}

@@ -98,6 +98,8 @@ public:
     static inline int32_t zombieKilled = 0;
     static inline int32_t headShots = 0;
     static inline int32_t comboKillBonus = 0;
+    // The cash of a combo or multi-kill, counted into the battle's combo bonus (capped, not wrapped).
+    static void AddComboKillBonus(int32_t amount);
     static inline int32_t headShotContinuously = 0;
     static inline int32_t gunpiece = 0;
     static inline std::map<int32_t, int32_t> dicBulShtCo; // gun id -> bullets fired

@@ -18,7 +18,7 @@
 #include "game/battle/AutoDestroy.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/SceneRoute.h"
 #include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/KSystem.h"
@@ -393,10 +393,8 @@ void GiftRouteManager::OnCreated()
 
 void GiftRouteManager::Init()
 {
-    GameplayNeighbours& hooks = GameplayNeighbours::instance();
     for (const auto& route : routes)
-        if (engine::GameObject* r = route.Get(); r && hooks.sampleRoute)
-            hooks.sampleRoute(r);
+        SampleRoute(route.Get());
     routeRecord.clear();
     if (ConfigGiftRoute* table = ConfigManager::instance().configGiftRoute())
         routeRecord = table->GetDicRecord();

@@ -3,7 +3,6 @@
 // cash, and the battle its combo bonuses), the map's casino and gift-code points to their screens,
 // the casino's video spin to the rewarded-video network, and the HUD's wave bonus to its panel.
 #include "engine/core/World.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -103,11 +102,6 @@ bool OpenGiftCode()
         zombies.createGift = [](const ConfigGiftRewardRecord& drop, const engine::Vector3& at, bool forceonground) {
             if (Gift* gifts = GiftController::Layer())
                 gifts->CreateGift(drop, at, forceonground);
-        };
-    GameplayNeighbours& battle = GameplayNeighbours::instance();
-    if (!battle.addComboKillBonus)
-        battle.addComboKillBonus = [](int32_t amount) {
-            ControlResult::comboKillBonus = results::SaturatingAdd(ControlResult::comboKillBonus, amount);
         };
 
     // The spin placement's rewarded video: a finished video starts the spin it paid for.

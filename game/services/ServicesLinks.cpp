@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
@@ -31,18 +30,6 @@ namespace {
 
 using State = AdsManager::MEDIATION_STATE;
 using Type = AdsManager::MEDIATION_TYPE;
-
-std::optional<State> PlacementByName(std::string_view name)
-{
-    static constexpr std::pair<std::string_view, State> kNames[] = {
-        {"SPIN", State::SPIN},         {"RESPAWN", State::RESPAWN},           {"WINGAME", State::WINGAME},
-        {"WORLDMAP", State::WORLDMAP}, {"FAILEDBATTLE", State::FAILEDBATTLE},
-    };
-    for (const auto& [text, state] : kNames)
-        if (text == name)
-            return state;
-    return std::nullopt;
-}
 
 // The map's free-gold box's video: the free-gold table pays it, not the offer's amounts.
 void ShowWorldMapVideo()
@@ -148,14 +135,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
             previous(screen, argument);
     };
 
-    // The battle asks for the video its end may offer.
-    GameplayNeighbours& battle = GameplayNeighbours::instance();
-    if (!battle.fetchRewardedVideo)
-        battle.fetchRewardedVideo = [](const std::string& placement) {
-            AdsManager* ads = AdsManager::Existing();
-            if (const std::optional<State> state = PlacementByName(placement); ads && state)
-                ads->Fetch(Type::REWARDED_VIDEO, *state);
-        };
     GuiNeighbours& gui = GuiNeighbours::instance();
     if (!gui.isRewardedVideoAvailableOnMap)
         gui.isRewardedVideoAvailableOnMap = [] {

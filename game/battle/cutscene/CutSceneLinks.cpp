@@ -37,11 +37,6 @@ engine::Transform* GunObject()
     return gun ? gun->transform() : nullptr;
 }
 
-engine::Spline* SplineOf(engine::GameObject* route)
-{
-    return route ? route->GetComponent<engine::Spline>() : nullptr;
-}
-
 } // namespace
 
 void CutSceneLinks::Install()
@@ -96,40 +91,6 @@ void CutSceneLinks::Install()
                 line->gameObject()->SetActive(active);
     });
 
-    hooks::FillEmpty(battle.cameraAnimSpeed, [](float speed) {
-        if (const auto& hook = instance().cameraAnim)
-            if (CameraAnim* rig = hook())
-                rig->SetAnimationSpeed(speed);
-    });
-
-    // Routes are sampled KRoutes, or plain splines, on their scene objects.
-    hooks::FillEmpty(battle.sampleRoute, [](engine::GameObject* route) {
-        if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr)
-            sampled->CalculateSegments();
-    });
-    hooks::FillEmpty(battle.routeLength, [](engine::GameObject* route) {
-        if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr)
-            return sampled->GetLength();
-        engine::Spline* spline = SplineOf(route);
-        return spline ? spline->Length() : 0.0f;
-    });
-    hooks::FillEmpty(battle.routePose,
-                     [](engine::GameObject* route, float t, engine::Vector3& position, engine::Quaternion& rotation) {
-                         if (KRoute* sampled = route ? route->GetComponent<KRoute>() : nullptr) {
-                             if (!sampled->isValid())
-                                 sampled->CalculateSegments();
-                             position = sampled->GetPositionOnRoute(t);
-                             rotation = sampled->GetOrientationOnRoute(t);
-                         } else if (engine::Spline* spline = SplineOf(route)) {
-                             position = spline->GetPosition(t);
-                             rotation = spline->GetOrientation(t);
-                         }
-                     });
-
-    hooks::FillEmpty(battle.initCutScene, [] {
-        if (CutSceneManager* manager = CutSceneManager::instance())
-            manager->Init();
-    });
     hooks::FillEmpty(battle.startCutScene, [] {
         if (CutSceneManager* manager = CutSceneManager::instance())
             manager->StartCutScene();

@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/SceneRoute.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
@@ -105,19 +105,6 @@ template <typename F> auto Ask(const F& hook) -> decltype(hook())
     return hook ? hook() : decltype(hook()){};
 }
 
-void SampleRoute(engine::GameObject* route)
-{
-    const auto& hook = GameplayNeighbours::instance().sampleRoute;
-    if (route && hook)
-        hook(route);
-}
-
-float RouteLength(engine::GameObject* route)
-{
-    const auto& hook = GameplayNeighbours::instance().routeLength;
-    return route && hook ? hook(route) : 0.0f;
-}
-
 CutSceneUIEvent* Overlay()
 {
     GuiManager* gui = GuiManager::Existing();
@@ -177,6 +164,12 @@ bool CutSceneManager::CanPlayCutScene()
     if (std::find(played.begin(), played.end(), scene) == played.end())
         return true;
     return engine::Random::Range(0, 100) <= PERCENT_PLAY_CUTSCENE;
+}
+
+void CutSceneManager::SetCameraAnimSpeed(float speed)
+{
+    if (CameraAnim* rig = Ask(CutSceneLinks::instance().cameraAnim))
+        rig->SetAnimationSpeed(speed);
 }
 
 void CutSceneManager::Init()

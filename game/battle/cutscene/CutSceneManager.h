@@ -88,6 +88,8 @@ public:
     static inline bool isPlayingCutScene = false;
     static constexpr bool USE_CUTSCENE = true;
     static constexpr int32_t PERCENT_PLAY_CUTSCENE = 50;
+    // The speed of the player's camera rig (the rage slows it with the zombies).
+    static void SetCameraAnimSpeed(float speed);
 
     bool CanPlayCutScene();
     void Init();

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/SceneRoute.h"
 
 SP_REGISTER_COMPONENT(MovingOnKRoute, "MovingOnKRoute", engine::Field("Route", &MovingOnKRoute::Route),
                       engine::Field("Speed", &MovingOnKRoute::Speed), engine::Field("Rotate", &MovingOnKRoute::Rotate),
@@ -26,14 +26,12 @@ void MovingOnKRoute::FrameUpdate()
         }
         speed = curSpeed;
     }
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    const float length = hooks.routeLength && Route ? hooks.routeLength(Route.Get()) : 0.0f;
+    const float length = RouteLength(Route.Get());
     // A route of no length (or none) is at its end at once.
     RouteFactor = length > 0.0f ? std::clamp(RouteFactor + dt * speed / length, 0.0f, 1.0f) : 1.0f;
-    if (hooks.routePose && Route) {
-        engine::Vector3 position;
-        engine::Quaternion rotation;
-        hooks.routePose(Route.Get(), RouteFactor, position, rotation);
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    if (RoutePose(Route.Get(), RouteFactor, position, rotation)) {
         transform()->position(position);
         if (Rotate)
             transform()->rotation(rotation);

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/MissionType.h"
@@ -45,45 +44,31 @@ void FinishLoading()
 
 } // namespace
 
-void UiZombie3DController::InstallHooks()
+bool UiZombie3DController::HasDuePreview()
 {
-    GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (!hooks.hasZombiePreview) {
-        hooks.hasZombiePreview = [] {
-            UiZombie3DController* controller = UiZombie3DController::Current();
-            return controller && controller->CheckPreview();
-        };
-    }
-    if (!hooks.showZombiePreview) {
-        // Whatever happens here the loading must be let go: with nothing to show the screen does
-        // it at once, and without the screen it is done here.
-        hooks.showZombiePreview = [] {
-            UiZombie3DController* controller = UiZombie3DController::Current();
-            if (!controller) {
-                FinishLoading();
-                return;
-            }
-            if (GuiManager* gui = GuiManager::Existing()) {
-                gui->Show(controller);
-            } else {
-                if (!controller->guiObject)
-                    controller->Init();
-                controller->Show({});
-            }
-            if (!controller->uiZombie3D)
-                FinishLoading();
-        };
-    }
+    UiZombie3DController* controller = Current();
+    return controller && controller->CheckPreview();
 }
 
-namespace {
-
-const bool installed = [] {
-    UiZombie3DController::InstallHooks();
-    return true;
-}();
-
-} // namespace
+// Whatever happens here the loading must be let go: with nothing to show the screen does it at
+// once, and without the screen it is done here.
+void UiZombie3DController::ShowDuePreview()
+{
+    UiZombie3DController* controller = Current();
+    if (!controller) {
+        FinishLoading();
+        return;
+    }
+    if (GuiManager* gui = GuiManager::Existing()) {
+        gui->Show(controller);
+    } else {
+        if (!controller->guiObject)
+            controller->Init();
+        controller->Show({});
+    }
+    if (!controller->uiZombie3D)
+        FinishLoading();
+}
 
 UiZombie3DController* UiZombie3DController::Current()
 {

@@ -38,9 +38,10 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
 
-    // Fills the battle loader's preview hooks (whether a preview is due, and showing it) unless
-    // something else filled them.
-    static void InstallHooks();
+    // What the battle loader asks: whether a preview is due, and showing it (the loading goes on
+    // at once when there is nothing to show).
+    static bool HasDuePreview();
+    static void ShowDuePreview();
 
     // The registered controller (the splash scene's), or nullptr.
     static UiZombie3DController* Current();

@@ -13,7 +13,6 @@ protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
-        UiZombie3DController::InstallHooks();
         loading->isReviewZombies = true;
         engine::GameObject* go = world.CreateObject("UiZombie3DController");
         world.KeepAcrossLoads(go);

@@ -2,7 +2,7 @@
 // with their trails, and the multi-kill cash.
 
 #include "engine/core/Transform.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/results/ControlResult.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "tests/game/player/GunTestWorld.h"
 
@@ -157,19 +157,19 @@ TEST(MultiKillCash, IsComputedWideAndHeldAtItsCeiling)
 TEST_F(ResolverTest, MultiKillsPayByTheirBiasAndCountQuadras)
 {
     system->headShotPlusGold = 10;
-    std::vector<int32_t> paid;
-    GameplayNeighbours::instance().addComboKillBonus = [&](int32_t cash) { paid.push_back(cash); };
+    ControlResult::comboKillBonus = 0;
     BattleConfig row;
     row.biasReward = 2;
     battle->currBattle = &row;
     hud->CheckMultiKill(1);
+    EXPECT_EQ(ControlResult::comboKillBonus, 0); // one kill is no multi-kill
     hud->CheckMultiKill(3);
+    const int32_t multi = 10 * 3 * system->biasMultiKill * 2;
+    EXPECT_EQ(ControlResult::comboKillBonus, multi);
     hud->CheckMultiKill(8);
     battle->currBattle = nullptr;
-    GameplayNeighbours::instance().addComboKillBonus = {};
-    ASSERT_EQ(paid.size(), 2u);
-    EXPECT_EQ(paid[0], 10 * 3 * system->biasMultiKill * 2);
-    EXPECT_EQ(paid[1], 10 * 8 * system->biasMegaKill * 2);
+    EXPECT_EQ(ControlResult::comboKillBonus, multi + 10 * 8 * system->biasMegaKill * 2);
+    ControlResult::comboKillBonus = 0;
     ASSERT_FALSE(battle->totalReward.empty());
     EXPECT_NE(std::find(counters.begin(), counters.end(), "CountQuadraKill:2"), counters.end());
     EXPECT_EQ(player->countMultiMegaKill, 2);
