@@ -20,7 +20,6 @@
 #include "game/hud/ShotPopupController.h"
 #include "game/hud/ShowDamageController.h"
 #include "game/player/MainUIEvent.h"
-#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
@@ -163,10 +162,6 @@ void ShowBattleScreens()
                 thumb->gameObject()->SetActive(active);
         });
     };
-
-    AbilityNeighbours& abilities = AbilityNeighbours::instance();
-    abilities.showZoomSniperUI = [](bool show) { WithHud([&](MainUIEvent& hud) { hud.ShowZoomSniperUI(show); }); };
-    abilities.visibleAllHUD = [](bool show) { WithHud([&](MainUIEvent& hud) { hud.VisibleAll(show); }); };
 
     AutoPlay::Hooks& bot = AutoPlay::hooks();
     bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };

@@ -30,7 +30,6 @@
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
-#include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
 #include "game/progress/DailyQuestManager.h"
@@ -56,12 +55,6 @@ AutoPlay* AutoPlayer()
 }
 
 } // namespace
-
-PlayerNeighbours& playerNeighbours()
-{
-    static PlayerNeighbours hooks;
-    return hooks;
-}
 
 const std::map<BoostItems, std::string>& PlayerController::BoostHints()
 {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/KSystem.h"
@@ -16,7 +17,6 @@
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
 #include "game/progress/DailyQuestManager.h"
@@ -40,8 +40,10 @@ Gameplay* Battle()
 
 void Effect(int32_t side, AnimAttackType attack)
 {
-    if (auto& hook = playerNeighbours().createBehitEffect)
-        hook(side, static_cast<int32_t>(attack));
+    GuiManager* gui = GuiManager::Existing();
+    PlayerBehitController* controller = gui ? gui->playerBehitController.Get() : nullptr;
+    if (PlayerBehit* mark = controller ? controller->playerBehit.Get() : nullptr)
+        mark->CreateBehitEffect(static_cast<ePlayerBehit>(side), attack);
 }
 
 using Clip = CameraAnim::PosCamAnim;

@@ -16,7 +16,6 @@
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
 #include "game/ui/GuiManager.h"
@@ -56,36 +55,6 @@ namespace {
     scenes.setStand = [](int32_t line, int32_t colum) {
         if (PlayerController* player = Player())
             player->SetDefaultStandPos(line, colum);
-    };
-
-    // The abilities play the player's camera rig by the move's name.
-    playerNeighbours().playCamAnim = [](const std::string& clip) {
-        using Pos = CameraAnim::PosCamAnim;
-        static const std::map<std::string, Pos, std::less<>> moves = {
-            {"Center", Pos::Center},
-            {"Left", Pos::Left},
-            {"Right", Pos::Right},
-            {"BossCenter", Pos::BossCenter},
-            {"BossLeft", Pos::BossLeft},
-            {"BossRight", Pos::BossRight},
-            {"BossDead", Pos::BossDead},
-            {"GrenadesExplosion", Pos::GrenadesExplosion},
-            {"PlayerLose", Pos::PlayerLose},
-            {"Venom", Pos::Venom},
-            {"TrollHowl", Pos::TrollHowl},
-            {"TrollAttack", Pos::TrollAttack},
-            {"TrollPowAttack", Pos::TrollPowAttack},
-            {"ButcherRun", Pos::ButcherRun},
-        };
-        PlayerController* player = Player();
-        const auto move = moves.find(clip);
-        if (!player || move == moves.end())
-            return;
-        if (!player->cameraAnim)
-            player->cameraAnim =
-                engine::Ref<CameraAnim>(player->gameObject()->GetComponentInChildren<CameraAnim>(true));
-        if (CameraAnim* rig = player->cameraAnim.Get())
-            rig->PlayCamAnim(move->second);
     };
 
     // The "Game paused" box holds the revive countdown while it is open.

@@ -1,6 +1,6 @@
-// Connects the abilities, the gun and the zombies' ability effects to the progress counters, the
-// analytics senders, the social captures, the skin and glove freeze times, the last shot's camera,
-// the sniper tutorial and the cut scenes (once, when the game library loads).
+// Connects the gun's counters and the zombies' ability effects and arrows to their owners (once,
+// when the game library loads), and routes the progress counters, analytics senders and skin and
+// glove freeze times by name.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,6 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/abilities/AbilityLinks.h"
-#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/SkillProjectiles.h"
@@ -48,39 +47,10 @@ EffectSkillOnPart& HolderOn(engine::GameObject& part)
     return *holder;
 }
 
-engine::GameObject* MainCameraObject()
-{
-    engine::Camera* main = engine::Camera::main();
-    return main ? main->gameObject() : nullptr;
-}
-
 } // namespace
 
 void InstallAbilityLinks()
 {
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    // The zombies' own effect holders take the abilities' hits; a test may stand in for them.
-    if (!n.initializeSpAb.filled())
-        n.initializeSpAb = ApplySpAbOnZombie;
-    n.progressCounter = [](std::string_view counter, int32_t amount) { ProgressCounters::Count(counter, amount); };
-    n.CaptureTriggerBoost = [](std::string_view boost, int32_t count) {
-        if (auto kind = ProgressCounters::BoostKindOf(boost))
-            GetSocialManager::Instance().CaptureTriggerBoost(*kind, count);
-    };
-    n.CaptureTriggerZombieDead = [](int32_t kills, int32_t headshots, int32_t lastShot) {
-        GetSocialManager::Instance().CaptureTriggerZombieDead(kills, headshots, lastShot != 0);
-    };
-    n.tracking = [](std::string_view event) { ProgressCounters::Track(event); };
-    n.freezeTime = [](int32_t gunId) { return static_cast<float>(ProgressCounters::FreezeTime(gunId)); };
-    n.isPlayingCutScene = [] { return CutSceneManager::isPlayingCutScene; };
-    n.completeTutorialSniper = [] { KTutorialManager::CompleteTutorialSniper(); };
-    n.cameraStartLastShot = [] { CameraMoveLastShot::StartLastShot(MainCameraObject()); };
-    n.cameraFollowZombie = [](ZombieBase&) {
-        if (engine::GameObject* camera = MainCameraObject())
-            if (CameraMoveLastShot* move = camera->GetComponent<CameraMoveLastShot>())
-                move->FollowZombie();
-    };
-
     gunNeighbours().progressCounter = [](std::string_view counter, int32_t amount) {
         ProgressCounters::Count(counter, amount);
     };

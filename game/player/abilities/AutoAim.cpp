@@ -27,7 +27,6 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/player/abilities/AbilityNeighbours.h"
 
 using engine::Vector3;
 

@@ -43,7 +43,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/HandAnimEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/player/abilities/AbilityNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/player/abilities/Projectiles.h"
 #include "game/player/abilities/SkinAssets.h"
@@ -513,9 +513,7 @@ engine::Routine GunController::SetVisibleDirection(float delay, bool visible)
     engine::GameObject* line = directionLineForCrossbow.Get();
     if (!line)
         co_return;
-    AbilityNeighbours& hooks = AbilityNeighbours::instance();
-    const bool cutScene = hooks.isPlayingCutScene && hooks.isPlayingCutScene();
-    line->SetActive(visible && !cutScene);
+    line->SetActive(visible && !CutSceneManager::isPlayingCutScene);
 }
 
 // --- the gun model's skin dressing

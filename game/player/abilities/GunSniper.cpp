@@ -14,14 +14,15 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/KSystem.h"
 #include "game/core/SceneID.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/hud/MainUIController.h"
 #include "game/player/GunController.h"
 #include "game/player/HandAnimEvent.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/player/abilities/SniperBullet.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/ZoomSlider.h"
@@ -52,9 +53,8 @@ void NearClip(float value)
 
 void ShowScope(bool show)
 {
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    if (n.showZoomSniperUI)
-        n.showZoomSniperUI(show);
+    if (MainUIEvent* hud = MainUIController::RunningHud())
+        hud->ShowZoomSniperUI(show);
 }
 
 GunAnimEvent* GunModelEvents(GunController& gun)
@@ -127,9 +127,7 @@ void GunController::UpdateSniper(STATESNIPER _state)
             cam->fieldOfView = curFieldOfView;
         isZoomOutSlider = false;
         if (KTutorialManager::isActiveTutorial3) {
-            AbilityNeighbours& n = AbilityNeighbours::instance();
-            if (n.completeTutorialSniper)
-                n.completeTutorialSniper();
+            KTutorialManager::CompleteTutorialSniper();
             if (KSystem* system = KSystem::instance())
                 system->SaveGame();
         }
@@ -341,13 +339,12 @@ void GunController::SpawnSniperBullet(const Vector3& des, ZombieBase* zombie)
     if (main)
         main->fieldOfView = 45.0f;
     ShowScope(false);
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    if (n.visibleAllHUD)
-        n.visibleAllHUD(false);
+    if (MainUIEvent* hud = MainUIController::RunningHud())
+        hud->VisibleAll(false);
     if (GunAnimEvent* events = GunModelEvents(*this))
         events->HideMesh(true);
-    if (n.cameraStartLastShot)
-        n.cameraStartLastShot();
+    engine::Camera* mainCamera = engine::Camera::main();
+    CameraMoveLastShot::StartLastShot(mainCamera ? mainCamera->gameObject() : nullptr);
     engine::Time::timeScale(0.05f);
     NearClip(0.01f);
 }

@@ -28,7 +28,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/player/abilities/AbilityNeighbours.h"
+#include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/AutoAim.h"
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/SkillProjectiles.h"
@@ -40,27 +40,20 @@ namespace {
 constexpr LastAction kGrenadeAction = static_cast<LastAction>(5);
 constexpr int32_t kWallLayer = 14;
 
-AbilityNeighbours& Links()
-{
-    return AbilityNeighbours::instance();
-}
-
 void Count(std::string_view counter, int32_t amount)
 {
-    if (Links().progressCounter)
-        Links().progressCounter(counter, amount);
+    ProgressCounters::Count(counter, amount);
 }
 
 void CaptureTriggerBoost(std::string_view boost, int32_t n)
 {
-    if (Links().CaptureTriggerBoost)
-        Links().CaptureTriggerBoost(boost, n);
+    if (auto kind = ProgressCounters::BoostKindOf(boost))
+        GetSocialManager::Instance().CaptureTriggerBoost(*kind, n);
 }
 
 void Track(std::string_view event)
 {
-    if (Links().tracking)
-        Links().tracking(event);
+    ProgressCounters::Track(event);
 }
 
 bool Ready(const SpAb* spAb, int32_t curMP)

@@ -23,7 +23,7 @@
 #include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/player/abilities/AbilityNeighbours.h"
+#include "game/services/GetSocialManager.h"
 #include "game/player/abilities/SkillTypes.h"
 
 using engine::Vector3;
@@ -200,8 +200,7 @@ void ShockWave::FrameUpdate()
     case eShockWave::Destroy: {
         state = eShockWave::None;
         CheckMultiKill(kills);
-        if (AbilityNeighbours& n = AbilityNeighbours::instance(); n.CaptureTriggerZombieDead)
-            n.CaptureTriggerZombieDead(kills, 0, 0);
+        GetSocialManager::Instance().CaptureTriggerZombieDead(kills, 0, false);
         BackToPool(*this);
         break;
     }

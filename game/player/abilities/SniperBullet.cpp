@@ -14,7 +14,8 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/PlayerController.h"
-#include "game/player/abilities/AbilityNeighbours.h"
+#include "engine/render/Camera.h"
+#include "game/battle/cutscene/CameraAnim.h"
 
 using engine::Vector3;
 
@@ -155,9 +156,9 @@ void SniperBullet::OnTouchZombie()
     if (engine::Transform* model = Bullet.Get())
         model->gameObject()->SetActive(false);
     timeActionState2 = engine::Time::time() + timeDelayActionState2;
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    if (n.cameraFollowZombie && zombie)
-        n.cameraFollowZombie(*zombie.Get());
+    if (engine::Camera* mainCamera = zombie ? engine::Camera::main() : nullptr)
+        if (CameraMoveLastShot* move = mainCamera->gameObject()->GetComponent<CameraMoveLastShot>())
+            move->FollowZombie();
     SetStep(2);
     StartRoutine(TimeScaleProcess());
 }

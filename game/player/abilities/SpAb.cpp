@@ -18,16 +18,11 @@
 #include "game/enemies/kinds/ZombieDog.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
-#include "game/player/abilities/AbilityNeighbours.h"
+#include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/SkillProjectiles.h"
 
 using engine::Vector3;
 
-AbilityNeighbours& AbilityNeighbours::instance()
-{
-    static AbilityNeighbours links;
-    return links;
-}
 
 const char* SkillTypeName(Skill_Type type)
 {
@@ -77,11 +72,6 @@ ZombieBase* ZombieOn(engine::GameObject* object)
 void InitializeSpAb(ZombieBase& zombie, const SkillSpAbConfig& stats, const Vector3& pointHit, Skill_Type type,
                     bool isRagdoll, float freezeTime)
 {
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    if (n.initializeSpAb) {
-        n.initializeSpAb(zombie, stats, pointHit, type, isRagdoll, freezeTime);
-        return;
-    }
     ApplySpAbOnZombie(zombie, stats, pointHit, type, isRagdoll, freezeTime);
 }
 
@@ -293,14 +283,12 @@ void SpAbIce::OnFirstHit(engine::GameObject* /*behitObject*/, const Vector3& poi
     float freeze = 0.0f;
     KSystem* system = KSystem::instance();
     PlayerController* player = system ? system->player.Get() : nullptr;
-    AbilityNeighbours& n = AbilityNeighbours::instance();
-    if (n.freezeTime && player && player->gun)
-        freeze = n.freezeTime(player->gun->gunID);
+    if (player && player->gun)
+        freeze = static_cast<float>(ProgressCounters::FreezeTime(player->gun->gunID));
     const std::vector<ZombieSkillAffect> reached = zombiesAffected;
     for (const ZombieSkillAffect& affect : reached)
         if (ZombieBase* z = affect.zombie.Get())
-            if (z->zombieSbApEffControl || n.initializeSpAb)
-                InitializeSpAb(*z, fireSpABConfig_, pointHit, skilltype, true, freeze);
+            InitializeSpAb(*z, fireSpABConfig_, pointHit, skilltype, true, freeze);
     RunFinished();
 }
 

@@ -155,15 +155,20 @@ TEST(SpAb, AFinishedCallBackRunsOnceForItsOwnUse)
 TEST(SpAb, TheRagdollBudgetFollowsTheDevice)
 {
     AbilityWorld world;
-    std::vector<bool> ragdolls;
-    AbilityNeighbours::instance().initializeSpAb = [&ragdolls](ZombieBase&, const SkillSpAbConfig&,
-                                                               const engine::Vector3&, Skill_Type, bool isRagdoll,
-                                                               float) { ragdolls.push_back(isRagdoll); };
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(world.ZombieAt(static_cast<float>(i) * 0.5f, 0.0f));
+    std::vector<ZombieWalk*> reached;
+    for (int i = 0; i < 5; ++i) {
+        reached.push_back(world.ZombieAt(static_cast<float>(i) * 0.5f, 0.0f));
+        ASSERT_TRUE(reached.back());
+    }
     DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::Medium;
     SpAbArea& fire = *world.player->spAbFireEnvir.get();
-    fire.fireSpABConfig(AbilityWorld::Stats(1, 10));
+    // A blast that kills every zombie it reaches: only the nearest falls as a rag doll.
+    fire.fireSpABConfig(AbilityWorld::Stats(100000, 10));
     world.player->UseSpAb(&fire, {0.0f, 0.0f, 0.0f});
+    std::vector<bool> ragdolls;
+    for (ZombieWalk* zombie : reached) {
+        EXPECT_TRUE(zombie->isDead());
+        ragdolls.push_back(zombie->myRagdollEff.get() != nullptr);
+    }
     EXPECT_EQ(ragdolls, (std::vector<bool>{true, false, false, false, false}));
 }

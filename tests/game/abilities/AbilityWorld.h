@@ -1,15 +1,16 @@
 #pragma once
 
-// The zombie battle of the zombie tests with the player's abilities made and their progress
-// counters recorded, and zombies set where a test wants them.
+// The zombie battle of the zombie tests with the player's abilities made, the quest and daily-task
+// boards they count on cleared, and zombies set where a test wants them.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/core/DeviceInfo.h"
-#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/player/abilities/SpAb.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/QuestManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 class AbilityWorld : public ZombieBattleWorld
@@ -17,14 +18,18 @@ class AbilityWorld : public ZombieBattleWorld
 public:
     AbilityWorld() : ZombieBattleWorld(false)
     {
-        AbilityNeighbours::instance() = AbilityNeighbours{};
-        AbilityNeighbours::instance().progressCounter = [this](std::string_view name, int32_t amount) {
-            counters.emplace_back(std::string(name), amount);
-        };
+        ClearBoards();
         DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::High;
         player->CreateSpAbs();
     }
-    ~AbilityWorld() { AbilityNeighbours::instance() = AbilityNeighbours{}; }
+    ~AbilityWorld() { ClearBoards(); }
+
+    static void ClearBoards()
+    {
+        QuestManager::counts.clear();
+        QuestManager::properties.clear();
+        DailyQuestManager::counts.clear();
+    }
 
     // A living zombie standing at (x, 0, z), its walk stopped.
     ZombieWalk* ZombieAt(float x, float z)
@@ -51,14 +56,20 @@ public:
         return stats;
     }
 
+    // The reports the abilities made to the boards under the counter's name: the daily task
+    // "UseGrenade" (type 39), the rank quests "KillingFree_ByGrenades" (21) and "FreezeZombie" (33).
     int Count(const std::string& name) const
     {
         int n = 0;
-        for (const auto& [counter, amount] : counters)
-            if (counter == name)
-                ++n;
+        if (name == "UseGrenade") {
+            for (const DailyQuestManager::Count& c : DailyQuestManager::counts)
+                n += c.questType == 39 ? 1 : 0;
+            return n;
+        }
+        const int32_t type = name == "KillingFree_ByGrenades" ? 21 : name == "FreezeZombie" ? 33 : -1;
+        EXPECT_NE(type, -1) << name;
+        for (const QuestManager::Count& c : QuestManager::counts)
+            n += static_cast<int32_t>(c.type) == type ? 1 : 0;
         return n;
     }
-
-    std::vector<std::pair<std::string, int32_t>> counters;
 };

@@ -4,7 +4,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "game/battle/PauseGameUI.h"
-#include "game/player/abilities/AbilityNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/services/GetSocialManager.h"
 #include "game/ui/QuadRadianAnim.h"
