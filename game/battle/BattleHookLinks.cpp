@@ -30,7 +30,6 @@
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/kinds/ZombieTroll.h"
 #include "game/hud/HudLinks.h"
@@ -93,13 +92,6 @@ ePopup PopupNamed(std::string_view name)
     return ePopup::Count;
 }
 
-// The Troll's looping charge sound, taken from the sound pool on first use and kept.
-engine::Ref<engine::AudioSource>& TrollCharge()
-{
-    static engine::Ref<engine::AudioSource> source;
-    return source;
-}
-
 void InstallZombieAnswers(ZombieNeighbours& zombies)
 {
     zombies.achievementCounter = [](int32_t type, int32_t count) { KAchievementManager::Counter(type, count); };
@@ -154,48 +146,8 @@ void InstallZombieAnswers(ZombieNeighbours& zombies)
     };
 }
 
-void InstallKindAnswers(KindNeighbours& kinds)
+void InstallKindAnswers()
 {
-    kinds.grenadeBumBum = [](engine::GameObject& go) {
-        if (GrenadesController* grenade = go.GetComponent<GrenadesController>())
-            grenade->BumBum();
-    };
-    kinds.trollEffect = [](const char* effect, const engine::Vector3& at) {
-        ControlEffectObject* effects =
-            ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr;
-        if (!effects || !effect)
-            return;
-        const std::string_view name = effect;
-        if (name == "TrollHowl")
-            effects->TrollHowl(at);
-        else if (name == "BossTrollAttack")
-            effects->BossTrollAttack(at);
-        else if (name == "BossTrollPowAttack")
-            effects->BossTrollPowAttack(at);
-    };
-    kinds.trollChargeSound = [](bool play) {
-        engine::Ref<engine::AudioSource>& charge = TrollCharge();
-        if (!play) {
-            if (engine::AudioSource* source = charge.Get())
-                source->Stop();
-            return;
-        }
-        if (!charge) {
-            SoundManager* sounds = SoundManager::IsInstanceValid() ? SoundManager::instance() : nullptr;
-            if (!sounds)
-                return;
-            charge = engine::Ref<engine::AudioSource>(sounds->PlayAudio2DHaveControl(
-                KUtil::GetPathEffByID(static_cast<int32_t>(EffectID::TrollIncrease)), true));
-            if (engine::AudioSource* source = charge.Get())
-                source->loop = true;
-            return;
-        }
-        if (engine::AudioSource* source = charge.Get()) {
-            source->loop = true;
-            if (!source->isPlaying())
-                source->Play();
-        }
-    };
     hudLinks().bossArmorPercent = [](engine::Component& boss) {
         auto* troll = dynamic_cast<ZombieTroll*>(&boss);
         return troll ? troll->GetCurrentArmorByPercent() : 0.0f;
@@ -259,7 +211,7 @@ void InstallSceneAnswers()
 [[maybe_unused]] const bool installed = [] {
     InstallSceneAnswers();
     InstallZombieAnswers(ZombieNeighbours::instance());
-    InstallKindAnswers(KindNeighbours::instance());
+    InstallKindAnswers();
     InstallGunAnswers(gunNeighbours());
     return true;
 }();

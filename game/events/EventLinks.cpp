@@ -15,7 +15,6 @@
 #include "game/data/ConfigMission.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/EventEquipLook.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventZombieDress.h"
 #include "game/events/GunTrainManager.h"
@@ -147,15 +146,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         fx.isValidEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
     if (!fx.configEventObjectPos)
         fx.configEventObjectPos = [] { return const_cast<ConfigEnvironmentPosition*>(L::configEventObjectPos()); };
-
-    KindNeighbours& kinds = KindNeighbours::instance();
-    if (!kinds.IsEventDropTokenInBattle)
-        kinds.IsEventDropTokenInBattle = [] {
-            return L::isValidEventTimeAndDownloadDone() && L::IsEventDropTokenInBattle() &&
-                   !KTutorialManager::isTutorialPlay;
-        };
-    if (!kinds.killBossToken)
-        kinds.killBossToken = [] { return EventStatics::KILL_BOSS_TOKEN; };
 
     ResultsNeighbours& results = ResultsNeighbours::instance();
     if (!results.miniEventForm)

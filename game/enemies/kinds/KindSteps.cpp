@@ -10,7 +10,11 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CameraAnim.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
@@ -195,14 +199,21 @@ bool ProtectorBroke(const ZombieBase& z, int32_t& lastState)
 
 void CameraBossDead()
 {
-    if (KindNeighbours::instance().cameraBossDead)
-        KindNeighbours::instance().cameraBossDead();
+    if (PlayerController* player = Player())
+        player->CameraBossDead();
 }
 
 void PlaySound(int32_t effectId, float delay)
 {
-    if (KindNeighbours::instance().playSound)
-        KindNeighbours::instance().playSound(effectId, delay);
+    if (SoundManager::IsInstanceValid())
+        SoundManager::instance()->PlayAudio2D(KUtil::GetPathEffByID(effectId), delay);
+}
+
+void PlayCamAnim(int32_t posCamAnim)
+{
+    PlayerController* player = Player();
+    if (CameraAnim* cam = player ? player->cameraAnim.Get() : nullptr)
+        cam->PlayCamAnim(static_cast<CameraAnim::PosCamAnim>(posCamAnim));
 }
 
 void DespawnIfBlownApart(ZombieBase& z)

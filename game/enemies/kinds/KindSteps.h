@@ -78,6 +78,8 @@ bool ProtectorBroke(const ZombieBase& z, int32_t& lastState);
 void CameraBossDead();
 // A 2D sound of the effect table after a delay.
 void PlaySound(int32_t effectId, float delay);
+// A camera animation of the battle camera, when there is a player.
+void PlayCamAnim(int32_t posCamAnim);
 // A dead walker killed by an ice explosion or blown apart leaves at once (blown apart: with the
 // body-explosion effect and the lost part's sound first).
 void DespawnIfBlownApart(ZombieBase& z);

@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
@@ -26,6 +27,7 @@
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/PlayerController.h"
+#include "game/player/abilities/GrenadesController.h"
 
 namespace {
 
@@ -150,8 +152,9 @@ void ZombieBoss1::ReadyStone()
     stone->transform()->localRotation(engine::Quaternion::identity());
     stone->transform()->localScale(engine::Vector3{1.0f, 1.0f, 1.0f});
     stone->SetActive(true);
+    const Gameplay* battle = Gameplay::Find();
     if (k.isThrownObject && k.isThrownObject(*stone) && k.throwCreate)
-        k.throwCreate(*stone, *this, k.healthStone ? k.healthStone() : 1.0f);
+        k.throwCreate(*stone, *this, battle ? static_cast<float>(battle->GetHealthStone()) : 1.0f);
     hasStone = true;
 }
 
@@ -262,8 +265,7 @@ void ZombieBoss1::PhysicsUpdate()
                                 stone->SetActive(false);
                         }
                     }
-                    if (KindNeighbours::instance().cameraBossDead)
-                        KindNeighbours::instance().cameraBossDead();
+                    kinds::CameraBossDead();
                     if (SC_EF_LoadEF_01* effects = animDead.Get())
                         effects->batAanim = true;
                     playedAnimDead = true;
@@ -581,8 +583,8 @@ void ZombieBoss1::OnCollide(engine::Collider& other)
         if (auto* boss = system ? dynamic_cast<ZombieBoss1*>(system->boss.Get()) : nullptr)
             boss->enterCollider = true;
     } else if (go->layer() == engine::LayerMask::NameToLayer("Consumable")) {
-        if (KindNeighbours::instance().grenadeBumBum)
-            KindNeighbours::instance().grenadeBumBum(*go);
+        if (GrenadesController* grenade = go->GetComponent<GrenadesController>())
+            grenade->BumBum();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
+#include "game/hud/BattleHud.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ ZombieBossButcher::ZombieBossButcher(const ZombieBossButcher& other)
 
 void ZombieBossButcher::PlaySound(int32_t id, float delay)
 {
-    if (KindNeighbours::instance().playSound)
-        KindNeighbours::instance().playSound(id, delay);
+    kinds::PlaySound(id, delay);
 }
 
 void ZombieBossButcher::UpdateInit()
@@ -155,8 +155,7 @@ bool ZombieBossButcher::StartAction(AppearanceType appType, engine::Vector3 pos,
     weakpoints.SetWeakPoints(1.0f, {});
     if (engine::Transform* mark = transform()->Find("markpoint"))
         weakpoints.SetDisplay(mark, this);
-    if (KindNeighbours::instance().setProgressVisible)
-        KindNeighbours::instance().setProgressVisible(false);
+    battlehud::SetProgressVisible(false);
     kinds::MakeProtector(*this, false);
     SetMoveSpeed(originalSpeed);
     AppearCamEffect(1.0f);
@@ -438,8 +437,7 @@ void ZombieBossButcher::StateDead(StateMachine& /*m*/, StateMachine::Phase p)
 {
     if (p != StateMachine::Phase::Enter)
         return;
-    if (KindNeighbours::instance().cameraBossDead)
-        KindNeighbours::instance().cameraBossDead();
+    kinds::CameraBossDead();
     if (SC_EF_LoadEF_01* effects = GetComponent<SC_EF_LoadEF_01>())
         effects->batAanim = true;
     PlayBoomEffect(1.5f);
@@ -509,9 +507,7 @@ void ZombieBossButcher::ShootPoison()
 void ZombieBossButcher::AppearCamEffect(float time)
 {
     Invoke("AppearCamEffect", time, [this] {
-        KindNeighbours& k = KindNeighbours::instance();
-        if (k.playCamAnim)
-            k.playCamAnim(kCamButcherRun);
+        kinds::PlayCamAnim(kCamButcherRun);
         PlaySound(kTrollStep, 0.0f);
     });
 }

@@ -12,8 +12,8 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
+#include "game/hud/BattleHud.h"
 
 namespace {
 
@@ -186,8 +186,7 @@ bool ZombieChief::StartAction(AppearanceType appType, engine::Vector3 pos, float
     kinds::MakeProtector(*this, true);
     weakpoints.SetWeakPoints(1.0f, {});
     weakpoints.SetDisplay(weak_indicator.Get(), this);
-    if (KindNeighbours::instance().setProgressVisible)
-        KindNeighbours::instance().setProgressVisible(false);
+    battlehud::SetProgressVisible(false);
     willStartAction = false;
     livingState = ZombieLivingState::ZOMBIE_LIVING;
     return true;
@@ -322,8 +321,7 @@ void ZombieChief::StateDead(StateMachine& /*machine*/, StateMachine::Phase phase
 {
     if (phase != StateMachine::Phase::Enter)
         return;
-    if (KindNeighbours::instance().cameraBossDead)
-        KindNeighbours::instance().cameraBossDead();
+    kinds::CameraBossDead();
     if (SC_EF_LoadEF_01* effects = GetComponent<SC_EF_LoadEF_01>())
         effects->batAanim = true;
     CreateGift(0.2f);

@@ -19,6 +19,7 @@
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
+#include "game/hud/BattleHud.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
 
@@ -340,8 +341,7 @@ bool ZombieGiantSnake::StartAction(AppearanceType appType, engine::Vector3 pos, 
     if (!ZombieBase::StartAction(appType, pos, zombieRotate))
         return false;
     SetMoveSpeed(originalSpeed);
-    if (KindNeighbours::instance().setProgressVisible)
-        KindNeighbours::instance().setProgressVisible(false);
+    battlehud::SetProgressVisible(false);
     willStartAction = false;
     livingState = ZombieLivingState::ZOMBIE_LIVING;
     if (sm)

@@ -12,16 +12,21 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/BuyArrowUI.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/fx/LighttingEffect.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/QueenRootBase.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
+#include "game/hud/BattleHud.h"
 #include "game/player/FastCollider.h"
+#include "game/player/GunController.h"
 
 namespace {
 
@@ -29,6 +34,20 @@ constexpr int32_t kTrollHowl = 211;
 constexpr int32_t kBeamMask = 1 << ZombieQueen::kBeamBlockLayer;
 
 using P = StateMachine::Phase;
+
+// The beam of the player's gun's lightning effect from one point to another.
+void LightningBeam(const engine::Vector3& from, const engine::Vector3& to)
+{
+    GunController* gun = Gun();
+    if (!gun || gun->strEffectLighting.empty() || !EffectPoolManager::IsInstanceValid())
+        return;
+    engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
+    if (!effect)
+        return;
+    effect->transform()->position(from);
+    if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
+        beam->StartAction(from, to);
+}
 
 } // namespace
 
@@ -119,8 +138,7 @@ bool ZombieQueen::StartAction(AppearanceType appType, engine::Vector3 pos, float
     protectorState_ = protector->sm();
     weakpoints.SetWeakPoints(1.0f, {});
     weakpoints.SetDisplay(weak_indicator.Get(), this);
-    if (KindNeighbours::instance().setProgressVisible)
-        KindNeighbours::instance().setProgressVisible(false);
+    battlehud::SetProgressVisible(false);
     willStartAction = false;
     livingState = ZombieLivingState::ZOMBIE_LIVING;
     return true;
@@ -234,17 +252,14 @@ void ZombieQueen::AttackDone()
     const engine::Vector3 from = head ? head->transform()->position() : transform()->position();
     const engine::Vector3 to = player->transform()->position();
     const engine::Vector3 dir = to - from;
-    KindNeighbours& k = KindNeighbours::instance();
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(from, dir, hit, dir.magnitude(), kBeamMask)) {
-        if (k.lightningBeam)
-            k.lightningBeam(from, hit.point);
+        LightningBeam(from, hit.point);
         if (engine::GameObject* struck = hit.gameObject())
             struck->SendMessage("OnBulletHit", BulletHitEvent{hit.point}, false);
         return;
     }
-    if (k.lightningBeam)
-        k.lightningBeam(from, to);
+    LightningBeam(from, to);
     ZombieNeighbours& n = ZombieNeighbours::instance();
     if (n.hitPlayer)
         n.hitPlayer(damage, ZombieModel::None, *this);
@@ -374,8 +389,8 @@ void ZombieQueen::StateHowlBack(StateMachine& m, P p)
     engine::ParticleSystem* effect = howlEff.Get();
     switch (p) {
     case P::Enter:
-        if (KindNeighbours::instance().trollCallServant)
-            KindNeighbours::instance().trollCallServant();
+        if (Gameplay* battle = Gameplay::Find())
+            battle->TrollCallServant();
         kinds::PlaySound(kTrollHowl, 0.5f);
         howlTime = 0.0f;
         if (effect) {

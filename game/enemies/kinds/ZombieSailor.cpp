@@ -19,8 +19,8 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/KRoute.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
+#include "game/hud/BattleHud.h"
 
 namespace {
 
@@ -112,8 +112,7 @@ bool ZombieSailor::StartAction(AppearanceType appType, engine::Vector3 pos, floa
     protectorState_ = protector->sm();
     weakpoints.SetWeakPoints(1.0f, {});
     weakpoints.SetDisplay(weak_indicator.Get(), this);
-    if (KindNeighbours::instance().setProgressVisible)
-        KindNeighbours::instance().setProgressVisible(false);
+    battlehud::SetProgressVisible(false);
     willStartAction = false;
     livingState = ZombieLivingState::ZOMBIE_LIVING;
     return true;
@@ -399,9 +398,7 @@ void ZombieSailor::EndAnimCallback()
 void ZombieSailor::AppearCamEffect(float time)
 {
     Invoke("AppearCamEffect", time, [] {
-        KindNeighbours& k = KindNeighbours::instance();
-        if (k.playCamAnim)
-            k.playCamAnim(kCamButcherRun);
+        kinds::PlayCamAnim(kCamButcherRun);
         kinds::PlaySound(kTrollStep, 0.0f);
     });
 }

@@ -10,7 +10,6 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 
 namespace {
@@ -360,8 +359,7 @@ void ZombieSinger::StateHowl(StateMachine& m, P p)
     }
     if (p != P::Enter)
         return;
-    if (KindNeighbours::instance().playSound)
-        KindNeighbours::instance().playSound(kTrollIncrease, 0.0f);
+    kinds::PlaySound(kTrollIncrease, 0.0f);
     isRun = true;
     if (engine::NavMeshAgent* agent = navAgent.Get())
         agent->speed *= 2.0f;

@@ -7,14 +7,20 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/ControlEffectObject.h"
+#include "game/battle/fx/EffectID.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigGiftReward.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
@@ -23,9 +29,11 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
+#include "game/events/LazyEventController.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/EventStatics.h"
+#include "game/tutorial/KTutorialManager.h"
 
 namespace {
 
@@ -40,6 +48,33 @@ constexpr int32_t PosCamAnim_TrollHowl = 11;
 constexpr std::array<std::string_view, 14> kHitWords = {
     "Head",         "BodyUpper",    "BodyBelow",     "LeftArmUpper",  "LeftArmBelow", "RightArmUpper", "RightArmBelow",
     "LeftLegUpper", "LeftLegBelow", "RightLegUpper", "RightLegBelow", "Fire",         "Ice",           "Lightning"};
+
+// The looping charge sound starts (true) or stops (false); taken from the sound pool on first use
+// and kept.
+void ChargeSound(bool play)
+{
+    static engine::Ref<engine::AudioSource> charge;
+    if (!play) {
+        if (engine::AudioSource* source = charge.Get())
+            source->Stop();
+        return;
+    }
+    if (!charge) {
+        SoundManager* sounds = SoundManager::IsInstanceValid() ? SoundManager::instance() : nullptr;
+        if (!sounds)
+            return;
+        charge = engine::Ref<engine::AudioSource>(sounds->PlayAudio2DHaveControl(
+            KUtil::GetPathEffByID(static_cast<int32_t>(EffectID::TrollIncrease)), true));
+        if (engine::AudioSource* source = charge.Get())
+            source->loop = true;
+        return;
+    }
+    if (engine::AudioSource* source = charge.Get()) {
+        source->loop = true;
+        if (!source->isPlaying())
+            source->Play();
+    }
+}
 
 bool IsLayerState(std::string_view name, std::string_view layer)
 {
@@ -285,8 +320,7 @@ void TrollRunStepEffect::setEventNow()
 
 void TrollRunStepEffect::EmitLeftFoot()
 {
-    if (KindNeighbours::instance().playSound)
-        KindNeighbours::instance().playSound(kTrollStep, 0.0f);
+    kinds::PlaySound(kTrollStep, 0.0f);
 }
 
 void TrollRunStepEffect::EmitRightFoot()
@@ -298,8 +332,7 @@ void TrollRunStepEffect::EmitRightFoot()
 
 void ZombieTroll::PlaySound(int32_t id, float delay)
 {
-    if (KindNeighbours::instance().playSound)
-        KindNeighbours::instance().playSound(id, delay);
+    kinds::PlaySound(id, delay);
 }
 
 void ZombieTroll::CacheStateManager()
@@ -446,21 +479,19 @@ void ZombieTroll::RouteStep(float factor, float deltaTime)
 
 void ZombieTroll::HowlActions()
 {
-    KindNeighbours& k = KindNeighbours::instance();
-    if (k.playCamAnim)
-        k.playCamAnim(PosCamAnim_TrollHowl);
+    kinds::PlayCamAnim(PosCamAnim_TrollHowl);
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
-    if (k.trollEffect)
-        k.trollEffect("TrollHowl", at);
-    if (k.trollCallServant)
-        k.trollCallServant();
+    if (ControlEffectObject* effects = ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr)
+        effects->TrollHowl(at);
+    if (Gameplay* battle = Gameplay::Find())
+        battle->TrollCallServant();
     PlaySound(kTrollHowl, 0.5f);
 }
 
 void ZombieTroll::StopChargeSound()
 {
-    if (trollIncrease && KindNeighbours::instance().trollChargeSound)
-        KindNeighbours::instance().trollChargeSound(false);
+    if (trollIncrease)
+        ChargeSound(false);
     trollIncrease = false;
 }
 
@@ -470,8 +501,7 @@ void ZombieTroll::Charge(float deltaTime)
     const KSystem* system = KSystem::instance();
     const bool music = system && system->userData.isEnableSoundBG;
     if (!trollIncrease && music && !playSoundIncrease) {
-        if (KindNeighbours::instance().trollChargeSound)
-            KindNeighbours::instance().trollChargeSound(true);
+        ChargeSound(true);
         trollIncrease = true;
         playSoundIncrease = true;
     }
@@ -504,8 +534,8 @@ void ZombieTroll::AttackDone()
         m->attackType = AnimAttackType::RightHandUp;
     ZombieBase::AttackDone();
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
-    if (KindNeighbours::instance().trollEffect)
-        KindNeighbours::instance().trollEffect("BossTrollAttack", at);
+    if (ControlEffectObject* effects = ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr)
+        effects->BossTrollAttack(at);
     PlaySound(kTrollAttackFinish, 0.0f);
 }
 
@@ -520,8 +550,8 @@ void ZombieTroll::PowHitDone()
     if (n.hitPlayer)
         n.hitPlayer(2 * damage, ZombieModel::None, *this);
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
-    if (KindNeighbours::instance().trollEffect)
-        KindNeighbours::instance().trollEffect("BossTrollPowAttack", at);
+    if (ControlEffectObject* effects = ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr)
+        effects->BossTrollPowAttack(at);
     PlaySound(kTrollPowAttackFinish, 0.0f);
 }
 
@@ -687,10 +717,11 @@ void ZombieTroll::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength)
 
 void ZombieTroll::DropBossClover()
 {
-    KindNeighbours& k = KindNeighbours::instance();
-    if (!k.IsEventDropTokenInBattle || !k.IsEventDropTokenInBattle())
+    // The valid, downloaded timed event drops tokens in battle once the first tutorial is over.
+    if (!LazyEventController::isValidEventTimeAndDownloadDone() || !LazyEventController::IsEventDropTokenInBattle() ||
+        KTutorialManager::isTutorialPlay)
         return;
-    const int32_t tokens = k.killBossToken ? k.killBossToken() : 0;
+    const int32_t tokens = EventStatics::KILL_BOSS_TOKEN;
     ZombieNeighbours& n = ZombieNeighbours::instance();
     const engine::Vector3 pos = transform()->position();
     for (const ConfigGiftRewardRecord& row : ConfigGiftReward::GetEventRewardBossClover(tokens)) {
@@ -742,8 +773,7 @@ void ZombieTroll::FrameUpdate()
             break;
         case ZombieState::Dead:
             if (!playedAnimDead) {
-                if (KindNeighbours::instance().cameraBossDead)
-                    KindNeighbours::instance().cameraBossDead();
+                kinds::CameraBossDead();
                 if (SC_EF_LoadEF_01* effects = animDead.Get())
                     effects->batAanim = true;
                 playedAnimDead = true;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Transform.h"
 
+#include "game/battle/Gameplay.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
@@ -46,6 +47,15 @@ public:
         Step(1);
     }
     ~KindsBattleWorld() { KindNeighbours::instance() = KindNeighbours{}; }
+
+    // The battle flow, switched off so that it spawns and ends nothing: the kinds' calls on it
+    // show in its state.
+    Gameplay* AddBattleFlow()
+    {
+        Gameplay* flow = tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
+        flow->enabled(false);
+        return flow;
+    }
 
     template <typename T> T* SpawnKind(ZombieModel model, int32_t zombieId, int spawnPoint = 0, float speed = 1.5f)
     {

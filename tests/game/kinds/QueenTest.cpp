@@ -53,8 +53,7 @@ TEST(Queen, StrikesFiveTimesThenHowlsAtItsHowlPointAndStartsAgain)
 {
     KindsBattleWorld battle({ZombieModel::Queen});
     QueenRootBase* root = AddRoot(battle, 3);
-    int servantCalls = 0;
-    KindNeighbours::instance().trollCallServant = [&] { ++servantCalls; };
+    Gameplay* flow = battle.AddBattleFlow();
     ZombieQueen* queen = SpawnQueen(battle);
     ASSERT_NE(queen, nullptr);
     ASSERT_NE(queen->animator.Get(), nullptr);
@@ -68,12 +67,12 @@ TEST(Queen, StrikesFiveTimesThenHowlsAtItsHowlPointAndStartsAgain)
     const engine::Vector3 howlPoint = root->flyBox->GetChild(0)->position();
     ASSERT_TRUE(battle.StepUntil([&] { return battle.playerDamage.size() == 5; }, 30 * 30));
     EXPECT_EQ(queen->attack_counter, 5);
-    EXPECT_EQ(servantCalls, 0);
-    // The sixth flight goes to the howl point, and the howl calls the servants once.
+    EXPECT_EQ(flow->currentZombieServantState, Gameplay::ZombieServant::None);
+    // The sixth flight goes to the howl point, and the howl calls the servants.
     ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*queen, ZombieState::HowlBack); }, 30 * 10));
     EXPECT_TRUE(Near(queen->transform()->position(), howlPoint));
     EXPECT_EQ(queen->attack_counter, 0);
-    EXPECT_EQ(servantCalls, 1);
+    EXPECT_EQ(flow->currentZombieServantState, Gameplay::ZombieServant::KillAllZombieServant);
     EXPECT_EQ(battle.playerDamage.size(), 5u);
     // The howl loop lasts 10 s of the machine's time.
     battle.Step(30 * 9);

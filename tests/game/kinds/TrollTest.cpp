@@ -45,8 +45,7 @@ TEST(Troll, WalksInProtectedHowlsForServantsRunsAndStrikes)
 {
     KindsBattleWorld battle({ZombieModel::Troll});
     AddRoutes(battle);
-    int servants = 0;
-    KindNeighbours::instance().trollCallServant = [&] { ++servants; };
+    Gameplay* flow = battle.AddBattleFlow();
     ZombieTroll* troll = SpawnTroll(battle);
     ASSERT_NE(troll, nullptr);
     EXPECT_EQ(battle.system->boss.Get(), troll);
@@ -57,7 +56,7 @@ TEST(Troll, WalksInProtectedHowlsForServantsRunsAndStrikes)
     EXPECT_EQ(troll->curTotalHP(), hp);
     EXPECT_FLOAT_EQ(troll->reducedamage, 0.0f);
 
-    ASSERT_TRUE(battle.StepUntil([&] { return servants > 0; }, 30 * 10));
+    ASSERT_TRUE(battle.StepUntil([&] { return flow->currentZombieServantState == Gameplay::ZombieServant::KillAllZombieServant; }, 30 * 10));
     EXPECT_GE(troll->routeFactor, 0.4f);
     EXPECT_EQ(troll->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::Howl));
     m->currentState = ZombieState::Run;
