@@ -32,8 +32,6 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
-#include "game/enemies/kinds/ZombieTroll.h"
-#include "game/hud/HudLinks.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ARScoreUI.h"
 #include "game/hud/ShotPopupController.h"
@@ -195,10 +193,6 @@ void InstallKindAnswers(KindNeighbours& kinds)
             if (!source->isPlaying())
                 source->Play();
         }
-    };
-    hudLinks().bossArmorPercent = [](engine::Component& boss) {
-        auto* troll = dynamic_cast<ZombieTroll*>(&boss);
-        return troll ? troll->GetCurrentArmorByPercent() : 0.0f;
     };
 }
 

@@ -22,7 +22,6 @@
 #include "game/events/LazyEventController.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/EventQuestManager.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -156,10 +155,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         };
     if (!kinds.killBossToken)
         kinds.killBossToken = [] { return EventStatics::KILL_BOSS_TOKEN; };
-
-    ResultsNeighbours& results = ResultsNeighbours::instance();
-    if (!results.miniEventForm)
-        results.miniEventForm = &EventGunTrial::CurrentForm;
     return true;
 }();
 

@@ -38,7 +38,6 @@ namespace {
         if (const std::optional<DailyQuestType> type = DailyQuestTypeByName(name))
             DailyQuestManager::Counter(*type, value);
     };
-    results.boughtBulletsInBattle = [] { return DailyQuestManager::BuyBullet; };
 
     GameplayNeighbours& battle = GameplayNeighbours::instance();
     // The battle's own achievements: a boss killed with the one gun fired (only when that gun is
