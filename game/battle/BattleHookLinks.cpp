@@ -31,8 +31,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
-#include "game/enemies/kinds/ZombieTroll.h"
-#include "game/hud/HudLinks.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ARScoreUI.h"
 #include "game/hud/ShotPopupController.h"
@@ -146,14 +144,6 @@ void InstallZombieAnswers(ZombieNeighbours& zombies)
     };
 }
 
-void InstallKindAnswers()
-{
-    hudLinks().bossArmorPercent = [](engine::Component& boss) {
-        auto* troll = dynamic_cast<ZombieTroll*>(&boss);
-        return troll ? troll->GetCurrentArmorByPercent() : 0.0f;
-    };
-}
-
 void InstallGunAnswers(GunNeighbours& guns)
 {
     guns.shotPopup = [](int32_t kind, const engine::Vector3& position, int32_t number) {
@@ -211,7 +201,6 @@ void InstallSceneAnswers()
 [[maybe_unused]] const bool installed = [] {
     InstallSceneAnswers();
     InstallZombieAnswers(ZombieNeighbours::instance());
-    InstallKindAnswers();
     InstallGunAnswers(gunNeighbours());
     return true;
 }();

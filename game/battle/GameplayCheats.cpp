@@ -5,7 +5,6 @@
 #include "game/data/ConfigEndlessRewardRandom.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombiePoolManager.h"
-#include "game/hud/HudLinks.h"
 
 namespace {
 
@@ -60,27 +59,3 @@ void Gameplay::CheatEndlessBoostRewardRating()
             table->UnCheatBoostReward();
     }
 }
-
-namespace {
-
-[[maybe_unused]] const bool linked = [] {
-    HudLinks& hud = hudLinks();
-    if (!hud.cheatEndCurrentWaveEndless)
-        hud.cheatEndCurrentWaveEndless = [] {
-            if (Gameplay* battle = Gameplay::Find())
-                battle->CheatEndCurrentWaveEndless();
-        };
-    if (!hud.cheatNextRewardEndless)
-        hud.cheatNextRewardEndless = [] {
-            if (Gameplay* battle = Gameplay::Find())
-                battle->CheatNextRewardEndless();
-        };
-    if (!hud.cheatEndlessBoostRewardRating)
-        hud.cheatEndlessBoostRewardRating = [] {
-            if (Gameplay* battle = Gameplay::Find())
-                battle->CheatEndlessBoostRewardRating();
-        };
-    return true;
-}();
-
-} // namespace

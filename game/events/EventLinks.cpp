@@ -21,7 +21,6 @@
 #include "game/events/LazyEventController.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/EventQuestManager.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -147,9 +146,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
     if (!fx.configEventObjectPos)
         fx.configEventObjectPos = [] { return const_cast<ConfigEnvironmentPosition*>(L::configEventObjectPos()); };
 
-    ResultsNeighbours& results = ResultsNeighbours::instance();
-    if (!results.miniEventForm)
-        results.miniEventForm = &EventGunTrial::CurrentForm;
     return true;
 }();
 

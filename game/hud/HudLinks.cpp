@@ -1,7 +1,5 @@
 // The battle HUD's links to the battle flow, the screen framework, the effects and the central
 // object: the hooks they call the HUD through, filled in when the game library loads.
-#include "game/hud/HudLinks.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,12 +21,6 @@
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
-
-HudLinks& hudLinks()
-{
-    static HudLinks links;
-    return links;
-}
 
 namespace {
 

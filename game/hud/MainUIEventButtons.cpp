@@ -25,7 +25,6 @@
 #include "game/data/ConfigSwitchDirection.h"
 #include "game/dev/DeveloperScreens.h"
 #include "game/hud/GuiSpawnZombieController.h"
-#include "game/hud/HudLinks.h"
 #include "game/hud/MainUIController.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
@@ -608,14 +607,14 @@ void MainUIEvent::CheatAction(const std::string& name)
                 if (engine::UILabel* label = at->gameObject()->GetComponent<engine::UILabel>())
                     label->text(denTat ? "N" : "L");
     } else if (name == "BtnEndlessNextWave") {
-        if (hudLinks().cheatEndCurrentWaveEndless)
-            hudLinks().cheatEndCurrentWaveEndless();
+        if (battle)
+            battle->CheatEndCurrentWaveEndless();
     } else if (name == "BtnEndlessNextReward") {
-        if (hudLinks().cheatNextRewardEndless)
-            hudLinks().cheatNextRewardEndless();
+        if (battle)
+            battle->CheatNextRewardEndless();
     } else if (name == "BtnEndlessRewardBoostCheat") {
-        if (hudLinks().cheatEndlessBoostRewardRating)
-            hudLinks().cheatEndlessBoostRewardRating();
+        if (battle)
+            battle->CheatEndlessBoostRewardRating();
         UpdateCheatBoostRewardEndlessLabel();
     } else if (name == "BtnMinus") {
         if (battle)

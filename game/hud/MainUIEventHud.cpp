@@ -25,7 +25,6 @@
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/hud/EndlessProcessUI.h"
-#include "game/hud/HudLinks.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"

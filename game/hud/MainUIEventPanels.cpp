@@ -21,7 +21,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
-#include "game/hud/HudLinks.h"
+#include "game/enemies/kinds/ZombieTroll.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/AutoAim.h"
@@ -168,8 +168,8 @@ void MainUIEvent::UpdateBossArmorBar()
                                                                      : protector.getHpPercent();
     } else if (auto* boss1 = dynamic_cast<ZombieBoss1*>(onStage)) {
         value = boss1->GetCurrentArmorByPercent();
-    } else if (onStage && hudLinks().bossArmorPercent) {
-        value = hudLinks().bossArmorPercent(*onStage);
+    } else if (auto* troll = dynamic_cast<ZombieTroll*>(onStage)) {
+        value = troll->GetCurrentArmorByPercent();
     }
     if (MyProgressBar* bar = bossAP.Get())
         bar->value(value);
@@ -231,14 +231,14 @@ void MainUIEvent::ShowWaveBonus(int32_t wave)
         return;
     KSystem* system = System();
     const bool first = system && system->userData.CurrentBonusEndlessWave < wave && wave < 46;
-    if (hudLinks().showWaveBonusDialog)
-        hudLinks().showWaveBonusDialog(waveBonusDialog.Get(), wave, gold, cash, first);
+    if (WaveBonusDialog* dialog = waveBonusDialog.Get())
+        dialog->ShowWaveBonus(wave, first, gold, cash);
 }
 
 void MainUIEvent::HideWaveBonus()
 {
-    if (hudLinks().hideWaveBonusDialog)
-        hudLinks().hideWaveBonusDialog(waveBonusDialog.Get());
+    if (WaveBonusDialog* dialog = waveBonusDialog.Get())
+        dialog->HideWaveBonus();
 }
 
 std::string MainUIEvent::ChallengeText(const ChallengeChecker& status, bool sniper)

@@ -37,7 +37,6 @@ namespace {
         if (const std::optional<DailyQuestType> type = DailyQuestTypeByName(name))
             DailyQuestManager::Counter(*type, value);
     };
-    results.boughtBulletsInBattle = [] { return DailyQuestManager::BuyBullet; };
 
     DialogNeighbours& dialogs = DialogNeighbours::instance();
     dialogs.achievementReachRank = [](int32_t rank) {

@@ -36,6 +36,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/events/EventGunTrial.h"
 #include "game/map/ARScoreUI.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/RecommendPackMng.h"
@@ -43,11 +44,15 @@
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/profile/BoostItems.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/KAchievementManager.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/services/AdsManager.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/AutoPlay.h"
@@ -291,8 +296,7 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         system->isGameResourceChanged = true;
         return true;
     case eTypeLuckyGift::SpecialWeaponEventScore: {
-        const int32_t form =
-            ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0;
+        const int32_t form = EventGunTrial::CurrentForm();
         system->AddMonkeyEventTokensFromBattle(amount, form);
         const int32_t week = EventStatics::currentMonkeyEventCodeNumer;
         ResultsTracking::LogFBCrossbowEventReceiveTokens(week, amount, "battle");
@@ -303,9 +307,7 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         return true;
     }
     case eTypeLuckyGift::Piece:
-        if (ResultsNeighbours::instance().grantSkinPieces)
-            return ResultsNeighbours::instance().grantSkinPieces(row.typeGift, amount);
-        return false;
+        return GunSkinManager::GrantSkinPieces(row.typeGift, amount);
     case eTypeLuckyGift::CrossbowPiece: {
         // Pieces of the crossbow event's skin of its gun.
         const ConfigWeapon* weapons = ConfigManager::instance().configItem();
@@ -533,7 +535,6 @@ void ControlResult::CountWin()
     KSystem* system = KSystem::instance();
     const Gameplay* battle = Gameplay::Find();
     const BattleConfig* record = CurrentRecord();
-    const ResultsNeighbours& hooks = ResultsNeighbours::instance();
     Quest("WinBattle");
     Daily("WinBattle");
     if (record) {
@@ -562,7 +563,7 @@ void ControlResult::CountWin()
         Daily("WinWithoutHeadshot");
     }
     Daily("ContinuousWin", consWin);
-    if (!(hooks.boughtBulletsInBattle && hooks.boughtBulletsInBattle()))
+    if (!DailyQuestManager::BuyBullet)
         Daily("NotBuyBullet");
     if (battle && battle->deadByShotBody == 0)
         Quest("WinOnlyHeadShot");
@@ -572,8 +573,7 @@ void ControlResult::CountWin()
         Quest("WinOnlyUseGrenades");
     if (system) {
         PlayerController* player = system->player.Get();
-        const bool fullHealth =
-            hooks.playerAtFullHealth ? hooks.playerAtFullHealth() : player && player->curHP() == player->maxHP();
+        const bool fullHealth = player && player->curHP() == player->maxHP();
         if (fullHealth) {
             system->consWinFullHP = results::SaturatingAdd(system->consWinFullHP, 1);
             Achievement("WinSeriesFullHP", system->consWinFullHP, true);
@@ -596,7 +596,6 @@ void ControlResult::CountLoss()
 void ControlResult::CountCommon()
 {
     Gameplay* battle = Gameplay::Find();
-    const ResultsNeighbours& hooks = ResultsNeighbours::instance();
     if (battle) {
         Quest("Accuracy", Accuracy(battle->numberOfShootedAmmo, battle->numberOfShootedAmmoOnZombie), 1);
         if (battle->CountZBDeadAtOneReload != 0) {
@@ -606,12 +605,11 @@ void ControlResult::CountCommon()
         Achievement("BehitCount", battle->CountPlayerBehit, true);
         battle->CountPlayerBehit = 0;
     }
-    if (hooks.submitAchievement)
-        hooks.submitAchievement();
-    if (hooks.reportAchievementHeadShot && headShots > 0)
-        hooks.reportAchievementHeadShot(headShots);
-    if (hooks.reportAchievementKillZombies && zombieKilled > 0)
-        hooks.reportAchievementKillZombies(zombieKilled);
+    KAchievementManager::SubmitAchievement();
+    if (headShots > 0)
+        KAchievementManager::ReportAchievementHeadShot(headShots);
+    if (zombieKilled > 0)
+        KAchievementManager::ReportAchievementKillZombies(zombieKilled);
 }
 
 void ControlResult::SaveEndlessHighScore()
@@ -775,8 +773,7 @@ void ControlResult::ShowMainResult()
     }
     RecommendPackMng::isBattleWin = false;
     const bool paysMoney = record && (record->paymoney >= 1 || record->gamemoney > 0);
-    const bool canShow =
-        ResultsNeighbours::instance().canShowLoseRewardVideo && ResultsNeighbours::instance().canShowLoseRewardVideo();
+    const bool canShow = CanShowLoseRewardVideo();
     const bool haveVideo = canShow && HaveVideoForDoubelReward(false);
     if (battleKind == MissionType::Normal && paysMoney && haveVideo) {
         goldbonusfailedbattlevideo =
@@ -848,8 +845,7 @@ void ControlResult::ShowCrossbowResult()
     // One row per scoring crossbow object: the targets of it destroyed and the tokens they gave.
     engine::GameObject* items = goCrossbowResultItem.Get();
     const ConfigCrossbowObject* objects = ConfigManager::instance().configCrossbowObject();
-    const int32_t form =
-        ResultsNeighbours::instance().miniEventForm ? ResultsNeighbours::instance().miniEventForm() : 0;
+    const int32_t form = EventGunTrial::CurrentForm();
     const auto find = [](engine::Transform* row, const char* name) -> engine::GameObject* {
         engine::Transform* child = row->Find(name);
         return child ? child->gameObject() : nullptr;
@@ -1099,8 +1095,8 @@ bool ControlResult::CheckHaveBossMission() const
 
 bool ControlResult::CanShowLoseRewardVideo() const
 {
-    const auto& rule = ResultsNeighbours::instance().canShowLoseRewardVideo;
-    return rule && rule();
+    AdsManager* ads = AdsManager::Existing();
+    return ads && ads->CanShowLoseBattleBonusVideo();
 }
 
 void ControlResult::ScaleBtnVideo(float from, float to)
@@ -1149,12 +1145,15 @@ void ControlResult::DoubleRewardClick()
     KSystem* system = KSystem::instance();
     if (system && KSystem::HasInternetStatus() && system->isNetworkAvailable()) {
         system->needIgnoredNextAds = true;
-        if (ResultsNeighbours::instance().showRewardedVideo)
-            ResultsNeighbours::instance().showRewardedVideo(battleWon ? "WINGAME" : "FAILEDBATTLE");
+        if (AdsManager* ads = AdsManager::Existing()) {
+            const auto state = battleWon ? AdsManager::MEDIATION_STATE::WINGAME : AdsManager::MEDIATION_STATE::FAILEDBATTLE;
+            if (ads->Show(AdsManager::MediationStateToTag(state), AdsManager::MEDIATION_TYPE::REWARDED_VIDEO))
+                ads->SetState(state);
+        }
         return;
     }
-    if (ResultsNeighbours::instance().showMessage)
-        ResultsNeighbours::instance().showMessage(KUtil::GetString(5178), KUtil::GetString(5233));
+    KMessageBox::instance()->Show(KMessageType::Information, KUtil::GetString(5178), KUtil::GetString(5233),
+                                  [] { KMessageBox::HideExisting(); });
 }
 
 engine::Routine ControlResult::DoubleReward()

@@ -12,36 +12,18 @@
 
 #include "game/data/ConfigLuckyMissionGift.h"
 
-// What the results screens need of subsystems that own the ads, the event screens, the skins and
-// the message boxes. Each owner fills in its part; an empty hook means the service is absent.
+// The results screens' progress counters, reached by their type names. Each owner fills in its
+// part; an empty hook means the counter is absent.
 struct ResultsNeighbours
 {
-    // The running crossbow mini event's form number.
-    Hook<std::function<int32_t()>> miniEventForm{"miniEventForm"};
-    // Adds pieces of the challenge gun's or the crossbow event gun's skin; false when none is added.
-    Hook<std::function<bool(eTypeLuckyGift kind, int32_t amount)>> grantSkinPieces{"grantSkinPieces"};
-    // AdsManager.CanShowLoseBattleBonusVideo: the consolation frequency rule.
-    Hook<std::function<bool()>> canShowLoseRewardVideo{"canShowLoseRewardVideo"};
-    // Starts a rewarded video for the placement ("WINGAME", "FAILEDBATTLE").
-    Hook<std::function<void(const std::string& placement)>> showRewardedVideo{"showRewardedVideo"};
-    // An OK-only message box with a title and a caption.
-    Hook<std::function<void(const std::string& title, const std::string& caption)>> showMessage{"showMessage"};
     // The progress counters by their type names: a rank quest (QuestManager.Counter, or with
     // `report` CheckProperty with the value, `report` 2 CheckProperty2), a daily task
     // (DailyQuestManager.Counter with the value) and an achievement (KAchievementManager._Counter,
-    // or with `report` CheckProperty with the value). SubmitAchievement settles those marked active.
+    // or with `report` CheckProperty with the value).
     Hook<std::function<void(std::string_view type, int32_t value, int32_t report)>> questCounter{"questCounter"};
     Hook<std::function<void(std::string_view type, int32_t value)>> dailyCounter{"dailyCounter"};
     Hook<std::function<void(std::string_view type, int32_t value, bool report)>> achievementCounter{
         "achievementCounter"};
-    Hook<std::function<void()>> submitAchievement{"submitAchievement"};
-    // The games-service achievements of the battle's head shots and kills (counts above 0).
-    Hook<std::function<void(int32_t headShots)>> reportAchievementHeadShot{"reportAchievementHeadShot"};
-    Hook<std::function<void(int32_t kills)>> reportAchievementKillZombies{"reportAchievementKillZombies"};
-    // The player ends the battle at full health (PlayerController.curHP equal to maxHP).
-    Hook<std::function<bool()>> playerAtFullHealth{"playerAtFullHealth"};
-    // DailyQuestManager.BuyBullet: bullets were bought during the battle.
-    Hook<std::function<bool()>> boughtBulletsInBattle{"boughtBulletsInBattle"};
 
     static ResultsNeighbours& instance()
     {

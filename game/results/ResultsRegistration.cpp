@@ -6,19 +6,14 @@
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieNeighbours.h"
-#include "game/hud/HudLinks.h"
 #include "game/map/MapNeighbours.h"
-#include "game/player/PlayerController.h"
-#include "game/progress/DailyQuestManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/Gift.h"
 #include "game/results/GiftCodeController.h"
 #include "game/results/ResultsNeighbours.h"
-#include "game/results/WaveBonusDialog.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/KMessageBox.h"
 
 namespace {
 
@@ -76,17 +71,6 @@ bool OpenGiftCode()
         if (previous.filled())
             previous(screen, argument);
     };
-    // The results screen's own questions of the player, the daily tasks and the message box.
-    ResultsNeighbours& results = ResultsNeighbours::instance();
-    results.showMessage = [](const std::string& title, const std::string& caption) {
-        KMessageBox::instance()->Show(KMessageType::Information, title, caption, [] { KMessageBox::HideExisting(); });
-    };
-    results.playerAtFullHealth = [] {
-        KSystem* system = KSystem::instance();
-        PlayerController* player = system ? system->player.Get() : nullptr;
-        return player && player->curHP() == player->maxHP();
-    };
-    results.boughtBulletsInBattle = [] { return DailyQuestManager::BuyBullet; };
 
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
     if (!zombies.addZombieKilled)
@@ -123,17 +107,6 @@ bool OpenGiftCode()
             return true;
         };
 
-    HudLinks& hud = hudLinks();
-    if (!hud.showWaveBonusDialog)
-        hud.showWaveBonusDialog = [](WaveBonusDialog* dialog, int32_t wave, int32_t gold, int32_t cash, bool first) {
-            if (dialog)
-                dialog->ShowWaveBonus(wave, first, gold, cash);
-        };
-    if (!hud.hideWaveBonusDialog)
-        hud.hideWaveBonusDialog = [](WaveBonusDialog* dialog) {
-            if (dialog)
-                dialog->HideWaveBonus();
-        };
     // Back from the background while the casino waited for a spin's video: the wait ends and the
     // wheels see again whether a video spin can be offered.
     KSystemNeighbours& core = KSystemNeighbours::instance();

@@ -67,21 +67,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
 
 [[maybe_unused]] const bool linked = [] {
     ResultsNeighbours& results = ResultsNeighbours::instance();
-    if (!results.canShowLoseRewardVideo)
-        results.canShowLoseRewardVideo = [] {
-            AdsManager* ads = AdsManager::Existing();
-            return ads && ads->CanShowLoseBattleBonusVideo();
-        };
-    // The results' video button: the win placement's multiplied rewards or the consolation.
-    if (!results.showRewardedVideo)
-        results.showRewardedVideo = [](const std::string& placement) {
-            AdsManager* ads = AdsManager::Existing();
-            if (!ads)
-                return;
-            const State state = placement == "WINGAME" ? State::WINGAME : State::FAILEDBATTLE;
-            if (ads->Show(AdsManager::MediationStateToTag(state), Type::REWARDED_VIDEO))
-                ads->SetState(state);
-        };
     if (!ControlResult::isRewardedVideoReady)
         ControlResult::isRewardedVideoReady = [](bool win) {
             AdsManager* ads = AdsManager::Existing();
@@ -97,12 +82,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
             else
                 KAchievementManager::_Counter(*type, value);
         };
-    if (!results.submitAchievement)
-        results.submitAchievement = [] { KAchievementManager::SubmitAchievement(); };
-    if (!results.reportAchievementHeadShot)
-        results.reportAchievementHeadShot = &KAchievementManager::ReportAchievementHeadShot;
-    if (!results.reportAchievementKillZombies)
-        results.reportAchievementKillZombies = &KAchievementManager::ReportAchievementKillZombies;
 
     // The quest screen opening on the map after a battle may bring the interstitial that battle
     // allowed, unless the player watched a rewarded video on its results.

@@ -10,6 +10,11 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/profile/EventStatics.h"
+#include "game/analytics/TrackingManager.h"
+#include "game/data/ConfigChallengeMode.h"
+#include "game/results/ControlResult.h"
+#include "game/results/ResultsNeighbours.h"
 #include "game/shop/SkinData.h"
 
 namespace {
@@ -177,4 +182,60 @@ bool GunSkinManager::CheckGunHaveSkin(int32_t gunId)
     const ItemConfig* gun = GunRow(gunId);
     const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
     return gun && skins && !skins->GetSkinRecords(gun->picName).empty();
+}
+
+namespace {
+
+// The gun's skin data in the profile, made for the gun when it has none yet.
+SkinData& SkinOf(UserData& u, const std::string& picName)
+{
+    auto found = u.gunSkinData.find(picName);
+    if (found != u.gunSkinData.end())
+        return found->second;
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    const ItemConfig* gun = guns ? guns->GetConfigByName(picName) : nullptr;
+    return u.gunSkinData.emplace(picName, SkinData(gun ? gun->idItem : 0)).first->second;
+}
+
+// The challenge gun's pieces: only when the chosen skin belongs to the challenge gun.
+bool GrantChallengePieces(KSystem& system, int32_t amount)
+{
+    const ConfigChallengeModeRecord* challenge = system.GetCurChallenge();
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    const std::string* picName = challenge && guns ? guns->GetPicNameFromID(challenge->gunid) : nullptr;
+    const WeaponSkinRecord* skin = KSystem::currentSkinRecord;
+    if (!picName || !skin || skin->picName != *picName)
+        return false;
+    ControlResult::gunpiece = results::SaturatingAdd(ControlResult::gunpiece, amount);
+    SkinData& data = SkinOf(system.userData, *picName);
+    data.AddPart(skin->index, results::Headroom(data.GetPart(skin->index), amount));
+    system.isGameResourceChanged = true;
+    if (data.IsEnable(1))
+        TrackingManager::LogFBChallengeModeClaimGun(*picName);
+    return true;
+}
+
+bool GrantCrossbowPieces(KSystem& system, int32_t amount)
+{
+    if (EventStatics::monkeyEventGunName.empty())
+        return false;
+    SkinData& data = SkinOf(system.userData, EventStatics::monkeyEventGunName);
+    data.AddPart(EventStatics::monkeyEventSkinId,
+                 results::Headroom(data.GetPart(EventStatics::monkeyEventSkinId), amount));
+    system.isGameResourceChanged = true;
+    return true;
+}
+
+} // namespace
+
+bool GunSkinManager::GrantSkinPieces(eTypeLuckyGift kind, int32_t amount)
+{
+    KSystem* system = KSystem::instance();
+    if (!system || amount < 1)
+        return false;
+    if (kind == eTypeLuckyGift::Piece)
+        return GrantChallengePieces(*system, amount);
+    if (kind == eTypeLuckyGift::CrossbowPiece)
+        return GrantCrossbowPieces(*system, amount);
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct WeaponSkinRecord;
+enum class eTypeLuckyGift : uint8_t;
 
 // The shop's skin rules: the sale states a skin-sale row works out, the bonuses of a gun's skin in
 // use, and the name and picture a gun shows with its skins. It holds no state: every answer reads
@@ -38,6 +39,10 @@ public:
     // Text id of the name and the picture to show for the gun with a skin; skin index -1 means the
     // skin in use, 0 (or a gun showing its own look) the gun's own.
     static int32_t GetNameID(int32_t gunId, int32_t skinIndex);
+    // Adds the pieces of a results row: a won challenge's to the skin chosen for the challenge gun
+    // (only when that skin belongs to it), the crossbow event's to the event gun's skin; false when
+    // none is added.
+    static bool GrantSkinPieces(eTypeLuckyGift kind, int32_t amount);
     static int32_t GetNameID(std::string_view picName, int32_t skinIndex);
     static std::string GetSpriteName(int32_t gunId, int32_t skinIndex);
     static std::string GetSpriteName(std::string_view picName, int32_t skinIndex);

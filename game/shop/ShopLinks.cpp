@@ -13,7 +13,6 @@
 #include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemSkin.h"
 #include "game/shop/ControlShop.h"
@@ -24,59 +23,7 @@
 
 namespace {
 
-// The gun's skin data in the profile, made for the gun when it has none yet.
-SkinData& SkinOf(UserData& u, const std::string& picName)
-{
-    auto found = u.gunSkinData.find(picName);
-    if (found != u.gunSkinData.end())
-        return found->second;
-    const ConfigWeapon* guns = ConfigManager::instance().configItem();
-    const ItemConfig* gun = guns ? guns->GetConfigByName(picName) : nullptr;
-    return u.gunSkinData.emplace(picName, SkinData(gun ? gun->idItem : 0)).first->second;
-}
-
-// The challenge gun's pieces: only when the chosen skin belongs to the challenge gun.
-bool GrantChallengePieces(KSystem& system, int32_t amount)
-{
-    const ConfigChallengeModeRecord* challenge = system.GetCurChallenge();
-    const ConfigWeapon* guns = ConfigManager::instance().configItem();
-    const std::string* picName = challenge && guns ? guns->GetPicNameFromID(challenge->gunid) : nullptr;
-    const WeaponSkinRecord* skin = KSystem::currentSkinRecord;
-    if (!picName || !skin || skin->picName != *picName)
-        return false;
-    ControlResult::gunpiece = results::SaturatingAdd(ControlResult::gunpiece, amount);
-    SkinData& data = SkinOf(system.userData, *picName);
-    data.AddPart(skin->index, results::Headroom(data.GetPart(skin->index), amount));
-    system.isGameResourceChanged = true;
-    if (data.IsEnable(1))
-        TrackingManager::LogFBChallengeModeClaimGun(*picName);
-    return true;
-}
-
-bool GrantCrossbowPieces(KSystem& system, int32_t amount)
-{
-    if (EventStatics::monkeyEventGunName.empty())
-        return false;
-    SkinData& data = SkinOf(system.userData, EventStatics::monkeyEventGunName);
-    data.AddPart(EventStatics::monkeyEventSkinId,
-                 results::Headroom(data.GetPart(EventStatics::monkeyEventSkinId), amount));
-    system.isGameResourceChanged = true;
-    return true;
-}
-
 [[maybe_unused]] const bool linked = [] {
-    ResultsNeighbours& results = ResultsNeighbours::instance();
-    if (!results.grantSkinPieces)
-        results.grantSkinPieces = [](eTypeLuckyGift kind, int32_t amount) {
-            KSystem* system = KSystem::instance();
-            if (!system || amount < 1)
-                return false;
-            if (kind == eTypeLuckyGift::Piece)
-                return GrantChallengePieces(*system, amount);
-            if (kind == eTypeLuckyGift::CrossbowPiece)
-                return GrantCrossbowPieces(*system, amount);
-            return false;
-        };
     // The shop opens on a gun, or (0, -1) on the gun it showed last.
     auto openShop = [](int32_t gunId) { ControlShop::Open(gunId); };
     if (!MapNeighbours::instance().showShop)

@@ -19,6 +19,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/events/LazyEventController.h"
+#include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MisssionInfo.h"
@@ -292,7 +293,11 @@ TEST_F(ControlResultTest, AWinAndALossFeedTheirProgressCountersOnce)
     hooks.achievementCounter = [&](std::string_view type, int32_t value, bool report) {
         achievements.push_back(std::string(type) + ":" + std::to_string(value) + (report ? ":r" : ""));
     };
-    hooks.playerAtFullHealth = [] { return true; };
+    // The player ends at full health.
+    PlayerController* player = t.world.CreateObject("Player")->AddComponent<PlayerController>();
+    player->maxHP(100);
+    player->curHP(100);
+    t.system->player = engine::Ref<PlayerController>(player);
     const auto has = [](const std::vector<std::string>& list, const std::string& entry) {
         return std::count(list.begin(), list.end(), entry);
     };

@@ -8,7 +8,6 @@
 #include "engine/ui/UISprite.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigEndlessRewardRandom.h"
-#include "game/hud/HudLinks.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleItemAlignment.h"
@@ -186,10 +185,9 @@ TEST_F(WaveBonusTest, TheHudsWaveBonusBooksTheFirstTimeGoldOrTurnsTheReelOntoThe
     u.CurrentBoxBonusEndlessWave = 10;
     u.equipedItems.clear();
     dialog->transform()->localScale(engine::Vector3{0.0f, 0.0f, 0.0f});
-    ASSERT_TRUE(hudLinks().showWaveBonusDialog);
 
     // Wave 45 for the first time with gold 20 and cash 0: only the gold item, one gold row.
-    hudLinks().showWaveBonusDialog(dialog, 45, 20, 0, true);
+    dialog->ShowWaveBonus(45, true, 20, 0);
     EXPECT_FLOAT_EQ(dialog->transform()->localScale().x, 1.0f);
     ASSERT_EQ(dialog->RewardFirstItems.size(), 2u);
     EXPECT_TRUE(dialog->RewardFirstItems[0]->activeSelf());
@@ -202,7 +200,7 @@ TEST_F(WaveBonusTest, TheHudsWaveBonusBooksTheFirstTimeGoldOrTurnsTheReelOntoThe
     // the 70 left is below option 2's 20: 1000 cash), and the saved wave rises.
     battle->totalReward.clear();
     stream.Script({35.0, 4.0});
-    hudLinks().showWaveBonusDialog(dialog, 12, 0, 0, false);
+    dialog->ShowWaveBonus(12, false, 0, 0);
     EXPECT_EQ(u.CurrentBoxBonusEndlessWave, 12);
     ASSERT_NE(dialog->curReward, nullptr);
     EXPECT_EQ(dialog->curReward->Option, 2);
@@ -229,6 +227,6 @@ TEST_F(WaveBonusTest, TheHudsWaveBonusBooksTheFirstTimeGoldOrTurnsTheReelOntoThe
 
     // The same wave again: the second table, and the saved wave stays.
     stream.Script({0.0});
-    hudLinks().showWaveBonusDialog(dialog, 12, 0, 0, false);
+    dialog->ShowWaveBonus(12, false, 0, 0);
     EXPECT_EQ(u.CurrentBoxBonusEndlessWave, 12);
 }

@@ -10,6 +10,7 @@
 #include "game/profile/MisssionInfo.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/results/ResultsNeighbours.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/shop/SkinData.h"
@@ -181,21 +182,19 @@ TEST(SyncReminderTest, TheAfterBattleReminderAsksOnceAndNeverASynchronisedPlayer
 TEST(SkinPiecesTest, CrossbowPiecesGoToTheEventGunAndChallengePiecesNeedTheChosenSkin)
 {
     KSystemTestWorld t;
-    const ResultsNeighbours& results = ResultsNeighbours::instance();
-    ASSERT_TRUE(results.grantSkinPieces);
     const std::string savedGun = EventStatics::monkeyEventGunName;
     const int32_t savedSkin = EventStatics::monkeyEventSkinId;
     EventStatics::monkeyEventGunName = "Crossbow 001";
     EventStatics::monkeyEventSkinId = 2;
     t.system->userData.gunSkinData.erase("Crossbow 001");
-    EXPECT_TRUE(results.grantSkinPieces(eTypeLuckyGift::CrossbowPiece, 3));
-    EXPECT_TRUE(results.grantSkinPieces(eTypeLuckyGift::CrossbowPiece, 2));
+    EXPECT_TRUE(GunSkinManager::GrantSkinPieces(eTypeLuckyGift::CrossbowPiece, 3));
+    EXPECT_TRUE(GunSkinManager::GrantSkinPieces(eTypeLuckyGift::CrossbowPiece, 2));
     EXPECT_EQ(t.system->userData.gunSkinData["Crossbow 001"].GetPart(2), 5);
-    EXPECT_FALSE(results.grantSkinPieces(eTypeLuckyGift::CrossbowPiece, 0));
+    EXPECT_FALSE(GunSkinManager::GrantSkinPieces(eTypeLuckyGift::CrossbowPiece, 0));
 
     // No skin chosen for the challenge gun: the row grants nothing.
     KSystem::currentSkinRecord = nullptr;
-    EXPECT_FALSE(results.grantSkinPieces(eTypeLuckyGift::Piece, 4));
+    EXPECT_FALSE(GunSkinManager::GrantSkinPieces(eTypeLuckyGift::Piece, 4));
     EventStatics::monkeyEventGunName = savedGun;
     EventStatics::monkeyEventSkinId = savedSkin;
 }
