@@ -23,7 +23,6 @@
 #include "game/player/abilities/AbilityNeighbours.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
 
 HudLinks& hudLinks()
 {
@@ -121,13 +120,6 @@ void ShowBattleScreens()
 
     KSystemNeighbours::instance().showBattleScreens = ShowBattleScreens;
 
-    GuiNeighbours& screens = GuiNeighbours::instance();
-    screens.showBattleHud = flow.showBattleHud;
-    screens.showDamage = [](int damage, bool crit, const engine::Vector3& position) {
-        GuiManager* gui = GuiManager::Existing();
-        if (ShowDamageController* numbers = gui ? gui->showDamageController.Get() : nullptr)
-            numbers->ShowDamage(damage, crit, position);
-    };
 
     BattleFxLinks::instance().showHealthBar = [](engine::GameObject& bar, engine::GameObject& follow, int32_t kind,
                                                  float value) {

@@ -23,7 +23,6 @@
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/TapjoyManager.h"
 #include "game/ui/DialogNeighbours.h"
-#include "game/ui/GuiNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/offerwall/OfferWalls.h"
 
@@ -155,12 +154,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
             AdsManager* ads = AdsManager::Existing();
             if (const std::optional<State> state = PlacementByName(placement); ads && state)
                 ads->Fetch(Type::REWARDED_VIDEO, *state);
-        };
-    GuiNeighbours& gui = GuiNeighbours::instance();
-    if (!gui.isRewardedVideoAvailableOnMap)
-        gui.isRewardedVideoAvailableOnMap = [] {
-            AdsManager* ads = AdsManager::Existing();
-            return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, State::WORLDMAP);
         };
     // The not-enough dialog's free gold: the first offer wall, and its panel's buttons.
     DialogNeighbours& dialogs = DialogNeighbours::instance();
