@@ -19,7 +19,6 @@
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
-#include "game/core/AutoEnableUIPanel.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
@@ -48,7 +47,6 @@
 #include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/DialogNeighbours.h"
-#include "game/ui/GuiNeighbours.h"
 
 namespace {
 
@@ -163,16 +161,6 @@ void InstallSceneAnswers()
     // The battle's analytics records what it would send.
     BattleData::hooks().track = [](const std::string& event, const std::string& detail) {
         AnalyticsLog::Send("battle", event, {{"detail", detail}});
-    };
-    // The map's panels that switch themselves off under a screen and back on after it.
-    GuiNeighbours& screens = GuiNeighbours::instance();
-    screens.disableAllUIPanel = [] {
-        for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
-            panel->DisableAllUIPanel();
-    };
-    screens.undoUIPanels = [] {
-        for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
-            panel->Undo();
     };
     BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
     // A boost marked for a battle that never started goes back from the equip screen's cell that

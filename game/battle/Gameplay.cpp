@@ -1,5 +1,6 @@
 // Gameplay: creation, the battle set-up the loader runs, the model caps and the reward lists.
 #include "game/battle/Gameplay.h"
+#include "game/core/Current.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@
 #include "game/player/BattlePlayer.h"
 #include "game/profile/EventStatics.h"
 #include "game/quests/QuestManager.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/player/PlayerController.h"
 
 SP_REGISTER_COMPONENT(Gameplay, "Gameplay", engine::Field("zombieSpawnPoints", &Gameplay::zombieSpawnPoints),
                       engine::Field("missingComponent", &Gameplay::missingComponent),
@@ -72,6 +73,20 @@ Gameplay::Gameplay() : maxSpawnZombie(NewModelMap()), curSpawnedZombie(NewModelM
 
 Gameplay::~Gameplay() = default;
 
+void Gameplay::Replay()
+{
+    RunHook(GameplayNeighbours::instance().despawnAll);
+    if (Gameplay* g = Find()) {
+        g->InitBattleData();
+        g->InitZombieWaves();
+        g->StartInitBattle();
+        g->currZombieActive = 0;
+        g->currZombieAlive = 0;
+    }
+    if (PlayerController* player = Player())
+        player->Replay();
+}
+
 Gameplay* Gameplay::Find()
 {
     if (IsInstanceValid())
@@ -103,29 +118,6 @@ void Gameplay::OnCreated()
     if (system && EventStatics::EVENT_DECOR_FOR_MAP && BattleData::hooks().eventDecorOn &&
         BattleData::hooks().eventDecorOn() && !IsLowDevice())
         LoadDecor(static_cast<int32_t>(system->curSceneID));
-
-    // The replay prompt restarts the battle of this scene through these.
-    GuiNeighbours& gui = GuiNeighbours::instance();
-    gui.battleInitBattleData = [] {
-        if (Gameplay* g = Gameplay::Find())
-            g->InitBattleData();
-    };
-    gui.battleInitZombieWaves = [] {
-        if (Gameplay* g = Gameplay::Find())
-            g->InitZombieWaves();
-    };
-    gui.battleStartInitBattle = [] {
-        if (Gameplay* g = Gameplay::Find())
-            g->StartInitBattle();
-    };
-    gui.battleClearZombieCounts = [] {
-        if (Gameplay* g = Gameplay::Find()) {
-            g->currZombieActive = 0;
-            g->currZombieAlive = 0;
-        }
-    };
-    if (!gui.despawnAllZombies.filled())
-        gui.despawnAllZombies = [] { RunHook(GameplayNeighbours::instance().despawnAll); };
 }
 
 void Gameplay::LoadDecor(int32_t sceneId)

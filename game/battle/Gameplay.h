@@ -81,6 +81,10 @@ public:
 
     // The battle controller of the loaded battle scene, or nullptr; never makes one.
     static Gameplay* Find();
+    // The replay prompt restarts the battle in the loaded scene: every zombie back to the pool,
+    // the battle's data, waves and start again with no zombie counted, then the player as at the
+    // start. Does nothing to a part that is not in the scene.
+    static void Replay();
 
     void OnCreated() override;
     // Fills the battle's hooks that reach classes of the game (results, sound, effects, the

@@ -52,3 +52,15 @@ void AutoEnableUIPanel::Undo()
             panel->enabled(true);
     }
 }
+
+void AutoEnableUIPanel::DisableAll()
+{
+    for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
+        panel->DisableAllUIPanel();
+}
+
+void AutoEnableUIPanel::UndoAll()
+{
+    for (AutoEnableUIPanel* panel : engine::FindObjectsOfType<AutoEnableUIPanel>())
+        panel->Undo();
+}

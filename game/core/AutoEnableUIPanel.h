@@ -21,4 +21,7 @@ public:
 
     void DisableAllUIPanel();
     void Undo();
+    // Every such panel switcher of the scene at once.
+    static void DisableAll();
+    static void UndoAll();
 };

@@ -23,7 +23,7 @@
 #include "game/data/ConfigTutorial.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/map/MapFlags.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -83,10 +83,8 @@ void KSystem::OnAppPause(bool pauseStatus)
         }
         AddPlaySpan(true);
         PauseGame();
-        if (GuiManager* gui = GuiManager::Existing(); gui && gui->bigMap) {
-            if (const auto& reset = GuiNeighbours::instance().resetScanner)
-                reset();
-        }
+        if (GuiManager* gui = GuiManager::Existing(); gui && gui->bigMap)
+            mapflags::ResetScanner();
         // A phone may end an app in the background without another word: keep what was
         // played. The guarded save decides whether now is a time to write.
         SaveGame();

@@ -5,6 +5,7 @@
 #include "game/hud/EndlessProcessUI.h"
 #include "game/hud/MainUIController.h"
 #include "game/player/MainUIEvent.h"
+#include "game/ui/GuiManager.h"
 
 namespace battlehud {
 
@@ -76,6 +77,17 @@ void HighlightScanningProgressBar()
 void ResetScanningProgressBar()
 {
     WithHud([](MainUIEvent& hud) { hud.ResetScanningProgressBar(); });
+}
+
+void ShowBattleHud()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (!gui)
+        return;
+    if (!gui->mainUIController)
+        gui->mainUIController = engine::FindObjectOfType<MainUIController>(true);
+    if (MainUIController* hud = gui->mainUIController.Get())
+        gui->Show(hud);
 }
 
 void DisableEffects()

@@ -19,6 +19,8 @@ void BeginDisableFireEffect();
 bool TakePlaneOvertime();
 void HighlightScanningProgressBar();
 void ResetScanningProgressBar();
+// The screen manager shows the battle HUD (linking the scene's HUD controller first).
+void ShowBattleHud();
 // The pause screen's abandon: the HUD's effects off.
 void DisableEffects();
 

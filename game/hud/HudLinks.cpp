@@ -20,7 +20,6 @@
 #include "game/player/MainUIEvent.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
 
 namespace {
 
@@ -112,13 +111,6 @@ void ShowBattleScreens()
 
     KSystemNeighbours::instance().showBattleScreens = ShowBattleScreens;
 
-    GuiNeighbours& screens = GuiNeighbours::instance();
-    screens.showBattleHud = flow.showBattleHud;
-    screens.showDamage = [](int damage, bool crit, const engine::Vector3& position) {
-        GuiManager* gui = GuiManager::Existing();
-        if (ShowDamageController* numbers = gui ? gui->showDamageController.Get() : nullptr)
-            numbers->ShowDamage(damage, crit, position);
-    };
 
     BattleFxLinks::instance().showHealthBar = [](engine::GameObject& bar, engine::GameObject& follow, int32_t kind,
                                                  float value) {

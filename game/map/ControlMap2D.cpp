@@ -40,7 +40,7 @@
 #include "game/quests/RankIconControl.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/map/MapFlags.h"
 
 namespace {
 
@@ -98,6 +98,62 @@ bool ControlMap2D::InvokeAction(std::string_view name, int32_t idMark)
     return false;
 }
 
+namespace {
+// The map that is up (the last one created), for mapflags.
+engine::Ref<ControlMap2D> currentMap;
+} // namespace
+
+namespace mapflags {
+
+void ShowQuest()
+{
+    if (ControlMap2D* map = currentMap.Get())
+        map->ShowQuest2();
+}
+
+void ResetScanner()
+{
+    if (ControlMap2D* map = currentMap.Get())
+        map->ResetScanner();
+}
+
+void SetWaitingBackFromQuest(bool waiting)
+{
+    if (ControlMap2D* map = currentMap.Get())
+        map->waitingbackfromquest = waiting;
+}
+
+bool WaitingBackFromQuest()
+{
+    const ControlMap2D* map = currentMap.Get();
+    return map && map->waitingbackfromquest;
+}
+
+bool WaitForPopupLoadData()
+{
+    const ControlMap2D* map = currentMap.Get();
+    return map && map->waitForPopupLoadData;
+}
+
+bool IsOpenningRateAppDialog()
+{
+    const ControlMap2D* map = currentMap.Get();
+    return map && map->isOpenningRateAppDialog;
+}
+
+void SetOpenningRateAppDialog(bool open)
+{
+    if (ControlMap2D* map = currentMap.Get())
+        map->isOpenningRateAppDialog = open;
+}
+
+bool ClickGuarded()
+{
+    return currentMap.Get() && ControlMap2D::ClickGuarded();
+}
+
+} // namespace mapflags
+
 bool ControlMap2D::ClickGuarded()
 {
     return countFrameClick >= engine::Time::frameCount();
@@ -107,25 +163,8 @@ bool ControlMap2D::ClickGuarded()
 
 void ControlMap2D::OnCreated()
 {
-    // The popup queue and the screens read the map's flags through the screen framework's hooks.
-    GuiNeighbours& hooks = GuiNeighbours::instance();
-    hooks.countFrameClick = [] { return static_cast<int64_t>(countFrameClick); };
-    engine::Ref<ControlMap2D> self(this);
-    hooks.waitingBackFromQuest = [self] { return self && self->waitingbackfromquest; };
-    hooks.setWaitingBackFromQuest = [self](bool value) {
-        if (ControlMap2D* map = self.Get())
-            map->waitingbackfromquest = value;
-    };
-    hooks.waitForPopupLoadData = [self] { return self && self->waitForPopupLoadData; };
-    hooks.isOpenningRateAppDialog = [self] { return self && self->isOpenningRateAppDialog; };
-    hooks.showQuest2 = [self] {
-        if (ControlMap2D* map = self.Get())
-            map->ShowQuest2();
-    };
-    hooks.resetScanner = [self] {
-        if (ControlMap2D* map = self.Get())
-            map->ResetScanner();
-    };
+    // The popup queue and the screens read the map's flags through mapflags.
+    currentMap = engine::Ref<ControlMap2D>(this);
     RegisterMessage("AddEndlessIcon", &ControlMap2D::AddEndlessIcon);
     // The main menu's weapon, quest and achievement buttons and the rank widget.
     RegisterMessage("OpenShop", &ControlMap2D::OpenShop);
@@ -156,14 +195,8 @@ void ControlMap2D::OnCreated()
 void ControlMap2D::OnDestroyed()
 {
     subscriptions_.clear();
-    GuiNeighbours& hooks = GuiNeighbours::instance();
-    hooks.countFrameClick = nullptr;
-    hooks.waitingBackFromQuest = nullptr;
-    hooks.setWaitingBackFromQuest = nullptr;
-    hooks.waitForPopupLoadData = nullptr;
-    hooks.isOpenningRateAppDialog = nullptr;
-    hooks.showQuest2 = nullptr;
-    hooks.resetScanner = nullptr;
+    if (currentMap.Get() == this)
+        currentMap = {};
 }
 
 void ControlMap2D::OnFirstFrame()

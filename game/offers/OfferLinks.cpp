@@ -22,7 +22,6 @@
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
 #include "game/ui/PopupController.h"
 
 namespace {
@@ -111,11 +110,6 @@ void ShowPromoPackPopup()
     hooks::FillEmpty(dialogs.resetHistorySpecialCashPack, [] {
         if (KSystem* system = KSystem::instance())
             system->ResetHistorySpecialCashPack();
-    });
-
-    GuiNeighbours& gui = GuiNeighbours::instance();
-    hooks::FillEmpty(gui.offerPackTable, [](int family) -> const ConfigRecommendPack* {
-        return RecommendPackMng::GetConfigRecommendSet(static_cast<RecommendPackMng::TYPE>(family)).pack;
     });
 
     MapNeighbours& map = MapNeighbours::instance();

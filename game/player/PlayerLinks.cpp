@@ -19,7 +19,6 @@
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
 
 namespace {
 
@@ -63,11 +62,6 @@ namespace {
         ReviveUIController* controller = gui ? gui->reviveUIController.Get() : nullptr;
         if (ReviveUI* dialog = controller ? controller->reviveUI.Get() : nullptr)
             dialog->SetAutoDie(run);
-    };
-
-    GuiNeighbours::instance().playerReplay = [] {
-        if (PlayerController* player = Player())
-            player->Replay();
     };
     return true;
 }();

@@ -22,7 +22,6 @@
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/TapjoyManager.h"
 #include "game/ui/DialogNeighbours.h"
-#include "game/ui/GuiNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/offerwall/OfferWalls.h"
 
@@ -114,12 +113,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
             previous(screen, argument);
     };
 
-    GuiNeighbours& gui = GuiNeighbours::instance();
-    if (!gui.isRewardedVideoAvailableOnMap)
-        gui.isRewardedVideoAvailableOnMap = [] {
-            AdsManager* ads = AdsManager::Existing();
-            return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, State::WORLDMAP);
-        };
     // The not-enough dialog's free gold: the first offer wall, and its panel's buttons.
     DialogNeighbours& dialogs = DialogNeighbours::instance();
     if (!dialogs.showOffers)

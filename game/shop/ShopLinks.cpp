@@ -19,7 +19,6 @@
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
 #include "game/ui/DialogNeighbours.h"
-#include "game/ui/GuiNeighbours.h"
 
 namespace {
 
@@ -52,13 +51,6 @@ namespace {
                 return false;
             const auto& claimed = data.goldenSkinClaimInEvent;
             return std::find(claimed.begin(), claimed.end(), rewardId) == claimed.end();
-        };
-    // The buy-gun box shows the sale price while the gun's sale runs.
-    GuiNeighbours& gui = GuiNeighbours::instance();
-    if (!gui.isGunSale.filled())
-        gui.isGunSale = [](int gunId) {
-            KSystem* system = KSystem::instance();
-            return system && system->IsGunSale(gunId);
         };
     // Whether the player can wear that skin of a gun (its pieces are complete, or it is bought).
     MapNeighbours& map = MapNeighbours::instance();

@@ -65,6 +65,9 @@ public:
         Hook<std::function<double()>> realTime{"realTime"};
     };
     static Hooks& hooks();
+    // The screen manager's frame: the central object's bot takes its decision step and, while the
+    // player can fight in a running battle, its fighting step.
+    static void ScreenFrame();
 
     AutoPlay();
 

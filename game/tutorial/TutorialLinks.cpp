@@ -22,7 +22,6 @@
 #include "game/player/PlayerController.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "game/ui/GuiNeighbours.h"
 
 namespace {
 
@@ -44,21 +43,26 @@ bool PlayerCanFight()
     return !(battle.isPlayerDead && battle.isPlayerDead());
 }
 
+} // namespace
+
+void AutoPlay::ScreenFrame()
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    AutoPlay* bot = system->autoPlay();
+    bot->FrameUpdate();
+    if (bot->isAutoPlayBattle && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE &&
+        !system->isGameEnded && PlayerCanFight())
+        bot->UpdateAutoInBattle();
+}
+
+namespace {
+
 struct TutorialLinks
 {
     TutorialLinks()
     {
-        GuiNeighbours& gui = GuiNeighbours::instance();
-        hooks::FillEmpty(gui.autoPlayFrame, [] {
-            KSystem* system = KSystem::instance();
-            if (!system)
-                return;
-            AutoPlay* bot = system->autoPlay();
-            bot->FrameUpdate();
-            if (bot->isAutoPlayBattle && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE &&
-                !system->isGameEnded && PlayerCanFight())
-                bot->UpdateAutoInBattle();
-        });
         AutoPlay::Hooks& hooks = AutoPlay::hooks();
         hooks::FillEmpty(hooks.fireButton, [](bool pressed) {
             if (MainUIEvent* hud = Hud())

@@ -16,7 +16,10 @@
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/GuiMovingSettingController.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/map/MapFlags.h"
+#include "game/tutorial/AutoPlay.h"
+#include "game/hud/ShowDamageController.h"
+#include "game/core/AutoEnableUIPanel.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/ManualScale.h"
 #include "game/ui/NewFeaturePopupController.h"
@@ -381,8 +384,7 @@ void GuiManager::HideHide(engine::GameObject* goHide)
     if (dicHistoryGOShow.empty()) {
         if (engine::GameObject* map = mapGO.Get())
             map->SetActiveRecursively(true);
-        if (auto& reset = GuiNeighbours::instance().resetScanner)
-            reset();
+        mapflags::ResetScanner();
     }
 }
 
@@ -393,15 +395,15 @@ void GuiManager::ShowDamage(int damage, bool crit, const engine::Vector3& pos)
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    auto& show = GuiNeighbours::instance().showDamage;
+    ShowDamageController* numbers = showDamageController.Get();
     switch (system->userData.showDamageType) {
     case 2: // Alway
-        if (damage >= 1 && show)
-            show(damage, crit, pos);
+        if (damage >= 1 && numbers)
+            numbers->ShowDamage(damage, crit, pos);
         break;
     case 0: // IsCrit
-        if (damage >= 1 && crit && show)
-            show(damage, true, pos);
+        if (damage >= 1 && crit && numbers)
+            numbers->ShowDamage(damage, true, pos);
         break;
     default:
         break; // Never, and any unknown setting
@@ -445,30 +447,25 @@ void GuiManager::LoadingSceneStart()
 {
     SetLock(true);
     if (GuiController::SceneOfLoad() == SceneID::Map) {
-        if (auto& undo = GuiNeighbours::instance().undoUIPanels)
-            undo();
+        AutoEnableUIPanel::UndoAll();
     }
 }
 
 void GuiManager::LoadingSceneEnd()
 {
     SetLock(false);
-    GuiNeighbours& hooks = GuiNeighbours::instance();
     if (GuiController::SceneOfLoad() != SceneID::Map) {
-        if (hooks.disableAllUIPanel)
-            hooks.disableAllUIPanel();
+        AutoEnableUIPanel::DisableAll();
         return;
     }
     if (autoShowQ) {
         SetLock(true);
         autoShowQ = false;
         delayShowQ = true;
-        if (hooks.setWaitingBackFromQuest)
-            hooks.setWaitingBackFromQuest(true);
+        mapflags::SetWaitingBackFromQuest(true);
         curCountFrame = 0;
     } else if (autoShowMonkeyEvent) {
-        if (hooks.setWaitingBackFromQuest)
-            hooks.setWaitingBackFromQuest(true);
+        mapflags::SetWaitingBackFromQuest(true);
         SetLock(true);
         autoShowMonkeyEvent = false;
         delayShowMonkeyEvent = true;
@@ -478,13 +475,11 @@ void GuiManager::LoadingSceneEnd()
 
 void GuiManager::FrameUpdate()
 {
-    GuiNeighbours& hooks = GuiNeighbours::instance();
     if (delayShowQ) {
         if (curCountFrame > 4) {
             delayShowQ = false;
             SetLock(false);
-            if (hooks.showQuest2)
-                hooks.showQuest2();
+            mapflags::ShowQuest();
         }
         ++curCountFrame;
     } else if (delayShowMonkeyEvent) {
@@ -495,8 +490,7 @@ void GuiManager::FrameUpdate()
         }
         ++curCountFrame;
     }
-    if (hooks.autoPlayFrame)
-        hooks.autoPlayFrame();
+    AutoPlay::ScreenFrame();
 }
 
 SP_REGISTER_COMPONENT(

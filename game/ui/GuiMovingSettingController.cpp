@@ -8,7 +8,7 @@
 #include "game/core/KSystem.h"
 #include "game/player/InputManager.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/hud/BattleHud.h"
 
 SP_REGISTER_COMPONENT(GuiMovingSettingEvent, "GuiMovingSettingEvent",
                       engine::Field("cbType1", &GuiMovingSettingEvent::cbType1),
@@ -53,7 +53,6 @@ void GuiMovingSettingEvent::OnClick(const engine::MessageArg& arg)
         return;
     const std::string& name = clicked->name();
     if (name == "BtnOK") {
-        const GuiNeighbours& hooks = GuiNeighbours::instance();
         const SmoothType chosen = Checked(cbType1)   ? SmoothType::SMOOTH_TYPE_1
                                   : Checked(cbType2) ? SmoothType::SMOOTH_TYPE_2
                                   : Checked(cbType3) ? SmoothType::SMOOTH_TYPE_3
@@ -64,8 +63,7 @@ void GuiMovingSettingEvent::OnClick(const engine::MessageArg& arg)
             if (GuiMovingSettingController* controller = gui->uiMovingSettingController.Get())
                 gui->Hide(controller);
         }
-        if (hooks.showBattleHud)
-            hooks.showBattleHud();
+        battlehud::ShowBattleHud();
         if (KSystem* system = KSystem::instance())
             system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
     } else if (name == "Type1") {

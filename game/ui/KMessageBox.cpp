@@ -18,7 +18,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
 
@@ -287,8 +287,9 @@ void KMessageBox::LayoutPriceQuestionSimple(std::string& caption, const ShowRequ
 void KMessageBox::LayoutOfferWall()
 {
     ShowOnly(GroupCustomOfferWall.Get());
-    auto& available = GuiNeighbours::instance().isRewardedVideoAvailableOnMap;
-    const bool video = available && available();
+    AdsManager* ads = AdsManager::Existing();
+    const bool video = ads && ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO,
+                                                     AdsManager::MEDIATION_STATE::WORLDMAP);
     SetActive(iconGoldAds, video);
     SetActive(iconBGGoldAds, video);
     SetActive(lbVideoAvailble, video);
@@ -373,8 +374,8 @@ void KMessageBox::LayoutBuyGun(const std::string& caption, const ItemConfig* ite
     }
     SetActive(cashButton, itemConfig->price > 0);
     SetText(cashPrice, KUtil::GetStringFormatNum(itemConfig->price));
-    auto& onSale = GuiNeighbours::instance().isGunSale;
-    const int gold = (onSale && onSale(itemConfig->idItem)) ? itemConfig->priceSale : itemConfig->priceUnlock;
+    KSystem* owner = KSystem::instance();
+    const int gold = (owner && owner->IsGunSale(itemConfig->idItem)) ? itemConfig->priceSale : itemConfig->priceUnlock;
     SetActive(goldButton, gold != 0);
     SetText(goldPrice, KUtil::GetStringFormatNum(gold));
     if (engine::UIGrid* grid = buttonGrid.Get())

@@ -9,7 +9,8 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/map/MapFlags.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -27,11 +28,6 @@ std::optional<int> IntParam(const PopupController::Parameters& params, size_t in
     if (const int* v = std::any_cast<int>(&params[index]))
         return *v;
     return std::nullopt;
-}
-
-template <typename F> bool Ask(const F& hook)
-{
-    return hook && hook();
 }
 
 } // namespace
@@ -72,10 +68,10 @@ std::optional<float> PopupController::OfferPrice(const PopupObject& popup)
     const auto family = IntParam(popup.parameters, 3);
     const auto groupType = IntParam(popup.parameters, 4);
     const auto packIndex = IntParam(popup.parameters, 5);
-    auto& tableOf = GuiNeighbours::instance().offerPackTable;
-    if (!family || !groupType || !packIndex || !tableOf)
+    if (!family || !groupType || !packIndex)
         return std::nullopt;
-    const ConfigRecommendPack* table = tableOf(*family);
+    const ConfigRecommendPack* table =
+        RecommendPackMng::GetConfigRecommendSet(static_cast<RecommendPackMng::TYPE>(*family)).pack;
     if (!table)
         return std::nullopt;
     const std::vector<const RecommendPackRecord*> packs = table->GetListConfigByType(*groupType);
@@ -180,9 +176,8 @@ bool PopupController::MayOpen(const PopupObject& head) const
 {
     if (head.DisplayType != DISPLAY_TYPE::WORLDMAP && head.DisplayType != DISPLAY_TYPE::ANYWHERE)
         return true;
-    GuiNeighbours& hooks = GuiNeighbours::instance();
     // The map guards clicks for 10 frames after a scene load ends.
-    if (hooks.countFrameClick && hooks.countFrameClick() >= engine::Time::frameCount())
+    if (mapflags::ClickGuarded())
         return false;
     if (KTutorialManager::AnyActive())
         return false;
@@ -198,7 +193,7 @@ bool PopupController::MayOpen(const PopupObject& head) const
         if (gui->lockAllControl && gui->lockAllControl->activeInHierarchy())
             return false;
     }
-    if (Ask(hooks.waitingBackFromQuest) || Ask(hooks.waitForPopupLoadData) || Ask(hooks.isOpenningRateAppDialog))
+    if (mapflags::WaitingBackFromQuest() || mapflags::WaitForPopupLoadData() || mapflags::IsOpenningRateAppDialog())
         return false;
     if (KMessageBox::IsInstanceValid() && KMessageBox::instance()->isMessageBoxShowing)
         return false;

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UICamera.h"
-#include "game/ui/GuiNeighbours.h"
+#include "game/battle/Gameplay.h"
 
 namespace {
 
@@ -18,13 +18,6 @@ engine::GameObject* ClickedObject(const engine::MessageArg& arg)
     if (engine::GameObject* hovered = engine::UICamera::hoveredObject.Get())
         return hovered;
     return engine::UICamera::lastHit.Get();
-}
-
-// A hook or a plain function: a hook asked for while empty is counted by its name.
-template <typename F> void Run(const F& hook)
-{
-    if (hook)
-        hook();
 }
 
 } // namespace
@@ -51,13 +44,7 @@ void UIReplay::OnClick(const engine::MessageArg& arg)
 
 void UIReplay::ReplayClick()
 {
-    const GuiNeighbours& hooks = GuiNeighbours::instance();
-    Run(hooks.despawnAllZombies);
-    Run(hooks.battleInitBattleData);
-    Run(hooks.battleInitZombieWaves);
-    Run(hooks.battleStartInitBattle);
-    Run(hooks.battleClearZombieCounts);
-    Run(hooks.playerReplay);
+    Gameplay::Replay();
 }
 
 engine::GameObject* UIReplayControl::Init()

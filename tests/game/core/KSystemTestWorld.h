@@ -7,7 +7,6 @@
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "game/ui/GuiNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
 #include "platform/browser/UrlOpener.h"
@@ -25,7 +24,6 @@ public:
     KSystemTestWorld()
     {
         KSystemNeighbours::instance() = KSystemNeighbours{};
-        GuiNeighbours::instance() = GuiNeighbours{};
         KTutorialManager::isTutorialPlay = KTutorialManager::isActiveTutorial2 = KTutorialManager::isActiveTutorial3 =
             false;
         engine::Time::timeScale(1.0f);
@@ -41,7 +39,6 @@ public:
     ~KSystemTestWorld()
     {
         KSystemNeighbours::instance() = KSystemNeighbours{};
-        GuiNeighbours::instance() = GuiNeighbours{};
         KTutorialManager::isTutorialPlay = KTutorialManager::isActiveTutorial2 = KTutorialManager::isActiveTutorial3 =
             false;
         engine::Time::timeScale(1.0f);

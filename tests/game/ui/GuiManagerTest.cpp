@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "game/core/AutoEnableUIPanel.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/MapNeighbours.h"
 #include "game/ui/GuiController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/NoticeControl.h"
@@ -191,8 +195,9 @@ TEST_F(GuiManagerTest, DialogStackRestoresCoveredDialogsAndTheMap)
     engine::GameObject* map = ui.world.CreateObject("Map");
     ui.world.CreateObject("MapChild", map->transform());
     ui.gui->mapGO = map;
-    int scannerResets = 0;
-    GuiNeighbours::instance().resetScanner = [&] { ++scannerResets; };
+    // The world map's scanner sweep starts again (its counter back at 2) each time the map returns.
+    ControlMap2D* worldMap = map->AddComponent<ControlMap2D>();
+    worldMap->scanCounter = 0.0f;
 
     auto dialog = [&](const char* name) {
         engine::GameObject* d = ui.world.CreateObject(name);
@@ -228,14 +233,15 @@ TEST_F(GuiManagerTest, DialogStackRestoresCoveredDialogsAndTheMap)
     EXPECT_TRUE(aChild->activeSelf());
     EXPECT_TRUE(map->activeSelf()); // history empty: the map too, while A is still open
     EXPECT_TRUE(map->transform()->GetChild(0)->gameObject()->activeSelf());
-    EXPECT_EQ(scannerResets, 1);
+    EXPECT_FLOAT_EQ(worldMap->scanCounter, 2.0f);
 
+    worldMap->scanCounter = 0.0f;
     map->SetActiveRecursively(false);
     ui.gui->HideHide(a);
     EXPECT_FALSE(a->activeSelf());
     EXPECT_FALSE(aChild->activeSelf());
     EXPECT_TRUE(map->activeSelf());
-    EXPECT_EQ(scannerResets, 2);
+    EXPECT_FLOAT_EQ(worldMap->scanCounter, 2.0f);
     // Closing the first dialog leaves it current: showing it again returns at once.
     EXPECT_EQ(ui.gui->curDialogShow.Get(), a);
     ui.gui->ShowShow(a);
@@ -248,28 +254,30 @@ TEST_F(GuiManagerTest, LoadLockAndTheQuestScreenOnTheSixthFrameStepAfterTheMapLo
     lock->AddComponent<engine::UIBlocker>();
     lock->SetActive(false);
     ui.gui->lockAllControl = lock;
-    int undo = 0, disable = 0, quests = 0;
-    bool waiting = false;
-    GuiNeighbours& hooks = GuiNeighbours::instance();
-    hooks.undoUIPanels = [&] { ++undo; };
-    hooks.disableAllUIPanel = [&] { ++disable; };
-    hooks.setWaitingBackFromQuest = [&](bool v) { waiting = v; };
-    hooks.showQuest2 = [&] { ++quests; };
+    // The map's panel switcher with one panel of the map, and the world map whose quest screen opens.
+    engine::GameObject* mapGo = ui.world.CreateObject("Map");
+    mapGo->AddComponent<AutoEnableUIPanel>();
+    engine::UIPanel* mapPanel = ui.world.CreateObject("MapPanel", mapGo->transform())->AddComponent<engine::UIPanel>();
+    ControlMap2D* worldMap = ui.world.CreateObject("ControlMap2D")->AddComponent<ControlMap2D>();
+    worldMap->enabled(false); // its own frames are not under test
+    int quests = 0;
+    MapNeighbours& map = MapNeighbours::instance();
+    const auto openScreen = map.openScreen;
+    map.openScreen = [&](const std::string& screen, int32_t) { quests += screen == "Quest"; };
     ui.Frame(); // the manager's first frame hooks the load events
 
     ui.LoadStart(SceneID::Hospital);
     EXPECT_TRUE(lock->activeSelf());
     ui.LoadEnd(SceneID::Hospital);
     EXPECT_FALSE(lock->activeSelf());
-    EXPECT_EQ(disable, 1);
-    EXPECT_EQ(undo, 0);
+    EXPECT_FALSE(mapPanel->enabled());
 
     ui.gui->autoShowQ = true;
     ui.LoadStart(SceneID::Map);
-    EXPECT_EQ(undo, 1);
+    EXPECT_TRUE(mapPanel->enabled());
     ui.LoadEnd(SceneID::Map);
     EXPECT_TRUE(lock->activeSelf());
-    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(worldMap->waitingbackfromquest);
     EXPECT_FALSE(ui.gui->autoShowQ);
     for (int step = 1; step <= 5; ++step) {
         ui.Frame();
@@ -281,6 +289,7 @@ TEST_F(GuiManagerTest, LoadLockAndTheQuestScreenOnTheSixthFrameStepAfterTheMapLo
     EXPECT_FALSE(lock->activeSelf());
     ui.Frame();
     EXPECT_EQ(quests, 1);
+    map.openScreen = openScreen;
 }
 
 TEST_F(GuiManagerTest, TheMessageBoxIsBuiltOnceFromItsTemplateUnderTheCamera)

@@ -3,11 +3,26 @@
 
 #include "engine/ui/UIToggle.h"
 #include "game/core/KSystem.h"
+#include "game/hud/MainUIController.h"
 #include "game/player/InputManager.h"
 #include "game/ui/GuiMovingSettingController.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
+
+// The battle HUD's controller with a plain screen made in code; it counts its showings.
+class CountingHud : public MainUIController
+{
+public:
+    engine::GameObject* Init() override
+    {
+        guiObject = engine::World::Current()->CreateObject("HudScreen");
+        return GuiController::Init();
+    }
+    void Show(const GuiParams&) override { ++shows; }
+    void Hide(const GuiParams&) override {}
+    int shows = 0;
+};
 
 class GuiMovingSettingTest : public ::testing::Test
 {
@@ -19,8 +34,8 @@ protected:
         view->cbType1 = Toggle("Type1");
         view->cbType2 = Toggle("Type2");
         view->cbType3 = Toggle("Type3");
-        GuiNeighbours& hooks = GuiNeighbours::instance();
-        hooks.showBattleHud = [this] { ++hudShown; };
+        hud = ui.world.CreateObject("MainUIController")->AddComponent<CountingHud>();
+        ui.gui->mainUIController = engine::Ref<MainUIController>(hud);
         InputManager::smoothType = SmoothType::SMOOTH_TYPE_NORMAL;
     }
     void TearDown() override { InputManager::smoothType = SmoothType::SMOOTH_TYPE_NORMAL; }
@@ -40,7 +55,7 @@ protected:
     UiTestWorld ui;
     KSystem* system = nullptr;
     GuiMovingSettingEvent* view = nullptr;
-    int hudShown = 0;
+    CountingHud* hud = nullptr;
 };
 
 TEST_F(GuiMovingSettingTest, ATypeUnchecksTheOthersAndOkAppliesTheFirstCheckedAndGoesBackToBattle)
@@ -56,7 +71,7 @@ TEST_F(GuiMovingSettingTest, ATypeUnchecksTheOthersAndOkAppliesTheFirstCheckedAn
     ui.world.CreateObject("BtnOK");
     Tap("BtnOK");
     EXPECT_EQ(InputManager::smoothType, SmoothType::SMOOTH_TYPE_2) << "the battle input turns with it";
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_EQ(hud->shows, 1);
     EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
 }
 
@@ -65,11 +80,11 @@ TEST_F(GuiMovingSettingTest, NoCheckedToggleLeavesTheSmoothingAsItWas)
     ui.world.CreateObject("BtnOK");
     Tap("BtnOK");
     EXPECT_EQ(InputManager::smoothType, SmoothType::SMOOTH_TYPE_NORMAL);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_EQ(hud->shows, 1);
     // Any other name does nothing.
     ui.world.CreateObject("Elsewhere");
     Tap("Elsewhere");
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_EQ(hud->shows, 1);
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
+#include "game/hud/ShowDamageController.h"
+#include "game/map/ControlMap2D.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/BackHWMine.h"
 #include "game/ui/KMessageBox.h"
@@ -46,15 +49,15 @@ protected:
         popups = ui.world.CreateObject("PopupController")->AddComponent<PopupController>();
         ui.Frame();
 
-        packs = std::make_unique<ConfigRecommendPack>();
+        // The special offers' pack table (family 6) holds three packs of group 1.
+        auto packs = std::make_unique<ConfigRecommendPack>();
         packs->LoadFromString("header\n" + PackRow(0, 1, "4.99") + "\n" + PackRow(1, 1, "1.99") + "\n" +
                               PackRow(2, 1, "2.99"));
-        GuiNeighbours::instance().offerPackTable = [this](int family) {
-            return family == 7 ? packs.get() : nullptr;
-        };
+        ConfigManager::instance().configRecommendPack_SpecialOffers = std::move(packs);
     }
     void TearDown() override
     {
+        ConfigManager::instance().configRecommendPack_SpecialOffers.reset();
         KTutorialManager::isTutorialPlay = KTutorialManager::isActiveTutorial2 = KTutorialManager::isActiveTutorial3 =
             false;
     }
@@ -65,7 +68,7 @@ protected:
         popups->Push([this, name](const P::Parameters&) { opened.push_back(name); }, name,
                      P::POPUP_TYPE::CONTROLLER, display, std::move(params), delay);
     }
-    static P::Parameters Offer(int packIndex) { return {std::any{}, std::any{}, std::any{}, 7, 1, packIndex}; }
+    static P::Parameters Offer(int packIndex) { return {std::any{}, std::any{}, std::any{}, 6, 1, packIndex}; }
     std::vector<Name> Queue() const
     {
         std::vector<Name> names;
@@ -83,7 +86,6 @@ protected:
     UiTestWorld ui;
     KSystem* system = nullptr;
     PopupController* popups = nullptr;
-    std::unique_ptr<ConfigRecommendPack> packs;
     std::vector<Name> opened;
 };
 
@@ -188,15 +190,19 @@ TEST_F(PopupTest, DelayCountsOnlyIdleFramesAndBusyStatesBlock)
         const char* what;
         std::function<void(bool)> set;
     };
-    int64_t guardUntil = 0;
-    GuiNeighbours::instance().countFrameClick = [&] { return guardUntil; };
+    // The world map guards its clicks a few frames after a load, and waits for its own screens.
+    ControlMap2D* map = ui.world.CreateObject("ControlMap2D")->AddComponent<ControlMap2D>();
+    map->enabled(false); // its own frames are not under test
     engine::GameObject* lock = ui.world.CreateObject("Lock");
     lock->SetActive(false);
     ui.gui->lockAllControl = lock;
     const Block blocks[] = {
         {"tutorial", [](bool on) { KTutorialManager::isTutorialPlay = on; }},
         {"sniper tutorial", [](bool on) { KTutorialManager::isActiveTutorial3 = on; }},
-        {"click guard", [&](bool on) { guardUntil = on ? engine::Time::frameCount() + 10 : 0; }},
+        {"click guard", [](bool on) { ControlMap2D::countFrameClick = on ? engine::Time::frameCount() + 10 : 0; }},
+        {"map back from quests", [&](bool on) { map->waitingbackfromquest = on; }},
+        {"map loading popup data", [&](bool on) { map->waitForPopupLoadData = on; }},
+        {"rate-app dialog", [&](bool on) { map->isOpenningRateAppDialog = on; }},
         {"touch lock", [&](bool on) { lock->SetActive(on); }},
         {"map sub-screen", [&](bool on) {
              system->_submapstate = on ? SubMapState::MAP_STATE_SHOP : SubMapState::MAP_STATE_NONE;
@@ -220,8 +226,10 @@ TEST_F(PopupTest, DelayCountsOnlyIdleFramesAndBusyStatesBlock)
 
 TEST_F(PopupTest, DamageNumbersFollowThePlayersSetting)
 {
-    std::vector<std::pair<int, bool>> shown;
-    GuiNeighbours::instance().showDamage = [&](int d, bool crit, const engine::Vector3&) { shown.emplace_back(d, crit); };
+    // The HUD's damage numbers: a number shown sets the numbers' scale (crits 1.5, others 1); the
+    // controller has no pool here, so nothing flies.
+    ShowDamageController* numbers = ui.world.CreateObject("ShowDamage")->AddComponent<ShowDamageController>();
+    ui.gui->showDamageController = engine::Ref<ShowDamageController>(numbers);
     struct Row
     {
         int setting, damage;
@@ -230,10 +238,11 @@ TEST_F(PopupTest, DamageNumbersFollowThePlayersSetting)
     const Row rows[] = {{0, 50, true, true}, {0, 50, false, false}, {2, 50, false, true}, {2, 1, true, true},
                         {2, 0, true, false}, {1, 50, true, false},  {0, 0, true, false},  {7, 50, true, false}};
     for (const Row& r : rows) {
-        shown.clear();
+        numbers->scale = 0.0f;
         system->userData.showDamageType = r.setting;
         ui.gui->ShowDamage(r.damage, r.crit, engine::Vector3());
-        EXPECT_EQ(shown.size(), r.shows ? 1u : 0u) << r.setting << " " << r.damage << " " << r.crit;
+        EXPECT_FLOAT_EQ(numbers->scale, r.shows ? (r.crit ? 1.5f : 1.0f) : 0.0f)
+            << r.setting << " " << r.damage << " " << r.crit;
     }
 }
 

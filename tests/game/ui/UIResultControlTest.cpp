@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/ui/UICamera.h"
+#include "game/battle/Gameplay.h"
+#include "game/core/KSystem.h"
 #include "game/results/ControlResult.h"
 #include "game/ui/UIReplayControl.h"
 #include "game/ui/UIResultControl.h"
@@ -86,15 +88,11 @@ TEST_F(BattleEndScreens, TheResultsViewIsInitialisedOnceAndShownOnEveryShow)
 
 TEST_F(BattleEndScreens, OnlyTheReplayPromptsOKButtonRestartsTheBattleInOrder)
 {
-    std::vector<std::string> steps;
-    GuiNeighbours& hooks = GuiNeighbours::instance();
-    auto step = [&steps](const char* name) { return [&steps, name] { steps.emplace_back(name); }; };
-    hooks.despawnAllZombies = step("despawn");
-    hooks.battleInitBattleData = step("data");
-    hooks.battleInitZombieWaves = step("waves");
-    hooks.battleStartInitBattle = step("start");
-    hooks.battleClearZombieCounts = step("counts");
-    hooks.playerReplay = step("player");
+    // The battle of the scene, some zombies in: a restart starts it again with none counted.
+    Gameplay* battle = ui.world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+    battle->enabled(false); // its own frames are not under test
+    battle->currZombieActive = battle->currZombieAlive = 4;
+    KSystem::battleState = BattleState::NONE;
 
     auto* replay = Controller<UIReplayControl>("UIReplayControl", "UIReplay");
     replay->autoDeactiveOnLoadMap = false; // as the scene sets it
@@ -111,11 +109,14 @@ TEST_F(BattleEndScreens, OnlyTheReplayPromptsOKButtonRestartsTheBattleInOrder)
 
     engine::GameObject* background = prompt->transform()->Find("Background")->gameObject();
     EXPECT_TRUE(engine::UICamera::Tap(background));
-    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(battle->currZombieActive, 4);
     EXPECT_TRUE(prompt->activeSelf());
 
     EXPECT_TRUE(engine::UICamera::Tap(ok->gameObject()));
-    EXPECT_EQ(steps, (std::vector<std::string>{"despawn", "data", "waves", "start", "counts", "player"}));
+    EXPECT_EQ(battle->currZombieActive, 0);
+    EXPECT_EQ(battle->currZombieAlive, 0);
+    EXPECT_EQ(KSystem::battleState, BattleState::START);
+    KSystem::battleState = BattleState::NONE;
     EXPECT_FALSE(prompt->activeSelf());
     EXPECT_FALSE(ok->gameObject()->activeSelf());
 }

@@ -8,7 +8,6 @@
 #include "engine/ui/UICamera.h"
 #include "game/core/LoadingManager.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/GuiNeighbours.h"
 
 // A world with the screen manager under a UI camera and the loading manager whose scene-load
 // events the screens hook, stepped frame by frame.
@@ -19,7 +18,6 @@ public:
 
     UiTestWorld()
     {
-        GuiNeighbours::instance() = GuiNeighbours{};
         loading = world.CreateObject("LoadingManager")->AddComponent<LoadingManager>();
         loading->enabled(false); // its steps are not under test: the tests raise its events
         engine::GameObject* cameraGo = world.CreateObject("_UICamera");
@@ -27,7 +25,6 @@ public:
         gui = world.CreateObject("GuiManager")->AddComponent<GuiManager>();
         gui->_UIcamera = camera;
     }
-    ~UiTestWorld() { GuiNeighbours::instance() = GuiNeighbours{}; }
 
     void Frame() { world.Step(kFrame); }
     // A scene load as the loading manager raises it (the scene recorded first).
