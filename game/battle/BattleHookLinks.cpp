@@ -35,7 +35,6 @@
 #include "game/hud/ShotPopupController.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
@@ -142,20 +141,6 @@ void InstallZombieAnswers(ZombieNeighbours& zombies)
     };
 }
 
-void InstallGunAnswers(GunNeighbours& guns)
-{
-    guns.shotPopup = [](int32_t kind, const engine::Vector3& position, int32_t number) {
-        if (ShotPopup* layer = Popups())
-            layer->CreateShotEffect(kind == 0 ? ePopup::MultiKill : ePopup::MegaKill, position, number);
-    };
-    guns.headShotCashBonus = [](int32_t gunId) { return ProgressCounters::HeadShotCashBonus(gunId); };
-    guns.percentDamageIngame = [](int32_t gunId) {
-        MainUIEvent* hud = MainUIController::RunningHud();
-        OverHeatUIControl* wear = hud ? hud->overHeat.Get() : nullptr;
-        return wear ? wear->GetPercentDamageIngame(gunId) : 1.0f;
-    };
-}
-
 void InstallSceneAnswers()
 {
     // The battle's analytics records what it would send.
@@ -189,7 +174,6 @@ void InstallSceneAnswers()
 [[maybe_unused]] const bool installed = [] {
     InstallSceneAnswers();
     InstallZombieAnswers(ZombieNeighbours::instance());
-    InstallGunAnswers(gunNeighbours());
     return true;
 }();
 

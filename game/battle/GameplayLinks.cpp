@@ -16,7 +16,6 @@
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KSystemNeighbours.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UIResultControl.h"
@@ -37,12 +36,5 @@ void Gameplay::InstallLinks()
         if (GuiManager* gui = GuiManager::Existing())
             if (auto* pause = engine::FindObjectOfType<PauseGameUIController>(true))
                 gui->Show(pause);
-    });
-
-    // What the guns read of the battle.
-    GunNeighbours& guns = gunNeighbours();
-    hooks::FillEmpty(guns.shouldActionLastShotSniper, [](int32_t killCount, const engine::Vector3& point) {
-        Gameplay* battle = Gameplay::Find();
-        return battle && battle->ShouldActionLastShotSniper(killCount, {}, point);
     });
 }

@@ -220,17 +220,6 @@ void InstallGunHooks()
             chain.push_back(part->transform());
         return chain;
     };
-    g.hitThrownObject = [](engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit) {
-        OBThrowByZombie* thrown = part.gameObject()->GetComponentInParent<OBThrowByZombie>();
-        if (!thrown)
-            return false;
-        thrown->Behit(point, damage, isCrit);
-        return true;
-    };
-    g.zombieHearShot = [] {
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->ZombieHearShot();
-    };
 }
 
 void InstallThrowHooks()

@@ -27,7 +27,9 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponAnim.h"
 #include "game/data/ConfigWeaponSkin.h"
-#include "game/player/GunNeighbours.h"
+#include "game/hud/MainUIController.h"
+#include "game/player/abilities/ProgressCounters.h"
+#include "game/shop/OverHeatUIControl.h"
 #include "game/player/GunStats.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -76,19 +78,23 @@ float Now()
     return engine::Time::realtimeSinceStartup();
 }
 
-// The gun's sounds through the battle's sound manager (or the hook that replaces it).
-engine::AudioSource* Sound(GunNeighbours::GunSound sound, const GunController& gun)
+// The gun's sounds, played by the battle's sound manager.
+enum class GunSound
 {
-    GunNeighbours& hooks = gunNeighbours();
-    if (hooks.gunSound) {
-        const ConfigWeaponAnim* table = ConfigManager::instance().configWeaponAnim();
-        hooks.gunSound(sound, table ? table->GetConfigGunByID(gun.gunID) : nullptr);
-        return nullptr;
-    }
+    Shoot,
+    ShootStart,
+    ShootEnd,
+    Reload,
+    Load,
+    EmptyReload,
+};
+
+engine::AudioSource* Sound(GunSound sound, const GunController& gun)
+{
     SoundManager* manager = SoundManager::instance();
     if (!manager)
         return nullptr;
-    using S = GunNeighbours::GunSound;
+    using S = GunSound;
     switch (sound) {
     case S::Shoot:
         manager->GunShoot(&gun);
@@ -106,17 +112,13 @@ engine::AudioSource* Sound(GunNeighbours::GunSound sound, const GunController& g
     case S::EmptyReload:
         manager->GunEmptyReload(&gun);
         break;
-    case S::BulletEmpty:
-        manager->GunBulletEmpty(&gun);
-        break;
     }
     return nullptr;
 }
 
 void Count(std::string_view counter, int32_t count = 1)
 {
-    if (gunNeighbours().progressCounter)
-        gunNeighbours().progressCounter(counter, count);
+    ProgressCounters::Count(counter, count);
 }
 
 void SetActiveTree(engine::GameObject* object, bool active)
@@ -307,7 +309,9 @@ void GunController::Init(int32_t indexEquip, bool first)
     timeUpdateAccuracy = Now();
     needLoadGun = false;
     LoadGun(gunID);
-    percentOverHeat = gunNeighbours().percentDamageIngame ? gunNeighbours().percentDamageIngame(gunID) : 1.0f;
+    MainUIEvent* runningHud = MainUIController::RunningHud();
+    OverHeatUIControl* wear = runningHud ? runningHud->overHeat.Get() : nullptr;
+    percentOverHeat = wear ? wear->GetPercentDamageIngame(gunID) : 1.0f;
     if (accuracyTweener) {
         accuracyTweener->Kill();
         accuracyTweener.reset();
@@ -334,27 +338,27 @@ void GunController::Init(int32_t indexEquip, bool first)
 
 void GunController::PlaySoundShoot()
 {
-    Sound(GunNeighbours::GunSound::Shoot, *this);
+    Sound(GunSound::Shoot, *this);
 }
 
 void GunController::PlaySoundShootStart()
 {
-    Sound(GunNeighbours::GunSound::ShootStart, *this);
+    Sound(GunSound::ShootStart, *this);
 }
 
 void GunController::PlaySoundShootEnd()
 {
-    Sound(GunNeighbours::GunSound::ShootEnd, *this);
+    Sound(GunSound::ShootEnd, *this);
 }
 
 void GunController::PlayReloadSound()
 {
-    soundReload = engine::Ref<engine::AudioSource>(Sound(GunNeighbours::GunSound::Reload, *this));
+    soundReload = engine::Ref<engine::AudioSource>(Sound(GunSound::Reload, *this));
 }
 
 void GunController::PlayLoadSound()
 {
-    soundLoad = engine::Ref<engine::AudioSource>(Sound(GunNeighbours::GunSound::Load, *this));
+    soundLoad = engine::Ref<engine::AudioSource>(Sound(GunSound::Load, *this));
 }
 
 void GunController::FillClipPlayer(engine::GameObject* owner, engine::Ref<engine::Animation>& player,
@@ -610,7 +614,7 @@ void GunController::Fire(bool isFirstTime, std::function<void()>)
     }
     const bool miniGun = gunConfig && gunConfig->gunType == static_cast<uint8_t>(GunType::MiniGun);
     if (!(isShoot3Steps && miniGun && handStatus != TwoHandStatus::ShootIdle)) {
-        Sound(GunNeighbours::GunSound::Shoot, *this);
+        Sound(GunSound::Shoot, *this);
         if (gunLoader)
             PlayFireEffect(gunLoader->FlashEffect);
         DescreaseBullet();
@@ -622,14 +626,14 @@ void GunController::Fire(bool isFirstTime, std::function<void()>)
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootIdle));
             } else {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootStart));
-                Sound(GunNeighbours::GunSound::ShootStart, *this);
+                Sound(GunSound::ShootStart, *this);
             }
         } else if (isShoot3Steps) {
             if (isStartShooting) {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootIdle));
             } else {
                 SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootStart));
-                Sound(GunNeighbours::GunSound::ShootStart, *this);
+                Sound(GunSound::ShootStart, *this);
             }
         }
     } else {
@@ -644,7 +648,7 @@ void GunController::StopShotting()
         isShootStartDone = false;
         isStartShooting = false;
         SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::ShootEnd));
-        Sound(GunNeighbours::GunSound::ShootEnd, *this);
+        Sound(GunSound::ShootEnd, *this);
     }
 }
 
@@ -719,7 +723,7 @@ void GunController::DoReload()
         } else {
             SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::Reloading));
         }
-        soundReload = engine::Ref<engine::AudioSource>(Sound(GunNeighbours::GunSound::Reload, *this));
+        soundReload = engine::Ref<engine::AudioSource>(Sound(GunSound::Reload, *this));
         Count("Reload");
         if (Gameplay* battle = Gameplay::Find()) {
             Count("KillZBSeriesNoReload", battle->CountZBDeadAtOneReload);
@@ -730,7 +734,7 @@ void GunController::DoReload()
     KSystem* system = System();
     const bool paused = system && (system->gameCurState() == GameState::GAME_STATE_IGM || system->isSoftPauseGame);
     if (!paused)
-        Sound(GunNeighbours::GunSound::EmptyReload, *this);
+        Sound(GunSound::EmptyReload, *this);
 }
 
 void GunController::CheckAndReload()

@@ -6,11 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
-#include "game/battle/SoundManager.h"
 #include "game/core/CDebug.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeaponAnim.h"
-#include "game/player/GunNeighbours.h"
+#include "game/battle/SoundManager.h"
 
 namespace {
 
@@ -123,9 +122,7 @@ GunLoader::GunLoader(int32_t id, bool boost)
     if (!configAnim)
         return;
     const GunConfigRecord& row = *configAnim;
-    if (gunNeighbours().initSoundGunAtLoad)
-        gunNeighbours().initSoundGunAtLoad(row);
-    else if (SoundManager* sound = SoundManager::instance())
+    if (SoundManager* sound = SoundManager::instance())
         sound->InitSoundGunAtLoad(&row);
     gunID = id;
     modelGunPrefabName = row.modelName;

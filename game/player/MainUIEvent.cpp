@@ -24,6 +24,19 @@
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
+#include "game/battle/AutoDestroy.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/ShotPopup.h"
+#include "game/battle/fx/LighttingEffect.h"
+#include "game/battle/fx/Eff_BulletTrail.h"
+#include "game/core/ParticleEffects.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/hud/ShotPopupController.h"
+#include "game/player/abilities/AutoAim.h"
+#include "game/player/abilities/ProgressCounters.h"
+#include "game/ui/GuiManager.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -78,8 +91,6 @@ float Length(const Vector3& v)
 
 bool IsPow()
 {
-    if (gunNeighbours().isPow)
-        return gunNeighbours().isPow();
     PlayerController* player = Player();
     return player && player->IsPow();
 }
@@ -144,8 +155,35 @@ Vector3 Muzzle(GunController* gun)
 
 void Beam(const Vector3& from, const Vector3& to)
 {
-    if (gunNeighbours().lightningBeam)
-        gunNeighbours().lightningBeam(from, to);
+    GunController* gun = Gun();
+    if (!gun || gun->strEffectLighting.empty() || !EffectPoolManager::IsInstanceValid())
+        return;
+    engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
+    if (!effect)
+        return;
+    effect->transform()->position(from);
+    if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
+        beam->StartAction(from, to);
+}
+
+// The battle's shared bullet trail.
+Eff_BulletTrail* SharedTrail()
+{
+    ParticleEffects* set = ParticleEffects::instance();
+    engine::Transform* trail = set ? set->effBulletTrail.Get() : nullptr;
+    return trail ? trail->gameObject()->GetComponent<Eff_BulletTrail>() : nullptr;
+}
+
+// The shot popup layer of the screen manager.
+ShotPopup* Popups()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (!gui)
+        return nullptr;
+    if (!gui->shotPopupController)
+        gui->shotPopupController = engine::FindObjectOfType<ShotPopupController>(true);
+    ShotPopupController* controller = gui->shotPopupController.Get();
+    return controller ? controller->shotPopup.Get() : nullptr;
 }
 
 int32_t SkinIndexOf(int32_t gunID, std::string& picName)
@@ -168,9 +206,6 @@ namespace {
 // Answers false when the object is none of them.
 bool HitDynamicObject(engine::GameObject& object, const Vector3& point, GunType t)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    if (hooks.hitDynamicObject)
-        return hooks.hitDynamicObject(object, point, static_cast<int32_t>(t));
     ControlDynamicObject* movable = object.GetComponent<ControlDynamicObject>();
     if (!movable)
         return false;
@@ -180,9 +215,6 @@ bool HitDynamicObject(engine::GameObject& object, const Vector3& point, GunType 
 
 bool HitSurface(engine::GameObject& object, const Vector3& point, GunType t, float length)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    if (hooks.hitSurface)
-        return hooks.hitSurface(object, point, static_cast<int32_t>(t), length);
     ControlEffectObject* surface = object.GetComponent<ControlEffectObject>();
     if (!surface)
         return false;
@@ -192,14 +224,20 @@ bool HitSurface(engine::GameObject& object, const Vector3& point, GunType t, flo
 
 bool HitSceneObject(engine::GameObject& object, const Vector3& point, GunType t, float length, bool& isDynamic)
 {
-    GunNeighbours& hooks = gunNeighbours();
     isDynamic = false;
     if (HitDynamicObject(object, point, t)) {
         isDynamic = true;
         return true;
     }
-    if (hooks.hitLuckyGift && hooks.hitLuckyGift(object, point, static_cast<int32_t>(t)))
+    // A flying lucky gift takes the shot.
+    LuckyGiftController* gift = object.GetComponent<LuckyGiftController>();
+    if (!gift)
+        if (engine::Transform* parent = object.transform()->parent())
+            gift = parent->gameObject()->GetComponent<LuckyGiftController>();
+    if (gift) {
+        gift->BeHit(point, static_cast<int32_t>(t));
         return true;
+    }
     return HitSurface(object, point, t, length);
 }
 
@@ -370,9 +408,7 @@ void MainUIEvent::FireBtnOnClick(bool isFirstTime)
         return;
     }
     if (held->handStatus == TwoHandStatus::Idle) {
-        if (gunNeighbours().gunSound)
-            gunNeighbours().gunSound(GunNeighbours::GunSound::BulletEmpty, nullptr);
-        else if (SoundManager* sound = SoundManager::instance())
+        if (SoundManager* sound = SoundManager::instance())
             sound->GunBulletEmpty(held);
     }
     if (system && system->userData.isAutoBuyAmmo && system->CheckCanBuySomeBullet(held->gunID))
@@ -442,8 +478,8 @@ void MainUIEvent::FireDoneEvent()
         held->lastTargetPoint = toPoint;
     listZBOBHitted.clear();
     bool hit = false;
-    if (gunNeighbours().zombieHearShot)
-        gunNeighbours().zombieHearShot();
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->ZombieHearShot();
     const bool freeze = held && static_cast<float>(UniformInt(1, 101)) / 100.0f <= held->iceBulletPercent;
 
     if (t == GunType::AutoAim) {
@@ -517,8 +553,7 @@ void MainUIEvent::FireDoneArrow(const Vector3&, const Vector3& toPoint, GunType,
 void MainUIEvent::FireDoneAutoAim(const Vector3& fromPoint, const Vector3& toPoint, bool freezebyskin)
 {
     SetLastAct(LastAction::FireAIM);
-    if (gunNeighbours().fireDoneAutoAim)
-        gunNeighbours().fireDoneAutoAim(fromPoint, toPoint, freezebyskin);
+    AutoAimTargeting::Of(*this)->FireDoneAutoAim(fromPoint, toPoint, freezebyskin);
 }
 
 void MainUIEvent::SimulateFireBtnOnClick()
@@ -564,8 +599,8 @@ void MainUIEvent::FireDoneNormal(const Vector3& fromPoint, const Vector3& toPoin
             ++kills;
         }
     }
-    GunNeighbours& hooks = gunNeighbours();
-    if (kills > 0 && hooks.shouldActionLastShotSniper && hooks.shouldActionLastShotSniper(kills, killPoint))
+    Gameplay* battle = Gameplay::Find();
+    if (kills > 0 && battle && battle->ShouldActionLastShotSniper(kills, {}, killPoint))
         if (GunController* held = Gun())
             held->SpawnSniperBullet(killPoint, lastKilled);
 }
@@ -631,8 +666,7 @@ void MainUIEvent::FireDoneLighting(const Vector3& fromPoint, const Vector3& toPo
             } else if (part == kPartStone) {
                 bool crit = false;
                 const int32_t damage = held ? held->GetDamage(crit) : 0;
-                if (hooks.hitThrownObject)
-                    hooks.hitThrownObject(*link, Vector3(), damage, crit);
+                ShotTargets::HitThrownObject(*link, Vector3(), damage, crit);
             } else if (part == kPartEnviroment) {
                 bool crit = false;
                 if (held)
@@ -666,8 +700,6 @@ void MainUIEvent::FireDoneMiniGrenades(const Vector3& fromPoint, const Vector3& 
     const Vector3 back = player ? player->transform()->forward() : Vector3(0, 0, 1);
     if (player)
         player->UseMiniGrenades(first.hitPosition - back, freezeBySkin);
-    else if (gunNeighbours().useMiniGrenades)
-        gunNeighbours().useMiniGrenades(first.hitPosition - back, freezeBySkin);
 }
 
 void MainUIEvent::FireDoneArrow(const Vector3& fromPoint, const Vector3& toPoint, bool& isHitFastCollider,
@@ -707,14 +739,13 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
 {
     if (!part)
         return false;
-    GunNeighbours& hooks = gunNeighbours();
     const int32_t kind = PartOf(part);
     engine::GameObject* root = RootOf(part);
-    if (kind == kPartStone && hooks.hitThrownObject) {
+    if (kind == kPartStone) {
         GunController* held = Gun();
         bool crit = false;
         const int32_t damage = held ? held->GetDamage(crit) : 0;
-        if (hooks.hitThrownObject(*part, point, damage, crit)) {
+        if (ShotTargets::HitThrownObject(*part, point, damage, crit)) {
             if (trailSize != 0)
                 DrawBullet(point, trailSize, order);
             return false;
@@ -744,20 +775,14 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
             result = StateOf(*root).isDead;
             if (!accepted) {
                 protectedHit = true;
-                if (hooks.hitProtectedZombie)
-                    hooks.hitProtectedZombie(*root, point);
-                else if (ControlEffectObject* effects = ControlEffectObject::instance())
+                if (ControlEffectObject* effects = ControlEffectObject::instance())
                     effects->HitProtectedZombie(root->transform(), point);
-                if (hooks.playSoundById)
-                    hooks.playSoundById(kSoundTrollProtected);
-                else if (SoundManager* sound = SoundManager::instance())
+                if (SoundManager* sound = SoundManager::instance())
                     sound->PlayAudio2D(EffectID::TrollProtected);
             }
         }
         if (!protectedHit) {
-            if (hooks.zombieBeHitSound)
-                hooks.zombieBeHitSound(kind, zombie.zombieType);
-            else if (SoundManager* sound = SoundManager::instance())
+            if (SoundManager* sound = SoundManager::instance())
                 sound->ZombieBeHitPart(kind, zombie.zombieType);
         }
     }
@@ -765,8 +790,8 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
         auto it = listPlayEff.find(root);
         if (it != listPlayEff.end()) {
             if (it->second <= 2) {
-                if (hooks.playEffectByPart)
-                    hooks.playEffectByPart(point, kind, *part);
+                ZombieEffect::instance().PlayEffectByPart(point, static_cast<ZombiePart>(kind),
+                                                          part->gameObject()->GetComponent<ZombiePartDetectOnHit>());
                 ++it->second;
             }
         } else if (t != GunType::AutoAim && t != GunType::MiniGrenades) {
@@ -787,8 +812,8 @@ engine::Routine MainUIEvent::PlayHitEffectDelay(Vector3 pointhit, engine::Ref<en
     engine::Transform* bone = part.Get();
     if (!bone)
         co_return;
-    if (gunNeighbours().playEffectByPart)
-        gunNeighbours().playEffectByPart(pointhit, PartOf(bone), *bone);
+    ZombieEffect::instance().PlayEffectByPart(pointhit, static_cast<ZombiePart>(PartOf(bone)),
+                                              bone->gameObject()->GetComponent<ZombiePartDetectOnHit>());
     if (engine::GameObject* root = RootOf(bone))
         listPlayEff.try_emplace(root, 1);
 }
@@ -832,11 +857,8 @@ void MainUIEvent::MiniGrenadesFreeHit(const Vector3& fromPoint, const Vector3& t
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
         return;
-    GunNeighbours& hooks = gunNeighbours();
     if (PlayerController* player = Player())
         player->UseMiniGrenades(hit.point, false);
-    else if (hooks.useMiniGrenades)
-        hooks.useMiniGrenades(hit.point, false);
     engine::GameObject* object = hit.gameObject();
     if (!object)
         return;
@@ -860,7 +882,6 @@ void MainUIEvent::DrawBullet(const Vector3& pointB, float trailSize, int32_t ord
 void MainUIEvent::DrawBullwtDelay(const Vector3& pointB, float trailSize)
 {
     const int32_t gunId = gunConfigCur ? gunConfigCur->idItem : 0;
-    GunNeighbours& hooks = gunNeighbours();
     if (gunId == kGunFlameThrower)
         return;
     if (gunId == kGunMcMilan) {
@@ -875,7 +896,8 @@ void MainUIEvent::DrawBullwtDelay(const Vector3& pointB, float trailSize)
         return;
     std::string picName;
     const int32_t skin = SkinIndexOf(gunId, picName);
-    if (skin > 0 && hooks.setTrailColor) {
+    Eff_BulletTrail* sharedTrail = SharedTrail();
+    if (skin > 0 && sharedTrail) {
         const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
         if (const WeaponSkinRecord* row = skins ? skins->FindSkinRecord(picName, skin) : nullptr) {
             std::vector<std::string> colours;
@@ -892,20 +914,20 @@ void MainUIEvent::DrawBullwtDelay(const Vector3& pointB, float trailSize)
                 start = bar + 1;
             }
             if (colours.size() >= 2)
-                hooks.setTrailColor(colours[static_cast<size_t>(UniformInt(0, static_cast<int32_t>(colours.size())))]);
+                sharedTrail->SetColor(colours[static_cast<size_t>(UniformInt(0, static_cast<int32_t>(colours.size())))]);
         }
     }
     const ConfigWeaponAnim* anims = ConfigManager::instance().configWeaponAnim();
     const GunConfigRecord* anim = anims ? anims->GetConfigGunByID(gunId) : nullptr;
     const bool minigun = gunConfigCur && gunConfigCur->gunType == static_cast<uint8_t>(GunType::MiniGun);
-    if (hooks.emitBulletTrail)
-        hooks.emitBulletTrail(pointB, length - lengthEff, anim ? anim->bulletSpeed : 0.0f, trailSize, minigun);
+    if (sharedTrail)
+        sharedTrail->Emit(pointB, length - lengthEff, anim ? anim->bulletSpeed : 0.0f, trailSize, minigun);
 }
 
 void MainUIEvent::StopNormalBulletTrail()
 {
-    if (gunNeighbours().stopBulletTrail)
-        gunNeighbours().stopBulletTrail();
+    if (Eff_BulletTrail* trail = SharedTrail())
+        trail->StopBulletTrail();
 }
 
 void MainUIEvent::SimulateBulletFreeHit(const Vector3& fromPoint, const Vector3& tranDir, GunType t, float trailSize)
@@ -913,14 +935,10 @@ void MainUIEvent::SimulateBulletFreeHit(const Vector3& fromPoint, const Vector3&
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(fromPoint, tranDir, hit, engine::Physics::kInfinity, kSceneHitMask))
         return;
-    GunNeighbours& hooks = gunNeighbours();
     engine::GameObject* object = hit.gameObject();
     if (!object)
         return;
-    if (hooks.simulateHitSurface) {
-        if (!hooks.simulateHitSurface(*object, hit.point, static_cast<int32_t>(t)))
-            return;
-    } else if (ControlEffectObject* surface = object->GetComponent<ControlEffectObject>()) {
+    if (ControlEffectObject* surface = object->GetComponent<ControlEffectObject>()) {
         surface->SimulateBeHit(hit.point, t);
     } else {
         return;
@@ -982,15 +1000,12 @@ int32_t MainUIEvent::MultiKillCash(int32_t base, int32_t kills, int32_t bias, in
 
 void MainUIEvent::CheckMultiKill(int32_t kills)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    if (kills >= 4 && hooks.progressCounter)
-        hooks.progressCounter("CountQuadraKill", kills / 4);
+    if (kills >= 4)
+        ProgressCounters::Count("CountQuadraKill", kills / 4);
     if (kills < 2)
         return;
-    if (hooks.progressCounter) {
-        hooks.progressCounter("MultiKillCount", 1);
-        hooks.progressCounter("Multikill", 1);
-    }
+    ProgressCounters::Count("MultiKillCount", 1);
+    ProgressCounters::Count("Multikill", 1);
     Vector3 position(0.63f, -0.1f, 0.0f);
     if (TargetPanel* panel = targetPanel.Get())
         if (engine::UISprite* center = panel->Center.Get())
@@ -1000,15 +1015,15 @@ void MainUIEvent::CheckMultiKill(int32_t kills)
         ++player->countMultiMegaKill;
     GunController* held = Gun();
     int32_t base = system ? system->headShotPlusGold : 0;
-    if (hooks.headShotCashBonus && held)
-        base += hooks.headShotCashBonus(held->gunID);
+    if (held)
+        base += ProgressCounters::HeadShotCashBonus(held->gunID);
     const int32_t bias = system ? (kills <= 5 ? system->biasMultiKill : system->biasMegaKill) : 0;
     Gameplay* battle = Battle();
     const int32_t reward = battle ? battle->GetBiasReward() : 0;
     const bool doubleGold = system && system->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleGold)];
     const int32_t cash = MultiKillCash(base, kills, bias, reward, doubleGold);
-    if (hooks.shotPopup)
-        hooks.shotPopup(kills <= 5 ? 0 : 1, position, cash);
+    if (ShotPopup* layer = Popups())
+        layer->CreateShotEffect(kills <= 5 ? ePopup::MultiKill : ePopup::MegaKill, position, cash);
     if (battle) {
         ConfigLuckyMissionGiftRecord row;
         row.typeGift = eTypeLuckyGift::GameMoney;

@@ -28,7 +28,6 @@
 #include "game/hud/MainUIController.h"
 #include "game/player/ArmorController.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
@@ -333,12 +332,6 @@ void PlayerController::SimulateFire()
 {
     if (GunController* held = gun.Get())
         held->SimulateFire();
-}
-
-void PlayerController::UseMiniGrenades(const engine::Vector3& point, bool freeze)
-{
-    if (gunNeighbours().useMiniGrenades)
-        gunNeighbours().useMiniGrenades(point, freeze);
 }
 
 // ---- scene presentation -------------------------------------------------------------------

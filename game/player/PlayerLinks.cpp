@@ -14,7 +14,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
@@ -37,11 +36,6 @@ namespace {
     flow.cameraLose = [] {
         if (PlayerController* player = Player())
             player->CameraLose();
-    };
-
-    gunNeighbours().isPow = [] {
-        PlayerController* player = Player();
-        return player && player->IsPow();
     };
 
     // The cut scenes turn the player back to its stand's yaw, play its camera rig and set its

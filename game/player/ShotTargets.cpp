@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 
@@ -74,4 +75,14 @@ void ShotTargets::StickArrow(engine::GameObject& root, int32_t part, engine::Tra
     } else if (zombie) {
         zombie->CreateArrow(DetectorOf(hit.hitObject), &arrow, hit);
     }
+}
+
+bool ShotTargets::HitThrownObject(engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit)
+{
+    engine::GameObject* object = part.gameObject();
+    OBThrowByZombie* thrown = object ? object->GetComponentInParent<OBThrowByZombie>() : nullptr;
+    if (!thrown)
+        return false;
+    thrown->Behit(point, damage, isCrit);
+    return true;
 }

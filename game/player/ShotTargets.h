@@ -25,4 +25,6 @@ struct ShotTargets
     static GunNeighbours::ZombieState StateOf(engine::GameObject& root);
     // An arrow that struck a part sticks in it, or clears the part's arrows when it is blown off.
     static void StickArrow(engine::GameObject& root, int32_t part, engine::Transform& arrow, const BulletHit& hit);
+    // OBThrowByZombie.Behit on the thrown object the part belongs to: false when there is none.
+    static bool HitThrownObject(engine::Transform& part, const engine::Vector3& point, int32_t damage, bool isCrit);
 };

@@ -1,4 +1,4 @@
-// The screens, the central object, the guns and the battle flow reach the sound manager, the
+// The screens, the central object, the zombies and the battle flow reach the sound manager, the
 // effect pool and the battle's scene effects through their neighbour hooks; this fills them in
 // when the game library loads.
 
@@ -22,7 +22,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/player/GunNeighbours.h"
 #include "game/ui/DialogNeighbours.h"
 
 namespace {
@@ -56,7 +55,6 @@ struct InstallHooks
                 sound->StartRoutine(sound->DelaySetEnableSoundBG());
         };
 
-        InstallGunHooks(gunNeighbours());
         InstallZombieHooks(ZombieNeighbours::instance());
     }
 
@@ -123,113 +121,6 @@ struct InstallHooks
         };
     }
 
-    static void InstallGunHooks(GunNeighbours& guns)
-    {
-        guns.hitDynamicObject = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType) {
-            ControlDynamicObject* target = object.GetComponent<ControlDynamicObject>();
-            if (target)
-                target->BeHit(point, static_cast<GunType>(gunType));
-            return target != nullptr;
-        };
-        guns.hitSurface = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType,
-                             float distance) {
-            ControlEffectObject* surface = object.GetComponent<ControlEffectObject>();
-            if (surface)
-                surface->BeHit(point, static_cast<GunType>(gunType), distance);
-            return surface != nullptr;
-        };
-        guns.simulateHitSurface = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType) {
-            ControlEffectObject* surface = object.GetComponent<ControlEffectObject>();
-            if (surface)
-                surface->SimulateBeHit(point, static_cast<GunType>(gunType));
-            return surface != nullptr;
-        };
-        guns.hitProtectedZombie = [](engine::GameObject& root, const engine::Vector3& point) {
-            if (ControlEffectObject* singleton = ControlEffectObject::instance())
-                singleton->HitProtectedZombie(root.transform(), point);
-        };
-        guns.gunSound = [](GunNeighbours::GunSound which, const GunConfigRecord* gun) {
-            SoundManager* sound = SoundManager::instance();
-            if (!sound)
-                return;
-            switch (which) {
-            case GunNeighbours::GunSound::Shoot:
-                sound->GunShoot(gun);
-                break;
-            case GunNeighbours::GunSound::ShootStart:
-                sound->GunShootStart(gun);
-                break;
-            case GunNeighbours::GunSound::ShootEnd:
-                sound->GunShootEnd(gun);
-                break;
-            case GunNeighbours::GunSound::Reload:
-                sound->GunReload(gun);
-                break;
-            case GunNeighbours::GunSound::Load:
-                sound->GunLoad(gun);
-                break;
-            case GunNeighbours::GunSound::EmptyReload:
-                if (gun)
-                    sound->PlayAudio2D(EffectID::GunEmptyReload);
-                break;
-            case GunNeighbours::GunSound::BulletEmpty:
-                if (gun)
-                    sound->PlayAudio2D(EffectID::GunBulletEmpty);
-                break;
-            }
-        };
-        guns.initSoundGunAtLoad = [](const GunConfigRecord& gun) {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->InitSoundGunAtLoad(&gun);
-        };
-        guns.playAudio2D = [](const std::string& path) {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->PlayAudio2D(path);
-        };
-        guns.playSoundById = [](int32_t soundId) {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->PlayAudio2D(static_cast<EffectID>(soundId));
-        };
-        guns.zombieBeHitSound = [](int32_t part, int32_t zombieType) {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->ZombieBeHitPart(part, zombieType);
-        };
-        guns.emitBulletTrail = [](const engine::Vector3& target, float routeLength, float bulletSpeed, float trailSize,
-                                  bool isMinigun) {
-            if (Eff_BulletTrail* trail = SharedTrail())
-                trail->Emit(target, routeLength, bulletSpeed, trailSize, isMinigun);
-        };
-        guns.setTrailColor = [](const std::string& color) {
-            if (Eff_BulletTrail* trail = SharedTrail())
-                trail->SetColor(color);
-        };
-        guns.stopBulletTrail = [] {
-            if (Eff_BulletTrail* trail = SharedTrail())
-                trail->StopBulletTrail();
-        };
-        // A flying lucky gift takes the shot.
-        guns.hitLuckyGift = [](engine::GameObject& object, const engine::Vector3& point, int32_t gunType) {
-            LuckyGiftController* gift = object.GetComponent<LuckyGiftController>();
-            if (!gift)
-                if (engine::Transform* parent = object.transform()->parent())
-                    gift = parent->gameObject()->GetComponent<LuckyGiftController>();
-            if (gift)
-                gift->BeHit(point, gunType);
-            return gift != nullptr;
-        };
-        // The hit effect of one bullet on one body part.
-        guns.playEffectByPart = [](const engine::Vector3& point, int32_t part, engine::Transform& bone) {
-            ZombieEffect::instance().PlayEffectByPart(point, static_cast<ZombiePart>(part),
-                                                      bone.gameObject()->GetComponent<ZombiePartDetectOnHit>());
-        };
-    }
-
-    static Eff_BulletTrail* SharedTrail()
-    {
-        ParticleEffects* set = ParticleEffects::instance();
-        engine::Transform* trail = set ? set->effBulletTrail.Get() : nullptr;
-        return trail ? trail->gameObject()->GetComponent<Eff_BulletTrail>() : nullptr;
-    }
 };
 
 const InstallHooks installHooks;

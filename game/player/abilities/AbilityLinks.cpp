@@ -21,7 +21,6 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/enemies/ZombieNeighbours.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/player/abilities/ProgressCounters.h"
@@ -51,10 +50,6 @@ EffectSkillOnPart& HolderOn(engine::GameObject& part)
 
 void InstallAbilityLinks()
 {
-    gunNeighbours().progressCounter = [](std::string_view counter, int32_t amount) {
-        ProgressCounters::Count(counter, amount);
-    };
-
     // The particles of an ability on a zombie's body part live on the part's holder.
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
     zombies.addSkillEffectHolder = [](engine::GameObject& part, bool isCanEffIce) {

@@ -25,7 +25,7 @@
 #include "game/event_modes/TargetObject.h"
 #include "game/events/EventGunTrial.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
+#include "game/player/ShotTargets.h"
 #include "game/player/GunStats.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -236,8 +236,7 @@ void Arrow::HandleHit(engine::Collider& collider, const Vector3& hitPoint)
                          Vector3(0.00333f, 0.00333f, 0.00333f), false);
     } else if (ControlDynamicObject* dynamic = object->GetComponent<ControlDynamicObject>()) {
         dynamic->BeHit(Vector3(), GunType::Lightning);
-    } else if (gunNeighbours().hitThrownObject &&
-               gunNeighbours().hitThrownObject(*collider.transform(), Vector3(), damage, isCrit)) {
+    } else if (ShotTargets::HitThrownObject(*collider.transform(), Vector3(), damage, isCrit)) {
     } else if (ControlEffectObject* surface = object->GetComponent<ControlEffectObject>();
                surface && surface->effectType != EffectType::None) {
         if (hud)

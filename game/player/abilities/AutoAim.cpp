@@ -24,7 +24,6 @@
 #include "game/enemies/kinds/ZombieBossButcher.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 

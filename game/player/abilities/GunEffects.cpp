@@ -40,7 +40,8 @@
 #include "game/events/GunTrainManager.h"
 #include "game/player/GunController.h"
 #include "game/player/GunInfos.h"
-#include "game/player/GunNeighbours.h"
+#include "game/battle/fx/Eff_BulletTrail.h"
+#include "game/core/ParticleEffects.h"
 #include "game/player/HandAnimEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -238,9 +239,10 @@ void GunController::ApplySkinColours()
         }
         const std::vector<std::string> trailColours = Colours(skin->bulletTrailColor);
         const std::string first = trailColours.empty() ? std::string() : trailColours.front();
-        GunNeighbours& hooks = gunNeighbours();
-        if (hooks.setTrailColor)
-            hooks.setTrailColor(first);
+        ParticleEffects* effects = ParticleEffects::instance();
+        if (engine::Transform* trail = effects ? effects->effBulletTrail.Get() : nullptr)
+            if (Eff_BulletTrail* shared = trail->gameObject()->GetComponent<Eff_BulletTrail>())
+                shared->SetColor(first);
         SetEFShootColor(first);
     } else {
         myTrail.push_back("Effects/MyTrail");

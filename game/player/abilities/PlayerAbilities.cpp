@@ -25,7 +25,6 @@
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/ProgressCounters.h"
@@ -106,34 +105,24 @@ MainUIEvent* Hud(PlayerController& player)
         if (PlayerController* player = system ? system->player.Get() : nullptr)
             player->UseNovaSpAb(position);
     };
-    gunNeighbours().fireDoneAutoAim = [](const Vector3& from, const Vector3& to, bool freeze) {
-        KSystem* system = KSystem::instance();
-        PlayerController* player = system ? system->player.Get() : nullptr;
-        GunController* gun = player ? player->gun.Get() : nullptr;
-        MainUIEvent* hud =
-            gun && gun->mainUIEvent ? gun->mainUIEvent.Get() : engine::FindObjectOfType<MainUIEvent>(false);
-        if (hud)
-            AutoAimTargeting::Of(*hud)->FireDoneAutoAim(from, to, freeze);
-    };
-    gunNeighbours().useMiniGrenades = [](const Vector3& position, bool freeze) {
-        KSystem* system = KSystem::instance();
-        PlayerController* player = system ? system->player.Get() : nullptr;
-        if (!player)
-            return;
-        PlayGrenadeSound();
-        if (EffectPoolManager* effects = EffectPoolManager::instance();
-            effects && !player->strExplosionMiniGrenades.empty())
-            if (engine::GameObject* go = effects->SpawnEff(player->strExplosionMiniGrenades))
-                go->transform()->position(position);
-        player->CameraGrenadesExplose();
-        player->UseSpAb(player->spAbFireMiniGrenade.get(), position);
-        if (freeze)
-            player->UseSpAb(player->spAbIce.get(), position);
-    };
     return true;
 }();
 
 } // namespace
+
+// A mini-grenade's blast where the round struck: its sound, effect and camera shake, the fire
+// ability's area, and the frost's when the skin freezes.
+void PlayerController::UseMiniGrenades(const Vector3& position, bool freeze)
+{
+    PlayGrenadeSound();
+    if (EffectPoolManager* effects = EffectPoolManager::instance(); effects && !strExplosionMiniGrenades.empty())
+        if (engine::GameObject* go = effects->SpawnEff(strExplosionMiniGrenades))
+            go->transform()->position(position);
+    CameraGrenadesExplose();
+    UseSpAb(spAbFireMiniGrenade.get(), position);
+    if (freeze)
+        UseSpAb(spAbIce.get(), position);
+}
 
 // --- ability objects
 

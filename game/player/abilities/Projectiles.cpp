@@ -20,7 +20,7 @@
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
+#include "game/player/ShotTargets.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/services/GetSocialManager.h"
@@ -72,8 +72,7 @@ bool HitSceneObject(engine::Collider& collider, int32_t damage, bool isCrit)
         dynamic->BeHit(Vector3(), GunType::Lightning);
         return true;
     }
-    GunNeighbours& guns = gunNeighbours();
-    return guns.hitThrownObject && guns.hitThrownObject(*collider.transform(), Vector3(), damage, isCrit);
+    return ShotTargets::HitThrownObject(*collider.transform(), Vector3(), damage, isCrit);
 }
 
 } // namespace

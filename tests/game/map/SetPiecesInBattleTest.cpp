@@ -27,7 +27,6 @@
 #include "game/enemies/body/QueenRootBase.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/MapNeighbours.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/results/Gift.h"
 #include "game/player/PlayerController.h"
@@ -237,8 +236,12 @@ TEST_F(SetPiecesInBattleTest, ALuckyGiftFliesItsRouteAndAShotDownTimeGiftTakesFi
     MainUIEvent* hud = MainUIController::RunningHud();
     ASSERT_NE(hud, nullptr);
     hud->currentTimeGift = 12.0f;
-    ASSERT_TRUE(gunNeighbours().hitLuckyGift);
-    EXPECT_TRUE(gunNeighbours().hitLuckyGift(*gift->gameObject(), gift->transform()->position(), 0));
+    // A bullet's scene hit on the gift: the gift takes it and the trail is drawn to it.
+    hud->listPointTrail.clear();
+    const engine::Vector3 struck = gift->transform()->position();
+    hud->BulletFreeHit(BulletHit{gift->transform(), struck, 1.0f}, GunType::Normal, 0.1f, 1.0f, 0);
+    ASSERT_EQ(hud->listPointTrail.size(), 1u);
+    EXPECT_EQ(hud->listPointTrail[0], struck);
     Step(2);
     EXPECT_FLOAT_EQ(hud->currentTimeGift, 7.0f);
     EXPECT_FALSE(gift->gameObject()->activeInHierarchy()); // back in the pool

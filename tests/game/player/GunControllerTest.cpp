@@ -72,10 +72,10 @@ TEST_F(GunControllerTest, NoReserveLeavesTheGunEmptyWithTheEmptySound)
     StartBattle();
     system->userData.ammoInventory[10] = 0;
     gun->curBullet(0);
-    const int before = emptySounds;
+    const int before = EmptyReloadSounds();
     Frames(3);
     EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
-    EXPECT_EQ(emptySounds - before, 3) << before; // one per frame's reload request
+    EXPECT_EQ(EmptyReloadSounds() - before, 3) << before; // one per frame's reload request
     hud->FireBtnOnClick(true);
     EXPECT_FALSE(gun->fireEventStarted);
 }

@@ -1,6 +1,9 @@
 #include "tests/game/player/GunTestWorld.h"
 
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/EffectID.h"
 #include "game/core/LoadingManager.h"
 #include "SourcePaths.h"
 
@@ -27,13 +30,6 @@ void GunTestWorld::SetUp()
     system->random.Seed(7);
     // The battle scene has finished loading.
     LoadingManager::instance()->loadScene = SceneID::End;
-    gunNeighbours().progressCounter = [this](std::string_view name, int32_t count) {
-        counters.push_back(std::string(name) + ":" + std::to_string(count));
-    };
-    gunNeighbours().gunSound = [this](GunNeighbours::GunSound sound, const GunConfigRecord*) {
-        if (sound == GunNeighbours::GunSound::EmptyReload)
-            ++emptySounds;
-    };
     InstallZombieHooks();
 }
 
@@ -41,6 +37,20 @@ void GunTestWorld::TearDown()
 {
     gunNeighbours() = GunNeighbours{};
     ConfigManager::instance().UnloadAllSlots();
+}
+
+int GunTestWorld::EmptyReloadSounds() const
+{
+    SoundManager* sound = SoundManager::instance();
+    if (!sound)
+        return 0;
+    auto found = sound->dicNameAuPoolAu.find(KUtil::GetPathEffByID(static_cast<int32_t>(EffectID::GunEmptyReload)));
+    if (found == sound->dicNameAuPoolAu.end())
+        return 0;
+    int playing = 0;
+    for (const auto& source : found->second)
+        playing += source && source->isPlaying() ? 1 : 0;
+    return playing;
 }
 
 void GunTestWorld::Frames(int count, double seconds)

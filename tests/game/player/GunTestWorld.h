@@ -57,6 +57,8 @@ protected:
     // A wall (Ground layer) across the z axis at z, 4 m wide.
     engine::GameObject* AddWall(float z);
     void InstallZombieHooks();
+    // The battle sound manager's empty-reload sources playing now.
+    int EmptyReloadSounds() const;
 
     engine::MemoryKeyValueStore store;
     engine::ScopedKeyValueStoreOverride storeOverride{store};
@@ -69,6 +71,4 @@ protected:
     MainUIEvent* hud = nullptr;
     std::vector<std::unique_ptr<FakeZombie>> zombies;
     std::map<engine::Transform*, int32_t> parts;
-    std::vector<std::string> counters;
-    int emptySounds = 0;
 };

@@ -2,8 +2,15 @@
 // with their trails, and the multi-kill cash.
 
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/fx/Eff_BulletTrail.h"
+#include "game/battle/fx/LighttingEffect.h"
+#include "game/core/ParticleEffects.h"
 #include "game/results/ControlResult.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/player/EnvHitEff.h"
+#include "game/progress/KAchievementManager.h"
 #include "tests/game/player/GunTestWorld.h"
 
 namespace {
@@ -22,6 +29,16 @@ protected:
     const UpgradeWeaponRecord* Gun(int32_t id)
     {
         return ConfigManager::instance().configUpgradeItem()->GetConfigByIdLevel(id, id == 10 ? 1 : 1);
+    }
+
+    // The effects the pool handed out from `path` that are showing now.
+    static int Showing(const std::string& name)
+    {
+        int n = 0;
+        for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(false))
+            if (t->gameObject()->name().rfind(name, 0) == 0 && t->gameObject()->activeInHierarchy())
+                ++n;
+        return n;
     }
 
     const Vector3 from{0, 1.0f, 0};
@@ -69,8 +86,10 @@ TEST_F(ResolverTest, LightningStrikesTheChainTheZombiePoolGivesAndAWallOnlyGetsA
     FakeZombie& a = AddZombie(0, 5);
     FakeZombie& b = AddZombie(3, 5);
     FakeZombie& c = AddZombie(6, 5);
-    int beams = 0;
-    gunNeighbours().lightningBeam = [&](const Vector3&, const Vector3&) { ++beams; };
+    // The gun's beam effect comes from the battle's effect pool.
+    EffectPoolManager::instance();
+    gun->strEffectLighting = "Effects/EF_Lighting";
+    const auto beams = [] { return static_cast<int>(engine::FindObjectsOfType<LighttingEffect>(false).size()); };
     gunNeighbours().listColliderLighting = [&](engine::Transform& first, int32_t count, float range) {
         EXPECT_EQ(count, 3);
         EXPECT_FLOAT_EQ(range, 4.0f);
@@ -82,26 +101,26 @@ TEST_F(ResolverTest, LightningStrikesTheChainTheZombiePoolGivesAndAWallOnlyGetsA
     EXPECT_EQ(a.partsHit.size(), 1u);
     EXPECT_EQ(b.partsHit.size(), 1u);
     EXPECT_EQ(c.partsHit.size(), 1u);
-    EXPECT_EQ(beams, 6); // two beams a link
+    EXPECT_EQ(beams(), 6); // two beams a link
     EXPECT_EQ(hud->frameDrawBullet, engine::Time::frameCount() + 1);
 
-    beams = 0;
     AddWall(2);
     hud->FireDoneLighting(from, to, false, GunType::Lightning, false);
-    EXPECT_EQ(beams, 1);
+    EXPECT_EQ(beams(), 7);
     EXPECT_EQ(a.partsHit.size(), 1u);
 }
 
 TEST_F(ResolverTest, MiniGrenadesHurtOnlyTrollsAndLaunchOnlyOnAHit)
 {
-    int launched = 0;
-    gunNeighbours().useMiniGrenades = [&](const Vector3&, bool) { ++launched; };
+    // The player's blast shows its effect from the battle's effect pool.
+    EffectPoolManager::instance();
+    player->strExplosionMiniGrenades = "Effects/Eff_MiniGrenade";
     hud->gunConfigCur = Gun(13);
     hud->FireDoneMiniGrenades(from, to, false, false);
-    EXPECT_EQ(launched, 0);
+    EXPECT_EQ(Showing("Eff_MiniGrenade"), 0);
     FakeZombie& zombie = AddZombie(0, 5);
     hud->FireDoneMiniGrenades(from, to, false, false);
-    EXPECT_EQ(launched, 1);
+    EXPECT_EQ(Showing("Eff_MiniGrenade"), 1);
     EXPECT_TRUE(zombie.partsHit.empty());
     zombie.troll = true;
     hud->listZBOBHitted.clear();
@@ -128,21 +147,26 @@ TEST_F(ResolverTest, AnImmuneZombieGetsTheProtectedHitAndTrailsShorterThanTheCut
 {
     FakeZombie& zombie = AddZombie(0, 5);
     zombie.immune = true;
-    int protectedHits = 0;
-    gunNeighbours().hitProtectedZombie = [&](engine::GameObject&, const Vector3&) { ++protectedHits; };
+    // The battle scene's shared effects: the protected-hit mark and the bullet trail.
+    auto* effects = world.CreateObject("ParticleEffects")->AddComponent<ParticleEffects>();
+    auto* mark = world.CreateObject("ProtectedMark")->AddComponent<EnvHitEff>();
+    effects->effBulletHitZombieProtected = engine::Ref<EnvHitEff>(mark);
+    engine::GameObject* trailObject = world.CreateObject("BulletTrail");
+    auto* trail = trailObject->AddComponent<Eff_BulletTrail>();
+    trail->trail = engine::Ref<engine::ParticleSystem>(trailObject->AddComponent<engine::ParticleSystem>());
+    effects->effBulletTrail = engine::Ref<engine::Transform>(trailObject->transform());
     hud->gunConfigCur = Gun(10);
     bool hit = false;
     hud->FireDoneNormal(from, to, hit, GunType::Normal, false);
-    EXPECT_EQ(protectedHits, 1);
+    EXPECT_EQ(mark->transform()->parent(), zombie.root->transform()) << "the mark shows on the zombie";
     EXPECT_TRUE(zombie.partsHit.empty());
 
-    int trails = 0;
-    gunNeighbours().emitBulletTrail = [&](const Vector3&, float, float, float, bool) { ++trails; };
     const Vector3 muzzle = gun->obFire->transform()->position();
+    const size_t tracers = trail->trail->particleCount();
     hud->DrawBullwtDelay(muzzle + Vector3(0, 0, 1.7f), 0.1f);
-    EXPECT_EQ(trails, 0);
+    EXPECT_EQ(trail->trail->particleCount(), tracers);
     hud->DrawBullwtDelay(muzzle + Vector3(0, 0, 1.8f), 0.1f);
-    EXPECT_EQ(trails, 1);
+    EXPECT_EQ(trail->trail->particleCount(), tracers + 1);
 }
 
 TEST(MultiKillCash, IsComputedWideAndHeldAtItsCeiling)
@@ -161,6 +185,7 @@ TEST_F(ResolverTest, MultiKillsPayByTheirBiasAndCountQuadras)
     BattleConfig row;
     row.biasReward = 2;
     battle->currBattle = &row;
+    const int32_t quadraBefore = KAchievementManager::counters[14];
     hud->CheckMultiKill(1);
     EXPECT_EQ(ControlResult::comboKillBonus, 0); // one kill is no multi-kill
     hud->CheckMultiKill(3);
@@ -171,7 +196,7 @@ TEST_F(ResolverTest, MultiKillsPayByTheirBiasAndCountQuadras)
     EXPECT_EQ(ControlResult::comboKillBonus, multi + 10 * 8 * system->biasMegaKill * 2);
     ControlResult::comboKillBonus = 0;
     ASSERT_FALSE(battle->totalReward.empty());
-    EXPECT_NE(std::find(counters.begin(), counters.end(), "CountQuadraKill:2"), counters.end());
+    EXPECT_EQ(KAchievementManager::counters[14] - quadraBefore, 2) << "the quadra-kill achievement counts 8 / 4";
     EXPECT_EQ(player->countMultiMegaKill, 2);
 }
 
