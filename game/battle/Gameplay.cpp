@@ -28,6 +28,7 @@
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/enemies/Victim.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
@@ -46,12 +47,6 @@ namespace {
 bool IsLowDevice()
 {
     return engine::Device::Current().performanceLevel == engine::PerformanceLevel::Low;
-}
-
-template <typename F> void RunHook(const F& hook)
-{
-    if (hook)
-        hook();
 }
 
 void MergeReward(std::vector<ConfigLuckyMissionGiftRecord>& list, const ConfigLuckyMissionGiftRecord& record)
@@ -125,7 +120,10 @@ void Gameplay::OnCreated()
         }
     };
     if (!gui.despawnAllZombies.filled())
-        gui.despawnAllZombies = [] { RunHook(GameplayNeighbours::instance().despawnAll); };
+        gui.despawnAllZombies = [] {
+            if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+                pool->DeSpawnAll();
+        };
 }
 
 void Gameplay::LoadDecor(int32_t sceneId)
