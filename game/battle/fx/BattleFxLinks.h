@@ -22,9 +22,6 @@ class GunController;
 struct BattleFxLinks
 {
     // --- The player
-    // The player's position in the world (impacts are pulled towards it); the battle's
-    // PlayerController when unset.
-    Hook<std::function<engine::Vector3()>> playerPosition{"playerPosition"};
     // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point (each
     // zombie in the area once: AreaDamage.ZombiesInSphere).
     Hook<std::function<void(const engine::Vector3& position)>> useFireEnvirSpAb{"useFireEnvirSpAb"};
