@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
 #include "game/battle/fx/BattleFxLinks.h"
+#include "game/player/abilities/Arrow.h"
 #include "game/battle/fx/HoleBulletEff.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
@@ -271,8 +272,7 @@ void EffectPoolManager::DeSpawnAllArrow()
 {
     CDebug::Log("Cleanup arrows");
     engine::SpawnPool* effects = FindPool();
-    if (const auto& remove = BattleFxLinks::instance().removeAllArrowInEnv)
-        remove(effects ? effects->transform() : nullptr);
+    Arrow::RemoveAllArrowInEnv(nullptr, effects ? effects->transform() : nullptr);
     for (engine::Ref<engine::GameObject>& arrow : arrows) {
         if (engine::GameObject* go = arrow.Get())
             DeSpawnEff(go->transform());

@@ -29,6 +29,7 @@
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/enemies/Victim.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
@@ -47,12 +48,6 @@ namespace {
 bool IsLowDevice()
 {
     return engine::Device::Current().performanceLevel == engine::PerformanceLevel::Low;
-}
-
-template <typename F> void RunHook(const F& hook)
-{
-    if (hook)
-        hook();
 }
 
 void MergeReward(std::vector<ConfigLuckyMissionGiftRecord>& list, const ConfigLuckyMissionGiftRecord& record)

@@ -12,6 +12,7 @@
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/progress/KAchievementManager.h"
@@ -361,9 +362,9 @@ void Gameplay::PauseAllZombie()
 void Gameplay::ResumeAllZombie()
 {
     const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (!hooks.spawnedZombies || !hooks.resumeSlowMotion)
+    if (!hooks.spawnedZombies)
         return;
     for (const engine::Ref<engine::GameObject>& zombie : hooks.spawnedZombies())
-        if (Info(zombie).activeInScene)
-            hooks.resumeSlowMotion(zombie);
+        if (ZombieBase* z = zombie && Info(zombie).activeInScene ? zombie->GetComponent<ZombieBase>() : nullptr)
+            z->ResumeSlowMotion();
 }

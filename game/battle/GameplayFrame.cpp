@@ -19,6 +19,8 @@
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigCrossbowObject.h"
 #include "game/data/ConfigManager.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
@@ -33,6 +35,11 @@ GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombi
 {
     const auto& hook = GameplayNeighbours::instance().zombieInfo;
     return hook && zombie ? hook(zombie) : GameplayNeighbours::ZombieInfo{};
+}
+
+ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& zombie)
+{
+    return zombie ? zombie->GetComponent<ZombieBase>() : nullptr;
 }
 
 engine::Vector3 PlayerPosition()
@@ -91,13 +98,11 @@ void Gameplay::FrameUpdate()
                 currentTimePow = timePow;
             break;
         case eZombiesState::Nomal:
-            if (hooks.resumeSlowMotion) {
-                for (const ZombieSpawned& z : wave->zombieList)
-                    if (z.zombieTrans)
-                        hooks.resumeSlowMotion(z.zombieTrans);
-                if (IsBossBattle() && wave->zombileBoss.zombieTrans)
-                    hooks.resumeSlowMotion(wave->zombileBoss.zombieTrans);
-            }
+            for (const ZombieSpawned& z : wave->zombieList)
+                if (ZombieBase* zombie = ZombieOn(z.zombieTrans))
+                    zombie->ResumeSlowMotion();
+            if (ZombieBase* boss = IsBossBattle() ? ZombieOn(wave->zombileBoss.zombieTrans) : nullptr)
+                boss->ResumeSlowMotion();
             battleplayer::UnPow();
             currentTimePow = 0.0f;
             battlehud::BeginDisableFireEffect();
@@ -288,7 +293,6 @@ void Gameplay::TrollCallServant()
 void Gameplay::KillAllZombieServant()
 {
     StopAllSpawnZombieCoroutine();
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (GPWave* wave = CurrentWave()) {
         // Copy the handles: removing a servant reports back and may touch the wave's records.
         std::vector<engine::Ref<engine::GameObject>> servants;
@@ -297,9 +301,13 @@ void Gameplay::KillAllZombieServant()
             if (z.zombieTrans && info.startedAction && !info.isBoss)
                 servants.push_back(z.zombieTrans);
         }
-        if (hooks.killServant)
-            for (const engine::Ref<engine::GameObject>& servant : servants)
-                hooks.killServant(servant);
+        // A servant dies at once (body-below hit), its death effect plays and it is removed by force.
+        for (const engine::Ref<engine::GameObject>& servant : servants) {
+            if (ZombieBase* z = ZombieOn(servant)) {
+                z->DeadImmediate(z->transform()->position(), ZombiePart::BodyBelow);
+                z->Despawn(true);
+            }
+        }
     }
     currZombieActive = 1;
     currZombieAlive = 1;
@@ -314,15 +322,17 @@ void Gameplay::SpawnZombieServant()
     GPWave* wave = CurrentWave();
     if (!wave)
         return;
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     for (ZombieSpawned& z : wave->zombieList) {
         if (!z.zombieTrans) {
             ZombieSpawned pooled = SpawnInitZombieType(z.zombieId, z.zombieType);
             z.zombieTrans = pooled.zombieTrans;
             z.zombieBase = pooled.zombieBase;
             ++curSpawnedZombie[z.zombieType];
-        } else if (hooks.reinitZombie) {
-            hooks.reinitZombie(z.zombieTrans, z.zombieId, currBattle ? currBattle->biasHealthZombie : 1.0f);
+        } else if (ZombieBase* again = ZombieOn(z.zombieTrans)) {
+            // Back into the pool's spawned list with a fresh start.
+            again->Init(z.zombieId, currBattle ? currBattle->biasHealthZombie : 1.0f);
+            if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+                pool->zombiesSpawned.push_back(again);
         }
         if (z.zombieTrans)
             deadReported_.erase(DeathKey(z.zombieTrans));

@@ -78,17 +78,8 @@ struct GameplayNeighbours
     Hook<std::function<ZombieInfo(const engine::Ref<engine::GameObject>& zombie)>> zombieInfo{"zombieInfo"};
     Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie, float factor)>> setSlowMotion{
         "setSlowMotion"};
-    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie)>> resumeSlowMotion{"resumeSlowMotion"};
-    // ZombieBase.Init with the id and factor, and back into the pool's spawned list.
-    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie, int32_t zombieId, float biasHealth)>>
-        reinitZombie{"reinitZombie"};
-    // A servant dies at once (body-below hit), its death effect plays and it is removed by force.
-    Hook<std::function<void(const engine::Ref<engine::GameObject>& zombie)>> killServant{"killServant"};
     // The pool's list of spawned zombies.
     Hook<std::function<std::vector<engine::Ref<engine::GameObject>>()>> spawnedZombies{"spawnedZombies"};
-    Hook<std::function<void()>> despawnAll{"despawnAll"};
-    Hook<std::function<void()>> clearPool{"clearPool"};
-    Hook<std::function<void()>> despawnFirst{"despawnFirst"};
     // ZombiePlacement of a spawn area: appearance type, yaw, long-range flag, and one of its
     // targets used least so far.
     struct Placement

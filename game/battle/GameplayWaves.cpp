@@ -16,6 +16,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMissionARBiasHealth.h"
 #include "game/data/ConfigMissionEndlessBiasHealth.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -638,8 +640,9 @@ engine::Routine Gameplay::ActiveAlertDelay(float delay, float time, std::string 
 
 void Gameplay::RemoveZombie()
 {
-    if (const auto& hook = GameplayNeighbours::instance().despawnFirst)
-        hook();
+    ZombiePoolManager* pool = ZombiePoolManager::Current();
+    if (pool && !pool->zombiesSpawned.empty() && pool->zombiesSpawned.front())
+        pool->zombiesSpawned.front()->Despawn(true);
 }
 
 void Gameplay::SmokeCheck(int32_t w)
@@ -748,8 +751,8 @@ void Gameplay::CalNextARZombieBattle()
 
 void Gameplay::LoadNextWaveEndless()
 {
-    if (const auto& hook = GameplayNeighbours::instance().clearPool)
-        hook();
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->ClearPool();
     ClearCurSpawnedZombie();
     BuildWaveRecords(static_cast<size_t>(std::max(currWaveBattle, 0)), false);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/BattleFxLinks.h"
+#include "game/events/LazyEventController.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
@@ -50,12 +51,10 @@ void KEnvironment::CreateEnvironment()
 
 void KEnvironment::CreateEventObject()
 {
-    BattleFxLinks& links = BattleFxLinks::instance();
-    if (!links.haveQuestShotEventObject || !links.haveQuestShotEventObject())
+    if (!LazyEventController::HaveQuestShotEventObject() || !LazyEventController::isValidEventTimeAndDownloadDone())
         return;
-    if (!links.isValidEventTimeAndDownloadDone || !links.isValidEventTimeAndDownloadDone())
-        return;
-    ConfigEnvironmentPosition* table = links.configEventObjectPos ? links.configEventObjectPos() : nullptr;
+    // The running event's own position table (its draw moves on, so it is not read-only here).
+    auto* table = const_cast<ConfigEnvironmentPosition*>(LazyEventController::configEventObjectPos());
     if (const ConfigEnvironmentPositionRecord* row = table ? table->GetRadomPosition(CurrentScene()) : nullptr)
         CreateEnvironment(row->typeEnviroment, row->position);
 }

@@ -310,25 +310,6 @@ void InstallBattleHooks()
         if (ZombieBase* z = ZombieOn(go))
             z->SetSlowMotion(factor);
     };
-    b.resumeSlowMotion = [](const engine::Ref<engine::GameObject>& go) {
-        if (ZombieBase* z = ZombieOn(go))
-            z->ResumeSlowMotion();
-    };
-    b.reinitZombie = [](const engine::Ref<engine::GameObject>& go, int32_t zombieId, float biasHealth) {
-        ZombieBase* z = ZombieOn(go);
-        if (!z)
-            return;
-        z->Init(zombieId, biasHealth);
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->zombiesSpawned.push_back(z);
-    };
-    b.killServant = [](const engine::Ref<engine::GameObject>& go) {
-        ZombieBase* z = ZombieOn(go);
-        if (!z)
-            return;
-        z->DeadImmediate(z->transform()->position(), ZombiePart::BodyBelow);
-        z->Despawn(true);
-    };
     b.spawnedZombies = [] {
         std::vector<engine::Ref<engine::GameObject>> list;
         if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
@@ -338,19 +319,6 @@ void InstallBattleHooks()
             }
         }
         return list;
-    };
-    b.despawnAll = [] {
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->DeSpawnAll();
-    };
-    b.clearPool = [] {
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-            pool->ClearPool();
-    };
-    b.despawnFirst = [] {
-        ZombiePoolManager* pool = ZombiePoolManager::Current();
-        if (pool && !pool->zombiesSpawned.empty() && pool->zombiesSpawned.front())
-            pool->zombiesSpawned.front()->Despawn(true);
     };
     b.placement = [](engine::GameObject* area) {
         GameplayNeighbours::Placement out;

@@ -139,12 +139,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         fx.eventQuestDestroy = [](int32_t count, int32_t objectId) {
             EventQuestManager::Counter(EventQuestType::Destroy, count, objectId);
         };
-    if (!fx.haveQuestShotEventObject)
-        fx.haveQuestShotEventObject = &L::HaveQuestShotEventObject;
-    if (!fx.isValidEventTimeAndDownloadDone)
-        fx.isValidEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
-    if (!fx.configEventObjectPos)
-        fx.configEventObjectPos = [] { return const_cast<ConfigEnvironmentPosition*>(L::configEventObjectPos()); };
 
     return true;
 }();

@@ -1,5 +1,7 @@
 #include "game/hud/BattleHud.h"
 
+#include "engine/render/ParticleSystem.h"
+
 #include "game/battle/ChallengeChecker.h"
 #include "game/battle/Gameplay.h"
 #include "game/hud/EndlessProcessUI.h"
@@ -93,6 +95,24 @@ void ShowBattleHud()
 void DisableEffects()
 {
     WithHud([](MainUIEvent& hud) { hud.DisableEffect(); });
+}
+
+void SetThumbEffect(bool active)
+{
+    WithHud([&](MainUIEvent& hud) {
+        if (engine::ParticleSystem* thumb = hud.thumbEffect.Get())
+            thumb->gameObject()->SetActive(active);
+    });
+}
+
+void UpdateAnchor()
+{
+    WithHud([](MainUIEvent& hud) { hud.UpdateAnchor(); });
+}
+
+void BehitVenom(float seconds)
+{
+    WithHud([&](MainUIEvent& hud) { hud.BehitVenom(seconds); });
 }
 
 } // namespace battlehud

@@ -23,5 +23,9 @@ void ResetScanningProgressBar();
 void ShowBattleHud();
 // The pause screen's abandon: the HUD's effects off.
 void DisableEffects();
+// The cut scenes: the thumb effect on or off, the anchors laid out again, the venom hit.
+void SetThumbEffect(bool active);
+void UpdateAnchor();
+void BehitVenom(float seconds);
 
 } // namespace battlehud

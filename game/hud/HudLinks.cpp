@@ -138,14 +138,6 @@ void ShowBattleScreens()
 
     CutSceneLinks& cutScene = CutSceneLinks::instance();
     cutScene.visibleAll = [](bool visible) { WithHud([&](MainUIEvent& hud) { hud.VisibleAll(visible); }); };
-    cutScene.updateAnchor = [] { WithHud([](MainUIEvent& hud) { hud.UpdateAnchor(); }); };
-    cutScene.behitVenom = [](float seconds) { WithHud([&](MainUIEvent& hud) { hud.BehitVenom(seconds); }); };
-    cutScene.setThumbEffect = [](bool active) {
-        WithHud([&](MainUIEvent& hud) {
-            if (engine::ParticleSystem* thumb = hud.thumbEffect.Get())
-                thumb->gameObject()->SetActive(active);
-        });
-    };
 
     AutoPlay::Hooks& bot = AutoPlay::hooks();
     bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };

@@ -50,6 +50,19 @@ engine::Vector3 Position()
     return player ? player->transform()->position() : engine::Vector3{0.0f, 0.0f, 0.0f};
 }
 
+float RotationDefaultY()
+{
+    PlayerController* player = Player();
+    return player ? player->PlayerRotationDefaltY : 0.0f;
+}
+
+void SetAimLine(bool active)
+{
+    if (GunController* gun = Gun())
+        if (engine::Transform* line = gun->transform()->Find("DirectionLine"))
+            line->gameObject()->SetActive(active);
+}
+
 engine::Vector3 Forward()
 {
     PlayerController* player = Player();

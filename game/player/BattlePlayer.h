@@ -17,6 +17,10 @@ void StopRoutines();
 bool ReviveHoldsZombies();
 // Where the player stands (the origin without a player).
 engine::Vector3 Position();
+// The yaw the player turns back to after a cut scene (0 without a player).
+float RotationDefaultY();
+// The crossbow's aiming line under the gun on or off.
+void SetAimLine(bool active);
 // Where the player looks (forward without a player) and turning it to look along a direction.
 engine::Vector3 Forward();
 void SetForward(const engine::Vector3& forward);

@@ -41,10 +41,6 @@ namespace {
     // The cut scenes turn the player back to its stand's yaw, play its camera rig and set its
     // stand in the scene's grid.
     CutSceneLinks& scenes = CutSceneLinks::instance();
-    scenes.playerRotationDefaltY = [] {
-        PlayerController* player = Player();
-        return player ? player->PlayerRotationDefaltY : 0.0f;
-    };
     scenes.setStand = [](int32_t line, int32_t colum) {
         if (PlayerController* player = Player())
             player->SetDefaultStandPos(line, colum);

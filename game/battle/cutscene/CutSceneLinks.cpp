@@ -70,10 +70,6 @@ void CutSceneLinks::Install()
         engine::Transform* camera = Camera();
         return camera ? camera->gameObject()->AddComponent<CameraAnim>() : nullptr;
     });
-    hooks::FillEmpty(links.playerRotationDefaltY, [] {
-        PlayerController* player = Player();
-        return player ? player->PlayerRotationDefaltY : 0.0f;
-    });
     hooks::FillEmpty(links.setStand, [](int32_t line, int32_t colum) {
         if (PlayerController* player = Player())
             player->SetDefaultStandPos(line, colum);
@@ -84,11 +80,6 @@ void CutSceneLinks::Install()
         const auto& hook = visible ? hooks.showBattleHud : hooks.hideBattleHud;
         if (hook)
             hook();
-    });
-    hooks::FillEmpty(links.setAimLine, [](bool active) {
-        if (engine::Transform* holder = GunObject())
-            if (engine::Transform* line = holder->Find("DirectionLine"))
-                line->gameObject()->SetActive(active);
     });
 
     hooks::FillEmpty(battle.startCutScene, [] {

@@ -23,15 +23,8 @@ struct CutSceneLinks
     Hook<std::function<engine::Transform*()>> gun{"gun"};
     // The camera-animation rig of the player (player.cameraAnim).
     Hook<std::function<CameraAnim*()>> cameraAnim{"cameraAnim"};
-    // player.PlayerRotationDefaltY.
-    Hook<std::function<float()>> playerRotationDefaltY{"playerRotationDefaltY"};
-    // The crossbow's aiming line and the HUD's thumb effect on or off.
-    Hook<std::function<void(bool active)>> setAimLine{"setAimLine"};
-    Hook<std::function<void(bool active)>> setThumbEffect{"setThumbEffect"};
-    // MainUIEvent.VisibleAll, MainUIEvent.UpdateAnchor, MainUIEvent.BehitVenom.
+    // MainUIEvent.VisibleAll.
     Hook<std::function<void(bool visible)>> visibleAll{"visibleAll"};
-    Hook<std::function<void()>> updateAnchor{"updateAnchor"};
-    Hook<std::function<void(float seconds)>> behitVenom{"behitVenom"};
     // The player's stand point in the scene's grid (lineStand, columStand).
     Hook<std::function<void(int32_t line, int32_t colum)>> setStand{"setStand"};
 

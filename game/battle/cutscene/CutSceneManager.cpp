@@ -25,6 +25,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
+#include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -258,10 +259,8 @@ void CutSceneManager::StartCutScene()
         overlay->transform()->localPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
     if (gun && isPlayingCutScene)
         gun->Translate(engine::Vector3{0.0f, -10.0f, 0.0f});
-    if (links.setAimLine)
-        links.setAimLine(false);
-    if (links.setThumbEffect)
-        links.setThumbEffect(false);
+    battleplayer::SetAimLine(false);
+    battlehud::SetThumbEffect(false);
 
     std::string description;
     KSystem* system = KSystem::instance();
@@ -525,7 +524,7 @@ void CutSceneManager::CutSceneDone()
     if (system)
         system->ResetPlayerPos();
     if (engine::Transform* body = Ask(links.playerBody))
-        body->rotation(engine::Quaternion::Euler(0.0f, Ask(links.playerRotationDefaltY), 0.0f));
+        body->rotation(engine::Quaternion::Euler(0.0f, battleplayer::RotationDefaultY(), 0.0f));
     engine::Transform* camera = Ask(links.mainCamera);
     // A rig of its own is put back to rest; a rig on the camera itself gets the camera's saved pose.
     if (rig && (!camera || rig->transform() != camera)) {
@@ -553,12 +552,9 @@ void CutSceneManager::CutSceneDone()
         gunParent->localPosition(handorgpos_);
     if (engine::Transform* gun = Ask(links.gun))
         gun->localPosition(gunorgpos_);
-    if (links.setAimLine)
-        links.setAimLine(battleplayer::GunId() == 18);
-    if (links.setThumbEffect)
-        links.setThumbEffect(true);
-    if (links.updateAnchor)
-        links.updateAnchor();
+    battleplayer::SetAimLine(battleplayer::GunId() == 18);
+    battlehud::SetThumbEffect(true);
+    battlehud::UpdateAnchor();
 }
 
 engine::Routine CutSceneManager::DestroyZombieInCutscene()
@@ -599,7 +595,7 @@ void CutSceneManager::SkipCutSceneForTutorial()
         system->ResetPlayerPos();
     const CutSceneLinks& links = CutSceneLinks::instance();
     if (engine::Transform* body = Ask(links.playerBody))
-        body->rotation(engine::Quaternion::Euler(0.0f, Ask(links.playerRotationDefaltY), 0.0f));
+        body->rotation(engine::Quaternion::Euler(0.0f, battleplayer::RotationDefaultY(), 0.0f));
     if (links.visibleAll)
         links.visibleAll(true);
     if (battle)

@@ -11,6 +11,7 @@
 #include "game/battle/cutscene/MovingOnKRoute.h"
 #include "game/core/CDebug.h"
 #include "game/core/KUtil.h"
+#include "game/hud/BattleHud.h"
 
 SP_REGISTER_COMPONENT(
     CutSceneAction, "CutSceneAction", engine::Field("Route", &CutSceneAction::Route),
@@ -133,8 +134,7 @@ engine::Routine ZombieCutscene::AttackDelay(float seconds)
 engine::Routine ZombieCutscene::AttackPoisonDelay(float seconds)
 {
     co_await engine::WaitSeconds(seconds);
-    if (const auto& venom = CutSceneLinks::instance().behitVenom)
-        venom(1.25f);
+    battlehud::BehitVenom(1.25f);
     ShakeCamera();
 }
 

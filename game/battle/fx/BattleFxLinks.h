@@ -14,7 +14,6 @@ class GameObject;
 class Transform;
 } // namespace engine
 
-class ConfigEnvironmentPosition;
 class GunController;
 
 // What the battle's sounds, effects and scene objects reach of the player, the guns, the zombies
@@ -23,9 +22,6 @@ class GunController;
 struct BattleFxLinks
 {
     // --- The player
-    // The player's position in the world (impacts are pulled towards it); the battle's
-    // PlayerController when unset.
-    Hook<std::function<engine::Vector3()>> playerPosition{"playerPosition"};
     // PlayerController.UseFireEnvirSpAb and UseNovaSpAb: the area abilities at a point (each
     // zombie in the area once: AreaDamage.ZombiesInSphere).
     Hook<std::function<void(const engine::Vector3& position)>> useFireEnvirSpAb{"useFireEnvirSpAb"};
@@ -38,18 +34,10 @@ struct BattleFxLinks
     // SetHPShield or SetHPVictim by kind (0 Total, 1 Hat, 2 Shield, 3 Victim).
     Hook<std::function<void(engine::GameObject& bar, engine::GameObject& follow, int32_t kind, float value)>>
         showHealthBar{"showHealthBar"};
-    // Arrow.RemoveAllArrowInEnv over every loaded arrow, with this parent.
-    Hook<std::function<void(engine::Transform* parent)>> removeAllArrowInEnv{"removeAllArrowInEnv"};
 
     // --- Timed events
     // EventQuestManager.Counter(EventQuestType.Destroy, count, objectId).
     Hook<std::function<void(int32_t count, int32_t objectId)>> eventQuestDestroy{"eventQuestDestroy"};
-    // LazyEventController: the event has an event-object quest, and the event is inside its
-    // window with its download done.
-    Hook<std::function<bool()>> haveQuestShotEventObject{"haveQuestShotEventObject"};
-    Hook<std::function<bool()>> isValidEventTimeAndDownloadDone{"isValidEventTimeAndDownloadDone"};
-    // LazyEventController.configEventObjectPos: the running event's own position table.
-    Hook<std::function<ConfigEnvironmentPosition*()>> configEventObjectPos{"configEventObjectPos"};
 
 
     static BattleFxLinks& instance()

@@ -39,8 +39,6 @@ bool OnFace(float coordinate, float face, int32_t k)
 
 std::optional<engine::Vector3> ControlEffectObject::PlayerPosition()
 {
-    if (const auto& position = BattleFxLinks::instance().playerPosition)
-        return position();
     if (PlayerController* player = engine::FindObjectOfType<PlayerController>(false))
         return player->transform()->position();
     return std::nullopt;

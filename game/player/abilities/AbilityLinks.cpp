@@ -81,9 +81,6 @@ void InstallAbilityLinks()
         engine::SpawnPool* pool = EffectPoolManager::FindPool();
         Arrow::RemoveAllArrowInEnv(part, pool ? pool->transform() : nullptr);
     };
-    BattleFxLinks::instance().removeAllArrowInEnv = [](engine::Transform* parent) {
-        Arrow::RemoveAllArrowInEnv(nullptr, parent);
-    };
 }
 
 namespace {

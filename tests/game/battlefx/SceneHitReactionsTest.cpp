@@ -11,6 +11,7 @@
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/core/ParticleEffects.h"
+#include "game/player/PlayerController.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class SceneHitReactionsTest : public ::testing::Test, public BattleFxWorld
 protected:
     void SetUp() override
     {
-        BattleFxLinks::instance().playerPosition = [] { return engine::Vector3(0, 0, 0); };
+        // The player stands at the origin; impacts are pulled towards it.
+        world.CreateObject("Player")->AddComponent<PlayerController>();
         engine::GameObject* holder = world.CreateObject("ParticleEffects");
         set = holder->AddComponent<ParticleEffects>();
         auto emitter = [this, holder](const char* name) {
