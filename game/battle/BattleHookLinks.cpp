@@ -66,27 +66,12 @@ ShotPopup* Popups()
     return controller ? controller->shotPopup.Get() : nullptr;
 }
 
-Combo* KillCombo()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (gui && !gui->comboController)
-        gui->comboController = engine::FindObjectOfType<ComboController>(true);
-    ComboController* controller = gui ? gui->comboController.Get() : nullptr;
-    if (Combo* combo = controller ? controller->combo.Get() : nullptr)
-        return combo;
-    return engine::FindObjectOfType<Combo>(true);
-}
-
 void InstallZombieAnswers(ZombieNeighbours& zombies)
 {
     zombies.achievementCounter = [](int32_t type, int32_t count) { KAchievementManager::Counter(type, count); };
     zombies.showDamage = [](int32_t damage, bool crit, const engine::Vector3& at) {
         if (GuiManager* gui = GuiManager::Existing())
             gui->ShowDamage(damage, crit, at);
-    };
-    zombies.plusCombo = [] {
-        if (Combo* combo = KillCombo())
-            combo->PlusCombo();
     };
     // The head shot's gold is a cash row of the battle's rewards, which the results grant.
     zombies.addHeadShotCash = [](int32_t gold) {

@@ -13,6 +13,7 @@
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
+#include "game/events/EventZombieDress.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -86,8 +87,7 @@ void ZombieBase::DropGifts(bool /*checkEventMap*/)
         if (n.createGift)
             n.createGift(drops[i], at, forceonground);
     }
-    if (n.plusCombo)
-        n.plusCombo();
+    zombiebattle::PlusCombo();
 }
 
 void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength)
@@ -128,7 +128,7 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
         QuestManager::Counter(kQuestKillZombies);
         QuestManager::Counter(kQuestKillingZombieType, type);
         DailyQuestManager::Counter(kDailyKillZombies, 1);
-        if (n.isPlayerPow && n.isPlayerPow())
+        if (zombiebattle::IsPlayerPow())
             QuestManager::Counter(kQuestKillZombieInRageMode, type);
         QuestManager::Counter(kQuestBossKiller, type);
         if (skillKind == 5 || skill == AnimSkill::None || (skillKind == 0 && skill == AnimSkill::Fire)) {
@@ -252,18 +252,14 @@ void ZombieBase::AddEventScore()
 
 void ZombieBase::AddFrankensteinScore()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const engine::Vector3 head = headPart ? headPart->transform()->position() : transform()->position();
-    if (n.eventScore)
-        n.eventScore("Frankenstein", *this, head + engine::Vector3{0.0f, 1.0f, 0.0f});
+    EventZombieDress::AddKillScore("Frankenstein", *this, head + engine::Vector3{0.0f, 1.0f, 0.0f});
 }
 
 void ZombieBase::AddCrossbowTrialScoreStep2()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const engine::Vector3 head = headPart ? headPart->transform()->position() : transform()->position();
-    if (n.eventScore)
-        n.eventScore("CrossbowTrialZombie", *this, head + engine::Vector3{0.0f, 0.25f, 0.0f});
+    EventZombieDress::AddKillScore("CrossbowTrialZombie", *this, head + engine::Vector3{0.0f, 0.25f, 0.0f});
 }
 
 void ZombieBase::PlayBoomEffect(float waitingTime)

@@ -534,7 +534,6 @@ float ZombieBase::DropPartSpeed(int32_t dameTaken, float distance)
 
 void ZombieBase::DropPart(ZombiePart part, engine::Vector3 dir)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     KSystem* system = KSystem::instance();
     const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
     engine::Vector3 player;
@@ -544,8 +543,8 @@ void ZombieBase::DropPart(ZombiePart part, engine::Vector3 dir)
     const bool human =
         model == ZombieModel::Homeless || model == ZombieModel::Machinist || model == ZombieModel::Policeman;
     const auto throwLimb = [&](ZombiePart limb) {
-        if (human && n.dropLimb)
-            n.dropLimb(*this, limb, velocity);
+        if (human)
+            zombiebattle::DropLimb(*this, limb, velocity);
     };
     switch (part) {
     case ZombiePart::Head:
@@ -855,6 +854,5 @@ bool ZombieBase::canAttachPumpkinHead() const
 {
     if (EventZombieDress::HasFrankensteinSkin(zombieConfig.zombieId))
         return false;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.eventZombieHaveEquip && n.eventZombieHaveEquip(ZOMBIE_TYPE());
+    return zombiebattle::EventZombieHaveEquip(ZOMBIE_TYPE());
 }

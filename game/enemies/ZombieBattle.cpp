@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/pool/SpawnPool.h"
+#include "game/battle/Combo.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/ShotPopup.h"
@@ -19,6 +20,7 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieModelData.h"
 #include "game/hud/ShotPopupController.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
@@ -27,6 +29,7 @@
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/Projectiles.h"
 #include "game/player/abilities/SkillProjectiles.h"
+#include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/ui/GuiManager.h"
@@ -58,6 +61,40 @@ ePopup PopupNamed(std::string_view name)
         if (names[i] == name)
             return static_cast<ePopup>(i);
     return ePopup::Count;
+}
+
+Combo* KillCombo()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (gui && !gui->comboController)
+        gui->comboController = engine::FindObjectOfType<ComboController>(true);
+    ComboController* controller = gui ? gui->comboController.Get() : nullptr;
+    if (Combo* combo = controller ? controller->combo.Get() : nullptr)
+        return combo;
+    return engine::FindObjectOfType<Combo>(true);
+}
+
+// The loose limb model of a severed part.
+Zombie5Part LimbOf(ZombiePart part)
+{
+    switch (part) {
+    case ZombiePart::Head:
+        return Zombie5Part::Head;
+    case ZombiePart::LeftArmUpper:
+    case ZombiePart::LeftArmBelow:
+        return Zombie5Part::HandL;
+    case ZombiePart::RightArmUpper:
+    case ZombiePart::RightArmBelow:
+        return Zombie5Part::HandR;
+    case ZombiePart::LeftLegUpper:
+    case ZombiePart::LeftLegBelow:
+        return Zombie5Part::LegL;
+    case ZombiePart::RightLegUpper:
+    case ZombiePart::RightLegBelow:
+        return Zombie5Part::LegR;
+    default:
+        return Zombie5Part::End;
+    }
 }
 
 // The holder of a body part's ability particles, put on the part on first use.
@@ -138,6 +175,26 @@ bool IsPlayerLowHP()
 {
     const Gameplay* battle = Gameplay::Find();
     return battle && battle->isPlayerLowHP;
+}
+
+void PlusCombo()
+{
+    if (Combo* combo = KillCombo())
+        combo->PlusCombo();
+}
+
+bool EventZombieHaveEquip(ZombieModel model)
+{
+    for (int32_t kind : EventStatics::zombieHaveEquip)
+        if (kind == static_cast<int32_t>(model))
+            return true;
+    return false;
+}
+
+bool IsPlayerPow()
+{
+    const PlayerController* player = Player();
+    return player && player->IsPow();
 }
 
 bool IsForcedDead(ZombiePart part)
@@ -246,6 +303,17 @@ bool ShieldShotTest(ZombieBase& z, const engine::Vector3& from, const engine::Ve
     ZombieEquipment* equipment = z.zombieEquipment.Get();
     auto* shield = equipment ? dynamic_cast<ShieldEquipment*>(equipment->ShieldEquip()) : nullptr;
     return shield && shield->IsBulletHit(from, to, radius, hits);
+}
+
+void DropLimb(ZombieBase& z, ZombiePart part, const engine::Vector3& velocity)
+{
+    const Zombie5Part limb = LimbOf(part);
+    if (limb == Zombie5Part::End)
+        return;
+    engine::GameObject* loose = nullptr;
+    ZombiePartModelData::LoadModel(z.ZOMBIE_TYPE(), limb, &z, loose);
+    if (loose)
+        z.RigibodyDropPart(loose, velocity);
 }
 
 engine::Component* FindObstacle(engine::GameObject& object)

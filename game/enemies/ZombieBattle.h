@@ -40,10 +40,16 @@ void CountKill(bool bySkill, bool byHead);
 void CountHeadShotAtOneShot();
 // The player's health is low; false.
 bool IsPlayerLowHP();
+// The combo display counts one more kill.
+void PlusCombo();
+// The event dresses this model with its zombie item; false.
+bool EventZombieHaveEquip(ZombieModel model);
 
 // --- The gun in hand and the player
 // The gun's instant-kill roll for the part; false.
 bool IsForcedDead(ZombiePart part);
+// The player's rage; false.
+bool IsPlayerPow();
 // The current gun's kind (GunType number) and id; 0 and 0.
 int32_t CurrentGunType();
 int32_t CurrentGunId();
@@ -74,6 +80,9 @@ void ShockWaveKill(ShockWave* wave);
 // The shield's own shot test (its hit added to the list); false when the shot misses it.
 bool ShieldShotTest(ZombieBase& z, const engine::Vector3& from, const engine::Vector3& to, float radius,
                     std::vector<BulletHit>& hits);
+
+// A severed limb of a human walker flies off (the loose limb model thrown at the velocity).
+void DropLimb(ZombieBase& z, ZombiePart limb, const engine::Vector3& velocity);
 
 // --- Obstacles on the way
 // The obstacle of a collider tagged "fence", or nullptr.

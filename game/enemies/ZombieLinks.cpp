@@ -79,10 +79,6 @@ void InstallZombieAnswers()
         const int32_t damage = gun->GetDamage(crit);
         return std::pair<int32_t, bool>{damage, crit};
     };
-    n.isPlayerPow = [] {
-        KSystem* system = KSystem::instance();
-        return system && system->player && system->player->IsPow();
-    };
 }
 
 void InstallGunHooks()

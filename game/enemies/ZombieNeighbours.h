@@ -46,10 +46,6 @@ struct ZombieNeighbours
     // A dropped gift (Gift.CreateGift).
     Hook<std::function<void(const ConfigGiftRewardRecord&, const engine::Vector3& pos, bool forceonground)>> createGift{
         "createGift"};
-    // The combo display counts one more kill (Combo.PlusCombo).
-    Hook<std::function<void()>> plusCombo{"plusCombo"};
-    // The player's rage (PlayerController.IsPow); false.
-    Hook<std::function<bool()>> isPlayerPow{"isPlayerPow"};
 
     // --- The player and the gun in hand
     // A zombie's stroke reaches the player (PlayerController.BeHit).
@@ -67,9 +63,6 @@ struct ZombieNeighbours
     Hook<std::function<void(const std::string& what, const engine::Vector3& pos, ZombiePart part, ZombieModel model)>>
         effect{"effect"};
 
-    // A severed limb of a human walker flies off (the loose limb model thrown at the velocity).
-    Hook<std::function<void(ZombieBase&, ZombiePart limb, const engine::Vector3& velocity)>> dropLimb{"dropLimb"};
-
     // --- Obstacles on the way (the ObstacleBase component of a fence)
     // The obstacle is down (State Down).
     Hook<std::function<bool(engine::Component&)>> obstacleIsDown{"obstacleIsDown"};
@@ -77,12 +70,6 @@ struct ZombieNeighbours
     Hook<std::function<void(engine::Component&, int32_t damage)>> obstacleAttacked{"obstacleAttacked"};
 
     // --- Event modes
-    // The kill's score of an event mode ("Frankenstein": the boss-challenge score row;
-    // "CrossbowTrialZombie": the crossbow zombie trial's score row), shown above the head.
-    Hook<std::function<void(const std::string& mode, ZombieBase&, const engine::Vector3& textPos)>> eventScore{
-        "eventScore"};
-    // The event dresses this model with its zombie item (EventStatics.zombieHaveEquip); false.
-    Hook<std::function<bool(ZombieModel)>> eventZombieHaveEquip{"eventZombieHaveEquip"};
     // The player's special fire at a point (PlayerController.UseFireSpecial).
     Hook<std::function<void(const engine::Vector3& pos)>> useFireSpecial{"useFireSpecial"};
 

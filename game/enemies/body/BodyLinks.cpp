@@ -1,37 +1,12 @@
-// Links the zombie bodies, routes and markers to the battle loader and the zombies' hooks.
+// Links the zombie bodies, routes and markers to the battle loader.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/HookFill.h"
-#include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/KRoute.h"
 
 namespace {
-
-Zombie5Part LimbOf(ZombiePart part)
-{
-    switch (part) {
-    case ZombiePart::Head:
-        return Zombie5Part::Head;
-    case ZombiePart::LeftArmUpper:
-    case ZombiePart::LeftArmBelow:
-        return Zombie5Part::HandL;
-    case ZombiePart::RightArmUpper:
-    case ZombiePart::RightArmBelow:
-        return Zombie5Part::HandR;
-    case ZombiePart::LeftLegUpper:
-    case ZombiePart::LeftLegBelow:
-        return Zombie5Part::LegL;
-    case ZombiePart::RightLegUpper:
-    case ZombiePart::RightLegBelow:
-        return Zombie5Part::LegR;
-    default:
-        return Zombie5Part::End;
-    }
-}
 
 KRoute* RouteOf(engine::GameObject* go)
 {
@@ -40,17 +15,6 @@ KRoute* RouteOf(engine::GameObject* go)
 
 void InstallBodyLinks()
 {
-    ZombieNeighbours& zombies = ZombieNeighbours::instance();
-    hooks::FillEmpty(zombies.dropLimb, [](ZombieBase& zombie, ZombiePart part, const engine::Vector3& velocity) {
-        const Zombie5Part limb = LimbOf(part);
-        if (limb == Zombie5Part::End)
-            return;
-        engine::GameObject* loose = nullptr;
-        ZombiePartModelData::LoadModel(zombie.ZOMBIE_TYPE(), limb, &zombie, loose);
-        if (loose)
-            zombie.RigibodyDropPart(loose, velocity);
-    });
-
     GameplayNeighbours& battle = GameplayNeighbours::instance();
     hooks::FillEmpty(battle.sampleRoute, [](engine::GameObject* go) {
         if (KRoute* route = RouteOf(go))

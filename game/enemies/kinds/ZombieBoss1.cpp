@@ -339,8 +339,7 @@ void ZombieBoss1::UpdateBossState()
         break;
     }
     case eBossState::RegenArmor: {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.isPlayerPow && n.isPlayerPow())
+        if (zombiebattle::IsPlayerPow())
             break;
         currentArmor += speedRegenArmor * dt;
         if (currentArmor >= static_cast<float>(armor)) {
