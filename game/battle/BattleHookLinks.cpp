@@ -61,32 +61,6 @@ ShotPopup* Popups()
     return controller ? controller->shotPopup.Get() : nullptr;
 }
 
-Combo* KillCombo()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (gui && !gui->comboController)
-        gui->comboController = engine::FindObjectOfType<ComboController>(true);
-    ComboController* controller = gui ? gui->comboController.Get() : nullptr;
-    if (Combo* combo = controller ? controller->combo.Get() : nullptr)
-        return combo;
-    return engine::FindObjectOfType<Combo>(true);
-}
-
-// The popup kind the zombies name ("Fatal", "HeadShort10", ...); Count for a name of no kind.
-ePopup PopupNamed(std::string_view name)
-{
-    static constexpr std::array<std::string_view, static_cast<size_t>(ePopup::Count)> names = {
-        "HeadShort10",      "HeadShort20",       "Fatal",    "MultiKill", "MegaKill",   "SubMoney",    "ShotOffHat",
-        "ShotOffShield",    "ArmShot",           "LegShot",  "BodyShot",  "ForcedDead", "SubGold",     "HeadKill",
-        "HeadKillWorldOps", "MultiKillWorldOps", "AddMoney", "AddGold",   "ShotPVP",    "HeadShotPVP", "KillPVP",
-        "HeadKillPVP",
-    };
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name)
-            return static_cast<ePopup>(i);
-    return ePopup::Count;
-}
-
 void InstallZombieAnswers(ZombieNeighbours& zombies)
 {
     zombies.achievementCounter = [](int32_t type, int32_t count) { KAchievementManager::Counter(type, count); };
@@ -94,46 +68,11 @@ void InstallZombieAnswers(ZombieNeighbours& zombies)
         if (GuiManager* gui = GuiManager::Existing())
             gui->ShowDamage(damage, crit, at);
     };
-    // A shield takes the shot on its own capsules before the zombie's.
-    zombies.shieldShotTest = [](ZombieBase& zombie, const engine::Vector3& from, const engine::Vector3& to,
-                                float radius, std::vector<BulletHit>& hits) {
-        ZombieEquipment* equipment = zombie.zombieEquipment.Get();
-        auto* shield = equipment ? dynamic_cast<ShieldEquipment*>(equipment->ShieldEquip()) : nullptr;
-        return shield && shield->IsBulletHit(from, to, radius, hits);
-    };
-    zombies.plusCombo = [] {
-        if (Combo* combo = KillCombo())
-            combo->PlusCombo();
-    };
-    zombies.shotPopup = [](const std::string& popup, int32_t number) {
-        const ePopup kind = PopupNamed(popup);
-        if (kind == ePopup::Count)
-            return;
-        if (ShotPopup* layer = Popups())
-            layer->CreateShotEffect(kind, engine::Vector3{}, number);
-    };
     // The head shot's gold is a cash row of the battle's rewards, which the results grant.
     zombies.addHeadShotCash = [](int32_t gold) {
         if (Gameplay* battle = Gameplay::Find())
             battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0,
                                                                 static_cast<uint16_t>(std::clamp(gold, 0, 65535))));
-    };
-    zombies.skinFreezeTime = []() -> uint8_t {
-        GunController* gun = Gun();
-        return gun ? ProgressCounters::FreezeTime(gun->gunID) : 0;
-    };
-    zombies.turningLimits = []() -> std::pair<float, float> {
-        PlayerController* player = Player();
-        return player ? std::pair<float, float>{player->minimumX, player->maximumX}
-                      : std::pair<float, float>{-60.0f, 60.0f};
-    };
-    zombies.flameKill = [](Flame* flame) {
-        if (flame)
-            flame->AddKill();
-    };
-    zombies.shockWaveKill = [](ShockWave* wave) {
-        if (wave)
-            wave->AddKill();
     };
     zombies.useFireSpecial = [](const engine::Vector3& at) {
         if (PlayerController* player = Player())

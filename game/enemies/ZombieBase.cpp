@@ -1,4 +1,5 @@
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/body/EventEquipLook.h"
 #include "game/enemies/body/MeshDynamicCutting.h"
@@ -546,9 +547,8 @@ void ZombieBase::Attack(engine::GameObject* obstacleObject, ZombieModel model)
         kind = AnimAttackType::Throw_Poison;
     }
     manager->Attack(kind);
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (obstacleObject && n.zombieAttackSound)
-        n.zombieAttackSound(obstacleObject, model);
+    if (obstacleObject)
+        zombiebattle::ZombieAttackSound(obstacleObject, model);
 }
 
 void ZombieBase::AttackDone()
@@ -581,9 +581,8 @@ void ZombieBase::FrameUpdate()
     if (isDespawned)
         return;
     ReleaseRetired();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    const int32_t sniperStep = n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
-    const bool inBattle = n.isActionPhase ? n.isActionPhase() : true;
+    const int32_t sniperStep = zombiebattle::PlayingLastShotSniperStep();
+    const bool inBattle = zombiebattle::IsActionPhase();
     const float dt = engine::Time::deltaTime();
 
     if (!_beHitPart.empty() && sniperStep != 1 && sniperStep != 2 && inBattle)
@@ -602,8 +601,7 @@ void ZombieBase::FrameUpdate()
 
     if (indexShowHPBar < static_cast<int32_t>(listHpShow.size())) {
         const PosShowHP& bar = listHpShow[static_cast<size_t>(indexShowHPBar)];
-        if (n.showHPBar)
-            n.showHPBar(*this, bar.value, bar.hpType);
+        zombiebattle::ShowHPBar(*this, bar.value, bar.hpType);
         ++indexShowHPBar;
     }
 
@@ -743,8 +741,7 @@ bool ZombieBase::isSpecicalState() const
 
 bool ZombieBase::hitByArrow() const
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.currentGunType && n.currentGunType() == 10;
+    return zombiebattle::CurrentGunType() == 10;
 }
 
 bool ZombieBase::isJumpWindowAppear(AppearanceType appType)

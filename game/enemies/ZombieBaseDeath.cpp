@@ -12,6 +12,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
+#include "game/events/EventZombieDress.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -43,9 +45,8 @@ constexpr int32_t kAchievementKillBoss = 2; // KillBoss
 // The rest of a running slow motion, when it lies strictly inside the rage time.
 float SlowMotionLeft(float otherwise)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    const float pow = n.timePow ? n.timePow() : 5.0f;
-    const float left = pow - (n.currentTimePow ? n.currentTimePow() : 0.0f);
+    const float pow = zombiebattle::TimePow();
+    const float left = pow - zombiebattle::CurrentTimePow();
     return left > 0.0f && left < pow ? left : otherwise;
 }
 
@@ -86,8 +87,7 @@ void ZombieBase::DropGifts(bool /*checkEventMap*/)
         if (n.createGift)
             n.createGift(drops[i], at, forceonground);
     }
-    if (n.plusCombo)
-        n.plusCombo();
+    zombiebattle::PlusCombo();
 }
 
 void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength)
@@ -121,26 +121,24 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
         const int32_t type = zombieConfig.zombieType;
         const int32_t skillKind = static_cast<int32_t>(skillType);
         const bool byHead = part == ZombiePart::Head;
-        if (n.countKill)
-            n.countKill(*this, skillKind != 0, byHead);
+        zombiebattle::CountKill(skillKind != 0, byHead);
         if (byHead)
             QuestManager::Counter(kQuestKillingZombieTypeHead, type);
-        if (n.addZombieKilled)
-            n.addZombieKilled();
+        zombiebattle::AddZombieKilled();
         QuestManager::Counter(kQuestKillZombies);
         QuestManager::Counter(kQuestKillingZombieType, type);
         DailyQuestManager::Counter(kDailyKillZombies, 1);
-        if (n.isPlayerPow && n.isPlayerPow())
+        if (zombiebattle::IsPlayerPow())
             QuestManager::Counter(kQuestKillZombieInRageMode, type);
         QuestManager::Counter(kQuestBossKiller, type);
         if (skillKind == 5 || skill == AnimSkill::None || (skillKind == 0 && skill == AnimSkill::Fire)) {
-            QuestManager::Counter(kQuestKillingFreeByGun, n.currentGunId ? n.currentGunId() : 0);
+            QuestManager::Counter(kQuestKillingFreeByGun, zombiebattle::CurrentGunId());
             if (saveOldHPBulletHit == totalHP)
                 QuestManager::Counter(kQuestOneShotKillZBCount);
         }
         if (skillKind == 1)
             QuestManager::Counter(kQuestKillingFreeBossGrenades, type);
-        if (n.isPlayerLowHP && n.isPlayerLowHP())
+        if (zombiebattle::IsPlayerLowHP())
             QuestManager::Counter(kQuestKillZBLowHP, type);
         if (n.achievementCounter)
             n.achievementCounter(kAchievementKillZombie, 1);
@@ -254,18 +252,14 @@ void ZombieBase::AddEventScore()
 
 void ZombieBase::AddFrankensteinScore()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const engine::Vector3 head = headPart ? headPart->transform()->position() : transform()->position();
-    if (n.eventScore)
-        n.eventScore("Frankenstein", *this, head + engine::Vector3{0.0f, 1.0f, 0.0f});
+    EventZombieDress::AddKillScore("Frankenstein", *this, head + engine::Vector3{0.0f, 1.0f, 0.0f});
 }
 
 void ZombieBase::AddCrossbowTrialScoreStep2()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const engine::Vector3 head = headPart ? headPart->transform()->position() : transform()->position();
-    if (n.eventScore)
-        n.eventScore("CrossbowTrialZombie", *this, head + engine::Vector3{0.0f, 0.25f, 0.0f});
+    EventZombieDress::AddKillScore("CrossbowTrialZombie", *this, head + engine::Vector3{0.0f, 0.25f, 0.0f});
 }
 
 void ZombieBase::PlayBoomEffect(float waitingTime)
@@ -322,14 +316,14 @@ void ZombieBase::Despawn(bool force)
     OnZombieDestroyed.Invoke();
     if (n.zombieDestroyed)
         n.zombieDestroyed(*this);
-    if (!force && n.keepCorpse && n.keepCorpse(*this)) {
+    if (!force && zombiebattle::KeepCorpse(*this)) {
         isDespawned = true;
         livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
         if (ZombiePoolManager* pool = ZombiePoolManager::Current())
             pool->pooled.push_back(gameObject());
         return;
     }
-    const int32_t sniperStep = n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
+    const int32_t sniperStep = zombiebattle::PlayingLastShotSniperStep();
     if (sniperStep == -1) {
         transform()->position(engine::Vector3{1000.0f, 1000.0f, 1000.0f});
         for (const engine::Ref<engine::GameObject>& mesh : skinnedMesh) {

@@ -12,6 +12,7 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
@@ -118,8 +119,7 @@ void ZombieBase::FreezeBySkin(engine::Vector3 pointHit)
     KSystem* system = KSystem::instance();
     if (!effects || !system)
         return;
-    const ZombieNeighbours& n = ZombieNeighbours::instance();
-    const uint8_t seconds = n.skinFreezeTime ? n.skinFreezeTime() : 0;
+    const uint8_t seconds = zombiebattle::SkinFreezeTime();
     effects->InitializeSpAb(system->GetTotalIceSkill(), pointHit, static_cast<Skill_Type>(2), true, seconds);
 }
 
@@ -250,7 +250,7 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
         const KSystem* system = KSystem::instance();
         // The rank's head-shot cash plus the bonus of the gun's worn skin and glove.
         const int64_t base = (system ? system->headShotPlusGold : 0) +
-                             ProgressCounters::HeadShotCashBonus(n.currentGunId ? n.currentGunId() : 0);
+                             ProgressCounters::HeadShotCashBonus(zombiebattle::CurrentGunId());
         const int64_t bias = n.biasReward ? n.biasReward() : 1;
         const int64_t product = base * bias;
         const int32_t gold = product > INT32_MAX ? INT32_MAX : static_cast<int32_t>(product < 0 ? 0 : product);
@@ -268,11 +268,10 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
             QuestManager::CheckProperty(kQuestHeadshotPerBattle, inBattle);
             KAchievementManager::CheckProperty(kAchievementHeadShotXXXIn1Battle, inBattle);
         }
-        QuestManager::Counter(kQuestHeadshotZBByGunId, n.currentGunId ? n.currentGunId() : 0);
+        QuestManager::Counter(kQuestHeadshotZBByGunId, zombiebattle::CurrentGunId());
         if (gameObject()->activeInHierarchy())
             StartRoutine(HeadshotEffectDelay(bias != 1 ? "HeadShort20" : "HeadShort10", engine::Vector3{}, gold));
-        if (n.addHeadShotsCash)
-            n.addHeadShotsCash(gold);
+        zombiebattle::AddHeadShotsCash(gold);
     }
     if (curHeadHP > 0) {
         curHeadHP = curHeadHP > INT32_MIN + damage ? curHeadHP - damage : INT32_MIN;
@@ -322,8 +321,7 @@ void ZombieBase::ThrowZombiePartHitEvent(ZombiePartDetectOnHit* part, int32_t da
 
 void ZombieBase::AddShotEffectForSniper(const std::string& ep)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.currentGunId && n.currentGunId() == 17 && gameObject()->activeInHierarchy())
+    if (zombiebattle::CurrentGunId() == 17 && gameObject()->activeInHierarchy())
         StartRoutine(ShotEffectDelay(ep));
 }
 
@@ -332,7 +330,6 @@ void ZombieBase::AddShotEffectForSniper(const std::string& ep)
 void ZombieBase::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, ShowHPType showHpType,
                             std::vector<ZombiePart>& beHitPart)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     ++behitCount;
     if (!isDead()) {
         bool play = !beingFrozen;
@@ -370,7 +367,7 @@ void ZombieBase::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, Show
             myRagdollEff->SetForceEffect(engine::Vector3{}, pointHit);
         } else {
             bool chosen = false;
-            const int32_t gunType = n.currentGunType ? n.currentGunType() : 0;
+            const int32_t gunType = zombiebattle::CurrentGunType();
             const KSystem* system = KSystem::instance();
             const UpgradeWeaponRecord* gun = system ? const_cast<KSystem*>(system)->GetCurEquipedGun(0) : nullptr;
             if (gun && ApplyRagdollForGun(static_cast<GunType>(gunType)) &&
@@ -467,10 +464,10 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
             Dead(flame ? ZombiePart::BodyBelow : RandomBodyPart(), AnimSkill::None, AnimStrength::Normal, _Skill_Type);
         if (firstDeath && !wasDead) {
             DropGifts(false);
-            if (shockWave && n.shockWaveKill)
-                n.shockWaveKill(shockWave);
-            if (flame && n.flameKill)
-                n.flameKill(flame);
+            if (shockWave)
+                zombiebattle::ShockWaveKill(shockWave);
+            if (flame)
+                zombiebattle::FlameKill(flame);
         }
         return;
     }
@@ -537,7 +534,6 @@ float ZombieBase::DropPartSpeed(int32_t dameTaken, float distance)
 
 void ZombieBase::DropPart(ZombiePart part, engine::Vector3 dir)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     KSystem* system = KSystem::instance();
     const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
     engine::Vector3 player;
@@ -547,8 +543,8 @@ void ZombieBase::DropPart(ZombiePart part, engine::Vector3 dir)
     const bool human =
         model == ZombieModel::Homeless || model == ZombieModel::Machinist || model == ZombieModel::Policeman;
     const auto throwLimb = [&](ZombiePart limb) {
-        if (human && n.dropLimb)
-            n.dropLimb(*this, limb, velocity);
+        if (human)
+            zombiebattle::DropLimb(*this, limb, velocity);
     };
     switch (part) {
     case ZombiePart::Head:
@@ -776,14 +772,12 @@ namespace {
 
 bool SniperBulletFlying()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.playingLastShotSniperStep && n.playingLastShotSniperStep() == 1;
+    return zombiebattle::PlayingLastShotSniperStep() == 1;
 }
 
 bool InBattleState()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.isActionPhase ? n.isActionPhase() : true;
+    return zombiebattle::IsActionPhase();
 }
 
 } // namespace
@@ -793,9 +787,8 @@ engine::Routine ZombieBase::ShotEffectDelay(std::string ep)
     co_await engine::EndOfFrame();
     while (SniperBulletFlying())
         co_await engine::NextFrame();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (InBattleState() && n.shotPopup)
-        n.shotPopup(ep, 0);
+    if (InBattleState())
+        zombiebattle::ShotPopup(ep, 0);
 }
 
 engine::Routine ZombieBase::SoundHeadshotDelay()
@@ -813,9 +806,8 @@ engine::Routine ZombieBase::HeadshotEffectDelay(std::string popup, engine::Vecto
     co_await engine::EndOfFrame();
     while (SniperBulletFlying())
         co_await engine::NextFrame();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (InBattleState() && n.shotPopup)
-        n.shotPopup(popup, gold);
+    if (InBattleState())
+        zombiebattle::ShotPopup(popup, gold);
 }
 
 engine::Routine ZombieBase::HeadShotEquipmentDelay()
@@ -862,6 +854,5 @@ bool ZombieBase::canAttachPumpkinHead() const
 {
     if (EventZombieDress::HasFrankensteinSkin(zombieConfig.zombieId))
         return false;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.eventZombieHaveEquip && n.eventZombieHaveEquip(ZOMBIE_TYPE());
+    return zombiebattle::EventZombieHaveEquip(ZOMBIE_TYPE());
 }

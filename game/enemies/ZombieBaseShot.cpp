@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
@@ -55,9 +56,8 @@ bool ZombieBase::IsBulletHit(engine::Vector3 fromPoint, engine::Vector3 toPoint,
         return false;
     int32_t local = 0;
     bool shieldHit = false;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (zombieEquipment && zombieEquipment->hasShield() && n.shieldShotTest &&
-        n.shieldShotTest(*this, fromPoint, toPoint, radius, bulletHits)) {
+    if (zombieEquipment && zombieEquipment->hasShield() &&
+        zombiebattle::ShieldShotTest(*this, fromPoint, toPoint, radius, bulletHits)) {
         local = 1;
         shieldHit = true;
     }
@@ -103,9 +103,7 @@ bool ZombieBase::CheckHeadShot(engine::Vector3 fromPoint, engine::Vector3 toPoin
         }
         KUtil::AddBulletHit(BulletHit{head->transform(), point, distance}, bulletHits);
         ++localPenetrate;
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.countHeadShotAtOneShot)
-            n.countHeadShotAtOneShot();
+        zombiebattle::CountHeadShotAtOneShot();
     }
     isHeadshot = hit;
     return hit;

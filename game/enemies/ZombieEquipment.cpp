@@ -22,6 +22,7 @@
 #include "game/data/ConfigEquipment.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -674,8 +675,7 @@ void ZombieEffect::PlayEffectByPart(const engine::Vector3& pos, ZombiePart part,
         return;
     }
     PlayById(pos, static_cast<int32_t>(EffectID::BeShoot));
-    const ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.currentGunId && n.currentGunId() == 10)
+    if (zombiebattle::CurrentGunId() == 10)
         PlayById(engine::Vector3{pos.x, pos.y, pos.z + 0.001f}, static_cast<int32_t>(EffectID::Ak47_Hit_Zombie));
 }
 

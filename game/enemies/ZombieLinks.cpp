@@ -58,63 +58,14 @@ void InstallZombieAnswers()
         if (Gameplay* battle = Battle())
             battle->ZombieDestroyed(z.gameObject());
     };
-    n.keepCorpse = [](ZombieBase& z) {
-        Gameplay* battle = Battle();
-        if (!battle)
-            return false;
-        ZombieSpawned record;
-        record.zombieTrans = z.gameObject();
-        record.zombieBase = &z;
-        record.zombieId = z.zombieConfig.zombieId;
-        record.zombieType = static_cast<int32_t>(z.ZOMBIE_TYPE());
-        return battle->KeepCorpse(record, z.IsBoss());
-    };
     n.maxZombieSpawnInBattle = [](ZombieModel model) {
         Gameplay* battle = Battle();
         return battle ? battle->MaxZombieSpawnInBattle(static_cast<int32_t>(model)) : 0;
-    };
-    n.playingLastShotSniperStep = [] {
-        Gameplay* battle = Battle();
-        return battle ? battle->playingLastShotSniperStep : -1;
     };
     n.biasReward = []() -> uint16_t {
         Gameplay* battle = Battle();
         const int32_t bias = battle ? battle->GetBiasReward() : 1;
         return static_cast<uint16_t>(bias < 1 ? 1 : bias);
-    };
-    n.timePow = [] {
-        Gameplay* battle = Battle();
-        return battle ? battle->timePow : 5.0f;
-    };
-    n.currentTimePow = [] {
-        Gameplay* battle = Battle();
-        return battle ? battle->currentTimePow : 0.0f;
-    };
-    n.isPlayerLowHP = [] {
-        Gameplay* battle = Battle();
-        return battle && battle->isPlayerLowHP;
-    };
-    n.isActionPhase = [] {
-        const KSystem* system = KSystem::instance();
-        return !system || system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE;
-    };
-    n.countKill = [](ZombieBase&, bool bySkill, bool byHead) {
-        Gameplay* battle = Battle();
-        if (!battle)
-            return;
-        if (bySkill)
-            battle->CountZBDeadAtOneSkill(static_cast<uint16_t>(battle->CountZBDeadAtOneSkill() + 1));
-        else
-            battle->CountZBDeadAtOneShot(static_cast<uint16_t>(battle->CountZBDeadAtOneShot() + 1));
-        ++battle->CountZBDeadAtOneReload;
-        if (!byHead)
-            ++battle->deadByShotBody;
-        else
-            ++battle->headShotKillsPerBattle;
-    };
-    n.countHeadShotAtOneShot = [] {
-        if (Gameplay* battle = Battle())
-            battle->CountZBHeadShotAtOneShot(static_cast<uint16_t>(battle->CountZBHeadShotAtOneShot() + 1));
     };
     n.headShotPerBattle = [] {
         Gameplay* battle = Battle();
@@ -127,30 +78,6 @@ void InstallZombieAnswers()
         bool crit = false;
         const int32_t damage = gun->GetDamage(crit);
         return std::pair<int32_t, bool>{damage, crit};
-    };
-    n.isForcedDead = [](ZombiePart part) {
-        GunController* gun = Gun();
-        return gun && gun->IsForcedDead(static_cast<int32_t>(part));
-    };
-    n.currentGunType = [] {
-        GunController* gun = Gun();
-        return gun && gun->gunConfig ? static_cast<int32_t>(gun->gunConfig->gunType) : 0;
-    };
-    n.currentGunId = [] {
-        GunController* gun = Gun();
-        return gun ? gun->gunID : 0;
-    };
-    n.zombieAttackSound = [](engine::GameObject* target, ZombieModel model) {
-        if (SoundManager::IsInstanceValid())
-            SoundManager::instance()->ZombieAttack(target, model);
-    };
-    n.showHPBar = [](ZombieBase& z, float value, ShowHPType type) {
-        if (EffectPoolManager::IsInstanceValid())
-            EffectPoolManager::instance()->ShowHPBarZB(z.gameObject(), value, type);
-    };
-    n.isPlayerPow = [] {
-        KSystem* system = KSystem::instance();
-        return system && system->player && system->player->IsPow();
     };
 }
 

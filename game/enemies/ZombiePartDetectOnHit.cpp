@@ -5,6 +5,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/BulletHit.h"
@@ -33,8 +34,7 @@ constexpr ZombiePart kTrunk = ZombiePart::BodyUpper | ZombiePart::BodyBelow;
 
 int32_t SniperStep()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.playingLastShotSniperStep ? n.playingLastShotSniperStep() : -1;
+    return zombiebattle::PlayingLastShotSniperStep();
 }
 
 GunController* CurrentGun()
@@ -46,8 +46,7 @@ GunController* CurrentGun()
 
 bool InBattle()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.isActionPhase ? n.isActionPhase() : true;
+    return zombiebattle::IsActionPhase();
 }
 
 // A limb is lost when exactly one of its two segment bits is set.
@@ -164,7 +163,7 @@ void ZombiePartDetectOnHit::CallMyPartHit(engine::Vector3 pointHit, engine::Vect
     if (!z)
         return;
     ZombieNeighbours& n = ZombieNeighbours::instance();
-    const bool forced = n.isForcedDead && n.isForcedDead(part);
+    const bool forced = zombiebattle::IsForcedDead(part);
     int32_t damage = 0;
     bool crit = false;
     if (n.rollDamage) {
@@ -189,17 +188,15 @@ engine::Routine ZombiePartDetectOnHit::CriticalDelay(engine::Vector3 /*pos*/)
     co_await engine::EndOfFrame();
     while (SniperStep() == 1)
         co_await engine::NextFrame();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (InBattle() && n.shotPopup)
-        n.shotPopup("Fatal", 0);
+    if (InBattle())
+        zombiebattle::ShotPopup("Fatal", 0);
 }
 
 engine::Routine ZombiePartDetectOnHit::ForcedDeadDelay(engine::Vector3 /*pos*/)
 {
     co_await engine::EndOfFrame();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (InBattle() && n.shotPopup)
-        n.shotPopup("ForcedDead", 0);
+    if (InBattle())
+        zombiebattle::ShotPopup("ForcedDead", 0);
 }
 
 engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir)
@@ -346,14 +343,12 @@ void ZombiePartDetectOnHit::CreateArrow(engine::Transform* arrow, const BulletHi
 {
     if (!arrow)
         return;
-    if (const auto& create = ZombieNeighbours::instance().createArrowInPart)
-        create(arrow->gameObject(), bulletHit.hitPosition, transform());
+    zombiebattle::CreateArrowInPart(arrow->gameObject(), bulletHit.hitPosition, transform());
 }
 
 void ZombiePartDetectOnHit::RemoveAllArrow()
 {
-    if (const auto& remove = ZombieNeighbours::instance().removeArrowsInPart)
-        remove(transform());
+    zombiebattle::RemoveArrowsInPart(transform());
 }
 
 SP_REGISTER_COMPONENT(ZombiePartDetectOnHit, "ZombiePartDetectOnHit",

@@ -6,7 +6,7 @@
 #include "game/data/ConfigSkillSpAb.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
@@ -69,8 +69,7 @@ engine::Transform* ZombieSbApEffControl::AddScriptEffectTo(engine::Transform* tr
     engine::Transform* bone = tran->Find(path);
     if (!bone)
         return nullptr;
-    if (auto& add = ZombieNeighbours::instance().addSkillEffectHolder)
-        add(*bone->gameObject(), false);
+    zombiebattle::AddSkillEffectHolder(*bone->gameObject(), false);
     return bone;
 }
 
@@ -85,10 +84,8 @@ void ZombieSbApEffControl::AddScriptEffectOnZombie(ZombieBase* z)
         if (!at)
             continue;
         const bool canIce = bone == BonePartName::AbdominalCenter;
-        if (canIce) {
-            if (auto& add = ZombieNeighbours::instance().addSkillEffectHolder)
-                add(*at->gameObject(), true);
-        }
+        if (canIce)
+            zombiebattle::AddSkillEffectHolder(*at->gameObject(), true);
         holders.push_back({engine::Ref<engine::GameObject>(at->gameObject()), canIce});
     }
 }
@@ -143,11 +140,8 @@ void ZombieSbApEffControl::ActiveEffect(Skill_Type type)
     float size = zombie->transform()->localScale().x;
     if (kind == kFire || kind == kFireEnvir || kind == kFireMiniGrenade)
         size *= 2.0f;
-    auto& play = ZombieNeighbours::instance().playSkillEffect;
-    if (!play)
-        return;
     for (const Holder* h : active)
-        play(*h->part.Get(), kind, size, h->isCanEffIce);
+        zombiebattle::PlaySkillEffect(*h->part.Get(), kind, size, h->isCanEffIce);
 }
 
 void ZombieSbApEffControl::ActiveEffect()
@@ -192,11 +186,9 @@ void ZombieSbApEffControl::DeActiveEffect()
 {
     if (zombie && zombie->beingFrozen)
         zombie->UnfreezeZombie();
-    if (auto& stop = ZombieNeighbours::instance().stopSkillEffect) {
-        for (const Holder& h : holders) {
-            if (engine::GameObject* part = h.part.Get())
-                stop(*part, 0);
-        }
+    for (const Holder& h : holders) {
+        if (engine::GameObject* part = h.part.Get())
+            zombiebattle::StopSkillEffect(*part, 0);
     }
 }
 
@@ -207,11 +199,9 @@ void ZombieSbApEffControl::DeActiveEffect(Skill_Type kind)
         if (Num(kind) == kLightning)
             zombie->SetAnimationSpeed(1.0f);
     }
-    if (auto& stop = ZombieNeighbours::instance().stopSkillEffect) {
-        for (const Holder& h : holders) {
-            if (engine::GameObject* part = h.part.Get())
-                stop(*part, Num(kind));
-        }
+    for (const Holder& h : holders) {
+        if (engine::GameObject* part = h.part.Get())
+            zombiebattle::StopSkillEffect(*part, Num(kind));
     }
 }
 

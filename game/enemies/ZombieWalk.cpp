@@ -17,6 +17,7 @@
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieShieldStateManager.h"
@@ -361,8 +362,7 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody)
         if (manager->prevState == ZombieState::Dead)
             return;
         if (engine::Component* obs = curObs.Get()) {
-            if (n.obstacleStuck)
-                n.obstacleStuck(*obs, *this, false);
+            zombiebattle::ObstacleStuck(*obs, *this, false);
         }
         curObs = {};
         justjumped = false;

@@ -13,6 +13,7 @@
 #include "game/battle/TargetPositionZombie.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/Victim.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/player/PlayerController.h"
@@ -200,8 +201,7 @@ engine::Vector3 ZombieWalkingBase::ShuffledDestination() const
     const KSystem* system = KSystem::instance();
     const bool near = system && (system->missiontype == MissionType::Endless || system->missiontype == MissionType::AR);
     const float factor = near ? 0.5f : 0.7f;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    const auto [minimumX, maximumX] = n.turningLimits ? n.turningLimits() : std::pair<float, float>{-60.0f, 60.0f};
+    const auto [minimumX, maximumX] = zombiebattle::TurningLimits();
     const float angle = engine::Random::Range(minimumX, maximumX);
     const engine::Vector3 offset =
         engine::Quaternion::AngleAxis(angle, engine::Vector3::up()) * (engine::Vector3::forward() * radius * factor);
@@ -317,8 +317,7 @@ void ZombieWalkingBase::AttackObstacle(engine::Component* obs)
         return;
     stopbyobstacle = true;
     curObs = obs;
-    if (n.obstacleStuck)
-        n.obstacleStuck(*obs, *this, true);
+    zombiebattle::ObstacleStuck(*obs, *this, true);
     if (engine::NavMeshObstacle* obstacle = navObstacle.Get())
         obstacle->enabled(true);
     PauseNavigation();
@@ -331,16 +330,14 @@ void ZombieWalkingBase::AttackObstacle(engine::Component* obs)
 
 void ZombieWalkingBase::OnContactEnter(engine::Collider& other)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     engine::GameObject* go = other.gameObject();
     if (!go)
         return;
     if (go->CompareTag("fence")) {
-        if (engine::Component* obs = n.findObstacle ? n.findObstacle(*go) : nullptr)
+        if (engine::Component* obs = zombiebattle::FindObstacle(*go))
             AttackObstacle(obs);
     } else if (go->CompareTag("window")) {
-        if (n.windowTouched)
-            n.windowTouched(*go, *this);
+        zombiebattle::WindowTouched(*go, *this);
     }
 }
 

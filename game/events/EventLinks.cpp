@@ -13,7 +13,6 @@
 #include "game/data/ConfigLazyEventZombieEquipDetail.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMission.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/EventEquipLook.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventZombieDress.h"
@@ -111,17 +110,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         ConfigManager::instance().hooks.initAllEventData = &L::InitAllDataPackage;
     if (!battle.eventBossBiasHealth)
         battle.eventBossBiasHealth = [] { return static_cast<float>(L::GetZombieBiasHealthBattleFrankenstein()); };
-
-    ZombieNeighbours& zombies = ZombieNeighbours::instance();
-    if (!zombies.eventScore)
-        zombies.eventScore = &EventZombieDress::AddKillScore;
-    if (!zombies.eventZombieHaveEquip)
-        zombies.eventZombieHaveEquip = [](ZombieModel model) {
-            for (int32_t kind : EventStatics::zombieHaveEquip)
-                if (kind == static_cast<int32_t>(model))
-                    return true;
-            return false;
-        };
 
     if (!EventEquipLook::byId)
         EventEquipLook::byId = &EquipRow;

@@ -73,13 +73,6 @@ bool OpenGiftCode()
     };
 
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
-    if (!zombies.addZombieKilled)
-        zombies.addZombieKilled = [] { ++ControlResult::zombieKilled; };
-    if (!zombies.addHeadShotsCash)
-        zombies.addHeadShotsCash = [](int32_t gold) {
-            ControlResult::headShots = results::SaturatingAdd(ControlResult::headShots, gold);
-            ++ControlResult::headShotContinuously;
-        };
     // The gift layer takes the zombies' drops and the pickup labels' ends, and the lucky-gift
     // routes their targets.
     if (!zombies.createGift)

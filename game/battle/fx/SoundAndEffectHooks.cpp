@@ -60,9 +60,6 @@ struct InstallHooks
 
     static void InstallZombieHooks(ZombieNeighbours& zombies)
     {
-        zombies.findObstacle = [](engine::GameObject& object) -> engine::Component* {
-            return object.GetComponent<ObstacleBase>();
-        };
         zombies.obstacleIsDown = [](engine::Component& obstacle) {
             auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle);
             return barrier && barrier->State == ObstacleBase::ObstacleState::Down;
@@ -70,26 +67,6 @@ struct InstallHooks
         zombies.obstacleAttacked = [](engine::Component& obstacle, int32_t damage) {
             if (auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle))
                 barrier->AttackByZombie(damage);
-        };
-        zombies.obstacleStuck = [](engine::Component& obstacle, ZombieBase& zombie, bool add) {
-            auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle);
-            if (!barrier)
-                return;
-            if (add)
-                barrier->AddToStuckList(&zombie);
-            else
-                barrier->RemoveFromStuckList(&zombie);
-        };
-        // Zombies break windows as they come through, and tubes half a second after touching them.
-        zombies.windowTouched = [](engine::GameObject& window, ZombieBase& zombie) {
-            if (ObjWindow* glass = window.GetComponent<ObjWindow>())
-                glass->Broken(zombie.transform());
-            else if (ObjTube* tube = window.GetComponent<ObjTube>())
-                tube->Broken(zombie.transform(), 0.5f);
-        };
-        zombies.showHPBar = [](ZombieBase& zombie, float value, ShowHPType type) {
-            if (EffectPoolManager* effects = EffectPoolManager::instance())
-                effects->ShowHPBarZB(zombie.gameObject(), value, type);
         };
         // The zombies' sounds go to the sound manager, their small effects to the effect queue
         // that the battle HUD plays once per shot.

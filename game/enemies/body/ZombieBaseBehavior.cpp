@@ -16,6 +16,7 @@
 #include "game/data/ConfigZombieTargetPos.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombieStateManager.h"
@@ -306,8 +307,7 @@ void ZombieBase::SetSlowMotion(float animSp)
     beingSlow = true;
     SetAnimationSpeed(animSp);
     if (isDestroying) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        timeDestroying += n.timePow ? n.timePow() : 5.0f;
+        timeDestroying += zombiebattle::TimePow();
         StartRemoval(timeDestroying);
     }
 }

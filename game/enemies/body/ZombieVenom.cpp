@@ -10,6 +10,7 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieStateManager.h"
@@ -267,8 +268,7 @@ bool ZombieVenom::StateStep(float dt)
     case ZombieState::Dead:
         if (manager->prevState != ZombieState::Dead) {
             if (engine::Component* obs = curObs.Get()) {
-                if (n.obstacleStuck)
-                    n.obstacleStuck(*obs, *this, false);
+                zombiebattle::ObstacleStuck(*obs, *this, false);
             }
             curObs = {};
             stopbyobstacle = false;

@@ -12,6 +12,7 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
@@ -151,10 +152,8 @@ void ZombieBoomer::PhysicsUpdate()
             moveDelay = 0.2f;
             break;
         case ZombieState::Dead: {
-            ZombieNeighbours& n = ZombieNeighbours::instance();
             if (engine::Component* obs = curObs.Get()) {
-                if (n.obstacleStuck)
-                    n.obstacleStuck(*obs, *this, false);
+                zombiebattle::ObstacleStuck(*obs, *this, false);
                 curObs = {};
             }
             stopbyobstacle = false;
@@ -212,8 +211,7 @@ void ZombieBoomer::AttackObstacle(engine::Component* obs)
         return;
     stopbyobstacle = true;
     curObs = obs;
-    if (n.obstacleStuck)
-        n.obstacleStuck(*obs, *this, true);
+    zombiebattle::ObstacleStuck(*obs, *this, true);
     if (engine::NavMeshObstacle* obstacle = navObstacle.Get())
         obstacle->enabled(true);
     PauseNavigation();
@@ -253,9 +251,8 @@ void ZombieBoomer::DeadDone(float timeLength)
     timeDestroying = timeLength;
     float extra = 0.0f;
     if (beingSlow) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        const float pow = n.timePow ? n.timePow() : 5.0f;
-        const float left = pow - (n.currentTimePow ? n.currentTimePow() : 0.0f);
+        const float pow = zombiebattle::TimePow();
+        const float left = pow - zombiebattle::CurrentTimePow();
         if (left > 0.0f && left < pow)
             extra = left;
     }
@@ -311,7 +308,6 @@ void ZombieBoomer::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, 
         kinds::LoseLimb(curRLegHP, damage, numOfDeadPart);
     }
     kinds::LoseFloor(_curTotalHP, damage);
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (isDead()) {
         if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
             effects->DeActiveEffect();
@@ -322,10 +318,10 @@ void ZombieBoomer::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, 
         PlayBurst();
         if (first) {
             DropGifts(false);
-            if (shockWave && n.shockWaveKill)
-                n.shockWaveKill(shockWave);
-            if (flame && n.flameKill)
-                n.flameKill(flame);
+            if (shockWave)
+                zombiebattle::ShockWaveKill(shockWave);
+            if (flame)
+                zombiebattle::FlameKill(flame);
         }
         return;
     }

@@ -20,6 +20,7 @@
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
@@ -338,8 +339,7 @@ void ZombieBoss1::UpdateBossState()
         break;
     }
     case eBossState::RegenArmor: {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.isPlayerPow && n.isPlayerPow())
+        if (zombiebattle::IsPlayerPow())
             break;
         currentArmor += speedRegenArmor * dt;
         if (currentArmor >= static_cast<float>(armor)) {
@@ -385,7 +385,6 @@ void ZombieBoss1::DestroyAllStones()
 void ZombieBoss1::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir,
                         bool /*isCrit*/, bool isForcedDead, bool byFlameThrower, bool freezeBySkin)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     int32_t d = isForcedDead ? damage * 10 : damage;
     if (currentBossState == eBossState::HaveArmor)
         d -= ReduceDamage(d);
@@ -426,7 +425,7 @@ void ZombieBoss1::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
     }
 
     if (isDead()) {
-        const int32_t gunType = n.currentGunType ? n.currentGunType() : 0;
+        const int32_t gunType = zombiebattle::CurrentGunType();
         const KSystem* system = KSystem::instance();
         const UpgradeWeaponRecord* gun = system ? const_cast<KSystem*>(system)->GetCurEquipedGun(0) : nullptr;
         const bool near = gun && system->player &&

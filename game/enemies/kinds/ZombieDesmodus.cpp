@@ -13,6 +13,7 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
@@ -270,13 +271,12 @@ void ZombieDesmodus::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, 
             QueueHPBar(totalHP > 0 ? static_cast<float>(_curTotalHP) / static_cast<float>(totalHP) : 0.0f,
                        ShowHPType::Total);
     } else if (!isDeadByIceExplosion) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
         if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
             effects->DeActiveEffect();
         KSystem* system = KSystem::instance();
         const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
         const float gunForce = gun ? gun->ragdollForce : 0.0f;
-        const int32_t gunType = n.currentGunType ? n.currentGunType() : 0;
+        const int32_t gunType = zombiebattle::CurrentGunType();
         const bool near = gun && system->player &&
                           engine::Vector3::Distance(system->player->transform()->position(), transform()->position()) <=
                               gun->ragdollDistance;

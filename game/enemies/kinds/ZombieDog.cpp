@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -143,10 +144,8 @@ void ZombieDog::PhysicsUpdate()
             break;
         case ZombieState::Dead:
             if (manager->prevState != ZombieState::Dead) {
-                ZombieNeighbours& n = ZombieNeighbours::instance();
                 if (engine::Component* obs = curObs.Get()) {
-                    if (n.obstacleStuck)
-                        n.obstacleStuck(*obs, *this, false);
+                    zombiebattle::ObstacleStuck(*obs, *this, false);
                     curObs = {};
                 }
                 stopbyobstacle = false;

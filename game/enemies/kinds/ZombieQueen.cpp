@@ -20,6 +20,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/QueenRootBase.h"
@@ -368,9 +369,8 @@ void ZombieQueen::StateMove(StateMachine& m, P p)
         return;
     if (attack_counter < ATTACK_IN_ROW) {
         Trigger(ZombieState::Attack);
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (engine::GameObject* player = kinds::PlayerObject(); player && n.zombieAttackSound)
-            n.zombieAttackSound(player, ZombieModel::None);
+        if (engine::GameObject* player = kinds::PlayerObject(); player)
+            zombiebattle::ZombieAttackSound(player, ZombieModel::None);
         ++attack_counter;
     } else {
         Trigger(ZombieState::Howl);

@@ -20,6 +20,7 @@
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KindNeighbours.h"
@@ -608,8 +609,7 @@ void ZombieScientist::PhysicsUpdate()
         case ZombieState::Dead:
             if (manager->prevState != ZombieState::Dead) {
                 if (obs) {
-                    if (n.obstacleStuck)
-                        n.obstacleStuck(*obs, *this, false);
+                    zombiebattle::ObstacleStuck(*obs, *this, false);
                     curObs = {};
                 }
                 stopbyobstacle = false;

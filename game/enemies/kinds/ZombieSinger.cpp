@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -103,9 +104,8 @@ void ZombieSinger::Trigger(ZombieState state)
 void ZombieSinger::Attack(engine::GameObject* obstacleObject, ZombieModel model)
 {
     Trigger(ZombieState::Attack);
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (obstacleObject && n.zombieAttackSound)
-        n.zombieAttackSound(obstacleObject, model);
+    if (obstacleObject)
+        zombiebattle::ZombieAttackSound(obstacleObject, model);
 }
 
 void ZombieSinger::AttackDone()
@@ -371,9 +371,7 @@ void ZombieSinger::StateDead(StateMachine& /*m*/, P p)
     if (p != P::Enter)
         return;
     if (engine::Component* obs = curObs.Get()) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.obstacleStuck)
-            n.obstacleStuck(*obs, *this, false);
+        zombiebattle::ObstacleStuck(*obs, *this, false);
         curObs = {};
     }
     stopbyobstacle = false;

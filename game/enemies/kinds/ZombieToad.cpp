@@ -15,6 +15,7 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
@@ -299,10 +300,8 @@ void ZombieToad::PhysicsUpdate()
             moveDelay = 0.2f;
             break;
         case ZombieState::Dead: {
-            ZombieNeighbours& n = ZombieNeighbours::instance();
             if (engine::Component* obs = curObs.Get()) {
-                if (n.obstacleStuck)
-                    n.obstacleStuck(*obs, *this, false);
+                zombiebattle::ObstacleStuck(*obs, *this, false);
                 curObs = {};
             }
             stopbyobstacle = false;
@@ -354,8 +353,7 @@ void ZombieToad::AttackObstacle(engine::Component* obs)
         return;
     stopbyobstacle = true;
     curObs = obs;
-    if (n.obstacleStuck)
-        n.obstacleStuck(*obs, *this, true);
+    zombiebattle::ObstacleStuck(*obs, *this, true);
     if (engine::NavMeshObstacle* obstacle = navObstacle.Get())
         obstacle->enabled(true);
     PauseNavigation();
@@ -455,7 +453,6 @@ void ZombieToad::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
     kinds::LoseLimb(curLLegHP, damage, numOfDeadPart);
     kinds::LoseLimb(curRLegHP, damage, numOfDeadPart);
     kinds::LoseFloor(_curTotalHP, damage);
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (isDead()) {
         if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
             effects->DeActiveEffect();
@@ -465,10 +462,10 @@ void ZombieToad::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
         ZombieBase::Dead(ZombiePart::None, skill, AnimStrength::Normal, _Skill_Type);
         if (first) {
             DropGifts(false);
-            if (shockWave && n.shockWaveKill)
-                n.shockWaveKill(shockWave);
-            if (flame && n.flameKill)
-                n.flameKill(flame);
+            if (shockWave)
+                zombiebattle::ShockWaveKill(shockWave);
+            if (flame)
+                zombiebattle::FlameKill(flame);
         }
         return;
     }

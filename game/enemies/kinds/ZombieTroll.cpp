@@ -26,6 +26,7 @@
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
@@ -636,10 +637,9 @@ void ZombieTroll::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
             equipment->BeHit(d, EquipType::Shield);
     }
     if (isDead()) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
         KSystem* system = KSystem::instance();
         const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
-        const int32_t gunType = n.currentGunType ? n.currentGunType() : 0;
+        const int32_t gunType = zombiebattle::CurrentGunType();
         const bool near = gun && system->player &&
                           engine::Vector3::Distance(system->player->transform()->position(), transform()->position()) <=
                               gun->ragdollDistance;

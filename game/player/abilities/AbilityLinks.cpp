@@ -1,6 +1,4 @@
-// Connects the gun's counters and the zombies' ability effects and arrows to their owners (once,
-// when the game library loads), and routes the progress counters, analytics senders and skin and
-// glove freeze times by name.
+// Routes the progress counters, analytics senders and skin and glove freeze times by name.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -20,8 +18,6 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
-#include "game/enemies/ZombieNeighbours.h"
-#include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/SkillProjectiles.h"
@@ -33,64 +29,6 @@
 #include "game/quests/QuestManager.h"
 #include "game/services/GetSocialManager.h"
 #include "game/tutorial/KTutorialManager.h"
-
-namespace {
-
-EffectSkillOnPart& HolderOn(engine::GameObject& part)
-{
-    EffectSkillOnPart* holder = part.GetComponent<EffectSkillOnPart>();
-    if (!holder) {
-        holder = part.AddComponent<EffectSkillOnPart>();
-        holder->OnFirstFrame();
-    }
-    return *holder;
-}
-
-} // namespace
-
-void InstallAbilityLinks()
-{
-    // The particles of an ability on a zombie's body part live on the part's holder.
-    ZombieNeighbours& zombies = ZombieNeighbours::instance();
-    zombies.addSkillEffectHolder = [](engine::GameObject& part, bool isCanEffIce) {
-        EffectSkillOnPart& holder = HolderOn(part);
-        holder.isCanEffIce = holder.isCanEffIce || isCanEffIce;
-    };
-    zombies.playSkillEffect = [](engine::GameObject& part, int32_t skillType, float size, bool isCanEffIce) {
-        EffectSkillOnPart& holder = HolderOn(part);
-        holder.isCanEffIce = holder.isCanEffIce || isCanEffIce;
-        holder.PlayEffect(static_cast<Skill_Type>(skillType), size);
-    };
-    zombies.stopSkillEffect = [](engine::GameObject& part, int32_t skillType) {
-        EffectSkillOnPart* holder = part.GetComponent<EffectSkillOnPart>();
-        if (!holder)
-            return;
-        if (skillType == 0)
-            holder->StopEffect();
-        else
-            holder->StopEffect(static_cast<Skill_Type>(skillType));
-    };
-
-    // Arrows stuck in a zombie's body part: no impact effect, the zombie's arrow scale.
-    zombies.createArrowInPart = [](engine::GameObject* arrow, const engine::Vector3& hitPoint,
-                                   engine::Transform* part) {
-        Arrow::CreateArrowInEnv(arrow, nullptr, hitPoint, part, false, engine::Vector3{0.00333f, 0.00333f, 0.00333f},
-                                true);
-    };
-    zombies.removeArrowsInPart = [](engine::Transform* part) {
-        engine::SpawnPool* pool = EffectPoolManager::FindPool();
-        Arrow::RemoveAllArrowInEnv(part, pool ? pool->transform() : nullptr);
-    };
-}
-
-namespace {
-
-[[maybe_unused]] const bool installed = [] {
-    InstallAbilityLinks();
-    return true;
-}();
-
-} // namespace
 
 // --- progress counters by name
 

@@ -12,7 +12,6 @@
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/TargetPanel.h"
-#include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/Arrow.h"
 #include "tests/game/abilities/AbilityWorld.h"
 
@@ -27,7 +26,6 @@ class ArrowWorld : public AbilityWorld
 public:
     explicit ArrowWorld(uint8_t penetrateLimit)
     {
-        InstallAbilityLinks();
         engine::World& w = tw.world();
         effects = w.CreateObject("EffectPoolManager")->AddComponent<EffectPoolManager>();
 

@@ -7,7 +7,6 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/player/GunController.h"
-#include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/player/abilities/SkillProjectiles.h"
 #include "game/progress/DailyQuestManager.h"
@@ -124,7 +123,6 @@ TEST(ProgressCounters, EachNamedCounterFeedsItsBoardWithItsTypeNumber)
 TEST(ProgressCounters, AGrenadeBlastFeedsTheGameCountersOnceAndAnAidKitIsReported)
 {
     AbilityWorld world;
-    InstallAbilityLinks();
     ClearBoards();
     world.system->deltaDNATrackingManager = world.tw.world().CreateObject("DeltaDNA")->AddComponent<DeltaDNATrackingManager>();
     ZombieWalk* z = world.ZombieAt(1.0f, 0.0f);
@@ -158,7 +156,6 @@ TEST(ProgressCounters, AGrenadeBlastFeedsTheGameCountersOnceAndAnAidKitIsReporte
 TEST(Grenade, TheThrowIsReportedOnlyWhenTheHandsTakeIt)
 {
     AbilityWorld world;
-    InstallAbilityLinks();
     engine::GameObject* gunObject = world.tw.world().CreateObject("Gun", world.player->transform());
     GunController* gun = gunObject->AddComponent<GunController>();
     gun->enabled(false);
@@ -199,7 +196,6 @@ TEST(ProgressCounters, TheFreezeTimeAddsTheWornSkinAndTheGloveOutsideChallenges)
 TEST(EffectSkillOnPart, AZombieStruckByAnAbilityShowsItOnItsPartHolders)
 {
     AbilityWorld world;
-    InstallAbilityLinks();
     ZombieWalk* z = world.ZombieAt(1.0f, 0.0f);
     ASSERT_TRUE(z);
     ZombieSbApEffControl* effects = z->zombieSbApEffControl.Get();

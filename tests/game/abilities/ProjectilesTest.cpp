@@ -21,7 +21,6 @@
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
-#include "game/player/abilities/AbilityLinks.h"
 #include "game/player/abilities/AutoAim.h"
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
@@ -194,7 +193,6 @@ TEST(Flame, ABurstActsOnAtMostTwoCollidersAndAWallUsesOne)
 TEST(SniperBullet, TheLastShotCarriesTheCameraOnTheBulletAndTurnsItToTheZombie)
 {
     AbilityWorld world;
-    InstallAbilityLinks();
     ZombieWalk* z = world.ZombieAt(0.0f, -4.0f);
     ASSERT_TRUE(z);
     world.system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);

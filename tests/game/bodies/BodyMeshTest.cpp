@@ -16,7 +16,7 @@
 #include "engine/scene/Template.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/body/DropPart.h"
 #include "game/enemies/body/MeshDynamicCutting.h"
 #include "game/enemies/body/SkinnedMeshPart.h"
@@ -152,9 +152,8 @@ TEST_F(BodyMeshTest, ACutLimbLeavesTheBodyWithoutItsTrianglesAndFliesOff)
     ASSERT_NE(limb, nullptr) << error;
     ZombiePartModelData::modelData[ZombieModel::Homeless][Zombie5Part::HandR] = limb;
     zombie->transform()->position({2.0f, 0.0f, 3.0f});
-    ASSERT_TRUE(ZombieNeighbours::instance().dropLimb);
     engine::Physics::gravity({0.0f, -9.81f, 0.0f});
-    ZombieNeighbours::instance().dropLimb(*zombie, ZombiePart::RightArmUpper, {0.0f, 4.0f, 6.0f});
+    zombiebattle::DropLimb(*zombie, ZombiePart::RightArmUpper, {0.0f, 4.0f, 6.0f});
     engine::GameObject* loose = engine::GameObject::Find("HandR(Clone)");
     if (!loose)
         loose = engine::GameObject::Find("HandR");

@@ -37,7 +37,6 @@ protected:
         EventServerWindow::endSpecEvent = engine::DateTime::FromCivil(9000, 1, 1);
         battle.system->eventBundle = std::make_shared<NoAssets>();
         battle.system->missiontype = MissionType::Frankenstein;
-        ZombieNeighbours::instance().eventScore = &EventZombieDress::AddKillScore;
         flow = battle.tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
         EventZombieDress::LoadFrankensteinSkinData();
     }
@@ -104,6 +103,8 @@ TEST_F(FrankensteinZombieTest, ADressedZombieWearsTheHeadAndBodyOfTheEventAndSco
         }
     EXPECT_GT(bodies, 0);
 
+    // The battle keeps no more bodies in the scene, so this one goes back to the pool.
+    flow->total_corpses = 6;
     Kill(z);
     EXPECT_EQ(BossScore(), 1);
     // The pooled object comes back with one head, not a second one.

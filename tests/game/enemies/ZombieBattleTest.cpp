@@ -166,7 +166,6 @@ TEST(ZombieBattle, UnderAnEventThatDressesZombiesAPooledObjectDrawsItsItemOnce)
     EventStatics::eventHatEquip = true;
     EventStatics::PERCENT_PUMPKIN = 100;
     int draws = 0;
-    ZombieNeighbours::instance().eventZombieHaveEquip = [](ZombieModel) { return true; };
     EventEquipLook::validEventTimeAndDownloadDone = [] { return true; };
     EventEquipLook::numberOfZombieEquip = [] { return 1; };
     EventEquipLook::zombieEventEquipByIndex = [&draws](int32_t index) {
@@ -194,7 +193,6 @@ TEST(ZombieBattle, UnderAnEventThatDressesZombiesAPooledObjectDrawsItsItemOnce)
     }
     EventStatics::EVENT_EQUIP_FOR_ZOMBIE = false;
     EventStatics::PERCENT_PUMPKIN = 0;
-    ZombieNeighbours::instance().eventZombieHaveEquip = nullptr;
     EventEquipLook::validEventTimeAndDownloadDone = nullptr;
     EventEquipLook::numberOfZombieEquip = nullptr;
     EventEquipLook::zombieEventEquipByIndex = nullptr;

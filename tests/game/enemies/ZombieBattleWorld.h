@@ -46,6 +46,7 @@ public:
         system = w.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);
         system->missiontype = MissionType::Normal;
+        system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
 
         engine::GameObject* playerGO = w.CreateObject("Player");
         playerGO->transform()->position({0.0f, 0.0f, 8.0f});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "game/battle/Combo.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieChief.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
@@ -140,8 +141,7 @@ TEST(Chief, WithGiftDropsOffItsDeathDropsNothingAndScoresNoCombo)
     KindsBattleWorld battle({ZombieModel::Chief});
     ZombieChief* chief = SpawnChief(battle);
     ASSERT_NE(chief, nullptr);
-    int combos = 0;
-    ZombieNeighbours::instance().plusCombo = [&] { ++combos; };
+    Combo* combo = battle.tw.world().CreateObject("Combo")->AddComponent<Combo>();
     Enter(*chief, "Appear.JumpLeft", "Normal.Idle");
     chief->protector.reset();
     chief->giftDropEnabled = false;
@@ -150,5 +150,5 @@ TEST(Chief, WithGiftDropsOffItsDeathDropsNothingAndScoresNoCombo)
     Enter(*chief, "Normal.Idle", "Dead.BodyUpper");
     battle.Step(30);
     EXPECT_TRUE(battle.gifts.empty());
-    EXPECT_EQ(combos, 0);
+    EXPECT_EQ(combo->currentCombo, 0);
 }

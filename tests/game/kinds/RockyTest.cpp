@@ -106,12 +106,11 @@ TEST(Rocky, TheDrainedArmourStaggersRegeneratesAndPausesInRage)
     Shoot(*rocky, 40);
     EXPECT_EQ(rocky->curTotalHP(), hp - 40);
 
-    bool rage = true;
-    ZombieNeighbours::instance().isPlayerPow = [&] { return rage; };
+    battle.player->pow = true;
     const float held = rocky->currentArmor;
     battle.Step(30);
     EXPECT_FLOAT_EQ(rocky->currentArmor, held);
-    rage = false;
+    battle.player->pow = false;
     ASSERT_TRUE(battle.StepUntil([&] { return rocky->currentBossState == eBossState::HaveArmor; }, 30 * 6));
     EXPECT_FLOAT_EQ(rocky->currentArmor, 101.0f);
     EXPECT_FLOAT_EQ(rocky->GetCurrentArmorByPercent(), 1.0f);
