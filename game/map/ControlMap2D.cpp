@@ -501,6 +501,22 @@ engine::GameObject* ControlMap2D::BtnFreeCash_Effect() const
     return effect ? effect->gameObject() : nullptr;
 }
 
+ControlMap2D* ControlMap2D::Running()
+{
+    GuiManager* gui = GuiManager::Existing();
+    return gui ? gui->bigMap.Get() : nullptr;
+}
+
+bool ControlMap2D::ShowFreeCashEffect(bool show)
+{
+    ControlMap2D* map = Running();
+    engine::GameObject* effect = map ? map->BtnFreeCash_Effect() : nullptr;
+    if (!effect)
+        return false;
+    effect->SetActive(show);
+    return true;
+}
+
 void ControlMap2D::OpenSale()
 {
     RecommendPackOpenDialog();

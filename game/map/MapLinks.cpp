@@ -16,7 +16,6 @@
 #include "game/player/GunInfos.h"
 #include "game/profile/BoostItems.h"
 #include "game/server/ServerConfigManager.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -37,15 +36,6 @@ ControlMap2D* Map()
     return gui ? gui->bigMap.Get() : nullptr;
 }
 
-// A call on the world map when there is one (the dialogs open over battles too).
-template <typename Call> auto OnMap(Call call)
-{
-    return [call] {
-        if (ControlMap2D* map = Map())
-            (map->*call)();
-    };
-}
-
 [[maybe_unused]] const bool linked = [] {
     MapNeighbours& map = MapNeighbours::instance();
     hooks::FillEmpty(map.battleEquipShowMe, [] {
@@ -64,24 +54,6 @@ template <typename Call> auto OnMap(Call call)
             system->EndBoostItemTrial(static_cast<BoostItems>(boost), "");
     });
     hooks::FillEmpty(map.serverFileTime, [] { return ServerConfigManager::ServerTicksNow() - kFileTimeOffset; });
-
-    // The dialogs' shortcuts to the map: the bank's buttons, the free-cash effect, the endless,
-    // gun-trial and AR entries and the sniper icon.
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    hooks::FillEmpty(dialogs.addMoreClickCash, OnMap(&ControlMap2D::AddMoreClickCash));
-    hooks::FillEmpty(dialogs.addMoreClickGold, OnMap(&ControlMap2D::AddMoreClickGold));
-    hooks::FillEmpty(dialogs.gotoEndlessMission, OnMap(&ControlMap2D::GotoEndlessMission));
-    hooks::FillEmpty(dialogs.gotoGunTrialMission, OnMap(&ControlMap2D::GotoGunTrialMission));
-    hooks::FillEmpty(dialogs.openARMission, OnMap(&ControlMap2D::OpenARMission));
-    hooks::FillEmpty(dialogs.removeSniperIcon, OnMap(&ControlMap2D::RemoveSniperIcon));
-    hooks::FillEmpty(dialogs.setFreeCashEffect, [](bool show) {
-        ControlMap2D* map = Map();
-        engine::GameObject* effect = map ? map->BtnFreeCash_Effect() : nullptr;
-        if (!effect)
-            return false;
-        effect->SetActive(show);
-        return true;
-    });
     // The rating dialog's flag, which holds the map's popups while it shows.
     KSystemNeighbours& core = KSystemNeighbours::instance();
     hooks::FillEmpty(core.setOpenningRateAppDialog, [](bool open) {

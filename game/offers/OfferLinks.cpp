@@ -20,7 +20,6 @@
 #include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/SaleUI.h"
 #include "game/offers/RecommendPackMng.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/GuiNeighbours.h"
 #include "game/ui/PopupController.h"
@@ -97,20 +96,6 @@ void ShowPromoPackPopup()
     hooks::FillEmpty(battle.setPassedMission, [](int32_t battleId) {
         if (KSystem* system = KSystem::instance())
             system->crtPassedMissionId = battleId;
-    });
-
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    hooks::FillEmpty(dialogs.cashOfferTypeForStrongestGun, [] {
-        KSystem* system = KSystem::instance();
-        return system ? system->GetCashOfferTypeForStrongestGunInStock() : 0;
-    });
-    hooks::FillEmpty(dialogs.isSpecialCashPackVisible, [] {
-        KSystem* system = KSystem::instance();
-        return system && system->IsSpecialCashPackVisible();
-    });
-    hooks::FillEmpty(dialogs.resetHistorySpecialCashPack, [] {
-        if (KSystem* system = KSystem::instance())
-            system->ResetHistorySpecialCashPack();
     });
 
     GuiNeighbours& gui = GuiNeighbours::instance();

@@ -11,7 +11,6 @@
 #include "game/progress/KRecommend.h"
 #include "game/quests/QuestManager.h"
 #include "game/results/ResultsNeighbours.h"
-#include "game/ui/DialogNeighbours.h"
 
 namespace {
 
@@ -58,12 +57,6 @@ namespace {
         else if (kind == AchievementType::Accuracy)
             KAchievementManager::ReportAchievementAccuracy();
     };
-
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    dialogs.achievementReachRank = [](int32_t rank) {
-        KAchievementManager::CheckProperty(AchievementType::ReachRank, rank);
-    };
-    dialogs.dailyQuestUpRank = [](int32_t rank) { DailyQuestManager::Counter(DailyQuestType::UpRank, rank); };
 
     MapNeighbours& map = MapNeighbours::instance();
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {

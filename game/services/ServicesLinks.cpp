@@ -22,7 +22,6 @@
 #include "game/services/IronSourceManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/TapjoyManager.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/offerwall/OfferWalls.h"
@@ -140,18 +139,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
         gui.isRewardedVideoAvailableOnMap = [] {
             AdsManager* ads = AdsManager::Existing();
             return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, State::WORLDMAP);
-        };
-    // The not-enough dialog's free gold: the first offer wall, and its panel's buttons.
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    if (!dialogs.showOffers)
-        dialogs.showOffers = [] {
-            if (TapjoyManager* wall = TapjoyManager::instance())
-                wall->ShowOffers();
-        };
-    if (!dialogs.freeGoldSetDisplay)
-        dialogs.freeGoldSetDisplay = [](engine::GameObject* panel) {
-            if (FreeGoldController* freeGold = panel ? panel->GetComponent<FreeGoldController>() : nullptr)
-                freeGold->SetDisplay();
         };
     // The application's pauses reach the ad network; back in the game, the first offer wall is
     // asked for what was earned meanwhile.
