@@ -1,4 +1,5 @@
 #include "game/core/Current.h"
+#include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -339,8 +340,7 @@ void ControlMap2D::Show()
         }
         CallDailyBonusOpenDialog();
         CallOpenSpecialOfferWithWaitTime(0.0f);
-        auto& eventReady = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
-        if (eventReady && eventReady() && !system->userData.hadGetLoginReward)
+        if (LazyEventController::isValidEventTimeAndDownloadDone() && !system->userData.hadGetLoginReward)
             CallOpenLoginRewardDialog();
         CallOpenSpecialOfferForm2WithWaitTime(0.0f);
         OpenEventPopup();
