@@ -18,7 +18,6 @@
 #include "game/events/EventZombieDress.h"
 #include "game/events/GunTrainManager.h"
 #include "game/events/LazyEventController.h"
-#include "game/map/MapNeighbours.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -78,22 +77,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
 }
 
 [[maybe_unused]] const bool linked = [] {
-    MapNeighbours& map = MapNeighbours::instance();
-    if (!map.isValidEventTime)
-        map.isValidEventTime = [] { return L::isValidEventTime(); };
-    if (!map.isValidEventTimeAndDownloadDone)
-        map.isValidEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
-    if (!map.frankensteinBattle)
-        map.frankensteinBattle = [](int32_t battleId) -> const BattleConfig* {
-            const ConfigBattle* table = L::configBattleFrankenstein();
-            return table ? table->GetConfigByID(battleId) : nullptr;
-        };
-    if (!map.frankensteinZombieTable)
-        map.frankensteinZombieTable = &L::configZombieFrankenstein;
-    // A gun trial whose day is over leaves the profile.
-    if (!map.removeGunTrialMission.filled())
-        map.removeGunTrialMission = [] { GunTrainManager::RemoveGunTrialMission(); };
-
     BattleData::Hooks& battle = BattleData::hooks();
     if (!battle.eventMissionRows)
         battle.eventMissionRows = [](int32_t mission) {

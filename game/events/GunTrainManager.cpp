@@ -23,6 +23,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/GunInfos.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/progress/DailyQuestManager.h"
@@ -64,7 +65,7 @@ std::vector<int32_t> GunTrainManager::GetListGunCanTrial()
     ConfigWeapon* weapons = ConfigManager::instance().configItem();
     if (!system || !weapons)
         return guns;
-    const std::vector<int32_t> order = MapNeighbours::GunStrengthOrder();
+    const std::vector<int32_t> order = GunInfos::mapGunIds();
     int32_t best = 0;
     for (const ItemConfig* row : weapons->GetAllConfig())
         if (system->CheckHaveGun(row->idItem))
@@ -211,7 +212,7 @@ void GunTrainManager::CheckCreateMissionByGunSaleOff(int32_t gunId)
     ConfigWeapon* weapons = ConfigManager::instance().configItem();
     if (!system || system->userData.HaveTrialMissionInDay == 1 || !weapons || !weapons->GetConfigByID(gunId))
         return;
-    const std::vector<int32_t> order = MapNeighbours::GunStrengthOrder();
+    const std::vector<int32_t> order = GunInfos::mapGunIds();
     const int32_t at = StrengthPosition(order, gunId);
     const int32_t from = StrengthPosition(order, MinGunTrialID);
     if (at >= 0 && from >= 0 && at >= from) {

@@ -1,4 +1,5 @@
 #include "game/core/Current.h"
+#include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -372,8 +373,7 @@ void ControlMap2D::Show()
         }
         CallDailyBonusOpenDialog();
         CallOpenSpecialOfferWithWaitTime(0.0f);
-        auto& eventReady = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
-        if (eventReady && eventReady() && !system->userData.hadGetLoginReward)
+        if (LazyEventController::isValidEventTimeAndDownloadDone() && !system->userData.hadGetLoginReward)
             CallOpenLoginRewardDialog();
         CallOpenSpecialOfferForm2WithWaitTime(0.0f);
         OpenEventPopup();
@@ -532,6 +532,22 @@ engine::GameObject* ControlMap2D::BtnFreeCash_Effect() const
 {
     engine::Transform* effect = btnFreeCash_Effect.Get();
     return effect ? effect->gameObject() : nullptr;
+}
+
+ControlMap2D* ControlMap2D::Running()
+{
+    GuiManager* gui = GuiManager::Existing();
+    return gui ? gui->bigMap.Get() : nullptr;
+}
+
+bool ControlMap2D::ShowFreeCashEffect(bool show)
+{
+    ControlMap2D* map = Running();
+    engine::GameObject* effect = map ? map->BtnFreeCash_Effect() : nullptr;
+    if (!effect)
+        return false;
+    effect->SetActive(show);
+    return true;
 }
 
 void ControlMap2D::OpenSale()

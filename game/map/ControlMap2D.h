@@ -67,6 +67,11 @@ public:
     void LevelChange();
     void UpdateEnvironment();
     engine::GameObject* BtnFreeCash_Effect() const;
+    // The world map the screen manager holds; nullptr while there is none (the dialogs also open
+    // over battles).
+    static ControlMap2D* Running();
+    // Shows or hides the free-cash button's glow on the running map; false when there is none.
+    static bool ShowFreeCashEffect(bool show);
     void OpenSale();
     void Sniperhandler(bool value) { (void)value; }
 

@@ -334,8 +334,7 @@ void ControlMap2D::CheckShowBtnEvent()
     ShowButtonParent(eventBtn, false);
     ShowButtonParent(bossChallengeBtn, false);
     float column = 200.0f;
-    auto& eventValid = MapNeighbours::instance().isValidEventTime;
-    const bool eventShown = eventValid && eventValid() && !KTutorialManager::AnyActive();
+    const bool eventShown = LazyEventController::isValidEventTime() && !KTutorialManager::AnyActive();
     // Whether the event icon shows, logged when it changes.
     static bool eventIconShown = false;
     if (eventShown != eventIconShown) {
@@ -375,9 +374,7 @@ void ControlMap2D::UpdateMoneyEventButtonStatus()
 
 void ControlMap2D::OpenHalloweenEvent()
 {
-    auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
-    auto& valid = MapNeighbours::instance().isValidEventTime;
-    if (ready && ready()) {
+    if (LazyEventController::isValidEventTimeAndDownloadDone()) {
         KSystem* system = KSystem::instance();
         if (system && (EventStatics::Form == 1 || EventStatics::Form == 2))
             system->subMapState(SubMapState::MAP_STATE_EVENT);
@@ -393,7 +390,7 @@ void ControlMap2D::OpenHalloweenEvent()
         else if (EventStatics::Form != 4)
             Open("EventForm", EventStatics::Form);
         TrackingFirebasePlayEventWeekly();
-    } else if (valid && valid()) {
+    } else if (LazyEventController::isValidEventTime()) {
         Info(5178, 5302);
     } else {
         Info(5178, 5303);
@@ -412,16 +409,14 @@ void ControlMap2D::OpenCrossBowEvent()
 
 void ControlMap2D::OpenFrankensteinEvent()
 {
-    auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
-    auto& valid = MapNeighbours::instance().isValidEventTime;
-    if (ready && ready()) {
+    if (LazyEventController::isValidEventTimeAndDownloadDone()) {
         if (FrankensteinEvent* boss = FrankensteinEvent::Get())
             boss->ShowEvent();
         else
             Open("BossChallenge");
         engine::Log::Info("Event button 3 Frankenstein_{}", EventStatics::currentEventCodeName);
         TrackingManager::LogFirebase_UIEventButtonClick(3, "Frankenstein_" + EventStatics::currentEventCodeName);
-    } else if (valid && valid()) {
+    } else if (LazyEventController::isValidEventTime()) {
         Info(5178, 5302);
     } else {
         Info(5178, 5303);
@@ -444,8 +439,7 @@ void ControlMap2D::TrackingFirebasePlayEventWeekly()
 
 bool ControlMap2D::IsReadyEventData() const
 {
-    auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
-    return ready && ready() && !KTutorialManager::AnyActive();
+    return LazyEventController::isValidEventTimeAndDownloadDone() && !KTutorialManager::AnyActive();
 }
 
 void ControlMap2D::ShowButtonSaleoffEvent()

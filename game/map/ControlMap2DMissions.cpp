@@ -18,6 +18,7 @@
 #include "game/map/ControlMission.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -343,8 +344,7 @@ void ControlMap2D::RemoveAllBonusMissionPlayed()
 namespace {
 void ResetScore()
 {
-    if (auto& hook = MapNeighbours::instance().resetScore)
-        hook();
+    ControlResult::ResetScore();
 }
 
 void OpenEquipScreen()
@@ -428,8 +428,9 @@ void ControlMap2D::ARPortal(int32_t idMark)
 engine::Routine ControlMap2D::RequestCameraPermissionAndEnter()
 {
     co_await engine::NextFrame();
-    if (auto& hook = MapNeighbours::instance().showARGuide)
-        hook();
+    if (GuiManager* gui = GuiManager::Existing())
+        if (engine::GameObject* guide = gui->goNpc_AR.Get())
+            guide->SetActive(true);
     UiClick("ARPotal");
 }
 

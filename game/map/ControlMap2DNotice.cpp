@@ -1,3 +1,4 @@
+#include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2DNotice.h"
 
 #include <string>
@@ -116,8 +117,7 @@ void ControlMap2DNotice::DetectNotificationShow()
     } else if (button == "Quest") {
         label->text(QuestManager::QuestBadge());
     } else if (button == "Halloween") {
-        auto& ready = MapNeighbours::instance().isValidEventTimeAndDownloadDone;
-        label->text(ready && ready() ? label->text() : "");
+        label->text(LazyEventController::isValidEventTimeAndDownloadDone() ? label->text() : "");
     }
 }
 

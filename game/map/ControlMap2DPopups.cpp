@@ -21,6 +21,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/event_items/EventNotiPopup.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/GunInfos.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -58,9 +60,7 @@ void OpenScreen(const std::string& screen, int32_t argument = 0, bool releaseQue
 
 int64_t ServerFileTime()
 {
-    if (auto& hook = MapNeighbours::instance().serverFileTime)
-        return hook();
-    return engine::Clock::UtcNow().Ticks() - kFileTimeOffset;
+    return ServerConfigManager::ServerTicksNow() - kFileTimeOffset;
 }
 
 KMessageBox* Box()
@@ -238,7 +238,7 @@ void ControlMap2D::GunSaleTrigger()
         return;
     if (system->userData.MissionTrialId == 0 && system->userData.HaveTrialMissionInDay == 0 &&
         system->idGunSale() == 0) {
-        const std::vector<int32_t> order = MapNeighbours::GunStrengthOrder();
+        const std::vector<int32_t> order = GunInfos::mapGunIds();
         int32_t gunindex = static_cast<int32_t>(order.size());
         const std::vector<int32_t> trials = GunTrainManager::GetListGunCanTrial();
         if (GunTrainManager::ShouldTrialSkinOnStarterPack()) {
@@ -259,7 +259,7 @@ void ControlMap2D::ShowSaleGun(int32_t gunindex)
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    const std::vector<int32_t> order = MapNeighbours::GunStrengthOrder();
+    const std::vector<int32_t> order = GunInfos::mapGunIds();
     const auto gun9 = std::find(order.begin(), order.end(), 9);
     auto eligible = [&](int32_t gun) {
         const auto at = std::find(order.begin(), order.end(), gun);

@@ -20,6 +20,7 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/PopupController.h"
 
@@ -175,7 +176,7 @@ int32_t ControlMap2D::CheckNextPromo(bool isCrtPackExpired)
             id = next;
         }
     }
-    const std::vector<int32_t> order = MapNeighbours::GunStrengthOrder();
+    const std::vector<int32_t> order = GunInfos::mapGunIds();
     const int32_t strongestGun = system->GetStrongestGunIdInStock({17, 18});
     const int32_t strongest = static_cast<int32_t>(std::find(order.begin(), order.end(), strongestGun) - order.begin());
     for (size_t i = rows.size(); i-- > 1;) {

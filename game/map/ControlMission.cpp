@@ -1,3 +1,4 @@
+#include "game/enemies/ZombieBase.h"
 #include "game/map/ControlMission.h"
 
 #include <algorithm>
@@ -432,9 +433,8 @@ std::string ControlMission::GetBattleChallengeDes(const BattleConfig& battle)
     case 2:
         return KUtil::FormatComposite(KUtil::GetString(5318), {count});
     case 3: {
-        auto& name = MapNeighbours::instance().zombieNameTextId;
         return KUtil::FormatComposite(KUtil::GetString(5322),
-                                      {count, name ? KUtil::GetString(name(row->zombie)) : std::string()});
+                                      {count, KUtil::GetString(ZombieBase::GetStringNameId(row->zombie))});
     }
     case 4:
         return KUtil::FormatComposite(KUtil::GetString(2101), {count});

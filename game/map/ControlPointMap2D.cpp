@@ -19,6 +19,7 @@
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/BoostItems.h"
@@ -285,13 +286,7 @@ void ControlPointMap2D::UpdateTrialMissionRemainTime()
     const int64_t created = system ? system->userData.DateTriggerMission : 0;
     const bool expired = created > 0 && engine::DateTime(created).Date().Ticks() < now.Date().Ticks();
     if (expired || (h == 0 && m == 0 && s == 0)) {
-        if (auto& remove = MapNeighbours::instance().removeGunTrialMission)
-            remove();
-        else if (system) {
-            system->userData.MissionTrialId = 0;
-            system->userData.HaveTrialMissionInDay = 0;
-            system->userData.DateTriggerMission = 0;
-        }
+        GunTrainManager::RemoveGunTrialMission();
         gameObject()->SetActive(false);
     }
 }
@@ -313,8 +308,8 @@ void ControlPointMap2D::UpdateNoReloadTrialRemainTime()
     const int64_t end = it == ends.end() ? 0 : it->second;
     const int64_t left = end - engine::Clock::Now().Ticks();
     if (left < 0) {
-        if (auto& finish = MapNeighbours::instance().endBoostItemTrial)
-            finish(static_cast<int32_t>(BoostItems::NeverReload));
+        if (KSystem* system = KSystem::instance())
+            system->EndBoostItemTrial(BoostItems::NeverReload, "");
         if (ControlMap2D* map = scriptToInvoke.Get())
             map->RemoveNoReloadTrialIcon();
         return;

@@ -6,6 +6,7 @@
 #include "game/data/ConfigChallengeMission.h"
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/map/MapNeighbours.h"
 
 namespace {
@@ -45,8 +46,7 @@ std::string KSystem::GetChallengeMissionDes(int32_t gunId) const
     case 2:
         return KUtil::FormatComposite(KUtil::GetString(5318), {std::to_string(objective->count)});
     case 3: {
-        auto& name = MapNeighbours::instance().zombieNameTextId;
-        const std::string zombie = name ? KUtil::GetString(name(objective->zombie)) : std::string();
+        const std::string zombie = KUtil::GetString(ZombieBase::GetStringNameId(objective->zombie));
         return KUtil::FormatComposite(KUtil::GetString(5322), {std::to_string(objective->count), zombie});
     }
     default:

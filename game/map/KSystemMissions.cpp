@@ -15,8 +15,10 @@
 #include "game/data/ConfigZombie.h"
 #include "game/dev/FastPlay.h"
 #include "game/events/GunTrainManager.h"
+#include "game/events/LazyEventController.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/ui/GuiManager.h"
 
 namespace {
 
@@ -62,8 +64,8 @@ const BattleConfig* KSystem::GetConfigByID(int32_t p, MissionType missionType) c
     case MissionType::Sniper:
         return RowOf(config.configBattleSniper(), userData.CurMissionSniper);
     case MissionType::Frankenstein: {
-        auto& hook = MapNeighbours::instance().frankensteinBattle;
-        return hook ? hook(userData.frankensteinBattelId) : nullptr;
+        const ConfigBattle* table = LazyEventController::configBattleFrankenstein();
+        return table ? table->GetConfigByID(userData.frankensteinBattelId) : nullptr;
     }
     case MissionType::CrossbowEventTrialTarget:
         return RowOf(config.configBattleCrossbowTrialTarget(), curBattleCrossbowTrial1);
@@ -246,8 +248,7 @@ std::string KSystem::GetMissionType() const
 ConfigZombie* KSystem::GetConfigZombie() const
 {
     if (missiontype == MissionType::Frankenstein) {
-        auto& hook = MapNeighbours::instance().frankensteinZombieTable;
-        return hook ? hook() : nullptr;
+        return LazyEventController::configZombieFrankenstein();
     }
     return ConfigManager::instance().configZombie();
 }
@@ -283,8 +284,9 @@ void KSystem::ReCheckTutorial()
     if (ended(config.configTutorial(), userData.tutorialStep) ||
         ended(config.configTutorial2(), userData.tutorialStep2) ||
         ended(config.configTutorialSniper(), userData.tutorialStep3)) {
-        if (MapNeighbours::instance().hideTutorialGuide)
-            MapNeighbours::instance().hideTutorialGuide();
+        if (GuiManager* gui = GuiManager::Existing())
+            if (engine::GameObject* guide = gui->goNpc.Get())
+                guide->SetActive(false);
     }
 }
 

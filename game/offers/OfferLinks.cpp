@@ -20,7 +20,6 @@
 #include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/SaleUI.h"
 #include "game/offers/RecommendPackMng.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
 

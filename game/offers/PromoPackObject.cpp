@@ -17,7 +17,6 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/bank/GuiPayment.h"
-#include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigRecommendPackItem.h"
@@ -29,7 +28,6 @@
 #include "game/quests/DialogLoginReward.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -555,20 +553,3 @@ void PromoPackPumpkinItem::BtnBuyPack()
     if (PaymentController* store = PaymentController::instance())
         store->purchaseItemClick(purchaseIdOfBtn);
 }
-
-namespace {
-
-// The not-enough dialog's cards are pack cards.
-[[maybe_unused]] const bool linked = [] {
-    hooks::FillEmpty(DialogNeighbours::instance().initPromoCard,
-                     [](engine::GameObject* card, const RecommendPackRecord& pack,
-                        const std::vector<const RecommendPackItemRecord*>& items, int32_t family, int64_t lifeTime,
-                        int32_t index) {
-                         if (PromoPackObject* object = card ? card->GetComponent<PromoPackObject>() : nullptr)
-                             object->InitInfo(pack, items, static_cast<RecommendPackMng::TYPE>(family), lifeTime,
-                                              index);
-                     });
-    return true;
-}();
-
-} // namespace

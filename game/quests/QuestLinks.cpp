@@ -10,7 +10,6 @@
 #include "game/progress/KRecommend.h"
 #include "game/quests/QuestManager.h"
 #include "game/results/ResultsNeighbours.h"
-#include "game/ui/DialogNeighbours.h"
 
 namespace {
 

@@ -59,8 +59,6 @@ bool OpenGiftCode()
 
 [[maybe_unused]] const bool linked = [] {
     MapNeighbours& map = MapNeighbours::instance();
-    if (!map.resetScore)
-        map.resetScore = &ControlResult::ResetScore;
     // The map opens the casino and the gift codes by name; other names go on to whoever hooked
     // the map's screens before.
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {

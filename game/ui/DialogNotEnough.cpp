@@ -13,7 +13,11 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPackItem.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/map/ControlMap2D.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/offers/RecommendPackMng.h"
+#include "game/services/FreeGoldController.h"
+#include "game/services/TapjoyManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 
 namespace {
@@ -229,8 +233,8 @@ void DialogNotEnough::AddCard(engine::Transform* container, const RecommendPackR
             card->transform()->localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
             card->transform()->localPosition(shown.position);
             shown.card = card;
-            if (const auto& init = DialogNeighbours::instance().initPromoCard)
-                init(card, shown.pack, shown.items, family, lifeTime, -1);
+            if (PromoPackObject* object = card->GetComponent<PromoPackObject>())
+                object->InitInfo(shown.pack, shown.items, static_cast<RecommendPackMng::TYPE>(family), lifeTime, -1);
         }
     }
     shownCards.push_back(std::move(shown));
@@ -287,8 +291,9 @@ void DialogNotEnough::UpdateType(eTypeMoney kind)
     case eTypeMoney::FreeGold:
         Frame(false);
         SetActive(freeGold, true);
-        if (const auto& setDisplay = DialogNeighbours::instance().freeGoldSetDisplay)
-            setDisplay(freeGold.Get());
+        if (engine::GameObject* panel = freeGold.Get())
+            if (FreeGoldController* display = panel->GetComponent<FreeGoldController>())
+                display->SetDisplay();
         break;
     case eTypeMoney::Pumpkin: {
         Frame(true);
@@ -330,25 +335,14 @@ void DialogNotEnough::UpdateType(eTypeMoney kind)
 
 bool DialogNotEnough::IsSpecialCashPackVisible()
 {
-    if (const auto& visible = DialogNeighbours::instance().isSpecialCashPackVisible)
-        return visible();
     KSystem* system = KSystem::instance();
-    if (!system || system->userData.lastTimeOpenSpecialCashPack == 0)
-        return false;
-    const int64_t life = ConfigManager::instance().specialCashPackTimelife * kTicksPerSecond;
-    return NowTicks() < system->userData.lastTimeOpenSpecialCashPack + life;
+    return system && system->IsSpecialCashPackVisible();
 }
 
 void DialogNotEnough::ResetHistorySpecialCashPack()
 {
-    if (const auto& reset = DialogNeighbours::instance().resetHistorySpecialCashPack) {
-        reset();
-        return;
-    }
-    if (KSystem* system = KSystem::instance()) {
-        system->userData.lastTimeOpenSpecialCashPack = 0;
-        system->userData.curIdSpecialCashPackByGun = -1;
-    }
+    if (KSystem* system = KSystem::instance())
+        system->ResetHistorySpecialCashPack();
 }
 
 void DialogNotEnough::ShowSpecialCashOffer()
@@ -359,10 +353,7 @@ void DialogNotEnough::ShowSpecialCashOffer()
     if (!system)
         return;
     UserData& data = system->userData;
-    auto tier = [] {
-        const auto& strongest = DialogNeighbours::instance().cashOfferTypeForStrongestGun;
-        return strongest ? strongest() : 0;
-    };
+    auto tier = [system] { return system->GetCashOfferTypeForStrongestGunInStock(); };
     if (data.curIdSpecialCashPackByGun < 1) {
         data.curIdSpecialCashPackByGun = tier();
     } else if (!IsSpecialCashPackVisible()) {
@@ -450,22 +441,22 @@ void DialogNotEnough::BtnCancel()
 void DialogNotEnough::BtnGameMoneyBuyMore()
 {
     BtnCancel();
-    if (const auto& open = DialogNeighbours::instance().addMoreClickCash)
-        open();
+    if (ControlMap2D* map = ControlMap2D::Running())
+        map->AddMoreClickCash();
 }
 
 void DialogNotEnough::BtnPayMoneyBuyMore()
 {
     BtnCancel();
-    if (const auto& open = DialogNeighbours::instance().addMoreClickGold)
-        open();
+    if (ControlMap2D* map = ControlMap2D::Running())
+        map->AddMoreClickGold();
 }
 
 void DialogNotEnough::BtnPayMoneyFreeGold()
 {
     BtnCancel();
-    if (const auto& open = DialogNeighbours::instance().showOffers)
-        open();
+    if (TapjoyManager* wall = TapjoyManager::instance())
+        wall->ShowOffers();
 }
 
 SP_REGISTER_COMPONENT(DialogNotEnough, "DialogNotEnough", engine::Field("baseDialog", &DialogNotEnough::baseDialog),

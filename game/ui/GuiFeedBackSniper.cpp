@@ -11,12 +11,12 @@
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/server/HttpClient.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
 
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/QuestionSniper.h"
+#include "game/map/ControlMap2D.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ void GuiFeedBackSniper::Hide()
         system->isGameResourceChanged = true;
         system->SaveGame();
     }
-    if (const auto& remove = DialogNeighbours::instance().removeSniperIcon)
-        remove();
+    if (ControlMap2D* map = ControlMap2D::Running())
+        map->RemoveSniperIcon();
 }
 
 SP_REGISTER_COMPONENT(GuiFeedBackSniper, "GuiFeedBackSniper", engine::Field("txtTitle", &GuiFeedBackSniper::txtTitle),

@@ -25,11 +25,12 @@
 #include "game/tutorial/KTutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
 #include "game/ui/CustomerSupport.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/UnlockItemUI.h"
+#include "game/battle/SoundManager.h"
+#include "game/map/ControlMap2D.h"
 
 namespace {
 
@@ -265,8 +266,7 @@ void OptionController::ShowMe()
     }
     if (engine::UIGrid* g = grid.Get())
         g->Reposition();
-    if (const auto& effect = DialogNeighbours::instance().setFreeCashEffect)
-        effect(false);
+    ControlMap2D::ShowFreeCashEffect(false);
 }
 
 void OptionController::HideMe()
@@ -275,14 +275,14 @@ void OptionController::HideMe()
     if (system && system->subMapState() == SubMapState::MAP_STATE_OPTION)
         system->subMapState(SubMapState::MAP_STATE_NONE);
     gameObject()->SetActive(false);
-    if (const auto& effect = DialogNeighbours::instance().setFreeCashEffect) {
+    if (ControlMap2D::Running()) {
         bool rankUpOpen = false;
         if (GuiManager* gui = GuiManager::Existing()) {
             if (UnlockItemUI* unlock = gui->lazyScreen<UnlockItemUI>(LazyScreen::unlockItemUI))
                 rankUpOpen = unlock->allGo && unlock->allGo->activeSelf();
         }
         if (!rankUpOpen)
-            effect(true);
+            ControlMap2D::ShowFreeCashEffect(true);
     }
 }
 
@@ -396,8 +396,9 @@ void OptionController::OnAcceptClick()
         system->SaveGameLocal();
     HideMe();
     if (system && system->curSceneID == SceneID::Map) {
-        if (const auto& music = DialogNeighbours::instance().setEnableSoundBG)
-            music(system->userData.isEnableSoundBG);
+        // The switch is in the profile already; the manager reads it there.
+        if (SoundManager* sound = SoundManager::instance())
+            sound->SetEnableSoundBG();
     }
 }
 

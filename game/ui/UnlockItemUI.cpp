@@ -12,6 +12,9 @@
 #include "game/data/ConfigLevelUp.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/map/ControlMap2D.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/KAchievementManager.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/RankIconControl.h"
 #include "game/tutorial/AutoPlay.h"
@@ -146,13 +149,10 @@ void UnlockItemUI::LevelChange()
         g->SetActive(true);
     if (gameObject()->activeInHierarchy())
         StartRoutine(ShowMeDelay());
-    DialogNeighbours& hooks = DialogNeighbours::instance();
     if (GuiQuestEvent* quest = GuiQuestEvent::Built())
         quest->MoveAllOut();
-    if (hooks.achievementReachRank)
-        hooks.achievementReachRank(rank);
-    if (hooks.dailyQuestUpRank)
-        hooks.dailyQuestUpRank(rank);
+    KAchievementManager::CheckProperty(AchievementType::ReachRank, rank);
+    DailyQuestManager::Counter(DailyQuestType::UpRank, rank);
 }
 
 engine::Routine UnlockItemUI::ShowMeDelay()
@@ -294,7 +294,6 @@ void UnlockItemUI::ShowMe()
         else
             content->SetActiveRecursively(true);
     }
-    DialogNeighbours& hooks = DialogNeighbours::instance();
     if (engine::GameObject* icon = rankControl.Get())
         if (RankIconControl* emblem = icon->GetComponentInChildren<RankIconControl>(true))
             emblem->InitIcon(rank);
@@ -316,8 +315,7 @@ void UnlockItemUI::ShowMe()
     }
     for (TweenNumber* number : gameObject()->GetComponentsInChildren<TweenNumber>(true))
         number->Play(rewardCode);
-    if (hooks.setFreeCashEffect)
-        hooks.setFreeCashEffect(false);
+    ControlMap2D::ShowFreeCashEffect(false);
     if (AutoPlay* autoPlay = system->autoPlay())
         autoPlay->CheckNewAction();
 }
@@ -331,12 +329,10 @@ void UnlockItemUI::OnCloseClick()
     if (engine::GameObject* g = backAll.Get())
         g->SetActive(false);
     levelCheck = 0;
-    DialogNeighbours& hooks = DialogNeighbours::instance();
     // The quest screen the rank-up covered comes back on its rank tab.
     if (GuiQuestEvent* quest = GuiQuestEvent::Built(); quest && quest->gameObject()->activeInHierarchy())
         quest->ShowQuest(0);
-    if (hooks.setFreeCashEffect)
-        hooks.setFreeCashEffect(true);
+    ControlMap2D::ShowFreeCashEffect(true);
 }
 
 void UnlockItemUI::OnShopClick()

@@ -39,11 +39,6 @@ struct InstallHooks
             EffectPoolManager* effects = EffectPoolManager::instance();
             return effects ? effects->SpawnEff(path) : nullptr;
         };
-        // The switch is in the profile already; the manager reads it there.
-        dialogs.setEnableSoundBG = [](bool) {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->SetEnableSoundBG();
-        };
 
         KSystemNeighbours& system = KSystemNeighbours::instance();
         system.pauseBackgroundSound = [] {

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/MapNeighbours.h"
+#include "game/player/GunInfos.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
 
     KSystemTestWorld t;
     GunTrainManager* manager = nullptr;
-    const std::vector<int32_t> order = MapNeighbours::GunStrengthOrder();
+    const std::vector<int32_t> order = GunInfos::mapGunIds();
 };
 
 } // namespace

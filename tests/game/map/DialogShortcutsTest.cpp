@@ -3,6 +3,8 @@
 #include "game/battle/BattleEquip.h"
 #include "game/core/MissionType.h"
 #include "game/map/ControlMap2D.h"
+#include "game/ui/DialogNotEnough.h"
+#include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/DialogNeighbours.h"
 
 namespace {
@@ -25,13 +27,13 @@ TEST_F(DialogShortcutsTest, TheDialogsShortcutsActOnTheRealMap)
     BootToMap();
     DialogNeighbours& dialogs = DialogNeighbours::instance();
     ControlMap2D& map = Map();
+    ASSERT_EQ(ControlMap2D::Running(), &map);
 
     engine::GameObject* glow = map.BtnFreeCash_Effect();
     ASSERT_NE(glow, nullptr);
-    ASSERT_TRUE(dialogs.setFreeCashEffect.filled());
-    EXPECT_TRUE(dialogs.setFreeCashEffect(true));
+    EXPECT_TRUE(ControlMap2D::ShowFreeCashEffect(true));
     EXPECT_TRUE(glow->activeSelf());
-    EXPECT_TRUE(dialogs.setFreeCashEffect(false));
+    EXPECT_TRUE(ControlMap2D::ShowFreeCashEffect(false));
     EXPECT_FALSE(glow->activeSelf());
 
     ASSERT_TRUE(dialogs.gotoEndlessMission.filled());
@@ -45,6 +47,24 @@ TEST_F(DialogShortcutsTest, TheDialogsShortcutsActOnTheRealMap)
     auto* equip = gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip);
     ASSERT_NE(equip, nullptr);
     EXPECT_TRUE(equip->gameObject()->activeInHierarchy());
+}
+
+// The not-enough dialog's bank button closes it and opens the bank on the world map.
+TEST_F(DialogShortcutsTest, TheNotEnoughDialogsBankButtonOpensTheBankOnTheMap)
+{
+    BootToMap();
+    Step(12); // past the tap guard
+    DialogNotEnoughController* controller = DialogNotEnoughController::Current();
+    ASSERT_NE(controller, nullptr);
+    system->userData.payMoney = 50;
+    system->AddPayMoney(-400);
+    ASSERT_TRUE(DialogNotEnoughController::isShowing);
+    DialogNotEnough* dialog = controller->dialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    dialog->BtnPayMoneyBuyMore();
+    EXPECT_FALSE(DialogNotEnoughController::isShowing);
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BANK);
 }
 
 // The tutorial guide of the screen manager leaves the map once the tutorials are over.

@@ -10,6 +10,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "game/player/GunInfos.h"
 #include "game/ui/DialogNeighbours.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/ui/UiTestWorld.h"
@@ -183,11 +184,9 @@ TEST_F(DialogNotEnoughScreen, AFailedGoldSpendShowsTheTwoPacksThatCoverTheShortf
     system->AddPayMoney(-5000);
     EXPECT_EQ(DialogNotEnoughController::requests.size(), 1u);
 
-    // The bank button closes the dialog and opens the gold tab.
-    int goldTab = 0;
-    DialogNeighbours::instance().addMoreClickGold = [&] { ++goldTab; };
+    // The bank button closes the dialog (the bank it opens is on the world map, which this screen
+    // has not: the map's own test presses it there).
     dialog->BtnPayMoneyBuyMore();
-    EXPECT_EQ(goldTab, 1);
     EXPECT_FALSE(DialogNotEnoughController::isShowing);
     Frames(20); // the scale-out ends with the dialog switched off
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
@@ -209,7 +208,10 @@ TEST_F(DialogNotEnoughScreen, HidingDuringTheShowTweenEndsSwitchedOff)
 
 TEST_F(DialogNotEnoughScreen, TheSpecialCashOfferOpensOnceAndClosesWhenItExpires)
 {
-    DialogNeighbours::instance().cashOfferTypeForStrongestGun = [] { return 1; };
+    // The strongest owned gun is the first of the strength order with a special cash offer: tier 1.
+    const std::vector<int32_t>& order = GunInfos::mapGunIds();
+    ASSERT_GT(order.size(), static_cast<size_t>(GunInfos::idGunBeginHaveSpecialCashOffer));
+    system->userData.inventory[order[GunInfos::idGunBeginHaveSpecialCashOffer]] = 1;
     ConfigManager::instance().specialCashPackTimelife = 21600;
     system->userData.gameMoney = 0;
     system->AddGameMoney(-5000, 0); // while upgrading a gun
