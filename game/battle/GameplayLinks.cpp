@@ -15,7 +15,6 @@
 #include "game/core/Current.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/player/GunNeighbours.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
@@ -36,13 +35,6 @@ void Gameplay::InstallLinks()
     });
 
     // The pause screen opens over the battle.
-    KSystemNeighbours& system = KSystemNeighbours::instance();
-    hooks::FillEmpty(system.showPauseScreen, [] {
-        if (GuiManager* gui = GuiManager::Existing())
-            if (auto* pause = engine::FindObjectOfType<PauseGameUIController>(true))
-                gui->Show(pause);
-    });
-
     // What the guns read of the battle.
     GunNeighbours& guns = gunNeighbours();
     hooks::FillEmpty(guns.shouldActionLastShotSniper, [](int32_t killCount, const engine::Vector3& point) {

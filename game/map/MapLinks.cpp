@@ -9,7 +9,6 @@
 #include "game/battle/BattleEquip.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
@@ -81,12 +80,6 @@ template <typename Call> auto OnMap(Call call)
             return false;
         effect->SetActive(show);
         return true;
-    });
-    // The rating dialog's flag, which holds the map's popups while it shows.
-    KSystemNeighbours& core = KSystemNeighbours::instance();
-    hooks::FillEmpty(core.setOpenningRateAppDialog, [](bool open) {
-        if (ControlMap2D* map = Map())
-            map->isOpenningRateAppDialog = open;
     });
     return true;
 }();

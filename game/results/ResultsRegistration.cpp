@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/hud/HudLinks.h"
 #include "game/map/MapNeighbours.h"
@@ -139,17 +138,6 @@ bool OpenGiftCode()
         hud.hideWaveBonusDialog = [](WaveBonusDialog* dialog) {
             if (dialog)
                 dialog->HideWaveBonus();
-        };
-    // Back from the background while the casino waited for a spin's video: the wait ends and the
-    // wheels see again whether a video spin can be offered.
-    KSystemNeighbours& core = KSystemNeighbours::instance();
-    if (!core.resumeWheelVideo.filled())
-        core.resumeWheelVideo = [] {
-            if (!ControlTimingGift::isRunVideoSpin)
-                return;
-            ControlTimingGift::isRunVideoSpin = false;
-            for (ControlTimingGift* wheel : engine::FindObjectsOfType<ControlTimingGift>(true))
-                wheel->CheckVideoSpin();
         };
     return true;
 }();

@@ -15,7 +15,6 @@
 #include "game/battle/fx/ObjTube.h"
 #include "game/battle/fx/ObjWindow.h"
 #include "game/battle/fx/ObstacleBase.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/core/ParticleEffects.h"
 #include "game/enemies/ZombieBase.h"
@@ -44,16 +43,6 @@ struct InstallHooks
         dialogs.setEnableSoundBG = [](bool) {
             if (SoundManager* sound = SoundManager::instance())
                 sound->SetEnableSoundBG();
-        };
-
-        KSystemNeighbours& system = KSystemNeighbours::instance();
-        system.pauseBackgroundSound = [] {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->PauseSoundBack();
-        };
-        system.resumeBackgroundSoundDelayed = [] {
-            if (SoundManager* sound = SoundManager::instance(); sound && sound->gameObject()->activeInHierarchy())
-                sound->StartRoutine(sound->DelaySetEnableSoundBG());
         };
 
         InstallGunHooks(gunNeighbours());
