@@ -4,7 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 
 SP_REGISTER_COMPONENT(ARPlaneDetection, "ARPlaneDetection", engine::Field("planes", &ARPlaneDetection::planes),
                       engine::Field("detectSeconds", &ARPlaneDetection::detectSeconds));
@@ -16,8 +16,7 @@ void ARPlaneDetection::FrameUpdate()
     KSystem* system = KSystem::instance();
     if (!system || !system->isGameStarted || system->missiontype != MissionType::AR)
         return;
-    const auto& cutScene = KSystemNeighbours::instance().isCutScenePlaying;
-    if (cutScene && cutScene())
+    if (CutSceneManager::isPlayingCutScene)
         return;
     searching += engine::Time::deltaTime();
     if (searching < detectSeconds)

@@ -998,3 +998,15 @@ EquippedBoostControl::EquippedBoostControl()
 {
     RegisterMessage<EquippedBoostControl>("OnClick", &EquippedBoostControl::OnClick);
 }
+
+void BattleEquip::ReturnMarkedBoost(int boost)
+{
+    if (boost == static_cast<int>(BoostItems::None))
+        return;
+    for (BattleEquip* equip : engine::FindObjectsOfType<BattleEquip>(true))
+        for (const engine::Ref<EquippedBoostControl>& ref : equip->arrEBoostCtrl)
+            if (EquippedBoostControl* cell = ref.Get(); cell && static_cast<int>(cell->boostItem) == boost) {
+                equip->UpdateBoost(cell);
+                return;
+            }
+}

@@ -77,6 +77,9 @@ public:
 
     // The equip screen of the map, or nullptr; never makes one.
     static BattleEquip* Find();
+    // A boost marked for a battle that never started goes back from the cell that holds it on
+    // the equip screen (the marks are kept by boost, not by cell).
+    static void ReturnMarkedBoost(int boost);
 
     void Init();
     // Screen-shape layouts, sent by the screen manager after Init: a notched phone moves the exit

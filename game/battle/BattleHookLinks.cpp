@@ -21,7 +21,6 @@
 #include "game/battle/fx/EffectID.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigSkillSpAb.h"
@@ -87,18 +86,6 @@ void InstallSceneAnswers()
         AnalyticsLog::Send("battle", event, {{"detail", detail}});
     };
     BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
-    // A boost marked for a battle that never started goes back from the equip screen's cell that
-    // holds it (the marks are kept by boost, not by cell).
-    KSystemNeighbours::instance().returnEquippedBoost = [](int boost) {
-        if (boost == static_cast<int>(BoostItems::None))
-            return;
-        for (BattleEquip* equip : engine::FindObjectsOfType<BattleEquip>(true))
-            for (const engine::Ref<EquippedBoostControl>& ref : equip->arrEBoostCtrl)
-                if (EquippedBoostControl* cell = ref.Get(); cell && static_cast<int>(cell->boostItem) == boost) {
-                    equip->UpdateBoost(cell);
-                    return;
-                }
-    };
     // Money won or spent in a battle flies up as the popup layer's numbers.
     DialogNeighbours::instance().playBattlePopup = [](int32_t popup, int32_t amount) {
         if (popup < 0 || popup >= static_cast<int32_t>(ePopup::Count))
@@ -107,7 +94,6 @@ void InstallSceneAnswers()
         if (ParNumControler* numbers = layer ? layer->parNumControler.Get() : nullptr)
             numbers->Play(static_cast<ePopup>(popup), amount);
     };
-    KSystemNeighbours::instance().isCutScenePlaying = [] { return CutSceneManager::isPlayingCutScene; };
 }
 
 [[maybe_unused]] const bool installed = [] {

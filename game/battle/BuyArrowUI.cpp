@@ -8,7 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/KUtil.h"
 #include "game/events/MiniEventInfo.h"
 #include "game/player/GunController.h"
@@ -80,8 +80,7 @@ void BuyArrowUI::Show()
     Text(lbl_ticketInfo, std::to_string(ticket) + "/1");
     Text(lbl_price, std::to_string(PRICE));
     Text(lbl_amount, std::to_string(AMOUNT));
-    if (const auto& pause = KSystemNeighbours::instance().pauseBackgroundSound)
-        pause();
+    SoundManager::PauseBackground();
     if (KSystem* system = KSystem::instance())
         system->PauseGame();
     gameObject()->SetActive(true);
@@ -92,8 +91,7 @@ void BuyArrowUI::Show()
 void BuyArrowUI::Hide()
 {
     isShowing = false;
-    if (const auto& resume = KSystemNeighbours::instance().resumeBackgroundSoundDelayed)
-        resume();
+    SoundManager::ResumeBackgroundDelayed();
     if (KSystem* system = KSystem::instance())
         system->ResumeGame();
     gameObject()->SetActive(false);

@@ -15,7 +15,7 @@
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigCrossbowObject.h"
 #include "game/data/ConfigManager.h"
@@ -61,8 +61,7 @@ void Gameplay::FrameUpdate()
     KSystem* system = KSystem::instance();
     if (!system || !system->isGameStarted)
         return;
-    const auto& cutScene = KSystemNeighbours::instance().isCutScenePlaying;
-    if (cutScene && cutScene())
+    if (CutSceneManager::isPlayingCutScene)
         return;
     const MissionType kind = system->missiontype;
     if (kind == MissionType::CrossbowEventTrialTarget || kind == MissionType::CrossbowEventTrialBullseye) {

@@ -15,7 +15,6 @@
 #include "game/core/Current.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UIResultControl.h"
@@ -28,13 +27,5 @@ void Gameplay::InstallLinks()
         if (GuiManager* gui = GuiManager::Existing())
             if (UIResultControl* result = gui->uiResultControl.Get())
                 gui->Show(result);
-    });
-
-    // The pause screen opens over the battle.
-    KSystemNeighbours& system = KSystemNeighbours::instance();
-    hooks::FillEmpty(system.showPauseScreen, [] {
-        if (GuiManager* gui = GuiManager::Existing())
-            if (auto* pause = engine::FindObjectOfType<PauseGameUIController>(true))
-                gui->Show(pause);
     });
 }

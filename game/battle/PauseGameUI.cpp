@@ -11,7 +11,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/KUtil.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/hud/BattleHud.h"
@@ -81,7 +81,7 @@ void PauseGameUI::Show()
     transform()->localPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
     gameObject()->SetActiveRecursively(true);
     UpdateMainQuestInfo();
-    Run(KSystemNeighbours::instance().pauseBackgroundSound);
+    SoundManager::PauseBackground();
 }
 
 void PauseGameUI::Hide()
@@ -122,7 +122,7 @@ void PauseGameUI::OnResumeClick()
     Hide();
     if (KSystem* system = KSystem::instance())
         system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
-    Run(KSystemNeighbours::instance().resumeBackgroundSoundDelayed);
+    SoundManager::ResumeBackgroundDelayed();
     if (GunController* gun = PlayerGun())
         gun->isChangeBulletNum = true;
 }
@@ -193,7 +193,7 @@ void PauseGameUI::Abandon()
     system->endBattle = true;
     EndCombo();
     battlehud::DisableEffects();
-    Run(KSystemNeighbours::instance().pauseBackgroundSound);
+    SoundManager::PauseBackground();
     if (gun)
         gun->isEndBattle = true;
     if (battle)
@@ -232,7 +232,7 @@ void PauseGameUI::EndRun()
     Hide();
     if (KSystem* system = KSystem::instance())
         system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
-    Run(KSystemNeighbours::instance().resumeBackgroundSoundDelayed);
+    SoundManager::ResumeBackgroundDelayed();
     Run(GameplayNeighbours::instance().showResult);
     const int32_t wave = battle ? battle->GetCurrentWave() + 1 : 0;
     const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;

@@ -604,3 +604,15 @@ void SoundManager::PlayHeadShotSound()
     if (engine::AudioSource* headShot = hsAuSourceSound.Get(); headShot && !headShot->isPlaying())
         headShot->Play(0.25f);
 }
+
+void SoundManager::PauseBackground()
+{
+    if (SoundManager* sound = instance())
+        sound->PauseSoundBack();
+}
+
+void SoundManager::ResumeBackgroundDelayed()
+{
+    if (SoundManager* sound = instance(); sound && sound->gameObject()->activeInHierarchy())
+        sound->StartRoutine(sound->DelaySetEnableSoundBG());
+}

@@ -84,6 +84,10 @@ public:
     void PlayBackSound();
     void StopSoundBack();
     void PauseSoundBack();
+    // The scene's manager pauses the background sound, or re-enables it after its short delay
+    // (while the manager is active); nothing without a manager.
+    static void PauseBackground();
+    static void ResumeBackgroundDelayed();
     void SetBackSoundVolume(float volume);
     void SetBackSoundVolume(float volume, float delay);
     engine::Routine SetBackgroundVolumeDelay(float volume, float delay);

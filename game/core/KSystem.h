@@ -858,8 +858,8 @@ public:
 
     // --- life-cycle, badges, popups, service shortcuts, prompts and session helpers
     //     (KSystemNotifications.cpp, KSystemLifecycle.cpp, KSystemPopups.cpp, KSystemServices.cpp,
-    //     KSystemPrompts.cpp, KSystemSession.cpp). What these reach of screens and services
-    //     outside the central object goes through KSystemNeighbours (game/core/KSystemNeighbours.h).
+    //     KSystemPrompts.cpp, KSystemSession.cpp). These call the screens and services outside
+    //     the central object directly.
     // Badge events: raised after the change; the map widgets look their state up themselves.
     void CallQuestComplete();
     void CallUnlockDailyQuest();

@@ -11,7 +11,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/TargetPositionZombie.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/hud/BattleHud.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigGunTrainBattle.h"
 #include "game/data/ConfigManager.h"
@@ -58,8 +58,7 @@ void KSystem::Init()
             camera->aspect(orginalAspect);
     }
     // 6. The battle screens: main, cut scene, hit overlay, shot popup, combo, gifts, radar.
-    if (KSystemNeighbours::instance().showBattleScreens)
-        KSystemNeighbours::instance().showBattleScreens();
+    battlehud::ShowBattleScreens();
     // 7.
     if (TrackingManager* tracking = trackingManager.Get())
         tracking->LogStartGameplay();

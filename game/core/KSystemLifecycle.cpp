@@ -17,14 +17,26 @@
 #include "game/core/CDebug.h"
 #include "game/core/GlobalData.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/battle/BattleEquip.h"
+#include "game/battle/PauseGameUI.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/map/MapFlags.h"
+#include "game/player/ReviveUI.h"
+#include "game/player/ReviveUIController.h"
+#include "game/results/ControlTimingGift.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/IronSourceManager.h"
+#include "game/services/TapjoyManager.h"
 #include "game/ui/KMessageBox.h"
+#include "platform/offerwall/OfferWalls.h"
 
 namespace {
 
@@ -35,6 +47,15 @@ constexpr int kExitCaption = 3004;
 int EndStepOf(ConfigTutorial* table)
 {
     return table ? table->GetEndTuto() : 1;
+}
+
+// The revive dialog's automatic-death countdown: stopped (false) or restarted (true).
+void ReviveCountdown(bool run)
+{
+    GuiManager* gui = GuiManager::Existing();
+    ReviveUIController* controller = gui ? gui->reviveUIController.Get() : nullptr;
+    if (ReviveUI* dialog = controller ? controller->reviveUI.Get() : nullptr)
+        dialog->SetAutoDie(run);
 }
 
 } // namespace
@@ -60,10 +81,11 @@ void KSystem::AddPlaySpan(bool store)
 
 void KSystem::OnAppPause(bool pauseStatus)
 {
-    KSystemNeighbours& hooks = KSystemNeighbours::instance();
     isGamePaused = pauseStatus;
-    if (hooks.adsPauseNotice)
-        hooks.adsPauseNotice(pauseStatus);
+    // The ad network hears of every pause notice.
+    AdsManager* ads = AdsManager::Existing();
+    if (IronSourceManager* network = ads ? ads->irsManager.Get() : nullptr)
+        network->OnApplicationPause(pauseStatus);
 
     if (pauseStatus) {
         CDebug::Log("Call game pause !!!");
@@ -71,11 +93,12 @@ void KSystem::OnAppPause(bool pauseStatus)
         const bool firstTutorialOver = IsFirstTutorialDone() || !isShowFirstPlay;
         const bool sniperTutorialOver =
             userData.tutorialStep3 >= EndStepOf(config.configTutorialSniper()) || !KTutorialManager::isActiveTutorial3;
-        const bool cutScene = hooks.isCutScenePlaying && hooks.isCutScenePlaying();
+        const bool cutScene = CutSceneManager::isPlayingCutScene;
         if (gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && isGameStarted && !isGameEnded &&
             !isGameAskRevive && firstTutorialOver && sniperTutorialOver && !cutScene) {
-            if (hooks.showPauseScreen)
-                hooks.showPauseScreen();
+            if (GuiManager* gui = GuiManager::Existing())
+                if (auto* pause = engine::FindObjectOfType<PauseGameUIController>(true))
+                    gui->Show(pause);
             // Straight into the menu: the frame step sees no pending change and runs no entry.
             gameNextState = GameState::GAME_STATE_IGM;
             gameOldState = gameCurState();
@@ -93,20 +116,26 @@ void KSystem::OnAppPause(bool pauseStatus)
 
     CDebug::Log("Call game resume !!!");
     realTimeStartPlayingGame = engine::Time::realtimeSinceStartup();
-    if (hooks.refreshServerTime)
-        hooks.refreshServerTime();
+    // Ask the game server for the time again, when the live settings hold one.
+    if (ServerConfigManager::HaveServerTime)
+        GetServerTimeOnly();
     // The in-game menu (shown, or about to be) keeps the clock stopped: the player resumes
     // from the pause screen.
     const GameState state = gameCurState();
     if (state != GameState::GAME_STATE_IGM && state != GameState::GAME_STATE_NONE &&
         gameNextState != GameState::GAME_STATE_IGM)
         engine::Time::timeScale(curTimeScale);
-    if (hooks.resumeWheelVideo)
-        hooks.resumeWheelVideo();
-    if (hooks.recheckPageLike)
-        hooks.recheckPageLike();
-    if (hooks.requestOfferWallBalance)
-        hooks.requestOfferWallBalance();
+    // The casino waited for a spin's video: the wait ends and the wheels see again whether a
+    // video spin can be offered.
+    if (ControlTimingGift::isRunVideoSpin) {
+        ControlTimingGift::isRunVideoSpin = false;
+        for (ControlTimingGift* wheel : engine::FindObjectsOfType<ControlTimingGift>(true))
+            wheel->CheckVideoSpin();
+    }
+    FacebookEventManager::RecheckLikeOnResume();
+    // The first offer wall is asked for what was earned meanwhile.
+    if (TapjoyManager::IsInstanceValid() && platform::BalanceOfferWall::Current().IsConnected())
+        TapjoyManager::instance()->RequestBalance();
     // The phone's navigation bar is hidden again on Android only; there is none here.
 }
 
@@ -233,12 +262,9 @@ engine::Routine KSystem::DestroyedGame(float waitingTime)
 
 void KSystem::ShowGamePausedBox()
 {
-    KSystemNeighbours& hooks = KSystemNeighbours::instance();
     isPauseGameBoxShowing = true;
-    if (hooks.pauseBackgroundSound)
-        hooks.pauseBackgroundSound();
-    if (hooks.reviveCountdown)
-        hooks.reviveCountdown(false);
+    SoundManager::PauseBackground();
+    ReviveCountdown(false);
     isSoftPauseGame = true;
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(KMessageType::Information, KUtil::GetString(kNoticeTitle), "Game paused",
@@ -250,25 +276,21 @@ void KSystem::HideGamePausedBox(bool isShowFreeGold)
     (void)isShowFreeGold;
     if (!isPauseGameBoxShowing)
         return;
-    KSystemNeighbours& hooks = KSystemNeighbours::instance();
     isPauseGameBoxShowing = false;
     if (KMessageBox::IsInstanceValid())
         KMessageBox::instance()->Hide();
-    if (hooks.resumeBackgroundSoundDelayed)
-        hooks.resumeBackgroundSoundDelayed();
+    SoundManager::ResumeBackgroundDelayed();
     isSoftPauseGame = false;
-    if (hooks.reviveCountdown)
-        hooks.reviveCountdown(true);
+    ReviveCountdown(true);
 }
 
 // ---- boosts of a battle that never started -----------------------------------------------------
 
 void KSystem::CheckReStoreBoostIfUnused()
 {
-    const auto& giveBack = KSystemNeighbours::instance().returnEquippedBoost;
     for (size_t i = 0; i < curBoostItemUsed.size(); ++i) {
-        if (curBoostItemUsed[i] && giveBack)
-            giveBack(static_cast<int>(i));
+        if (curBoostItemUsed[i])
+            BattleEquip::ReturnMarkedBoost(static_cast<int>(i));
     }
     InventoryBoostItemChange.Invoke();
 }

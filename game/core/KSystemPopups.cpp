@@ -16,7 +16,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/services/GuiFreeGoldFB.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigNotification.h"
@@ -305,18 +305,16 @@ engine::Routine KSystem::GiveGiftFromNotification(NotificationRecord record, flo
             const auto* reward = parameters.empty() ? nullptr : std::any_cast<NotificationRecord>(&parameters.front());
             if (!reward)
                 return;
-            const KSystemNeighbours& hooks = KSystemNeighbours::instance();
-            if (hooks.showFreeGold) {
-                KSystemNeighbours::FreeGoldRequest request;
-                request.isRewardsFromRecallNotification = true;
-                request.title = reward->title;
-                request.text = KUtil::GetString(kRecallRewardText);
-                request.gold = reward->rewardGold;
-                request.cash = reward->rewardCash;
-                request.payOnOk = true;
-                hooks.showFreeGold(request);
-            } else if (KMessageBox* box = KMessageBox::instance()) {
-                // Until the free-gold dialog exists the plain box pays on OK, so the reward is
+            GuiFreeGoldFB::Request request;
+            request.isRewardsFromRecallNotification = true;
+            request.title = reward->title;
+            request.text = KUtil::GetString(kRecallRewardText);
+            request.gold = reward->rewardGold;
+            request.cash = reward->rewardCash;
+            request.payOnOk = true;
+            KMessageBox* box = GuiFreeGoldFB::ShowRequest(request) ? nullptr : KMessageBox::instance();
+            if (box) {
+                // Without the free-gold dialog the plain box pays on OK, so the reward is
                 // never lost and the queue goes on.
                 const int gold = reward->rewardGold;
                 const int cash = reward->rewardCash;

@@ -7,7 +7,8 @@
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/core/GameAddresses.h"
+#include "game/map/MapFlags.h"
 #include "game/core/KUtil.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiFeedBack.h"
@@ -28,8 +29,7 @@ constexpr int kMaxStars = 5;
 
 void SetRateDialogOpen(bool open)
 {
-    if (const auto& set = KSystemNeighbours::instance().setOpenningRateAppDialog)
-        set(open);
+    mapflags::SetOpenningRateAppDialog(open);
 }
 
 // The member name of a display language, as the support desk reads it.
@@ -97,7 +97,7 @@ void KSystem::ShowRatingGame()
 void KSystem::OpenStoreToRate()
 {
     // The store page is the game's own setting, not something that arrived from outside.
-    platform::UrlOpener::OpenURL(KSystemNeighbours::instance().storePageAddress);
+    platform::UrlOpener::OpenURL(std::string(gameaddress::kStorePage));
 }
 
 // ---- feedback ------------------------------------------------------------------------------------
@@ -120,7 +120,7 @@ std::string KSystem::FeedbackMailLink() const
     body += "Country :" + countryAutoDetect + "\n";
     body += "Game Lang :" + LanguageName(userData.langUse) + "\n";
     body += "Version: " + buildVersionStr + "\n";
-    return "mailto:" + KSystemNeighbours::instance().feedbackMailAddress +
+    return "mailto:" + std::string(gameaddress::kFeedbackMail) +
            "?subject=" + KUtil::MyEscapeURL("Feedback Korvax") + "&body=" + KUtil::MyEscapeURL(body);
 }
 

@@ -8,9 +8,13 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/core/GameAddresses.h"
 #include "game/core/KUtil.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/GPGSHelper.h"
 #include "game/services/GPGSManager.h"
+#include "game/services/GetSocialManager.h"
+#include "game/services/GuiFreeGoldFB.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -59,20 +63,18 @@ void KSystem::ExecuteFunctionWithNetworkStatus(std::function<void()> callback)
 
 void KSystem::OpenLeaderBoard()
 {
-    const KSystemNeighbours& hooks = KSystemNeighbours::instance();
     const bool signedIn = gPGSManager && gPGSManager->IsSignedIn();
-    const bool gameCenter = hooks.isGameCenterInitialised && hooks.isGameCenterInitialised();
+    const bool gameCenter = gamecenterMng && gamecenterMng->IsAlreadyInitGC();
     CDebug::Log(fmt::format("OpenLeaderBoard {}/{}", TrueFalse(signedIn), TrueFalse(gameCenter)));
     ExecuteFunctionWithNetworkStatus([this] {
-        const KSystemNeighbours& services = KSystemNeighbours::instance();
         auto open = [] {
-            const KSystemNeighbours& h = KSystemNeighbours::instance();
-            if (h.showLeaderboard)
-                h.showLeaderboard(h.leaderboardId);
+            KSystem* system = KSystem::instance();
+            if (system && system->gPGSManager)
+                system->gPGSManager->ShowLeaderboard(std::string(gameaddress::kLeaderboard));
         };
         if (gPGSManager && gPGSManager->IsSignedIn()) {
             open();
-        } else if (!(services.isGameCenterInitialised && services.isGameCenterInitialised())) {
+        } else if (!(gamecenterMng && gamecenterMng->IsAlreadyInitGC())) {
             if (!gPGSManager)
                 return;
             SignInWithWaitingBox(*gPGSManager, [open](int result) {
@@ -96,8 +98,9 @@ void KSystem::OpenAchievement()
     CDebug::LogWarning("OpenAchievement");
     ExecuteFunctionWithNetworkStatus([this] {
         auto open = [] {
-            if (const auto& show = KSystemNeighbours::instance().showAchievements)
-                show();
+            KSystem* system = KSystem::instance();
+            if (system && system->gPGSManager)
+                system->gPGSManager->ShowAchievementsUI();
         };
         if (!gPGSManager)
             return;
@@ -129,10 +132,7 @@ void KSystem::SignInGoogle()
 
 void KSystem::FBLikeClick()
 {
-    const auto& show = KSystemNeighbours::instance().showFreeGold;
-    if (!show)
-        return;
-    KSystemNeighbours::FreeGoldRequest request;
+    GuiFreeGoldFB::Request request;
     request.isYesNo = true;
     request.isPageLike = true;
     request.title = KUtil::GetString(kLikeTitle);
@@ -140,7 +140,7 @@ void KSystem::FBLikeClick()
     request.gold = receiveGoldLiked;
     request.cash = 0;
     request.payOnOk = false;
-    show(request);
+    GuiFreeGoldFB::ShowRequest(request);
 }
 
 void KSystem::FBGetFriendClick()
@@ -152,8 +152,8 @@ void KSystem::FBAddFriendClick(bool autologin)
 {
     CDebug::Log("FBAddFriendClick");
     ExecuteFunctionWithNetworkStatus([autologin] {
-        if (const auto& addFriend = KSystemNeighbours::instance().addFriend)
-            addFriend(autologin);
+        if (FacebookEventManager* social = FacebookEventManager::Existing())
+            social->AddFriend(autologin);
     });
 }
 
@@ -167,8 +167,7 @@ void KSystem::ActivityBtnClick()
 {
     CDebug::Log("ActivityBtnClick");
     ExecuteFunctionWithNetworkStatus([] {
-        if (const auto& show = KSystemNeighbours::instance().showActivities)
-            show();
+        GetSocialManager::Instance().ShowActivities();
     });
 }
 
@@ -179,18 +178,14 @@ void KSystem::LoginFBSuccessCB()
 
 void KSystem::ShowIconFacebookAndGoogle()
 {
-    const auto& setIcons = KSystemNeighbours::instance().setSocialIcons;
-    if (!setIcons)
-        return;
     if (curSceneID != SceneID::Map || !IsFirstTutorialDone()) {
-        setIcons(false, false, false);
+        GuiFreeGoldFB::SetSocialIcons(false, false, false);
         return;
     }
-    setIcons(true, !userData.isReceiveGoldLiked, true);
+    GuiFreeGoldFB::SetSocialIcons(true, !userData.isReceiveGoldLiked, true);
 }
 
 void KSystem::ShowGoogleServiceOnMap(bool isShow)
 {
-    if (const auto& setIcons = KSystemNeighbours::instance().setServiceIcons)
-        setIcons(isShow);
+    GuiFreeGoldFB::SetServiceIcons(isShow);
 }

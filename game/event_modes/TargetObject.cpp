@@ -15,7 +15,7 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigCrossbowObject.h"
 #include "game/data/ConfigGiftReward.h"
@@ -314,7 +314,7 @@ void TargetObject::FrameUpdate()
     KSystem* system = KSystem::instance();
     if (!system || !system->isGameStarted)
         return;
-    if (const auto& cutScene = KSystemNeighbours::instance().isCutScenePlaying; cutScene && cutScene())
+    if (CutSceneManager::isPlayingCutScene)
         return;
     const float dt = engine::Time::deltaTime();
     now_ += dt;

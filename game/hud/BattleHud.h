@@ -19,6 +19,9 @@ void BeginDisableFireEffect();
 bool TakePlaneOvertime();
 void HighlightScanningProgressBar();
 void ResetScanningProgressBar();
+// The battle screens of a battle set-up: main, hit overlay, shot popup, combo, radar (each
+// linked from the scene when the screen manager has none yet).
+void ShowBattleScreens();
 // The screen manager shows the battle HUD (linking the scene's HUD controller first).
 void ShowBattleHud();
 // The pause screen's abandon: the HUD's effects off.

@@ -9,7 +9,7 @@
 #include "game/battle/ShotPopup.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/BattleFxLinks.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/hud/BattleHud.h"
 #include "game/hud/GuiSpawnZombieController.h"
 #include "game/hud/GuiWaveCompletedController.h"
 #include "game/hud/HealthBar.h"
@@ -67,7 +67,9 @@ void WrapZombieStartForRadar()
     };
 }
 
-void ShowBattleScreens()
+} // namespace
+
+void battlehud::ShowBattleScreens()
 {
     GuiManager* gui = GuiManager::Existing();
     if (!gui)
@@ -91,6 +93,8 @@ void ShowBattleScreens()
     WrapZombieStartForRadar();
 }
 
+namespace {
+
 [[maybe_unused]] const bool installed = [] {
     GameplayNeighbours& flow = GameplayNeighbours::instance();
     flow.activeAlert = [](float time, const std::string& text, int32_t size, const std::string& colour,
@@ -108,8 +112,6 @@ void ShowBattleScreens()
     // The battle-loaded step hides the whole HUD as the cut scenes do (MainUIEvent.VisibleAll), so
     // the cut scene's end, or the start without one, shows it again.
     flow.hideBattleHud = [] { WithHud([](MainUIEvent& hud) { hud.VisibleAll(false); }); };
-
-    KSystemNeighbours::instance().showBattleScreens = ShowBattleScreens;
 
 
     BattleFxLinks::instance().showHealthBar = [](engine::GameObject& bar, engine::GameObject& follow, int32_t kind,

@@ -19,7 +19,7 @@
 #include "game/core/Current.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigPlayerPosition.h"
@@ -457,8 +457,7 @@ void MainUIEvent::UpdateBackKey()
         system->ShowNotify(std::string("In tutorial mode, can't exit."));
         return;
     }
-    const auto& cutScene = KSystemNeighbours::instance().isCutScenePlaying;
-    if (cutScene && cutScene())
+    if (CutSceneManager::isPlayingCutScene)
         return;
     if (!system->isGameEnded && !system->isGameAskRevive && !system->isOpenIntroNewZombie)
         IGMBtnOnClick();
@@ -473,8 +472,7 @@ engine::Routine MainUIEvent::SetVisibleTargetPanel(float delay, bool visible)
     if (visible) {
         UpdateGunType();
         UpdateTaget();
-        const auto& cutScene = KSystemNeighbours::instance().isCutScenePlaying;
-        const bool playing = cutScene && cutScene();
+        const bool playing = CutSceneManager::isPlayingCutScene;
         if (line)
             line->SetActive(held && held->gunID == 18 && !playing);
     } else {

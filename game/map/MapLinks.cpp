@@ -6,7 +6,8 @@
 #include "engine/log/Log.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/HookFill.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/core/KSystem.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/ui/DialogNeighbours.h"
@@ -44,12 +45,6 @@ template <typename Call> auto OnMap(Call call)
     hooks::FillEmpty(dialogs.gotoEndlessMission, OnMap(&ControlMap2D::GotoEndlessMission));
     hooks::FillEmpty(dialogs.gotoGunTrialMission, OnMap(&ControlMap2D::GotoGunTrialMission));
     hooks::FillEmpty(dialogs.openARMission, OnMap(&ControlMap2D::OpenARMission));
-    // The rating dialog's flag, which holds the map's popups while it shows.
-    KSystemNeighbours& core = KSystemNeighbours::instance();
-    hooks::FillEmpty(core.setOpenningRateAppDialog, [](bool open) {
-        if (ControlMap2D* map = Map())
-            map->isOpenningRateAppDialog = open;
-    });
     return true;
 }();
 

@@ -10,7 +10,6 @@
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/GunController.h"
@@ -46,13 +45,6 @@ namespace {
             player->SetDefaultStandPos(line, colum);
     };
 
-    // The "Game paused" box holds the revive countdown while it is open.
-    KSystemNeighbours::instance().reviveCountdown = [](bool run) {
-        GuiManager* gui = GuiManager::Existing();
-        ReviveUIController* controller = gui ? gui->reviveUIController.Get() : nullptr;
-        if (ReviveUI* dialog = controller ? controller->reviveUI.Get() : nullptr)
-            dialog->SetAutoDie(run);
-    };
     return true;
 }();
 

@@ -4,7 +4,6 @@
 // the casino's video spin to the rewarded-video network, and the HUD's wave bonus to its panel.
 #include "engine/core/World.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/map/MapNeighbours.h"
 #include "game/results/ControlResult.h"
@@ -98,17 +97,6 @@ bool OpenGiftCode()
             return true;
         };
 
-    // Back from the background while the casino waited for a spin's video: the wait ends and the
-    // wheels see again whether a video spin can be offered.
-    KSystemNeighbours& core = KSystemNeighbours::instance();
-    if (!core.resumeWheelVideo.filled())
-        core.resumeWheelVideo = [] {
-            if (!ControlTimingGift::isRunVideoSpin)
-                return;
-            ControlTimingGift::isRunVideoSpin = false;
-            for (ControlTimingGift* wheel : engine::FindObjectsOfType<ControlTimingGift>(true))
-                wheel->CheckVideoSpin();
-        };
     return true;
 }();
 

@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/data/ConfigManager.h"
 #include "game/map/MapNeighbours.h"
 #include "game/server/ServerClock.h"
@@ -25,12 +24,6 @@ namespace {
     // The notification service schedules nothing for the endless refresh on this build.
     hooks::FillEmpty(map.pushNotificationEndless, [](int64_t seconds) {
         engine::Log::Info("endless rewards refresh in {} s (no notification scheduled)", seconds);
-    });
-    KSystemNeighbours& core = KSystemNeighbours::instance();
-    hooks::FillEmpty(core.refreshServerTime, [] {
-        KSystem* system = KSystem::instance();
-        if (system && ServerConfigManager::HaveServerTime)
-            system->GetServerTimeOnly();
     });
     // The table registry's special-offer tables follow the form-1 offer of the live settings.
     ConfigManagerHooks& tables = ConfigManager::instance().hooks;

@@ -9,7 +9,6 @@
 #include "engine/ui/UILabel.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigNotification.h"
@@ -121,8 +120,8 @@ void GuiFreeGoldFB::OnBtnYes()
         }
         return;
     }
-    if (const auto& addFriend = KSystemNeighbours::instance().addFriend)
-        addFriend(true);
+    if (FacebookEventManager* social = FacebookEventManager::Existing())
+        social->AddFriend(true);
 }
 
 void GuiFreeGoldFB::OnBtnNo()
@@ -200,42 +199,6 @@ void GuiFreeGoldFB::ShowIconNotifications(bool isShow)
     Badge(iconNotifications, false);
 }
 
-namespace {
-
-// The central game object's free-gold dialog and badges.
-[[maybe_unused]] const bool linked = [] {
-    KSystemNeighbours& hooks = KSystemNeighbours::instance();
-    hooks.showFreeGold = [](const KSystemNeighbours::FreeGoldRequest& request) {
-        GuiFreeGoldFB* dialog = GuiFreeGoldFB::Existing();
-        if (!dialog)
-            return;
-        if (request.isRewardsFromRecallNotification)
-            dialog->isRewardsFromRecallNotification = true;
-        dialog->Show(request.isYesNo, request.isPageLike, request.title, request.text, request.gold, request.cash,
-                     request.payOnOk);
-    };
-    hooks.setSocialIcons = [](bool invite, bool like, bool services) {
-        GuiFreeGoldFB* dialog = GuiFreeGoldFB::Existing();
-        if (!dialog)
-            return;
-        dialog->ShowIconLikedFB(like);
-        dialog->ShowIconInviteFB(invite);
-        dialog->ShowIconLeaderBoard(services);
-        dialog->ShowIconAchivement(services);
-        dialog->ShowIconActivities(services);
-        dialog->ShowIconNotifications(services);
-    };
-    hooks.setServiceIcons = [](bool show) {
-        if (GuiFreeGoldFB* dialog = GuiFreeGoldFB::Existing()) {
-            dialog->ShowIconLeaderBoard(show);
-            dialog->ShowIconAchivement(show);
-        }
-    };
-    return true;
-}();
-
-} // namespace
-
 SP_REGISTER_COMPONENT(
     GuiFreeGoldFB, "GuiFreeGoldFB", engine::Field("_BaseDialog", &GuiFreeGoldFB::_BaseDialog),
     engine::Field("groupButton", &GuiFreeGoldFB::groupButton), engine::Field("iconLikeFB", &GuiFreeGoldFB::iconLikeFB),
@@ -249,3 +212,36 @@ SP_REGISTER_COMPONENT(
     engine::Field("LabelNumGold", &GuiFreeGoldFB::LabelNumGold),
     engine::Field("LabelNumCash", &GuiFreeGoldFB::LabelNumCash),
     engine::Field("GoldReward", &GuiFreeGoldFB::GoldReward), engine::Field("CashReward", &GuiFreeGoldFB::CashReward));
+
+bool GuiFreeGoldFB::ShowRequest(const Request& request)
+{
+    GuiFreeGoldFB* dialog = Existing();
+    if (!dialog)
+        return false;
+    if (request.isRewardsFromRecallNotification)
+        dialog->isRewardsFromRecallNotification = true;
+    dialog->Show(request.isYesNo, request.isPageLike, request.title, request.text, request.gold, request.cash,
+                 request.payOnOk);
+    return true;
+}
+
+void GuiFreeGoldFB::SetSocialIcons(bool invite, bool like, bool services)
+{
+    GuiFreeGoldFB* dialog = Existing();
+    if (!dialog)
+        return;
+    dialog->ShowIconLikedFB(like);
+    dialog->ShowIconInviteFB(invite);
+    dialog->ShowIconLeaderBoard(services);
+    dialog->ShowIconAchivement(services);
+    dialog->ShowIconActivities(services);
+    dialog->ShowIconNotifications(services);
+}
+
+void GuiFreeGoldFB::SetServiceIcons(bool show)
+{
+    if (GuiFreeGoldFB* dialog = Existing()) {
+        dialog->ShowIconLeaderBoard(show);
+        dialog->ShowIconAchivement(show);
+    }
+}

@@ -30,6 +30,25 @@ public:
     // The dialog of the central game object (KSystem.sr_GuiFreeGoldFB), when there is one.
     static GuiFreeGoldFB* Existing();
 
+    // What the central object asks the dialog to show (a comeback reward, the like offer).
+    struct Request
+    {
+        bool isRewardsFromRecallNotification = false;
+        bool isYesNo = false;
+        bool isPageLike = false;
+        std::string title;
+        std::string text;
+        int gold = 0;
+        int cash = 0;
+        bool payOnOk = false;
+    };
+    // Shows the request on the central object's dialog; false while there is none.
+    static bool ShowRequest(const Request& request);
+    // The map's social icons: invitation, like, and the games service's four.
+    static void SetSocialIcons(bool invite, bool like, bool services);
+    // The leaderboard and achievement icons alone.
+    static void SetServiceIcons(bool show);
+
     void OnFirstFrame() override;
     void Show(bool isMesgYesNo, bool isLikeFB, const std::string& s_Title, const std::string& s_Desc, int32_t NumOfGold,
               int32_t NumOfCash, bool GiveGift);

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/map/MapNeighbours.h"
 #include "game/progress/KAchievementManager.h"
@@ -125,23 +124,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
             if (FreeGoldController* freeGold = panel ? panel->GetComponent<FreeGoldController>() : nullptr)
                 freeGold->SetDisplay();
         };
-    // The application's pauses reach the ad network; back in the game, the first offer wall is
-    // asked for what was earned meanwhile.
-    KSystemNeighbours& core = KSystemNeighbours::instance();
-    if (!core.adsPauseNotice)
-        core.adsPauseNotice = [](bool paused) {
-            AdsManager* ads = AdsManager::Existing();
-            if (IronSourceManager* network = ads ? ads->irsManager.Get() : nullptr)
-                network->OnApplicationPause(paused);
-        };
-    if (!core.showActivities)
-        core.showActivities = [] { GetSocialManager::Instance().ShowActivities(); };
-    if (!core.requestOfferWallBalance)
-        core.requestOfferWallBalance = [] {
-            if (TapjoyManager::IsInstanceValid() && platform::BalanceOfferWall::Current().IsConnected())
-                TapjoyManager::instance()->RequestBalance();
-        };
-
     if (!ControlTimingGift::pushNotificationCasino)
         ControlTimingGift::pushNotificationCasino = [](int32_t seconds) {
             if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())

@@ -11,7 +11,6 @@
 #include "game/core/Current.h"
 #include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
@@ -86,9 +85,6 @@ void CutSceneLinks::Install()
         if (CutSceneManager* manager = CutSceneManager::instance())
             manager->StartCutScene();
     });
-    hooks::FillEmpty(KSystemNeighbours::instance().isCutScenePlaying,
-                     [] { return CutSceneManager::isPlayingCutScene; });
-
     // The overlay of this battle scene is shown with the battle, through the screen manager when
     // there is one.
     if (auto* controller = engine::FindObjectOfType<CutSceneUIController>(true)) {

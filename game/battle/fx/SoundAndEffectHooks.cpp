@@ -15,7 +15,6 @@
 #include "game/battle/fx/ObjTube.h"
 #include "game/battle/fx/ObjWindow.h"
 #include "game/battle/fx/ObstacleBase.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/core/ParticleEffects.h"
 #include "game/enemies/ZombieBase.h"
@@ -38,16 +37,6 @@ struct InstallHooks
         dialogs.spawnEff = [](const std::string& path) -> engine::GameObject* {
             EffectPoolManager* effects = EffectPoolManager::instance();
             return effects ? effects->SpawnEff(path) : nullptr;
-        };
-
-        KSystemNeighbours& system = KSystemNeighbours::instance();
-        system.pauseBackgroundSound = [] {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->PauseSoundBack();
-        };
-        system.resumeBackgroundSoundDelayed = [] {
-            if (SoundManager* sound = SoundManager::instance(); sound && sound->gameObject()->activeInHierarchy())
-                sound->StartRoutine(sound->DelaySetEnableSoundBG());
         };
 
         InstallZombieHooks(ZombieNeighbours::instance());

@@ -16,7 +16,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/MissionType.h"

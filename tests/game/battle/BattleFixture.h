@@ -16,7 +16,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -133,7 +133,7 @@ protected:
         engine::Resources::RemoveProvider(zombieTable.get());
         ConfigManager::instance().UnloadAllSlots();
         GameplayNeighbours::instance() = GameplayNeighbours{};
-        KSystemNeighbours::instance().isCutScenePlaying = nullptr;
+        CutSceneManager::isPlayingCutScene = false;
         engine::Time::timeScale(1.0f);
         KSystem::battleState = BattleState::NONE;
     }

@@ -14,9 +14,10 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/TargetPositionZombie.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
+#include "tests/game/ui/CountingHud.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ class KSystemBattleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KSystemNeighbours::instance() = KSystemNeighbours{};
         engine::Resources::AddProvider(templates);
         system = world.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);
@@ -50,7 +50,6 @@ protected:
     void TearDown() override
     {
         engine::Resources::RemoveProvider(templates.get());
-        KSystemNeighbours::instance() = KSystemNeighbours{};
     }
     void Select(MissionType kind, int32_t battle)
     {
@@ -107,8 +106,10 @@ TEST_F(KSystemBattleTest, ResetPlayerPosPutsTheTargetOnTheRowAndThePlayerAboveIt
 
 TEST_F(KSystemBattleTest, InitMakesThePlayerFindsThePoolAndShowsTheBattleScreens)
 {
-    int screensShown = 0;
-    KSystemNeighbours::instance().showBattleScreens = [&] { ++screensShown; };
+    // The screen manager with the battle HUD, whose showing stands for the battle screens'.
+    GuiManager* gui = world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    CountingHud* hud = world.CreateObject("MainUIController")->AddComponent<CountingHud>();
+    gui->mainUIController = engine::Ref<MainUIController>(hud);
     TargetPositionZombie::instance()->SetPos(1.0f, 2.0f, 3.0f);
     engine::GameObject* sys = world.CreateObject("System");
     engine::GameObject* poolGO = world.CreateObject("ZombiePoolManager");
@@ -127,14 +128,14 @@ TEST_F(KSystemBattleTest, InitMakesThePlayerFindsThePoolAndShowsTheBattleScreens
     engine::Camera* camera = system->player->gameObject()->GetComponentInChildren<engine::Camera>(true);
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->aspect(), 1.25f);
-    EXPECT_EQ(screensShown, 1);
+    EXPECT_EQ(hud->shows, 1);
 
     // An AR battle takes the AR player.
     system->missiontype = MissionType::AR;
     system->Init();
     ASSERT_TRUE(system->player);
     EXPECT_EQ(system->player->gameObject()->name(), "PlayerAR");
-    EXPECT_EQ(screensShown, 2);
+    EXPECT_EQ(hud->shows, 2);
 }
 
 TEST_F(KSystemBattleTest, WaitForScreenChangeNarrowsTheScreenAfterTwoFrameEnds)

@@ -5,13 +5,33 @@
 #include <vector>
 
 #include "game/analytics/AnalyticsLog.h"
+#include "game/battle/BattleEquip.h"
+#include "game/battle/PauseGameUI.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/GlobalData.h"
 #include "game/core/KUtil.h"
+#include "game/player/ReviveUI.h"
+#include "game/player/ReviveUIController.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
 
 using GS = GameState;
+
+// The pause screen's controller with a plain screen made in code; it counts its showings.
+class CountingPauseScreen : public PauseGameUIController
+{
+public:
+    engine::GameObject* Init() override
+    {
+        guiObject = engine::World::Current()->CreateObject("PauseScreen");
+        return GuiController::Init();
+    }
+    void Show(const GuiParams&) override { ++shows; }
+    void Hide(const GuiParams&) override {}
+    int shows = 0;
+};
 
 class KSystemLifecycleTest : public ::testing::Test
 {
@@ -62,17 +82,19 @@ TEST_F(KSystemLifecycleTest, PauseInBattleOpensTheMenuDirectlyOnlyWhenNothingEls
          },
          false},
     };
+    // The screen manager with the pause screen, as in a battle scene.
+    t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    auto* pause = t.world.CreateObject("PauseGameUIController")->AddComponent<CountingPauseScreen>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const int pauseScreens = pause->shows;
         RunningBattle();
         KTutorialManager::isActiveTutorial3 = false;
         t.system->isShowFirstPlay = false;
         t.system->userData.tutorialStep = 1000;
         bool cutScene = false;
-        int pauseScreens = 0;
-        KSystemNeighbours::instance().isCutScenePlaying = [&cutScene] { return cutScene; };
-        KSystemNeighbours::instance().showPauseScreen = [&pauseScreens] { ++pauseScreens; };
         c.setUp(t, cutScene);
+        CutSceneManager::isPlayingCutScene = cutScene;
         engine::Time::timeScale(1.0f);
 
         t.world.SendAppPause(true);
@@ -82,15 +104,16 @@ TEST_F(KSystemLifecycleTest, PauseInBattleOpensTheMenuDirectlyOnlyWhenNothingEls
             EXPECT_EQ(t.system->gameCurState(), GS::GAME_STATE_IGM);
             EXPECT_EQ(t.system->gameNextState, GS::GAME_STATE_IGM);
             EXPECT_EQ(t.system->gameOldState, GS::GAME_STATE_ACTION_PHRASE);
-            EXPECT_EQ(pauseScreens, 1);
+            EXPECT_EQ(pause->shows, pauseScreens + 1);
         } else {
             EXPECT_EQ(t.system->gameCurState(), GS::GAME_STATE_ACTION_PHRASE);
-            EXPECT_EQ(pauseScreens, 0);
+            EXPECT_EQ(pause->shows, pauseScreens);
         }
         // Coming back to the menu (shown or requested) leaves the clock stopped.
         t.world.SendAppPause(false);
         EXPECT_FALSE(t.system->isGamePaused);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.opensMenu ? 0.0f : 1.0f);
+        CutSceneManager::isPlayingCutScene = false;
     }
 }
 
@@ -243,14 +266,18 @@ TEST_F(KSystemLifecycleTest, ExitQuestionQuitsOnExitAndStaysOnStay)
 
 TEST_F(KSystemLifecycleTest, SoftPauseBoxStopsAndRestartsTheReviveCountdown)
 {
-    std::vector<std::string> calls;
-    KSystemNeighbours& hooks = KSystemNeighbours::instance();
-    hooks.pauseBackgroundSound = [&calls] { calls.push_back("sound off"); };
-    hooks.resumeBackgroundSoundDelayed = [&calls] { calls.push_back("sound on"); };
-    hooks.reviveCountdown = [&calls](bool run) { calls.push_back(run ? "countdown on" : "countdown off"); };
+    // The revive dialog open with its countdown running.
+    GuiManager* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    auto* controller = t.world.CreateObject("ReviveUIController")->AddComponent<ReviveUIController>();
+    ReviveUI* revive = t.world.CreateObject("ReviveUI")->AddComponent<ReviveUI>();
+    revive->enabled(false); // its own countdown frames are not under test
+    controller->reviveUI = engine::Ref<ReviveUI>(revive);
+    gui->reviveUIController = engine::Ref<ReviveUIController>(controller);
+    revive->isShowing = true;
+    revive->isCheckAutoDie = true;
 
     t.system->HideGamePausedBox(false); // nothing open: nothing happens
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(revive->isCheckAutoDie);
 
     engine::Time::timeScale(1.0f);
     t.system->ShowGamePausedBox();
@@ -258,25 +285,38 @@ TEST_F(KSystemLifecycleTest, SoftPauseBoxStopsAndRestartsTheReviveCountdown)
     EXPECT_TRUE(t.system->isPauseGameBoxShowing);
     EXPECT_EQ(t.Box().shownCaption, "Game paused");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f); // the soft pause leaves the clock alone
+    EXPECT_FALSE(revive->isCheckAutoDie);
     t.Box().PressYes();
     EXPECT_FALSE(t.system->isSoftPauseGame);
     EXPECT_FALSE(t.system->isPauseGameBoxShowing);
     EXPECT_FALSE(t.Box().isShowing);
-    EXPECT_EQ(calls, (std::vector<std::string>{"sound off", "countdown off", "sound on", "countdown on"}));
+    EXPECT_TRUE(revive->isCheckAutoDie);
 }
 
 TEST_F(KSystemLifecycleTest, BoostsMarkedForABattleThatNeverStartedGoBack)
 {
-    std::vector<int> returned;
-    KSystemNeighbours::instance().returnEquippedBoost = [&returned](int slot) { returned.push_back(slot); };
+    // The equip screen's cells hold boosts 1, 7 and 3; only 1 and 7 are marked for the battle.
+    BattleEquip* equip = t.world.CreateObject("BattleEquip")->AddComponent<BattleEquip>();
+    equip->enabled(false); // its own frames are not under test
+    std::vector<EquippedBoostControl*> cells;
+    for (int boost : {1, 7, 3}) {
+        auto* cell = t.world.CreateObject("Cell")->AddComponent<EquippedBoostControl>();
+        cell->boostItem = static_cast<BoostItems>(boost);
+        equip->arrEBoostCtrl.emplace_back(cell);
+        cells.push_back(cell);
+    }
     int changes = 0;
     engine::Subscription sub = t.system->InventoryBoostItemChange.Subscribe([&changes] { ++changes; });
     t.system->curBoostItemUsed.fill(false);
     t.system->curBoostItemUsed[1] = true;
     t.system->curBoostItemUsed[7] = true;
     t.system->CheckReStoreBoostIfUnused();
-    EXPECT_EQ(returned, (std::vector<int>{1, 7}));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(cells[0]->boostItem, BoostItems::None);
+    EXPECT_EQ(cells[1]->boostItem, BoostItems::None);
+    EXPECT_EQ(cells[2]->boostItem, static_cast<BoostItems>(3));
+    EXPECT_FALSE(t.system->curBoostItemUsed[1]);
+    EXPECT_FALSE(t.system->curBoostItemUsed[7]);
+    EXPECT_EQ(changes, 3); // each boost given back tells of the change, and the check once more at its end
 }
 
 TEST_F(KSystemLifecycleTest, BadgeEventsReachEverySubscriptionInOrder)

@@ -10,6 +10,7 @@
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigNotification.h"
+#include "game/services/GuiFreeGoldFB.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
@@ -151,7 +152,7 @@ TEST_F(KSystemPopupsTest, NewVersionYesOpensTheStorePage)
     t.system->AutoShowPopup();
     t.Run(0.2);
     t.Box().PressYes();
-    EXPECT_EQ(t.browser.lastUrl(), KSystemNeighbours::instance().storePageAddress);
+    EXPECT_EQ(t.browser.lastUrl(), "market://details?id=com.standpoint.game");
     EXPECT_FALSE(t.Box().isShowing);
 }
 
@@ -263,10 +264,16 @@ TEST_F(KSystemPopupsTest, ToastShowsTheTextAndRestartsItsFade)
 
 TEST_F(KSystemPopupsTest, ComebackRewardsPayEachPeriodOnceUnderTheShortestPeriodsTitle)
 {
-    std::vector<KSystemNeighbours::FreeGoldRequest> shown;
-    KSystemNeighbours::instance().showFreeGold = [&shown](const KSystemNeighbours::FreeGoldRequest& r) {
-        shown.push_back(r);
+    // The central object's free-gold dialog with its title and text labels.
+    engine::GameObject* dialogGo = t.world.CreateObject("GuiFreeGoldFB");
+    GuiFreeGoldFB* dialog = dialogGo->AddComponent<GuiFreeGoldFB>();
+    auto label = [&](const char* name) {
+        return engine::Ref<engine::UILabel>(
+            t.world.CreateObject(name, dialogGo->transform())->AddComponent<engine::UILabel>());
     };
+    dialog->LabelTittle = label("Title");
+    dialog->LabelDesc = label("Text");
+    t.system->sr_GuiFreeGoldFB = engine::Ref<engine::GameObject>(dialogGo);
     AnalyticsLog::Clear();
     const int64_t now = engine::Clock::Now().Ticks();
     UserData& u = t.system->userData;
@@ -278,35 +285,35 @@ TEST_F(KSystemPopupsTest, ComebackRewardsPayEachPeriodOnceUnderTheShortestPeriod
     EXPECT_TRUE(u.isGet3DayOffReward);
     EXPECT_FALSE(u.isGet14DayOffReward);
     EXPECT_EQ(OpenPopup(), PopupController::POPUP_NAME::RECALLREWARD);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].isRewardsFromRecallNotification);
-    EXPECT_EQ(shown[0].title, "WELCOME BACK, SOLDIER!");
-    EXPECT_EQ(shown[0].text, KUtil::GetString(5080));
-    EXPECT_EQ(shown[0].gold, 15);
-    EXPECT_EQ(shown[0].cash, 7000);
-    EXPECT_TRUE(shown[0].payOnOk);
+    EXPECT_TRUE(dialog->isRewardsFromRecallNotification);
+    EXPECT_EQ(dialog->LabelTittle->text(), "WELCOME BACK, SOLDIER!");
+    EXPECT_EQ(dialog->LabelDesc->text(), KUtil::GetString(5080));
+    EXPECT_EQ(dialog->Gold, 15);
+    EXPECT_EQ(dialog->Cash, 7000);
+    EXPECT_TRUE(dialog->GiveGiftWhenPressOK);
     ASSERT_EQ(AnalyticsLog::Count("Receive gold"), 1);
     EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("ReceiveSource"), "RECALL_USER");
     EXPECT_EQ(AnalyticsLog::Last("Receive gold")->Param("ReceiveValue"), "15");
     t.popups->Pop();
     t.Run(0.6);
+    dialog->Gold = dialog->Cash = 0;
 
     // A later 14-day absence pays only the 14-day row.
     u.lastLocalTimePlaying = now - 14 * TimeSpan::TicksPerDay;
     t.system->CheckNotificationReward();
     EXPECT_EQ(OpenPopup(), PopupController::POPUP_NAME::RECALLREWARD);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].title, "YOUR SQUAD IS WAITING!");
-    EXPECT_EQ(shown[1].gold, 20);
-    EXPECT_EQ(shown[1].cash, 10000);
+    EXPECT_EQ(dialog->LabelTittle->text(), "YOUR SQUAD IS WAITING!");
+    EXPECT_EQ(dialog->Gold, 20);
+    EXPECT_EQ(dialog->Cash, 10000);
     t.popups->Pop();
     t.Run(0.6);
+    dialog->Gold = dialog->Cash = 0;
 
     // Everything paid: nothing more.
     u.lastLocalTimePlaying = now - 30 * TimeSpan::TicksPerDay;
     t.system->CheckNotificationReward();
     t.Run(0.3);
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(dialog->Gold, 0);
 }
 
 TEST_F(KSystemPopupsTest, ComebackRewardIgnoresAClockSetBackAndAFirstPlay)

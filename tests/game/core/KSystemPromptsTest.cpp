@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
+#include "game/map/ControlMap2D.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/GPGSHelper.h"
 #include "game/services/GPGSManager.h"
+#include "game/services/GuiFreeGoldFB.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -71,7 +76,7 @@ TEST_F(KSystemPromptsTest, FiveStarsOpenTheStoreFewerTheFeedbackMailAndBothMarkT
         t.Box().PressYes();
         ASSERT_EQ(t.browser.opened().size(), 1u);
         if (c.store)
-            EXPECT_EQ(t.browser.lastUrl(), KSystemNeighbours::instance().storePageAddress);
+            EXPECT_EQ(t.browser.lastUrl(), "market://details?id=com.standpoint.game");
         else
             EXPECT_EQ(t.browser.lastUrl().rfind("mailto:", 0), 0u);
         EXPECT_TRUE(t.system->userData.isRate5OK);
@@ -89,14 +94,16 @@ TEST_F(KSystemPromptsTest, FiveStarsOpenTheStoreFewerTheFeedbackMailAndBothMarkT
 
 TEST_F(KSystemPromptsTest, DecliningTheRatingKeepsTheAnswerUnset)
 {
-    std::vector<bool> dialogOpen;
-    KSystemNeighbours::instance().setOpenningRateAppDialog = [&dialogOpen](bool open) { dialogOpen.push_back(open); };
+    // The world map holds its popups while the rating dialog is open.
+    ControlMap2D* map = t.world.CreateObject("ControlMap2D")->AddComponent<ControlMap2D>();
+    map->enabled(false); // its own frames are not under test
     OpenRating();
+    EXPECT_TRUE(map->isOpenningRateAppDialog);
     t.Box().PressNo();
     EXPECT_FALSE(t.system->userData.isRate5OK);
     EXPECT_TRUE(t.browser.opened().empty());
     EXPECT_FALSE(t.Box().isShowing);
-    EXPECT_EQ(dialogOpen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(map->isOpenningRateAppDialog);
 }
 
 TEST_F(KSystemPromptsTest, FeedbackMailCarriesTheEscapedSubjectAndBody)
@@ -106,7 +113,7 @@ TEST_F(KSystemPromptsTest, FeedbackMailCarriesTheEscapedSubjectAndBody)
     t.system->buildVersionStr = "4.2.0";
     const std::string link = t.system->FeedbackMailLink();
     const std::string head =
-        "mailto:" + KSystemNeighbours::instance().feedbackMailAddress + "?subject=Feedback%20Korvax&body=";
+        "mailto:support@standpoint.games?subject=Feedback%20Korvax&body=";
     ASSERT_EQ(link.rfind(head, 0), 0u);
     const std::string body = link.substr(head.size());
     EXPECT_EQ(body.find('+'), std::string::npos); // spaces are %20, never "+"
@@ -173,7 +180,7 @@ TEST_F(KSystemPromptsTest, UpdateAnnouncedInBattleWaitsForTheMapAndAForcedBoxNev
     t.Box().PressYes();
     EXPECT_TRUE(t.Box().isShowing);
     EXPECT_EQ(t.browser.opened().size(), 2u);
-    EXPECT_EQ(t.browser.lastUrl(), KSystemNeighbours::instance().storePageAddress);
+    EXPECT_EQ(t.browser.lastUrl(), "market://details?id=com.standpoint.game");
 }
 
 TEST_F(KSystemPromptsTest, NewLocalDayComparesYearMonthAndDayEachOnItsOwn)
@@ -236,19 +243,19 @@ TEST_F(KSystemPromptsTest, NetworkCheckNeedsTheGamesFlagAndThePlatform)
 
 TEST_F(KSystemPromptsTest, LeaderboardSignsInOnlyWithoutAnInitialisedGameCentre)
 {
-    KSystemNeighbours& hooks = KSystemNeighbours::instance();
-    std::vector<std::string> boards;
-    hooks.showLeaderboard = [&boards](const std::string& id) { boards.push_back(id); };
-    bool gameCenter = true;
-    hooks.isGameCenterInitialised = [&gameCenter] { return gameCenter; };
+    // The platform game centre, up at first.
+    GameCenterMng* gameCentre = t.world.CreateObject("GameCenterMng")->AddComponent<GameCenterMng>();
+    gameCentre->isInitialized = true;
+    t.system->gamecenterMng = engine::Ref<GameCenterMng>(gameCentre);
     platform::HeadlessGamesService& games = t.games;
+    const std::vector<std::string>& boards = games.shownScreens;
 
     t.system->OpenLeaderBoard(); // signed out, game centre up: explained, no sign-in
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5246));
     EXPECT_EQ(games.authenticateCalls, 0);
     EXPECT_TRUE(boards.empty());
 
-    gameCenter = false;
+    gameCentre->isInitialized = false;
     games.script.signIn = platform::HeadlessGamesService::SignIn::Refuse;
     t.system->OpenLeaderBoard();
     t.Frame(); // the service answers on a later frame
@@ -260,7 +267,7 @@ TEST_F(KSystemPromptsTest, LeaderboardSignsInOnlyWithoutAnInitialisedGameCentre)
     t.system->OpenLeaderBoard();
     t.Frame();
     EXPECT_FALSE(t.Box().isShowing); // the waiting box went with the answer
-    EXPECT_EQ(boards, (std::vector<std::string>{hooks.leaderboardId}));
+    EXPECT_EQ(boards, (std::vector<std::string>{"leaderboard:standpoint_leaderboard_main"}));
 
     t.system->OpenLeaderBoard(); // signed in now: straight to the board
     EXPECT_EQ(games.authenticateCalls, 2);
@@ -270,13 +277,11 @@ TEST_F(KSystemPromptsTest, LeaderboardSignsInOnlyWithoutAnInitialisedGameCentre)
 TEST_F(KSystemPromptsTest, SignInAndAchievementsReportTheirOutcome)
 {
     platform::HeadlessGamesService& games = t.games;
-    int achievementViews = 0;
-    KSystemNeighbours::instance().showAchievements = [&achievementViews] { ++achievementViews; };
     games.script.signIn = platform::HeadlessGamesService::SignIn::Refuse;
     t.system->OpenAchievement();
     t.Frame();
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
-    EXPECT_EQ(achievementViews, 0);
+    EXPECT_TRUE(games.shownScreens.empty());
     t.system->SignInGoogle();
     t.Frame();
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5222));
@@ -293,24 +298,30 @@ TEST_F(KSystemPromptsTest, SignInAndAchievementsReportTheirOutcome)
     EXPECT_EQ(t.Box().shownCaption, "Login Google Play Game successful.");
     EXPECT_EQ(t.system->userData.ggid, games.script.accountId);
     t.system->OpenAchievement();
-    EXPECT_EQ(achievementViews, 1);
+    EXPECT_EQ(games.shownScreens, (std::vector<std::string>{"achievements"}));
 }
 
 TEST_F(KSystemPromptsTest, AddFriendRaisesItsBadgeEvenWhenTheNetworkRefuses)
 {
-    std::vector<bool> friendScreens;
-    KSystemNeighbours::instance().addFriend = [&friendScreens](bool autologin) { friendScreens.push_back(autologin); };
+    // The social manager over the phone's social network, logged out: the friends button opens
+    // the screen without logging in, the get-friends button logs in first.
+    t.system->facebookEventManager = t.world.CreateObject("Social")->AddComponent<FacebookEventManager>();
+    t.Frame();
     int badges = 0;
     engine::Subscription sub = t.system->NewFriendNotifications.Subscribe([&badges] { ++badges; });
     t.system->isNetworkAvailable_private = false;
     t.system->FBAddFriendBtnClick();
     EXPECT_EQ(badges, 1);
-    EXPECT_TRUE(friendScreens.empty());
+    t.Box().PressYes();
     t.system->isNetworkAvailable_private = true;
     t.system->FBAddFriendBtnClick();
-    t.system->FBGetFriendClick();
+    t.Run(0.5);
     EXPECT_EQ(badges, 2);
-    EXPECT_EQ(friendScreens, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(t.social.logins.empty());
+    t.system->FBGetFriendClick();
+    t.Run(0.5);
+    EXPECT_EQ(badges, 2);
+    EXPECT_EQ(t.social.logins.size(), 1u);
 }
 
 TEST_F(KSystemPromptsTest, MapIconsFollowTheSceneTheTutorialAndThePageLike)
@@ -320,8 +331,16 @@ TEST_F(KSystemPromptsTest, MapIconsFollowTheSceneTheTutorialAndThePageLike)
         bool invite, like, services;
         bool operator==(const Icons&) const = default;
     };
-    Icons icons{true, true, true};
-    KSystemNeighbours::instance().setSocialIcons = [&icons](bool i, bool l, bool s) { icons = {i, l, s}; };
+    // The free-gold dialog's map badges: invitation, like and achievements.
+    engine::GameObject* dialogGo = t.world.CreateObject("GuiFreeGoldFB");
+    GuiFreeGoldFB* dialog = dialogGo->AddComponent<GuiFreeGoldFB>();
+    auto badge = [&](const char* name) {
+        return engine::Ref<engine::GameObject>(t.world.CreateObject(name, dialogGo->transform()));
+    };
+    dialog->iconInviteFB = badge("Invite");
+    dialog->iconLikeFB = badge("Like");
+    dialog->iconAchivement = badge("Achievements");
+    t.system->sr_GuiFreeGoldFB = engine::Ref<engine::GameObject>(dialogGo);
     struct Case
     {
         SceneID scene;
@@ -340,23 +359,32 @@ TEST_F(KSystemPromptsTest, MapIconsFollowTheSceneTheTutorialAndThePageLike)
         t.system->userData.tutorialStep = c.tutorialStep;
         t.system->userData.isReceiveGoldLiked = c.liked;
         t.system->ShowIconFacebookAndGoogle();
+        const Icons icons{dialog->iconInviteFB->activeSelf(), dialog->iconLikeFB->activeSelf(),
+                          dialog->iconAchivement->activeSelf()};
         EXPECT_TRUE(icons == c.expected);
     }
 }
 
 TEST_F(KSystemPromptsTest, PageLikeOpensTheFreeGoldQuestion)
 {
-    std::vector<KSystemNeighbours::FreeGoldRequest> shown;
-    KSystemNeighbours::instance().showFreeGold = [&shown](const KSystemNeighbours::FreeGoldRequest& r) {
-        shown.push_back(r);
-    };
+    // The free-gold dialog with its yes-no and OK-only button groups and its labels.
+    engine::GameObject* dialogGo = t.world.CreateObject("GuiFreeGoldFB");
+    GuiFreeGoldFB* dialog = dialogGo->AddComponent<GuiFreeGoldFB>();
+    auto child = [&](const char* name) { return t.world.CreateObject(name, dialogGo->transform()); };
+    dialog->groupButton = {engine::Ref<engine::Transform>(child("YesNo")->transform()),
+                           engine::Ref<engine::Transform>(child("OkOnly")->transform())};
+    dialog->LabelTittle = engine::Ref<engine::UILabel>(child("Title")->AddComponent<engine::UILabel>());
+    dialog->LabelDesc = engine::Ref<engine::UILabel>(child("Text")->AddComponent<engine::UILabel>());
+    dialog->LabelNumGold = engine::Ref<engine::UILabel>(child("Gold")->AddComponent<engine::UILabel>());
+    t.system->sr_GuiFreeGoldFB = engine::Ref<engine::GameObject>(dialogGo);
     t.system->receiveGoldLiked = 25;
     t.system->FBLikeClick();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].isYesNo);
-    EXPECT_TRUE(shown[0].isPageLike);
-    EXPECT_EQ(shown[0].title, KUtil::GetString(5077));
-    EXPECT_EQ(shown[0].text, KUtil::GetString(5076));
-    EXPECT_EQ(shown[0].gold, 25);
-    EXPECT_FALSE(shown[0].payOnOk);
+    EXPECT_TRUE(dialog->groupButton[0]->gameObject()->activeSelf()); // yes and no
+    EXPECT_FALSE(dialog->groupButton[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->m_isLikeFB);
+    EXPECT_EQ(dialog->LabelTittle->text(), "LIKE OUR PAGE AND GET FREE GOLD!"); // the title in capitals
+    EXPECT_EQ(dialog->LabelDesc->text(), "LIKE US");
+    EXPECT_EQ(dialog->LabelNumGold->text(), "25");
+    EXPECT_FALSE(dialog->GiveGiftWhenPressOK);
+    EXPECT_EQ(dialog->Gold, 0);
 }

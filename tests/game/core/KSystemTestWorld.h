@@ -5,7 +5,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
-#include "game/core/KSystemNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
@@ -23,7 +23,7 @@ public:
 
     KSystemTestWorld()
     {
-        KSystemNeighbours::instance() = KSystemNeighbours{};
+        CutSceneManager::isPlayingCutScene = false;
         KTutorialManager::isTutorialPlay = KTutorialManager::isActiveTutorial2 = KTutorialManager::isActiveTutorial3 =
             false;
         engine::Time::timeScale(1.0f);
@@ -38,7 +38,7 @@ public:
     }
     ~KSystemTestWorld()
     {
-        KSystemNeighbours::instance() = KSystemNeighbours{};
+        CutSceneManager::isPlayingCutScene = false;
         KTutorialManager::isTutorialPlay = KTutorialManager::isActiveTutorial2 = KTutorialManager::isActiveTutorial3 =
             false;
         engine::Time::timeScale(1.0f);

@@ -18,7 +18,6 @@
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/battle/cutscene/MovingOnKRoute.h"
 #include "game/battle/cutscene/ZombieCutscene.h"
-#include "game/core/KSystemNeighbours.h"
 
 namespace {
 
@@ -68,7 +67,6 @@ protected:
         CutSceneManager::isPlayingCutScene = false;
         CutSceneLinks::instance() = CutSceneLinks{};
         GameplayNeighbours::instance() = GameplayNeighbours{};
-        KSystemNeighbours::instance().isCutScenePlaying = nullptr;
         engine::Time::timeScale(1.0f);
     }
 

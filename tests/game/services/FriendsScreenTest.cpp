@@ -38,10 +38,6 @@ protected:
         gui->_UIcamera = cameraGo->AddComponent<engine::UICamera>();
         social = t.world.CreateObject("Social")->AddComponent<FacebookEventManager>();
         t.system->facebookEventManager = social;
-        // The central object's friends buttons reach the social manager (as the game's links do).
-        KSystemNeighbours::instance().addFriend = [](bool autologin) {
-            FacebookEventManager::Existing()->AddFriend(autologin);
-        };
         t.Frame();
     }
     GuiFBEvent& Screen() { return *gui->lazyScreen<GuiFBEvent>(LazyScreen::guiFriendListEvent); }

@@ -3,26 +3,12 @@
 
 #include "engine/ui/UIToggle.h"
 #include "game/core/KSystem.h"
-#include "game/hud/MainUIController.h"
 #include "game/player/InputManager.h"
 #include "game/ui/GuiMovingSettingController.h"
+#include "tests/game/ui/CountingHud.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
-
-// The battle HUD's controller with a plain screen made in code; it counts its showings.
-class CountingHud : public MainUIController
-{
-public:
-    engine::GameObject* Init() override
-    {
-        guiObject = engine::World::Current()->CreateObject("HudScreen");
-        return GuiController::Init();
-    }
-    void Show(const GuiParams&) override { ++shows; }
-    void Hide(const GuiParams&) override {}
-    int shows = 0;
-};
 
 class GuiMovingSettingTest : public ::testing::Test
 {
