@@ -146,6 +146,10 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback
     }
 };
 
+namespace {
+constexpr btScalar kRestBeforeSleep = 0.4f;
+} // namespace
+
 PhysicsWorld::PhysicsWorld(World& world) : world_(world)
 {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
@@ -164,6 +168,10 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world)
     // Six solver passes a step, as the phone engine does by default: ragdolls hold together and
     // a step costs little more than half of Bullet's ten.
     dynamics_->getSolverInfo().m_numIterations = 6;
+    // A body that has rested (under Bullet's sleeping speeds) for 0.4 s sleeps, as on the phone
+    // engine, not after Bullet's 2 s: a ragdoll on the ground stops costing its joints' solve
+    // well within the seconds it lies there.
+    gDeactivationTime = kRestBeforeSleep;
     collides_.fill(~0u);
 }
 

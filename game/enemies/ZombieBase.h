@@ -461,6 +461,11 @@ protected:
     ZombieOwned<Retired> retired_;
     ZombieOwned<AnimationManager> animManager_;
     float behaviorTimer_ = 0.0f;
+    // The animation component a ragdoll switched off (it would pose the bones over the bodies and
+    // keep them from ever resting), switched on again when the ragdoll is taken apart.
+    engine::Ref<engine::Component> stilledAnimation_;
+    void StillAnimation();
+    void WakeAnimation();
 };
 
 #include "game/enemies/ZombieStateManager.h"

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
@@ -10,6 +12,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigGiftReward.h"
 #include "game/data/ConfigManager.h"
+#include "game/enemies/AnimationManager.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
@@ -223,6 +226,7 @@ void ZombieBase::ApplyRagdoll(RagdollBoneType boneType)
     myRagdoll = std::make_unique<ZombieRagdoll>(this, boneType);
     myRagdoll->CreateRagdoll();
     myRagdoll->ApplyRagdollEffect(*myRagdollEff);
+    StillAnimation();
     const KSystem* system = KSystem::instance();
     timeDestroying =
         ZOMBIE_TYPE() == ZombieModel::Desmodus && system && system->missiontype == MissionType::AR ? 1.0f : 4.0f;
@@ -236,7 +240,28 @@ void ZombieBase::RemoveRagdoll()
         myRagdoll->Cleanup();
         myRagdoll.reset();
     }
+    WakeAnimation();
     myRagdollEff.reset();
+}
+
+void ZombieBase::StillAnimation()
+{
+    engine::Component* clips = animManager() ? animManager()->animation : nullptr;
+    if (!clips)
+        clips = gameObject()->GetComponentInChildren<engine::Animation>();
+    if (!clips)
+        clips = gameObject()->GetComponentInChildren<engine::Animator>();
+    if (!clips || !clips->enabled())
+        return;
+    clips->enabled(false);
+    stilledAnimation_ = clips;
+}
+
+void ZombieBase::WakeAnimation()
+{
+    if (engine::Component* clips = stilledAnimation_.Get())
+        clips->enabled(true);
+    stilledAnimation_ = {};
 }
 
 void ZombieBase::AddEventScore()
@@ -317,6 +342,8 @@ void ZombieBase::Despawn(bool force)
     if (n.zombieDestroyed)
         n.zombieDestroyed(*this);
     if (!force && zombiebattle::KeepCorpse(*this)) {
+        if (myRagdoll)
+            myRagdoll->Settle();
         isDespawned = true;
         livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
         if (ZombiePoolManager* pool = ZombiePoolManager::Current())

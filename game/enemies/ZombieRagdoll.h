@@ -73,6 +73,11 @@ public:
     // For one physics step, cancels the share 1 - fraction of gravity on every body.
     void BalanceGraviy(float fraction);
     void Cleanup();
+    // The fall is over and the body stays where it lies (a corpse the battle keeps): the bones'
+    // bodies stop being simulated, so a resting ragdoll costs the physics nothing however long
+    // it lies there (a small bone's joint can otherwise tremble without end and keep the whole
+    // body awake).
+    void Settle();
     void EnableRagdoll() { SwitchColliders(true); }
     void DisableRagdoll() { SwitchColliders(false); }
 

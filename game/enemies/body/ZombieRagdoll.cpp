@@ -488,6 +488,15 @@ void ZombieRagdoll::Cleanup()
     restPose.clear();
 }
 
+void ZombieRagdoll::Settle()
+{
+    for (const auto& bone : bones) {
+        engine::Transform* anchor = bone->anchor.Get();
+        if (auto* body = anchor ? anchor->gameObject()->GetComponent<engine::Rigidbody>() : nullptr)
+            body->isKinematic = true;
+    }
+}
+
 void ZombieRagdoll::SwitchColliders(bool value)
 {
     for (const auto& bone : bones) {

@@ -202,6 +202,23 @@ TEST(RigidbodyTest, SleepAndWakeUp)
     EXPECT_LT(body->transform()->position().y, height);
 }
 
+// A body that has come to rest sleeps within half a second of resting (not Bullet's two): a body
+// lying on the ground stops costing the steps soon after it lands.
+TEST(RigidbodyTest, ABodyAtRestSleepsWithinHalfASecond)
+{
+    World world;
+    GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    Rigidbody* body = MakeBall(world, "Resting", {0, 0.5f, 0});
+    int steps = 0;
+    for (; steps < 200 && !body->IsSleeping(); ++steps)
+        world.Step(kStep);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_LE(steps, 30); // 0.6 s: resting at once, asleep after 0.4 s of it
+    EXPECT_NEAR(body->transform()->position().y, 0.5f, 0.02f);
+}
+
 // Bodies nested in each other, as a ragdoll's bones are, lie on the ground: once still they sleep,
 // the deepest too (their transforms read back where the step put them, so nothing wakes them).
 TEST(RigidbodyTest, NestedBodiesAtRestFallAsleep)

@@ -23,6 +23,7 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePlacement.h"
+#include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
 #include "game/enemies/body/EventEquipLook.h"
@@ -510,4 +511,57 @@ TEST(ZombieBattle, AHighlightColourOutlinesTheZombieAndAnEmptyOneRemovesIt)
     z->SetHighlightColor("");
     battle.Step(1);
     EXPECT_EQ(z->GetComponent<engine::OutlineEffect>(), nullptr);
+}
+
+// A zombie killed outright falls as a ragdoll: its clips stop posing the bones under the bodies
+// until the ragdoll is removed. A corpse the battle keeps lies still and costs the physics nothing
+// however long it lies.
+TEST(ZombieBattle, ARagdollStopsTheClipsAndAKeptCorpseLiesStill)
+{
+    ZombieBattleWorld battle;
+    engine::Physics::gravity({0.0f, -9.81f, 0.0f});
+    engine::World& world = battle.tw.world();
+    bool keep = false;
+    ZombieNeighbours::instance().keepCorpse = [&keep](ZombieBase&) { return keep; };
+    const engine::PhysicsStats before = engine::PhysicsStatsOf(world);
+    const auto fall = [&](ZombieWalk* z) {
+        EXPECT_TRUE(battle.StepUntilLiving(z));
+        EXPECT_NE(z->animManager(), nullptr);
+        engine::Animation* clips = z->animManager() ? z->animManager()->animation : nullptr;
+        EXPECT_NE(clips, nullptr);
+        if (!clips)
+            return clips;
+        EXPECT_TRUE(clips->enabled());
+        z->myRagdollState = RagdollState::All; // any death throws it, not only the shotgun's
+        z->BeHit(1000, ZombiePart::BodyUpper, z->transform()->position(), {0, 0, 1}, false, false, false, false);
+        battle.Step(3);
+        EXPECT_NE(z->myRagdoll.get(), nullptr);
+        EXPECT_FALSE(clips->enabled());
+        EXPECT_GT(engine::PhysicsStatsOf(world).dynamic, before.dynamic);
+        battle.Step(30 * 6);
+        EXPECT_TRUE(z->isDespawned);
+        return clips;
+    };
+
+    // Back in the pool, the ragdoll is gone and the clips play again.
+    ZombieWalk* z = battle.Spawn(0);
+    engine::Animation* clips = fall(z);
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(z->myRagdoll.get(), nullptr);
+    EXPECT_TRUE(clips->enabled());
+    EXPECT_EQ(engine::PhysicsStatsOf(world).dynamic, before.dynamic);
+
+    // The removal keeps this one's corpse: its bodies stop where they lie.
+    keep = true;
+    ZombieWalk* kept = battle.Spawn(1);
+    ASSERT_NE(fall(kept), nullptr);
+    ASSERT_NE(kept->myRagdoll.get(), nullptr);
+    engine::Transform* pelvis = kept->myRagdoll->root.Get();
+    ASSERT_NE(pelvis, nullptr);
+    const engine::Vector3 lying = pelvis->position();
+    battle.Step(30 * 2);
+    const engine::PhysicsStats still = engine::PhysicsStatsOf(world);
+    EXPECT_EQ(still.dynamic, before.dynamic);
+    EXPECT_EQ(still.awake, before.awake);
+    EXPECT_EQ(pelvis->position(), lying);
 }
