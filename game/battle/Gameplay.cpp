@@ -70,7 +70,8 @@ Gameplay::~Gameplay() = default;
 
 void Gameplay::Replay()
 {
-    RunHook(GameplayNeighbours::instance().despawnAll);
+    if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+        pool->DeSpawnAll();
     if (Gameplay* g = Find()) {
         g->InitBattleData();
         g->InitZombieWaves();

@@ -97,20 +97,6 @@ void ShowPromoPackPopup()
             system->crtPassedMissionId = battleId;
     });
 
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    hooks::FillEmpty(dialogs.cashOfferTypeForStrongestGun, [] {
-        KSystem* system = KSystem::instance();
-        return system ? system->GetCashOfferTypeForStrongestGunInStock() : 0;
-    });
-    hooks::FillEmpty(dialogs.isSpecialCashPackVisible, [] {
-        KSystem* system = KSystem::instance();
-        return system && system->IsSpecialCashPackVisible();
-    });
-    hooks::FillEmpty(dialogs.resetHistorySpecialCashPack, [] {
-        if (KSystem* system = KSystem::instance())
-            system->ResetHistorySpecialCashPack();
-    });
-
     MapNeighbours& map = MapNeighbours::instance();
     // The form-2 special offer's offers 0 and 1: the player owns their first pack's contents.
     hooks::FillEmpty(map.isOfferSkinOwned, [](int32_t offerId) {

@@ -37,12 +37,6 @@ namespace {
             DailyQuestManager::Counter(*type, value);
     };
 
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    dialogs.achievementReachRank = [](int32_t rank) {
-        KAchievementManager::CheckProperty(AchievementType::ReachRank, rank);
-    };
-    dialogs.dailyQuestUpRank = [](int32_t rank) { DailyQuestManager::Counter(DailyQuestType::UpRank, rank); };
-
     MapNeighbours& map = MapNeighbours::instance();
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
         if (screen == "Recommend") {

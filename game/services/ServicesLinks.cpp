@@ -20,7 +20,6 @@
 #include "game/services/IronSourceManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/TapjoyManager.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/offerwall/OfferWalls.h"
 
@@ -112,18 +111,6 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
             previous(screen, argument);
     };
 
-    // The not-enough dialog's free gold: the first offer wall, and its panel's buttons.
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    if (!dialogs.showOffers)
-        dialogs.showOffers = [] {
-            if (TapjoyManager* wall = TapjoyManager::instance())
-                wall->ShowOffers();
-        };
-    if (!dialogs.freeGoldSetDisplay)
-        dialogs.freeGoldSetDisplay = [](engine::GameObject* panel) {
-            if (FreeGoldController* freeGold = panel ? panel->GetComponent<FreeGoldController>() : nullptr)
-                freeGold->SetDisplay();
-        };
     if (!ControlTimingGift::pushNotificationCasino)
         ControlTimingGift::pushNotificationCasino = [](int32_t seconds) {
             if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())

@@ -19,6 +19,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
+#include "game/battle/Gameplay.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -521,8 +522,9 @@ TEST(ZombieBattle, ARagdollStopsTheClipsAndAKeptCorpseLiesStill)
     ZombieBattleWorld battle;
     engine::Physics::gravity({0.0f, -9.81f, 0.0f});
     engine::World& world = battle.tw.world();
-    bool keep = false;
-    ZombieNeighbours::instance().keepCorpse = [&keep](ZombieBase&) { return keep; };
+    // The battle keeps corpses while it has kept fewer than six.
+    Gameplay* flow = world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+    flow->total_corpses = 6;
     const engine::PhysicsStats before = engine::PhysicsStatsOf(world);
     const auto fall = [&](ZombieWalk* z) {
         EXPECT_TRUE(battle.StepUntilLiving(z));
@@ -552,7 +554,7 @@ TEST(ZombieBattle, ARagdollStopsTheClipsAndAKeptCorpseLiesStill)
     EXPECT_EQ(engine::PhysicsStatsOf(world).dynamic, before.dynamic);
 
     // The removal keeps this one's corpse: its bodies stop where they lie.
-    keep = true;
+    flow->total_corpses = 0;
     ZombieWalk* kept = battle.Spawn(1);
     ASSERT_NE(fall(kept), nullptr);
     ASSERT_NE(kept->myRagdoll.get(), nullptr);
