@@ -21,6 +21,7 @@
 #include "game/analytics/AnalyticsFile.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
+#include "game/store/PaymentController.h"
 #include "peer/LocalServerPeer.h"
 #include "platform/games/GamesService.h"
 #include "platform/notifications/LocalNotifications.h"
@@ -127,7 +128,19 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder)
         if (settings.is_object())
             games.SetSigningKey(settings.value("signingKey", ""));
     }
-    platform::Store::Headless().Open((dataFolder / "store.json").string());
+    // The stand-in store has no price list of its own: the price-template products (one per US
+    // amount; a pack's crossed-out former price is shown in the local text of its amount's template)
+    // are priced at their amounts, and every other product shows the price its table gives.
+    platform::HeadlessStore& store = platform::Store::Headless();
+    store.Open((dataFolder / "store.json").string());
+    store.script.defaultPrice.reset();
+    for (const auto& [usd, templateId] : PaymentController::templatePrice()) {
+        platform::StoreProductInfo info;
+        info.priceText = fmt::format("${:.2f}", usd);
+        info.price = usd;
+        info.currencyCode = "USD";
+        store.script.products[PaymentController::FullId(templateId)] = info;
+    }
     platform::HeadlessLocalNotifications& notifications = platform::LocalNotifications::Headless();
     notifications.Open((dataFolder / "notifications.json").string());
     notifications.SetDeliveryLog((dataFolder / "notifications-delivered.log").string());

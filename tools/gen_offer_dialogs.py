@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, tween, write  # noqa: E402
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, touch_blocker, tween, write  # noqa: E402
 from gen_store_content import LANGUAGES, load_json, path, set_column, write_json  # noqa: E402
 from gen_store_content import write as write_text  # noqa: E402
 
@@ -168,6 +168,7 @@ def offer_dialog(name, component, extra_fields=None, bg=(940, 600)):
     fields.update(extra_fields or {})
     return node(name, components=[panel(60), {"type": component, "fields": fields}], children=[
         node("Content", children=[
+            touch_blocker(),
             node("Shade", components=[sprite("popup_shade", 1400, 900, 1)]),
             node("Background", components=[sprite("popup_bg", bg[0], bg[1], 2)]),
             node("Titles", (0, 240, 0), [scale_tween()], children=[
@@ -187,6 +188,7 @@ def daily_pack():
         "lbReceived": "Frame/Received", "lbDayItem": "Frame/Day", "lbAmount": "Frame/Amount",
         "icon": "Frame/Icon"}}], children=[
         node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
+            touch_blocker(),
             node("Title", (0, 160, 0), [label("DAILY PACK", 30, 560, 22)]),
             node("Received", (0, 100, 0), [label("", 24, 560, 22)]),
             node("Icon", (0, 20, 0), [sprite("", 100, 100, 22)]),
@@ -204,6 +206,7 @@ def sale_ui():
         "iconGameMoneyOld": "AllControl/OldCash", "iconPayMoneyOld": "AllControl/OldGold",
         "priceOld": "AllControl/PriceOld", "btnTry": "AllControl/BtnTry"}}], children=[
         node("AllControl", components=[sprite("popup_bg", 700, 460, 20)], children=[
+            touch_blocker(),
             node("Title", (0, 190, 0), [label("GUN SALE", 30, 560, 22)]),
             node("Icon", (0, 90, 0), [sprite("", 260, 120, 22)]),
             node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
@@ -228,6 +231,7 @@ def boost_sale_ui():
         "iconGun": "Frame/Icon", "namegun": "Frame/Name", "remainTime": "Frame/Remain", "price": "Frame/Price",
         "percent": "Frame/Percent", "priceOld": "Frame/PriceOld", "btnShop": "Frame/BtnShop"}}], children=[
         node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
+            touch_blocker(),
             node("Title", (0, 170, 0), [label("BOOST SALE", 30, 560, 22)]),
             node("Icon", (0, 80, 0), [sprite("", 100, 100, 22)]),
             node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
@@ -270,6 +274,7 @@ def first_purchase():
             "itemsSprite": ["Frame/Slots/Slot%d/Icon" % i for i in range(5)],
             "itemsAmount": ["Frame/Slots/Slot%d/Amount" % i for i in range(5)]}}], children=[
         node("Frame", components=[sprite("popup_bg", 720, 440, 20)], children=[
+            touch_blocker(),
             node("Title", (0, 170, 0), [label("FIRST PURCHASE BONUS", 30, 640, 22)]),
             node("Caption", (0, 120, 0), [label("Your first purchase also brings:", 22, 640, 22)]),
             node("Slots", children=slots),
@@ -391,6 +396,7 @@ def recommend_pack():
         "Container": "Frame/Scroll/Container", "PromoPackTemplate": "Templates/Card",
         "PromoPackItemTemplate": "Templates/Tile", "btnCheat": "Frame/BtnCheat"}}], children=[
         node("Frame", components=[sprite("popup_bg", 1240, 640, 20)], children=[
+            touch_blocker(),
             node("Title", (0, 280, 0), [label("RECOMMENDED PACKS", 32, 900, 22)]),
             node("Scroll", (0, -20, 0), [
                 {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, 0, 1160, 520]}},

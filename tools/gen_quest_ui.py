@@ -48,6 +48,13 @@ def button(name, pos, method, text, w=160, h=56, target="", back=False, sprite_n
     return node(name, pos, comps, [node("Label", (0, 0, 0), [label(text, 20, w - 16, depth + 2)])])
 
 
+def touch_blocker():
+    """A screen-wide collider behind a dialog's content, its first child: taps beside the buttons stop
+    at the dialog instead of reaching the map under it. It draws nothing, so it ranks under the
+    dialog's buttons, and it goes with the content it stands in when that is hidden or shrunk."""
+    return node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}])
+
+
 def slider(name, pos, w=300, h=20, depth=31):
     return node(name, pos, [sprite("bar_bg", w, h, depth),
                             {"type": "UISlider", "fields": {"foregroundWidget": "./Fg"}}],
@@ -399,6 +406,7 @@ def daily_bonus():
         "picNPC": "Info/Npc", "backGround": "Background", "scrollView": "Info/Scroll"}}], children=[
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1000, 560, 48)]),
         node("Info", (0, 0, 0), children=[
+            touch_blocker(),
             node("Title", (0, 230, 0), [label("DAILY BONUS", 32, 500, 53)]),
             node("Npc", (-420, -100, 0), [sprite("npc_girl", 160, 300, 53)]),
             # A clipped strip right of the guide; the screen slides it to today's day.
@@ -410,6 +418,7 @@ def daily_bonus():
             button("BtnBack", (440, 230, 0), "BtnBackClick", "X", 60, 60, "", back=True, depth=55),
         ]),
         node("Ok", (0, 0, 0), active=False, children=[
+            touch_blocker(),
             node("Title", (0, 150, 0), [label("YOU GOT", 30, 400, 53)]),
             node("Icon", (0, 40, 0), [sprite("", 96, 96, 54)]),
             node("Name", (0, -30, 0), [label("", 20, 400, 54)]),

@@ -1,10 +1,13 @@
 #include "engine/ui/UICamera.h"
 
+#include "engine/log/Log.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
@@ -26,6 +29,17 @@ Ref<GameObject> UICamera::genericEventHandler;
 bool UICamera::isDragging = false;
 
 namespace {
+
+// "Parent/Child" names of an object up from its root, for the log.
+std::string PathOf(const GameObject* object)
+{
+    if (object == nullptr)
+        return "nothing";
+    std::string path = object->name();
+    for (const Transform* t = object->transform()->parent(); t != nullptr; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
 
 // Touches made by TapObject and DragObject use their own finger id, apart from real fingers.
 constexpr int kScriptedFingerId = -100;
@@ -448,6 +462,8 @@ bool UICamera::Tap(GameObject* object)
     touch.pos = touch.lastPos = ScreenPointOf(*object);
     camera->ProcessPress(touch);
     const bool reached = touch.pressed == target;
+    if (!reached)
+        Log::Info("tap on {} reached {} instead", object->name(), PathOf(touch.pressed.Get()));
     if (router)
         router->ProcessRelease(touch);
     return reached;

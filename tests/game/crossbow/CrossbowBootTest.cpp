@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "game/quests/DialogLoginReward.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
@@ -214,6 +215,12 @@ protected:
 TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackTheNextDay)
 {
     BootAndWaitForTheServer();
+    // The login bonus and the event's login reward would stand over the week's screen.
+    ASSERT_NO_FATAL_FAILURE(PutOffTheFirstPopups());
+    if (DialogLoginReward* reward = engine::FindObjectOfType<DialogLoginReward>();
+        reward && reward->gameObject()->activeInHierarchy())
+        reward->HideMe();
+    Step(12);
     // The live settings opened the weeks, and the map shows its crossbow button.
     ASSERT_TRUE(ServerConfigManager::isMonkeyEventValid);
     ASSERT_EQ(EventStatics::miniEventInfos.size(), 4u);

@@ -56,6 +56,7 @@ protected:
     // On the booted map: the first mission's point tapped, then the panel's start.
     void StartFirstMission()
     {
+        this->PutOffTheOffer();
         ControlPointMap2D* point = FirstMissionPoint();
         ASSERT_NE(point, nullptr);
         ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));

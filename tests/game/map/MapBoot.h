@@ -9,6 +9,7 @@
 #include "engine/ui/UICamera.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -67,6 +68,20 @@ protected:
         gui = GuiManager::Existing();
         ASSERT_NE(gui, nullptr);
         Step(12); // past the tap guard of the load's end
+    }
+
+    // The starter offer the map opens on its own stands over the map until the player puts it off;
+    // nothing when it is not showing.
+    void PutOffTheOffer()
+    {
+        DialogPromoPackController* controller = gui ? gui->dialogPromoPackController.Get() : nullptr;
+        DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
+        engine::GameObject* content = dialog ? dialog->goScale.Get() : nullptr;
+        if (content == nullptr || !content->activeInHierarchy() ||
+            content->transform()->localScale() == engine::Vector3::zero())
+            return;
+        dialog->BtnLater();
+        StepUntil([content] { return content->transform()->localScale() == engine::Vector3::zero(); }, 60);
     }
 
     engine::MemoryKeyValueStore store;

@@ -125,6 +125,7 @@ TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefi
     engine::UICamera::Tap(next->gameObject());
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     Step(11);
+    PutOffTheOffer(); // the map's offer came in over it on the way back
     ASSERT_TRUE(engine::UICamera::Tap(next->gameObject()));
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->curMissionSelect, keys.front());

@@ -453,7 +453,11 @@ protected:
         return screen && screen->gameObject()->activeSelf() && screen->isGiveGift;
     }
     DailyBonusGui* Screen() { return DailyBonusGuiController::Get()->GetDailyBonusGui(); }
-    void Accept() { Tap(Screen()->gameObject(), "Info/BtnAccept"); }
+    void Accept()
+    {
+        PutOffTheOffer(); // the bonus opened under the map's starter offer
+        Tap(Screen()->gameObject(), "Info/BtnAccept");
+    }
     void Close()
     {
         if (Screen()->gameObject()->activeSelf())

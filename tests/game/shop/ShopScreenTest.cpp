@@ -72,6 +72,8 @@ TEST_F(ShopScreenTest, TheMapButtonOpensTheShopOnEveryGunButTheSniperRifleAndThe
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
     EXPECT_TRUE(gui->mapGO->activeInHierarchy());
 
+    PutOffTheOffer(); // the map's starter offer came in once the map was back
+
     // Opened again without a gun it keeps the selection; a gun without a row changes nothing.
     MapNeighbours::instance().showShop(0);
     EXPECT_EQ(ShownGun(*info), expected[3]);
