@@ -48,18 +48,6 @@
 
 namespace {
 
-// The battle's popup layer, linked from its scene controller on first use.
-ShotPopup* Popups()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (!gui)
-        return nullptr;
-    if (!gui->shotPopupController)
-        gui->shotPopupController = engine::FindObjectOfType<ShotPopupController>(true);
-    ShotPopupController* controller = gui->shotPopupController.Get();
-    return controller ? controller->shotPopup.Get() : nullptr;
-}
-
 void InstallZombieAnswers(ZombieNeighbours& zombies)
 {
     zombies.achievementCounter = [](int32_t type, int32_t count) { KAchievementManager::Counter(type, count); };
@@ -90,7 +78,7 @@ void InstallSceneAnswers()
     DialogNeighbours::instance().playBattlePopup = [](int32_t popup, int32_t amount) {
         if (popup < 0 || popup >= static_cast<int32_t>(ePopup::Count))
             return;
-        ShotPopup* layer = Popups();
+        ShotPopup* layer = ShotPopupController::Running();
         if (ParNumControler* numbers = layer ? layer->parNumControler.Get() : nullptr)
             numbers->Play(static_cast<ePopup>(popup), amount);
     };

@@ -36,18 +36,6 @@
 
 namespace {
 
-// The battle's popup layer, linked from its scene controller on first use.
-ShotPopup* Popups()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (!gui)
-        return nullptr;
-    if (!gui->shotPopupController)
-        gui->shotPopupController = engine::FindObjectOfType<ShotPopupController>(true);
-    ShotPopupController* controller = gui->shotPopupController.Get();
-    return controller ? controller->shotPopup.Get() : nullptr;
-}
-
 // The popup kind the zombies name ("Fatal", "HeadShort10", ...); Count for a name of no kind.
 ePopup PopupNamed(std::string_view name)
 {
@@ -232,7 +220,7 @@ void ShotPopup(const std::string& popup, int32_t number)
     const ePopup kind = PopupNamed(popup);
     if (kind == ePopup::Count)
         return;
-    if (::ShotPopup* layer = Popups())
+    if (::ShotPopup* layer = ShotPopupController::Running())
         layer->CreateShotEffect(kind, engine::Vector3{}, number);
 }
 

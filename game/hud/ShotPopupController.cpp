@@ -1,9 +1,11 @@
 #include "game/hud/ShotPopupController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/ShotPopup.h"
+#include "game/ui/GuiManager.h"
 
 SP_REGISTER_COMPONENT(ShotPopupController, "ShotPopupController", engine::BaseFields<GuiController>());
 
@@ -25,4 +27,15 @@ void ShotPopupController::Show(const GuiParams& params)
     if (ShotPopup* popup = shotPopup.Get())
         popup->ShowMe();
     GuiController::Show(params);
+}
+
+ShotPopup* ShotPopupController::Running()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (!gui)
+        return nullptr;
+    if (!gui->shotPopupController)
+        gui->shotPopupController = engine::FindObjectOfType<ShotPopupController>(true);
+    ShotPopupController* controller = gui->shotPopupController.Get();
+    return controller ? controller->shotPopup.Get() : nullptr;
 }

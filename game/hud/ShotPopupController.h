@@ -13,5 +13,8 @@ public:
     void Show(const GuiParams& params) override;
     void Hide(const GuiParams& params) override { GuiController::Hide(params); }
 
+    // The battle's popup layer, linked from its scene controller on first use; null off a battle.
+    static ShotPopup* Running();
+
     engine::Ref<ShotPopup> shotPopup;
 };

@@ -14,9 +14,11 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BuyArrowUI.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/EF_GunSoundRing_01.h"
+#include "game/battle/fx/LighttingEffect.h"
 #include "game/core/CDebug.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
@@ -1251,3 +1253,15 @@ SP_REGISTER_COMPONENT(GunController, "GunController", engine::Field("handModel",
                       engine::Field("strBulletSniper", &GunController::strBulletSniper),
                       engine::Field("strEffectLighting", &GunController::strEffectLighting),
                       engine::Field("mainUIEvent", &GunController::mainUIEvent));
+
+void GunController::LightningBeam(const engine::Vector3& from, const engine::Vector3& to)
+{
+    if (strEffectLighting.empty() || !EffectPoolManager::IsInstanceValid())
+        return;
+    engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(strEffectLighting);
+    if (!effect)
+        return;
+    effect->transform()->position(from);
+    if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
+        beam->StartAction(from, to);
+}

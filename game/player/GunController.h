@@ -55,6 +55,8 @@ public:
 
     // --- loading and gun changes
     void Init(int32_t indexEquip, bool first);
+    // The gun's lightning effect as a beam from one point to another (nothing for a gun without one).
+    void LightningBeam(const engine::Vector3& from, const engine::Vector3& to);
     void LoadAllGun(bool isUsedIncreaseFireSpeed30Boost);
     void LoadGun(int32_t idGun);
     void UnLoad();

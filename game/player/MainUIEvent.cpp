@@ -155,15 +155,8 @@ Vector3 Muzzle(GunController* gun)
 
 void Beam(const Vector3& from, const Vector3& to)
 {
-    GunController* gun = Gun();
-    if (!gun || gun->strEffectLighting.empty() || !EffectPoolManager::IsInstanceValid())
-        return;
-    engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
-    if (!effect)
-        return;
-    effect->transform()->position(from);
-    if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
-        beam->StartAction(from, to);
+    if (GunController* gun = Gun())
+        gun->LightningBeam(from, to);
 }
 
 // The battle's shared bullet trail.
@@ -174,17 +167,6 @@ Eff_BulletTrail* SharedTrail()
     return trail ? trail->gameObject()->GetComponent<Eff_BulletTrail>() : nullptr;
 }
 
-// The shot popup layer of the screen manager.
-ShotPopup* Popups()
-{
-    GuiManager* gui = GuiManager::Existing();
-    if (!gui)
-        return nullptr;
-    if (!gui->shotPopupController)
-        gui->shotPopupController = engine::FindObjectOfType<ShotPopupController>(true);
-    ShotPopupController* controller = gui->shotPopupController.Get();
-    return controller ? controller->shotPopup.Get() : nullptr;
-}
 
 int32_t SkinIndexOf(int32_t gunID, std::string& picName)
 {
@@ -1022,7 +1004,7 @@ void MainUIEvent::CheckMultiKill(int32_t kills)
     const int32_t reward = battle ? battle->GetBiasReward() : 0;
     const bool doubleGold = system && system->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleGold)];
     const int32_t cash = MultiKillCash(base, kills, bias, reward, doubleGold);
-    if (ShotPopup* layer = Popups())
+    if (ShotPopup* layer = ShotPopupController::Running())
         layer->CreateShotEffect(kills <= 5 ? ePopup::MultiKill : ePopup::MegaKill, position, cash);
     if (battle) {
         ConfigLuckyMissionGiftRecord row;

@@ -39,15 +39,8 @@ using P = StateMachine::Phase;
 // The beam of the player's gun's lightning effect from one point to another.
 void LightningBeam(const engine::Vector3& from, const engine::Vector3& to)
 {
-    GunController* gun = Gun();
-    if (!gun || gun->strEffectLighting.empty() || !EffectPoolManager::IsInstanceValid())
-        return;
-    engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
-    if (!effect)
-        return;
-    effect->transform()->position(from);
-    if (LighttingEffect* beam = effect->GetComponent<LighttingEffect>())
-        beam->StartAction(from, to);
+    if (GunController* gun = Gun())
+        gun->LightningBeam(from, to);
 }
 
 } // namespace
