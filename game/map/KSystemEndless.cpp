@@ -7,6 +7,7 @@
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/services/LocalNotificationManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/NewFeaturePopupController.h"
 #include "game/ui/PopupController.h"
@@ -25,8 +26,8 @@ void AskNotification(int64_t at)
 {
     const int64_t now = Now();
     if (now < at)
-        if (auto& hook = MapNeighbours::instance().pushNotificationEndless)
-            hook((at - now) / engine::TimeSpan::TicksPerSecond);
+        if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())
+            notifications->PushNotificationEndless((at - now) / engine::TimeSpan::TicksPerSecond);
 }
 
 // The server's clock now, estimated from its last answer; nothing while it never answered, so a

@@ -29,8 +29,6 @@ struct MapNeighbours
     Hook<std::function<bool(int32_t gunId, int32_t skinIndex)>> isSkinEnabled{"isSkinEnabled"};
     Hook<std::function<bool(int32_t row)>> isOfferSkinOwned{"isOfferSkinOwned"};
 
-    // LocalNotificationManager.PushNotificationEndless, with the seconds to the reward refresh.
-    Hook<std::function<void(int64_t seconds)>> pushNotificationEndless{"pushNotificationEndless"};
     // The server clock (game/server/ServerClock.h): the server date of the last answer (local
     // ticks; 0 while none), the seconds since start-up at that answer, and whether one came.
     Hook<std::function<int64_t()>> serverRealDateTime{"serverRealDateTime"};

@@ -21,10 +21,6 @@ namespace {
     hooks::FillEmpty(map.isConnectingServer, [] { return ServerClock::HaveServerTime(); });
     hooks::FillEmpty(map.hasSpecialPopupFromServer,
                      [] { return ServerConfigManager::hasSpecialPopupAndReadyToShow(); });
-    // The notification service schedules nothing for the endless refresh on this build.
-    hooks::FillEmpty(map.pushNotificationEndless, [](int64_t seconds) {
-        engine::Log::Info("endless rewards refresh in {} s (no notification scheduled)", seconds);
-    });
     // The table registry's special-offer tables follow the form-1 offer of the live settings.
     ConfigManagerHooks& tables = ConfigManager::instance().hooks;
     if (!tables.specialOfferForm)
