@@ -187,7 +187,9 @@ void ZombieWalk::ChooseDestination()
         return;
     if (engine::Transform* wp = curWayPoint.Get())
         agent->SetDestination(wp->position());
-    else if (curBehavior == ZombieBehavior::Move)
+    // A zombie sent for a victim walks to the victim (it strikes only within reach of it), not to
+    // the player's arc.
+    else if (curBehavior == ZombieBehavior::Move || (curBehavior == ZombieBehavior::Attack && curVictim))
         agent->SetDestination(ShuffledTarget());
     else
         agent->SetDestination(ShuffledDestination());
