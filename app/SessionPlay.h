@@ -9,8 +9,6 @@
 
 #include "engine/core/Event.h"
 
-class ControlMap2D;
-
 namespace app {
 
 // What the unattended session's player did in one battle besides aiming and shooting (the
@@ -65,8 +63,6 @@ private:
     void AnswerRevive(int32_t number, const Report& report);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
     Choice FightChallenge(const Report& report);
-    // The mission panel waits for its arena (downloaded or loading): its start once it shows.
-    Choice StartWhenLoaded(ControlMap2D& map, const Report& report);
 
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
@@ -78,10 +74,6 @@ private:
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
     double nextAbility_[3] = {}, nextGrenade_ = 0, nextSwap_ = 0;
     bool paused_ = false, holding_ = false, reviveAnswered_ = false;
-    bool waitingForScene_ = false;
-    std::string waitingKind_;
-    int32_t waitingMark_ = 0;
-    double waitingSince_ = 0;
     size_t nextScreen_ = 0;       // the map screen the next look opens
     bool lookDue_ = true, looking_ = false, spun_ = false;
     std::set<std::string> lookOpened_; // the screens the look opened that are still open
