@@ -17,6 +17,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
+#include "tests/game/SoundSources.h"
 #include "SourcePaths.h"
 
 // A battle scene on a hand-moved clock with the central object held still (its own frame step is
@@ -48,16 +49,7 @@ public:
     }
 
     // The sources of one sound (by its effect id) that are playing now.
-    int Playing(EffectID id) const
-    {
-        auto found = sound->dicNameAuPoolAu.find(KUtil::GetPathEffByID(static_cast<int32_t>(id)));
-        if (found == sound->dicNameAuPoolAu.end())
-            return 0;
-        int playing = 0;
-        for (const auto& source : found->second)
-            playing += source && source->isPlaying() ? 1 : 0;
-        return playing;
-    }
+    int Playing(EffectID id) const { return PlayingSources(*sound, id); }
     // Sources ever made for a sound.
     size_t Sources(EffectID id) const
     {

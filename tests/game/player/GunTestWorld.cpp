@@ -5,6 +5,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/core/LoadingManager.h"
+#include "tests/game/SoundSources.h"
 #include "SourcePaths.h"
 
 namespace {
@@ -42,15 +43,7 @@ void GunTestWorld::TearDown()
 int GunTestWorld::EmptyReloadSounds() const
 {
     SoundManager* sound = SoundManager::instance();
-    if (!sound)
-        return 0;
-    auto found = sound->dicNameAuPoolAu.find(KUtil::GetPathEffByID(static_cast<int32_t>(EffectID::GunEmptyReload)));
-    if (found == sound->dicNameAuPoolAu.end())
-        return 0;
-    int playing = 0;
-    for (const auto& source : found->second)
-        playing += source && source->isPlaying() ? 1 : 0;
-    return playing;
+    return sound ? PlayingSources(*sound, EffectID::GunEmptyReload) : 0;
 }
 
 void GunTestWorld::Frames(int count, double seconds)
