@@ -10,6 +10,7 @@
 #include "engine/kvstore/SqliteKeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/net/CurlMultiTransport.h"
+#include "engine/net/FrameLockedTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
@@ -42,6 +43,8 @@ namespace {
 
 // The file of the player's saved settings inside the data folder.
 constexpr const char* kSettingsFile = "settings.db";
+// With fixed frames, a server's answer is handed to the game this many frames after it asked.
+constexpr int kAnswerFrames = 2;
 
 // Seeds every generator of the engine from one number, so a run can be repeated exactly.
 void SeedEverything(uint64_t seed)
@@ -261,7 +264,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     // use the settings and the HTTP client while they are destroyed), the services after it.
     ServicesInstalled installed;
     engine::KeyValueStore::SetCurrent(store.get());
-    engine::CurlMultiTransport transport;
+    engine::CurlMultiTransport network;
+    // Frames of a fixed length take their answers on fixed frames too: a seeded run then plays
+    // the same, whatever the load on the machine and however fast the servers answer.
+    engine::FrameLockedTransport frameLocked(network, kAnswerFrames);
+    const bool fixedFrames = !options_.window || options_.fixedFrameTime;
+    engine::HttpTransport& transport = fixedFrames ? static_cast<engine::HttpTransport&>(frameLocked) : network;
     // The addresses the game may contact come from the game's settings at boot.
     engine::HttpClient http(transport);
     engine::HttpClient::SetCurrent(&http);

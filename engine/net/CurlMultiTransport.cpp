@@ -232,7 +232,7 @@ void CurlMultiTransport::Poll()
     }
 }
 
-void CurlMultiTransport::WaitForActivityForTesting(int milliseconds)
+void CurlMultiTransport::WaitForActivity(int milliseconds)
 {
     if (multi_)
         curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);

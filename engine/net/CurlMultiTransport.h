@@ -27,9 +27,10 @@ public:
 
     std::size_t runningCount() const { return running_.size(); }
 
-    // Tests only: waits up to `milliseconds` for network activity on the running transfers.
-    // The game never calls it (a frame never waits for the network).
-    void WaitForActivityForTesting(int milliseconds);
+    // Waits up to `milliseconds` for network activity on the running transfers. A playing frame
+    // never calls it; a frame-locked run does, on the frame an answer is owed.
+    void WaitForActivity(int milliseconds);
+    void WaitForActivityForTesting(int milliseconds) { WaitForActivity(milliseconds); }
 
 private:
     struct Easy;

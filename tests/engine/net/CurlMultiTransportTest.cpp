@@ -1,4 +1,5 @@
 #include "engine/net/CurlMultiTransport.h"
+#include "engine/net/FrameLockedTransport.h"
 #include "engine/net/HttpClient.h"
 
 #include "engine/log/Log.h"
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -21,7 +23,9 @@ namespace {
 class LoopbackServer
 {
 public:
-    explicit LoopbackServer(std::string reply) : reply_(std::move(reply))
+    // `delay`: how long the server thinks before it answers.
+    explicit LoopbackServer(std::string reply, std::chrono::milliseconds delay = {})
+        : reply_(std::move(reply)), delay_(delay)
     {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -68,11 +72,13 @@ private:
                 expected = end + 4 + body;
             }
         }
+        std::this_thread::sleep_for(delay_);
         ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
         ::close(connection);
     }
 
     std::string reply_;
+    std::chrono::milliseconds delay_;
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -151,6 +157,58 @@ TEST(CurlMultiTransport, RefusedConnectionIsATransportError)
     ASSERT_TRUE(handle->isDone());
     EXPECT_TRUE(handle->isNetworkError());
     EXPECT_EQ(handle->responseCode(), 0);
+}
+
+// The frame an answer arrives on is the same whether the peer answers at once or takes longer
+// than the frames: the third poll after the request, and never sooner.
+TEST(FrameLockedTransport, HandsEachAnswerOverOnItsFrameHoweverFastThePeerAnswered)
+{
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(300)}) {
+        SCOPED_TRACE(delay.count());
+        LoopbackServer server(reply, delay);
+        ASSERT_NE(server.port(), 0);
+        CurlMultiTransport network;
+        FrameLockedTransport transport(network, 3);
+        const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
+        HttpClient client(transport, {.allowedAddressPrefixes = {root}, .defaultTimeoutSeconds = 0.0});
+        HttpHandle handle = client.Send(HttpRequest::Get(root + "a"));
+        for (int poll = 1; poll <= 2; ++poll) {
+            // However long the frame lasts, the answer already in stays held.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            client.Update(0.0);
+            EXPECT_FALSE(handle->isDone()) << "poll " << poll;
+        }
+        client.Update(0.0);
+        ASSERT_TRUE(handle->isDone());
+        EXPECT_EQ(handle->error(), "");
+        EXPECT_EQ(handle->responseCode(), 200);
+        EXPECT_EQ(handle->text(), "ok");
+        EXPECT_EQ(transport.heldCount(), 0u);
+    }
+}
+
+TEST(FrameLockedTransport, AnAbortedRequestGetsNothingAndAFailureStaysOnItsFrame)
+{
+    LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    ASSERT_NE(server.port(), 0);
+    CurlMultiTransport network;
+    FrameLockedTransport transport(network, 2);
+    const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
+    HttpClient client(transport, {.allowedAddressPrefixes = {root, "http://127.0.0.1:1/"}, .defaultTimeoutSeconds = 0.0});
+    HttpHandle aborted = client.Send(HttpRequest::Get(root));
+    HttpHandle refused = client.Send(HttpRequest::Get("http://127.0.0.1:1/"));
+    aborted->Abort();
+    client.Update(0.0);
+    EXPECT_EQ(aborted->responseCode(), 0);
+    EXPECT_FALSE(refused->isDone()) << "a refused connection is a failure of the network, owed on its frame";
+    client.Update(0.0);
+    ASSERT_TRUE(refused->isDone());
+    EXPECT_NE(refused->error(), "");
+    EXPECT_EQ(aborted->responseCode(), 0);
+    EXPECT_EQ(aborted->text(), "");
+    EXPECT_EQ(transport.heldCount(), 0u);
+    EXPECT_EQ(network.runningCount(), 0u);
 }
 
 } // namespace
