@@ -79,22 +79,22 @@ std::string UnattendedSession::Line(int32_t number, const BattleSummary& b)
 {
     const std::string name = b.tutorial ? std::string("tutorial battle") : fmt::format("battle {}", number);
     return fmt::format("{}: mission {} (battle {}), kind {}{}, waves {}, kills {} (head-shot kills {}), head-shot hits "
-                       "{}, outcome {}, rewards cash {} gold {} xp {} - guns fired {} - {}",
+                       "{}, outcome {}, rewards cash {} gold {} - guns fired {} - {}",
                        name, b.mission, b.battleId, b.kind, b.boss ? " (boss)" : "", b.waves, b.kills, b.headShotKills,
                        b.headShots,
                        !b.decided ? "undecided"
                        : b.won    ? "won"
                                   : "lost",
-                       Signed(b.cashGranted), Signed(b.goldGranted), Signed(b.xpGranted), Guns(b.gunsFired),
+                       Signed(b.cashGranted), Signed(b.goldGranted), Guns(b.gunsFired),
                        Actions(b.actions));
 }
 
 std::string UnattendedSession::Totals() const
 {
     return fmt::format("session: {} battles, {} won, {} lost, kills {} (head-shot kills {}), head-shot hits {}, "
-                       "rewards cash {} gold {} xp {}, tutorial {}",
+                       "rewards cash {} gold {}, tutorial {}",
                        fought_, won_, fought_ - won_, kills_, headShotKills_, headShots_, Signed(cash_), Signed(gold_),
-                       Signed(xp_), tutorialDone_ ? "completed" : "not completed");
+                       tutorialDone_ ? "completed" : "not completed");
 }
 
 std::string UnattendedSession::Where() const
@@ -149,7 +149,6 @@ void UnattendedSession::Begin()
     resultsMoved_ = {};
     battleInLedger_ = ledger_.open();
     choiceMade_ = false;
-    xpBefore_ = system->userData.XP;
     player_.BattleStarts(battle.tutorial, battle.kind);
 }
 
@@ -160,7 +159,6 @@ void UnattendedSession::End(const Report& report)
     battle.actions = player_.BattleEnds();
     // Cash and gold are what the results screen granted: the wallet's difference would also count
     // what the player spent in the battle and on the map before this look.
-    battle.xpGranted = system->userData.XP - xpBefore_;
     if (!battle.tutorial)
         ++fought_;
     report(Line(fought_, battle));
@@ -188,7 +186,6 @@ void UnattendedSession::End(const Report& report)
         headShots_ += battle.headShots;
         cash_ += battle.cashGranted;
         gold_ += battle.goldGranted;
-        xp_ += battle.xpGranted;
         if (fought_ < wanted_) {
             shop_.Visit();
             bank_.Visit();
@@ -253,9 +250,9 @@ bool UnattendedSession::Look(const Report& report)
     if (!tutorialAtStart_ && state == GameState::GAME_STATE_MAP) {
         tutorialAtStart_ = tutorialDone;
         ledger_.Open(Holds(*system));
-        report(fmt::format("session: on the world map with cash {} gold {} diamonds {} xp {}",
+        report(fmt::format("session: on the world map with cash {} gold {} diamonds {}, skulls {}, rank {}",
                            system->userData.gameMoney, system->userData.payMoney, system->userData.diamond,
-                           system->userData.XP));
+                           system->currSkull(), system->level()));
     }
     // Whether the player is new or returning is known on the first world map: a saved profile
     // says the tutorial is done from the first frame on.
@@ -327,9 +324,9 @@ bool UnattendedSession::Look(const Report& report)
         End(report);
         if (fought_ >= wanted_) {
             report(Totals());
-            report(fmt::format("session: shots fired {}, the player holds cash {} gold {} diamonds {} xp {}",
+            report(fmt::format("session: shots fired {}, the player holds cash {} gold {} diamonds {}, skulls {}, rank {}",
                                system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
-                               system->userData.diamond, system->userData.XP));
+                               system->userData.diamond, system->currSkull(), system->level()));
             std::string kinds;
             for (const auto& [kind, times] : player_.kindsPlayed())
                 kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", kind, times);

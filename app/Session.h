@@ -31,7 +31,6 @@ struct BattleSummary
     bool granted = false; // its results screen granted its rewards
     int32_t cashGranted = 0;
     int32_t goldGranted = 0;
-    int32_t xpGranted = 0;
     BattleActions actions;
     std::vector<int32_t> gunsFired; // the guns that fired in it, by id
 };
@@ -81,7 +80,7 @@ private:
     int32_t wanted_;
     int32_t fought_ = 0;
     int32_t won_ = 0;
-    int64_t kills_ = 0, headShotKills_ = 0, headShots_ = 0, cash_ = 0, gold_ = 0, xp_ = 0;
+    int64_t kills_ = 0, headShotKills_ = 0, headShots_ = 0, cash_ = 0, gold_ = 0;
     bool switchedOn_ = false;
     bool tutorialDone_ = false;
     std::optional<bool> tutorialAtStart_;
@@ -90,7 +89,6 @@ private:
     // What the current battle's results moved, by currency, against the rows they show.
     SessionLedger::Wallet resultsMoved_;
     bool battleInLedger_ = false;
-    int32_t xpBefore_ = 0;
     bool done_ = false;
     bool inShop_ = false;
     bool choiceMade_ = false; // the session chose this map visit's mission
