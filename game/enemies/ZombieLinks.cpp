@@ -12,7 +12,6 @@
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieModelData.h"
@@ -23,7 +22,6 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
 #include "game/enemies/kinds/KindLinks.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
@@ -149,31 +147,6 @@ void InstallGunHooks()
     };
 }
 
-void InstallThrowHooks()
-{
-    KindNeighbours& k = KindNeighbours::instance();
-    k.isThrownObject = [](engine::GameObject& object) { return object.GetComponent<OBThrowByZombie>() != nullptr; };
-    k.throwCreate = [](engine::GameObject& object, ZombieBase& thrower, float hp) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
-            thrown->Create(&thrower, static_cast<int32_t>(std::clamp(hp, 0.0f, 2.0e9f)));
-    };
-    k.throwLaunch = [](engine::GameObject& object, const engine::Vector3& from, const engine::Vector3& to,
-                       int32_t damage) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>()) {
-            thrown->damage = damage;
-            thrown->ZombieThrow(from, to);
-        }
-    };
-    k.throwDeadImmediate = [](engine::GameObject& object) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
-            thrown->DeadImmediate();
-    };
-    k.throwSlowMotion = [](engine::GameObject& object, float factor) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
-            thrown->SlowMotion(factor);
-    };
-}
-
 void InstallBattleHooks()
 {
     GameplayNeighbours& b = GameplayNeighbours::instance();
@@ -263,7 +236,6 @@ void InstallBattleHooks()
 const bool installed = [] {
     InstallZombieAnswers();
     InstallGunHooks();
-    InstallThrowHooks();
     InstallBattleHooks();
     return true;
 }();
@@ -276,6 +248,5 @@ void InstallZombieLinks()
     (void)installed;
     InstallZombieAnswers();
     InstallGunHooks();
-    InstallThrowHooks();
     InstallBattleHooks();
 }

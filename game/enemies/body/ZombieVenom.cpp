@@ -17,7 +17,7 @@
 #include "game/enemies/ZombieWalk.h"
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -129,9 +129,9 @@ void ZombieVenom::ThrowDone()
     engine::GameObject* spit = pool && !effectVenom.empty() ? pool->SpawnEff(effectVenom) : nullptr;
     if (!spit)
         return;
-    KindNeighbours& k = KindNeighbours::instance();
-    if (k.throwCreate)
-        k.throwCreate(*spit, *this, 0.0f);
+    OBThrowByZombie* thrown = spit->GetComponent<OBThrowByZombie>();
+    if (thrown)
+        thrown->Create(this, 0);
     const engine::Vector3 from = mouth ? mouth->position() : transform()->position();
     spit->transform()->position(from);
     engine::Vector3 target;
@@ -142,8 +142,10 @@ void ZombieVenom::ThrowDone()
         if (look.sqrMagnitude() > 0.0f)
             spit->transform()->rotation(engine::Quaternion::LookRotation(look));
     }
-    if (k.throwLaunch)
-        k.throwLaunch(*spit, spit->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f}, damage);
+    if (thrown) {
+        thrown->damage = damage;
+        thrown->ZombieThrow(spit->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f});
+    }
 }
 
 void ZombieVenom::PhysicsUpdate()

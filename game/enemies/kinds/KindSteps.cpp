@@ -20,7 +20,6 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -31,12 +30,6 @@ constexpr int32_t kSkillIce = 2;
 constexpr int32_t kSkillFireEnvir = 4;
 
 } // namespace
-
-KindNeighbours& KindNeighbours::instance()
-{
-    static KindNeighbours hooks;
-    return hooks;
-}
 
 namespace kinds {
 

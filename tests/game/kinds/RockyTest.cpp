@@ -144,24 +144,25 @@ TEST(Rocky, StonesAlternateAndOnlyTheReadiedOneIsRemovedAtDeath)
     ASSERT_NE(rocky, nullptr);
     ZombieStateManager* m = rocky->stateManager();
     ASSERT_NE(m, nullptr);
-    std::vector<engine::GameObject*> thrown;
-    for (int i = 0; i < 3; ++i) {
+    const std::vector<engine::GameObject*> order = {rocky->stones[0].Get(), rocky->stones[1].Get(),
+                                                    rocky->stones[0].Get()};
+    for (engine::GameObject* stone : order) {
         m->currentState = ZombieState::Throw;
-        battle.Step(1);
+        const KindsBattleWorld::Throws readied = KindsBattleWorld::ThrowsDuring(rocky->stones, [&] { battle.Step(1); });
         ASSERT_TRUE(rocky->hasStone);
-        rocky->ThrowDone();
-        thrown.push_back(battle.launched.back());
+        EXPECT_EQ(readied.readied, std::vector<engine::GameObject*>{stone});
+        const KindsBattleWorld::Throws thrown = KindsBattleWorld::ThrowsDuring(rocky->stones, [&] { rocky->ThrowDone(); });
+        EXPECT_EQ(thrown.launched, std::vector<engine::GameObject*>{stone});
+        EXPECT_EQ(thrown.damage, std::vector<int32_t>{rocky->damage});
     }
-    EXPECT_EQ(thrown[0], rocky->stones[0].Get());
-    EXPECT_EQ(thrown[1], rocky->stones[1].Get());
-    EXPECT_EQ(thrown[2], rocky->stones[0].Get());
-    EXPECT_EQ(battle.launchDamage.front(), rocky->damage);
 
     // A stone in the hand when the player is lost: every stone goes.
     m->currentState = ZombieState::Throw;
     battle.Step(1);
+    ASSERT_TRUE(rocky->stones[static_cast<size_t>(rocky->indexStone)]->activeSelf());
     rocky->DestroyAllStones();
-    EXPECT_EQ(battle.removedThrows.size(), 2u);
+    for (const engine::Ref<engine::GameObject>& stone : rocky->stones)
+        EXPECT_FALSE(stone->activeSelf());
 }
 
 TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
