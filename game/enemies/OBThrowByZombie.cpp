@@ -17,6 +17,7 @@
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 
 OBThrowByZombie::OBThrowByZombie(const OBThrowByZombie& other)
     : engine::Component(other), damage(other.damage), amountY(other.amountY), amouttYDown(other.amouttYDown),
@@ -267,9 +268,8 @@ void OBThrowByZombie::Behit(engine::Vector3 pointHitFast, int32_t dmg, bool isCr
 {
     if (!isActive)
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.showDamage)
-        n.showDamage(dmg, isCrit, pointHitFast);
+    if (GuiManager* gui = GuiManager::Existing())
+        gui->ShowDamage(dmg, isCrit, pointHitFast);
     lastPointBeHit = pointHitFast;
     if (type == ObjectThrowType::Stone || type == ObjectThrowType::Container) {
         const EffectID id = type == ObjectThrowType::Stone ? EffectID::GunHitGround : EffectID::GunHitIron;

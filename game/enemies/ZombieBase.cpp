@@ -1,4 +1,5 @@
 #include "game/enemies/ZombieBase.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/body/EventEquipLook.h"
@@ -555,12 +556,12 @@ void ZombieBase::AttackDone()
 {
     ZombieNeighbours& n = ZombieNeighbours::instance();
     if (engine::Component* obs = curObs.Get()) {
-        if (n.obstacleIsDown && n.obstacleIsDown(*obs)) {
+        if (ObstacleBase::IsDown(*obs)) {
             curObs = {};
             return;
         }
-        if (n.obstacleAttacked)
-            n.obstacleAttacked(*obs, damage);
+        if (auto* barrier = dynamic_cast<ObstacleBase*>(obs))
+            barrier->AttackByZombie(damage);
         return;
     }
     if (curBehavior == ZombieBehavior::Attack) {

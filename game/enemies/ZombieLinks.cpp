@@ -60,15 +60,6 @@ void InstallZombieAnswers()
         Gameplay* battle = Battle();
         return battle ? battle->MaxZombieSpawnInBattle(static_cast<int32_t>(model)) : 0;
     };
-    n.biasReward = []() -> uint16_t {
-        Gameplay* battle = Battle();
-        const int32_t bias = battle ? battle->GetBiasReward() : 1;
-        return static_cast<uint16_t>(bias < 1 ? 1 : bias);
-    };
-    n.headShotPerBattle = [] {
-        Gameplay* battle = Battle();
-        return battle ? ++battle->CounterHeadShotPerBattle : 0;
-    };
     n.rollDamage = []() -> std::optional<std::pair<int32_t, bool>> {
         GunController* gun = Gun();
         if (!gun)

@@ -37,12 +37,6 @@ struct ZombieNeighbours
     Hook<std::function<void(ZombieBase&)>> zombieDestroyed{"zombieDestroyed"};
     // How many zombies of the model the battle spawns at most (Gameplay.MaxZombieSpawnInBattle); 0.
     Hook<std::function<int32_t(ZombieModel)>> maxZombieSpawnInBattle{"maxZombieSpawnInBattle"};
-    // Gameplay.GetBiasReward; 1.
-    Hook<std::function<uint16_t()>> biasReward{"biasReward"};
-    // One more head shot in the battle (Gameplay.CounterHeadShotPerBattle + 1); the new count.
-    Hook<std::function<int32_t()>> headShotPerBattle{"headShotPerBattle"};
-    // A cash row of the battle's total rewards (Gameplay.AddTotalReward with GameMoney).
-    Hook<std::function<void(int32_t gold)>> addHeadShotCash{"addHeadShotCash"};
     // A dropped gift (Gift.CreateGift).
     Hook<std::function<void(const ConfigGiftRewardRecord&, const engine::Vector3& pos, bool forceonground)>> createGift{
         "createGift"};
@@ -52,33 +46,6 @@ struct ZombieNeighbours
     Hook<std::function<void(int32_t damage, ZombieModel model, ZombieBase&)>> hitPlayer{"hitPlayer"};
     // The gun's damage roll with its critical flag (GunController.GetDamage); nothing: no gun.
     Hook<std::function<std::optional<std::pair<int32_t, bool>>()>> rollDamage{"rollDamage"};
-
-    // --- Presentation
-    // A floating damage number (GuiManager.ShowDamage).
-    Hook<std::function<void(int32_t damage, bool crit, const engine::Vector3& pos)>> showDamage{"showDamage"};
-    // A zombie effect or sound by the name of the presentation's operation, at a point:
-    // "ZombieDead", "PlayHeadShotSound", "ZombieExplosivePart" (SoundManager),
-    // "PlayEffectExplosionZombie", "PlayEffectZombiePartDead", "PlayEffectIceExplosionZombie"
-    // (ZombieEffect).
-    Hook<std::function<void(const std::string& what, const engine::Vector3& pos, ZombiePart part, ZombieModel model)>>
-        effect{"effect"};
-
-    // --- Obstacles on the way (the ObstacleBase component of a fence)
-    // The obstacle is down (State Down).
-    Hook<std::function<bool(engine::Component&)>> obstacleIsDown{"obstacleIsDown"};
-    // A zombie's stroke on the obstacle (AttackByZombie).
-    Hook<std::function<void(engine::Component&, int32_t damage)>> obstacleAttacked{"obstacleAttacked"};
-
-    // --- Event modes
-    // The player's special fire at a point (PlayerController.UseFireSpecial).
-    Hook<std::function<void(const engine::Vector3& pos)>> useFireSpecial{"useFireSpecial"};
-
-    // --- Results and progress
-    // An achievement counter by its AchievementType number (KAchievementManager.Counter).
-    Hook<std::function<void(int32_t type, int32_t count)>> achievementCounter{"achievementCounter"};
-
-    // The results screen's head-shot streak (ControlResult.headShotContinuously).
-    int32_t headShotContinuously = 0;
 };
 
 // Puts the zombies' hooks into the gun's, the battle flow's and the zombies' own neighbour tables

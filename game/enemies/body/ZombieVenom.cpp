@@ -7,8 +7,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/Victim.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieNeighbours.h"
@@ -206,8 +209,7 @@ bool ZombieVenom::StateStep(float dt)
     const float d = proxy ? engine::Vector3::Distance(proxy->position(), target) : 1e9f;
     const bool atTarget = curBehavior == ZombieBehavior::Move && proxy &&
                           engine::Vector3::Distance(proxy->position(), CurTargetPos) < curTargetPosRadius * 1.1f;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    const bool obstacleStanding = curObs && !(n.obstacleIsDown && n.obstacleIsDown(*curObs.Get()));
+    const bool obstacleStanding = curObs && !ObstacleBase::IsDown(*curObs.Get());
 
     switch (manager->currentState) {
     case ZombieState::Idle:
@@ -279,15 +281,12 @@ bool ZombieVenom::StateStep(float dt)
         manager->prevState = ZombieState::Dead;
         if (!isDeadByIceExplosion) {
             if (isDeadImmediate) {
-                if (n.effect)
-                    n.effect("PlayEffectExplosionZombie", posEffexplore, partDead, ZOMBIE_TYPE());
+                ZombieEffect::instance().PlayEffectExplosionZombie(posEffexplore);
             } else {
                 DeadEffect();
-                if (n.effect)
-                    n.effect("Effects/Ef_ZombieBoomExplosion_orange", transform()->position(), partDead, ZOMBIE_TYPE());
             }
-            if (n.effect)
-                n.effect("ZombieExplosivePart", transform()->position(), partDead, ZOMBIE_TYPE());
+            if (SoundManager::IsInstanceValid())
+                SoundManager::instance()->ZombieExplosivePart(partDead);
         }
         Despawn(false);
         break;

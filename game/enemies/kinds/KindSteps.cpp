@@ -15,6 +15,7 @@
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
@@ -214,11 +215,9 @@ void DespawnIfBlownApart(ZombieBase& z)
     if (z.isDeadByIceExplosion) {
         z.Despawn(false);
     } else if (z.isDeadImmediate) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.effect) {
-            n.effect("PlayEffectExplosionZombie", z.posEffexplore, z.partDead, z.ZOMBIE_TYPE());
-            n.effect("ZombieExplosivePart", z.posEffexplore, z.partDead, z.ZOMBIE_TYPE());
-        }
+        ZombieEffect::instance().PlayEffectExplosionZombie(z.posEffexplore);
+        if (SoundManager::IsInstanceValid())
+            SoundManager::instance()->ZombieExplosivePart(z.partDead);
         z.Despawn(false);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
@@ -206,8 +207,7 @@ void ZombieBoomer::PlayBurst()
 
 void ZombieBoomer::AttackObstacle(engine::Component* obs)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (!obs || (n.obstacleIsDown && n.obstacleIsDown(*obs)))
+    if (!obs || ObstacleBase::IsDown(*obs))
         return;
     stopbyobstacle = true;
     curObs = obs;

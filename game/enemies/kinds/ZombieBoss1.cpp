@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
@@ -172,14 +173,13 @@ void ZombieBoss1::PhysicsUpdate()
     if (!isStartedAction)
         return;
     const float dt = kinds::FixedStep();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (beBoom) {
         currentTimeBoom += dt;
         if (currentTimeBoom >= TimeBoom) {
             engine::Vector3 at = transform()->position();
             at.y = 0.0f;
-            if (n.useFireSpecial)
-                n.useFireSpecial(at);
+            if (PlayerController* player = Player())
+                player->UseFireSpecial(at);
             currentTimeBoom = 0.0f;
             beBoom = false;
             if (KSystem* system = KSystem::instance())

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/TargetPositionZombie.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieEquipment.h"
@@ -542,9 +543,8 @@ void ZombieScientist::PhysicsUpdate()
         TargetPoint(target, r);
         const engine::Transform* proxy = explorer.Get();
         const float d = engine::Vector3::Distance(proxy ? proxy->position() : transform()->position(), target);
-        ZombieNeighbours& n = ZombieNeighbours::instance();
         engine::Component* obs = curObs.Get();
-        const bool obstacleUp = obs && !(n.obstacleIsDown && n.obstacleIsDown(*obs));
+        const bool obstacleUp = obs && !ObstacleBase::IsDown(*obs);
         switch (manager->currentState) {
         case ZombieState::Idle:
             if (manager->prevState == ZombieState::Appear) {

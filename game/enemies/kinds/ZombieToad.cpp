@@ -13,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
@@ -348,8 +349,7 @@ void ZombieToad::BoomExplore()
 
 void ZombieToad::AttackObstacle(engine::Component* obs)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (!obs || (n.obstacleIsDown && n.obstacleIsDown(*obs)))
+    if (!obs || ObstacleBase::IsDown(*obs))
         return;
     stopbyobstacle = true;
     curObs = obs;

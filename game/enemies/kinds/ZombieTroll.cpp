@@ -19,6 +19,7 @@
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigGiftReward.h"
@@ -430,9 +431,8 @@ void ZombieTroll::UpdateBossState(float deltaTime)
         if (currentTimeBoom >= TimeBoom) {
             engine::Vector3 at = transform()->position();
             at.y = 0.0f;
-            ZombieNeighbours& n = ZombieNeighbours::instance();
-            if (n.useFireSpecial)
-                n.useFireSpecial(at);
+            if (PlayerController* player = Player())
+                player->UseFireSpecial(at);
             currentTimeBoom = 0.0f;
             beBoom = false;
             if (KSystem* system = KSystem::instance())

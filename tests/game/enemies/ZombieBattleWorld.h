@@ -15,6 +15,7 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/TargetPositionZombie.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
@@ -91,6 +92,15 @@ public:
     ~ZombieBattleWorld() { ZombieNeighbours::instance() = ZombieNeighbours{}; }
 
     void Step(int frames) { tw.Step(kFrame, frames); }
+
+    // The battle flow, switched off so that it spawns and ends nothing: the zombies' calls on it
+    // show in its state.
+    Gameplay* AddBattleFlow()
+    {
+        Gameplay* flow = tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
+        flow->enabled(false);
+        return flow;
+    }
 
     // A Homeless zombie of the record id from the pool at a spawn point, started as the spawner
     // starts it.

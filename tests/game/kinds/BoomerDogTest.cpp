@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoomer.h"
 #include "game/enemies/kinds/ZombieDog.h"
@@ -114,15 +115,14 @@ TEST(Boomer, AStandingFenceHoldsItWaitingWithoutAnAttack)
     KindsBattleWorld battle({ZombieModel::Boomer});
     auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
     ASSERT_NE(boomer, nullptr);
-    bool down = false;
-    ZombieNeighbours::instance().obstacleIsDown = [&](engine::Component&) { return down; };
-    boomer->AttackObstacle(battle.fence->transform());
+    auto* barrier = battle.fence->AddComponent<ObstacleBase>();
+    boomer->AttackObstacle(barrier);
     EXPECT_TRUE(boomer->stopbyobstacle);
     EXPECT_FALSE(boomer->stateManager()->IsLock(AnimLock::Attacking));
     battle.Step(30);
     EXPECT_FALSE(boomer->isDeadAlready);
     EXPECT_NE(boomer->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::Move));
-    down = true;
+    barrier->State = ObstacleBase::ObstacleState::Down;
     boomer->ObstacleDown();
     EXPECT_FALSE(boomer->stopbyobstacle);
 }
@@ -163,22 +163,20 @@ TEST(Dog, BitesAStandingFenceAndWalksOnWhenItFalls)
     KindsBattleWorld battle({ZombieModel::Dog});
     auto* dog = SpawnReady<ZombieDog>(battle, ZombieModel::Dog, kDogId);
     ASSERT_NE(dog, nullptr);
-    bool down = false;
-    int strokes = 0;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    n.obstacleIsDown = [&](engine::Component&) { return down; };
-    n.obstacleAttacked = [&](engine::Component&, int32_t) { ++strokes; };
-    dog->AttackObstacle(battle.fence->transform());
+    auto* barrier = battle.fence->AddComponent<ObstacleBase>();
+    barrier->HP = 1000;
+    dog->AttackObstacle(barrier);
     EXPECT_TRUE(dog->IsHeld());
+    dog->damage = 7;
     dog->AttackDone();
-    EXPECT_EQ(strokes, 1);
+    EXPECT_EQ(barrier->HP, 1000 - 7);
     EXPECT_TRUE(battle.playerDamage.empty());
     // Idle again while held: it bites again.
     dog->stateManager()->UnLockAll();
     dog->stateManager()->currentState = ZombieState::Idle;
     battle.Step(2);
     EXPECT_TRUE(dog->stateManager()->IsLock(AnimLock::Attacking));
-    down = true;
+    barrier->State = ObstacleBase::ObstacleState::Down;
     EXPECT_FALSE(dog->IsHeld());
 }
 

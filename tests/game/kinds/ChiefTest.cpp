@@ -133,7 +133,7 @@ TEST(Chief, ItsDeathDropsItsGiftsOnceAndCountsOneBossKill)
     EXPECT_TRUE(battle.system->IsWin());
     EXPECT_EQ(battle.gifts.size(), 1u);
     EXPECT_EQ(battle.kills.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
+    EXPECT_EQ(battle.BossKills(), 1);
 }
 
 TEST(Chief, WithGiftDropsOffItsDeathDropsNothingAndScoresNoCombo)

@@ -181,7 +181,7 @@ TEST(GiantSnake, ItsDeathKillsTheHeadsCountsOneBossKillAndDropsItsGiftsOnce)
     ASSERT_TRUE(battle.StepUntil([&] { return snake->isDespawned; }, 30 * 5));
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
     EXPECT_EQ(battle.kills.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
+    EXPECT_EQ(battle.BossKills(), 1);
     EXPECT_EQ(battle.gifts.size(), gifts);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The zombie test battle with any kind in its pool: a zombie of a model comes out of the pool at a
-// spawn point and starts as the spawner starts it; the boss-kill counter is recorded, and what a
+// spawn point and starts as the spawner starts it; the player's special fire is recorded, and what a
 // thrower does with its real thrown objects is read back from them.
 
 #include <string_view>
@@ -11,7 +11,21 @@
 
 #include "game/battle/Gameplay.h"
 #include "game/enemies/OBThrowByZombie.h"
+#include "game/player/abilities/SpAb.h"
+#include "game/progress/KAchievementManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
+
+// The player's special fire, recording where each blast is set off instead of blasting.
+class RecordedFireSpecial : public SpAbArea
+{
+public:
+    explicit RecordedFireSpecial(std::vector<engine::Vector3>& at) : at_(&at) {}
+    using SpAbArea::OnFirstHit;
+    void OnFirstHit(engine::GameObject*, const engine::Vector3& pointHit) override { at_->push_back(pointHit); }
+
+private:
+    std::vector<engine::Vector3>* at_;
+};
 
 class KindsBattleWorld : public ZombieBattleWorld
 {
@@ -27,22 +41,10 @@ public:
                     return 5;
             return 0;
         };
-        n.achievementCounter = [this](int32_t type, int32_t count) {
-            if (type == kAchievementKillBoss)
-                bossKills += count;
-        };
-        n.useFireSpecial = [this](const engine::Vector3& at) { fireSpecials.push_back(at); };
+        bossKillsBefore = KAchievementManager::counters[kAchievementKillBoss];
+        player->spAbFireSpecal = std::make_shared<RecordedFireSpecial>(fireSpecials);
         pool->LoadZombiePrefabs(true);
         Step(1);
-    }
-
-    // The battle flow, switched off so that it spawns and ends nothing: the kinds' calls on it
-    // show in its state.
-    Gameplay* AddBattleFlow()
-    {
-        Gameplay* flow = tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
-        flow->enabled(false);
-        return flow;
     }
 
     template <typename T> T* SpawnKind(ZombieModel model, int32_t zombieId, int spawnPoint = 0, float speed = 1.5f)
@@ -122,6 +124,9 @@ public:
         return out;
     }
 
-    int32_t bossKills = 0;
+    // The bosses killed since the battle began (the achievement's counter).
+    int32_t BossKills() const { return KAchievementManager::counters[kAchievementKillBoss] - bossKillsBefore; }
+
+    int32_t bossKillsBefore = 0;
     std::vector<engine::Vector3> fireSpecials;
 };

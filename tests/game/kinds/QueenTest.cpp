@@ -163,7 +163,7 @@ TEST(Queen, ItsDeathFallsCountsOneBossKillAndDropsItsGiftsOnce)
     EXPECT_TRUE(battle.system->IsWin());
     EXPECT_EQ(battle.gifts.size(), gifts);
     EXPECT_EQ(battle.kills.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
+    EXPECT_EQ(battle.BossKills(), 1);
 }
 
 TEST(Queen, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)

@@ -193,6 +193,6 @@ TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
     battle.Step(30 * 2);
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
     EXPECT_EQ(battle.gifts.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
+    EXPECT_EQ(battle.BossKills(), 1);
     EXPECT_EQ(battle.kills.size(), 1u);
 }

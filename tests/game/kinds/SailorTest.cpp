@@ -181,7 +181,7 @@ TEST(Sailor, ItsDeathKeepsTheBodyForItsSequenceAndCountsOneKill)
     EXPECT_EQ(battle.destroyed.size(), 1u);
     EXPECT_EQ(battle.kills.size(), 1u);
     // The Sailor is the battle's boss but not one of the boss classes the achievement counts.
-    EXPECT_EQ(battle.bossKills, 0);
+    EXPECT_EQ(battle.BossKills(), 0);
     EXPECT_EQ(battle.gifts.size(), gifts);
 }
 

@@ -151,10 +151,10 @@ TEST(Troll, ItsDeathWinsOnceAndCountsOneBossKill)
     battle.Step(1);
     troll->stateManager()->currentState = ZombieState::Dead;
     ASSERT_TRUE(battle.StepUntil([&] { return battle.system->IsWin(); }, 30 * 4));
-    EXPECT_EQ(battle.bossKills, 0);
+    EXPECT_EQ(battle.BossKills(), 0);
     ASSERT_TRUE(battle.StepUntil([&] { return troll->isDespawned; }, 30 * 6));
     battle.Step(30);
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
+    EXPECT_EQ(battle.BossKills(), 1);
     EXPECT_EQ(battle.kills.size(), 1u);
 }
