@@ -9,6 +9,7 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
 #include "game/data/ConfigLuckyMissionGift.h"
@@ -29,6 +30,7 @@
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/events/EventZombieDress.h"
+#include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/profile/EventStatics.h"
@@ -410,7 +412,6 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
                             engine::Vector3 dir, Skill_Type _Skill_Type, bool isRagdoll, ShockWave* shockWave,
                             Flame* flame, Arrow* /*arrow*/, bool freezeBySkin)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if ((IsAR() && isARBonus && immortal_Timer > 0.0f) || isImmune())
         return;
     if (Protector* p = protector.get())
@@ -422,9 +423,12 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
 
     if (GuiManager* gui = GuiManager::Existing()) {
         const engine::Vector3 at = headPart ? headPart->transform()->position() : transform()->position();
-        if (skillType == kSkillFireMiniGrenade && !shockWave && !flame && n.rollDamage) {
-            if (auto roll = n.rollDamage())
-                gui->ShowDamage(roll->first, roll->second, at);
+        if (skillType == kSkillFireMiniGrenade && !shockWave && !flame) {
+            if (GunController* gun = Gun()) {
+                bool crit = false;
+                const int32_t rolled = gun->GetDamage(crit);
+                gui->ShowDamage(rolled, crit, at);
+            }
         } else {
             gui->ShowDamage(damage, false, at);
         }

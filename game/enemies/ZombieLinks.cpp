@@ -60,14 +60,6 @@ void InstallZombieAnswers()
         Gameplay* battle = Battle();
         return battle ? battle->MaxZombieSpawnInBattle(static_cast<int32_t>(model)) : 0;
     };
-    n.rollDamage = []() -> std::optional<std::pair<int32_t, bool>> {
-        GunController* gun = Gun();
-        if (!gun)
-            return std::nullopt;
-        bool crit = false;
-        const int32_t damage = gun->GetDamage(crit);
-        return std::pair<int32_t, bool>{damage, crit};
-    };
 }
 
 void InstallGunHooks()

@@ -23,9 +23,8 @@ class GameObject;
 class Transform;
 } // namespace engine
 
-// What the zombies reach of the battle flow, the player's gun, the presentation and the results
-// through hooks; each owner fills in its part when its battle starts. An empty hook does nothing,
-// and a question to it is answered with the neutral value given beside it.
+// What the zombies still reach of the battle flow, the player and the gift layer through hooks;
+// each owner fills in its part when the game starts. An empty hook does nothing.
 struct ZombieNeighbours
 {
     static ZombieNeighbours& instance();
@@ -41,11 +40,9 @@ struct ZombieNeighbours
     Hook<std::function<void(const ConfigGiftRewardRecord&, const engine::Vector3& pos, bool forceonground)>> createGift{
         "createGift"};
 
-    // --- The player and the gun in hand
+    // --- The player
     // A zombie's stroke reaches the player (PlayerController.BeHit).
     Hook<std::function<void(int32_t damage, ZombieModel model, ZombieBase&)>> hitPlayer{"hitPlayer"};
-    // The gun's damage roll with its critical flag (GunController.GetDamage); nothing: no gun.
-    Hook<std::function<std::optional<std::pair<int32_t, bool>>()>> rollDamage{"rollDamage"};
 };
 
 // Puts the zombies' hooks into the gun's, the battle flow's and the zombies' own neighbour tables

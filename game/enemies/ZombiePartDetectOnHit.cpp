@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/SoundManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
@@ -166,16 +167,11 @@ void ZombiePartDetectOnHit::CallMyPartHit(engine::Vector3 pointHit, engine::Vect
     ZombieBase* z = Zombie();
     if (!z)
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const bool forced = zombiebattle::IsForcedDead(part);
     int32_t damage = 0;
     bool crit = false;
-    if (n.rollDamage) {
-        if (auto roll = n.rollDamage()) {
-            damage = roll->first;
-            crit = roll->second;
-        }
-    }
+    if (GunController* gun = Gun())
+        damage = gun->GetDamage(crit);
     if (GuiManager* gui = GuiManager::Existing())
         gui->ShowDamage(damage, crit, pointHit);
     if (crit)

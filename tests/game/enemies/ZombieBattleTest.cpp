@@ -116,7 +116,7 @@ TEST(ZombieBattle, ABodyBlownApartReportsItsKillOnce)
     // The trunk part's hit: body hit points clamp to exactly 0, the part is queued, and at the end
     // of the frame the part detection blows the body apart.
     ASSERT_TRUE(z->bodyPart);
-    battle.gunDamage = z->curBodyHP + 40;
+    battle.gun->damage = z->curBodyHP + 40;
     EXPECT_TRUE(z->bodyPart->BeHit(z->bodyPart->transform()->position(), {0, 0, 1}, false));
     EXPECT_EQ(z->curBodyHP, 0);
     battle.Step(3);
@@ -232,12 +232,12 @@ TEST(ZombieBattle, ShotsAtAHattedHeadWearTheHatDownAndShootItOffBeforeTheyReachT
     EXPECT_EQ(equipment->HatEquip()->curHP, 30);
     EXPECT_EQ(z->curHeadHP, headHP);
 
-    battle.gunDamage = 30;
+    battle.gun->damage = 30;
     EXPECT_EQ(shoot(), ZombiePart::Hat);
     EXPECT_FALSE(equipment->hasHat()); // shot off
     EXPECT_EQ(z->curHeadHP, headHP);
 
-    battle.gunDamage = 5;
+    battle.gun->damage = 5;
     EXPECT_EQ(shoot(), ZombiePart::Head);
     EXPECT_EQ(z->curHeadHP, headHP - 5);
 }

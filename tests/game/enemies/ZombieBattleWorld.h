@@ -24,6 +24,7 @@
 #include "game/enemies/ZombiePlacement.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieWalk.h"
+#include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 
 class ZombieBattleWorld
@@ -54,6 +55,11 @@ public:
         player = playerGO->AddComponent<PlayerController>();
         system->player = player;
 
+        // The gun in hand rolls a plain damage, never critical.
+        gun = w.CreateObject("Gun", playerGO->transform())->AddComponent<GunController>();
+        gun->enabled(false);
+        player->gun = engine::Ref<GunController>(gun);
+
         engine::GameObject* targetGO = w.CreateObject("TargetPositionZombie");
         targetGO->transform()->position({0.0f, 0.0f, 6.5f});
         target = targetGO->AddComponent<TargetPositionZombie>();
@@ -82,12 +88,16 @@ public:
         n.createGift = [this](const ConfigGiftRewardRecord&, const engine::Vector3& pos, bool) {
             gifts.push_back(pos);
         };
-        n.rollDamage = [this]() -> std::optional<std::pair<int32_t, bool>> {
-            return std::pair<int32_t, bool>{gunDamage, false};
-        };
         n.maxZombieSpawnInBattle = [](ZombieModel model) { return model == ZombieModel::Homeless ? 20 : 0; };
         pool->LoadZombiePrefabs(true);
         Step(1);
+        // After the first frame, in which the player takes up its gun and the gun loads its (here
+        // absent) guns.
+        gun = player->gun.Get();
+        gun->damage = 10;
+        gun->fatalPercent = -1.0f;
+        gun->percentOverHeat = 1.0f;
+        gun->damageRecoup = 0.0f;
     }
     ~ZombieBattleWorld() { ZombieNeighbours::instance() = ZombieNeighbours{}; }
 
@@ -134,11 +144,11 @@ public:
     engine::GameObject* fence = nullptr;
     KSystem* system = nullptr;
     PlayerController* player = nullptr;
+    GunController* gun = nullptr;
     TargetPositionZombie* target = nullptr;
     ZombiePoolManager* pool = nullptr;
     std::vector<ZombiePlacement*> spawnPoints;
 
-    int32_t gunDamage = 10;
     std::vector<int32_t> kills;
     std::vector<int32_t> destroyed;
     std::vector<int32_t> playerDamage;

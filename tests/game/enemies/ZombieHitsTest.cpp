@@ -131,7 +131,7 @@ TEST_F(ZombieHits, EachBodyPartsHitTakesThatPartsHealthAlone)
         return std::array<int32_t, kGroups>{z->curHeadHP, z->curBodyHP, z->curLArmHP,
                                             z->curRArmHP, z->curLLegHP, z->curRLegHP};
     };
-    battle.gunDamage = 5;
+    battle.gun->damage = 5;
     for (const Case& c :
          {Case{ZombiePart::Head, Head}, Case{ZombiePart::BodyUpper, Body}, Case{ZombiePart::BodyBelow, Body},
           Case{ZombiePart::LeftArmUpper, LeftArm}, Case{ZombiePart::LeftArmBelow, LeftArm},
@@ -276,7 +276,7 @@ TEST_F(ZombieHits, TwoPelletsOnOneLimbLoseItAndCountItOnce)
     ZombiePartDetectOnHit* upper = Part(ZombiePart::LeftArmUpper);
     ASSERT_NE(forearm, nullptr);
     ASSERT_NE(upper, nullptr);
-    battle.gunDamage = 40;
+    battle.gun->damage = 40;
     forearm->BeHit(forearm->transform()->position(), kForward, false);
     forearm->BeHit(forearm->transform()->position(), kForward, false);
     battle.Step(2);

@@ -168,7 +168,7 @@ TEST(GiantSnake, ItsDeathKillsTheHeadsCountsOneBossKillAndDropsItsGiftsOnce)
     ASSERT_NE(snake, nullptr);
     ASSERT_TRUE(battle.StepUntil([&] { return snake->IsPhase(ZombieState::Idle); }, 30 * 3));
     snake->zombieConfig.giftPercent = 100.0f;
-    battle.gunDamage = snake->curTotalHP() + 1;
+    battle.gun->damage = snake->curTotalHP() + 1;
     const std::vector<engine::Ref<ZombieGiantSnakeHead>> up = snake->attackingHeads;
     ShootZone(*up.front(), ZombiePart::BodyUpper);
     ASSERT_TRUE(battle.StepUntil([&] { return snake->IsPhase(ZombieState::Dead); }, 5));
