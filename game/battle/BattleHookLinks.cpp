@@ -27,7 +27,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ARScoreUI.h"

@@ -14,7 +14,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
@@ -243,9 +243,8 @@ void OBThrowByZombie::HurtPlayer()
 {
     KSystem* system = KSystem::instance();
     ZombieBase* thrower = zombie.Get();
-    auto& hit = ZombieNeighbours::instance().hitPlayer;
-    if (system && system->player && thrower && hit)
-        hit(damage, model, *thrower);
+    if (system && system->player && thrower)
+        zombiebattle::HitPlayer(damage, model, *thrower);
 }
 
 void OBThrowByZombie::ReachPlayer()

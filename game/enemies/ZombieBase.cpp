@@ -26,7 +26,6 @@
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieRagdoll.h"
@@ -554,7 +553,6 @@ void ZombieBase::Attack(engine::GameObject* obstacleObject, ZombieModel model)
 
 void ZombieBase::AttackDone()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (engine::Component* obs = curObs.Get()) {
         if (ObstacleBase::IsDown(*obs)) {
             curObs = {};
@@ -571,8 +569,8 @@ void ZombieBase::AttackDone()
         }
     }
     const KSystem* system = KSystem::instance();
-    if (system && system->player && n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::None, *this);
+    if (system && system->player)
+        zombiebattle::HitPlayer(damage, ZombieModel::None, *this);
 }
 
 // --- Frame and physics steps

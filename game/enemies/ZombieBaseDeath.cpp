@@ -22,7 +22,6 @@
 #include "game/events/EventZombieDress.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieRagdoll.h"
@@ -64,14 +63,11 @@ void ZombieBase::ReportKill()
     if (killReported)
         return;
     killReported = true;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.reallyDead)
-        n.reallyDead(*this);
+    zombiebattle::ReallyDead(*this);
 }
 
 void ZombieBase::DropGifts(bool /*checkEventMap*/)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const bool forceonground = ZOMBIE_TYPE() == ZombieModel::Desmodus || ZOMBIE_TYPE() == ZombieModel::Troll;
     std::vector<ConfigGiftRewardRecord> drops;
     if (const ConfigGiftReward* table = ConfigManager::instance().configGiftReward()) {
@@ -91,8 +87,7 @@ void ZombieBase::DropGifts(bool /*checkEventMap*/)
             at.x += engine::Random::Range(-1.5f, 1.5f);
             at.z += engine::Random::Range(-1.5f, 1.5f);
         }
-        if (n.createGift)
-            n.createGift(drops[i], at, forceonground);
+        zombiebattle::DropGift(drops[i], at, forceonground);
     }
     zombiebattle::PlusCombo();
 }
@@ -330,7 +325,6 @@ void ZombieBase::ExploseAfterDead(float damAsPercent, float radius)
 
 void ZombieBase::Despawn(bool force)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     OnSpeedChanged.Clear();
     if (isDespawned)
         return;
@@ -339,8 +333,7 @@ void ZombieBase::Despawn(bool force)
     if (engine::Renderer* r = shadowRenderer.Get())
         r->enabled(false);
     OnZombieDestroyed.Invoke();
-    if (n.zombieDestroyed)
-        n.zombieDestroyed(*this);
+    zombiebattle::ZombieDestroyed(*this);
     if (!force && zombiebattle::KeepCorpse(*this)) {
         if (myRagdoll)
             myRagdoll->Settle();

@@ -21,7 +21,6 @@
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieSbApEffControl.h"

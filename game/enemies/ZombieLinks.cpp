@@ -1,5 +1,5 @@
 // The zombies' side of the hooks that the gun, the shot tests and the battle flow reach them
-// through, and the battle's answers to the zombies' own questions.
+// through.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,8 +14,8 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieLinks.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePlacement.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -30,11 +30,6 @@
 
 namespace {
 
-Gameplay* Battle()
-{
-    return Gameplay::IsInstanceValid() ? Gameplay::instance() : engine::FindObjectOfType<Gameplay>();
-}
-
 ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& go)
 {
     return go ? go->GetComponent<ZombieBase>() : nullptr;
@@ -43,23 +38,6 @@ ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& go)
 ZombiePartDetectOnHit* PartOn(engine::Transform& bone)
 {
     return bone.gameObject()->GetComponent<ZombiePartDetectOnHit>();
-}
-
-void InstallZombieAnswers()
-{
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    n.reallyDead = [](ZombieBase& z) {
-        if (Gameplay* battle = Battle())
-            battle->ReallyDead(z.gameObject());
-    };
-    n.zombieDestroyed = [](ZombieBase& z) {
-        if (Gameplay* battle = Battle())
-            battle->ZombieDestroyed(z.gameObject());
-    };
-    n.maxZombieSpawnInBattle = [](ZombieModel model) {
-        Gameplay* battle = Battle();
-        return battle ? battle->MaxZombieSpawnInBattle(static_cast<int32_t>(model)) : 0;
-    };
 }
 
 void InstallGunHooks()
@@ -217,7 +195,6 @@ void InstallBattleHooks()
 }
 
 const bool installed = [] {
-    InstallZombieAnswers();
     InstallGunHooks();
     InstallBattleHooks();
     return true;
@@ -229,7 +206,6 @@ const bool installed = [] {
 void InstallZombieLinks()
 {
     (void)installed;
-    InstallZombieAnswers();
     InstallGunHooks();
     InstallBattleHooks();
 }

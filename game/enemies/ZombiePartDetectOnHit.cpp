@@ -10,7 +10,6 @@
 #include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"

@@ -20,7 +20,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieShieldStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"

@@ -15,7 +15,6 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/player/PlayerController.h"
 

@@ -19,7 +19,6 @@
 #include "game/core/ParticleEffects.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/ui/DialogNeighbours.h"
 

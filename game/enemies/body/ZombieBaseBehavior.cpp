@@ -17,7 +17,6 @@
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"

@@ -14,7 +14,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
@@ -375,9 +374,7 @@ void ZombieVenom::DeadEffect()
     engine::Vector3 target;
     float radius = 0.0f;
     if (TargetPoint(target, radius) && Dist2(here, target) < explosionrange * explosionrange) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.hitPlayer)
-            n.hitPlayer(damage, ZombieModel::Venom, *this);
+        zombiebattle::HitPlayer(damage, ZombieModel::Venom, *this);
     }
 }
 

@@ -16,7 +16,6 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"

@@ -23,7 +23,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"

@@ -17,7 +17,7 @@
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
@@ -458,9 +458,8 @@ void ZombieBossButcher::AttackDone()
     } else if (a->IsName("AttackKnife")) {
         PlaySound(kButcherKnifeAttack, 0.0f);
         PlaySound(kButcherKnifeAttack, 0.35f);
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (kinds::PlayerObject() && n.hitPlayer)
-            n.hitPlayer(damage, ZombieModel::None, *this);
+        if (kinds::PlayerObject())
+            zombiebattle::HitPlayer(damage, ZombieModel::None, *this);
     }
 }
 

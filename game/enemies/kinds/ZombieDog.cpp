@@ -10,7 +10,6 @@
 #include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/enemies/kinds/KindSteps.h"
 

@@ -14,7 +14,6 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/OBThrowByZombie.h"

@@ -10,7 +10,6 @@
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/kinds/KindSteps.h"
 
@@ -113,7 +112,6 @@ void ZombieSinger::AttackDone()
 {
     if (!sm)
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (engine::Component* obs = curObs.Get()) {
         if (!ObstacleBase::IsDown(*obs)) {
             if (auto* barrier = dynamic_cast<ObstacleBase*>(obs))
@@ -129,8 +127,8 @@ void ZombieSinger::AttackDone()
             return;
         }
     }
-    if (kinds::PlayerObject() && n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::None, *this);
+    if (kinds::PlayerObject())
+        zombiebattle::HitPlayer(damage, ZombieModel::None, *this);
 }
 
 void ZombieSinger::Teleport(engine::Vector3 pos)

@@ -17,7 +17,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -392,10 +391,8 @@ void ZombieToad::Despawn(bool force)
     }
     engine::Vector3 target;
     float r = 0.0f;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (TargetPoint(target, r) && engine::Vector3::Distance(transform()->position(), target) <= rangeExplore &&
-        n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::Toad, *this);
+    if (TargetPoint(target, r) && engine::Vector3::Distance(transform()->position(), target) <= rangeExplore)
+        zombiebattle::HitPlayer(damage, ZombieModel::Toad, *this);
     ZombieWalkingBase::Despawn(force);
 }
 

@@ -214,7 +214,7 @@ struct HeadShotCash
 
 TEST_F(ZombieHits, HeadShotGoldIsWorkedOutInThirtyTwoBitsAndHeldAtTheLargestValue)
 {
-    Gameplay* flow = battle.AddBattleFlow();
+    Gameplay* flow = battle.flow;
     BattleConfig row;
     row.biasReward = 2;
     flow->currBattle = &row;
@@ -241,7 +241,7 @@ TEST_F(ZombieHits, HeadShotGoldIsWorkedOutInThirtyTwoBitsAndHeldAtTheLargestValu
 
 TEST_F(ZombieHits, HeadShotsInARowAndInTheBattleRaiseTheirProperties)
 {
-    Gameplay* flow = battle.AddBattleFlow();
+    Gameplay* flow = battle.flow;
     ControlResult::headShotContinuously = 0;
     KAchievementManager::properties.clear();
     QuestManager::properties.clear();

@@ -48,7 +48,7 @@ TEST(Boomer, ReachingTheStandExplodesHurtsThePlayerAndDropsNothing)
     battle.Step(2);
     ASSERT_TRUE(boomer->isDeadAlready);
     EXPECT_TRUE(boomer->selfExplore);
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
     // Its own explosion: a second call changes nothing.
     boomer->BoomExplore(false);
     EXPECT_TRUE(boomer->selfExplore);
@@ -57,9 +57,9 @@ TEST(Boomer, ReachingTheStandExplodesHurtsThePlayerAndDropsNothing)
     boomer->DeadDone(0.5f);
     battle.Step(30);
     EXPECT_TRUE(boomer->isDespawned);
-    ASSERT_EQ(battle.playerDamage.size(), 1u);
-    EXPECT_EQ(battle.playerDamage.front(), boomer->damage);
-    EXPECT_TRUE(battle.gifts.empty());
+    ASSERT_EQ(battle.PlayerHits(), 1);
+    EXPECT_EQ(battle.PlayerDamage(), boomer->damage);
+    EXPECT_TRUE(battle.Gifts().empty());
 }
 
 TEST(Boomer, ShotDeadFarAwayExplodesHarmlesslyAndDropsItsGifts)
@@ -74,12 +74,12 @@ TEST(Boomer, ShotDeadFarAwayExplodesHarmlesslyAndDropsItsGifts)
     battle.Step(2);
     ASSERT_TRUE(boomer->isDeadAlready);
     EXPECT_FALSE(boomer->selfExplore);
-    EXPECT_EQ(battle.gifts.size(), 1u);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
     boomer->DeadDone(0.2f);
     battle.Step(30);
     EXPECT_TRUE(boomer->isDespawned);
-    EXPECT_TRUE(battle.playerDamage.empty());
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.PlayerHits(), 0);
+    EXPECT_EQ(battle.Kills(), 1);
 }
 
 // Kills that name no hit part and no ability still burst it: its burst clip's event alone ends the
@@ -106,7 +106,7 @@ TEST(Boomer, EveryKindOfKillEndsInTheBurstClipAndItsRemoval)
         kills[i](*boomer);
         // No DeadDone by hand: the clip's own event must come.
         EXPECT_TRUE(battle.StepUntil([&] { return boomer->isDespawned; }, 600));
-        EXPECT_EQ(battle.kills.size(), 1u);
+        EXPECT_EQ(battle.Kills(), 1);
     }
 }
 
@@ -170,7 +170,7 @@ TEST(Dog, BitesAStandingFenceAndWalksOnWhenItFalls)
     dog->damage = 7;
     dog->AttackDone();
     EXPECT_EQ(barrier->HP, 1000 - 7);
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.PlayerHits(), 0);
     // Idle again while held: it bites again.
     dog->stateManager()->UnLockAll();
     dog->stateManager()->currentState = ZombieState::Idle;

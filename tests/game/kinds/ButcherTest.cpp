@@ -125,8 +125,9 @@ TEST(Butcher, AppearsImmuneThenSlashesNearAndThrowsFarWithItsBottlesInTurn)
     const int32_t before = butcher->curTotalHP();
     butcher->BeHit(10, ZombiePart::Head, {}, {0, 0, 1}, false, false, false, false);
     EXPECT_EQ(before - butcher->curTotalHP(), 5 * plain);
+    const int32_t taken = battle.PlayerDamage();
     butcher->AttackDone();
-    EXPECT_EQ(battle.playerDamage.back(), butcher->damage);
+    EXPECT_EQ(battle.PlayerDamage() - taken, butcher->damage);
 }
 
 TEST(Butcher, KillsOnlyWalkingOrAttackingZombiesAndOnlyWhileLeaping)

@@ -109,7 +109,7 @@ TEST(CeilingCrawler, SlidesItsRouteAtItsSpeedAndAttacksFromTheEnd)
     EXPECT_FLOAT_EQ(z->routeFactor, 1.0f);
     EXPECT_TRUE(m->IsLock(AnimLock::Attacking));
     z->AttackDone();
-    EXPECT_EQ(battle.playerDamage.size(), 1u);
+    EXPECT_EQ(battle.PlayerHits(), 1);
     // At the end it attacks again from idle.
     m->UnLockAll();
     m->currentState = ZombieState::Idle;
@@ -138,7 +138,7 @@ TEST(CeilingCrawler, BlownApartItLeavesOnItsFirstDeathFrame)
                             [&](const auto& queued) { return queued.second == blast; }));
     EXPECT_GT(PlayingSources(*sound, EffectID::s_partEx_splash01), 0);
     effects.dicPointPlay.clear();
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
 }
 
 TEST(Desmodus, FliesItsRouteThenFollowsAfterItsPauseAndBacksAwayFromANearPlayer)

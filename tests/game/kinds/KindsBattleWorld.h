@@ -34,13 +34,9 @@ public:
 
     explicit KindsBattleWorld(std::vector<ZombieModel> models)
     {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        n.maxZombieSpawnInBattle = [models](ZombieModel model) {
-            for (ZombieModel m : models)
-                if (m == model)
-                    return 5;
-            return 0;
-        };
+        flow->maxSpawnZombie.clear();
+        for (ZombieModel model : models)
+            MaxSpawn(model, 5);
         bossKillsBefore = KAchievementManager::counters[kAchievementKillBoss];
         player->spAbFireSpecal = std::make_shared<RecordedFireSpecial>(fireSpecials);
         pool->LoadZombiePrefabs(true);

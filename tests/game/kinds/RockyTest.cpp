@@ -58,8 +58,8 @@ TEST(Rocky, WalksToTheStandAndStrikesThePlayer)
 
     // The strike lands at the clip's hit frame.
     rocky->AttackDone();
-    ASSERT_EQ(battle.playerDamage.size(), 1u);
-    EXPECT_EQ(battle.playerDamage.front(), rocky->damage);
+    ASSERT_EQ(battle.PlayerHits(), 1);
+    EXPECT_EQ(battle.PlayerDamage(), rocky->damage);
 }
 
 TEST(Rocky, ArmourSoaksWholeHitsDrainsAndPassesTheExcess)
@@ -172,12 +172,11 @@ TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
     ASSERT_NE(rocky, nullptr);
     rocky->currentBossState = eBossState::RegenArmor;
     rocky->currentArmor = 0.0f;
-    const int32_t id = rocky->uuid;
     Shoot(*rocky, rocky->curTotalHP() + 10);
     ASSERT_TRUE(rocky->isDead());
     battle.Step(2);
-    EXPECT_EQ(battle.kills, std::vector<int32_t>{id});
-    EXPECT_TRUE(battle.gifts.empty()); // the common death drops nothing for Rocky
+    EXPECT_EQ(battle.Kills(), 1);
+    EXPECT_TRUE(battle.Gifts().empty()); // the common death drops nothing for Rocky
     EXPECT_EQ(rocky->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::Dead));
     // The Boss family's death layer reports the death state.
     rocky->stateManager()->currentState = ZombieState::Dead;
@@ -188,11 +187,11 @@ TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
     EXPECT_FLOAT_EQ(battle.fireSpecials.front().y, 0.0f);
     // 4 s: the gifts; 8 s: the removal with one boss kill.
     battle.Step(30 * 5);
-    EXPECT_EQ(battle.gifts.size(), 1u);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
     EXPECT_TRUE(battle.StepUntil([&] { return rocky->isDespawned; }, 30 * 5));
     battle.Step(30 * 2);
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
-    EXPECT_EQ(battle.gifts.size(), 1u);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
     EXPECT_EQ(battle.BossKills(), 1);
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
 }

@@ -108,7 +108,7 @@ TEST(Scientist, AHitWhileHoldingAFlaskDropsItAndItsDeathRetiresThemAndLeavesAHal
     battle.Step(10);
     EXPECT_FALSE(scientist->FullModel->activeSelf());
     EXPECT_TRUE(scientist->HalfModel->activeSelf());
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
 }
 
 TEST(Scientist, ARegularDeathAsksForTheHeadDeathOfARandomVariant)
