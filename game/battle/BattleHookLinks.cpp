@@ -27,7 +27,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ARScoreUI.h"
@@ -48,25 +47,6 @@
 
 namespace {
 
-void InstallZombieAnswers(ZombieNeighbours& zombies)
-{
-    zombies.achievementCounter = [](int32_t type, int32_t count) { KAchievementManager::Counter(type, count); };
-    zombies.showDamage = [](int32_t damage, bool crit, const engine::Vector3& at) {
-        if (GuiManager* gui = GuiManager::Existing())
-            gui->ShowDamage(damage, crit, at);
-    };
-    // The head shot's gold is a cash row of the battle's rewards, which the results grant.
-    zombies.addHeadShotCash = [](int32_t gold) {
-        if (Gameplay* battle = Gameplay::Find())
-            battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0,
-                                                                static_cast<uint16_t>(std::clamp(gold, 0, 65535))));
-    };
-    zombies.useFireSpecial = [](const engine::Vector3& at) {
-        if (PlayerController* player = Player())
-            player->UseFireSpecial(at);
-    };
-}
-
 void InstallSceneAnswers()
 {
     // The battle's analytics records what it would send.
@@ -86,7 +66,6 @@ void InstallSceneAnswers()
 
 [[maybe_unused]] const bool installed = [] {
     InstallSceneAnswers();
-    InstallZombieAnswers(ZombieNeighbours::instance());
     return true;
 }();
 

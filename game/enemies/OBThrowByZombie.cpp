@@ -14,9 +14,10 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 
 OBThrowByZombie::OBThrowByZombie(const OBThrowByZombie& other)
     : engine::Component(other), damage(other.damage), amountY(other.amountY), amouttYDown(other.amouttYDown),
@@ -242,9 +243,8 @@ void OBThrowByZombie::HurtPlayer()
 {
     KSystem* system = KSystem::instance();
     ZombieBase* thrower = zombie.Get();
-    auto& hit = ZombieNeighbours::instance().hitPlayer;
-    if (system && system->player && thrower && hit)
-        hit(damage, model, *thrower);
+    if (system && system->player && thrower)
+        zombiebattle::HitPlayer(damage, model, *thrower);
 }
 
 void OBThrowByZombie::ReachPlayer()
@@ -267,9 +267,8 @@ void OBThrowByZombie::Behit(engine::Vector3 pointHitFast, int32_t dmg, bool isCr
 {
     if (!isActive)
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.showDamage)
-        n.showDamage(dmg, isCrit, pointHitFast);
+    if (GuiManager* gui = GuiManager::Existing())
+        gui->ShowDamage(dmg, isCrit, pointHitFast);
     lastPointBeHit = pointHitFast;
     if (type == ObjectThrowType::Stone || type == ObjectThrowType::Container) {
         const EffectID id = type == ObjectThrowType::Stone ? EffectID::GunHitGround : EffectID::GunHitIron;

@@ -1,4 +1,5 @@
 #include "game/enemies/ZombieBase.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/body/EventEquipLook.h"
@@ -25,7 +26,6 @@
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieRagdoll.h"
@@ -553,14 +553,13 @@ void ZombieBase::Attack(engine::GameObject* obstacleObject, ZombieModel model)
 
 void ZombieBase::AttackDone()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (engine::Component* obs = curObs.Get()) {
-        if (n.obstacleIsDown && n.obstacleIsDown(*obs)) {
+        if (ObstacleBase::IsDown(*obs)) {
             curObs = {};
             return;
         }
-        if (n.obstacleAttacked)
-            n.obstacleAttacked(*obs, damage);
+        if (auto* barrier = dynamic_cast<ObstacleBase*>(obs))
+            barrier->AttackByZombie(damage);
         return;
     }
     if (curBehavior == ZombieBehavior::Attack) {
@@ -570,8 +569,8 @@ void ZombieBase::AttackDone()
         }
     }
     const KSystem* system = KSystem::instance();
-    if (system && system->player && n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::None, *this);
+    if (system && system->player)
+        zombiebattle::HitPlayer(damage, ZombieModel::None, *this);
 }
 
 // --- Frame and physics steps

@@ -7,7 +7,10 @@
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "game/battle/SoundManager.h"
+#include "game/core/Current.h"
 #include "game/event_items/EventController.h"
+#include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigGiftReward.h"
@@ -19,7 +22,6 @@
 #include "game/events/EventZombieDress.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieRagdoll.h"
@@ -28,6 +30,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
+#include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {
@@ -60,14 +63,11 @@ void ZombieBase::ReportKill()
     if (killReported)
         return;
     killReported = true;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.reallyDead)
-        n.reallyDead(*this);
+    zombiebattle::ReallyDead(*this);
 }
 
 void ZombieBase::DropGifts(bool /*checkEventMap*/)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const bool forceonground = ZOMBIE_TYPE() == ZombieModel::Desmodus || ZOMBIE_TYPE() == ZombieModel::Troll;
     std::vector<ConfigGiftRewardRecord> drops;
     if (const ConfigGiftReward* table = ConfigManager::instance().configGiftReward()) {
@@ -87,8 +87,7 @@ void ZombieBase::DropGifts(bool /*checkEventMap*/)
             at.x += engine::Random::Range(-1.5f, 1.5f);
             at.z += engine::Random::Range(-1.5f, 1.5f);
         }
-        if (n.createGift)
-            n.createGift(drops[i], at, forceonground);
+        zombiebattle::DropGift(drops[i], at, forceonground);
     }
     zombiebattle::PlusCombo();
 }
@@ -104,7 +103,6 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength)
 
 void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (!isDeadAlready) {
         SetBodyCollider(false);
         livingState = ZombieLivingState::ZOMBIE_DYING;
@@ -118,8 +116,10 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
         }
         if (ZombieStateManager* m = stateManager())
             m->Dead(part, skill, strength);
-        if (n.effect)
-            n.effect("ZombieDead", transform()->position(), part, static_cast<ZombieModel>(zombieConfig.zombieType));
+        // A zombie that lost a leg does not die standing.
+        if (SoundManager::IsInstanceValid())
+            SoundManager::instance()->ZombieDead((static_cast<int32_t>(part) & (128 | 256 | 512 | 1024)) == 0, part,
+                                                 static_cast<ZombieModel>(zombieConfig.zombieType));
 
         const int32_t type = zombieConfig.zombieType;
         const int32_t skillKind = static_cast<int32_t>(skillType);
@@ -143,8 +143,7 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
             QuestManager::Counter(kQuestKillingFreeBossGrenades, type);
         if (zombiebattle::IsPlayerLowHP())
             QuestManager::Counter(kQuestKillZBLowHP, type);
-        if (n.achievementCounter)
-            n.achievementCounter(kAchievementKillZombie, 1);
+        KAchievementManager::Counter(kAchievementKillZombie, 1);
         if (CountsForEventQuests())
             EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, -1);
         EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, type);
@@ -290,11 +289,10 @@ void ZombieBase::AddCrossbowTrialScoreStep2()
 void ZombieBase::PlayBoomEffect(float waitingTime)
 {
     Invoke("PlayBoomEffect", waitingTime, [this] {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
         engine::Vector3 at = transform()->position();
         at.y = 0.0f;
-        if (n.useFireSpecial)
-            n.useFireSpecial(at);
+        if (PlayerController* player = Player())
+            player->UseFireSpecial(at);
         if (KSystem* system = KSystem::instance())
             system->isWin = true;
     });
@@ -302,12 +300,9 @@ void ZombieBase::PlayBoomEffect(float waitingTime)
 
 void ZombieBase::ExploseAfterDead(float damAsPercent, float radius)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const engine::Vector3 here = transform()->position();
-    if (n.effect) {
-        n.effect("Effects/Ef_ZombieBoomExplosion_orange", here, partDead, ZOMBIE_TYPE());
-        n.effect("ZombieExplosivePart", here, partDead, ZOMBIE_TYPE());
-    }
+    if (SoundManager::IsInstanceValid())
+        SoundManager::instance()->ZombieExplosivePart(partDead);
     int32_t struck = 0;
     if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
         const std::vector<engine::Ref<ZombieBase>> zombies = pool->zombiesSpawned;
@@ -330,7 +325,6 @@ void ZombieBase::ExploseAfterDead(float damAsPercent, float radius)
 
 void ZombieBase::Despawn(bool force)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     OnSpeedChanged.Clear();
     if (isDespawned)
         return;
@@ -339,8 +333,7 @@ void ZombieBase::Despawn(bool force)
     if (engine::Renderer* r = shadowRenderer.Get())
         r->enabled(false);
     OnZombieDestroyed.Invoke();
-    if (n.zombieDestroyed)
-        n.zombieDestroyed(*this);
+    zombiebattle::ZombieDestroyed(*this);
     if (!force && zombiebattle::KeepCorpse(*this)) {
         if (myRagdoll)
             myRagdoll->Settle();
@@ -368,6 +361,6 @@ void ZombieBase::Despawn(bool force)
     const bool boss = IsBoss();
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
         pool->DeSpawnZombie(transform());
-    if (boss && n.achievementCounter)
-        n.achievementCounter(kAchievementKillBoss, 1);
+    if (boss)
+        KAchievementManager::Counter(kAchievementKillBoss, 1);
 }

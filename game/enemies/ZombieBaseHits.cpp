@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -6,8 +7,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/SoundManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
+#include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigSkillSpAb.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
@@ -16,7 +21,6 @@
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieSbApEffControl.h"
@@ -25,6 +29,7 @@
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/events/EventZombieDress.h"
+#include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/profile/EventStatics.h"
@@ -32,6 +37,8 @@
 #include "game/progress/EventQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/results/ControlResult.h"
+#include "game/ui/GuiManager.h"
 
 namespace {
 
@@ -126,7 +133,6 @@ void ZombieBase::FreezeBySkin(engine::Vector3 pointHit)
 void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir,
                        bool /*isCrit*/, bool isForcedDead, bool byFlameThrower, bool freezeBySkin)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (isDead() || isImmune() || (IsAR() && isARBonus && immortal_Timer > 0.0f))
         return;
     if (isForcedDead)
@@ -141,7 +147,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
     const bool hold = isSpecicalState() || hitByArrow();
     // An arm or a leg: its group loses the hit (a lost limb counts once) and so does the total.
     auto HitLimb = [&](int32_t& limbHP, const char* sniperEffect) {
-        n.headShotContinuously = 0;
+        ControlResult::headShotContinuously = 0;
         LoseGroup(limbHP, damage, hold, &numOfDeadPart);
         LoseTotal(_curTotalHP, damage);
         AddShotEffectForSniper(sniperEffect);
@@ -156,7 +162,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         break;
     case ZombiePart::BodyUpper:
     case ZombiePart::BodyBelow:
-        n.headShotContinuously = 0;
+        ControlResult::headShotContinuously = 0;
         LoseGroup(curBodyHP, damage, hold, nullptr);
         LoseTotal(_curTotalHP, damage);
         AddShotEffectForSniper("BodyShot");
@@ -178,7 +184,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
         HitLimb(curRLegHP, "LegShot");
         break;
     case ZombiePart::Shield:
-        n.headShotContinuously = 0;
+        ControlResult::headShotContinuously = 0;
         if (ZombieEquipment* equipment = zombieEquipment.Get()) {
             equipment->BeHit(damage, EquipType::Shield);
             if (equipment->hasShield()) {
@@ -223,8 +229,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
             isDeadByIceExplosion = true;
             if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
                 effects->DeActiveEffect();
-            if (n.effect)
-                n.effect("PlayEffectIceExplosionZombie", transform()->position(), beHitPart, ZOMBIE_TYPE());
+            ZombieEffect::instance().PlayEffectIceExplosionZombie(transform()->position());
             Dead(_beHitPart.empty() ? beHitPart : _beHitPart.back(), AnimSkill::None, AnimStrength::Normal);
         }
         if (!isHeadshot)
@@ -242,7 +247,6 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 poi
 
 bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const bool wasDead = isDead();
     if (!wasDead) {
         // The reward is worked out in 32 bits and held at the largest value: a large bonus times
@@ -251,20 +255,23 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
         // The rank's head-shot cash plus the bonus of the gun's worn skin and glove.
         const int64_t base = (system ? system->headShotPlusGold : 0) +
                              ProgressCounters::HeadShotCashBonus(zombiebattle::CurrentGunId());
-        const int64_t bias = n.biasReward ? n.biasReward() : 1;
+        Gameplay* battle = Gameplay::Find();
+        const int64_t bias = battle ? std::clamp(battle->GetBiasReward(), 1, 65535) : 1;
         const int64_t product = base * bias;
         const int32_t gold = product > INT32_MAX ? INT32_MAX : static_cast<int32_t>(product < 0 ? 0 : product);
-        if (n.addHeadShotCash)
-            n.addHeadShotCash(gold);
-        if (n.achievementCounter)
-            n.achievementCounter(kAchievementHeadshot, 1);
-        ++n.headShotContinuously;
-        if (n.headShotContinuously > 1)
-            KAchievementManager::CheckProperty(kAchievementHeadshotContinuously, n.headShotContinuously);
+        // The head shot's gold is a cash row of the battle's rewards, which the results grant.
+        if (battle)
+            battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0,
+                                                                static_cast<uint16_t>(std::clamp(gold, 0, 65535))));
+        KAchievementManager::Counter(kAchievementHeadshot, 1);
+        // The streak of the results goes up with the head shot's cash below.
+        const int32_t streak = ControlResult::headShotContinuously + 1;
+        if (streak > 1)
+            KAchievementManager::CheckProperty(kAchievementHeadshotContinuously, streak);
         QuestManager::Counter(kQuestHeadshot);
         DailyQuestManager::Counter(kDailyHeadshot, 1);
-        if (n.headShotPerBattle) {
-            const int32_t inBattle = n.headShotPerBattle();
+        if (battle) {
+            const int32_t inBattle = ++battle->CounterHeadShotPerBattle;
             QuestManager::CheckProperty(kQuestHeadshotPerBattle, inBattle);
             KAchievementManager::CheckProperty(kAchievementHeadShotXXXIn1Battle, inBattle);
         }
@@ -404,7 +411,6 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
                             engine::Vector3 dir, Skill_Type _Skill_Type, bool isRagdoll, ShockWave* shockWave,
                             Flame* flame, Arrow* /*arrow*/, bool freezeBySkin)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if ((IsAR() && isARBonus && immortal_Timer > 0.0f) || isImmune())
         return;
     if (Protector* p = protector.get())
@@ -414,13 +420,16 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
     const int32_t skillType = static_cast<int32_t>(_Skill_Type);
     const bool wasDead = isDead();
 
-    if (n.showDamage) {
+    if (GuiManager* gui = GuiManager::Existing()) {
         const engine::Vector3 at = headPart ? headPart->transform()->position() : transform()->position();
-        if (skillType == kSkillFireMiniGrenade && !shockWave && !flame && n.rollDamage) {
-            if (auto roll = n.rollDamage())
-                n.showDamage(roll->first, roll->second, at);
+        if (skillType == kSkillFireMiniGrenade && !shockWave && !flame) {
+            if (GunController* gun = Gun()) {
+                bool crit = false;
+                const int32_t rolled = gun->GetDamage(crit);
+                gui->ShowDamage(rolled, crit, at);
+            }
         } else {
-            n.showDamage(damage, false, at);
+            gui->ShowDamage(damage, false, at);
         }
     }
     currentflame = flame;
@@ -796,9 +805,8 @@ engine::Routine ZombieBase::SoundHeadshotDelay()
     co_await engine::EndOfFrame();
     while (SniperBulletFlying())
         co_await engine::NextFrame();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (InBattleState() && n.effect)
-        n.effect("PlayHeadShotSound", transform()->position(), ZombiePart::Head, ZOMBIE_TYPE());
+    if (InBattleState() && SoundManager::IsInstanceValid())
+        SoundManager::instance()->PlayHeadShotSound();
 }
 
 engine::Routine ZombieBase::HeadshotEffectDelay(std::string popup, engine::Vector3 /*pos*/, int32_t gold)
@@ -838,16 +846,14 @@ engine::Routine ZombieBase::HeadShotEquipmentDelay()
 
 void ZombieBase::ShowEffDeadPumpkin()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (isInitPumpkin && hasPumpkin && n.effect)
-        n.effect("PlayEffectZombiePumpkin", transform()->position(), ZombiePart::Pumpkin, ZOMBIE_TYPE());
+    if (isInitPumpkin && hasPumpkin)
+        ZombieEffect::instance().PlayEffectZombiePumpkin(transform()->position());
 }
 
 void ZombieBase::ShowEffDeadHeadshotNoelHat()
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (isInitPumpkin && hasPumpkin && n.effect)
-        n.effect("PlayEffectSnowHeadShot", transform()->position(), ZombiePart::Pumpkin, ZOMBIE_TYPE());
+    if (isInitPumpkin && hasPumpkin)
+        ZombieEffect::instance().PlayEffectSnowHeadShot(transform()->position());
 }
 
 bool ZombieBase::canAttachPumpkinHead() const

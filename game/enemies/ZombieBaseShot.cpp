@@ -5,7 +5,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"

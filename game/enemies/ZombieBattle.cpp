@@ -31,6 +31,7 @@
 #include "game/player/abilities/SkillProjectiles.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
+#include "game/results/Gift.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/ui/GuiManager.h"
 
@@ -99,6 +100,24 @@ EffectSkillOnPart& HolderOn(engine::GameObject& part)
 } // namespace
 
 namespace zombiebattle {
+
+void ReallyDead(ZombieBase& z)
+{
+    if (Gameplay* battle = Gameplay::Find())
+        battle->ReallyDead(z.gameObject());
+}
+
+void ZombieDestroyed(ZombieBase& z)
+{
+    if (Gameplay* battle = Gameplay::Find())
+        battle->ZombieDestroyed(z.gameObject());
+}
+
+int32_t MaxZombieSpawnInBattle(ZombieModel model)
+{
+    const Gameplay* battle = Gameplay::Find();
+    return battle ? battle->MaxZombieSpawnInBattle(static_cast<int32_t>(model)) : 0;
+}
 
 bool KeepCorpse(ZombieBase& z)
 {
@@ -177,6 +196,12 @@ bool EventZombieHaveEquip(ZombieModel model)
         if (kind == static_cast<int32_t>(model))
             return true;
     return false;
+}
+
+void HitPlayer(int32_t damage, ZombieModel model, ZombieBase& attacker)
+{
+    if (PlayerController* player = Player())
+        player->BeHit(damage, model, &attacker);
 }
 
 bool IsPlayerPow()
@@ -337,6 +362,12 @@ void AddHeadShotsCash(int32_t gold)
 void AddZombieKilled()
 {
     ++ControlResult::zombieKilled;
+}
+
+void DropGift(const ConfigGiftRewardRecord& drop, const engine::Vector3& at, bool forceonground)
+{
+    if (Gift* gifts = GiftController::Layer())
+        gifts->CreateGift(drop, at, forceonground);
 }
 
 } // namespace zombiebattle

@@ -12,6 +12,7 @@ class Flame;
 class ShockWave;
 class ZombieBase;
 struct BulletHit;
+struct ConfigGiftRewardRecord;
 namespace engine {
 class Component;
 class GameObject;
@@ -24,6 +25,11 @@ class Transform;
 namespace zombiebattle {
 
 // --- The battle flow
+// The battle counts the zombie's kill, and its leaving the battle (back to the pool or a corpse).
+void ReallyDead(ZombieBase& z);
+void ZombieDestroyed(ZombieBase& z);
+// How many zombies of the model the battle spawns at most; 0.
+int32_t MaxZombieSpawnInBattle(ZombieModel model);
 // The body stays in the scene; false.
 bool KeepCorpse(ZombieBase& z);
 // The step of the last sniper shot the battle plays; -1.
@@ -46,6 +52,8 @@ void PlusCombo();
 bool EventZombieHaveEquip(ZombieModel model);
 
 // --- The gun in hand and the player
+// A zombie's stroke, blast or thrown object reaches the player (nothing without one).
+void HitPlayer(int32_t damage, ZombieModel model, ZombieBase& attacker);
 // The gun's instant-kill roll for the part; false.
 bool IsForcedDead(ZombiePart part);
 // The player's rage; false.
@@ -93,6 +101,8 @@ void ObstacleStuck(engine::Component& obstacle, ZombieBase& z, bool add);
 void WindowTouched(engine::GameObject& window, ZombieBase& z);
 
 // --- Results
+// A dropped gift on the battle's gift layer (built by the first drop of a battle).
+void DropGift(const ConfigGiftRewardRecord& drop, const engine::Vector3& at, bool forceonground);
 // The results screen's head-shot cash (with its streak) and kills.
 void AddHeadShotsCash(int32_t gold);
 void AddZombieKilled();

@@ -23,7 +23,6 @@
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"

@@ -1,5 +1,5 @@
 // The zombies' side of the hooks that the gun, the shot tests and the battle flow reach them
-// through, and the battle's answers to the zombies' own questions.
+// through.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,18 +12,16 @@
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieLinks.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePlacement.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
 #include "game/enemies/kinds/KindLinks.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
@@ -31,11 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-Gameplay* Battle()
-{
-    return Gameplay::IsInstanceValid() ? Gameplay::instance() : engine::FindObjectOfType<Gameplay>();
-}
 
 ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& go)
 {
@@ -45,40 +38,6 @@ ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& go)
 ZombiePartDetectOnHit* PartOn(engine::Transform& bone)
 {
     return bone.gameObject()->GetComponent<ZombiePartDetectOnHit>();
-}
-
-void InstallZombieAnswers()
-{
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    n.reallyDead = [](ZombieBase& z) {
-        if (Gameplay* battle = Battle())
-            battle->ReallyDead(z.gameObject());
-    };
-    n.zombieDestroyed = [](ZombieBase& z) {
-        if (Gameplay* battle = Battle())
-            battle->ZombieDestroyed(z.gameObject());
-    };
-    n.maxZombieSpawnInBattle = [](ZombieModel model) {
-        Gameplay* battle = Battle();
-        return battle ? battle->MaxZombieSpawnInBattle(static_cast<int32_t>(model)) : 0;
-    };
-    n.biasReward = []() -> uint16_t {
-        Gameplay* battle = Battle();
-        const int32_t bias = battle ? battle->GetBiasReward() : 1;
-        return static_cast<uint16_t>(bias < 1 ? 1 : bias);
-    };
-    n.headShotPerBattle = [] {
-        Gameplay* battle = Battle();
-        return battle ? ++battle->CounterHeadShotPerBattle : 0;
-    };
-    n.rollDamage = []() -> std::optional<std::pair<int32_t, bool>> {
-        GunController* gun = Gun();
-        if (!gun)
-            return std::nullopt;
-        bool crit = false;
-        const int32_t damage = gun->GetDamage(crit);
-        return std::pair<int32_t, bool>{damage, crit};
-    };
 }
 
 void InstallGunHooks()
@@ -146,31 +105,6 @@ void InstallGunHooks()
         for (ZombiePartDetectOnHit* part : pool->GetListColliderLighting(first, count, range))
             chain.push_back(part->transform());
         return chain;
-    };
-}
-
-void InstallThrowHooks()
-{
-    KindNeighbours& k = KindNeighbours::instance();
-    k.isThrownObject = [](engine::GameObject& object) { return object.GetComponent<OBThrowByZombie>() != nullptr; };
-    k.throwCreate = [](engine::GameObject& object, ZombieBase& thrower, float hp) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
-            thrown->Create(&thrower, static_cast<int32_t>(std::clamp(hp, 0.0f, 2.0e9f)));
-    };
-    k.throwLaunch = [](engine::GameObject& object, const engine::Vector3& from, const engine::Vector3& to,
-                       int32_t damage) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>()) {
-            thrown->damage = damage;
-            thrown->ZombieThrow(from, to);
-        }
-    };
-    k.throwDeadImmediate = [](engine::GameObject& object) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
-            thrown->DeadImmediate();
-    };
-    k.throwSlowMotion = [](engine::GameObject& object, float factor) {
-        if (OBThrowByZombie* thrown = object.GetComponent<OBThrowByZombie>())
-            thrown->SlowMotion(factor);
     };
 }
 
@@ -261,9 +195,7 @@ void InstallBattleHooks()
 }
 
 const bool installed = [] {
-    InstallZombieAnswers();
     InstallGunHooks();
-    InstallThrowHooks();
     InstallBattleHooks();
     return true;
 }();
@@ -274,8 +206,6 @@ const bool installed = [] {
 void InstallZombieLinks()
 {
     (void)installed;
-    InstallZombieAnswers();
     InstallGunHooks();
-    InstallThrowHooks();
     InstallBattleHooks();
 }

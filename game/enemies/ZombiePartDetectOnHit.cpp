@@ -2,18 +2,22 @@
 
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/SoundManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/ui/GuiManager.h"
 
 namespace {
 
@@ -162,18 +166,13 @@ void ZombiePartDetectOnHit::CallMyPartHit(engine::Vector3 pointHit, engine::Vect
     ZombieBase* z = Zombie();
     if (!z)
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const bool forced = zombiebattle::IsForcedDead(part);
     int32_t damage = 0;
     bool crit = false;
-    if (n.rollDamage) {
-        if (auto roll = n.rollDamage()) {
-            damage = roll->first;
-            crit = roll->second;
-        }
-    }
-    if (n.showDamage)
-        n.showDamage(damage, crit, pointHit);
+    if (GunController* gun = Gun())
+        damage = gun->GetDamage(crit);
+    if (GuiManager* gui = GuiManager::Existing())
+        gui->ShowDamage(damage, crit, pointHit);
     if (crit)
         StartRoutine(CriticalDelay(temp));
     if (forced)
@@ -207,7 +206,6 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
     if (!InBattle())
         co_return;
     ZombieBase* z = Zombie();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     int32_t gunEffect = 0;
     if (KSystem* system = KSystem::instance()) {
         if (const UpgradeWeaponRecord* gun = system->GetCurEquipedGun(0))
@@ -224,27 +222,25 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
         CalReloadModel(z->misspart, zombieRoot.Get());
         if (drops)
             z->DropPart(part, dir);
-        else if (bursts && n.effect)
-            n.effect("PlayEffectZombiePartDead", at, part, z->ZOMBIE_TYPE());
-        if (n.effect)
-            n.effect("ZombieExplosivePart", at, part, z->ZOMBIE_TYPE());
+        else if (bursts)
+            ZombieEffect::instance().PlayEffectZombiePartDead(at);
+        if (SoundManager::IsInstanceValid())
+            SoundManager::instance()->ZombieExplosivePart(part);
         if (HasPart(part, kLeftArm | kRightArm)) {
             QuestManager::Counter(kQuestZombieArms);
             DailyQuestManager::Counter(kDailyKillZombieArm, 1);
-            if (n.achievementCounter)
-                n.achievementCounter(kAchievementCollectArm, 1);
+            KAchievementManager::Counter(kAchievementCollectArm, 1);
         } else if (HasPart(part, kLeftLeg | kRightLeg)) {
             QuestManager::Counter(kQuestZombieLegs);
             DailyQuestManager::Counter(kDailyKillZombieLeg, 1);
-            if (n.achievementCounter)
-                n.achievementCounter(kAchievementCollectLeg, 1);
+            KAchievementManager::Counter(kAchievementCollectLeg, 1);
         }
     }
     if (z && HasPart(part, kTrunk) && z->curBodyHP == 0 && !z->isDeadImmediate) {
         if (drops)
             z->DropPart(part, dir);
-        if ((drops || bursts) && n.effect)
-            n.effect("PlayEffectZombiePartDead", at, part, z->ZOMBIE_TYPE());
+        if (drops || bursts)
+            ZombieEffect::instance().PlayEffectZombiePartDead(at);
         z->DeadImmediate(at, part);
     }
     // The last-shot sniper sequence at its impact: the gun marks this part and plays the blood

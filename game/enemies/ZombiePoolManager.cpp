@@ -13,8 +13,8 @@
 #include "engine/scene/TemplateInstance.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
 
@@ -52,8 +52,7 @@ constexpr PrefabRow kPrefabs[] = {
 
 int32_t MaxSpawn(ZombieModel model)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return n.maxZombieSpawnInBattle ? n.maxZombieSpawnInBattle(model) : 0;
+    return zombiebattle::MaxZombieSpawnInBattle(model);
 }
 
 } // namespace

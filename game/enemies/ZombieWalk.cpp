@@ -12,13 +12,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieCrawlStateManager.h"
 #include "game/enemies/ZombieShieldStateManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
@@ -275,8 +276,7 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody)
         engine::Log::Info("Force deaddone zombie because zombie cannot play dead anim");
         DeadDone(0.0f);
     }
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    const bool obstacleStanding = curObs && !(n.obstacleIsDown && n.obstacleIsDown(*curObs.Get()));
+    const bool obstacleStanding = curObs && !ObstacleBase::IsDown(*curObs.Get());
     // A zombie sent for a victim walks up to it first: it strikes only within its reach of the
     // victim, never across the field.
     const bool forVictim = curBehavior == ZombieBehavior::Attack && curVictim;
@@ -380,10 +380,9 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody)
         if (isDeadByIceExplosion) {
             Despawn(false);
         } else if (isDeadImmediate) {
-            if (n.effect) {
-                n.effect("PlayEffectExplosionZombie", posEffexplore, partDead, ZOMBIE_TYPE());
-                n.effect("ZombieExplosivePart", posEffexplore, partDead, ZOMBIE_TYPE());
-            }
+            ZombieEffect::instance().PlayEffectExplosionZombie(posEffexplore);
+            if (SoundManager::IsInstanceValid())
+                SoundManager::instance()->ZombieExplosivePart(partDead);
             Despawn(false);
         }
         manager->prevState = ZombieState::Dead;

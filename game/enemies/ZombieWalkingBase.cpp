@@ -11,10 +11,10 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "game/battle/TargetPositionZombie.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/player/PlayerController.h"
 
@@ -312,8 +312,7 @@ bool ZombieWalkingBase::CheckAndRotateToWayPoint(engine::Transform* dir, float d
 
 void ZombieWalkingBase::AttackObstacle(engine::Component* obs)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (!obs || (n.obstacleIsDown && n.obstacleIsDown(*obs)))
+    if (!obs || ObstacleBase::IsDown(*obs))
         return;
     stopbyobstacle = true;
     curObs = obs;

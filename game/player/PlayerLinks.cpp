@@ -1,4 +1,4 @@
-// What the zombies, the battle flow, the guns and the replay reach of the player, filled in when
+// What the battle flow, the guns and the replay reach of the player, filled in when
 // the game library loads.
 #include <map>
 #include <string>
@@ -11,7 +11,6 @@
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
@@ -21,12 +20,6 @@
 namespace {
 
 [[maybe_unused]] const bool installed = [] {
-    // A zombie's stroke, blast or thrown object reaches the player only here.
-    ZombieNeighbours::instance().hitPlayer = [](int32_t damage, ZombieModel model, ZombieBase& zombie) {
-        if (PlayerController* player = Player())
-            player->BeHit(damage, model, &zombie);
-    };
-
     GameplayNeighbours& flow = GameplayNeighbours::instance();
     flow.isPlayerDead = [] {
         PlayerController* player = Player();

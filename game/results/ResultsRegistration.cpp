@@ -4,11 +4,9 @@
 // the casino's video spin to the rewarded-video network, and the HUD's wave bonus to its panel.
 #include "engine/core/World.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/map/MapNeighbours.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
-#include "game/results/Gift.h"
 #include "game/results/GiftCodeController.h"
 #include "game/results/ResultsNeighbours.h"
 #include "game/services/AdsManager.h"
@@ -68,15 +66,6 @@ bool OpenGiftCode()
         if (previous.filled())
             previous(screen, argument);
     };
-
-    ZombieNeighbours& zombies = ZombieNeighbours::instance();
-    // The gift layer takes the zombies' drops and the pickup labels' ends, and the lucky-gift
-    // routes their targets.
-    if (!zombies.createGift)
-        zombies.createGift = [](const ConfigGiftRewardRecord& drop, const engine::Vector3& at, bool forceonground) {
-            if (Gift* gifts = GiftController::Layer())
-                gifts->CreateGift(drop, at, forceonground);
-        };
 
     // The spin placement's rewarded video: a finished video starts the spin it paid for.
     if (!ControlTimingGift::isRewardedVideoReady)

@@ -35,4 +35,11 @@ public:
     void AttackByZombie(int32_t damage);
     // Tags the barrier's object "fence", where zombies look for barriers.
     void InitLayer();
+
+    // Whether what holds a zombie back is a barrier that has given way.
+    static bool IsDown(const engine::Component& obstacle)
+    {
+        const auto* barrier = dynamic_cast<const ObstacleBase*>(&obstacle);
+        return barrier && barrier->State == ObstacleState::Down;
+    }
 };

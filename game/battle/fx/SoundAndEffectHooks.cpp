@@ -19,7 +19,6 @@
 #include "game/core/ParticleEffects.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/ui/DialogNeighbours.h"
 
@@ -38,50 +37,7 @@ struct InstallHooks
             EffectPoolManager* effects = EffectPoolManager::instance();
             return effects ? effects->SpawnEff(path) : nullptr;
         };
-
-        InstallZombieHooks(ZombieNeighbours::instance());
     }
-
-    static void InstallZombieHooks(ZombieNeighbours& zombies)
-    {
-        zombies.obstacleIsDown = [](engine::Component& obstacle) {
-            auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle);
-            return barrier && barrier->State == ObstacleBase::ObstacleState::Down;
-        };
-        zombies.obstacleAttacked = [](engine::Component& obstacle, int32_t damage) {
-            if (auto* barrier = dynamic_cast<ObstacleBase*>(&obstacle))
-                barrier->AttackByZombie(damage);
-        };
-        // The zombies' sounds go to the sound manager, their small effects to the effect queue
-        // that the battle HUD plays once per shot.
-        zombies.effect = [](const std::string& what, const engine::Vector3& at, ZombiePart part, ZombieModel model) {
-            SoundManager* sound = SoundManager::IsInstanceValid() ? SoundManager::instance() : nullptr;
-            ZombieEffect& effects = ZombieEffect::instance();
-            if (what == "PlayHeadShotSound") {
-                if (sound)
-                    sound->PlayHeadShotSound();
-            } else if (what == "ZombieDead") {
-                // A zombie that lost a leg does not die standing.
-                const bool isStand = (static_cast<int32_t>(part) & (128 | 256 | 512 | 1024)) == 0;
-                if (sound)
-                    sound->ZombieDead(isStand, part, model);
-            } else if (what == "ZombieExplosivePart") {
-                if (sound)
-                    sound->ZombieExplosivePart(part);
-            } else if (what == "PlayEffectExplosionZombie") {
-                effects.PlayEffectExplosionZombie(at);
-            } else if (what == "PlayEffectZombiePartDead") {
-                effects.PlayEffectZombiePartDead(at);
-            } else if (what == "PlayEffectIceExplosionZombie") {
-                effects.PlayEffectIceExplosionZombie(at);
-            } else if (what == "PlayEffectSnowHeadShot") {
-                effects.PlayEffectSnowHeadShot(at);
-            } else if (what == "PlayEffectZombiePumpkin") {
-                effects.PlayEffectZombiePumpkin(at);
-            }
-        };
-    }
-
 };
 
 const InstallHooks installHooks;

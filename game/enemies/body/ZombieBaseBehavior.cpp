@@ -17,11 +17,11 @@
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/player/FastCollider.h"
+#include "game/ui/GuiManager.h"
 
 namespace {
 
@@ -353,10 +353,9 @@ void ZombieBase::UpdateBurning(float deltaTime)
         return;
     }
     onFireTakeDamageDelay = 0.2f;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.showDamage) {
+    if (GuiManager* gui = GuiManager::Existing()) {
         const ZombiePartDetectOnHit* head = headPart.Get();
-        n.showDamage(onFireDamage, false, head ? head->transform()->position() : transform()->position());
+        gui->ShowDamage(onFireDamage, false, head ? head->transform()->position() : transform()->position());
     }
     _curTotalHP -= onFireDamage;
     if (_curTotalHP < 0) {

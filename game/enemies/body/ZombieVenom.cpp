@@ -7,17 +7,19 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/Victim.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -129,9 +131,9 @@ void ZombieVenom::ThrowDone()
     engine::GameObject* spit = pool && !effectVenom.empty() ? pool->SpawnEff(effectVenom) : nullptr;
     if (!spit)
         return;
-    KindNeighbours& k = KindNeighbours::instance();
-    if (k.throwCreate)
-        k.throwCreate(*spit, *this, 0.0f);
+    OBThrowByZombie* thrown = spit->GetComponent<OBThrowByZombie>();
+    if (thrown)
+        thrown->Create(this, 0);
     const engine::Vector3 from = mouth ? mouth->position() : transform()->position();
     spit->transform()->position(from);
     engine::Vector3 target;
@@ -142,8 +144,10 @@ void ZombieVenom::ThrowDone()
         if (look.sqrMagnitude() > 0.0f)
             spit->transform()->rotation(engine::Quaternion::LookRotation(look));
     }
-    if (k.throwLaunch)
-        k.throwLaunch(*spit, spit->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f}, damage);
+    if (thrown) {
+        thrown->damage = damage;
+        thrown->ZombieThrow(spit->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f});
+    }
 }
 
 void ZombieVenom::PhysicsUpdate()
@@ -204,8 +208,7 @@ bool ZombieVenom::StateStep(float dt)
     const float d = proxy ? engine::Vector3::Distance(proxy->position(), target) : 1e9f;
     const bool atTarget = curBehavior == ZombieBehavior::Move && proxy &&
                           engine::Vector3::Distance(proxy->position(), CurTargetPos) < curTargetPosRadius * 1.1f;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    const bool obstacleStanding = curObs && !(n.obstacleIsDown && n.obstacleIsDown(*curObs.Get()));
+    const bool obstacleStanding = curObs && !ObstacleBase::IsDown(*curObs.Get());
 
     switch (manager->currentState) {
     case ZombieState::Idle:
@@ -277,15 +280,12 @@ bool ZombieVenom::StateStep(float dt)
         manager->prevState = ZombieState::Dead;
         if (!isDeadByIceExplosion) {
             if (isDeadImmediate) {
-                if (n.effect)
-                    n.effect("PlayEffectExplosionZombie", posEffexplore, partDead, ZOMBIE_TYPE());
+                ZombieEffect::instance().PlayEffectExplosionZombie(posEffexplore);
             } else {
                 DeadEffect();
-                if (n.effect)
-                    n.effect("Effects/Ef_ZombieBoomExplosion_orange", transform()->position(), partDead, ZOMBIE_TYPE());
             }
-            if (n.effect)
-                n.effect("ZombieExplosivePart", transform()->position(), partDead, ZOMBIE_TYPE());
+            if (SoundManager::IsInstanceValid())
+                SoundManager::instance()->ZombieExplosivePart(partDead);
         }
         Despawn(false);
         break;
@@ -374,9 +374,7 @@ void ZombieVenom::DeadEffect()
     engine::Vector3 target;
     float radius = 0.0f;
     if (TargetPoint(target, radius) && Dist2(here, target) < explosionrange * explosionrange) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.hitPlayer)
-            n.hitPlayer(damage, ZombieModel::Venom, *this);
+        zombiebattle::HitPlayer(damage, ZombieModel::Venom, *this);
     }
 }
 

@@ -15,12 +15,11 @@
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -31,12 +30,6 @@ constexpr int32_t kSkillIce = 2;
 constexpr int32_t kSkillFireEnvir = 4;
 
 } // namespace
-
-KindNeighbours& KindNeighbours::instance()
-{
-    static KindNeighbours hooks;
-    return hooks;
-}
 
 namespace kinds {
 
@@ -221,11 +214,9 @@ void DespawnIfBlownApart(ZombieBase& z)
     if (z.isDeadByIceExplosion) {
         z.Despawn(false);
     } else if (z.isDeadImmediate) {
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (n.effect) {
-            n.effect("PlayEffectExplosionZombie", z.posEffexplore, z.partDead, z.ZOMBIE_TYPE());
-            n.effect("ZombieExplosivePart", z.posEffexplore, z.partDead, z.ZOMBIE_TYPE());
-        }
+        ZombieEffect::instance().PlayEffectExplosionZombie(z.posEffexplore);
+        if (SoundManager::IsInstanceValid())
+            SoundManager::instance()->ZombieExplosivePart(z.partDead);
         z.Despawn(false);
     }
 }

@@ -10,10 +10,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
@@ -206,8 +206,7 @@ void ZombieBoomer::PlayBurst()
 
 void ZombieBoomer::AttackObstacle(engine::Component* obs)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (!obs || (n.obstacleIsDown && n.obstacleIsDown(*obs)))
+    if (!obs || ObstacleBase::IsDown(*obs))
         return;
     stopbyobstacle = true;
     curObs = obs;
@@ -238,9 +237,8 @@ void ZombieBoomer::Despawn(bool force)
     float r = 0.0f;
     const bool hasTarget = TargetPoint(target, r);
     const bool inRange = hasTarget && engine::Vector3::Distance(transform()->position(), target) <= rangeExplore;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if ((inRange || selfExplore) && n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::Boomer, *this);
+    if (inRange || selfExplore)
+        zombiebattle::HitPlayer(damage, ZombieModel::Boomer, *this);
     ZombieWalkingBase::Despawn(force);
 }
 

@@ -1,5 +1,6 @@
 #include "game/enemies/kinds/ZombieBoss1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
@@ -15,17 +16,17 @@
 #include "engine/time/Time.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
-#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
@@ -146,7 +147,6 @@ void ZombieBoss1::ReadyStone()
     engine::GameObject* stone = stones[static_cast<size_t>(indexStone)].Get();
     if (!stone)
         return;
-    KindNeighbours& k = KindNeighbours::instance();
     if (engine::GameObject* hand = rHand.Get())
         stone->transform()->SetParent(hand->transform(), false);
     stone->transform()->localPosition(engine::Vector3{});
@@ -154,8 +154,8 @@ void ZombieBoss1::ReadyStone()
     stone->transform()->localScale(engine::Vector3{1.0f, 1.0f, 1.0f});
     stone->SetActive(true);
     const Gameplay* battle = Gameplay::Find();
-    if (k.isThrownObject && k.isThrownObject(*stone) && k.throwCreate)
-        k.throwCreate(*stone, *this, battle ? static_cast<float>(battle->GetHealthStone()) : 1.0f);
+    if (OBThrowByZombie* thrown = stone->GetComponent<OBThrowByZombie>())
+        thrown->Create(this, battle ? std::max(battle->GetHealthStone(), 0) : 1);
     hasStone = true;
 }
 
@@ -172,14 +172,13 @@ void ZombieBoss1::PhysicsUpdate()
     if (!isStartedAction)
         return;
     const float dt = kinds::FixedStep();
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (beBoom) {
         currentTimeBoom += dt;
         if (currentTimeBoom >= TimeBoom) {
             engine::Vector3 at = transform()->position();
             at.y = 0.0f;
-            if (n.useFireSpecial)
-                n.useFireSpecial(at);
+            if (PlayerController* player = Player())
+                player->UseFireSpecial(at);
             currentTimeBoom = 0.0f;
             beBoom = false;
             if (KSystem* system = KSystem::instance())
@@ -258,10 +257,9 @@ void ZombieBoss1::PhysicsUpdate()
                 SetAnimationSpeed(1.0f);
                 if (!playedAnimDead) {
                     if (hasStone && indexStone >= 0 && indexStone < static_cast<int32_t>(stones.size())) {
-                        KindNeighbours& k = KindNeighbours::instance();
                         if (engine::GameObject* stone = stones[static_cast<size_t>(indexStone)].Get()) {
-                            if (k.throwDeadImmediate)
-                                k.throwDeadImmediate(*stone);
+                            if (OBThrowByZombie* thrown = stone->GetComponent<OBThrowByZombie>())
+                                thrown->DeadImmediate();
                             else
                                 stone->SetActive(false);
                         }
@@ -370,13 +368,12 @@ void ZombieBoss1::DestroyAllStones()
 {
     if (!hasStone || stones.empty())
         return;
-    KindNeighbours& k = KindNeighbours::instance();
     for (const engine::Ref<engine::GameObject>& ref : stones) {
         engine::GameObject* stone = ref.Get();
         if (!stone)
             continue;
-        if (k.throwDeadImmediate)
-            k.throwDeadImmediate(*stone);
+        if (OBThrowByZombie* thrown = stone->GetComponent<OBThrowByZombie>())
+            thrown->DeadImmediate();
         else
             stone->SetActive(false);
     }
@@ -494,8 +491,7 @@ void ZombieBoss1::ThrowDone()
         m->UnLockAll();
     if (indexStone >= 0 && indexStone < static_cast<int32_t>(stones.size())) {
         engine::GameObject* stone = stones[static_cast<size_t>(indexStone)].Get();
-        KindNeighbours& k = KindNeighbours::instance();
-        if (stone && k.isThrownObject && k.isThrownObject(*stone)) {
+        if (OBThrowByZombie* thrown = stone ? stone->GetComponent<OBThrowByZombie>() : nullptr) {
             if (engine::Animation* clip = stone->GetComponent<engine::Animation>())
                 clip->Stop();
             engine::Vector3 target;
@@ -503,8 +499,8 @@ void ZombieBoss1::ThrowDone()
             TargetPoint(target, radius);
             target.y += 1.0f;
             stone->transform()->SetParent(nullptr, true);
-            if (k.throwLaunch)
-                k.throwLaunch(*stone, stone->transform()->position(), target, damage);
+            thrown->damage = damage;
+            thrown->ZombieThrow(stone->transform()->position(), target);
         }
     }
     // The stone in the hand has left it: the next throw readies the next stone.
@@ -518,10 +514,9 @@ void ZombieBoss1::StoneSpeed(float speed)
 {
     if (indexStone < 0 || indexStone >= static_cast<int32_t>(stones.size()))
         return;
-    KindNeighbours& k = KindNeighbours::instance();
     for (const engine::Ref<engine::GameObject>& ref : stones) {
-        if (engine::GameObject* stone = ref.Get(); stone && k.throwSlowMotion)
-            k.throwSlowMotion(*stone, speed);
+        if (OBThrowByZombie* thrown = ref ? ref->GetComponent<OBThrowByZombie>() : nullptr)
+            thrown->SlowMotion(speed);
     }
     if (engine::GameObject* current = stones[static_cast<size_t>(indexStone)].Get()) {
         if (engine::Animation* clip = current->GetComponent<engine::Animation>()) {

@@ -17,11 +17,11 @@
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
-#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/hud/BattleHud.h"
 
@@ -458,9 +458,8 @@ void ZombieBossButcher::AttackDone()
     } else if (a->IsName("AttackKnife")) {
         PlaySound(kButcherKnifeAttack, 0.0f);
         PlaySound(kButcherKnifeAttack, 0.35f);
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        if (kinds::PlayerObject() && n.hitPlayer)
-            n.hitPlayer(damage, ZombieModel::None, *this);
+        if (kinds::PlayerObject())
+            zombiebattle::HitPlayer(damage, ZombieModel::None, *this);
     }
 }
 
@@ -476,9 +475,8 @@ void ZombieBossButcher::PreparePoison()
     bottle->transform()->localPosition(engine::Vector3{});
     bottle->transform()->localRotation(engine::Quaternion::identity());
     bottle->SetActive(true);
-    KindNeighbours& k = KindNeighbours::instance();
-    if (k.isThrownObject && k.isThrownObject(*bottle) && k.throwCreate)
-        k.throwCreate(*bottle, *this, std::trunc(rightAimBoss));
+    if (OBThrowByZombie* thrown = bottle->GetComponent<OBThrowByZombie>())
+        thrown->Create(this, static_cast<int32_t>(std::clamp(std::trunc(rightAimBoss), 0.0f, 2.0e9f)));
     hasPoison = true;
 }
 
@@ -487,15 +485,13 @@ void ZombieBossButcher::ShootPoison()
     PlaySound(kFireExplosion, 0.0f);
     if (indexPoison >= 0 && indexPoison < static_cast<int32_t>(goPoisons.size())) {
         engine::GameObject* bottle = goPoisons[static_cast<size_t>(indexPoison)].Get();
-        KindNeighbours& k = KindNeighbours::instance();
-        if (bottle && k.isThrownObject && k.isThrownObject(*bottle)) {
+        if (OBThrowByZombie* thrown = bottle ? bottle->GetComponent<OBThrowByZombie>() : nullptr) {
             engine::Vector3 target;
             float r = 0.0f;
             TargetPoint(target, r);
             bottle->transform()->SetParent(nullptr, true);
-            if (k.throwLaunch)
-                k.throwLaunch(*bottle, bottle->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f},
-                              damage);
+            thrown->damage = damage;
+            thrown->ZombieThrow(bottle->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f});
         }
     }
     ++indexPoison;
@@ -529,10 +525,9 @@ void ZombieBossButcher::PoisonSpeed(float speed)
 {
     if (indexPoison < 0 || indexPoison >= static_cast<int32_t>(goPoisons.size()))
         return;
-    KindNeighbours& k = KindNeighbours::instance();
     for (const engine::Ref<engine::GameObject>& ref : goPoisons) {
-        if (engine::GameObject* bottle = ref.Get(); bottle && k.throwSlowMotion)
-            k.throwSlowMotion(*bottle, speed);
+        if (OBThrowByZombie* thrown = ref ? ref->GetComponent<OBThrowByZombie>() : nullptr)
+            thrown->SlowMotion(speed);
     }
 }
 

@@ -7,9 +7,9 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/enemies/kinds/KindSteps.h"
 
@@ -80,8 +80,7 @@ bool ZombieDog::IsHeld() const
     engine::Component* obs = curObs.Get();
     if (!obs)
         return false;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    return !(n.obstacleIsDown && n.obstacleIsDown(*obs));
+    return !ObstacleBase::IsDown(*obs);
 }
 
 void ZombieDog::PhysicsUpdate()

@@ -14,10 +14,9 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombieWalkingBase.h"
-#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/FastCollider.h"
@@ -124,9 +123,8 @@ void ZombieGiantSnakeHead::PreparePoison()
     bottle->transform()->localPosition(engine::Vector3{});
     bottle->transform()->localRotation(engine::Quaternion::identity());
     bottle->SetActive(true);
-    KindNeighbours& k = KindNeighbours::instance();
-    if (k.isThrownObject && k.isThrownObject(*bottle) && k.throwCreate)
-        k.throwCreate(*bottle, *body, std::trunc(body->rightAimBoss));
+    if (OBThrowByZombie* thrown = bottle->GetComponent<OBThrowByZombie>())
+        thrown->Create(body, static_cast<int32_t>(std::clamp(std::trunc(body->rightAimBoss), 0.0f, 2.0e9f)));
 }
 
 void ZombieGiantSnakeHead::ShootPoison()
@@ -134,16 +132,15 @@ void ZombieGiantSnakeHead::ShootPoison()
     kinds::PlaySound(kFireExplosion, 0.0f);
     engine::GameObject* bottle = poison.Get();
     ZombieGiantSnake* body = snake.Get();
-    KindNeighbours& k = KindNeighbours::instance();
-    if (!bottle || !body || !k.isThrownObject || !k.isThrownObject(*bottle))
+    OBThrowByZombie* thrown = bottle ? bottle->GetComponent<OBThrowByZombie>() : nullptr;
+    if (!thrown || !body)
         return;
     engine::Vector3 target;
     float r = 0.0f;
     ZombieWalkingBase::TargetPoint(target, r);
     bottle->transform()->SetParent(nullptr, true);
-    if (k.throwLaunch)
-        k.throwLaunch(*bottle, bottle->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f},
-                      body->damage);
+    thrown->damage = body->damage;
+    thrown->ZombieThrow(bottle->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f});
 }
 
 void ZombieGiantSnakeHead::UpdateSpeed()

@@ -21,7 +21,6 @@
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/QueenRootBase.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -254,9 +253,7 @@ void ZombieQueen::AttackDone()
         return;
     }
     LightningBeam(from, to);
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::None, *this);
+    zombiebattle::HitPlayer(damage, ZombieModel::None, *this);
 }
 
 void ZombieQueen::RotateTowardsPlayer(float deltaTime, bool useRigidbody)

@@ -16,8 +16,8 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/OBThrowByZombie.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/hud/BattleHud.h"
@@ -164,9 +164,7 @@ void ZombieSailor::AttackDone()
 {
     if (!sm || !kinds::PlayerObject())
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::Sailor, *this);
+    zombiebattle::HitPlayer(damage, ZombieModel::Sailor, *this);
 }
 
 void ZombieSailor::OnWeaponCancel()

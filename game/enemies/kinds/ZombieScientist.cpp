@@ -1,5 +1,6 @@
 #include "game/enemies/kinds/ZombieScientist.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -16,14 +17,13 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/TargetPositionZombie.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
-#include "game/enemies/kinds/KindNeighbours.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
@@ -328,10 +328,9 @@ void ZombieScientist::PoisonSpeed(float speed)
 {
     if (indexPoison < 0 || indexPoison >= static_cast<int32_t>(goPoisons.size()))
         return;
-    KindNeighbours& k = KindNeighbours::instance();
     for (const engine::Ref<engine::GameObject>& ref : goPoisons) {
-        if (engine::GameObject* flask = ref.Get(); flask && k.throwSlowMotion)
-            k.throwSlowMotion(*flask, speed);
+        if (OBThrowByZombie* thrown = ref ? ref->GetComponent<OBThrowByZombie>() : nullptr)
+            thrown->SlowMotion(speed);
     }
 }
 
@@ -413,9 +412,8 @@ void ZombieScientist::PreparePoison()
         flask->transform()->SetParent(hand->transform(), false);
     flask->transform()->localPosition(poisonPos);
     flask->transform()->localRotation(engine::Quaternion::identity());
-    KindNeighbours& k = KindNeighbours::instance();
-    if (k.isThrownObject && k.isThrownObject(*flask) && k.throwCreate)
-        k.throwCreate(*flask, *this, std::trunc(rightAimBoss));
+    if (OBThrowByZombie* thrown = flask->GetComponent<OBThrowByZombie>())
+        thrown->Create(this, static_cast<int32_t>(std::clamp(std::trunc(rightAimBoss), 0.0f, 2.0e9f)));
 }
 
 void ZombieScientist::ShootPoison()
@@ -423,21 +421,17 @@ void ZombieScientist::ShootPoison()
     if (indexPoison < 0 || indexPoison >= static_cast<int32_t>(goPoisons.size()))
         return;
     engine::GameObject* flask = goPoisons[static_cast<size_t>(indexPoison)].Get();
-    KindNeighbours& k = KindNeighbours::instance();
     if (flask) {
         flask->transform()->SetParent(nullptr, true);
-        if (k.isThrownObject && k.isThrownObject(*flask)) {
+        if (OBThrowByZombie* thrown = flask->GetComponent<OBThrowByZombie>()) {
             engine::Vector3 target;
             float r = 0.0f;
             TargetPoint(target, r);
             // From well above the target point the flask flies flat.
-            if (transform()->position().y > target.y + 0.5f) {
-                if (OBThrowByZombie* thrown = flask->GetComponent<OBThrowByZombie>())
-                    thrown->amountY = 0.0f;
-            }
-            if (k.throwLaunch)
-                k.throwLaunch(*flask, flask->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f},
-                              damage);
+            if (transform()->position().y > target.y + 0.5f)
+                thrown->amountY = 0.0f;
+            thrown->damage = damage;
+            thrown->ZombieThrow(flask->transform()->position(), target + engine::Vector3{0.0f, 1.0f, 0.0f});
         }
     }
     indexPoison += 1;
@@ -548,9 +542,8 @@ void ZombieScientist::PhysicsUpdate()
         TargetPoint(target, r);
         const engine::Transform* proxy = explorer.Get();
         const float d = engine::Vector3::Distance(proxy ? proxy->position() : transform()->position(), target);
-        ZombieNeighbours& n = ZombieNeighbours::instance();
         engine::Component* obs = curObs.Get();
-        const bool obstacleUp = obs && !(n.obstacleIsDown && n.obstacleIsDown(*obs));
+        const bool obstacleUp = obs && !ObstacleBase::IsDown(*obs);
         switch (manager->currentState) {
         case ZombieState::Idle:
             if (manager->prevState == ZombieState::Appear) {

@@ -6,10 +6,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/kinds/KindSteps.h"
 
@@ -112,11 +112,10 @@ void ZombieSinger::AttackDone()
 {
     if (!sm)
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     if (engine::Component* obs = curObs.Get()) {
-        if (!(n.obstacleIsDown && n.obstacleIsDown(*obs))) {
-            if (n.obstacleAttacked)
-                n.obstacleAttacked(*obs, damage);
+        if (!ObstacleBase::IsDown(*obs)) {
+            if (auto* barrier = dynamic_cast<ObstacleBase*>(obs))
+                barrier->AttackByZombie(damage);
         } else {
             curObs = {};
         }
@@ -128,8 +127,8 @@ void ZombieSinger::AttackDone()
             return;
         }
     }
-    if (kinds::PlayerObject() && n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::None, *this);
+    if (kinds::PlayerObject())
+        zombiebattle::HitPlayer(damage, ZombieModel::None, *this);
 }
 
 void ZombieSinger::Teleport(engine::Vector3 pos)
@@ -266,11 +265,10 @@ void ZombieSinger::StateIdle(StateMachine& /*m*/, P p)
         Trigger(isRun ? ZombieState::Run : ZombieState::Move);
         ResumeNavigation();
     };
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     switch (curBehavior) {
     case ZombieBehavior::None: {
         engine::Component* obs = curObs.Get();
-        const bool atFence = obs && !(n.obstacleIsDown && n.obstacleIsDown(*obs));
+        const bool atFence = obs && !ObstacleBase::IsDown(*obs);
         if (atFence || NearPlayerTarget()) {
             Trigger(ZombieState::Attack);
             PauseNavigation();
@@ -341,9 +339,8 @@ void ZombieSinger::StateAttack(StateMachine& m, P p)
     }
     if (p != P::Update)
         return;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     engine::Component* obs = curObs.Get();
-    const bool fenceUp = obs && !(n.obstacleIsDown && n.obstacleIsDown(*obs));
+    const bool fenceUp = obs && !ObstacleBase::IsDown(*obs);
     const bool victim = curVictim.Get() != nullptr;
     if (!fenceUp && !(curBehavior == ZombieBehavior::Attack && victim))
         RotateTowardsPlayer(m.deltaTime, true);

@@ -13,10 +13,10 @@
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/EffectPoolManager.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -348,8 +348,7 @@ void ZombieToad::BoomExplore()
 
 void ZombieToad::AttackObstacle(engine::Component* obs)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (!obs || (n.obstacleIsDown && n.obstacleIsDown(*obs)))
+    if (!obs || ObstacleBase::IsDown(*obs))
         return;
     stopbyobstacle = true;
     curObs = obs;
@@ -392,10 +391,8 @@ void ZombieToad::Despawn(bool force)
     }
     engine::Vector3 target;
     float r = 0.0f;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (TargetPoint(target, r) && engine::Vector3::Distance(transform()->position(), target) <= rangeExplore &&
-        n.hitPlayer)
-        n.hitPlayer(damage, ZombieModel::Toad, *this);
+    if (TargetPoint(target, r) && engine::Vector3::Distance(transform()->position(), target) <= rangeExplore)
+        zombiebattle::HitPlayer(damage, ZombieModel::Toad, *this);
     ZombieWalkingBase::Despawn(force);
 }
 

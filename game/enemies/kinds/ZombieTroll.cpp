@@ -19,6 +19,7 @@
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigGiftReward.h"
@@ -27,7 +28,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
@@ -430,9 +430,8 @@ void ZombieTroll::UpdateBossState(float deltaTime)
         if (currentTimeBoom >= TimeBoom) {
             engine::Vector3 at = transform()->position();
             at.y = 0.0f;
-            ZombieNeighbours& n = ZombieNeighbours::instance();
-            if (n.useFireSpecial)
-                n.useFireSpecial(at);
+            if (PlayerController* player = Player())
+                player->UseFireSpecial(at);
             currentTimeBoom = 0.0f;
             beBoom = false;
             if (KSystem* system = KSystem::instance())
@@ -547,9 +546,7 @@ void ZombieTroll::PowHitDone()
         return;
     if (ZombieStateManager* m = stateManager())
         m->attackType = AnimAttackType::RightHandDown;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    if (n.hitPlayer)
-        n.hitPlayer(2 * damage, ZombieModel::None, *this);
+    zombiebattle::HitPlayer(2 * damage, ZombieModel::None, *this);
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
     if (ControlEffectObject* effects = ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr)
         effects->BossTrollPowAttack(at);
@@ -722,14 +719,12 @@ void ZombieTroll::DropBossClover()
         KTutorialManager::isTutorialPlay)
         return;
     const int32_t tokens = EventStatics::KILL_BOSS_TOKEN;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
     const engine::Vector3 pos = transform()->position();
     for (const ConfigGiftRewardRecord& row : ConfigGiftReward::GetEventRewardBossClover(tokens)) {
         engine::Vector3 at = pos;
         at.x += engine::Random::Range(-1.5f, 1.5f);
         at.z += engine::Random::Range(-1.5f, 1.5f);
-        if (n.createGift)
-            n.createGift(row, at, true);
+        zombiebattle::DropGift(row, at, true);
     }
 }
 

@@ -20,7 +20,6 @@
 #include "game/data/ConfigSkillSpAbEff.h"
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/player/FastCollider.h"

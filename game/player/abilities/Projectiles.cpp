@@ -16,7 +16,6 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"

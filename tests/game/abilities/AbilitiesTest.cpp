@@ -49,15 +49,15 @@ TEST(SpAbArea, ADeadZombieInTheAreaIsNotHitAgain)
     world.player->UseSpAb(&fire, {0.0f, 0.0f, 0.0f});
     ASSERT_TRUE(dead->isDead());
     world.Step(2);
-    const size_t gifts = world.gifts.size();
-    const size_t kills = world.kills.size();
+    const size_t gifts = world.Gifts().size();
+    const int32_t kills = world.Kills();
 
     world.player->UseSpAb(&fire, {0.0f, 0.0f, 0.0f});
     for (const ZombieSkillAffect& a : fire.zombiesAffected)
         EXPECT_NE(a.zombie.Get(), dead);
     world.Step(2);
-    EXPECT_EQ(world.gifts.size(), gifts);
-    EXPECT_EQ(world.kills.size(), kills);
+    EXPECT_EQ(world.Gifts().size(), gifts);
+    EXPECT_EQ(world.Kills(), kills);
 }
 
 TEST(SpAbLightning, ChainsThroughTheNearestLivingZombiesOnceEachAndSkipsTheDead)
@@ -73,8 +73,8 @@ TEST(SpAbLightning, ChainsThroughTheNearestLivingZombiesOnceEachAndSkipsTheDead)
                      nullptr, nullptr, nullptr, false);
     ASSERT_TRUE(dead->isDead());
     world.Step(2);
-    const size_t gifts = world.gifts.size();
-    const size_t kills = world.kills.size();
+    const size_t gifts = world.Gifts().size();
+    const int32_t kills = world.Kills();
 
     SpAbLightning& light = *world.player->spAbLight.get();
     light.fireSpABConfig(AbilityWorld::Stats(3, 10, 3));
@@ -87,8 +87,8 @@ TEST(SpAbLightning, ChainsThroughTheNearestLivingZombiesOnceEachAndSkipsTheDead)
     EXPECT_EQ(light.zombiesAffected[1].zombie.Get(), second);
     EXPECT_EQ(Lost(*first, hp1), 3);
     EXPECT_EQ(Lost(*second, hp2), 3);
-    EXPECT_EQ(world.gifts.size(), gifts);
-    EXPECT_EQ(world.kills.size(), kills);
+    EXPECT_EQ(world.Gifts().size(), gifts);
+    EXPECT_EQ(world.Kills(), kills);
     EXPECT_EQ(engine::FindObjectsOfType<EffectSkillOnLine>(false).size(), 1u) << "one link between two zombies";
 }
 

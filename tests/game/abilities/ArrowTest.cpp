@@ -38,6 +38,11 @@ public:
         gun = gunObject->AddComponent<GunController>();
         gun->enabled(false);
         gun->strEffectArrowInEnv = "Effects/Arrow";
+        // A plain roll of 10 a hit, never critical, as the zombie battle's own gun.
+        gun->damage = 10;
+        gun->fatalPercent = -1.0f;
+        gun->percentOverHeat = 1.0f;
+        gun->damageRecoup = 0.0f;
         player->gun = gun;
         hud = w.CreateObject("MainUI")->AddComponent<MainUIEvent>();
         hud->enabled(false);

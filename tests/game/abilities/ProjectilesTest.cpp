@@ -95,9 +95,7 @@ TEST(SniperBullet, TheTimeScaleFollowsTheLastShotOverFrames)
 {
     AbilityWorld world;
     world.system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
-    engine::GameObject* battleObject = world.tw.world().CreateObject("Gameplay");
-    Gameplay* battle = battleObject->AddComponent<Gameplay>();
-    battle->enabled(false);
+    Gameplay* battle = world.flow;
     battle->playingLastShotSniperStep = 1;
     engine::GameObject* bulletObject = world.tw.world().CreateObject("EF_BulletSniper");
     bulletObject->transform()->position({0.0f, 1.5f, 8.0f});
@@ -196,8 +194,7 @@ TEST(SniperBullet, TheLastShotCarriesTheCameraOnTheBulletAndTurnsItToTheZombie)
     ZombieWalk* z = world.ZombieAt(0.0f, -4.0f);
     ASSERT_TRUE(z);
     world.system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
-    Gameplay* battle = world.tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
-    battle->enabled(false);
+    Gameplay* battle = world.flow;
     world.tw.world().CreateObject("EffectPoolManager")->AddComponent<EffectPoolManager>();
     engine::GameObject* cameraObject = world.tw.world().CreateObject("MainCamera");
     cameraObject->tag("MainCamera");

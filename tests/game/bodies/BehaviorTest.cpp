@@ -8,10 +8,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
+#include "game/core/KSystem.h"
 #include "game/data/ConfigEquipment.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/hud/ShowDamageController.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/bodies/BodyFixture.h"
 
 namespace {
@@ -137,23 +139,31 @@ TEST_F(BehaviorTest, SlowMotionAndFreezingDoNotStack)
 
 TEST_F(BehaviorTest, BurningTicksEveryFifthOfASecondForFiveSeconds)
 {
-    std::vector<int32_t> shown;
-    ZombieNeighbours::instance().showDamage = [&](int32_t d, bool, const engine::Vector3&) { shown.push_back(d); };
+    // The HUD's damage numbers, always shown: a number shown sets the numbers' scale.
+    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->enabled(false);
+    system->userData.showDamageType = 2;
+    GuiManager* gui = world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    ShowDamageController* numbers = world.CreateObject("ShowDamage")->AddComponent<ShowDamageController>();
+    gui->showDamageController = engine::Ref<ShowDamageController>(numbers);
     zombie->beingFire = true;
     zombie->onFireTime = 5.0f;
     zombie->onFireDamage = 10;
     zombie->onFireTakeDamageDelay = 0.0f;
     // 1/16 s frames: a tick, four frames of counting the 0.2 s down, the next tick.
-    for (int i = 0; i < 80; ++i)
+    int shown = 0;
+    for (int i = 0; i < 80; ++i) {
+        numbers->scale = 0.0f;
         world.Step(0.0625);
+        shown += numbers->scale > 0.0f ? 1 : 0;
+    }
     EXPECT_TRUE(zombie->beingFire);
     EXPECT_EQ(zombie->curTotalHP(), 1000 - 16 * 10);
-    EXPECT_EQ(shown.size(), 16u);
+    EXPECT_EQ(shown, 16);
     world.Step(0.0625);
     EXPECT_FALSE(zombie->beingFire);
     world.Step(0.0625);
     EXPECT_EQ(zombie->curTotalHP(), 840);
-    ZombieNeighbours::instance().showDamage = nullptr;
 }
 
 // A hat of the equipment table: its own hit points take the hits, then it falls, and its damage

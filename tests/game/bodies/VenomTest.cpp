@@ -3,7 +3,6 @@
 #include "engine/core/Core.h"
 #include "game/battle/TargetPositionZombie.h"
 #include "game/core/KSystem.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/body/ZombieVenom.h"
 #include "game/player/PlayerController.h"
 
@@ -20,12 +19,12 @@ protected:
         playerGO->transform()->position({0.0f, 0.0f, 8.0f});
         player = playerGO->AddComponent<PlayerController>();
         system->player = player;
+        player->maxHP(100);
+        player->curHP(100);
         world.CreateObject("Target")->AddComponent<TargetPositionZombie>()->transform()->position({0, 0, 6.5f});
         venom = world.CreateObject("Venom")->AddComponent<ZombieVenom>();
         venom->damage = 12;
     }
-    void TearDown() override { ZombieNeighbours::instance().hitPlayer = nullptr; }
-
     engine::World world;
     KSystem* system = nullptr;
     PlayerController* player = nullptr;
@@ -45,16 +44,13 @@ TEST_F(VenomTest, ItSpitsOnlyWithinItsRangeAndNeverWithASeveredPart)
 
 TEST_F(VenomTest, ItsBurstHurtsThePlayerOnlyNearTheStand)
 {
-    std::vector<std::pair<int32_t, ZombieModel>> hits;
-    ZombieNeighbours::instance().hitPlayer = [&](int32_t d, ZombieModel m, ZombieBase&) { hits.emplace_back(d, m); };
     venom->transform()->position({0.0f, 0.0f, 2.0f}); // 4.5 from the target point
     venom->DeadEffect();
-    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(player->curHP(), 100);
     venom->transform()->position({0.0f, 0.0f, 4.0f}); // 2.5 away
     venom->DeadEffect();
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits.front().first, 12);
-    EXPECT_EQ(hits.front().second, ZombieModel::Venom);
+    EXPECT_EQ(player->curHP(), 88);
+    EXPECT_EQ(player->dameTake, 12);
 }
 
 } // namespace

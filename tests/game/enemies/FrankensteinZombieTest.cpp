@@ -13,7 +13,6 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigZombie.h"
 #include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombieNeighbours.h"
 #include "game/events/EventZombieDress.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
@@ -37,7 +36,7 @@ protected:
         EventServerWindow::endSpecEvent = engine::DateTime::FromCivil(9000, 1, 1);
         battle.system->eventBundle = std::make_shared<NoAssets>();
         battle.system->missiontype = MissionType::Frankenstein;
-        flow = battle.tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
+        flow = battle.flow;
         EventZombieDress::LoadFrankensteinSkinData();
     }
     void TearDown() override

@@ -26,7 +26,9 @@ protected:
         ASSERT_NE(stone, nullptr);
         battle.Step(1);
         stone->Create(thrower, 30);
-        battle.playerDamage.clear();
+        // Only the stone's strokes count.
+        battle.flow->CountPlayerBehit = 0;
+        battle.player->dameTake = 0;
     }
 
     // From 1 above the thrower's feet to 1 above the target point, 12 apart in the flat.
@@ -52,15 +54,16 @@ TEST_F(ThrownStone, ItArcsToTheTargetAndHurtsThePlayerOnceOnArrival)
 
     battle.Step(8); // past the rise: the body is above the straight line
     EXPECT_GT(stone->obThrow->transform()->position().y, 1.5f);
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.PlayerHits(), 0);
 
     battle.Step(30);
-    ASSERT_EQ(battle.playerDamage, std::vector<int32_t>{35});
+    ASSERT_EQ(battle.PlayerHits(), 1);
+    EXPECT_EQ(battle.PlayerDamage(), 35);
     EXPECT_TRUE(stone->reach);
     EXPECT_TRUE(stone->isDead);
     EXPECT_FALSE(stone->gameObject()->activeSelf());
     battle.Step(30);
-    EXPECT_EQ(battle.playerDamage.size(), 1u);
+    EXPECT_EQ(battle.PlayerHits(), 1);
 }
 
 TEST_F(ThrownStone, ShotDownInFlightItNeverArrives)
@@ -79,7 +82,7 @@ TEST_F(ThrownStone, ShotDownInFlightItNeverArrives)
     EXPECT_EQ(stone->obThrow->transform()->localPosition(), stone->localPos);
 
     battle.Step(60);
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.PlayerHits(), 0);
     stone->Behit({0.0f, 2.0f, 0.0f}, 10, false); // a retired stone ignores hits
     EXPECT_EQ(stone->currentHealth, 0);
 }
@@ -91,7 +94,7 @@ TEST_F(ThrownStone, AHeldStoneThatIsShotIsRetiredInTheHand)
     EXPECT_TRUE(stone->isDead);
     EXPECT_TRUE(stone->gameObject()->activeSelf());
     battle.Step(60);
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.PlayerHits(), 0);
 }
 
 TEST_F(ThrownStone, SlowMotionStretchesTheFlight)
@@ -99,7 +102,7 @@ TEST_F(ThrownStone, SlowMotionStretchesTheFlight)
     stone->SlowMotion(0.5f);
     Launch();
     battle.Step(40); // 1.33 s of a flight that now takes 2 s
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.PlayerHits(), 0);
     battle.Step(25);
-    EXPECT_EQ(battle.playerDamage.size(), 1u);
+    EXPECT_EQ(battle.PlayerHits(), 1);
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <climits>
 
+#include "game/data/ConfigBattle.h"
+#include "game/data/ConfigLuckyMissionGift.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
@@ -16,6 +18,7 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/results/ControlResult.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 namespace {
@@ -128,7 +131,7 @@ TEST_F(ZombieHits, EachBodyPartsHitTakesThatPartsHealthAlone)
         return std::array<int32_t, kGroups>{z->curHeadHP, z->curBodyHP, z->curLArmHP,
                                             z->curRArmHP, z->curLLegHP, z->curRLegHP};
     };
-    battle.gunDamage = 5;
+    battle.gun->damage = 5;
     for (const Case& c :
          {Case{ZombiePart::Head, Head}, Case{ZombiePart::BodyUpper, Body}, Case{ZombiePart::BodyBelow, Body},
           Case{ZombiePart::LeftArmUpper, LeftArm}, Case{ZombiePart::LeftArmBelow, LeftArm},
@@ -202,28 +205,44 @@ TEST_F(ZombieHits, AWeakPartMultipliesAndCutsToAWholeNumber)
     EXPECT_EQ(z->curRLegHP, 35 - 7);
 }
 
+// The battle's cash rows and the results' head-shot total, after the head shots so far.
+struct HeadShotCash
+{
+    int32_t rows = 0;
+    int32_t results = 0;
+};
+
 TEST_F(ZombieHits, HeadShotGoldIsWorkedOutInThirtyTwoBitsAndHeldAtTheLargestValue)
 {
-    std::vector<int32_t> gold;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    n.addHeadShotCash = [&](int32_t g) { gold.push_back(g); };
-    n.biasReward = [] { return uint16_t{2}; };
+    Gameplay* flow = battle.flow;
+    BattleConfig row;
+    row.biasReward = 2;
+    flow->currBattle = &row;
+    ControlResult::headShots = 0;
+    const auto cash = [&] {
+        HeadShotCash out{0, ControlResult::headShots};
+        for (const ConfigLuckyMissionGiftRecord& reward : flow->totalReward)
+            if (reward.typeGift == eTypeLuckyGift::GameMoney)
+                out.rows += reward.number;
+        return out;
+    };
     battle.system->headShotPlusGold = 50;
     Hit(1, ZombiePart::Head);
-    n.biasReward = [] { return uint16_t{65535}; };
+    EXPECT_EQ(cash().rows, 100);
+    EXPECT_EQ(cash().results, 100);
+    row.biasReward = 65535;
     battle.system->headShotPlusGold = 65535;
     Hit(1, ZombiePart::Head);
-    ASSERT_EQ(gold.size(), 2u);
-    EXPECT_EQ(gold[0], 100);
-    EXPECT_EQ(gold[1], INT32_MAX);
+    // The cash row is a 16-bit amount; the results' total holds at the largest 32-bit value.
+    EXPECT_EQ(cash().rows, 100 + 65535);
+    EXPECT_EQ(cash().results, INT32_MAX);
+    flow->currBattle = nullptr;
 }
 
 TEST_F(ZombieHits, HeadShotsInARowAndInTheBattleRaiseTheirProperties)
 {
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    int32_t inBattle = 0;
-    n.headShotPerBattle = [&inBattle] { return ++inBattle; };
-    n.headShotContinuously = 0;
+    Gameplay* flow = battle.flow;
+    ControlResult::headShotContinuously = 0;
     KAchievementManager::properties.clear();
     QuestManager::properties.clear();
     for (int i = 0; i < 3; ++i)
@@ -234,10 +253,10 @@ TEST_F(ZombieHits, HeadShotsInARowAndInTheBattleRaiseTheirProperties)
     // A body hit ends the streak but not the battle's count.
     Hit(1, ZombiePart::BodyUpper);
     Hit(1, ZombiePart::Head);
-    EXPECT_EQ(n.headShotContinuously, 1);
+    EXPECT_EQ(ControlResult::headShotContinuously, 1);
     EXPECT_EQ(KAchievementManager::properties[8], 3);
     EXPECT_EQ(KAchievementManager::properties[21], 4);
-    n.headShotPerBattle = nullptr;
+    EXPECT_EQ(flow->CounterHeadShotPerBattle, 4);
 }
 
 TEST(ZombieDropPart, ALimbFliesOffAtAFiniteSpeedThatIsNeverNegative)
@@ -257,7 +276,7 @@ TEST_F(ZombieHits, TwoPelletsOnOneLimbLoseItAndCountItOnce)
     ZombiePartDetectOnHit* upper = Part(ZombiePart::LeftArmUpper);
     ASSERT_NE(forearm, nullptr);
     ASSERT_NE(upper, nullptr);
-    battle.gunDamage = 40;
+    battle.gun->damage = 40;
     forearm->BeHit(forearm->transform()->position(), kForward, false);
     forearm->BeHit(forearm->transform()->position(), kForward, false);
     battle.Step(2);

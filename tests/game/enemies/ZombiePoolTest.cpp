@@ -28,9 +28,7 @@ TEST(ZombiePool, OnlyTheTemplatesOfModelsTheBattleSpawnsAreLoaded)
     EXPECT_FALSE(slot(ZombieModel::Rocky));
 
     // The next battle spawns none of them: the clear step drops them, the Homeless stays.
-    ZombieNeighbours::instance().maxZombieSpawnInBattle = [](ZombieModel m) {
-        return m == ZombieModel::Homeless ? 1 : 0;
-    };
+    battle.flow->maxSpawnZombie = {{static_cast<int32_t>(ZombieModel::Homeless), 1}};
     engine::Transform* homeless = battle.pool->zombiePrefabs[1].Get();
     battle.pool->ClearZombiePrefabs();
     EXPECT_FALSE(slot(ZombieModel::Machinist));
@@ -52,7 +50,7 @@ TEST(ZombiePool, TheLivingCountLeavesOutZombiesBeingSetUpOrDying)
     EXPECT_EQ(battle.pool->NumOfActiveZombie(), 1);
     battle.pool->KillAllActiveZombies();
     EXPECT_EQ(battle.pool->NumOfActiveZombie(), 0);
-    EXPECT_EQ(battle.kills.size(), 2u);
+    EXPECT_EQ(battle.Kills(), 2);
 }
 
 TEST(ZombiePool, ChainLightningJumpsToTheNearestZombieNotYetStruckStrictlyWithinRange)

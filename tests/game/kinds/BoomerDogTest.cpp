@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoomer.h"
 #include "game/enemies/kinds/ZombieDog.h"
@@ -47,7 +48,7 @@ TEST(Boomer, ReachingTheStandExplodesHurtsThePlayerAndDropsNothing)
     battle.Step(2);
     ASSERT_TRUE(boomer->isDeadAlready);
     EXPECT_TRUE(boomer->selfExplore);
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
     // Its own explosion: a second call changes nothing.
     boomer->BoomExplore(false);
     EXPECT_TRUE(boomer->selfExplore);
@@ -56,9 +57,9 @@ TEST(Boomer, ReachingTheStandExplodesHurtsThePlayerAndDropsNothing)
     boomer->DeadDone(0.5f);
     battle.Step(30);
     EXPECT_TRUE(boomer->isDespawned);
-    ASSERT_EQ(battle.playerDamage.size(), 1u);
-    EXPECT_EQ(battle.playerDamage.front(), boomer->damage);
-    EXPECT_TRUE(battle.gifts.empty());
+    ASSERT_EQ(battle.PlayerHits(), 1);
+    EXPECT_EQ(battle.PlayerDamage(), boomer->damage);
+    EXPECT_TRUE(battle.Gifts().empty());
 }
 
 TEST(Boomer, ShotDeadFarAwayExplodesHarmlesslyAndDropsItsGifts)
@@ -73,12 +74,12 @@ TEST(Boomer, ShotDeadFarAwayExplodesHarmlesslyAndDropsItsGifts)
     battle.Step(2);
     ASSERT_TRUE(boomer->isDeadAlready);
     EXPECT_FALSE(boomer->selfExplore);
-    EXPECT_EQ(battle.gifts.size(), 1u);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
     boomer->DeadDone(0.2f);
     battle.Step(30);
     EXPECT_TRUE(boomer->isDespawned);
-    EXPECT_TRUE(battle.playerDamage.empty());
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.PlayerHits(), 0);
+    EXPECT_EQ(battle.Kills(), 1);
 }
 
 // Kills that name no hit part and no ability still burst it: its burst clip's event alone ends the
@@ -105,7 +106,7 @@ TEST(Boomer, EveryKindOfKillEndsInTheBurstClipAndItsRemoval)
         kills[i](*boomer);
         // No DeadDone by hand: the clip's own event must come.
         EXPECT_TRUE(battle.StepUntil([&] { return boomer->isDespawned; }, 600));
-        EXPECT_EQ(battle.kills.size(), 1u);
+        EXPECT_EQ(battle.Kills(), 1);
     }
 }
 
@@ -114,15 +115,14 @@ TEST(Boomer, AStandingFenceHoldsItWaitingWithoutAnAttack)
     KindsBattleWorld battle({ZombieModel::Boomer});
     auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
     ASSERT_NE(boomer, nullptr);
-    bool down = false;
-    ZombieNeighbours::instance().obstacleIsDown = [&](engine::Component&) { return down; };
-    boomer->AttackObstacle(battle.fence->transform());
+    auto* barrier = battle.fence->AddComponent<ObstacleBase>();
+    boomer->AttackObstacle(barrier);
     EXPECT_TRUE(boomer->stopbyobstacle);
     EXPECT_FALSE(boomer->stateManager()->IsLock(AnimLock::Attacking));
     battle.Step(30);
     EXPECT_FALSE(boomer->isDeadAlready);
     EXPECT_NE(boomer->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::Move));
-    down = true;
+    barrier->State = ObstacleBase::ObstacleState::Down;
     boomer->ObstacleDown();
     EXPECT_FALSE(boomer->stopbyobstacle);
 }
@@ -163,22 +163,20 @@ TEST(Dog, BitesAStandingFenceAndWalksOnWhenItFalls)
     KindsBattleWorld battle({ZombieModel::Dog});
     auto* dog = SpawnReady<ZombieDog>(battle, ZombieModel::Dog, kDogId);
     ASSERT_NE(dog, nullptr);
-    bool down = false;
-    int strokes = 0;
-    ZombieNeighbours& n = ZombieNeighbours::instance();
-    n.obstacleIsDown = [&](engine::Component&) { return down; };
-    n.obstacleAttacked = [&](engine::Component&, int32_t) { ++strokes; };
-    dog->AttackObstacle(battle.fence->transform());
+    auto* barrier = battle.fence->AddComponent<ObstacleBase>();
+    barrier->HP = 1000;
+    dog->AttackObstacle(barrier);
     EXPECT_TRUE(dog->IsHeld());
+    dog->damage = 7;
     dog->AttackDone();
-    EXPECT_EQ(strokes, 1);
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(barrier->HP, 1000 - 7);
+    EXPECT_EQ(battle.PlayerHits(), 0);
     // Idle again while held: it bites again.
     dog->stateManager()->UnLockAll();
     dog->stateManager()->currentState = ZombieState::Idle;
     battle.Step(2);
     EXPECT_TRUE(dog->stateManager()->IsLock(AnimLock::Attacking));
-    down = true;
+    barrier->State = ObstacleBase::ObstacleState::Down;
     EXPECT_FALSE(dog->IsHeld());
 }
 

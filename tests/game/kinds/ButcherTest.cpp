@@ -90,17 +90,16 @@ TEST(Butcher, AppearsImmuneThenSlashesNearAndThrowsFarWithItsBottlesInTurn)
 
     // Far from the stand: poison, bottles 0, 1, 2, 0.
     engine::Animator* a = butcher->animator.Get();
-    std::vector<engine::GameObject*> thrown;
-    for (int i = 0; i < 4; ++i) {
-        a->Play("AttackGun");
-        butcher->AttackDone();
-        thrown.push_back(battle.launched.back());
+    const std::vector<engine::GameObject*> order = {butcher->goPoisons[0].Get(), butcher->goPoisons[1].Get(),
+                                                    butcher->goPoisons[2].Get(), butcher->goPoisons[0].Get()};
+    for (engine::GameObject* bottle : order) {
+        const KindsBattleWorld::Throws throws = KindsBattleWorld::ThrowsDuring(butcher->goPoisons, [&] {
+            a->Play("AttackGun");
+            butcher->AttackDone();
+        });
+        EXPECT_EQ(throws.readied, std::vector<engine::GameObject*>{bottle});
+        EXPECT_EQ(throws.launched, std::vector<engine::GameObject*>{bottle});
     }
-    EXPECT_EQ(thrown[0], butcher->goPoisons[0].Get());
-    EXPECT_EQ(thrown[1], butcher->goPoisons[1].Get());
-    EXPECT_EQ(thrown[2], butcher->goPoisons[2].Get());
-    EXPECT_EQ(thrown[3], butcher->goPoisons[0].Get());
-    EXPECT_EQ(battle.readied.size(), 4u);
 
     butcher->curAttackType = AnimAttackType::None;
     butcher->TriggerAttackMove();
@@ -126,8 +125,9 @@ TEST(Butcher, AppearsImmuneThenSlashesNearAndThrowsFarWithItsBottlesInTurn)
     const int32_t before = butcher->curTotalHP();
     butcher->BeHit(10, ZombiePart::Head, {}, {0, 0, 1}, false, false, false, false);
     EXPECT_EQ(before - butcher->curTotalHP(), 5 * plain);
+    const int32_t taken = battle.PlayerDamage();
     butcher->AttackDone();
-    EXPECT_EQ(battle.playerDamage.back(), butcher->damage);
+    EXPECT_EQ(battle.PlayerDamage() - taken, butcher->damage);
 }
 
 TEST(Butcher, KillsOnlyWalkingOrAttackingZombiesAndOnlyWhileLeaping)

@@ -123,17 +123,17 @@ TEST(Chief, ItsDeathDropsItsGiftsOnceAndCountsOneBossKill)
     Shoot(*chief, chief->curTotalHP() + 1, ZombiePart::BodyUpper);
     battle.Step(2);
     ASSERT_TRUE(chief->isDeadAlready);
-    EXPECT_TRUE(battle.gifts.empty());
+    EXPECT_TRUE(battle.Gifts().empty());
     Enter(*chief, "Normal.Idle", "Dead.BodyUpper");
     battle.Step(1);
     battle.Step(10);
-    EXPECT_EQ(battle.gifts.size(), 1u);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
     ASSERT_TRUE(battle.StepUntil([&] { return chief->isDespawned; }, 30 * 8));
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
     EXPECT_TRUE(battle.system->IsWin());
-    EXPECT_EQ(battle.gifts.size(), 1u);
-    EXPECT_EQ(battle.kills.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
+    EXPECT_EQ(battle.BossKills(), 1);
 }
 
 TEST(Chief, WithGiftDropsOffItsDeathDropsNothingAndScoresNoCombo)
@@ -149,6 +149,6 @@ TEST(Chief, WithGiftDropsOffItsDeathDropsNothingAndScoresNoCombo)
     battle.Step(2);
     Enter(*chief, "Normal.Idle", "Dead.BodyUpper");
     battle.Step(30);
-    EXPECT_TRUE(battle.gifts.empty());
+    EXPECT_TRUE(battle.Gifts().empty());
     EXPECT_EQ(combo->currentCombo, 0);
 }

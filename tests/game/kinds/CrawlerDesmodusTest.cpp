@@ -1,17 +1,21 @@
 // The ceiling crawler and the Desmodus in the test battle: the crawler slides its crawl route at
 // its speed, keeps its place when hit and attacks from the end; the Desmodus flies its route, then
 // follows after its pause, backs away from a near player and attacks in between.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
 #include "engine/spline/Spline.h"
+#include "game/core/KUtil.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindLinks.h"
 #include "game/enemies/kinds/ZombieCrawlCeiling.h"
 #include "game/enemies/kinds/ZombieDesmodus.h"
+#include "tests/game/SoundSources.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
 namespace {
@@ -105,7 +109,7 @@ TEST(CeilingCrawler, SlidesItsRouteAtItsSpeedAndAttacksFromTheEnd)
     EXPECT_FLOAT_EQ(z->routeFactor, 1.0f);
     EXPECT_TRUE(m->IsLock(AnimLock::Attacking));
     z->AttackDone();
-    EXPECT_EQ(battle.playerDamage.size(), 1u);
+    EXPECT_EQ(battle.PlayerHits(), 1);
     // At the end it attacks again from idle.
     m->UnLockAll();
     m->currentState = ZombieState::Idle;
@@ -120,16 +124,21 @@ TEST(CeilingCrawler, BlownApartItLeavesOnItsFirstDeathFrame)
     AddRoute<CrawlRouteManager>(battle);
     auto* z = SpawnOnRoute<ZombieCrawlCeiling>(battle, ZombieModel::CrawlCeiling, kCrawlerId, 0);
     ASSERT_NE(z, nullptr);
-    std::vector<std::string> effects;
-    ZombieNeighbours::instance().effect = [&](const std::string& what, const engine::Vector3&, ZombiePart,
-                                              ZombieModel) { effects.push_back(what); };
+    SoundManager* sound = SoundManager::instance();
+    ASSERT_NE(sound, nullptr);
+    ZombieEffect& effects = ZombieEffect::instance();
+    effects.dicPointPlay.clear();
     z->DeadImmediate(z->transform()->position(), ZombiePart::Head);
     z->stateManager()->currentState = ZombieState::Dead;
     battle.Step(1);
     EXPECT_TRUE(z->isDespawned);
-    EXPECT_NE(std::find(effects.begin(), effects.end(), "PlayEffectExplosionZombie"), effects.end());
-    EXPECT_NE(std::find(effects.begin(), effects.end(), "ZombieExplosivePart"), effects.end());
-    EXPECT_EQ(battle.kills.size(), 1u);
+    // The blast waits in the effect queue for the battle's next shot frame; the splash plays.
+    const std::string blast = KUtil::GetPathEffByID(static_cast<int32_t>(EffectID::BodyExplosion));
+    EXPECT_TRUE(std::any_of(effects.dicPointPlay.begin(), effects.dicPointPlay.end(),
+                            [&](const auto& queued) { return queued.second == blast; }));
+    EXPECT_GT(PlayingSources(*sound, EffectID::s_partEx_splash01), 0);
+    effects.dicPointPlay.clear();
+    EXPECT_EQ(battle.Kills(), 1);
 }
 
 TEST(Desmodus, FliesItsRouteThenFollowsAfterItsPauseAndBacksAwayFromANearPlayer)

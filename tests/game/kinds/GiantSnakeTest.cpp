@@ -168,11 +168,11 @@ TEST(GiantSnake, ItsDeathKillsTheHeadsCountsOneBossKillAndDropsItsGiftsOnce)
     ASSERT_NE(snake, nullptr);
     ASSERT_TRUE(battle.StepUntil([&] { return snake->IsPhase(ZombieState::Idle); }, 30 * 3));
     snake->zombieConfig.giftPercent = 100.0f;
-    battle.gunDamage = snake->curTotalHP() + 1;
+    battle.gun->damage = snake->curTotalHP() + 1;
     const std::vector<engine::Ref<ZombieGiantSnakeHead>> up = snake->attackingHeads;
     ShootZone(*up.front(), ZombiePart::BodyUpper);
     ASSERT_TRUE(battle.StepUntil([&] { return snake->IsPhase(ZombieState::Dead); }, 5));
-    const size_t gifts = battle.gifts.size();
+    const size_t gifts = battle.Gifts().size();
     EXPECT_GE(gifts, 1u);
     battle.Step(30 * 2);
     // The heads above the ground die; hidden ones keep their share.
@@ -180,9 +180,9 @@ TEST(GiantSnake, ItsDeathKillsTheHeadsCountsOneBossKillAndDropsItsGiftsOnce)
         EXPECT_TRUE(head->IsPhase(ZombieState::Dead)) << head->gameObject()->name();
     ASSERT_TRUE(battle.StepUntil([&] { return snake->isDespawned; }, 30 * 5));
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
-    EXPECT_EQ(battle.kills.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
-    EXPECT_EQ(battle.gifts.size(), gifts);
+    EXPECT_EQ(battle.Kills(), 1);
+    EXPECT_EQ(battle.BossKills(), 1);
+    EXPECT_EQ(battle.Gifts().size(), gifts);
 }
 
 TEST(GiantSnake, ItsHeadsClipsTurnTheirNecksStateByStateAndTheirPhaseFollowsTheAnimator)

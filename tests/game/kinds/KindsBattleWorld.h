@@ -1,8 +1,8 @@
 #pragma once
 
 // The zombie test battle with any kind in its pool: a zombie of a model comes out of the pool at a
-// spawn point and starts as the spawner starts it; the boss-kill counter and the thrown objects
-// are recorded.
+// spawn point and starts as the spawner starts it; the player's special fire is recorded, and what a
+// thrower does with its real thrown objects is read back from them.
 
 #include <string_view>
 #include <vector>
@@ -10,8 +10,22 @@
 #include "engine/core/Transform.h"
 
 #include "game/battle/Gameplay.h"
-#include "game/enemies/kinds/KindNeighbours.h"
+#include "game/enemies/OBThrowByZombie.h"
+#include "game/player/abilities/SpAb.h"
+#include "game/progress/KAchievementManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
+
+// The player's special fire, recording where each blast is set off instead of blasting.
+class RecordedFireSpecial : public SpAbArea
+{
+public:
+    explicit RecordedFireSpecial(std::vector<engine::Vector3>& at) : at_(&at) {}
+    using SpAbArea::OnFirstHit;
+    void OnFirstHit(engine::GameObject*, const engine::Vector3& pointHit) override { at_->push_back(pointHit); }
+
+private:
+    std::vector<engine::Vector3>* at_;
+};
 
 class KindsBattleWorld : public ZombieBattleWorld
 {
@@ -20,41 +34,13 @@ public:
 
     explicit KindsBattleWorld(std::vector<ZombieModel> models)
     {
-        KindNeighbours::instance() = KindNeighbours{};
-        ZombieNeighbours& n = ZombieNeighbours::instance();
-        n.maxZombieSpawnInBattle = [models](ZombieModel model) {
-            for (ZombieModel m : models)
-                if (m == model)
-                    return 5;
-            return 0;
-        };
-        n.achievementCounter = [this](int32_t type, int32_t count) {
-            if (type == kAchievementKillBoss)
-                bossKills += count;
-        };
-        n.useFireSpecial = [this](const engine::Vector3& at) { fireSpecials.push_back(at); };
-        KindNeighbours& k = KindNeighbours::instance();
-        k.isThrownObject = [](engine::GameObject&) { return true; };
-        k.throwCreate = [this](engine::GameObject& go, ZombieBase&, float) { readied.push_back(&go); };
-        k.throwLaunch = [this](engine::GameObject& go, const engine::Vector3&, const engine::Vector3& to,
-                               int32_t damage) {
-            launched.push_back(&go);
-            launchTargets.push_back(to);
-            launchDamage.push_back(damage);
-        };
-        k.throwDeadImmediate = [this](engine::GameObject& go) { removedThrows.push_back(&go); };
+        flow->maxSpawnZombie.clear();
+        for (ZombieModel model : models)
+            MaxSpawn(model, 5);
+        bossKillsBefore = KAchievementManager::counters[kAchievementKillBoss];
+        player->spAbFireSpecal = std::make_shared<RecordedFireSpecial>(fireSpecials);
         pool->LoadZombiePrefabs(true);
         Step(1);
-    }
-    ~KindsBattleWorld() { KindNeighbours::instance() = KindNeighbours{}; }
-
-    // The battle flow, switched off so that it spawns and ends nothing: the kinds' calls on it
-    // show in its state.
-    Gameplay* AddBattleFlow()
-    {
-        Gameplay* flow = tw.world().CreateObject("Gameplay")->AddComponent<Gameplay>();
-        flow->enabled(false);
-        return flow;
     }
 
     template <typename T> T* SpawnKind(ZombieModel model, int32_t zombieId, int spawnPoint = 0, float speed = 1.5f)
@@ -89,11 +75,54 @@ public:
         return bone ? bone->localRotation() : engine::Quaternion::identity();
     }
 
-    int32_t bossKills = 0;
+    static OBThrowByZombie* Thrown(const engine::Ref<engine::GameObject>& go)
+    {
+        return go ? go->GetComponent<OBThrowByZombie>() : nullptr;
+    }
+
+    // Launched since it was last readied in a hand.
+    static bool Launched(const engine::Ref<engine::GameObject>& go)
+    {
+        const OBThrowByZombie* thrown = Thrown(go);
+        return thrown && thrown->cankill;
+    }
+
+    // What a call does with a thrower's objects: each object's thrower, launch and damage are
+    // cleared first, so only what the call itself readied (a thrower set) and launched shows, with
+    // the damage each launch carries.
+    struct Throws
+    {
+        std::vector<engine::GameObject*> readied;
+        std::vector<engine::GameObject*> launched;
+        std::vector<int32_t> damage;
+    };
+    template <typename F> static Throws ThrowsDuring(const std::vector<engine::Ref<engine::GameObject>>& objects, F call)
+    {
+        for (const engine::Ref<engine::GameObject>& go : objects) {
+            if (OBThrowByZombie* thrown = Thrown(go)) {
+                thrown->zombie = nullptr;
+                thrown->cankill = false;
+                thrown->damage = -1;
+            }
+        }
+        call();
+        Throws out;
+        for (const engine::Ref<engine::GameObject>& go : objects) {
+            if (OBThrowByZombie* thrown = Thrown(go)) {
+                if (thrown->zombie)
+                    out.readied.push_back(go.Get());
+                if (thrown->cankill) {
+                    out.launched.push_back(go.Get());
+                    out.damage.push_back(thrown->damage);
+                }
+            }
+        }
+        return out;
+    }
+
+    // The bosses killed since the battle began (the achievement's counter).
+    int32_t BossKills() const { return KAchievementManager::counters[kAchievementKillBoss] - bossKillsBefore; }
+
+    int32_t bossKillsBefore = 0;
     std::vector<engine::Vector3> fireSpecials;
-    std::vector<engine::GameObject*> readied;
-    std::vector<engine::GameObject*> launched;
-    std::vector<engine::Vector3> launchTargets;
-    std::vector<int32_t> launchDamage;
-    std::vector<engine::GameObject*> removedThrows;
 };

@@ -53,7 +53,7 @@ TEST(Queen, StrikesFiveTimesThenHowlsAtItsHowlPointAndStartsAgain)
 {
     KindsBattleWorld battle({ZombieModel::Queen});
     QueenRootBase* root = AddRoot(battle, 3);
-    Gameplay* flow = battle.AddBattleFlow();
+    Gameplay* flow = battle.flow;
     ZombieQueen* queen = SpawnQueen(battle);
     ASSERT_NE(queen, nullptr);
     ASSERT_NE(queen->animator.Get(), nullptr);
@@ -65,7 +65,7 @@ TEST(Queen, StrikesFiveTimesThenHowlsAtItsHowlPointAndStartsAgain)
     EXPECT_EQ(root->zombie(), queen);
 
     const engine::Vector3 howlPoint = root->flyBox->GetChild(0)->position();
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.playerDamage.size() == 5; }, 30 * 30));
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.PlayerHits() == 5; }, 30 * 30));
     EXPECT_EQ(queen->attack_counter, 5);
     EXPECT_EQ(flow->currentZombieServantState, Gameplay::ZombieServant::None);
     // The sixth flight goes to the howl point, and the howl calls the servants.
@@ -73,12 +73,12 @@ TEST(Queen, StrikesFiveTimesThenHowlsAtItsHowlPointAndStartsAgain)
     EXPECT_TRUE(Near(queen->transform()->position(), howlPoint));
     EXPECT_EQ(queen->attack_counter, 0);
     EXPECT_EQ(flow->currentZombieServantState, Gameplay::ZombieServant::KillAllZombieServant);
-    EXPECT_EQ(battle.playerDamage.size(), 5u);
+    EXPECT_EQ(battle.PlayerHits(), 5);
     // The howl loop lasts 10 s of the machine's time.
     battle.Step(30 * 9);
     EXPECT_TRUE(InPhase(*queen, ZombieState::HowlBack));
     ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*queen, ZombieState::Move); }, 30 * 2));
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.playerDamage.size() == 6; }, 30 * 5));
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.PlayerHits() == 6; }, 30 * 5));
     EXPECT_EQ(queen->attack_counter, 1);
 }
 
@@ -104,7 +104,7 @@ TEST(Queen, ABrokenArmourDropsItForAThreeSecondStunAndANewSeries)
     AddRoot(battle, 3);
     ZombieQueen* queen = SpawnQueen(battle);
     ASSERT_NE(queen, nullptr);
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.playerDamage.size() == 2; }, 30 * 15));
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.PlayerHits() == 2; }, 30 * 15));
     ASSERT_NE(queen->protector.get(), nullptr);
     const int32_t hp = queen->curTotalHP();
     // The root charges the armour while it holds: the hit takes what is left of it.
@@ -119,9 +119,9 @@ TEST(Queen, ABrokenArmourDropsItForAThreeSecondStunAndANewSeries)
     EXPECT_TRUE(InPhase(*queen, ZombieState::WaitingToAttack));
     ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*queen, ZombieState::Move); }, 30));
     // The next series has five strikes again.
-    const size_t before = battle.playerDamage.size();
+    const int32_t before = battle.PlayerHits();
     ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*queen, ZombieState::Howl); }, 30 * 20));
-    EXPECT_EQ(battle.playerDamage.size() - before, 5u);
+    EXPECT_EQ(battle.PlayerHits() - before, 5);
 }
 
 TEST(Queen, AColliderOfLayerTenTakesTheBeam)
@@ -136,12 +136,12 @@ TEST(Queen, AColliderOfLayerTenTakesTheBeam)
     shield->gameObject()->layer(ZombieQueen::kBeamBlockLayer);
     battle.Step(1);
     queen->AttackDone();
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.PlayerHits(), 0);
     shield->gameObject()->SetActive(false);
     battle.Step(1);
     queen->AttackDone();
-    ASSERT_EQ(battle.playerDamage.size(), 1u);
-    EXPECT_EQ(battle.playerDamage.front(), queen->damage);
+    ASSERT_EQ(battle.PlayerHits(), 1);
+    EXPECT_EQ(battle.PlayerDamage(), queen->damage);
 }
 
 TEST(Queen, ItsDeathFallsCountsOneBossKillAndDropsItsGiftsOnce)
@@ -155,15 +155,15 @@ TEST(Queen, ItsDeathFallsCountsOneBossKillAndDropsItsGiftsOnce)
     queen->zombieConfig.giftPercent = 100.0f;
     queen->BeHit(queen->curTotalHP() + 1, ZombiePart::BodyUpper, {}, {0, 0, 1}, false, false, false, false);
     ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*queen, ZombieState::Dead); }, 10));
-    const size_t gifts = battle.gifts.size();
+    const size_t gifts = battle.Gifts().size();
     EXPECT_GE(gifts, 1u);
     ASSERT_TRUE(battle.StepUntil([&] { return queen->isDespawned; }, 30 * 8));
     EXPECT_NEAR(queen->transform()->position().y, 1000.0f, 0.01f);
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
     EXPECT_TRUE(battle.system->IsWin());
-    EXPECT_EQ(battle.gifts.size(), gifts);
-    EXPECT_EQ(battle.kills.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
+    EXPECT_EQ(battle.Gifts().size(), gifts);
+    EXPECT_EQ(battle.Kills(), 1);
+    EXPECT_EQ(battle.BossKills(), 1);
 }
 
 TEST(Queen, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)

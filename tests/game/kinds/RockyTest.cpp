@@ -58,8 +58,8 @@ TEST(Rocky, WalksToTheStandAndStrikesThePlayer)
 
     // The strike lands at the clip's hit frame.
     rocky->AttackDone();
-    ASSERT_EQ(battle.playerDamage.size(), 1u);
-    EXPECT_EQ(battle.playerDamage.front(), rocky->damage);
+    ASSERT_EQ(battle.PlayerHits(), 1);
+    EXPECT_EQ(battle.PlayerDamage(), rocky->damage);
 }
 
 TEST(Rocky, ArmourSoaksWholeHitsDrainsAndPassesTheExcess)
@@ -144,24 +144,25 @@ TEST(Rocky, StonesAlternateAndOnlyTheReadiedOneIsRemovedAtDeath)
     ASSERT_NE(rocky, nullptr);
     ZombieStateManager* m = rocky->stateManager();
     ASSERT_NE(m, nullptr);
-    std::vector<engine::GameObject*> thrown;
-    for (int i = 0; i < 3; ++i) {
+    const std::vector<engine::GameObject*> order = {rocky->stones[0].Get(), rocky->stones[1].Get(),
+                                                    rocky->stones[0].Get()};
+    for (engine::GameObject* stone : order) {
         m->currentState = ZombieState::Throw;
-        battle.Step(1);
+        const KindsBattleWorld::Throws readied = KindsBattleWorld::ThrowsDuring(rocky->stones, [&] { battle.Step(1); });
         ASSERT_TRUE(rocky->hasStone);
-        rocky->ThrowDone();
-        thrown.push_back(battle.launched.back());
+        EXPECT_EQ(readied.readied, std::vector<engine::GameObject*>{stone});
+        const KindsBattleWorld::Throws thrown = KindsBattleWorld::ThrowsDuring(rocky->stones, [&] { rocky->ThrowDone(); });
+        EXPECT_EQ(thrown.launched, std::vector<engine::GameObject*>{stone});
+        EXPECT_EQ(thrown.damage, std::vector<int32_t>{rocky->damage});
     }
-    EXPECT_EQ(thrown[0], rocky->stones[0].Get());
-    EXPECT_EQ(thrown[1], rocky->stones[1].Get());
-    EXPECT_EQ(thrown[2], rocky->stones[0].Get());
-    EXPECT_EQ(battle.launchDamage.front(), rocky->damage);
 
     // A stone in the hand when the player is lost: every stone goes.
     m->currentState = ZombieState::Throw;
     battle.Step(1);
+    ASSERT_TRUE(rocky->stones[static_cast<size_t>(rocky->indexStone)]->activeSelf());
     rocky->DestroyAllStones();
-    EXPECT_EQ(battle.removedThrows.size(), 2u);
+    for (const engine::Ref<engine::GameObject>& stone : rocky->stones)
+        EXPECT_FALSE(stone->activeSelf());
 }
 
 TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
@@ -171,12 +172,11 @@ TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
     ASSERT_NE(rocky, nullptr);
     rocky->currentBossState = eBossState::RegenArmor;
     rocky->currentArmor = 0.0f;
-    const int32_t id = rocky->uuid;
     Shoot(*rocky, rocky->curTotalHP() + 10);
     ASSERT_TRUE(rocky->isDead());
     battle.Step(2);
-    EXPECT_EQ(battle.kills, std::vector<int32_t>{id});
-    EXPECT_TRUE(battle.gifts.empty()); // the common death drops nothing for Rocky
+    EXPECT_EQ(battle.Kills(), 1);
+    EXPECT_TRUE(battle.Gifts().empty()); // the common death drops nothing for Rocky
     EXPECT_EQ(rocky->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::Dead));
     // The Boss family's death layer reports the death state.
     rocky->stateManager()->currentState = ZombieState::Dead;
@@ -187,11 +187,11 @@ TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
     EXPECT_FLOAT_EQ(battle.fireSpecials.front().y, 0.0f);
     // 4 s: the gifts; 8 s: the removal with one boss kill.
     battle.Step(30 * 5);
-    EXPECT_EQ(battle.gifts.size(), 1u);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
     EXPECT_TRUE(battle.StepUntil([&] { return rocky->isDespawned; }, 30 * 5));
     battle.Step(30 * 2);
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
-    EXPECT_EQ(battle.gifts.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Gifts().size(), 1u);
+    EXPECT_EQ(battle.BossKills(), 1);
+    EXPECT_EQ(battle.Kills(), 1);
 }

@@ -66,7 +66,7 @@ TEST(Sailor, PicksUpLeapsOnThrowsHowlsAndLeapsBackForTheNextContainer)
         0.01f);
     // The container flies at the player and hurts it on arrival.
     ASSERT_TRUE(battle.StepUntil([&] { return sailor->obThrow->cankill; }, 30));
-    ASSERT_TRUE(battle.StepUntil([&] { return !battle.playerDamage.empty(); }, 30 * 5));
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.PlayerHits() > 0; }, 30 * 5));
     ASSERT_TRUE(battle.StepUntil([&] { return sailor->IsPhase(ZombieState::Howl); }, 30 * 3));
     ASSERT_TRUE(battle.StepUntil([&] { return sailor->IsPhase(ZombieState::Jump); }, 30 * 3));
     ASSERT_TRUE(battle.StepUntil([&] { return sailor->IsPhase(ZombieState::PickUpItem); }, 30 * 3));
@@ -118,9 +118,9 @@ TEST(Sailor, InRageNearestThePlayerItStrikesThreeTimesWithChangingWeakPointsThen
         EXPECT_EQ(sailor->meleattacktype, s.kind);
         EXPECT_TRUE(sailor->weakpoints.HasWeak(s.weak)) << s.kind;
         EXPECT_FLOAT_EQ(sailor->weakpoints.weakPointMulti, s.multiplier);
-        const size_t hits = battle.playerDamage.size();
+        const int32_t hits = battle.PlayerHits();
         sailor->AttackDone();
-        EXPECT_EQ(battle.playerDamage.size(), hits + 1);
+        EXPECT_EQ(battle.PlayerHits(), hits + 1);
     }
     // After the third strike the next request leaps back, to a position with a way further back.
     sailor->Trigger(ZombieState::Idle);
@@ -154,8 +154,8 @@ TEST(Sailor, AKnockDownLastsThreeSecondsOnTheWayThenThrowsTheAnchor)
     battle.Step(30 * 3 - 3);
     EXPECT_TRUE(sailor->IsPhase(ZombieState::BeHit));
     ASSERT_TRUE(battle.StepUntil([&] { return sailor->IsPhase(ZombieState::Attack); }, 30 * 2));
-    const size_t before = battle.playerDamage.size();
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.playerDamage.size() > before; }, 30 * 3));
+    const int32_t before = battle.PlayerHits();
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.PlayerHits() > before; }, 30 * 3));
     EXPECT_TRUE(sailor->obAnchor->isDead);
 }
 
@@ -170,19 +170,19 @@ TEST(Sailor, ItsDeathKeepsTheBodyForItsSequenceAndCountsOneKill)
     Shoot(*sailor, sailor->curTotalHP() + 1);
     battle.Step(1);
     ASSERT_TRUE(sailor->IsPhase(ZombieState::Dead));
-    const size_t gifts = battle.gifts.size();
+    const size_t gifts = battle.Gifts().size();
     EXPECT_GE(gifts, 1u);
     // The death sequence runs on a body still in play: nothing is returned to the pool before its end.
     battle.Step(30 * 7);
     EXPECT_FALSE(sailor->isDespawned);
-    EXPECT_TRUE(battle.destroyed.empty());
+    EXPECT_EQ(battle.Destroyed(), 0);
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
     ASSERT_TRUE(battle.StepUntil([&] { return sailor->isDespawned; }, 30 * 2));
-    EXPECT_EQ(battle.destroyed.size(), 1u);
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Destroyed(), 1);
+    EXPECT_EQ(battle.Kills(), 1);
     // The Sailor is the battle's boss but not one of the boss classes the achievement counts.
-    EXPECT_EQ(battle.bossKills, 0);
-    EXPECT_EQ(battle.gifts.size(), gifts);
+    EXPECT_EQ(battle.BossKills(), 0);
+    EXPECT_EQ(battle.Gifts().size(), gifts);
 }
 
 TEST(Sailor, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)

@@ -39,18 +39,18 @@ TEST(Scientist, SeesThePlayerStopsAndThrowsItsTwoFlasksInTurn)
     ZombieScientist* scientist = SpawnScientist(battle);
     ASSERT_NE(scientist, nullptr);
     ASSERT_EQ(scientist->goPoisons.size(), 2u);
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.launched.size() == 1; }, 30 * 20));
+    ASSERT_TRUE(battle.StepUntil([&] { return KindsBattleWorld::Launched(scientist->goPoisons[0]); }, 30 * 20));
     EXPECT_TRUE(scientist->isSeePlayer);
-    EXPECT_EQ(battle.launched[0], scientist->goPoisons[0].Get());
-    EXPECT_EQ(battle.readied.size(), 1u);
-    EXPECT_EQ(battle.launchDamage[0], scientist->damage);
+    EXPECT_FALSE(KindsBattleWorld::Launched(scientist->goPoisons[1]));
+    EXPECT_EQ(KindsBattleWorld::Thrown(scientist->goPoisons[0])->zombie.Get(), scientist);
+    EXPECT_EQ(KindsBattleWorld::Thrown(scientist->goPoisons[1])->zombie.Get(), nullptr);
+    EXPECT_EQ(KindsBattleWorld::Thrown(scientist->goPoisons[0])->damage, scientist->damage);
     // It threw from range, short of the target point.
     engine::Vector3 target;
     float r = 0.0f;
     ZombieWalkingBase::TargetPoint(target, r);
     EXPECT_GT(engine::Vector3::Distance(scientist->transform()->position(), target), r);
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.launched.size() == 2; }, 30 * 10));
-    EXPECT_EQ(battle.launched[1], scientist->goPoisons[1].Get());
+    ASSERT_TRUE(battle.StepUntil([&] { return KindsBattleWorld::Launched(scientist->goPoisons[1]); }, 30 * 10));
     EXPECT_EQ(scientist->indexPoison, 0);
 }
 
@@ -68,7 +68,12 @@ TEST(Scientist, BehindAWallItWalksToTheTargetPointAndThrowsFromThere)
     engine::Vector3 target;
     float r = 0.0f;
     ZombieWalkingBase::TargetPoint(target, r);
-    ASSERT_TRUE(battle.StepUntil([&] { return !battle.launched.empty(); }, 30 * 30));
+    ASSERT_TRUE(battle.StepUntil(
+        [&] {
+            return KindsBattleWorld::Launched(scientist->goPoisons[0]) ||
+                   KindsBattleWorld::Launched(scientist->goPoisons[1]);
+        },
+        30 * 30));
     EXPECT_FALSE(scientist->isSeePlayer);
     EXPECT_LT(engine::Vector3::Distance(scientist->explorer->position(), target), r + 0.5f);
 }
@@ -85,7 +90,8 @@ TEST(Scientist, AHitWhileHoldingAFlaskDropsItAndItsDeathRetiresThemAndLeavesAHal
     scientist->DropPoison();
     EXPECT_EQ(scientist->attackStep, 0);
     EXPECT_EQ(scientist->goPoisons[0]->transform()->parent(), nullptr);
-    EXPECT_TRUE(battle.launched.empty());
+    EXPECT_FALSE(KindsBattleWorld::Launched(scientist->goPoisons[0]));
+    EXPECT_FALSE(KindsBattleWorld::Launched(scientist->goPoisons[1]));
 
     scientist->protector.reset();
     scientist->BeHit(scientist->curTotalHP() + 1, ZombiePart::LeftLegBelow, {}, {0, 0, 1}, false, false, false, false);
@@ -102,7 +108,7 @@ TEST(Scientist, AHitWhileHoldingAFlaskDropsItAndItsDeathRetiresThemAndLeavesAHal
     battle.Step(10);
     EXPECT_FALSE(scientist->FullModel->activeSelf());
     EXPECT_TRUE(scientist->HalfModel->activeSelf());
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
 }
 
 TEST(Scientist, ARegularDeathAsksForTheHeadDeathOfARandomVariant)

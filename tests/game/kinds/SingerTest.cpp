@@ -40,8 +40,8 @@ TEST(Singer, WalksToTheStandAndStrikesThePlayerAtTheHitFrame)
     battle.fence->SetActive(false);
     ASSERT_TRUE(battle.StepUntil([&] { return InPhase(*singer, ZombieState::Move); }, 60));
     EXPECT_EQ(singer->animator->GetInteger("State"), static_cast<int32_t>(ZombieState::Move));
-    ASSERT_TRUE(battle.StepUntil([&] { return !battle.playerDamage.empty(); }, 30 * 40));
-    EXPECT_EQ(battle.playerDamage.front(), singer->damage);
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.PlayerHits() > 0; }, 30 * 40));
+    EXPECT_EQ(battle.PlayerDamage(), singer->damage);
     EXPECT_TRUE(InPhase(*singer, ZombieState::Attack) || InPhase(*singer, ZombieState::Idle));
 }
 
@@ -98,8 +98,8 @@ TEST(Singer, ItsDeathClipsEndRemovesItOnceWithOneKill)
     EXPECT_FALSE(singer->isDespawned);
     ASSERT_TRUE(battle.StepUntil([&] { return singer->isDespawned; }, 30 * 4));
     battle.Step(30);
-    EXPECT_EQ(battle.kills.size(), 1u);
-    EXPECT_EQ(battle.destroyed.size(), 1u);
+    EXPECT_EQ(battle.Kills(), 1);
+    EXPECT_EQ(battle.Destroyed(), 1);
 }
 
 TEST(Singer, ItsClipsPoseItsBonesStateByStateAndItsPhaseFollowsTheAnimator)

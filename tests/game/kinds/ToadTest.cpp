@@ -61,10 +61,10 @@ TEST(Toad, ReachingTheStandExplodesOnThePlayerWithoutGifts)
     toad->DeadDone(0.5f);
     battle.Step(3);
     EXPECT_TRUE(toad->isDespawned);
-    ASSERT_EQ(battle.playerDamage.size(), 1u);
-    EXPECT_EQ(battle.playerDamage.front(), toad->damage);
-    EXPECT_TRUE(battle.gifts.empty());
-    EXPECT_EQ(battle.kills.size(), 1u);
+    ASSERT_EQ(battle.PlayerHits(), 1);
+    EXPECT_EQ(battle.PlayerDamage(), toad->damage);
+    EXPECT_TRUE(battle.Gifts().empty());
+    EXPECT_EQ(battle.Kills(), 1);
 }
 
 TEST(Toad, ShotFarAwayItExplodesHarmlesslyAndNeverFlinches)
@@ -81,7 +81,7 @@ TEST(Toad, ShotFarAwayItExplodesHarmlesslyAndNeverFlinches)
     toad->DeadDone(0.5f);
     battle.Step(3);
     EXPECT_TRUE(toad->isDespawned);
-    EXPECT_TRUE(battle.playerDamage.empty());
+    EXPECT_EQ(battle.PlayerHits(), 0);
 }
 
 TEST(Toad, AStuckToadCountsAsStoppedAfterTheStopPeriod)

@@ -45,7 +45,7 @@ TEST(Troll, WalksInProtectedHowlsForServantsRunsAndStrikes)
 {
     KindsBattleWorld battle({ZombieModel::Troll});
     AddRoutes(battle);
-    Gameplay* flow = battle.AddBattleFlow();
+    Gameplay* flow = battle.flow;
     ZombieTroll* troll = SpawnTroll(battle);
     ASSERT_NE(troll, nullptr);
     EXPECT_EQ(battle.system->boss.Get(), troll);
@@ -69,9 +69,9 @@ TEST(Troll, WalksInProtectedHowlsForServantsRunsAndStrikes)
     m->currentState = ZombieState::Idle;
     battle.Step(1);
     EXPECT_TRUE(m->IsLock(AnimLock::Attacking));
+    const int32_t taken = battle.PlayerDamage();
     troll->AttackDone();
-    ASSERT_FALSE(battle.playerDamage.empty());
-    EXPECT_EQ(battle.playerDamage.back(), troll->damage);
+    EXPECT_EQ(battle.PlayerDamage() - taken, troll->damage);
 }
 
 TEST(Troll, TheArmourDrainsTheSameAtEveryFrameRate)
@@ -118,8 +118,9 @@ TEST(Troll, ItsChargeFailsToRightArmDamageOrLandsTwiceItsDamage)
     m->currentState = ZombieState::Increase;
     battle.Step(30 * 4 + 2);
     EXPECT_EQ(troll->animManager()->GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::PowHit));
+    const int32_t taken = battle.PlayerDamage();
     troll->PowHitDone();
-    EXPECT_EQ(battle.playerDamage.back(), 2 * troll->damage);
+    EXPECT_EQ(battle.PlayerDamage() - taken, 2 * troll->damage);
 }
 
 TEST(Troll, TheRouteResetRestoresTheArmourOnTheOtherRoute)
@@ -151,10 +152,10 @@ TEST(Troll, ItsDeathWinsOnceAndCountsOneBossKill)
     battle.Step(1);
     troll->stateManager()->currentState = ZombieState::Dead;
     ASSERT_TRUE(battle.StepUntil([&] { return battle.system->IsWin(); }, 30 * 4));
-    EXPECT_EQ(battle.bossKills, 0);
+    EXPECT_EQ(battle.BossKills(), 0);
     ASSERT_TRUE(battle.StepUntil([&] { return troll->isDespawned; }, 30 * 6));
     battle.Step(30);
     EXPECT_EQ(battle.fireSpecials.size(), 1u);
-    EXPECT_EQ(battle.bossKills, 1);
-    EXPECT_EQ(battle.kills.size(), 1u);
+    EXPECT_EQ(battle.BossKills(), 1);
+    EXPECT_EQ(battle.Kills(), 1);
 }

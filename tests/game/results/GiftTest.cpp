@@ -4,15 +4,16 @@
 
 #include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
-#include "game/enemies/ZombieNeighbours.h"
+#include "game/data/ConfigGiftReward.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/results/Gift.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
 
-// The gift layer as a battle reaches it: the zombies' drop hook builds the battle's gift screen
-// on the first drop.
+// The gift layer as a battle reaches it: a zombie's drop builds the battle's gift screen on the
+// first drop.
 class GiftTest : public ::testing::Test
 {
 protected:
@@ -26,7 +27,7 @@ protected:
     void TearDown() override { t.system->missiontype = MissionType::Normal; }
     static void Drop(eTypeGiftReward kind, uint16_t value, const engine::Vector3& at = {2.0f, 5.0f, 3.0f})
     {
-        ZombieNeighbours::instance().createGift(ConfigGiftRewardRecord(kind, value), at, false);
+        zombiebattle::DropGift(ConfigGiftRewardRecord(kind, value), at, false);
     }
     const ConfigLuckyMissionGiftRecord* Row(std::vector<ConfigLuckyMissionGiftRecord>& list, eTypeLuckyGift type,
                                             uint8_t value)
@@ -45,7 +46,6 @@ protected:
 
 TEST_F(GiftTest, DropsAreRevealedNewestFirstAndBookedAsRewardRowsThreeSecondsLater)
 {
-    ASSERT_TRUE(ZombieNeighbours::instance().createGift);
     Drop(eTypeGiftReward::PayMoney, 7);
     Drop(eTypeGiftReward::Grenades, 2);
     Drop(eTypeGiftReward::AidKit, 3);
