@@ -498,7 +498,9 @@ def start_battle_ui():
         obj("UnlockEndless", children=[obj("LockTxt1", [label("", 20, 400, 28)]),
                                        obj("LockTxt2", [label("", 20, 400, 28)], position=[0, -30, 0])],
             position=[0, -60, 0]),
-        obj("RightObj"), obj("Separator", [sprite("separator", 4, 300, 3)]),
+        # The divider between the rewards' sides starts under the description, the difficulty and
+        # the reward line, which run across the middle.
+        obj("RightObj"), obj("Separator", [sprite("separator", 4, 200, 3)], position=[0, -110, 0]),
         obj("DownloadSniper", children=[
             obj("Description", [label("", 18, 400, 24)]),
             obj("Progress", children=[obj("Value", [label("", 18, 80, 24)]), obj("Size", [label("", 18, 160, 24)])]),
