@@ -194,6 +194,24 @@ def sym_cart(ctx, x, y, s):
         _fill_symbol(ctx)
 
 
+def sym_wheel(ctx, x, y, s):
+    """The lucky wheel: a rim of coloured slices round a hub, with the pointer on top."""
+    cx, cy, r = x + s / 2, y + s * 0.54, s * 0.4
+    slices = [rgb("e8443a"), rgb("f3c623"), rgb("3fa34d"), rgb("2f7fd6")]
+    for i in range(8):
+        ctx.move_to(cx, cy)
+        ctx.arc(cx, cy, r, i * math.pi / 4, (i + 1) * math.pi / 4)
+        ctx.close_path()
+        ctx.set_source_rgba(*slices[i % 4]); ctx.fill()
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 1); ctx.set_line_width(max(1.5, s * 0.06)); ctx.stroke()
+    ctx.arc(cx, cy, s * 0.08, 0, 2 * math.pi)
+    _fill_symbol(ctx)
+    ctx.move_to(cx - s * 0.1, y + s * 0.02); ctx.line_to(cx + s * 0.1, y + s * 0.02); ctx.line_to(cx, y + s * 0.22)
+    ctx.close_path()
+    _fill_symbol(ctx)
+
+
 def sym_scroll(ctx, x, y, s):
     rrect(ctx, x + s * 0.22, y + s * 0.15, s * 0.56, s * 0.7, s * 0.06)
     _fill_symbol(ctx, rgb("f3e2b3"))
@@ -698,7 +716,7 @@ def mission_point(kind, colour):
     """A map pin: a round badge in the kind's colour with its symbol."""
     symbols = {"easy": sym_skull, "medium": sym_skull, "hard": sym_skull, "boss": sym_skull, "endless": sym_infinity,
                "sniper": sym_crosshair, "trial": sym_bullet, "challenge": sym_trophy, "ar": sym_camera,
-               "construction": sym_gear, "place": sym_star, "shop": sym_cart, "quest": sym_scroll, "spin": sym_star,
+               "construction": sym_gear, "place": sym_star, "shop": sym_cart, "quest": sym_scroll, "spin": sym_wheel,
                "target": sym_crosshair}
 
     def draw(ctx, w, h):

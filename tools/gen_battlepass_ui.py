@@ -6,7 +6,7 @@ dialog, the upgrade screen with the fixed pack cards, the pass-bought popup; and
 texts. Paths inside a template are from its root; "./" paths are from the component's own object."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, write
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, write
 
 TEXTS_FILE = os.path.join(os.path.dirname(__file__), "..", "content", "Config", "ConfigResourceString.txt")
 LANGUAGES = 15
@@ -186,6 +186,7 @@ def screen():
         "btnBack": c + "BtnBack", "listRighBtns": c + "RightButtons"}
     return node("BattlePassEvent", components=[panel(40), {"type": "BattlePassEvent", "fields": fields}], children=[
         node("Content", children=[
+            touch_blocker(),
             node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
             node("Header", (0, 270, 0), children=[
                 node("Name", (-380, 30, 0), [label("", 30, 400, 32)]),
@@ -275,6 +276,7 @@ def buy_more_tier():
         "gridRewards": c + "List/Grid", "scrollView": c + "List",
         "rewardTemplate": "Prefab/UI/BattlePass/BattlePassRewardCell", "btnBack": c + "BtnBack"}}], children=[
         node("Content", children=[
+            touch_blocker(),
             node("Background", (0, 0, 0), [sprite("popup_bg", 860, 460, 61)]),
             node("Reach", (0, 180, 0), [label("", 28, 600, 63)]),
             node("Buy", (0, 120, 0), [label("", 22, 300, 63)]),
@@ -314,6 +316,7 @@ def upgrade():
     return node("BattlePassUpgrade", components=[panel(55), {"type": "BattlePassUpgrade", "fields": {
         "Container": "Container", "PromoPackTemplate": "Prefab/UI/Offers/PromoPackCard", "btnBack": "BtnBack"}}],
         children=[
+        touch_blocker(),
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 50)]),
         node("Title", (0, 290, 0), [label("UPGRADE TO THE BATTLE PASS", 30, 700, 56)]),
         node("Container", (-260, 53, 0)),
@@ -328,6 +331,7 @@ def upgrade():
 
 def popup_success():
     return node("PopupPurchaseBattlePassSuccess", components=[panel(80), {"type": "BattlePassPopupSuccess"}], children=[
+        touch_blocker(),
         node("Background", (0, 0, 0), [sprite("popup_bg", 600, 360, 81)]),
         node("Title", (0, 120, 0), [label("BATTLE PASS UNLOCKED", 28, 500, 83)]),
         node("Text", (0, 20, 0), [label("Every tier now gives its pass rewards too.", 18, 500, 83)]),

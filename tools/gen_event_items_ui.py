@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, tween, write  # noqa: E402
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write  # noqa: E402
 from gen_store_content import LANGUAGES, path  # noqa: E402
 from gen_store_content import write as write_text  # noqa: E402
 
@@ -138,6 +138,7 @@ def notice_popup():
         "goContent": "Content", "Banner": "Content/Banner", "skip": "Content/Skip",
         "eventTitle": "Content/Title", "eventDesc": "Content/Desc", "actionBtnText": "Content/BtnAction/Label"}}], [
         node("Content", components=[scale_tween(0.25)], children=[
+            touch_blocker(),
             node("Banner", (0, 27, 0), [sprite("contentImg", 900, 500, 20)]),
             node("Title", (0, 240, 0), [label("", 30, 700, 22)]),
             node("Desc", (0, -160, 0), [label("", 22, 700, 22)]),

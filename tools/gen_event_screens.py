@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, tween, write  # noqa: E402
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write  # noqa: E402
 from gen_store_content import LANGUAGES, load_json, path, write_json  # noqa: E402
 from gen_store_content import write as write_text  # noqa: E402
 from gen_event_content import EVENTS, read_table, table  # noqa: E402
@@ -152,6 +152,7 @@ def box_screen():
     fireworks = [node("Firework%d" % i, components=[particles()]) for i in range(4)]
     root = node("Halloween", components=[panel(200), {"type": "HalloweenEvent", "fields": fields}], children=[
         node("Content", components=[{"type": "HalloweenEventContent"}], children=[
+            touch_blocker(),
             node("Background", components=[sprite("popup_bg_big", 1280, 720, 10)]),
             node("Main", children=[
                 node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
@@ -253,6 +254,7 @@ def rank_screen():
     }
     root = node("StPatrickEvent", components=[panel(200), {"type": "StPatrickEvent", "fields": fields}], children=[
         node("Content", components=[{"type": "StPatrickEventContent"}], children=[
+            touch_blocker(),
             node("Background", components=[sprite("popup_bg_big", 1280, 720, 10)]),
             node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
             node("Time", (0, 255, 0), [label("", 20, 400, 13)]),
@@ -317,6 +319,7 @@ def boss_screen():
     }
     root = node("FrankensteinEvent", components=[panel(200), {"type": "FrankensteinEvent", "fields": fields}],
                 children=[node("Content", children=[
+                    touch_blocker(),
                     node("Background", components=[sprite("popup_bg_big", 1280, 720, 10)]),
                     node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
                     node("Des", (0, 255, 0), [label("", 18, 900, 13)]),

@@ -185,9 +185,15 @@ def back_key(node):
     return node
 
 
-def notice(grid=None):
+def notice(grid=None, position=(54, 26)):
+    """A button's badge: its count or word on the button's top right corner, over its edge, above
+    the label drawn on it and below the captions of the map points over the bar, white in a red
+    outline so it reads as a badge over any button."""
     fields = {"grid": grid} if grid else {}
-    return obj("Notice", [label("", 16, 30, 20, 6), {"type": "ControlMap2DNotice", "fields": fields}], position=[40, 25, 0])
+    badge = label("", 22, 44, 26, 8)
+    badge["fields"].update({"color": [1, 1, 1, 1], "effectStyle": 2, "effectColor": [0.75, 0.05, 0.05, 1],
+                            "effectDistance": [2, 2]})
+    return obj("Notice", [badge, {"type": "ControlMap2DNotice", "fields": fields}], position=list(position) + [0])
 
 
 def cloud_layer():
@@ -329,7 +335,7 @@ def big_map():
                                60, 60, extra=[notice()]),
                         {"type": "TutorialNode2", "fields": {"idControl": 101, "isOnMap": True}}),
         obj("BoostButtons", [{"type": "UIGrid", "fields": {"cellWidth": 70}}], position=[-450, -200, 0], children=[
-            obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons")])
+            obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons", (30, 30))])
             for name in ("InfiniteBullets", "NoReload", "Unbreakable", "DoubleCash")]),
         button("BtnQuickPlay", "btn_play", target, "QuickPlay", [150, -300, 0]),
         button("BtnFreeCash", "btn_free_cash", target, "FreeCashOpen", [300, -300, 0],
@@ -492,7 +498,9 @@ def start_battle_ui():
         obj("UnlockEndless", children=[obj("LockTxt1", [label("", 20, 400, 28)]),
                                        obj("LockTxt2", [label("", 20, 400, 28)], position=[0, -30, 0])],
             position=[0, -60, 0]),
-        obj("RightObj"), obj("Separator", [sprite("separator", 4, 300, 3)]),
+        # The divider between the rewards' sides starts under the description, the difficulty and
+        # the reward line, which run across the middle.
+        obj("RightObj"), obj("Separator", [sprite("separator", 4, 200, 3)], position=[0, -110, 0]),
         obj("DownloadSniper", children=[
             obj("Description", [label("", 18, 400, 24)]),
             obj("Progress", children=[obj("Value", [label("", 18, 80, 24)]), obj("Size", [label("", 18, 160, 24)])]),

@@ -250,6 +250,8 @@ def show_ad_at_lose():
         "panel": "Panel", "go1": "Panel/Item", "go2": "Panel/Gun", "lbTextIntro": "Panel/Text",
         "spIcon": "Panel/Item/Icon", "spIconGun": "Panel/Gun/Icon", "spOver": "Panel/Over"}}], children=[
         node("Panel", (0, -230, 0), [sprite("popup_bg", 760, 150, 20)], children=[
+            # A suggestion along the map's foot, not a dialog: it stops the taps on itself only.
+            node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [760, 150, 0]}}]),
             node("Over", components=[sprite("popup_shade", 760, 150, 19)]),
             node("Item", (-300, 0, 0), children=[node("Icon", components=[sprite("", 90, 90, 22)])]),
             node("Gun", (-290, 0, 0), children=[node("Icon", components=[sprite("", 160, 80, 22)])]),
@@ -358,7 +360,8 @@ def coin():
 
 
 def piggy_bank():
-    return node("PiggyBankUI", active=False, components=[panel(70), {"type": "PiggyBankUI", "fields": {
+    # Over the results screen (depth 200), whose buttons it covers.
+    return node("PiggyBankUI", active=False, components=[panel(204), {"type": "PiggyBankUI", "fields": {
         "PiggyIcon": "PiggyIcon", "PiggyPopup": "PiggyPopup", "PiggyIcon_GoldNum": "PiggyIcon/Pig/GoldNum",
         "PiggyIcon_GoldTweenScale": "PiggyIcon/Pig/GoldNum", "PiggyIcon_TransBG": "PiggyIcon/TransBG",
         "PiggyIcon_GoldIcon": "PiggyIcon/GoldIcon", "PiggyIcon_PosSource": "PiggyIcon/PosSource",
@@ -378,6 +381,7 @@ def piggy_bank():
             coin(),
         ]),
         node("PiggyPopup", active=False, children=[
+            touch_blocker(),
             node("Frame", components=[sprite("popup_bg", 620, 420, 75), scale_tween(0, 0.3)], children=[
                 node("Title", (0, 160, 0), [label("PIGGY BANK", 32, 560, 76)]),
                 node("Pig", (0, 40, 0), [sprite("icon_piggy_gold", 180, 150, 76)]),

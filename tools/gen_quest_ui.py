@@ -443,6 +443,7 @@ def skin_pack():
         "packsPos": "SkinPack/Content/Packs", "promostitletween": "SkinPack/Content/Titles",
         "timeendtween": "SkinPack/Content/Countdown", "btnlatertween": "SkinPack/Content/BtnLater"}}], [
         node("Content", components=[sprite("popup_bg", 1000, 640, 24)], children=[
+            touch_blocker(),
             node("Titles", (0, 250, 0), [scale_in()], [
                 node("Line%d" % i, (0, 40 - 30 * i, 0), [label("", 26, 800, 26)]) for i in range(1, 5)]),
             node("Countdown", (0, 150, 0), [label("", 22, 570, 26), scale_in(0.1)]),
@@ -460,6 +461,7 @@ def login_reward():
         "Dialog_Reward": "Reward", "Dialog_SkinPack": "SkinPack", "Reward_Daily": "Reward/Daily",
         "Reward_OnTime": "Reward/OnTime"}}], children=[
         node("Reward", (0, 0, 0), [sprite("popup_bg", 640, 420, 20)], [
+            touch_blocker(),
             node("Title", (0, 160, 0), [label("", 30, 560, 22)]),
             node("OnTime", (0, 30, 0), children=[
                 node("CashIcon", (-150, 40, 0), [sprite("Icon_Money1", 40, 40, 22)]),

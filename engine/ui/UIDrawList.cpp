@@ -288,6 +288,13 @@ bool LabelCommand(const UILabel& label, const Projector& project, float alpha, U
     const float scale = ScreenScale(project);
     if (scale <= 1e-4f)
         return false;
+    // Glyphs are drawn upright at their pens: a label turned edge-on (its line running into the
+    // screen) would stack them all on one spot, so it draws nothing, like a sprite turned so.
+    {
+        const Vector2 a = project(0.0f, 0.0f), b = project(1.0f, 0.0f);
+        if (std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)) <= scale * 1e-3f)
+            return false;
+    }
     const int size = label.finalFontSize();
     const float spacingX = static_cast<float>(label.spacingX());
     const float lineStep = static_cast<float>(size + label.spacingY());

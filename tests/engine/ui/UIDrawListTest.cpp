@@ -272,6 +272,36 @@ TEST(UIDrawList, LabelGlyphsStandWhereLayoutMeasuredThemInTheirColours)
     EXPECT_EQ(g[3].color, c.glyphs[0].color);
 }
 
+// A sign turned away about its upright axis (as the map turns its under-construction sign once
+// missions stand) shows nothing: neither its picture nor its caption's glyphs piled on one spot.
+TEST(UIDrawList, AWidgetTurnedEdgeOnDrawsNothing)
+{
+    UIScene ui;
+    GameObject* sign = ui.Plain("Sign");
+    Sprite(ui, "Pic", sign, 0, 0, 80, 80, 1);
+    auto* label = ui.Plain("Name", sign)->AddComponent<UILabel>();
+    label->overflowMethod(UILabel::Overflow::ResizeFreely);
+    label->fontSize(20);
+    label->text("COMING SOON");
+    ui.Step();
+    ASSERT_NE(Find(UIDrawList::Build(*ui.camera), "Name"), nullptr) << "facing the player it reads";
+
+    sign->transform()->localEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
+    ui.Step();
+    const UIDrawList list = UIDrawList::Build(*ui.camera);
+    EXPECT_EQ(Find(list, "Name"), nullptr);
+    if (const UIDrawCommand* pic = Find(list, "Pic")) {
+        EXPECT_LT(Area(*pic), 1.0f);
+    }
+    // Half turned, it still reads, narrower.
+    sign->transform()->localEulerAngles(Vector3(0.0f, 60.0f, 0.0f));
+    ui.Step();
+    const UIDrawList turned = UIDrawList::Build(*ui.camera);
+    const UIDrawCommand* name = Find(turned, "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->glyphs.size(), 10u);
+}
+
 TEST(UIDrawList, ARealFontMeasuresLayoutAndPlacesGlyphsAlike)
 {
     std::string error;

@@ -16,6 +16,7 @@
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/events/EventRewardCells.h"
 #include "tests/game/battlepass/BattlePassMap.h"
+#include "tests/game/map/TapsPast.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(BattlePassFromMapTest, TheMapOpensTheScreenOnTheTierTheTokensReachedAndTh
     EXPECT_EQ(u.battlePassTier, 3);
     EXPECT_EQ(u.lazyEventTokens, 50);
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATTLE_PASS);
+    EXPECT_EQ(TapsPast(*screen->gameObject()), std::vector<std::string>{}) << "the screens under it take none";
     EXPECT_EQ(Text(screen->lbTier), "TIER 3");
     EXPECT_EQ(Text(screen->lbTierProcess), "50/450");
     // A board of six: a holder per tier and a column for each, tier 3 marked as the current one.
@@ -163,6 +165,7 @@ TEST_F(BattlePassFromMapTest, TiersAreBoughtWithDiamondsUpToTheLastAndTheTokensS
     BattlePassBuyMoreTier* dialog = BattlePassBuyMoreTier::Instance();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->goContent->activeInHierarchy());
+    EXPECT_EQ(TapsPast(*dialog->gameObject()), std::vector<std::string>{}) << "the screens under it take none";
     EXPECT_EQ(dialog->numOfTierBuy, 1);
     EXPECT_EQ(dialog->price, 15);
     dialog->OnMinusTier();

@@ -13,6 +13,7 @@
 #include "game/store/PaymentController.h"
 #include "platform/store/Store.h"
 #include "tests/game/battlepass/BattlePassMap.h"
+#include "tests/game/map/TapsPast.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThe
     ASSERT_NE(upgrade, nullptr);
     ASSERT_TRUE(upgrade->gameObject()->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS);
+    EXPECT_EQ(TapsPast(*upgrade->gameObject()), std::vector<std::string>{}) << "the screens under it take none";
     std::vector<PromoPackObject*> cards;
     for (engine::Transform* child : upgrade->Container->children())
         if (PromoPackObject* card = child->gameObject()->GetComponent<PromoPackObject>())

@@ -18,6 +18,7 @@
 #include "game/events/EventRewardCells.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/event_screens/LiveEventMap.h"
+#include "tests/game/map/TapsPast.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->goContent->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_EVENT);
+    EXPECT_EQ(TapsPast(*box->gameObject()), std::vector<std::string>{}) << "the map under it takes none";
 
     // The shipped crates: silver 100 tokens, a big win every 5th opening; golden 500 tokens and no
     // big-win loop (-1), so no bar and a plain count.
@@ -153,6 +155,7 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     ASSERT_TRUE(screen->goContent->activeInHierarchy());
     ASSERT_EQ(screen->cells.size(), 7u);
     Step(2);
+    EXPECT_EQ(TapsPast(*screen->gameObject()), std::vector<std::string>{}) << "the map under it takes none";
     for (size_t i = 0; i < 3; ++i)
         EXPECT_FALSE(screen->cells[i]->gameObject()->activeSelf()) << "top rank " << i + 1;
     EventRankItem* rank4 = screen->cells[3].Get();
@@ -203,6 +206,7 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->goContent->activeInHierarchy());
     EXPECT_NE(system->userData.frankensteinBattelId, 0);
+    EXPECT_EQ(TapsPast(*screen->gameObject()), std::vector<std::string>{}) << "the map under it takes none";
     // No developer widgets without the developer flag.
     EXPECT_FALSE(screen->btnCheat->activeSelf());
     EXPECT_FALSE(screen->btnCheatNextBattle->activeSelf());

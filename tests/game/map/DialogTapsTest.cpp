@@ -12,6 +12,7 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/quests/DailyBonusGui.h"
 #include "tests/game/map/PeerMapBoot.h"
+#include "tests/game/map/TapsPast.h"
 
 namespace {
 
@@ -39,21 +40,6 @@ protected:
         DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
         DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
         return dialog && dialog->gameObject()->activeInHierarchy() ? dialog : nullptr;
-    }
-
-    // Screen points, every 40 pixels over the whole screen, whose tap reaches something outside
-    // the dialog, with what they reach.
-    static std::vector<std::string> TapsPast(const engine::GameObject& dialog)
-    {
-        std::vector<std::string> past;
-        const engine::Vector2 size = engine::UICamera::screenSize();
-        for (float y = 10.0f; y < size.y; y += 40.0f)
-            for (float x = 10.0f; x < size.x; x += 40.0f) {
-                engine::GameObject* hit = engine::UICamera::RaycastAll(engine::Vector2(x, y));
-                if (hit == nullptr || !hit->transform()->IsChildOf(dialog.transform()))
-                    past.push_back(fmt::format("({}, {}) -> {}", x, y, hit ? hit->name() : "nothing"));
-            }
-        return past;
     }
 
     static bool MissionPanelShown(const ControlMap2D& map)

@@ -1,13 +1,18 @@
 // The suggestion after a run of lost battles, decided by the booted world map's loads.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/offers/ShowAdAtLose.h"
 #include "game/profile/BoostItems.h"
 #include "tests/game/map/MapBoot.h"
+#include "tests/game/map/TapsPast.h"
 
 namespace {
 
@@ -46,6 +51,19 @@ TEST_F(DefeatSuggestion, LossCountsSuggestOnceACycleAndTheNoReloadSuggestionStar
     EXPECT_EQ(panel->idItemAd, 10);
     EXPECT_NE(panel->lbTextIntro->text().find("\"Infinite Bullets\" booster"), std::string::npos)
         << panel->lbTextIntro->text();
+    // A tap on the strip, beside its buttons too, stays on it: the map under it takes none.
+    {
+        const engine::UIWidget* strip = panel->panel->GetComponent<engine::UIWidget>();
+        ASSERT_NE(strip, nullptr);
+        const engine::UICamera* camera = engine::UICamera::ForObject(strip->gameObject());
+        ASSERT_NE(camera, nullptr);
+        const auto corners = strip->worldCorners();
+        const engine::Vector2 a = camera->WorldToScreenPoint(corners[0]), b = camera->WorldToScreenPoint(corners[2]);
+        const engine::Rect area(std::min(a.x, b.x) + 2.0f, std::min(a.y, b.y) + 2.0f, std::abs(b.x - a.x) - 4.0f,
+                                std::abs(b.y - a.y) - 4.0f);
+        ASSERT_GT(area.width, 100.0f);
+        EXPECT_EQ(TapsPast(*panel->panel, area), std::vector<std::string>{});
+    }
     panel->CloseAd();
     EXPECT_FALSE(Shown());
     // A count that stays at 6 does not suggest again; 5 and 7 to 9 hide the panel.

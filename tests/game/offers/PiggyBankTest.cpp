@@ -22,6 +22,7 @@
 #include "game/shop/OverHeatUIControl.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBattle.h"
+#include "tests/game/map/TapsPast.h"
 #include "tests/game/offers/OfferStoreBoot.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST_F(PiggyBank, AWonMissionFillsThePigWithCoinsAndItsPopupSellsTheSavedGoldThr
     data.isFirstPurchase = true; // the first purchase's own bonus is taken already
     const int32_t gold = data.payMoney;
     Step(12);
+    EXPECT_EQ(TapsPast(*view->PiggyPopup), std::vector<std::string>{}) << "the results under it take none";
     ASSERT_TRUE(engine::UICamera::Tap(view->PiggyPopup->transform()->Find("Frame/BtnBuy")->gameObject()));
     ASSERT_TRUE(RunUntil([this] { return !phoneStore.Finished().empty(); }));
     EXPECT_EQ(VerifyRequests(), 1);
