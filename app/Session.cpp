@@ -284,7 +284,7 @@ bool UnattendedSession::Look(const Report& report)
     if (state == GameState::GAME_STATE_ACTION_PHRASE && Gameplay::IsInstanceValid()) {
         Gameplay* battle = Gameplay::instance();
         current_->waves = std::max(current_->waves, battle->numberWaveBattle);
-        current_->kills = std::max(current_->kills, battle->currentZombieDestroyed);
+        current_->kills = std::max(current_->kills, battle->zombiesKilled);
         current_->headShotKills = std::max(current_->headShotKills, battle->headShotKillsPerBattle);
         // The results screen keeps the head-shot cash in ControlResult::headShots; the count of
         // this battle's head hits is the battle's own.

@@ -42,6 +42,9 @@ namespace app {
 namespace {
 
 // The map actions that start a battle (the map's own points name them).
+// How long a player holding fire waits unhurt before it fights again.
+constexpr double kUnhurtHoldSeconds = 60.0;
+
 constexpr std::array<std::string_view, 6> kBattleActions = {"Battle",    "Sniper",  "BattleSniper",
                                                             "Challenge", "ARPortal", "NoReloadTrial"};
 
@@ -105,6 +108,8 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     GuiManager* gui = GuiManager::Existing();
     ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
     KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    if (system && map && waitingForScene_)
+        return StartWhenLoaded(*map, report);
     if (!system || !map || KTutorialManager::AnyActive() || system->subMapState() != SubMapState::MAP_STATE_NONE ||
         !system->listBtnBack.empty() || (box && box->isShowing))
         return Choice::NotReady;
@@ -149,6 +154,25 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     // screen the game does not have opens nothing: the player closes what opened and looks again.
     ControlMission* panel = map->controlMission();
     engine::UIButton* start = panel ? panel->btnStart.Get() : nullptr;
+    // The endless arena comes from the content server: the player downloads it from the panel
+    // (or waits while it loads) and starts once the start button shows.
+    engine::UIButton* download = panel ? panel->btnDownloadEndless.Get() : nullptr;
+    const bool startShown = start && start->gameObject()->activeInHierarchy();
+    const bool downloadShown = download && download->gameObject()->activeInHierarchy();
+    const bool loading = panel && panel->gameObject()->activeInHierarchy() && kind == "endless" && !startShown &&
+                         (downloadShown || !panel->currentSceneNameOnDownloadFocus.empty());
+    if (loading) {
+        if (downloadShown) {
+            report("session: downloads the endless arena from the mission panel");
+            if (!Tap(download->gameObject()))
+                panel->OnDownloadEndlessClick();
+        }
+        waitingForScene_ = true;
+        waitingKind_ = kind;
+        waitingMark_ = mark;
+        waitingSince_ = Now();
+        return Choice::NotReady;
+    }
     if (!start || !start->gameObject()->activeInHierarchy()) {
         if (panel && panel->gameObject()->activeInHierarchy())
             panel->OnCloseClick();
@@ -327,6 +351,38 @@ SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
     return Choice::Refused;
 }
 
+SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Report& report)
+{
+    ControlMission* panel = map.controlMission();
+    engine::UIButton* start = panel ? panel->btnStart.Get() : nullptr;
+    if (panel && panel->gameObject()->activeInHierarchy() && start && start->gameObject()->activeInHierarchy()) {
+        waitingForScene_ = false;
+        if (!Tap(start->gameObject()))
+            panel->OnStartClick();
+        if (!BattleOnItsWay()) {
+            report(fmt::format("session: the {} mission of map point {} did not start; the automatic player goes on",
+                               waitingKind_, waitingMark_));
+            return Choice::Failed;
+        }
+        ++kindsPlayed_[waitingKind_];
+        report(fmt::format("session: chose a {} mission (map point {}), {} kinds played so far", waitingKind_,
+                           waitingMark_, kindsPlayed_.size()));
+        return Choice::Started;
+    }
+    // A panel closed meanwhile, or a download that does not end: the player looks elsewhere.
+    if (!panel || !panel->gameObject()->activeInHierarchy() || Now() >= waitingSince_ + 120.0) {
+        waitingForScene_ = false;
+        if (panel && panel->gameObject()->activeInHierarchy())
+            panel->OnCloseClick();
+        if (KSystem* system = KSystem::instance())
+            system->missiontype = MissionType::Normal;
+        refused_.insert(waitingKind_);
+        report(fmt::format("session: the map's {} arena did not arrive; the player looks elsewhere", waitingKind_));
+        return Choice::Refused;
+    }
+    return Choice::NotReady;
+}
+
 void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
 {
     actions_ = {};
@@ -431,6 +487,10 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
     if (engine::GameObject* touch = loading ? loading->touchToPlay.Get() : nullptr; touch && touch->activeInHierarchy())
         return;
+    // The new zombies' preview covers the HUD: its buttons (the pause among them) wait until it
+    // closes, as the back key does.
+    if (system->isOpenIntroNewZombie)
+        return;
     MainUIEvent* hud = MainUIController::RunningHud();
     PlayerController* player = system->player.Get();
     if (!hud || !player || player->isDead())
@@ -451,10 +511,25 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         holdFireAt_ = -1.0;
         actions_.holdFire = true;
         HoldFire(true);
+        heldHealth_ = player->curHP();
+        heldUnhurtSince_ = now;
         report(fmt::format("session: battle {}: the player stops shooting", number));
     }
-    if (holding_)
+    if (holding_) {
+        // A spell of held fire waits for the zombies to come; one that cannot reach the player
+        // (a Boomer waits at a standing fence until it falls) would hold the battle for ever, so
+        // a player left unhurt for a while fights again, and an endless run holds fire later.
+        if (player->curHP() < heldHealth_)
+            heldUnhurtSince_ = now;
+        heldHealth_ = player->curHP();
+        if (now >= heldUnhurtSince_ + kUnhurtHoldSeconds) {
+            HoldFire(false);
+            holding_ = false;
+            holdFireAt_ = endless_ ? now + Draw(30.0, 60.0) : -1.0;
+            report(fmt::format("session: battle {}: nothing reaches the player, who shoots again", number));
+        }
         return;
+    }
     const ZombiePoolManager* pool = ZombiePoolManager::Current();
     const bool zombies = pool && pool->NumOfActiveZombie() > 0;
     if (!zombies)

@@ -9,6 +9,8 @@
 
 #include "engine/core/Event.h"
 
+class ControlMap2D;
+
 namespace app {
 
 // What the unattended session's player did in one battle besides aiming and shooting (the
@@ -63,6 +65,8 @@ private:
     void AnswerRevive(int32_t number, const Report& report);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
     Choice FightChallenge(const Report& report);
+    // The mission panel waits for its arena (downloaded or loading): its start once it shows.
+    Choice StartWhenLoaded(ControlMap2D& map, const Report& report);
 
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
@@ -74,6 +78,12 @@ private:
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
     double nextAbility_[3] = {}, nextGrenade_ = 0, nextSwap_ = 0;
     bool paused_ = false, holding_ = false, reviveAnswered_ = false;
+    int32_t heldHealth_ = 0;      // the player's health when it was last hurt while holding fire
+    double heldUnhurtSince_ = 0; // and when
+    bool waitingForScene_ = false;
+    std::string waitingKind_;
+    int32_t waitingMark_ = 0;
+    double waitingSince_ = 0;
     size_t nextScreen_ = 0;       // the map screen the next look opens
     bool lookDue_ = true, looking_ = false, spun_ = false;
     std::set<std::string> lookOpened_; // the screens the look opened that are still open

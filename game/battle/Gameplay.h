@@ -298,6 +298,9 @@ public:
     std::map<int32_t, std::vector<int32_t>> indexZombieNew;
     std::map<int32_t, std::vector<ZombieIndexTime>> indexZombieNewV2;
     int32_t currentZombieDestroyed = 0;
+    // Every zombie whose death counted this battle; a boss battle counts its boss and servants
+    // here only, not in currentZombieDestroyed.
+    int32_t zombiesKilled = 0;
     int32_t totalZombie = 0;
     bool showwingame = false;
     bool showlosegame = false;

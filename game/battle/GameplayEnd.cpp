@@ -98,6 +98,7 @@ void Gameplay::ReallyDead(const ZombieSpawned& zombie)
         if (!deadReported_.insert(DeathKey(zombie.zombieTrans)).second)
             return;
     }
+    ++zombiesKilled;
     const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieTrans);
     KSystem* system = KSystem::instance();
     const MissionType kind = Kind();
