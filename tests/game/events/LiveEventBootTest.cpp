@@ -22,6 +22,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
 #include "game/downloads/BundleUtil.h"
+#include "game/quests/DialogLoginReward.h"
 #include "game/events/LazyEventController.h"
 #include "game/ui/KMessageBox.h"
 #include "game/map/ControlMap2D.h"
@@ -200,6 +201,14 @@ TEST_F(LiveEventBoot, TheQuestScreensEventTabListsTheRunningEventsTasks)
     BootAndWaitForTheServer();
     ASSERT_TRUE(StepUntil([] { return LazyEventController::isValidEventTimeAndDownloadDone(); }, 60));
     ASSERT_NO_FATAL_FAILURE(PutOffTheFirstPopups());
+    // The running event's login reward stands over the first map and takes its taps; the player
+    // puts it off.
+    DialogLoginRewardController* rewards = DialogLoginRewardController::Get();
+    if (DialogLoginReward* reward = rewards ? rewards->dialog.Get() : nullptr;
+        reward && reward->gameObject()->activeInHierarchy()) {
+        reward->HideMe();
+        Step(2);
+    }
     ControlMap2D* map = gui->bigMap.Get();
     ASSERT_NE(map, nullptr);
     engine::Transform* questButton = map->transform()->Find("MainMenu/Quest");
