@@ -31,7 +31,7 @@
 #include "game/player/abilities/SkillProjectiles.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/ui/GuiManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/results/ControlTimingGift.h"
 #include "game/results/Gift.h"
 #include "game/results/GiftCodeController.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
 

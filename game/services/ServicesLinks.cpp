@@ -11,7 +11,6 @@
 #include "game/progress/KAchievementManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FreeGoldController.h"
 #include "game/services/FyberManager.h"
@@ -46,38 +45,11 @@ void ShowWorldMapVideo()
         ads->SetState(State::WORLDMAP);
 }
 
-// The achievement types the results screen counts by name.
-std::optional<AchievementType> AchievementByName(std::string_view name)
-{
-    static constexpr std::pair<std::string_view, AchievementType> kNames[] = {
-        {"KillBoss", AchievementType::KillBoss},
-        {"WinSeriesFullHP", AchievementType::WinSeriesFullHP},
-        {"KillZBSeriesNoReload", AchievementType::KillZBSeriesNoReload},
-        {"WinBattle0amTo1am", AchievementType::WinBattle0amTo1am},
-        {"BehitCount", AchievementType::BehitCount},
-    };
-    for (const auto& [text, type] : kNames)
-        if (text == name)
-            return type;
-    return std::nullopt;
-}
-
 [[maybe_unused]] const bool linked = [] {
-    ResultsNeighbours& results = ResultsNeighbours::instance();
     if (!ControlResult::isRewardedVideoReady)
         ControlResult::isRewardedVideoReady = [](bool win) {
             AdsManager* ads = AdsManager::Existing();
             return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, win ? State::WINGAME : State::FAILEDBATTLE);
-        };
-    if (!results.achievementCounter)
-        results.achievementCounter = [](std::string_view name, int32_t value, bool report) {
-            const std::optional<AchievementType> type = AchievementByName(name);
-            if (!type)
-                return;
-            if (report)
-                KAchievementManager::CheckProperty(*type, value);
-            else
-                KAchievementManager::_Counter(*type, value);
         };
 
     // The quest screen opening on the map after a battle may bring the interstitial that battle

@@ -14,7 +14,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/data/ConfigChallengeMode.h"
 #include "game/results/ControlResult.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/shop/SkinData.h"
 
 namespace {

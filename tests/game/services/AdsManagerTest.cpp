@@ -13,7 +13,6 @@
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSManager.h"
