@@ -44,7 +44,6 @@
 #include "game/progress/KAchievementManager.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/DialogNeighbours.h"
 
 namespace {
 
@@ -74,14 +73,6 @@ void InstallSceneAnswers()
         AnalyticsLog::Send("battle", event, {{"detail", detail}});
     };
     BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
-    // Money won or spent in a battle flies up as the popup layer's numbers.
-    DialogNeighbours::instance().playBattlePopup = [](int32_t popup, int32_t amount) {
-        if (popup < 0 || popup >= static_cast<int32_t>(ePopup::Count))
-            return;
-        ShotPopup* layer = ShotPopupController::Running();
-        if (ParNumControler* numbers = layer ? layer->parNumControler.Get() : nullptr)
-            numbers->Play(static_cast<ePopup>(popup), amount);
-    };
 }
 
 [[maybe_unused]] const bool installed = [] {

@@ -1,6 +1,6 @@
 // Opens the progress screens by the names the world map and the other screens use: the quest
 // screen on a tab, the achievement screen, the daily login bonus and the event login reward; and
-// fills the battle pass's and the tutorial's questions of them.
+// fills the tutorial's question of them.
 #include <string>
 
 #include "game/core/HookFill.h"
@@ -10,7 +10,6 @@
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -39,12 +38,6 @@ template <typename Controller> bool OpenController(Controller* controller)
             OpenController(DialogLoginRewardController::Get());
         }
     };
-    // The battle pass opens the quest screen on its rank tab when the skulls allow a rank-up.
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    hooks::FillEmpty(dialogs.showQuestRankTab, [] {
-        if (GuiQuestEvent* quest = GuiQuestEvent::Get())
-            quest->ShowQuest(0);
-    });
     // The end of the first tutorial forgets the server date, so the restart asks for it again.
     KTutorialManager::Hooks& tutorial = KTutorialManager::hooks();
     hooks::FillEmpty(tutorial.resetDailyBonus, [] {

@@ -18,7 +18,6 @@
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
-#include "game/ui/DialogNeighbours.h"
 
 namespace {
 
@@ -27,12 +26,6 @@ namespace {
     auto openShop = [](int32_t gunId) { ControlShop::Open(gunId); };
     if (!MapNeighbours::instance().showShop)
         MapNeighbours::instance().showShop = openShop;
-    if (!DialogNeighbours::instance().showShop)
-        DialogNeighbours::instance().showShop = openShop;
-    if (!DialogNeighbours::instance().gunSkinNameId)
-        DialogNeighbours::instance().gunSkinNameId = [](int32_t gunId, int32_t skinId) {
-            return GunSkinManager::GetNameID(gunId, skinId);
-        };
     // A battle pass's golden skin the player already wears (and has not claimed in this event)
     // is shown as a VIP box instead.
     if (!ConfigLazyEvent4BattlePassRecord::ownsUnclaimedGoldenSkin)

@@ -21,7 +21,6 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieNeighbours.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/ui/DialogNeighbours.h"
 
 namespace {
 
@@ -29,16 +28,6 @@ struct InstallHooks
 {
     InstallHooks()
     {
-        DialogNeighbours& dialogs = DialogNeighbours::instance();
-        dialogs.playAudio2D = [](int32_t effectId) {
-            if (SoundManager* sound = SoundManager::instance())
-                sound->PlayAudio2D(static_cast<EffectID>(effectId));
-        };
-        dialogs.spawnEff = [](const std::string& path) -> engine::GameObject* {
-            EffectPoolManager* effects = EffectPoolManager::instance();
-            return effects ? effects->SpawnEff(path) : nullptr;
-        };
-
         InstallZombieHooks(ZombieNeighbours::instance());
     }
 
