@@ -30,6 +30,7 @@
 #include "game/event_items/EventController.h"
 #include "game/event_items/SaleoffEventController.h"
 #include "game/map/MapNeighbours.h"
+#include "game/shop/ControlShop.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/LootBoxManager.h"
 #include "game/results/TGConst.h"
@@ -155,10 +156,7 @@ void ControlMap2D::Shop(int32_t idMark)
         if (step != 12 && step != 35 && system->userData.tutorialStep2 != 3)
             return;
     }
-    if (auto& shop = MapNeighbours::instance().showShop)
-        shop(system->idGunSale());
-    else
-        engine::Log::Info("The weapon shop is not in the game; nothing opens");
+    ControlShop::Open(system->idGunSale());
     UiClick("Shop");
 }
 

@@ -21,6 +21,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/event_items/EventNotiPopup.h"
 #include "game/map/MapNeighbours.h"
+#include "game/shop/ControlShop.h"
 #include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -175,8 +176,7 @@ void ControlMap2D::CheckUpgradeGunSuggestion()
                         (void)row1;
                         (void)row2;
                         const int32_t gun = gun1 != 0 ? gun1 : gun2;
-                        if (auto& shop = MapNeighbours::instance().showShop)
-                            shop(gun);
+                        ControlShop::Open(gun);
                     }
                     KMessageBox::HideExisting();
                 },
@@ -207,8 +207,7 @@ void ControlMap2D::CallOpenLoginRewardDialog()
 void ControlMap2D::OpenEventPopup()
 {
     KSystem* system = KSystem::instance();
-    auto& hasBanner = MapNeighbours::instance().hasSpecialPopupFromServer;
-    if (system && hasBanner && hasBanner() && !system->userData.skipEventPopupToday) {
+    if (system && ServerConfigManager::hasSpecialPopupAndReadyToShow() && !system->userData.skipEventPopupToday) {
         engine::Ref<ControlMap2D> self(this);
         Queue(
             [self](const PopupController::Parameters&) {

@@ -20,6 +20,7 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/PopupController.h"
@@ -28,6 +29,14 @@ namespace {
 
 using TYPE = RecommendPackMng::TYPE;
 constexpr TYPE kStarter = TYPE::STARTER;
+
+// The form-2 special offer's offers 0 and 1: the player owns their first pack's contents.
+bool OfferSkinOwned(int32_t offerId)
+{
+    KSystem* system = KSystem::instance();
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(TYPE::SPECIALOFFERSFORM2);
+    return system && system->IsOfferSkinExistFromUserStock(offerId, set.recommend, set.pack, set.item);
+}
 
 int64_t Now()
 {
@@ -382,9 +391,8 @@ void ControlMap2D::StarterPackTrialSkinCheck()
     KSystem* system = KSystem::instance();
     if (!system || !system->ShowStarterPackOffer || system->userData.curPromo() != 0)
         return;
-    auto& skinUsable = MapNeighbours::instance().isSkinEnabled;
-    if (!skinUsable ||
-        !skinUsable(GunTrainManager::TrialGunIDOnStarterPack, GunTrainManager::TrialSkinIndexOnStarterPack)) {
+    if (!GunSkinManager::IsSkinEnabled(GunTrainManager::TrialGunIDOnStarterPack,
+                                       GunTrainManager::TrialSkinIndexOnStarterPack)) {
         StartRoutine(TryOpenPromoPackDialog(0.0f, TYPE::STARTER, 0, 0));
         system->ShowStarterPackOffer = false;
     }
@@ -487,9 +495,8 @@ void ControlMap2D::CheckValidSpecialOfferForm2()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    auto& owned = MapNeighbours::instance().isOfferSkinOwned;
-    int32_t current = owned && owned(0) ? 1 : 0;
-    if (current == 1 && owned(1))
+    int32_t current = OfferSkinOwned(0) ? 1 : 0;
+    if (current == 1 && OfferSkinOwned(1))
         current = 2;
     system->specialOfferForm2CurrentId = current;
     if (current == 2)
@@ -505,11 +512,10 @@ void ControlMap2D::CallOpenSpecialOfferForm2WithWaitTime(float waitTimeDefault)
     const UserData& data = system->userData;
     if (data.isBoughtCurrentSpeicalOfferForm2Pack1 && data.isBoughtCurrentSpeicalOfferForm2Pack2)
         return;
-    auto& owned = MapNeighbours::instance().isOfferSkinOwned;
     for (int32_t row = system->specialOfferForm2CurrentId; row <= 1; ++row) {
         if (row == 0 && !data.isBoughtCurrentSpeicalOfferForm2Pack1)
             StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERSFORM2, 0, -1));
-        if (row == 1 && !data.isBoughtCurrentSpeicalOfferForm2Pack2 && !(owned && owned(1)))
+        if (row == 1 && !data.isBoughtCurrentSpeicalOfferForm2Pack2 && !OfferSkinOwned(1))
             StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERSFORM2, 1, -1));
     }
 }

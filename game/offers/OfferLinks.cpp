@@ -98,13 +98,6 @@ void ShowPromoPackPopup()
     });
 
     MapNeighbours& map = MapNeighbours::instance();
-    // The form-2 special offer's offers 0 and 1: the player owns their first pack's contents.
-    hooks::FillEmpty(map.isOfferSkinOwned, [](int32_t offerId) {
-        KSystem* system = KSystem::instance();
-        const RecommendPackMng::ConfigSet set =
-            RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::TYPE::SPECIALOFFERSFORM2);
-        return system && system->IsOfferSkinExistFromUserStock(offerId, set.recommend, set.pack, set.item);
-    });
     map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
         if (screen == "PromoPack") {
             ShowPromoPackPopup();
