@@ -29,7 +29,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/event_items/EventController.h"
 #include "game/event_items/SaleoffEventController.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/shop/ControlShop.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/LootBoxManager.h"
@@ -61,9 +61,7 @@ bool Tutorial2()
 // A screen of another subsystem; one that is not in the game opens nothing and says so.
 void Open(const std::string& screen, int32_t argument = 0)
 {
-    if (auto& hook = MapNeighbours::instance().openScreen)
-        hook(screen, argument);
-    else
+    if (!MapScreens::Open(screen, argument))
         engine::Log::Info("{} is not in the game; nothing opens", screen);
 }
 

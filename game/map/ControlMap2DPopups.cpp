@@ -20,7 +20,7 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/event_items/EventNotiPopup.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/shop/ControlShop.h"
 #include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
@@ -49,10 +49,8 @@ void Queue(PopupController::CallPopup call, PN name, PT type, PopupController::P
 // is logged and the popup queue is released, so the next dialog can open.
 void OpenScreen(const std::string& screen, int32_t argument = 0, bool releaseQueue = true)
 {
-    if (auto& hook = MapNeighbours::instance().openScreen) {
-        hook(screen, argument);
+    if (MapScreens::Open(screen, argument))
         return;
-    }
     engine::Log::Info("{} is not in the game; nothing opens", screen);
     if (releaseQueue)
         if (PopupController* popups = PopupController::Instance())

@@ -19,7 +19,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
@@ -142,10 +142,9 @@ engine::Routine ControlMap2D::TryOpenPromoPackDialog(float waitTime, RecommendPa
             if (parameters.size() > 2)
                 if (const int32_t* p = std::any_cast<int32_t>(&parameters[2]))
                     promo = *p;
-            if (auto& hook = MapNeighbours::instance().openScreen)
-                hook("PromoPack", promo);
-            else if (PopupController* queue = PopupController::Instance())
-                queue->Pop();
+            if (!MapScreens::Open("PromoPack", promo))
+                if (PopupController* queue = PopupController::Instance())
+                    queue->Pop();
             engine::Log::Info("UI interaction AUTO WORLDMAP PromoPack_{}", promo);
         },
         kind, PopupController::POPUP_TYPE::CONTROLLER, PopupController::DISPLAY_TYPE::WORLDMAP,
@@ -537,10 +536,9 @@ void ControlMap2D::TryToOpenSpecialOfferForm2Dialog(float waitTime)
                 return;
             map->isOpenningSpecialOffers = true;
             map->isRunningPopupSpecialOfferForm2 = false;
-            if (auto& hook = MapNeighbours::instance().openScreen)
-                hook("SpecialOfferForm2", 0);
-            else if (PopupController* queue = PopupController::Instance())
-                queue->Pop();
+            if (!MapScreens::Open("SpecialOfferForm2", 0))
+                if (PopupController* queue = PopupController::Instance())
+                    queue->Pop();
         },
         PopupController::POPUP_NAME::SPECIALOFFER, PopupController::POPUP_TYPE::CONTROLLER,
         PopupController::DISPLAY_TYPE::WORLDMAP);

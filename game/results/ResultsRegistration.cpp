@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieNeighbours.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/Gift.h"
@@ -57,18 +57,6 @@ bool OpenGiftCode()
 }
 
 [[maybe_unused]] const bool linked = [] {
-    MapNeighbours& map = MapNeighbours::instance();
-    // The map opens the casino and the gift codes by name; other names go on to whoever hooked
-    // the map's screens before.
-    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
-        if (screen == "Casino" && OpenCasino())
-            return;
-        if (screen == "GiftCode" && OpenGiftCode())
-            return;
-        if (previous.filled())
-            previous(screen, argument);
-    };
-
     ZombieNeighbours& zombies = ZombieNeighbours::instance();
     // The gift layer takes the zombies' drops and the pickup labels' ends, and the lucky-gift
     // routes their targets.
@@ -101,3 +89,13 @@ bool OpenGiftCode()
 }();
 
 } // namespace
+
+// The map opens the casino and the gift codes by name.
+bool MapScreens::OpenResultsScreen(const std::string& screen, int32_t /*argument*/)
+{
+    if (screen == "Casino" && OpenCasino())
+        return true;
+    if (screen == "GiftCode" && OpenGiftCode())
+        return true;
+    return false;
+}

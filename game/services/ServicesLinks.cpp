@@ -7,7 +7,7 @@
 
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
@@ -52,37 +52,6 @@ void ShowWorldMapVideo()
             return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, win ? State::WINGAME : State::FAILEDBATTLE);
         };
 
-    // The quest screen opening on the map after a battle may bring the interstitial that battle
-    // allowed, unless the player watched a rewarded video on its results.
-    MapNeighbours& map = MapNeighbours::instance();
-    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
-        // The free-gold box's three choices.
-        if (screen == "OfferWall1") {
-            if (TapjoyManager* wall = TapjoyManager::instance())
-                wall->ShowOffers();
-            return;
-        }
-        if (screen == "OfferWall2") {
-            if (FyberManager* wall = FyberManager::instance())
-                wall->ShowOffers();
-            return;
-        }
-        if (screen == "RewardedVideo") {
-            ShowWorldMapVideo();
-            return;
-        }
-        if (screen == "Quest") {
-            AdsManager* ads = AdsManager::Existing();
-            KSystem* system = KSystem::instance();
-            if (ads && system && ads->isShowInterstitial && !system->needIgnoredNextAds) {
-                ads->RequestShowStaticInterstitialBannerAds(system->userData.curIndexMission, 1.0f);
-                ads->isShowInterstitial = false;
-            }
-        }
-        if (previous.filled())
-            previous(screen, argument);
-    };
-
     if (!ControlTimingGift::pushNotificationCasino)
         ControlTimingGift::pushNotificationCasino = [](int32_t seconds) {
             if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())
@@ -92,3 +61,33 @@ void ShowWorldMapVideo()
 }();
 
 } // namespace
+
+bool MapScreens::OpenServicesScreen(const std::string& screen, int32_t /*argument*/)
+{
+    // The free-gold box's three choices.
+    if (screen == "OfferWall1") {
+        if (TapjoyManager* wall = TapjoyManager::instance())
+            wall->ShowOffers();
+        return true;
+    }
+    if (screen == "OfferWall2") {
+        if (FyberManager* wall = FyberManager::instance())
+            wall->ShowOffers();
+        return true;
+    }
+    if (screen == "RewardedVideo") {
+        ShowWorldMapVideo();
+        return true;
+    }
+    // The quest screen opening on the map after a battle may bring the interstitial that battle
+    // allowed, unless the player watched a rewarded video on its results; the screen opens after.
+    if (screen == "Quest") {
+        AdsManager* ads = AdsManager::Existing();
+        KSystem* system = KSystem::instance();
+        if (ads && system && ads->isShowInterstitial && !system->needIgnoredNextAds) {
+            ads->RequestShowStaticInterstitialBannerAds(system->userData.curIndexMission, 1.0f);
+            ads->isShowInterstitial = false;
+        }
+    }
+    return false;
+}

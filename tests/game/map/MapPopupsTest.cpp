@@ -1,5 +1,6 @@
 // What the world map queues on its own, and what the map's data may make it do.
 #include <algorithm>
+#include <string_view>
 
 #include "MapFixture.h"
 #include "engine/time/Clock.h"
@@ -8,9 +9,9 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/downloads/BundleFile.h"
-#include "game/map/MapNeighbours.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
 
 namespace {
@@ -30,7 +31,6 @@ protected:
 
     void TearDown() override
     {
-        MapNeighbours::instance() = MapNeighbours{};
         ServerConfigManager::ResetServerTime();
         ServerConfigManager::hasSpecialPopupFromServer = false;
         ServerConfigManager::popupImageAtlas.reset();
@@ -155,8 +155,14 @@ TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
 
 TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
 {
+    // The screen manager builds the screens the map opens; each one opened is noted.
+    world.CreateObject("GuiManager")->AddComponent<GuiManager>();
     std::vector<std::string> opened;
-    MapNeighbours::instance().openScreen = [&](const std::string& screen, int32_t) { opened.push_back(screen); };
+    const engine::Subscription seen = GuiManager::Report().Subscribe([&](const std::string& line) {
+        constexpr std::string_view kOpened = "screen opened: ";
+        if (line.starts_with(kOpened))
+            opened.push_back(line.substr(kOpened.size()));
+    });
     struct Case
     {
         const char* name;
@@ -165,9 +171,9 @@ TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
     };
     const std::vector<Case> cases = {
         {"Quest", true, {"Quest"}},
-        {"Achievement", true, {"Achievement"}},
-        {"Payment", true, {}}, // the bank is opened directly, not by name
-        {"TimingGift", true, {"Casino"}},
+        {"Achievement", true, {"GuiAchievementEventController", "Achievement"}},
+        {"Payment", true, {"90BigBank"}},
+        {"TimingGift", true, {"TimingGiftController"}},
         {"Lab", true, {}},
         {"QuitBtnClick", false, {}},
         {"AskToExitGame", false, {}},
