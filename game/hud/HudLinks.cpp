@@ -7,7 +7,6 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/ShotPopup.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/fx/BattleFxLinks.h"
 #include "game/hud/BattleHud.h"
 #include "game/hud/GuiSpawnZombieController.h"
@@ -137,9 +136,6 @@ namespace {
             break;
         }
     };
-
-    CutSceneLinks& cutScene = CutSceneLinks::instance();
-    cutScene.visibleAll = [](bool visible) { WithHud([&](MainUIEvent& hud) { hud.VisibleAll(visible); }); };
 
     AutoPlay::Hooks& bot = AutoPlay::hooks();
     bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };
