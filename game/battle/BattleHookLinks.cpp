@@ -16,7 +16,6 @@
 #include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CutSceneManager.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/core/Current.h"
@@ -33,7 +32,6 @@
 #include "game/map/ARScoreUI.h"
 #include "game/hud/ShotPopupController.h"
 #include "game/player/BulletHit.h"
-#include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
@@ -72,7 +70,6 @@ void InstallSceneAnswers()
     BattleData::hooks().track = [](const std::string& event, const std::string& detail) {
         AnalyticsLog::Send("battle", event, {{"detail", detail}});
     };
-    BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
 }
 
 [[maybe_unused]] const bool installed = [] {
