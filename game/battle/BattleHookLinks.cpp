@@ -16,7 +16,6 @@
 #include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CutSceneManager.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/core/Current.h"
@@ -32,7 +31,6 @@
 #include "game/map/ARScoreUI.h"
 #include "game/hud/ShotPopupController.h"
 #include "game/player/BulletHit.h"
-#include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
@@ -43,7 +41,6 @@
 #include "game/progress/KAchievementManager.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/DialogNeighbours.h"
 
 namespace {
 
@@ -52,15 +49,6 @@ void InstallSceneAnswers()
     // The battle's analytics records what it would send.
     BattleData::hooks().track = [](const std::string& event, const std::string& detail) {
         AnalyticsLog::Send("battle", event, {{"detail", detail}});
-    };
-    BattleFxLinks::instance().gunDespawn = [](GunController& gun, engine::GameObject& effect) { gun.Despawn(&effect); };
-    // Money won or spent in a battle flies up as the popup layer's numbers.
-    DialogNeighbours::instance().playBattlePopup = [](int32_t popup, int32_t amount) {
-        if (popup < 0 || popup >= static_cast<int32_t>(ePopup::Count))
-            return;
-        ShotPopup* layer = ShotPopupController::Running();
-        if (ParNumControler* numbers = layer ? layer->parNumControler.Get() : nullptr)
-            numbers->Play(static_cast<ePopup>(popup), amount);
     };
 }
 

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
-#include "game/battle/fx/BattleFxLinks.h"
+#include "game/hud/HealthBar.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/battle/fx/HoleBulletEff.h"
 #include "game/core/CDebug.h"
@@ -225,8 +225,24 @@ void EffectPoolManager::ShowHPBarZB(engine::GameObject* go, float value, ShowHPT
     engine::GameObject* bar = GetHPBarFree(go);
     if (!bar)
         return;
-    if (const auto& show = BattleFxLinks::instance().showHealthBar)
-        show(*bar, *go, static_cast<int32_t>(type), value);
+    HealthBar* view = bar->GetComponent<HealthBar>();
+    if (!view)
+        return;
+    view->goStick = engine::Ref<engine::GameObject>(go);
+    switch (type) {
+    case ShowHPType::Total:
+        view->SetHPZB(value);
+        break;
+    case ShowHPType::Hat:
+        view->SetHPHat(value);
+        break;
+    case ShowHPType::Shield:
+        view->SetHPShield(value);
+        break;
+    case ShowHPType::Victim:
+        view->SetHPVictim(value);
+        break;
+    }
 }
 
 engine::GameObject* EffectPoolManager::GetHPBarFree(engine::GameObject* go)

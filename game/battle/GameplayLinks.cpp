@@ -21,7 +21,7 @@
 
 void Gameplay::InstallLinks()
 {
-    CutSceneLinks::Install();
+    cutscenelinks::Install();
     GameplayNeighbours& hooks = GameplayNeighbours::instance();
     hooks::FillEmpty(hooks.showResult, [] {
         if (GuiManager* gui = GuiManager::Existing())

@@ -11,6 +11,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/progress/EventQuestManager.h"
 
 SP_REGISTER_COMPONENT(KEnvironment, "KEnvironment", engine::Field("environmentPool", &KEnvironment::environmentPool),
                       engine::Field("itemPrefabs", &KEnvironment::itemPrefabs));
@@ -93,10 +94,7 @@ void KEnvironment::DestroyEnvironment(engine::GameObject* object, eTypeDynamicOb
     BattleFxLinks& links = BattleFxLinks::instance();
     SoundManager* sound = SoundManager::instance();
     const engine::Vector3 position = object->transform()->position();
-    auto progress = [&links](int32_t objectId) {
-        if (links.eventQuestDestroy)
-            links.eventQuestDestroy(1, objectId);
-    };
+    auto progress = [](int32_t objectId) { EventQuestManager::Counter(EventQuestType::Destroy, 1, objectId); };
     switch (type) {
     case eTypeDynamicObject::FuelTank:
         if (sound)

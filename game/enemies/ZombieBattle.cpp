@@ -32,7 +32,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/results/Gift.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/ui/GuiManager.h"
 
 namespace {

@@ -38,7 +38,7 @@
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/ItemGloveDetail.h"
 #include "game/shop/ItemSkinDetail.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/quests/GuiQuestEvent.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -644,8 +644,8 @@ void BattlePassEvent::OpenGachaDone()
     LazyEventController::ShowEventRewardMessages(curRewards);
     KSystem* system = KSystem::instance();
     if (system && system->CanLevelUp())
-        if (DialogNeighbours::instance().showQuestRankTab)
-            DialogNeighbours::instance().showQuestRankTab();
+        if (GuiQuestEvent* quest = GuiQuestEvent::Get())
+            quest->ShowQuest(0);
 }
 
 void BattlePassEvent::ShowSkinInfo(int32_t gunId, int32_t skinIndex)

@@ -32,7 +32,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
 #include "game/results/ControlResult.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/shop/ControlShop.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/ManualScale.h"
 #include "game/ui/KMessageBox.h"
@@ -45,8 +45,7 @@ void ShowFightWarning(int32_t textId, std::string yesLabel, int32_t gunId)
     KMessageBox::instance()->ShowCustom(
         KMessageType::Question, "Warning!", KUtil::GetString(textId),
         [gunId] {
-            if (DialogNeighbours::instance().showShop)
-                DialogNeighbours::instance().showShop(gunId);
+            ControlShop::Open(gunId);
             KMessageBox::HideExisting();
         },
         [] { KMessageBox::HideExisting(); }, std::move(yesLabel), "CANCEL");

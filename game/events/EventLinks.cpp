@@ -5,7 +5,6 @@
 
 #include "engine/core/World.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
@@ -18,7 +17,6 @@
 #include "game/events/EventZombieDress.h"
 #include "game/events/GunTrainManager.h"
 #include "game/events/LazyEventController.h"
-#include "game/progress/EventQuestManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -104,12 +102,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         EventEquipLook::zombieEventEquipByIndex = &L::GetZombieEventEquipByIndex;
     if (!EventEquipLook::validEventTimeAndDownloadDone)
         EventEquipLook::validEventTimeAndDownloadDone = &L::isValidEventTimeAndDownloadDone;
-
-    BattleFxLinks& fx = BattleFxLinks::instance();
-    if (!fx.eventQuestDestroy)
-        fx.eventQuestDestroy = [](int32_t count, int32_t objectId) {
-            EventQuestManager::Counter(EventQuestType::Destroy, count, objectId);
-        };
 
     return true;
 }();

@@ -41,7 +41,7 @@
 #include "game/profile/BoostItems.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/server/ServerClock.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/shop/ControlShop.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -715,8 +715,7 @@ void ShowGunSkinBox(const EventReward& reward)
     const int32_t nameId = skins ? skins->GetSkinNameResourceId(*pic, reward.itemValue) : -1;
     const int32_t gunId = reward.itemId;
     ShowRewardBox(KUtil::GetString(nameId), "WEAPON SHOP", *pic + "_" + std::to_string(reward.itemValue), "", [gunId] {
-        if (DialogNeighbours::instance().showShop)
-            DialogNeighbours::instance().showShop(gunId);
+        ControlShop::Open(gunId);
         KMessageBox::HideExisting();
     });
 }

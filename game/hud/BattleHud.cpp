@@ -115,4 +115,9 @@ void BehitVenom(float seconds)
     WithHud([&](MainUIEvent& hud) { hud.BehitVenom(seconds); });
 }
 
+void VisibleAll(bool visible)
+{
+    WithHud([&](MainUIEvent& hud) { hud.VisibleAll(visible); });
+}
+
 } // namespace battlehud

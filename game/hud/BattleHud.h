@@ -30,5 +30,7 @@ void DisableEffects();
 void SetThumbEffect(bool active);
 void UpdateAnchor();
 void BehitVenom(float seconds);
+// MainUIEvent.VisibleAll: the cut scenes hide the whole HUD and show it again at their end.
+void VisibleAll(bool visible);
 
 } // namespace battlehud

@@ -7,12 +7,9 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/ShotPopup.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/hud/BattleHud.h"
 #include "game/hud/GuiSpawnZombieController.h"
 #include "game/hud/GuiWaveCompletedController.h"
-#include "game/hud/HealthBar.h"
 #include "game/hud/MainUIController.h"
 #include "game/hud/Rada.h"
 #include "game/hud/ShotPopupController.h"
@@ -114,32 +111,6 @@ namespace {
     flow.hideBattleHud = [] { WithHud([](MainUIEvent& hud) { hud.VisibleAll(false); }); };
 
 
-    BattleFxLinks::instance().showHealthBar = [](engine::GameObject& bar, engine::GameObject& follow, int32_t kind,
-                                                 float value) {
-        HealthBar* view = bar.GetComponent<HealthBar>();
-        if (!view)
-            return;
-        view->goStick = engine::Ref<engine::GameObject>(&follow);
-        switch (kind) {
-        case 0:
-            view->SetHPZB(value);
-            break;
-        case 1:
-            view->SetHPHat(value);
-            break;
-        case 2:
-            view->SetHPShield(value);
-            break;
-        case 3:
-            view->SetHPVictim(value);
-            break;
-        default:
-            break;
-        }
-    };
-
-    CutSceneLinks& cutScene = CutSceneLinks::instance();
-    cutScene.visibleAll = [](bool visible) { WithHud([&](MainUIEvent& hud) { hud.VisibleAll(visible); }); };
 
     AutoPlay::Hooks& bot = AutoPlay::hooks();
     bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };

@@ -29,7 +29,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/event_items/EventController.h"
 #include "game/event_items/SaleoffEventController.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
+#include "game/shop/ControlShop.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/LootBoxManager.h"
 #include "game/results/TGConst.h"
@@ -60,9 +61,7 @@ bool Tutorial2()
 // A screen of another subsystem; one that is not in the game opens nothing and says so.
 void Open(const std::string& screen, int32_t argument = 0)
 {
-    if (auto& hook = MapNeighbours::instance().openScreen)
-        hook(screen, argument);
-    else
+    if (!MapScreens::Open(screen, argument))
         engine::Log::Info("{} is not in the game; nothing opens", screen);
 }
 
@@ -155,10 +154,7 @@ void ControlMap2D::Shop(int32_t idMark)
         if (step != 12 && step != 35 && system->userData.tutorialStep2 != 3)
             return;
     }
-    if (auto& shop = MapNeighbours::instance().showShop)
-        shop(system->idGunSale());
-    else
-        engine::Log::Info("The weapon shop is not in the game; nothing opens");
+    ControlShop::Open(system->idGunSale());
     UiClick("Shop");
 }
 

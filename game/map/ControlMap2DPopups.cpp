@@ -20,7 +20,8 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/event_items/EventNotiPopup.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
+#include "game/shop/ControlShop.h"
 #include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -48,10 +49,8 @@ void Queue(PopupController::CallPopup call, PN name, PT type, PopupController::P
 // is logged and the popup queue is released, so the next dialog can open.
 void OpenScreen(const std::string& screen, int32_t argument = 0, bool releaseQueue = true)
 {
-    if (auto& hook = MapNeighbours::instance().openScreen) {
-        hook(screen, argument);
+    if (MapScreens::Open(screen, argument))
         return;
-    }
     engine::Log::Info("{} is not in the game; nothing opens", screen);
     if (releaseQueue)
         if (PopupController* popups = PopupController::Instance())
@@ -175,8 +174,7 @@ void ControlMap2D::CheckUpgradeGunSuggestion()
                         (void)row1;
                         (void)row2;
                         const int32_t gun = gun1 != 0 ? gun1 : gun2;
-                        if (auto& shop = MapNeighbours::instance().showShop)
-                            shop(gun);
+                        ControlShop::Open(gun);
                     }
                     KMessageBox::HideExisting();
                 },
@@ -207,8 +205,7 @@ void ControlMap2D::CallOpenLoginRewardDialog()
 void ControlMap2D::OpenEventPopup()
 {
     KSystem* system = KSystem::instance();
-    auto& hasBanner = MapNeighbours::instance().hasSpecialPopupFromServer;
-    if (system && hasBanner && hasBanner() && !system->userData.skipEventPopupToday) {
+    if (system && ServerConfigManager::hasSpecialPopupAndReadyToShow() && !system->userData.skipEventPopupToday) {
         engine::Ref<ControlMap2D> self(this);
         Queue(
             [self](const PopupController::Parameters&) {

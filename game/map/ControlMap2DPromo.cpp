@@ -19,7 +19,8 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/PopupController.h"
@@ -28,6 +29,14 @@ namespace {
 
 using TYPE = RecommendPackMng::TYPE;
 constexpr TYPE kStarter = TYPE::STARTER;
+
+// The form-2 special offer's offers 0 and 1: the player owns their first pack's contents.
+bool OfferSkinOwned(int32_t offerId)
+{
+    KSystem* system = KSystem::instance();
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(TYPE::SPECIALOFFERSFORM2);
+    return system && system->IsOfferSkinExistFromUserStock(offerId, set.recommend, set.pack, set.item);
+}
 
 int64_t Now()
 {
@@ -133,10 +142,9 @@ engine::Routine ControlMap2D::TryOpenPromoPackDialog(float waitTime, RecommendPa
             if (parameters.size() > 2)
                 if (const int32_t* p = std::any_cast<int32_t>(&parameters[2]))
                     promo = *p;
-            if (auto& hook = MapNeighbours::instance().openScreen)
-                hook("PromoPack", promo);
-            else if (PopupController* queue = PopupController::Instance())
-                queue->Pop();
+            if (!MapScreens::Open("PromoPack", promo))
+                if (PopupController* queue = PopupController::Instance())
+                    queue->Pop();
             engine::Log::Info("UI interaction AUTO WORLDMAP PromoPack_{}", promo);
         },
         kind, PopupController::POPUP_TYPE::CONTROLLER, PopupController::DISPLAY_TYPE::WORLDMAP,
@@ -382,9 +390,8 @@ void ControlMap2D::StarterPackTrialSkinCheck()
     KSystem* system = KSystem::instance();
     if (!system || !system->ShowStarterPackOffer || system->userData.curPromo() != 0)
         return;
-    auto& skinUsable = MapNeighbours::instance().isSkinEnabled;
-    if (!skinUsable ||
-        !skinUsable(GunTrainManager::TrialGunIDOnStarterPack, GunTrainManager::TrialSkinIndexOnStarterPack)) {
+    if (!GunSkinManager::IsSkinEnabled(GunTrainManager::TrialGunIDOnStarterPack,
+                                       GunTrainManager::TrialSkinIndexOnStarterPack)) {
         StartRoutine(TryOpenPromoPackDialog(0.0f, TYPE::STARTER, 0, 0));
         system->ShowStarterPackOffer = false;
     }
@@ -487,9 +494,8 @@ void ControlMap2D::CheckValidSpecialOfferForm2()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    auto& owned = MapNeighbours::instance().isOfferSkinOwned;
-    int32_t current = owned && owned(0) ? 1 : 0;
-    if (current == 1 && owned(1))
+    int32_t current = OfferSkinOwned(0) ? 1 : 0;
+    if (current == 1 && OfferSkinOwned(1))
         current = 2;
     system->specialOfferForm2CurrentId = current;
     if (current == 2)
@@ -505,11 +511,10 @@ void ControlMap2D::CallOpenSpecialOfferForm2WithWaitTime(float waitTimeDefault)
     const UserData& data = system->userData;
     if (data.isBoughtCurrentSpeicalOfferForm2Pack1 && data.isBoughtCurrentSpeicalOfferForm2Pack2)
         return;
-    auto& owned = MapNeighbours::instance().isOfferSkinOwned;
     for (int32_t row = system->specialOfferForm2CurrentId; row <= 1; ++row) {
         if (row == 0 && !data.isBoughtCurrentSpeicalOfferForm2Pack1)
             StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERSFORM2, 0, -1));
-        if (row == 1 && !data.isBoughtCurrentSpeicalOfferForm2Pack2 && !(owned && owned(1)))
+        if (row == 1 && !data.isBoughtCurrentSpeicalOfferForm2Pack2 && !OfferSkinOwned(1))
             StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERSFORM2, 1, -1));
     }
 }
@@ -531,10 +536,9 @@ void ControlMap2D::TryToOpenSpecialOfferForm2Dialog(float waitTime)
                 return;
             map->isOpenningSpecialOffers = true;
             map->isRunningPopupSpecialOfferForm2 = false;
-            if (auto& hook = MapNeighbours::instance().openScreen)
-                hook("SpecialOfferForm2", 0);
-            else if (PopupController* queue = PopupController::Instance())
-                queue->Pop();
+            if (!MapScreens::Open("SpecialOfferForm2", 0))
+                if (PopupController* queue = PopupController::Instance())
+                    queue->Pop();
         },
         PopupController::POPUP_NAME::SPECIALOFFER, PopupController::POPUP_TYPE::CONTROLLER,
         PopupController::DISPLAY_TYPE::WORLDMAP);

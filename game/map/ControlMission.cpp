@@ -35,6 +35,7 @@
 #include "game/downloads/DownloadManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/server/ServerClock.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
@@ -76,10 +77,7 @@ std::string MissionHeading(int32_t id)
 
 void OpenShopOn(int32_t gun)
 {
-    if (auto& shop = MapNeighbours::instance().showShop)
-        shop(gun);
-    else
-        engine::Log::Info("The weapon shop is not in the game; nothing opens");
+    ControlShop::Open(gun);
 }
 
 } // namespace
@@ -593,9 +591,8 @@ bool ControlMission::ReCheckWithServerRefreshReward() const
     KSystem* system = KSystem::instance();
     if (!system)
         return false;
-    MapNeighbours& hooks = MapNeighbours::instance();
-    const int64_t real = hooks.serverRealDateTime ? hooks.serverRealDateTime() : 0;
-    const float checked = hooks.serverTimeCheck ? hooks.serverTimeCheck() : 0.0f;
+    const int64_t real = ServerClock::TakenLocalTicks();
+    const float checked = ServerClock::TakenAtRealtime();
     const int64_t serverNow =
         real + (static_cast<int64_t>(engine::Time::realtimeSinceStartup()) - static_cast<int64_t>(checked)) *
                    engine::TimeSpan::TicksPerSecond;

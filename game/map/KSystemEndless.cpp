@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/server/ServerClock.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/NewFeaturePopupController.h"
@@ -34,19 +34,17 @@ void AskNotification(int64_t at)
 // refresh moment is never built on the empty date (year 1).
 std::optional<int64_t> EstimatedServerNow()
 {
-    MapNeighbours& hooks = MapNeighbours::instance();
-    const int64_t real = hooks.serverRealDateTime ? hooks.serverRealDateTime() : 0;
+    const int64_t real = ServerClock::TakenLocalTicks();
     if (real <= 0)
         return std::nullopt;
-    const float checked = hooks.serverTimeCheck ? hooks.serverTimeCheck() : 0.0f;
+    const float checked = ServerClock::TakenAtRealtime();
     const int64_t seconds = static_cast<int64_t>(engine::Time::realtimeSinceStartup()) - static_cast<int64_t>(checked);
     return real + seconds * engine::TimeSpan::TicksPerSecond;
 }
 
 bool ConnectingServer()
 {
-    auto& hook = MapNeighbours::instance().isConnectingServer;
-    return hook && hook();
+    return ServerClock::HaveServerTime();
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "game/data/ConfigFirstPurchaseItem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/OfferViews.h"
 #include "game/ui/GuiManager.h"
 
@@ -168,8 +168,7 @@ void DialogFirstPurchase::BtnCancelClick()
 void DialogFirstPurchase::BtnBuyNowClick()
 {
     BtnOKClick();
-    if (const auto& open = MapNeighbours::instance().openScreen)
-        open("Bank", kBankGoldTab);
+    MapScreens::Open("Bank", kBankGoldTab);
 }
 
 DialogFirstPurchaseController* DialogFirstPurchaseController::Get()

@@ -13,7 +13,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/DialogDailyPack.h"
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
@@ -97,51 +97,44 @@ void ShowPromoPackPopup()
             system->crtPassedMissionId = battleId;
     });
 
-    MapNeighbours& map = MapNeighbours::instance();
-    // The form-2 special offer's offers 0 and 1: the player owns their first pack's contents.
-    hooks::FillEmpty(map.isOfferSkinOwned, [](int32_t offerId) {
-        KSystem* system = KSystem::instance();
-        const RecommendPackMng::ConfigSet set =
-            RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::TYPE::SPECIALOFFERSFORM2);
-        return system && system->IsOfferSkinExistFromUserStock(offerId, set.recommend, set.pack, set.item);
-    });
-    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
-        if (screen == "PromoPack") {
-            ShowPromoPackPopup();
-            return;
-        }
-        if (screen == "FirstPurchase") {
-            // Not a popup of the queue: nothing to give back when it cannot open.
-            if (GuiManager* gui = GuiManager::Existing())
-                gui->ShowController(DialogFirstPurchaseController::Get(), {});
-            return;
-        }
-        if (screen == "SpecialOfferForm2") {
-            OpenOrRelease(DialogSpecialOfferForm2Controller::Get(), {});
-            return;
-        }
-        if (screen == "SpecialOffer") {
-            OpenOrRelease(DialogSpecialOfferController::Get(), {});
-            return;
-        }
-        if (screen == "DailyPack") {
-            OpenOrRelease(DialogDailyPackController::Get(), {argument});
-            return;
-        }
-        if (screen == "GunSale") {
-            OpenOrRelease(SaleUIController::Get(), {argument, FrontParameter<bool>(2, true)});
-            return;
-        }
-        if (screen == "BoostSale") {
-            OpenOrRelease(BoostSaleUIController::Get(), {FrontParameter<int32_t>(1, argument)});
-            if (BoostSaleUIController* controller = BoostSaleUIController::Get())
-                controller->CorrectPosition();
-            return;
-        }
-        if (previous.filled())
-            previous(screen, argument);
-    };
     return true;
 }();
 
 } // namespace
+
+bool MapScreens::OpenOfferScreen(const std::string& screen, int32_t argument)
+{
+    if (screen == "PromoPack") {
+        ShowPromoPackPopup();
+        return true;
+    }
+    if (screen == "FirstPurchase") {
+        // Not a popup of the queue: nothing to give back when it cannot open.
+        if (GuiManager* gui = GuiManager::Existing())
+            gui->ShowController(DialogFirstPurchaseController::Get(), {});
+        return true;
+    }
+    if (screen == "SpecialOfferForm2") {
+        OpenOrRelease(DialogSpecialOfferForm2Controller::Get(), {});
+        return true;
+    }
+    if (screen == "SpecialOffer") {
+        OpenOrRelease(DialogSpecialOfferController::Get(), {});
+        return true;
+    }
+    if (screen == "DailyPack") {
+        OpenOrRelease(DialogDailyPackController::Get(), {argument});
+        return true;
+    }
+    if (screen == "GunSale") {
+        OpenOrRelease(SaleUIController::Get(), {argument, FrontParameter<bool>(2, true)});
+        return true;
+    }
+    if (screen == "BoostSale") {
+        OpenOrRelease(BoostSaleUIController::Get(), {FrontParameter<int32_t>(1, argument)});
+        if (BoostSaleUIController* controller = BoostSaleUIController::Get())
+            controller->CorrectPosition();
+        return true;
+    }
+    return false;
+}

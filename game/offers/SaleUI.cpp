@@ -17,7 +17,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/OfferViews.h"
 #include "game/shop/ControlShop.h"
 #include "game/ui/GuiManager.h"
@@ -280,8 +280,7 @@ void BoostSaleUI::BtnCloseClick()
 
 void BoostSaleUI::BtnShopClick()
 {
-    if (const auto& open = MapNeighbours::instance().openScreen)
-        open("Bank", kBankExtraTab);
+    MapScreens::Open("Bank", kBankExtraTab);
     BtnCloseClick();
 }
 

@@ -14,7 +14,7 @@
 #include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/OfferViews.h"
 #include "game/profile/BoostItems.h"
 #include "game/shop/ControlShop.h"
@@ -182,11 +182,10 @@ void ShowAdAtLose::Fill(const char* text)
 
 void ShowAdAtLose::CheckIt()
 {
-    const auto& open = MapNeighbours::instance().openScreen;
     if (typeAd == 0)
         ControlShop::Open(idItemAd);
-    else if (open)
-        open("Bank", typeAd == 1 ? kBankItemTab : kBankExtraTab);
+    else
+        MapScreens::Open("Bank", typeAd == 1 ? kBankItemTab : kBankExtraTab);
     Show(false);
 }
 

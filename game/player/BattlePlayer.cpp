@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/player/FastCollider.h"
@@ -115,6 +117,58 @@ void InitColliderWalls()
 {
     if (FastColliderWallGroup::IsInstanceValid() || engine::FindObjectOfType<FastColliderWallGroup>(false))
         FastColliderWallGroup::instance()->InitMe();
+}
+
+engine::Transform* Body()
+{
+    PlayerController* player = Player();
+    return player ? player->transform() : nullptr;
+}
+
+engine::Transform* CameraTransform()
+{
+    PlayerController* player = Player();
+    if (!player)
+        return nullptr;
+    engine::Camera* camera = player->mainCamera.Get();
+    if (!camera)
+        camera = player->GetComponentInChildren<engine::Camera>(true);
+    return camera ? camera->transform() : nullptr;
+}
+
+engine::Transform* GunHolder()
+{
+    GunController* gun = Gun();
+    return gun ? gun->transform() : nullptr;
+}
+
+engine::Transform* GunInHand()
+{
+    engine::Transform* holder = GunHolder();
+    if (!holder)
+        return nullptr;
+    if (engine::Transform* hand = holder->Find("Hand"))
+        return hand;
+    return holder->childCount() > 0 ? holder->GetChild(0) : nullptr;
+}
+
+CameraAnim* CameraRig()
+{
+    PlayerController* player = Player();
+    if (!player)
+        return nullptr;
+    if (CameraAnim* rig = player->cameraAnim.Get())
+        return rig;
+    if (CameraAnim* rig = player->GetComponentInChildren<CameraAnim>(true))
+        return rig;
+    engine::Transform* camera = CameraTransform();
+    return camera ? camera->gameObject()->AddComponent<CameraAnim>() : nullptr;
+}
+
+void SetStand(int32_t line, int32_t colum)
+{
+    if (PlayerController* player = Player())
+        player->SetDefaultStandPos(line, colum);
 }
 
 } // namespace battleplayer

@@ -4,6 +4,11 @@
 
 #include "engine/math/Vector.h"
 
+namespace engine {
+class Transform;
+} // namespace engine
+class CameraAnim;
+
 // What the battle asks of the player and the gun in hand; each does nothing (or answers the
 // neutral value) while there is no player.
 namespace battleplayer {
@@ -34,5 +39,18 @@ void ResetArrowVelocity();
 void ShowTargetPanel(bool show);
 // The scene's collider walls, set up when the battle's scene has them.
 void InitColliderWalls();
+
+// What the cut scenes move of the player: its body, its camera, the gun object (which turns with
+// the hand) and the model held in the hand below it, which goes out of view; each null without a
+// player (or a gun in hand).
+engine::Transform* Body();
+engine::Transform* CameraTransform();
+engine::Transform* GunHolder();
+engine::Transform* GunInHand();
+// The player's camera rig (player.cameraAnim); a player without one gets it on the camera, so the
+// battle's camera moves play there. Null without a player.
+CameraAnim* CameraRig();
+// The player's stand point in the scene's grid (lineStand, columStand).
+void SetStand(int32_t line, int32_t colum);
 
 } // namespace battleplayer

@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CameraAnim.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
@@ -28,14 +27,6 @@ namespace {
     flow.cameraLose = [] {
         if (PlayerController* player = Player())
             player->CameraLose();
-    };
-
-    // The cut scenes turn the player back to its stand's yaw, play its camera rig and set its
-    // stand in the scene's grid.
-    CutSceneLinks& scenes = CutSceneLinks::instance();
-    scenes.setStand = [](int32_t line, int32_t colum) {
-        if (PlayerController* player = Player())
-            player->SetDefaultStandPos(line, colum);
     };
 
     return true;

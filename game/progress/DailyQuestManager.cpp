@@ -18,6 +18,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -580,8 +581,7 @@ void CloseQuestScreen()
 
 void OpenMapScreen(const std::string& screen, int32_t argument = 0)
 {
-    if (const auto& open = MapNeighbours::instance().openScreen)
-        open(screen, argument);
+    MapScreens::Open(screen, argument);
 }
 
 } // namespace

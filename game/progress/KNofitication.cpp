@@ -7,7 +7,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/KSystem.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/progress/KRecommend.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UnlockItemUI.h"
@@ -201,7 +201,6 @@ void KNofitication::NotificationClick()
         if (auto* rankUp = gui->lazyScreen<UnlockItemUI>(LazyScreen::unlockItemUI))
             if (engine::GameObject* back = rankUp->backAll.Get(); back && back->activeInHierarchy())
                 return;
-    if (const auto& open = MapNeighbours::instance().openScreen)
-        open("Quest", static_cast<int32_t>(QuestSubTab::Daily));
+    MapScreens::Open("Quest", static_cast<int32_t>(QuestSubTab::Daily));
     TrackingManager::LogFBUIQuestClick("Notification", false);
 }

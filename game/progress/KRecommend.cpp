@@ -6,7 +6,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigQuest.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
@@ -22,8 +22,7 @@ std::string Progress(int32_t current, int32_t objective)
 
 void OpenQuestTab(QuestSubTab tab)
 {
-    if (const auto& open = MapNeighbours::instance().openScreen)
-        open("Quest", static_cast<int32_t>(tab));
+    MapScreens::Open("Quest", static_cast<int32_t>(tab));
 }
 
 void TrackClick(bool mainQuest)

@@ -25,7 +25,7 @@
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/shop/ControlShop.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
@@ -355,8 +355,7 @@ void ItemDailyBonus::GiveGift()
                 KUtil::FormatComposite(KUtil::GetString(5323),
                                        {KUtil::GetString(GunSkinManager::GetNameID(item, skin))}),
                 [gun] {
-                    if (const auto& shop = MapNeighbours::instance().showShop)
-                        shop(gun);
+                    ControlShop::Open(gun);
                     KMessageBox::HideExisting();
                 },
                 [] { KMessageBox::HideExisting(); }, "WEAPON SHOP", "OK");

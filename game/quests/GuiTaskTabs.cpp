@@ -18,7 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigResourceString.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
@@ -547,8 +547,7 @@ void GuiEventTaskEvent::GOClick()
     if (GuiQuestEvent* screen = GuiQuestEvent::Built())
         screen->Hide(true);
     // The box event's screen, opened by its owner.
-    if (const auto& open = MapNeighbours::instance().openScreen)
-        open("EventScreen", 0);
+    MapScreens::Open("EventScreen", 0);
 }
 
 void GuiEventTaskEvent::RefreshClick()

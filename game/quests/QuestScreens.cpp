@@ -1,16 +1,16 @@
 // Opens the progress screens by the names the world map and the other screens use: the quest
-// screen on a tab, the achievement screen, the daily login bonus and the event login reward; and
-// fills the battle pass's and the tutorial's questions of them.
+// screen on a tab, the achievement screen, the daily login bonus, the event login reward and the
+// map's recommendation box; and fills the tutorial's question of them.
 #include <string>
 
 #include "game/core/HookFill.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
+#include "game/progress/KRecommend.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -22,29 +22,6 @@ template <typename Controller> bool OpenController(Controller* controller)
 }
 
 [[maybe_unused]] const bool linked = [] {
-    MapNeighbours& map = MapNeighbours::instance();
-    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
-        // Whoever hooked the map before hears of every screen (the ads wait for the quest screen);
-        // the first link of the chain has nobody before it.
-        if (previous.filled())
-            previous(screen, argument);
-        if (screen == "Quest") {
-            if (GuiQuestEvent* quest = GuiQuestEvent::Get())
-                quest->ShowQuest(argument);
-        } else if (screen == "Achievement") {
-            OpenController(GuiAchievementEventController::Get());
-        } else if (screen == "DailyBonus") {
-            OpenController(DailyBonusGuiController::Get());
-        } else if (screen == "EventLoginReward") {
-            OpenController(DialogLoginRewardController::Get());
-        }
-    };
-    // The battle pass opens the quest screen on its rank tab when the skulls allow a rank-up.
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
-    hooks::FillEmpty(dialogs.showQuestRankTab, [] {
-        if (GuiQuestEvent* quest = GuiQuestEvent::Get())
-            quest->ShowQuest(0);
-    });
     // The end of the first tutorial forgets the server date, so the restart asks for it again.
     KTutorialManager::Hooks& tutorial = KTutorialManager::hooks();
     hooks::FillEmpty(tutorial.resetDailyBonus, [] {
@@ -55,3 +32,22 @@ template <typename Controller> bool OpenController(Controller* controller)
 }();
 
 } // namespace
+
+bool MapScreens::OpenProgressScreen(const std::string& screen, int32_t argument)
+{
+    if (screen == "Quest") {
+        if (GuiQuestEvent* quest = GuiQuestEvent::Get())
+            quest->ShowQuest(argument);
+    } else if (screen == "Achievement") {
+        OpenController(GuiAchievementEventController::Get());
+    } else if (screen == "DailyBonus") {
+        OpenController(DailyBonusGuiController::Get());
+    } else if (screen == "EventLoginReward") {
+        OpenController(DialogLoginRewardController::Get());
+    } else if (screen == "Recommend") {
+        KRecommend::ShowForMap();
+    } else {
+        return false;
+    }
+    return true;
+}

@@ -47,7 +47,8 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/results/EndBattleItemAlignment.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
+#include "game/quests/QuestManager.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/OverHeatUIControl.h"
@@ -496,22 +497,57 @@ void ControlResult::SettleLoss()
 
 namespace {
 
-void Quest(std::string_view type, int32_t value = 1, int32_t report = 0)
+// A rank quest's counter by its type name: `report` 0 adds, 1 raises to a measured value, 2
+// completes an upper-limit quest.
+void Quest(std::string_view name, int32_t value = 1, int32_t report = 0)
 {
-    if (const auto& hook = ResultsNeighbours::instance().questCounter)
-        hook(type, value, report);
+    const std::optional<QuestType> type = QuestTypeByName(name);
+    if (!type)
+        return;
+    switch (report) {
+    case 1:
+        QuestManager::CheckProperty(*type, value);
+        break;
+    case 2:
+        QuestManager::CheckProperty2(*type, value);
+        break;
+    default:
+        QuestManager::Counter(*type, -1, value);
+        break;
+    }
 }
 
-void Daily(std::string_view type, int32_t value = 1)
+void Daily(std::string_view name, int32_t value = 1)
 {
-    if (const auto& hook = ResultsNeighbours::instance().dailyCounter)
-        hook(type, value);
+    if (const std::optional<DailyQuestType> type = DailyQuestTypeByName(name))
+        DailyQuestManager::Counter(*type, value);
 }
 
-void Achievement(std::string_view type, int32_t value = 1, bool report = false)
+// The achievement types the results screen counts by name.
+std::optional<AchievementType> AchievementByName(std::string_view name)
 {
-    if (const auto& hook = ResultsNeighbours::instance().achievementCounter)
-        hook(type, value, report);
+    static constexpr std::pair<std::string_view, AchievementType> kNames[] = {
+        {"KillBoss", AchievementType::KillBoss},
+        {"WinSeriesFullHP", AchievementType::WinSeriesFullHP},
+        {"KillZBSeriesNoReload", AchievementType::KillZBSeriesNoReload},
+        {"WinBattle0amTo1am", AchievementType::WinBattle0amTo1am},
+        {"BehitCount", AchievementType::BehitCount},
+    };
+    for (const auto& [text, type] : kNames)
+        if (text == name)
+            return type;
+    return std::nullopt;
+}
+
+void Achievement(std::string_view name, int32_t value = 1, bool report = false)
+{
+    const std::optional<AchievementType> type = AchievementByName(name);
+    if (!type)
+        return;
+    if (report)
+        KAchievementManager::CheckProperty(*type, value);
+    else
+        KAchievementManager::_Counter(*type, value);
 }
 
 // Today at 01:00:00 local time, in clock ticks.

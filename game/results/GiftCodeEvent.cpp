@@ -13,7 +13,7 @@
 #include "game/core/KUtil.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
 #include "game/ui/KMessageBox.h"

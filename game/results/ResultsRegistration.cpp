@@ -4,11 +4,11 @@
 // the casino's video spin to the rewarded-video network, and the HUD's wave bonus to its panel.
 #include "engine/core/World.h"
 #include "game/core/KSystem.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/GiftCodeController.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -55,18 +55,6 @@ bool OpenGiftCode()
 }
 
 [[maybe_unused]] const bool linked = [] {
-    MapNeighbours& map = MapNeighbours::instance();
-    // The map opens the casino and the gift codes by name; other names go on to whoever hooked
-    // the map's screens before.
-    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
-        if (screen == "Casino" && OpenCasino())
-            return;
-        if (screen == "GiftCode" && OpenGiftCode())
-            return;
-        if (previous.filled())
-            previous(screen, argument);
-    };
-
     // The spin placement's rewarded video: a finished video starts the spin it paid for.
     if (!ControlTimingGift::isRewardedVideoReady)
         ControlTimingGift::isRewardedVideoReady = [] {
@@ -90,3 +78,13 @@ bool OpenGiftCode()
 }();
 
 } // namespace
+
+// The map opens the casino and the gift codes by name.
+bool MapScreens::OpenResultsScreen(const std::string& screen, int32_t /*argument*/)
+{
+    if (screen == "Casino" && OpenCasino())
+        return true;
+    if (screen == "GiftCode" && OpenGiftCode())
+        return true;
+    return false;
+}

@@ -22,7 +22,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/profile/BoostItems.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/results/ResultsTracking.h"
 
 namespace {

@@ -7,11 +7,10 @@
 
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FreeGoldController.h"
 #include "game/services/FyberManager.h"
@@ -46,70 +45,12 @@ void ShowWorldMapVideo()
         ads->SetState(State::WORLDMAP);
 }
 
-// The achievement types the results screen counts by name.
-std::optional<AchievementType> AchievementByName(std::string_view name)
-{
-    static constexpr std::pair<std::string_view, AchievementType> kNames[] = {
-        {"KillBoss", AchievementType::KillBoss},
-        {"WinSeriesFullHP", AchievementType::WinSeriesFullHP},
-        {"KillZBSeriesNoReload", AchievementType::KillZBSeriesNoReload},
-        {"WinBattle0amTo1am", AchievementType::WinBattle0amTo1am},
-        {"BehitCount", AchievementType::BehitCount},
-    };
-    for (const auto& [text, type] : kNames)
-        if (text == name)
-            return type;
-    return std::nullopt;
-}
-
 [[maybe_unused]] const bool linked = [] {
-    ResultsNeighbours& results = ResultsNeighbours::instance();
     if (!ControlResult::isRewardedVideoReady)
         ControlResult::isRewardedVideoReady = [](bool win) {
             AdsManager* ads = AdsManager::Existing();
             return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, win ? State::WINGAME : State::FAILEDBATTLE);
         };
-    if (!results.achievementCounter)
-        results.achievementCounter = [](std::string_view name, int32_t value, bool report) {
-            const std::optional<AchievementType> type = AchievementByName(name);
-            if (!type)
-                return;
-            if (report)
-                KAchievementManager::CheckProperty(*type, value);
-            else
-                KAchievementManager::_Counter(*type, value);
-        };
-
-    // The quest screen opening on the map after a battle may bring the interstitial that battle
-    // allowed, unless the player watched a rewarded video on its results.
-    MapNeighbours& map = MapNeighbours::instance();
-    map.openScreen = [previous = map.openScreen](const std::string& screen, int32_t argument) {
-        // The free-gold box's three choices.
-        if (screen == "OfferWall1") {
-            if (TapjoyManager* wall = TapjoyManager::instance())
-                wall->ShowOffers();
-            return;
-        }
-        if (screen == "OfferWall2") {
-            if (FyberManager* wall = FyberManager::instance())
-                wall->ShowOffers();
-            return;
-        }
-        if (screen == "RewardedVideo") {
-            ShowWorldMapVideo();
-            return;
-        }
-        if (screen == "Quest") {
-            AdsManager* ads = AdsManager::Existing();
-            KSystem* system = KSystem::instance();
-            if (ads && system && ads->isShowInterstitial && !system->needIgnoredNextAds) {
-                ads->RequestShowStaticInterstitialBannerAds(system->userData.curIndexMission, 1.0f);
-                ads->isShowInterstitial = false;
-            }
-        }
-        if (previous.filled())
-            previous(screen, argument);
-    };
 
     if (!ControlTimingGift::pushNotificationCasino)
         ControlTimingGift::pushNotificationCasino = [](int32_t seconds) {
@@ -120,3 +61,33 @@ std::optional<AchievementType> AchievementByName(std::string_view name)
 }();
 
 } // namespace
+
+bool MapScreens::OpenServicesScreen(const std::string& screen, int32_t /*argument*/)
+{
+    // The free-gold box's three choices.
+    if (screen == "OfferWall1") {
+        if (TapjoyManager* wall = TapjoyManager::instance())
+            wall->ShowOffers();
+        return true;
+    }
+    if (screen == "OfferWall2") {
+        if (FyberManager* wall = FyberManager::instance())
+            wall->ShowOffers();
+        return true;
+    }
+    if (screen == "RewardedVideo") {
+        ShowWorldMapVideo();
+        return true;
+    }
+    // The quest screen opening on the map after a battle may bring the interstitial that battle
+    // allowed, unless the player watched a rewarded video on its results; the screen opens after.
+    if (screen == "Quest") {
+        AdsManager* ads = AdsManager::Existing();
+        KSystem* system = KSystem::instance();
+        if (ads && system && ads->isShowInterstitial && !system->needIgnoredNextAds) {
+            ads->RequestShowStaticInterstitialBannerAds(system->userData.curIndexMission, 1.0f);
+            ads->isShowInterstitial = false;
+        }
+    }
+    return false;
+}

@@ -14,7 +14,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/data/ConfigChallengeMode.h"
 #include "game/results/ControlResult.h"
-#include "game/results/ResultsNeighbours.h"
+#include "game/results/ResultAmounts.h"
 #include "game/shop/SkinData.h"
 
 namespace {
@@ -110,6 +110,17 @@ int32_t GunSkinManager::GetNameID(int32_t gunId, int32_t skinIndex)
         return 0;
     const WeaponSkinRecord* skin = ShownSkin(*gun, skinIndex);
     return skin ? skin->nameID : gun->idName;
+}
+
+bool GunSkinManager::IsSkinEnabled(int32_t gunId, int32_t skinIndex)
+{
+    KSystem* system = KSystem::instance();
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    const std::string* picName = guns ? guns->GetPicNameFromID(gunId) : nullptr;
+    if (!system || !picName)
+        return false;
+    auto found = system->userData.gunSkinData.find(*picName);
+    return found != system->userData.gunSkinData.end() && found->second.IsEnable(skinIndex);
 }
 
 int32_t GunSkinManager::GetNameID(std::string_view picName, int32_t skinIndex)

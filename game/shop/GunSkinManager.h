@@ -39,6 +39,8 @@ public:
     // Text id of the name and the picture to show for the gun with a skin; skin index -1 means the
     // skin in use, 0 (or a gun showing its own look) the gun's own.
     static int32_t GetNameID(int32_t gunId, int32_t skinIndex);
+    // The player can wear that skin of the gun: its pieces are complete, or it is bought.
+    static bool IsSkinEnabled(int32_t gunId, int32_t skinIndex);
     // Adds the pieces of a results row: a won challenge's to the skin chosen for the challenge gun
     // (only when that skin belongs to it), the crossbow event's to the event gun's skin; false when
     // none is added.

@@ -1,6 +1,5 @@
 // Links the results' piece rows to the guns' skin data (a won challenge's pieces go to the skin
-// chosen for the challenge gun, the crossbow event's pieces to the event gun's skin), and opens
-// the weapon shop from the map, the mission panel, the equip screen and the dialogs.
+// chosen for the challenge gun, the crossbow event's pieces to the event gun's skin).
 #include <algorithm>
 
 #include "game/analytics/TrackingManager.h"
@@ -10,7 +9,6 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
-#include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/ControlInfoItemShop.h"
@@ -18,21 +16,10 @@
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
-#include "game/ui/DialogNeighbours.h"
 
 namespace {
 
 [[maybe_unused]] const bool linked = [] {
-    // The shop opens on a gun, or (0, -1) on the gun it showed last.
-    auto openShop = [](int32_t gunId) { ControlShop::Open(gunId); };
-    if (!MapNeighbours::instance().showShop)
-        MapNeighbours::instance().showShop = openShop;
-    if (!DialogNeighbours::instance().showShop)
-        DialogNeighbours::instance().showShop = openShop;
-    if (!DialogNeighbours::instance().gunSkinNameId)
-        DialogNeighbours::instance().gunSkinNameId = [](int32_t gunId, int32_t skinId) {
-            return GunSkinManager::GetNameID(gunId, skinId);
-        };
     // A battle pass's golden skin the player already wears (and has not claimed in this event)
     // is shown as a VIP box instead.
     if (!ConfigLazyEvent4BattlePassRecord::ownsUnclaimedGoldenSkin)
@@ -51,18 +38,6 @@ namespace {
                 return false;
             const auto& claimed = data.goldenSkinClaimInEvent;
             return std::find(claimed.begin(), claimed.end(), rewardId) == claimed.end();
-        };
-    // Whether the player can wear that skin of a gun (its pieces are complete, or it is bought).
-    MapNeighbours& map = MapNeighbours::instance();
-    if (!map.isSkinEnabled.filled())
-        map.isSkinEnabled = [](int32_t gunId, int32_t skinIndex) {
-            KSystem* system = KSystem::instance();
-            const ConfigWeapon* guns = ConfigManager::instance().configItem();
-            const std::string* picName = guns ? guns->GetPicNameFromID(gunId) : nullptr;
-            if (!system || !picName)
-                return false;
-            auto found = system->userData.gunSkinData.find(*picName);
-            return found != system->userData.gunSkinData.end() && found->second.IsEnable(skinIndex);
         };
     return true;
 }();

@@ -11,7 +11,6 @@
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/server/HttpClient.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"

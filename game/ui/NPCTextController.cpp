@@ -5,7 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/map/ControlMap2D.h"
 #include "game/ui/LocalizeLabel.h"
 
 namespace {
@@ -48,8 +48,8 @@ void NPCTextController::NPC_OnClick()
     gameObject()->SetActive(false);
     if (KSystem* system = KSystem::instance())
         ++system->userData.countClickAR;
-    if (const auto& open = DialogNeighbours::instance().openARMission)
-        open();
+    if (ControlMap2D* map = ControlMap2D::Running())
+        map->OpenARMission();
 }
 
 SP_REGISTER_COMPONENT(NPCTextController, "NPCTextController", engine::Field("uiLabel", &NPCTextController::uiLabel));

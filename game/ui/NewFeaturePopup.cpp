@@ -9,7 +9,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/map/ControlMap2D.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
 
@@ -103,11 +103,11 @@ engine::Routine NewFeaturePopup::HideMe(float seconds)
         content->SetActive(false);
     if (PopupController* popups = PopupController::Instance())
         popups->Pop();
-    DialogNeighbours& hooks = DialogNeighbours::instance();
-    if (willopenendless && hooks.gotoEndlessMission)
-        hooks.gotoEndlessMission();
-    if (willopenguntrial && HasGunTrialMission() && hooks.gotoGunTrialMission)
-        hooks.gotoGunTrialMission();
+    ControlMap2D* map = ControlMap2D::Running();
+    if (willopenendless && map)
+        map->GotoEndlessMission();
+    if (willopenguntrial && HasGunTrialMission() && map)
+        map->GotoGunTrialMission();
 }
 
 SP_REGISTER_COMPONENT(NewFeaturePopup, "NewFeaturePopup", engine::Field("goContent", &NewFeaturePopup::goContent),

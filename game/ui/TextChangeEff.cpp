@@ -8,11 +8,20 @@
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/ShotPopup.h"
+#include "game/hud/ShotPopupController.h"
+#include "game/shop/GunSkinManager.h"
 
 namespace {
 
-constexpr int32_t kPopupGoldGain = 17, kPopupGoldLoss = 12, kPopupCashGain = 16, kPopupCashLoss = 5;
+// Money won or spent in a battle flies up as the popup layer's numbers.
+void PlayBattlePopup(ePopup popup, int32_t amount)
+{
+    ShotPopup* layer = ShotPopupController::Running();
+    if (ParNumControler* numbers = layer ? layer->parNumControler.Get() : nullptr)
+        numbers->Play(popup, amount);
+}
 
 void ShowIcon(const engine::Ref<engine::UISprite>& icon, bool show)
 {
@@ -131,8 +140,7 @@ void TextChangeEff::SkinPartChange()
     if (amount == 0)
         return;
     std::string name;
-    if (const auto& nameId = DialogNeighbours::instance().gunSkinNameId)
-        name = KUtil::GetString(nameId(gunid, skinid));
+    name = KUtil::GetString(GunSkinManager::GetNameID(gunid, skinid));
     Queue(amount, kSkinPart, amount > 0 ? std::to_string(amount) + "x " + name : name);
     skinpartamount = 0;
 }
@@ -155,20 +163,18 @@ void TextChangeEff::ShowEff(int32_t value, const std::string& info, int32_t pric
                             const engine::Vector3& pos)
 {
     KSystem* system = KSystem::instance();
-    DialogNeighbours& hooks = DialogNeighbours::instance();
     if (system && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE) {
-        if (!hooks.playBattlePopup)
-            return;
         if (pricetype == kGold)
-            hooks.playBattlePopup(value > 0 ? kPopupGoldGain : kPopupGoldLoss, value);
+            PlayBattlePopup(value > 0 ? ePopup::AddGold : ePopup::SubGold, value);
         else if (pricetype == kCash)
-            hooks.playBattlePopup(value > 0 ? kPopupCashGain : kPopupCashLoss, value);
+            PlayBattlePopup(value > 0 ? ePopup::AddMoney : ePopup::SubMoney, value);
         return;
     }
     engine::GameObject* anchor = goCen.Get();
-    if (!anchor || !hooks.spawnEff)
+    EffectPoolManager* effects = anchor ? EffectPoolManager::instance() : nullptr;
+    if (!effects)
         return;
-    engine::GameObject* spawned = hooks.spawnEff(kEffectTemplate);
+    engine::GameObject* spawned = effects->SpawnEff(kEffectTemplate);
     TextChangeEff* effect = spawned ? spawned->GetComponent<TextChangeEff>() : nullptr;
     if (!effect)
         return;

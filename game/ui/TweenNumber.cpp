@@ -10,7 +10,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/battle/SoundManager.h"
 #include "game/ui/LocalizeLabel.h"
 
 namespace {
@@ -46,8 +46,8 @@ void TweenNumber::Play(const std::string& code)
 engine::Routine TweenNumber::Count()
 {
     co_await engine::WaitSeconds(delay);
-    if (const auto& play = DialogNeighbours::instance().playAudio2D)
-        play(kTickSound);
+    if (SoundManager* sound = SoundManager::instance())
+        sound->PlayAudio2D(static_cast<EffectID>(kTickSound));
     if (tweenNum && tweenNum->IsActive())
         tweenNum->Kill(true);
     desNum = 0.0f;

@@ -10,7 +10,6 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
-#include "game/ui/DialogNeighbours.h"
 
 void TweenTextMatrix::OnCreated()
 {

@@ -19,7 +19,7 @@
 #include "game/quests/RankIconControl.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/shop/ControlShop.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/TweenNumber.h"
@@ -339,8 +339,7 @@ void UnlockItemUI::OnShopClick()
 {
     const int32_t gun = idGun;
     OnCloseClick();
-    if (const auto& shop = DialogNeighbours::instance().showShop)
-        shop(gun);
+    ControlShop::Open(gun);
     if (KSystem* system = KSystem::instance()) {
         if (TrackingManager* tracking = system->trackingManager.Get())
             tracking->RecommendationFollowed("BuyWeapon", std::to_string(gun), "UnlockWeaponUI");

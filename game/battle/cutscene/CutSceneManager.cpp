@@ -15,7 +15,6 @@
 #include "game/battle/cutscene/SceneRoute.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/cutscene/CutSceneObjAction.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/battle/cutscene/MovingOnKRoute.h"
@@ -101,11 +100,6 @@ nlohmann::json FieldCodec<CutSceneSound>::Write(const CutSceneSound& value, Fiel
 
 namespace {
 
-template <typename F> auto Ask(const F& hook) -> decltype(hook())
-{
-    return hook ? hook() : decltype(hook()){};
-}
-
 CutSceneUIEvent* Overlay()
 {
     GuiManager* gui = GuiManager::Existing();
@@ -169,7 +163,7 @@ bool CutSceneManager::CanPlayCutScene()
 
 void CutSceneManager::SetCameraAnimSpeed(float speed)
 {
-    if (CameraAnim* rig = Ask(CutSceneLinks::instance().cameraAnim))
+    if (CameraAnim* rig = battleplayer::CameraRig())
         rig->SetAnimationSpeed(speed);
 }
 
@@ -229,17 +223,16 @@ void CutSceneManager::StartCutScene()
         SkipCutSceneForTutorial();
         return;
     }
-    const CutSceneLinks& links = CutSceneLinks::instance();
     isPlayingCutScene = true;
     doneCount_ = 0;
-    if (engine::Transform* body = Ask(links.playerBody))
+    if (engine::Transform* body = battleplayer::Body())
         body->rotation(engine::Quaternion::Euler(0.0f, -180.0f, 0.0f));
-    if (engine::Transform* camera = Ask(links.mainCamera)) {
+    if (engine::Transform* camera = battleplayer::CameraTransform()) {
         camorgpos = camera->localPosition();
         camorgrot = camera->localRotation();
     }
-    engine::Transform* gunParent = Ask(links.gunParent);
-    engine::Transform* gun = Ask(links.gun);
+    engine::Transform* gunParent = battleplayer::GunHolder();
+    engine::Transform* gun = battleplayer::GunInHand();
     if (gunParent) {
         handorgrot = gunParent->localRotation();
         handorgpos_ = gunParent->localPosition();
@@ -330,7 +323,7 @@ void CutSceneManager::PlayCutScene(int32_t scenario, int32_t elemt)
 
 void CutSceneManager::PlayCutSceneSimple(CutSceneElemSimple& elem)
 {
-    engine::Transform* camera = Ask(CutSceneLinks::instance().mainCamera);
+    engine::Transform* camera = battleplayer::CameraTransform();
     engine::Transform* from = elem.From.Get();
     engine::Transform* to = elem.To.Get();
     isInMoving = isInRotate = false;
@@ -419,7 +412,7 @@ void CutSceneManager::FinishedRot()
 
 void CutSceneManager::PlayCutSceneRoute(CutSceneElemRoute& elem)
 {
-    engine::Transform* camera = Ask(CutSceneLinks::instance().mainCamera);
+    engine::Transform* camera = battleplayer::CameraTransform();
     if (!camera) {
         // Nothing to carry: the element is over at once.
         StartRoutine(NextCutSceneElemtDelay(0.0f));
@@ -445,7 +438,7 @@ void CutSceneManager::MovingOnKRouteFinished()
 
 void CutSceneManager::PlayCutSceneRouteAnim(CutSceneElemRouteAnim& elem)
 {
-    CameraAnim* rig = Ask(CutSceneLinks::instance().cameraAnim);
+    CameraAnim* rig = battleplayer::CameraRig();
     auto clip = elem.Anim.path.empty() ? nullptr : engine::AnimationClip::Load(elem.Anim.path);
     const float length = clip ? clip->length : 0.0f;
     if (rig && clip) {
@@ -515,17 +508,15 @@ void CutSceneManager::CutSceneDone()
     if (battle)
         battle->SpawnZombieImmediately();
 
-    const CutSceneLinks& links = CutSceneLinks::instance();
-    if (links.visibleAll)
-        links.visibleAll(true);
-    CameraAnim* rig = Ask(links.cameraAnim);
+    battlehud::VisibleAll(true);
+    CameraAnim* rig = battleplayer::CameraRig();
     if (rig)
         rig->animation()->Stop();
     if (system)
         system->ResetPlayerPos();
-    if (engine::Transform* body = Ask(links.playerBody))
+    if (engine::Transform* body = battleplayer::Body())
         body->rotation(engine::Quaternion::Euler(0.0f, battleplayer::RotationDefaultY(), 0.0f));
-    engine::Transform* camera = Ask(links.mainCamera);
+    engine::Transform* camera = battleplayer::CameraTransform();
     // A rig of its own is put back to rest; a rig on the camera itself gets the camera's saved pose.
     if (rig && (!camera || rig->transform() != camera)) {
         rig->transform()->localPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
@@ -540,7 +531,7 @@ void CutSceneManager::CutSceneDone()
         camera->localPosition(camorgpos);
         camera->localRotation(camorgrot);
     }
-    engine::Transform* gunParent = Ask(links.gunParent);
+    engine::Transform* gunParent = battleplayer::GunHolder();
     if (gunParent)
         gunParent->localRotation(handorgrot);
     if (battle)
@@ -550,7 +541,7 @@ void CutSceneManager::CutSceneDone()
     // The gun comes back from below the view to where it was held.
     if (gunParent)
         gunParent->localPosition(handorgpos_);
-    if (engine::Transform* gun = Ask(links.gun))
+    if (engine::Transform* gun = battleplayer::GunInHand())
         gun->localPosition(gunorgpos_);
     battleplayer::SetAimLine(battleplayer::GunId() == 18);
     battlehud::SetThumbEffect(true);
@@ -593,11 +584,9 @@ void CutSceneManager::SkipCutSceneForTutorial()
         battle->SpawnZombieImmediately();
     if (KSystem* system = KSystem::instance())
         system->ResetPlayerPos();
-    const CutSceneLinks& links = CutSceneLinks::instance();
-    if (engine::Transform* body = Ask(links.playerBody))
+    if (engine::Transform* body = battleplayer::Body())
         body->rotation(engine::Quaternion::Euler(0.0f, battleplayer::RotationDefaultY(), 0.0f));
-    if (links.visibleAll)
-        links.visibleAll(true);
+    battlehud::VisibleAll(true);
     if (battle)
         battle->ShowGuiCooldown();
     if (CutSceneUIEvent* overlay = Overlay())

@@ -11,8 +11,8 @@
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/data/ConfigBattle.h"
+#include "game/player/BattlePlayer.h"
 
 SP_REGISTER_COMPONENT(PointStandOnScene, "PointStandOnScene",
                       engine::Field("arrPointStand", &PointStandOnScene::arrPointStand),
@@ -75,8 +75,7 @@ engine::Vector3 PointStandOnScene::GetPosStandByIndex(int32_t line, int32_t colu
 
 void PointStandOnScene::Replay()
 {
-    if (const auto& hook = CutSceneLinks::instance().setStand)
-        hook(defaultLine, defaultColum);
+    battleplayer::SetStand(defaultLine, defaultColum);
 }
 
 // --- MapHieghtController: the zombie's height controller answers ObjEnter, ObjStay and ObjExit.

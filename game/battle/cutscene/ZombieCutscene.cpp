@@ -6,12 +6,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/MovingOnKRoute.h"
 #include "game/core/CDebug.h"
 #include "game/core/KUtil.h"
 #include "game/hud/BattleHud.h"
+#include "game/player/BattlePlayer.h"
 
 SP_REGISTER_COMPONENT(
     CutSceneAction, "CutSceneAction", engine::Field("Route", &CutSceneAction::Route),
@@ -49,9 +49,8 @@ void AddState(engine::Animation& anim, const engine::AssetRef& clip, const char*
 
 void ShakeCamera()
 {
-    if (const auto& hook = CutSceneLinks::instance().cameraAnim)
-        if (CameraAnim* rig = hook())
-            rig->PlayCamAnim(CameraAnim::PosCamAnim::BossLeft);
+    if (CameraAnim* rig = battleplayer::CameraRig())
+        rig->PlayCamAnim(CameraAnim::PosCamAnim::BossLeft);
 }
 
 } // namespace

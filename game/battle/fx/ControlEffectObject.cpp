@@ -11,7 +11,6 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/SoundManager.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KUtil.h"
 #include "game/player/PlayerController.h"
 

@@ -9,7 +9,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ColorText.h"
 #include "game/battle/fx/EF_GunSoundBreakerLighting_01.h"
 #include "game/battle/fx/EF_GunSoundRing_01.h"

@@ -8,7 +8,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIFieldCodecs.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ColorText.h"
 #include "game/battle/fx/EnviromenSplashSetColor.h"
 #include "game/battle/fx/Enviroment_Snow.h"
@@ -162,8 +161,7 @@ void SmokeTrail::FinishMove()
     GunController* gun = gunController.Get();
     if (!gun)
         return;
-    if (const auto& despawn = BattleFxLinks::instance().gunDespawn)
-        despawn(*gun, *gameObject());
+    gun->Despawn(gameObject());
 }
 
 void SmokeTrail::FrameUpdate()

@@ -15,7 +15,6 @@
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/EffectPoolManager.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/EffectID.h"

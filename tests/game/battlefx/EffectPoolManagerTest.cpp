@@ -2,6 +2,8 @@
 
 #include "BattleFxWorld.h"
 #include "engine/pool/SpawnPool.h"
+#include "game/hud/HealthBar.h"
+#include "game/ui/MyProgressBar.h"
 
 namespace {
 
@@ -86,17 +88,28 @@ TEST_F(EffectPoolManagerTest, ATimedGiveBackLeavesAnObjectSwitchedOffMeanwhileAl
 
 TEST_F(EffectPoolManagerTest, AZombieKeepsItsHealthBarWhileItIsOn)
 {
-    std::vector<std::pair<int32_t, float>> shown;
-    BattleFxLinks::instance().showHealthBar = [&shown](engine::GameObject&, engine::GameObject&, int32_t kind,
-                                                       float value) { shown.emplace_back(kind, value); };
     engine::GameObject* zombie = world.CreateObject("Zombie");
     effects->ShowHPBarZB(zombie, -0.1f, ShowHPType::Total);
     EXPECT_TRUE(effects->diczbGO.empty());
     effects->ShowHPBarZB(zombie, 0.8f, ShowHPType::Total);
     engine::GameObject* bar = effects->GetHPBarFree(zombie);
+    ASSERT_NE(bar, nullptr);
+    HealthBar* view = bar->GetComponent<HealthBar>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->goStick.Get(), zombie);
+    // One bar of the three shows at a time, with the value given.
+    const auto shown = [view]() -> std::pair<MyProgressBar*, float> {
+        for (MyProgressBar* each : {view->zombieHP.Get(), view->hatHP.Get(), view->shieldHP.Get()})
+            if (each && each->gameObject()->activeSelf())
+                return {each, each->value()};
+        return {nullptr, 0.0f};
+    };
+    EXPECT_EQ(shown(), std::make_pair(view->zombieHP.Get(), 0.8f));
     effects->ShowHPBarZB(zombie, 0.5f, ShowHPType::Shield);
     EXPECT_EQ(effects->GetHPBarFree(zombie), bar);
-    EXPECT_EQ(shown, (std::vector<std::pair<int32_t, float>>{{0, 0.8f}, {2, 0.5f}}));
+    EXPECT_EQ(shown(), std::make_pair(view->shieldHP.Get(), 0.5f));
+    effects->ShowHPBarZB(zombie, 0.3f, ShowHPType::Hat);
+    EXPECT_EQ(shown(), std::make_pair(view->hatHP.Get(), 0.3f));
     EffectPoolManager::DeSpawnEff(bar->transform()); // its time ran out
     effects->ShowHPBarZB(zombie, 0.4f, ShowHPType::Total);
     EXPECT_TRUE(effects->GetHPBarFree(zombie)->activeInHierarchy());

@@ -1,5 +1,7 @@
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,19 @@
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/core/ParticleEffects.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/EventQuestData.h"
+#include "game/profile/EventStatics.h"
+#include "game/progress/EventQuestManager.h"
+#include "game/server/ServerConfigManager.h"
 
 namespace {
+
+// An event bundle that holds nothing: only that it is there counts.
+class EmptyBundle : public engine::IResourceProvider
+{
+public:
+    std::optional<std::string> Find(std::string_view) override { return std::nullopt; }
+};
 
 constexpr GunType kRifle = static_cast<GunType>(1);
 constexpr GunType kShotGun = static_cast<GunType>(2);
@@ -179,15 +192,40 @@ protected:
         control->timeScale = 0.5f;
         environment = manager->AddComponent<KEnvironment>();
         environment->itemPrefabs = {tankTemplate};
-        BattleFxLinks& links = BattleFxLinks::instance();
-        links.eventQuestDestroy = [this](int32_t count, int32_t id) { quests.emplace_back(count, id); };
+        // A running event with a task to destroy each of the fuel tank (object 1) and the event
+        // object (3).
+        EventStatics::Form = 1;
+        ServerConfigManager::isSpecEventValid = true;
+        ServerConfigManager::endSpecEvent = engine::DateTime::FromCivil(2099, 1, 1);
+        system->eventBundle = std::make_shared<EmptyBundle>();
+        for (int32_t object : {1, 3})
+            system->userData.eventQuestData.push_back(EventQuestData::createEventQuestData(
+                static_cast<int32_t>(EventQuestType::Destroy), 0, object, 10, 0, 0, 1, 0, 0,
+                static_cast<int32_t>(EventQuestStatus::NEW)));
         // The fire area of the player's ability, as it reaches the zombies around the point.
-        links.useFireEnvirSpAb = [this](const engine::Vector3& at) {
+        BattleFxLinks::instance().useFireEnvirSpAb = [this](const engine::Vector3& at) {
             ++explosions;
             AreaDamage::Apply(at, 4.0f, 1 << kZombieLayer,
                               [this](engine::GameObject& zombie) { ++damaged[zombie.name()]; });
         };
         Frame();
+    }
+
+    void TearDown() override
+    {
+        EventStatics::Form = 0;
+        ServerConfigManager::isSpecEventValid = false;
+        ServerConfigManager::endSpecEvent = {};
+    }
+
+    // The event tasks' counts so far, with their objects, of the tasks that counted.
+    std::vector<std::pair<int32_t, int32_t>> Quests() const
+    {
+        std::vector<std::pair<int32_t, int32_t>> counted;
+        for (const EventQuestData& quest : system->userData.eventQuestData)
+            if (quest.curCounter > 0)
+                counted.emplace_back(quest.curCounter, quest.objectId);
+        return counted;
     }
 
     // A zombie with a hit volume per body part.
@@ -211,7 +249,6 @@ protected:
 
     engine::GameObject* tankTemplate = nullptr;
     KEnvironment* environment = nullptr;
-    std::vector<std::pair<int32_t, int32_t>> quests;
     int explosions = 0;
     std::map<std::string, int> damaged;
 };
@@ -246,7 +283,7 @@ TEST_F(EnvironmentTest, AFuelTankShotToZeroExplodesOnceAndReachesEachZombieInRan
 
     EXPECT_EQ(explosions, 1);
     EXPECT_EQ(damaged, (std::map<std::string, int>{{"Near", 1}, {"Beside", 1}}));
-    EXPECT_EQ(quests, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
+    EXPECT_EQ(Quests(), (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
     EXPECT_GE(Sources(EffectID::Grenades_Explose), 1u);
     EXPECT_FALSE(environment->environmentPool->IsSpawned(tank));
     EXPECT_FALSE(environment->StillHaveObjectOnMap());
@@ -276,7 +313,7 @@ TEST_F(EnvironmentTest, TheEventObjectStaysWhileItsFireworkPlays)
     ASSERT_NE(object, nullptr);
     environment->DestroyEnvironment(object, eTypeDynamicObject::EventObject);
     EXPECT_EQ(Playing(EffectID::Firework_Lunarnewyear), 1);
-    EXPECT_EQ(quests, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
+    EXPECT_EQ(Quests(), (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
     RunFor(4.2);
     EXPECT_TRUE(environment->environmentPool->IsSpawned(object));
     RunFor(0.1);

@@ -224,20 +224,22 @@ TEST_F(VisualEffectsTest, AFlashColourTextWinsOverTheIndex)
 
 TEST_F(VisualEffectsTest, ASmokeTrailGoesBackFiveSecondsAfterItStartedWhateverItsFlight)
 {
-    int returned = 0;
-    BattleFxLinks::instance().gunDespawn = [&returned](GunController&, engine::GameObject&) { ++returned; };
     GunController* gun = world.CreateObject("Gun")->AddComponent<GunController>();
-    SmokeTrail* trail = world.CreateObject("Smoke")->AddComponent<SmokeTrail>();
-    trail->speed = 50.0f;
+    // A trail of the effect pool, as the gun spawns it, goes back there.
+    engine::GameObject* smoke = effects->SpawnEff("Prefab/Effect/Eff_SmokeTrail");
+    ASSERT_NE(smoke, nullptr);
+    SmokeTrail* trail = smoke->GetComponent<SmokeTrail>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FLOAT_EQ(trail->speed, 50.0f);
     Frame();
     trail->Init(gun, engine::Vector3(0, 0, 10)); // flies 50 units in 1 s
     EXPECT_FLOAT_EQ(trail->duration, 1.0f);
     RunFor(1.1);
     EXPECT_NEAR(trail->transform()->position().z, 50.0f, 0.01f);
     RunFor(3.8);
-    EXPECT_EQ(returned, 0);
+    EXPECT_TRUE(EffectPoolManager::FindPool()->IsSpawned(smoke));
     RunFor(0.2);
-    EXPECT_EQ(returned, 1);
+    EXPECT_FALSE(EffectPoolManager::FindPool()->IsSpawned(smoke));
     EXPECT_EQ(trail->currentState, SmokeTrail::eState::None);
 }
 

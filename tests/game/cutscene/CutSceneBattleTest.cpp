@@ -5,9 +5,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
+#include "game/hud/BattleHud.h"
+#include "game/hud/MainUIController.h"
+#include "game/player/BattlePlayer.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -18,29 +21,25 @@ protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
-        CutSceneLinks::instance() = CutSceneLinks{};
-        GameplayNeighbours& hooks = GameplayNeighbours::instance();
-        hooks.showBattleHud = [this] { ++hudShown; };
-        hooks.hideBattleHud = [this] { ++hudHidden; };
+        // The battle's loading hides the scene's HUD as the game does; the cut scene's end shows it.
+        GameplayNeighbours::instance().hideBattleHud = [] { battlehud::VisibleAll(false); };
     }
     void TearDown() override
     {
         CutSceneManager::isPlayingCutScene = false;
-        CutSceneLinks::instance() = CutSceneLinks{};
         BattleFixture::TearDown();
+    }
+    static bool HudShown()
+    {
+        const MainUIEvent* hud = MainUIController::RunningHud();
+        return hud && hud->transform()->localScale() == engine::Vector3::one();
     }
     int Played(SceneID scene) const
     {
         const auto& played = system->userData.CutSceneMapPlayed;
         return static_cast<int>(std::count(played.begin(), played.end(), static_cast<int32_t>(scene)));
     }
-    engine::Transform* Camera() const
-    {
-        const auto& hook = CutSceneLinks::instance().mainCamera;
-        return hook ? hook() : nullptr;
-    }
-    int hudShown = 0;
-    int hudHidden = 0;
+    static engine::Transform* Camera() { return battleplayer::CameraTransform(); }
 };
 
 TEST_F(CutSceneBattle, AFirstBattleInAScenePlaysItsCutSceneThenTheFirstWaveComes)
@@ -50,7 +49,7 @@ TEST_F(CutSceneBattle, AFirstBattleInAScenePlaysItsCutSceneThenTheFirstWaveComes
     ASSERT_TRUE(CutSceneManager::isPlayingCutScene);
     CutSceneManager* manager = CutSceneManager::instance();
     EXPECT_EQ(battle->currWaveBattle, -1);
-    EXPECT_EQ(hudShown, 0);
+    EXPECT_FALSE(HudShown());
     engine::Transform* camera = Camera();
     ASSERT_NE(camera, nullptr);
     const engine::Vector3 camLocal = manager->camorgpos;
@@ -60,7 +59,7 @@ TEST_F(CutSceneBattle, AFirstBattleInAScenePlaysItsCutSceneThenTheFirstWaveComes
         Frame();
     ASSERT_FALSE(CutSceneManager::isPlayingCutScene);
     EXPECT_EQ(manager->doneCount(), 1);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(battle->currWaveBattle, 0);
     EXPECT_EQ(Played(SceneID::Hospital), 1);
     EXPECT_LT(engine::Vector3::Distance(camera->localPosition(), camLocal), 1e-3f);
@@ -87,7 +86,7 @@ TEST_F(CutSceneBattle, ASkippedCutSceneRestoresTheViewAndStartsTheFirstWaveOnce)
     overlay->SkipCutScene();
     EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
     EXPECT_EQ(manager->doneCount(), 1);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(battle->currWaveBattle, 0);
     EXPECT_EQ(Played(SceneID::Hospital), 1);
     ASSERT_NE(Camera(), nullptr);
@@ -95,7 +94,7 @@ TEST_F(CutSceneBattle, ASkippedCutSceneRestoresTheViewAndStartsTheFirstWaveOnce)
     EXPECT_FALSE(overlay->Discription->gameObject()->activeSelf());
     const int32_t elemt = manager->CurrentElemt;
     Frames(30 * 15);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(manager->CurrentElemt, elemt);
 }
 
@@ -109,7 +108,7 @@ TEST_F(CutSceneBattle, AManagerWithoutScenariosStartsTheBattleAsIfThereWereNone)
     };
     LoadBattle(SceneID::Hospital);
     EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(battle->currWaveBattle, 0);
     EXPECT_EQ(Played(SceneID::Hospital), 0);
 }
@@ -121,7 +120,7 @@ TEST_F(CutSceneBattle, ASeenSceneOrATutorialBattleTakesTheNoCutScenePath)
     KTutorialManager::isTutorialPlay = true;
     LoadBattle(SceneID::Hospital);
     EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(battle->currWaveBattle, 0);
     EXPECT_EQ(Played(SceneID::Hospital), 0);
     EXPECT_TRUE(CutSceneManager::instance()->ZombieInCutscene.empty());

@@ -1,10 +1,11 @@
-// Cut scenes on their own: camera elements, actors, props and the overlay, with the player's
-// objects given through the cut-scene hooks.
+// Cut scenes on their own: camera elements, actors, props and the overlay, moving a player of a
+// small scene of its own.
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
@@ -18,6 +19,10 @@
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/battle/cutscene/MovingOnKRoute.h"
 #include "game/battle/cutscene/ZombieCutscene.h"
+#include "game/core/KSystem.h"
+#include "game/player/GunController.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/PlayerController.h"
 
 namespace {
 
@@ -34,28 +39,35 @@ protected:
     void SetUp() override
     {
         CutSceneManager::isPlayingCutScene = false;
-        CutSceneLinks::instance() = CutSceneLinks{};
         GameplayNeighbours::instance() = GameplayNeighbours{};
+        // The player as the cut scenes move it: its body, the camera with its rig, the gun object
+        // and the model in its hand. Their own frames are not under test.
+        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+        system->enabled(false);
         body = world.CreateObject("Player");
         body->transform()->position(engine::Vector3{0.0f, 1.6f, -2.0f});
+        PlayerController* player = body->AddComponent<PlayerController>();
+        player->enabled(false);
+        system->player = player;
         camera = world.CreateObject("Camera");
         camera->transform()->SetParent(body->transform(), false);
         camera->transform()->localPosition(engine::Vector3{0.0f, 0.1f, 0.0f});
+        player->mainCamera = camera->AddComponent<engine::Camera>();
         hands = world.CreateObject("Hands");
         hands->transform()->SetParent(body->transform(), false);
         hands->transform()->localPosition(engine::Vector3{0.0f, -0.1f, 0.2f});
+        GunController* gun = hands->AddComponent<GunController>();
+        gun->enabled(false);
+        player->gun = gun;
         hand = world.CreateObject("Hand");
         hand->transform()->SetParent(hands->transform(), false);
         rig = camera->AddComponent<CameraAnim>();
-
-        CutSceneLinks& links = CutSceneLinks::instance();
-        links.playerBody = [this] { return body->transform(); };
-        links.mainCamera = [this] { return camera->transform(); };
-        links.gunParent = [this] { return hands->transform(); };
-        links.gun = [this] { return hand->transform(); };
-        links.cameraAnim = [this] { return rig; };
-        links.visibleAll = [this](bool visible) { hudShown += visible ? 1 : 0; };
-        CutSceneLinks::Install();
+        player->cameraAnim = rig;
+        // The battle HUD, hidden as the battle's loading leaves it until the cut scene ends.
+        hud = world.CreateObject("MainUI")->AddComponent<MainUIEvent>();
+        hud->enabled(false);
+        hud->VisibleAll(false);
+        cutscenelinks::Install();
 
         managerGO = world.CreateObject("CutScene");
         manager = managerGO->AddComponent<CutSceneManager>();
@@ -65,10 +77,11 @@ protected:
     void TearDown() override
     {
         CutSceneManager::isPlayingCutScene = false;
-        CutSceneLinks::instance() = CutSceneLinks{};
         GameplayNeighbours::instance() = GameplayNeighbours{};
         engine::Time::timeScale(1.0f);
     }
+
+    bool HudShown() const { return hud->transform()->localScale() == engine::Vector3::one(); }
 
     void Frames(double seconds)
     {
@@ -102,6 +115,7 @@ protected:
     }
 
     engine::World world;
+    KSystem* system = nullptr;
     engine::GameObject* body = nullptr;
     engine::GameObject* camera = nullptr;
     engine::GameObject* hands = nullptr;
@@ -109,7 +123,7 @@ protected:
     CameraAnim* rig = nullptr;
     engine::GameObject* managerGO = nullptr;
     CutSceneManager* manager = nullptr;
-    int hudShown = 0;
+    MainUIEvent* hud = nullptr;
 };
 
 TEST_F(CutSceneFixture, ASimpleElementReachesItsEndPoseAndAdvancesWhenTheLaterTweenEndsPlusItsHold)
@@ -142,7 +156,7 @@ TEST_F(CutSceneFixture, ASimpleElementReachesItsEndPoseAndAdvancesWhenTheLaterTw
     Frames(1.0);
     EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
     EXPECT_EQ(manager->doneCount(), 1);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_TRUE(Near(camera->transform()->localPosition(), camLocal));
     EXPECT_TRUE(Near(hands->transform()->localPosition(), handLocal));
     EXPECT_TRUE(Near(hand->transform()->localPosition(), gunLocal));
@@ -222,12 +236,12 @@ TEST_F(CutSceneFixture, ASkipEndsOnceAndNothingScheduledRunsAfterIt)
     manager->CutSceneDone();
     manager->CutSceneDone();
     EXPECT_EQ(manager->doneCount(), 1);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_TRUE(Near(camera->transform()->localPosition(), camLocal));
     Frames(3.0);
     EXPECT_EQ(manager->CurrentElemt, 0); // no further element started
     EXPECT_TRUE(Near(camera->transform()->localPosition(), camLocal));
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
 }
 
 TEST_F(CutSceneFixture, ASkipOnTheFrameTheLastElementEndsRunsTheEndOnce)
@@ -243,14 +257,14 @@ TEST_F(CutSceneFixture, ASkipOnTheFrameTheLastElementEndsRunsTheEndOnce)
     manager->CutSceneDone(); // the skip in the same frame
     Frames(1.0);
     EXPECT_EQ(manager->doneCount(), 1);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
 }
 
 TEST_F(CutSceneFixture, AManagerThatMayPlayButHasNoScenarioStartsTheBattleAsWithoutOne)
 {
     manager->StartCutScene();
     EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
-    EXPECT_EQ(hudShown, 1);
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(manager->doneCount(), 0);
 }
 

@@ -8,10 +8,11 @@
 #include "engine/time/Time.h"
 #include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CameraAnim.h"
-#include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/cutscene/GlobalLayersMask.h"
 #include "game/battle/cutscene/MovingOnKRoute.h"
 #include "game/battle/cutscene/SceneUtility.h"
+#include "game/core/KSystem.h"
+#include "game/player/PlayerController.h"
 
 namespace {
 
@@ -20,19 +21,9 @@ constexpr double kFrame = 1.0 / 30.0;
 class SceneComponents : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CutSceneLinks::instance() = CutSceneLinks{};
-        GameplayNeighbours::instance() = GameplayNeighbours{};
-        CutSceneLinks::instance().setStand = [this](int32_t line, int32_t colum) {
-            lineStand = line;
-            columStand = colum;
-        };
-        CutSceneLinks::Install();
-    }
+    void SetUp() override { GameplayNeighbours::instance() = GameplayNeighbours{}; }
     void TearDown() override
     {
-        CutSceneLinks::instance() = CutSceneLinks{};
         GameplayNeighbours::instance() = GameplayNeighbours{};
         engine::Time::timeScale(1.0f);
     }
@@ -42,8 +33,6 @@ protected:
             world.Step(kFrame);
     }
     engine::World world;
-    int32_t lineStand = -1;
-    int32_t columStand = -1;
 };
 
 TEST_F(SceneComponents, CameraRequestsPlayTheirClipsAndTheirClipsComeBackToRest)
@@ -159,6 +148,13 @@ TEST_F(SceneComponents, ARouteMoverSpeedsUpBrakesAndCallsBackOnceAtTheEnd)
 
 TEST_F(SceneComponents, TheStandGridMapsItsListRowByRowAndClampsItsIndices)
 {
+    // The player whose stand the grid sets (its own frames are not under test).
+    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->enabled(false);
+    PlayerController* player = world.CreateObject("Player")->AddComponent<PlayerController>();
+    player->enabled(false);
+    player->lineStand = player->columStand = -1;
+    system->player = player;
     engine::GameObject* go = world.CreateObject("PositionCharaterStand");
     auto* grid = go->AddComponent<PointStandOnScene>();
     grid->maxLine = 2;
@@ -171,13 +167,14 @@ TEST_F(SceneComponents, TheStandGridMapsItsListRowByRowAndClampsItsIndices)
     grid->defaultLine = 1;
     grid->defaultColum = 2;
     Frames(1);
-    EXPECT_EQ(lineStand, 1);
-    EXPECT_EQ(columStand, 2);
+    EXPECT_EQ(player->lineStand, 1);
+    EXPECT_EQ(player->columStand, 2);
     EXPECT_FLOAT_EQ(grid->GetPosStandByIndex(1, 0).x, 4.0f);
     EXPECT_FLOAT_EQ(grid->GetPosStandByIndex(5, 9).x, 7.0f);
-    lineStand = columStand = 0;
+    player->lineStand = player->columStand = 0;
     grid->Replay();
-    EXPECT_EQ(lineStand, 1);
+    EXPECT_EQ(player->lineStand, 1);
+    EXPECT_EQ(player->columStand, 2);
 }
 
 TEST_F(SceneComponents, AnAnimatedDecorationHidesAndReplaysOnItsCycle)

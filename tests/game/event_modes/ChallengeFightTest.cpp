@@ -16,8 +16,9 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
-#include "game/results/ResultsNeighbours.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlShop.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -47,15 +48,22 @@ protected:
         t.system->userData.inventory.clear();
         t.system->userData.gunSkinData["MP5"] = SkinData(1, 1, {{1, 8}});
         t.system->playedChallengeModeCounterPerday = 2;
-        DialogNeighbours::instance().showShop = [this](int32_t gunId) { shopGun = gunId; };
+        // The screen manager builds the weapon shop when the warning leads to it.
+        t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
     }
     void TearDown() override
     {
         // The shipped challenges again, for the tests that play the real ones.
         ConfigManager::instance().configChallengeMode()->LoadFromAssetPath("Config/Map/ConfigChallengeMode");
-        DialogNeighbours::instance().showShop = nullptr;
         KSystem::currentSkinRecord = nullptr;
         t.system->missiontype = MissionType::Normal;
+    }
+    // The gun the weapon shop shows while it is open; 0 while it is closed.
+    static int32_t ShopGun()
+    {
+        ControlShop* shop = ControlShop::Find();
+        ControlInfoItemShop* info = shop && shop->IsShowing() ? shop->ctrInfoItemShop.Get() : nullptr;
+        return info && info->itemConfig ? info->itemConfig->idItem : 0;
     }
     int32_t WornSkin() { return t.system->userData.gunSkinData["MP5"].CurrentIndex; }
     // Fights with the gun ready, as a player with the MP5 at level 5.
@@ -69,7 +77,6 @@ protected:
 
     KSystemTestWorld t;
     GuiChallengeEvent* screen = nullptr;
-    int32_t shopGun = 0;
 };
 
 } // namespace
@@ -125,7 +132,9 @@ TEST_F(ChallengeFightTest, AFightThatCannotStartWarnsAndLeadsToTheWeaponShop)
         t.system->userData.inventory.clear();
         if (c.level > 0)
             t.system->userData.inventory[1] = c.level;
-        shopGun = 0;
+        if (ControlShop* shop = ControlShop::Find())
+            shop->HideShop();
+        ASSERT_EQ(ShopGun(), 0);
         screen->OnBtnFightClick();
         EXPECT_EQ(t.Box().shownTitle, "WARNING!"); // the box shows its titles upper-cased
         EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(c.text));
@@ -133,7 +142,7 @@ TEST_F(ChallengeFightTest, AFightThatCannotStartWarnsAndLeadsToTheWeaponShop)
         EXPECT_EQ(WornSkin(), 1);
         ASSERT_TRUE(t.Box().yes);
         t.Box().yes();
-        EXPECT_EQ(shopGun, 1);
+        EXPECT_EQ(ShopGun(), 1);
         EXPECT_FALSE(t.Box().isShowing);
     }
 }
@@ -160,8 +169,6 @@ TEST_F(ChallengeFightTest, TheFightStartsTheBattleWithTheGunInItsOwnLook)
 
 TEST_F(ChallengeFightTest, TheResultsGiveTheWornSkinBackWonOrLost)
 {
-    // The results' links as the game set them, given back after each battle.
-    const ResultsNeighbours links = ResultsNeighbours::instance();
     for (bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
         t.system->userData.gunSkinData["MP5"].CurrentIndex = 1;
@@ -182,7 +189,6 @@ TEST_F(ChallengeFightTest, TheResultsGiveTheWornSkinBackWonOrLost)
         EXPECT_EQ(WornSkin(), 1);
         engine::Component::DestroyImmediate(results);
         engine::Component::DestroyImmediate(battle);
-        ResultsNeighbours::instance() = links;
     }
 }
 

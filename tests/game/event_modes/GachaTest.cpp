@@ -16,7 +16,7 @@
 #include "game/profile/BoostItems.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/OpenBoxScreen.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override
     {
-        DialogNeighbours::instance().showQuestRankTab = nullptr;
         EventStatics::Form = 0;
     }
     // Claims every reward the opening screen shows, then lets it close.
@@ -88,11 +87,20 @@ protected:
         u.isLazyEventPaidUser = false;
         u.inventoryBoostItem[static_cast<int32_t>(BoostItems::DoubleGold)] = 1;
         screen = t.world.CreateObject("BattlePassEvent")->AddComponent<BattlePassEvent>();
-        DialogNeighbours::instance().showQuestRankTab = [this] { ++questShown; };
+    }
+    // The screen manager, which builds the quest screen when it is asked for; each opening of the
+    // quest screen is counted.
+    void WatchTheQuestScreen()
+    {
+        t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+        screensSeen = GuiManager::Report().Subscribe([this](const std::string& line) {
+            questShown += line == "screen opened: Quest" ? 1 : 0;
+        });
     }
 
     BattlePassEvent* screen = nullptr;
     int questShown = 0;
+    engine::Subscription screensSeen;
 };
 
 } // namespace
@@ -131,6 +139,7 @@ TEST_F(BattlePassBoxTest, TheNormalBoxIsBookedAndSavedBeforeTheShowAndGrantedOnc
     EXPECT_TRUE(box->isShowing);
     t.system->userData.levelQuestMission = 1;
     t.system->userData.currSkull = 1'000'000; // enough for the next rank
+    WatchTheQuestScreen();
     EXPECT_EQ(ClaimAll(), 3);
     EXPECT_FALSE(box->isShowing);
     EXPECT_EQ(questShown, 1);

@@ -1,11 +1,14 @@
 #include "MapBoot.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/MissionType.h"
 #include "game/map/ControlMap2D.h"
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/DialogNotEnoughController.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/ui/NPCTextController.h"
+#include "game/ui/NewFeaturePopup.h"
 
 namespace {
 
@@ -20,12 +23,11 @@ protected:
     }
 };
 
-// The dialogs reach the world map through their shortcuts: the free-cash button's glow, the
-// endless entry, and the AR guide's entry into its equip screen.
+// The dialogs reach the world map through their shortcuts: the free-cash button's glow, the new
+// feature popup's endless and gun-trial entries, and the AR guide's entry into its equip screen.
 TEST_F(DialogShortcutsTest, TheDialogsShortcutsActOnTheRealMap)
 {
     BootToMap();
-    DialogNeighbours& dialogs = DialogNeighbours::instance();
     ControlMap2D& map = Map();
     ASSERT_EQ(ControlMap2D::Running(), &map);
 
@@ -36,13 +38,30 @@ TEST_F(DialogShortcutsTest, TheDialogsShortcutsActOnTheRealMap)
     EXPECT_TRUE(ControlMap2D::ShowFreeCashEffect(false));
     EXPECT_FALSE(glow->activeSelf());
 
-    ASSERT_TRUE(dialogs.gotoEndlessMission.filled());
-    dialogs.gotoEndlessMission();
+    auto source = engine::Template::Load("Prefab/UI/NewFeaturePopup");
+    ASSERT_TRUE(source);
+    engine::GameObject* popupGo = engine::Instantiate(source);
+    NewFeaturePopup* popup = popupGo ? popupGo->GetComponent<NewFeaturePopup>() : nullptr;
+    ASSERT_NE(popup, nullptr);
+    // Go on the gun-trial announcement without a trial mission opens nothing.
+    system->missiontype = MissionType::Normal;
+    system->userData.MissionTrialId = 0;
+    popup->Show(NewFeaturePopup::NewFeature::GunTrial);
+    popup->Go();
+    Step(10);
+    EXPECT_EQ(system->missiontype, MissionType::Normal);
+    // The endless announcement leads to the endless mission once the popup has closed.
+    popup->Show(NewFeaturePopup::NewFeature::Endless);
+    popup->Go();
+    EXPECT_EQ(system->missiontype, MissionType::Normal);
+    Step(10);
+    EXPECT_FALSE(popup->goContent->activeSelf());
     EXPECT_EQ(system->missiontype, MissionType::Endless);
 
     Step(12); // past the tap guard
-    ASSERT_TRUE(dialogs.openARMission.filled());
-    dialogs.openARMission();
+    engine::GameObject* bubble = world.CreateObject("Bubble");
+    NPCTextController* npc = bubble->AddComponent<NPCTextController>();
+    npc->NPC_OnClick();
     EXPECT_EQ(system->missiontype, MissionType::AR);
     auto* equip = gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip);
     ASSERT_NE(equip, nullptr);

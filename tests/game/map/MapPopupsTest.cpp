@@ -1,5 +1,6 @@
 // What the world map queues on its own, and what the map's data may make it do.
 #include <algorithm>
+#include <string_view>
 
 #include "MapFixture.h"
 #include "engine/time/Clock.h"
@@ -7,7 +8,10 @@
 #include "game/core/KDefine.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/downloads/BundleFile.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
 
 namespace {
@@ -27,7 +31,9 @@ protected:
 
     void TearDown() override
     {
-        MapNeighbours::instance() = MapNeighbours{};
+        ServerConfigManager::ResetServerTime();
+        ServerConfigManager::hasSpecialPopupFromServer = false;
+        ServerConfigManager::popupImageAtlas.reset();
         MapFixture::TearDown();
     }
 
@@ -59,7 +65,10 @@ constexpr int64_t kDay = engine::TimeSpan::TicksPerDay;
 
 TEST_F(MapPopupsTest, TheFirstShowsDialogsOpenInTheQueuesOrderWhateverOrderTheyAreAskedIn)
 {
-    MapNeighbours::instance().hasSpecialPopupFromServer = [] { return true; };
+    // The server's banner came with its picture.
+    ServerConfigManager::hasSpecialPopupFromServer = true;
+    ServerConfigManager::popupImageAtlas = std::make_shared<MemoryBundle>(
+        "popup", std::map<std::string, std::string, std::less<>>{{"dynamicPopup", "{}"}});
     KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP = true;
     KSystem::failBattleIdList = {7};
     system->userData.newUserVersion = 0;
@@ -146,8 +155,14 @@ TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
 
 TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
 {
+    // The screen manager builds the screens the map opens; each one opened is noted.
+    world.CreateObject("GuiManager")->AddComponent<GuiManager>();
     std::vector<std::string> opened;
-    MapNeighbours::instance().openScreen = [&](const std::string& screen, int32_t) { opened.push_back(screen); };
+    const engine::Subscription seen = GuiManager::Report().Subscribe([&](const std::string& line) {
+        constexpr std::string_view kOpened = "screen opened: ";
+        if (line.starts_with(kOpened))
+            opened.push_back(line.substr(kOpened.size()));
+    });
     struct Case
     {
         const char* name;
@@ -156,9 +171,9 @@ TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
     };
     const std::vector<Case> cases = {
         {"Quest", true, {"Quest"}},
-        {"Achievement", true, {"Achievement"}},
-        {"Payment", true, {}}, // the bank is opened directly, not by name
-        {"TimingGift", true, {"Casino"}},
+        {"Achievement", true, {"GuiAchievementEventController", "Achievement"}},
+        {"Payment", true, {"90BigBank"}},
+        {"TimingGift", true, {"TimingGiftController"}},
         {"Lab", true, {}},
         {"QuitBtnClick", false, {}},
         {"AskToExitGame", false, {}},
@@ -191,25 +206,27 @@ TEST_F(MapPopupsTest, OnlyTheOperationsOnTheListRunFromTheIconTable)
 TEST_F(MapPopupsTest, TheEndlessRefreshMomentIsNeverBuiltOnAnUnknownServerDate)
 {
     UserData& data = system->userData;
-    MapNeighbours& hooks = MapNeighbours::instance();
+    // The server answers with its wall clock (UTC+7); the refresh is set a week on in the device's
+    // zone.
     const engine::DateTime server = engine::DateTime::FromCivil(2026, 5, 10, 20, 0, 0);
+    const int64_t serverInDeviceZone =
+        server.Ticks() - ServerClock::kServerUtcOffsetTicks + engine::Clock::LocalUtcOffset().Ticks();
     struct Case
     {
         const char* what;
-        bool serverKnown;
-        bool connecting;
-        int64_t expected; // 0: left for the server time to set
+        const char* answer; // nothing: no server answered
+        int64_t expected;   // 0: left for the server time to set
     };
     const std::vector<Case> cases = {
-        {"no server date yet", false, false, 0},
-        {"a date the server never gave", true, false, 0},
-        {"a server date came", true, true, server.Ticks() + 7 * kDay},
+        {"no server date yet", nullptr, 0},
+        {"a server date came", "2026/05/10 20:00:00", serverInDeviceZone + 7 * kDay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        hooks.serverRealDateTime = [&] { return c.serverKnown ? server.Ticks() : int64_t{0}; };
-        hooks.serverTimeCheck = [] { return 0.0f; };
-        hooks.isConnectingServer = [&] { return c.connecting; };
+        ServerConfigManager::ResetServerTime();
+        if (c.answer) {
+            ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly(c.answer, "yyyy/MM/dd HH:mm:ss"));
+        }
         data.CurrentBonusEndlessWave = 4;
         data.TimeServerRefreshRewardEndless = 123;
         system->RefreshEndlessWaveReward();

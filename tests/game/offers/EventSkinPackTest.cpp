@@ -10,7 +10,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSkinPack.h"
 #include "game/offers/PromoPackObject.h"
@@ -61,7 +61,7 @@ protected:
                 Step(12);
             }
         system->userData.hadGetLoginReward = false;
-        MapNeighbours::instance().openScreen("EventLoginReward", 0);
+        MapScreens::Open("EventLoginReward", 0);
         Step(2);
         dialog = DialogLoginRewardController::Get()->dialog.Get();
         EXPECT_TRUE(dialog && dialog->gameObject()->activeSelf());

@@ -17,7 +17,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/DialogDailyPack.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/SaleUI.h"
@@ -101,7 +101,7 @@ protected:
     {
         PopupController::Instance()->Push(
             [screen, argument](const PopupController::Parameters&) {
-                MapNeighbours::instance().openScreen(screen, argument);
+                MapScreens::Open(screen, argument);
             },
             PopupController::POPUP_NAME::SALEOFFBOOST, PopupController::POPUP_TYPE::CONTROLLER,
             PopupController::DISPLAY_TYPE::WORLDMAP, std::move(parameters));

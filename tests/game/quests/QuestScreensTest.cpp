@@ -28,7 +28,7 @@
 #include "game/data/ConfigQuestMission.h"
 #include "game/data/ConfigRankIcon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/EventStatics.h"
@@ -445,8 +445,7 @@ protected:
     bool OpenOn(int64_t ticks)
     {
         SetServerTime(ticks);
-        if (const auto& open = MapNeighbours::instance().openScreen)
-            open("DailyBonus", 0);
+        MapScreens::Open("DailyBonus", 0);
         Step(2);
         DailyBonusGuiController* controller = DailyBonusGuiController::Get();
         DailyBonusGui* screen = controller ? controller->GetDailyBonusGui() : nullptr;
@@ -575,8 +574,7 @@ TEST_F(LoginBonus, WithoutAServerDateNothingIsPaidAndThePopupCloses)
     ServerConfigManager::ResetServerTime();
     EXPECT_EQ(QuestClock::Today(), -1);
     const int32_t cash = system->gameMoney();
-    if (const auto& open = MapNeighbours::instance().openScreen)
-        open("DailyBonus", 0);
+    MapScreens::Open("DailyBonus", 0);
     Step(2);
     EXPECT_FALSE(DailyBonusGuiController::Get()->GetDailyBonusGui()->gameObject()->activeSelf());
     EXPECT_EQ(system->gameMoney(), cash);
@@ -600,8 +598,7 @@ TEST_F(QuestScreens, TheEventLoginRewardPaysByTheEventsFormOnOK)
         system->userData.hadGetLoginReward = false;
         const int32_t cash = system->gameMoney(), gold = system->payMoney();
         const int32_t damage = system->userData.inventoryBoostItem[static_cast<int32_t>(BoostItems::IncreaseDamage50)];
-        if (const auto& open = MapNeighbours::instance().openScreen)
-            open("EventLoginReward", 0);
+        MapScreens::Open("EventLoginReward", 0);
         Step(2);
         DialogLoginReward* dialog = DialogLoginRewardController::Get()->dialog.Get();
         ASSERT_TRUE(dialog && dialog->gameObject()->activeSelf()) << c.form;

@@ -20,6 +20,7 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
+#include "game/quests/GuiQuestEvent.h"
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBoot.h"
@@ -264,11 +265,9 @@ TEST_F(QuestSession, BattlesAdvanceTheQuestsAndTasksAsTheirEventsSayAndAClaimPay
     ASSERT_TRUE(box && box->isShown && box->group && box->group->activeInHierarchy());
     EXPECT_EQ(box->currentrecommend, KRecommend::RecommendTask::Daily_Quest);
     EXPECT_EQ(box->lbTitle->text(), KUtil::GetString("Daily quest", false) + ":");
-    std::vector<std::pair<std::string, int32_t>> opened;
-    auto& open = MapNeighbours::instance().openScreen;
-    auto saved = open;
-    open = [&](const std::string& screen, int32_t tab) { opened.emplace_back(screen, tab); };
     box->RecomentBoxClick();
-    open = saved;
-    EXPECT_EQ(opened, (std::vector<std::pair<std::string, int32_t>>{{"Quest", 1}}));
+    GuiQuestEvent* quest = GuiQuestEvent::Built();
+    ASSERT_TRUE(quest && quest->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(quest->goDailyPanel->activeSelf());
+    EXPECT_FALSE(quest->goQuestPanel->activeSelf());
 }

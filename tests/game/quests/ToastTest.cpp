@@ -3,27 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
-#include "game/map/MapNeighbours.h"
 #include "game/progress/KNofitication.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
 
+// The screen manager, which builds the screens the toast opens; each screen opened is noted.
 struct OpenedScreens
 {
-    OpenedScreens()
+    explicit OpenedScreens(engine::World& world)
     {
-        saved = MapNeighbours::instance().openScreen;
-        MapNeighbours::instance().openScreen = [this](const std::string& s, int32_t tab) {
-            opened.emplace_back(s, tab);
-        };
+        world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+        seen = GuiManager::Report().Subscribe([this](const std::string& line) {
+            constexpr std::string_view kOpened = "screen opened: ";
+            if (line.starts_with(kOpened))
+                opened.push_back(line.substr(kOpened.size()));
+        });
     }
-    ~OpenedScreens() { MapNeighbours::instance().openScreen = saved; }
-    std::function<void(const std::string&, int32_t)> saved;
-    std::vector<std::pair<std::string, int32_t>> opened;
+    std::vector<std::string> opened;
+    engine::Subscription seen;
 };
 
 } // namespace
@@ -62,7 +65,7 @@ TEST(Toast, OneToastPerTitleWaitsEachShowsThreeSecondsAndASceneLoadHidesIt)
 TEST(Toast, OnlyADailyTaskToastTappedOnTheMapOpensTheDailyTab)
 {
     KSystemTestWorld t;
-    OpenedScreens screens;
+    OpenedScreens screens(t.world);
     KNofitication* toast = KNofitication::instance();
     ASSERT_NE(toast, nullptr);
     toast->ShowQuest("Quest completed", "Kill 20 zombies");
@@ -76,7 +79,10 @@ TEST(Toast, OnlyADailyTaskToastTappedOnTheMapOpensTheDailyTab)
     t.Frame();
     ASSERT_TRUE(toast->isShow);
     toast->NotificationClick();
-    EXPECT_EQ(screens.opened, (std::vector<std::pair<std::string, int32_t>>{{"Quest", 1}}));
+    EXPECT_EQ(screens.opened, std::vector<std::string>{"Quest"});
+    GuiQuestEvent* quest = GuiQuestEvent::Built();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(quest->goDailyPanel->activeSelf()) << "on the daily tab";
 
     // In battle the same toast cannot open anything.
     screens.opened.clear();

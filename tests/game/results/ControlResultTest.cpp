@@ -23,10 +23,12 @@
 #include "game/player/ReviveUI.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/progress/KAchievementManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -40,7 +42,6 @@ class ControlResultTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResultsNeighbours::instance() = ResultsNeighbours{};
         ControlResult::ResetScore();
         ControlResult::dicBulShtCo.clear();
         std::vector<double> rolls(64, 99.0);
@@ -55,7 +56,15 @@ protected:
         t.system->curMissionSelect = 0;
         battle = t.world.CreateObject("Gameplay")->AddComponent<Gameplay>();
     }
-    void TearDown() override { ResultsNeighbours::instance() = ResultsNeighbours{}; }
+    void TearDown() override { ClearProgressCounts(); }
+
+    static void ClearProgressCounts()
+    {
+        QuestManager::counts.clear();
+        QuestManager::properties.clear();
+        DailyQuestManager::counts.clear();
+        KAchievementManager::properties.clear();
+    }
 
     ControlResult* Open(MissionType kind, bool won)
     {
@@ -282,24 +291,32 @@ TEST_F(ControlResultTest, LeavingCountsTheBattleOnceLiftsTheReviveHoldAndBuysBat
 
 TEST_F(ControlResultTest, AWinAndALossFeedTheirProgressCountersOnce)
 {
-    std::vector<std::string> quests, dailies, achievements;
-    ResultsNeighbours& hooks = ResultsNeighbours::instance();
-    hooks.questCounter = [&](std::string_view type, int32_t value, int32_t report) {
-        quests.push_back(std::string(type) + ":" + std::to_string(value) + ":" + std::to_string(report));
-    };
-    hooks.dailyCounter = [&](std::string_view type, int32_t value) {
-        dailies.push_back(std::string(type) + ":" + std::to_string(value));
-    };
-    hooks.achievementCounter = [&](std::string_view type, int32_t value, bool report) {
-        achievements.push_back(std::string(type) + ":" + std::to_string(value) + (report ? ":r" : ""));
-    };
+    ClearProgressCounts();
+    // An upper-limit quest of at most 50 bullets, which a win with 40 completes.
+    t.system->userData.questMissionData.emplace();
+    QuestData& fewBullets = (*t.system->userData.questMissionData)[900];
+    fewBullets = QuestData::createQuestData(900, static_cast<int32_t>(QuestType::WinWithXXBullet), 50, 0, 0, -1, 0,
+                                            false, -1);
     // The player ends at full health.
     PlayerController* player = t.world.CreateObject("Player")->AddComponent<PlayerController>();
     player->maxHP(100);
     player->curHP(100);
     t.system->player = engine::Ref<PlayerController>(player);
-    const auto has = [](const std::vector<std::string>& list, const std::string& entry) {
-        return std::count(list.begin(), list.end(), entry);
+    // How often the quest counters were added to, how often a daily task counted that amount.
+    const auto added = [](QuestType type, int32_t value) {
+        return std::count_if(QuestManager::counts.begin(), QuestManager::counts.end(),
+                             [&](const QuestManager::Count& c) { return c.type == type && c.counter == value; });
+    };
+    const auto daily = [](DailyQuestType type, int32_t value) {
+        return std::count_if(DailyQuestManager::counts.begin(), DailyQuestManager::counts.end(),
+                             [&](const DailyQuestManager::Count& c) {
+                                 return c.questType == static_cast<int>(type) && c.value == value;
+                             });
+    };
+    // The measured value a quest or an achievement was raised to; -1 when none was reported.
+    const auto measured = [](const std::map<int32_t, int32_t>& properties, auto type) {
+        const auto it = properties.find(static_cast<int32_t>(type));
+        return it == properties.end() ? -1 : it->second;
     };
 
     // Battle 1: 40 bullets, 30 on zombies, one body-shot kill, never attacked, never hit.
@@ -309,34 +326,35 @@ TEST_F(ControlResultTest, AWinAndALossFeedTheirProgressCountersOnce)
     battle->deadByShotBody = 1;
     battle->CountZBDeadAtOneReload = 4;
     Open(MissionType::Normal, true);
-    EXPECT_EQ(has(quests, "WinBattle:1:0"), 1);
-    EXPECT_EQ(has(dailies, "WinBattle:1"), 1);
-    EXPECT_EQ(has(quests, "ConsWin:3:1"), 1);
-    EXPECT_EQ(has(dailies, "ContinuousWin:3"), 1);
-    EXPECT_EQ(has(quests, "WinWithoutZombieAttacked:1:0"), 1);
-    EXPECT_EQ(has(quests, "WinWithoutHeadShot:1:0"), 1); // no head-shot bonus
-    EXPECT_EQ(has(quests, "WinOnlyHeadShot:1:0"), 0);    // one body-shot kill
-    EXPECT_EQ(has(quests, "WinWithXXBullet:40:2"), 1);
-    EXPECT_EQ(has(quests, "WinOnlyUseGrenades:1:0"), 0);
-    EXPECT_EQ(has(quests, "Accuracy:75:1"), 1);
-    EXPECT_EQ(has(dailies, "NotBuyBullet:1"), 1);
-    EXPECT_EQ(has(dailies, "NotLostHealth:1"), 1);
-    EXPECT_EQ(has(achievements, "WinSeriesFullHP:1:r"), 1);
-    EXPECT_EQ(has(achievements, "KillZBSeriesNoReload:4:r"), 1);
+    EXPECT_EQ(added(QuestType::WinBattle, 1), 1);
+    EXPECT_EQ(daily(DailyQuestType::WinBattle, 1), 1);
+    EXPECT_EQ(measured(QuestManager::properties, QuestType::ConsWin), 3);
+    EXPECT_EQ(daily(DailyQuestType::ContinuousWin, 3), 1);
+    EXPECT_EQ(added(QuestType::WinWithoutZombieAttacked, 1), 1);
+    EXPECT_EQ(added(QuestType::WinWithoutHeadShot, 1), 1); // no head-shot bonus
+    EXPECT_EQ(added(QuestType::WinOnlyHeadShot, 1), 0);    // one body-shot kill
+    EXPECT_EQ(fewBullets.currCounter, 50);                  // 40 bullets keep the limit of 50
+    EXPECT_EQ(added(QuestType::WinOnlyUseGrenades, 1), 0);
+    EXPECT_EQ(measured(QuestManager::properties, QuestType::Accuracy), 75);
+    EXPECT_EQ(daily(DailyQuestType::NotBuyBullet, 1), 1);
+    EXPECT_EQ(daily(DailyQuestType::NotLostHealth, 1), 1);
+    EXPECT_EQ(measured(KAchievementManager::properties, AchievementType::WinSeriesFullHP), 1);
+    EXPECT_EQ(measured(KAchievementManager::properties, AchievementType::KillZBSeriesNoReload), 4);
     EXPECT_EQ(battle->CountZBDeadAtOneReload, 0);
-    EXPECT_EQ(has(quests, "Rampage:1:0"), 0);
+    EXPECT_EQ(added(QuestType::Rampage, 1), 0);
 
     // A loss: the streaks end and only the loss and common counters run.
-    quests.clear();
-    dailies.clear();
+    ClearProgressCounts();
     battle->numberOfShootedAmmo = 0;
     Open(MissionType::Normal, false);
-    EXPECT_EQ(has(quests, "Rampage:1:0"), 1);
-    EXPECT_EQ(has(quests, "WinBattle:1:0"), 0);
-    EXPECT_EQ(has(quests, "Accuracy:0:1"), 1);
+    EXPECT_EQ(added(QuestType::Rampage, 1), 1);
+    EXPECT_EQ(added(QuestType::WinBattle, 1), 0);
+    EXPECT_EQ(measured(QuestManager::properties, QuestType::Accuracy), 0);
     EXPECT_EQ(t.system->consWin, 0);
     EXPECT_EQ(t.system->consWinFullHP, 0);
-    EXPECT_TRUE(dailies.empty());
+    for (DailyQuestType win : {DailyQuestType::WinBattle, DailyQuestType::ContinuousWin, DailyQuestType::NotBuyBullet,
+                               DailyQuestType::NotLostHealth})
+        EXPECT_EQ(daily(win, 1) + daily(win, 3), 0) << static_cast<int>(win);
 }
 
 TEST(ControlResultAccuracy, IsHitsInPercentOfShotsTruncated)

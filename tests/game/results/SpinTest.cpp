@@ -11,7 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/GameState.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/TGConst.h"
 #include "game/services/AdsManager.h"
@@ -57,7 +57,7 @@ protected:
     {
         if (!GuiManager::Existing())
             t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
-        MapNeighbours::instance().openScreen("Casino", 0);
+        MapScreens::Open("Casino", 0);
         GuiManager* gui = GuiManager::Existing();
         TimingGiftController* controller = gui ? gui->timingGiftController.Get() : nullptr;
         return controller ? controller->controlTimingGift.Get() : nullptr;

@@ -8,7 +8,6 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/events/LazyEventController.h"
-#include "game/map/MapNeighbours.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
@@ -212,7 +211,6 @@ TEST_F(LiveSettings, WithoutTheGameServerTheTimeServiceGivesTheServersZoneAndWit
     const engine::ManualClockSource device(engine::DateTime::FromCivil(2026, 1, 1, 0, 0, 0));
     const engine::ScopedClockSource scoped(device);
     system->userData.FirstTimeShowUnlockEndless = false; // endless mode is unlocked
-    MapNeighbours& map = MapNeighbours::instance();
 
     // Nobody answers: no server date, the clock stands in with the device and the endless refresh
     // leaves its moment for the server time.
@@ -224,7 +222,7 @@ TEST_F(LiveSettings, WithoutTheGameServerTheTimeServiceGivesTheServersZoneAndWit
     RunUntil([] { return false; }, 0.1, 3);
     EXPECT_FALSE(ServerClock::HaveServerTime());
     EXPECT_FALSE(ServerClock::ServerDateNow().has_value());
-    EXPECT_FALSE(map.isConnectingServer());
+    EXPECT_FALSE(ServerClock::HaveServerTime());
     system->userData.TimeServerRefreshRewardEndless = 123;
     system->RefreshEndlessWaveReward();
     EXPECT_EQ(system->userData.TimeServerRefreshRewardEndless, 0);
@@ -242,7 +240,7 @@ TEST_F(LiveSettings, WithoutTheGameServerTheTimeServiceGivesTheServersZoneAndWit
     EXPECT_TRUE(askedServerZone);
     EXPECT_EQ(ServerConfigManager::lServerTime(), FileTimeOf(2026, 12, 29, 7, 0, 0));
     EXPECT_EQ(ServerConfigManager::servertime, "2026/12/29 07:00:00");
-    EXPECT_TRUE(map.isConnectingServer());
+    EXPECT_TRUE(ServerClock::HaveServerTime());
     const int64_t serverDay = engine::DateTime::FromCivil(2026, 12, 29).Ticks(); // the device is at UTC
     EXPECT_EQ(system->userData.TimeServerRefreshRewardEndless, serverDay + 7 * kDay);
     EXPECT_EQ(store_.GetString("TimeServerRefreshRewardEndless"), std::to_string(serverDay + 7 * kDay));

@@ -10,10 +10,9 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/dev/FastPlay.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
-#include "game/results/ResultsNeighbours.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSManager.h"
@@ -302,19 +301,17 @@ TEST_F(AdsManagerTest, EachPlacementStopsAtItsCapAndSpinVideosWaitByTheCasinoRul
 
 TEST_F(AdsManagerTest, TheQuestScreenAsksTheInterstitialOnceUnlessAVideoWasWatched)
 {
-    const auto open = MapNeighbours::instance().openScreen;
-    ASSERT_TRUE(open);
     ads->isShowInterstitial = true;
     t.system->needIgnoredNextAds = true;
     ads->isWinBattle = false;
-    open("Quest", 0);
+    MapScreens::Open("Quest", 0);
     EXPECT_TRUE(ads->isShowInterstitial); // waits for the next results screen
     EXPECT_EQ(ads->battleLose, 0);
     t.system->needIgnoredNextAds = false;
-    open("Quest", 0);
+    MapScreens::Open("Quest", 0);
     EXPECT_FALSE(ads->isShowInterstitial);
     EXPECT_EQ(ads->battleLose, 1);
-    open("Quest", 0);
+    MapScreens::Open("Quest", 0);
     EXPECT_EQ(ads->battleLose, 1);
     // Two losses in a row hold interstitials back until a won battle.
     ads->RequestShowStaticInterstitialBannerAds(0, 1.0f);

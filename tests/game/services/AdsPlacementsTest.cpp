@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/random/Random.h"
-#include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/GuiWatchVideo2.h"
 #include "tests/game/services/AdsWorld.h"
@@ -210,13 +210,11 @@ TEST_F(AdsPlacements, TheFreeGoldTableBandsFollowEachOtherFromZero)
     // The map's free-gold box's video (after one of the offer's in this run) pays from the table,
     // and an invalid table pays 1 gold.
     w.Start();
-    const auto& open = MapNeighbours::instance().openScreen;
-    ASSERT_TRUE(open);
     for (const auto& [table, paid] : {std::pair<std::vector<int32_t>, int32_t>{{100, 7}, 7}, {{50, 3, 40, 4}, 1}}) {
         ServerConfigManager::freeGoldAdsRule = table;
         GuiWatchVideo2::isAdsFromPopupOffer = true;
         const int32_t gold = w.t.system->userData.payMoney;
-        open("RewardedVideo", 0);
+        MapScreens::Open("RewardedVideo", 0);
         EXPECT_FALSE(GuiWatchVideo2::isAdsFromPopupOffer);
         w.Seconds(5.0);
         EXPECT_EQ(w.t.system->userData.payMoney - gold, paid);

@@ -6,7 +6,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
+#include "game/shop/ControlShop.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(ShopScreenTest, TheMapButtonOpensTheShopOnEveryGunButTheSniperRifleAndThe
     PutOffTheOffer(); // the map's starter offer came in once the map was back
 
     // Opened again without a gun it keeps the selection; a gun without a row changes nothing.
-    MapNeighbours::instance().showShop(0);
+    ControlShop::Open(0);
     EXPECT_EQ(ShownGun(*info), expected[3]);
     shop->ShowShop(17);
     EXPECT_EQ(ShownGun(*info), expected[3]);

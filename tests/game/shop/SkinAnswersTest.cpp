@@ -1,5 +1,5 @@
 #include "game/data/ConfigLazyEvent4BattlePass.h"
-#include "game/map/MapNeighbours.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
 #include "tests/game/shop/ShopBoot.h"
 
@@ -16,23 +16,21 @@ TEST_F(SkinAnswersTest, TheMapAndTheBattlePassAskThePlayersSkinPieces)
     const int32_t id = gun->idItem;
     // A battle-pass reward of kind 100: gun id * 100 + skin index.
     const int32_t reward = 10000 + id * 100 + 1;
-    MapNeighbours& map = MapNeighbours::instance();
-    ASSERT_TRUE(map.isSkinEnabled.filled());
 
     system->userData.gunSkinData.erase("M1911");
-    EXPECT_FALSE(map.isSkinEnabled(id, 1)); // no pieces at all
+    EXPECT_FALSE(GunSkinManager::IsSkinEnabled(id, 1)); // no pieces at all
     EXPECT_FALSE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(reward));
 
     SkinData skins(id);
     skins.AddPart(1, 19);
     system->userData.gunSkinData.insert_or_assign("M1911", skins);
-    EXPECT_FALSE(map.isSkinEnabled(id, 1)); // one piece short
+    EXPECT_FALSE(GunSkinManager::IsSkinEnabled(id, 1)); // one piece short
     EXPECT_FALSE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(reward));
 
     skins.AddPart(1, 1);
     system->userData.gunSkinData.insert_or_assign("M1911", skins);
-    EXPECT_TRUE(map.isSkinEnabled(id, 1));
-    EXPECT_FALSE(map.isSkinEnabled(id, 2));
+    EXPECT_TRUE(GunSkinManager::IsSkinEnabled(id, 1));
+    EXPECT_FALSE(GunSkinManager::IsSkinEnabled(id, 2));
     EXPECT_TRUE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(reward));
 
     // Claimed in this event: the pass shows the skin itself again.

@@ -11,7 +11,6 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/player/GunInfos.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/ui/UiTestWorld.h"
 
@@ -123,7 +122,6 @@ class DialogNotEnoughScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DialogNeighbours::instance() = DialogNeighbours{};
         DialogNotEnoughController::Close();
         DialogNotEnoughController::requests.clear();
         system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
@@ -134,7 +132,6 @@ protected:
     }
     void TearDown() override
     {
-        DialogNeighbours::instance() = DialogNeighbours{};
         DialogNotEnoughController::isShowing = false;
         DialogNotEnoughController::requests.clear();
     }

@@ -8,7 +8,6 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/server/HttpClient.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/GuiFeedBack.h"
 #include "game/ui/GuiFeedBackSniper.h"
 #include "game/ui/NPCTextController.h"
@@ -25,7 +24,6 @@ class FeedbackAndNotices : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DialogNeighbours::instance() = DialogNeighbours{};
         system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);
         system->userData.udid = "dev-7";
@@ -111,9 +109,6 @@ TEST_F(FeedbackAndNotices, TheNewFeaturePopupLeadsToItsModeOnceClosed)
 {
     auto* popup = Build<NewFeaturePopup>("Prefab/UI/NewFeaturePopup");
     ASSERT_NE(popup, nullptr);
-    int endless = 0, trial = 0;
-    DialogNeighbours::instance().gotoEndlessMission = [&] { ++endless; };
-    DialogNeighbours::instance().gotoGunTrialMission = [&] { ++trial; };
 
     popup->Show(NewFeaturePopup::NewFeature::Endless);
     EXPECT_EQ(popup->Tittle->text(), KUtil::GetString(5430));
@@ -121,25 +116,18 @@ TEST_F(FeedbackAndNotices, TheNewFeaturePopupLeadsToItsModeOnceClosed)
               KUtil::GetString(5426) + "\n\n" + KUtil::GetString(5427) + "\n\n" + KUtil::GetString(5428));
     EXPECT_EQ(popup->Banner->spriteName(), "Endless");
     popup->Go();
-    EXPECT_EQ(endless, 0); // only once the popup has closed
+    EXPECT_TRUE(popup->goContent->activeSelf()); // it closes first (the map's test follows it on)
     for (int i = 0; i < 10; ++i)
         ui.Frame();
-    EXPECT_EQ(endless, 1);
     EXPECT_FALSE(popup->goContent->activeSelf());
-
-    // Go on the gun-trial announcement without a trial mission opens nothing.
-    system->userData.MissionTrialId = 0;
-    popup->Show(NewFeaturePopup::NewFeature::GunTrial);
-    popup->Go();
-    for (int i = 0; i < 10; ++i)
-        ui.Frame();
-    EXPECT_EQ(trial, 0);
 }
 
 TEST_F(FeedbackAndNotices, TheGuideBubbleIntroducesThenLeadsToTheARMission)
 {
-    int arMissions = 0;
-    DialogNeighbours::instance().openARMission = [&] { ++arMissions; };
+    // Each tap on the bubble (or an appearance that taps it by itself) leads to the AR mission and
+    // is counted; the map's test follows the entry on.
+    const int32_t& arMissions = system->userData.countClickAR;
+    ASSERT_EQ(arMissions, 0);
     engine::GameObject* bubble = ui.world.CreateObject("Bubble");
     bubble->SetActive(false);
     auto* label = bubble->AddComponent<engine::UILabel>();

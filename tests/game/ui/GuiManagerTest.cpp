@@ -7,8 +7,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/AutoEnableUIPanel.h"
+#include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/ui/GuiController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/NoticeControl.h"
@@ -260,12 +260,16 @@ TEST_F(GuiManagerTest, LoadLockAndTheQuestScreenOnTheSixthFrameStepAfterTheMapLo
     engine::UIPanel* mapPanel = ui.world.CreateObject("MapPanel", mapGo->transform())->AddComponent<engine::UIPanel>();
     ControlMap2D* worldMap = ui.world.CreateObject("ControlMap2D")->AddComponent<ControlMap2D>();
     worldMap->enabled(false); // its own frames are not under test
+    // The quest screen opens for the player of the central object, whose scene is the one that
+    // loads; each opening is counted.
+    KSystem* system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->enabled(false);
     int quests = 0;
-    MapNeighbours& map = MapNeighbours::instance();
-    const auto openScreen = map.openScreen;
-    map.openScreen = [&](const std::string& screen, int32_t) { quests += screen == "Quest"; };
+    const engine::Subscription seen = GuiManager::Report().Subscribe(
+        [&](const std::string& line) { quests += line == "screen opened: Quest" ? 1 : 0; });
     ui.Frame(); // the manager's first frame hooks the load events
 
+    system->curSceneID = SceneID::Hospital;
     ui.LoadStart(SceneID::Hospital);
     EXPECT_TRUE(lock->activeSelf());
     ui.LoadEnd(SceneID::Hospital);
@@ -273,6 +277,7 @@ TEST_F(GuiManagerTest, LoadLockAndTheQuestScreenOnTheSixthFrameStepAfterTheMapLo
     EXPECT_FALSE(mapPanel->enabled());
 
     ui.gui->autoShowQ = true;
+    system->curSceneID = SceneID::Map;
     ui.LoadStart(SceneID::Map);
     EXPECT_TRUE(mapPanel->enabled());
     ui.LoadEnd(SceneID::Map);
@@ -289,7 +294,6 @@ TEST_F(GuiManagerTest, LoadLockAndTheQuestScreenOnTheSixthFrameStepAfterTheMapLo
     EXPECT_FALSE(lock->activeSelf());
     ui.Frame();
     EXPECT_EQ(quests, 1);
-    map.openScreen = openScreen;
 }
 
 TEST_F(GuiManagerTest, TheMessageBoxIsBuiltOnceFromItsTemplateUnderTheCamera)

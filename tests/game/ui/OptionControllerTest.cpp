@@ -17,7 +17,6 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/OptionControllerController.h"
 #include "game/battle/fx/SoundProcssBar.h"
@@ -39,7 +38,6 @@ class OptionsDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DialogNeighbours::instance() = DialogNeighbours{};
         system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);
         system->curSceneID = SceneID::Map;

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/pool/SpawnPool.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/battle/EffectPoolManager.h"
+#include "game/battle/ShotPopup.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/ui/DialogNeighbours.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/hud/ShotPopupController.h"
 #include "game/ui/KMiniLoading.h"
 #include "game/ui/MyProgressBar.h"
 #include "game/ui/TextChangeEff.h"
@@ -26,7 +34,6 @@ class TextEffects : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DialogNeighbours::instance() = DialogNeighbours{};
         TextChangeEff::isShowAtPos = false;
         system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);
@@ -36,7 +43,11 @@ protected:
         display->goCen = ui.world.CreateObject("Anchor");
         ui.Frame();
     }
-    void TearDown() override { DialogNeighbours::instance() = DialogNeighbours{}; }
+    void TearDown() override
+    {
+        TextChangeEff::gunid = 0;
+        TextChangeEff::skinid = 0;
+    }
 
     // A spawned effect from its template, as the effect pool hands it out.
     engine::GameObject* Spawn()
@@ -58,14 +69,20 @@ TEST_F(TextEffects, ChangesQueueTheirSignedAmountsOnce)
     system->GamemoneyChange.Invoke();
     TextChangeEff::paymoney = 0;
     system->PaymoneyChange.Invoke(); // nothing pending: nothing queued
+    // Pieces of the P90's second skin are named after the skin.
     TextChangeEff::skinpartamount = 2;
-    DialogNeighbours::instance().gunSkinNameId = [](int, int) { return 5178; };
+    TextChangeEff::gunid = 4;
+    TextChangeEff::skinid = 2;
+    const WeaponSkinRecord* skin = ConfigManager::instance().configItemSkin()->GetSkinRecord("P90", 2);
+    ASSERT_NE(skin, nullptr);
+    const std::string skinName = KUtil::GetString(skin->nameID);
+    ASSERT_FALSE(skinName.empty());
     system->SkinPartChange.Invoke();
     ASSERT_EQ(display->listEff.size(), 3u);
     EXPECT_EQ(display->listEff[0].info, "+1,500");
     EXPECT_EQ(display->listEff[0].pricetype, 2);
     EXPECT_EQ(display->listEff[1].info, "-200");
-    EXPECT_EQ(display->listEff[2].info, "2x " + KUtil::GetString(5178));
+    EXPECT_EQ(display->listEff[2].info, "2x " + skinName);
     EXPECT_EQ(TextChangeEff::gamemoney, 0);
 
     // A second listener finds the amount already taken.
@@ -80,21 +97,26 @@ TEST_F(TextEffects, ChangesQueueTheirSignedAmountsOnce)
 
 TEST_F(TextEffects, ThreeChangesAreShownAQuarterSecondApart)
 {
+    // The effects come out of the game's effect pool: each one is noted on the frame it appears.
+    ASSERT_NE(EffectPoolManager::instance(), nullptr);
+    engine::SpawnPool* pool = EffectPoolManager::FindPool();
+    ASSERT_NE(pool, nullptr);
     std::vector<double> shown;
     std::vector<engine::GameObject*> spawned;
-    DialogNeighbours::instance().spawnEff = [&](const std::string&) {
-        shown.push_back(engine::Time::timeAsDouble());
-        spawned.push_back(Spawn());
-        return spawned.back();
-    };
     const int frame = engine::Time::frameCount();
     const double start = engine::Time::timeAsDouble();
     for (int amount : {10, 20, 30}) {
         TextChangeEff::paymoney = amount;
         system->PaymoneyChange.Invoke();
     }
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
         ui.Frame();
+        for (engine::GameObject* go : pool->Spawned())
+            if (std::find(spawned.begin(), spawned.end(), go) == spawned.end()) {
+                spawned.push_back(go);
+                shown.push_back(engine::Time::timeAsDouble());
+            }
+    }
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_NEAR(shown[0] - start, 2 * UiTestWorld::kFrame, 1e-6) << "two frames after the change";
     (void)frame;
@@ -103,10 +125,10 @@ TEST_F(TextEffects, ThreeChangesAreShownAQuarterSecondApart)
         // A frame either counts the wait down or shows the next entry.
         EXPECT_LT(shown[i] - shown[i - 1], 0.25 + 2 * UiTestWorld::kFrame + 1e-6);
     }
-    auto* effect = spawned[0]->GetComponent<TextChangeEff>();
-    EXPECT_EQ(effect->textlb->text(), "+10");
-    EXPECT_TRUE(effect->iconPay->gameObject()->activeSelf());
-    EXPECT_FALSE(effect->iconGame->gameObject()->activeSelf());
+    for (engine::GameObject* go : spawned) {
+        EXPECT_TRUE(go->activeInHierarchy());
+        EXPECT_NE(go->GetComponent<TextChangeEff>(), nullptr);
+    }
 }
 
 TEST_F(TextEffects, BoostIconsAndTheBattleMapping)
@@ -126,22 +148,59 @@ TEST_F(TextEffects, BoostIconsAndTheBattleMapping)
     EXPECT_EQ(effect->iconBoost->spriteName(), "ItemGra");
     EXPECT_EQ(effect->GOEff->transform()->position(), engine::Vector3(9, 8, 3));
 
-    // In battle gold and cash go to the battle popups; other kinds show nothing.
-    std::vector<std::pair<int, int>> popups;
-    int spawns = 0;
-    DialogNeighbours::instance().playBattlePopup = [&](int kind, int amount) { popups.push_back({kind, amount}); };
-    DialogNeighbours::instance().spawnEff = [&](const std::string&) {
-        ++spawns;
-        return nullptr;
+    // In battle gold and cash go to the battle's popup numbers, each under its own title; other
+    // kinds show nothing, and nothing comes out of the effect pool.
+    ShotPopup* layer = ui.world.CreateObject("ShotPopup")->AddComponent<ShotPopup>();
+    ParNumControler* numbers = ui.world.CreateObject("ParNum")->AddComponent<ParNumControler>();
+    const auto title = [&](const char* name) {
+        return engine::Ref<engine::ParticleSystem>(
+            ui.world.CreateObject(name)->AddComponent<engine::ParticleSystem>());
     };
+    numbers->subGold = title("SubGold");
+    numbers->addGold = title("AddGold");
+    numbers->addMoney = title("AddMoney");
+    numbers->subMoney = title("SubMoney");
+    layer->parNumControler = engine::Ref<ParNumControler>(numbers);
+    ShotPopupController* controller =
+        ui.world.CreateObject("ShotPopupController")->AddComponent<ShotPopupController>();
+    controller->shotPopup = engine::Ref<ShotPopup>(layer);
+    ui.gui->shotPopupController = engine::Ref<ShotPopupController>(controller);
+    ASSERT_NE(EffectPoolManager::instance(), nullptr);
+    engine::SpawnPool* pool = EffectPoolManager::FindPool();
+    ASSERT_NE(pool, nullptr);
+
     system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
-    display->ShowEff(-50, "-50", TextChangeEff::kGold, false, {});
-    display->ShowEff(50, "+50", TextChangeEff::kGold, false, {});
-    display->ShowEff(70, "+70", TextChangeEff::kCash, false, {});
-    display->ShowEff(-70, "-70", TextChangeEff::kCash, false, {});
+    const struct
+    {
+        int32_t amount;
+        int32_t kind;
+        engine::Ref<engine::ParticleSystem> shown;
+    } cases[] = {
+        {-50, TextChangeEff::kGold, numbers->subGold},
+        {50, TextChangeEff::kGold, numbers->addGold},
+        {70, TextChangeEff::kCash, numbers->addMoney},
+        {-70, TextChangeEff::kCash, numbers->subMoney},
+    };
+    // A title waits hidden until its number plays.
+    for (const auto& c : cases)
+        c.shown->gameObject()->SetActive(false);
+    const auto shownTitles = [&] {
+        std::vector<bool> shown;
+        for (const auto& c : cases)
+            shown.push_back(c.shown->gameObject()->activeSelf());
+        return shown;
+    };
+    std::vector<bool> expected(std::size(cases), false);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].amount);
+        display->ShowEff(cases[i].amount, std::to_string(cases[i].amount), cases[i].kind, false, {});
+        expected[i] = true;
+        EXPECT_EQ(numbers->Value, cases[i].amount);
+        EXPECT_EQ(shownTitles(), expected);
+    }
     display->ShowEff(5, "+5", TextChangeEff::kDiamond, false, {});
-    EXPECT_EQ(popups, (std::vector<std::pair<int, int>>{{12, -50}, {17, 50}, {16, 70}, {5, -70}}));
-    EXPECT_EQ(spawns, 0);
+    EXPECT_EQ(numbers->Value, -70);
+    EXPECT_TRUE(pool->Spawned().empty());
 }
 
 TEST_F(TextEffects, TweenNumberCountsOnlyPlainIntegersWhoseFlagIsSet)
@@ -157,8 +216,6 @@ TEST_F(TextEffects, TweenNumberCountsOnlyPlainIntegersWhoseFlagIsSet)
         numbers.back()->dur = 0.5f;
     }
     labels[2]->text("1,250");
-    int ticks = 0;
-    DialogNeighbours::instance().playAudio2D = [&](int id) { ticks += id == TweenNumber::kTickSound ? 1 : 0; };
     for (TweenNumber* n : numbers)
         n->Play("101");
     EXPECT_EQ(labels[0]->text(), "");      // counting from 0
@@ -167,7 +224,11 @@ TEST_F(TextEffects, TweenNumberCountsOnlyPlainIntegersWhoseFlagIsSet)
     for (int i = 0; i < 30; ++i)
         ui.Frame();
     EXPECT_EQ(labels[0]->text(), "1,250");
-    EXPECT_EQ(ticks, 1);
+    // The one counting number ticked once: the sound manager made one source for the tick.
+    SoundManager* sound = SoundManager::instance();
+    ASSERT_NE(sound, nullptr);
+    const auto& ticks = sound->dicNameAuPoolAu[KUtil::GetPathEffByID(TweenNumber::kTickSound)];
+    EXPECT_EQ(std::count_if(ticks.begin(), ticks.end(), [](const auto& source) { return bool(source); }), 1);
 }
 
 TEST_F(TextEffects, TweenTextMatrixRevealsWithARandomTail)

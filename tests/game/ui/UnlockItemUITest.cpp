@@ -3,7 +3,6 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLevelUp.h"
-#include "game/ui/DialogNeighbours.h"
 #include "game/ui/UnlockItemUI.h"
 #include "tests/game/ui/UiTestWorld.h"
 
@@ -14,7 +13,6 @@ class RankUp : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DialogNeighbours::instance() = DialogNeighbours{};
         UnlockItemUI::listIDAch.clear();
         system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
         system->enabled(false);

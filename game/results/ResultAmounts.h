@@ -1,36 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "game/core/Hook.h"
-
 #include "game/data/ConfigLuckyMissionGift.h"
-
-// The results screens' progress counters, reached by their type names. Each owner fills in its
-// part; an empty hook means the counter is absent.
-struct ResultsNeighbours
-{
-    // The progress counters by their type names: a rank quest (QuestManager.Counter, or with
-    // `report` CheckProperty with the value, `report` 2 CheckProperty2), a daily task
-    // (DailyQuestManager.Counter with the value) and an achievement (KAchievementManager._Counter,
-    // or with `report` CheckProperty with the value).
-    Hook<std::function<void(std::string_view type, int32_t value, int32_t report)>> questCounter{"questCounter"};
-    Hook<std::function<void(std::string_view type, int32_t value)>> dailyCounter{"dailyCounter"};
-    Hook<std::function<void(std::string_view type, int32_t value, bool report)>> achievementCounter{
-        "achievementCounter"};
-
-    static ResultsNeighbours& instance()
-    {
-        static ResultsNeighbours hooks;
-        return hooks;
-    }
-};
 
 namespace results {
 
