@@ -248,6 +248,8 @@ void ZombieEquipment::OnFirstFrame()
 
 void ZombieEquipment::CollidersChanged()
 {
+    if (ZombieBase* zombie = zombieRoot.Get())
+        zombie->HitZonesChanged();
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
         pool->CacheActiveColliders();
 }
@@ -284,6 +286,7 @@ void TagWornZones(engine::GameObject& item, ZombieBase* zombie)
         return;
     for (ZombiePartDetectOnHit* zone : item.GetComponentsInChildren<ZombiePartDetectOnHit>(true))
         zone->zombieRoot = zombie->gameObject();
+    zombie->HitZonesChanged();
 }
 
 } // namespace
@@ -447,6 +450,8 @@ void ZombieEquipment::ShowEventItem(engine::Transform* point, bool value)
     go->transform()->localPosition(engine::Vector3{});
     go->transform()->localRotation(engine::Quaternion::identity());
     ZombieBase* zombie = zombieRoot.Get();
+    if (zombie)
+        zombie->HitZonesChanged();
     const EventEquipLook::Detail* detail =
         zombie ? EventEquipLook::GetZombieEventEquipDetail(eventEquiptId_, zombie->ZOMBIE_TYPE()) : nullptr;
     if (detail) {

@@ -286,6 +286,9 @@ engine::GameObject* Arrow::CreateArrowInEnv(engine::GameObject* arrow, engine::C
 
 void Arrow::RemoveAllArrowInEnv(engine::Transform* root, engine::Transform* parentPool)
 {
+    // Most limbs carry no arrow: they are found so without building a list.
+    if (root && !root->gameObject()->GetComponentInChildren<ArrowInEnv>(true))
+        return;
     std::vector<ArrowInEnv*> candidates;
     if (root)
         candidates = root->gameObject()->GetComponentsInChildren<ArrowInEnv>(true);
