@@ -369,8 +369,8 @@ void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
     if (!row)
         return;
     if (auto* box = first->gameObject()->GetComponent<engine::BoxCollider>()) {
-        box->center = row->colliderCenter;
-        box->size = row->colliderSize;
+        box->center(row->colliderCenter);
+        box->size(row->colliderSize);
     }
     // The looks the battle loading took from the event bundle; else, by names from downloaded
     // data, only plain names inside the event bundle are looked up.
