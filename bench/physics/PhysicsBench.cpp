@@ -25,7 +25,7 @@ void Box(World& world, const Vector3& center, const Vector3& size)
     GameObject* go = world.CreateObject("Wall");
     go->layer(kWallLayer);
     go->transform()->position(center);
-    go->AddComponent<BoxCollider>()->size = size;
+    go->AddComponent<BoxCollider>()->size(size);
 }
 
 // A 30 x 30 room with walls 3 high.
@@ -65,9 +65,9 @@ void Zombie(World& world, const Vector3& at)
         bone->layer(kZombieLayer);
         bone->transform()->localPosition(b.offset);
         auto* capsule = bone->AddComponent<CapsuleCollider>();
-        capsule->radius = b.radius;
-        capsule->height = b.height;
-        capsule->direction = b.direction;
+        capsule->radius(b.radius);
+        capsule->height(b.height);
+        capsule->direction(b.direction);
     }
 }
 
@@ -144,8 +144,8 @@ std::vector<Rigidbody*> Ragdoll(World& world, const Vector3& at)
         GameObject* go = world.CreateObject("Part");
         go->transform()->position(at + p.offset);
         auto* capsule = go->AddComponent<CapsuleCollider>();
-        capsule->radius = 0.08f;
-        capsule->height = 0.25f;
+        capsule->radius(0.08f);
+        capsule->height(0.25f);
         Rigidbody* body = go->AddComponent<Rigidbody>();
         if (p.parent >= 0) {
             auto* joint = go->AddComponent<CharacterJoint>();

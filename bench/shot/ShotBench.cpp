@@ -25,8 +25,8 @@ engine::GameObject* MakeZombie(engine::World& world, const Vector3& at)
     root->layer(kZombieLayer);
     root->transform()->position(at);
     auto* box = root->AddComponent<engine::BoxCollider>();
-    box->center = Vector3(0, 1, 0);
-    box->size = Vector3(0.8f, 2, 0.6f);
+    box->center(Vector3(0, 1, 0));
+    box->size(Vector3(0.8f, 2, 0.6f));
     struct Capsule
     {
         Vector3 first, last;

@@ -90,11 +90,11 @@ std::map<std::string, std::shared_ptr<NavMeshData>, std::less<>>& Cache()
 void AddBox(NavGeometry& g, const BoxCollider& box)
 {
     const Transform* t = box.transform();
-    const Vector3 h = box.size * 0.5f;
+    const Vector3 h = box.size() * 0.5f;
     Vector3 corner[8];
     for (int i = 0; i < 8; ++i) {
-        const Vector3 local(box.center.x + ((i & 1) ? h.x : -h.x), box.center.y + ((i & 2) ? h.y : -h.y),
-                            box.center.z + ((i & 4) ? h.z : -h.z));
+        const Vector3 local(box.center().x + ((i & 1) ? h.x : -h.x), box.center().y + ((i & 2) ? h.y : -h.y),
+                            box.center().z + ((i & 4) ? h.z : -h.z));
         corner[i] = t->TransformPoint(local);
     }
     static constexpr int kFaces[6][4] = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4},
@@ -128,7 +128,7 @@ void Collect(NavGeometry& g, const GameObject& go)
         return;
     if (!go.GetComponent<Rigidbody>()) {
         for (const Collider* c : go.GetComponents<Collider>()) {
-            if (!c->enabled() || c->isTrigger)
+            if (!c->enabled() || c->isTrigger())
                 continue;
             if (auto* box = dynamic_cast<const BoxCollider*>(c))
                 AddBox(g, *box);

@@ -12,7 +12,7 @@ TestWorld::TestWorld(float groundSize)
 {
     GameObject* ground = world_.CreateObject("Ground");
     ground->transform()->position({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<BoxCollider>()->size = {groundSize, 1.0f, groundSize};
+    ground->AddComponent<BoxCollider>()->size({groundSize, 1.0f, groundSize});
 }
 
 BoxCollider* TestWorld::AddBox(std::string name, const Vector3& center, const Vector3& size, int layer)
@@ -21,7 +21,7 @@ BoxCollider* TestWorld::AddBox(std::string name, const Vector3& center, const Ve
     go->layer(layer);
     go->transform()->position(center);
     auto* box = go->AddComponent<BoxCollider>();
-    box->size = size;
+    box->size(size);
     Physics::SyncTransforms();
     return box;
 }
@@ -32,7 +32,7 @@ SphereCollider* TestWorld::AddSphere(std::string name, const Vector3& center, fl
     go->layer(layer);
     go->transform()->position(center);
     auto* sphere = go->AddComponent<SphereCollider>();
-    sphere->radius = radius;
+    sphere->radius(radius);
     Physics::SyncTransforms();
     return sphere;
 }
@@ -44,9 +44,9 @@ CapsuleCollider* TestWorld::AddCapsule(std::string name, const Vector3& center, 
     go->layer(layer);
     go->transform()->position(center);
     auto* capsule = go->AddComponent<CapsuleCollider>();
-    capsule->radius = radius;
-    capsule->height = height;
-    capsule->direction = direction;
+    capsule->radius(radius);
+    capsule->height(height);
+    capsule->direction(direction);
     Physics::SyncTransforms();
     return capsule;
 }

@@ -10,16 +10,31 @@
 
 namespace engine {
 
-SP_REGISTER_COMPONENT(BoxCollider, "BoxCollider", Field("isTrigger", &BoxCollider::isTrigger),
-                      Field("center", &BoxCollider::center), Field("size", &BoxCollider::size));
-SP_REGISTER_COMPONENT(SphereCollider, "SphereCollider", Field("isTrigger", &SphereCollider::isTrigger),
-                      Field("center", &SphereCollider::center), Field("radius", &SphereCollider::radius));
-SP_REGISTER_COMPONENT(CapsuleCollider, "CapsuleCollider", Field("isTrigger", &CapsuleCollider::isTrigger),
-                      Field("center", &CapsuleCollider::center), Field("radius", &CapsuleCollider::radius),
-                      Field("height", &CapsuleCollider::height), Field("direction", &CapsuleCollider::direction));
+SP_REGISTER_COMPONENT(Collider, "Collider", Property("isTrigger", &Collider::isTrigger, &Collider::isTrigger));
+SP_REGISTER_COMPONENT(BoxCollider, "BoxCollider", BaseFields<Collider>(),
+                      Property("center", &BoxCollider::center, &BoxCollider::center),
+                      Property("size", &BoxCollider::size, &BoxCollider::size));
+SP_REGISTER_COMPONENT(SphereCollider, "SphereCollider", BaseFields<Collider>(),
+                      Property("center", &SphereCollider::center, &SphereCollider::center),
+                      Property("radius", &SphereCollider::radius, &SphereCollider::radius));
+SP_REGISTER_COMPONENT(CapsuleCollider, "CapsuleCollider", BaseFields<Collider>(),
+                      Property("center", &CapsuleCollider::center, &CapsuleCollider::center),
+                      Property("radius", &CapsuleCollider::radius, &CapsuleCollider::radius),
+                      Property("height", &CapsuleCollider::height, &CapsuleCollider::height),
+                      Property("direction", &CapsuleCollider::direction, &CapsuleCollider::direction));
 
 // A copy joins the physics when its own object becomes active.
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), kind_(other.kind_) {}
+Collider::Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_), kind_(other.kind_) {}
+
+void Collider::SettingsChanged()
+{
+    if (changeQueued_)
+        return;
+    if (auto physics = world_.lock()) {
+        changeQueued_ = true;
+        physics->ColliderChanged(*this);
+    }
+}
 
 Collider::~Collider()
 {
@@ -32,7 +47,12 @@ void Collider::OnEnabled()
 {
     if (World* w = world()) {
         auto physics = PhysicsWorld::For(*w);
-        world_ = physics;
+        // Still on the list of the physics it was queued on, if that is this one: the next sync
+        // takes it off. The list of any other is gone.
+        if (world_.lock() != physics) {
+            world_ = physics;
+            changeQueued_ = false;
+        }
         physics->Rebuild(*gameObject());
     }
 }
@@ -69,6 +89,7 @@ void MeshCollider::SetTriangles(std::vector<Vector3> vertices, std::vector<int32
     vertices_ = std::move(vertices);
     triangles_ = std::move(triangles);
     ++revision_;
+    SettingsChanged();
 }
 
 void MeshCollider::SetMesh(const Mesh& mesh)

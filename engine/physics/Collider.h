@@ -23,7 +23,8 @@ class Rigidbody;
 // inactive object, takes part in nothing. Its object's layer decides which queries see it and
 // which colliders it meets.
 //
-// Its shape fields are plain: a change is picked up at the next fixed step or SyncTransforms.
+// Its settings are set through their setters, which tell the physics: a change is picked up at
+// the next fixed step or SyncTransforms, and a sync looks only at the colliders that changed.
 class Collider : public Component
 {
 public:
@@ -32,7 +33,8 @@ public:
     ~Collider() override;
 
     // A trigger reports overlaps (OnContactEnter/Stay/Exit) and never pushes anything.
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void isTrigger(bool value) { Set(isTrigger_, value); }
 
     // The body this collider belongs to (on its own object or above it), or nullptr.
     Rigidbody* attachedRigidbody() const;
@@ -57,8 +59,19 @@ protected:
     explicit Collider(Kind kind) : kind_(kind) {}
     Kind kind() const { return kind_; }
     virtual Vector3 LocalCenter() const = 0;
+    // Sets a setting; a different value tells the physics world that the collider changed.
+    template <typename T> void Set(T& setting, const T& value)
+    {
+        if (setting == value)
+            return;
+        setting = value;
+        SettingsChanged();
+    }
+    void SettingsChanged();
 
 private:
+    bool isTrigger_ = false;
+    bool changeQueued_ = false; // already on its physics world's list of changed colliders
     Kind kind_ = Kind::Box;
     std::weak_ptr<PhysicsWorld> world_;
     mutable detail::ContactListeners listeners_; // of its own object
@@ -68,22 +81,34 @@ class BoxCollider : public Collider
 {
 public:
     BoxCollider() : Collider(Kind::Box) {}
-    Vector3 center;
-    Vector3 size = Vector3::one();
+    const Vector3& center() const { return center_; }
+    void center(const Vector3& value) { Set(center_, value); }
+    const Vector3& size() const { return size_; }
+    void size(const Vector3& value) { Set(size_, value); }
 
 protected:
-    Vector3 LocalCenter() const override { return center; }
+    Vector3 LocalCenter() const override { return center_; }
+
+private:
+    Vector3 center_;
+    Vector3 size_ = Vector3::one();
 };
 
 class SphereCollider : public Collider
 {
 public:
     SphereCollider() : Collider(Kind::Sphere) {}
-    Vector3 center;
-    float radius = 0.5f;
+    const Vector3& center() const { return center_; }
+    void center(const Vector3& value) { Set(center_, value); }
+    float radius() const { return radius_; }
+    void radius(float value) { Set(radius_, value); }
 
 protected:
-    Vector3 LocalCenter() const override { return center; }
+    Vector3 LocalCenter() const override { return center_; }
+
+private:
+    Vector3 center_;
+    float radius_ = 0.5f;
 };
 
 // A cylinder with half-sphere ends along one local axis (0 x, 1 y, 2 z). The height includes
@@ -92,13 +117,23 @@ class CapsuleCollider : public Collider
 {
 public:
     CapsuleCollider() : Collider(Kind::Capsule) {}
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
-    int32_t direction = 1;
+    const Vector3& center() const { return center_; }
+    void center(const Vector3& value) { Set(center_, value); }
+    float radius() const { return radius_; }
+    void radius(float value) { Set(radius_, value); }
+    float height() const { return height_; }
+    void height(float value) { Set(height_, value); }
+    int32_t direction() const { return direction_; }
+    void direction(int32_t value) { Set(direction_, value); }
 
 protected:
-    Vector3 LocalCenter() const override { return center; }
+    Vector3 LocalCenter() const override { return center_; }
+
+private:
+    Vector3 center_;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    int32_t direction_ = 1;
 };
 
 // A static triangle mesh for walls and ground, in its object's local space. Triangles with an

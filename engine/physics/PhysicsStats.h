@@ -14,6 +14,7 @@ struct PhysicsStats
     size_t dynamic = 0; // of them, moving (non-kinematic) rigid bodies
     size_t awake = 0;   // of those, not asleep
     size_t joints = 0;
+    size_t changed = 0; // colliders whose settings changed since the last sync, each once
 };
 
 // Zero for a world without physics.

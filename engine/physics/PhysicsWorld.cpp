@@ -241,6 +241,7 @@ PhysicsStats PhysicsWorld::Stats() const
     }
     for (const auto& j : joints_)
         stats.joints += j->constraint ? 1 : 0;
+    stats.changed = changedColliders_.size();
     return stats;
 }
 
@@ -350,24 +351,24 @@ ShapeKey KeyOf(const Collider& c, int kind)
 {
     ShapeKey key;
     key.kind = kind;
-    key.trigger = c.isTrigger;
+    key.trigger = c.isTrigger();
     switch (kind) {
     case 0: {
         const auto& box = static_cast<const BoxCollider&>(c);
-        key.center = box.center;
-        key.extent = box.size;
+        key.center = box.center();
+        key.extent = box.size();
         break;
     }
     case 1: {
         const auto& sphere = static_cast<const SphereCollider&>(c);
-        key.center = sphere.center;
-        key.extent = {sphere.radius, 0.0f, 0.0f};
+        key.center = sphere.center();
+        key.extent = {sphere.radius(), 0.0f, 0.0f};
         break;
     }
     case 2: {
         const auto& capsule = static_cast<const CapsuleCollider&>(c);
-        key.center = capsule.center;
-        key.extent = {capsule.radius, capsule.height, static_cast<float>(capsule.direction)};
+        key.center = capsule.center();
+        key.extent = {capsule.radius(), capsule.height(), static_cast<float>(capsule.direction())};
         break;
     }
     default:
@@ -401,8 +402,8 @@ void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
     body.anyTrigger = false;
     for (Collider* c : body.colliders) {
         body.keys.push_back(KeyOf(*c, static_cast<int>(c->kind())));
-        body.allTriggers = body.allTriggers && c->isTrigger;
-        body.anyTrigger = body.anyTrigger || c->isTrigger;
+        body.allTriggers = body.allTriggers && c->isTrigger();
+        body.anyTrigger = body.anyTrigger || c->isTrigger();
         const ShapeKey& key = body.keys.back();
         std::unique_ptr<btCollisionShape> shape;
         switch (c->kind()) {
@@ -582,8 +583,31 @@ const std::vector<PhysicsBody*>& PhysicsWorld::Walk()
     return walk_;
 }
 
+void PhysicsWorld::ColliderChanged(Collider& collider)
+{
+    changedColliders_.emplace_back(&collider);
+}
+
 void PhysicsWorld::SyncTransforms()
 {
+    // Only the colliders whose settings were set are compared with what their shapes were built
+    // from; setting a value back leaves the body as it is.
+    for (size_t n = 0; n < changedColliders_.size(); ++n) {
+        Collider* c = changedColliders_[n].Get();
+        if (!c)
+            continue;
+        c->changeQueued_ = false;
+        PhysicsBody* body = BodyOf(c->gameObject());
+        if (!body)
+            continue;
+        const auto at = std::find(body->colliders.begin(), body->colliders.end(), c);
+        if (at == body->colliders.end())
+            continue;
+        const auto i = static_cast<size_t>(at - body->colliders.begin());
+        if (!(KeyOf(*c, static_cast<int>(c->kind())) == body->keys[i]))
+            Rebuild(*body->go);
+    }
+    changedColliders_.clear();
     std::vector<PhysicsBody*> rebuild;
     for (PhysicsBody* ptr : Walk()) {
         PhysicsBody& body = *ptr;
@@ -594,8 +618,6 @@ void PhysicsWorld::SyncTransforms()
         if (!still)
             WorldPose(*body.go->transform(), position, rotation, scale);
         bool changed = !Near(scale, body.scale) || (body.go->layer() & 31) != body.layer;
-        for (size_t i = 0; i < body.colliders.size() && !changed; ++i)
-            changed = !(KeyOf(*body.colliders[i], static_cast<int>(body.colliders[i]->kind())) == body.keys[i]);
         if (Rigidbody* rb = body.rigidbody; rb && !changed) {
             changed = rb->isKinematic != body.kinematic || rb->useGravity != body.useGravity ||
                       rb->freezeRotation != body.freezeRotation || (rb->mass != body.mass && rb->mass > 0.0f);
@@ -871,7 +893,7 @@ void PhysicsWorld::DeliverContacts()
                 pair.b = c1;
                 pair.bodyA = b0->owner();
                 pair.bodyB = b1->owner();
-                pair.trigger = c0->isTrigger || c1->isTrigger;
+                pair.trigger = c0->isTrigger() || c1->isTrigger();
                 pair.relativeVelocity = b1->velocityBeforeStep - b0->velocityBeforeStep;
             }
             if (!pair.trigger && pair.points.size() < 4) {
@@ -1195,7 +1217,7 @@ void PhysicsWorld::Cast(const Vector3& origin, const Vector3& unit, float distan
             continue;
         for (size_t i = 0; i < body->colliders.size(); ++i) {
             Collider* collider = body->colliders[i];
-            if ((!triggers && collider->isTrigger) ||
+            if ((!triggers && collider->isTrigger()) ||
                 (skip && std::find(skip->begin(), skip->end(), collider) != skip->end()))
                 continue;
             const int index = static_cast<int>(i);
@@ -1274,7 +1296,7 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int32_t ma
             continue;
         for (size_t i = 0; i < body->colliders.size(); ++i) {
             Collider* collider = body->colliders[i];
-            if (!triggers && collider->isTrigger)
+            if (!triggers && collider->isTrigger())
                 continue;
             const int index = static_cast<int>(i);
             if (OverlapShape(body->ChildShape(index), object->getWorldTransform() * body->ChildTransform(index), object,

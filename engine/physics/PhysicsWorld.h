@@ -147,6 +147,8 @@ public:
     // (they belong to the object's Rigidbody, or to the next one up).
     void RebuildAttached(GameObject& go, const Component* leaving);
     void JointChanged(CharacterJoint& joint, bool present);
+    // A collider's settings changed: its body is looked at again at the next sync.
+    void ColliderChanged(Collider& collider);
     void SyncTransforms();
     void FixedStep(float seconds);
 
@@ -230,6 +232,8 @@ private:
     const std::vector<PhysicsBody*>& Walk();
     std::vector<PhysicsBody*> walk_;
     bool walkDirty_ = true;
+    // Colliders whose settings were set since the last sync.
+    std::vector<Ref<Collider>> changedColliders_;
     std::vector<PhysicsBody*> dynamicOrder_; // dynamic bodies, parents before children
     bool orderDirty_ = false;
     std::vector<std::unique_ptr<JointRecord>> joints_;

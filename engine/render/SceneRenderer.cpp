@@ -282,7 +282,7 @@ void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)
 {
     for (const Collider* collider : FindObjectsOfType<Collider>()) {
         const GameObject* go = collider->gameObject();
-        if (!collider->enabled() || collider->isTrigger || !camera.SeesLayer(go->layer()))
+        if (!collider->enabled() || collider->isTrigger() || !camera.SeesLayer(go->layer()))
             continue;
         if (!hidden.empty() && IsHidden(collider->transform()))
             continue;
@@ -292,18 +292,18 @@ void SceneRenderer::DrawColliders(const Camera& camera, Rasterizer& raster)
         Vector3 centre, size;
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
             shape = &UnitBox();
-            centre = box->center;
-            size = box->size;
+            centre = box->center();
+            size = box->size();
         } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
             shape = &UnitSphere();
-            centre = sphere->center;
-            size = Vector3(sphere->radius, sphere->radius, sphere->radius);
+            centre = sphere->center();
+            size = Vector3(sphere->radius(), sphere->radius(), sphere->radius());
         } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
             shape = &UnitSphere();
-            centre = capsule->center;
-            const float half = std::max(capsule->height * 0.5f, capsule->radius);
-            size = Vector3(capsule->radius, capsule->radius, capsule->radius);
-            (capsule->direction == 0 ? size.x : capsule->direction == 2 ? size.z : size.y) = half;
+            centre = capsule->center();
+            const float half = std::max(capsule->height() * 0.5f, capsule->radius());
+            size = Vector3(capsule->radius(), capsule->radius(), capsule->radius());
+            (capsule->direction() == 0 ? size.x : capsule->direction() == 2 ? size.z : size.y) = half;
         } else {
             continue;
         }

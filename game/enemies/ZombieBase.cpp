@@ -107,6 +107,8 @@ void ZombieBase::OnCreated()
     shadow = {};
     shadowRenderer = {};
     skinnedMesh.clear();
+    hitZones_.clear();
+    hitZonesStale_ = true;
     zombieEquipment = GetComponent<ZombieEquipment>();
     zombieSbApEffControl = GetComponent<ZombieSbApEffControl>();
 }
@@ -298,6 +300,7 @@ void ZombieBase::UpdateInit()
             if (isInitPumpkin)
                 ShowHeadPumpkin(false, true);
             EventZombieDress::DressFrankensteinZombie(*this, *equipment);
+            HitZonesChanged();
         }
         RandomTexture();
         if (zombieConfig.localScale != engine::Vector3{})

@@ -346,6 +346,15 @@ public:
     void CreateArrow(ZombiePartDetectOnHit* part, engine::Transform* arrow, const BulletHit& bulletHit);
     void RemoveAllArrow();
     void RemoveAllArrowOnPart(ZombiePart part);
+    // The hit zones under the zombie, those of its worn items included, in hierarchy order
+    // (inactive ones too: check activeInHierarchy). Kept between calls and walked again only
+    // after HitZonesChanged, so that shots and kills look them up without allocating.
+    const std::vector<engine::Ref<ZombiePartDetectOnHit>>& HitZones();
+    // To be called whenever zones come or go under the zombie: an item put on or taken off, the
+    // capsule sets rebuilt.
+    void HitZonesChanged() { hitZonesStale_ = true; }
+    // The first zone of `part` active in the hierarchy, or nullptr.
+    ZombiePartDetectOnHit* ActiveHitZone(ZombiePart part);
 
     // --- Set-up and frame step
     void InitShadow();
@@ -466,6 +475,8 @@ protected:
     engine::Ref<engine::Component> stilledAnimation_;
     void StillAnimation();
     void WakeAnimation();
+    std::vector<engine::Ref<ZombiePartDetectOnHit>> hitZones_;
+    bool hitZonesStale_ = true;
 };
 
 #include "game/enemies/ZombieStateManager.h"

@@ -613,10 +613,35 @@ void ZombieBase::CreateArrow(ZombiePartDetectOnHit* part, engine::Transform* arr
         part->CreateArrow(arrow, bulletHit);
 }
 
+const std::vector<engine::Ref<ZombiePartDetectOnHit>>& ZombieBase::HitZones()
+{
+    if (hitZonesStale_) {
+        hitZonesStale_ = false;
+        hitZones_.clear();
+        for (ZombiePartDetectOnHit* zone : gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
+            hitZones_.emplace_back(zone);
+    }
+    return hitZones_;
+}
+
+ZombiePartDetectOnHit* ZombieBase::ActiveHitZone(ZombiePart part)
+{
+    for (const engine::Ref<ZombiePartDetectOnHit>& ref : HitZones()) {
+        ZombiePartDetectOnHit* zone = ref.Get();
+        if (zone && zone->part == part && zone->gameObject()->activeInHierarchy())
+            return zone;
+    }
+    return nullptr;
+}
+
+// The zones are walked by index: taking arrows out may change what the zombie wears, and the
+// list is walked again on its next use.
 void ZombieBase::RemoveAllArrow()
 {
-    for (ZombiePartDetectOnHit* part : gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
-        part->RemoveAllArrow();
+    const std::vector<engine::Ref<ZombiePartDetectOnHit>>& zones = HitZones();
+    for (size_t i = 0; i < zones.size(); ++i)
+        if (ZombiePartDetectOnHit* zone = zones[i].Get())
+            zone->RemoveAllArrow();
 }
 
 void ZombieBase::RemoveAllArrowOnPart(ZombiePart part)
@@ -630,8 +655,10 @@ void ZombieBase::RemoveAllArrowOnPart(ZombiePart part)
         bits = ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow;
     else if (HasPart(part, ZombiePart::RightLegUpper | ZombiePart::RightLegBelow))
         bits = ZombiePart::RightLegUpper | ZombiePart::RightLegBelow;
-    for (ZombiePartDetectOnHit* detector : gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
-        if (bits == part ? detector->part == part : HasPart(bits, detector->part))
+    const std::vector<engine::Ref<ZombiePartDetectOnHit>>& zones = HitZones();
+    for (size_t i = 0; i < zones.size(); ++i) {
+        ZombiePartDetectOnHit* detector = zones[i].Get();
+        if (detector && (bits == part ? detector->part == part : HasPart(bits, detector->part)))
             detector->RemoveAllArrow();
     }
 }
@@ -764,8 +791,9 @@ void ZombieBase::WeakPoints::Update()
     if (hit && !HasWeak(hit->part))
         hit = {};
     if (!hit) {
-        for (ZombiePartDetectOnHit* part : owner->gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>()) {
-            if (HasWeak(part->part)) {
+        for (const engine::Ref<ZombiePartDetectOnHit>& ref : owner->HitZones()) {
+            ZombiePartDetectOnHit* part = ref.Get();
+            if (part && HasWeak(part->part) && part->gameObject()->activeInHierarchy()) {
                 hit = part;
                 break;
             }

@@ -33,6 +33,7 @@ bool Crosses(FastCollider& set, const engine::Vector3& from, const engine::Vecto
 
 void ZombieBase::RefreshFastColliders()
 {
+    HitZonesChanged();
     fastColliders.clear();
     for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>(true))
         fastColliders.push_back(set);

@@ -247,6 +247,8 @@ void ZombieEquipment::OnFirstFrame()
 
 void ZombieEquipment::CollidersChanged()
 {
+    if (ZombieBase* zombie = zombieRoot.Get())
+        zombie->HitZonesChanged();
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
         pool->CacheActiveColliders();
 }
@@ -283,6 +285,7 @@ void TagWornZones(engine::GameObject& item, ZombieBase* zombie)
         return;
     for (ZombiePartDetectOnHit* zone : item.GetComponentsInChildren<ZombiePartDetectOnHit>(true))
         zone->zombieRoot = zombie->gameObject();
+    zombie->HitZonesChanged();
 }
 
 } // namespace
@@ -365,8 +368,8 @@ void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
     if (!row)
         return;
     if (auto* box = first->gameObject()->GetComponent<engine::BoxCollider>()) {
-        box->center = row->colliderCenter;
-        box->size = row->colliderSize;
+        box->center(row->colliderCenter);
+        box->size(row->colliderSize);
     }
     // The looks the battle loading took from the event bundle; else, by names from downloaded
     // data, only plain names inside the event bundle are looked up.
@@ -446,6 +449,8 @@ void ZombieEquipment::ShowEventItem(engine::Transform* point, bool value)
     go->transform()->localPosition(engine::Vector3{});
     go->transform()->localRotation(engine::Quaternion::identity());
     ZombieBase* zombie = zombieRoot.Get();
+    if (zombie)
+        zombie->HitZonesChanged();
     const EventEquipLook::Detail* detail =
         zombie ? EventEquipLook::GetZombieEventEquipDetail(eventEquiptId_, zombie->ZOMBIE_TYPE()) : nullptr;
     if (detail) {

@@ -162,7 +162,8 @@ private:
     // The downloaded look of an event item: its mesh and material by their names in the event
     // bundle, each only when the name is a plain name of the bundle's index.
     void DressEventItem(engine::GameObject& go, uint16_t id);
-    static void CollidersChanged();
+    // The zombie's hit zones and the pool's active capsule sets are worked out again.
+    void CollidersChanged();
     // The attachment points of a copy, found in its own tree once it is complete.
     void ResolveCopiedPoints();
 

@@ -86,15 +86,9 @@ void InstallGunHooks()
             z->RemoveAllArrowOnPart(static_cast<ZombiePart>(part));
     };
     g.createArrow = [](engine::GameObject& root, int32_t part, engine::Transform& arrow, const BulletHit& hit) {
-        ZombieBase* z = root.GetComponent<ZombieBase>();
-        if (!z)
-            return;
-        for (ZombiePartDetectOnHit* detector : root.GetComponentsInChildren<ZombiePartDetectOnHit>()) {
-            if (static_cast<int32_t>(detector->part) == part) {
+        if (ZombieBase* z = root.GetComponent<ZombieBase>())
+            if (ZombiePartDetectOnHit* detector = z->ActiveHitZone(static_cast<ZombiePart>(part)))
                 z->CreateArrow(detector, &arrow, hit);
-                return;
-            }
-        }
     };
     g.listColliderLighting = [](engine::Transform& bone, int32_t count, float range) {
         std::vector<engine::Transform*> chain;

@@ -146,9 +146,9 @@ void ZombieWalk::CheckHideShadow(AppearanceType apptype)
 void ZombieWalk::SetBoxCollider(const engine::Vector3& center, const engine::Vector3* size)
 {
     if (engine::BoxCollider* box = GetComponent<engine::BoxCollider>()) {
-        box->center = center;
+        box->center(center);
         if (size)
-            box->size = *size;
+            box->size(*size);
     }
 }
 

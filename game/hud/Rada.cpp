@@ -77,7 +77,7 @@ void RadaObjectController::Init(engine::Transform* zombieTransform)
     zombieBase = zombieTransform->gameObject()->GetComponent<ZombieBase>();
     height = 1.0f;
     if (auto* box = zombieTransform->gameObject()->GetComponent<engine::BoxCollider>())
-        height = box->size.y;
+        height = box->size().y;
     minDistance = 2.5f;
     haveZombie = true;
     UpdateArrow();

@@ -57,8 +57,8 @@ TEST(BattleView, TheHospitalSeenFromItsStandPointShowsItsWallsAndTheBodiesAtItsS
         body->layer(9);
         body->transform()->position(spawn->transform()->position() + engine::Vector3(0.0f, 0.9f, 0.0f));
         auto* capsule = body->AddComponent<engine::CapsuleCollider>();
-        capsule->radius = 0.4f;
-        capsule->height = 1.8f;
+        capsule->radius(0.4f);
+        capsule->height(1.8f);
         bodies.push_back(body->transform()->position());
     }
 

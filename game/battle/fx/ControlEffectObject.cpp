@@ -160,7 +160,7 @@ void ControlEffectObject::PrepareEffect(engine::Transform* effect, const engine:
     engine::Transform* oldParent = effect->parent();
     effect->SetParent(transform(), true);
     effect->position(point);
-    const engine::Vector3 size = boxCollider ? boxCollider->size : engine::Vector3::zero();
+    const engine::Vector3 size = boxCollider ? boxCollider->size() : engine::Vector3::zero();
     DirectionEff(effect, effect->localPosition(), size, k);
     effect->SetParent(oldParent, true);
 }

@@ -274,12 +274,12 @@ void ZombieRagdoll::BuildCapsules()
         if (bone->name == "Left Knee" || bone->name == "Right Knee")
             length *= 1.3f;
         auto* capsule = anchor->gameObject()->AddComponent<engine::CapsuleCollider>();
-        capsule->direction = direction;
+        capsule->direction(direction);
         engine::Vector3 center{};
         center[direction] = length * 0.5f;
-        capsule->center = center;
-        capsule->height = std::fabs(length);
-        capsule->radius = std::fabs(length * bone->radiusScale);
+        capsule->center(center);
+        capsule->height(std::fabs(length));
+        capsule->radius(std::fabs(length * bone->radiusScale));
         bone->colliders = capsule;
         anchor->gameObject()->layer(BipLayer());
     }
@@ -331,8 +331,8 @@ void ZombieRagdoll::BuildBodies()
         return;
     auto addBox = [](engine::Transform& t, const engine::Bounds& b) {
         auto* box = t.gameObject()->AddComponent<engine::BoxCollider>();
-        box->center = b.center;
-        box->size = b.size();
+        box->center(b.center);
+        box->size(b.size());
     };
     if (engine::Transform* spine = middleSpine.Get()) {
         addBox(*r, Clip(BreastBounds(*r, *this), *r, *spine, false, worldUp));
@@ -354,12 +354,12 @@ void ZombieRagdoll::BuildHead()
     const float armSpan = engine::Vector3::Distance(Pos(leftArm), Pos(rightArm));
     const float radius = armSpan * (boneType == RagdollBoneType::FlyHead ? 1.2f : 0.25f);
     auto* sphere = h->gameObject()->AddComponent<engine::SphereCollider>();
-    sphere->radius = radius;
+    sphere->radius(radius);
     const engine::Vector3 toRoot = h->InverseTransformPoint(Pos(root));
     const int axis = LargestComponent(toRoot);
     engine::Vector3 center{};
     center[axis] = toRoot[axis] > 0.0f ? -radius : radius;
-    sphere->center = center;
+    sphere->center(center);
     h->gameObject()->layer(BipLayer());
 }
 

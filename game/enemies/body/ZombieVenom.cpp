@@ -292,7 +292,7 @@ bool ZombieVenom::StateStep(float dt)
     case ZombieState::ChangeState:
         if (manager->currentStateManager == StateManagerID::Crawl) {
             if (engine::BoxCollider* box = GetComponent<engine::BoxCollider>())
-                box->size = engine::Vector3{1.0f, 2.0f, 2.5f};
+                box->size(engine::Vector3{1.0f, 2.0f, 2.5f});
         }
         break;
     case ZombieState::Throw:

@@ -54,11 +54,11 @@ void ZombieDesmodus::UpdateInit()
         numOfDeadPart = 0;
         if (engine::BoxCollider* box = GetComponent<engine::BoxCollider>()) {
             if (transform()->localScale().x > 1.0f) {
-                box->center = engine::Vector3{0.0f, 0.25f, 0.0f};
-                box->size = engine::Vector3{1.0f, 0.6f, 1.5f};
+                box->center(engine::Vector3{0.0f, 0.25f, 0.0f});
+                box->size(engine::Vector3{1.0f, 0.6f, 1.5f});
             } else {
-                box->center = engine::Vector3{0.0f, 0.1f, 0.7f};
-                box->size = engine::Vector3{1.0f, 0.8f, 2.6f};
+                box->center(engine::Vector3{0.0f, 0.1f, 0.7f});
+                box->size(engine::Vector3{1.0f, 0.8f, 2.6f});
             }
         }
         initZombieState = InitState::INIT_STEP_SUB_2;

@@ -141,8 +141,8 @@ void Arrow::Init(const Vector3& des, int32_t dam, bool crit, bool freezebyskin)
     if (!boxCollider)
         boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
     if (engine::BoxCollider* box = boxCollider.Get()) {
-        box->center = Vector3(0.0f, 0.0f, 60.0f);
-        box->size = Vector3(50.0f, 50.0f, 135.0f);
+        box->center(Vector3(0.0f, 0.0f, 60.0f));
+        box->size(Vector3(50.0f, 50.0f, 135.0f));
         box->enabled(!IsArrowEventMission());
     }
     const UpgradeWeaponRecord* first = system ? system->GetCurEquipedGun(0) : nullptr;
@@ -174,8 +174,8 @@ void Arrow::FrameUpdate()
             }
         } else if (engine::BoxCollider* box = boxCollider.Get()) {
             const float l = 300.0f * step.magnitude();
-            box->center = Vector3(box->center.x, box->center.y, l > 135.0f ? 60.0f - 0.5f * (l - 135.0f) : 60.0f);
-            box->size = Vector3(box->size.x, box->size.y, l > 135.0f ? l : 135.0f);
+            box->center(Vector3(box->center().x, box->center().y, l > 135.0f ? 60.0f - 0.5f * (l - 135.0f) : 60.0f));
+            box->size(Vector3(box->size().x, box->size().y, l > 135.0f ? l : 135.0f));
         }
         ++c;
     }
@@ -285,6 +285,9 @@ engine::GameObject* Arrow::CreateArrowInEnv(engine::GameObject* arrow, engine::C
 
 void Arrow::RemoveAllArrowInEnv(engine::Transform* root, engine::Transform* parentPool)
 {
+    // Most limbs carry no arrow: they are found so without building a list.
+    if (root && !root->gameObject()->GetComponentInChildren<ArrowInEnv>(true))
+        return;
     std::vector<ArrowInEnv*> candidates;
     if (root)
         candidates = root->gameObject()->GetComponentsInChildren<ArrowInEnv>(true);

@@ -194,7 +194,7 @@ TEST(NavMeshBuildTest, ASceneSurfaceBuildsItsMeshOnLoadAndKeepsItPerScene)
     Scene* scene = world.CreateScene(3, "Street");
     GameObject* ground = world.CreateObjectInScene("Ground", scene);
     ground->transform()->position({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {12, 1, 12};
+    ground->AddComponent<BoxCollider>()->size({12, 1, 12});
     world.CreateObjectInScene("Navigation", scene)->AddComponent<NavMeshSurface>();
     world.SetSceneLoaded(scene, true);
     const auto mesh = NavMesh::active();

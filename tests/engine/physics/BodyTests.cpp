@@ -24,7 +24,7 @@ Rigidbody* MakeBall(World& world, const char* name, const Vector3& position, flo
 {
     GameObject* go = world.CreateObject(name);
     go->transform()->position(position);
-    go->AddComponent<SphereCollider>()->radius = radius;
+    go->AddComponent<SphereCollider>()->radius(radius);
     return go->AddComponent<Rigidbody>();
 }
 
@@ -209,7 +209,7 @@ TEST(RigidbodyTest, ABodyAtRestSleepsWithinHalfASecond)
     World world;
     GameObject* ground = world.CreateObject("Ground");
     ground->transform()->position({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    ground->AddComponent<BoxCollider>()->size({20, 1, 20});
     Rigidbody* body = MakeBall(world, "Resting", {0, 0.5f, 0});
     int steps = 0;
     for (; steps < 200 && !body->IsSleeping(); ++steps)
@@ -226,14 +226,14 @@ TEST(RigidbodyTest, NestedBodiesAtRestFallAsleep)
     World world;
     GameObject* ground = world.CreateObject("Ground");
     ground->transform()->position({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
+    ground->AddComponent<BoxCollider>()->size({100, 1, 100});
     std::vector<Rigidbody*> chain;
     Transform* parent = nullptr;
     for (int i = 0; i < 10; ++i) {
         GameObject* go = world.CreateObject("Bone" + std::to_string(i), parent);
         go->transform()->position({static_cast<float>(i) * 1.5f, 0.25f, 0});
         go->transform()->rotation(Quaternion::Euler(0, 17.0f * static_cast<float>(i) + 3.0f, 0));
-        go->AddComponent<BoxCollider>()->size = {1, 0.5f, 1};
+        go->AddComponent<BoxCollider>()->size({1, 0.5f, 1});
         chain.push_back(go->AddComponent<Rigidbody>());
         parent = go->transform();
     }
@@ -289,7 +289,7 @@ protected:
         Physics::gravity(Vector3::zero());
         GameObject* zone = world.CreateObject("Zone");
         zone->transform()->position({0, 0, 5});
-        zone->AddComponent<BoxCollider>()->isTrigger = true;
+        zone->AddComponent<BoxCollider>()->isTrigger(true);
         zoneLog = zone->AddComponent<ContactLog>();
         zoneLog->log = &log;
         GameObject* mover = world.CreateObject("Mover");
@@ -388,7 +388,7 @@ TEST(ContactAttachedTest, ChildCollidersBelongToTheirParentsBody)
     walker->AddComponent<ContactLog>()->log = &log;
     GameObject* sense = world.CreateObject("Sense", walker->transform());
     auto* volume = sense->AddComponent<SphereCollider>();
-    volume->isTrigger = true;
+    volume->isTrigger(true);
     sense->AddComponent<ContactLog>()->log = &log;
     EXPECT_EQ(volume->attachedRigidbody(), walker->GetComponent<Rigidbody>());
     // Its own capsule touches the volume: parts of one body never meet.
@@ -426,7 +426,7 @@ TEST(CollisionTest, ContactsGoingOnReachListenersAddedWhileTheyLast)
     GameObject* cart = world.CreateObject("Cart");
     cart->AddComponent<Rigidbody>()->isKinematic = true;
     GameObject* deck = world.CreateObject("Deck", cart->transform());
-    deck->AddComponent<BoxCollider>()->size = {10, 1, 10};
+    deck->AddComponent<BoxCollider>()->size({10, 1, 10});
     Rigidbody* ball = MakeBall(world, "Ball", {0, 1.2f, 0});
     // It lands and rests with no one listening.
     for (int i = 0; i < 25; ++i)
@@ -456,7 +456,7 @@ TEST(CollisionTest, ASolidContactCallsOnCollideOnceThenStayThenExit)
 {
     World world;
     GameObject* floor = world.CreateObject("Floor");
-    floor->AddComponent<BoxCollider>()->size = {10, 1, 10};
+    floor->AddComponent<BoxCollider>()->size({10, 1, 10});
     std::vector<std::string> log;
     floor->AddComponent<ContactLog>()->log = &log;
     Rigidbody* ball = MakeBall(world, "Ball", {0, 1.2f, 0});
@@ -509,17 +509,17 @@ TEST(CharacterJointTest, ARagdollOfTwoBodiesStaysWithinItsTwistLimits)
         SCOPED_TRACE(spin);
         GameObject* torso = world.CreateObject("Torso");
         auto* torsoCapsule = torso->AddComponent<CapsuleCollider>();
-        torsoCapsule->direction = 0;
-        torsoCapsule->radius = 0.2f;
+        torsoCapsule->direction(0);
+        torsoCapsule->radius(0.2f);
         Rigidbody* torsoBody = torso->AddComponent<Rigidbody>();
         torsoBody->isKinematic = true;
 
         GameObject* arm = world.CreateObject("Arm");
         arm->transform()->position({1.2f, 0, 0});
         auto* armCapsule = arm->AddComponent<CapsuleCollider>();
-        armCapsule->direction = 0;
-        armCapsule->radius = 0.15f;
-        armCapsule->height = 0.8f;
+        armCapsule->direction(0);
+        armCapsule->radius(0.15f);
+        armCapsule->height(0.8f);
         Rigidbody* armBody = arm->AddComponent<Rigidbody>();
         auto* joint = arm->AddComponent<CharacterJoint>();
         joint->connectedBody = torsoBody;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsStats.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -23,12 +25,12 @@ protected:
     {
         box = Make<BoxCollider>("Box", {0, 0, 5}, 8);
         trigger = Make<BoxCollider>("Trigger", {0, 0, 7}, 9);
-        trigger->isTrigger = true;
+        trigger->isTrigger(true);
         sphere = Make<SphereCollider>("Sphere", {0, 0, 10}, 10);
-        sphere->radius = 1.0f;
+        sphere->radius(1.0f);
         capsule = Make<CapsuleCollider>("Capsule", {0, 0, 12}, 11);
-        capsule->direction = 0;
-        capsule->height = 3.0f;
+        capsule->direction(0);
+        capsule->height(3.0f);
         Physics::SyncTransforms();
     }
 
@@ -186,6 +188,183 @@ TEST_F(QueryTest, CollidersFollowTheirTransformScaleLayerAndEnabledFlag)
     child->AddComponent<SphereCollider>(); // radius 0.5 x 2 at z 22
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
     EXPECT_NEAR(hit.distance, 21.0f, 1e-3f);
+}
+
+// A shape's settings set after its body was built count from the next sync, each change in
+// turn (the rays leave triggers out); one set and set back before the sync leaves the shape as
+// it was.
+TEST_F(QueryTest, ShapeSettingsSetAfterTheBodyWasBuiltCountFromTheNextSync)
+{
+    const Vector3 down{0, -1, 0};
+    const Vector3 aboveCapsule{0, 5, 12};
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        Vector3 origin;
+        Vector3 direction;
+        float distance;
+    };
+    const Step steps[] = {
+        {"box longer",
+         [&] {
+             box->size({1, 1, 3});
+         },
+         {0, 0, 0},
+         kForward,
+         3.5f},
+        {"box centre back",
+         [&] {
+             box->center({0, 0, -1});
+         },
+         {0, 0, 0},
+         kForward,
+         2.5f},
+        {"box set and set back",
+         [&] {
+             box->size({1, 1, 9}), box->size({1, 1, 3});
+         },
+         {0, 0, 0},
+         kForward,
+         2.5f},
+        {"box as it was",
+         [&] {
+             box->size({1, 1, 1}), box->center({});
+         },
+         {0, 0, 0},
+         kForward,
+         4.5f},
+        {"box a trigger", [&] { box->isTrigger(true); }, {0, 0, 0}, kForward, 9.0f},
+        {"capsule thicker", [&] { capsule->radius(1.0f); }, aboveCapsule, down, 4.0f},
+        {"capsule upright", [&] { capsule->direction(1); }, aboveCapsule, down, 3.5f},
+        {"capsule taller", [&] { capsule->height(5.0f); }, aboveCapsule, down, 2.5f},
+        {"sphere larger", [&] { sphere->radius(2.0f); }, {0, 0, 6}, kForward, 2.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Physics::SyncTransforms();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(step.origin, step.direction, hit, Physics::kInfinity,
+                                     Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+        EXPECT_NEAR(hit.distance, step.distance, 1e-3f);
+    }
+}
+
+// Between two frames' steps a setting, its collider's enabled flag, its object's being there
+// and its parent's pose change in several orders, and the next frame's queries see each change.
+// A setting or a pose waits for the step; an object or collider that comes or goes counts at once.
+TEST_F(QueryTest, WhatChangesBetweenStepsIsSeenByTheNextFramesQueries)
+{
+    world.Step(0.02);
+    GameObject* parent = world.CreateObject("Parent");
+    parent->transform()->position({0, 0, 20});
+    auto* leaf = world.CreateObject("Leaf", parent->transform())->AddComponent<SphereCollider>(); // 19.5 to 20.5
+    world.Step(0.02);
+    const auto nearest = [] {
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 0, 0}, kForward, hit, Physics::kInfinity, Physics::DefaultRaycastLayers,
+                                            QueryTriggerInteraction::Ignore);
+        return found ? hit.distance : -1.0f;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool waitsForTheStep;
+        float distance; // of the nearest solid hit along +z
+    };
+    const Case cases[] = {
+        {"a setting",
+         [&] {
+             box->size({1, 1, 3});
+         },
+         true, 3.5f},
+        {"a setting, then the collider disabled",
+         [&] {
+             box->center({0, 0, -1}), box->enabled(false);
+         },
+         false, 9.0f},
+        {"enabled again with the setting made before", [&] { box->enabled(true); }, false, 2.5f},
+        {"off, set, and on again", [&] { box->enabled(false), box->center({}), box->enabled(true); }, false, 3.5f},
+        {"its object away, set, and back",
+         [&] {
+             box->gameObject()->SetActive(false);
+             box->size({1, 1, 1});
+             box->gameObject()->SetActive(true);
+         },
+         false, 4.5f},
+        {"set, then destroyed",
+         [&] {
+             box->size({1, 1, 5}), world.DestroyImmediate(box->gameObject());
+         },
+         false, 9.0f},
+        {"the sphere enlarged", [&] { sphere->radius(2.0f); }, true, 8.0f},
+        {"the sphere and the capsule away",
+         [&] { sphere->gameObject()->SetActive(false), capsule->gameObject()->SetActive(false); }, false, 19.5f},
+        {"a setting of a child and its parent's move",
+         [&] {
+             leaf->radius(1.0f);
+             parent->transform()->position({0, 0, 15});
+         },
+         true, 14.0f},
+        {"the parent alone",
+         [&] {
+             parent->transform()->position({0, 0, 18});
+         },
+         true, 17.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float before = nearest();
+        c.change();
+        EXPECT_NEAR(nearest(), c.waitsForTheStep ? before : c.distance, 1e-3f);
+        world.Step(0.02);
+        EXPECT_NEAR(nearest(), c.distance, 1e-3f);
+    }
+    // An overlap follows a setting as the rays do.
+    const auto overlapsSphere = [&] {
+        const auto found = Physics::OverlapSphere({0, 0, 8.5f}, 0.1f, Physics::AllLayers);
+        return std::find(found.begin(), found.end(), sphere) != found.end();
+    };
+    sphere->gameObject()->SetActive(true);
+    sphere->radius(0.5f);
+    world.Step(0.02);
+    EXPECT_FALSE(overlapsSphere());
+    sphere->radius(1.6f);
+    EXPECT_FALSE(overlapsSphere());
+    world.Step(0.02);
+    EXPECT_TRUE(overlapsSphere());
+}
+
+// A collider waits on its physics' list of changes once however many of its settings change,
+// and only a different value puts it there.
+TEST_F(QueryTest, AColliderChangedTwiceBeforeASyncWaitsForItOnce)
+{
+    const auto waiting = [&] { return PhysicsStatsOf(world).changed; };
+    EXPECT_EQ(waiting(), 0u);
+    box->size({1, 1, 1});
+    box->isTrigger(false);
+    EXPECT_EQ(waiting(), 0u);
+    box->size({1, 1, 3});
+    box->size({1, 1, 5});
+    box->center({0, 0, 1});
+    EXPECT_EQ(waiting(), 1u);
+    capsule->radius(0.4f);
+    box->enabled(false);
+    box->enabled(true);
+    box->isTrigger(true);
+    EXPECT_EQ(waiting(), 2u);
+    Physics::SyncTransforms();
+    EXPECT_EQ(waiting(), 0u);
+    // Taken off, it waits again at its next change.
+    box->isTrigger(false);
+    EXPECT_EQ(waiting(), 1u);
+    RaycastHit hit;
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f); // centred at z 6, 5 long
 }
 
 TEST_F(QueryTest, AColliderFollowsEveryChangeUpItsChainAtTheNextSync)

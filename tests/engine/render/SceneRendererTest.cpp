@@ -177,7 +177,7 @@ TEST_F(Scene3D, HiddenSubtreesAndTheUIAreLeftOutOnRequest)
     CubeObject(world, "Far", Vector3(0.0f, 0.0f, 8.0f), 4.0f, Color(1, 0, 0, 1));
     GameObject* capsule = world.CreateObject("Capsule", near->transform());
     capsule->transform()->position(Vector3(-1.5f, 0.0f, 6.0f));
-    capsule->AddComponent<CapsuleCollider>()->radius = 0.4f;
+    capsule->AddComponent<CapsuleCollider>()->radius(0.4f);
     renderer.drawColliders = true;
     const Vector3 child = camera->WorldToScreenPoint(Vector3(1.5f, 0.0f, 5.5f));
     const Vector3 shape = camera->WorldToScreenPoint(Vector3(-1.5f, 0.0f, 5.6f));
@@ -215,16 +215,16 @@ TEST_F(Scene3D, CollidersWithoutAMeshCanStandInForIt)
 {
     GameObject* wall = world.CreateObject("Wall");
     wall->transform()->position(Vector3(-1.5f, 0.0f, 6.0f));
-    wall->AddComponent<BoxCollider>()->size = Vector3(1, 2, 1);
+    wall->AddComponent<BoxCollider>()->size(Vector3(1, 2, 1));
     GameObject* zombie = world.CreateObject("Zombie");
     zombie->transform()->position(Vector3(1.5f, 0.0f, 6.0f));
     auto* body = zombie->AddComponent<CapsuleCollider>();
-    body->radius = 0.4f;
-    body->height = 1.8f;
+    body->radius(0.4f);
+    body->height(1.8f);
     GameObject* trigger = world.CreateObject("Trigger");
     trigger->transform()->position(Vector3(0.0f, 0.0f, 6.0f));
     auto* zone = trigger->AddComponent<BoxCollider>();
-    zone->isTrigger = true;
+    zone->isTrigger(true);
 
     renderer.RenderFrame(image);
     const Rgb background = At(image, 0, 0);

@@ -201,7 +201,7 @@ TEST_F(BarriersAndPropsTest, AnExplosionFindsEachZombieOnceWhateverPartsAreInsid
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* part = world.CreateObject("Part", zombie->transform());
             part->transform()->localPosition(engine::Vector3(0, 0.4f * static_cast<float>(i), 0));
-            part->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+            part->AddComponent<engine::SphereCollider>()->radius(0.3f);
         }
     }
     engine::Physics::SyncTransforms();

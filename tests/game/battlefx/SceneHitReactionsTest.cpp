@@ -66,7 +66,7 @@ protected:
 
         engine::GameObject* wall = world.CreateObject("Surface");
         wall->transform()->position(engine::Vector3(0, 0, 20));
-        wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(4, 4, 4);
+        wall->AddComponent<engine::BoxCollider>()->size(engine::Vector3(4, 4, 4));
         surface = wall->AddComponent<ControlEffectObject>();
         Frame();
     }
@@ -237,7 +237,7 @@ protected:
             engine::GameObject* part = world.CreateObject("Part", root->transform());
             part->layer(kZombieLayer);
             part->transform()->localPosition(engine::Vector3(0, 0.5f * static_cast<float>(i), 0));
-            part->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+            part->AddComponent<engine::SphereCollider>()->radius(0.3f);
         }
     }
 

@@ -72,10 +72,10 @@ TEST_F(RagdollTest, AHumanSkeletonGetsFifteenBodiesWeighingTheTotalMass)
     // The knee's capsule runs down to the foot 0.45 below, made 1.3 times longer.
     const auto* knee = ragdoll->leftKnee->gameObject()->GetComponent<engine::CapsuleCollider>();
     ASSERT_NE(knee, nullptr);
-    EXPECT_EQ(knee->direction, 1);
-    EXPECT_NEAR(knee->height, 0.585f, 1e-4f);
-    EXPECT_NEAR(knee->center.y, -0.2925f, 1e-4f);
-    EXPECT_NEAR(knee->radius, 0.585f * 0.25f, 1e-4f);
+    EXPECT_EQ(knee->direction(), 1);
+    EXPECT_NEAR(knee->height(), 0.585f, 1e-4f);
+    EXPECT_NEAR(knee->center().y, -0.2925f, 1e-4f);
+    EXPECT_NEAR(knee->radius(), 0.585f * 0.25f, 1e-4f);
     EXPECT_EQ(ragdoll->leftKnee->gameObject()->layer(), ZombieRagdoll::BipLayer());
 }
 
@@ -104,7 +104,7 @@ TEST_F(RagdollTest, APushedRagdollComesToRestOnTheGroundWithinItsJointLimits)
 {
     engine::GameObject* ground = world.CreateObject("Ground");
     ground->transform()->position({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+    ground->AddComponent<engine::BoxCollider>()->size({40.0f, 1.0f, 40.0f});
 
     ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
     ragdoll->CreateRagdoll();
@@ -195,7 +195,7 @@ TEST_F(RagdollTest, CleanupPutsTheFallenBonesBackWhereTheyStood)
 {
     engine::GameObject* ground = world.CreateObject("Ground");
     ground->transform()->position({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+    ground->AddComponent<engine::BoxCollider>()->size({40.0f, 1.0f, 40.0f});
     ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
     std::vector<std::pair<engine::Vector3, engine::Quaternion>> stood;
     ragdoll->CreateRagdoll();

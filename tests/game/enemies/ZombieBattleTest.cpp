@@ -266,6 +266,71 @@ TEST(ZombieBattle, EachSpawnWearsOnlyItsOwnHat)
     EXPECT_EQ(bare->zombieEquipment->HatObject(), nullptr);
 }
 
+namespace {
+
+// The zones of `part` in the zombie's kept list that still exist, and whether each sits under
+// `item`.
+std::vector<bool> KeptZonesOf(ZombieBase& z, ZombiePart part, engine::GameObject* item)
+{
+    std::vector<bool> underItem;
+    for (const engine::Ref<ZombiePartDetectOnHit>& ref : z.HitZones())
+        if (ZombiePartDetectOnHit* zone = ref.Get(); zone && zone->part == part)
+            underItem.push_back(item && zone->transform()->IsChildOf(item->transform()));
+    return underItem;
+}
+
+} // namespace
+
+// The zombie's kept list of hit zones follows what it wears: a hat or a shield put on after the
+// list was made is in it, and one shot or taken off is out of it while the item still flies.
+TEST(ZombieBattle, TheKeptHitZonesFollowAHatOrAShieldPutOnOrTakenOff)
+{
+    constexpr int32_t kRiotShield = 4;
+    ZombieBattleWorld battle;
+    ZombieWalk* hatted = battle.Spawn(0, 3);
+    ASSERT_TRUE(battle.StepUntilLiving(hatted));
+    const uint16_t hatId = hatted->zombieConfig.hatId;
+    ZombieEquipment* hattedGear = hatted->zombieEquipment.Get();
+    ASSERT_TRUE(hatId != 0 && hattedGear && hattedGear->hasHat());
+    engine::GameObject* firstHat = hattedGear->HatObject();
+    EXPECT_EQ(KeptZonesOf(*hatted, ZombiePart::Hat, firstHat), std::vector<bool>{true});
+    ASSERT_NE(hatted->ActiveHitZone(ZombiePart::Hat), nullptr);
+    EXPECT_TRUE(hatted->ActiveHitZone(ZombiePart::Hat)->transform()->IsChildOf(firstHat->transform()));
+
+    // Taken off (as a death does): the hat falls for a while yet, outside the list.
+    const engine::Ref<engine::GameObject> fallingHat(firstHat);
+    hattedGear->Remove(EquipType::Hat);
+    ASSERT_TRUE(fallingHat);
+    EXPECT_TRUE(KeptZonesOf(*hatted, ZombiePart::Hat, nullptr).empty());
+    EXPECT_EQ(hatted->ActiveHitZone(ZombiePart::Hat), nullptr);
+    EXPECT_NE(hatted->ActiveHitZone(ZombiePart::Head), nullptr);
+
+    // A bare walker whose list is already made puts on a hat, then a shield.
+    ZombieWalk* bare = battle.Spawn(1, 1);
+    ASSERT_TRUE(battle.StepUntilLiving(bare));
+    ZombieEquipment* gear = bare->zombieEquipment.Get();
+    ASSERT_NE(gear, nullptr);
+    const size_t bareZones = bare->HitZones().size();
+    EXPECT_TRUE(KeptZonesOf(*bare, ZombiePart::Hat, nullptr).empty());
+    EXPECT_TRUE(KeptZonesOf(*bare, ZombiePart::Shield, nullptr).empty());
+    gear->EquipHat(hatId);
+    ASSERT_TRUE(gear->hasHat());
+    EXPECT_EQ(KeptZonesOf(*bare, ZombiePart::Hat, gear->HatObject()), std::vector<bool>{true});
+    gear->EquipShield(kRiotShield);
+    ASSERT_TRUE(gear->hasShield());
+    const std::vector<bool> shieldZones = KeptZonesOf(*bare, ZombiePart::Shield, gear->ShieldObject());
+    ASSERT_FALSE(shieldZones.empty());
+    EXPECT_TRUE(std::all_of(shieldZones.begin(), shieldZones.end(), [](bool under) { return under; }));
+
+    // Shot off by damage, the shield leaves the list; the hat stays.
+    gear->BeHit(100000, EquipType::Shield);
+    ASSERT_FALSE(gear->hasShield());
+    EXPECT_TRUE(KeptZonesOf(*bare, ZombiePart::Shield, nullptr).empty());
+    EXPECT_EQ(KeptZonesOf(*bare, ZombiePart::Hat, gear->HatObject()), std::vector<bool>{true});
+    gear->Remove(EquipType::Hat);
+    EXPECT_EQ(bare->HitZones().size(), bareZones);
+}
+
 // A zombie beside, behind or in front of the player and facing straight away from him turns
 // round until it faces him.
 TEST(ZombieBattle, AZombieBesideBehindOrInFrontOfThePlayerTurnsToFaceHim)

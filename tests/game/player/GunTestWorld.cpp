@@ -89,8 +89,8 @@ GunTestWorld::FakeZombie& GunTestWorld::AddZombie(float x, float z)
     go->layer(kZombieLayer);
     go->transform()->position(engine::Vector3(x, 0, z));
     auto* box = go->AddComponent<engine::BoxCollider>();
-    box->center = engine::Vector3(0, 1, 0);
-    box->size = engine::Vector3(1, 2, 1);
+    box->center(engine::Vector3(0, 1, 0));
+    box->size(engine::Vector3(1, 2, 1));
     const auto bone = [&](const char* name, int32_t part, engine::Vector3 first, engine::Vector3 last) {
         engine::GameObject* b = world.CreateObject(name);
         b->transform()->SetParent(go->transform(), false);
@@ -116,7 +116,7 @@ engine::GameObject* GunTestWorld::AddWall(float z)
     engine::GameObject* go = world.CreateObject("Wall");
     go->layer(kGroundLayer);
     go->transform()->position(engine::Vector3(0, 1, z));
-    go->AddComponent<engine::BoxCollider>()->size = engine::Vector3(4, 4, 0.2f);
+    go->AddComponent<engine::BoxCollider>()->size(engine::Vector3(4, 4, 0.2f));
     engine::Physics::SyncTransforms();
     return go;
 }
