@@ -181,8 +181,14 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
         report(fmt::format("session: the map's {} point offers no start yet", kind));
         return Choice::Refused;
     }
-    if (!Tap(start->gameObject()))
-        panel->OnStartClick();
+    return Start(*panel, *start, kind, mark, report);
+}
+
+SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButton& start, const std::string& kind,
+                                           int32_t mark, const Report& report)
+{
+    if (!Tap(start.gameObject()))
+        panel.OnStartClick();
     if (!BattleOnItsWay()) {
         report(fmt::format("session: the {} mission of map point {} did not start; the automatic player goes on",
                            kind, mark));
@@ -357,17 +363,7 @@ SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Re
     engine::UIButton* start = panel ? panel->btnStart.Get() : nullptr;
     if (panel && panel->gameObject()->activeInHierarchy() && start && start->gameObject()->activeInHierarchy()) {
         waitingForScene_ = false;
-        if (!Tap(start->gameObject()))
-            panel->OnStartClick();
-        if (!BattleOnItsWay()) {
-            report(fmt::format("session: the {} mission of map point {} did not start; the automatic player goes on",
-                               waitingKind_, waitingMark_));
-            return Choice::Failed;
-        }
-        ++kindsPlayed_[waitingKind_];
-        report(fmt::format("session: chose a {} mission (map point {}), {} kinds played so far", waitingKind_,
-                           waitingMark_, kindsPlayed_.size()));
-        return Choice::Started;
+        return Start(*panel, *start, waitingKind_, waitingMark_, report);
     }
     // A panel closed meanwhile, or a download that does not end: the player looks elsewhere.
     if (!panel || !panel->gameObject()->activeInHierarchy() || Now() >= waitingSince_ + 120.0) {

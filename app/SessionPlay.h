@@ -10,6 +10,10 @@
 #include "engine/core/Event.h"
 
 class ControlMap2D;
+class ControlMission;
+namespace engine {
+class UIButton;
+}
 
 namespace app {
 
@@ -65,6 +69,9 @@ private:
     void AnswerRevive(int32_t number, const Report& report);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
     Choice FightChallenge(const Report& report);
+    // Taps the mission panel's start and tells whether the battle is on its way.
+    Choice Start(ControlMission& panel, engine::UIButton& start, const std::string& kind, int32_t mark,
+                 const Report& report);
     // The mission panel waits for its arena (downloaded or loading): its start once it shows.
     Choice StartWhenLoaded(ControlMap2D& map, const Report& report);
 
