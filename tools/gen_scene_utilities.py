@@ -55,10 +55,14 @@ def splash():
         if obj["name"] == "GuiManager":
             extra.append({"type": "AutoCheckSpriteAtlat", "fields": {
                 f"newAtlat{i + 1}": atlas for i, atlas in enumerate(ATLASES)}})
+            extra.append({"type": "AutoEnableUIPanel"})
             manager = next(c for c in obj["components"] if c["type"] == "GuiManager")
             manager.setdefault("fields", {})["manualScale"] = "GuiManager/_UICamera/BigMap"
             # The AR mode's guide, made by tools/gen_tutorial.py with the tutorial's guide.
             manager["fields"]["goNpc_AR"] = "GuiManager/_UICamera/Tutorial/NpcAR"
+            manager["fields"]["goNpc"] = "GuiManager/_UICamera/Tutorial/-1NPCGirl"
+            # The switcher that keeps the map's panels off during a battle.
+            manager["fields"]["autoEnableUIPanel"] = "GuiManager"
             # The casino's controller beside the other screens' (the map opens it by name).
             children = [c for c in obj.get("children", []) if c.get("name") != "TimingGiftController"]
             children.insert(len(children) - 1 if children and children[-1]["name"] == "PopupController"

@@ -127,13 +127,14 @@ def message(target, function):
 
 def tutorial_ui():
     manager = "Manager"
-    npc = node("Npc", [{"type": "UIPanel", "fields": {"depth": 300}}], [
+    # The guide's name is the one the battle's panel switcher keeps.
+    npc = node("-1NPCGirl", [{"type": "UIPanel", "fields": {"depth": 300}}], [
         node("back", [sprite("npc_panel", 1280, 240, 1)], [
             node("backTran", [collider(1280, 720), message(manager, "NPCClick")]),
         ], position=(0.0, -240.0, 0.0)),
         node("Guide", [sprite("npc_girl", 220, 300, 2)], position=(-520.0, -210.0, 0.0)),
         node("Speech", [label("", 820, 160, 4), {"type": "TweenTextMatrix", "fields": {
-            "speed": 10, "numTextEff": 5, "label": "Npc/Speech"}}], position=(80.0, -240.0, 0.0)),
+            "speed": 10, "numTextEff": 5, "label": "-1NPCGirl/Speech"}}], position=(80.0, -240.0, 0.0)),
         node("skipBtn", [sprite("btn_skip", 160, 60, 5), collider(160, 60), message(manager, "SkipTutorial")],
              [node("Label", [label("SKIP", 140, 40, 6)])], position=(540.0, -150.0, 0.0)),
         node("AutoPlay", [sprite("btn_auto", 160, 60, 5), collider(160, 60), message(manager, "AutoPlay")],
@@ -151,7 +152,7 @@ def tutorial_ui():
     lock = node("LockAllControl", [{"type": "UIPanel", "fields": {"depth": 290}}, collider(4000, 4000)],
                 active=False)
     return node("Tutorial", children=[
-        node("Manager", [{"type": "KTutorialManager", "fields": {"effText": "Npc/Speech"}}]),
+        node("Manager", [{"type": "KTutorialManager", "fields": {"effText": "-1NPCGirl/Speech"}}]),
         node("CutsceneManager", [{"type": "KCutsceneManager"}]),
         npc,
         npc_ar,

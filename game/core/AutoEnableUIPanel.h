@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,18 +9,15 @@
 // Switches the world map's UI panels off while a battle scene is loaded and back on when the
 // map returns. GuiManager calls DisableAllUIPanel when a load has ended in a scene other than
 // the map, and Undo when a load starts from the map.
+//
+// A panel stays when it is one of the battle's own (by name, or a screen that goes with the
+// loaded scene), when it shows nothing (a closed dialog whose root stays active), or, while the
+// developer cheat mode is on, when it is the developer panel.
 class AutoEnableUIPanel : public engine::Component
 {
 public:
     std::vector<engine::Ref<engine::UIPanel>> disable; // the panels it switched off
 
-    // KSystem.isUseCheat: while the developer cheat mode is on, the developer panel
-    // "UIPanelStatic" stays. KSystem installs it; absent means off.
-    static std::function<bool()>& isUseCheatSource();
-
     void DisableAllUIPanel();
     void Undo();
-    // Every such panel switcher of the scene at once.
-    static void DisableAll();
-    static void UndoAll();
 };

@@ -447,7 +447,8 @@ void GuiManager::LoadingSceneStart()
 {
     SetLock(true);
     if (GuiController::SceneOfLoad() == SceneID::Map) {
-        AutoEnableUIPanel::UndoAll();
+        if (AutoEnableUIPanel* panels = autoEnableUIPanel.Get())
+            panels->Undo();
     }
 }
 
@@ -455,7 +456,8 @@ void GuiManager::LoadingSceneEnd()
 {
     SetLock(false);
     if (GuiController::SceneOfLoad() != SceneID::Map) {
-        AutoEnableUIPanel::DisableAll();
+        if (AutoEnableUIPanel* panels = autoEnableUIPanel.Get())
+            panels->DisableAllUIPanel();
         return;
     }
     if (autoShowQ) {
@@ -503,6 +505,7 @@ SP_REGISTER_COMPONENT(
     engine::Field("stpatrickEvent", &GuiManager::stpatrickEvent),
     engine::Field("frankensteinEvent", &GuiManager::frankensteinEvent),
     engine::Field("kTutorialManager", &GuiManager::kTutorialManager),
+    engine::Field("autoEnableUIPanel", &GuiManager::autoEnableUIPanel),
     engine::Field("uiReplayControl", &GuiManager::uiReplayControl),
     engine::Field("uiMovingSettingController", &GuiManager::uiMovingSettingController),
     engine::Field("uiResultControl", &GuiManager::uiResultControl),

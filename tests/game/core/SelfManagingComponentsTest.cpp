@@ -6,15 +6,18 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/AutoDespawn.h"
 #include "game/core/AutoDestroyObj.h"
 #include "game/core/AutoEnableUIPanel.h"
 #include "game/core/DestroyIgnoreTimeScale.h"
 #include "game/core/DestroyThisTimed.h"
 #include "game/core/DynamicObjectManager.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/ParticleEffects.h"
 #include "game/core/SceneMarkers.h"
+#include "game/ui/GuiController.h"
 
 namespace {
 
@@ -123,31 +126,66 @@ TEST_F(SelfManagingTest, DestroyThisTimedUnderItsOwnersControl)
 
 TEST_F(SelfManagingTest, AutoEnableUIPanelSwitchesTheMapPanelsOffAndBack)
 {
-    auto panel = [this](const char* name) { return world.CreateObject(name)->AddComponent<engine::UIPanel>(); };
+    // A panel with one sprite drawn through it; `shown` false makes it a closed dialog, whose
+    // root (and panel) stays active while what it draws is off.
+    auto panel = [this](const char* name, bool shown = true, engine::Transform* parent = nullptr) {
+        engine::GameObject* go = world.CreateObject(name, parent);
+        auto* p = go->AddComponent<engine::UIPanel>();
+        engine::GameObject* content = world.CreateObject("Content", go->transform());
+        content->AddComponent<engine::UISprite>();
+        content->SetActive(shown);
+        return p;
+    };
     engine::UIPanel* shop = panel("ShopPanel");
     engine::UIPanel* shot = panel("ShotPopup(Clone)");
+    engine::UIPanel* guide = panel("-1NPCGirl");
     engine::UIPanel* dev = panel("UIPanelStatic");
     engine::UIPanel* off = panel("Closed");
     off->enabled(false);
+    engine::UIPanel* messageBox = panel("220KMessageBox", false);
+    // The battle's HUD, built by a controller of the loaded scene that goes with it, and a
+    // screen of a controller that outlives the load.
+    engine::UIPanel* hud = panel("MainUI");
+    auto* hudController = world.CreateObject("MainUIController")->AddComponent<GuiController>();
+    hudController->autoDestroyOnLoad = true;
+    hudController->guiObject = hud->gameObject();
+    engine::UIPanel* hudPart = panel("Rage", true, hud->transform());
+    engine::UIPanel* kept = panel("DailyBonus");
+    world.CreateObject("DailyBonusController")->AddComponent<GuiController>()->guiObject = kept->gameObject();
     auto* switcher = world.CreateObject("GuiManager")->AddComponent<AutoEnableUIPanel>();
 
     switcher->DisableAllUIPanel();
-    EXPECT_FALSE(shop->enabled());
-    EXPECT_TRUE(shot->enabled());
-    EXPECT_FALSE(dev->enabled()); // cheat mode off: the developer panel goes too
-    EXPECT_EQ(switcher->disable.size(), 2u);
+    const struct
+    {
+        engine::UIPanel* panel;
+        bool on;
+    } afterLoad[] = {{shop, false}, {shot, true}, {guide, true}, {dev, false},       {off, false},
+                     {messageBox, true}, {hud, true}, {hudPart, true}, {kept, false}};
+    for (const auto& c : afterLoad)
+        EXPECT_EQ(c.panel->enabled(), c.on) << c.panel->gameObject()->name();
+    EXPECT_EQ(switcher->disable.size(), 3u);
+
     switcher->Undo();
     EXPECT_TRUE(shop->enabled());
     EXPECT_TRUE(dev->enabled());
+    EXPECT_TRUE(kept->enabled());
     EXPECT_FALSE(off->enabled()); // never remembered, never switched on
 
-    AutoEnableUIPanel::isUseCheatSource() = [] { return true; };
+    // The message box opened over the battle is drawn: it was never switched off.
+    messageBox->transform()->GetChild(0)->gameObject()->SetActive(true);
     switcher->DisableAllUIPanel();
-    EXPECT_TRUE(dev->enabled());
-    AutoEnableUIPanel::isUseCheatSource() = nullptr;
+    EXPECT_FALSE(messageBox->enabled()); // but one left open when the load ends goes with the map's
+    switcher->Undo();
+
+    KSystem* system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->enabled(false);
+    system->isUseCheat = true;
+    switcher->DisableAllUIPanel();
+    EXPECT_TRUE(dev->enabled()); // the developer panel stays in cheat mode
     world.DestroyImmediate(shop->gameObject());
     switcher->Undo(); // a remembered panel that is gone is skipped
-    EXPECT_EQ(switcher->disable.size(), 1u);
+    EXPECT_EQ(switcher->disable.size(), 3u);
+    EXPECT_TRUE(kept->enabled());
 }
 
 TEST_F(SelfManagingTest, DynamicObjectManagerAppliesTheCutSceneEnd)

@@ -27,6 +27,9 @@
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapNeighbours.h"
+#include "game/map/MapScreens.h"
+#include "engine/ui/UIPanel.h"
+#include "game/core/AutoEnableUIPanel.h"
 #include "engine/ui/UIButton.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
@@ -148,6 +151,41 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     // A second return (the results of a battle that ended) hands out nothing more.
     gun->ReAddBullet();
     EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve + 7);
+}
+
+TEST_F(BattleFromMapTest, AMapDialogLeftOpenIsSwitchedOffForTheBattleAndBackOnTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+    // The promotion dialog opens over the map as the battle is asked for.
+    ASSERT_TRUE(MapScreens::Open("PromoPack"));
+    Step();
+    engine::GameObject* dialog = world.FindObject("DialogPromoPack");
+    ASSERT_NE(dialog, nullptr);
+    engine::UIPanel* panel = dialog->GetComponent<engine::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(dialog->activeInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    // The load ends once the battle is touched to start.
+    ASSERT_TRUE(PlayUntil([] { return !LoadingManager::instance()->currentLoading; }, 300));
+
+    // The battle's HUD draws; the map's dialog does not.
+    EXPECT_FALSE(panel->enabled());
+    engine::UIPanel* hudPanel = hud->gameObject()->GetComponentInParent<engine::UIPanel>();
+    ASSERT_NE(hudPanel, nullptr);
+    EXPECT_TRUE(hudPanel->enabled());
+    EXPECT_TRUE(gui->autoEnableUIPanel->disable.size() >= 1u);
+
+    // Abandoned from the pause screen, the map comes back with its dialog.
+    hud->IGMBtnOnClick();
+    Step();
+    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+    ASSERT_NE(pause, nullptr);
+    pause->OnExitClick();
+    KMessageBox::instance()->YesAction();
+    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_MAP; }, 1500));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->enabled());
 }
 
 TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldown)

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/AutoEnableUIPanel.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
@@ -256,8 +257,10 @@ TEST_F(GuiManagerTest, LoadLockAndTheQuestScreenOnTheSixthFrameStepAfterTheMapLo
     ui.gui->lockAllControl = lock;
     // The map's panel switcher with one panel of the map, and the world map whose quest screen opens.
     engine::GameObject* mapGo = ui.world.CreateObject("Map");
-    mapGo->AddComponent<AutoEnableUIPanel>();
-    engine::UIPanel* mapPanel = ui.world.CreateObject("MapPanel", mapGo->transform())->AddComponent<engine::UIPanel>();
+    ui.gui->autoEnableUIPanel = mapGo->AddComponent<AutoEnableUIPanel>();
+    engine::GameObject* mapPanelObject = ui.world.CreateObject("MapPanel", mapGo->transform());
+    engine::UIPanel* mapPanel = mapPanelObject->AddComponent<engine::UIPanel>();
+    mapPanelObject->AddComponent<engine::UISprite>();
     ControlMap2D* worldMap = ui.world.CreateObject("ControlMap2D")->AddComponent<ControlMap2D>();
     worldMap->enabled(false); // its own frames are not under test
     // The quest screen opens for the player of the central object, whose scene is the one that

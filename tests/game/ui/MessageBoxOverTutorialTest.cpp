@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(source, nullptr);
         tutorial = engine::Instantiate(source, ui.camera->transform());
         ASSERT_NE(tutorial, nullptr);
-        npc = tutorial->transform()->Find("Npc")->gameObject();
+        npc = tutorial->transform()->Find("-1NPCGirl")->gameObject();
         ui.gui->goNpc = npc;
         npc->SetActiveRecursively(true);
         ui.Frame();
