@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/KLayer.h"
 #include "game/enemies/ZombieBase.h"
 
 namespace {
@@ -45,13 +46,13 @@ template <typename T> void DestroyOn(engine::Transform* t)
 int ZombieRagdoll::BipLayer()
 {
     const int layer = engine::LayerMask::NameToLayer("Bip");
-    return layer >= 0 ? layer : 10;
+    return layer >= 0 ? layer : LayerOf(KLayer::Bip);
 }
 
 int ZombieRagdoll::ZombieLayer()
 {
     const int layer = engine::LayerMask::NameToLayer("Zombie");
-    return layer >= 0 ? layer : 9;
+    return layer >= 0 ? layer : LayerOf(KLayer::Zombie);
 }
 
 int ZombieRagdoll::LargestComponent(const engine::Vector3& v)

@@ -76,7 +76,7 @@ TEST_F(RagdollTest, AHumanSkeletonGetsFifteenBodiesWeighingTheTotalMass)
     EXPECT_NEAR(knee->height(), 0.585f, 1e-4f);
     EXPECT_NEAR(knee->center().y, -0.2925f, 1e-4f);
     EXPECT_NEAR(knee->radius(), 0.585f * 0.25f, 1e-4f);
-    EXPECT_EQ(ragdoll->leftKnee->gameObject()->layer(), ZombieRagdoll::BipLayer());
+    EXPECT_EQ(ragdoll->leftKnee->gameObject()->layer(), 16); // the "Bip" layer
 }
 
 TEST_F(RagdollTest, AVenomRagdollWeighsThirty)
@@ -180,9 +180,9 @@ TEST_F(RagdollTest, CleanupLeavesTheSkeletonAsItWas)
         EXPECT_EQ(go->GetComponent<engine::Rigidbody>(), nullptr);
         EXPECT_EQ(go->GetComponent<engine::Collider>(), nullptr);
     }
-    EXPECT_EQ(ragdoll->leftKnee->gameObject()->layer(), ZombieRagdoll::ZombieLayer());
-    EXPECT_EQ(ragdoll->head->gameObject()->layer(), ZombieRagdoll::ZombieLayer());
-    EXPECT_EQ(ragdoll->middleSpine->gameObject()->layer(), ZombieRagdoll::ZombieLayer());
+    EXPECT_EQ(ragdoll->leftKnee->gameObject()->layer(), 12); // the "Zombie" layer
+    EXPECT_EQ(ragdoll->head->gameObject()->layer(), 12); // the "Zombie" layer
+    EXPECT_EQ(ragdoll->middleSpine->gameObject()->layer(), 12); // the "Zombie" layer
     // Built again on the same skeleton, it is whole once more.
     ragdoll->CreateRagdoll();
     EXPECT_NEAR(BodyMass(), 20.0f, 1e-3f);

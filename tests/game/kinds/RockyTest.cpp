@@ -195,3 +195,24 @@ TEST(Rocky, ItsDeathWinsOnceDropsItsGiftsOnceAndCountsOneBossKill)
     EXPECT_EQ(battle.BossKills(), 1);
     EXPECT_EQ(battle.Kills(), 1);
 }
+
+TEST(Rocky, KnowsWhenItStandsAgainstAFence)
+{
+    KindsBattleWorld battle({ZombieModel::Rocky});
+    ZombieBoss1* rocky = SpawnRocky(battle);
+    ASSERT_NE(rocky, nullptr);
+    // The battle scenes put their fences on layer 11, which the game names "Fence".
+    battle.fence->layer(11);
+    engine::Collider* fence = battle.fence->GetComponent<engine::Collider>();
+    engine::Collider* crate = battle.tw.AddBox("Crate", {2.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    ASSERT_NE(fence, nullptr);
+
+    rocky->OnContactEnter(*crate);
+    EXPECT_FALSE(rocky->EnterCollider());
+    rocky->OnContactEnter(*fence);
+    EXPECT_TRUE(rocky->EnterCollider());
+    rocky->OnContactExit(*crate);
+    EXPECT_TRUE(rocky->EnterCollider());
+    rocky->OnContactExit(*fence);
+    EXPECT_FALSE(rocky->EnterCollider());
+}
