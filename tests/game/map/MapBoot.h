@@ -46,7 +46,10 @@ protected:
 
     void BootToMap()
     {
+        // Each boot is a new run of the game: its once-a-run flags start again.
         KSystem::after_initscene = false;
+        KSystem::showPromoPackCurSection = false;
+        KSystem::showNotiForPromoPack = true;
         ASSERT_TRUE(scenes.LoadScene(static_cast<int>(SceneID::Map)));
         ASSERT_TRUE(StepUntil([] { return KSystem::instance() != nullptr; }, 120));
         system = KSystem::instance();
