@@ -25,6 +25,14 @@ bool TopLeft(float ax, float ay, float bx, float by)
     return (ay == by && bx < ax) || by < ay;
 }
 
+// Whether a crossing along a row lies clear of every pixel (by more than 1/64 of a pixel, far
+// beyond how far rounding moves it within a row of the picture).
+bool ClearOfPixels(float crossing)
+{
+    const float part = crossing - std::floor(crossing);
+    return part > 1.0f / 64.0f && part < 1.0f - 1.0f / 64.0f;
+}
+
 // Walks the pixels of a triangle inside `clip` row by row, calling `span(y, x0, x1, w0, w1, w2,
 // d0, d1, d2)` for each run [x0, x1) of covered pixels with the barycentric weights of the
 // corners at the run's first pixel and their steps per pixel across.
@@ -76,25 +84,31 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
                 empty = true;
         }
         if (!empty && lo <= hi + 1.0f) {
-            // Rounding may put an end one pixel off: settle both on the exact test, from the
-            // pixels the crossings point at (lo is within 0 .. limit + 1 here).
+            // The pixels the crossings point at (lo is within 0 .. limit + 1 here). The crossings
+            // and the exact test round apart by well under a thousandth of a pixel, so an end whose
+            // crossing lies further than that from a pixel is where the crossing says; an end
+            // near a pixel (or at the box's side) is settled on the exact test.
             int from = std::min(limit, static_cast<int>(std::ceil(lo)));
-            int to = std::max(from, std::min(limit, static_cast<int>(std::floor(hi)) + 1));
-            if (from > 0 && inside(row, from - 1)) {
-                --from;
-                while (from > 0 && inside(row, from - 1))
+            int to = std::max(from, std::min(limit, static_cast<int>(std::ceil(hi))));
+            if (!ClearOfPixels(lo)) {
+                if (from > 0 && inside(row, from - 1)) {
                     --from;
-            } else {
-                while (from < to && !inside(row, from))
-                    ++from;
+                    while (from > 0 && inside(row, from - 1))
+                        --from;
+                } else {
+                    while (from < to && !inside(row, from))
+                        ++from;
+                }
             }
-            if (to < limit && inside(row, to)) {
-                ++to;
-                while (to < limit && inside(row, to))
+            if (!ClearOfPixels(hi)) {
+                if (to < limit && inside(row, to)) {
                     ++to;
-            } else {
-                while (to > from && !inside(row, to - 1))
-                    --to;
+                    while (to < limit && inside(row, to))
+                        ++to;
+                } else {
+                    while (to > from && !inside(row, to - 1))
+                        --to;
+                }
             }
             if (from < to) {
                 const float k = static_cast<float>(from);
@@ -279,6 +293,22 @@ void Rasterizer::FillTexturedTriangle(const Vector2& a, const Vector2& b, const 
         int32_t u = fixed(w0 * ua + w1 * ub + w2 * uc), v = fixed(w0 * va + w1 * vb + w2 * vc);
         const int32_t du = fixed(s0 * ua + s1 * ub + s2 * uc), dv = fixed(s0 * va + s1 * vb + s2 * vc);
         uint8_t* p = target_.at(from, y);
+#if defined(__GNUC__)
+        // A row of a sprite reads a row of its picture (atlases are large, so mostly from memory):
+        // ask for all its lines, and those of the picture's next row, which the next row of the
+        // sprite reads, at once rather than one miss after another.
+        if (dv == 0 && to - from > 8) {
+            const int32_t sy = std::clamp(v >> 16, 0, maxY);
+            const int32_t first = std::clamp(u >> 16, 0, maxX);
+            const int32_t last = std::clamp((u + du * (to - from - 1)) >> 16, 0, maxX);
+            const uint8_t* line = texels + static_cast<size_t>(sy) * stride;
+            const uint8_t* next = texels + static_cast<size_t>(std::min(sy + 1, maxY)) * stride;
+            for (int32_t sx = std::min(first, last) & ~15; sx <= std::max(first, last); sx += 16) {
+                __builtin_prefetch(line + static_cast<size_t>(sx) * 4);
+                __builtin_prefetch(next + static_cast<size_t>(sx) * 4);
+            }
+        }
+#endif
         for (int x = from; x < to; ++x, p += 4, u += du, v += dv) {
             const int32_t sx = std::clamp(u >> 16, 0, maxX), sy = std::clamp(v >> 16, 0, maxY);
             const uint8_t* t = texels + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * 4;
