@@ -123,8 +123,10 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
 
 // One run of a depth-tested triangle in one colour: pixel i, at key start + step * i, takes the
 // key and the colour where it is nearer than what the depth holds. Four pixels at a time where
-// the compiler has vectors (the same keys, worked out as the one-by-one loop does).
-void DepthRun(float* depth, uint8_t* pixels, int n, float start, float step, uint32_t packed)
+// the compiler has vectors (the same keys, worked out as the one-by-one loop does); the last
+// few too, where the row has `room` pixels past the run's start for a whole four, the pixels
+// past the run's end read and written back as they are.
+void DepthRun(float* depth, uint8_t* pixels, int n, int room, float start, float step, uint32_t packed)
 {
     int i = 0;
 #if defined(__GNUC__)
@@ -133,17 +135,25 @@ void DepthRun(float* depth, uint8_t* pixels, int n, float start, float step, uin
     const Floats lanes = {0.0f, 1.0f, 2.0f, 3.0f};
     const Ints colour = {static_cast<int32_t>(packed), static_cast<int32_t>(packed), static_cast<int32_t>(packed),
                          static_cast<int32_t>(packed)};
-    for (; i + 4 <= n; i += 4) {
-        const Floats key = start + step * (lanes + static_cast<float>(i));
+    const auto four = [&](int at, Ints live) {
+        const Floats index = lanes + static_cast<float>(at);
+        const Floats key = start + step * index;
         Floats held;
         Ints shown;
-        std::memcpy(&held, depth + i, sizeof held);
-        std::memcpy(&shown, pixels + static_cast<size_t>(i) * 4, sizeof shown);
-        const Ints nearer = key > held;
+        std::memcpy(&held, depth + at, sizeof held);
+        std::memcpy(&shown, pixels + static_cast<size_t>(at) * 4, sizeof shown);
+        const Ints nearer = (key > held) & live;
         const Ints keys = (reinterpret_cast<Ints>(key) & nearer) | (reinterpret_cast<Ints>(held) & ~nearer);
         shown = (colour & nearer) | (shown & ~nearer);
-        std::memcpy(depth + i, &keys, sizeof keys);
-        std::memcpy(pixels + static_cast<size_t>(i) * 4, &shown, sizeof shown);
+        std::memcpy(depth + at, &keys, sizeof keys);
+        std::memcpy(pixels + static_cast<size_t>(at) * 4, &shown, sizeof shown);
+    };
+    const Ints all = {-1, -1, -1, -1};
+    for (; i + 4 <= n; i += 4)
+        four(i, all);
+    if (i < n && i + 4 <= room) {
+        four(i, (lanes + static_cast<float>(i)) < static_cast<float>(n));
+        return;
     }
 #endif
     // Drawn nearest first, most of what lies behind fails the test and writes nothing.
@@ -219,8 +229,8 @@ void Rasterizer::DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vec
          [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
              const float start = w0 * za + w1 * zb + w2 * zc;
              const float step = s0 * za + s1 * zb + s2 * zc;
-             DepthRun(depth_.data() + static_cast<size_t>(y) * width + from, target_.at(from, y), to - from, start,
-                      step, packed);
+             DepthRun(depth_.data() + static_cast<size_t>(y) * width + from, target_.at(from, y), to - from,
+                      width - from, start, step, packed);
          });
 }
 
@@ -289,43 +299,53 @@ void Rasterizer::FillTexturedTriangle(const Vector2& a, const Vector2& b, const 
     // The picture's rows held apart from the image: writes to the target cannot move them.
     const uint8_t* const texels = texture.pixels.data();
     const size_t stride = static_cast<size_t>(texture.width) * 4;
+    // One texel over one pixel.
+    const auto blend = [&](uint8_t* p, const uint8_t* t) {
+        const uint32_t k = (static_cast<uint32_t>(t[3]) * ta) >> 8; // 0..255
+        if (k == 0)
+            return;
+        if (k == 255 && plain) {
+            // An opaque texel of an untinted picture is copied as it is.
+            std::memcpy(p, t, 3);
+            p[3] = 255;
+            return;
+        }
+        const uint32_t keep = 255 - k;
+        p[0] = static_cast<uint8_t>((((t[0] * tr) >> 8) * k + p[0] * keep + 127) / 255);
+        p[1] = static_cast<uint8_t>((((t[1] * tg) >> 8) * k + p[1] * keep + 127) / 255);
+        p[2] = static_cast<uint8_t>((((t[2] * tbl) >> 8) * k + p[2] * keep + 127) / 255);
+        p[3] = 255;
+    };
     Scan(a, pb, pc, area, [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
         int32_t u = fixed(w0 * ua + w1 * ub + w2 * uc), v = fixed(w0 * va + w1 * vb + w2 * vc);
         const int32_t du = fixed(s0 * ua + s1 * ub + s2 * uc), dv = fixed(s0 * va + s1 * vb + s2 * vc);
         uint8_t* p = target_.at(from, y);
+        if (dv == 0) {
+            // Along one row of the picture (a sprite upright on the screen): where the whole run
+            // reads inside the picture, no texel needs its place held within it.
+            const int32_t sy = v >> 16, first = u >> 16, last = (u + du * (to - from - 1)) >> 16;
+            if (sy >= 0 && sy <= maxY && std::min(first, last) >= 0 && std::max(first, last) <= maxX) {
+                const uint8_t* line = texels + static_cast<size_t>(sy) * stride;
 #if defined(__GNUC__)
-        // A row of a sprite reads a row of its picture (atlases are large, so mostly from memory):
-        // ask for all its lines, and those of the picture's next row, which the next row of the
-        // sprite reads, at once rather than one miss after another.
-        if (dv == 0 && to - from > 8) {
-            const int32_t sy = std::clamp(v >> 16, 0, maxY);
-            const int32_t first = std::clamp(u >> 16, 0, maxX);
-            const int32_t last = std::clamp((u + du * (to - from - 1)) >> 16, 0, maxX);
-            const uint8_t* line = texels + static_cast<size_t>(sy) * stride;
-            const uint8_t* next = texels + static_cast<size_t>(std::min(sy + 1, maxY)) * stride;
-            for (int32_t sx = std::min(first, last) & ~15; sx <= std::max(first, last); sx += 16) {
-                __builtin_prefetch(line + static_cast<size_t>(sx) * 4);
-                __builtin_prefetch(next + static_cast<size_t>(sx) * 4);
+                // Atlases are large, so the row comes mostly from memory: ask for all its lines,
+                // and those of the picture's next row, which the sprite's next row reads, at once
+                // rather than one miss after another.
+                if (to - from > 8) {
+                    const uint8_t* next = texels + static_cast<size_t>(std::min(sy + 1, maxY)) * stride;
+                    for (int32_t sx = std::min(first, last) & ~15; sx <= std::max(first, last); sx += 16) {
+                        __builtin_prefetch(line + static_cast<size_t>(sx) * 4);
+                        __builtin_prefetch(next + static_cast<size_t>(sx) * 4);
+                    }
+                }
+#endif
+                for (int x = from; x < to; ++x, p += 4, u += du)
+                    blend(p, line + static_cast<size_t>(u >> 16) * 4);
+                return;
             }
         }
-#endif
         for (int x = from; x < to; ++x, p += 4, u += du, v += dv) {
             const int32_t sx = std::clamp(u >> 16, 0, maxX), sy = std::clamp(v >> 16, 0, maxY);
-            const uint8_t* t = texels + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * 4;
-            const uint32_t k = (static_cast<uint32_t>(t[3]) * ta) >> 8; // 0..255
-            if (k == 0)
-                continue;
-            if (k == 255 && plain) {
-                // An opaque texel of an untinted picture is copied as it is.
-                std::memcpy(p, t, 3);
-                p[3] = 255;
-                continue;
-            }
-            const uint32_t keep = 255 - k;
-            p[0] = static_cast<uint8_t>((((t[0] * tr) >> 8) * k + p[0] * keep + 127) / 255);
-            p[1] = static_cast<uint8_t>((((t[1] * tg) >> 8) * k + p[1] * keep + 127) / 255);
-            p[2] = static_cast<uint8_t>((((t[2] * tbl) >> 8) * k + p[2] * keep + 127) / 255);
-            p[3] = 255;
+            blend(p, texels + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * 4);
         }
     });
 }
