@@ -25,8 +25,8 @@ bool TopLeft(float ax, float ay, float bx, float by)
     return (ay == by && bx < ax) || by < ay;
 }
 
-// Whether a crossing along a row lies clear of every pixel (by more than 1/64 of a pixel, far
-// beyond how far rounding moves it within a row of the picture).
+// Whether a crossing along a row lies clear of every pixel: by more than 1/64 of a pixel, far
+// more than a crossing and the exact test of a pixel round apart.
 bool ClearOfPixels(float crossing)
 {
     const float part = crossing - std::floor(crossing);
@@ -63,7 +63,7 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
     const float px = static_cast<float>(x0) + 0.5f, py = static_cast<float>(y0) + 0.5f;
     float row[3] = {Edge(b.x, b.y, c.x, c.y, px, py), Edge(c.x, c.y, a.x, a.y, px, py),
                     Edge(a.x, a.y, b.x, b.y, px, py)};
-    // The exact test of pixel k of a row (without branches: which way a pixel goes is no guess).
+    // The exact test of pixel k of a row, worked out without a branch for each edge.
     const auto inside = [&](const float* e, int k) {
         const float kf = static_cast<float>(k);
         const float v = e[0] + dx[0] * kf, w = e[1] + dx[1] * kf, u = e[2] + dx[2] * kf;
@@ -323,7 +323,9 @@ void Rasterizer::FillTexturedTriangle(const Vector2& a, const Vector2& b, const 
         if (dv == 0) {
             // Along one row of the picture (a sprite upright on the screen): where the whole run
             // reads inside the picture, no texel needs its place held within it.
-            const int32_t sy = v >> 16, first = u >> 16, last = (u + du * (to - from - 1)) >> 16;
+            const int32_t sy = v >> 16, first = u >> 16;
+            const auto last =
+                static_cast<int32_t>((static_cast<int64_t>(u) + static_cast<int64_t>(du) * (to - from - 1)) >> 16);
             if (sy >= 0 && sy <= maxY && std::min(first, last) >= 0 && std::max(first, last) <= maxX) {
                 const uint8_t* line = texels + static_cast<size_t>(sy) * stride;
 #if defined(__GNUC__)
