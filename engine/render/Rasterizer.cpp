@@ -25,6 +25,14 @@ bool TopLeft(float ax, float ay, float bx, float by)
     return (ay == by && bx < ax) || by < ay;
 }
 
+// Whether a crossing along a row lies clear of every pixel: by more than 1/64 of a pixel, far
+// more than a crossing and the exact test of a pixel round apart.
+bool ClearOfPixels(float crossing)
+{
+    const float part = crossing - std::floor(crossing);
+    return part > 1.0f / 64.0f && part < 1.0f - 1.0f / 64.0f;
+}
+
 // Walks the pixels of a triangle inside `clip` row by row, calling `span(y, x0, x1, w0, w1, w2,
 // d0, d1, d2)` for each run [x0, x1) of covered pixels with the barycentric weights of the
 // corners at the run's first pixel and their steps per pixel across.
@@ -49,35 +57,59 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
     // Steps of the edge functions per pixel across and down.
     const float dx[3] = {-(c.y - b.y), -(a.y - c.y), -(b.y - a.y)};
     const float dy[3] = {c.x - b.x, a.x - c.x, b.x - a.x};
+    // Where an edge function crosses 0 along a row is -row / dx: the reciprocals once per triangle.
+    const float cross[3] = {dx[0] != 0.0f ? -1.0f / dx[0] : 0.0f, dx[1] != 0.0f ? -1.0f / dx[1] : 0.0f,
+                            dx[2] != 0.0f ? -1.0f / dx[2] : 0.0f};
     const float px = static_cast<float>(x0) + 0.5f, py = static_cast<float>(y0) + 0.5f;
     float row[3] = {Edge(b.x, b.y, c.x, c.y, px, py), Edge(c.x, c.y, a.x, a.y, px, py),
                     Edge(a.x, a.y, b.x, b.y, px, py)};
+    // The exact test of pixel k of a row, worked out without a branch for each edge.
     const auto inside = [&](const float* e, int k) {
-        const float v = e[0] + dx[0] * static_cast<float>(k), w = e[1] + dx[1] * static_cast<float>(k),
-                    u = e[2] + dx[2] * static_cast<float>(k);
-        return (v > 0.0f || (v == 0.0f && tl[0])) && (w > 0.0f || (w == 0.0f && tl[1])) &&
-               (u > 0.0f || (u == 0.0f && tl[2]));
+        const float kf = static_cast<float>(k);
+        const float v = e[0] + dx[0] * kf, w = e[1] + dx[1] * kf, u = e[2] + dx[2] * kf;
+        return ((v > 0.0f) | ((v == 0.0f) & tl[0])) & ((w > 0.0f) | ((w == 0.0f) & tl[1])) &
+               ((u > 0.0f) | ((u == 0.0f) & tl[2]));
     };
+    const int limit = x1 - x0;
     for (int y = y0; y < y1; ++y) {
         // The run where all three edge functions are positive, from the lines they cross 0 at.
-        float lo = 0.0f, hi = static_cast<float>(x1 - x0);
+        float lo = 0.0f, hi = static_cast<float>(limit);
         bool empty = false;
         for (int i = 0; i < 3; ++i) {
             if (dx[i] > 0.0f)
-                lo = std::max(lo, -row[i] / dx[i]);
+                lo = std::max(lo, row[i] * cross[i]);
             else if (dx[i] < 0.0f)
-                hi = std::min(hi, -row[i] / dx[i]);
+                hi = std::min(hi, row[i] * cross[i]);
             else if (row[i] < 0.0f || (row[i] == 0.0f && !tl[i]))
                 empty = true;
         }
         if (!empty && lo <= hi + 1.0f) {
-            // Rounding may put an end one pixel off: settle both on the exact test.
-            int from = std::max(0, static_cast<int>(std::floor(lo)) - 1);
-            int to = std::min(x1 - x0, static_cast<int>(std::ceil(hi)) + 2);
-            while (from < to && !inside(row, from))
-                ++from;
-            while (to > from && !inside(row, to - 1))
-                --to;
+            // The pixels the crossings point at (lo is within 0 .. limit + 1 here). The crossings
+            // and the exact test round apart by well under a thousandth of a pixel, so an end whose
+            // crossing lies further than that from a pixel is where the crossing says; an end
+            // near a pixel (or at the box's side) is settled on the exact test.
+            int from = std::min(limit, static_cast<int>(std::ceil(lo)));
+            int to = std::max(from, std::min(limit, static_cast<int>(std::ceil(hi))));
+            if (!ClearOfPixels(lo)) {
+                if (from > 0 && inside(row, from - 1)) {
+                    --from;
+                    while (from > 0 && inside(row, from - 1))
+                        --from;
+                } else {
+                    while (from < to && !inside(row, from))
+                        ++from;
+                }
+            }
+            if (!ClearOfPixels(hi)) {
+                if (to < limit && inside(row, to)) {
+                    ++to;
+                    while (to < limit && inside(row, to))
+                        ++to;
+                } else {
+                    while (to > from && !inside(row, to - 1))
+                        --to;
+                }
+            }
             if (from < to) {
                 const float k = static_cast<float>(from);
                 span(y, x0 + from, x0 + to, (row[0] + dx[0] * k) * inv, (row[1] + dx[1] * k) * inv,
@@ -86,6 +118,51 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
         }
         for (int i = 0; i < 3; ++i)
             row[i] += dy[i];
+    }
+}
+
+// One run of a depth-tested triangle in one colour: pixel i, at key start + step * i, takes the
+// key and the colour where it is nearer than what the depth holds. Four pixels at a time where
+// the compiler has vectors (the same keys, worked out as the one-by-one loop does); the last
+// few too, where the row has `room` pixels past the run's start for a whole four, the pixels
+// past the run's end read and written back as they are.
+void DepthRun(float* depth, uint8_t* pixels, int n, int room, float start, float step, uint32_t packed)
+{
+    int i = 0;
+#if defined(__GNUC__)
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = int32_t __attribute__((vector_size(16)));
+    const Floats lanes = {0.0f, 1.0f, 2.0f, 3.0f};
+    const Ints colour = {static_cast<int32_t>(packed), static_cast<int32_t>(packed), static_cast<int32_t>(packed),
+                         static_cast<int32_t>(packed)};
+    const auto four = [&](int at, Ints live) {
+        const Floats index = lanes + static_cast<float>(at);
+        const Floats key = start + step * index;
+        Floats held;
+        Ints shown;
+        std::memcpy(&held, depth + at, sizeof held);
+        std::memcpy(&shown, pixels + static_cast<size_t>(at) * 4, sizeof shown);
+        const Ints nearer = (key > held) & live;
+        const Ints keys = (reinterpret_cast<Ints>(key) & nearer) | (reinterpret_cast<Ints>(held) & ~nearer);
+        shown = (colour & nearer) | (shown & ~nearer);
+        std::memcpy(depth + at, &keys, sizeof keys);
+        std::memcpy(pixels + static_cast<size_t>(at) * 4, &shown, sizeof shown);
+    };
+    const Ints all = {-1, -1, -1, -1};
+    for (; i + 4 <= n; i += 4)
+        four(i, all);
+    if (i < n && i + 4 <= room) {
+        four(i, (lanes + static_cast<float>(i)) < static_cast<float>(n));
+        return;
+    }
+#endif
+    // Drawn nearest first, most of what lies behind fails the test and writes nothing.
+    for (; i < n; ++i) {
+        const float key = start + step * static_cast<float>(i);
+        if (key > depth[i]) {
+            depth[i] = key;
+            std::memcpy(pixels + static_cast<size_t>(i) * 4, &packed, 4);
+        }
     }
 }
 
@@ -152,16 +229,8 @@ void Rasterizer::DrawDepthTriangle(const Vector3& a, const Vector3& b, const Vec
          [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
              const float start = w0 * za + w1 * zb + w2 * zc;
              const float step = s0 * za + s1 * zb + s2 * zc;
-             float* depth = depth_.data() + static_cast<size_t>(y) * width + from;
-             uint8_t* pixels = target_.at(from, y);
-             // Drawn nearest first, most of what lies behind fails the test and writes nothing.
-             for (int i = 0, n = to - from; i < n; ++i) {
-                 const float key = start + step * static_cast<float>(i);
-                 if (key > depth[i]) {
-                     depth[i] = key;
-                     std::memcpy(pixels + static_cast<size_t>(i) * 4, &packed, 4);
-                 }
-             }
+             DepthRun(depth_.data() + static_cast<size_t>(y) * width + from, target_.at(from, y), to - from,
+                      width - from, start, step, packed);
          });
 }
 
@@ -227,27 +296,58 @@ void Rasterizer::FillTexturedTriangle(const Vector2& a, const Vector2& b, const 
     const int32_t maxX = texture.width - 1, maxY = texture.height - 1;
     const bool plain = tr == 256 && tg == 256 && tbl == 256;
     const auto fixed = [](float v) { return static_cast<int32_t>(std::clamp(v, -32768.0f, 32767.0f) * 65536.0f); };
+    // The picture's rows held apart from the image: writes to the target cannot move them.
+    const uint8_t* const texels = texture.pixels.data();
+    const size_t stride = static_cast<size_t>(texture.width) * 4;
+    // One texel over one pixel.
+    const auto blend = [&](uint8_t* p, const uint8_t* t) {
+        const uint32_t k = (static_cast<uint32_t>(t[3]) * ta) >> 8; // 0..255
+        if (k == 0)
+            return;
+        if (k == 255 && plain) {
+            // An opaque texel of an untinted picture is copied as it is.
+            std::memcpy(p, t, 3);
+            p[3] = 255;
+            return;
+        }
+        const uint32_t keep = 255 - k;
+        p[0] = static_cast<uint8_t>((((t[0] * tr) >> 8) * k + p[0] * keep + 127) / 255);
+        p[1] = static_cast<uint8_t>((((t[1] * tg) >> 8) * k + p[1] * keep + 127) / 255);
+        p[2] = static_cast<uint8_t>((((t[2] * tbl) >> 8) * k + p[2] * keep + 127) / 255);
+        p[3] = 255;
+    };
     Scan(a, pb, pc, area, [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
         int32_t u = fixed(w0 * ua + w1 * ub + w2 * uc), v = fixed(w0 * va + w1 * vb + w2 * vc);
         const int32_t du = fixed(s0 * ua + s1 * ub + s2 * uc), dv = fixed(s0 * va + s1 * vb + s2 * vc);
         uint8_t* p = target_.at(from, y);
+        if (dv == 0) {
+            // Along one row of the picture (a sprite upright on the screen): where the whole run
+            // reads inside the picture, no texel needs its place held within it.
+            const int32_t sy = v >> 16, first = u >> 16;
+            const auto last =
+                static_cast<int32_t>((static_cast<int64_t>(u) + static_cast<int64_t>(du) * (to - from - 1)) >> 16);
+            if (sy >= 0 && sy <= maxY && std::min(first, last) >= 0 && std::max(first, last) <= maxX) {
+                const uint8_t* line = texels + static_cast<size_t>(sy) * stride;
+#if defined(__GNUC__)
+                // Atlases are large, so the row comes mostly from memory: ask for all its lines,
+                // and those of the picture's next row, which the sprite's next row reads, at once
+                // rather than one miss after another.
+                if (to - from > 8) {
+                    const uint8_t* next = texels + static_cast<size_t>(std::min(sy + 1, maxY)) * stride;
+                    for (int32_t sx = std::min(first, last) & ~15; sx <= std::max(first, last); sx += 16) {
+                        __builtin_prefetch(line + static_cast<size_t>(sx) * 4);
+                        __builtin_prefetch(next + static_cast<size_t>(sx) * 4);
+                    }
+                }
+#endif
+                for (int x = from; x < to; ++x, p += 4, u += du)
+                    blend(p, line + static_cast<size_t>(u >> 16) * 4);
+                return;
+            }
+        }
         for (int x = from; x < to; ++x, p += 4, u += du, v += dv) {
             const int32_t sx = std::clamp(u >> 16, 0, maxX), sy = std::clamp(v >> 16, 0, maxY);
-            const uint8_t* t = texture.at(sx, sy);
-            const uint32_t k = (static_cast<uint32_t>(t[3]) * ta) >> 8; // 0..255
-            if (k == 0)
-                continue;
-            if (k == 255 && plain) {
-                // An opaque texel of an untinted picture is copied as it is.
-                std::memcpy(p, t, 3);
-                p[3] = 255;
-                continue;
-            }
-            const uint32_t keep = 255 - k;
-            p[0] = static_cast<uint8_t>((((t[0] * tr) >> 8) * k + p[0] * keep + 127) / 255);
-            p[1] = static_cast<uint8_t>((((t[1] * tg) >> 8) * k + p[1] * keep + 127) / 255);
-            p[2] = static_cast<uint8_t>((((t[2] * tbl) >> 8) * k + p[2] * keep + 127) / 255);
-            p[3] = 255;
+            blend(p, texels + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * 4);
         }
     });
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace engine {
 
@@ -311,6 +312,95 @@ TEST(Rasterizer, SharedEdgesCoverEachPixelOnceAndDepthKeysDecide)
     EXPECT_FLOAT_EQ(raster.DepthAt(1, 0), 0.0f);
 }
 
+// Triangles of every shape and size, corners on an eighth of a pixel (so a pixel centre's side of
+// each edge is known exactly), some through pixel centres, some past the picture's sides: a
+// depth-tested triangle draws the pixels whose centres lie inside it or on a top or left edge,
+// and leaves every other pixel and its depth as they were.
+TEST(Rasterizer, ADepthTriangleCoversThePixelCentresInsideItAndNoOthers)
+{
+    constexpr int W = 45, H = 23;
+    Image image(W, H);
+    Rasterizer raster(image);
+    std::mt19937 random(7);
+    // A corner in sixteenths of a pixel (even: an eighth); every fourth corner on a pixel centre.
+    const auto corner = [&](int n, int size) {
+        std::uniform_int_distribution<int> eighths(-8 * 8, (size + 8) * 8);
+        std::uniform_int_distribution<int> pixels(-4, size + 4);
+        return n % 4 == 3 ? pixels(random) * 16 + 8 : eighths(random) * 2;
+    };
+    const auto edge = [](int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t px, int64_t py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const auto topLeft = [](int64_t ax, int64_t ay, int64_t bx, int64_t by) {
+        return (ay == by && bx < ax) || by < ay;
+    };
+    for (int n = 0; n < 600; ++n) {
+        int64_t x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            x[k] = corner(n + k, n % 3 == 0 ? 6 : W);
+            y[k] = corner(n + 2 * k, n % 3 == 0 ? 6 : H);
+        }
+        if (edge(x[0], y[0], x[1], y[1], x[2], y[2]) < 0) {
+            std::swap(x[1], x[2]);
+            std::swap(y[1], y[2]);
+        }
+        raster.Clear(Color(0, 0, 0, 1));
+        const auto at = [](int64_t v) { return static_cast<float>(v) / 16.0f; };
+        raster.DrawDepthTriangle({at(x[0]), at(y[0]), 0.5f}, {at(x[1]), at(y[1]), 0.5f}, {at(x[2]), at(y[2]), 0.5f},
+                                 Color(1, 1, 1, 1));
+        const bool degenerate = edge(x[0], y[0], x[1], y[1], x[2], y[2]) == 0;
+        for (int py = 0; py < H; ++py)
+            for (int px = 0; px < W; ++px) {
+                const int64_t cx = px * 16 + 8, cy = py * 16 + 8;
+                bool inside = !degenerate;
+                for (int k = 0; k < 3 && inside; ++k) {
+                    const int a = (k + 1) % 3, b = (k + 2) % 3;
+                    const int64_t e = edge(x[a], y[a], x[b], y[b], cx, cy);
+                    inside = e > 0 || (e == 0 && topLeft(x[a], y[a], x[b], y[b]));
+                }
+                ASSERT_EQ(image.at(px, py)[0], inside ? 255 : 0) << "triangle " << n << " at " << px << "," << py;
+                ASSERT_NEAR(raster.DepthAt(px, py), inside ? 0.5f : 0.0f, 1e-4f) << "triangle " << n;
+            }
+    }
+}
+
+// An upright sprite magnified twice shows each texel on two by two pixels, and mirrored (its
+// picture read right to left) the same texels the other way round; one reaching past the
+// picture's side repeats the side's texels.
+TEST(Rasterizer, AnUprightTexturedQuadShowsItsTexelsInOrderEitherWayAcross)
+{
+    Image picture(7, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) {
+            uint8_t* t = picture.at(x, y);
+            t[0] = static_cast<uint8_t>(10 + x * 30), t[1] = static_cast<uint8_t>(50 + y * 60), t[2] = 7, t[3] = 255;
+        }
+    Image image(20, 8);
+    Rasterizer raster(image);
+    const auto quad = [&](float u0, float u1) {
+        raster.Clear(Color(0, 0, 0, 1));
+        const Vector2 p00(2, 1), p10(16, 1), p11(16, 7), p01(2, 7);
+        raster.FillTexturedTriangle(p00, p10, p11, {u0, 0}, {u1, 0}, {u1, 1}, picture, Color::white(), raster.bounds());
+        raster.FillTexturedTriangle(p00, p11, p01, {u0, 0}, {u1, 1}, {u0, 1}, picture, Color::white(), raster.bounds());
+    };
+    quad(0.0f, 1.0f);
+    for (int y = 1; y < 7; ++y)
+        for (int x = 2; x < 16; ++x) {
+            ASSERT_EQ(image.at(x, y)[0], 10 + (x - 2) / 2 * 30) << x << "," << y;
+            ASSERT_EQ(image.at(x, y)[1], 50 + (y - 1) / 2 * 60) << x << "," << y;
+        }
+    EXPECT_EQ(image.at(1, 3)[0], 0);
+    EXPECT_EQ(image.at(16, 3)[0], 0);
+    quad(1.0f, 0.0f);
+    for (int y = 1; y < 7; ++y)
+        for (int x = 2; x < 16; ++x)
+            ASSERT_EQ(image.at(x, y)[0], 10 + (6 - (x - 2) / 2) * 30) << x << "," << y;
+    // Twice the picture's width across: the right half shows its last column.
+    quad(0.0f, 2.0f);
+    for (int x = 2; x < 16; ++x)
+        ASSERT_EQ(image.at(x, 3)[0], 10 + std::min(6, (x - 2)) * 30) << x;
+}
+
 } // namespace engine
 
 namespace engine {
@@ -391,8 +481,8 @@ TEST_F(Scene3D, ASpriteFromDownloadedBytesIsDrawnFromItsTexture)
 
     // Red, green / blue, white: the widget shows the right column only.
     std::shared_ptr<Texture2D> texture = Texture2D::Create("downloaded");
-    ASSERT_TRUE(texture->LoadImage(PngBytes(
-        2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255})));
+    ASSERT_TRUE(
+        texture->LoadImage(PngBytes(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255})));
     ShowSprite(*widget, Sprite::Create(texture, Rect(1, 0, 1, 2), Vector2(0.5f, 0.5f), 1.0f));
     texture.reset();
     widget->MakePixelPerfect();
