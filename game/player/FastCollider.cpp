@@ -16,7 +16,6 @@
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/player/GunNeighbours.h"
 
 using engine::Vector3;
 using GFramework::MathfEx;

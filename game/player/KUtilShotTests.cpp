@@ -10,10 +10,9 @@
 #include "engine/random/Random.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/enemies/ZombieBase.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
-#include "game/player/GunNeighbours.h"
+#include "game/player/ShotTargets.h"
 
 using engine::Vector3;
 
@@ -123,7 +122,6 @@ bool KUtil::GetZombiePartColForGun(const Vector3& lineStart, const Vector3& line
     bulletHits.clear();
     int32_t count = 0;
     const int ground = GroundLayer();
-    GunNeighbours& hooks = gunNeighbours();
     for (const engine::RaycastHit& hit : raycastHits) {
         if (count >= penetrateLimit)
             break;
@@ -131,16 +129,11 @@ bool KUtil::GetZombiePartColForGun(const Vector3& lineStart, const Vector3& line
         if (!hitTransform)
             continue;
         engine::GameObject* object = hitTransform->gameObject();
-        if (object && hooks.zombieIsBulletHit &&
-            hooks.zombieIsBulletHit(*object, lineStart, lineEnd, radius, bulletHits, penetrateLimit, isArmorPiercing,
-                                    count))
-            continue;
         // A zombie's coarse collider only says the shot came near: its capsules decide, and a
         // zombie they miss adds nothing.
-        if (ZombieBase* zombie = object ? object->GetComponent<ZombieBase>() : nullptr) {
-            zombie->IsBulletHit(lineStart, lineEnd, radius, bulletHits, penetrateLimit, isArmorPiercing, count);
+        if (object && ShotTargets::ZombieIsBulletHit(*object, lineStart, lineEnd, radius, bulletHits, penetrateLimit,
+                                                     isArmorPiercing, count))
             continue;
-        }
         AddBulletHit(BulletHit{hitTransform, hit.point, hit.distance}, bulletHits);
         ++count;
         if (!isArmorPiercing && object && object->layer() == ground)

@@ -47,7 +47,6 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/hud/EndlessProcessUI.h"
 #include "game/player/GunController.h"
-#include "game/player/GunNeighbours.h"
 #include "game/player/GunStats.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ShotTargets.h"
@@ -128,7 +127,7 @@ bool PartBeHit(engine::Transform& bone, const Vector3& point, const Vector3& dir
     return ShotTargets::PartBeHit(bone, point, dir, freeze);
 }
 
-GunNeighbours::ZombieState StateOf(engine::GameObject& root)
+ShotTargets::ZombieState StateOf(engine::GameObject& root)
 {
     return ShotTargets::StateOf(root);
 }
@@ -627,13 +626,9 @@ void MainUIEvent::FireDoneLighting(const Vector3& fromPoint, const Vector3& toPo
     GunController* held = Gun();
     const Vector3 m = Muzzle(held);
     const BulletHit first = bulletHits.front();
-    GunNeighbours& hooks = gunNeighbours();
     if (PartOf(first.hitObject) != kPartNone) {
-        std::vector<engine::Transform*> chain;
-        if (hooks.listColliderLighting)
-            chain = hooks.listColliderLighting(*first.hitObject, gunConfigCur->bulletCount, kLightningRange);
-        else
-            chain.push_back(first.hitObject);
+        const std::vector<engine::Transform*> chain =
+            ShotTargets::LightningChain(*first.hitObject, gunConfigCur->bulletCount, kLightningRange);
         Vector3 b = m;
         for (engine::Transform* link : chain) {
             if (!link)
@@ -745,7 +740,7 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
         list->push_back(root);
     }
     bool result = false;
-    GunNeighbours::ZombieState zombie;
+    ShotTargets::ZombieState zombie;
     if (root)
         zombie = StateOf(*root);
     bool protectedHit = false;

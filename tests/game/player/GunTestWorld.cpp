@@ -1,25 +1,19 @@
 #include "tests/game/player/GunTestWorld.h"
 
-#include "engine/core/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "engine/pool/SpawnPool.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/EffectID.h"
 #include "game/core/LoadingManager.h"
 #include "tests/game/SoundSources.h"
 #include "SourcePaths.h"
 
-namespace {
-
-constexpr int32_t kHead = 1;
-constexpr int32_t kBodyUpper = 2;
-
-} // namespace
-
 void GunTestWorld::SetUp()
 {
     root = std::make_unique<engine::ScopedContentRoot>(SP_FIXTURES_DIR "/player");
     ConfigManager::instance().UnloadAllSlots();
-    gunNeighbours() = GunNeighbours{};
     engine::LayerMask::SetLayerName(kZombieLayer, "Zombie");
     engine::LayerMask::SetLayerName(kGroundLayer, "Ground");
     system = world.CreateObject("KSystem")->AddComponent<KSystem>();
@@ -31,12 +25,17 @@ void GunTestWorld::SetUp()
     system->random.Seed(7);
     // The battle scene has finished loading.
     LoadingManager::instance()->loadScene = SceneID::End;
-    InstallZombieHooks();
+    // The zombie pool on the scene object "System", whose templates load as a test asks for them.
+    engine::GameObject* scene = world.CreateObject("System");
+    engine::GameObject* poolObject = world.CreateObject("ZombiePoolManager", scene->transform());
+    world.CreateObject("Zombie", poolObject->transform())->AddComponent<engine::SpawnPool>();
+    pool = poolObject->AddComponent<ZombiePoolManager>();
+    system->zombilePool = pool;
 }
 
 void GunTestWorld::TearDown()
 {
-    gunNeighbours() = GunNeighbours{};
+    zombies.clear();
     ConfigManager::instance().UnloadAllSlots();
 }
 
@@ -82,31 +81,36 @@ void GunTestWorld::StartBattle()
     Frames(20); // the change-up clip ends and the hands idle
 }
 
-GunTestWorld::FakeZombie& GunTestWorld::AddZombie(float x, float z)
+GunTestWorld::TestZombie& GunTestWorld::AddZombie(float x, float z, ZombieModel model)
 {
-    auto zombie = std::make_unique<FakeZombie>();
-    engine::GameObject* go = world.CreateObject("Zombie");
-    go->layer(kZombieLayer);
-    go->transform()->position(engine::Vector3(x, 0, z));
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->center(engine::Vector3(0, 1, 0));
-    box->size(engine::Vector3(1, 2, 1));
-    const auto bone = [&](const char* name, int32_t part, engine::Vector3 first, engine::Vector3 last) {
-        engine::GameObject* b = world.CreateObject(name);
-        b->transform()->SetParent(go->transform(), false);
-        auto* set = b->AddComponent<FastCollider>();
-        FastColliderNode node;
-        node.Init("Node 0", b->transform());
-        node.firstPt = first;
-        node.lastPt = last;
-        node.radius = 0.15f;
-        set->colliderNodes.push_back(node);
-        parts[b->transform()] = part;
-    };
-    bone("Head", kHead, {0, 1.7f, 0}, {0, 1.7f, 0});
-    bone("Body", kBodyUpper, {0, 0.5f, 0}, {0, 1.4f, 0});
-    zombie->root = go;
-    zombies.push_back(std::move(zombie));
+    engine::Transform* t = nullptr;
+    {
+        // The template and the zombie's table row come from the game's content.
+        engine::ScopedContentRoot content(SP_CONTENT_DIR);
+        pool->LoadZombiePrefab(model, ZombiePoolManager::PrefabPath(model), false, false);
+        t = pool->SpawnZombieType(model, 1, engine::Vector3(x, 0, z), true, 1.0f);
+    }
+    EXPECT_NE(t, nullptr) << "the template of model " << static_cast<int>(model);
+    auto entry = std::make_unique<TestZombie>();
+    entry->root = t->gameObject();
+    entry->zombie = t->gameObject()->GetComponent<ZombieBase>();
+    ZombieBase& zombie = *entry->zombie;
+    // Started as the spawner starts it, standing where it is, it lives after a few frames.
+    zombie.SetOriginalSpeed(0.0f);
+    zombie.StartAction(AppearanceType::Normal, engine::Vector3(x, 0, z), 180.0f);
+    for (int i = 0; i < 30 && zombie.livingState != ZombieLivingState::ZOMBIE_LIVING; ++i)
+        Frames(1);
+    EXPECT_EQ(zombie.livingState, ZombieLivingState::ZOMBIE_LIVING);
+    constexpr int32_t kHP = 1000000;
+    zombie.totalHP = kHP;
+    zombie.curTotalHP(kHP);
+    for (int32_t* hp : {&zombie.curHeadHP, &zombie.curBodyHP, &zombie.curLArmHP, &zombie.curRArmHP,
+                        &zombie.curLLegHP, &zombie.curRLegHP})
+        *hp = kHP;
+    TestZombie* self = entry.get();
+    entry->hits = zombie.OnZombiePartHit.Subscribe(
+        [self](ZombiePartDetectOnHit* part, int32_t) { self->partsHit.push_back(part->part); });
+    zombies.push_back(std::move(entry));
     engine::Physics::SyncTransforms();
     return *zombies.back();
 }
@@ -121,61 +125,17 @@ engine::GameObject* GunTestWorld::AddWall(float z)
     return go;
 }
 
-void GunTestWorld::InstallZombieHooks()
+ZombiePartDetectOnHit* GunTestWorld::PartOn(const TestZombie& zombie, ZombiePart part)
 {
-    GunNeighbours& hooks = gunNeighbours();
-    const auto find = [this](engine::GameObject* root) -> FakeZombie* {
-        for (auto& z : zombies)
-            if (z->root == root)
-                return z.get();
-        return nullptr;
-    };
-    hooks.zombieIsBulletHit = [this, find](engine::GameObject& object, const engine::Vector3& s,
-                                           const engine::Vector3& e, float radius, std::vector<BulletHit>& hits,
-                                           int32_t limit, bool, int32_t& count) {
-        if (!find(&object))
-            return false;
-        for (FastCollider* set : object.GetComponentsInChildren<FastCollider>(false)) {
-            engine::Vector3 point, onAxis;
-            if (count < limit && set->IsCylindricalIntersect(s, e, radius, point, onAxis)) {
-                KUtil::AddBulletHit(BulletHit{set->transform(), point, glm::length(glm::vec3(point - s))}, hits);
-                ++count;
-            }
-        }
-        if (hits.size() > static_cast<size_t>(limit))
-            hits.resize(static_cast<size_t>(limit));
-        return true;
-    };
-    hooks.partOf = [this](engine::Transform& bone) {
-        auto it = parts.find(&bone);
-        return it == parts.end() ? 0 : it->second;
-    };
-    hooks.zombieRootOf = [](engine::Transform& bone) { return bone.parent() ? bone.parent()->gameObject() : nullptr; };
-    hooks.partBeHit = [this, find](engine::Transform& bone, const engine::Vector3&, const engine::Vector3&, bool) {
-        FakeZombie* z = find(bone.parent()->gameObject());
-        if (!z || z->immune)
-            return false;
-        z->partsHit.push_back(parts[&bone]);
-        z->hp -= 60;
-        return true;
-    };
-    hooks.zombieState = [find](engine::GameObject& root) {
-        GunNeighbours::ZombieState state;
-        if (FakeZombie* z = find(&root)) {
-            state.exists = true;
-            state.isDead = z->hp <= 0;
-            state.isTroll = z->troll;
-        }
-        return state;
-    };
-    hooks.isExplore = [find](engine::GameObject& root, int32_t part) {
-        FakeZombie* z = find(&root);
-        return z && (z->explodedParts & part) != 0;
-    };
-    hooks.removeAllArrowOnPart = [find](engine::GameObject& root, int32_t part) {
-        find(&root)->arrowsRemoved.push_back(part);
-    };
-    hooks.createArrow = [find](engine::GameObject& root, int32_t part, engine::Transform&, const BulletHit&) {
-        find(&root)->arrowsStuck.push_back(part);
-    };
+    for (ZombiePartDetectOnHit* zone : zombie.root->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
+        if (zone->part == part)
+            return zone;
+    return nullptr;
+}
+
+ZombiePart GunTestWorld::PartOf(const engine::Transform* bone)
+{
+    const ZombiePartDetectOnHit* zone =
+        bone ? bone->gameObject()->GetComponent<ZombiePartDetectOnHit>() : nullptr;
+    return zone ? zone->part : ZombiePart::None;
 }

@@ -9,7 +9,10 @@
 #include "game/core/ParticleEffects.h"
 #include "game/results/ControlResult.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombieStateManager.h"
 #include "game/player/EnvHitEff.h"
+#include "game/player/abilities/Arrow.h"
 #include "game/progress/KAchievementManager.h"
 #include "tests/game/player/GunTestWorld.h"
 
@@ -47,9 +50,9 @@ protected:
 
 TEST_F(ResolverTest, NormalShotHitsEachZombieOnceUpToItsPenetrationAndQueuesOneTrail)
 {
-    FakeZombie& near = AddZombie(0, 5);
-    FakeZombie& far = AddZombie(0, 10);
-    FakeZombie& third = AddZombie(0, 15);
+    TestZombie& near = AddZombie(0, 5);
+    TestZombie& far = AddZombie(0, 10);
+    TestZombie& third = AddZombie(0, 15);
     hud->gunConfigCur = Gun(10); // penetration 2
     bool hit = false;
     hud->FireDoneNormal(from, to, hit, GunType::Normal, false);
@@ -64,7 +67,7 @@ TEST_F(ResolverTest, NormalShotHitsEachZombieOnceUpToItsPenetrationAndQueuesOneT
     // In rage the shot passes every zombie up to the ground.
     player->pow = true;
     AddWall(20);
-    FakeZombie& behind = AddZombie(0, 25);
+    TestZombie& behind = AddZombie(0, 25);
     hud->listZBOBHitted.clear();
     hud->FireDoneNormal(from, to, hit, GunType::Normal, false);
     EXPECT_EQ(third.partsHit.size(), 1u);
@@ -73,7 +76,7 @@ TEST_F(ResolverTest, NormalShotHitsEachZombieOnceUpToItsPenetrationAndQueuesOneT
 
 TEST_F(ResolverTest, ShotgunPelletsMayHitOneZombieSeveralTimes)
 {
-    FakeZombie& zombie = AddZombie(0, 3);
+    TestZombie& zombie = AddZombie(0, 3);
     hud->gunConfigCur = Gun(9); // 8 pellets in 5 degrees
     hud->FireDoneShotgun(from, to, false, false);
     EXPECT_GT(zombie.partsHit.size(), 1u);
@@ -83,24 +86,25 @@ TEST_F(ResolverTest, ShotgunPelletsMayHitOneZombieSeveralTimes)
 
 TEST_F(ResolverTest, LightningStrikesTheChainTheZombiePoolGivesAndAWallOnlyGetsABeam)
 {
-    FakeZombie& a = AddZombie(0, 5);
-    FakeZombie& b = AddZombie(3, 5);
-    FakeZombie& c = AddZombie(6, 5);
+    // Zombies 3 m apart in a row, each within the 4 m a link reaches from the last: the gun's
+    // three links leave the fourth unstruck.
+    TestZombie& a = AddZombie(0, 5);
+    TestZombie& b = AddZombie(3, 5);
+    TestZombie& c = AddZombie(6, 5);
+    TestZombie& fourth = AddZombie(9, 5);
     // The gun's beam effect comes from the battle's effect pool.
     EffectPoolManager::instance();
     gun->strEffectLighting = "Effects/EF_Lighting";
     const auto beams = [] { return static_cast<int>(engine::FindObjectsOfType<LighttingEffect>(false).size()); };
-    gunNeighbours().listColliderLighting = [&](engine::Transform& first, int32_t count, float range) {
-        EXPECT_EQ(count, 3);
-        EXPECT_FLOAT_EQ(range, 4.0f);
-        return std::vector<engine::Transform*>{&first, b.root->transform()->Find("Body"),
-                                               c.root->transform()->Find("Body")};
-    };
-    hud->gunConfigCur = Gun(14);
+    hud->gunConfigCur = Gun(14); // three links
     hud->FireDoneLighting(from, to, false, GunType::Lightning, false);
     EXPECT_EQ(a.partsHit.size(), 1u);
-    EXPECT_EQ(b.partsHit.size(), 1u);
-    EXPECT_EQ(c.partsHit.size(), 1u);
+    ASSERT_EQ(b.partsHit.size(), 1u);
+    ASSERT_EQ(c.partsHit.size(), 1u);
+    // The links after the first strike the zombie's body.
+    EXPECT_EQ(b.partsHit[0], b.zombie->bodyPart->part);
+    EXPECT_EQ(c.partsHit[0], c.zombie->bodyPart->part);
+    EXPECT_TRUE(fourth.partsHit.empty());
     EXPECT_EQ(beams(), 6); // two beams a link
     EXPECT_EQ(hud->frameDrawBullet, engine::Time::frameCount() + 1);
 
@@ -118,35 +122,51 @@ TEST_F(ResolverTest, MiniGrenadesHurtOnlyTrollsAndLaunchOnlyOnAHit)
     hud->gunConfigCur = Gun(13);
     hud->FireDoneMiniGrenades(from, to, false, false);
     EXPECT_EQ(Showing("Eff_MiniGrenade"), 0);
-    FakeZombie& zombie = AddZombie(0, 5);
+    TestZombie& zombie = AddZombie(0, 5);
     hud->FireDoneMiniGrenades(from, to, false, false);
     EXPECT_EQ(Showing("Eff_MiniGrenade"), 1);
     EXPECT_TRUE(zombie.partsHit.empty());
-    zombie.troll = true;
+    // A Troll in front of it takes the grenade on its part.
+    TestZombie& troll = AddZombie(0, 3, ZombieModel::Troll);
     hud->listZBOBHitted.clear();
     hud->FireDoneMiniGrenades(from, to, false, false);
-    EXPECT_EQ(zombie.partsHit.size(), 1u);
+    EXPECT_EQ(troll.partsHit.size(), 1u);
+    EXPECT_TRUE(zombie.partsHit.empty());
 }
 
 TEST_F(ResolverTest, ArrowsStickInLivePartsAndClearBlownOffOnes)
 {
-    FakeZombie& zombie = AddZombie(0, 5);
+    TestZombie& zombie = AddZombie(0, 5);
+    // The stuck arrows come from the battle's effect pool (Effects/Arrow).
+    EffectPoolManager::instance();
     engine::Transform* arrow = world.CreateObject("Arrow")->transform();
+    const auto stuckIn = [](ZombiePartDetectOnHit* part) {
+        return part->gameObject()->GetComponentsInChildren<ArrowInEnv>(false).size();
+    };
     hud->gunConfigCur = Gun(18);
     bool hit = false;
     hud->FireDoneArrow(from, to, hit, GunType::Crossbow, false, arrow);
     EXPECT_TRUE(hit);
-    EXPECT_EQ(zombie.arrowsStuck, std::vector<int32_t>{2});
-    zombie.explodedParts = 2;
+    ASSERT_EQ(zombie.partsHit.size(), 1u);
+    ZombiePartDetectOnHit* part = PartOn(zombie, zombie.partsHit[0]);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(stuckIn(part), 1u);
     hud->listZBOBHitted.clear();
     hud->FireDoneArrow(from, to, hit, GunType::Crossbow, false, arrow);
-    EXPECT_EQ(zombie.arrowsRemoved, std::vector<int32_t>{2});
+    EXPECT_EQ(stuckIn(part), 2u);
+
+    // Blown off, the part loses its arrows to the next bolt, which sticks in none.
+    zombie.zombie->curBodyHP = 0;
+    hud->listZBOBHitted.clear();
+    hud->FireDoneArrow(from, to, hit, GunType::Crossbow, false, arrow);
+    EXPECT_EQ(stuckIn(part), 0u);
 }
 
 TEST_F(ResolverTest, AnImmuneZombieGetsTheProtectedHitAndTrailsShorterThanTheCutAreNotDrawn)
 {
-    FakeZombie& zombie = AddZombie(0, 5);
-    zombie.immune = true;
+    // A Chief is immune while it appears.
+    TestZombie& zombie = AddZombie(0, 5, ZombieModel::Chief);
+    zombie.zombie->stateManager()->currentState = ZombieState::Appear;
     // The battle scene's shared effects: the protected-hit mark and the bullet trail.
     auto* effects = world.CreateObject("ParticleEffects")->AddComponent<ParticleEffects>();
     auto* mark = world.CreateObject("ProtectedMark")->AddComponent<EnvHitEff>();

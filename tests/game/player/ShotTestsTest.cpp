@@ -25,10 +25,11 @@ TEST_F(ShotTests, HitListThroughTwoZombiesAndAWallIsCutAtThePenetrationLimit)
 
     std::vector<BulletHit> hits;
     ASSERT_TRUE(KUtil::GetZombiePartColForGun(kFrom, kTo, casts, 0.0f, 3, false, hits));
-    ASSERT_EQ(hits.size(), 3u); // a body part of each zombie, then the wall
-    EXPECT_EQ(parts[hits[0].hitObject], 2);
-    EXPECT_EQ(hits[0].hitObject->parent()->gameObject(), zombies[0]->root);
-    EXPECT_EQ(hits[1].hitObject->parent()->gameObject(), zombies[1]->root);
+    ASSERT_EQ(hits.size(), 3u); // the pelvis of each zombie, at the shot's height, then the wall
+    EXPECT_EQ(PartOf(hits[0].hitObject), ZombiePart::BodyBelow);
+    EXPECT_TRUE(hits[0].hitObject->IsChildOf(zombies[0]->root->transform()));
+    EXPECT_EQ(PartOf(hits[1].hitObject), ZombiePart::BodyBelow);
+    EXPECT_TRUE(hits[1].hitObject->IsChildOf(zombies[1]->root->transform()));
     EXPECT_EQ(hits[2].hitObject, wall->transform());
     EXPECT_NEAR(hits[2].distance, 14.9f, 1e-3f);
 
@@ -43,7 +44,7 @@ TEST_F(ShotTests, GroundStopsAShotUnlessItPiercesArmourAndMissedCapsulesAddNothi
     AddWall(5);
     AddWall(8)->layer(10); // a movable object behind it
     engine::Physics::SyncTransforms();
-    AddZombie(0.45f, 12); // the coarse box is crossed, the capsules are not
+    AddZombie(0.45f, 12); // the 1 m wide body box is crossed, the capsules are not
     std::vector<engine::RaycastHit> casts;
     KUtil::GetZombieColForGun(kFrom, kTo, 0.0f, casts);
     ASSERT_EQ(casts.size(), 3u);
@@ -57,11 +58,14 @@ TEST_F(ShotTests, GroundStopsAShotUnlessItPiercesArmourAndMissedCapsulesAddNothi
 
 TEST_F(ShotTests, AZombieWhoseBodyBoxHoldsTheShotsStartIsStillHitOnItsHead)
 {
-    // The box reaches from z 0.9 to 1.9: the line starts inside it, at z 1, and the head (part 1)
-    // is straight ahead, 0.4 m on.
-    AddZombie(0, 1.4f);
-    const Vector3 from(0, 1.7f, 1.0f);
-    const Vector3 to(0, 1.7f, 31.0f);
+    // The box reaches from z 0.9 to 1.9: the line starts inside it, at z 1, at the height of the
+    // head, which is straight ahead.
+    TestZombie& zombie = AddZombie(0, 1.4f);
+    const Vector3 head =
+        PartOn(zombie, ZombiePart::Head)->GetComponent<FastCollider>()->colliderNodes.front().GetWorldCenter();
+    const Vector3 from(0, head.y, 1.0f);
+    const Vector3 to(0, head.y, 31.0f);
+    ASSERT_GT(head.z, from.z);
     std::vector<engine::RaycastHit> casts;
     ASSERT_TRUE(KUtil::GetZombieColForGun(from, to, 0.0f, casts));
     ASSERT_EQ(casts.size(), 1u);
@@ -69,12 +73,13 @@ TEST_F(ShotTests, AZombieWhoseBodyBoxHoldsTheShotsStartIsStillHitOnItsHead)
     std::vector<BulletHit> hits;
     ASSERT_TRUE(KUtil::GetZombiePartColForGun(from, to, casts, 0.0f, 3, false, hits));
     ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(parts[hits[0].hitObject], 1);
+    EXPECT_EQ(PartOf(hits[0].hitObject), ZombiePart::Head);
 
     // A line from inside the box away from the zombie finds the box once, and no part.
-    ASSERT_TRUE(KUtil::GetZombieColForGun(from, Vector3(0, 1.7f, -29.0f), 0.0f, casts));
+    const Vector3 away(0, head.y, -29.0f);
+    ASSERT_TRUE(KUtil::GetZombieColForGun(from, away, 0.0f, casts));
     EXPECT_EQ(casts.size(), 1u);
-    EXPECT_FALSE(KUtil::GetZombiePartColForGun(from, Vector3(0, 1.7f, -29.0f), casts, 0.0f, 3, false, hits));
+    EXPECT_FALSE(KUtil::GetZombiePartColForGun(from, away, casts, 0.0f, 3, false, hits));
 }
 
 TEST_F(ShotTests, ACastRadiusAboveTwoTenthsSweepsASphere)
@@ -105,8 +110,9 @@ TEST_F(ShotTests, SpreadTestPicksDistinctSetsAndTheSkillTestTheNearest)
 {
     std::vector<FastCollider*> sets;
     for (int i = 0; i < 5; ++i) {
-        FakeZombie& z = AddZombie(0, 4.0f + 2.0f * static_cast<float>(i));
-        sets.push_back(z.root->transform()->Find("Body")->gameObject()->GetComponent<FastCollider>());
+        TestZombie& z = AddZombie(0, 4.0f + 2.0f * static_cast<float>(i));
+        // The pelvis, at the height of the shots.
+        sets.push_back(PartOn(z, ZombiePart::BodyBelow)->gameObject()->GetComponent<FastCollider>());
     }
     std::vector<Vector3> points;
     std::vector<FastCollider*> chosen;

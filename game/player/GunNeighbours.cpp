@@ -1,7 +1,0 @@
-#include "game/player/GunNeighbours.h"
-
-GunNeighbours& gunNeighbours()
-{
-    static GunNeighbours hooks;
-    return hooks;
-}
