@@ -14,7 +14,6 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/CDebug.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"

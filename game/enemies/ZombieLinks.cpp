@@ -1,13 +1,10 @@
-// The zombies' side of the hooks that the gun, the shot tests and the battle flow reach them
-// through.
+// The zombies' side of the hooks that the gun and the shot tests reach them through.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/GPWave.h"
-#include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
@@ -17,11 +14,7 @@
 #include "game/enemies/ZombieLinks.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/enemies/ZombiePlacement.h"
 #include "game/enemies/ZombiePoolManager.h"
-#include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/ZombieWalk.h"
-#include "game/enemies/kinds/KindLinks.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
 #include "game/player/GunNeighbours.h"
@@ -29,11 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& go)
-{
-    return go ? go->GetComponent<ZombieBase>() : nullptr;
-}
 
 ZombiePartDetectOnHit* PartOn(engine::Transform& bone)
 {
@@ -102,95 +90,8 @@ void InstallGunHooks()
     };
 }
 
-void InstallBattleHooks()
-{
-    GameplayNeighbours& b = GameplayNeighbours::instance();
-    b.spawnZombieType = [](int32_t model, int32_t zombieId, float biasHealth) {
-        GameplayNeighbours::PooledZombie pooled;
-        ZombiePoolManager* pool = ZombiePoolManager::Current();
-        if (!pool)
-            return pooled;
-        if (engine::Transform* t = pool->SpawnZombieType(static_cast<ZombieModel>(model), zombieId,
-                                                         Gameplay::ZOMBIE_HIDDEN_PLACE, true, biasHealth)) {
-            pooled.trans = t->gameObject();
-            pooled.base = t->gameObject()->GetComponent<ZombieBase>();
-        }
-        return pooled;
-    };
-    b.startZombie = [](const engine::Ref<engine::GameObject>& go, const GameplayNeighbours::ZombieStart& start) {
-        ZombieBase* z = ZombieOn(go);
-        if (!z)
-            return;
-        if (auto* walker = dynamic_cast<ZombieWalkingBase*>(z)) {
-            if (start.useWaypoint)
-                walker->SetWayPoint(start.waypoint.Get());
-        }
-        if (start.useRoute)
-            SetZombieRoute(*z, start.route);
-        if (start.walking)
-            z->attackAfterAppear = start.attackAfterAppear;
-        z->SetOriginalSpeed(start.originalSpeed);
-        if (start.useAction)
-            z->SetAction(start.action);
-        z->SetHighlightColor(start.highlightColor);
-        z->SetBaseScore(start.baseScore);
-        z->SetARBonus(start.isBonus);
-        z->StartAction(static_cast<AppearanceType>(start.appearanceType), start.position, start.yaw);
-        if (start.slowMotion >= 0.0f)
-            z->SetSlowMotion(start.slowMotion);
-    };
-    b.zombieInfo = [](const engine::Ref<engine::GameObject>& go) {
-        GameplayNeighbours::ZombieInfo info;
-        ZombieBase* z = ZombieOn(go);
-        if (!z)
-            return info;
-        info.exists = true;
-        info.initialized = z->IsInitialized();
-        info.dead = z->isDead();
-        info.hasHead = z->curHeadHP > 0;
-        info.isBoss =
-            z->IsBoss() || z->ZOMBIE_TYPE() == ZombieModel::Queen || z->ZOMBIE_TYPE() == ZombieModel::GiantSnake;
-        info.isBossForKills = z->ZOMBIE_TYPE() == ZombieModel::Rocky || z->ZOMBIE_TYPE() == ZombieModel::Troll ||
-                              z->ZOMBIE_TYPE() == ZombieModel::Butcher || z->ZOMBIE_TYPE() == ZombieModel::Chief;
-        info.startedAction = z->isStartedAction;
-        info.activeInScene = go->activeInHierarchy();
-        info.model = static_cast<int32_t>(z->ZOMBIE_TYPE());
-        info.state = z->stateManager() ? static_cast<int32_t>(z->stateManager()->currentState) : 0;
-        info.headHP = z->curHeadHP;
-        info.headPoint = z->headPart ? z->headPart->transform()->position() : z->transform()->position();
-        info.rootPosition = z->transform()->position();
-        return info;
-    };
-    b.setSlowMotion = [](const engine::Ref<engine::GameObject>& go, float factor) {
-        if (ZombieBase* z = ZombieOn(go))
-            z->SetSlowMotion(factor);
-    };
-    b.spawnedZombies = [] {
-        std::vector<engine::Ref<engine::GameObject>> list;
-        if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
-            for (const engine::Ref<ZombieBase>& z : pool->zombiesSpawned) {
-                if (z)
-                    list.push_back(z->gameObject());
-            }
-        }
-        return list;
-    };
-    b.placement = [](engine::GameObject* area) {
-        GameplayNeighbours::Placement out;
-        ZombiePlacement* placement = area ? area->GetComponent<ZombiePlacement>() : nullptr;
-        if (!placement)
-            return out;
-        out.appearanceType = static_cast<int32_t>(placement->appearanceType);
-        out.zombieRotate = placement->zombieRotate;
-        out.longRangeAttack = placement->longRangeAttack;
-        out.target = placement->GetTargetShouldBeGo();
-        return out;
-    };
-}
-
 const bool installed = [] {
     InstallGunHooks();
-    InstallBattleHooks();
     return true;
 }();
 
@@ -201,5 +102,4 @@ void InstallZombieLinks()
 {
     (void)installed;
     InstallGunHooks();
-    InstallBattleHooks();
 }

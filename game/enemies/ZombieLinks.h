@@ -1,5 +1,5 @@
 #pragma once
 
-// Puts the zombies' hooks into the gun's and the battle flow's neighbour tables (done once when the
-// game starts; a test that cleared them calls it again).
+// Puts the zombies' hooks into the gun's neighbour table (done once when the game starts; a test
+// that cleared them calls it again).
 void InstallZombieLinks();
