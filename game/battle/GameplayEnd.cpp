@@ -272,8 +272,8 @@ void Gameplay::Win()
     Achievement(AchievementType::FinishMission, -1);
     if (IsShoted && IsFullAccuracy)
         Achievement(AchievementType::Accuracy, -1);
-    if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
-        BattleData::hooks().setPassedMission(currBattle->battleInfoID);
+    if (kind == MissionType::Normal && currBattle && system)
+        system->crtPassedMissionId = currBattle->battleInfoID;
     if (kind == MissionType::Challenge)
         UpdateForChallengeLogs(ChallengeGunName());
     if (currBattle) {
@@ -282,8 +282,8 @@ void Gameplay::Win()
         if (TrackingManager::isMissionGunTrain())
             TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::WON, currBattle->battleInfoID,
                                                     tracking::TrialGunPicture());
-        if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
-            BattleData::hooks().promoTrigger(currBattle->missionID, true);
+        if (!EndlessOrAR(kind) && system)
+            system->UpdateBattleResultForPromoTrigger(system->level(), 1);
     }
     if (kind == MissionType::CrossbowEventTrialBullseye)
         TrackingManager::LogFBLazyEventEndMiniGameBattle(EventStatics::currentMonkeyEventLogName,
@@ -296,6 +296,7 @@ void Gameplay::Lose(const std::string&)
     if (showlosegame)
         return;
     showlosegame = true;
+    KSystem* system = KSystem::instance();
     const MissionType kind = Kind();
     if (battleplayer::IsDead()) {
         battleplayer::CameraLose();
@@ -304,8 +305,8 @@ void Gameplay::Lose(const std::string&)
     if (AdsManager* ads = AdsManager::Existing(); ads && !CheckHaveBossMission())
         ads->Fetch(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::FAILEDBATTLE);
     UIResultControl::ShowResults();
-    if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
-        BattleData::hooks().setPassedMission(currBattle->battleInfoID);
+    if (kind == MissionType::Normal && currBattle && system)
+        system->crtPassedMissionId = currBattle->battleInfoID;
     if (kind == MissionType::Challenge)
         UpdateForChallengeLogs(ChallengeGunName());
     if (currBattle) {
@@ -314,8 +315,8 @@ void Gameplay::Lose(const std::string&)
             TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::LOST, currBattle->battleInfoID,
                                                     tracking::TrialGunPicture());
         TrackingManager::LogGA_LoseBattle(BattleData::LocationName(*currBattle), currBattle->battleInfoID);
-        if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
-            BattleData::hooks().promoTrigger(currBattle->missionID, false);
+        if (!EndlessOrAR(kind) && system)
+            system->UpdateBattleResultForPromoTrigger(system->level(), 0);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/data/ConfigMissionEndlessBiasHealth.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/events/LazyEventController.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -75,8 +76,7 @@ ZombieSpawned Gameplay::SpawnInitZombieType(int32_t id, int32_t model)
         bias = CurrARBiasHealth;
         break;
     case MissionType::Frankenstein:
-        if (BattleData::hooks().eventBossBiasHealth)
-            bias = BattleData::hooks().eventBossBiasHealth();
+        bias = static_cast<float>(LazyEventController::GetZombieBiasHealthBattleFrankenstein());
         break;
     default:
         break;

@@ -171,7 +171,6 @@ TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
     const SentAnalyticsEvent* end = AnalyticsLog::Last("Challenge Battle End");
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->Param("battleResult"), "Cancelled");
-    BattleData::hooks() = BattleData::Hooks{};
 }
 
 TEST_F(BattleScreensTest, TheArrowDialogTurnsATicketOrGoldIntoOneArrow)
