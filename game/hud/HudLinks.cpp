@@ -1,5 +1,6 @@
-// The battle HUD's links to the battle flow, the screen framework, the effects and the central
-// object: the hooks they call the HUD through, filled in when the game library loads.
+// The battle HUD's links to the screen framework and the automatic player: the battle screens
+// shown at a battle's set-up, the radar's arrows, and the automatic player's HUD hooks, filled in
+// when the game library loads.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
