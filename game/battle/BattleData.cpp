@@ -1,5 +1,6 @@
 #include "game/battle/BattleData.h"
 
+#include "game/analytics/AnalyticsLog.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
@@ -84,8 +85,7 @@ std::string BattleData::LocationName(const BattleConfig& battle)
 
 void BattleData::Track(const std::string& event, const std::string& detail)
 {
-    if (hooks().track)
-        hooks().track(event, detail);
+    AnalyticsLog::Send("battle", event, {{"detail", detail}});
 }
 
 void BattleData::TrackStartBattle(const BattleConfig& battle)

@@ -14,7 +14,6 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/CDebug.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -30,6 +29,7 @@
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/events/LazyEventController.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
@@ -111,8 +111,8 @@ void Gameplay::OnCreated()
     KSystem* system = KSystem::instance();
     if (system)
         system->Init();
-    if (system && EventStatics::EVENT_DECOR_FOR_MAP && BattleData::hooks().eventDecorOn &&
-        BattleData::hooks().eventDecorOn() && !IsLowDevice())
+    if (system && EventStatics::EVENT_DECOR_FOR_MAP && LazyEventController::isValidEventTimeAndDownloadDone() &&
+        !IsLowDevice())
         LoadDecor(static_cast<int32_t>(system->curSceneID));
 }
 
@@ -298,8 +298,7 @@ void Gameplay::InitZombieWaves()
         numberWaveBattle = lastWave(listConfigMissionRecord);
         break;
     case MissionType::Frankenstein:
-        listConfigMissionRecord = BattleData::hooks().eventMissionRows ? BattleData::hooks().eventMissionRows(missionID)
-                                                                       : std::vector<ConfigMissionRecord>{};
+        listConfigMissionRecord = rowsOf(LazyEventController::configMissionFrankenstein(), missionID);
         numberWaveBattle = lastWave(listConfigMissionRecord);
         break;
     case MissionType::CrossbowEventTrialZombie:

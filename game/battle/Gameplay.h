@@ -87,8 +87,7 @@ public:
     static void Replay();
 
     void OnCreated() override;
-    // Fills the battle's hooks that reach classes of the game (results, sound, effects, the
-    // environment objects, the player, the pause screen, the guns' questions to the battle).
+    // Links what the battle scene brings with it (the cut scenes' overlay).
     static void InstallLinks();
     void FrameUpdate() override;
 

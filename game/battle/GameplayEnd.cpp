@@ -6,17 +6,18 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/enemies/BattleZombies.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/UIResultControl.h"
 #include "game/analytics/TrackingCommon.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/events/EventGunTrial.h"
@@ -32,11 +33,7 @@ MissionType Kind()
     return system ? system->missiontype : MissionType::Normal;
 }
 
-GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombie)
-{
-    const auto& hook = GameplayNeighbours::instance().zombieInfo;
-    return hook && zombie ? hook(zombie) : GameplayNeighbours::ZombieInfo{};
-}
+using battlezombies::Info;
 
 void Achievement(AchievementType type, int32_t idObject)
 {
@@ -99,7 +96,7 @@ void Gameplay::ReallyDead(const ZombieSpawned& zombie)
             return;
     }
     ++zombiesKilled;
-    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieTrans);
+    const battlezombies::ZombieInfo info = Info(zombie.zombieTrans);
     KSystem* system = KSystem::instance();
     const MissionType kind = Kind();
     if (info.isBossForKills) {
@@ -142,14 +139,14 @@ void Gameplay::ReallyDead(const ZombieSpawned& zombie)
 void Gameplay::ZombieDestroyed(engine::GameObject* zombie)
 {
     ZombieSpawned* record = FindRecord(zombie);
-    const GameplayNeighbours::ZombieInfo info = Info(zombie);
+    const battlezombies::ZombieInfo info = Info(zombie);
     const int32_t model = info.exists ? info.model : (record ? record->zombieType : 0);
     ZombieDestroyedRecord(model, info.isBoss, zombie);
 }
 
 void Gameplay::ZombieDestroyed(const ZombieSpawned& zombie)
 {
-    const GameplayNeighbours::ZombieInfo info = Info(zombie.zombieTrans);
+    const battlezombies::ZombieInfo info = Info(zombie.zombieTrans);
     ZombieDestroyedRecord(info.exists ? info.model : zombie.zombieType, info.isBoss, zombie.zombieTrans);
 }
 
@@ -204,8 +201,7 @@ void Gameplay::UpdateChallengeObjective()
         return;
     ChallengeChecker& checker = *challengeChecker;
     KSystem* system = KSystem::instance();
-    const auto& dead = GameplayNeighbours::instance().isPlayerDead;
-    const bool playerAlive = !(dead && dead());
+    const bool playerAlive = !battleplayer::IsDead();
     if (checker.challengeType == ChallengeType::Survive && playerAlive && checker.SurviveTime > 0.0f) {
         checker.SurviveTime -= engine::Time::deltaTime();
         battlehud::UpdateChallengeStatus();
@@ -270,16 +266,14 @@ void Gameplay::Win()
     showwingame = true;
     KSystem* system = KSystem::instance();
     const MissionType kind = Kind();
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (AdsManager* ads = AdsManager::Existing(); ads && system && system->IsWin() && !CheckHaveBossMission())
         ads->Fetch(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::WINGAME);
-    if (hooks.showResult)
-        hooks.showResult();
+    UIResultControl::ShowResults();
     Achievement(AchievementType::FinishMission, -1);
     if (IsShoted && IsFullAccuracy)
         Achievement(AchievementType::Accuracy, -1);
-    if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
-        BattleData::hooks().setPassedMission(currBattle->battleInfoID);
+    if (kind == MissionType::Normal && currBattle && system)
+        system->crtPassedMissionId = currBattle->battleInfoID;
     if (kind == MissionType::Challenge)
         UpdateForChallengeLogs(ChallengeGunName());
     if (currBattle) {
@@ -288,8 +282,8 @@ void Gameplay::Win()
         if (TrackingManager::isMissionGunTrain())
             TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::WON, currBattle->battleInfoID,
                                                     tracking::TrialGunPicture());
-        if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
-            BattleData::hooks().promoTrigger(currBattle->missionID, true);
+        if (!EndlessOrAR(kind) && system)
+            system->UpdateBattleResultForPromoTrigger(system->level(), 1);
     }
     if (kind == MissionType::CrossbowEventTrialBullseye)
         TrackingManager::LogFBLazyEventEndMiniGameBattle(EventStatics::currentMonkeyEventLogName,
@@ -302,19 +296,17 @@ void Gameplay::Lose(const std::string&)
     if (showlosegame)
         return;
     showlosegame = true;
+    KSystem* system = KSystem::instance();
     const MissionType kind = Kind();
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (hooks.isPlayerDead && hooks.isPlayerDead()) {
-        if (hooks.cameraLose)
-            hooks.cameraLose();
+    if (battleplayer::IsDead()) {
+        battleplayer::CameraLose();
         battlescene::DestroyAllStones();
     }
     if (AdsManager* ads = AdsManager::Existing(); ads && !CheckHaveBossMission())
         ads->Fetch(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::FAILEDBATTLE);
-    if (hooks.showResult)
-        hooks.showResult();
-    if (kind == MissionType::Normal && currBattle && BattleData::hooks().setPassedMission)
-        BattleData::hooks().setPassedMission(currBattle->battleInfoID);
+    UIResultControl::ShowResults();
+    if (kind == MissionType::Normal && currBattle && system)
+        system->crtPassedMissionId = currBattle->battleInfoID;
     if (kind == MissionType::Challenge)
         UpdateForChallengeLogs(ChallengeGunName());
     if (currBattle) {
@@ -323,8 +315,8 @@ void Gameplay::Lose(const std::string&)
             TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::LOST, currBattle->battleInfoID,
                                                     tracking::TrialGunPicture());
         TrackingManager::LogGA_LoseBattle(BattleData::LocationName(*currBattle), currBattle->battleInfoID);
-        if (!EndlessOrAR(kind) && BattleData::hooks().promoTrigger)
-            BattleData::hooks().promoTrigger(currBattle->missionID, false);
+        if (!EndlessOrAR(kind) && system)
+            system->UpdateBattleResultForPromoTrigger(system->level(), 0);
     }
 }
 
@@ -341,7 +333,7 @@ bool Gameplay::ShouldActionLastShotSniper(int32_t killed, const std::vector<Zomb
     for (const ZombieSpawned& z : zombies) {
         if (!z.zombieTrans)
             continue;
-        const GameplayNeighbours::ZombieInfo info = Info(z.zombieTrans);
+        const battlezombies::ZombieInfo info = Info(z.zombieTrans);
         if ((info.exists ? info.model : z.zombieType) == challengeChecker->killZombieType)
             ++count;
     }
@@ -350,22 +342,16 @@ bool Gameplay::ShouldActionLastShotSniper(int32_t killed, const std::vector<Zomb
 
 void Gameplay::PauseAllZombie()
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (!hooks.spawnedZombies || !hooks.setSlowMotion)
-        return;
-    for (const engine::Ref<engine::GameObject>& zombie : hooks.spawnedZombies()) {
-        const GameplayNeighbours::ZombieInfo info = Info(zombie);
+    for (const engine::Ref<engine::GameObject>& zombie : battlezombies::Spawned()) {
+        const battlezombies::ZombieInfo info = Info(zombie);
         if (info.activeInScene && !info.dead)
-            hooks.setSlowMotion(zombie, 0.0f);
+            battlezombies::SetSlowMotion(zombie, 0.0f);
     }
 }
 
 void Gameplay::ResumeAllZombie()
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (!hooks.spawnedZombies)
-        return;
-    for (const engine::Ref<engine::GameObject>& zombie : hooks.spawnedZombies())
+    for (const engine::Ref<engine::GameObject>& zombie : battlezombies::Spawned())
         if (ZombieBase* z = zombie && Info(zombie).activeInScene ? zombie->GetComponent<ZombieBase>() : nullptr)
             z->ResumeSlowMotion();
 }

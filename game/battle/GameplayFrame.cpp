@@ -12,7 +12,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/enemies/BattleZombies.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/KSystem.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -31,11 +31,7 @@ constexpr int32_t kRocky = 9, kButcher = 21;
 constexpr int32_t kStateAppear = 7, kStateThrow = 11;
 constexpr int32_t kCrossbow = 18;
 
-GameplayNeighbours::ZombieInfo Info(const engine::Ref<engine::GameObject>& zombie)
-{
-    const auto& hook = GameplayNeighbours::instance().zombieInfo;
-    return hook && zombie ? hook(zombie) : GameplayNeighbours::ZombieInfo{};
-}
+using battlezombies::Info;
 
 ZombieBase* ZombieOn(const engine::Ref<engine::GameObject>& zombie)
 {
@@ -68,7 +64,6 @@ void Gameplay::FrameUpdate()
         UpdateSpawnTargetObject();
         return;
     }
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     const float dt = engine::Time::deltaTime();
 
     // Rage.
@@ -149,8 +144,7 @@ void Gameplay::FrameUpdate()
                     portal->gameObject()->SetActive(true);
         }
         if (battlehud::TakePlaneOvertime()) {
-            if (hooks.activeAlert)
-                hooks.activeAlert(3.0f, "Bonus zombies have escaped", 15, "FF0000", 100);
+            battlehud::ActiveAlert(3.0f, "Bonus zombies have escaped", 15, "FF0000", 100);
             StartRoutine(EndWaveNormalByTime(4.0f));
         }
     }
@@ -164,22 +158,21 @@ void Gameplay::SlowMotionZombies()
 
 void Gameplay::SlowMotionZombie()
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     GPWave* wave = CurrentWave();
-    if (!wave || !hooks.setSlowMotion)
+    if (!wave)
         return;
     for (const ZombieSpawned& z : wave->zombieList)
         if (z.zombieTrans)
-            hooks.setSlowMotion(z.zombieTrans, 0.02f);
+            battlezombies::SetSlowMotion(z.zombieTrans, 0.02f);
     if (IsBossBattle() && wave->zombileBoss.zombieTrans)
-        hooks.setSlowMotion(wave->zombileBoss.zombieTrans, 0.02f);
+        battlezombies::SetSlowMotion(wave->zombileBoss.zombieTrans, 0.02f);
 }
 
 bool Gameplay::IsEligible(const ZombieSpawned& z, bool honourArmourPiercing) const
 {
     if (!z.zombieTrans)
         return false;
-    const GameplayNeighbours::ZombieInfo info = Info(z.zombieTrans);
+    const battlezombies::ZombieInfo info = Info(z.zombieTrans);
     if (!info.exists || !info.initialized || info.dead || !info.hasHead)
         return false;
     if (!info.behindWall)
@@ -222,7 +215,7 @@ bool Gameplay::AutoFindTarget()
             }
         } else {
             const ZombieSpawned& boss = wave->zombileBoss;
-            const GameplayNeighbours::ZombieInfo bossInfo = Info(boss.zombieTrans);
+            const battlezombies::ZombieInfo bossInfo = Info(boss.zombieTrans);
             if (bossInfo.exists && !bossInfo.dead) {
                 best = (bossInfo.rootPosition - player).magnitude();
                 target = boss;
@@ -263,7 +256,7 @@ bool Gameplay::AutoFindTarget()
         else if (target)
             AimAt(Info(target->zombieTrans).headPoint);
     } else {
-        const GameplayNeighbours::ZombieInfo info = Info(target->zombieTrans);
+        const battlezombies::ZombieInfo info = Info(target->zombieTrans);
         if ((info.exists && !info.initialized) || info.dead || (info.state == kStateAppear && info.headHP == 1) ||
             !info.exists) {
             target.reset();
@@ -277,7 +270,7 @@ bool Gameplay::AutoFindTarget()
         if (IsEligible(z, false))
             return true;
     if (IsBossBattle()) {
-        const GameplayNeighbours::ZombieInfo bossInfo = Info(wave->zombileBoss.zombieTrans);
+        const battlezombies::ZombieInfo bossInfo = Info(wave->zombileBoss.zombieTrans);
         if (bossInfo.exists && !bossInfo.dead)
             return true;
     }
@@ -296,7 +289,7 @@ void Gameplay::KillAllZombieServant()
         // Copy the handles: removing a servant reports back and may touch the wave's records.
         std::vector<engine::Ref<engine::GameObject>> servants;
         for (const ZombieSpawned& z : wave->zombieList) {
-            const GameplayNeighbours::ZombieInfo info = Info(z.zombieTrans);
+            const battlezombies::ZombieInfo info = Info(z.zombieTrans);
             if (z.zombieTrans && info.startedAction && !info.isBoss)
                 servants.push_back(z.zombieTrans);
         }
@@ -349,9 +342,7 @@ engine::Routine Gameplay::AddARPlaneDelay(float seconds, engine::Ref<engine::Gam
 {
     co_await engine::WaitSeconds(seconds);
     ARPlanes.push_back(plane);
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
-    if (hooks.stopDetectPlane)
-        hooks.stopDetectPlane();
+    battlehud::StopDetectPlane();
     battlehud::ResetScanningProgressBar();
 }
 

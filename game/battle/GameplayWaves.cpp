@@ -10,7 +10,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/enemies/BattleZombies.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
@@ -18,6 +18,7 @@
 #include "game/data/ConfigMissionEndlessBiasHealth.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/events/LazyEventController.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -49,22 +50,9 @@ bool GameStarted()
     return system && system->isGameStarted;
 }
 
-bool PlayerDead()
-{
-    const auto& hook = GameplayNeighbours::instance().isPlayerDead;
-    return hook && hook();
-}
-
 void Alert(float time, const std::string& text, int32_t size)
 {
-    if (const auto& hook = GameplayNeighbours::instance().activeAlert)
-        hook(time, text, size, "FF0000", 100);
-}
-
-GameplayNeighbours::Placement PlacementOf(engine::GameObject* area)
-{
-    const auto& hook = GameplayNeighbours::instance().placement;
-    return hook && area ? hook(area) : GameplayNeighbours::Placement{};
+    battlehud::ActiveAlert(time, text, size, "FF0000", 100);
 }
 
 } // namespace
@@ -88,8 +76,7 @@ ZombieSpawned Gameplay::SpawnInitZombieType(int32_t id, int32_t model)
         bias = CurrARBiasHealth;
         break;
     case MissionType::Frankenstein:
-        if (BattleData::hooks().eventBossBiasHealth)
-            bias = BattleData::hooks().eventBossBiasHealth();
+        bias = static_cast<float>(LazyEventController::GetZombieBiasHealthBattleFrankenstein());
         break;
     default:
         break;
@@ -97,11 +84,9 @@ ZombieSpawned Gameplay::SpawnInitZombieType(int32_t id, int32_t model)
     ZombieSpawned record;
     record.zombieId = id;
     record.zombieType = model;
-    if (const auto& hook = GameplayNeighbours::instance().spawnZombieType) {
-        GameplayNeighbours::PooledZombie pooled = hook(model, id, bias);
-        record.zombieTrans = pooled.trans;
-        record.zombieBase = pooled.base;
-    }
+    const battlezombies::PooledZombie pooled = battlezombies::Spawn(model, id, bias);
+    record.zombieTrans = pooled.trans;
+    record.zombieBase = pooled.base;
     return record;
 }
 
@@ -340,7 +325,7 @@ float Gameplay::SpawnPause(int32_t p, const ZombieSpawned& z) const
             at = 0;
         const size_t area = at < indexPositions.size() ? static_cast<size_t>(indexPositions[at]) : 0;
         if (area < zombieSpawnPoints.size())
-            appearance = PlacementOf(zombieSpawnPoints[area].Get()).appearanceType;
+            appearance = battlezombies::PlacementOf(zombieSpawnPoints[area].Get()).appearanceType;
     }
     // A speed of 0 or less would make the pause endless and the wave would never end.
     const float speed = z.zombieMoveSpeed > 0.0f ? z.zombieMoveSpeed : 1.0f;
@@ -361,7 +346,7 @@ engine::Routine Gameplay::SpawnZombieAtSpawnPoint(int32_t p, std::vector<int32_t
         auto wave = [&]() -> GPWave& { return gamePlayWaves[static_cast<size_t>(w)]; };
         if (wave().zombileBoss.zombieType == kTroll && IsBossBattle() && currZombieActive >= wave().maxZombies)
             co_return;
-        while (KTutorialManager::isSlowMotion || currZombieActive >= wave().maxZombies || PlayerDead())
+        while (KTutorialManager::isSlowMotion || currZombieActive >= wave().maxZombies || battleplayer::IsDead())
             co_await engine::NextFrame();
         if (IsBossBattle() && isKilledBoss)
             co_return;
@@ -397,7 +382,7 @@ engine::Routine Gameplay::SpawnZombieAtSpawnPointV2(int32_t p, std::vector<Zombi
         co_return;
     for (const ZombieIndexTime& entry : list) {
         auto wave = [&]() -> GPWave& { return gamePlayWaves[static_cast<size_t>(w)]; };
-        while (KTutorialManager::isSlowMotion || currZombieActive >= wave().maxZombies || PlayerDead())
+        while (KTutorialManager::isSlowMotion || currZombieActive >= wave().maxZombies || battleplayer::IsDead())
             co_await engine::NextFrame();
         const size_t i = static_cast<size_t>(entry.index);
         if (i >= wave().zombieList.size() || i >= wave().zombies.size())
@@ -480,7 +465,7 @@ Gameplay::ComingPosition Gameplay::getPositionComing(int32_t p, bool isBonus, en
         if (at < zombieSpawnPoints.size())
             area = zombieSpawnPoints[at].Get();
     }
-    const GameplayNeighbours::Placement placement = PlacementOf(area);
+    const battlezombies::Placement placement = battlezombies::PlacementOf(area);
     const bool onPlane = isBonus && plane;
     engine::Vector3 base = onPlane ? plane->transform()->position()
                                    : (area ? area->transform()->position() : engine::Vector3{0.0f, 0.0f, 0.0f});
@@ -509,11 +494,10 @@ Gameplay::ComingPosition Gameplay::getPositionComing(int32_t p, bool isBonus, en
 
 void Gameplay::StartZombieType(ZombieSpawned& z, engine::GameObject* plane)
 {
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     if (engine::GameObject* go = z.zombieTrans.Get())
         go->transform()->position(ZOMBIE_HIDDEN_PLACE);
     const bool offset = Kind() != MissionType::AR;
-    GameplayNeighbours::ZombieStart start;
+    battlezombies::ZombieStart start;
     start.model = z.zombieType;
     start.originalSpeed = z.zombieMoveSpeed;
     start.highlightColor = z.highlightColor;
@@ -591,8 +575,10 @@ void Gameplay::StartZombieType(ZombieSpawned& z, engine::GameObject* plane)
         start.slowMotion = 0.01f;
     if (battleplayer::ReviveHoldsZombies())
         start.slowMotion = 0.0f;
-    if (hooks.startZombie)
-        hooks.startZombie(z.zombieTrans, start);
+    battlezombies::Start(z.zombieTrans, start);
+    if (start.radar)
+        if (engine::GameObject* go = z.zombieTrans.Get())
+            battlehud::FollowOnRadar(go->transform());
     battlescene::ZombieAppearSound(start.appearSoundModel);
 }
 

@@ -9,7 +9,6 @@
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/KUtil.h"
@@ -23,6 +22,7 @@
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/OptionControllerController.h"
+#include "game/ui/UIResultControl.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingCommon.h"
 #include "game/analytics/TrackingManager.h"
@@ -36,13 +36,6 @@ SP_REGISTER_COMPONENT(PauseGameUI, "PauseGameUI", engine::Field("versionNumber",
 SP_REGISTER_COMPONENT(PauseGameUIController, "PauseGameUIController", engine::BaseFields<GuiController>());
 
 namespace {
-
-// A hook or a plain function: a hook asked for while empty is counted by its name.
-template <typename F> void Run(const F& hook)
-{
-    if (hook)
-        hook();
-}
 
 bool IsCrossbowKind(MissionType kind)
 {
@@ -115,7 +108,7 @@ void PauseGameUI::PauseAllZombie()
 void PauseGameUI::OnResumeClick()
 {
     GuiManager* gui = GuiManager::Existing();
-    Run(GameplayNeighbours::instance().showBattleHud);
+    battlehud::ShowBattleHud();
     if (gui)
         if (auto* controller = engine::FindObjectOfType<PauseGameUIController>(true))
             gui->Hide(controller);
@@ -233,7 +226,7 @@ void PauseGameUI::EndRun()
     if (KSystem* system = KSystem::instance())
         system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
     SoundManager::ResumeBackgroundDelayed();
-    Run(GameplayNeighbours::instance().showResult);
+    UIResultControl::ShowResults();
     const int32_t wave = battle ? battle->GetCurrentWave() + 1 : 0;
     const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;
     KSystem* system = KSystem::instance();

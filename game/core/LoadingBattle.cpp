@@ -7,7 +7,7 @@
 #include "game/battle/BattleLoaders.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/enemies/preview/UiZombie3DController.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
@@ -15,16 +15,10 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/events/EventZombieDress.h"
+#include "game/hud/BattleHud.h"
 #include "game/profile/EventStatics.h"
 
 namespace {
-
-// A hook or a plain function: a hook asked for while empty is counted by its name.
-template <typename F> void Run(const F& hook)
-{
-    if (hook)
-        hook();
-}
 
 MissionType Kind()
 {
@@ -173,11 +167,12 @@ void BattleLoading::OnLoadedBattle()
         system->isGameStarted = true;
         system->isGameEnded = false;
     }
-    const GameplayNeighbours& hooks = GameplayNeighbours::instance();
     battlescene::DeactivateEquipScreen();
-    Run(hooks.hideBattleHud);
-    if (hooks.startCutScene) {
-        hooks.startCutScene();
+    // The whole HUD hides as the cut scenes hide it (MainUIEvent.VisibleAll), so the cut scene's
+    // end, or the start without one, shows it again.
+    battlehud::VisibleAll(false);
+    if (CutSceneManager* cutScenes = CutSceneManager::instance()) {
+        cutScenes->StartCutScene();
     } else if (Gameplay* battle = Gameplay::Find()) {
         // A scene without a cut scene leads straight into the first wave.
         battle->SpawnZombieImmediately();

@@ -1,17 +1,15 @@
 // Links the timed event to the code that asks it: the map's event buttons and the boss battle's
-// tables, the battle's waves and health bias, the zombies' event items, boss-challenge looks and
-// kill scores, the bosses' token drops, and the results' battle-pass tiers.
+// tables, the zombies' event items, boss-challenge looks and kill scores, the bosses' token drops,
+// and the results' battle-pass tiers.
 #include <optional>
 
 #include "engine/core/World.h"
-#include "game/battle/BattleData.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/data/ConfigLazyEventZombieEquip.h"
 #include "game/data/ConfigLazyEventZombieEquipDetail.h"
 #include "game/data/ConfigManager.h"
-#include "game/data/ConfigMission.h"
 #include "game/enemies/body/EventEquipLook.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventZombieDress.h"
@@ -75,22 +73,8 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
 }
 
 [[maybe_unused]] const bool linked = [] {
-    BattleData::Hooks& battle = BattleData::hooks();
-    if (!battle.eventMissionRows)
-        battle.eventMissionRows = [](int32_t mission) {
-            std::vector<ConfigMissionRecord> rows;
-            const ConfigMission* table = L::configMissionFrankenstein();
-            if (const ConfigMission::Rows* set = table ? table->GetConfigByMission(mission) : nullptr)
-                for (const ConfigMissionRecord* row : *set)
-                    rows.push_back(*row);
-            return rows;
-        };
-    if (!battle.eventDecorOn)
-        battle.eventDecorOn = [] { return L::isValidEventTimeAndDownloadDone(); };
     if (!ConfigManager::instance().hooks.initAllEventData)
         ConfigManager::instance().hooks.initAllEventData = &L::InitAllDataPackage;
-    if (!battle.eventBossBiasHealth)
-        battle.eventBossBiasHealth = [] { return static_cast<float>(L::GetZombieBiasHealthBattleFrankenstein()); };
 
     if (!EventEquipLook::byId)
         EventEquipLook::byId = &EquipRow;

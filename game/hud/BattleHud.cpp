@@ -71,6 +71,18 @@ bool TakePlaneOvertime()
     return overtime;
 }
 
+void ActiveAlert(float time, const std::string& text, int32_t size, const std::string& colour, int32_t height)
+{
+    WithHud([&](MainUIEvent& hud) {
+        hud.ActiveAlert(static_cast<int32_t>(time), text, size, colour, static_cast<float>(height));
+    });
+}
+
+void StopDetectPlane()
+{
+    WithHud([](MainUIEvent& hud) { hud.StopDetectPlane(); });
+}
+
 void HighlightScanningProgressBar()
 {
     WithHud([](MainUIEvent& hud) { hud.HighlightScanningProgressBar(); });

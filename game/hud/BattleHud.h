@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+namespace engine {
+class Transform;
+} // namespace engine
 
 // What the battle and its bosses tell the running battle HUD (MainUIEvent); each does nothing
 // while no battle HUD is up.
@@ -15,7 +20,12 @@ void HideWaveBonus();
 void EndlessProgress(int32_t wave);
 void GiveBonusRage(float bonus);
 void BeginDisableFireEffect();
-// MainUIEvent.detectPlane_Overtime, read and cleared.
+// An alert across the HUD for `time` seconds, in the colour given as hex digits.
+void ActiveAlert(float time, const std::string& text, int32_t size, const std::string& colour, int32_t height);
+// A zombie the battle let out gets its arrow on the radar.
+void FollowOnRadar(engine::Transform* zombie);
+// The AR plane search: its timer stopped, and MainUIEvent.detectPlane_Overtime read and cleared.
+void StopDetectPlane();
 bool TakePlaneOvertime();
 void HighlightScanningProgressBar();
 void ResetScanningProgressBar();

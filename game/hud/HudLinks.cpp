@@ -1,11 +1,11 @@
-// The battle HUD's links to the battle flow, the screen framework, the effects and the central
-// object: the hooks they call the HUD through, filled in when the game library loads.
+// The battle HUD's links to the screen framework and the automatic player: the battle screens
+// shown at a battle's set-up, the radar's arrows, and the automatic player's HUD hooks, filled in
+// when the game library loads.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Combo.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/ShotPopup.h"
 #include "game/hud/BattleHud.h"
 #include "game/hud/GuiSpawnZombieController.h"
@@ -42,28 +42,6 @@ Rada* Radar()
     return nullptr;
 }
 
-// The battle starts each zombie through the zombies' start hook; a zombie the battle marks for
-// the radar gets its arrow there too. The wrap is put round the hook once, when the first battle
-// screens show, so that it wraps whatever the zombies installed.
-void WrapZombieStartForRadar()
-{
-    static bool wrapped = false;
-    if (wrapped)
-        return;
-    wrapped = true;
-    GameplayNeighbours& flow = GameplayNeighbours::instance();
-    auto start = flow.startZombie;
-    flow.startZombie = [start](const engine::Ref<engine::GameObject>& zombie,
-                               const GameplayNeighbours::ZombieStart& how) {
-        if (start)
-            start(zombie, how);
-        if (how.radar)
-            if (Rada* radar = Radar())
-                if (engine::GameObject* go = zombie.Get())
-                    radar->CreateRadaEffect(go->transform());
-    };
-}
-
 } // namespace
 
 void battlehud::ShowBattleScreens()
@@ -87,31 +65,17 @@ void battlehud::ShowBattleScreens()
         if (MainUIEvent* view = hud->mainUIEvent.Get())
             if (!gui->showDamageController)
                 gui->showDamageController = view->gameObject()->GetComponentInChildren<ShowDamageController>(true);
-    WrapZombieStartForRadar();
+}
+
+void battlehud::FollowOnRadar(engine::Transform* zombie)
+{
+    if (Rada* radar = zombie ? Radar() : nullptr)
+        radar->CreateRadaEffect(zombie);
 }
 
 namespace {
 
 [[maybe_unused]] const bool installed = [] {
-    GameplayNeighbours& flow = GameplayNeighbours::instance();
-    flow.activeAlert = [](float time, const std::string& text, int32_t size, const std::string& colour,
-                          int32_t height) {
-        WithHud([&](MainUIEvent& hud) {
-            hud.ActiveAlert(static_cast<int32_t>(time), text, size, colour, static_cast<float>(height));
-        });
-    };
-    flow.stopDetectPlane = [] { WithHud([](MainUIEvent& hud) { hud.StopDetectPlane(); }); };
-    flow.showBattleHud = [] {
-        GuiManager* gui = GuiManager::Existing();
-        if (MainUIController* hud = gui ? Linked(gui->mainUIController) : nullptr)
-            gui->Show(hud);
-    };
-    // The battle-loaded step hides the whole HUD as the cut scenes do (MainUIEvent.VisibleAll), so
-    // the cut scene's end, or the start without one, shows it again.
-    flow.hideBattleHud = [] { WithHud([](MainUIEvent& hud) { hud.VisibleAll(false); }); };
-
-
-
     AutoPlay::Hooks& bot = AutoPlay::hooks();
     bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };
     bot.buyBullets = [] { WithHud([](MainUIEvent& hud) { hud.BtnBulletOnClick(); }); };

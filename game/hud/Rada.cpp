@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISprite.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/player/BattlePlayer.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
@@ -29,12 +29,6 @@ namespace {
 constexpr float kRadarRange = 500.0f;
 // Indicators kept ready in the pool when the radar starts.
 constexpr int kReadyIndicators = 15;
-
-bool IsPlayerDead()
-{
-    const auto& dead = GameplayNeighbours::instance().isPlayerDead;
-    return dead && dead();
-}
 
 bool OutOfView(const engine::Vector3& viewport)
 {
@@ -120,7 +114,7 @@ void RadaObjectController::UpdateArrow()
         const float y = length > 0.0f ? local.y / length : 0.0f;
         rot = engine::Vector3(0.0f, 0.0f, ArrowAngle(x, y));
         transform()->localEulerAngles(rot);
-        if (IsPlayerDead() && owner)
+        if (battleplayer::IsDead() && owner)
             owner->Despawn(gameObject());
         return;
     }

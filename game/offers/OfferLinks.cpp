@@ -1,14 +1,12 @@
-// Links the battle, the not-enough dialog, the popup queue and the world map to the offers: the
-// promo trigger after a battle, the special cash pack, the offer families' pack tables, the
-// form-2 special offer's ownership test, and the map's offer popups, which open the offer dialogs.
+// Links the not-enough dialog, the popup queue and the world map to the offers: the special cash
+// pack, the offer families' pack tables, the form-2 special offer's ownership test, and the map's
+// offer popups, which open the offer dialogs.
 #include <any>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "game/battle/BattleData.h"
-#include "game/core/HookFill.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommend.h"
@@ -85,20 +83,6 @@ void ShowPromoPackPopup()
     }
     queue->Pop();
 }
-
-[[maybe_unused]] const bool linked = [] {
-    BattleData::Hooks& battle = BattleData::hooks();
-    hooks::FillEmpty(battle.promoTrigger, [](int32_t, bool won) {
-        if (KSystem* system = KSystem::instance())
-            system->UpdateBattleResultForPromoTrigger(system->level(), won ? 1 : 0);
-    });
-    hooks::FillEmpty(battle.setPassedMission, [](int32_t battleId) {
-        if (KSystem* system = KSystem::instance())
-            system->crtPassedMissionId = battleId;
-    });
-
-    return true;
-}();
 
 } // namespace
 

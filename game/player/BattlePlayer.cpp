@@ -21,6 +21,18 @@ void Immortal()
         player->Immortal();
 }
 
+bool IsDead()
+{
+    PlayerController* player = Player();
+    return player && player->AlreadyDead();
+}
+
+void CameraLose()
+{
+    if (PlayerController* player = Player())
+        player->CameraLose();
+}
+
 void Pow()
 {
     if (PlayerController* player = Player())

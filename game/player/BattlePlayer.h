@@ -14,6 +14,10 @@ class CameraAnim;
 namespace battleplayer {
 
 void Immortal();
+// The player lay down dead (a living player without one).
+bool IsDead();
+// The camera's move of a lost battle.
+void CameraLose();
 void Pow();
 void UnPow();
 // The pause screen's abandon: the player's routines stopped.

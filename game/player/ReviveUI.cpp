@@ -355,9 +355,8 @@ void ReviveUI::CancleClick()
     Gameplay* battle = Battle();
     const BattleConfig* row = battle ? battle->GetBattleConfig() : nullptr;
     const MissionType mission = Mission();
-    BattleData::Hooks& flow = BattleData::hooks();
-    if (mission == MissionType::Normal && row && flow.setPassedMission)
-        flow.setPassedMission(row->battleInfoID);
+    if (mission == MissionType::Normal && row && system)
+        system->crtPassedMissionId = row->battleInfoID;
     const std::string place = MapPositionName();
     DeltaDNATrackingMng::MissionFailed(KTutorialManager::isTutorialPlay, row ? row->missionID : 0,
                                        row ? row->difficultInfo : 0, row ? row->battleInfoID : 0, place,
@@ -367,10 +366,10 @@ void ReviveUI::CancleClick()
     if (TrackingManager::isMissionGunTrain()) {
         TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::LOST, row ? row->battleInfoID : 0,
                                                 tracking::TrialGunPicture());
-        if (flow.promoTrigger)
-            flow.promoTrigger(row ? row->missionID : 0, false);
-    } else if (mission != MissionType::Endless && mission != MissionType::AR && flow.promoTrigger) {
-        flow.promoTrigger(row ? row->missionID : 0, false);
+        if (system)
+            system->UpdateBattleResultForPromoTrigger(system->level(), 0);
+    } else if (mission != MissionType::Endless && mission != MissionType::AR && system) {
+        system->UpdateBattleResultForPromoTrigger(system->level(), 0);
     }
 }
 

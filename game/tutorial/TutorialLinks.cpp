@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/Current.h"
 #include "game/core/HookFill.h"
@@ -17,6 +16,7 @@
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/preview/UiZombie3D.h"
 #include "game/enemies/preview/UiZombie3DController.h"
+#include "game/player/BattlePlayer.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -39,8 +39,7 @@ bool PlayerCanFight()
     PlayerController* player = Player();
     if (!player || player->IsPow() || KTutorialManager::isSlowMotion)
         return false;
-    const GameplayNeighbours& battle = GameplayNeighbours::instance();
-    return !(battle.isPlayerDead && battle.isPlayerDead());
+    return !battleplayer::IsDead();
 }
 
 } // namespace

@@ -4,6 +4,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ui/GuiManager.h"
 
+void UIResultControl::ShowResults()
+{
+    if (GuiManager* gui = GuiManager::Existing())
+        if (UIResultControl* result = gui->uiResultControl.Get())
+            gui->Show(result);
+}
+
 engine::GameObject* UIResultControl::Init()
 {
     engine::GameObject* go = BuildScreen();

@@ -19,6 +19,10 @@ public:
 
     engine::Component* GetControlResult() const { return controlResult.Get(); }
 
+    // The screen manager shows its results screen at a battle's end; nothing while there is no
+    // screen manager or it holds no results screen.
+    static void ShowResults();
+
     engine::GameObject* Init() override;
     void Show(const GuiParams& params) override;
     // The screen manager shrinks the screen; the view is not told.

@@ -4,8 +4,7 @@
 // HUD directly (game/player/BattlePlayer.h, game/hud/BattleHud.h).
 namespace cutscenelinks {
 
-// At the battle's start: fills the battle's cut-scene start from the scene's CutSceneManager, and
-// shows the scene's cut-scene overlay with the battle.
+// At the battle's start: shows the scene's cut-scene overlay with the battle.
 void Install();
 
 } // namespace cutscenelinks

@@ -3,17 +3,18 @@
 
 #include "game/battle/ARPlaneDetection.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
+#include "game/player/MainUIEvent.h"
+#include "game/hud/MainUIController.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 TEST(ARPlaneDetectionTest, PlanesReachTheBattleOneEveryDetectionTimeOnlyWhileAnARBattleRuns)
 {
-    GameplayNeighbours::instance() = GameplayNeighbours{};
     KSystemTestWorld t;
-    int stopped = 0;
-    GameplayNeighbours::instance().stopDetectPlane = [&] { ++stopped; };
     Gameplay* battle = t.world.CreateObject("Gameplay")->AddComponent<Gameplay>();
-    GameplayNeighbours::instance().stopDetectPlane = [&] { ++stopped; };
+    // The battle HUD's plane search runs until the battle takes a plane.
+    MainUIEvent* hud = MainUIController::RunningHud();
+    ASSERT_NE(hud, nullptr);
+    hud->detectPlane_Timer = 100.0f;
     auto* detection = t.world.CreateObject("ARPlanes")->AddComponent<ARPlaneDetection>();
     engine::GameObject* first = t.world.CreateObject("Plane0");
     engine::GameObject* second = t.world.CreateObject("Plane1");
@@ -35,10 +36,13 @@ TEST(ARPlaneDetectionTest, PlanesReachTheBattleOneEveryDetectionTimeOnlyWhileAnA
         t.Frame();
     ASSERT_EQ(battle->ARPlanes.size(), 1u);
     EXPECT_EQ(battle->ARPlanes.front().Get(), first);
+    EXPECT_EQ(hud->detectPlane_Timer, 0.0f);
     EXPECT_EQ(detection->reported, 2);
+    hud->detectPlane_Timer = 100.0f;
     for (int i = 0; i < 300; ++i)
         t.Frame();
     EXPECT_EQ(detection->reported, 2);
-    EXPECT_EQ(stopped, 2);
-    GameplayNeighbours::instance() = GameplayNeighbours{};
+    ASSERT_EQ(battle->ARPlanes.size(), 2u);
+    EXPECT_EQ(battle->ARPlanes.back().Get(), second);
+    EXPECT_EQ(hud->detectPlane_Timer, 0.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,22 +15,29 @@
 #include "engine/time/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/core/KSystem.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/hud/MainUIController.h"
+#include "game/player/MainUIEvent.h"
+#include "game/player/PlayerController.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/UIResultControl.h"
 
-// A zombie that stands in for the pooled zombie: it remembers how the battle started it.
-struct FakeZombie : engine::Component
+// The results screen as the screen manager opens it at a battle's end, counting its showings.
+struct CountedResults : UIResultControl
 {
-    int model = 0;
-    int zombieId = 0;
-    bool started = false;
-    bool dead = false;
-    float slow = 1.0f;
-    GameplayNeighbours::ZombieStart start;
+    int shown = 0;
+    engine::GameObject* Init() override
+    {
+        guiObject = gameObject();
+        return gameObject();
+    }
+    void Show(const GuiParams&) override { ++shown; }
 };
 
 // The shipped zombie table with the two retired models of its rows (FatDaddy 2 and Nurse 8, which
@@ -55,9 +63,9 @@ public:
     std::string text;
 };
 
-// A world with the central object and the loading manager kept across loads, the real content's
-// scenes and tables, and the battle's neighbours answered by small fakes: the pool hands out
-// FakeZombie objects, the HUD and results record what they were asked.
+// A world with the central object, the loading manager and the screen manager kept across loads,
+// and the real content's scenes and tables: a battle scene's own pool hands out its real zombies,
+// its player and HUD play along, and the screen manager's results screen counts its showings.
 class BattleFixture : public ::testing::Test
 {
 protected:
@@ -81,58 +89,18 @@ protected:
         loading->touchToPlay = touch;
         loading->isReviewZombies = false;
 
-        GameplayNeighbours& hooks = GameplayNeighbours::instance();
-        hooks = GameplayNeighbours{};
-        hooks.spawnZombieType = [this](int32_t model, int32_t id, float) {
-            engine::GameObject* go = world.CreateObject("Zombie" + std::to_string(model));
-            auto* zombie = go->AddComponent<FakeZombie>();
-            zombie->model = model;
-            zombie->zombieId = id;
-            go->transform()->position(Gameplay::ZOMBIE_HIDDEN_PLACE);
-            pooled.push_back(go);
-            return GameplayNeighbours::PooledZombie{go, {}};
-        };
-        hooks.startZombie = [](const engine::Ref<engine::GameObject>& go, const GameplayNeighbours::ZombieStart& s) {
-            if (FakeZombie* z = go ? go->GetComponent<FakeZombie>() : nullptr) {
-                z->started = true;
-                z->start = s;
-                go->transform()->position(s.position);
-            }
-        };
-        hooks.zombieInfo = [](const engine::Ref<engine::GameObject>& go) {
-            GameplayNeighbours::ZombieInfo info;
-            if (FakeZombie* z = go ? go->GetComponent<FakeZombie>() : nullptr) {
-                info.exists = true;
-                info.initialized = true;
-                info.dead = z->dead;
-                info.hasHead = true;
-                info.model = z->model;
-                info.activeInScene = go->activeInHierarchy();
-                info.startedAction = z->started;
-                info.headPoint = go->transform()->position();
-                info.rootPosition = go->transform()->position();
-                info.isBoss = info.isBossForKills = z->model == 9 || z->model == 19 || z->model == 21 || z->model == 23;
-            }
-            return info;
-        };
-        hooks.setSlowMotion = [](const engine::Ref<engine::GameObject>& go, float f) {
-            if (FakeZombie* z = go ? go->GetComponent<FakeZombie>() : nullptr)
-                z->slow = f;
-        };
-        hooks.spawnedZombies = [this] { return pooled; };
-        hooks.isPlayerDead = [this] { return playerDead; };
-        hooks.showResult = [this] { ++results; };
-        hooks.activeAlert = [this](float, const std::string& text, int32_t, const std::string&, int32_t) {
-            alerts.push_back(text);
-        };
-        hooks.cameraLose = [this] { ++cameraLoses; };
+        engine::GameObject* guiGO = world.CreateObject("GuiManager");
+        world.KeepAcrossLoads(guiGO);
+        gui = guiGO->AddComponent<GuiManager>();
+        engine::GameObject* resultsGO = world.CreateObject("UIResultControl", guiGO->transform());
+        resultsScreen = resultsGO->AddComponent<CountedResults>();
+        gui->uiResultControl = engine::Ref<UIResultControl>(resultsScreen);
     }
 
     void TearDown() override
     {
         engine::Resources::RemoveProvider(zombieTable.get());
         ConfigManager::instance().UnloadAllSlots();
-        GameplayNeighbours::instance() = GameplayNeighbours{};
         CutSceneManager::isPlayingCutScene = false;
         engine::Time::timeScale(1.0f);
         KSystem::battleState = BattleState::NONE;
@@ -154,8 +122,9 @@ protected:
     }
 
     // Loads the scene through the loading manager one step a frame, as the transition would start
-    // it, records the loader steps' observations and passes the touch to play.
-    void LoadBattle(SceneID scene, const std::string& name = {})
+    // it, records the loader steps' observations and passes the touch to play; `eachStep` runs
+    // after each loading frame.
+    void LoadBattle(SceneID scene, const std::string& name = {}, const std::function<void()>& eachStep = {})
     {
         loading->LoadToScene(scene, name);
         loading->Begin();
@@ -163,6 +132,8 @@ protected:
         int guard = 0;
         while (loading->step < 99 && guard++ < 200) {
             Frame();
+            if (eachStep)
+                eachStep();
             if (loading->step == 61 && !sawBattleData)
                 sawBattleData = Gameplay::Find() && Gameplay::Find()->GetBattleConfig() != nullptr;
             if (loading->step == 62 && !sawWaves)
@@ -186,23 +157,48 @@ protected:
         ASSERT_NE(battle, nullptr);
     }
 
-    // Kills every started zombie as its death and removal would report it.
+    // The battle's pooled zombies that came out and still stand.
+    std::vector<ZombieBase*> Standing() const
+    {
+        std::vector<ZombieBase*> standing;
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned)
+                if (ZombieBase* z = ref.Get(); z && z->isStartedAction && !z->isDead() && !z->isDeadAlready &&
+                                               !z->isDeadImmediate && !z->isDespawned)
+                    standing.push_back(z);
+        return standing;
+    }
+
+    // Kills every zombie that stands, blown apart and taken off at once as the Troll's call takes
+    // its servants, so the zombie itself reports its death and its removal.
     int KillStarted()
     {
         int killed = 0;
-        for (const engine::Ref<engine::GameObject>& go : std::vector<engine::Ref<engine::GameObject>>(pooled)) {
-            FakeZombie* z = go ? go->GetComponent<FakeZombie>() : nullptr;
-            if (!z || !z->started || z->dead)
-                continue;
-            z->dead = true;
-            battle->ReallyDead(go.Get());
-            battle->ZombieDestroyed(go.Get());
-            z->started = false;
-            z->dead = false; // back to the pool, ready to start again
-            go->transform()->position(Gameplay::ZOMBIE_HIDDEN_PLACE);
+        for (ZombieBase* z : Standing()) {
+            z->DeadImmediate(z->transform()->position(), ZombiePart::BodyBelow);
+            z->Despawn(true);
             ++killed;
         }
         return killed;
+    }
+
+    int results() const { return resultsScreen->shown; }
+    // The player lies dead as its death leaves it, or stands again.
+    void PlayerDead(bool dead)
+    {
+        PlayerController* player = system->player.Get();
+        ASSERT_NE(player, nullptr);
+        if (dead)
+            player->PlayerDead();
+        else
+            player->currentPlayerState = PlayerController::ePlayerState::Nomal;
+    }
+    // The running HUD's alert line.
+    static std::string Alert()
+    {
+        MainUIEvent* hud = MainUIController::RunningHud();
+        engine::UILabel* label = hud ? hud->alert.Get() : nullptr;
+        return label ? label->text() : std::string();
     }
 
     std::shared_ptr<StartableZombies> zombieTable = std::make_shared<StartableZombies>();
@@ -211,12 +207,11 @@ protected:
     int FightUntilResults(int maxFrames, std::vector<engine::Vector3>* starts = nullptr)
     {
         int killed = 0;
-        for (int i = 0; i < maxFrames && results == 0; ++i) {
+        for (int i = 0; i < maxFrames && results() == 0; ++i) {
             Frame();
             if (starts)
-                for (const auto& go : pooled)
-                    if (auto* z = go ? go->GetComponent<FakeZombie>() : nullptr; z && z->started && !z->dead)
-                        starts->push_back(z->start.position);
+                for (ZombieBase* z : Standing())
+                    starts->push_back(z->transform()->position());
             killed += KillStarted();
         }
         return killed;
@@ -230,11 +225,8 @@ protected:
     LoadingManager* loading = nullptr;
     engine::GameObject* touch = nullptr;
     Gameplay* battle = nullptr;
-    std::vector<engine::Ref<engine::GameObject>> pooled;
-    std::vector<std::string> alerts;
-    bool playerDead = false;
-    int results = 0;
-    int cameraLoses = 0;
+    GuiManager* gui = nullptr;
+    CountedResults* resultsScreen = nullptr;
     bool sawBattleData = false;
     bool sawWaves = false;
     bool sawStart = false;

@@ -2,7 +2,10 @@
 // play, the waves with zombies at the scene's spawn points, and the end handed to the results.
 #include "tests/game/battle/BattleFixture.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
+#include "game/battle/cutscene/CameraAnim.h"
+#include "game/player/BattlePlayer.h"
 #include "game/event_modes/TargetObject.h"
 
 TEST_F(BattleFixture, ANormalBattleLoadsStepByStepRunsItsWavesAndIsWonWhenEveryZombieIsKilled)
@@ -20,7 +23,7 @@ TEST_F(BattleFixture, ANormalBattleLoadsStepByStepRunsItsWavesAndIsWonWhenEveryZ
     std::vector<engine::Vector3> starts;
     const int killed = FightUntilResults(30 * 600, &starts);
     EXPECT_EQ(killed, 30);
-    EXPECT_EQ(results, 1);
+    EXPECT_EQ(results(), 1);
     EXPECT_TRUE(battle->showwingame);
     EXPECT_TRUE(system->IsWin());
     EXPECT_EQ(battle->currentZombieDestroyed, 30);
@@ -47,14 +50,17 @@ TEST_F(BattleFixture, ANormalBattleIsLostWhenThePlayerDiesAndTheLossReachesTheRe
         Frame();
     ASSERT_GT(battle->currZombieActive, 0);
     // The player dies: the spawn points hold their zombies while the player is dead.
-    playerDead = true;
+    ASSERT_NO_FATAL_FAILURE(PlayerDead(true));
     const int active = battle->currZombieActive;
     Frames(30 * 20);
     EXPECT_EQ(battle->currZombieActive, active);
     battle->Lose("dead");
     battle->Lose("dead"); // a second loss does nothing
-    EXPECT_EQ(results, 1);
-    EXPECT_EQ(cameraLoses, 1);
+    EXPECT_EQ(results(), 1);
+    // The dead player's camera plays its lost-battle move.
+    CameraAnim* rig = battleplayer::CameraRig();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_TRUE(rig->animation()->IsPlaying(rig->nameAnim.at("PlayerLose")));
     EXPECT_TRUE(battle->showlosegame);
     EXPECT_FALSE(system->IsWin());
 }
@@ -66,15 +72,16 @@ TEST_F(BattleFixture, AnEndlessBattleRunsBlockAfterBlockAndEndsOnlyThroughTheRes
     EXPECT_EQ(system->curSceneID, SceneID::RailRoad);
     ASSERT_EQ(battle->numberWaveBattle, 5);
     int frames = 0;
-    auto sawWave6 = [&] { return std::find(alerts.begin(), alerts.end(), "Wave 6") != alerts.end(); };
-    while (!sawWave6() && frames++ < 30 * 900) {
+    bool sawWave6 = false;
+    while (!sawWave6 && frames++ < 30 * 900) {
         Frame();
+        sawWave6 = Alert() == "Wave 6";
         KillStarted();
     }
     EXPECT_EQ(battle->numberWaveBattle, 10); // the second block was loaded
-    EXPECT_EQ(results, 0);                   // no last wave ends an endless battle
+    EXPECT_EQ(results(), 0);                   // no last wave ends an endless battle
     EXPECT_FALSE(battle->showwingame);
-    EXPECT_TRUE(sawWave6());
+    EXPECT_TRUE(sawWave6);
     EXPECT_FALSE(battle->isLoadingEndlessWave);
 }
 
@@ -86,14 +93,14 @@ TEST_F(BattleFixture, ACrossbowTargetBattlePlacesItsTargetsAndIsWonWhenNoneIsLef
     ASSERT_EQ(battle->targetObjects.size(), 3u); // design 1 of the target table
     EXPECT_TRUE(battle->HaveActiveObject());     // the targets due at 0 came up after the touch
     int frames = 0;
-    while (results == 0 && frames++ < 30 * 120) {
+    while (results() == 0 && frames++ < 30 * 120) {
         Frame();
         for (const auto& ref : battle->targetObjects)
             if (TargetObject* t = ref.Get(); t && t->status == TargetObject::ObjectState::Active)
                 for (int hit = 0; hit < 10; ++hit)
                     t->Behit(t->transform()->position());
     }
-    EXPECT_EQ(results, 1);
+    EXPECT_EQ(results(), 1);
     EXPECT_TRUE(system->IsWin());
     // Knocked-over targets lie as hit for a few seconds before they go.
     for (const auto& ref : battle->targetObjects)

@@ -148,7 +148,7 @@ TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
         system->missiontype = c.kind;
         system->gameNextState = GameState::GAME_STATE_NONE;
         KTutorialManager::isTutorialPlay = c.tutorial;
-        results = 0;
+        resultsScreen->shown = 0;
         pause->OnExitClick();
         KMessageBox* box = KMessageBox::instance();
         if (c.tutorial) {
@@ -158,7 +158,7 @@ TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
             box->YesAction();
         }
         EXPECT_EQ(system->gameNextState, c.requested);
-        EXPECT_EQ(results, c.results);
+        EXPECT_EQ(results(), c.results);
         if (!c.tutorial && c.results == 0) {
             EXPECT_EQ(system->missiontype, MissionType::Normal); // abandoned for the map
         }
@@ -171,7 +171,6 @@ TEST_F(BattleScreensTest, ThePauseScreensExitByMissionKind)
     const SentAnalyticsEvent* end = AnalyticsLog::Last("Challenge Battle End");
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->Param("battleResult"), "Cancelled");
-    BattleData::hooks() = BattleData::Hooks{};
 }
 
 TEST_F(BattleScreensTest, TheArrowDialogTurnsATicketOrGoldIntoOneArrow)

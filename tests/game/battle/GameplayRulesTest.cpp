@@ -3,42 +3,64 @@
 #include "tests/game/battle/BattleFixture.h"
 
 #include <cmath>
+#include <set>
 
+#include "engine/pool/SpawnPool.h"
+#include "game/enemies/ZombiePlacement.h"
 #include "game/event_modes/TargetObject.h"
 
 namespace {
 
-// A battle controller in a bare world with `areas` spawn areas, its waves made by the test.
+// A battle controller in a bare world with `areas` spawn areas and the scene's zombie pool with
+// its templates, its waves made by the test; the frames note when each zombie of the wave came
+// out of the pool.
 class GameplayRulesTest : public BattleFixture
 {
 protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
+        engine::GameObject* explorers = world.CreateObject("ExplorerPool");
+        explorers->AddComponent<engine::SpawnPool>()->poolName = "Explorer";
+        system->explorerPool = explorers;
+        engine::GameObject* poolGO = world.CreateObject("ZombiePoolManager");
+        world.CreateObject("Zombie", poolGO->transform())->AddComponent<engine::SpawnPool>();
+        pool = poolGO->AddComponent<ZombiePoolManager>();
+        system->zombilePool = pool;
         engine::GameObject* go = world.CreateObject("Gameplay");
         for (int i = 0; i < 2; ++i) {
             engine::GameObject* area = world.CreateObject("Area" + std::to_string(i));
             area->transform()->position(engine::Vector3{static_cast<float>(10 * i), 0.0f, 20.0f});
+            placements.push_back(area->AddComponent<ZombiePlacement>());
             areas.push_back(area);
         }
         battle = go->AddComponent<Gameplay>();
         battle->zombieSpawnPoints = areas;
         battle->InitListIndex();
-        GameplayNeighbours::instance().placement = [this](engine::GameObject*) {
-            GameplayNeighbours::Placement placement;
-            placement.appearanceType = appearance;
-            return placement;
-        };
-        GameplayNeighbours::instance().startZombie = [this](const engine::Ref<engine::GameObject>& zombie,
-                                                            const GameplayNeighbours::ZombieStart& start) {
-            releases.push_back(engine::Time::time());
-            if (FakeZombie* z = zombie ? zombie->GetComponent<FakeZombie>() : nullptr) {
-                z->started = true;
-                z->start = start;
-            }
-        };
+        battle->maxSpawnZombie = {{1, 40}};
+        pool->LoadZombiePrefabs(true);
         system->isGameStarted = true;
         system->missiontype = MissionType::Normal;
+    }
+
+    void Frame()
+    {
+        BattleFixture::Frame();
+        for (const GPWave& wave : battle->gamePlayWaves)
+            for (const ZombieSpawned& z : wave.zombieList)
+                if (z.zombieTrans && released.insert(z.zombieTrans.Get()).second)
+                    releases.push_back(engine::Time::time());
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+
+    void Appearance(int32_t type)
+    {
+        for (ZombiePlacement* placement : placements)
+            placement->appearanceType = static_cast<AppearanceType>(type);
     }
 
     // One wave of `count` zombies of a model at spawn point 0, each with its own time (scheme 2).
@@ -72,9 +94,11 @@ protected:
         return gaps;
     }
 
+    ZombiePoolManager* pool = nullptr;
     std::vector<engine::Ref<engine::GameObject>> areas;
+    std::vector<ZombiePlacement*> placements;
     std::vector<double> releases;
-    int32_t appearance = 0;
+    std::set<engine::GameObject*> released;
 };
 
 } // namespace
@@ -105,7 +129,7 @@ TEST_F(GameplayRulesTest, SpawnSchemesReleaseZombiesByTheirWaveTables)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         releases.clear();
-        appearance = c.appearance;
+        Appearance(c.appearance);
         battle->UseSpawnZombieV2 = c.scheme2;
         MakeWave(3, 10, c.speed, c.times);
         battle->CalculateSpawnZombie(0.0f, 0);
@@ -165,7 +189,7 @@ TEST_F(GameplayRulesTest, TheEndOfABattleByMissionKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         battle->showwingame = battle->showlosegame = false;
-        results = 0;
+        resultsScreen->shown = 0;
         system->IsWin(false);
         system->missiontype = c.kind;
         battle->challengeChecker = std::make_unique<ChallengeChecker>();
@@ -178,19 +202,19 @@ TEST_F(GameplayRulesTest, TheEndOfABattleByMissionKind)
             battle->ReallyDead(z.zombieTrans.Get());
             battle->ZombieDestroyed(z.zombieTrans.Get());
         }
-        EXPECT_EQ(results, c.wins ? 1 : 0);
+        EXPECT_EQ(results(), c.wins ? 1 : 0);
         EXPECT_EQ(battle->showwingame, c.wins);
         EXPECT_EQ(system->IsWin(), c.resultFlag);
     }
     // Endless: the last wave of a block loads the next block instead of winning.
     battle->showwingame = false;
-    results = 0;
+    resultsScreen->shown = 0;
     system->missiontype = MissionType::Endless;
     battle->currWaveBattle = 0;
     battle->numberWaveBattle = 1;
     battle->ShowGuiCooldown();
     EXPECT_TRUE(battle->isLoadingEndlessWave);
-    EXPECT_EQ(results, 0);
+    EXPECT_EQ(results(), 0);
 }
 
 TEST_F(GameplayRulesTest, ChallengeObjectivesWinOrLoseAtTheirTargets)
@@ -206,38 +230,38 @@ TEST_F(GameplayRulesTest, ChallengeObjectivesWinOrLoseAtTheirTargets)
     Frames(30 * 5);
     for (int i = 0; i < 4; ++i)
         battle->ReallyDead(battle->gamePlayWaves[0].zombieList[static_cast<size_t>(i)].zombieTrans.Get());
-    EXPECT_EQ(results, 0);
+    EXPECT_EQ(results(), 0);
     battle->ReallyDead(battle->gamePlayWaves[0].zombieList[4].zombieTrans.Get());
-    EXPECT_EQ(results, 1);
+    EXPECT_EQ(results(), 1);
     EXPECT_TRUE(system->IsWin());
 
     // Survive: the clock stands while the player is dead, and the battle is won when it runs out.
     battle->showwingame = false;
-    results = 0;
+    resultsScreen->shown = 0;
     system->IsWin(false);
     battle->challengeChecker = std::make_unique<ChallengeChecker>();
     battle->challengeChecker->challengeType = ChallengeType::Survive;
     battle->challengeChecker->SurviveTime = 2.0f;
-    playerDead = true;
+    ASSERT_NO_FATAL_FAILURE(PlayerDead(true));
     Frames(30 * 3);
-    EXPECT_EQ(results, 0);
-    playerDead = false;
+    EXPECT_EQ(results(), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayerDead(false));
     Frames(30 * 3);
-    EXPECT_EQ(results, 1);
+    EXPECT_EQ(results(), 1);
     EXPECT_TRUE(system->IsWin());
 
     // Escape limit 2: the second escape loses on the next frame.
     battle->showlosegame = false;
-    results = 0;
+    resultsScreen->shown = 0;
     battle->challengeChecker = std::make_unique<ChallengeChecker>();
     battle->challengeChecker->failedCondition = ChallengeFailedCondtion::ZombieEscape;
     battle->challengeChecker->failedParam = 2;
     battle->ZombieEscape();
     Frame();
-    EXPECT_EQ(results, 0);
+    EXPECT_EQ(results(), 0);
     battle->ZombieEscape();
     Frame();
-    EXPECT_EQ(results, 1);
+    EXPECT_EQ(results(), 1);
     EXPECT_TRUE(battle->showlosegame);
     EXPECT_FALSE(system->IsWin());
 }
@@ -291,7 +315,7 @@ TEST_F(GameplayRulesTest, AnEndlessRunWithoutTheNextBlockEndsWithItsResults)
     engine::Resources::RemoveProvider(empty.get());
     EXPECT_EQ(battle->numberWaveBattle, 5);
     EXPECT_TRUE(battle->showlosegame);
-    EXPECT_EQ(results, 1);
+    EXPECT_EQ(results(), 1);
     EXPECT_TRUE(system->endBattle);
 }
 
@@ -316,6 +340,6 @@ TEST_F(GameplayRulesTest, CrossbowTargetsComeForwardWhenNothingIsUp)
     // Every target done: the battle is won at the last report.
     late->status = early->status = TargetObject::ObjectState::Done;
     battle->CheckSpawnNextObject();
-    EXPECT_EQ(results, 1);
+    EXPECT_EQ(results(), 1);
     EXPECT_TRUE(system->IsWin());
 }

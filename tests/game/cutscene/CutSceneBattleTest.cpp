@@ -18,12 +18,6 @@ namespace {
 class CutSceneBattle : public BattleFixture
 {
 protected:
-    void SetUp() override
-    {
-        BattleFixture::SetUp();
-        // The battle's loading hides the scene's HUD as the game does; the cut scene's end shows it.
-        GameplayNeighbours::instance().hideBattleHud = [] { battlehud::VisibleAll(false); };
-    }
     void TearDown() override
     {
         CutSceneManager::isPlayingCutScene = false;
@@ -101,12 +95,10 @@ TEST_F(CutSceneBattle, ASkippedCutSceneRestoresTheViewAndStartsTheFirstWaveOnce)
 TEST_F(CutSceneBattle, AManagerWithoutScenariosStartsTheBattleAsIfThereWereNone)
 {
     Select(MissionType::Normal, 1, 1);
-    GameplayNeighbours::instance().startCutScene = [] {
-        CutSceneManager* manager = CutSceneManager::instance();
-        manager->Scenarios.clear();
-        manager->StartCutScene();
-    };
-    LoadBattle(SceneID::Hospital);
+    LoadBattle(SceneID::Hospital, {}, [] {
+        if (CutSceneManager* manager = CutSceneManager::instance())
+            manager->Scenarios.clear();
+    });
     EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
     EXPECT_TRUE(HudShown());
     EXPECT_EQ(battle->currWaveBattle, 0);

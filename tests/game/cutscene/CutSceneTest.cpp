@@ -11,7 +11,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UISprite.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneLinks.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -39,7 +38,6 @@ protected:
     void SetUp() override
     {
         CutSceneManager::isPlayingCutScene = false;
-        GameplayNeighbours::instance() = GameplayNeighbours{};
         // The player as the cut scenes move it: its body, the camera with its rig, the gun object
         // and the model in its hand. Their own frames are not under test.
         system = world.CreateObject("KSystem")->AddComponent<KSystem>();
@@ -77,7 +75,6 @@ protected:
     void TearDown() override
     {
         CutSceneManager::isPlayingCutScene = false;
-        GameplayNeighbours::instance() = GameplayNeighbours{};
         engine::Time::timeScale(1.0f);
     }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Core.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/GlobalLayersMask.h"
 #include "game/battle/cutscene/MovingOnKRoute.h"
@@ -21,12 +20,7 @@ constexpr double kFrame = 1.0 / 30.0;
 class SceneComponents : public ::testing::Test
 {
 protected:
-    void SetUp() override { GameplayNeighbours::instance() = GameplayNeighbours{}; }
-    void TearDown() override
-    {
-        GameplayNeighbours::instance() = GameplayNeighbours{};
-        engine::Time::timeScale(1.0f);
-    }
+    void TearDown() override { engine::Time::timeScale(1.0f); }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i)

@@ -3,8 +3,8 @@
 #include "tests/game/hud/HudWorld.h"
 
 #include "engine/ui/UIDrawList.h"
-#include "game/battle/GameplayNeighbours.h"
 #include "game/battle/cutscene/CutSceneManager.h"
+#include "game/hud/BattleHud.h"
 #include "game/core/LoadingBattle.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST_P(HudBattleStart, TheHudHiddenAtTheBattleStartShowsAgainWhenTheFirstWaveCom
     EXPECT_TRUE(FireButtonReachable(world));
 
     // Hidden by the battle-loaded step, it shows again when a cut scene ends.
-    GameplayNeighbours::instance().hideBattleHud();
+    battlehud::VisibleAll(false);
     EXPECT_FALSE(FireButtonReachable(world));
     scene->SkipCutSceneForTutorial();
     EXPECT_TRUE(FireButtonReachable(world));

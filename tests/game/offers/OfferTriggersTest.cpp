@@ -1,7 +1,8 @@
 // The promo trigger after battles, the special cash pack and the free players' permanent offer.
 #include "OfferFixture.h"
 
-#include "game/battle/BattleData.h"
+#include "game/battle/Gameplay.h"
+#include "game/data/ConfigBattle.h"
 #include "game/offers/SpecialCondition.h"
 
 using namespace offertest;
@@ -11,8 +12,6 @@ namespace {
 
 class OfferTriggersTest : public OfferFixture
 {
-protected:
-    static void BattleDataTrigger(bool won) { BattleData::hooks().promoTrigger(4, won); }
 };
 
 } // namespace
@@ -47,15 +46,20 @@ TEST_F(OfferTriggersTest, EveryLossAndEverySecondWinInARowSetTheTrigger)
 
 TEST_F(OfferTriggersTest, TheBattleEndingReachesTheTrigger)
 {
-    // What the battle calls when a normal battle is won or lost.
+    // A normal battle won twice in a row, then one lost.
+    Gameplay* battle = world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+    const BattleConfig row;
+    battle->currBattle = &row;
+    system->missiontype = MissionType::Normal;
     system->_triggered = false;
     system->_winInRow = 0;
-    BattleDataTrigger(true);
+    battle->Win();
     EXPECT_FALSE(system->_triggered);
-    BattleDataTrigger(true);
+    battle->showwingame = false;
+    battle->Win();
     EXPECT_TRUE(system->_triggered);
     system->_triggered = false;
-    BattleDataTrigger(false);
+    battle->Lose("dead");
     EXPECT_TRUE(system->_triggered);
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "game/battle/BattleData.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/OfferPurchase.h"
@@ -80,7 +79,7 @@ TEST_F(OffersOnTheMapTest, TheMapShowsTheStarterOfferThenAnOpenOfferAfterALossAn
     // A lost battle half a minute later (the starter popup is not asked twice within 30 s): the
     // next map show offers one pack of them.
     Step(31 * 30);
-    BattleData::hooks().promoTrigger(1, false);
+    system->UpdateBattleResultForPromoTrigger(system->level(), 0);
     EXPECT_TRUE(system->_triggered);
     ShowMapAndOpenPopups(*map);
     EXPECT_FALSE(system->_triggered);
