@@ -34,7 +34,7 @@ EQUIP = os.path.join(ROOT, "content", "Prefab", "Equipment")
 UI = os.path.join(ROOT, "content", "Prefab", "UI")
 
 # How thick each kind is built, by mesh prefix.
-THICKNESS = {"ZM003_Cutoff": 1.7, "Z_Troll": 1.5, "Z_Boss": 1.4, "Z_Butcher": 1.4, "z_chief": 1.3,
+THICKNESS = {"ZM003_Cutoff": 1.7, "Z_Troll": 1.5, "Z_Boss": 1.4, "z_butcher": 1.4, "z_chief": 1.3,
              "z_queen": 1.2, "Z_Toad": 1.3, "Z_Bombmer": 1.5}
 
 # The pieces in sub-mesh order, each a list of (bone, child, radius).
@@ -330,7 +330,9 @@ def write(path, data):
 
 
 def main():
-    prefixes = sorted({m[3] for m in gen_zombies.MODELS})
+    import gen_zombie_kinds
+    # The kinds' own templates (the Butcher's body) beside the common ones.
+    prefixes = sorted({m[3] for m in gen_zombies.MODELS} | {m[2] for m in gen_zombie_kinds.OWN_MODELS})
     for prefix in prefixes:
         write(os.path.join(MESHES, prefix + ".json"), body_mesh(prefix, THICKNESS.get(prefix, 1.0)))
     for prefix, folder, number in LIMB_MODELS:

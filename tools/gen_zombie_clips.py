@@ -190,6 +190,11 @@ def families():
             t = f.state("Boss.Throw", "Throw|0.6", 1.5)
             f.link(0, t, cond(("CurrentStatus", 11)))
             f.exit_to(t, 0)
+            # Rocky's code never asks for a throw: at the stand, its right-hand strike ends in a
+            # throw instead of the idle, so it strikes and throws in turn.
+            right = f.states.index(next(st for st in f.states if st[0] == "Boss.AttackRightHand"))
+            f.trans = [(src, t if src == right and cnd == "ExitTime<%d" % right else dst, cnd, mode, fade)
+                       for src, dst, cnd, mode, fade in f.trans]
         out.append(f)
     # The other families share the walking layout under their own clip names.
     # The ceiling crawler and the bat play the states their kinds' managers follow by name: one

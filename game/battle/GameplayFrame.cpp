@@ -12,10 +12,10 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
+#include "game/player/FastCollider.h"
 #include "game/enemies/BattleZombies.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/KSystem.h"
-#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigCrossbowObject.h"
 #include "game/data/ConfigManager.h"
@@ -251,8 +251,12 @@ bool Gameplay::AutoFindTarget()
             tweener1->Complete();
             tweener1.reset();
         }
-        if (engine::GameObject* go = stone.Get())
-            AimAt(go->transform()->position());
+        if (engine::GameObject* go = stone.Get()) {
+            // At the middle of the stone's first capsule, where a shot meets it.
+            const FastCollider* capsules = go->GetComponent<FastCollider>();
+            AimAt(capsules && !capsules->colliderNodes.empty() ? capsules->colliderNodes.front().GetWorldCenter()
+                                                               : go->transform()->position());
+        }
         else if (target)
             AimAt(Info(target->zombieTrans).headPoint);
     } else {

@@ -9,6 +9,8 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
 #include "game/enemies/kinds/KindLinks.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/kinds/ZombieBossButcher.h"
 
 namespace battlezombies {
 
@@ -79,6 +81,11 @@ ZombieInfo Info(const engine::Ref<engine::GameObject>& go)
     info.headHP = z->curHeadHP;
     info.headPoint = z->headPart ? z->headPart->transform()->position() : z->transform()->position();
     info.rootPosition = z->transform()->position();
+    // What a boss throws, which the auto-aim may take for its target.
+    if (const auto* rocky = dynamic_cast<const ZombieBoss1*>(z))
+        info.projectiles = rocky->stones;
+    else if (const auto* butcher = dynamic_cast<const ZombieBossButcher*>(z))
+        info.projectiles = butcher->goPoisons;
     return info;
 }
 

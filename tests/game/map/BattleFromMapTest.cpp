@@ -17,6 +17,9 @@
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/battle/GPWave.h"
 #include "game/events/EventGunTrial.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -525,6 +528,62 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
         9000));
     EXPECT_LT(survivor->CurHP, 1);
     EXPECT_FALSE(system->IsWin());
+}
+
+// Rocky's battle (battle 27, the boss of zombie row 22): nobody shoots, Rocky walks up and strikes
+// and throws in turn, and once a stone of its is nearer to the player than Rocky, the auto-aim takes
+// the stone for its mark.
+TEST_F(BattleFromMapTest, TheAutoAimTakesRockysStoneWhenItIsNearerThanRocky)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    system->AddMissionToData(27, 3, 16);
+    system->curMissionSelect = 16;
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    // Nobody shoots: Rocky walks up, readies its stones and throws them.
+    system->aidKitCount(50);
+    Gameplay* flow = Gameplay::Find();
+    const auto rockyOut = [&]() -> ZombieBoss1* {
+        GPWave* wave = flow->CurrentWave();
+        auto* rocky = wave ? dynamic_cast<ZombieBoss1*>(wave->zombileBoss.zombieBase.Get()) : nullptr;
+        return rocky && rocky->IsInitialized() && !rocky->isDead() ? rocky : nullptr;
+    };
+    // A stone of Rocky's, out in the scene, nearer than Rocky and not mid-throw.
+    const auto nearerStone = [&](ZombieBoss1& rocky) -> engine::GameObject* {
+        const engine::Vector3 at = player->transform()->position();
+        const float toRocky = (rocky.transform()->position() - at).magnitude();
+        if (rocky.stateManager() && rocky.stateManager()->currentState == ZombieState::Throw)
+            return nullptr;
+        for (const engine::Ref<engine::GameObject>& stone : rocky.stones)
+            if (stone && stone->activeInHierarchy() && (stone->transform()->position() - at).magnitude() < toRocky)
+                return stone.Get();
+        return nullptr;
+    };
+    engine::GameObject* stone = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            ZombieBoss1* rocky = rockyOut();
+            stone = rocky ? nearerStone(*rocky) : nullptr;
+            return stone != nullptr || system->isGameEnded;
+        },
+        30 * 60 * 8));
+    ASSERT_NE(stone, nullptr) << "the battle ended before Rocky readied a stone";
+    // Only the boss is left to choose from, so the stone is the nearest mark.
+    for (const ZombieSpawned& z : flow->CurrentWave()->zombieList)
+        if (engine::GameObject* other = z.zombieTrans.Get())
+            other->SetActive(false);
+    flow->target.reset();
+    flow->AutoFindTarget();
+    EXPECT_EQ(flow->stone.Get(), stone);
+
+    // And Rocky throws: a stone leaves its hand for the field.
+    const auto thrown = [&] {
+        ZombieBoss1* rocky = rockyOut();
+        for (const engine::Ref<engine::GameObject>& s : rocky ? rocky->stones : std::vector<engine::Ref<engine::GameObject>>{})
+            if (s && s->activeInHierarchy() && !s->GetComponentInParent<ZombieBoss1>())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(PlayUntil(thrown, 30 * 20));
 }
 
 // Each kind that runs the engine's state-machine animator, in the battle of the map that brings it:
