@@ -15,7 +15,6 @@
 #include "game/hud/ShotPopupController.h"
 #include "game/hud/ShowDamageController.h"
 #include "game/player/MainUIEvent.h"
-#include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -109,20 +108,6 @@ namespace {
     // The battle-loaded step hides the whole HUD as the cut scenes do (MainUIEvent.VisibleAll), so
     // the cut scene's end, or the start without one, shows it again.
     flow.hideBattleHud = [] { WithHud([](MainUIEvent& hud) { hud.VisibleAll(false); }); };
-
-
-
-    AutoPlay::Hooks& bot = AutoPlay::hooks();
-    bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };
-    bot.buyBullets = [] { WithHud([](MainUIEvent& hud) { hud.BtnBulletOnClick(); }); };
-    bot.reload = [] { WithHud([](MainUIEvent& hud) { hud.ReloadBtnOnClick(); }); };
-    bot.rage = [] { WithHud([](MainUIEvent& hud) { hud.BtnPowOnClick(); }); };
-    bot.readyForRage = [] {
-        bool ready = false;
-        WithHud([&](MainUIEvent& hud) { ready = hud.ReadyForRage(); });
-        return ready;
-    };
-    bot.hudClick = [] { WithHud([](MainUIEvent& hud) { hud.OnClick(); }); };
     return true;
 }();
 
