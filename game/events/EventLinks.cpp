@@ -87,8 +87,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
         };
     if (!battle.eventDecorOn)
         battle.eventDecorOn = [] { return L::isValidEventTimeAndDownloadDone(); };
-    if (!ConfigManager::instance().hooks.initAllEventData)
-        ConfigManager::instance().hooks.initAllEventData = &L::InitAllDataPackage;
     if (!battle.eventBossBiasHealth)
         battle.eventBossBiasHealth = [] { return static_cast<float>(L::GetZombieBiasHealthBattleFrankenstein()); };
 
