@@ -171,18 +171,6 @@ void KSystem::OnCreated()
 
     realTimeStartPlayingGame = engine::Time::realtimeSinceStartup();
     playingSession += 1;
-
-    // The hooks look the central object up on every call: a restart replaces it, and a hook must
-    // never reach a destroyed one.
-    KUtil::SetLanguageSource([] {
-        const KSystem* system = KSystem::instance();
-        return system ? static_cast<Country_Use_Lang>(system->userData.langUse) : Country_Use_Lang::US;
-    });
-    KUtil::SetClickPlaySource([] {
-        const KSystem* system = KSystem::instance();
-        return system && system->isClickPlay;
-    });
-    InstallUtilHooks(); // what KUtil's helpers read of the profile (KSystemSession.cpp)
 }
 
 void KSystem::OnFirstFrame()

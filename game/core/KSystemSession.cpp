@@ -1,14 +1,11 @@
 // Small helpers other parts call during play: gun wear after a battle, played minutes and
 // sessions per day, the sound delay after a rewarded video, the battle HUD's countdown texts,
-// the spawn scheme of a battle, the low-memory and free-user tests, the content-download texts,
-// and the profile look-ups KUtil's helpers are given.
+// the spawn scheme of a battle, the low-memory and free-user tests and the content-download texts.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "engine/random/SystemRandom.h"
-#include "engine/resources/Atlas.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
@@ -16,9 +13,6 @@
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
-#include "game/downloads/BundleUtil.h"
-#include "game/ui/GuiManager.h"
-#include "game/ui/KMessageBox.h"
 #include "platform/phone/PhoneInfo.h"
 
 namespace {
@@ -200,66 +194,4 @@ std::string KSystem::GetDescriptionDownloadFake(float time) const
     if (index < 0)
         index += count;
     return staticLoadingCDNTextLocalize[static_cast<size_t>(index)];
-}
-
-// ---- what KUtil reads of the game ----------------------------------------------------------------
-
-void KSystem::InstallUtilHooks()
-{
-    // The hooks look the central object up on every call: a restart replaces it, and a hook
-    // must never reach a destroyed one.
-    KUtil::AssetHooks& hooks = KUtil::assetHooks();
-    hooks.inventoryLevel = [](int itemId) -> std::optional<int> {
-        const KSystem* system = KSystem::instance();
-        if (!system)
-            return std::nullopt;
-        auto it = system->userData.inventory.find(itemId);
-        return it == system->userData.inventory.end() ? std::nullopt : std::optional<int>(it->second);
-    };
-    hooks.achievementLoopCount = [](int achievementId) -> std::optional<int> {
-        const KSystem* system = KSystem::instance();
-        if (!system)
-            return std::nullopt;
-        auto it = system->userData.achievementLoopCount.find(achievementId);
-        return it == system->userData.achievementLoopCount.end() ? std::nullopt : std::optional<int>(it->second);
-    };
-    hooks.gunMaterialDefine = [](std::string_view gun) -> std::optional<std::string> {
-        const auto& materials = BundleUtil::gunMaterialDefine();
-        auto it = materials.find(gun);
-        return it == materials.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-    hooks.randomValue = [] { return engine::SystemRandom::Shared().NextDouble(); };
-    hooks.isSkinInCache = [](std::string_view name) { return KSystem::IsSkinInCache(name); };
-    hooks.getAtlasFromCDN = [](std::string_view name) { return KSystem::GetAtlasFromCDN(name); };
-    hooks.guiAtlas = [](std::string_view field) -> std::shared_ptr<const engine::Atlas> {
-        if (!GuiManager::IsInstanceValid())
-            return nullptr;
-        const GuiManager* gui = GuiManager::instance();
-        const std::string* path = field == "uiAtlas1"              ? &gui->uiAtlas1
-                                  : field == "uiAtlas5"            ? &gui->uiAtlas5
-                                  : field == "uiAtlasGun1"         ? &gui->uiAtlasGun1
-                                  : field == "uiAtlasGun2"         ? &gui->uiAtlasGun2
-                                  : field == "uiAtlasGun3"         ? &gui->uiAtlasGun3
-                                  : field == "uiAtlasLoading1"     ? &gui->uiAtlasLoading1
-                                  : field == "uiAtlasGloveDefault" ? &gui->uiAtlasGloveDefault
-                                  : field == "uiAtlasEventCDN"     ? &gui->uiAtlasEventCDN
-                                                                   : nullptr;
-        return path && !path->empty() ? engine::Atlas::Load(*path) : nullptr;
-    };
-    hooks.askQuestion = [](const std::string& title, const std::string& text, std::function<void(bool)> answer) {
-        KMessageBox* box = KMessageBox::instance();
-        if (!box) {
-            if (answer)
-                answer(false);
-            return;
-        }
-        auto reply = [answer](bool yes) {
-            if (KMessageBox::IsInstanceValid())
-                KMessageBox::instance()->Hide();
-            if (answer)
-                answer(yes);
-        };
-        box->Show(
-            KMessageType::Question, title, text, [reply] { reply(true); }, [reply] { reply(false); });
-    };
 }

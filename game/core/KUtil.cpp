@@ -5,16 +5,13 @@
 #include <limits>
 
 #include "engine/time/Clock.h"
+#include "game/core/KSystem.h"
 #include "game/data/ConfigCurrency.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigResourceString.h"
 
 namespace {
-
-KUtil::LanguageSource g_language;
-KUtil::ClickPlaySource g_clickPlay;
-KUtil::UnitSymbolSource g_unitSymbols;
 
 constexpr int64_t kTicksPerSecond = engine::TimeSpan::TicksPerSecond;
 
@@ -58,27 +55,16 @@ std::string TwoDigits(int64_t value)
 
 } // namespace
 
-void KUtil::SetLanguageSource(LanguageSource source)
-{
-    g_language = std::move(source);
-}
-void KUtil::SetClickPlaySource(ClickPlaySource source)
-{
-    g_clickPlay = std::move(source);
-}
-void KUtil::SetUnitSymbolSource(UnitSymbolSource source)
-{
-    g_unitSymbols = std::move(source);
-}
-
 Country_Use_Lang KUtil::CurrentLanguage()
 {
-    return g_language ? g_language() : Country_Use_Lang::US;
+    const KSystem* system = KSystem::instance();
+    return system ? static_cast<Country_Use_Lang>(system->userData.langUse) : Country_Use_Lang::US;
 }
 
 bool KUtil::IsClickPlay()
 {
-    return g_clickPlay ? g_clickPlay() : false;
+    const KSystem* system = KSystem::instance();
+    return system && system->isClickPlay;
 }
 
 std::string KUtil::GetString(int id)
@@ -185,8 +171,6 @@ std::string KUtil::FormatNumberWithComma(int64_t value)
 
 std::string KUtil::FormatNumberWithUnit(double value)
 {
-    if (g_unitSymbols)
-        return FormatNumberWithUnit(value, g_unitSymbols);
     // The unit symbols of the currency table ("Config/ConfigCurrency").
     return FormatNumberWithUnit(value, [](int unit) -> std::optional<std::string> {
         const ConfigCurrency* currency = ConfigManager::instance().configCurrency();

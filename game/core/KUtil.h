@@ -7,10 +7,9 @@
 // Number labels always use "," between thousands and " k" for thousands of damage, whatever the
 // device's culture. Times read the local clock through engine::Clock, so tests set the time.
 //
-// The display language and the "player has touched play" flag belong to KSystem; it installs
-// them with SetLanguageSource / SetClickPlaySource (without them: US, not touched). The unit
-// symbols of big numbers come from the currency table (ConfigCurrency) unless a test installs
-// its own with SetUnitSymbolSource.
+// The display language and the "player has touched play" flag are read from the running KSystem
+// (without one: US, not touched). The unit symbols of big numbers come from the currency table
+// (ConfigCurrency).
 
 #include <cstdint>
 #include <functional>
@@ -51,17 +50,12 @@ class KUtil
 {
 public:
     // --- context -------------------------------------------------------------------------------
-    using LanguageSource = std::function<Country_Use_Lang()>;
-    using ClickPlaySource = std::function<bool()>;
     // The symbol of a unit index (0: millions, 1: billions, ...), or nothing without a row.
     using UnitSymbolSource = std::function<std::optional<std::string>(int unit)>;
 
-    static void SetLanguageSource(LanguageSource source);
-    static void SetClickPlaySource(ClickPlaySource source);
-    static void SetUnitSymbolSource(UnitSymbolSource source);
-    // KSystem.langUseByCountry (US while no source is installed).
+    // The running KSystem's userData.langUse (US while there is none).
     static Country_Use_Lang CurrentLanguage();
-    // KSystem.isClickPlay (false while no source is installed).
+    // KSystem.isClickPlay (false while there is no KSystem).
     static bool IsClickPlay();
 
     // --- texts ---------------------------------------------------------------------------------
@@ -132,30 +126,10 @@ public:
     // curves (KUtilEasing.cpp).
     // ===========================================================================================
 
-    // What these helpers read of the rest of the game; KSystem and the bundle layer install
-    // their parts when they start. An absent hook answers nothing: no profile entry, no
-    // downloaded skins, a draw of 0.
-    struct AssetHooks
-    {
-        // userData.inventory: the level stored under an item id, or nothing.
-        std::function<std::optional<int>(int itemId)> inventoryLevel;
-        // userData.achievementLoopCount: the loops stored under an achievement id, or nothing.
-        std::function<std::optional<int>(int achievementId)> achievementLoopCount;
-        // BundleUtil.gunMaterialDefine: gun name -> ";"-list of its material names, or nothing.
-        std::function<std::optional<std::string>(std::string_view gunName)> gunMaterialDefine;
-        // KSystem.random: a draw in [0, 1).
-        std::function<double()> randomValue;
-        // KSystem.IsSkinInCache / KSystem.GetAtlasFromCDN: downloaded skin atlases by name.
-        std::function<bool(std::string_view name)> isSkinInCache;
-        std::function<std::shared_ptr<const engine::Atlas>(std::string_view name)> getAtlasFromCDN;
-        // The GuiManager atlases the sprite search walks (nullptr where a slot is empty).
-        std::function<std::shared_ptr<const engine::Atlas>(std::string_view field)> guiAtlas;
-        // KMessageBox.Show of a yes/no question; `answer` gets true for yes. Without it the
-        // question is logged and answered no.
-        std::function<void(const std::string& title, const std::string& text, std::function<void(bool yes)> answer)>
-            askQuestion;
-    };
-    static AssetHooks& assetHooks();
+    // These helpers read the running KSystem's profile (inventory levels, achievement loops), the
+    // bundle layer's gun materials and downloaded skin atlases, the screen manager's atlases and
+    // the shared random numbers; without a KSystem or screen manager they answer as a fresh
+    // install would: no profile entry, no atlas.
 
     // VelocityParam: the three walking speeds and the chances of the fast and normal ones.
     struct ZombieVelocity

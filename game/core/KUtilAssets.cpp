@@ -15,6 +15,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
+#include "engine/random/SystemRandom.h"
 #include "engine/resources/Atlas.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
@@ -22,12 +23,16 @@
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigAchievement.h"
 #include "game/data/ConfigEff.h"
 #include "game/data/ConfigEquipment.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 #include "platform/browser/UrlOpener.h"
 #include "platform/phone/PhoneInfo.h"
 #include "platform/screen/Png.h"
@@ -52,13 +57,47 @@ int Base64Value(char c)
     return -1;
 }
 
-} // namespace
-
-KUtil::AssetHooks& KUtil::assetHooks()
+// One of the screen manager's atlases by the name of its field; nullptr where the slot is empty
+// or there is no screen manager.
+std::shared_ptr<const engine::Atlas> GuiAtlas(std::string_view field)
 {
-    static AssetHooks hooks;
-    return hooks;
+    if (!GuiManager::IsInstanceValid())
+        return nullptr;
+    const GuiManager* gui = GuiManager::instance();
+    const std::string* path = field == "uiAtlas1"              ? &gui->uiAtlas1
+                              : field == "uiAtlas5"            ? &gui->uiAtlas5
+                              : field == "uiAtlasGun1"         ? &gui->uiAtlasGun1
+                              : field == "uiAtlasGun2"         ? &gui->uiAtlasGun2
+                              : field == "uiAtlasGun3"         ? &gui->uiAtlasGun3
+                              : field == "uiAtlasLoading1"     ? &gui->uiAtlasLoading1
+                              : field == "uiAtlasGloveDefault" ? &gui->uiAtlasGloveDefault
+                              : field == "uiAtlasEventCDN"     ? &gui->uiAtlasEventCDN
+                                                               : nullptr;
+    return path && !path->empty() ? engine::Atlas::Load(*path) : nullptr;
 }
+
+// The message box's yes/no question; `answer` gets true for yes. Without a message box the
+// question is answered no.
+void AskQuestion(const std::string& title, const std::string& text, std::function<void(bool yes)> answer)
+{
+    KMessageBox* box = KMessageBox::instance();
+    if (!box) {
+        engine::Log::Info("{} (no message box: answered no)", text);
+        if (answer)
+            answer(false);
+        return;
+    }
+    auto reply = [answer](bool yes) {
+        if (KMessageBox::IsInstanceValid())
+            KMessageBox::instance()->Hide();
+        if (answer)
+            answer(yes);
+    };
+    box->Show(
+        KMessageType::Question, title, text, [reply] { reply(true); }, [reply] { reply(false); });
+}
+
+} // namespace
 
 KUtil::ZombieVelocity& KUtil::velocityParam()
 {
@@ -82,10 +121,7 @@ std::string& KUtil::applicationId()
 
 bool KUtil::CheckAtlatHaveSprite(engine::UISprite& sprite, bool isSkipAPKSkin)
 {
-    const AssetHooks& hooks = assetHooks();
-    auto gui = [&hooks](std::string_view field) {
-        return hooks.guiAtlas ? hooks.guiAtlas(field) : std::shared_ptr<const engine::Atlas>();
-    };
+    const auto gui = GuiAtlas;
     sprite.transform()->localRotation(engine::Quaternion::identity());
     if (!sprite.atlas())
         sprite.atlas(gui("uiAtlas1"));
@@ -103,8 +139,8 @@ bool KUtil::CheckAtlatHaveSprite(engine::UISprite& sprite, bool isSkipAPKSkin)
             return true;
     }
     // Not in the built-in atlases: a skin downloaded later has an atlas of its own name.
-    if (hooks.isSkinInCache && hooks.isSkinInCache(name) && hooks.getAtlasFromCDN) {
-        sprite.atlas(hooks.getAtlasFromCDN(name));
+    if (KSystem::IsSkinInCache(name)) {
+        sprite.atlas(KSystem::GetAtlasFromCDN(name));
         return true;
     }
     return false;
@@ -112,15 +148,14 @@ bool KUtil::CheckAtlatHaveSprite(engine::UISprite& sprite, bool isSkipAPKSkin)
 
 bool KUtil::CheckAtlasGloveHaveSprite(engine::UISprite& sprite)
 {
-    const AssetHooks& hooks = assetHooks();
     sprite.transform()->localRotation(engine::Quaternion::identity());
-    if (!sprite.atlas() && hooks.guiAtlas)
-        sprite.atlas(hooks.guiAtlas("uiAtlasGloveDefault"));
+    if (!sprite.atlas())
+        sprite.atlas(GuiAtlas("uiAtlasGloveDefault"));
     const std::string name = sprite.spriteName();
     if (sprite.HasSprite(name))
         return true;
-    if (hooks.isSkinInCache && hooks.isSkinInCache(name) && hooks.getAtlasFromCDN) {
-        sprite.atlas(hooks.getAtlasFromCDN(name));
+    if (KSystem::IsSkinInCache(name)) {
+        sprite.atlas(KSystem::GetAtlasFromCDN(name));
         return sprite.atlas() != nullptr;
     }
     return false;
@@ -161,13 +196,12 @@ std::optional<std::vector<std::string>> KUtil::ConvertSkinNameToMaterialName(std
     const auto parts = engine::Split(skinName, '_');
     if (parts.size() != 2)
         return std::nullopt;
-    const AssetHooks& hooks = assetHooks();
-    const std::optional<std::string> materials =
-        hooks.gunMaterialDefine ? hooks.gunMaterialDefine(parts[0]) : std::nullopt;
-    if (!materials)
+    const auto& defined = BundleUtil::gunMaterialDefine();
+    const auto materials = defined.find(parts[0]);
+    if (materials == defined.end())
         return std::nullopt;
     std::vector<std::string> names;
-    for (std::string_view material : engine::Split(*materials, ';'))
+    for (std::string_view material : engine::Split(materials->second, ';'))
         names.push_back(fmt::format("{}_{}", material, parts[1]));
     return names;
 }
@@ -203,10 +237,10 @@ void KUtil::SetLayerTree(engine::Transform& root, int layer)
 
 int KUtil::GetLevelItem(int itemId)
 {
-    const AssetHooks& hooks = assetHooks();
-    if (hooks.inventoryLevel) {
-        if (std::optional<int> level = hooks.inventoryLevel(itemId))
-            return *level;
+    if (const KSystem* system = KSystem::instance()) {
+        const auto it = system->userData.inventory.find(itemId);
+        if (it != system->userData.inventory.end())
+            return it->second;
     }
     return DataPlayerDefault::Default_LevelGun;
 }
@@ -221,11 +255,11 @@ std::string KUtil::GetNameAchievement(uint16_t textId, int achievementId, uint8_
     // A one-off achievement that is alone of its type needs no level number.
     if (row->loop == 0 && table->CountAchievementByType(row->objectiveType) == 1)
         return title;
-    const AssetHooks& hooks = assetHooks();
     int loops = 0;
-    if (hooks.achievementLoopCount) {
-        if (std::optional<int> stored = hooks.achievementLoopCount(achievementId))
-            loops = *stored;
+    if (const KSystem* system = KSystem::instance()) {
+        const auto it = system->userData.achievementLoopCount.find(achievementId);
+        if (it != system->userData.achievementLoopCount.end())
+            loops = it->second;
     }
     return fmt::format("{} {}", title, static_cast<int64_t>(skull) + loops);
 }
@@ -303,8 +337,7 @@ float KUtil::GetMovingTimeZombie(int difficulty)
         fast = v.RATE_NORMAL_FAST;
         normal = v.RATE_NORMAL_NORMAL;
     }
-    const AssetHooks& hooks = assetHooks();
-    const double r = hooks.randomValue ? hooks.randomValue() : 0.0;
+    const double r = engine::SystemRandom::Shared().NextDouble();
     if (r <= fast)
         return v.FAST;
     if (r <= static_cast<double>(fast) + static_cast<double>(normal))
@@ -628,13 +661,8 @@ engine::Routine KUtil::ShareScreenshotByNativeApp(int number)
         platform::UrlOpener::OpenURL(BuildShareLink(path, number));
         co_return;
     }
-    const AssetHooks& hooks = assetHooks();
     const std::string storePage = share.appStorePage;
-    if (!hooks.askQuestion) {
-        engine::Log::Info("You need install facebook app. Go to store? (no message box: answered no)");
-        co_return;
-    }
-    hooks.askQuestion("Infos", "You need install facebook app. Go to store?", [storePage](bool yes) {
+    AskQuestion("Infos", "You need install facebook app. Go to store?", [storePage](bool yes) {
         if (yes)
             platform::UrlOpener::OpenURL(storePage);
     });

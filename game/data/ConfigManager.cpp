@@ -4,7 +4,13 @@
 
 #include "game/core/CDebug.h"
 #include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
 #include "game/data/ConfigLoader.h"
+#include "game/downloads/BundleFile.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/events/GunTrainManager.h"
+#include "game/events/LazyEventController.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/services/TapjoyKey.h"
 
 // The table classes of every slot.
@@ -213,31 +219,39 @@ ConfigManager::DailyQuestTables* ConfigManager::configDailyQuest()
 
 namespace {
 
-bool IsPayingUser(const ConfigManagerHooks& hooks)
+// userData.userType: 0 for a free player, else paying.
+bool IsPayingUser()
 {
-    return hooks.userType && hooks.userType() != 0;
+    const KSystem* system = KSystem::instance();
+    return system && system->userData.userType != 0;
+}
+
+float PurchasedMoney()
+{
+    const KSystem* system = KSystem::instance();
+    return system ? system->userData.purchasedMoney() : 0.0f;
 }
 
 } // namespace
 
 ConfigRecommendPack* ConfigManager::configRecommendPack_Starter()
 {
-    return IsPayingUser(hooks) ? configRecommendPack_Starter_PUser() : configRecommendPack_Starter_FUser();
+    return IsPayingUser() ? configRecommendPack_Starter_PUser() : configRecommendPack_Starter_FUser();
 }
 
 ConfigRecommendPackItem* ConfigManager::configRecommendPackItem_Starter()
 {
-    return IsPayingUser(hooks) ? configRecommendPackItem_Starter_PUser() : configRecommendPackItem_Starter_FUser();
+    return IsPayingUser() ? configRecommendPackItem_Starter_PUser() : configRecommendPackItem_Starter_FUser();
 }
 
 ConfigRecommend* ConfigManager::configRecommend_Starter()
 {
-    return IsPayingUser(hooks) ? configRecommend_Starter_PUser() : configRecommend_Starter_FUser();
+    return IsPayingUser() ? configRecommend_Starter_PUser() : configRecommend_Starter_FUser();
 }
 
 ConfigPromoRule* ConfigManager::configPromoRule()
 {
-    return IsPayingUser(hooks) ? configPromoRule_PUser() : configPromoRule_FUser();
+    return IsPayingUser() ? configPromoRule_PUser() : configPromoRule_FUser();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -383,17 +397,16 @@ void ConfigManager::Init()
     CDebug::Log("ConfigManager.Init: loot boxes");
     ConfigLoader::LoadDataConfig(configLootBox, {"Config/LootBox/LootBox"});
     CDebug::Log("ConfigManager.Init: event data");
-    if (hooks.initAllEventData)
-        hooks.initAllEventData();
+    LazyEventController::InitAllDataPackage();
     CDebug::Log("ConfigManager.Init: constants");
     LoadConstSpecialCashPack();
     CDebug::Log("ConfigManager.Init: bundles");
-    if (hooks.loadConfigForMiniEvent)
-        hooks.loadConfigForMiniEvent();
-    if (hooks.loadResourceString)
-        hooks.loadResourceString();
-    if (hooks.loadDefaultConfig)
-        hooks.loadDefaultConfig();
+    BundleUtil::LoadConfigForMiniEvent();
+    BundleUtil::LoadResourceString();
+    // The boot loading's own call (LoadDefaultConfig) is the one that is recorded.
+    BundleUtil::LoadEventPackConfig();
+    BundleUtil::LoadEventQuestConfig();
+    BundleUtil::LoadDecorConfig();
     CDebug::Log("Config Manager Init End");
 }
 
@@ -405,11 +418,12 @@ void ConfigManager::LoadConstSpecialCashPack()
 
 void ConfigManager::UnloadConfigList()
 {
-    if (!hooks.firstBundleHas)
+    ContentBundle* first = BundleUtil::firstBundle.get();
+    if (!first)
         return;
     std::vector<std::string> fields;
     for (const auto& [asset, field] : dicConfigDynamic) {
-        if (hooks.firstBundleHas(asset))
+        if (first->Has(asset))
             fields.push_back(field);
     }
     if (!fields.empty())
@@ -467,9 +481,9 @@ void ConfigManager::UnloadSupportItemConfig()
 
 void ConfigManager::ReloadSpecialOfferConfigBySchedule()
 {
-    if (!hooks.specialOfferForm || hooks.specialOfferForm() != 1)
+    if (ServerConfigManager::specialOfferForm != 1)
         return;
-    const int32_t packId = hooks.specialOfferPackId ? hooks.specialOfferPackId() : 0;
+    const int32_t packId = ServerConfigManager::specialOfferPackId;
     std::string prefix;
     if (packId != 0) {
         if (packId < 1 || packId > 5)
@@ -477,9 +491,9 @@ void ConfigManager::ReloadSpecialOfferConfigBySchedule()
         CDebug::LogR(fmt::format("Reload speical offer config for form 1 >>>>>>>>>>>>>>>>>>>> {}", packId));
         prefix = fmt::format("Loop{}_", packId);
     } else {
-        if (!hooks.isSplitUserSegment || !hooks.isSplitUserSegment())
+        if (!ServerConfigManager::isSplitUserSegment)
             return;
-        const bool freeUser = !(hooks.purchasedMoney && hooks.purchasedMoney() > 0);
+        const bool freeUser = !(PurchasedMoney() > 0);
         CDebug::LogR(fmt::format("{}{}",
                                  freeUser ? "Reload speical offer config form 1 for FreeUser >>>>>>>>>>>>>>>>>>>> "
                                           : "Reload speical offer config form 1 for PaidUser >>>>>>>>>>>>>>>>>>>> ",
@@ -543,9 +557,8 @@ void ConfigManager::ResetStarterPackConst()
     ConfigPromoRule* rules = configPromoRule();
     if (const ConfigPromoRuleRecord* first = rules ? rules->GetRecordAt(0) : nullptr) {
         const bool type2 = first->nextID_Bought == -1 || first->nextID_Ignored == -1;
-        if (hooks.setRecommendSystemType)
-            hooks.setRecommendSystemType(type2 ? 1 : 0);
+        KSystem::recommendSystemType = type2 ? RecommendSytem::TYPE2 : RecommendSytem::TYPE1;
     }
-    if (hooks.getGunTrialInStarterPack)
-        hooks.getGunTrialInStarterPack();
+    // The starter offer's reset names the gun (or skin) its trial lends.
+    GunTrainManager::GetGunTrialInStarterPack();
 }

@@ -12,14 +12,13 @@
 // asset-name map dicConfigDynamic, and turns a few rows into game-wide constants.
 //
 // What the registry needs of other subsystems (the profile's user type, the live-operations
-// settings, the bundle layer, the timed-event controller ...) it asks through `hooks`; each
-// subsystem installs its part when it starts. An absent hook answers as a fresh install would: a
-// free player, no server settings, no bundles.
+// settings, the bundle layer, the timed-event controller, the starter offer's kind and gun trial)
+// it asks their owners directly; with no running system, settings or bundles it answers as a
+// fresh install would: a free player, no server settings, no bundles.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,29 +39,6 @@ class ConfigRecommendPack;
 class ConfigRecommendPackItem;
 class ConfigPromoRule;
 class IConfigDataTable;
-
-// What the registry reads of, or asks from, the rest of the game.
-struct ConfigManagerHooks
-{
-    std::function<int32_t()> userType;     // userData.userType: 0 free player, else paying
-    std::function<float()> purchasedMoney; // userData.purchasedMoney
-    // ServerConfigManager: specialOfferForm, specialOfferPackId, isSplitUserSegment.
-    std::function<int32_t()> specialOfferForm;
-    std::function<int32_t()> specialOfferPackId;
-    std::function<bool()> isSplitUserSegment;
-    // BundleUtil: whether the first downloaded bundle holds an asset of that name.
-    std::function<bool(std::string_view assetName)> firstBundleHas;
-    // Init step 3: the timed-event controller (re)loads all its event data, when it exists.
-    std::function<void()> initAllEventData;
-    // Init step 5, the bundle layer: LoadConfigForMiniEvent, LoadResourceString, LoadDefaultConfig.
-    std::function<void()> loadConfigForMiniEvent;
-    std::function<void()> loadResourceString;
-    std::function<void()> loadDefaultConfig;
-    // ResetStarterPackConst: the starter-offer system kind on KSystem (0 TYPE1, 1 TYPE2) and the
-    // gun-trial manager's look for the starter pack's gun trial.
-    std::function<void(int32_t recommendSystemType)> setRecommendSystemType;
-    std::function<void()> getGunTrialInStarterPack;
-};
 
 class ConfigManager
 {
@@ -121,8 +97,6 @@ public:
     int64_t specialCashPackTimelife = 0; // seconds the cash-suggestion offer lives
     // Asset name of a downloadable table file -> the slot field it fills.
     tsl::ordered_map<std::string, std::string> dicConfigDynamic;
-
-    ConfigManagerHooks hooks;
 
     void Init();
     void LoadConstSpecialCashPack();

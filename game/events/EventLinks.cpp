@@ -73,8 +73,6 @@ const EventEquipLook::Detail* EquipDetail(uint16_t equipId, ZombieModel model)
 }
 
 [[maybe_unused]] const bool linked = [] {
-    if (!ConfigManager::instance().hooks.initAllEventData)
-        ConfigManager::instance().hooks.initAllEventData = &L::InitAllDataPackage;
 
     if (!EventEquipLook::byId)
         EventEquipLook::byId = &EquipRow;

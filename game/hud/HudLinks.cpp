@@ -1,6 +1,5 @@
-// The battle HUD's links to the screen framework and the automatic player: the battle screens
-// shown at a battle's set-up, the radar's arrows, and the automatic player's HUD hooks, filled in
-// when the game library loads.
+// The battle HUD's links to the screen framework: the battle screens shown at a battle's set-up
+// and the radar's arrows.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,16 +14,9 @@
 #include "game/hud/ShotPopupController.h"
 #include "game/hud/ShowDamageController.h"
 #include "game/player/MainUIEvent.h"
-#include "game/tutorial/AutoPlay.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
-
-template <typename F> void WithHud(F&& f)
-{
-    if (MainUIEvent* hud = MainUIController::RunningHud())
-        f(*hud);
-}
 
 // A controller of the scene, linked into the screen manager's field when it is empty.
 template <typename T> T* Linked(engine::Ref<T>& field)
@@ -72,22 +64,3 @@ void battlehud::FollowOnRadar(engine::Transform* zombie)
     if (Rada* radar = zombie ? Radar() : nullptr)
         radar->CreateRadaEffect(zombie);
 }
-
-namespace {
-
-[[maybe_unused]] const bool installed = [] {
-    AutoPlay::Hooks& bot = AutoPlay::hooks();
-    bot.fireButton = [](bool pressed) { WithHud([&](MainUIEvent& hud) { hud.SimulateFireButtonFressed(pressed); }); };
-    bot.buyBullets = [] { WithHud([](MainUIEvent& hud) { hud.BtnBulletOnClick(); }); };
-    bot.reload = [] { WithHud([](MainUIEvent& hud) { hud.ReloadBtnOnClick(); }); };
-    bot.rage = [] { WithHud([](MainUIEvent& hud) { hud.BtnPowOnClick(); }); };
-    bot.readyForRage = [] {
-        bool ready = false;
-        WithHud([&](MainUIEvent& hud) { ready = hud.ReadyForRage(); });
-        return ready;
-    };
-    bot.hudClick = [] { WithHud([](MainUIEvent& hud) { hud.OnClick(); }); };
-    return true;
-}();
-
-} // namespace

@@ -1,16 +1,14 @@
 // Opens the progress screens by the names the world map and the other screens use: the quest
 // screen on a tab, the achievement screen, the daily login bonus, the event login reward and the
-// map's recommendation box; and fills the tutorial's question of them.
+// map's recommendation box.
 #include <string>
 
-#include "game/core/HookFill.h"
 #include "game/map/MapScreens.h"
 #include "game/progress/KRecommend.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestEvent.h"
-#include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -20,16 +18,6 @@ template <typename Controller> bool OpenController(Controller* controller)
     GuiManager* gui = GuiManager::Existing();
     return gui && controller && gui->ShowController(controller, {});
 }
-
-[[maybe_unused]] const bool linked = [] {
-    // The end of the first tutorial forgets the server date, so the restart asks for it again.
-    KTutorialManager::Hooks& tutorial = KTutorialManager::hooks();
-    hooks::FillEmpty(tutorial.resetDailyBonus, [] {
-        if (DailyBonusGuiController* controller = DailyBonusGuiController::Get())
-            controller->Reset({});
-    });
-    return true;
-}();
 
 } // namespace
 

@@ -5,19 +5,28 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UICamera.h"
 #include "game/battle/BattleEquip.h"
 #include "game/battle/GPWave.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/cutscene/CutSceneManager.h"
+#include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/preview/UiZombie3DController.h"
+#include "game/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/player/FastCollider.h"
+#include "game/player/BattlePlayer.h"
 #include "game/player/GunController.h"
+#include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -57,8 +66,7 @@ bool BehindWall(const ZombieBase& zombie, const engine::Transform* eye)
 bool PreviewOpen()
 {
     KSystem* system = KSystem::instance();
-    return system && system->isOpenIntroNewZombie && AutoPlay::hooks().previewScreenOpen &&
-           AutoPlay::hooks().previewScreenOpen();
+    return system && system->isOpenIntroNewZombie && UiZombie3DController::PreviewShown();
 }
 
 bool TouchToPlayShown()
@@ -78,25 +86,93 @@ void PassBattleScreens()
         loading->OnTouchToPlay();
     } else if (PreviewOpen()) {
         loading->IsReadyPlay2();
-        if (AutoPlay::hooks().hidePreviewScreen)
-            AutoPlay::hooks().hidePreviewScreen();
+        UiZombie3DController::HideShownPreview();
     }
+}
+
+// The bot presses the running battle HUD's buttons, as a player's touches do.
+MainUIEvent* Hud()
+{
+    return MainUIController::RunningHud();
+}
+
+void PressFire(bool pressed)
+{
+    if (MainUIEvent* hud = Hud())
+        hud->SimulateFireButtonFressed(pressed);
+}
+
+// Shots leave along the player's own forward, so the bot turns the player; walls are seen from
+// the main camera.
+engine::Transform* PlayerView()
+{
+    PlayerController* player = Player();
+    return player ? player->transform() : nullptr;
+}
+
+engine::Transform* Eye()
+{
+    PlayerController* player = Player();
+    if (!player)
+        return nullptr;
+    if (engine::Camera* camera = player->mainCamera.Get())
+        return camera->transform();
+    return player->transform();
+}
+
+// Flying zombies and ceiling crawlers are scored without their height.
+bool FlierOrCeilingCrawler(const ZombieBase& zombie)
+{
+    const ZombieModel model = zombie.GetZombieType();
+    return model == ZombieModel::Desmodus || model == ZombieModel::CrawlCeiling;
+}
+
+// The stone-throwing boss's stones in flight; none while it is out of sight, immune or still
+// throwing.
+std::vector<engine::GameObject*> BossStones()
+{
+    std::vector<engine::GameObject*> found;
+    KSystem* system = KSystem::instance();
+    auto* boss = system ? dynamic_cast<ZombieBoss1*>(system->boss.Get()) : nullptr;
+    if (!boss || boss->GetLivingState() != ZombieLivingState::ZOMBIE_LIVING || boss->isImmune())
+        return found;
+    if (const engine::Transform* eye = Eye(); eye && boss->isBehindWall(*eye))
+        return found;
+    if (const ZombieStateManager* manager = boss->stateManager();
+        manager && manager->currentState == ZombieState::Throw)
+        return found;
+    for (const engine::Ref<engine::GameObject>& stone : boss->stones)
+        if (engine::GameObject* object = stone.Get(); object && object->activeInHierarchy())
+            found.push_back(object);
+    return found;
+}
+
+bool PlayerCanFight()
+{
+    PlayerController* player = Player();
+    if (!player || player->IsPow() || KTutorialManager::isSlowMotion)
+        return false;
+    return !battleplayer::IsDead();
 }
 
 } // namespace
 
-AutoPlay::Hooks& AutoPlay::hooks()
+void AutoPlay::ScreenFrame()
 {
-    static Hooks instance;
-    return instance;
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    AutoPlay* bot = system->autoPlay();
+    bot->FrameUpdate();
+    if (bot->isAutoPlayBattle && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE &&
+        !system->isGameEnded && PlayerCanFight())
+        bot->UpdateAutoInBattle();
 }
 
 AutoPlay::AutoPlay() : RotateSpeed(0.75f) {}
 
 double AutoPlay::Now() const
 {
-    if (hooks().realTime)
-        return hooks().realTime();
     return engine::Time::realtimeSinceStartupAsDouble();
 }
 
@@ -189,8 +265,9 @@ bool AutoPlay::UpdateAutoTutorial()
     engine::UICamera::hoveredObject = node->gameObject();
     node->gameObject()->SendMessage("OnClick", {}, false);
     const KSystem* system = KSystem::instance();
-    if (keep && system && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && hooks().hudClick)
-        hooks().hudClick();
+    if (keep && system && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE)
+        if (MainUIEvent* hud = Hud())
+            hud->OnClick();
     engine::UICamera::hoveredObject = {};
     return true;
 }
@@ -211,8 +288,8 @@ void AutoPlay::UpdateAutoProcessMission()
         LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
         if (TouchToPlayShown() || PreviewOpen())
             PassBattleScreens();
-        else if (hooks().cutScenePlaying && hooks().cutScenePlaying() && hooks().cutSceneDone)
-            hooks().cutSceneDone();
+        else if (CutSceneManager::isPlayingCutScene && CutSceneManager::IsInstanceValid())
+            CutSceneManager::instance()->CutSceneDone();
         (void)loading;
         if (system->isGameEnded && gui) {
             UIResultControl* holder = gui->uiResultControl.Get();
@@ -323,25 +400,24 @@ void AutoPlay::CheckForBuyBullet()
     GunController* gun = PlayerGun();
     if (!system || !gun)
         return;
-    if (system->GetCurBulletGun(gun->gunID) < gun->clipSize * 2 && system->CheckCanBuySomeBullet(gun->gunID) &&
-        hooks().buyBullets)
-        hooks().buyBullets();
+    MainUIEvent* hud = Hud();
+    if (system->GetCurBulletGun(gun->gunID) < gun->clipSize * 2 && system->CheckCanBuySomeBullet(gun->gunID) && hud)
+        hud->BtnBulletOnClick();
 }
 
 void AutoPlay::CheckForRage()
 {
     ZombiePoolManager* pool = ZombiePoolManager::Current();
     Gameplay* battle = Gameplay::IsInstanceValid() ? Gameplay::instance() : nullptr;
-    if (hooks().readyForRage && hooks().readyForRage() && pool && pool->NumOfActiveZombie() > 0 && battle &&
-        battle->isPlayerLowHP && hooks().rage)
-        hooks().rage();
+    MainUIEvent* hud = Hud();
+    if (hud && hud->ReadyForRage() && pool && pool->NumOfActiveZombie() > 0 && battle && battle->isPlayerLowHP)
+        hud->BtnPowOnClick();
 }
 
 void AutoPlay::CheckRemoveIfTargetDie()
 {
     const auto release = [this] {
-        if (hooks().fireButton)
-            hooks().fireButton(false);
+        PressFire(false);
         isShot = false;
     };
     if (ZombieBase* zombie = curtargetzombie.Get(); zombie && !Living(*zombie)) {
@@ -373,10 +449,10 @@ void AutoPlay::CheckFindTarget()
 void AutoPlay::FindTargetZombie()
 {
     ZombiePoolManager* pool = ZombiePoolManager::Current();
-    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    engine::Transform* view = PlayerView();
     if (!pool || !view)
         return;
-    engine::Transform* eye = hooks().eye ? hooks().eye() : view;
+    engine::Transform* eye = Eye();
     const engine::Vector3 from = view->position();
     float best = std::numeric_limits<float>::infinity();
     ZombieBase* chosen = nullptr;
@@ -388,7 +464,7 @@ void AutoPlay::FindTargetZombie()
         engine::Vector3 aim;
         if (!AimPoint(*zombie, aim) || !WithinReach(aim - AimOrigin(*view)))
             continue;
-        if (hooks().isFlierOrCeilingCrawler && hooks().isFlierOrCeilingCrawler(*zombie)) {
+        if (FlierOrCeilingCrawler(*zombie)) {
             at.y = from.y;
             aim.y = from.y;
         }
@@ -404,14 +480,12 @@ void AutoPlay::FindTargetZombie()
 
 void AutoPlay::FindStone()
 {
-    if (!hooks().bossStones)
-        return;
-    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    engine::Transform* view = PlayerView();
     if (!view)
         return;
     float best = std::numeric_limits<float>::infinity();
     engine::GameObject* chosen = nullptr;
-    for (engine::GameObject* candidate : hooks().bossStones()) {
+    for (engine::GameObject* candidate : BossStones()) {
         if (!candidate || !candidate->activeInHierarchy())
             continue;
         engine::Vector3 aim;
@@ -432,13 +506,13 @@ void AutoPlay::FindStone()
 void AutoPlay::CheckForReload()
 {
     GunController* gun = PlayerGun();
-    if (gun && gun->curBullet() < gun->clipSize && hooks().reload)
-        hooks().reload();
+    if (MainUIEvent* hud = Hud(); gun && gun->curBullet() < gun->clipSize && hud)
+        hud->ReloadBtnOnClick();
 }
 
 void AutoPlay::RotateTowardsTarget()
 {
-    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    engine::Transform* view = PlayerView();
     if (!view)
         return;
     engine::Vector3 aim;
@@ -455,8 +529,7 @@ void AutoPlay::RotateTowardsTarget()
         // chooses one the view can turn to.
         curtargetzombie = {};
         stone = {};
-        if (hooks().fireButton)
-            hooks().fireButton(false);
+        PressFire(false);
         isShot = false;
         return;
     }
@@ -467,8 +540,7 @@ void AutoPlay::RotateTowardsTarget()
         view->rotation(engine::Quaternion::LookRotation(forward, engine::Vector3::up()));
         return;
     }
-    if (hooks().fireButton)
-        hooks().fireButton(true);
+    PressFire(true);
     if (!isShot) {
         isShot = true;
         timestartshot = engine::Time::time();
@@ -478,7 +550,7 @@ void AutoPlay::RotateTowardsTarget()
 
 void AutoPlay::AutoShotWhenRage(const ZombieSpawned* record, engine::GameObject* stoneTarget)
 {
-    engine::Transform* view = hooks().playerView ? hooks().playerView() : nullptr;
+    engine::Transform* view = PlayerView();
     if (!view)
         return;
     engine::Vector3 aim;
@@ -490,6 +562,6 @@ void AutoPlay::AutoShotWhenRage(const ZombieSpawned* record, engine::GameObject*
     } else {
         return;
     }
-    if (AimError(aim, *view) < kAimTolerance && hooks().fireButton)
-        hooks().fireButton(true);
+    if (AimError(aim, *view) < kAimTolerance)
+        PressFire(true);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
-
-#include "game/core/Hook.h"
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -23,7 +20,8 @@ struct ZombieSpawned;
 // leaves the results. With `isAutoPlayBattle` it fights: each battle frame it picks a target (a
 // zombie's head, or a stone of the stone-throwing boss), turns the view towards it at a fixed
 // rate, holds fire once the aim is within 1 degree, reloads, buys ammunition and uses rage when
-// the player is in danger. It acts only through what the player's touches reach.
+// the player is in danger. It acts only through what the player's touches reach: the running
+// battle HUD's buttons, the player's view and the screens' own taps.
 class AutoPlay
 {
 public:
@@ -38,33 +36,6 @@ public:
     // out of the bot's reach.
     static constexpr float kSteepestAim = 0.97f;
 
-    // What the bot presses on the battle HUD and reads of the battle and the zombie kinds. The
-    // game fills them in at start-up; an empty hook does nothing and answers the neutral value.
-    struct Hooks
-    {
-        Hook<std::function<void(bool)>> fireButton{"fireButton"};
-        Hook<std::function<void()>> buyBullets{"buyBullets"};
-        Hook<std::function<void()>> reload{"reload"};
-        Hook<std::function<void()>> rage{"rage"};
-        Hook<std::function<bool()>> readyForRage{"readyForRage"};
-        // The player's view (its position and forward decide the aim) and the eye that sees walls.
-        Hook<std::function<engine::Transform*()>> playerView{"playerView"};
-        Hook<std::function<engine::Transform*()>> eye{"eye"};
-        // Flying zombies and ceiling crawlers are scored without their height.
-        Hook<std::function<bool(const ZombieBase&)>> isFlierOrCeilingCrawler{"isFlierOrCeilingCrawler"};
-        // The boss's stones when the boss is the stone thrower; empty while it throws.
-        Hook<std::function<std::vector<engine::GameObject*>()>> bossStones{"bossStones"};
-        // The HUD's click dispatch by the hovered control's name (MainUIEvent.OnClick).
-        Hook<std::function<void()>> hudClick{"hudClick"};
-        // The new-zombie preview screen is open, and hiding it; a cut scene plays, and ending it.
-        Hook<std::function<bool()>> previewScreenOpen{"previewScreenOpen"};
-        Hook<std::function<void()>> hidePreviewScreen{"hidePreviewScreen"};
-        Hook<std::function<bool()>> cutScenePlaying{"cutScenePlaying"};
-        Hook<std::function<void()>> cutSceneDone{"cutSceneDone"};
-        // The real time in seconds since the application started (not scaled).
-        Hook<std::function<double()>> realTime{"realTime"};
-    };
-    static Hooks& hooks();
     // The screen manager's frame: the central object's bot takes its decision step and, while the
     // player can fight in a running battle, its fighting step.
     static void ScreenFrame();

@@ -23,6 +23,7 @@
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/PinchZoom.h"
+#include "game/quests/DailyBonusGui.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/TutorialNode.h"
 #include "game/ui/GuiManager.h"
@@ -428,12 +429,6 @@ void KTutorialManager::NPCClick_Sniper()
         CompleteTutorialSniper();
 }
 
-KTutorialManager::Hooks& KTutorialManager::hooks()
-{
-    static Hooks instance;
-    return instance;
-}
-
 void KTutorialManager::CompleteTutorial()
 {
     isTutorialPlay = false;
@@ -489,8 +484,9 @@ void KTutorialManager::CompleteTutorialToRestartGame()
 {
     isTutorialPlay = false;
     ZoomMapAfterTutorial();
-    if (hooks().resetDailyBonus)
-        hooks().resetDailyBonus();
+    // The server date is forgotten, so the restart asks for it again.
+    if (DailyBonusGuiController* controller = DailyBonusGuiController::Get())
+        controller->Reset({});
 }
 
 void KTutorialManager::SkipTutorial()

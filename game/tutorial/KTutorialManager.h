@@ -56,12 +56,6 @@ public:
     static inline engine::Ref<engine::SpawnPool> spawnPool;
     static inline std::shared_ptr<const engine::Template> tutorialNodePrefab;
 
-    // What the manager reaches of the daily bonus (an empty hook does nothing).
-    struct Hooks
-    {
-        std::function<void()> resetDailyBonus;
-    };
-    static Hooks& hooks();
 
     KTutorialManager() = default;
     KTutorialManager(const KTutorialManager& other);

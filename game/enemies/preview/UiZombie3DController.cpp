@@ -70,6 +70,19 @@ void UiZombie3DController::ShowDuePreview()
         FinishLoading();
 }
 
+bool UiZombie3DController::PreviewShown()
+{
+    UiZombie3DController* controller = Current();
+    return controller && controller->uiZombie3D.Get() != nullptr;
+}
+
+void UiZombie3DController::HideShownPreview()
+{
+    UiZombie3DController* controller = Current();
+    if (UiZombie3D* screen = controller ? controller->uiZombie3D.Get() : nullptr)
+        screen->Hide();
+}
+
 UiZombie3DController* UiZombie3DController::Current()
 {
     if (UiZombie3DController* c = Registered().Get())

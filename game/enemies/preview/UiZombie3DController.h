@@ -42,6 +42,10 @@ public:
     // at once when there is nothing to show).
     static bool HasDuePreview();
     static void ShowDuePreview();
+    // Whether the preview screen is built and open, and closing it (the tap that lets the battle
+    // go on).
+    static bool PreviewShown();
+    static void HideShownPreview();
 
     // The registered controller (the splash scene's), or nullptr.
     static UiZombie3DController* Current();

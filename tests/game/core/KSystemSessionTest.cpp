@@ -230,35 +230,16 @@ TEST_F(KSystemSessionTest, DownloadScreenTextsAndTheStatusButton)
     EXPECT_FALSE(buttons[0]->activeSelf());
 }
 
-TEST_F(KSystemSessionTest, UtilHelpersReadTheProfileThroughTheInstalledHooks)
+TEST_F(KSystemSessionTest, UtilHelpersReadTheProfileAndTheGunMaterials)
 {
     t.system->userData.inventory[5] = 7;
-    t.system->userData.achievementLoopCount[3] = 2;
     EXPECT_EQ(KUtil::GetLevelItem(5), 7);
-    ASSERT_TRUE(KUtil::assetHooks().achievementLoopCount);
-    EXPECT_EQ(KUtil::assetHooks().achievementLoopCount(3), 2);
-    EXPECT_FALSE(KUtil::assetHooks().achievementLoopCount(4).has_value());
-    const double r = KUtil::assetHooks().randomValue();
-    EXPECT_GE(r, 0.0);
-    EXPECT_LT(r, 1.0);
     // A downloaded gun skin brings the materials of its gun, each with the skin's suffix.
     EXPECT_EQ(KUtil::ConvertSkinNameToMaterialName("AC12_Gold"),
               (std::vector<std::string>{"AS50_Diff_Gold", "Mat_EF_AC13_Gold"}));
     EXPECT_EQ(KUtil::ConvertSkinNameToMaterialName("SoundBreaker_Ice"),
               (std::vector<std::string>{"SoundBreaker_Diff_Ice"}));
     EXPECT_FALSE(KUtil::ConvertSkinNameToMaterialName("Crossbow_Gold").has_value());
-
-    bool answered = false, answer = true;
-    KUtil::assetHooks().askQuestion("Infos", "Go to store?", [&](bool yes) {
-        answered = true;
-        answer = yes;
-    });
-    EXPECT_EQ(t.Box().shownType, KMessageType::Question);
-    EXPECT_EQ(t.Box().shownCaption, "Go to store?");
-    t.Box().PressNo();
-    EXPECT_TRUE(answered);
-    EXPECT_FALSE(answer);
-    EXPECT_FALSE(t.Box().isShowing);
 }
 
 // The registry picks the paying players' starter-offer tables by the player's profile.

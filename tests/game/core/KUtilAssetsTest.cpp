@@ -12,15 +12,21 @@
 
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/math/Color.h"
+#include "engine/random/SystemRandom.h"
 #include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 #include "platform/browser/UrlOpener.h"
 #include "platform/phone/PhoneInfo.h"
 #include "platform/screen/Png.h"
@@ -29,18 +35,63 @@
 
 namespace {
 
-// Installs asset hooks for one test and removes them afterwards.
+// The helpers' tables from the fixture; a running system (its profile) and a screen manager (its
+// atlases) where a test makes them.
 class KUtilAssetsTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ConfigManager::instance().UnloadAllSlots(); }
     void TearDown() override
     {
-        KUtil::assetHooks() = {};
         KUtil::velocityParam() = {};
+        BundleUtil::allSkinFromCDN.clear();
         ConfigManager::instance().UnloadAllSlots();
     }
+    KSystem& System()
+    {
+        if (!system) {
+            system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+            system->enabled(false);
+        }
+        return *system;
+    }
+    GuiManager& Gui()
+    {
+        if (!gui) {
+            gui = world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+            gui->enabled(false);
+            GuiManager::Existing(); // the running screen manager, as the start-up scene's is
+        }
+        return *gui;
+    }
     engine::ScopedContentRoot root{SP_FIXTURES_DIR "/kutil_assets"};
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = nullptr;
+    GuiManager* gui = nullptr;
+};
+
+// Atlas manifests by file name, as a bundle holds them.
+class AtlasManifests : public engine::IResourceProvider
+{
+public:
+    std::optional<std::string> Find(std::string_view fileName) override
+    {
+        auto it = manifests.find(std::string(fileName));
+        return it == manifests.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    // An atlas of 8-pixel sprites under `name`, loadable by that path.
+    void Add(const std::string& name, const std::vector<std::string>& sprites)
+    {
+        nlohmann::json manifest = {{"name", name}, {"texture", name}, {"width", 64}, {"height", 64}};
+        nlohmann::json list = nlohmann::json::array();
+        for (const std::string& s : sprites)
+            list.push_back({{"name", s}, {"x", 0}, {"y", 0}, {"width", 8}, {"height", 8}});
+        manifest["sprites"] = list;
+        manifests[name] = manifest.dump();
+    }
+    std::map<std::string, std::string> manifests;
 };
 
 std::shared_ptr<const engine::Atlas> AtlasWith(const std::string& name, std::vector<std::string> sprites)
@@ -194,17 +245,12 @@ TEST(KUtilConversions, SkinAndEffectNames)
     EXPECT_EQ(KUtil::ConvertSkinNameToEffectName("M1911"), "M1911_effect");
     EXPECT_EQ(KUtil::ConvertSkinNameToEffectName("A_B_C"), "A_B_C_effect");
 
-    KUtil::assetHooks().gunMaterialDefine = [](std::string_view gun) -> std::optional<std::string> {
-        if (gun == "AC12")
-            return std::string("AS50_Diff;Mat_EF_AC13");
-        return std::nullopt;
-    };
+    // The bundle layer's materials: AC12 has two.
     EXPECT_EQ(*KUtil::ConvertSkinNameToMaterialName("AC12_Gold"),
               (std::vector<std::string>{"AS50_Diff_Gold", "Mat_EF_AC13_Gold"}));
-    EXPECT_FALSE(KUtil::ConvertSkinNameToMaterialName("AK47_Gold")); // gun without materials
+    EXPECT_FALSE(KUtil::ConvertSkinNameToMaterialName("Crossbow_Gold")); // gun without materials
     EXPECT_FALSE(KUtil::ConvertSkinNameToMaterialName("AC12"));
     EXPECT_FALSE(KUtil::ConvertSkinNameToMaterialName("AC12_Gold_2"));
-    KUtil::assetHooks() = {};
 }
 
 TEST(KUtilConversions, SocialNetworkAddresses)
@@ -281,9 +327,9 @@ TEST_F(KUtilAssetsTest, TableLookups)
     // Titles: a lone one-off achievement has no number; otherwise skull + stored loops.
     EXPECT_EQ(KUtil::GetNameAchievement(8020, 201, 1), "E:8020");
     EXPECT_EQ(KUtil::GetNameAchievement(8010, 101, 1), "E:8010 1");
-    KUtil::assetHooks().achievementLoopCount = [](int id) -> std::optional<int> {
-        return id == 301 ? std::optional<int>(3) : std::nullopt;
-    };
+    EXPECT_EQ(KUtil::GetNameAchievement(8030, 301, 4), "E:8030 4"); // no running system: no loops
+    System().userData.achievementLoopCount[301] = 3;
+    System().userData.achievementLoopCount[302] = 5;
     EXPECT_EQ(KUtil::GetNameAchievement(8030, 301, 4), "E:8030 7");
     EXPECT_EQ(KUtil::GetNameAchievement(8010, 999, 1), "");
 }
@@ -291,9 +337,8 @@ TEST_F(KUtilAssetsTest, TableLookups)
 TEST_F(KUtilAssetsTest, ProfileLevelAndZombieSpeed)
 {
     EXPECT_EQ(KUtil::GetLevelItem(3), DataPlayerDefault::Default_LevelGun);
-    KUtil::assetHooks().inventoryLevel = [](int id) -> std::optional<int> {
-        return id == 3 ? std::optional<int>(7) : std::nullopt;
-    };
+    System().userData.inventory[3] = 7;
+    System().userData.inventory[5] = 9;
     EXPECT_EQ(KUtil::GetLevelItem(3), 7);
     EXPECT_EQ(KUtil::GetLevelItem(4), DataPlayerDefault::Default_LevelGun);
 
@@ -304,8 +349,8 @@ TEST_F(KUtilAssetsTest, ProfileLevelAndZombieSpeed)
                               .RATE_EASY_NORMAL = 0.3f,
                               .RATE_NORMAL_FAST = 0.5f,
                               .RATE_NORMAL_NORMAL = 0.2f};
-    double draw = 0.0;
-    KUtil::assetHooks().randomValue = [&draw] { return draw; };
+    engine::SystemRandom random;
+    engine::ScopedSystemRandomOverride scopedRandom(random);
     struct Case
     {
         int difficulty;
@@ -317,65 +362,67 @@ TEST_F(KUtilAssetsTest, ProfileLevelAndZombieSpeed)
         {3, 0.6, 2.0f},  {3, 0.71, 1.0f}, {0, 0.0, 3.0f}, {0, 0.01, 1.0f}, // difficulty 0: slow unless the draw is 0
     };
     for (const Case& c : cases) {
-        draw = c.draw;
+        random.Script({c.draw});
         EXPECT_EQ(KUtil::GetMovingTimeZombie(c.difficulty), c.speed) << c.difficulty << " " << c.draw;
     }
 }
 
 TEST_F(KUtilAssetsTest, SpriteAtlasSearch)
 {
-    engine::World world;
-    std::map<std::string, std::shared_ptr<const engine::Atlas>> gui = {
-        {"uiAtlas1", AtlasWith("ui1", {"btn"})},
-        {"uiAtlasGun1", AtlasWith("gun1", {"ak"})},
-        {"uiAtlasGun3", AtlasWith("gun3", {"apk_skin"})},
-        {"uiAtlas5", AtlasWith("ui5", {"coin"})},
-    };
-    KUtil::assetHooks().guiAtlas = [&gui](std::string_view field) {
-        auto it = gui.find(std::string(field));
-        return it == gui.end() ? nullptr : it->second;
-    };
+    auto atlases = std::make_shared<AtlasManifests>();
+    atlases->Add("ui1", {"btn"});
+    atlases->Add("gun1", {"ak"});
+    atlases->Add("gun3", {"apk_skin"});
+    atlases->Add("ui5", {"coin"});
+    engine::Resources::AddProvider(atlases);
+    Gui().uiAtlas1 = "ui1";
+    Gui().uiAtlasGun1 = "gun1";
+    Gui().uiAtlasGun3 = "gun3";
+    Gui().uiAtlas5 = "ui5";
     engine::GameObject* go = world.CreateObject("Icon");
     auto* sprite = go->AddComponent<engine::UISprite>();
+    const auto atlasName = [&] { return sprite->atlas() ? sprite->atlas()->name() : std::string("(none)"); };
 
     go->transform()->localEulerAngles({0, 0, 30});
     sprite->spriteName("ak");
     EXPECT_TRUE(KUtil::CheckAtlatHaveSprite(*sprite, false));
-    EXPECT_EQ(sprite->atlas(), gui["uiAtlasGun1"]);
+    EXPECT_EQ(atlasName(), "gun1");
     EXPECT_NEAR(go->transform()->localEulerAngles().z, 0.0f, 1e-4f);
 
     sprite->spriteName("apk_skin");
     EXPECT_FALSE(KUtil::CheckAtlatHaveSprite(*sprite, true)); // the APK skin atlas is skipped
-    EXPECT_EQ(sprite->atlas(), gui["uiAtlas5"]);
+    EXPECT_EQ(atlasName(), "ui5");
     EXPECT_TRUE(KUtil::CheckAtlatHaveSprite(*sprite, false));
-    EXPECT_EQ(sprite->atlas(), gui["uiAtlasGun3"]);
+    EXPECT_EQ(atlasName(), "gun3");
 
-    auto downloaded = AtlasWith("Skin_X", {"Skin_X"});
-    KUtil::assetHooks().isSkinInCache = [](std::string_view name) { return name == "Skin_X"; };
-    KUtil::assetHooks().getAtlasFromCDN = [&downloaded](std::string_view) { return downloaded; };
+    // Not built in: a downloaded skin's own atlas.
     sprite->spriteName("Skin_X");
+    EXPECT_FALSE(KUtil::CheckAtlatHaveSprite(*sprite, false));
+    auto downloaded = AtlasWith("Skin_X", {"Skin_X"});
+    BundleUtil::allSkinFromCDN["Skin_X"] = downloaded;
     EXPECT_TRUE(KUtil::CheckAtlatHaveSprite(*sprite, false));
     EXPECT_EQ(sprite->atlas(), downloaded);
+    engine::Resources::RemoveProvider(atlases.get());
 }
 
 TEST_F(KUtilAssetsTest, GloveAtlasSearch)
 {
-    engine::World world;
-    auto gloves = AtlasWith("gloves", {"Glove_A"});
+    auto atlases = std::make_shared<AtlasManifests>();
+    atlases->Add("gloves", {"Glove_A"});
+    engine::Resources::AddProvider(atlases);
+    Gui().uiAtlasGloveDefault = "gloves";
     auto downloaded = AtlasWith("Glove_Z", {"Glove_Z"});
-    KUtil::assetHooks().guiAtlas = [&gloves](std::string_view field) {
-        return field == "uiAtlasGloveDefault" ? gloves : nullptr;
-    };
     auto* sprite = world.CreateObject("Glove")->AddComponent<engine::UISprite>();
     sprite->spriteName("Glove_A");
     EXPECT_TRUE(KUtil::CheckAtlasGloveHaveSprite(*sprite));
-    EXPECT_EQ(sprite->atlas(), gloves);
+    ASSERT_NE(sprite->atlas(), nullptr);
+    EXPECT_EQ(sprite->atlas()->name(), "gloves");
     sprite->spriteName("Glove_Z");
     EXPECT_FALSE(KUtil::CheckAtlasGloveHaveSprite(*sprite));
-    KUtil::assetHooks().isSkinInCache = [](std::string_view name) { return name == "Glove_Z"; };
-    KUtil::assetHooks().getAtlasFromCDN = [&downloaded](std::string_view) { return downloaded; };
+    BundleUtil::allSkinFromCDN["Glove_Z"] = downloaded;
     EXPECT_TRUE(KUtil::CheckAtlasGloveHaveSprite(*sprite));
     EXPECT_EQ(sprite->atlas(), downloaded);
+    engine::Resources::RemoveProvider(atlases.get());
 }
 
 TEST_F(KUtilAssetsTest, SaveLogsReplacesTheFile)
@@ -440,19 +487,20 @@ TEST(KUtilScreenshot, ShareWritesThePngAndOpensTheAppOrAsks)
     ASSERT_EQ(opener.opened().size(), 1u);
     EXPECT_EQ(opener.lastUrl(), KUtil::BuildShareLink(path, 1));
 
-    // Without the app: the question, and yes opens the app's store page.
+    // Without the app: the message box's question; no leaves the store page closed, yes opens it.
     scopedPhone.reset();
-    std::string asked;
-    KUtil::assetHooks().askQuestion = [&asked](const std::string& title, const std::string& text,
-                                               std::function<void(bool)> answer) {
-        asked = title + ": " + text;
-        answer(true);
-    };
-    host->StartRoutine(KUtil::ShareScreenshotByNativeApp(0));
-    world.Step(0.02);
-    EXPECT_EQ(asked, "Infos: You need install facebook app. Go to store?");
+    for (const bool yes : {false, true}) {
+        host->StartRoutine(KUtil::ShareScreenshotByNativeApp(0));
+        world.Step(0.02);
+        KMessageBox& box = *KMessageBox::instance();
+        ASSERT_TRUE(box.isShowing);
+        EXPECT_EQ(box.shownType, KMessageType::Question);
+        EXPECT_EQ(box.shownCaption, "You need install facebook app. Go to store?");
+        yes ? box.PressYes() : box.PressNo();
+        EXPECT_FALSE(box.isShowing);
+        EXPECT_EQ(opener.opened().size(), yes ? 2u : 1u) << yes;
+    }
     EXPECT_EQ(opener.lastUrl(), KUtil::shareSettings().appStorePage);
-    KUtil::assetHooks() = {};
     std::filesystem::remove_all(folder);
 }
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Core.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
@@ -216,19 +219,20 @@ protected:
     void SetUp() override
     {
         ConfigManager::instance().UnloadAllSlots();
-        KUtil::SetLanguageSource([this] { return language; });
-        KUtil::SetClickPlaySource([this] { return clickPlay; });
+        system = world.CreateObject("KSystem")->AddComponent<KSystem>();
+        system->enabled(false);
+        SetLanguage(Country_Use_Lang::US);
+        system->isClickPlay = false;
     }
-    void TearDown() override
-    {
-        KUtil::SetLanguageSource(nullptr);
-        KUtil::SetClickPlaySource(nullptr);
-        ConfigManager::instance().UnloadAllSlots();
-    }
+    void TearDown() override { ConfigManager::instance().UnloadAllSlots(); }
+    // The player's display language, as the running system holds it.
+    void SetLanguage(Country_Use_Lang language) { system->userData.langUse = static_cast<int32_t>(language); }
 
     engine::ScopedContentRoot root{SP_FIXTURES_DIR "/data/texts"};
-    Country_Use_Lang language = Country_Use_Lang::US;
-    bool clickPlay = false;
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = nullptr;
 };
 
 } // namespace
@@ -249,10 +253,10 @@ TEST_F(KUtilTexts, TextsByIdInTheDisplayLanguage)
         {Country_Use_Lang::ID, "Hello-Indonesia"},       {static_cast<Country_Use_Lang>(77), "Hello-English"},
     };
     for (const Case& c : cases) {
-        language = c.lang;
+        SetLanguage(c.lang);
         EXPECT_EQ(KUtil::GetString(1), c.expected) << static_cast<int>(c.lang);
     }
-    language = Country_Use_Lang::DE;
+    SetLanguage(Country_Use_Lang::DE);
     EXPECT_EQ(KUtil::GetString(3), ""); // an empty cell stays empty
     EXPECT_EQ(KUtil::GetString(1234), "E:1234");
     EXPECT_EQ(KUtil::GetLogString(1), "Hello-English");
@@ -265,17 +269,17 @@ TEST_F(KUtilTexts, TextsByIdInTheDisplayLanguage)
 
 TEST_F(KUtilTexts, FixedLabelTranslation)
 {
-    language = Country_Use_Lang::KR;
+    SetLanguage(Country_Use_Lang::KR);
     // Before the player touched play the label stays English unless the language is forced.
     EXPECT_EQ(KUtil::GetString("Loading", false), "Loading");
     EXPECT_EQ(KUtil::GetString("Loading", true), "Load\ning");
-    clickPlay = true;
+    system->isClickPlay = true;
     EXPECT_EQ(KUtil::GetString("LOADING", false), "Load\ning");
-    language = Country_Use_Lang::DE;
+    SetLanguage(Country_Use_Lang::DE);
     // Rows of the resource strings serve too, found by their English text in any letter case.
     EXPECT_EQ(KUtil::GetString("Play", false), "Play-German");
     EXPECT_EQ(KUtil::GetString("Unknown label", false), "Unknown label");
-    language = Country_Use_Lang::US;
+    SetLanguage(Country_Use_Lang::US);
     EXPECT_EQ(KUtil::GetString("play", false), "play"); // US gives the label exactly as passed
     ConfigLocalizeStatic* table = ConfigManager::instance().configLocalizeStatic();
     EXPECT_EQ(table->GetCurLocalizeText("Loading", true, Country_Use_Lang::FR), "Loading-French");

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Core.h"
+#include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/resources/Resources.h"
 #include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
 #include "game/data/ConfigABTestRankSystem.h"
 #include "game/data/ConfigDailyQuest.h"
 #include "game/data/ConfigManager.h"
@@ -17,6 +20,10 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "game/downloads/BundleFile.h"
+#include "game/downloads/BundleUtil.h"
+#include "game/events/GunTrainManager.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/services/TapjoyKey.h"
 #include "SourcePaths.h"
 
@@ -82,15 +89,31 @@ protected:
     {
         engine::Resources::Reset();
         ConfigManager::instance().UnloadAllSlots();
-        ConfigManager::instance().hooks = {};
     }
     void TearDown() override
     {
         ConfigManager::instance().UnloadAllSlots();
-        ConfigManager::instance().hooks = {};
         engine::Resources::Reset();
+        BundleUtil::firstBundle = nullptr;
+        ServerConfigManager::specialOfferForm = -1;
+        ServerConfigManager::specialOfferPackId = 0;
+        ServerConfigManager::isSplitUserSegment = false;
+    }
+    // The running system, whose player's data the registry reads (the user type, the money spent).
+    KSystem& System()
+    {
+        if (!system) {
+            engine::GameObject* object = world.CreateObject("KSystem");
+            system = object->AddComponent<KSystem>();
+            system->enabled(false);
+        }
+        return *system;
     }
     ConfigManager& registry = ConfigManager::instance();
+    engine::MemoryKeyValueStore store;
+    engine::ScopedKeyValueStoreOverride storeOverride{store};
+    engine::World world;
+    KSystem* system = nullptr;
 };
 
 } // namespace
@@ -166,12 +189,14 @@ TEST_F(Registry, BoundToNoFileAnswersNothing)
 
 TEST_F(Registry, StarterTablesFollowTheUserType)
 {
-    int userType = 0;
-    registry.hooks.userType = [&userType] { return userType; };
+    // Without a running system the player counts as free.
+    EXPECT_EQ(registry.configRecommend_Starter(), registry.configRecommend_Starter_FUser());
+    int32_t& userType = System().userData.userType;
+    userType = 0;
     ConfigRecommend* free = registry.configRecommend_Starter();
     EXPECT_EQ(free, registry.configRecommend_Starter_FUser());
     EXPECT_EQ(registry.configPromoRule(), registry.configPromoRule_FUser());
-    for (int paying : {1, 2}) {
+    for (int32_t paying : {1, 2}) {
         userType = paying;
         EXPECT_EQ(registry.configRecommend_Starter(), registry.configRecommend_Starter_PUser());
         EXPECT_EQ(registry.configRecommendPack_Starter(), registry.configRecommendPack_Starter_PUser());
@@ -186,9 +211,11 @@ TEST_F(Registry, UnloadConfigListDropsWhatTheFirstBundleReplaces)
     registry.configGold();
     registry.configRecommendPack_Permanent();
     registry.configGoldPack();
-    registry.hooks.firstBundleHas = [](std::string_view asset) {
-        return asset == "ConfigGold" || asset == "ConfigPermanentPacks4_15";
-    };
+    // No bundle yet: nothing is dropped.
+    registry.UnloadConfigList();
+    EXPECT_TRUE(registry.IsSlotFilled("_configGold"));
+    BundleUtil::firstBundle = std::make_shared<MemoryBundle>(
+        "first", std::map<std::string, std::string, std::less<>>{{"ConfigGold", ""}, {"ConfigPermanentPacks4_15", ""}});
     registry.UnloadConfigList();
     EXPECT_FALSE(registry.IsSlotFilled("_configGold"));
     EXPECT_FALSE(registry.IsSlotFilled("_configRecommendPack_Permanent"));
@@ -218,10 +245,10 @@ TEST_F(Registry, SpecialOfferReloadBySchedule)
         registry.UnloadAllSlots();
         registry.Init();
         const ConfigRecommend* before = registry.configRecommend_SpecialOffers.get();
-        registry.hooks.specialOfferForm = [&c] { return c.form; };
-        registry.hooks.specialOfferPackId = [&c] { return c.packId; };
-        registry.hooks.isSplitUserSegment = [&c] { return c.split; };
-        registry.hooks.purchasedMoney = [&c] { return c.purchased; };
+        ServerConfigManager::specialOfferForm = c.form;
+        ServerConfigManager::specialOfferPackId = c.packId;
+        ServerConfigManager::isSplitUserSegment = c.split;
+        System().userData.purchasedMoney(c.purchased);
         registry.ReloadSpecialOfferConfigBySchedule();
         ASSERT_NE(registry.configRecommend_SpecialOffers, nullptr);
         EXPECT_EQ(registry.configRecommend_SpecialOffers.get() != before, c.reloads);
@@ -231,22 +258,22 @@ TEST_F(Registry, SpecialOfferReloadBySchedule)
     }
 }
 
-TEST_F(Registry, InitFillsThePublicSlotsOnceAndAlwaysAsksItsNeighbours)
+TEST_F(Registry, InitFillsThePublicSlotsOnceAndAlwaysAsksTheBundles)
 {
-    int eventLoads = 0;
-    int bundleCalls = 0;
-    registry.hooks.initAllEventData = [&] { ++eventLoads; };
-    registry.hooks.loadDefaultConfig = [&] { ++bundleCalls; };
     registry.Init();
     ConfigRecommend* offers = registry.configRecommend_SpecialOffers.get();
     ASSERT_NE(offers, nullptr);
     ASSERT_NE(registry.configRecommend_SpecialOffersForm2, nullptr);
     ASSERT_NE(registry.configLootBox, nullptr);
     EXPECT_GT(registry.specialCashPackTimelife, 0);
+    // The second start-up, with a first bundle downloaded, keeps the public slots and drops the
+    // texts the bundle may bring.
+    registry.configResourceString_CDN();
+    ASSERT_TRUE(registry.IsSlotFilled("_configResourceString_CDN"));
+    BundleUtil::firstBundle = std::make_shared<MemoryBundle>("first", std::map<std::string, std::string, std::less<>>{});
     registry.Init();
     EXPECT_EQ(registry.configRecommend_SpecialOffers.get(), offers);
-    EXPECT_EQ(eventLoads, 2);
-    EXPECT_EQ(bundleCalls, 2);
+    EXPECT_FALSE(registry.IsSlotFilled("_configResourceString_CDN"));
 }
 
 TEST_F(Registry, DailyQuestAccessorGivesFourTablesByDifficulty)
@@ -278,21 +305,22 @@ TEST_F(Registry, RankSystemConstantsComeFromTheFirstRow)
 
 TEST_F(Registry, StarterPackConstantPicksTheChainKind)
 {
-    int kind = -1;
-    int trialLooks = 0;
-    registry.hooks.setRecommendSystemType = [&kind](int value) { kind = value; };
-    registry.hooks.getGunTrialInStarterPack = [&trialLooks] { ++trialLooks; };
+    const RecommendSytem kindBefore = KSystem::recommendSystemType;
+    const int32_t trialGunBefore = GunTrainManager::TrialGunIDOnStarterPack;
+    const int32_t trialSkinBefore = GunTrainManager::TrialSkinIndexOnStarterPack;
+    KSystem::recommendSystemType = RecommendSytem::TYPE2;
     registry.ResetStarterPackConst();
-    EXPECT_EQ(kind, 0); // the shipped rules chain by bought and ignored offers
-    EXPECT_EQ(trialLooks, 1);
+    EXPECT_EQ(KSystem::recommendSystemType, RecommendSytem::TYPE1); // the shipped rules chain by bought and ignored offers
 
-    // An empty rule table leaves the kind alone but still asks for the gun trial.
+    // An empty rule table leaves the kind alone.
     engine::ScopedContentRoot empty(std::string(SP_FIXTURES_DIR) + "/data/registry/empty");
     registry.UnloadStarterPackConfig();
-    kind = -1;
+    KSystem::recommendSystemType = RecommendSytem::TYPE2;
     registry.ResetStarterPackConst();
-    EXPECT_EQ(kind, -1);
-    EXPECT_EQ(trialLooks, 2);
+    EXPECT_EQ(KSystem::recommendSystemType, RecommendSytem::TYPE2);
+    KSystem::recommendSystemType = kindBefore;
+    GunTrainManager::TrialGunIDOnStarterPack = trialGunBefore;
+    GunTrainManager::TrialSkinIndexOnStarterPack = trialSkinBefore;
 }
 
 TEST_F(Registry, EachLoadOfTheKeyTableFillsTheOfferWallKeys)

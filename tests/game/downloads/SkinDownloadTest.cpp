@@ -54,7 +54,6 @@ protected:
         BundleUtil::allSkinFromCDN.clear();
         BundleUtil::allSkinEffectFromCDN.clear();
         BundleUtil::allMaterialFromCDN.clear();
-        KUtil::assetHooks().gunMaterialDefine = nullptr;
     }
     void Request(const std::string& sprite, bool silent)
     {
@@ -83,9 +82,6 @@ TEST_F(SkinDownloadTest, ADownloadKeepsTheAtlasAndASecondRequestWhileItRunsGetsC
 {
     bundles["AK47_Gold.kxobj"] = std::make_shared<MapBundle>(std::map<std::string, std::string>{
         {"AK47_Gold", kAtlas}, {"AK47_effect_Gold", kAtlas}, {"AK47_Diff_Gold", "{}"}});
-    KUtil::assetHooks().gunMaterialDefine = [](std::string_view gun) -> std::optional<std::string> {
-        return gun == "AK47" ? std::optional<std::string>("AK47_Diff;AK47_Spec") : std::nullopt;
-    };
     Request("AK47_Gold", true);
     Request("AK47_Gold", true);
     EXPECT_EQ(failures, std::vector<int32_t>{0});
@@ -98,10 +94,9 @@ TEST_F(SkinDownloadTest, ADownloadKeepsTheAtlasAndASecondRequestWhileItRunsGetsC
     ASSERT_TRUE(KSystem::IsSkinInCache("AK47_Gold"));
     EXPECT_TRUE(KSystem::GetAtlasFromCDN("AK47_Gold")->HasSprite("AK47_Gold"));
     EXPECT_TRUE(BundleUtil::allSkinEffectFromCDN.contains("AK47_Gold"));
-    // Of the gun's two materials the bundle held one.
+    // The gun's one material (BundleUtil::gunMaterialDefine), with the skin's suffix.
     EXPECT_EQ(BundleUtil::allMaterialFromCDN.size(), 1u);
     EXPECT_TRUE(BundleUtil::allMaterialFromCDN.contains("AK47_Diff_Gold"));
-    KUtil::assetHooks().gunMaterialDefine = nullptr;
     EXPECT_EQ(asked, std::vector<std::string>{"AK47_Gold.kxobj"});
     EXPECT_TRUE(DownloadManager::Instance().IsBundleCached("AK47_Gold.kxobj"));
     EXPECT_EQ(AnalyticsLog::Count("Begin Download CDN"), 1);

@@ -30,7 +30,7 @@
 #include "game/player/MainUIEvent.h"
 #include "game/results/Gift.h"
 #include "game/player/PlayerController.h"
-#include "game/tutorial/AutoPlay.h"
+#include "game/enemies/preview/UiZombie3DController.h"
 
 namespace {
 
@@ -63,11 +63,9 @@ protected:
             engine::GameObject* touch = loading->touchToPlay.Get();
             if (touch && touch->activeInHierarchy()) {
                 loading->OnTouchToPlay();
-            } else if (system->isOpenIntroNewZombie && AutoPlay::hooks().previewScreenOpen &&
-                       AutoPlay::hooks().previewScreenOpen()) {
+            } else if (system->isOpenIntroNewZombie && UiZombie3DController::PreviewShown()) {
                 loading->IsReadyPlay2();
-                if (AutoPlay::hooks().hidePreviewScreen)
-                    AutoPlay::hooks().hidePreviewScreen();
+                UiZombie3DController::HideShownPreview();
             }
             for (ZombieWalkingBase* z : engine::FindObjectsOfType<ZombieWalkingBase>())
                 if (z->livingState == ZombieLivingState::ZOMBIE_LIVING && z->isStartedAction && !z->curObs) {

@@ -22,7 +22,7 @@
 #include "game/progress/KRecommend.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/QuestManager.h"
-#include "game/tutorial/AutoPlay.h"
+#include "game/enemies/preview/UiZombie3DController.h"
 #include "tests/game/map/MapBoot.h"
 
 namespace {
@@ -62,11 +62,9 @@ protected:
         engine::GameObject* touch = loading->touchToPlay.Get();
         if (touch && touch->activeInHierarchy()) {
             loading->OnTouchToPlay();
-        } else if (system->isOpenIntroNewZombie && AutoPlay::hooks().previewScreenOpen &&
-                   AutoPlay::hooks().previewScreenOpen()) {
+        } else if (system->isOpenIntroNewZombie && UiZombie3DController::PreviewShown()) {
             loading->IsReadyPlay2();
-            if (AutoPlay::hooks().hidePreviewScreen)
-                AutoPlay::hooks().hidePreviewScreen();
+            UiZombie3DController::HideShownPreview();
         }
     }
 

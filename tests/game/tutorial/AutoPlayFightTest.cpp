@@ -1,37 +1,26 @@
-// The automatic player's fighting step against real zombies of the pool: a bat hovering straight
-// above the view is out of the reach of the view's look rotation, so the bot neither picks it nor
-// keeps holding fire at it, and picks it again once it is back in reach; of two walkers it picks
-// the one its score puts first.
+// The automatic player's fighting step against real zombies of the pool, turning the battle's
+// player and pressing a real HUD's fire button: a bat hovering straight above the view is out of
+// the reach of the view's look rotation, so the bot neither picks it nor keeps holding fire at it,
+// and picks it again once it is back in reach; of two walkers it picks the one its score puts
+// first.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "game/enemies/kinds/ZombieDesmodus.h"
+#include "game/player/MainUIEvent.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
 
 namespace {
 
-// The bot's hooks for one test: the player's transform is the view, fire presses are recorded.
-struct FightHooks
+// The battle HUD the bot presses: its fire button is held while `isFireBtnHovered` is set.
+MainUIEvent* AddHud(engine::TestWorld& tw)
 {
-    explicit FightHooks(engine::Transform* view)
-    {
-        AutoPlay::Hooks& h = AutoPlay::hooks();
-        saved = h;
-        h = AutoPlay::Hooks{};
-        h.playerView = [view] { return view; };
-        h.eye = [view] { return view; };
-        h.isFlierOrCeilingCrawler = [](const ZombieBase& z) { return z.GetZombieType() == ZombieModel::Desmodus; };
-        h.fireButton = [this](bool pressed) { presses.push_back(pressed); };
-    }
-    ~FightHooks() { AutoPlay::hooks() = saved; }
-
-    AutoPlay::Hooks saved;
-    std::vector<bool> presses;
-};
+    return tw.world().CreateObject("MainUI")->AddComponent<MainUIEvent>();
+}
 
 bool Finite(const engine::Vector3& v)
 {
@@ -49,7 +38,7 @@ TEST(AutoPlayFight, ABatStraightAboveTheViewIsNeitherChosenNorKeptAndIsChosenBac
     engine::Transform* view = battle.player->transform();
     view->position({0.0f, 1.7f, 8.0f});
     view->rotation(engine::Quaternion::identity());
-    FightHooks hooks(view);
+    MainUIEvent* hud = AddHud(battle.tw);
     AutoPlay bot;
 
     // Straight above: scored by its horizontal distance alone it would win every time, but the
@@ -70,8 +59,7 @@ TEST(AutoPlayFight, ABatStraightAboveTheViewIsNeitherChosenNorKeptAndIsChosenBac
         bot.RotateTowardsTarget();
     }
     ASSERT_TRUE(bot.isShot);
-    ASSERT_FALSE(hooks.presses.empty());
-    EXPECT_TRUE(hooks.presses.back());
+    EXPECT_TRUE(hud->isFireBtnHovered);
 
     // It rises straight above while the bot holds fire: the bot lets go of fire and of the target,
     // and the view keeps a sound rotation.
@@ -79,7 +67,7 @@ TEST(AutoPlayFight, ABatStraightAboveTheViewIsNeitherChosenNorKeptAndIsChosenBac
     bot.RotateTowardsTarget();
     EXPECT_FALSE(bot.curtargetzombie);
     EXPECT_FALSE(bot.isShot);
-    EXPECT_FALSE(hooks.presses.back());
+    EXPECT_FALSE(hud->isFireBtnHovered);
     EXPECT_TRUE(Finite(view->forward()));
     bot.UpdateAutoInBattle();
     EXPECT_FALSE(bot.curtargetzombie);
@@ -100,7 +88,6 @@ TEST(AutoPlayFight, ANearZombieOffTheCrosshairIsChosenBeforeAFarOneUnderIt)
     engine::Transform* view = battle.player->transform();
     view->position({0.0f, 1.7f, 8.0f});
     view->rotation(engine::Quaternion::identity()); // looking down +z
-    FightHooks hooks(view);
 
     // On the ground at `distance` from the view's foot, `degrees` to its right.
     const auto place = [&](ZombieWalk* z, float distance, float degrees) {

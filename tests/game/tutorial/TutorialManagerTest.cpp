@@ -229,8 +229,10 @@ TEST(TutorialNodeLayout, SideCodesAnchorOppositeAndTheContinueButtonSitsOnItsEdg
 
 TEST(AutoPlayDecisions, OnlyTheMissionSwitchSchedulesAndADecisionWaitsStrictlyPastItsTime)
 {
-    double now = 10.0;
-    AutoPlay::hooks().realTime = [&now] { return now; };
+    // The bot's decisions wait on the frame clock's real time.
+    engine::FrameClock clock;
+    engine::FrameClock* previous = engine::FrameClock::SetCurrent(&clock);
+    clock.BeginFrame(10.0);
     AutoPlay bot;
     EXPECT_FLOAT_EQ(bot.RotateSpeed, 0.75f);
     bot.isAutoPlayBattle = true;
@@ -239,14 +241,15 @@ TEST(AutoPlayDecisions, OnlyTheMissionSwitchSchedulesAndADecisionWaitsStrictlyPa
     bot.isAutoProcessMission = true;
     bot.CheckNewAction();
     ASSERT_TRUE(bot.needchecknewaction);
-    now = 11.5; // exactly due: not yet
+    clock.BeginFrame(1.5); // exactly due: not yet
+    ASSERT_EQ(engine::Time::realtimeSinceStartupAsDouble(), 11.5);
     bot.FrameUpdate();
     EXPECT_EQ(bot.decisions, 0);
-    now = 11.5001;
+    clock.BeginFrame(0.0001);
     bot.FrameUpdate();
     EXPECT_EQ(bot.decisions, 1);
     EXPECT_FALSE(bot.needchecknewaction);
-    AutoPlay::hooks().realTime = nullptr;
+    engine::FrameClock::SetCurrent(previous);
 }
 
 TEST(AutoPlayAim, TurningKeepsTheLengthAndStopsAtItsRate)

@@ -4,6 +4,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/UILabel.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigLocalizeStatic.h"
@@ -25,15 +26,15 @@ protected:
     void SetUp() override
     {
         ConfigManager::instance().UnloadAllSlots();
-        KUtil::SetLanguageSource([this] { return language; });
-        KUtil::SetClickPlaySource([this] { return clickPlay; });
+        system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
+        system->enabled(false);
+        SetLanguage(Country_Use_Lang::DE);
+        system->isClickPlay = false;
         ui.gui->trueTypFont = "Default";
         ui.gui->trueTypFontThai = "Thai";
     }
     void TearDown() override
     {
-        KUtil::SetLanguageSource(nullptr);
-        KUtil::SetClickPlaySource(nullptr);
         ConfigManager::instance().UnloadAllSlots();
     }
     // A label as a template makes it: text typed in, then the game's part added.
@@ -58,8 +59,9 @@ protected:
 
     UiTestWorld ui;
     engine::ScopedContentRoot root{SP_FIXTURES_DIR "/data/texts"};
-    Country_Use_Lang language = Country_Use_Lang::DE;
-    bool clickPlay = false;
+    // The player's display language, as the running system holds it.
+    void SetLanguage(Country_Use_Lang language) { system->userData.langUse = static_cast<int32_t>(language); }
+    KSystem* system = nullptr;
 };
 
 } // namespace
@@ -76,7 +78,7 @@ TEST_F(LocalizeLabelTest, TextsStayEnglishBeforePlayAndAreTranslatedWhenEnabledA
     EXPECT_EQ(label->text(), "PLAY");
     EXPECT_EQ(game.strCheck, "PLAY");
 
-    clickPlay = true;
+    system->isClickPlay = true;
     label->gameObject()->SetActive(false);
     label->gameObject()->SetActive(true);
     EXPECT_EQ(label->text(), "Play-German");
@@ -89,7 +91,7 @@ TEST_F(LocalizeLabelTest, TextsStayEnglishBeforePlayAndAreTranslatedWhenEnabledA
     label->gameObject()->SetActive(false);
     label->gameObject()->SetActive(true);
     EXPECT_EQ(label->text(), "Play-German");
-    language = Country_Use_Lang::FR;
+    SetLanguage(Country_Use_Lang::FR);
     label->gameObject()->SetActive(false);
     label->gameObject()->SetActive(true);
     EXPECT_EQ(label->text(), "Play-French");
@@ -98,7 +100,7 @@ TEST_F(LocalizeLabelTest, TextsStayEnglishBeforePlayAndAreTranslatedWhenEnabledA
 
 TEST_F(LocalizeLabelTest, RefreshTranslatesFromTheEnglishSourceAndTheSameTextIsNotLookedUpTwice)
 {
-    clickPlay = true;
+    system->isClickPlay = true;
     engine::UILabel* label = Label("");
     LocalizeLabel& game = Game(label);
     LocalizeLabel::SetText(label, "Loading");
@@ -113,7 +115,7 @@ TEST_F(LocalizeLabelTest, RefreshTranslatesFromTheEnglishSourceAndTheSameTextIsN
     LocalizeLabel::SetText(label, "Loading");
     EXPECT_EQ(label->text(), "Loading-German");
 
-    language = Country_Use_Lang::FR;
+    SetLanguage(Country_Use_Lang::FR);
     game.RefreshLocalize();
     EXPECT_EQ(label->text(), "Loading-French");
     EXPECT_EQ(game.strCheck, "Loading");
@@ -122,7 +124,7 @@ TEST_F(LocalizeLabelTest, RefreshTranslatesFromTheEnglishSourceAndTheSameTextIsN
 
 TEST_F(LocalizeLabelTest, ATextAssignedToTheLabelDirectlyIsTranslatedAtTheEndOfTheFrame)
 {
-    clickPlay = true;
+    system->isClickPlay = true;
     engine::UILabel* label = Label("");
     label->text("PLAY");
     ui.Frame();
@@ -140,14 +142,14 @@ TEST_F(LocalizeLabelTest, ATextAssignedToTheLabelDirectlyIsTranslatedAtTheEndOfT
 // player's language in the same frame it was given, not only after the frame ends.
 TEST_F(LocalizeLabelTest, TextsGivenByTheScreensReadBackTranslatedAtOnce)
 {
-    clickPlay = true;
+    system->isClickPlay = true;
     engine::UILabel* label = Label("");
     auto* loading = ui.world.CreateObject("MiniLoading")->AddComponent<KMiniLoading>();
     loading->des = label;
     loading->SetDes("Loading");
     EXPECT_EQ(label->text(), "Loading-German");
     EXPECT_EQ(Game(label).orginalText, "Loading");
-    language = Country_Use_Lang::FR;
+    SetLanguage(Country_Use_Lang::FR);
     Game(label).RefreshLocalize();
     EXPECT_EQ(label->text(), "Loading-French"); // from the English source, not the German text
     ui.Frame();
@@ -159,7 +161,7 @@ TEST_F(LocalizeLabelTest, TextsGivenByTheScreensReadBackTranslatedAtOnce)
 // the one the template started with.
 TEST_F(LocalizeLabelTest, LoadingCaptionsAndCountedNumbersGoThroughTheTranslation)
 {
-    clickPlay = true;
+    system->isClickPlay = true;
     engine::UILabel* caption = Label("");
     LoadingManager* loading = ui.loading;
     loading->lbcaption = caption;
@@ -176,14 +178,14 @@ TEST_F(LocalizeLabelTest, LoadingCaptionsAndCountedNumbersGoThroughTheTranslatio
         ui.Frame();
     EXPECT_EQ(number->text(), "1,200");
     EXPECT_EQ(Game(number).orginalText, "1,200");
-    language = Country_Use_Lang::FR;
+    SetLanguage(Country_Use_Lang::FR);
     Game(number).RefreshLocalize();
     EXPECT_EQ(number->text(), "1,200");
 }
 
 TEST_F(LocalizeLabelTest, FontSpacingAndStyleByLanguageAndTheIgnoreTags)
 {
-    clickPlay = true;
+    system->isClickPlay = true;
     struct Row
     {
         Country_Use_Lang lang;
@@ -206,7 +208,7 @@ TEST_F(LocalizeLabelTest, FontSpacingAndStyleByLanguageAndTheIgnoreTags)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.text) + " " + r.tag);
-        language = r.lang;
+        SetLanguage(r.lang);
         engine::UILabel* label = Label("", r.tag);
         label->trueTypeFont("Own");
         label->fontSize(r.fontSize);
@@ -221,27 +223,27 @@ TEST_F(LocalizeLabelTest, FontSpacingAndStyleByLanguageAndTheIgnoreTags)
         EXPECT_EQ(label->fontStyle() == engine::UILabel::FontStyle::Bold, r.bold);
     }
     // A label that keeps its font takes the Thai one all the same.
-    language = Country_Use_Lang::DE;
+    SetLanguage(Country_Use_Lang::DE);
     engine::UILabel* fixed = Label("");
     fixed->trueTypeFont("Own");
     Game(fixed).isCanChangeFont = false;
     LocalizeLabel::SetText(fixed, "Loading");
     EXPECT_EQ(fixed->trueTypeFont(), "Own");
-    language = Country_Use_Lang::TH;
+    SetLanguage(Country_Use_Lang::TH);
     Game(fixed).RefreshLocalize();
     EXPECT_EQ(fixed->trueTypeFont(), "Thai");
 }
 
 TEST_F(LocalizeLabelTest, ScreensBuiltByTheManagerTranslateTheirLabels)
 {
-    clickPlay = true;
+    system->isClickPlay = true;
     engine::GameObject* screen = ui.world.CreateObject("Screen");
     engine::GameObject* child = ui.world.CreateObject("Title");
     child->transform()->SetParent(screen->transform(), false);
     child->AddComponent<engine::UILabel>()->text("PLAY");
     LocalizeLabel::AttachAll(screen);
     EXPECT_EQ(child->GetComponent<engine::UILabel>()->text(), "Play-German");
-    language = Country_Use_Lang::IT;
+    SetLanguage(Country_Use_Lang::IT);
     LocalizeLabel::RefreshAll(screen);
     EXPECT_EQ(child->GetComponent<engine::UILabel>()->text(), "Play-Italian");
 }
