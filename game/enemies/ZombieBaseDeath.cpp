@@ -356,8 +356,9 @@ void ZombieBase::Despawn(bool force)
     CancelInvoke("DestroyedMe");
     isDespawned = true;
     livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
-    // The limbs it lost go with it.
+    // The limbs it lost and the items it wore or dropped go with it.
     ZombiePartModelData::ReturnLimbs(this);
+    ZombieEquipment::ReturnItems(this);
     const bool boss = IsBoss();
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
         pool->DeSpawnZombie(transform());

@@ -14,6 +14,7 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
@@ -309,6 +310,7 @@ void ZombiePoolManager::ClearPool()
         spawnPool->DespawnAll();
     ClearOther();
     ZombiePartModelData::ClearLimbs();
+    ZombieEquipment::ClearItems();
 }
 
 void ZombiePoolManager::ClearOther()
@@ -332,6 +334,7 @@ void ZombiePoolManager::DeSpawnAll()
             engine::Component::DestroyImmediate(go);
     }
     ZombiePartModelData::ClearLimbs();
+    ZombieEquipment::ClearItems();
 }
 
 void ZombiePoolManager::DeSpawnAllZombie()
