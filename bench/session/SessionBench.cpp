@@ -11,12 +11,15 @@
 #include "app/Program.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsStats.h"
+#include "engine/pool/SpawnPool.h"
 
 #include "game/battle/GPWave.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "platform/movie/MoviePlayer.h"
 
@@ -152,7 +155,14 @@ public:
                 const engine::PhysicsStats physics = engine::PhysicsStatsOf(*world);
                 bodies.push_back(physics.bodies);
                 awake.push_back(physics.awake);
+                joints.push_back(physics.joints);
                 objects.push_back(world->objectCount());
+                size_t copies = 0;
+                for (const engine::SpawnPool* pool : engine::PoolManager::All())
+                    copies += pool->Size();
+                pooled.push_back(copies);
+                limbs.push_back(ZombiePartModelData::LimbsOut() + ZombiePartModelData::LimbsIdle());
+                items.push_back(ZombieEquipment::ItemsOut() + ZombieEquipment::ItemsIdle());
             }
         }
         crowded_ = TopUp();
@@ -161,9 +171,10 @@ public:
     int64_t timedFrames = 0;
     double timedSeconds = 0.0;
     std::vector<double> samples; // in frame order
-    // After each timed frame: the physics' collision objects and awake bodies, and the objects
-    // of the world.
-    std::vector<size_t> bodies, awake, objects;
+    // After each timed frame: the physics' collision objects, awake bodies and joints, the
+    // objects of the world, the copies the spawn pools hold (out or idle), and the loose limbs
+    // and the hats, shields and seasonal items out or waiting in their pools.
+    std::vector<size_t> bodies, awake, joints, objects, pooled, limbs, items;
     int32_t spawned() const { return spawned_; }
 
 private:
@@ -341,7 +352,11 @@ void BM_LongBattleTwentyZombies(benchmark::State& state)
         };
         span(crowd->bodies, "bodies");
         span(crowd->awake, "awake");
+        span(crowd->joints, "joints");
         span(crowd->objects, "objects");
+        span(crowd->pooled, "pooled");
+        span(crowd->limbs, "limbs");
+        span(crowd->items, "items");
     }
 }
 BENCHMARK(BM_LongBattleTwentyZombies)->Unit(benchmark::kSecond)->Iterations(1);

@@ -27,6 +27,8 @@ void AnimationState::enabled(bool value)
     enabled_ = value;
     if (!value)
         waiting_ = false;
+    if (owner_)
+        owner_->liveDirty_ = true;
 }
 
 void AnimationState::time(float value)
@@ -48,6 +50,7 @@ Animation::Animation(const Animation& other)
         copy->speed = state->speed;
         copy->layer = state->layer;
         copy->wrapMode = state->wrapMode;
+        copy->owner_ = this;
         states_.push_back(std::move(copy));
     }
 }
@@ -67,8 +70,10 @@ bool Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
     auto state = std::make_unique<AnimationState>();
     state->name_ = std::move(name);
     state->clip_ = std::move(clip);
+    state->owner_ = this;
     states_.push_back(std::move(state));
     bindingsDirty_ = true;
+    liveDirty_ = true;
     return true;
 }
 
@@ -78,13 +83,13 @@ void Animation::RemoveClip(std::string_view name)
     std::erase_if(states_,
                   [&](const std::unique_ptr<AnimationState>& s) { return s->name_ == name || s->queuedFrom_ == name; });
     if (states_.size() != before)
-        bindingsDirty_ = true;
+        bindingsDirty_ = liveDirty_ = true;
 }
 
 void Animation::RemoveClip(const AnimationClip* clip)
 {
     std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->clip_.get() == clip; });
-    bindingsDirty_ = true;
+    bindingsDirty_ = liveDirty_ = true;
 }
 
 std::shared_ptr<const AnimationClip> Animation::GetClip(std::string_view name) const
@@ -125,6 +130,7 @@ void Animation::StopState(AnimationState& state)
 {
     state.enabled_ = false;
     state.waiting_ = false;
+    liveDirty_ = true;
     state.time_ = 0.0f;
     state.weight = 0.0f;
     state.fading_ = false;
@@ -181,6 +187,7 @@ bool Animation::Play(std::string_view name, PlayMode mode)
     StopOthers(*state, mode, 0.0f);
     state->enabled(true);
     state->waiting_ = false;
+    liveDirty_ = true;
     state->weight = 1.0f;
     state->fading_ = false;
     state->stopWhenFaded_ = false;
@@ -201,6 +208,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
         state->weight = 0.0f;
     }
     state->waiting_ = false;
+    liveDirty_ = true;
     StartFade(*state, 1.0f, fadeLength, false);
     StopOthers(*state, mode, fadeLength);
 }
@@ -215,6 +223,7 @@ void Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
         state->weight = 0.0f;
     }
     state->waiting_ = false;
+    liveDirty_ = true;
     StartFade(*state, targetWeight, fadeLength, false);
 }
 
@@ -233,7 +242,9 @@ AnimationState* Animation::MakeQueuedCopy(const AnimationState& source, float fa
     copy->queueFade_ = fadeLength;
     copy->queuePlayMode_ = mode;
     AnimationState* raw = copy.get();
+    copy->owner_ = this;
     states_.push_back(std::move(copy));
+    liveDirty_ = true;
     if (source.bindings_.size() != (source.clip_ ? source.clip_->tracks.size() : 0))
         bindingsDirty_ = true;
     if (queue == QueueMode::PlayNow) {
@@ -403,6 +414,7 @@ bool Animation::OthersDone(const AnimationState& queued) const
 
 void Animation::DropStopped()
 {
+    liveDirty_ = true;
     std::erase_if(states_, [](const std::unique_ptr<AnimationState>& s) {
         return s->isQueuedClone() && !s->enabled_ && !s->waiting_;
     });
@@ -437,6 +449,8 @@ void Animation::Rebind()
 
 bool Animation::CollectLive()
 {
+    if (!liveDirty_)
+        return liveStoppedCopy_;
     live_.clear();
     bool stoppedCopy = false;
     for (const auto& s : states_) {
@@ -445,6 +459,8 @@ bool Animation::CollectLive()
         else if (s->isQueuedClone())
             stoppedCopy = true;
     }
+    liveDirty_ = false;
+    liveStoppedCopy_ = stoppedCopy;
     return stoppedCopy;
 }
 
@@ -577,6 +593,7 @@ void Animation::Step(float deltaTime)
             if (!state.waiting_ || !OthersDone(state))
                 continue;
             state.waiting_ = false;
+            liveDirty_ = true;
             state.enabled(true);
             state.time_ = 0.0f;
             state.weight = 0.0f;

@@ -85,6 +85,8 @@ public:
 private:
     friend class Animation;
 
+    // The player that holds the state: starting or stopping it changes the player's live list.
+    Animation* owner_ = nullptr;
     std::string name_;
     std::string queuedFrom_; // the state a queued copy was made from
     std::shared_ptr<const AnimationClip> clip_;
@@ -182,6 +184,7 @@ public:
     void LateFrameUpdate() override;
 
 private:
+    friend class AnimationState;
     struct Binding
     {
         std::string path;
@@ -206,7 +209,8 @@ private:
     void DropStopped();
     float LocalTime(const AnimationState& state) const;
     // Lists the states that play or wait (live_), in their order; true when a stopped queued copy
-    // is still there to drop.
+    // is still there to drop. The list is made again only after a state started, stopped, began
+    // or ended its wait, or was added or removed.
     bool CollectLive();
     // Sample over the live states only: a state that neither plays nor waits adds nothing.
     void SampleLive();
@@ -215,6 +219,8 @@ private:
     // The states that played or waited when last collected: a player holds every clip of its
     // object, few of which play at a time, so a step walks these rather than all of them.
     std::vector<AnimationState*> live_;
+    bool liveDirty_ = true;
+    bool liveStoppedCopy_ = false;
     std::shared_ptr<const AnimationClip> defaultClip_;
     std::vector<Binding> bindings_;
     bool bindingsDirty_ = true;

@@ -9,9 +9,6 @@
 #include "engine/time/Time.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/Current.h"
-#include "game/event_items/EventController.h"
-#include "game/player/PlayerController.h"
-#include "game/profile/EventStatics.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigGiftReward.h"
 #include "game/data/ConfigManager.h"
@@ -19,7 +16,6 @@
 #include "game/enemies/RagdollEffect.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
-#include "game/events/EventZombieDress.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
@@ -27,6 +23,9 @@
 #include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/event_items/EventController.h"
+#include "game/events/EventZombieDress.h"
+#include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
@@ -305,7 +304,7 @@ void ZombieBase::ExploseAfterDead(float damAsPercent, float radius)
         SoundManager::instance()->ZombieExplosivePart(partDead);
     int32_t struck = 0;
     if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
-        const std::vector<engine::Ref<ZombieBase>> zombies = pool->zombiesSpawned;
+        std::vector<engine::Ref<ZombieBase>> zombies = pool->TakeWalk();
         for (const engine::Ref<ZombieBase>& ref : zombies) {
             ZombieBase* other = ref.Get();
             if (!other || other == this || other->livingState != ZombieLivingState::ZOMBIE_LIVING)
@@ -319,6 +318,7 @@ void ZombieBase::ExploseAfterDead(float damAsPercent, float radius)
                               static_cast<Skill_Type>(4), struck < 3, nullptr, nullptr, nullptr, false);
             ++struck;
         }
+        pool->GiveBackWalk(std::move(zombies));
     }
     Despawn(false);
 }
@@ -356,8 +356,9 @@ void ZombieBase::Despawn(bool force)
     CancelInvoke("DestroyedMe");
     isDespawned = true;
     livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
-    // The limbs it lost go with it.
+    // The limbs it lost and the items it wore or dropped go with it.
     ZombiePartModelData::ReturnLimbs(this);
+    ZombieEquipment::ReturnItems(this);
     const bool boss = IsBoss();
     if (ZombiePoolManager* pool = ZombiePoolManager::Current())
         pool->DeSpawnZombie(transform());

@@ -1,5 +1,7 @@
-#include "game/downloads/BundleUtil.h"
 #include "game/enemies/ZombieEquipment.h"
+#include "game/downloads/BundleUtil.h"
+
+#include <algorithm>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
@@ -69,24 +71,32 @@ void Equipment::BeHit(int32_t dame)
     OnDestroyed.Invoke(gameObject());
     transform()->SetParent(nullptr, true);
     OnBeHit();
-    // An item that falls from a hidden zombie is never seen flying: it goes at once (a routine
-    // would not run on it, and it would stay for good).
+    // An item that falls from a hidden zombie is never seen flying: it goes back at once (a
+    // routine would not run on it, and it would stay for good).
     if (gameObject()->activeInHierarchy())
         StartRoutine(WaitForDestroyed(2.0f));
     else
-        engine::Component::Destroy(gameObject());
+        ZombieEquipment::ReturnItem(*gameObject());
+}
+
+engine::Rigidbody& Equipment::FallingBody()
+{
+    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
+    if (!body)
+        body = gameObject()->AddComponent<engine::Rigidbody>();
+    else if (!body->enabled())
+        body->enabled(true);
+    return *body;
 }
 
 void Equipment::OnBeHit()
 {
     if (engine::Collider* c = rigidCollider.Get())
         c->enabled(true);
-    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
-    if (!body)
-        body = gameObject()->AddComponent<engine::Rigidbody>();
+    engine::Rigidbody& body = FallingBody();
     engine::Vector3 player;
     const engine::Vector3 away = PlayerPosition(player) ? transform()->position() - player : engine::Vector3{};
-    body->velocity(away + engine::Vector3::up() * 2.0f);
+    body.velocity(away + engine::Vector3::up() * 2.0f);
 }
 
 void Equipment::Destroy()
@@ -99,30 +109,28 @@ void Equipment::DropAndDeactive(bool force)
     transform()->SetParent(nullptr, true);
     if (engine::Collider* c = rigidCollider.Get())
         c->enabled(true);
-    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
-    if (!body)
-        body = gameObject()->AddComponent<engine::Rigidbody>();
+    engine::Rigidbody& body = FallingBody();
     if (force) {
         engine::Vector3 player;
         const engine::Vector3 away = PlayerPosition(player) ? transform()->position() - player : engine::Vector3{};
-        body->velocity(away + engine::Vector3::up() * 2.0f + engine::Vector3::back() * 4.0f);
+        body.velocity(away + engine::Vector3::up() * 2.0f + engine::Vector3::back() * 4.0f);
     }
     if (gameObject()->activeInHierarchy())
         StartRoutine(WaitForDeactive(4.0f));
     else
-        gameObject()->SetActive(false);
+        ZombieEquipment::ReturnItem(*gameObject());
 }
 
 engine::Routine Equipment::WaitForDestroyed(float time)
 {
     co_await engine::WaitSeconds(time);
-    engine::Component::Destroy(gameObject());
+    ZombieEquipment::ReturnItem(*gameObject());
 }
 
 engine::Routine Equipment::WaitForDeactive(float time)
 {
     co_await engine::WaitSeconds(time);
-    gameObject()->SetActive(false);
+    ZombieEquipment::ReturnItem(*gameObject());
 }
 
 // --- ShieldEquipment
@@ -161,10 +169,7 @@ void ShieldEquipment::BeHit(int32_t dame)
 
 void ShieldEquipment::OnBeHit()
 {
-    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
-    if (!body)
-        body = gameObject()->AddComponent<engine::Rigidbody>();
-    body->velocity(engine::Vector3{0.0f, 3.0f, 3.0f});
+    FallingBody().velocity(engine::Vector3{0.0f, 3.0f, 3.0f});
 }
 
 void ShieldEquipment::PlayShieldAnimation(ShieldAnimation anim, float speed)
@@ -255,6 +260,7 @@ void ZombieEquipment::CollidersChanged()
 
 void ZombieEquipment::InitEquipment(uint16_t hatId, uint16_t shieldId, uint16_t eventEquipId)
 {
+    ReturnWorn();
     subscriptions_.list.clear();
     hasEventHat_ = hasHat_ = hasShield_ = false;
     hatId_ = hatId;
@@ -292,14 +298,146 @@ void TagWornZones(engine::GameObject& item, ZombieBase* zombie)
 
 Equipment* ZombieEquipment::Create(const std::string& path, engine::Ref<engine::GameObject>& object)
 {
-    std::shared_ptr<const engine::Template> source = path.empty() ? nullptr : engine::Template::Load(path);
-    if (!source)
+    if (path.empty())
         return nullptr;
-    engine::GameObject* go = engine::Instantiate(source);
-    if (!go)
-        return nullptr;
+    engine::GameObject* go = nullptr;
+    Equipment* item = nullptr;
+    if (auto idle = itemsIdle_.find(path); idle != itemsIdle_.end()) {
+        while (!go && !idle->second.empty()) {
+            go = idle->second.back().Get();
+            idle->second.pop_back();
+        }
+    }
+    if (go) {
+        // Taken again: as it was made, before the battle wore it down or threw it.
+        item = go->GetComponent<Equipment>();
+        if (item) {
+            const Equipment::Made& made = item->made;
+            item->damage = made.damage;
+            item->curHP = made.curHP;
+            item->totalHp = made.totalHp;
+            item->attackSpeed = made.attackSpeed;
+            item->moveSpeed = made.moveSpeed;
+            go->transform()->localPosition(made.localPosition);
+            go->transform()->localRotation(made.localRotation);
+            go->transform()->localScale(made.localScale);
+        }
+        go->SetActive(true);
+    } else {
+        std::shared_ptr<const engine::Template> source = engine::Template::Load(path);
+        go = source ? engine::Instantiate(source) : nullptr;
+        if (!go)
+            return nullptr;
+        item = go->GetComponent<Equipment>();
+        if (item) {
+            item->poolPath = path;
+            item->made = {item->damage,
+                          item->curHP,
+                          item->totalHp,
+                          item->attackSpeed,
+                          item->moveSpeed,
+                          go->transform()->localPosition(),
+                          go->transform()->localScale(),
+                          go->transform()->localRotation()};
+        }
+    }
+    if (item)
+        item->wornBy = zombieRoot;
+    itemsOut_.emplace_back(go);
     object = go;
-    return go->GetComponent<Equipment>();
+    return item;
+}
+
+void ZombieEquipment::ReturnItem(engine::GameObject& go)
+{
+    Equipment* item = go.GetComponent<Equipment>();
+    if (!item || item->poolPath.empty()) {
+        engine::Component::Destroy(&go);
+        return;
+    }
+    // Asleep and out of the physics: its fall and its routines end with it.
+    if (auto* body = go.GetComponent<engine::Rigidbody>()) {
+        body->velocity(engine::Vector3{});
+        body->angularVelocity(engine::Vector3{});
+        body->enabled(false);
+    }
+    if (engine::Collider* c = item->rigidCollider.Get())
+        c->enabled(false);
+    go.SetActive(false);
+    go.transform()->SetParent(nullptr, false);
+    item->OnDestroyed.Clear();
+    item->wornBy = {};
+    std::erase_if(itemsOut_, [&go](const engine::Ref<engine::GameObject>& r) { return !r || r.Get() == &go; });
+    std::vector<engine::Ref<engine::GameObject>>& idle = itemsIdle_[item->poolPath];
+    if (std::find_if(idle.begin(), idle.end(), [&go](const auto& r) { return r.Get() == &go; }) == idle.end())
+        idle.emplace_back(&go);
+}
+
+void ZombieEquipment::ReturnWorn()
+{
+    engine::GameObject* worn[] = {hatObject_.Get(), shieldObject_.Get(), eventObject_.Get()};
+    hatObject_ = {};
+    shieldObject_ = {};
+    eventObject_ = {};
+    hatEquip_ = {};
+    shieldEquip_ = {};
+    eventEquip_ = {};
+    hasHat_ = hasShield_ = hasEventHat_ = false;
+    for (engine::GameObject* go : worn)
+        if (go)
+            ReturnItem(*go);
+}
+
+void ZombieEquipment::ReturnItems(const ZombieBase* zombie)
+{
+    if (zombie) {
+        if (ZombieEquipment* equipment = zombie->zombieEquipment.Get())
+            equipment->ReturnWorn();
+    }
+    // Given back from the end of the list, so that each return leaves the rest in place.
+    for (size_t i = itemsOut_.size(); i-- > 0;) {
+        if (i >= itemsOut_.size())
+            continue;
+        engine::GameObject* go = itemsOut_[i].Get();
+        if (!go) {
+            itemsOut_.erase(itemsOut_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const Equipment* item = go->GetComponent<Equipment>();
+        if (!zombie || !item || item->wornBy.Get() == zombie)
+            ReturnItem(*go);
+    }
+}
+
+void ZombieEquipment::ClearItems()
+{
+    ReturnItems(nullptr);
+    itemsOut_.clear();
+    for (auto& [path, idle] : itemsIdle_) {
+        for (const engine::Ref<engine::GameObject>& item : idle) {
+            if (engine::GameObject* go = item.Get())
+                engine::Component::DestroyImmediate(go);
+        }
+    }
+    itemsIdle_.clear();
+}
+
+size_t ZombieEquipment::ItemsOut()
+{
+    size_t n = 0;
+    for (const engine::Ref<engine::GameObject>& item : itemsOut_)
+        n += item ? 1 : 0;
+    return n;
+}
+
+size_t ZombieEquipment::ItemsIdle()
+{
+    size_t n = 0;
+    for (const auto& [path, idle] : itemsIdle_) {
+        for (const engine::Ref<engine::GameObject>& item : idle)
+            n += item ? 1 : 0;
+    }
+    return n;
 }
 
 void ZombieEquipment::Attach(engine::GameObject& go, engine::Transform* point, bool keepRotation)
@@ -475,9 +613,10 @@ void ZombieEquipment::ActiveEventHandEquip(bool value)
     ShowEventItem(RightHand.Get(), value);
 }
 
-void ZombieEquipment::DestroyHat(engine::GameObject* /*go*/)
+void ZombieEquipment::DestroyHat(engine::GameObject* go)
 {
-    if (!hatObject_)
+    // A pooled item is another zombie's now: only the one worn here takes this zombie's bonus.
+    if (!hatObject_ || (go && go != hatObject_.Get()))
         return;
     if (Equipment* item = hatEquip_.Get())
         AddBonus(*item, -1);
@@ -487,9 +626,10 @@ void ZombieEquipment::DestroyHat(engine::GameObject* /*go*/)
     CollidersChanged();
 }
 
-void ZombieEquipment::DestroyShield(engine::GameObject* /*go*/)
+void ZombieEquipment::DestroyShield(engine::GameObject* go)
 {
-    if (!shieldObject_)
+    // A pooled item is another zombie's now: only the one worn here takes this zombie's bonus.
+    if (!shieldObject_ || (go && go != shieldObject_.Get()))
         return;
     if (Equipment* item = shieldEquip_.Get())
         AddBonus(*item, -1);
@@ -504,8 +644,10 @@ void ZombieEquipment::DestroyShield(engine::GameObject* /*go*/)
     CollidersChanged();
 }
 
-void ZombieEquipment::DestroyEventHat(engine::GameObject* /*go*/)
+void ZombieEquipment::DestroyEventHat(engine::GameObject* go)
 {
+    if (go && go != eventObject_.Get())
+        return;
     eventObject_ = {};
     eventEquip_ = {};
     hasEventHat_ = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 #include "game/enemies/ZombieEnums.h"
@@ -22,6 +23,7 @@ struct BulletHit;
 namespace engine {
 class Animation;
 class Collider;
+class Rigidbody;
 class Transform;
 } // namespace engine
 
@@ -52,7 +54,8 @@ enum class EquipType : int32_t
 };
 
 // A worn item (hat, shield, seasonal item) on its own object, with its own hit points. When they
-// run out it flies off, is destroyed 2 s later, and the bonus it gave is taken back.
+// run out it flies off, goes back to the items' pool 2 s later (or when the zombie that wore it
+// leaves the battle), and the bonus it gave is taken back.
 class Equipment : public engine::Component
 {
 public:
@@ -72,16 +75,30 @@ public:
     virtual void BeHit(int32_t dame);
     virtual void PlayShieldAnimation(ShieldAnimation /*anim*/, float /*speed*/) {}
     virtual void OnBeHit();
-    // Drops the item where it is (a hand item of a dying zombie) and hides it 4 s later.
+    // Drops the item where it is (a hand item of a dying zombie) and gives it back 4 s later.
     virtual void DropAndDeactive(bool force);
     // Breaks the item at once.
     void Destroy();
     engine::Routine WaitForDestroyed(float time);
     engine::Routine WaitForDeactive(float time);
 
+    // What the items' pool keeps of a copy: the template it was made from, the zombie that wore
+    // it last, and its values and pose as made, which a copy taken again starts from.
+    struct Made
+    {
+        int32_t damage = 0, curHP = 0, totalHp = 0, attackSpeed = 0, moveSpeed = 0;
+        engine::Vector3 localPosition, localScale{1.0f, 1.0f, 1.0f};
+        engine::Quaternion localRotation;
+    };
+    std::string poolPath;
+    engine::Ref<ZombieBase> wornBy;
+    Made made;
+
 protected:
     // The position of the player, when there is one.
     static bool PlayerPosition(engine::Vector3& pos);
+    // The item's own body, enabled (added on the first fall), for it to fly off.
+    engine::Rigidbody& FallingBody();
 };
 
 // The shield: its own hit capsules, tested before the zombie's, and its own clips.
@@ -150,6 +167,18 @@ public:
     void PlayShieldAnimation(ShieldAnimation anim, float speed);
     void OnFirstFrame() override;
 
+    // The items' pool: every hat, shield and seasonal item is a copy of its template taken from
+    // here, and given back (asleep, inactive, off every zombie) when its zombie leaves the battle
+    // or when it has lain the time a fallen item lies. ReturnItems gives back what the zombie wore
+    // or dropped (every item out for nullptr); ClearItems gives every item back and destroys the
+    // pool's copies, as the battle ends.
+    static void ReturnItems(const ZombieBase* zombie);
+    static void ReturnItem(engine::GameObject& item);
+    static void ClearItems();
+    // Items taken and not given back; copies waiting in the pool.
+    static size_t ItemsOut();
+    static size_t ItemsIdle();
+
     static bool IsEventHeadItem(uint16_t id) { return id == 9 || id == 10 || id == 11 || id == 14; }
     static bool IsEventHandItem(uint16_t id) { return id == 12 || id == 13; }
 
@@ -166,6 +195,8 @@ private:
     void CollidersChanged();
     // The attachment points of a copy, found in its own tree once it is complete.
     void ResolveCopiedPoints();
+    // Gives back the items still worn (a zombie put up again, or leaving the battle).
+    void ReturnWorn();
 
     uint16_t hatId_ = 0;
     uint16_t shieldId_ = 0;
@@ -177,6 +208,10 @@ private:
     engine::Ref<engine::GameObject> hatObject_, shieldObject_, eventObject_;
     engine::Ref<Equipment> hatEquip_, shieldEquip_, eventEquip_;
     EquipSubscriptions subscriptions_;
+
+    static inline std::vector<engine::Ref<engine::GameObject>> itemsOut_;
+    // Inactive copies by template path.
+    static inline std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> itemsIdle_;
     // Paths from the zombie's root to the original's attachment points, for a copy to resolve.
     std::optional<std::string> headPath_, rightHandPath_, leftHandPath_;
 };

@@ -14,6 +14,7 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
@@ -261,22 +262,39 @@ std::vector<FastCollider*> ZombiePoolManager::GetActiveFastColliders() const
     return sets;
 }
 
+std::vector<engine::Ref<ZombieBase>> ZombiePoolManager::TakeWalk()
+{
+    std::vector<engine::Ref<ZombieBase>> walk = std::move(walkRoom_);
+    walkRoom_ = {};
+    walk.assign(zombiesSpawned.begin(), zombiesSpawned.end());
+    return walk;
+}
+
+void ZombiePoolManager::GiveBackWalk(std::vector<engine::Ref<ZombieBase>>&& walk)
+{
+    walk.clear();
+    if (walk.capacity() > walkRoom_.capacity())
+        walkRoom_ = std::move(walk);
+}
+
 void ZombiePoolManager::ZombieHearShot()
 {
-    const std::vector<engine::Ref<ZombieBase>> zombies = zombiesSpawned;
+    std::vector<engine::Ref<ZombieBase>> zombies = TakeWalk();
     for (const engine::Ref<ZombieBase>& z : zombies) {
         if (z && z->livingState == ZombieLivingState::ZOMBIE_LIVING)
             z->HearShot();
     }
+    GiveBackWalk(std::move(zombies));
 }
 
 void ZombiePoolManager::AllZombiesAngry()
 {
-    const std::vector<engine::Ref<ZombieBase>> zombies = zombiesSpawned;
+    std::vector<engine::Ref<ZombieBase>> zombies = TakeWalk();
     for (const engine::Ref<ZombieBase>& z : zombies) {
         if (z && z->livingState == ZombieLivingState::ZOMBIE_LIVING)
             z->SetMoveSpeedFactor(1.5f);
     }
+    GiveBackWalk(std::move(zombies));
 }
 
 void ZombiePoolManager::KillAllActiveZombies()
@@ -309,6 +327,7 @@ void ZombiePoolManager::ClearPool()
         spawnPool->DespawnAll();
     ClearOther();
     ZombiePartModelData::ClearLimbs();
+    ZombieEquipment::ClearItems();
 }
 
 void ZombiePoolManager::ClearOther()
@@ -332,6 +351,7 @@ void ZombiePoolManager::DeSpawnAll()
             engine::Component::DestroyImmediate(go);
     }
     ZombiePartModelData::ClearLimbs();
+    ZombieEquipment::ClearItems();
 }
 
 void ZombiePoolManager::DeSpawnAllZombie()

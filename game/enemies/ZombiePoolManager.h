@@ -84,9 +84,16 @@ public:
     // clearing the pool destroys them.
     std::vector<engine::Ref<engine::GameObject>> pooled;
 
+    // A copy of zombiesSpawned to walk while what each zombie does may change the list (a shot
+    // heard, a blast), in room kept from one walk to the next; GiveBackWalk returns the room.
+    // Walks inside a walk take fresh room.
+    std::vector<engine::Ref<ZombieBase>> TakeWalk();
+    void GiveBackWalk(std::vector<engine::Ref<ZombieBase>>&& walk);
+
 private:
     engine::SpawnPool* Pool();
 
+    std::vector<engine::Ref<ZombieBase>> walkRoom_;
     std::vector<FastCollider*> zombieFastColliders_;
     std::vector<FastCollider*> environmentFastColliders_;
 };

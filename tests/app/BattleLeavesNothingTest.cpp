@@ -10,6 +10,7 @@
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "tests/engine/kvstore/StoreTestSupport.h"
 
@@ -34,13 +35,15 @@ struct InPlay
     engine::PhysicsStats physics;
     std::vector<std::string> out; // each pool with copies out: its name and how many
     size_t limbsOut = 0, limbsIdle = 0;
+    size_t itemsOut = 0, itemsIdle = 0; // hats, shields and seasonal items
 };
 
 void PrintTo(const InPlay& p, std::ostream* out)
 {
     *out << p.objects << " objects outside the pools, " << p.physics.bodies << " collision objects ("
          << p.physics.dynamic << " moving, " << p.physics.awake << " awake, " << p.physics.joints << " joints), limbs "
-         << p.limbsOut << " out " << p.limbsIdle << " idle, pools with copies out:";
+         << p.limbsOut << " out " << p.limbsIdle << " idle, items " << p.itemsOut << " out " << p.itemsIdle
+         << " idle, pools with copies out:";
     for (const std::string& pool : p.out)
         *out << " " << pool;
 }
@@ -65,6 +68,8 @@ InPlay Look(const engine::World& world)
     p.physics = engine::PhysicsStatsOf(world);
     p.limbsOut = ZombiePartModelData::LimbsOut();
     p.limbsIdle = ZombiePartModelData::LimbsIdle();
+    p.itemsOut = ZombieEquipment::ItemsOut();
+    p.itemsIdle = ZombieEquipment::ItemsIdle();
     return p;
 }
 
@@ -79,9 +84,9 @@ bool OnSettledMap(const KSystem& k)
 } // namespace
 
 // A new player's session of three battles after the tutorial. Each time the world map has
-// settled after a battle, what is in play is looked at: nothing is out of a pool, no limb is
-// kept, nothing moves, and from the second battle on a battle leaves the map's collision objects
-// as the one before left them.
+// settled after a battle, what is in play is looked at: nothing is out of a pool, no limb, hat or
+// shield is kept, nothing moves, and from the second battle on a battle leaves the map's collision
+// objects as the one before left them.
 TEST(BattleLeavesNothing, TheWorldMapAfterEachBattleHoldsNoneOfItsObjectsInPhysicsOrPools)
 {
     engine::store_test::TempFolder folder;
@@ -132,6 +137,8 @@ TEST(BattleLeavesNothing, TheWorldMapAfterEachBattleHoldsNoneOfItsObjectsInPhysi
         EXPECT_TRUE(look.out.empty());
         EXPECT_EQ(look.limbsOut, 0u);
         EXPECT_EQ(look.limbsIdle, 0u);
+        EXPECT_EQ(look.itemsOut, 0u);
+        EXPECT_EQ(look.itemsIdle, 0u);
         EXPECT_EQ(look.physics.awake, 0u);
         EXPECT_EQ(look.physics.joints, 0u);
     }

@@ -257,6 +257,33 @@ TEST_F(Player, SpeedScalesTimeAndNormalisedTimeFollows)
     EXPECT_FLOAT_EQ(ArmX(), 1.0f);
 }
 
+// A state started or stopped through its own switch, between steps and after the player has
+// already stepped with the others, is seen by the next step: it plays, or it stops posing.
+TEST_F(Player, AStateSwitchedOnOrOffByItselfBetweenStepsIsSeenByTheNextStep)
+{
+    animation->AddClip(MoveClip("Walk", 2.0f, WrapMode::Loop, 0.0f, 4.0f), "Walk");
+    animation->AddClip(MoveClip("Idle", 2.0f, WrapMode::Loop, 0.0f, 0.0f), "Idle");
+    animation->Play("Idle");
+    world.Step(0.5);
+    world.Step(0.5);
+    EXPECT_FLOAT_EQ(ArmX(), 0.0f);
+
+    animation->GetState("Idle")->enabled(false);
+    engine::AnimationState* walk = animation->GetState("Walk");
+    walk->weight = 1.0f;
+    walk->enabled(true);
+    world.Step(0.5);
+    EXPECT_TRUE(animation->IsPlaying("Walk"));
+    EXPECT_FALSE(animation->IsPlaying("Idle"));
+    EXPECT_FLOAT_EQ(walk->time(), 0.5f);
+    EXPECT_FLOAT_EQ(ArmX(), 1.0f);
+
+    walk->enabled(false);
+    world.Step(0.5);
+    EXPECT_FLOAT_EQ(walk->time(), 0.5f); // stopped: time stands
+    EXPECT_FALSE(animation->isPlaying());
+}
+
 TEST(AnimationClip, ReadsItsManifestAndRefusesBadOnes)
 {
     std::string error;

@@ -170,6 +170,7 @@ TEST_F(BehaviorTest, BurningTicksEveryFifthOfASecondForFiveSeconds)
 // bonus goes back.
 TEST_F(BehaviorTest, AHatAbsorbsHitsThenFallsAndGivesItsBonusBack)
 {
+    ZombieEquipment::ClearItems();
     engine::GameObject* head = world.CreateObject("Head");
     head->transform()->SetParent(zombie->transform(), false);
     auto* equipment = zombie->gameObject()->AddComponent<ZombieEquipment>();
@@ -198,7 +199,13 @@ TEST_F(BehaviorTest, AHatAbsorbsHitsThenFallsAndGivesItsBonusBack)
     const engine::Ref<engine::GameObject> fallen = hatObject;
     for (int i = 0; i < 70; ++i)
         world.Step(1.0 / 30.0);
-    EXPECT_FALSE(fallen); // destroyed 2 s later
+    // Given back to the items' pool 2 s later, for the next hatted zombie.
+    ASSERT_TRUE(fallen);
+    EXPECT_FALSE(fallen->activeSelf());
+    EXPECT_EQ(ZombieEquipment::ItemsOut(), 0u);
+    EXPECT_EQ(ZombieEquipment::ItemsIdle(), 1u);
+    ZombieEquipment::ClearItems();
+    EXPECT_FALSE(fallen);
 }
 
 } // namespace

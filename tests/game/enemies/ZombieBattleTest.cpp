@@ -15,6 +15,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsStats.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
@@ -264,6 +265,65 @@ TEST(ZombieBattle, EachSpawnWearsOnlyItsOwnHat)
     ASSERT_TRUE(battle.StepUntilLiving(bare));
     EXPECT_FALSE(bare->zombieEquipment->hasHat());
     EXPECT_EQ(bare->zombieEquipment->HatObject(), nullptr);
+}
+
+// Hats are pooled: one shot off lies for its 2 s, then goes back (asleep, inactive, off every
+// zombie) and the next hatted zombie wears that copy whole again; a hat still worn goes back when
+// its zombie leaves the battle.
+TEST(ZombieBattle, AHatGoesBackToItsPoolAfterItsFallOrWithItsZombieAndIsWornAgainWhole)
+{
+    ZombieBattleWorld battle;
+    ZombieEquipment::ClearItems();
+    ZombieWalk* z = battle.Spawn(0, 3);
+    ASSERT_TRUE(battle.StepUntilLiving(z));
+    ZombieEquipment* gear = z->zombieEquipment.Get();
+    ASSERT_TRUE(gear && gear->hasHat());
+    const engine::Ref<engine::GameObject> hat(gear->HatObject());
+    const int32_t fullHP = gear->HatEquip()->curHP;
+    ASSERT_GT(fullHP, 1);
+    EXPECT_EQ(ZombieEquipment::ItemsOut(), 1u);
+    EXPECT_EQ(ZombieEquipment::ItemsIdle(), 0u);
+
+    gear->BeHit(fullHP, EquipType::Hat);
+    ASSERT_FALSE(gear->hasHat());
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->transform()->parent(), nullptr);
+    ASSERT_NE(hat->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_TRUE(hat->GetComponent<engine::Rigidbody>()->enabled());
+    battle.Step(45); // 1.5 s: still falling
+    EXPECT_TRUE(hat->activeSelf());
+    EXPECT_EQ(ZombieEquipment::ItemsOut(), 1u);
+    battle.Step(30); // past 2 s
+    ASSERT_TRUE(hat);
+    EXPECT_FALSE(hat->activeSelf());
+    EXPECT_FALSE(hat->GetComponent<engine::Rigidbody>()->enabled());
+    EXPECT_EQ(ZombieEquipment::ItemsOut(), 0u);
+    EXPECT_EQ(ZombieEquipment::ItemsIdle(), 1u);
+
+    ZombieWalk* next = battle.Spawn(1, 3);
+    ASSERT_TRUE(battle.StepUntilLiving(next));
+    ZombieEquipment* nextGear = next->zombieEquipment.Get();
+    ASSERT_TRUE(nextGear && nextGear->hasHat());
+    EXPECT_EQ(nextGear->HatObject(), hat.Get());
+    EXPECT_TRUE(hat->activeInHierarchy());
+    EXPECT_TRUE(hat->transform()->IsChildOf(next->transform()));
+    EXPECT_EQ(nextGear->HatEquip()->curHP, fullHP);
+    EXPECT_FALSE(hat->GetComponent<engine::Rigidbody>()->enabled());
+    EXPECT_EQ(ZombieEquipment::ItemsIdle(), 0u);
+    // The first zombie's hold on the hat ended with its fall: wearing it down counts for `next`.
+    nextGear->BeHit(1, EquipType::Hat);
+    EXPECT_EQ(nextGear->HatEquip()->curHP, fullHP - 1);
+    EXPECT_TRUE(nextGear->hasHat());
+
+    next->Despawn(true);
+    EXPECT_FALSE(nextGear->hasHat());
+    EXPECT_FALSE(hat->activeSelf());
+    EXPECT_EQ(hat->transform()->parent(), nullptr);
+    EXPECT_EQ(ZombieEquipment::ItemsOut(), 0u);
+    EXPECT_EQ(ZombieEquipment::ItemsIdle(), 1u);
+
+    ZombieEquipment::ClearItems();
+    EXPECT_EQ(ZombieEquipment::ItemsIdle(), 0u);
 }
 
 namespace {
