@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config ccache lld
+    # an lld that packs the debug libraries' relative relocations (lld 14 cannot)
+    lld-16
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev libcurl4-openssl-dev
     # the local game server peer: HTTPS on the loopback address

@@ -11,6 +11,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 

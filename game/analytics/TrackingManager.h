@@ -25,6 +25,7 @@
 #include "game/core/GameState.h"
 #include "game/core/SceneID.h"
 #include "game/data/ConfigGiftReward.h"
+#include "game/ui/PriceType.h"
 
 struct InfoArmor;
 struct UpgradeWeaponRecord;

@@ -8,6 +8,7 @@
 #include "game/core/KUtil.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 

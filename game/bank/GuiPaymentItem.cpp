@@ -17,6 +17,7 @@
 #include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 

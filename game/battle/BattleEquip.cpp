@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/math/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/kvstore/KeyValueStore.h"

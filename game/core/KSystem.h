@@ -13,7 +13,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Color.h"
 #include "engine/random/Random.h"
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/GameState.h"
@@ -25,13 +24,14 @@
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/UserData.h"
-#include "game/ui/PriceType.h"
 
 class AnimationLoader;
 namespace engine {
 class Atlas;
+struct Color32;
 struct SaveResult;
 } // namespace engine
+enum class PriceType : int32_t;
 struct ProfileSaveState;
 class ProfileKeyWriter;
 class AutoPlay;
@@ -708,25 +708,6 @@ public:
     void CheatNextChallengeMission(int32_t gunId);
     void CheatPreChallengeMission(int32_t gunId);
 
-    // --- map: endless reward refresh (game/map/KSystemEndless.cpp)
-    void RefreshEndlessWaveReward();
-    void RefreshEndlessWaveRewardCheatMode();
-    // `time` in ticks of the local clock.
-    void UpdateRealTimeToRefreshRewardsEndless(int64_t time, bool withCheat);
-    void CheckShowPopupNewFeatureEndless();
-    engine::Routine CheckShowPopupNewFeatureEndlessDelay();
-    engine::Routine AddEndlessIconWhenBigMapEnable();
-
-    // --- map: special-ability totals (game/map/KSystemSkills.cpp)
-    const SkillSpAbConfig& GetTotalSkillByBranch(int32_t branch);
-    const SkillSpAbConfig& GetTotalSkill() { return GetTotalSkillByBranch(0); }
-    const SkillSpAbConfig& GetTotalFireSkill() { return GetTotalSkillByBranch(1); }
-    const SkillSpAbConfig& GetTotalIceSkill() { return GetTotalSkillByBranch(2); }
-    const SkillSpAbConfig& GetTotalLightningSkill() { return GetTotalSkillByBranch(3); }
-    const SkillSpAbConfig& GetTotalFireEnvirSkill() { return GetTotalSkillByBranch(4); }
-    const SkillSpAbConfig& GetTotalFireMiniGrenadeSkill() { return GetTotalSkillByBranch(5); }
-    const SkillSpAbConfig& GetTotalFireSpecialSkill() { return GetTotalSkillByBranch(6); }
-    static void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
     // --- end map: missions
 
     // --- offers (game/offers/KSystemOffers.cpp, KSystemPackContents.cpp, KSystemOfferTriggers.cpp)

@@ -36,6 +36,7 @@
 #include "game/services/IronSourceManager.h"
 #include "game/services/TapjoyManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 #include "platform/offerwall/OfferWalls.h"
 
 namespace {

@@ -29,6 +29,7 @@
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/events/EventZombieDress.h"
+#include "game/map/SkillTotals.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/ProgressCounters.h"
@@ -127,7 +128,7 @@ void ZombieBase::FreezeBySkin(engine::Vector3 pointHit)
     if (!effects || !system)
         return;
     const uint8_t seconds = zombiebattle::SkinFreezeTime();
-    effects->InitializeSpAb(system->GetTotalIceSkill(), pointHit, static_cast<Skill_Type>(2), true, seconds);
+    effects->InitializeSpAb(GetTotalIceSkill(*system), pointHit, static_cast<Skill_Type>(2), true, seconds);
 }
 
 void ZombieBase::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 pointHit, engine::Vector3 dir,

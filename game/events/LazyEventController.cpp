@@ -43,6 +43,7 @@
 #include "game/server/ServerClock.h"
 #include "game/shop/ControlShop.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 

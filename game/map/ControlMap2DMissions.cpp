@@ -16,6 +16,7 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
+#include "game/map/EndlessRewards.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
@@ -533,6 +534,6 @@ void ControlMap2D::UnlockEndlessMission()
     if (!system)
         return;
     system->userData.RemainTimeOfPlayEndless = 1;
-    system->RefreshEndlessWaveReward();
-    system->CheckShowPopupNewFeatureEndless();
+    RefreshEndlessWaveReward(*system);
+    CheckShowPopupNewFeatureEndless(*system);
 }

@@ -30,6 +30,7 @@
 #include "game/store/PaymentController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 
 using PPO = PromoPackObject;
 SP_REGISTER_COMPONENT(PromoPackObject, "PromoPackObject", engine::Field("promoPackTitle", &PPO::promoPackTitle),

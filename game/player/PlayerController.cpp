@@ -1,3 +1,4 @@
+#include "game/map/SkillTotals.h"
 #include "game/player/PlayerController.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void PlayerController::RefreshHpAndMp()
 {
     int32_t hp = 0;
     if (KSystem* system = KSystem::instance())
-        hp = system->GetTotalSkill().HP;
+        hp = GetTotalSkill(*system).HP;
     maxHP(hp);
     curHP(hp);
     regHP_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/DataPlayerDefault.h"
@@ -23,6 +24,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 

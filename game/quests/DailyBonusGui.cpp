@@ -1,3 +1,4 @@
+#include "game/map/EndlessRewards.h"
 #include "game/quests/DailyBonusGui.h"
 
 #include <algorithm>
@@ -466,7 +467,7 @@ void DailyBonusGui::NewDayResets(int32_t today)
     if (AdsManager* ads = AdsManager::Existing())
         ads->ReSetNewDay();
     u.RemainTimeOfPlayEndless = 1;
-    system->RefreshEndlessWaveReward();
+    RefreshEndlessWaveReward(*system);
     if (ControlMap2D* map = Map())
         if (engine::GameObject* menu = map->mainMenu.Get())
             menu->SetActive(false);

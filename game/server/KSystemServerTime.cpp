@@ -14,6 +14,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
+#include "game/map/EndlessRewards.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/HttpClient.h"
@@ -144,7 +145,7 @@ void KSystem::InitWithServerTime(const std::string& text)
     const engine::DateTime realDateTime(*utc + engine::Clock::LocalUtcOffset().Ticks(), engine::DateTimeKind::Local);
     // The endless rewards waited for a server date to set their refresh moment.
     if (!userData.FirstTimeShowUnlockEndless && userData.TimeServerRefreshRewardEndless == 0) {
-        UpdateRealTimeToRefreshRewardsEndless(realDateTime.Ticks(), true);
+        UpdateRealTimeToRefreshRewardsEndless(*this, realDateTime.Ticks(), true);
         engine::KeyValueStore::Current().SetString("TimeServerRefreshRewardEndless",
                                                    std::to_string(userData.TimeServerRefreshRewardEndless));
     }

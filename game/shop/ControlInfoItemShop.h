@@ -9,6 +9,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/ui/PriceType.h"
 
 namespace engine {
 class GameObject;

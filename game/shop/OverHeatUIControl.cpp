@@ -22,6 +22,7 @@
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/MyProgressBar.h"
+#include "game/ui/PriceType.h"
 
 SP_REGISTER_COMPONENT(
     OverHeatUIControl, "OverHeatUIControl", engine::Field("progressOH", &OverHeatUIControl::progressOH),

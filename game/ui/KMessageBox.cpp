@@ -21,6 +21,7 @@
 #include "game/services/AdsManager.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 

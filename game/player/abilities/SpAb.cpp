@@ -1,3 +1,4 @@
+#include "game/map/SkillTotals.h"
 #include "game/player/abilities/SpAb.h"
 
 #include <algorithm>
@@ -128,17 +129,17 @@ const SkillSpAbConfig& StatisticsOf(KSystem& system, Skill_Type type)
 {
     switch (type) {
     case Skill_Type::Ice:
-        return system.GetTotalIceSkill();
+        return GetTotalIceSkill(system);
     case Skill_Type::Lightning:
-        return system.GetTotalLightningSkill();
+        return GetTotalLightningSkill(system);
     case Skill_Type::FireEnvir:
-        return system.GetTotalFireEnvirSkill();
+        return GetTotalFireEnvirSkill(system);
     case Skill_Type::FireMiniGrenade:
-        return system.GetTotalFireMiniGrenadeSkill();
+        return GetTotalFireMiniGrenadeSkill(system);
     case Skill_Type::FireSpecal:
-        return system.GetTotalFireSpecialSkill();
+        return GetTotalFireSpecialSkill(system);
     default:
-        return system.GetTotalFireSkill();
+        return GetTotalFireSkill(system);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
+#include "engine/math/Color.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
@@ -13,6 +14,7 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 #include "tests/game/core/BlankProfileFixture.h"
 
 namespace {

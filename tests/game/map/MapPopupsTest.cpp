@@ -9,6 +9,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/downloads/BundleFile.h"
+#include "game/map/EndlessRewards.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
@@ -229,7 +230,7 @@ TEST_F(MapPopupsTest, TheEndlessRefreshMomentIsNeverBuiltOnAnUnknownServerDate)
         }
         data.CurrentBonusEndlessWave = 4;
         data.TimeServerRefreshRewardEndless = 123;
-        system->RefreshEndlessWaveReward();
+        RefreshEndlessWaveReward(*system);
         EXPECT_EQ(data.CurrentBonusEndlessWave, 0);
         // The realtime clock of the test world is a few frames in, never a whole second.
         EXPECT_EQ(data.TimeServerRefreshRewardEndless, c.expected);

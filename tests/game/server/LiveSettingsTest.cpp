@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/EndlessRewards.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
@@ -224,7 +225,7 @@ TEST_F(LiveSettings, WithoutTheGameServerTheTimeServiceGivesTheServersZoneAndWit
     EXPECT_FALSE(ServerClock::ServerDateNow().has_value());
     EXPECT_FALSE(ServerClock::HaveServerTime());
     system->userData.TimeServerRefreshRewardEndless = 123;
-    system->RefreshEndlessWaveReward();
+    RefreshEndlessWaveReward(*system);
     EXPECT_EQ(system->userData.TimeServerRefreshRewardEndless, 0);
     EXPECT_EQ(ServerConfigManager::battleRespawnPrice, 10) << "the defaults stay";
 
@@ -247,7 +248,7 @@ TEST_F(LiveSettings, WithoutTheGameServerTheTimeServiceGivesTheServersZoneAndWit
     EXPECT_EQ(system->playingTimeInDay, 0);
 
     // A later reset estimates from the server's date, never from the device's.
-    system->RefreshEndlessWaveReward();
+    RefreshEndlessWaveReward(*system);
     const int64_t refresh = system->userData.TimeServerRefreshRewardEndless;
     EXPECT_GE(refresh, serverDay + 7 * kDay);
     EXPECT_LT(refresh, serverDay + 7 * kDay + 60 * kSecond);

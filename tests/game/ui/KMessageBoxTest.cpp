@@ -9,6 +9,7 @@
 #include "engine/ui/UIToggle.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/PriceType.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {

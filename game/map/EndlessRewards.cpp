@@ -1,4 +1,6 @@
 // Endless mode's reward refresh and the announcement of the unlock.
+#include "game/map/EndlessRewards.h"
+
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
@@ -49,57 +51,57 @@ bool ConnectingServer()
 
 } // namespace
 
-void KSystem::RefreshEndlessWaveReward()
+void RefreshEndlessWaveReward(KSystem& system)
 {
     engine::Log::Info("RefreshEndlessWaveReward");
-    if (isUseCheat) {
-        RefreshEndlessWaveRewardCheatMode();
+    if (system.isUseCheat) {
+        RefreshEndlessWaveRewardCheatMode(system);
         return;
     }
-    userData.CurrentBonusEndlessWave = 0;
-    userData.CurrentBoxBonusEndlessWave = 0;
-    UpdateRealTimeToRefreshRewardsEndless(Now(), false);
+    system.userData.CurrentBonusEndlessWave = 0;
+    system.userData.CurrentBoxBonusEndlessWave = 0;
+    UpdateRealTimeToRefreshRewardsEndless(system, Now(), false);
     engine::Log::Info("Endless rewards refresh locally at {}", engine::DateTime(Now() + kWeek).ToString());
     // Estimated from the server's date once one came; until then the moment stays 0, so that the
     // server time sets it when it comes (never the device's date, nor the empty one).
     const std::optional<int64_t> server = EstimatedServerNow();
     if (!ConnectingServer() || !server) {
-        userData.TimeServerRefreshRewardEndless = 0;
+        system.userData.TimeServerRefreshRewardEndless = 0;
         return;
     }
-    userData.TimeServerRefreshRewardEndless = *server + kWeek;
-    AskNotification(userData.TimeServerRefreshRewardEndless);
+    system.userData.TimeServerRefreshRewardEndless = *server + kWeek;
+    AskNotification(system.userData.TimeServerRefreshRewardEndless);
 }
 
-void KSystem::RefreshEndlessWaveRewardCheatMode()
+void RefreshEndlessWaveRewardCheatMode(KSystem& system)
 {
-    userData.CurrentBonusEndlessWave = 0;
-    userData.CurrentBoxBonusEndlessWave = 0;
-    userData.TimeRefreshRewardEndless = Now() + kHour;
+    system.userData.CurrentBonusEndlessWave = 0;
+    system.userData.CurrentBoxBonusEndlessWave = 0;
+    system.userData.TimeRefreshRewardEndless = Now() + kHour;
     const std::optional<int64_t> server = EstimatedServerNow();
-    userData.TimeServerRefreshRewardEndless = !ConnectingServer() || !server ? 0 : *server + kHour;
+    system.userData.TimeServerRefreshRewardEndless = !ConnectingServer() || !server ? 0 : *server + kHour;
 }
 
-void KSystem::UpdateRealTimeToRefreshRewardsEndless(int64_t time, bool withCheat)
+void UpdateRealTimeToRefreshRewardsEndless(KSystem& system, int64_t time, bool withCheat)
 {
-    userData.TimeServerRefreshRewardEndless = time + (isUseCheat && withCheat ? kHour : kWeek);
-    AskNotification(userData.TimeServerRefreshRewardEndless);
+    system.userData.TimeServerRefreshRewardEndless = time + (system.isUseCheat && withCheat ? kHour : kWeek);
+    AskNotification(system.userData.TimeServerRefreshRewardEndless);
 }
 
-void KSystem::CheckShowPopupNewFeatureEndless()
+void CheckShowPopupNewFeatureEndless(KSystem& system)
 {
-    StartRoutine(CheckShowPopupNewFeatureEndlessDelay());
+    system.StartRoutine(CheckShowPopupNewFeatureEndlessDelay(system));
 }
 
-engine::Routine KSystem::CheckShowPopupNewFeatureEndlessDelay()
+engine::Routine CheckShowPopupNewFeatureEndlessDelay(KSystem& system)
 {
     co_await engine::EndOfFrame();
-    if (!userData.FirstTimeShowUnlockEndless)
+    if (!system.userData.FirstTimeShowUnlockEndless)
         co_return;
-    userData.FirstTimeShowUnlockEndless = false;
-    isGameResourceChanged = true;
-    SaveGame();
-    StartRoutine(AddEndlessIconWhenBigMapEnable());
+    system.userData.FirstTimeShowUnlockEndless = false;
+    system.isGameResourceChanged = true;
+    system.SaveGame();
+    system.StartRoutine(AddEndlessIconWhenBigMapEnable());
     if (PopupController* popups = PopupController::Instance())
         popups->Push(
             [](const PopupController::Parameters&) {
@@ -114,7 +116,7 @@ engine::Routine KSystem::CheckShowPopupNewFeatureEndlessDelay()
             PopupController::DISPLAY_TYPE::WORLDMAP, {}, 0.25f);
 }
 
-engine::Routine KSystem::AddEndlessIconWhenBigMapEnable()
+engine::Routine AddEndlessIconWhenBigMapEnable()
 {
     co_await engine::WaitUntil([] {
         GuiManager* gui = GuiManager::Existing();

@@ -1,22 +1,24 @@
 // The summed figures of the special-ability branches, computed once per branch for the run.
+#include "game/map/SkillTotals.h"
+
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigSkillSpAb.h"
 
-const SkillSpAbConfig& KSystem::GetTotalSkillByBranch(int32_t branch)
+const SkillSpAbConfig& GetTotalSkillByBranch(KSystem& system, int32_t branch)
 {
-    if (auto it = dicSkillConfig.find(branch); it != dicSkillConfig.end())
+    if (auto it = system.dicSkillConfig.find(branch); it != system.dicSkillConfig.end())
         return *it->second;
     auto total = std::make_shared<SkillSpAbConfig>();
     if (ConfigSkillSpAb* table = ConfigManager::instance().configSkillSpAb())
         for (const SkillSpAbConfig& row : table->Records())
             if (branch == 0 || (row.tree == 1 && row.branch == branch))
-                AddConfig(*total, row);
-    dicSkillConfig[branch] = total;
+                AddSkillConfig(*total, row);
+    system.dicSkillConfig[branch] = total;
     return *total;
 }
 
-void KSystem::AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row)
+void AddSkillConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row)
 {
     // Each sum wraps at the width of its field, as the figures are stored.
     total.totalDam = static_cast<int32_t>(static_cast<uint32_t>(total.totalDam) + static_cast<uint32_t>(row.totalDam));
