@@ -176,7 +176,6 @@ private:
     bool enabledCalled_ = false; // OnEnabled delivered, OnDisabled not since
     bool started_ = false;       // OnFirstFrame ran
     bool destroying_ = false;
-    bool destroyQueued_ = false;
     bool hasRoutines_ = false;
 };
 

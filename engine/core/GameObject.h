@@ -170,7 +170,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; // until placed in a loaded scene by the world
     bool destroying_ = false;
-    bool destroyQueued_ = false;
     size_t storeIndex_ = 0; // place in the world's object store
     uint32_t componentsRevision_ = 0;
 };

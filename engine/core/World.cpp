@@ -24,14 +24,16 @@ inline void Prefetch(const void* p)
 #endif
 }
 
-// Asks for the cache lines of `bytes` bytes at `p` (nothing for null).
+// Asks for every cache line that `bytes` bytes at `p` touch (nothing for null): a block of the
+// pools starts anywhere in a line, so its last bytes may lie one line further than its size.
 void PrefetchLines(const void* p, size_t bytes)
 {
-    if (!p)
+    if (!p || bytes == 0)
         return;
-    const char* c = static_cast<const char*>(p);
-    for (size_t at = 0; at < bytes; at += 64)
-        Prefetch(c + at);
+    const auto first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63};
+    const auto last = reinterpret_cast<uintptr_t>(p) + bytes - 1;
+    for (uintptr_t line = first; line <= last; line += 64)
+        Prefetch(reinterpret_cast<const void*>(line));
 }
 
 // A short list kept on the stack: the destroy and (de)activation paths collect a handful of
@@ -701,19 +703,17 @@ void World::Destroy(Object* object, double delay)
 {
     if (!object)
         return;
-    // Objects are the common case: GameObject is final, so its type is told without a cast.
-    if (typeid(*object) == typeid(GameObject))
-        static_cast<GameObject*>(object)->destroyQueued_ = true;
-    else if (dynamic_cast<Transform*>(object)) {
-        Log::Error("a Transform cannot be destroyed: destroy its object");
-        return;
-    } else if (auto* go = dynamic_cast<GameObject*>(object))
-        go->destroyQueued_ = true;
-    else if (auto* c = dynamic_cast<Component*>(object))
-        c->destroyQueued_ = true;
-    else if (dynamic_cast<Scene*>(object)) {
-        Log::Error("a scene is unloaded, not destroyed");
-        return;
+    // Objects are the common case: GameObject is final, so its type is told without a cast, and
+    // from the object's first cache line only (a battle destroys objects long out of the cache).
+    if (typeid(*object) != typeid(GameObject)) {
+        if (dynamic_cast<Transform*>(object)) {
+            Log::Error("a Transform cannot be destroyed: destroy its object");
+            return;
+        }
+        if (dynamic_cast<Scene*>(object)) {
+            Log::Error("a scene is unloaded, not destroyed");
+            return;
+        }
     }
     if (!(delay > 0.0)) {
         destroyAtEnd_.emplace_back(object);
@@ -799,8 +799,12 @@ void World::RunDeferredDestroys()
             break;
         case 3:
             if (const GameObject* go = objectAt(i)) {
-                for (const auto& c : go->components_)
-                    PrefetchLines(c.get(), sizeof(Component));
+                // The transform whole: leaving its parent or scene reads its place there.
+                PrefetchLines(go->transform_, sizeof(Transform));
+                for (const auto& c : go->components_) {
+                    if (c.get() != go->transform_)
+                        PrefetchLines(c.get(), sizeof(Component));
+                }
             }
             break;
         case 4:

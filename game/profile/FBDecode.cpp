@@ -37,8 +37,10 @@ void LogFailure(std::string_view why)
     CDebug::LogR(why);
 }
 
-// An unused slot of the hash index.
+// An unused slot of the key index.
 constexpr uint32_t EMPTY_SLOT = 0xFFFFFFFFu;
+// Keys below this many times the entry count are indexed by the key itself.
+constexpr std::size_t DIRECT_SPAN = 4;
 
 // Where a key's probe starts in a hash index of mask + 1 slots (Fibonacci hashing: the high
 // bits of the product mix every bit of the key, and keys are mostly small and dense).
@@ -92,6 +94,7 @@ FBDecode& FBDecode::operator=(FBDecode&& other) noexcept
     nestedArena_ = other.nestedArena_;
     map = std::move(other.map);
     index = std::move(other.index);
+    direct = other.direct;
     hashed = other.hashed;
     ascending = other.ascending;
     inPlace = other.inPlace;
@@ -159,6 +162,7 @@ void FBDecode::Clear()
     if (arena_)
         arena_->release(); // the nested entries that lived there went with `map`
     index.clear();
+    direct = false;
     hashed = false;
     ascending = true;
     inPlace = false;
@@ -218,6 +222,7 @@ bool FBDecode::decodeEntries(FBReader& reader)
 bool FBDecode::finish(FBReader& reader)
 {
     index.clear();
+    direct = false;
     hashed = false;
     if (ascending)
         return true; // strictly ascending keys cannot repeat
@@ -227,6 +232,26 @@ bool FBDecode::finish(FBReader& reader)
             for (std::size_t j = 0; j < i; ++j)
                 if (map[i].key == map[j].key)
                     return reader.fail("Duplicate key");
+        return true;
+    }
+    // A profile's keys are the numbers 1 to a few hundred: a table by key, a few times the size
+    // of the message at most, is built and read without hashing or probing.
+    int32_t lowest = map[0].key, highest = map[0].key;
+    for (const Entry& e : map) {
+        lowest = std::min(lowest, e.key);
+        highest = std::max(highest, e.key);
+    }
+    if (lowest >= 0 && static_cast<std::size_t>(highest) < DIRECT_SPAN * n) {
+        index.assign(static_cast<std::size_t>(highest) + 1, {0, EMPTY_SLOT});
+        for (std::size_t i = 0; i < n; ++i) {
+            std::pair<int32_t, uint32_t>& slot = index[static_cast<std::size_t>(map[i].key)];
+            if (slot.second != EMPTY_SLOT) {
+                index.clear();
+                return reader.fail("Duplicate key");
+            }
+            slot = {map[i].key, static_cast<uint32_t>(i)};
+        }
+        direct = true;
         return true;
     }
     // A hash table at most half full: built in one pass, it finds a duplicate on the way, and
@@ -397,14 +422,14 @@ constexpr std::size_t OBJECT_ARRAY_RESERVE = 256;
 
 template <class T, class Read> bool FBDecode::addArray(FBReader& reader, int32_t key, std::size_t minBytes, Read read)
 {
-    std::vector<T> items;
+    // Read straight into the entry (a failure ends the decode, which drops the entry too).
+    add<std::vector<T>>(key);
+    Value& value = map.back().value;
     bool isNull = false;
-    if (!ReadArray(reader, items, isNull, minBytes, read))
+    if (!ReadArray(reader, *std::get_if<std::vector<T>>(&value), isNull, minBytes, read))
         return false;
     if (isNull)
-        add<std::monostate>(key);
-    else
-        add<std::vector<T>>(key, std::move(items));
+        value.emplace<std::monostate>();
     return true;
 }
 
@@ -460,11 +485,9 @@ bool FBDecode::readEntry(FBReader& reader, int tag, int32_t key)
         return true;
     }
     case FBType::FBTYPE_STRING_UTF8: {
-        std::string v;
-        if (!reader.readStringUTF8(v))
-            return false;
-        add<std::string>(key, std::move(v));
-        return true;
+        // Read straight into the entry: a failure ends the decode, which drops the entry too.
+        add<std::string>(key);
+        return reader.readStringUTF8(*std::get_if<std::string>(&map.back().value));
     }
     case FBType::FBTYPE_BINARY: {
         // Read in place, a byte string never comes here (decodeEntries keeps it as a view).
@@ -572,6 +595,12 @@ const FBDecode::Entry* FBDecode::findEntry(int key) const
     if (ascending) {
         auto it = std::lower_bound(map.begin(), map.end(), key, [](const Entry& e, int k) { return e.key < k; });
         return it != map.end() && it->key == key ? &*it : nullptr;
+    }
+    if (direct) {
+        if (key < 0 || static_cast<std::size_t>(key) >= index.size())
+            return nullptr;
+        const uint32_t at = index[static_cast<std::size_t>(key)].second;
+        return at == EMPTY_SLOT ? nullptr : &map[at];
     }
     if (hashed) {
         const std::size_t mask = index.size() - 1;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -35,17 +36,45 @@ public:
                                std::vector<double>, std::vector<std::string>, std::vector<std::vector<uint8_t>>,
                                std::unique_ptr<FBDecode>, std::vector<FBDecode>, std::span<const uint8_t>>;
     using ByteView = std::span<const uint8_t>;
+    static_assert(std::is_trivially_destructible_v<std::variant_alternative_t<5, Value>> &&
+                  std::is_same_v<std::variant_alternative_t<5, Value>, double> &&
+                  std::is_same_v<std::variant_alternative_t<17, Value>, ByteView>);
 
     struct Entry
     {
-        Entry() = default;
+        Entry() : value() {}
         template <class T, class... Args>
         Entry(int32_t k, std::in_place_type_t<T> kind, Args&&... args)
             : key(k), value(kind, std::forward<Args>(args)...)
         {}
+        Entry(Entry&& other) noexcept : key(other.key), value(std::move(other.value)) {}
+        Entry& operator=(Entry&& other) noexcept
+        {
+            key = other.key;
+            value = std::move(other.value);
+            return *this;
+        }
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        // Most entries hold a number or a view, which own nothing: they are passed over without
+        // the variant's call through its table of destructors, a message's main cost to free.
+        ~Entry()
+        {
+            if (!OwnsNothing(value.index()))
+                value.~Value();
+        }
 
         int32_t key = 0;
-        Value value;
+        union
+        {
+            Value value;
+        };
+
+    private:
+        static constexpr bool OwnsNothing(std::size_t kind)
+        {
+            return kind <= 5 || kind == 17; // monostate, bool, int32, int64, float, double; a view
+        }
     };
 
     FBDecode();
@@ -158,9 +187,11 @@ private:
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;
     std::pmr::memory_resource* nestedArena_ = nullptr;
     std::pmr::vector<Entry> map;
-    // When `map` is not in ascending key order: (key, position in `map`) as a hash table with
-    // linear probing (`hashed`), or else sorted by key.
+    // When `map` is not in ascending key order: (key, position in `map`) by the key itself when
+    // the keys are small and dense (`direct`: slot k holds key k), as a hash table with linear
+    // probing (`hashed`), or else sorted by key.
     std::vector<std::pair<int32_t, uint32_t>> index;
+    bool direct = false;
     bool hashed = false;
     bool ascending = true;
     // Byte strings are kept as views into the decoded data (`decodeInPlace`).

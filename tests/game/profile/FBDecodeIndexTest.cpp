@@ -64,6 +64,66 @@ TEST(FBDecodeIndex, UnorderedKeysAcrossTheWholeRange)
     EXPECT_EQ(de.getLong(INT32_MIN), static_cast<int64_t>(INT32_MIN) * 3);
 }
 
+TEST(FBDecodeIndex, SmallDenseKeysOutOfOrder)
+{
+    // Twenty keys below 30 in a scattered order, every third one left out, and one more: up to
+    // 83 (four times the 21 entries, less one) they are indexed by key, from 84 on hashed; both
+    // must answer alike.
+    for (const int32_t top : {40, 83, 84, 500}) {
+        std::vector<int32_t> keys;
+        for (int32_t k = 0; k < 30; ++k)
+            if (k % 3 != 1)
+                keys.push_back(k * 7 % 30);
+        keys.push_back(top);
+        FBEncode en;
+        for (int32_t key : keys) {
+            if (key % 2)
+                en.addString(key, "text " + std::to_string(key));
+            else
+                en.addInt(key, key + 100);
+        }
+        FBDecode de;
+        ASSERT_TRUE(de.decode(en.toByteArray())) << de.lastError();
+        ASSERT_EQ(de.size(), keys.size());
+        for (int32_t key : keys) {
+            if (key % 2)
+                EXPECT_EQ(de.getString(key, "-"), "text " + std::to_string(key)) << top;
+            else
+                EXPECT_EQ(de.getInt(key, -1), key + 100) << top;
+        }
+        for (int32_t absent : {-1, 7, 31, top - 1, top + 1, INT32_MAX, INT32_MIN})
+            EXPECT_FALSE(de.containsKey(absent)) << absent << " with " << top;
+
+        en.addBoolean(keys[5], true); // a key given twice, far from its first place
+        FBDecode dup;
+        EXPECT_FALSE(dup.decode(en.toByteArray())) << top;
+        EXPECT_EQ(dup.lastError(), "Duplicate key");
+    }
+}
+
+TEST(FBDecodeText, PlainAndIllFormedTextsOfEveryShortLength)
+{
+    // A text of tag 8 written by hand: a high byte at any place of a short text, inside an
+    // 8-byte word or in the tail, still gets its replacement; a plain one reads as it is.
+    for (std::size_t length = 1; length <= 70; ++length) {
+        for (std::size_t bad : {std::size_t{0}, length / 2, length - 1}) {
+            std::string text(length, 'q');
+            text[bad] = '\xFF';
+            for (const bool plain : {true, false}) {
+                const std::string sent = plain ? std::string(length, 'q') : text;
+                std::vector<uint8_t> bytes = {8, 1, static_cast<uint8_t>(length)};
+                bytes.insert(bytes.end(), sent.begin(), sent.end());
+                FBDecode de;
+                ASSERT_TRUE(de.decode(bytes)) << length;
+                std::string expected = sent;
+                if (!plain)
+                    expected.replace(bad, 1, "\xEF\xBF\xBD");
+                EXPECT_EQ(de.getString(1, "-"), expected) << length << " at " << bad;
+            }
+        }
+    }
+}
+
 TEST(FBEncodeBuffer, AFreshWriterIsEmptyAndGrowsAsItIsWritten)
 {
     FBEncode fresh;
