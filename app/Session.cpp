@@ -46,8 +46,12 @@ std::string Actions(const BattleActions& a)
                                    a.fire, a.frost, a.lightning, a.grenades, a.aidKits, a.gunSwaps, a.pauses);
     if (a.revivesTaken + a.revivesDeclined > 0)
         text += fmt::format(", revives taken {} declined {}", a.revivesTaken, a.revivesDeclined);
+    if (a.videosWatched + a.videosDeclined > 0)
+        text += fmt::format(", results' videos watched {} declined {}", a.videosWatched, a.videosDeclined);
     if (a.holdFire)
         text += ", held fire";
+    if (a.left)
+        text += ", left from the pause screen";
     return text;
 }
 
@@ -281,6 +285,8 @@ bool UnattendedSession::Look(const Report& report)
         return false;
     }
     player_.Look(current_->tutorial ? 0 : fought_ + 1, report);
+    if (system->isGameEnded)
+        player_.Results(current_->tutorial ? 0 : fought_ + 1, report);
     if (state == GameState::GAME_STATE_ACTION_PHRASE && Gameplay::IsInstanceValid()) {
         Gameplay* battle = Gameplay::instance();
         current_->waves = std::max(current_->waves, battle->numberWaveBattle);

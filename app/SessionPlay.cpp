@@ -11,6 +11,9 @@
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
+#include "game/event_screens/HalloweenEvent.h"
+#include "game/events/LazyEventController.h"
+#include "game/events/LazyEventRewardEnum.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
@@ -19,7 +22,10 @@
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/abilities/SpAb.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
+#include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -44,6 +50,9 @@ namespace {
 // The map actions that start a battle (the map's own points name them).
 // How long a player holding fire waits unhurt before it fights again.
 constexpr double kUnhurtHoldSeconds = 60.0;
+// How long a battle may stand still (no zombie falls, nothing hurts the player) before the
+// player leaves it from the pause screen.
+constexpr double kStandStillSeconds = 180.0;
 
 constexpr std::array<std::string_view, 6> kBattleActions = {"Battle",    "Sniper",  "BattleSniper",
                                                             "Challenge", "ARPortal", "NoReloadTrial"};
@@ -207,20 +216,65 @@ namespace {
 struct MapScreen
 {
     const char* name;
-    void (ControlMap2D::*open)();
+    void (*open)(ControlMap2D&);
+    // The screen's own buttons the player tries once it is up (its tabs, its info, a purchase
+    // with what it holds).
+    void (*use)(const SessionPlayer::Report&) = nullptr;
 };
-constexpr std::array<MapScreen, 10> kMapScreens = {{
-    {"quests", &ControlMap2D::OpenQuest},
-    {"gift wheel", &ControlMap2D::OpenCasino},
-    {"awards", &ControlMap2D::OpenAchievement},
-    {"timed event", &ControlMap2D::OpenHalloweenEvent},
-    {"options", &ControlMap2D::OptionBtnClick},
-    {"crossbow event", &ControlMap2D::OpenCrossBowEvent},
-    {"leaderboard", &ControlMap2D::LeaderBoard},
-    {"boss challenge", &ControlMap2D::OpenFrankensteinEvent},
-    {"free cash", &ControlMap2D::FreeCashOpen},
-    {"gift code", &ControlMap2D::GiftCode},
+
+template <typename Screen> void Use(void (Screen::*button)())
+{
+    Screen* screen = engine::FindObjectOfType<Screen>(false);
+    if (screen && screen->gameObject()->activeInHierarchy())
+        (screen->*button)();
+}
+
+// The timed event's screen: its info, then a silver crate when the event tokens the player
+// holds pay for one.
+void OpenEventCrate(const SessionPlayer::Report& report)
+{
+    Use(&HalloweenEvent::ShowInfo);
+    Use(&HalloweenEvent::HideInfo);
+    KSystem* system = KSystem::instance();
+    HalloweenEvent* screen = engine::FindObjectOfType<HalloweenEvent>(false);
+    if (!system || !screen || !screen->gameObject()->activeInHierarchy())
+        return;
+    const int32_t before = system->lazyEventTokens();
+    const int32_t cost = LazyEventController::GetTokensCost(static_cast<int32_t>(LazyEventCrate::CHEAP));
+    if (cost < 0 || before < cost) {
+        report(fmt::format("session: the timed event's silver crate costs {} tokens, the player holds {}", cost, before));
+        return;
+    }
+    screen->BuySilverBox();
+    if (system->lazyEventTokens() < before)
+        report(fmt::format("session: opens the timed event's silver crate for {} tokens, tokens left {}",
+                           before - system->lazyEventTokens(), system->lazyEventTokens()));
+}
+constexpr std::array<MapScreen, 16> kMapScreens = {{
+    {"quests", [](ControlMap2D& m) { m.OpenQuest(); },
+     [](const SessionPlayer::Report&) {
+         Use(&GuiQuestEvent::DailyClick);
+         Use(&GuiQuestEvent::EventClick);
+         Use(&GuiQuestEvent::QuestClick);
+     }},
+    {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
+    {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }},
+    {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate},
+    {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }},
+    {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }},
+    {"bank's gold", [](ControlMap2D& m) { m.AddMoreClickGold(); }},
+    {"leaderboard", [](ControlMap2D& m) { m.LeaderBoard(); }},
+    {"boss challenge", [](ControlMap2D& m) { m.OpenFrankensteinEvent(); }},
+    {"sale-off event", [](ControlMap2D& m) { m.OpenSaleoffEvent(); }},
+    {"bank's cash", [](ControlMap2D& m) { m.AddMoreClickCash(); }},
+    {"free cash", [](ControlMap2D& m) { m.FreeCashOpen(); }},
+    {"recommended pack", [](ControlMap2D& m) { m.RecommendPackOpenDialog(); }},
+    {"gift code", [](ControlMap2D& m) { m.GiftCode(); }},
+    {"bank's diamonds", [](ControlMap2D& m) { m.AddMoreClickDiamond(); }},
+    {"events", [](ControlMap2D& m) { m.EventIconClick(0); }},
 }};
+// The screens a stay on the map between two battles looks into.
+constexpr int32_t kLooksPerVisit = 3;
 
 // Nothing open on the settled map: no screen, box, tutorial or tap guard.
 bool MapIdle(const KSystem& system)
@@ -257,7 +311,7 @@ bool SessionPlayer::LookAround(const Report& report)
         // automatic player after a while.
         if (MapIdle(*system) && lookOpened_.empty() && now >= lookedAt_ + 0.5) {
             looking_ = false;
-            return false;
+            return looksDue_ > 0;
         }
         // A screen with no back button for the automatic player: the player closes it, before
         // the automatic player, seeing no back button, goes for a mission of its own.
@@ -269,7 +323,7 @@ bool SessionPlayer::LookAround(const Report& report)
                 lookOpened_.erase(name);
             }
             looking_ = false;
-            return false;
+            return looksDue_ > 0;
         }
         // The gift wheel has no back button: the player spins a free wheel when it holds one,
         // and leaves by the exit button once the wheels stand.
@@ -290,23 +344,47 @@ bool SessionPlayer::LookAround(const Report& report)
             }
         }
         if (now >= lookedAt_ + 30.0) {
-            report(fmt::format("session: the map's {} screen is still open after 30 s",
+            report(fmt::format("session: the map's {} screen is still open after 30 s; the player closes it",
                                kMapScreens[(nextScreen_ + kMapScreens.size() - 1) % kMapScreens.size()].name));
+            // A notice over it first (its OK), then the screen's own exit and the back key.
+            if (KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+                box && box->isShowing)
+                box->PressYes();
+            if (system->isPauseGameBoxShowing)
+                system->HideGamePausedBox(false);
+            Use(&GuiQuestEvent::OnBtnExitClick);
+            if (!system->listBtnBack.empty())
+                if (engine::GameObject* back = system->listBtnBack.front().Get()) {
+                    engine::UICamera::hoveredObject = back;
+                    back->SendMessage("OnClick", {}, false);
+                    engine::UICamera::hoveredObject = {};
+                }
+            for (const std::string& name : std::set<std::string>(lookOpened_)) {
+                auto it = gui->_dicGui.find(name);
+                if (GuiController* controller = it == gui->_dicGui.end() ? nullptr : it->second.Get())
+                    gui->HideController(controller, {});
+            }
+            lookOpened_.clear();
             looking_ = false;
-            return false;
+            return looksDue_ > 0;
         }
         return true;
     }
-    if (!lookDue_ || !MapIdle(*system))
+    // The next look waits for the map to be idle again (a screen closing, a popup).
+    if (looksDue_ <= 0)
         return false;
-    lookDue_ = false;
+    if (!MapIdle(*system))
+        return true;
+    --looksDue_;
     const MapScreen& screen = kMapScreens[nextScreen_++ % kMapScreens.size()];
     report(fmt::format("session: looks into the map's {}", screen.name));
     looking_ = true;
     spun_ = false;
     lookOpened_.clear();
     lookedAt_ = now;
-    (map->*screen.open)();
+    screen.open(*map);
+    if (screen.use)
+        screen.use(report);
     // The automatic player closes what opened.
     system->autoPlay()->CheckNewAction();
     return true;
@@ -382,14 +460,18 @@ SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Re
 void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
 {
     actions_ = {};
-    lookDue_ = !tutorial;
+    looksDue_ = tutorial ? 0 : kLooksPerVisit;
     looking_ = false;
     active_ = !tutorial;
     endless_ = kind == "Endless";
     paused_ = false;
     holding_ = false;
     reviveAnswered_ = false;
+    offerAnswered_ = false;
+    leaving_ = Leaving::No;
+    progress_ = -1;
     const double now = Now();
+    movedAt_ = now;
     // Some battles the player stops shooting for a while after a good start, and endless runs
     // always end that way; it pauses in half of them.
     holdFireAt_ = endless_ ? now + Draw(60.0, 100.0) : Chance(0.3) ? now + Draw(15.0, 45.0) : -1.0;
@@ -403,11 +485,52 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
 
 const BattleActions& SessionPlayer::BattleEnds()
 {
+    if (offerWatchedUntil_ >= 0.0) {
+        offerWatchedUntil_ = -1.0;
+        if (KSystem* system = KSystem::instance())
+            system->autoPlay()->isAutoProcessMission = true;
+    }
     if (holding_)
         HoldFire(false);
     holding_ = false;
     active_ = false;
     return actions_;
+}
+
+void SessionPlayer::Results(int32_t number, const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    if (!active_ || !system)
+        return;
+    const double now = Now();
+    if (offerWatchedUntil_ >= 0.0) {
+        if (now < offerWatchedUntil_)
+            return;
+        offerWatchedUntil_ = -1.0;
+        system->autoPlay()->isAutoProcessMission = true;
+        system->autoPlay()->CheckNewAction();
+    }
+    if (offerAnswered_)
+        return;
+    ControlResult* results = engine::FindObjectOfType<ControlResult>(true);
+    engine::GameObject* popup = results ? results->endBattleVideoPopup.Get() : nullptr;
+    EndBattleVideoAdsPopup* offer = popup && popup->activeInHierarchy() ? popup->GetComponent<EndBattleVideoAdsPopup>()
+                                                                       : nullptr;
+    if (!offer)
+        return;
+    offerAnswered_ = true;
+    if (offersSeen_++ % 2 == 0) {
+        ++actions_.videosWatched;
+        report(fmt::format("session: battle {}: watches the results' video for their bonus", number));
+        // The reward comes once the video has played: the player taps quit after it.
+        system->autoPlay()->isAutoProcessMission = false;
+        offerWatchedUntil_ = now + 8.0;
+        offer->OnWatchVideoClick();
+    } else {
+        ++actions_.videosDeclined;
+        report(fmt::format("session: battle {}: turns the results' video offer down", number));
+        offer->OnCloseClick();
+    }
 }
 
 void SessionPlayer::HoldFire(bool hold)
@@ -477,6 +600,27 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         }
         return;
     }
+    switch (leaving_) {
+    case Leaving::No:
+        break;
+    case Leaving::Paused:
+        if (PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true); pause && pause->gameObject()->activeInHierarchy()) {
+            pause->OnExitClick();
+            leaving_ = Leaving::Asked;
+        }
+        return;
+    case Leaving::Asked:
+        if (KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+            box && box->isShowing && box->shownType == KMessageType::Question) {
+            box->PressYes();
+            leaving_ = Leaving::Left;
+            actions_.left = true;
+            report(fmt::format("session: battle {}: leaves the battle from the pause screen", number));
+        }
+        return;
+    case Leaving::Left:
+        return;
+    }
     AnswerRevive(number, report);
     if (system->gameCurState() != GameState::GAME_STATE_ACTION_PHRASE || CutSceneManager::isPlayingCutScene)
         return;
@@ -491,6 +635,18 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     PlayerController* player = system->player.Get();
     if (!hud || !player || player->isDead())
         return;
+    // A battle that stands still is left from the pause screen.
+    const int64_t progress = int64_t{Gameplay::instance()->currentZombieDestroyed} * 100000 + player->curHP();
+    if (progress != progress_ || holding_) {
+        progress_ = progress;
+        movedAt_ = now;
+    } else if (now >= movedAt_ + kStandStillSeconds) {
+        report(fmt::format("session: battle {}: nothing has moved for {:.0f} s; the player pauses to leave", number,
+                           now - movedAt_));
+        hud->IGMBtnOnClick();
+        leaving_ = Leaving::Paused;
+        return;
+    }
     if (pauseAt_ >= 0.0 && now >= pauseAt_) {
         pauseAt_ = -1.0;
         hud->IGMBtnOnClick();

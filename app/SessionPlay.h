@@ -24,7 +24,9 @@ struct BattleActions
     int32_t fire = 0, frost = 0, lightning = 0; // abilities used
     int32_t grenades = 0, aidKits = 0, gunSwaps = 0, pauses = 0;
     int32_t revivesTaken = 0, revivesDeclined = 0;
+    int32_t videosWatched = 0, videosDeclined = 0; // the results' video offer
     bool holdFire = false; // the player stopped shooting for a while
+    bool left = false;     // the battle stood still and the player left it from the pause screen
 };
 
 // The session's own player on top of the automatic one: on the world map it chooses the next
@@ -32,7 +34,9 @@ struct BattleActions
 // seed; in a battle it uses its abilities, grenades and aid kits, swaps guns, pauses and resumes
 // once in a while, stops shooting for a spell in some battles (so that it loses some), and
 // answers the revive dialog: it takes the revive (for gold, or for a video when gold is short)
-// or declines it, in turn. It acts through the same handlers the player's taps reach.
+// or declines it, in turn; it leaves a battle that stands still from the pause screen, and on the
+// results watches the video offer or turns it down, in turn. It acts through the same handlers
+// the player's taps reach.
 class SessionPlayer
 {
 public:
@@ -57,6 +61,9 @@ public:
     void BattleStarts(bool tutorial, const std::string& kind);
     // Every battle frame after the frame (running or paused); `number` names the battle in lines.
     void Look(int32_t number, const Report& report);
+    // Every frame of a battle's end: the results screen's video offer, watched in one battle,
+    // turned down in the next, while the automatic player waits with its quit.
+    void Results(int32_t number, const Report& report);
     // The battle is over: the automatic player fights again in the next one.
     const BattleActions& BattleEnds();
 
@@ -85,6 +92,16 @@ private:
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
     double nextAbility_[3] = {}, nextGrenade_ = 0, nextSwap_ = 0;
     bool paused_ = false, holding_ = false, reviveAnswered_ = false;
+    enum class Leaving
+    {
+        No,
+        Paused, // the pause screen is up: its exit next
+        Asked,  // the exit's question is up: yes next
+        Left,
+    };
+    Leaving leaving_ = Leaving::No;
+    int64_t progress_ = -1;   // kills and health when the battle last moved
+    double movedAt_ = 0;      // and when
     int32_t heldHealth_ = 0;      // the player's health when it was last hurt while holding fire
     double heldUnhurtSince_ = 0; // and when
     bool waitingForScene_ = false;
@@ -92,10 +109,14 @@ private:
     int32_t waitingMark_ = 0;
     double waitingSince_ = 0;
     size_t nextScreen_ = 0;       // the map screen the next look opens
-    bool lookDue_ = true, looking_ = false, spun_ = false;
+    int32_t looksDue_ = 1; // the looks left before this visit's choice
+    bool looking_ = false, spun_ = false;
     std::set<std::string> lookOpened_; // the screens the look opened that are still open
     engine::Subscription screens_;
     double lookedAt_ = 0;
+    bool offerAnswered_ = false;
+    double offerWatchedUntil_ = -1; // the automatic player's quit waits for the video's reward
+    int32_t offersSeen_ = 0;
     int32_t revivesSeen_ = 0; // over the session: the first revive is taken, the next declined...
 };
 

@@ -3,7 +3,9 @@
 # (build/coverage, a debug build without sanitizers or tests), runs one seeded unattended session
 # of BATTLES battles (default 14, seed 21) on a fresh data folder and prints the share of lines
 # and functions of each game/ folder the session entered. JOBS sets the build's parallelism
-# (default 3). The session's own output is kept in build/coverage/session.log.
+# (default 3); SCENARIO names what the embedded game server answers (default live-event: the
+# timed event and the crossbow mini-event are on, so the session meets the event screens too).
+# The session's own output is kept in build/coverage/session.log.
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -19,8 +21,9 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 status=0
 "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
+    --server-scenario "${SCENARIO:-live-event}" \
     >"$build/session.log" 2>&1 || status=$?
 grep -E '^(session|ledger|error)' "$build/session.log" | tail -n 12 || true
-echo "session: exit status $status, $battles battles, seed $seed"
+echo "session: exit status $status, $battles battles, seed $seed, server scenario ${SCENARIO:-live-event}"
 python3 "$root/scripts/coverage_table.py" "$build" "$root"
 exit "$status"

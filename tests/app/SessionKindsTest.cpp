@@ -1,6 +1,7 @@
-// A long seeded session from a seasoned player's profile: the session's player takes a revive,
-// pauses and resumes, uses its abilities, grenades and gun swaps, fights with the crossbow, buys
-// ammunition as it runs low, and its ledger adds up.
+// A long seeded session from a seasoned player's profile: the session's player fights an endless
+// run, takes a revive and declines one, watches the results' video offer, pauses and resumes,
+// uses its abilities, grenades and gun swaps, fights with the crossbow, buys ammunition as it runs
+// low, and its ledger adds up.
 #include "app/Boot.h"
 #include "app/Program.h"
 
@@ -86,8 +87,12 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     ASSERT_EQ(status, 0) << text;
     ASSERT_TRUE(prepared);
     EXPECT_NE(text.find("session: 8 battles"), std::string::npos) << text;
-    // The player's own buttons. (Whether it dies, and so meets the revive, follows how its guns
-    // fare against the seeded waves; the revive screen has its own tests.)
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*kind Endless"))) << text;
+    // The player's own buttons: the revive taken once and declined once, the pause, the
+    // results' video offer watched.
+    EXPECT_NE(text.find("the player died and takes the revive"), std::string::npos) << text;
+    EXPECT_NE(text.find("the player died and declines the revive"), std::string::npos) << text;
+    EXPECT_NE(text.find("watches the results' video"), std::string::npos) << text;
     EXPECT_NE(text.find(": paused"), std::string::npos);
     EXPECT_NE(text.find(": resumed"), std::string::npos);
     EXPECT_GT(Sum(text, "abilities fire ([0-9]+)"), 0);
