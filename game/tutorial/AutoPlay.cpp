@@ -106,8 +106,7 @@ void PressFire(bool pressed)
 // the main camera.
 engine::Transform* PlayerView()
 {
-    PlayerController* player = Player();
-    return player ? player->transform() : nullptr;
+    return battleplayer::Body();
 }
 
 engine::Transform* Eye()
