@@ -118,12 +118,13 @@ void GunTrainManager::GetGunTrialInStarterPack()
             starter = static_cast<int32_t>(i);
             break;
         }
-    const auto& packRows = packs->Records();
-    for (size_t p = 0; p < packRows.size(); ++p) {
-        if (packRows[p].promoType != starter)
+    // A pack's items name the pack by its index, as the offer screen lists them; a later
+    // matching pack overwrites an earlier one.
+    for (const RecommendPackRecord& pack : packs->Records()) {
+        if (pack.promoType != starter)
             continue;
         for (const RecommendPackItemRecord& item : items->Records()) {
-            if (item.packID != p || (item.type != "GUN" && item.type != "SKIN"))
+            if (item.packID != pack.index || (item.type != "GUN" && item.type != "SKIN"))
                 continue;
             TrialGunIDOnStarterPack = KSystem::GetGunID(item.item);
             TrialSkinIndexOnStarterPack = item.type == "GUN" ? 0 : KSystem::GetSkinIndex(item.item, item.icon);

@@ -309,8 +309,14 @@ TEST_F(Registry, StarterPackConstantPicksTheChainKind)
     const int32_t trialGunBefore = GunTrainManager::TrialGunIDOnStarterPack;
     const int32_t trialSkinBefore = GunTrainManager::TrialSkinIndexOnStarterPack;
     KSystem::recommendSystemType = RecommendSytem::TYPE2;
+    GunTrainManager::TrialGunIDOnStarterPack = -5;
+    GunTrainManager::TrialSkinIndexOnStarterPack = 7;
     registry.ResetStarterPackConst();
     EXPECT_EQ(KSystem::recommendSystemType, RecommendSytem::TYPE1); // the shipped rules chain by bought and ignored offers
+    // The shipped starter pack (pack 1 of the "Starter Pack" offer) holds the AK47 (gun 10) as
+    // a gun, so its trial is the AK47 with its own skin.
+    EXPECT_EQ(GunTrainManager::TrialGunIDOnStarterPack, 10);
+    EXPECT_EQ(GunTrainManager::TrialSkinIndexOnStarterPack, 0);
 
     // An empty rule table leaves the kind alone.
     engine::ScopedContentRoot empty(std::string(SP_FIXTURES_DIR) + "/data/registry/empty");
