@@ -11,6 +11,7 @@
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/crossbow/EventGunTrialMiniItem.h"
+#include "game/downloads/HalloweenEventButton.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
 #include "game/event_screens/FrankensteinEvent.h"
@@ -512,9 +513,15 @@ SessionPlayer::Choice SessionPlayer::FightCrossbow(ControlMap2D& map, int32_t we
                                                    const Report& report)
 {
     KSystem* system = KSystem::instance();
-    if (engine::UIButton* button = map.eventCrossBowBtn.Get(); !button || !Tap(button->gameObject()))
+    engine::UIButton* button = map.eventCrossBowBtn.Get();
+    // The button opens the event once the event's own bundle is at hand; before, a tap fetches it.
+    const HalloweenEventButton* fetch = button ? button->gameObject()->GetComponent<HalloweenEventButton>() : nullptr;
+    const bool ready = !fetch || fetch->state == HalloweenEventButton::EventState::Ready;
+    if ((!button || !Tap(button->gameObject())) && ready)
         map.OpenCrossBowEvent();
     EventGunTrial* screen = EventGunTrial::Existing();
+    if (!ready)
+        return Refuse(kind, "event's button fetches the event's bundle first", report);
     if (!screen || EventGunTrial::curStateEvent == EventGunTrial::stateEvent::None)
         return Refuse(kind, "event opens no screen", report);
     // Its back button: from the week to the tiles, from the tiles to the map.
