@@ -66,6 +66,24 @@ std::string Guns(const std::vector<int32_t>& ids)
     return text.empty() ? std::string("none") : text;
 }
 
+// The kind the battle line names: the game's own name of the mission kind, a campaign battle
+// against a boss as such, and the crossbow event's battles by what they play.
+std::string KindName(const KSystem& system, bool boss)
+{
+    switch (system.missiontype) {
+    case MissionType::CrossbowEventTrialTarget:
+        return "CrossbowTargets";
+    case MissionType::CrossbowEventTrialZombie:
+        return "CrossbowZombies";
+    case MissionType::CrossbowEventTrialBullseye:
+        return "CrossbowBullseye";
+    case MissionType::Normal:
+        return boss ? "Boss" : system.GetMissionType();
+    default:
+        return system.GetMissionType();
+    }
+}
+
 bool Settled()
 {
     LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
@@ -84,7 +102,7 @@ std::string UnattendedSession::Line(int32_t number, const BattleSummary& b)
     const std::string name = b.tutorial ? std::string("tutorial battle") : fmt::format("battle {}", number);
     return fmt::format("{}: mission {} (battle {}), kind {}{}, waves {}, kills {} (head-shot kills {}), head-shot hits "
                        "{}, outcome {}, rewards cash {} gold {} - guns fired {} - {}",
-                       name, b.mission, b.battleId, b.kind, b.boss ? " (boss)" : "", b.waves, b.kills, b.headShotKills,
+                       name, b.mission, b.battleId, b.kind, b.boss && b.kind != "Boss" ? " (boss)" : "", b.waves, b.kills, b.headShotKills,
                        b.headShots,
                        !b.decided ? "undecided"
                        : b.won    ? "won"
@@ -144,9 +162,9 @@ void UnattendedSession::Begin()
     BattleSummary battle;
     battle.mission = system->curMissionSelect;
     battle.battleId = system->GetCurMissionSelect().battleInfoID;
-    battle.kind = system->GetMissionType();
     if (const BattleConfig* row = system->GetConfigByID(battle.battleId, system->missiontype))
         battle.boss = row->bossID != 0;
+    battle.kind = KindName(*system, battle.boss);
     battle.tutorial = !system->IsFirstTutorialDone();
     current_ = battle;
     wave_ = -1;

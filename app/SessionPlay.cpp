@@ -1,5 +1,6 @@
 #include "app/SessionPlay.h"
 
+#include "game/battle/BattleEquip.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -9,15 +10,21 @@
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/crossbow/EventGunTrialMiniItem.h"
+#include "game/downloads/HalloweenEventButton.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
+#include "game/event_screens/FrankensteinEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
+#include "game/events/EventGunTrial.h"
+#include "game/events/MiniEventInfo.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/LazyEventRewardEnum.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/profile/MiniEventStoreData.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
@@ -109,6 +116,60 @@ bool BattleOnItsWay()
                       system->gameCurState() == GameState::GAME_STATE_LOADING_SENCE);
 }
 
+// One battle the player may choose on the map: a battle point, or one its event buttons open.
+struct Candidate
+{
+    std::string kind;
+    ControlPointMap2D* point = nullptr; // none for an event button's battle
+    int32_t week = 0;                   // the crossbow event's week
+};
+
+// The crossbow battle a week of the event plays.
+std::string CrossbowKind(int32_t gameplay)
+{
+    switch (gameplay) {
+    case 1:
+        return "crossbow targets";
+    case 2:
+        return "crossbow zombies";
+    case 4:
+        return "crossbow bullseye";
+    default:
+        return {};
+    }
+}
+
+bool Shown(const engine::Ref<engine::UIButton>& button)
+{
+    const engine::UIButton* b = button.Get();
+    return b && b->gameObject()->activeInHierarchy();
+}
+
+// The battles the map's event buttons open: the boss challenge while its button shows, and each
+// open week of the crossbow event with a battle of its own while the crossbow button shows.
+std::vector<Candidate> EventEntries(ControlMap2D& map)
+{
+    std::vector<Candidate> entries;
+    if (Shown(map.bossChallengeBtn) && LazyEventController::isValidEventTimeAndDownloadDone())
+        entries.push_back({"boss challenge"});
+    if (Shown(map.eventCrossBowBtn))
+        for (int32_t n = 1; n <= 4; ++n) {
+            const auto week = static_cast<MiniEventWeek>(n);
+            const MiniEventInfo* rule = LazyEventController::GetMiniEventInfo(week);
+            if (LazyEventController::GetMiniEventStatus(week) != MiniEventStatus::Active || !rule)
+                continue;
+            if (std::string kind = CrossbowKind(rule->gameplay); !kind.empty())
+                entries.push_back({std::move(kind), nullptr, n});
+        }
+    return entries;
+}
+
+bool IsCrossbow(MissionType type)
+{
+    return type == MissionType::CrossbowEventTrialTarget || type == MissionType::CrossbowEventTrialZombie ||
+           type == MissionType::CrossbowEventTrialBullseye;
+}
+
 } // namespace
 
 SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
@@ -131,28 +192,34 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
         refused_.clear();
         refusedAtLevel_ = system->level();
     }
-    std::vector<ControlPointMap2D*> points;
+    std::vector<Candidate> candidates;
     for (ControlPointMap2D* point : engine::FindObjectsOfType<ControlPointMap2D>(false)) {
-        if (point->scriptToInvoke.Get() != map || !point->gameObject()->activeInHierarchy() ||
-            refused_.contains(KindOf(*point)))
+        if (point->scriptToInvoke.Get() != map || !point->gameObject()->activeInHierarchy())
             continue;
         if (std::find(kBattleActions.begin(), kBattleActions.end(), point->funcName) != kBattleActions.end())
-            points.push_back(point);
+            candidates.push_back({KindOf(*point), point});
     }
-    if (points.empty())
+    for (Candidate& entry : EventEntries(*map))
+        candidates.push_back(std::move(entry));
+    std::erase_if(candidates, [&](const Candidate& c) { return refused_.contains(c.kind); });
+    if (candidates.empty())
         return Choice::NotReady;
     // The kinds played least, then one of them by the seed.
+    auto played = [&](const Candidate& c) {
+        auto it = kindsPlayed_.find(c.kind);
+        return it == kindsPlayed_.end() ? 0 : it->second;
+    };
     int32_t fewest = std::numeric_limits<int32_t>::max();
-    for (const ControlPointMap2D* point : points) {
-        auto it = kindsPlayed_.find(KindOf(*point));
-        fewest = std::min(fewest, it == kindsPlayed_.end() ? 0 : it->second);
-    }
-    std::erase_if(points, [&](const ControlPointMap2D* point) {
-        auto it = kindsPlayed_.find(KindOf(*point));
-        return (it == kindsPlayed_.end() ? 0 : it->second) != fewest;
-    });
-    ControlPointMap2D* chosen = points[std::uniform_int_distribution<size_t>(0, points.size() - 1)(random_)];
-    const std::string kind = KindOf(*chosen);
+    for (const Candidate& c : candidates)
+        fewest = std::min(fewest, played(c));
+    std::erase_if(candidates, [&](const Candidate& c) { return played(c) != fewest; });
+    const Candidate picked = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(random_)];
+    const std::string& kind = picked.kind;
+    if (picked.week > 0)
+        return FightCrossbow(*map, picked.week, kind, report);
+    if (!picked.point)
+        return FightBossChallenge(*map, report);
+    ControlPointMap2D* chosen = picked.point;
     const int32_t mark = chosen->idMark;
     if (!Tap(chosen->gameObject()))
         chosen->OnClick();
@@ -433,6 +500,104 @@ SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
     refused_.insert("challenge");
     report("session: the challenge screen offers no fight the player's guns are up to");
     return Choice::Refused;
+}
+
+SessionPlayer::Choice SessionPlayer::Refuse(const std::string& kind, const std::string& why, const Report& report)
+{
+    refused_.insert(kind);
+    report(fmt::format("session: the map's {} {}", kind, why));
+    return Choice::Refused;
+}
+
+SessionPlayer::Choice SessionPlayer::FightCrossbow(ControlMap2D& map, int32_t week, const std::string& kind,
+                                                   const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    engine::UIButton* button = map.eventCrossBowBtn.Get();
+    // The button opens the event once the event's own bundle is at hand; before, a tap fetches it.
+    const HalloweenEventButton* fetch = button ? button->gameObject()->GetComponent<HalloweenEventButton>() : nullptr;
+    const bool ready = !fetch || fetch->state == HalloweenEventButton::EventState::Ready;
+    if ((!button || !Tap(button->gameObject())) && ready)
+        map.OpenCrossBowEvent();
+    EventGunTrial* screen = EventGunTrial::Existing();
+    if (!ready)
+        return Refuse(kind, "event's button fetches the event's bundle first", report);
+    if (!screen || EventGunTrial::curStateEvent == EventGunTrial::stateEvent::None)
+        return Refuse(kind, "event opens no screen", report);
+    // Its back button: from the week to the tiles, from the tiles to the map.
+    auto leave = [screen] {
+        for (int i = 0; i < 2 && (EventGunTrial::curStateEvent == EventGunTrial::stateEvent::EventInfo ||
+                                  EventGunTrial::curStateEvent == EventGunTrial::stateEvent::EventPanel);
+             ++i)
+            screen->Hide();
+    };
+    // With more than one week open the screen shows their tiles: the player taps the week's.
+    if (EventGunTrial::curStateEvent != EventGunTrial::stateEvent::EventInfo || EventGunTrial::curEventWeek != week) {
+        for (const engine::Ref<EventGunTrialMiniItem>& ref : screen->miniEventItem) {
+            EventGunTrialMiniItem* tile = ref.Get();
+            if (!tile || !tile->gameObject()->activeInHierarchy() || static_cast<int32_t>(tile->eventWeek) != week)
+                continue;
+            if (!Tap(tile->gameObject()))
+                tile->OnClick();
+            break;
+        }
+    }
+    const MiniEventStoreData* held = EventGunTrial::curuserData();
+    if (EventGunTrial::curStateEvent != EventGunTrial::stateEvent::EventInfo || EventGunTrial::curEventWeek != week ||
+        !held) {
+        leave();
+        return Refuse(kind, fmt::format("event's week {} does not open", week), report);
+    }
+    if (held->ticket < 1) {
+        // Tickets come back with the next day: the player leaves the event for now.
+        leave();
+        return Refuse(kind, fmt::format("event's week {} holds no ticket today", week), report);
+    }
+    const int32_t tickets = held->ticket;
+    if (engine::GameObject* start = screen->btnStart.Get(); !start || !Tap(start))
+        screen->StartGame();
+    // A week that pays its reached milestones first says so; its OK goes on to the battle.
+    if (KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+        box && box->isShowing && box->YesAction)
+        box->YesAction();
+    if (!system || !BattleOnItsWay() || !IsCrossbow(system->missiontype)) {
+        report(fmt::format("session: the crossbow event's week {} did not start; the automatic player goes on", week));
+        return Choice::Failed;
+    }
+    ++kindsPlayed_[kind];
+    report(fmt::format("session: chose a {} battle (the crossbow event's week {}, tickets {} before), {} kinds played "
+                       "so far",
+                       kind, week, tickets, kindsPlayed_.size()));
+    return Choice::Started;
+}
+
+SessionPlayer::Choice SessionPlayer::FightBossChallenge(ControlMap2D& map, const Report& report)
+{
+    const std::string kind = "boss challenge";
+    KSystem* system = KSystem::instance();
+    if (engine::UIButton* button = map.bossChallengeBtn.Get(); !button || !Tap(button->gameObject()))
+        map.OpenFrankensteinEvent();
+    FrankensteinEvent* screen = FrankensteinEvent::Get();
+    engine::GameObject* content = screen ? screen->goContent.Get() : nullptr;
+    if (!screen || !screen->gameObject()->activeInHierarchy() || (content && !content->activeInHierarchy())) {
+        if (KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr; box && box->isShowing)
+            box->PressYes();
+        return Refuse(kind, "opens no screen", report);
+    }
+    screen->OnStartClick();
+    // The start opens the equip screen, whose play the automatic player leaves to a mission
+    // panel's battle: the player taps it.
+    BattleEquip* equip = engine::FindObjectOfType<BattleEquip>(false);
+    if (system && system->missiontype == MissionType::Frankenstein && equip && equip->gameObject()->activeInHierarchy())
+        equip->OnPlayClick();
+    if (!system || system->missiontype != MissionType::Frankenstein || !BattleOnItsWay()) {
+        report("session: the boss challenge did not start; the automatic player goes on");
+        return Choice::Failed;
+    }
+    ++kindsPlayed_[kind];
+    report(fmt::format("session: chose the boss challenge (battle {}), {} kinds played so far",
+                       system->userData.frankensteinBattelId, kindsPlayed_.size()));
+    return Choice::Started;
 }
 
 SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Report& report)

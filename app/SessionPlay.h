@@ -30,7 +30,8 @@ struct BattleActions
 };
 
 // The session's own player on top of the automatic one: on the world map it chooses the next
-// mission among every battle point the map shows, the kinds it has played least first, by its
+// mission among every battle point the map shows and the battles its event buttons open (the boss
+// challenge, each open week of the crossbow event), the kinds it has played least first, by its
 // seed; in a battle it uses its abilities, grenades and aid kits, swaps guns, pauses and resumes
 // once in a while, stops shooting for a spell in some battles (so that it loses some), and
 // answers the revive dialog: it takes the revive (for gold, or for a video when gold is short)
@@ -76,6 +77,11 @@ private:
     void AnswerRevive(int32_t number, const Report& report);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
     Choice FightChallenge(const Report& report);
+    // The map's crossbow button, the week's tile and its start, while the week holds a ticket.
+    Choice FightCrossbow(ControlMap2D& map, int32_t week, const std::string& kind, const Report& report);
+    // The map's boss challenge button and its screen's start (to the equip screen).
+    Choice FightBossChallenge(ControlMap2D& map, const Report& report);
+    Choice Refuse(const std::string& kind, const std::string& why, const Report& report);
     // Taps the mission panel's start and tells whether the battle is on its way.
     Choice Start(ControlMission& panel, engine::UIButton& start, const std::string& kind, int32_t mark,
                  const Report& report);

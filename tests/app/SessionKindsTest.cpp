@@ -1,7 +1,8 @@
-// A long seeded session from a seasoned player's profile: the session's player fights an endless
-// run, takes a revive and declines one, watches the results' video offer, pauses and resumes,
-// uses its abilities, grenades and gun swaps, fights with the crossbow, buys ammunition as it runs
-// low, and its ledger adds up.
+// A long seeded session from a seasoned player's profile while the live event and two weeks of the
+// crossbow event run: the session's player fights the campaign's first boss, an endless run and the
+// event's boss challenge, takes a revive and declines one, watches the results' video offer,
+// pauses and resumes, uses its abilities, grenades and gun swaps, fights with the crossbow, buys
+// ammunition as it runs low, and its ledger adds up.
 #include "app/Boot.h"
 #include "app/Program.h"
 
@@ -24,9 +25,17 @@ namespace {
 constexpr int32_t kCrossbow = 18;
 
 // The profile of a player some ranks in, as a saved game would hold it: the tutorial done, the
-// endless mode open, grenades, aid kits and gold for revives, and the crossbow in the second slot.
+// campaign won up to battle 20 (the first boss's, battle 22, is two rows on: about twenty campaign
+// wins, more than a session of this length plays), the endless mode open, grenades, aid kits and
+// gold for revives, and the crossbow in the second slot.
 void SeasonedPlayer(KSystem& system)
 {
+    // The crossbow event's weeks are open to players whose country is known: the country look-up
+    // (outside the program here) answered. The session's player tries them; their battles wait
+    // for the event's own bundle, which the content server does not hold.
+    system.countryAutoDetect = "VN";
+    system.userData.curIndexMission = 20;
+    system.userData.countBattleInit = 3;
     system.userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
     system.level(3);
     system.userData.FirstTimeShowUnlockEndless = false;
@@ -52,7 +61,8 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     const std::filesystem::path folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
     ProgramOptions options;
     options.seed = 31;
-    options.battles = 8;
+    options.battles = 9;
+    options.serverScenario = "live-event";
     options.battlesAsked = true;
     options.frameSeconds = 0.1;
     options.frames = 60000;
@@ -86,8 +96,13 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
 
     ASSERT_EQ(status, 0) << text;
     ASSERT_TRUE(prepared);
-    EXPECT_NE(text.find("session: 8 battles"), std::string::npos) << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*kind Endless"))) << text;
+    EXPECT_NE(text.find("session: 9 battles"), std::string::npos) << text;
+    // The kinds the map offers this player: the campaign's boss, the endless run and the event's
+    // boss challenge.
+    for (const char* kind : {"Boss", "Endless", "Frankenstein"})
+        EXPECT_TRUE(std::regex_search(text, std::regex(std::string("\nbattle [0-9]+: [^\n]*kind ") + kind + ",")))
+            << kind << "\n"
+            << text;
     // The player's own buttons: the revive taken once and declined once, the pause, the
     // results' video offer watched.
     EXPECT_NE(text.find("the player died and takes the revive"), std::string::npos) << text;
