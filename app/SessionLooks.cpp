@@ -123,6 +123,9 @@ void BrowseSkins(const MapLook::Report& report)
         ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
         if (!info)
             break;
+        // The gun's upgrade details, then its skins.
+        shop->ShowUpgradeInfo();
+        shop->HideUpgradeInfo();
         info->OnOpenSkinClick();
         if (ControlItemSkin* skins = Shown<ControlItemSkin>()) {
             bought = BrowseSkinsOf(*skins, !bought, report) || bought;
@@ -364,15 +367,19 @@ void TryOptions(const MapLook::Report& report)
     options->SoundClick(sender(options->soundSP));
     options->MusicClick(sender(options->musicSP));
     options->AutoBuyAmmoClick(sender(options->autoSP));
+    options->NotificationOnOffClick(sender(options->notifySP));
     options->OnShowDamageClick();
-    report("session: the options: sound, music, automatic ammunition and damage numbers turned over, then closed "
-           "as they were");
+    // The sensitivity slider reports once when it is set up, then on every release.
+    options->SenRelease();
+    options->SenRelease();
+    report("session: the options: sound, music, automatic ammunition, notifications and damage numbers turned "
+           "over, the sensitivity slider released, then closed as they were");
     options->OnCloseClick();
 }
 
 namespace {
 
-constexpr std::array<MapLook, 7> kFurtherLooks = {{
+constexpr std::array<MapLook, 8> kFurtherLooks = {{
     {"rank", [](ControlMap2D& m) { m.LevelInfoClick(); }, &SkipRankQuest},
     {"weapon shop's skins", [](ControlMap2D& m) { m.OpenShop(); }, &BrowseSkins},
     {"bank's items",
@@ -381,6 +388,12 @@ constexpr std::array<MapLook, 7> kFurtherLooks = {{
     {"bank's extras",
      [](ControlMap2D& m) { m.OpenStore(); },
      [](const MapLook::Report& report) { BuyBankRow(report, &GuiPayment::TagExtraClick, "extras"); }},
+    {"customer support",
+     [](ControlMap2D& m) {
+         m.OptionBtnClick();
+         if (OptionController* options = Shown<OptionController>())
+             options->OnOpenCustomerSupportClick();
+     }},
     {"bank's promotions", [](ControlMap2D& m) { m.OpenStore(); }, &BuyPromotion, &AnswerStore},
     {"gun sale", [](ControlMap2D& m) { m.ShowSaleGun(0); }, nullptr, &AnswerGunSale},
     {"timed event's golden crate", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenGoldenCrate},

@@ -24,18 +24,18 @@ struct MapLook
     bool (*tend)(const Report&, double seconds) = nullptr;
 };
 
-// The looks that come after the map's plain screens: the rank, the weapon shop's skins and
-// gloves, the offers the map opens (first purchase, daily pack, special offer, gun sale, piggy
-// bank, the event's notice) and the gift code, awards and options screens used with their
-// buttons.
+// The looks that come after the map's plain screens: the rank, the weapon shop's guns and skins,
+// the bank's items, extras and promotions, the customer support from the options, the gun sale
+// of the popup queue and the timed event's golden crate.
 std::span<const MapLook> FurtherMapLooks();
 
 // The gift code screen: types the next code the player knows and sends it.
 void EnterGiftCode(const MapLook::Report& report);
 // The awards screen: claims every award whose level is reached.
 void ClaimAwards(const MapLook::Report& report);
-// The options screen: turns sound, music, the automatic ammunition and the damage numbers over,
-// then back with its close button.
+// The options screen: turns sound, music, the automatic ammunition, the notifications and the
+// damage numbers over and releases the sensitivity slider, then puts them back with its close
+// button.
 void TryOptions(const MapLook::Report& report);
 
 } // namespace app
