@@ -1,5 +1,7 @@
 #include "app/SessionPlay.h"
 
+#include "app/SessionLooks.h"
+
 #include "game/battle/BattleEquip.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
@@ -278,16 +280,8 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
 
 namespace {
 
-// The map's screens the player looks into between battles, in turn: what its buttons and points
-// open.
-struct MapScreen
-{
-    const char* name;
-    void (*open)(ControlMap2D&);
-    // The screen's own buttons the player tries once it is up (its tabs, its info, a purchase
-    // with what it holds).
-    void (*use)(const SessionPlayer::Report&) = nullptr;
-};
+// The map's screens the player looks into between battles, in turn.
+using MapScreen = MapLook;
 
 template <typename Screen> void Use(void (Screen::*button)())
 {
@@ -298,7 +292,7 @@ template <typename Screen> void Use(void (Screen::*button)())
 
 // The timed event's screen: its info, then a silver crate when the event tokens the player
 // holds pay for one.
-void OpenEventCrate(const SessionPlayer::Report& report)
+void OpenEventCrate(const MapLook::Report& report)
 {
     Use(&HalloweenEvent::ShowInfo);
     Use(&HalloweenEvent::HideInfo);
@@ -319,15 +313,15 @@ void OpenEventCrate(const SessionPlayer::Report& report)
 }
 constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"quests", [](ControlMap2D& m) { m.OpenQuest(); },
-     [](const SessionPlayer::Report&) {
+     [](const MapLook::Report&) {
          Use(&GuiQuestEvent::DailyClick);
          Use(&GuiQuestEvent::EventClick);
          Use(&GuiQuestEvent::QuestClick);
      }},
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
-    {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }},
+    {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }, &ClaimAwards},
     {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate},
-    {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }},
+    {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }, &TryOptions},
     {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }},
     {"bank's gold", [](ControlMap2D& m) { m.AddMoreClickGold(); }},
     {"leaderboard", [](ControlMap2D& m) { m.LeaderBoard(); }},
@@ -336,12 +330,20 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"bank's cash", [](ControlMap2D& m) { m.AddMoreClickCash(); }},
     {"free cash", [](ControlMap2D& m) { m.FreeCashOpen(); }},
     {"recommended pack", [](ControlMap2D& m) { m.RecommendPackOpenDialog(); }},
-    {"gift code", [](ControlMap2D& m) { m.GiftCode(); }},
+    {"gift code", [](ControlMap2D& m) { m.GiftCode(); }, &EnterGiftCode},
     {"bank's diamonds", [](ControlMap2D& m) { m.AddMoreClickDiamond(); }},
     {"events", [](ControlMap2D& m) { m.EventIconClick(0); }},
 }};
 // The screens a stay on the map between two battles looks into.
 constexpr int32_t kLooksPerVisit = 3;
+
+// The n-th look: the map's plain screens, then the further ones, round and round.
+const MapLook& LookAt(size_t n)
+{
+    const std::span<const MapLook> further = FurtherMapLooks();
+    n %= kMapScreens.size() + further.size();
+    return n < kMapScreens.size() ? kMapScreens[n] : further[n - kMapScreens.size()];
+}
 
 // Nothing open on the settled map: no screen, box, tutorial or tap guard.
 bool MapIdle(const KSystem& system)
@@ -373,16 +375,22 @@ bool SessionPlayer::LookAround(const Report& report)
     if (!system || !map)
         return false;
     const double now = Now();
+    // What a look's screens grant or take is named after the look, unless the game names it.
+    if (!looking_)
+        paying_.reset();
     if (looking_) {
+        // A screen that comes up a moment later (a dialog of the popup queue, a server's answer).
+        if (!tended_ && look_ && look_->tend)
+            tended_ = look_->tend(report, now - lookedAt_);
         // Back on the bare map: the look is over. A screen that gives no way back is left to the
         // automatic player after a while.
-        if (MapIdle(*system) && lookOpened_.empty() && now >= lookedAt_ + 0.5) {
+        if (MapIdle(*system) && lookOpened_.empty() && now >= lookedAt_ + 0.5 && tended_) {
             looking_ = false;
             return looksDue_ > 0;
         }
         // A screen with no back button for the automatic player: the player closes it, before
         // the automatic player, seeing no back button, goes for a mission of its own.
-        if (MapIdle(*system) && now >= lookedAt_ + 1.0 && !lookOpened_.empty()) {
+        if (MapIdle(*system) && now >= lookedAt_ + 1.0 && !lookOpened_.empty() && tended_) {
             for (const std::string& name : std::set<std::string>(lookOpened_)) {
                 auto it = gui->_dicGui.find(name);
                 if (GuiController* controller = it == gui->_dicGui.end() ? nullptr : it->second.Get())
@@ -412,7 +420,7 @@ bool SessionPlayer::LookAround(const Report& report)
         }
         if (now >= lookedAt_ + 30.0) {
             report(fmt::format("session: the map's {} screen is still open after 30 s; the player closes it",
-                               kMapScreens[(nextScreen_ + kMapScreens.size() - 1) % kMapScreens.size()].name));
+                               look_ ? look_->name : "?"));
             // A notice over it first (its OK), then the screen's own exit and the back key.
             if (KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
                 box && box->isShowing)
@@ -443,7 +451,10 @@ bool SessionPlayer::LookAround(const Report& report)
     if (!MapIdle(*system))
         return true;
     --looksDue_;
-    const MapScreen& screen = kMapScreens[nextScreen_++ % kMapScreens.size()];
+    const MapLook& screen = LookAt(nextScreen_++);
+    look_ = &screen;
+    tended_ = !screen.tend;
+    paying_.emplace(fmt::format("the map's {}", screen.name));
     report(fmt::format("session: looks into the map's {}", screen.name));
     looking_ = true;
     spun_ = false;
@@ -627,6 +638,7 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     actions_ = {};
     looksDue_ = tutorial ? 0 : kLooksPerVisit;
     looking_ = false;
+    paying_.reset();
     active_ = !tutorial;
     endless_ = kind == "Endless";
     paused_ = false;

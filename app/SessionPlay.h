@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "game/profile/WalletNotice.h"
 
 class ControlMap2D;
 class ControlMission;
@@ -16,6 +18,8 @@ class UIButton;
 }
 
 namespace app {
+
+struct MapLook;
 
 // What the unattended session's player did in one battle besides aiming and shooting (the
 // automatic player's part).
@@ -115,6 +119,9 @@ private:
     int32_t waitingMark_ = 0;
     double waitingSince_ = 0;
     size_t nextScreen_ = 0;       // the map screen the next look opens
+    const MapLook* look_ = nullptr; // the look under way
+    bool tended_ = true;            // its later part is done
+    std::optional<WalletNotice::Paying> paying_; // names the look's grants and spends
     int32_t looksDue_ = 1; // the looks left before this visit's choice
     bool looking_ = false, spun_ = false;
     std::set<std::string> lookOpened_; // the screens the look opened that are still open

@@ -10,10 +10,12 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "first run: exit status ${status}\n${first}\n${err}")
 endif()
 # Between battles the session upgrades its gun in the weapon shop, buys a pack in the bank and
-# looks into the map's screens, one a visit, the quests first and then the gift wheel.
+# looks into the map's screens, the quests first and then the gift wheel; on the awards it claims
+# what is reached and on the options it turns the switches over and back.
 foreach(wanted "session: the tutorial is completed" "session: ${BATTLES} battles" "tutorial battle: "
                "session: shop: upgraded " "session: bank: bought " "session: looks into the map's quests"
-               "session: looks into the map's gift wheel")
+               "session: looks into the map's gift wheel" "session: the awards screen: "
+               "session: the options: ")
     string(FIND "${first}" "${wanted}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "first run: no \"${wanted}\"\n${first}")

@@ -1,0 +1,409 @@
+#include "app/SessionLooks.h"
+
+#include "game/bank/GuiPayment.h"
+#include "game/bank/GuiPaymentItem.h"
+#include "game/core/KSystem.h"
+#include "game/data/ConfigSkinForSale.h"
+#include "game/event_screens/HalloweenEvent.h"
+#include "game/events/LazyEventController.h"
+#include "game/events/LazyEventRewardEnum.h"
+#include "game/map/ControlMap2D.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/offers/SaleUI.h"
+#include "game/quests/GuiAchievementEvent.h"
+#include "game/quests/GuiQuestItem.h"
+#include "game/quests/GuiSkipQuest.h"
+#include "game/results/GiftCodeEvent.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlItemSkin.h"
+#include "game/shop/ControlShop.h"
+#include "game/store/PaymentController.h"
+#include "game/ui/KMessageBox.h"
+#include "game/ui/OptionController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+template <typename Screen> Screen* Shown()
+{
+    Screen* screen = engine::FindObjectOfType<Screen>(false);
+    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
+}
+
+KMessageBox* ShownBox()
+{
+    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    return box && box->isShowing ? box : nullptr;
+}
+
+bool Showing(const engine::Ref<engine::UIButton>& button)
+{
+    const engine::UIButton* b = button.Get();
+    return b && b->gameObject()->activeInHierarchy() && b->isEnabled();
+}
+
+std::string Wallet()
+{
+    const KSystem* system = KSystem::instance();
+    return system ? fmt::format("cash {} gold {} diamonds {}", system->userData.gameMoney, system->userData.payMoney,
+                                system->userData.diamond)
+                  : std::string();
+}
+
+// ---- The weapon shop's skins
+
+// The skin panel of a gun: every skin in turn, a skin for sale bought with gold when the player
+// holds its price (once a session), the gun's own look worn again. True when it bought one.
+bool BrowseSkinsOf(ControlItemSkin& skins, bool buy, const MapLook::Report& report)
+{
+    const size_t count = skins.SkinList.size();
+    report(fmt::format("session: the weapon shop's skins: {} looks for {}", count,
+                       skins.itemConfig ? skins.itemConfig->picName : std::string("?")));
+    bool bought = false;
+    for (size_t i = 1; i < count; ++i) {
+        skins.BtnNext_OnClick();
+        if (Showing(skins.Btn_Buy) && skins.skinForSaleRecord) {
+            const int32_t price = skins.skinForSaleRecord->pricesaleoff;
+            const KSystem* system = KSystem::instance();
+            if (buy && !bought && system && system->userData.payMoney >= price) {
+                report(fmt::format("session: buys the shown skin for {} gold", price));
+                skins.BtnBuy_OnClick();
+                if (KMessageBox* box = ShownBox())
+                    box->PressYes();
+                bought = true;
+                if (Showing(skins.Btn_Use))
+                    skins.BtnUse_OnClick();
+            } else {
+                report(fmt::format("session: the shown skin costs {} gold; the player holds {}", price,
+                                   system ? system->userData.payMoney : 0));
+            }
+        } else if (Showing(skins.Btn_Get)) {
+            skins.BtnGet_OnClick();
+        } else if (Showing(skins.Btn_Unlock)) {
+            // The gun comes first: the player turns the gun's price down.
+            skins.BtnUnlock_OnClick();
+            if (KMessageBox* box = ShownBox())
+                box->Hide();
+        }
+        if (KMessageBox* box = ShownBox())
+            box->PressYes();
+    }
+    // Back to the gun's own look, worn again.
+    if (count > 1) {
+        skins.BtnNext_OnClick();
+        if (Showing(skins.Btn_Use))
+            skins.BtnUse_OnClick();
+    }
+    return bought;
+}
+
+// The weapon shop's guns one after another, each with its skin panel; the last panel's link to
+// the bank's skin tab, which the automatic player closes.
+void BrowseSkins(const MapLook::Report& report)
+{
+    static bool bought = false;
+    ControlShop* shop = Shown<ControlShop>();
+    if (!shop)
+        return;
+    ControlItemSkin* last = nullptr;
+    for (int32_t gun = 0; gun < 4; ++gun) {
+        ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
+        if (!info)
+            break;
+        // The gun's upgrade details, then its skins.
+        shop->ShowUpgradeInfo();
+        shop->HideUpgradeInfo();
+        info->OnOpenSkinClick();
+        if (ControlItemSkin* skins = Shown<ControlItemSkin>()) {
+            bought = BrowseSkinsOf(*skins, !bought, report) || bought;
+            last = skins;
+            info->OnCloseSkinClick();
+        }
+        shop->NextShopItem();
+    }
+    if (!last)
+        report("session: the weapon shop shows no skins");
+    else if (ControlInfoItemShop* info = Shown<ControlInfoItemShop>()) {
+        info->OnOpenSkinClick();
+        if (ControlItemSkin* skins = Shown<ControlItemSkin>())
+            skins->OpenBankSkinTab();
+    }
+}
+
+// ---- The bank's rows priced in the game's money
+
+// The bank's tab the look opened: the first row priced in cash, gold or diamonds that the player
+// can pay, bought with the row's own button and its question answered yes.
+void BuyBankRow(const MapLook::Report& report, void (GuiPayment::*tab)(), const char* tabName)
+{
+    GuiPayment* bank = GuiPayment::Existing();
+    const KSystem* system = KSystem::instance();
+    if (!bank || !system || !bank->gameObject()->activeInHierarchy())
+        return;
+    (bank->*tab)();
+    for (GuiPaymentItem* row : bank->gameObject()->GetComponentsInChildren<GuiPaymentItem>(false)) {
+        if (!row->config || row->boughtStatus != PaymentBoughtStatus::None)
+            continue;
+        const PackConfig& pack = *row->config;
+        const int32_t price = static_cast<int32_t>(pack.newPrice > 0 ? pack.newPrice : pack.Price);
+        int32_t holds = -1;
+        const char* currency = "";
+        switch (static_cast<PriceType>(pack.priceType)) {
+        case PriceType::PriceTypePay:
+            holds = system->userData.payMoney, currency = "gold";
+            break;
+        case PriceType::PriceTypeGame:
+            holds = system->userData.gameMoney, currency = "cash";
+            break;
+        case PriceType::PriceTypeDiamond:
+            holds = system->userData.diamond, currency = "diamonds";
+            break;
+        default:
+            continue;
+        }
+        if (price <= 0 || holds < price)
+            continue;
+        report(fmt::format("session: the bank's {} tab: buys row {} (kind {}) for {} {}", tabName, pack.index,
+                           pack.typeA, price, currency));
+        row->OnClick();
+        if (KMessageBox* box = ShownBox())
+            box->PressYes();
+        return;
+    }
+    report(fmt::format("session: the bank's {} tab has no row the player can pay; {}", tabName, Wallet()));
+}
+
+// ---- The bank's promotions
+
+// A store purchase of a look waits for the game server's verification and its success popup.
+bool storeWaiting = false;
+
+bool AnswerStore(const MapLook::Report& report, double seconds)
+{
+    if (!storeWaiting)
+        return true;
+    PaymentController* payment = PaymentController::instance();
+    const bool verified = payment && payment->verifying.empty();
+    KMessageBox* box = ShownBox();
+    if (verified && box && seconds >= 1.0) {
+        storeWaiting = false;
+        report(fmt::format("session: the store's purchase is verified by the game server; the player holds {}", Wallet()));
+        if (box->shownType == KMessageType::Question)
+            box->PressNo();
+        else
+            box->PressYes();
+        return true;
+    }
+    if (seconds >= 25.0) {
+        storeWaiting = false;
+        report("session: the store's purchase came to no answer");
+        return true;
+    }
+    return false;
+}
+
+// The bank's pack tab shows the promotions of the moment as cards: the player buys a card priced
+// in gold when it holds the price, and once a session one sold by the store.
+void BuyPromotion(const MapLook::Report& report)
+{
+    static bool boughtInStore = false;
+    GuiPayment* bank = GuiPayment::Existing();
+    const KSystem* system = KSystem::instance();
+    if (!bank || !system || !bank->gameObject()->activeInHierarchy())
+        return;
+    bank->TagPackClick();
+    std::vector<PromoPackObject*> cards;
+    for (PromoPackObject* card : bank->gameObject()->GetComponentsInChildren<PromoPackObject>(false))
+        if (card->gameObject()->activeInHierarchy())
+            cards.push_back(card);
+    report(fmt::format("session: the bank's pack tab shows {} promotions", cards.size()));
+    for (PromoPackObject* card : cards) {
+        const RecommendPackRecord& pack = card->cofPack_temp;
+        if (card->purchaseIdOfBtn < 0) {
+            const int32_t price = static_cast<int32_t>(pack.price);
+            if (system->userData.payMoney < price)
+                continue;
+            report(fmt::format("session: buys the promotion {} for {} gold", pack.name, price));
+            card->BtnBuyPack();
+            if (KMessageBox* box = ShownBox())
+                box->PressYes();
+            return;
+        }
+        if (!boughtInStore && card->purchaseIdOfBtn > 0) {
+            boughtInStore = true;
+            report(fmt::format("session: buys the promotion {} through the store for {:.2f} (product {})", pack.name,
+                               pack.price, card->purchaseIdOfBtn));
+            storeWaiting = true;
+            card->BtnBuyPack();
+            return;
+        }
+    }
+}
+
+// ---- Offers of the popup queue
+
+// The gun on sale comes up from the popup queue: the player reads it and turns it down.
+bool AnswerGunSale(const MapLook::Report& report, double seconds)
+{
+    SaleUI* sale = Shown<SaleUI>();
+    if (!sale) {
+        if (seconds >= 3.0)
+            report("session: no gun is on sale for the player");
+        return seconds >= 3.0;
+    }
+    const engine::UILabel* name = sale->namegun.Get();
+    const engine::UILabel* price = sale->price.Get();
+    report(fmt::format("session: the gun sale offers {} for {}; the player turns it down",
+                       name ? name->text() : std::string("?"), price ? price->text() : std::string("?")));
+    sale->BtnCloseSlick();
+    return true;
+}
+
+// ---- The rank
+
+// The rank screen's quests: the first unfinished one is skipped for its gold when the player
+// holds the price, else the skip is turned down.
+void SkipRankQuest(const MapLook::Report& report)
+{
+    for (GuiQuestItem* row : engine::FindObjectsOfType<GuiQuestItem>(false)) {
+        if (!row->gameObject()->activeInHierarchy())
+            continue;
+        row->OnBtnSkipClick();
+        GuiSkipQuestEvent* skip = Shown<GuiSkipQuestEvent>();
+        if (!skip)
+            continue;
+        const engine::UILabel* cost = skip->cost.Get();
+        const std::string price = cost ? cost->text() : std::string("?");
+        const KSystem* system = KSystem::instance();
+        const int32_t before = system ? system->userData.payMoney : 0;
+        skip->OnBtnYes();
+        if (KMessageBox* box = ShownBox())
+            box->PressNo();
+        if (system && system->userData.payMoney < before) {
+            report(fmt::format("session: the rank screen: skips a quest for {} gold", before - system->userData.payMoney));
+        } else {
+            report(fmt::format("session: the rank screen: a quest's skip costs {}; the player keeps its gold", price));
+            if (Shown<GuiSkipQuestEvent>())
+                skip->OnBtnNo();
+        }
+        return;
+    }
+}
+
+// ---- The timed event
+
+// The timed event's golden crate: opened when the player's tokens pay for it, else the game says
+// what is short and the player turns its offer down.
+void OpenGoldenCrate(const MapLook::Report& report)
+{
+    HalloweenEvent* screen = Shown<HalloweenEvent>();
+    KSystem* system = KSystem::instance();
+    if (!screen || !system)
+        return;
+    const int32_t before = system->lazyEventTokens();
+    const int32_t cost = LazyEventController::GetTokensCost(static_cast<int32_t>(LazyEventCrate::EPIC));
+    screen->BuyGoldenBox();
+    if (system->lazyEventTokens() < before)
+        report(fmt::format("session: opens the timed event's golden crate for {} tokens, tokens left {}",
+                           before - system->lazyEventTokens(), system->lazyEventTokens()));
+    else
+        report(fmt::format("session: the timed event's golden crate costs {} tokens, the player holds {}", cost, before));
+    screen->GotoHalloweenQuest();
+}
+
+} // namespace
+
+// ---- The screens' own buttons
+
+void EnterGiftCode(const MapLook::Report& report)
+{
+    // The codes the player has heard of, in turn, the last one made up.
+    static constexpr std::array<std::string_view, 3> kCodes = {"standpoint", "survivor", "zombies4ever"};
+    static size_t next = 0;
+    GiftCodeEvent* screen = Shown<GiftCodeEvent>();
+    if (!screen)
+        return;
+    const std::string_view code = kCodes[next++ % kCodes.size()];
+    report(fmt::format("session: types the gift code \"{}\" and sends it", code));
+    screen->Redeem(code);
+}
+
+void ClaimAwards(const MapLook::Report& report)
+{
+    int32_t claimed = 0;
+    for (AchievementItem* row : engine::FindObjectsOfType<AchievementItem>(false)) {
+        if (!row->gameObject()->activeInHierarchy())
+            continue;
+        const KSystem* system = KSystem::instance();
+        const int32_t before = system ? system->userData.payMoney : 0;
+        row->OnBtnRewardClick();
+        if (system && system->userData.payMoney != before)
+            ++claimed;
+    }
+    report(fmt::format("session: the awards screen: {} awards claimed", claimed));
+}
+
+void TryOptions(const MapLook::Report& report)
+{
+    OptionController* options = Shown<OptionController>();
+    if (!options)
+        return;
+    auto sender = [](const engine::Ref<engine::UISprite>& sprite) {
+        return sprite.Get() ? sprite.Get()->gameObject() : nullptr;
+    };
+    options->SoundClick(sender(options->soundSP));
+    options->MusicClick(sender(options->musicSP));
+    options->AutoBuyAmmoClick(sender(options->autoSP));
+    options->NotificationOnOffClick(sender(options->notifySP));
+    options->OnShowDamageClick();
+    // The sensitivity slider reports once when it is set up, then on every release.
+    options->SenRelease();
+    options->SenRelease();
+    report("session: the options: sound, music, automatic ammunition, notifications and damage numbers turned "
+           "over, the sensitivity slider released, then closed as they were");
+    options->OnCloseClick();
+}
+
+namespace {
+
+constexpr std::array<MapLook, 8> kFurtherLooks = {{
+    {"rank", [](ControlMap2D& m) { m.LevelInfoClick(); }, &SkipRankQuest},
+    {"weapon shop's skins", [](ControlMap2D& m) { m.OpenShop(); }, &BrowseSkins},
+    {"bank's items",
+     [](ControlMap2D& m) { m.OpenStore(); },
+     [](const MapLook::Report& report) { BuyBankRow(report, &GuiPayment::TagItemClick, "items"); }},
+    {"bank's extras",
+     [](ControlMap2D& m) { m.OpenStore(); },
+     [](const MapLook::Report& report) { BuyBankRow(report, &GuiPayment::TagExtraClick, "extras"); }},
+    {"customer support",
+     [](ControlMap2D& m) {
+         m.OptionBtnClick();
+         if (OptionController* options = Shown<OptionController>())
+             options->OnOpenCustomerSupportClick();
+     }},
+    {"bank's promotions", [](ControlMap2D& m) { m.OpenStore(); }, &BuyPromotion, &AnswerStore},
+    {"gun sale", [](ControlMap2D& m) { m.ShowSaleGun(0); }, nullptr, &AnswerGunSale},
+    {"timed event's golden crate", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenGoldenCrate},
+}};
+
+} // namespace
+
+std::span<const MapLook> FurtherMapLooks()
+{
+    return kFurtherLooks;
+}
+
+} // namespace app

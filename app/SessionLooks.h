@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+class ControlMap2D;
+
+namespace app {
+
+// One of the map's screens the session's player looks into between battles: what its button or
+// point opens, the screen's own buttons the player tries once it is up (its tabs, its info, a
+// purchase with what it holds), and, for a screen that comes up a moment later (a dialog of the
+// popup queue, a server's answer), what it does every frame of the look until that is done.
+struct MapLook
+{
+    using Report = std::function<void(const std::string&)>;
+    const char* name;
+    void (*open)(ControlMap2D&);
+    void (*use)(const Report&) = nullptr;
+    // Given the seconds since the look opened; true once the look has nothing more to do, and the
+    // player's own frames and the automatic player's back button close the screen as for any
+    // other look (a look still busy after 30 s is closed all the same).
+    bool (*tend)(const Report&, double seconds) = nullptr;
+};
+
+// The looks that come after the map's plain screens: the rank, the weapon shop's guns and skins,
+// the bank's items, extras and promotions, the customer support from the options, the gun sale
+// of the popup queue and the timed event's golden crate.
+std::span<const MapLook> FurtherMapLooks();
+
+// The gift code screen: types the next code the player knows and sends it.
+void EnterGiftCode(const MapLook::Report& report);
+// The awards screen: claims every award whose level is reached.
+void ClaimAwards(const MapLook::Report& report);
+// The options screen: turns sound, music, the automatic ammunition, the notifications and the
+// damage numbers over and releases the sensitivity slider, then puts them back with its close
+// button.
+void TryOptions(const MapLook::Report& report);
+
+} // namespace app
