@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -428,6 +429,15 @@ void Text3D::FrameUpdate()
         c.a = std::max(0.0f, timeUp);
         l->color(c);
     }
-    if (timeUp <= 0.0f)
+    if (timeUp <= 0.0f) {
+        // Shown: back to the pool it came from (the gift layer's), so the next text takes this
+        // copy instead of the pool making another for every text of the battle.
+        for (engine::SpawnPool* pool : engine::PoolManager::All()) {
+            if (pool->IsSpawned(gameObject())) {
+                pool->Despawn(gameObject());
+                return;
+            }
+        }
         gameObject()->SetActive(false);
+    }
 }

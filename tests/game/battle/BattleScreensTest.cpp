@@ -280,3 +280,25 @@ TEST_F(BattleScreensTest, HitEffectsSpawnedIntoThePoolGoBackToItAfterTheirTime)
         EXPECT_FALSE(pool->IsSpawned(effect)) << "round " << round;
     }
 }
+
+// A gift's floating text rises and fades for a second, then goes back to the pool it came from:
+// the next text takes the same copy.
+TEST(GiftTextTest, AShownTextGoesBackToItsPool)
+{
+    engine::World world;
+    engine::SpawnPool* pool = engine::PoolManager::Create("GiftTexts");
+    engine::GameObject* original = world.CreateObject("GiftText3D");
+    original->AddComponent<Text3D>();
+    original->SetActive(false);
+    engine::GameObject* text = pool->Spawn(*original, engine::Vector3{}, engine::Quaternion::identity());
+    ASSERT_NE(text, nullptr);
+    text->GetComponent<Text3D>()->Init("+ 5", {1.0f, 2.0f, 3.0f}, engine::Color::white(), -1);
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.125);
+    EXPECT_TRUE(pool->IsSpawned(text));
+    EXPECT_GT(text->transform()->position().y, 2.0f); // rising
+    for (int i = 0; i < 10; ++i)
+        world.Step(0.125);
+    EXPECT_FALSE(pool->IsSpawned(text));
+    EXPECT_EQ(pool->Spawn(*original, engine::Vector3{}, engine::Quaternion::identity()), text);
+}
