@@ -1,6 +1,7 @@
 #include "game/analytics/DeltaDNAABTestMng.h"
 
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/UserData.h"
 #include "game/data/ConfigManager.h"
 #include "game/profile/ProfileText.h"
 #include "game/profile/UserData.h"
@@ -72,8 +73,8 @@ void DeltaDNAABTestMng::StartCheck(UserData& data) const
 
 void DeltaDNAABTestMng::StartCheck() const
 {
-    if (KSystem* system = KSystem::instance())
-        StartCheck(system->userData);
+    if (UserData* profile = Profile())
+        StartCheck(*profile);
 }
 
 void DeltaDNAABTestMng::InitABTestDataDefault(UserData& data) const

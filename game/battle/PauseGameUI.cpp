@@ -14,6 +14,7 @@
 #include "game/core/KUtil.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/hud/BattleHud.h"
+#include "game/map/Challenge.h"
 #include "game/player/BattlePlayer.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
@@ -141,11 +142,11 @@ void PauseGameUI::OnExitClick()
         return;
     }
     if (kind == MissionType::Challenge && system) {
-        const ConfigChallengeModeRecord* challenge = system->GetCurChallenge();
+        const ConfigChallengeModeRecord* challenge = GetCurChallenge(*system);
         TrackingManager::LogFBChallengeModeEndBattle(
             DifficultyName(system->curChallengeDiffSelect),
             KSystem::currentSkinRecord ? KSystem::currentSkinRecord->picName : "", "Cancelled",
-            challenge ? system->GetCurrentChallengeMissionId(challenge->gunid) : -1);
+            challenge ? GetCurrentChallengeMissionId(*system, challenge->gunid) : -1);
     }
     KMessageBox::instance()->Show(
         KMessageType::Question, "Confirm", KUtil::GetString(5502), [this] { Abandon(); },

@@ -9,6 +9,12 @@ KSystem* System()
     return KSystem::instance();
 }
 
+UserData* Profile()
+{
+    KSystem* system = KSystem::instance();
+    return system ? &system->userData : nullptr;
+}
+
 PlayerController* Player()
 {
     KSystem* system = KSystem::instance();

@@ -19,6 +19,7 @@
 #include "game/core/MissionType.h"
 #include "game/core/SceneID.h"
 #include "game/core/SingletonMono.h"
+#include "game/core/ZombieQuality.h"
 #include "game/data/ChallengeDif.h"
 #include "game/offers/PromoPack.h"
 #include "game/offers/RecommendPackMng.h"
@@ -82,13 +83,6 @@ enum class ModelLOD : int32_t
     Hi = 0,
     Med = 1,
     Lo = 2,
-};
-enum class ZombieQuality : int32_t
-{
-    None = 0,
-    High = 1,
-    Mid = 2,
-    Low = 3,
 };
 enum class BattleState : int32_t
 {
@@ -694,19 +688,7 @@ public:
     void ReCheckTutorial();
     static void FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target);
     static void FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions);
-    // --- map: challenge-mode missions (game/map/KSystemChallenge.cpp)
-    bool CM_IsActive() const;
-    std::string GetChallengeMissionDes(int32_t gunId) const;
-    const struct ConfigChallengeModeRecord* GetCurChallenge() const;
-    int32_t GetCurPieceNum(ChallengeDif dif) const;
-    int32_t GetDiffStar(ChallengeDif dif) const;
-    int32_t GetCurChallengeBiasHealth() const;
-    void CreateChallengeMission(int32_t gunId);
-    void CreateChallengeMission();
-    void CreateMissingChallengeMission();
-    int32_t GetCurrentChallengeMissionId(int32_t gunId) const;
-    void CheatNextChallengeMission(int32_t gunId);
-    void CheatPreChallengeMission(int32_t gunId);
+    // (challenge mode's missions: game/map/Challenge.h)
 
     // --- end map: missions
 

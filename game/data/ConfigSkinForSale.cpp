@@ -3,7 +3,8 @@
 #include <charconv>
 
 #include "engine/time/Clock.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/UserData.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/server/ServerConfigManager.h"
@@ -66,9 +67,9 @@ void SkinForSaleRecord::InitStatus(engine::DateTime now) const
         status = Status::None;
         return;
     }
-    if (const KSystem* system = KSystem::instance()) {
-        auto owned = system->userData.gunSkinData.find(picName);
-        if (owned != system->userData.gunSkinData.end() && owned->second.IsEnable(skinIndex)) {
+    if (const UserData* profile = Profile()) {
+        auto owned = profile->gunSkinData.find(picName);
+        if (owned != profile->gunSkinData.end() && owned->second.IsEnable(skinIndex)) {
             status = Status::UserOwned;
             return;
         }
@@ -93,11 +94,11 @@ namespace {
 
 bool PlayerCanUse(const SkinForSaleRecord& row)
 {
-    const KSystem* system = KSystem::instance();
-    if (!system)
+    const UserData* profile = Profile();
+    if (!profile)
         return false;
-    auto owned = system->userData.gunSkinData.find(row.picName);
-    return owned != system->userData.gunSkinData.end() && owned->second.IsEnable(row.skinIndex);
+    auto owned = profile->gunSkinData.find(row.picName);
+    return owned != profile->gunSkinData.end() && owned->second.IsEnable(row.skinIndex);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/ObstacleBase.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieEquipment.h"
@@ -34,8 +34,8 @@ constexpr const char* kFeet = "Bip001/Bip001 Footsteps";
 
 engine::GameObject* PlayerObject()
 {
-    const KSystem* system = KSystem::instance();
-    return system && system->player ? system->player->gameObject() : nullptr;
+    const PlayerController* player = Player();
+    return player ? player->gameObject() : nullptr;
 }
 
 } // namespace

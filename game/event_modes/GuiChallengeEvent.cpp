@@ -30,6 +30,7 @@
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/ControlShop.h"
@@ -256,7 +257,7 @@ void GuiChallengeEvent::Show()
     if (!gameObject()->activeSelf())
         gameObject()->SetActiveRecursively(true);
     gameObject()->transform()->localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
-    if (!system->CM_IsActive())
+    if (!CM_IsActive(*system))
         Init_Screen_Unlock();
     else if (initdone)
         Update_Screen_Skin();
@@ -460,7 +461,7 @@ void GuiChallengeEvent::RefreshDiffScreen()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    const ConfigChallengeModeRecord* challenge = system->GetCurChallenge();
+    const ConfigChallengeModeRecord* challenge = GetCurChallenge(*system);
     ConfigManager& config = ConfigManager::instance();
     if (engine::UISprite* map = PicMap.Get()) {
         ConfigBattle* battles = config.configBattleChallengeMode();
@@ -471,7 +472,7 @@ void GuiChallengeEvent::RefreshDiffScreen()
         map->width(900);
         map->height(178);
     }
-    std::string objective = challenge ? system->GetChallengeMissionDes(challenge->gunid) : std::string();
+    std::string objective = challenge ? GetChallengeMissionDes(*system, challenge->gunid) : std::string();
     if (system->isUseCheat && challenge)
         objective += " (Challenge " + std::to_string(challenge->ID) + ")";
     SetText(SelectDifficulty_Description, std::move(objective));
@@ -488,8 +489,8 @@ void GuiChallengeEvent::SetDifficulty()
     for (size_t i = 0; i < BtnDifficulties.size(); ++i)
         if (engine::UIButton* button = BtnDifficulties[i].Get())
             button->isEnabled(static_cast<int32_t>(i) + 1 != static_cast<int32_t>(d));
-    UpdateStarDiff(system->GetDiffStar(d));
-    SetText(PieceReward, std::to_string(system->GetCurPieceNum(d)) + " x");
+    UpdateStarDiff(GetDiffStar(*system, d));
+    SetText(PieceReward, std::to_string(GetCurPieceNum(*system, d)) + " x");
     system->curChallengeDiffSelect = d;
 }
 
@@ -580,10 +581,10 @@ void GuiChallengeEvent::OnBtnCloseSkinDetailClick()
 void GuiChallengeEvent::OnBtnCheatNextClick()
 {
     KSystem* system = KSystem::instance();
-    const ConfigChallengeModeRecord* challenge = system ? system->GetCurChallenge() : nullptr;
+    const ConfigChallengeModeRecord* challenge = system ? GetCurChallenge(*system) : nullptr;
     if (!challenge)
         return;
-    system->CheatNextChallengeMission(challenge->gunid);
+    CheatNextChallengeMission(*system, challenge->gunid);
     auto next = system->userData.challengeMode_missions.find(challenge->gunid);
     if (next != system->userData.challengeMode_missions.end())
         system->curChallengeSelect = next->second;
@@ -593,10 +594,10 @@ void GuiChallengeEvent::OnBtnCheatNextClick()
 void GuiChallengeEvent::OnBtnCheatPreClick()
 {
     KSystem* system = KSystem::instance();
-    const ConfigChallengeModeRecord* challenge = system ? system->GetCurChallenge() : nullptr;
+    const ConfigChallengeModeRecord* challenge = system ? GetCurChallenge(*system) : nullptr;
     if (!challenge)
         return;
-    system->CheatPreChallengeMission(challenge->gunid);
+    CheatPreChallengeMission(*system, challenge->gunid);
     auto next = system->userData.challengeMode_missions.find(challenge->gunid);
     if (next != system->userData.challengeMode_missions.end())
         system->curChallengeSelect = next->second;
@@ -606,7 +607,7 @@ void GuiChallengeEvent::OnBtnCheatPreClick()
 int32_t GuiChallengeEvent::PlayChallengeRequire()
 {
     KSystem* system = KSystem::instance();
-    const ConfigChallengeModeRecord* challenge = system ? system->GetCurChallenge() : nullptr;
+    const ConfigChallengeModeRecord* challenge = system ? GetCurChallenge(*system) : nullptr;
     if (!challenge)
         return kNoChallenge;
     int32_t stars = challenge->star_easy;

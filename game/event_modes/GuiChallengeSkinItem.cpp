@@ -13,6 +13,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/event_modes/GuiChallengeEvent.h"
+#include "game/map/Challenge.h"
 
 SP_REGISTER_COMPONENT(GuiChallengeSkinItem, "GuiChallengeSkinItem", engine::Field("Skin", &GuiChallengeSkinItem::Skin),
                       engine::Field("Waiting", &GuiChallengeSkinItem::Waiting),
@@ -97,7 +98,7 @@ void GuiChallengeSkinItem::FillLabels(bool selected, bool unlocked)
     SetText(SkinName, KUtil::GetString(SkinRecord.nameID));
     SetText(SkinInfo, std::to_string(PiecesCollected()) + "/" + std::to_string(SkinRecord.numOfPart));
     KSystem* system = KSystem::instance();
-    SetText(SkinMission, system ? system->GetChallengeMissionDes(GetGunID()) : std::string());
+    SetText(SkinMission, system ? GetChallengeMissionDes(*system, GetGunID()) : std::string());
     Show(Check, IsOwner());
     Show(SelectedBorder, selected);
     if (engine::UILabel* mission = SkinMission.Get())

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/World.h"
-#include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/data/ConfigLazyEventZombieEquip.h"

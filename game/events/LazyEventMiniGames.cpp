@@ -1,7 +1,8 @@
 // The event's dress for zombies (equipment, skins) as the battle looks it up, the box event's
 // shootable object, and the crossbow mini-event's weekly rotation with the names and icons its
 // screen shows.
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/UserData.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigEventQuest.h"
 #include "game/data/ConfigLazyEventZombieEquip.h"
@@ -105,11 +106,11 @@ const MiniEventInfo* LazyEventController::GetMiniEventInfo(MiniEventWeek week)
 
 MiniEventStoreData* LazyEventController::GetMiniEventUserData(MiniEventWeek week)
 {
-    KSystem* system = KSystem::instance();
+    UserData* profile = Profile();
     const int32_t n = static_cast<int32_t>(week);
-    if (!system || n < 1 || static_cast<size_t>(n) > system->userData.crossbowminieventdata.size())
+    if (!profile || n < 1 || static_cast<size_t>(n) > profile->crossbowminieventdata.size())
         return nullptr;
-    return &system->userData.crossbowminieventdata[static_cast<size_t>(n - 1)];
+    return &profile->crossbowminieventdata[static_cast<size_t>(n - 1)];
 }
 
 std::string LazyEventController::GetMiniEventSpriteName(int32_t gameplay)

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/UserData.h"
 #include "game/data/ConfigLazyEvent2ItemRequired.h"
 #include "game/events/LazyEventController.h"
 
@@ -13,12 +14,6 @@ using L = LazyEventController;
 
 // The rank whose claim, by a paying player, opens the top three (rank ids 1 to 3).
 constexpr int32_t kRankOpeningTopThree = 4;
-
-const UserData* Profile()
-{
-    KSystem* system = KSystem::instance();
-    return system ? &system->userData : nullptr;
-}
 
 } // namespace
 

@@ -4,7 +4,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/UserData.h"
 #include "game/data/ConfigEndlessReward.h"
 #include "game/data/ConfigManager.h"
 
@@ -32,8 +33,8 @@ void EndlessProcessUI::UpdateWave(int32_t wave)
     const ConfigEndlessReward* table = ConfigManager::instance().configEndlessReward();
     if (!table || !table->GetRewardByWave(m, gold, cash))
         return;
-    KSystem* system = KSystem::instance();
-    const bool first = system && system->userData.CurrentBonusEndlessWave < m;
+    const UserData* profile = Profile();
+    const bool first = profile && profile->CurrentBonusEndlessWave < m;
     if (engine::GameObject* icon = goRewardGold.Get())
         icon->SetActive(first && m < 46 && gold > 0);
     if (engine::GameObject* icon = goRewardCash.Get())

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/core/CDebug.h"
+#include "game/core/KSystem.h"
 #include "game/hud/MainUIController.h"
 #include "game/ui/GuiManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/KSystem.h"
+#include "game/core/ZombieQuality.h"
 #include "game/ui/GuiController.h"
 
 namespace engine {

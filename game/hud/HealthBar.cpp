@@ -9,7 +9,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/core/DestroyThisTimed.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/player/PlayerController.h"
@@ -27,8 +27,7 @@ void HealthBar::LateFrameUpdate()
     engine::Transform* anchor = stick->transform()->Find(ZombieBone::GetNameByBonePartName(BonePartName::HeadTop));
     if (!anchor)
         anchor = stick->transform();
-    KSystem* system = KSystem::instance();
-    PlayerController* player = system ? system->player.Get() : nullptr;
+    PlayerController* player = Player();
     engine::Camera* camera = player && player->mainCamera ? player->mainCamera.Get() : engine::Camera::main();
     engine::UICamera* ui = engine::UICamera::ForObject(gameObject());
     if (!camera || !ui)

@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "game/battle/Gameplay.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/player/PlayerController.h"
 
 SP_REGISTER_COMPONENT(HudReadout, "HudReadout", engine::Field("hpLabel", &HudReadout::hpLabel),
@@ -45,8 +45,7 @@ void Show(engine::UILabel* label, std::string& shown, std::string text)
 
 void HudReadout::LateFrameUpdate()
 {
-    const KSystem* system = KSystem::instance();
-    if (const PlayerController* player = system ? system->player.Get() : nullptr) {
+    if (const PlayerController* player = Player()) {
         Show(hpLabel.Get(), shownHP_, HealthText(player->curHP(), player->maxHP()));
         const SpAb* abilities[] = {player->spAbFire.get(), player->spAbIce.get(), player->spAbLight.get()};
         shownCooldowns_.resize(cooldownLabels.size());

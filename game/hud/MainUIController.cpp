@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
@@ -21,12 +21,11 @@ engine::GameObject* MainUIController::Init()
     // The battle's player carries the battle screen, already wired to its gun; without one the
     // screen is built from the template.
     engine::GameObject* go = nullptr;
-    if (KSystem* system = KSystem::instance())
-        if (PlayerController* player = system->player.Get())
-            if (MainUIEvent* carried = player->gameObject()->GetComponentInChildren<MainUIEvent>(true)) {
-                go = carried->gameObject();
-                guiObject = go;
-            }
+    if (PlayerController* player = Player())
+        if (MainUIEvent* carried = player->gameObject()->GetComponentInChildren<MainUIEvent>(true)) {
+            go = carried->gameObject();
+            guiObject = go;
+        }
     if (!go)
         go = BuildScreen();
     if (!go)

@@ -12,7 +12,6 @@
 #include "engine/ui/UISprite.h"
 #include "game/player/BattlePlayer.h"
 #include "game/core/Current.h"
-#include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/player/PlayerController.h"
 

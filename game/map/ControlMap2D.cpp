@@ -1,5 +1,6 @@
 #include "game/core/Current.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -367,9 +368,9 @@ void ControlMap2D::Show()
         system->lastplayinglocaltime = engine::Clock::Now().Ticks();
         system->CallDoneToLoadGameData();
         system->CheckChangeToNewTrialRule();
-        if (system->CM_IsActive()) {
+        if (CM_IsActive(*system)) {
             AddChallengeIcon();
-            system->CreateMissingChallengeMission();
+            CreateMissingChallengeMission(*system);
         }
         CallDailyBonusOpenDialog();
         CallOpenSpecialOfferWithWaitTime(0.0f);
@@ -468,8 +469,8 @@ void ControlMap2D::LevelChange()
     Refresh();
     if (system->level() == KDefine::MAX_DAILY_MISSION_SHOW)
         system->CallUnlockDailyQuest();
-    if (system->CM_IsActive()) {
-        system->CreateChallengeMission();
+    if (CM_IsActive(*system)) {
+        CreateChallengeMission(*system);
         AddChallengeIcon();
     }
     ActiveTriggerPromo(true);

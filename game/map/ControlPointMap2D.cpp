@@ -20,6 +20,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/events/GunTrainManager.h"
+#include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"
 #include "game/profile/BoostItems.h"
@@ -88,7 +89,7 @@ void ControlPointMap2D::SetUp(const std::string& iconName, const std::string& na
         if (scriptToInvoke_)
             scriptToInvoke_->haveEndlessIconOnMap = unlocked;
     }
-    if (icon == "IconChallenge" && funcName_ == "Challenge" && !(system && system->CM_IsActive()))
+    if (icon == "IconChallenge" && funcName_ == "Challenge" && !(system && CM_IsActive(*system)))
         icon += "_disable";
     SetText(nameMap, text ? text->color() : engine::Color::white());
     ShowIcon(pic.Get(), icon);
@@ -128,7 +129,7 @@ void ControlPointMap2D::SetUp(const std::string& iconName, const std::string& na
     } else if (funcName == "NoReloadTrial") {
         name = bonusDiff;
     } else if (funcName == "Challenge") {
-        name = system && system->CM_IsActive() ? yellowDiff
+        name = system && CM_IsActive(*system) ? yellowDiff
                                                : engine::Color(127 / 255.0f, 127 / 255.0f, 127 / 255.0f, 1.0f);
     } else if (funcName == "Sniper") {
         name = engine::Color(0.0f, 0.8627451f, 1.0f, 1.0f);
@@ -369,7 +370,7 @@ void ControlPointMap2D::DetectNotificationShow()
     if (funcName == "Battle" && missiontype == MissionType::Endless && data.FirstTimeEndlessMission) {
         if (ControlMap2D* map = scriptToInvoke.Get(); map && map->IsEndlessUnlock())
             badge = "New";
-    } else if (funcName == "Challenge" && missiontype == MissionType::Challenge && system->CM_IsActive() &&
+    } else if (funcName == "Challenge" && missiontype == MissionType::Challenge && CM_IsActive(*system) &&
                data.FirstTimeChallengeMission) {
         badge = "New";
     } else if (funcName == "Shop") {

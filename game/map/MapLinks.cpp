@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/HookFill.h"
-#include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapNeighbours.h"

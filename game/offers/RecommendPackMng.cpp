@@ -15,6 +15,7 @@
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/Challenge.h"
 #include "game/offers/OfferWindows.h"
 #include "game/offers/PromoPack.h"
 #include "game/profile/EventStatics.h"
@@ -353,7 +354,7 @@ std::vector<RecommendPackID> RecommendPackMng::GetChallengePack() const
 {
     KSystem* system = KSystem::instance();
     std::vector<RecommendPackID> list;
-    if (!system || !system->CM_IsActive())
+    if (!system || !CM_IsActive(*system))
         return list;
     for (const RecommendRecord& row : OffersOf(GetConfigRecommendSet(TYPE::CHALLENGE)))
         if (!HaveAllSkinInChallengePack(row.id) && isCacheAllSkinInPack(row.id))

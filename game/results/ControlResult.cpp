@@ -3,6 +3,7 @@
 #include "game/data/ConfigCrossbowObject.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/map/Challenge.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsTracking.h"
@@ -351,7 +352,7 @@ void ControlResult::GrantBattleRewards()
         MergeRow(rows, ConfigLuckyMissionGiftRecord(eTypeLuckyGift::PayMoney, 0, gold));
         if (battleWon && battleKind == MissionType::Challenge && system)
             MergeRow(rows, ConfigLuckyMissionGiftRecord(eTypeLuckyGift::Piece, 0,
-                                                        system->GetCurPieceNum(system->curChallengeDiffSelect)));
+                                                        GetCurPieceNum(*system, system->curChallengeDiffSelect)));
     }
     results::AddLuckyBonus(rows);
     SortByKind(rows);
@@ -419,8 +420,8 @@ namespace {
 // raises its event.
 void ChallengeEndReport(KSystem& system, const char* word)
 {
-    const ConfigChallengeModeRecord* challenge = system.GetCurChallenge();
-    const int32_t missionId = challenge ? system.GetCurrentChallengeMissionId(challenge->gunid) : -1;
+    const ConfigChallengeModeRecord* challenge = GetCurChallenge(system);
+    const int32_t missionId = challenge ? GetCurrentChallengeMissionId(system, challenge->gunid) : -1;
     TrackingManager::LogFBChallengeModeEndBattle(DifficultyName(system.curChallengeDiffSelect),
                                                  KSystem::currentSkinRecord ? KSystem::currentSkinRecord->picName : "",
                                                  word, missionId);

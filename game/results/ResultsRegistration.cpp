@@ -3,7 +3,6 @@
 // cash, and the battle its combo bonuses), the map's casino and gift-code points to their screens,
 // the casino's video spin to the rewarded-video network, and the HUD's wave bonus to its panel.
 #include "engine/core/World.h"
-#include "game/core/KSystem.h"
 #include "game/map/MapScreens.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"

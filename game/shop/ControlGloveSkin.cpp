@@ -17,6 +17,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/ServerConfigManager.h"
@@ -128,7 +129,7 @@ void ControlGloveSkin::LoadAllSkin()
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const HandSkinRecord* a, const HandSkinRecord* b) { return CompareIndexInShop(*a, *b) < 0; });
     const KSystem* system = KSystem::instance();
-    const bool challenge = system && system->CM_IsActive();
+    const bool challenge = system && CM_IsActive(*system);
     for (const HandSkinRecord* row : sorted) {
         if (row->inChallengeMode == 1 && !challenge)
             continue;

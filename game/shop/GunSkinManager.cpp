@@ -10,6 +10,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/map/Challenge.h"
 #include "game/profile/EventStatics.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/data/ConfigChallengeMode.h"
@@ -211,7 +212,7 @@ SkinData& SkinOf(UserData& u, const std::string& picName)
 // The challenge gun's pieces: only when the chosen skin belongs to the challenge gun.
 bool GrantChallengePieces(KSystem& system, int32_t amount)
 {
-    const ConfigChallengeModeRecord* challenge = system.GetCurChallenge();
+    const ConfigChallengeModeRecord* challenge = GetCurChallenge(system);
     const ConfigWeapon* guns = ConfigManager::instance().configItem();
     const std::string* picName = challenge && guns ? guns->GetPicNameFromID(challenge->gunid) : nullptr;
     const WeaponSkinRecord* skin = KSystem::currentSkinRecord;

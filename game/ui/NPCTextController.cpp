@@ -3,7 +3,8 @@
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/UserData.h"
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
 #include "game/ui/LocalizeLabel.h"
@@ -28,10 +29,10 @@ void NPCTextController::OnFirstFrame()
 
 void NPCTextController::OnEnabled()
 {
-    KSystem* system = KSystem::instance();
-    if (!system)
+    const UserData* profile = Profile();
+    if (!profile)
         return;
-    const int32_t clicks = system->userData.countClickAR;
+    const int32_t clicks = profile->countClickAR;
     if (clicks >= 0 && clicks < BEGIN_RANDOM_TEXTID) {
         SetText(uiLabel, KUtil::GetString(textIDs[clicks]));
     } else if (countStep > 0) {
@@ -46,8 +47,8 @@ void NPCTextController::OnEnabled()
 void NPCTextController::NPC_OnClick()
 {
     gameObject()->SetActive(false);
-    if (KSystem* system = KSystem::instance())
-        ++system->userData.countClickAR;
+    if (UserData* profile = Profile())
+        ++profile->countClickAR;
     if (ControlMap2D* map = ControlMap2D::Running())
         map->OpenARMission();
 }

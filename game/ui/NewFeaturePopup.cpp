@@ -7,7 +7,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/UserData.h"
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
 #include "game/ui/LocalizeLabel.h"
@@ -21,8 +22,8 @@ void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
 }
 bool HasGunTrialMission()
 {
-    KSystem* system = KSystem::instance();
-    return system && system->userData.MissionTrialId != 0;
+    const UserData* profile = Profile();
+    return profile && profile->MissionTrialId != 0;
 }
 } // namespace
 

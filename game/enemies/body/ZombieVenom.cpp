@@ -9,7 +9,7 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/ObstacleBase.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/enemies/Victim.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
@@ -26,8 +26,8 @@ namespace {
 
 engine::GameObject* PlayerObject()
 {
-    const KSystem* system = KSystem::instance();
-    return system && system->player ? system->player->gameObject() : nullptr;
+    const PlayerController* player = Player();
+    return player ? player->gameObject() : nullptr;
 }
 
 float Dist2(const engine::Vector3& a, const engine::Vector3& b)

@@ -18,7 +18,7 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/TargetPositionZombie.h"
 #include "game/battle/fx/ObstacleBase.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
@@ -348,8 +348,7 @@ void ZombieScientist::ResumeSlowMotion()
 
 bool ZombieScientist::isBehindWall(float radius) const
 {
-    const KSystem* system = KSystem::instance();
-    const PlayerController* player = system ? system->player.Get() : nullptr;
+    const PlayerController* player = Player();
     const engine::Camera* camera = player ? player->mainCamera.Get() : nullptr;
     const FastCollider* head = headCollider.Get();
     if (!camera || !head)

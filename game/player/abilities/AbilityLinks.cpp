@@ -12,7 +12,6 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/cutscene/CutSceneManager.h"
-#include "game/core/KSystem.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"

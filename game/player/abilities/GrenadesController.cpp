@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/SoundManager.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/core/KUtil.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/player/PlayerController.h"
@@ -73,8 +73,7 @@ void GrenadesController::ExploseGrenades()
         if (EffectPoolManager* effects = EffectPoolManager::instance())
             if (engine::GameObject* go = effects->SpawnEff(strDestroyEffect))
                 go->transform()->position(at);
-    KSystem* system = KSystem::instance();
-    if (PlayerController* player = system ? system->player.Get() : nullptr) {
+    if (PlayerController* player = Player()) {
         player->UseFireSpAbForGrenades(at);
         player->CameraGrenadesExplose();
     }

@@ -12,7 +12,7 @@
 #include "engine/ui/UIFieldCodecs.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/fx/ControlDynamicObject.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
@@ -38,9 +38,7 @@ namespace {
 
 MainUIEvent* Hud()
 {
-    KSystem* system = KSystem::instance();
-    PlayerController* player = system ? system->player.Get() : nullptr;
-    GunController* gun = player ? player->gun.Get() : nullptr;
+    GunController* gun = Gun();
     if (gun && gun->mainUIEvent)
         return gun->mainUIEvent.Get();
     return engine::FindObjectOfType<MainUIEvent>(false);

@@ -26,6 +26,7 @@
 #include "game/event_modes/GuiChallengePopupEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
 #include "game/events/GunTrainManager.h"
+#include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
@@ -185,7 +186,7 @@ TEST_F(ModesFromMapTest, AChallengeWonFromItsScreenCompletesTheChosenSkin)
     data.abTestingInfo["ChallengeMode"] = "on";
     data.level = std::max(data.level, KDefine::LEVEL_UNLOCK_CHALLENGE_MODE);
     // The guns' challenges, as the first map show of such a player hands them out.
-    system->CreateMissingChallengeMission();
+    CreateMissingChallengeMission(*system);
     data.challengeMode_missions[2] = 4;
     data.inventory[2] = 3;
     const WeaponSkinRecord* skin = ConfigManager::instance().configItemSkin()->FindSkinRecord("M1911", 1);
@@ -220,7 +221,7 @@ TEST_F(ModesFromMapTest, AChallengeWonFromItsScreenCompletesTheChosenSkin)
     ASSERT_TRUE(engine::UICamera::Tap(screen->BtnAccept->gameObject()));
     ASSERT_TRUE(screen->Screen_SelectDifficulty->activeSelf());
     EXPECT_EQ(system->curChallengeSelect, data.challengeMode_missions[2]);
-    ASSERT_NE(system->GetCurChallenge(), nullptr);
+    ASSERT_NE(GetCurChallenge(*system), nullptr);
     EXPECT_EQ(system->curChallengeDiffSelect, ChallengeDif::Easy);
     const int32_t playedBefore = system->playedChallengeModeCounterPerday;
     screen->OnBtnFightClick();

@@ -1,4 +1,6 @@
 // The current challenge of every challenge gun, and the questions about the selected challenge.
+#include "game/map/Challenge.h"
+
 #include "engine/log/Log.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -18,17 +20,17 @@ ConfigChallengeMode* Modes()
 
 } // namespace
 
-bool KSystem::CM_IsActive() const
+bool CM_IsActive(const KSystem& system)
 {
-    auto it = userData.abTestingInfo.find("ChallengeMode");
-    if (it != userData.abTestingInfo.end() && it->second == "off")
+    auto it = system.userData.abTestingInfo.find("ChallengeMode");
+    if (it != system.userData.abTestingInfo.end() && it->second == "off")
         return false;
-    return userData.level >= KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
+    return system.userData.level >= KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
 }
 
-std::string KSystem::GetChallengeMissionDes(int32_t gunId) const
+std::string GetChallengeMissionDes(const KSystem& system, int32_t gunId)
 {
-    const int32_t current = GetCurrentChallengeMissionId(gunId);
+    const int32_t current = GetCurrentChallengeMissionId(system, gunId);
     if (current < 0) {
         engine::Log::Info("No challenge mission for gunid = {}", gunId);
         return "";
@@ -54,15 +56,15 @@ std::string KSystem::GetChallengeMissionDes(int32_t gunId) const
     }
 }
 
-const ConfigChallengeModeRecord* KSystem::GetCurChallenge() const
+const ConfigChallengeModeRecord* GetCurChallenge(const KSystem& system)
 {
     ConfigChallengeMode* modes = Modes();
-    return modes ? modes->GetConfigByID(curChallengeSelect) : nullptr;
+    return modes ? modes->GetConfigByID(system.curChallengeSelect) : nullptr;
 }
 
-int32_t KSystem::GetCurPieceNum(ChallengeDif dif) const
+int32_t GetCurPieceNum(const KSystem& system, ChallengeDif dif)
 {
-    const ConfigChallengeModeRecord* row = GetCurChallenge();
+    const ConfigChallengeModeRecord* row = GetCurChallenge(system);
     if (!row)
         return 0;
     switch (dif) {
@@ -79,9 +81,9 @@ int32_t KSystem::GetCurPieceNum(ChallengeDif dif) const
     }
 }
 
-int32_t KSystem::GetDiffStar(ChallengeDif dif) const
+int32_t GetDiffStar(const KSystem& system, ChallengeDif dif)
 {
-    const ConfigChallengeModeRecord* row = GetCurChallenge();
+    const ConfigChallengeModeRecord* row = GetCurChallenge(system);
     if (!row)
         return 0;
     switch (dif) {
@@ -98,12 +100,12 @@ int32_t KSystem::GetDiffStar(ChallengeDif dif) const
     }
 }
 
-int32_t KSystem::GetCurChallengeBiasHealth() const
+int32_t GetCurChallengeBiasHealth(const KSystem& system)
 {
-    const ConfigChallengeModeRecord* row = GetCurChallenge();
+    const ConfigChallengeModeRecord* row = GetCurChallenge(system);
     if (!row)
         return 0;
-    switch (curChallengeDiffSelect) {
+    switch (system.curChallengeDiffSelect) {
     case ChallengeDif::Easy:
         return row->healthbias_easy;
     case ChallengeDif::Normal:
@@ -117,68 +119,68 @@ int32_t KSystem::GetCurChallengeBiasHealth() const
     }
 }
 
-void KSystem::CreateChallengeMission(int32_t gunId)
+void CreateChallengeMission(KSystem& system, int32_t gunId)
 {
     ConfigChallengeMode* modes = Modes();
     if (!modes)
         return;
-    const int32_t current = GetCurrentChallengeMissionId(gunId);
+    const int32_t current = GetCurrentChallengeMissionId(system, gunId);
     // A draw with no candidate row (none for the gun, or only the current one) keeps what the gun has.
     if (const ConfigChallengeModeRecord* row = modes->RandomChallengeMission(gunId, current))
-        userData.challengeMode_missions[gunId] = row->ID;
+        system.userData.challengeMode_missions[gunId] = row->ID;
 }
 
-void KSystem::CreateChallengeMission()
+void CreateChallengeMission(KSystem& system)
 {
     ConfigChallengeMode* modes = Modes();
     if (!modes)
         return;
     for (int gun : KDefine::GunChallengModeUnlocked)
         if (const ConfigChallengeModeRecord* row = modes->RandomChallengeMission(gun, -1))
-            userData.challengeMode_missions[gun] = row->ID;
+            system.userData.challengeMode_missions[gun] = row->ID;
 }
 
-void KSystem::CreateMissingChallengeMission()
+void CreateMissingChallengeMission(KSystem& system)
 {
     ConfigChallengeMode* modes = Modes();
     if (!modes)
         return;
     for (int gun : KDefine::GunChallengModeUnlocked) {
-        auto it = userData.challengeMode_missions.find(gun);
-        if (it != userData.challengeMode_missions.end()) {
+        auto it = system.userData.challengeMode_missions.find(gun);
+        if (it != system.userData.challengeMode_missions.end()) {
             const ConfigChallengeModeRecord* row = modes->GetConfigByID(it->second);
             if (row && row->gunid == gun)
                 continue;
         }
         if (const ConfigChallengeModeRecord* row = modes->RandomChallengeMission(gun, -1))
-            userData.challengeMode_missions[gun] = row->ID;
+            system.userData.challengeMode_missions[gun] = row->ID;
     }
 }
 
-int32_t KSystem::GetCurrentChallengeMissionId(int32_t gunId) const
+int32_t GetCurrentChallengeMissionId(const KSystem& system, int32_t gunId)
 {
-    auto it = userData.challengeMode_missions.find(gunId);
-    return it == userData.challengeMode_missions.end() ? -1 : it->second;
+    auto it = system.userData.challengeMode_missions.find(gunId);
+    return it == system.userData.challengeMode_missions.end() ? -1 : it->second;
 }
 
-void KSystem::CheatNextChallengeMission(int32_t gunId)
+void CheatNextChallengeMission(KSystem& system, int32_t gunId)
 {
     if (ConfigChallengeMode* modes = Modes()) {
-        const int32_t next = modes->GetNextChallengeMission(gunId, GetCurrentChallengeMissionId(gunId));
+        const int32_t next = modes->GetNextChallengeMission(gunId, GetCurrentChallengeMissionId(system, gunId));
         if (next > 0) {
-            userData.challengeMode_missions[gunId] = next;
-            curChallengeSelect = next;
+            system.userData.challengeMode_missions[gunId] = next;
+            system.curChallengeSelect = next;
         }
     }
 }
 
-void KSystem::CheatPreChallengeMission(int32_t gunId)
+void CheatPreChallengeMission(KSystem& system, int32_t gunId)
 {
     if (ConfigChallengeMode* modes = Modes()) {
-        const int32_t previous = modes->GetPreChallengeMission(gunId, GetCurrentChallengeMissionId(gunId));
+        const int32_t previous = modes->GetPreChallengeMission(gunId, GetCurrentChallengeMissionId(system, gunId));
         if (previous > 0) {
-            userData.challengeMode_missions[gunId] = previous;
-            curChallengeSelect = previous;
+            system.userData.challengeMode_missions[gunId] = previous;
+            system.curChallengeSelect = previous;
         }
     }
 }
