@@ -533,7 +533,8 @@ void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
     auto* filter = first->gameObject()->GetComponent<engine::MeshFilter>();
     if (!filter)
         filter = first->gameObject()->AddComponent<engine::MeshFilter>();
-    filter->mesh = std::make_shared<engine::Mesh>(*mesh);
+    // An item's mesh is only drawn, never changed: every copy shares the loaded one.
+    filter->mesh = std::const_pointer_cast<engine::Mesh>(std::move(mesh));
     if (material) {
         if (auto* renderer = first->gameObject()->GetComponent<engine::Renderer>())
             renderer->sharedMaterial(material);
