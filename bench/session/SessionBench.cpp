@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Boot.h"
+#include "bench/AllocationCount.h"
 #include "app/FrontEnd.h"
 #include "app/Program.h"
 #include "engine/core/World.h"
@@ -141,16 +142,19 @@ public:
         ++played_;
         counting_ = crowded_;
         start_ = Clock::now();
+        allocationsAtStart_ = bench::AllocationsOnThisThread();
         return frameSeconds_;
     }
     void CollectInput(double, app::FrameInput&) override {}
     void EndFrame() override
     {
         const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+        const uint64_t frameAllocations = bench::AllocationsOnThisThread() - allocationsAtStart_;
         if (counting_) {
             timedFrames += 1;
             timedSeconds += seconds;
             samples.push_back(seconds);
+            allocations.push_back(static_cast<double>(frameAllocations));
             if (const engine::World* world = engine::World::Current()) {
                 const engine::PhysicsStats physics = engine::PhysicsStatsOf(*world);
                 bodies.push_back(physics.bodies);
@@ -171,6 +175,9 @@ public:
     int64_t timedFrames = 0;
     double timedSeconds = 0.0;
     std::vector<double> samples; // in frame order
+    // The main thread's allocations in each timed frame (its step, between NextFrame and EndFrame:
+    // the top-up spawns that follow are the benchmark's own).
+    std::vector<double> allocations;
     // After each timed frame: the physics' collision objects, awake bodies and joints, the
     // objects of the world, the copies the spawn pools hold (out or idle), and the loose limbs
     // and the hats, shields and seasonal items out or waiting in their pools.
@@ -239,6 +246,7 @@ private:
     bool crowded_ = false;
     bool counting_ = false;
     Clock::time_point start_;
+    uint64_t allocationsAtStart_ = 0;
 };
 
 // The program owns (and ends) the front end it runs: the crowd's figures stay with the
@@ -261,13 +269,27 @@ private:
     app::FrontEnd& inner_;
 };
 
+double Quantile(std::vector<double> v, size_t percent)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * percent / 100)];
+}
+
+double Mean(const std::vector<double>& v)
+{
+    double sum = 0.0;
+    for (double x : v)
+        sum += x;
+    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+}
+
 void BM_BattleFrameTwentyZombies(benchmark::State& state)
 {
     constexpr double kFrame = 1.0 / 60.0;
     constexpr int64_t kTimed = 1200; // twenty seconds of the crowded battle
     int64_t timedFrames = 0, livingSum = 0, spawned = 0;
     double timedSeconds = 0.0;
-    std::vector<double> samples;
+    std::vector<double> samples, allocations;
     for (auto _ : state) {
         Folder folder;
         app::ProgramOptions options = SessionOptions(60 * 60 * 20, kFrame, 1, folder);
@@ -284,6 +306,7 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
         livingSum += crowd->livingSum;
         spawned += crowd->spawned();
         samples.insert(samples.end(), crowd->samples.begin(), crowd->samples.end());
+        allocations.insert(allocations.end(), crowd->allocations.begin(), crowd->allocations.end());
         std::fclose(out);
     }
     if (timedFrames == 0) {
@@ -297,14 +320,10 @@ void BM_BattleFrameTwentyZombies(benchmark::State& state)
     state.counters["frame_ms"] = timedSeconds * 1000.0 / static_cast<double>(timedFrames);
     state.counters["median_ms"] = samples[samples.size() / 2] * 1000.0;
     state.counters["p95_ms"] = samples[samples.size() * 95 / 100] * 1000.0;
+    state.counters["allocs_per_frame"] = Mean(allocations);
+    state.counters["allocs_median"] = Quantile(allocations, 50);
 }
 BENCHMARK(BM_BattleFrameTwentyZombies)->Unit(benchmark::kSecond)->Iterations(1);
-
-double Quantile(std::vector<double> v, size_t percent)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * percent / 100)];
-}
 
 // A long battle as above: 20 000 frames with twenty zombies up. The first and the last 2 000
 // frames are compared (median and 95th percentile: a battle must not slow down as it goes on),
@@ -340,6 +359,11 @@ void BM_LongBattleTwentyZombies(benchmark::State& state)
         state.counters["last_p95_ms"] = Quantile(last, 95) * 1000.0;
         state.counters["p95_ms"] = Quantile(t, 95) * 1000.0;
         state.counters["median_ms"] = Quantile(t, 50) * 1000.0;
+        // Allocations on the main thread in a timed frame: the mean, its median, the last 2 000.
+        const std::vector<double>& a = crowd->allocations;
+        state.counters["allocs_per_frame"] = Mean(a);
+        state.counters["allocs_median"] = Quantile(a, 50);
+        state.counters["allocs_last"] = Mean(std::vector<double>(a.end() - kWindow, a.end()));
         const auto span = [&](const std::vector<size_t>& v, const char* name) {
             if (v.empty())
                 return;

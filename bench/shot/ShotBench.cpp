@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCount.h"
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -61,11 +62,14 @@ void BM_ResolveOneShot(benchmark::State& state)
     std::vector<engine::RaycastHit> casts;
     std::vector<BulletHit> hits;
     const Vector3 from(0, 1.25f, 0), to(0, 1.25f, 30);
+    const uint64_t allocationsBefore = bench::AllocationsOnThisThread();
     for (auto _ : state) {
         KUtil::GetZombieColForGun(from, to, 0.0f, casts);
         KUtil::GetZombiePartColForGun(from, to, casts, 0.0f, 3, false, hits);
         benchmark::DoNotOptimize(hits.data());
     }
+    state.counters["allocs_per_shot"] =
+        static_cast<double>(bench::AllocationsOnThisThread() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["records"] = static_cast<double>(hits.size());
     state.counters["casts"] = static_cast<double>(casts.size());
 }

@@ -1400,20 +1400,44 @@ bool World::Findable(const Component& c, bool includeInactive) const
 namespace {
 
 // The place of an object in the search order: its scene, then its place among the siblings at
-// each level from the root down; a shorter key that is a prefix (an ancestor) comes first.
-void OrderKey(const GameObject& go, uint64_t sceneOrder, std::vector<uint64_t>& key)
+// each level from the root down; a shorter key that is a prefix (an ancestor) comes first. The
+// key is appended to `keys`, where the keys of one search lie end to end.
+void AppendOrderKey(const GameObject& go, uint64_t sceneOrder, std::vector<uint64_t>& keys)
 {
-    key.clear();
+    const size_t start = keys.size();
     for (const Transform* t = go.transform(); t; t = t->parent())
-        key.push_back(detail::SiblingSlot(const_cast<Transform*>(t)));
-    key.push_back(sceneOrder);
-    std::reverse(key.begin(), key.end());
+        keys.push_back(detail::SiblingSlot(const_cast<Transform*>(t)));
+    keys.push_back(sceneOrder);
+    std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(start), keys.end());
 }
 
-size_t IndexOnObject(const Component& c)
+// A search's candidates and their keys, kept from search to search (one set a thread; a search
+// calls nothing that searches again) so that a search allocates only the list it answers.
+struct SearchScratch
 {
-    const std::vector<Component*> all = c.gameObject()->GetAllComponents();
-    return static_cast<size_t>(std::find(all.begin(), all.end(), &c) - all.begin());
+    struct Entry
+    {
+        size_t keyStart;
+        size_t keyLength;
+        size_t index;
+        Component* component;
+    };
+    std::vector<Entry> entries;
+    std::vector<uint64_t> keys;
+};
+
+SearchScratch& Scratch()
+{
+    thread_local SearchScratch scratch;
+    return scratch;
+}
+
+// Compares the keys at [a, a + aLength) and [b, b + bLength): below zero when a comes first.
+int CompareKeys(const uint64_t* a, size_t aLength, const uint64_t* b, size_t bLength)
+{
+    if (std::lexicographical_compare(a, a + aLength, b, b + bLength))
+        return -1;
+    return std::lexicographical_compare(b, b + bLength, a, a + aLength) ? 1 : 0;
 }
 
 } // namespace
@@ -1425,7 +1449,21 @@ Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactiv
         return SearchFirstOfType(isA, includeInactive);
     const TypeQuery& q = QueryFor(query, isA);
     Component* best = nullptr;
-    std::vector<uint64_t> bestKey, key;
+    // Where a live component stands among its object's live components.
+    const auto indexOnObject = [](const Component& c) {
+        size_t index = 0;
+        for (const auto& other : c.gameObject_->components_) {
+            if (other.get() == &c)
+                break;
+            if (!other->destroying_)
+                ++index;
+        }
+        return index;
+    };
+    // The best key first in the scratch list, the candidate's after it.
+    std::vector<uint64_t>& keys = Scratch().keys;
+    keys.clear();
+    size_t bestLength = 0;
     for (uint32_t bucket : q.matching) {
         for (Component* c : typeBuckets_[bucket].members) {
             if (!c || !Findable(*c, includeInactive))
@@ -1434,18 +1472,24 @@ Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactiv
                 best = c;
                 continue;
             }
-            if (bestKey.empty())
-                OrderKey(*best->gameObject_, best->gameObject_->scene_->order_, bestKey);
+            if (bestLength == 0) {
+                AppendOrderKey(*best->gameObject_, best->gameObject_->scene_->order_, keys);
+                bestLength = keys.size();
+            }
             if (c->gameObject_ == best->gameObject_) {
-                if (IndexOnObject(*c) < IndexOnObject(*best))
+                if (indexOnObject(*c) < indexOnObject(*best))
                     best = c;
                 continue;
             }
-            OrderKey(*c->gameObject_, c->gameObject_->scene_->order_, key);
-            if (key < bestKey) {
+            keys.resize(bestLength);
+            AppendOrderKey(*c->gameObject_, c->gameObject_->scene_->order_, keys);
+            const size_t length = keys.size() - bestLength;
+            if (CompareKeys(keys.data() + bestLength, length, keys.data(), bestLength) < 0) {
                 best = c;
-                bestKey.swap(key);
+                std::copy(keys.begin() + static_cast<std::ptrdiff_t>(bestLength), keys.end(), keys.begin());
+                bestLength = length;
             }
+            keys.resize(bestLength);
         }
     }
     return best;
@@ -1468,27 +1512,40 @@ std::vector<Component*> World::FindAllOfType(uint32_t query, IsAFn isA, bool inc
             includeInactive);
         return found;
     }
-    struct Entry
-    {
-        std::vector<uint64_t> key;
-        size_t index;
-        Component* component;
+    SearchScratch& scratch = Scratch();
+    // Where a live component stands among its object's live components.
+    const auto indexOnObject = [](const Component& c) {
+        size_t index = 0;
+        for (const auto& other : c.gameObject_->components_) {
+            if (other.get() == &c)
+                break;
+            if (!other->destroying_)
+                ++index;
+        }
+        return index;
     };
-    std::vector<Entry> entries;
+    std::vector<SearchScratch::Entry>& entries = scratch.entries;
+    std::vector<uint64_t>& keys = scratch.keys;
+    entries.clear();
+    keys.clear();
     for (uint32_t bucket : QueryFor(query, isA).matching) {
         for (Component* c : typeBuckets_[bucket].members) {
             if (!c || !Findable(*c, includeInactive))
                 continue;
-            Entry& e = entries.emplace_back();
-            OrderKey(*c->gameObject_, c->gameObject_->scene_->order_, e.key);
-            e.index = IndexOnObject(*c);
+            SearchScratch::Entry& e = entries.emplace_back();
+            e.keyStart = keys.size();
+            AppendOrderKey(*c->gameObject_, c->gameObject_->scene_->order_, keys);
+            e.keyLength = keys.size() - e.keyStart;
+            e.index = indexOnObject(*c);
             e.component = c;
         }
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
+    std::sort(entries.begin(), entries.end(), [&keys](const SearchScratch::Entry& a, const SearchScratch::Entry& b) {
+        const int order = CompareKeys(keys.data() + a.keyStart, a.keyLength, keys.data() + b.keyStart, b.keyLength);
+        return order != 0 ? order < 0 : a.index < b.index;
+    });
     found.reserve(entries.size());
-    for (const Entry& e : entries)
+    for (const SearchScratch::Entry& e : entries)
         found.push_back(e.component);
     return found;
 }

@@ -865,9 +865,41 @@ void PhysicsWorld::FixedStep(float seconds)
     DeliverContacts();
 }
 
+PhysicsWorld::NodeStock::~NodeStock()
+{
+    while (free_) {
+        Block* next = free_->next;
+        ::operator delete(free_);
+        free_ = next;
+    }
+}
+
+void* PhysicsWorld::NodeStock::Take(size_t size)
+{
+    if (size == size_ && free_) {
+        Block* block = free_;
+        free_ = block->next;
+        return block;
+    }
+    if (size_ == 0 && size >= sizeof(Block))
+        size_ = size;
+    return ::operator new(size);
+}
+
+void PhysicsWorld::NodeStock::Give(void* block, size_t size) noexcept
+{
+    if (size != size_) {
+        ::operator delete(block);
+        return;
+    }
+    auto* kept = static_cast<Block*>(block);
+    kept->next = free_;
+    free_ = kept;
+}
+
 void PhysicsWorld::DeliverContacts()
 {
-    std::unordered_map<uint64_t, PairState>& current = scratchPairs_;
+    PairMap& current = scratchPairs_;
     current.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -896,37 +928,26 @@ void PhysicsWorld::DeliverContacts()
                 pair.trigger = c0->isTrigger() || c1->isTrigger();
                 pair.relativeVelocity = b1->velocityBeforeStep - b0->velocityBeforeStep;
             }
-            if (!pair.trigger && pair.points.size() < 4) {
+            if (!pair.trigger && pair.pointCount < pair.points.size()) {
                 // The normal points from the other side towards the first collider.
                 const Vector3 normal = FromBt(point.m_normalWorldOnB);
-                pair.points.push_back(
-                    {FromBt(point.getPositionWorldOnB()), flipped ? -normal : normal, point.getDistance()});
+                pair.points[pair.pointCount++] = {FromBt(point.getPositionWorldOnB()), flipped ? -normal : normal,
+                                                  point.getDistance()};
             }
         }
     }
 
-    enum class Kind
-    {
-        Enter,
-        Stay,
-        Exit,
-    };
     // The events point into the two pair maps: the swap below keeps their nodes where they are,
     // and the map of the pairs that ended is only cleared at the next step's delivery.
-    struct Event
-    {
-        Kind kind;
-        const PairState* pair;
-    };
-    std::vector<Event> events;
-    events.reserve(current.size());
+    std::vector<ContactEvent>& events = contactEvents_;
+    events.clear();
     for (auto& [key, pair] : current) {
         auto previous = pairs_.find(key);
-        events.push_back({previous == pairs_.end() ? Kind::Enter : Kind::Stay, &pair});
+        events.push_back({previous == pairs_.end() ? ContactKind::Enter : ContactKind::Stay, &pair});
     }
     for (auto& [key, pair] : pairs_) {
         if (!current.contains(key))
-            events.push_back({Kind::Exit, &pair});
+            events.push_back({ContactKind::Exit, &pair});
     }
     std::swap(pairs_, current);
 
@@ -944,12 +965,13 @@ void PhysicsWorld::DeliverContacts()
         GameObject* own = collider->gameObject();
         Rigidbody* body = (first ? pair.bodyA : pair.bodyB).Get();
         GameObject* owner = body && body->gameObject() != own ? body->gameObject() : nullptr;
-        std::vector<Component*> all = own->GetAllComponents();
-        if (owner) {
-            const std::vector<Component*> more = owner->GetAllComponents();
-            all.insert(all.end(), more.begin(), more.end());
-        }
-        const std::vector<Ref<Component>> components(all.begin(), all.end());
+        std::vector<Ref<Component>>& components = contactHearers_;
+        components.clear();
+        for (Component* c : own->GetAllComponents())
+            components.emplace_back(c);
+        if (owner)
+            for (Component* c : owner->GetAllComponents())
+                components.emplace_back(c);
         for (const Ref<Component>& ref : components) {
             if (!touching(pair))
                 return;
@@ -958,7 +980,7 @@ void PhysicsWorld::DeliverContacts()
                 call(*c);
         }
     };
-    for (const Event& event : events) {
+    for (const ContactEvent& event : events) {
         const PairState& pair = *event.pair;
         if (!touching(pair))
             continue;
@@ -967,9 +989,9 @@ void PhysicsWorld::DeliverContacts()
                 const bool first = side == 0;
                 deliver(pair, first, [&](Component& c) {
                     Collider& other = *(first ? pair.b : pair.a);
-                    if (event.kind == Kind::Enter)
+                    if (event.kind == ContactKind::Enter)
                         c.OnContactEnter(other);
-                    else if (event.kind == Kind::Stay)
+                    else if (event.kind == ContactKind::Stay)
                         c.OnContactStay(other);
                     else
                         c.OnContactExit(other);
@@ -978,23 +1000,27 @@ void PhysicsWorld::DeliverContacts()
             continue;
         }
         // Most solid contacts going on (ragdolls at rest on the ground) have no one to hear them.
-        if (event.kind != Kind::Enter && !HearsContactsGoOn(*pair.a, pair.bodyA.Get()) &&
+        if (event.kind != ContactKind::Enter && !HearsContactsGoOn(*pair.a, pair.bodyA.Get()) &&
             !HearsContactsGoOn(*pair.b, pair.bodyB.Get()))
             continue;
         for (int side = 0; side < 2 && touching(pair); ++side) {
             const bool first = side == 0;
-            Collision collision;
+            // One collision, its contact list's room kept from event to event.
+            Collision& collision = contactCollision_;
             collision.thisCollider = first ? pair.a.Get() : pair.b.Get();
             collision.collider = first ? pair.b.Get() : pair.a.Get();
             collision.rigidbody = (first ? pair.bodyB : pair.bodyA).Get();
             collision.relativeVelocity = first ? pair.relativeVelocity : -pair.relativeVelocity;
-            for (const ContactPoint& p : pair.points)
+            collision.contacts.clear();
+            for (uint8_t i = 0; i < pair.pointCount; ++i) {
+                const ContactPoint& p = pair.points[i];
                 collision.contacts.push_back({p.point, first ? p.normal : -p.normal, p.separation});
+            }
             deliver(pair, first, [&](Component& c) {
-                if (event.kind == Kind::Enter) {
+                if (event.kind == ContactKind::Enter) {
                     c.OnCollide(collision);
                 } else if (auto* listener = dynamic_cast<CollisionEvents*>(&c)) {
-                    if (event.kind == Kind::Stay)
+                    if (event.kind == ContactKind::Stay)
                         listener->OnCollideStay(collision);
                     else
                         listener->OnCollideExit(collision);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -194,8 +195,69 @@ private:
         Ref<Rigidbody> bodyA;
         Ref<Rigidbody> bodyB;
         bool trigger = false;
-        Vector3 relativeVelocity;         // b's velocity minus a's
-        std::vector<ContactPoint> points; // as seen from a
+        Vector3 relativeVelocity; // b's velocity minus a's
+        // The first four touching points, as seen from a.
+        std::array<ContactPoint, 4> points;
+        uint8_t pointCount = 0;
+    };
+    // Where the pair maps' nodes go when a step's pairs are cleared, and where the next step's
+    // come from: a step with no more pairs than the steps before allocates none. One size of
+    // block is kept (the nodes'); anything else goes to the heap as usual.
+    class NodeStock
+    {
+    public:
+        NodeStock() = default;
+        NodeStock(const NodeStock&) = delete;
+        NodeStock& operator=(const NodeStock&) = delete;
+        ~NodeStock();
+        void* Take(size_t size);
+        void Give(void* block, size_t size) noexcept;
+
+    private:
+        struct Block
+        {
+            Block* next;
+        };
+        Block* free_ = nullptr;
+        size_t size_ = 0;
+    };
+    // Single nodes from the stock, arrays (the buckets) from the heap.
+    template <class T> struct StockAllocator
+    {
+        using value_type = T;
+        NodeStock* stock;
+        explicit StockAllocator(NodeStock* s) noexcept : stock(s) {}
+        template <class U> StockAllocator(const StockAllocator<U>& other) noexcept : stock(other.stock) {}
+        T* allocate(size_t n)
+        {
+            static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+            return static_cast<T*>(n == 1 ? stock->Take(sizeof(T)) : ::operator new(n * sizeof(T)));
+        }
+        void deallocate(T* p, size_t n) noexcept
+        {
+            if (n == 1)
+                stock->Give(p, sizeof(T));
+            else
+                ::operator delete(p);
+        }
+        template <class U> bool operator==(const StockAllocator<U>& other) const noexcept
+        {
+            return stock == other.stock;
+        }
+    };
+    using PairMap = std::unordered_map<uint64_t, PairState, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                                       StockAllocator<std::pair<const uint64_t, PairState>>>;
+    enum class ContactKind
+    {
+        Enter,
+        Stay,
+        Exit,
+    };
+    // A step's contact going on, begun or ended; it points into one of the two pair maps.
+    struct ContactEvent
+    {
+        ContactKind kind;
+        const PairState* pair;
     };
     struct Filter;
 
@@ -237,8 +299,13 @@ private:
     std::vector<PhysicsBody*> dynamicOrder_; // dynamic bodies, parents before children
     bool orderDirty_ = false;
     std::vector<std::unique_ptr<JointRecord>> joints_;
-    std::unordered_map<uint64_t, PairState> pairs_;
-    std::unordered_map<uint64_t, PairState> scratchPairs_;
+    // The contacts' lists, kept from step to step: cleared, never given back.
+    NodeStock pairStock_;
+    PairMap pairs_{PairMap::allocator_type(&pairStock_)};
+    PairMap scratchPairs_{PairMap::allocator_type(&pairStock_)};
+    std::vector<ContactEvent> contactEvents_;
+    std::vector<Ref<Component>> contactHearers_;
+    Collision contactCollision_;
     std::vector<const btCollisionObject*> candidates_;
     std::array<uint32_t, 32> collides_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -57,9 +57,31 @@ std::vector<Spline::Point> Spline::CurrentPoints() const
 
 void Spline::Refresh() const
 {
+    // Points that have not moved (the usual case, asked each frame) are compared where they
+    // are, with no list made: the nodes', else the children's, else the given points.
+    if (valid_) {
+        size_t seen = 0;
+        bool same = true;
+        const auto compare = [&](const Point& p) {
+            same = same && seen < points_.size() && Same(p, points_[seen]);
+            ++seen;
+        };
+        for (const Ref<Transform>& node : nodes) {
+            if (const Transform* t = node.Get())
+                compare({t->position(), t->rotation()});
+        }
+        if (seen == 0 && gameObject()) {
+            for (const Transform* child : transform()->children())
+                compare({child->position(), child->rotation()});
+        }
+        if (seen == 0) {
+            for (const Point& p : given_)
+                compare(p);
+        }
+        if (same && seen == points_.size())
+            return;
+    }
     std::vector<Point> points = CurrentPoints();
-    if (valid_ && points.size() == points_.size() && std::equal(points.begin(), points.end(), points_.begin(), Same))
-        return;
     points_ = std::move(points);
     valid_ = true;
     distances_.clear();

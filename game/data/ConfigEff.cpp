@@ -11,6 +11,13 @@ std::string ConfigEff::GetPathByName(int32_t id) const
     return row ? row->path : std::string();
 }
 
+const std::string& ConfigEff::PathById(int32_t id) const
+{
+    static const std::string none;
+    const EffConfig* row = FindRecordByIndex("id", id);
+    return row ? row->path : none;
+}
+
 std::vector<const EffConfig*> ConfigEff::GetAllConfig() const
 {
     std::vector<const EffConfig*> rows;

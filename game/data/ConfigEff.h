@@ -34,6 +34,8 @@ public:
 
     // The path of the effect number, "" when there is none.
     std::string GetPathByName(int32_t id) const;
+    // The same path as the table holds it (valid until the table is cleared or reloaded).
+    const std::string& PathById(int32_t id) const;
     std::vector<const EffConfig*> GetAllConfig() const;
 
 protected:

@@ -2,6 +2,7 @@
 #include "game/downloads/BundleUtil.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/ParticleEffects.h"
+#include "game/data/ConfigEff.h"
 #include "game/data/ConfigEquipment.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
@@ -531,7 +533,8 @@ void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
     auto* filter = first->gameObject()->GetComponent<engine::MeshFilter>();
     if (!filter)
         filter = first->gameObject()->AddComponent<engine::MeshFilter>();
-    filter->mesh = std::make_shared<engine::Mesh>(*mesh);
+    // An item's mesh is only drawn, never changed: every copy shares the loaded one.
+    filter->mesh = std::const_pointer_cast<engine::Mesh>(std::move(mesh));
     if (material) {
         if (auto* renderer = first->gameObject()->GetComponent<engine::Renderer>())
             renderer->sharedMaterial(material);
@@ -722,16 +725,43 @@ ZombieEffect& ZombieEffect::instance()
     return effect;
 }
 
-void ZombieEffect::PlayEffect(const engine::Vector3& posView, const std::string& nameEff)
+namespace {
+
+const std::string& EffectPath(int32_t effectId)
 {
-    dicPointPlay[{posView.x, posView.y, posView.z}] = nameEff;
+    static const std::string none;
+    const ConfigEff* table = ConfigManager::instance().configEff();
+    return table ? table->PathById(effectId) : none;
+}
+
+} // namespace
+
+void ZombieEffect::PlayEffect(const engine::Vector3& posView, int32_t effectId)
+{
+    if (EffectPath(effectId).empty())
+        return;
+    for (Queued& queued : dicPointPlay) {
+        if (queued.point.x == posView.x && queued.point.y == posView.y && queued.point.z == posView.z) {
+            queued.effectId = effectId;
+            return;
+        }
+    }
+    dicPointPlay.push_back({posView, effectId});
 }
 
 void ZombieEffect::FrameUpdate()
 {
-    const auto queued = std::exchange(dicPointPlay, {});
-    for (const auto& [point, name] : queued)
-        PlayEffDelay(name, engine::Vector3{std::get<0>(point), std::get<1>(point), std::get<2>(point)});
+    playing_.clear();
+    playing_.swap(dicPointPlay);
+    std::sort(playing_.begin(), playing_.end(), [](const Queued& a, const Queued& b) {
+        return std::tie(a.point.x, a.point.y, a.point.z) < std::tie(b.point.x, b.point.y, b.point.z);
+    });
+    for (const Queued& queued : playing_) {
+        const std::string& path = EffectPath(queued.effectId);
+        if (!path.empty())
+            PlayEffDelay(path, queued.point);
+    }
+    playing_.clear();
 }
 
 void ZombieEffect::PrepareEffect(engine::Transform* effect, const engine::Vector3& posView)
@@ -767,47 +797,40 @@ void ZombieEffect::PlayEffDelay(const std::string& nameEff, const engine::Vector
     eff = go;
 }
 
-void ZombieEffect::PlayById(const engine::Vector3& pos, int32_t effectId)
-{
-    const std::string path = KUtil::GetPathEffByID(effectId);
-    if (!path.empty())
-        PlayEffect(pos, path);
-}
-
 void ZombieEffect::PlayEffectZombiePumpkin(const engine::Vector3& pos)
 {
     const bool high = engine::Device::Current().performanceLevel == engine::PerformanceLevel::High;
-    PlayById(pos, static_cast<int32_t>(high ? EffectID::Pumpkin_HeadShot_High : EffectID::Pumpkin_HeadShot));
+    PlayEffect(pos, static_cast<int32_t>(high ? EffectID::Pumpkin_HeadShot_High : EffectID::Pumpkin_HeadShot));
 }
 
 void ZombieEffect::PlayEffectSnowHeadShot(const engine::Vector3& pos)
 {
-    PlayById(pos, static_cast<int32_t>(EffectID::Snow_HeadShot));
+    PlayEffect(pos, static_cast<int32_t>(EffectID::Snow_HeadShot));
 }
 
 void ZombieEffect::PlayEffectZombiePartDead(const engine::Vector3& pos)
 {
-    PlayById(pos, static_cast<int32_t>(EffectID::ZombiePartDead));
+    PlayEffect(pos, static_cast<int32_t>(EffectID::ZombiePartDead));
 }
 
 void ZombieEffect::PlayEffectIceExplosionZombie(const engine::Vector3& pos)
 {
-    PlayById(pos, static_cast<int32_t>(EffectID::ZombieIceExplosionDead));
+    PlayEffect(pos, static_cast<int32_t>(EffectID::ZombieIceExplosionDead));
 }
 
 void ZombieEffect::PlayEffectExplosionZombie(const engine::Vector3& pos)
 {
-    PlayById(pos, static_cast<int32_t>(EffectID::BodyExplosion));
+    PlayEffect(pos, static_cast<int32_t>(EffectID::BodyExplosion));
 }
 
 void ZombieEffect::PlayBeHitEffect(const engine::Vector3& pos)
 {
-    PlayById(pos, static_cast<int32_t>(EffectID::BeShoot));
+    PlayEffect(pos, static_cast<int32_t>(EffectID::BeShoot));
 }
 
 void ZombieEffect::PlayEffectByPart(const engine::Vector3& pos, ZombiePart part)
 {
-    PlayById(pos, static_cast<int32_t>(part == ZombiePart::Shield ? EffectID::GunHitWoodShield : EffectID::BeShoot));
+    PlayEffect(pos, static_cast<int32_t>(part == ZombiePart::Shield ? EffectID::GunHitWoodShield : EffectID::BeShoot));
 }
 
 void ZombieEffect::PlayEffectByPart(const engine::Vector3& pos, ZombiePart part, const ZombiePartDetectOnHit* detector)
@@ -817,12 +840,12 @@ void ZombieEffect::PlayEffectByPart(const engine::Vector3& pos, ZombiePart part,
         const ZombieEquipment* equipment = zombie ? zombie->zombieEquipment.Get() : nullptr;
         const uint16_t shield = equipment ? equipment->ShieldId() : 0;
         const bool wood = shield == 401 || shield == 1020 || shield == 1140 || shield == 1260;
-        PlayById(pos, static_cast<int32_t>(wood ? EffectID::GunHitWoodShield : EffectID::GunHitIronShield));
+        PlayEffect(pos, static_cast<int32_t>(wood ? EffectID::GunHitWoodShield : EffectID::GunHitIronShield));
         return;
     }
-    PlayById(pos, static_cast<int32_t>(EffectID::BeShoot));
+    PlayEffect(pos, static_cast<int32_t>(EffectID::BeShoot));
     if (zombiebattle::CurrentGunId() == 10)
-        PlayById(engine::Vector3{pos.x, pos.y, pos.z + 0.001f}, static_cast<int32_t>(EffectID::Ak47_Hit_Zombie));
+        PlayEffect(engine::Vector3{pos.x, pos.y, pos.z + 0.001f}, static_cast<int32_t>(EffectID::Ak47_Hit_Zombie));
 }
 
 SP_REGISTER_COMPONENT(Equipment, "Equipment", engine::Field("equipId", &Equipment::equipId),

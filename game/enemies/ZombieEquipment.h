@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -223,10 +222,19 @@ class ZombieEffect
 public:
     static ZombieEffect& instance();
 
-    std::map<std::tuple<float, float, float>, std::string> dicPointPlay;
+    // An effect waiting to play: where, and its number in the effect table.
+    struct Queued
+    {
+        engine::Vector3 point;
+        int32_t effectId = 0;
+    };
+    // Unordered, one entry per point; played in the order of their points (x, then y, then z).
+    std::vector<Queued> dicPointPlay;
     engine::Ref<engine::GameObject> eff;
 
-    void PlayEffect(const engine::Vector3& posView, const std::string& nameEff);
+    // Queues the effect of the number (an EffectID) at the point, unless the table has no path
+    // for it.
+    void PlayEffect(const engine::Vector3& posView, int32_t effectId);
     // Plays and empties the queue (the battle HUD's frame step, in frames that drew a bullet).
     void FrameUpdate();
     void PlayEffDelay(const std::string& nameEff, const engine::Vector3& posView);
@@ -242,5 +250,5 @@ public:
     void PlayEffectByPart(const engine::Vector3& pos, ZombiePart part, const ZombiePartDetectOnHit* detector);
 
 private:
-    void PlayById(const engine::Vector3& pos, int32_t effectId);
+    std::vector<Queued> playing_; // the queue being played, its room kept
 };

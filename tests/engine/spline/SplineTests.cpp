@@ -30,6 +30,42 @@ TEST(SplineTest, PointsOnALineGiveAStraightPathMeasuredByDistance)
     ExpectNear(spline->GetTangent(0.3f), {1, 0, 0}, 1e-3f);
 }
 
+// The path follows its points wherever they come from: a node, a child or a given point moved
+// after the path was measured, or one more of them, is measured again.
+TEST(SplineTest, MovedPointsAreMeasuredAgainFromNodesChildrenOrGivenPoints)
+{
+    World world;
+    Spline* byNodes = world.CreateObject("Nodes")->AddComponent<Spline>();
+    Transform* a = world.CreateObject("A")->transform();
+    Transform* b = world.CreateObject("B")->transform();
+    b->position({4, 0, 0});
+    byNodes->nodes = {a, b};
+    EXPECT_NEAR(byNodes->Length(), 4.0f, 1e-3f);
+    b->position({6, 0, 0});
+    EXPECT_NEAR(byNodes->Length(), 6.0f, 1e-3f);
+    Transform* c = world.CreateObject("C")->transform();
+    c->position({6, 0, 3});
+    byNodes->nodes.push_back(c);
+    EXPECT_NEAR(byNodes->Length(), 9.0f, 0.2f);
+    byNodes->nodes.pop_back();
+    EXPECT_NEAR(byNodes->Length(), 6.0f, 1e-3f);
+
+    GameObject* parent = world.CreateObject("Children");
+    Spline* byChildren = parent->AddComponent<Spline>();
+    world.CreateObject("First", parent->transform());
+    Transform* second = world.CreateObject("Second", parent->transform())->transform();
+    second->position({0, 2, 0});
+    EXPECT_NEAR(byChildren->Length(), 2.0f, 1e-3f);
+    second->position({0, 5, 0});
+    EXPECT_NEAR(byChildren->Length(), 5.0f, 1e-3f);
+
+    Spline* given = world.CreateObject("Given")->AddComponent<Spline>();
+    given->SetPoints({{{0, 0, 0}, {}}, {{0, 0, 3}, {}}});
+    EXPECT_NEAR(given->Length(), 3.0f, 1e-3f);
+    given->SetPoints({{{0, 0, 0}, {}}, {{0, 0, 7}, {}}});
+    EXPECT_NEAR(given->Length(), 7.0f, 1e-3f);
+}
+
 TEST(SplineTest, ASymmetricCornerHasItsMidpointAtTheCornerAndPassesItsPoints)
 {
     World world;

@@ -133,9 +133,9 @@ TEST(CeilingCrawler, BlownApartItLeavesOnItsFirstDeathFrame)
     battle.Step(1);
     EXPECT_TRUE(z->isDespawned);
     // The blast waits in the effect queue for the battle's next shot frame; the splash plays.
-    const std::string blast = KUtil::GetPathEffByID(static_cast<int32_t>(EffectID::BodyExplosion));
-    EXPECT_TRUE(std::any_of(effects.dicPointPlay.begin(), effects.dicPointPlay.end(),
-                            [&](const auto& queued) { return queued.second == blast; }));
+    EXPECT_TRUE(std::any_of(effects.dicPointPlay.begin(), effects.dicPointPlay.end(), [](const auto& queued) {
+        return queued.effectId == static_cast<int32_t>(EffectID::BodyExplosion);
+    }));
     EXPECT_GT(PlayingSources(*sound, EffectID::s_partEx_splash01), 0);
     effects.dicPointPlay.clear();
     EXPECT_EQ(battle.Kills(), 1);
