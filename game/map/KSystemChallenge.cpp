@@ -7,7 +7,6 @@
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/map/MapNeighbours.h"
 
 namespace {
 
