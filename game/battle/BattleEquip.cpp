@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/kvstore/KeyValueStore.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Atlas.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -238,6 +239,15 @@ StartBattleNotification* BattleEquip::StartNotice() const
 BattleEquip* BattleEquip::Find()
 {
     return engine::FindObjectOfType<BattleEquip>(true);
+}
+
+void BattleEquip::Open()
+{
+    GuiManager* gui = GuiManager::Existing();
+    if (BattleEquip* equip = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
+        equip->ShowMe();
+    else
+        engine::Log::Warning("The equip screen does not load; the mission cannot start");
 }
 
 void BattleEquip::Init()

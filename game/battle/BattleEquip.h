@@ -77,6 +77,9 @@ public:
 
     // The equip screen of the map, or nullptr; never makes one.
     static BattleEquip* Find();
+    // Opens the screen manager's equip screen (made on first use) before a mission starts; logs
+    // when it does not load.
+    static void Open();
     // A boost marked for a battle that never started goes back from the cell that holds it on
     // the equip screen (the marks are kept by boost, not by cell).
     static void ReturnMarkedBoost(int boost);

@@ -6,11 +6,11 @@
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/SoundManager.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/events/LazyEventController.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/player/BattlePlayer.h"
 #include "game/progress/EventQuestManager.h"
 
 SP_REGISTER_COMPONENT(KEnvironment, "KEnvironment", engine::Field("environmentPool", &KEnvironment::environmentPool),
@@ -91,7 +91,6 @@ void KEnvironment::DestroyEnvironment(engine::GameObject* object, eTypeDynamicOb
 {
     if (!object)
         return;
-    BattleFxLinks& links = BattleFxLinks::instance();
     SoundManager* sound = SoundManager::instance();
     const engine::Vector3 position = object->transform()->position();
     auto progress = [](int32_t objectId) { EventQuestManager::Counter(EventQuestType::Destroy, 1, objectId); };
@@ -99,14 +98,12 @@ void KEnvironment::DestroyEnvironment(engine::GameObject* object, eTypeDynamicOb
     case eTypeDynamicObject::FuelTank:
         if (sound)
             sound->PlayAudio2D(EffectID::Grenades_Explose);
-        if (links.useFireEnvirSpAb)
-            links.useFireEnvirSpAb(position);
+        battleplayer::UseFireEnvirSpAb(position);
         progress(kFuelTankId);
         Despawn(object);
         break;
     case eTypeDynamicObject::LiquidNitrogen:
-        if (links.useNovaSpAb)
-            links.useNovaSpAb(position);
+        battleplayer::UseNovaSpAb(position);
         progress(kLiquidNitrogenId);
         Despawn(object);
         break;

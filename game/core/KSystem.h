@@ -969,8 +969,6 @@ public:
     std::string GetDescriptionDownloadFake(float time) const;
     std::string downloadExtraDataLabel;
     std::vector<std::string> staticLoadingCDNTextLocalize;
-    // Installs what KUtil's helpers read of the profile and the game (KUtil::assetHooks).
-    void InstallUtilHooks();
     // --- end life-cycle, badges, popups, service shortcuts, prompts and session helpers
 
     // ===== Game state and start-up bookkeeping

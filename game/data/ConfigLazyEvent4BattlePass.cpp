@@ -1,5 +1,13 @@
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 
+#include <algorithm>
+
+#include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/shop/SkinData.h"
+
 bool DecodeEventRewardId(int32_t id, int32_t& kind, int32_t& gun, int32_t& skin)
 {
     kind = id / 10000 * 100;
@@ -19,7 +27,20 @@ bool ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(int32_t rewardid)
         return false;
     if (kind != 100 && kind != 200)
         return false;
-    return ownsUnclaimedGoldenSkin && ownsUnclaimedGoldenSkin(rewardid, gun, skin);
+    KSystem* system = KSystem::instance();
+    ConfigManager& registry = ConfigManager::instance();
+    const ConfigWeapon* guns = registry.configItem();
+    const ItemConfig* weapon = guns ? guns->GetConfigByID(gun) : nullptr;
+    const ConfigWeaponSkin* skins = weapon ? registry.configItemSkin() : nullptr;
+    const WeaponSkinRecord* row = skins ? skins->GetSkinRecord(weapon->picName, skin) : nullptr;
+    if (!system || !row || row->inChallengeMode != 1)
+        return false;
+    const UserData& data = system->userData;
+    auto found = data.gunSkinData.find(weapon->picName);
+    if (found == data.gunSkinData.end() || !found->second.IsEnable(skin))
+        return false;
+    const auto& claimed = data.goldenSkinClaimInEvent;
+    return std::find(claimed.begin(), claimed.end(), rewardid) == claimed.end();
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "game/data/GConfigDataTable.h"
@@ -17,11 +16,6 @@ struct ConfigLazyEvent4BattlePassRecord
 {
     static constexpr int32_t BATTLE_PASS_VIP_BOX = 15;
 
-    // Whether the player already has the golden gun skin (gun, skin) of a reward id and has not
-    // claimed it in this event: the weapon and skin tables and the profile answer it (installed
-    // by the event runtime; without it no skin counts as owned).
-    static inline std::function<bool(int32_t rewardId, int32_t gun, int32_t skin)> ownsUnclaimedGoldenSkin;
-
     uint16_t RandId = 0;
     int32_t ItemRequired = 0;
     int32_t PassPrice = 0;
@@ -36,6 +30,8 @@ struct ConfigLazyEvent4BattlePassRecord
     int32_t GetRewardFreeId() const;
     int32_t GetRewardPass1Id() const;
     int32_t GetRewardPass2Id() const;
+    // A farm or paid skin reward whose golden skin (a challenge skin of the skin table) the
+    // player already has and has not claimed in this event.
     static bool IsGunSkinAndUserOwned(int32_t rewardid);
     bool HasBigReward() const;
 };

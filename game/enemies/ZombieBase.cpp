@@ -2,7 +2,6 @@
 #include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/body/EventEquipLook.h"
 #include "game/enemies/body/MeshDynamicCutting.h"
 
 #include <climits>
@@ -36,6 +35,7 @@
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/events/EventZombieDress.h"
+#include "game/events/LazyEventController.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -371,13 +371,13 @@ int32_t ZombieBase::EventBaseItem() const
 uint16_t ZombieBase::EventItemForThisSpawn()
 {
     if (!EventStatics::EVENT_EQUIP_FOR_ZOMBIE || EventBaseItem() != 0 || isInitPumpkin || !canAttachPumpkinHead() ||
-        !EventEquipLook::isValidEventTimeAndDownloadDone() || KTutorialManager::isTutorialPlay)
+        !LazyEventController::isValidEventTimeAndDownloadDone() || KTutorialManager::isTutorialPlay)
         return 0;
-    const int32_t count = EventEquipLook::GetNumberOfZombieEquip();
+    const int32_t count = LazyEventController::GetNumberOfZombieEquip();
     if (count < 1)
         return 0;
     isInitPumpkin = true;
-    return EventEquipLook::GetZombieEventEquipByIndex(engine::Random::Range(0, count));
+    return LazyEventController::GetZombieEventEquipByIndex(engine::Random::Range(0, count));
 }
 
 void ZombieBase::ShowHeadPumpkin(bool value, bool setHasPumpkin)

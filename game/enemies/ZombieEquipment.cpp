@@ -24,14 +24,16 @@
 #include "game/core/ParticleEffects.h"
 #include "game/data/ConfigEff.h"
 #include "game/data/ConfigEquipment.h"
+#include "game/data/ConfigLazyEventZombieEquip.h"
+#include "game/data/ConfigLazyEventZombieEquipDetail.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/ZombieWalkStateManager.h"
-#include "game/enemies/body/EventEquipLook.h"
 #include "game/enemies/body/SkinnedMeshPart.h"
+#include "game/events/LazyEventController.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
@@ -504,12 +506,12 @@ void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
     engine::Transform* first = go.transform()->GetChild(0);
     if (!first)
         return;
-    const EventEquipLook::Row* row = EventEquipLook::GetZombieEventEquipById(id);
+    const ConfigLazyEventZombieEquipRecord* row = LazyEventController::GetZombieEventEquipById(id);
     if (!row)
         return;
     if (auto* box = first->gameObject()->GetComponent<engine::BoxCollider>()) {
-        box->center(row->colliderCenter);
-        box->size(row->colliderSize);
+        box->center(engine::Vector3{row->ColliderPosX, row->ColliderPosY, row->ColliderPosZ});
+        box->size(engine::Vector3{row->ColliderSizeX, row->ColliderSizeY, row->ColliderSizeZ});
     }
     // The looks the battle loading took from the event bundle; else, by names from downloaded
     // data, only plain names inside the event bundle are looked up.
@@ -520,14 +522,14 @@ void ZombieEquipment::DressEventItem(engine::GameObject& go, uint16_t id)
     std::shared_ptr<const engine::Material> material =
         loadedMaterial != BundleUtil::zombieEventEquipMaterial.end() ? loadedMaterial->second : nullptr;
     if (!mesh) {
-        const std::optional<std::string> meshPath = SkinnedMeshPart::BundleObjectPath(row->meshName);
+        const std::optional<std::string> meshPath = SkinnedMeshPart::BundleObjectPath(row->MeshName);
         if (!meshPath)
             return;
         mesh = engine::Mesh::Load(*meshPath);
         if (!mesh)
             return;
         if (!material)
-            if (const std::optional<std::string> materialPath = SkinnedMeshPart::BundleObjectPath(row->materialName))
+            if (const std::optional<std::string> materialPath = SkinnedMeshPart::BundleObjectPath(row->MaterialName))
                 material = engine::Material::Load(*materialPath);
     }
     auto* filter = first->gameObject()->GetComponent<engine::MeshFilter>();
@@ -592,13 +594,15 @@ void ZombieEquipment::ShowEventItem(engine::Transform* point, bool value)
     ZombieBase* zombie = zombieRoot.Get();
     if (zombie)
         zombie->HitZonesChanged();
-    const EventEquipLook::Detail* detail =
-        zombie ? EventEquipLook::GetZombieEventEquipDetail(eventEquiptId_, zombie->ZOMBIE_TYPE()) : nullptr;
+    const ConfigLazyEventZombieEquipDetailRecord* detail =
+        zombie ? LazyEventController::GetZombieEventEquipDetail(eventEquiptId_,
+                                                                static_cast<uint16_t>(zombie->ZOMBIE_TYPE()))
+               : nullptr;
     if (detail) {
         if (engine::Transform* first = go->transform()->GetChild(0)) {
-            first->localPosition(detail->position);
-            first->localRotation(engine::Quaternion::Euler(detail->rotation.x, detail->rotation.y, detail->rotation.z));
-            first->localScale(detail->scale);
+            first->localPosition(engine::Vector3{detail->PosX, detail->PosY, detail->PosZ});
+            first->localRotation(engine::Quaternion::Euler(detail->RotX, detail->RotY, detail->RotZ));
+            first->localScale(engine::Vector3{detail->ScaleX, detail->ScaleY, detail->ScaleZ});
         }
     }
     if (auto* body = go->GetComponent<engine::Rigidbody>())

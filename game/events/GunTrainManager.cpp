@@ -22,7 +22,6 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/MisssionInfo.h"

@@ -9,7 +9,6 @@
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/map/MapNeighbours.h"
 
 namespace {
 

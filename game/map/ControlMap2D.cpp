@@ -36,7 +36,6 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/BoTextureDu.h"
 #include "game/map/ControlMission.h"
-#include "game/map/MapNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KRecommend.h"
 #include "game/quests/RankIconControl.h"

@@ -17,7 +17,6 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/EndlessRewards.h"
-#include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -347,19 +346,6 @@ void ResetScore()
 {
     ControlResult::ResetScore();
 }
-
-void OpenEquipScreen()
-{
-    if (auto& hook = MapNeighbours::instance().battleEquipShowMe) {
-        hook();
-        return;
-    }
-    GuiManager* gui = GuiManager::Existing();
-    if (BattleEquip* equip = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
-        equip->ShowMe();
-    else
-        engine::Log::Warning("The equip screen does not load; the mission cannot start");
-}
 } // namespace
 
 void ControlMap2D::Battle(int32_t idMark)
@@ -447,7 +433,7 @@ void ControlMap2D::OpenARMission()
         return;
     system->missiontype = MissionType::AR;
     ResetScore();
-    OpenEquipScreen();
+    BattleEquip::Open();
     UiClick("ARNPC");
 }
 
@@ -483,7 +469,7 @@ void ControlMap2D::QuickPlay()
     system->missiontype = MissionType::Normal;
     Battle(first->idPosition);
     system->curMissionSelect = first->idPosition;
-    OpenEquipScreen();
+    BattleEquip::Open();
 }
 
 void ControlMap2D::GotoEndlessMission()

@@ -11,7 +11,6 @@
 #include "engine/ui/UILabel.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
-#include "game/map/MapNeighbours.h"
 #include "game/profile/BoostItems.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"

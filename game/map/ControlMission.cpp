@@ -34,7 +34,6 @@
 #include "game/events/GunTrainManager.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/server/ServerClock.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/shop/ControlInfoItemShop.h"
@@ -708,17 +707,6 @@ void ControlMission::OnStartClick()
         return;
     system->FixedWrongEquipWeapon();
     system->boostUsedInBattle.clear();
-    auto equip = [] {
-        if (auto& hook = MapNeighbours::instance().battleEquipShowMe) {
-            hook();
-            return;
-        }
-        GuiManager* gui = GuiManager::Existing();
-        if (BattleEquip* screen = gui ? gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip) : nullptr)
-            screen->ShowMe();
-        else
-            engine::Log::Warning("The equip screen does not load; the mission cannot start");
-    };
     auto direct = [] {
         if (GunTrainManager* trials = GunTrainManager::instance())
             trials->OnPlayClick();
@@ -727,7 +715,7 @@ void ControlMission::OnStartClick()
     };
     switch (system->missiontype) {
     case MissionType::Endless:
-        equip();
+        BattleEquip::Open();
         return;
     case MissionType::Sniper:
         direct();
@@ -741,7 +729,7 @@ void ControlMission::OnStartClick()
     if (system->missiontype == MissionType::Trial)
         direct();
     else
-        equip();
+        BattleEquip::Open();
 }
 
 void ControlMission::OnCloseClick()

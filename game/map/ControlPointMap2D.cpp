@@ -22,7 +22,6 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/profile/BoostItems.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"

@@ -16,7 +16,6 @@
 #include "game/dev/FastPlay.h"
 #include "game/events/GunTrainManager.h"
 #include "game/events/LazyEventController.h"
-#include "game/map/MapNeighbours.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/ui/GuiManager.h"
 

@@ -183,4 +183,16 @@ void SetStand(int32_t line, int32_t colum)
         player->SetDefaultStandPos(line, colum);
 }
 
+void UseFireEnvirSpAb(const engine::Vector3& position)
+{
+    if (PlayerController* player = Player())
+        player->UseFireEnvirSpAb(position);
+}
+
+void UseNovaSpAb(const engine::Vector3& position)
+{
+    if (PlayerController* player = Player())
+        player->UseNovaSpAb(position);
+}
+
 } // namespace battleplayer

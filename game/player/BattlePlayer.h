@@ -56,5 +56,9 @@ engine::Transform* GunInHand();
 CameraAnim* CameraRig();
 // The player's stand point in the scene's grid (lineStand, columStand).
 void SetStand(int32_t line, int32_t colum);
+// The scene objects' blasts through the player's area abilities: a fuel tank's fire and a liquid
+// nitrogen tank's frost at a point (each zombie in the area once).
+void UseFireEnvirSpAb(const engine::Vector3& position);
+void UseNovaSpAb(const engine::Vector3& position);
 
 } // namespace battleplayer

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/battle/BattleEquip.h"
 #include "game/core/CDebug.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -17,7 +18,6 @@
 #include "game/data/ConfigDailyQuest.h"
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/map/MapScreens.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
@@ -656,8 +656,7 @@ void DailyQuestManager::Open_Mission(DailyQuestAction action, bool skipAccept)
         map->Battle(*position);
     if (skipAccept) {
         system->curMissionSelect = *position;
-        if (const auto& equip = MapNeighbours::instance().battleEquipShowMe)
-            equip();
+        BattleEquip::Open();
     }
 }
 

@@ -34,7 +34,6 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/player/ReviveUI.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"

@@ -1144,7 +1144,15 @@ void ControlResult::ScaleBtnVideo(float from, float to)
 
 bool ControlResult::HaveVideoForDoubelReward(bool win) const
 {
-    return isRewardedVideoReady && isRewardedVideoReady(win) && !CheckHaveBossMission();
+    return IsRewardedVideoReady(win) && !CheckHaveBossMission();
+}
+
+bool ControlResult::IsRewardedVideoReady(bool win)
+{
+    const AdsManager* ads = AdsManager::Existing();
+    using State = AdsManager::MEDIATION_STATE;
+    return ads && ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO,
+                                           win ? State::WINGAME : State::FAILEDBATTLE);
 }
 
 int32_t ControlResult::TodayKey()

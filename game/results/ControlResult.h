@@ -217,8 +217,8 @@ public:
 
     // The rewarded-video multiplier of the win offer.
     int32_t adsRewardConefficient = 2;
-    // Whether a rewarded video is ready for the win (true) or lose placement; none: no video.
-    static inline std::function<bool(bool win)> isRewardedVideoReady;
+    // Whether the ad manager holds a rewarded video for the win (true) or lose placement.
+    static bool IsRewardedVideoReady(bool win);
 
 private:
     void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text);

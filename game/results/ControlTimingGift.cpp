@@ -35,6 +35,8 @@
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/results/TGConst.h"
+#include "game/services/AdsManager.h"
+#include "game/services/LocalNotificationManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/TextChangeEff.h"
 
@@ -169,7 +171,7 @@ int32_t WaitStep(int32_t freeSpinsUsed)
 
 bool VideoAvailable(bool session)
 {
-    return session && ControlTimingGift::isRewardedVideoReady && ControlTimingGift::isRewardedVideoReady();
+    return session && ControlTimingGift::IsRewardedVideoReady();
 }
 
 } // namespace
@@ -977,7 +979,7 @@ bool ControlTimingGift::ClickSpinVideo(int32_t wheel)
     itemCurrentVideo = static_cast<TGItemPanel>(wheel);
     EnabledButtonVideoSpin(false);
     const bool ready = VideoAvailable(HasVideoSession);
-    if (ready && showRewardedVideo && showRewardedVideo()) {
+    if (ready && ShowRewardedVideo()) {
         isRunVideoSpin = true;
         HasVideoSession = true;
         isWatchVideoForSpin = true;
@@ -1120,8 +1122,25 @@ void ControlTimingGift::NotificationListener()
     const auto& spins = system->userData.numOfFreeSpin;
     for (size_t w = 0; w < spins.size() && w < TGConst::maxFreeSpin.size(); ++w)
         shortfall = std::max(shortfall, TGConst::maxFreeSpin[w] - spins[w]);
-    if (shortfall == 1 && pushNotificationCasino)
-        pushNotificationCasino(currentRemainTime);
+    if (shortfall == 1)
+        if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())
+            notifications->PushNotificationCasino(currentRemainTime);
+}
+
+bool ControlTimingGift::IsRewardedVideoReady()
+{
+    const AdsManager* ads = AdsManager::Existing();
+    return ads && ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::SPIN);
+}
+
+bool ControlTimingGift::ShowRewardedVideo()
+{
+    AdsManager* ads = AdsManager::Existing();
+    const std::string tag = AdsManager::MediationStateToTag(AdsManager::MEDIATION_STATE::SPIN);
+    if (!ads || !ads->Show(tag, AdsManager::MEDIATION_TYPE::REWARDED_VIDEO))
+        return false;
+    ads->SetState(AdsManager::MEDIATION_STATE::SPIN);
+    return true;
 }
 
 // --- milestones

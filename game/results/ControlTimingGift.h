@@ -171,13 +171,12 @@ public:
     // KSystem.IsNeedCheckFreeSpin: some wheel holds fewer free spins than it may.
     static bool IsNeedCheckFreeSpin();
 
-    // Whether the ad service holds a rewarded video for the spin placement.
-    static inline std::function<bool()> isRewardedVideoReady;
-    // Shows the spin-placement rewarded video; false when it does not start. The video's payout
-    // calls SetVideoSpin.
-    static inline std::function<bool()> showRewardedVideo;
-    // LocalNotificationManager.PushNotificationCasino: the free-spin notice after that many seconds.
-    static inline std::function<void(int32_t seconds)> pushNotificationCasino;
+    // Whether the ad manager holds a rewarded video for the spin placement.
+    static bool IsRewardedVideoReady();
+    // Shows the spin-placement rewarded video through the ad manager; false when it does not
+    // start. The ad manager grants the finished video (SetVideoSpin) and gives the offer back
+    // when it fails.
+    static bool ShowRewardedVideo();
 
     // --- spin-count milestones (the first three rows of the bonus-rule table)
     // How many milestones are reached and not claimed; shows the badge.

@@ -1,14 +1,10 @@
-// Links the results subsystem to its neighbours: the battle scores of the results screen to the
-// map and the zombies (every mission start clears them, the zombies count their kills and headshot
-// cash, and the battle its combo bonuses), the map's casino and gift-code points to their screens,
-// the casino's video spin to the rewarded-video network, and the HUD's wave bonus to its panel.
+// The map's casino and gift-code points open their screens by name.
 #include "engine/core/World.h"
 #include "game/map/MapScreens.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/GiftCodeController.h"
 #include "game/results/ResultAmounts.h"
-#include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -52,29 +48,6 @@ bool OpenGiftCode()
     }
     return gui->ShowController(controller, {});
 }
-
-[[maybe_unused]] const bool linked = [] {
-    // The spin placement's rewarded video: a finished video starts the spin it paid for.
-    if (!ControlTimingGift::isRewardedVideoReady)
-        ControlTimingGift::isRewardedVideoReady = [] {
-            AdsManager* ads = AdsManager::Existing();
-            return ads && ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO,
-                                                   AdsManager::MEDIATION_STATE::SPIN);
-        };
-    // The ad manager grants the finished video (AdsManager.OnVideoFinishedState with SPIN) and
-    // gives the offer back when it fails.
-    if (!ControlTimingGift::showRewardedVideo)
-        ControlTimingGift::showRewardedVideo = [] {
-            AdsManager* ads = AdsManager::Existing();
-            const std::string tag = AdsManager::MediationStateToTag(AdsManager::MEDIATION_STATE::SPIN);
-            if (!ads || !ads->Show(tag, AdsManager::MEDIATION_TYPE::REWARDED_VIDEO))
-                return false;
-            ads->SetState(AdsManager::MEDIATION_STATE::SPIN);
-            return true;
-        };
-
-    return true;
-}();
 
 } // namespace
 

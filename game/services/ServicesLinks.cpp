@@ -1,26 +1,13 @@
-// Links the results screens, the battle, the map and the central game object to the ad manager,
-// the offer walls, the achievement tracker and the local notifications: the win and consolation
-// videos, the consolation rule, the achievements the results count and report, the interstitial
-// after a battle, the map's free-gold box and the casino's free-spin reminder.
-#include <optional>
-#include <string_view>
-
+// The screens the world map opens by name in the services: the free-gold box's offer walls and
+// video, and the interstitial that may come with the quest screen after a battle.
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/map/MapScreens.h"
-#include "game/progress/KAchievementManager.h"
-#include "game/results/ControlResult.h"
-#include "game/results/ControlTimingGift.h"
 #include "game/services/AdsManager.h"
-#include "game/services/FreeGoldController.h"
 #include "game/services/FyberManager.h"
-#include "game/services/GetSocialManager.h"
 #include "game/services/GuiWatchVideo2.h"
-#include "game/services/IronSourceManager.h"
-#include "game/services/LocalNotificationManager.h"
 #include "game/services/TapjoyManager.h"
 #include "game/ui/KMessageBox.h"
-#include "platform/offerwall/OfferWalls.h"
 
 namespace {
 
@@ -44,21 +31,6 @@ void ShowWorldMapVideo()
     if (ads->Show(AdsManager::MediationStateToTag(State::WORLDMAP), Type::REWARDED_VIDEO))
         ads->SetState(State::WORLDMAP);
 }
-
-[[maybe_unused]] const bool linked = [] {
-    if (!ControlResult::isRewardedVideoReady)
-        ControlResult::isRewardedVideoReady = [](bool win) {
-            AdsManager* ads = AdsManager::Existing();
-            return ads && ads->IsVideoAdsAvailable(Type::REWARDED_VIDEO, win ? State::WINGAME : State::FAILEDBATTLE);
-        };
-
-    if (!ControlTimingGift::pushNotificationCasino)
-        ControlTimingGift::pushNotificationCasino = [](int32_t seconds) {
-            if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())
-                notifications->PushNotificationCasino(seconds);
-        };
-    return true;
-}();
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigParam.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/kinds/ZombieBossButcher.h"
 
 // --- KRoute
 
@@ -156,8 +157,8 @@ void ButcherColliderTrigger::OnContactEnter(engine::Collider& other)
     if (!other.gameObject()->CompareTag("Zombie"))
         return;
     ZombieBase* zombie = other.gameObject()->GetComponent<ZombieBase>();
-    if (zombie && butcher && onEnterZombie)
-        onEnterZombie(*butcher, *zombie);
+    if (auto* boss = dynamic_cast<ZombieBossButcher*>(butcher.Get()); zombie && boss)
+        boss->OnEnterZombie(zombie);
 }
 
 // --- Boss ring and dummy targets

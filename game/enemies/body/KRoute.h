@@ -106,10 +106,8 @@ public:
 class ButcherColliderTrigger : public engine::Component
 {
 public:
-    // The ZombieBossButcher it reports to.
+    // The ZombieBossButcher it reports to (its OnEnterZombie).
     engine::Ref<engine::Component> butcher;
-    // ZombieBossButcher.OnEnterZombie, filled by the boss's kind.
-    static inline std::function<void(engine::Component& butcher, ZombieBase& zombie)> onEnterZombie;
 
     void OnContactEnter(engine::Collider& other) override;
 };

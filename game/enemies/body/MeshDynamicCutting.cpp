@@ -11,7 +11,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/downloads/BundleUtil.h"
 #include "game/enemies/body/SkinnedMeshPart.h"
+#include "game/profile/EventStatics.h"
 
 namespace {
 
@@ -163,12 +165,9 @@ void MeshDynamicCutting::createNewMesh(const std::vector<int32_t>& parts, engine
     }
     if (!MatCharator.empty())
         renderer->sharedMaterial(engine::Material::Load(MatCharator.path));
-    if (eventSkinTexture) {
-        const std::string texture = eventSkinTexture(zombieType);
-        if (!texture.empty()) {
-            if (engine::Material* own = renderer->material())
-                own->SetTexture("_MainTex", texture);
-        }
+    if (const std::string texture = EventSkinTexture(zombieType); !texture.empty()) {
+        if (engine::Material* own = renderer->material())
+            own->SetTexture("_MainTex", texture);
     }
     if (source)
         renderer->bones = source->bones;
@@ -179,6 +178,14 @@ void MeshDynamicCutting::createNewMesh(const std::vector<int32_t>& parts, engine
     }
     if (source)
         source->gameObject()->SetActive(false);
+}
+
+std::string MeshDynamicCutting::EventSkinTexture(uint16_t model)
+{
+    if (!EventStatics::EVENT_SKIN_FOR_ZOMBIE)
+        return {};
+    const auto found = BundleUtil::zombieEventSkinTexture.find(model);
+    return found == BundleUtil::zombieEventSkinTexture.end() ? std::string() : found->second;
 }
 
 void MeshDynamicCutting::Solve(engine::Mesh& mesh)

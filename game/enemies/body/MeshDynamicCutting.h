@@ -67,9 +67,9 @@ public:
     // The pattern with every "0000" replaced by the row written with four digits.
     static std::string NameFor(const std::string& pattern, int32_t index);
 
-    // The zombie-skin event's texture for a model (KSystem.zombieEventSkinTexture while
-    // EventStatics.EVENT_SKIN_FOR_ZOMBIE is on), filled by the event subsystem; empty: none.
-    static inline std::function<std::string(uint16_t model)> eventSkinTexture;
+    // The zombie-skin event's texture for a model (the battle loading's look of the event, while
+    // EventStatics.EVENT_SKIN_FOR_ZOMBIE is on); empty: none.
+    static std::string EventSkinTexture(uint16_t model);
 };
 
 // Which body pieces each body state keeps, indexed by ModelStatus.

@@ -99,10 +99,6 @@ void ZombieBossButcher::UpdateInit()
                 if (function == "AttackDone")
                     AttackDone();
             };
-        ButcherColliderTrigger::onEnterZombie = [](engine::Component& boss, ZombieBase& zombie) {
-            if (auto* butcher = dynamic_cast<ZombieBossButcher*>(&boss))
-                butcher->OnEnterZombie(&zombie);
-        };
         for (ButcherColliderTrigger* trigger : gameObject()->GetComponentsInChildren<ButcherColliderTrigger>(true))
             trigger->butcher = this;
         dieSub_ = OnZombieDie.Subscribe([this] { OnDead(); });

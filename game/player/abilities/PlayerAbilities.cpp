@@ -12,7 +12,6 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/cutscene/CameraAnim.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -89,23 +88,6 @@ MainUIEvent* Hud(PlayerController& player)
     GunController* gun = player.gun.Get();
     return gun ? gun->mainUIEvent.Get() : nullptr;
 }
-
-// Connects the battle's presentation and the zombies to the player's abilities (once, when the
-// game library loads).
-[[maybe_unused]] const bool installed = [] {
-    BattleFxLinks& fx = BattleFxLinks::instance();
-    fx.useFireEnvirSpAb = [](const Vector3& position) {
-        KSystem* system = KSystem::instance();
-        if (PlayerController* player = system ? system->player.Get() : nullptr)
-            player->UseFireEnvirSpAb(position);
-    };
-    fx.useNovaSpAb = [](const Vector3& position) {
-        KSystem* system = KSystem::instance();
-        if (PlayerController* player = system ? system->player.Get() : nullptr)
-            player->UseNovaSpAb(position);
-    };
-    return true;
-}();
 
 } // namespace
 

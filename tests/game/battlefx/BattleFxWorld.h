@@ -13,7 +13,6 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/SoundManager.h"
-#include "game/battle/fx/BattleFxLinks.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
@@ -74,7 +73,6 @@ public:
 private:
     static void Reset()
     {
-        BattleFxLinks::instance() = BattleFxLinks{};
         ConfigManager::instance().UnloadAllSlots();
         engine::AudioClip::ClearCache();
         engine::Template::ClearCache();

@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/KEnvironment.h"
-#include "game/battle/fx/AreaDamage.h"
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
 #include "game/core/ParticleEffects.h"
@@ -174,8 +173,6 @@ namespace {
 class EnvironmentTest : public SceneHitReactionsTest
 {
 protected:
-    static constexpr int kZombieLayer = 8;
-
     void SetUp() override
     {
         SceneHitReactionsTest::SetUp();
@@ -202,12 +199,6 @@ protected:
             system->userData.eventQuestData.push_back(EventQuestData::createEventQuestData(
                 static_cast<int32_t>(EventQuestType::Destroy), 0, object, 10, 0, 0, 1, 0, 0,
                 static_cast<int32_t>(EventQuestStatus::NEW)));
-        // The fire area of the player's ability, as it reaches the zombies around the point.
-        BattleFxLinks::instance().useFireEnvirSpAb = [this](const engine::Vector3& at) {
-            ++explosions;
-            AreaDamage::Apply(at, 4.0f, 1 << kZombieLayer,
-                              [this](engine::GameObject& zombie) { ++damaged[zombie.name()]; });
-        };
         Frame();
     }
 
@@ -228,19 +219,6 @@ protected:
         return counted;
     }
 
-    // A zombie with a hit volume per body part.
-    void Zombie(const char* name, const engine::Vector3& at, int parts)
-    {
-        engine::GameObject* root = world.CreateObject(name);
-        root->transform()->position(at);
-        for (int i = 0; i < parts; ++i) {
-            engine::GameObject* part = world.CreateObject("Part", root->transform());
-            part->layer(kZombieLayer);
-            part->transform()->localPosition(engine::Vector3(0, 0.5f * static_cast<float>(i), 0));
-            part->AddComponent<engine::SphereCollider>()->radius(0.3f);
-        }
-    }
-
     engine::GameObject* Spawned()
     {
         std::vector<engine::GameObject*> all = environment->environmentPool->Spawned();
@@ -249,17 +227,14 @@ protected:
 
     engine::GameObject* tankTemplate = nullptr;
     KEnvironment* environment = nullptr;
-    int explosions = 0;
-    std::map<std::string, int> damaged;
 };
 
 } // namespace
 
-TEST_F(EnvironmentTest, AFuelTankShotToZeroExplodesOnceAndReachesEachZombieInRangeOnce)
+// What the burst sets off through the player's area ability is played in a real battle
+// (tests/game/battle/SceneObjectsInBattleTest.cpp).
+TEST_F(EnvironmentTest, AFuelTankShotToZeroBurstsOnce)
 {
-    Zombie("Near", engine::Vector3(1, 0, 10), 3);
-    Zombie("Beside", engine::Vector3(-2, 0, 11), 2);
-    Zombie("Far", engine::Vector3(30, 0, 10), 3);
     environment->CreateEnvironment();
     engine::GameObject* tank = Spawned();
     ASSERT_NE(tank, nullptr);
@@ -281,8 +256,6 @@ TEST_F(EnvironmentTest, AFuelTankShotToZeroExplodesOnceAndReachesEachZombieInRan
     EXPECT_EQ(control->currentState, ControlDynamicObject::eState::BeDestroy);
     RunFor(0.2);
 
-    EXPECT_EQ(explosions, 1);
-    EXPECT_EQ(damaged, (std::map<std::string, int>{{"Near", 1}, {"Beside", 1}}));
     EXPECT_EQ(Quests(), (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
     EXPECT_GE(Sources(EffectID::Grenades_Explose), 1u);
     EXPECT_FALSE(environment->environmentPool->IsSpawned(tank));
@@ -299,10 +272,10 @@ TEST_F(EnvironmentTest, AnObjectWithATimeLimitBurstsByItself)
     ASSERT_NE(tank, nullptr);
     RunFor(10.9);
     EXPECT_TRUE(environment->environmentPool->IsSpawned(tank));
-    EXPECT_EQ(explosions, 0);
+    EXPECT_TRUE(Quests().empty());
     RunFor(0.3);
     EXPECT_FALSE(environment->environmentPool->IsSpawned(tank));
-    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(Quests(), (std::vector<std::pair<int32_t, int32_t>>{{1, 1}})); // burst once
     EXPECT_TRUE(tank->GetComponent<ControlDynamicObject>()->autoDes);
 }
 

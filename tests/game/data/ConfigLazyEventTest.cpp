@@ -11,19 +11,11 @@
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/data/ConfigLazyEvent4Gachas.h"
 #include "game/data/ConfigLazyEventZombieEquipDetail.h"
+#include "game/shop/SkinData.h"
+#include "tests/game/core/KSystemTestWorld.h"
 #include "tests/game/data/TableRows.h"
 
 namespace {
-
-// Restores the owned-skin answer after a test.
-struct OwnedSkins
-{
-    explicit OwnedSkins(std::function<bool(int32_t, int32_t, int32_t)> answer)
-    {
-        ConfigLazyEvent4BattlePassRecord::ownsUnclaimedGoldenSkin = std::move(answer);
-    }
-    ~OwnedSkins() { ConfigLazyEvent4BattlePassRecord::ownsUnclaimedGoldenSkin = nullptr; }
-};
 
 std::vector<int> Ids(const std::vector<const ConfigForm3GachaRewardRecord*>& rows)
 {
@@ -37,25 +29,37 @@ std::vector<int> Ids(const std::vector<const ConfigForm3GachaRewardRecord*>& row
 
 TEST(EventTables, OwnedGoldenSkinsBecomeTheVipBox)
 {
-    // Tier: free reward the golden skin 1 of gun 3 (20301), passes a farm skin 10101 and gold.
+    // The shipped skin table: the Magnum's (gun 3) skin 2 is a golden skin of 20 pieces, its skin 1
+    // (30 pieces) is not. Tier 1: free reward the golden skin (20302), passes skin 1 (10301) and gold.
+    KSystemTestWorld t;
+    UserData& u = t.system->userData;
+    u.gunSkinData.clear();
+    u.goldenSkinClaimInEvent.clear();
     auto board = LoadTableRows<ConfigLazyEvent4BattlePass>(
-        {"1\t0\t10\t20301\t1\t10101\t1\t1\t5", "2\t100\t10\t0\t500\t1\t5\t14\t1"});
+        {"1\t0\t10\t20302\t1\t10301\t1\t1\t5", "2\t100\t10\t0\t500\t1\t5\t14\t1"});
     const ConfigLazyEvent4BattlePassRecord* tier = board->GetRecordByIndex(1);
-    EXPECT_EQ(tier->GetRewardFreeId(), 20301); // nothing owned
+    EXPECT_EQ(tier->GetRewardFreeId(), 20302); // nothing owned
     EXPECT_TRUE(tier->HasBigReward());
-    {
-        OwnedSkins owned(
-            [](int32_t rewardId, int32_t gun, int32_t skin) { return rewardId == 20301 && gun == 3 && skin == 1; });
-        EXPECT_EQ(tier->GetRewardFreeId(), ConfigLazyEvent4BattlePassRecord::BATTLE_PASS_VIP_BOX);
-        EXPECT_EQ(tier->GetRewardPass1Id(), 10101);
-        EXPECT_TRUE(tier->HasBigReward()); // the farm skin is still a big reward
-    }
-    {
-        OwnedSkins everything([](int32_t, int32_t, int32_t) { return true; });
-        EXPECT_FALSE(tier->HasBigReward());
-        EXPECT_FALSE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(9999));
-        EXPECT_FALSE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(30001)); // a glove is no gun skin
-    }
+
+    // Owning 19 pieces is not owning the skin; 20 is. Skin 1 owned whole is no golden skin.
+    SkinData magnum(3);
+    magnum.SetPart(2, 19);
+    magnum.SetPart(1, 30);
+    u.gunSkinData["Magnum"] = magnum;
+    EXPECT_EQ(tier->GetRewardFreeId(), 20302);
+    u.gunSkinData["Magnum"].SetPart(2, 20);
+    EXPECT_EQ(tier->GetRewardFreeId(), ConfigLazyEvent4BattlePassRecord::BATTLE_PASS_VIP_BOX);
+    EXPECT_EQ(tier->GetRewardPass1Id(), 10301);
+    EXPECT_TRUE(tier->HasBigReward()); // the other skin is still a big reward
+    // Skins that are owned but are rewards of other kinds, or no skins at all.
+    EXPECT_FALSE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(9999));
+    EXPECT_FALSE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(30302)); // a glove is no gun skin
+    EXPECT_TRUE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(10302)); // the farm form of it
+    // Claimed in this event already: the skin shows again.
+    u.goldenSkinClaimInEvent = {20302};
+    EXPECT_EQ(tier->GetRewardFreeId(), 20302);
+    EXPECT_TRUE(ConfigLazyEvent4BattlePassRecord::IsGunSkinAndUserOwned(10302));
+
     EXPECT_FALSE(board->GetRecordByIndex(2)->HasBigReward());
     int32_t kind = 0, gun = 0, skin = 0;
     EXPECT_TRUE(DecodeEventRewardId(21805, kind, gun, skin));

@@ -16,7 +16,6 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/player/InputManager.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -46,10 +45,8 @@ protected:
                     point = p;
         ASSERT_NE(point, nullptr);
         ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
-        MapNeighbours::instance().battleEquipShowMe = [] {};
         ASSERT_TRUE(engine::UICamera::Tap(gui->bigMap->controlMission()->btnStart->gameObject()));
-        MapNeighbours::instance().battleEquipShowMe = nullptr;
-        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+        ASSERT_NO_FATAL_FAILURE(PressFight());
         ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1200));
         hud = MainUIController::RunningHud();
         ASSERT_NE(hud, nullptr);

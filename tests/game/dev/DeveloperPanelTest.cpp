@@ -15,7 +15,6 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/services/AdsManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBoot.h"
@@ -96,12 +95,10 @@ TEST_F(DeveloperMap, TheMapCarriesThePanelWhoseMissionBoxPicksTheBattleTheMapSta
     panel->cbTrial->value(true);
     EXPECT_TRUE(FastPlay::isGunTrial());
     panel->cbTrial->value(false);
-    MapNeighbours::instance().battleEquipShowMe = [] {};
     ControlMission* missionPanel = gui->bigMap->controlMission();
     ASSERT_TRUE(engine::UICamera::Tap(missionPanel->btnStart->gameObject()));
-    MapNeighbours::instance().battleEquipShowMe = nullptr;
     EXPECT_EQ(system->GetCurMissionSelect().battleInfoID, forced->battleInfoID);
-    system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    ASSERT_NO_FATAL_FAILURE(PressFight());
     ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1200));
     Gameplay* battle = Gameplay::Find();
     ASSERT_NE(battle, nullptr);

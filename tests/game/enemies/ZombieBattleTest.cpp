@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/fx/ImageEffects.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsStats.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
@@ -27,8 +32,8 @@
 #include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
-#include "game/enemies/body/EventEquipLook.h"
 #include "game/enemies/body/ZombieDissolve.h"
+#include "game/events/LazyEventController.h"
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/ShotTargets.h"
@@ -164,43 +169,104 @@ TEST(ZombieBattle, ASecondSpawnOfThePooledObjectStartsWithNothingOfItsEarlierLif
     EXPECT_EQ(battle.Kills(), 1);
 }
 
+namespace {
+
+// A running timed event whose bundle holds one zombie item, the head item 9, with its hit box and
+// where it sits on a Homeless zombie (model 1); `itemId` swaps the item the table holds. The
+// event is on while the bundle lives.
+class DressingEvent : public engine::IResourceProvider
+{
+public:
+    DressingEvent()
+    {
+        EventStatics::EVENT_EQUIP_FOR_ZOMBIE = true;
+        EventStatics::eventHatEquip = true;
+        EventStatics::PERCENT_PUMPKIN = 100;
+        EventStatics::currentFileNameDataEvent_ZombieEquip = "DressingEquip";
+        EventStatics::currentFileNameDataEvent_ZombieEquipDetail = "DressingEquipDetail";
+        EventServerWindow::isSpecEventValid = true;
+        EventServerWindow::endSpecEvent = engine::DateTime::FromCivil(2099, 1, 1);
+        LazyEventController::UnLoad();
+    }
+    ~DressingEvent() override
+    {
+        EventStatics::EVENT_EQUIP_FOR_ZOMBIE = false;
+        EventStatics::PERCENT_PUMPKIN = 0;
+        EventStatics::currentFileNameDataEvent_ZombieEquip = "EventEquip";
+        EventStatics::currentFileNameDataEvent_ZombieEquipDetail = "EventEquipDetail";
+        EventServerWindow::isSpecEventValid = false;
+        EventServerWindow::endSpecEvent = {};
+        LazyEventController::UnLoad();
+    }
+    std::optional<std::string> Find(std::string_view name) override
+    {
+        if (name == "DressingEquip")
+            return "EquipId\tMeshName\tMaterialName\tColliderPosX\tColliderPosY\tColliderPosZ\tColliderSizeX\t"
+                   "ColliderSizeY\tColliderSizeZ\n" +
+                   std::to_string(itemId) + "\tNoMesh\tNoMaterial\t0\t0.2\t0.1\t0.5\t0.4\t0.3\n";
+        if (name == "DressingEquipDetail")
+            return std::string("Id\tEquipId\tZombieId\tPosX\tPosY\tPosZ\tRotX\tRotY\tRotZ\tScaleX\tScaleY\tScaleZ\n"
+                               "1\t9\t1\t0\t0.3\t0.05\t0\t90\t0\t1.5\t1.5\t1.5\n");
+        return std::nullopt;
+    }
+    int itemId = 9;
+};
+
+// Takes a resource provider back out when the test ends.
+struct ProviderIn
+{
+    explicit ProviderIn(std::shared_ptr<engine::IResourceProvider> p) : provider(std::move(p))
+    {
+        engine::Resources::AddProvider(provider);
+    }
+    ~ProviderIn() { engine::Resources::RemoveProvider(provider.get()); }
+    std::shared_ptr<engine::IResourceProvider> provider;
+};
+
+} // namespace
+
 TEST(ZombieBattle, UnderAnEventThatDressesZombiesAPooledObjectDrawsItsItemOnce)
 {
     ZombieBattleWorld battle;
-    EventStatics::EVENT_EQUIP_FOR_ZOMBIE = true;
-    EventStatics::eventHatEquip = true;
-    EventStatics::PERCENT_PUMPKIN = 100;
-    int draws = 0;
-    EventEquipLook::validEventTimeAndDownloadDone = [] { return true; };
-    EventEquipLook::numberOfZombieEquip = [] { return 1; };
-    EventEquipLook::zombieEventEquipByIndex = [&draws](int32_t index) {
-        ++draws;
-        return index == 0 ? uint16_t{9} : uint16_t{0};
-    };
+    auto event = std::make_shared<DressingEvent>();
+    ProviderIn served(event);
+    battle.system->eventBundle = event;
     ZombieWalk* z = battle.Spawn(0);
     ASSERT_TRUE(battle.StepUntilLiving(z));
-    if (z->zombieConfig.hatId == 0) {
-        EXPECT_TRUE(z->isInitPumpkin);
-        EXPECT_TRUE(z->GetHasPumpkin());
-        ASSERT_NE(z->zombieEquipment.Get(), nullptr);
-        EXPECT_EQ(z->zombieEquipment->EventEquiptId(), 9);
-        EXPECT_EQ(draws, 1);
-        // A head shot on the dressed zombie counts for the event's head-shot task.
-        EventQuestManager::counts.clear();
-        z->BeHit(1, ZombiePart::Head, z->transform()->position(), {0, 0, 1}, false, false, false, false);
-        battle.Step(1);
-        EXPECT_EQ(EventQuestManager::counts[EventQuestType::HeadshotEventZombies], 1);
-        z->Despawn(true);
-        battle.Step(2);
-        ZombieWalk* again = battle.Spawn(1);
-        ASSERT_TRUE(battle.StepUntilLiving(again));
-        EXPECT_EQ(draws, 1); // the item stays with the pooled object
-    }
-    EventStatics::EVENT_EQUIP_FOR_ZOMBIE = false;
-    EventStatics::PERCENT_PUMPKIN = 0;
-    EventEquipLook::validEventTimeAndDownloadDone = nullptr;
-    EventEquipLook::numberOfZombieEquip = nullptr;
-    EventEquipLook::zombieEventEquipByIndex = nullptr;
+    ASSERT_EQ(z->zombieConfig.hatId, 0); // a zombie with a hat of its own wears no event item
+    EXPECT_TRUE(z->isInitPumpkin);
+    EXPECT_TRUE(z->GetHasPumpkin());
+    ZombieEquipment* equipment = z->zombieEquipment.Get();
+    ASSERT_NE(equipment, nullptr);
+    EXPECT_EQ(equipment->EventEquiptId(), 9);
+    // The item takes its row's hit box and sits on the head as its detail row says.
+    engine::GameObject* item = equipment->EventEquiptObject();
+    ASSERT_NE(item, nullptr);
+    engine::Transform* look = item->transform()->GetChild(0);
+    ASSERT_NE(look, nullptr);
+    auto* box = look->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->center(), (engine::Vector3{0.0f, 0.2f, 0.1f}));
+    EXPECT_EQ(box->size(), (engine::Vector3{0.5f, 0.4f, 0.3f}));
+    EXPECT_EQ(item->transform()->parent(), equipment->Head.Get());
+    EXPECT_EQ(look->localPosition(), (engine::Vector3{0.0f, 0.3f, 0.05f}));
+    EXPECT_EQ(look->localScale(), (engine::Vector3{1.5f, 1.5f, 1.5f}));
+
+    // A head shot on the dressed zombie counts for the event's head-shot task.
+    EventQuestManager::counts.clear();
+    z->BeHit(1, ZombiePart::Head, z->transform()->position(), {0, 0, 1}, false, false, false, false);
+    battle.Step(1);
+    EXPECT_EQ(EventQuestManager::counts[EventQuestType::HeadshotEventZombies], 1);
+
+    // The event's table now holds another item: the pooled object keeps the one it drew.
+    z->Despawn(true);
+    battle.Step(2);
+    event->itemId = 10;
+    LazyEventController::UnLoad();
+    ZombieWalk* again = battle.Spawn(1);
+    ASSERT_TRUE(battle.StepUntilLiving(again));
+    ASSERT_EQ(again, z);
+    EXPECT_EQ(again->zombieEquipment->EventEquiptId(), 9);
 }
 
 TEST(ZombieBattle, ShotsAtAHattedHeadWearTheHatDownAndShootItOffBeforeTheyReachTheHead)

@@ -7,7 +7,6 @@
 
 #include "engine/time/Time.h"
 #include "game/events/GunTrainManager.h"
-#include "game/map/MapNeighbours.h"
 #include "game/player/GunInfos.h"
 #include "tests/game/core/KSystemTestWorld.h"
 

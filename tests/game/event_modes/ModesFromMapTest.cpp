@@ -30,7 +30,6 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/player/PlayerController.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
@@ -45,12 +44,7 @@ constexpr int32_t kTrialGun = 10;
 class ModesFromMapTest : public MapBoot
 {
 protected:
-    void SetUp() override { MapNeighbours::instance().battleEquipShowMe = [] {}; }
-    void TearDown() override
-    {
-        MapNeighbours::instance().battleEquipShowMe = nullptr;
-        KSystem::currentSkinRecord = nullptr;
-    }
+    void TearDown() override { KSystem::currentSkinRecord = nullptr; }
 
     ControlPointMap2D* TrialPoint(ControlMap2D& map)
     {

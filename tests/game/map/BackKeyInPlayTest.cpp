@@ -109,7 +109,6 @@ TEST_F(BackKeyInPlayTest, TheMapsMissionPanelEquipScreenAndCasinoCloseByTheBackK
 
 TEST_F(BackKeyInPlayTest, InABattleTheKeyStepsThePreviewBackAndAsksBeforeThePauseScreenLeaves)
 {
-    MapNeighbours::instance().battleEquipShowMe = [] {};
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
 
     // The first battle of a new player shows its zombies before the fight.
@@ -144,5 +143,4 @@ TEST_F(BackKeyInPlayTest, InABattleTheKeyStepsThePreviewBackAndAsksBeforeThePaus
     EXPECT_NE(system->gameNextState, GameState::GAME_STATE_LOADING_MAP); // asked, not left yet
     box->YesAction();
     EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
-    MapNeighbours::instance().battleEquipShowMe = nullptr;
 }

@@ -29,7 +29,6 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/map/MapScreens.h"
 #include "engine/ui/UIPanel.h"
 #include "game/core/AutoEnableUIPanel.h"
@@ -194,8 +193,17 @@ TEST_F(BattleFromMapTest, AMapDialogLeftOpenIsSwitchedOffForTheBattleAndBackOnTh
 TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldown)
 {
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
-    ASSERT_NO_FATAL_FAILURE(WaitForZombies(2));
-    const std::map<ZombieBase*, int32_t> before = HitPoints(LivingZombies());
+    // The lightning strikes around the player: the player waits for two zombies inside its reach.
+    const float reach = static_cast<float>(player->spAbLight->fireSpABConfig().areaOfEffect);
+    const auto inReach = [&] {
+        std::vector<ZombieBase*> near;
+        for (ZombieBase* z : LivingZombies())
+            if (engine::Vector3::Distance(z->transform()->position(), player->transform()->position()) < reach - 0.5f)
+                near.push_back(z);
+        return near;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return inReach().size() >= 2; }, 1800));
+    const std::map<ZombieBase*, int32_t> before = HitPoints(inReach());
 
     engine::GameObject* button = HudButton("SpAb/SpAbLightningBtn");
     ASSERT_NE(button, nullptr);

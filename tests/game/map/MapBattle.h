@@ -17,7 +17,6 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/map/MapBoot.h"
@@ -28,18 +27,6 @@
 template <class Boot> class MapBattleOn : public Boot
 {
 protected:
-    // The equip screen's fight button is the battle's load, which the tests ask for themselves.
-    void SetUp() override
-    {
-        MapNeighbours::instance().battleEquipShowMe = [] {};
-        Boot::SetUp();
-    }
-    void TearDown() override
-    {
-        MapNeighbours::instance().battleEquipShowMe = nullptr;
-        Boot::TearDown();
-    }
-
     // The point of the map's first open mission.
     ControlPointMap2D* FirstMissionPoint() const
     {
@@ -70,13 +57,20 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(this->BootToMap());
         ASSERT_NO_FATAL_FAILURE(StartFirstMission());
-        // The equip screen's fight button asks for the battle.
         ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     }
 
+    // The equip screen's fight button asks for the battle where the mission panel opened the
+    // screen; a battle picked without it (the sniper entry, a test's own pick) is asked for
+    // directly.
     void LoadSelectedBattle()
     {
-        this->system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+        BattleEquip* equip = BattleEquip::Find();
+        if (equip && equip->gameObject()->activeInHierarchy()) {
+            ASSERT_NO_FATAL_FAILURE(this->PressFight());
+        } else {
+            this->system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+        }
         ASSERT_TRUE(this->StepUntil(
             [&] { return this->system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
         ASSERT_NE(Gameplay::Find(), nullptr);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UICamera.h"
+#include "game/battle/BattleEquip.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/offers/DialogPromoPack.h"
@@ -85,6 +87,19 @@ protected:
             return;
         dialog->BtnLater();
         StepUntil([content] { return content->transform()->localScale() == engine::Vector3::zero(); }, 60);
+    }
+
+    // The equip screen that the mission panel's start opened is left through its fight button,
+    // which asks for the battle.
+    void PressFight()
+    {
+        BattleEquip* equip = BattleEquip::Find();
+        ASSERT_NE(equip, nullptr);
+        ASSERT_TRUE(equip->gameObject()->activeInHierarchy());
+        Step(); // a button never takes the press of the frame it came up in
+        engine::Transform* fight = equip->transform()->Find("BtnPlay");
+        ASSERT_NE(fight, nullptr);
+        ASSERT_TRUE(engine::UICamera::Tap(fight->gameObject()));
     }
 
     engine::MemoryKeyValueStore store;

@@ -9,20 +9,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
-#include "game/map/MapNeighbours.h"
 
 namespace {
-
-// The equip screen belongs to the battle flow; the test stands in for it and counts its openings.
-struct EquipScreen
-{
-    int opened = 0;
-    EquipScreen()
-    {
-        MapNeighbours::instance().battleEquipShowMe = [this] { ++opened; };
-    }
-    ~EquipScreen() { MapNeighbours::instance().battleEquipShowMe = nullptr; }
-};
 
 ControlPointMap2D* PointOf(ControlMap2D& map, int32_t position)
 {
@@ -48,7 +36,6 @@ class MapToMissionTest : public MapBoot
 
 TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefilledMap)
 {
-    EquipScreen equip;
     BootToMap();
     ControlMap2D* map = gui->bigMap.Get();
     ASSERT_NE(map, nullptr);
@@ -88,15 +75,18 @@ TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefi
 
     // Its start button hands the mission to the equip screen.
     ASSERT_TRUE(engine::UICamera::Tap(panel->btnStart->gameObject()));
-    EXPECT_EQ(equip.opened, 1);
+    BattleEquip* equip = BattleEquip::Find();
+    ASSERT_NE(equip, nullptr);
+    EXPECT_TRUE(equip->gameObject()->activeInHierarchy());
     EXPECT_EQ(system->curMissionSelect, key);
     EXPECT_EQ(system->GetCurMissionSelect().battleInfoID, mission.battleInfoID);
 
-    // The equip screen asks for the battle, whose scene loads and starts.
-    system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    // The equip screen's fight button asks for the battle, whose scene loads and starts.
+    ASSERT_NO_FATAL_FAILURE(PressFight());
     ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1200));
     EXPECT_NE(system->curSceneID, SceneID::Map);
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(equip->gameObject()->activeInHierarchy());
     EXPECT_FALSE(gui->mapGO->activeInHierarchy());
 
     // The battle is won: the results book it; loading the map brings the player back.

@@ -26,7 +26,6 @@
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/body/QueenRootBase.h"
 #include "game/hud/MainUIController.h"
-#include "game/map/MapNeighbours.h"
 #include "game/player/MainUIEvent.h"
 #include "game/results/Gift.h"
 #include "game/player/PlayerController.h"
@@ -37,9 +36,6 @@ namespace {
 class SetPiecesInBattleTest : public MapBoot
 {
 protected:
-    void SetUp() override { MapNeighbours::instance().battleEquipShowMe = [] {}; }
-    void TearDown() override { MapNeighbours::instance().battleEquipShowMe = nullptr; }
-
     void EnterBattle()
     {
         BootToMap();

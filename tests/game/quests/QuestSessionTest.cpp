@@ -16,7 +16,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMap2DNotice.h"
-#include "game/map/MapNeighbours.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
@@ -26,16 +25,6 @@
 #include "tests/game/map/MapBoot.h"
 
 namespace {
-
-// The equip screen belongs to the battle flow; the test stands in for it.
-struct EquipScreen
-{
-    EquipScreen()
-    {
-        MapNeighbours::instance().battleEquipShowMe = [] {};
-    }
-    ~EquipScreen() { MapNeighbours::instance().battleEquipShowMe = nullptr; }
-};
 
 // The rank quests the player holds in this session, by their row in the shipped quest table.
 constexpr int32_t kKillZombies = 1; // KillZombies, 20
@@ -142,7 +131,6 @@ protected:
 
 TEST_F(QuestSession, BattlesAdvanceTheQuestsAndTasksAsTheirEventsSayAndAClaimPaysOnce)
 {
-    EquipScreen equip;
     BootToMap();
     // A rank-4 player: the daily tasks are open. The session's quests and tasks are set here.
     system->userData.level = 4;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/random/SystemRandom.h"
 #include "engine/resources/Resources.h"
@@ -30,7 +31,11 @@
 #include "game/results/ControlResult_Scroll.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/IRSShowRewardVideo.h"
+#include "game/services/IronSourceManager.h"
 #include "game/ui/GuiManager.h"
+#include "platform/ads/AdMediation.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -227,9 +232,26 @@ TEST_F(ControlResultTest, TheBossTestReadsTheRecordOfTheBattleThatWasPlayed)
     ControlResult* screen = Open(MissionType::Normal, true);
     EXPECT_FALSE(t.system->userData.dicMission().contains(0));
     EXPECT_TRUE(screen->CheckHaveBossMission());
-    ControlResult::isRewardedVideoReady = [](bool) { return true; };
+    // The ad manager holds a win video, which a boss battle does not offer.
+    platform::HeadlessAdMediation network;
+    platform::ScopedAdMediation scoped(network);
+    engine::DeviceSettings& device = engine::Device::Current();
+    const engine::InternetReachability reachability = device.internetReachability;
+    device.internetReachability = engine::InternetReachability::ViaLocalArea;
+    engine::GameObject* adsObject = t.world.CreateObject("Ads");
+    AdsManager* ads = adsObject->AddComponent<AdsManager>();
+    IronSourceManager* adapter = adsObject->AddComponent<IronSourceManager>();
+    adapter->irsShowRewardVideo = engine::Ref<IRSShowRewardVideo>(adsObject->AddComponent<IRSShowRewardVideo>());
+    ads->irsManager = engine::Ref<IronSourceManager>(adapter);
+    t.system->adsManager = engine::Ref<AdsManager>(ads);
+    t.system->isNetworkAvailable(true);
+    t.system->userData.curIndexMission = 5;
+    ads->Init();
+    t.Run(1.0);
+    EXPECT_TRUE(ControlResult::IsRewardedVideoReady(true));
     EXPECT_FALSE(screen->HaveVideoForDoubelReward(true));
-    ControlResult::isRewardedVideoReady = nullptr;
+    engine::Component::DestroyImmediate(adsObject);
+    device.internetReachability = reachability;
 }
 
 TEST_F(ControlResultTest, TheDailyHideHoldsForThatDateOnly)

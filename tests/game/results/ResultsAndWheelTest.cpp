@@ -126,26 +126,6 @@ TEST_F(ResultsTest, WheelPrizesAreGrantedByTheirWordAndCountTheLuckyDrawQuest)
     EXPECT_EQ(QuestManager::counts.back().idObject, 5);
 }
 
-TEST_F(ResultsTest, TheVideoSpinButtonNeedsAVideoAndASession)
-{
-    ControlTimingGift wheel;
-    const auto saved = ControlTimingGift::isRewardedVideoReady;
-    for (const bool ready : {false, true}) {
-        for (const bool session : {false, true}) {
-            ControlTimingGift::isRewardedVideoReady = [ready] { return ready; };
-            wheel.HasVideoSession = session;
-            wheel.CheckVideoSpin();
-            EXPECT_EQ(wheel.videoSpinEnabled, ready && session);
-            EXPECT_EQ(wheel.videoSpinLabel, KUtil::GetString(ready && session ? 5063 : 5064));
-        }
-    }
-    ControlTimingGift::isRewardedVideoReady = nullptr;
-    wheel.HasVideoSession = true;
-    wheel.CheckVideoSpin();
-    EXPECT_FALSE(wheel.videoSpinEnabled);
-    ControlTimingGift::isRewardedVideoReady = saved;
-}
-
 TEST_F(ResultsTest, ALootBoxKindIsDrawnFromWhatIsLeftOfAHundred)
 {
     ConfigManager& config = ConfigManager::instance();

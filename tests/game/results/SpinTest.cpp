@@ -11,16 +11,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/GameState.h"
+#include "game/core/KUtil.h"
 #include "game/map/MapScreens.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/TGConst.h"
-#include "game/services/AdsManager.h"
-#include "game/services/IRSShowInterstitial.h"
-#include "game/services/IRSShowRewardVideo.h"
-#include "game/services/IronSourceManager.h"
 #include "game/ui/GuiManager.h"
-#include "platform/ads/AdMediation.h"
 #include "tests/game/core/KSystemTestWorld.h"
+#include "tests/game/services/AdsWorld.h"
 
 namespace {
 
@@ -46,12 +43,7 @@ protected:
         wheel = t.world.CreateObject("Casino")->AddComponent<ControlTimingGift>();
         wheel->Init();
     }
-    void TearDown() override
-    {
-        ControlTimingGift::isRewardedVideoReady = savedReady;
-        ControlTimingGift::showRewardedVideo = savedShow;
-        ControlTimingGift::isRunVideoSpin = false;
-    }
+    void TearDown() override { ControlTimingGift::isRunVideoSpin = false; }
     // The casino as the world map opens it: its controller builds the screen from its template.
     ControlTimingGift* OpenFromMap()
     {
@@ -73,12 +65,12 @@ protected:
         return spent;
     }
 
-    KSystemTestWorld t;
+    // The ad manager on the network stand-in, started only by the tests that watch videos.
+    AdsWorld ads;
+    KSystemTestWorld& t = ads.t;
     engine::RandomStream stream;
     engine::ScopedRandomOverride randomOverride{stream};
     ControlTimingGift* wheel = nullptr;
-    std::function<bool()> savedReady = ControlTimingGift::isRewardedVideoReady;
-    std::function<bool()> savedShow = ControlTimingGift::showRewardedVideo;
 };
 
 } // namespace
@@ -97,11 +89,11 @@ TEST_F(SpinTest, EachPaymentGrantsAtTheStartAndATurningWheelRefusesWithoutTaking
         {"gold spin", TGSpinType::Gold, 7, 1},
         {"video spin", TGSpinType::Ads, 10, 1},
     };
+    ads.Start();
+    ASSERT_TRUE(ads.network.IsRewardedVideoAvailable());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        ControlTimingGift::isRewardedVideoReady = [] { return true; };
-        ControlTimingGift::showRewardedVideo = [] { return true; };
         const auto spin = [&] {
             stream.Script({0.0, 25.0});
             switch (c.pay) {
@@ -254,24 +246,11 @@ TEST_F(SpinTest, TheWaitGrowsWithTheFreeSpinsUsed)
 
 TEST_F(SpinTest, AVideoSpinStartsWhenTheVideoPaysOutAndNotWhenItFails)
 {
-    // The shipped wiring: the rewarded-video network of the platform.
-    ControlTimingGift::isRewardedVideoReady = [] { return true; };
-    ControlTimingGift::showRewardedVideo = savedShow;
-    platform::HeadlessAdMediation network;
+    // The shipped wiring: the ad manager over the rewarded-video network of the platform.
     platform::HeadlessAdMediation::Script script;
     script.videoSeconds = 0.5f;
-    network.SetScript(script);
-    platform::ScopedAdMediation scoped(network);
-    engine::GameObject* adsObject = t.world.CreateObject("AdsManager");
-    AdsManager* ads = adsObject->AddComponent<AdsManager>();
-    IronSourceManager* adapter = adsObject->AddComponent<IronSourceManager>();
-    adapter->irsShowRewardVideo = engine::Ref<IRSShowRewardVideo>(adsObject->AddComponent<IRSShowRewardVideo>());
-    adapter->irsShowInterstitial = engine::Ref<IRSShowInterstitial>(adsObject->AddComponent<IRSShowInterstitial>());
-    ads->irsManager = engine::Ref<IronSourceManager>(adapter);
-    t.system->adsManager = engine::Ref<AdsManager>(ads);
-    t.system->isNetworkAvailable(true);
-    ads->Init();
-    t.Run(1.0);
+    ads.network.SetScript(script);
+    ads.Start();
     ControlTimingGift* casino = OpenFromMap();
     ASSERT_NE(casino, nullptr);
 
@@ -287,7 +266,7 @@ TEST_F(SpinTest, AVideoSpinStartsWhenTheVideoPaysOutAndNotWhenItFails)
     EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
 
     script.video = platform::HeadlessAdMediation::VideoScenario::CloseWithoutReward;
-    network.SetScript(script);
+    ads.network.SetScript(script);
     t.Run(1.0);
     ASSERT_TRUE(casino->ClickSpinVideo(2));
     t.Run(2.0);
@@ -295,11 +274,37 @@ TEST_F(SpinTest, AVideoSpinStartsWhenTheVideoPaysOutAndNotWhenItFails)
     EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
     EXPECT_EQ(t.system->userData.totalSpinCount, 1);
 
-    // A video that does not start ends the video spins of this screen.
-    ControlTimingGift::showRewardedVideo = [] { return false; };
+    // A video that does not start ends the video spins of this screen: the network holds one, but
+    // the adapter has lost its video player.
+    t.Run(1.0);
+    ASSERT_TRUE(ControlTimingGift::IsRewardedVideoReady());
+    ads.irs->irsShowRewardVideo = {};
     EXPECT_FALSE(casino->ClickSpinVideo(1));
     EXPECT_FALSE(casino->HasVideoSession);
     EXPECT_FALSE(ControlTimingGift::isRunVideoSpin);
+}
+
+TEST_F(SpinTest, TheVideoSpinButtonNeedsAVideoAndASession)
+{
+    // Before the ads start the network has no video; once started it has one.
+    for (const bool ready : {false, true}) {
+        if (ready)
+            ads.Start();
+        for (const bool session : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "ready " << ready << ", session " << session);
+            wheel->HasVideoSession = session;
+            wheel->CheckVideoSpin();
+            EXPECT_EQ(wheel->videoSpinEnabled, ready && session);
+            EXPECT_EQ(wheel->videoSpinLabel, KUtil::GetString(ready && session ? 5063 : 5064));
+        }
+    }
+    // The network runs out of videos.
+    platform::HeadlessAdMediation::Script script;
+    script.video = platform::HeadlessAdMediation::VideoScenario::NoFill;
+    ads.network.SetScript(script);
+    t.Frame();
+    wheel->CheckVideoSpin();
+    EXPECT_FALSE(wheel->videoSpinEnabled);
 }
 
 TEST_F(SpinTest, MilestonesAreClaimedOnceEachAndTheThirdClaimStartsANewCycle)
