@@ -1,5 +1,7 @@
 #include "game/battle/BattleData.h"
 
+#include "game/map/Challenge.h"
+
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -47,28 +49,14 @@ const BattleConfig* BattleData::GetConfigByID(int32_t battleId, MissionType kind
 
 const ConfigChallengeModeRecord* BattleData::GetCurChallenge()
 {
-    KSystem* system = KSystem::instance();
-    ConfigChallengeMode* table = ConfigManager::instance().configChallengeMode();
-    return system && table ? table->GetConfigByID(system->curChallengeSelect) : nullptr;
+    const KSystem* system = KSystem::instance();
+    return system ? ::GetCurChallenge(*system) : nullptr;
 }
 
 int32_t BattleData::GetCurChallengeBiasHealth()
 {
-    const ConfigChallengeModeRecord* row = GetCurChallenge();
-    KSystem* system = KSystem::instance();
-    if (!row || !system)
-        return 0;
-    switch (system->curChallengeDiffSelect) {
-    case ChallengeDif::Easy:
-        return row->healthbias_easy;
-    case ChallengeDif::Normal:
-        return row->healthbias_normal;
-    case ChallengeDif::Hard:
-        return row->healthbias_hard;
-    case ChallengeDif::NightMare:
-        return row->healthbias_nightmare;
-    }
-    return 0;
+    const KSystem* system = KSystem::instance();
+    return system ? ::GetCurChallengeBiasHealth(*system) : 0;
 }
 
 const ConfigZombie* BattleData::GetConfigZombie()
