@@ -147,6 +147,93 @@ def walk_moves(layer="Move"):
     return [("%s.%s" % (layer, n), s, i + 1) for i, (n, s) in enumerate(MOVES)]
 
 
+# The words that end the Troll's and the Toad's hit and death state names.
+KIND_WORDS = PARTS + ["Fire", "Ice", "Lightning"]
+
+
+def kind_hits_and_deaths(f, hit_layer, dead_layer, hit_length, dead_length):
+    """Hit and death states named by part and by ability, as the Troll's and the Toad's managers
+    read them. An ability outside the three named ones plays the fire state (the burning and
+    grenade kinds) or the upper-body state (the rest). Returns the hit states by word."""
+    hits = {w: f.state(hit_layer + w, "BeHit", hit_length) for w in KIND_WORDS}
+    deads = {w: f.state(dead_layer + w, "Dead", dead_length) for w in KIND_WORDS}
+
+    def by_skill(table, value):
+        named = {1: "Fire", 2: "Ice", 3: "Lightning", 5: "Fire", 6: "Fire", 7: "Fire", 8: "Fire", 9: "Fire"}
+        return table[named.get(value, "BodyUpper")]
+
+    # Any state, deaths first; entering a state clears "ActionPart" and "ActionSkill", so each row
+    # fires once.
+    for value in range(1, 13):
+        f.link(-1, by_skill(deads, value), cond(("CurrentStatus", 5), ("ActionSkill", value)), "CrossFade", 0.1)
+    for i, p in enumerate(PARTS):
+        f.link(-1, deads[p], cond(("CurrentStatus", 5), ("ActionPart", i + 1)), "CrossFade", 0.1)
+    for value in range(1, 13):
+        f.link(-1, by_skill(hits, value), cond(("CurrentStatus", 4), ("ActionSkill", value)), "CrossFade", 0.1)
+    for i, p in enumerate(PARTS):
+        f.link(-1, hits[p], cond(("CurrentStatus", 4), ("ActionPart", i + 1)), "CrossFade", 0.1)
+    return hits
+
+
+def troll_family():
+    """The Troll's cycle: it walks in along its route, howls, runs to the stand, waits and strikes.
+    Its only hit is the armour break, after which it charges; the charge ends in a power hit or,
+    with enough damage to the right arm, in a failure, and either way the Troll backs off along
+    the route, howls once on the way, and walks in again when the code asks it to move."""
+    f = Family("Troll", "Zombie_Troll")
+    idle = f.state("Troll.Idle", "Idle", 2.0, "Loop")
+    move = f.state("Troll.Move", "Move|1", 1.2, "Loop")
+    howl = f.state("Troll.Howl", "None", 2.0)
+    run = f.state("Troll.Run", "Move|3", 0.8, "Loop")
+    waiting = f.state("Troll.WaitingToAttack", "None", 0.5)
+    attack = f.state("Troll.Attack", "Attack|0.5", 1.2)
+    increase = f.state("Troll.Increase", "None", 1.0, "Loop")
+    pow_hit = f.state("Troll.PowHit", "PowHit|0.5", 1.5)
+    pow_fail = f.state("Troll.PowFail", "None", 1.5)
+    move_back = f.state("Troll.MoveBack", "Move|3", 0.8, "Loop")
+    howl_back = f.state("Troll.HowlBack", "None", 2.0)
+    # The death state plays on until the Troll is removed, 8 s after it starts.
+    hits = kind_hits_and_deaths(f, "Troll.Behit.", "Troll.Dead.", 1.0, 7.5)
+    f.link(idle, move, cond(("CurrentStatus", 2)))
+    f.link(idle, attack, cond(("CurrentStatus", 3)))
+    f.exit_to(attack, idle)
+    f.link(move, howl, cond(("CurrentStatus", 13)))
+    f.exit_to(howl, run)
+    f.link(run, waiting, cond(("CurrentStatus", 20)))
+    f.link(waiting, idle, cond(("CurrentStatus", 1)))
+    for hit in hits.values():
+        f.exit_to(hit, increase, 0.1)
+    f.link(increase, pow_hit, cond(("CurrentStatus", 16)))
+    f.link(increase, pow_fail, cond(("CurrentStatus", 18)))
+    f.exit_to(pow_hit, move_back)
+    f.exit_to(pow_fail, move_back)
+    f.link(move_back, howl_back, cond(("CurrentStatus", 19)))
+    f.exit_to(howl_back, move_back)
+    f.link(move_back, move, cond(("CurrentStatus", 2)))
+    return f
+
+
+def toad_family():
+    """The Toad hops at the player: idle, move and its one attack (on a fence or door), and its
+    deaths, whose clips end in the explosion. Its manager asks for no hit, and nothing asks for
+    the stand or the landing, which go back to the idle."""
+    f = Family("Toad", "Zombie_Toad")
+    idle = f.state("Toad.Idle", "Idle", 2.0, "Loop")
+    move = f.state("Toad.Move", "Move|1", 1.0, "Loop")
+    attack = f.state("Toad.Attack", "Attack|0.5", 1.0)
+    stand = f.state("Toad.Stand", "None", 1.0)
+    landing = f.state("Toad.ToEarth", "None", 0.5)
+    hits = kind_hits_and_deaths(f, "BeHitToad.", "DeadToad.", 0.5, 1.5)
+    f.link(idle, move, cond(("CurrentStatus", 2)))
+    f.link(move, idle, cond(("CurrentStatus", 1)))
+    for src in (idle, move):
+        f.link(src, attack, cond(("CurrentStatus", 3)))
+    f.exit_to(attack, idle)
+    for dest in [stand, landing] + list(hits.values()):
+        f.exit_to(dest, idle, 0.1)
+    return f
+
+
 def families():
     out = []
     w = Family("Walk", "Zombie_0001")
@@ -210,7 +297,9 @@ def families():
         for src in walkers:
             f.link(src, attack, cond(("CurrentStatus", 3)))
         out.append(f)
-    for key in ["Troll", "Toad", "Butcher", "Scientist", "Boss_Chief", "Boss_Queen"]:
+    out.append(troll_family())
+    out.append(toad_family())
+    for key in ["Butcher", "Scientist", "Boss_Chief", "Boss_Queen"]:
         # Their clip rows name the walking clips (each family still loads its own copies).
         f = Family(key, "Zombie_0001")
         _, idle, walkers = common(f, "Normal.Idle", walk_moves(), [("Attack.LeftHandDown", 1),
@@ -350,13 +439,32 @@ def idle_keys():
     return [(0, base), (0.5, posed(base, spine=(14, 0, 0), la=(0, 75, 20), ra=(0, -75, -20))), (1, base)]
 
 
+def howl_keys():
+    base = stance()
+    howl = posed(base, spine=(-15, 0, 0), head=(-35, 0, 0), la=(0, 20, -30), ra=(0, -20, 30))
+    return [(0, base), (0.3, howl), (0.8, howl), (1, base)]
+
+
+def pose_name(name):
+    """The clip's name without the kind's own layer ("Troll_Behit_Head" reads "BeHit_Head")."""
+    for kind in ("Troll_", "Toad_"):
+        if name.startswith(kind):
+            name = name[len(kind):]
+    return name.replace("Behit", "BeHit")
+
+
 def keys_for(name):
+    name = pose_name(name)
     crawl = ("Crawl" in name and "Ceiling" not in name) or "CrawlIde" in name
     if name.startswith("Dead"):
         return dead_keys(name, crawl)
-    if name.startswith("BeHit"):
+    if name.startswith("BeHit") or name == "PowFail":
         return hit_keys(name, crawl)
-    if "Attack" in name or "Throw" in name:
+    if name.startswith("Howl"):
+        return howl_keys()
+    if name.startswith("Waiting"):
+        return idle_keys()
+    if "Attack" in name or "Throw" in name or name == "PowHit":
         return attack_keys(name, crawl)
     if "Run" in name:
         return walk_keys(40, 0.06)
@@ -376,7 +484,7 @@ def clip_json(name, length, wrap):
         curves.append({"path": bone, "rotation": [[r(t * length)] + [r(c) for c in pose[bone]] for t, pose in keys]})
     clip = {"kind": "AnimationClip", "name": name, "length": length, "frameRate": 30, "wrapMode": wrap,
             "curves": curves}
-    if name.startswith("Dead"):
+    if pose_name(name).startswith("Dead"):
         clip["events"] = dissolve_events(length)
     return clip
 

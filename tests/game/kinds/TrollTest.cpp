@@ -129,6 +129,8 @@ TEST(Troll, TheRouteResetRestoresTheArmourOnTheOtherRoute)
     AddRoutes(battle);
     ZombieTroll* troll = SpawnTroll(battle);
     ASSERT_NE(troll, nullptr);
+    // Once its walk-in has started, the Troll is put at the start of its retreat.
+    ASSERT_TRUE(battle.StepUntil([&] { return troll->stateManager()->currentState == ZombieState::Move; }, 30));
     troll->currentBossState = eBossState::None;
     troll->currentArmor = 0.0f;
     troll->routeFactor = 0.0f;

@@ -7,8 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
+#include "game/battle/GPWave.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/KEnvironment.h"
 #include "game/battle/PauseGameUI.h"
@@ -19,7 +23,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
-#include "game/battle/GPWave.h"
 #include "game/events/EventGunTrial.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -30,28 +33,28 @@
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapScreens.h"
-#include "engine/ui/UIPanel.h"
 #include "game/core/AutoEnableUIPanel.h"
-#include "engine/ui/UIButton.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/data/ConfigZombieBehavior.h"
+#include "game/enemies/kinds/ZombieToad.h"
+#include "game/enemies/kinds/ZombieTroll.h"
 #include "game/player/FastCollider.h"
-#include "game/results/ControlResult.h"
-#include "game/tutorial/AutoPlay.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/SpAb.h"
-#include "engine/time/Time.h"
+#include "game/results/ControlResult.h"
+#include "game/tutorial/AutoPlay.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 class BattleFromMapTest : public MapBattle
 {
@@ -674,3 +677,96 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AnimatorBossFromMapTest,
                              std::string name = info.param.controller;
                              return name.substr(name.find('/') + 1);
                          });
+
+// Battle 28 in the prison: the Troll walks its routes from the start, and Toads hop in on the
+// second wave. The player's health is kept up in both tests below: the battle's end is asked for
+// here, not its balance.
+class TrollBattleFromMapTest : public BattleFromMapTest
+{
+protected:
+    void EnterTrollBattle()
+    {
+        ASSERT_NO_FATAL_FAILURE(BootToMap());
+        system->AddMissionToData(28, 3, 3);
+        system->curMissionSelect = 3;
+        ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+        system->autoPlay()->isAutoPlayBattle = true;
+    }
+    void KeepThePlayerUp()
+    {
+        if (player && !player->isDead())
+            player->curHP(player->maxHP());
+    }
+};
+
+// The automatic player fights it to the end: the Troll walks in, howls and runs along its route,
+// dies and leaves the battle, and the battle is won.
+TEST_F(TrollBattleFromMapTest, TheAutomaticPlayerKillsTheTrollAndWins)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTrollBattle());
+    std::set<ZombieState> trollStates;
+    engine::Ref<ZombieTroll> troll;
+    const bool ended = PlayUntil(
+        [&] {
+            KeepThePlayerUp();
+            for (ZombieTroll* t : engine::FindObjectsOfType<ZombieTroll>())
+                if (t->IsInitialized() && t->stateManager()) {
+                    troll = engine::Ref<ZombieTroll>(t);
+                    trollStates.insert(t->stateManager()->currentState);
+                }
+            return system->isGameEnded;
+        },
+        60 * 60 * 10);
+    ASSERT_TRUE(ended) << "the battle stood still on wave " << Gameplay::Find()->currWaveBattle;
+    EXPECT_TRUE(system->IsWin());
+    for (ZombieState s :
+         {ZombieState::Move, ZombieState::Howl, ZombieState::Run, ZombieState::Attack, ZombieState::Dead})
+        EXPECT_TRUE(trollStates.count(s)) << "the Troll never went through state " << static_cast<int>(s);
+    ASSERT_TRUE(troll);
+    EXPECT_EQ(troll->livingState, ZombieLivingState::ZOMBIE_DESPAWNED);
+}
+
+// Each Toad of the battle is shot dead as soon as it hops (before a howl of the Troll's sweeps it
+// away): it plays its death and leaves the battle.
+TEST_F(TrollBattleFromMapTest, AToadShotDeadPlaysItsDeathAndLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTrollBattle());
+    struct Shot
+    {
+        engine::Ref<ZombieToad> toad;
+        bool died = false;
+        bool removed = false;
+    };
+    std::vector<Shot> shot;
+    const auto allGone = [&] {
+        return !shot.empty() && std::all_of(shot.begin(), shot.end(), [](const Shot& s) { return s.removed; });
+    };
+    const bool gone = PlayUntil(
+        [&] {
+            KeepThePlayerUp();
+            for (ZombieToad* toad : engine::FindObjectsOfType<ZombieToad>()) {
+                const ZombieStateManager* m = toad->stateManager();
+                const bool known =
+                    std::any_of(shot.begin(), shot.end(), [&](const Shot& s) { return s.toad.Get() == toad; });
+                if (!known && m && toad->IsInitialized() && !toad->isDeadAlready &&
+                    m->currentState == ZombieState::Move) {
+                    shot.push_back({engine::Ref<ZombieToad>(toad)});
+                    toad->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal);
+                }
+            }
+            for (Shot& s : shot)
+                if (ZombieToad* toad = s.toad.Get()) {
+                    const ZombieStateManager* m = toad->stateManager();
+                    s.died = s.died || (m && m->currentState == ZombieState::Dead);
+                    s.removed = s.removed || (s.died && toad->livingState == ZombieLivingState::ZOMBIE_DESPAWNED);
+                }
+            return shot.size() >= 5 && allGone();
+        },
+        60 * 60 * 3);
+    ASSERT_FALSE(shot.empty()) << "no Toad came";
+    for (size_t i = 0; i < shot.size(); ++i) {
+        EXPECT_TRUE(shot[i].died) << "Toad " << i << " never played its death";
+        EXPECT_TRUE(shot[i].removed) << "Toad " << i << " never left the battle";
+    }
+    EXPECT_TRUE(gone) << shot.size() << " Toads came";
+}
