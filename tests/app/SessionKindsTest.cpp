@@ -1,6 +1,6 @@
 // A long seeded session from a seasoned player's profile while the live event and two weeks of the
-// crossbow event run: the session's player fights the campaign's first boss, an endless run and the
-// event's boss challenge, takes a revive and declines one, watches the results' video offer,
+// crossbow event run: the session's player fights the campaign's first boss, an endless run, the
+// event's boss challenge and a crossbow week's battle, takes a revive and declines one, watches the results' video offer,
 // pauses and resumes, uses its abilities, grenades and gun swaps, fights with the crossbow, buys
 // ammunition as it runs low, and its ledger adds up.
 #include "app/Boot.h"
@@ -31,8 +31,8 @@ constexpr int32_t kCrossbow = 18;
 void SeasonedPlayer(KSystem& system)
 {
     // The crossbow event's weeks are open to players whose country is known: the country look-up
-    // (outside the program here) answered. The session's player tries them; their battles wait
-    // for the event's own bundle, which the content server does not hold.
+    // (outside the program here) answered. The session's player tries them: the map's crossbow
+    // button fetches the event's own bundle first, then opens a week's battle.
     system.countryAutoDetect = "VN";
     system.userData.curIndexMission = 20;
     system.userData.countBattleInit = 3;
@@ -97,9 +97,9 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     ASSERT_EQ(status, 0) << text;
     ASSERT_TRUE(prepared);
     EXPECT_NE(text.find("session: 9 battles"), std::string::npos) << text;
-    // The kinds the map offers this player: the campaign's boss, the endless run and the event's
-    // boss challenge.
-    for (const char* kind : {"Boss", "Endless", "Frankenstein"})
+    // The kinds the map offers this player: the campaign's boss, the endless run, the event's
+    // boss challenge and a week of the crossbow event.
+    for (const char* kind : {"Boss", "Endless", "Frankenstein", "Crossbow(Targets|Zombies|Bullseye)"})
         EXPECT_TRUE(std::regex_search(text, std::regex(std::string("\nbattle [0-9]+: [^\n]*kind ") + kind + ",")))
             << kind << "\n"
             << text;
