@@ -311,6 +311,13 @@ def families():
             for src in walkers:
                 f.link(src, throw, cond(("CurrentStatus", 3), ("AttackType", 10)))
             f.exit_to(throw, idle)
+        if key == "Boss_Chief":
+            # The Chief leaps in: its only appearance, asked for when it starts.
+            f.exit_to(f.state("Appear.AppearJump", "AppearJump", 1.5), idle)
+            # A broken protector staggers it back (the skill "RunOutAmor", on no body part).
+            stagger = f.state("BeHit.RunOutAmor", "BeHit", 1.0)
+            f.link(-1, stagger, cond(("CurrentStatus", 4), ("ActionSkill", 12)), "CrossFade", 0.1)
+            f.exit_to(stagger, idle, 0.1)
         out.append(f)
     return out
 

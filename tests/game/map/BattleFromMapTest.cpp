@@ -23,6 +23,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/kinds/ZombieChief.h"
 #include "game/events/EventGunTrial.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -679,9 +680,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AnimatorBossFromMapTest,
                          });
 
 // Battle 28 in the prison: the Troll walks its routes from the start, and Toads hop in on the
-// second wave. The player's health is kept up in both tests below: the battle's end is asked for
+// second wave. The player's health is kept up in the tests below: the battle's end is asked for
 // here, not its balance.
-class TrollBattleFromMapTest : public BattleFromMapTest
+class KindBattleFromMapTest : public BattleFromMapTest
 {
 protected:
     void EnterTrollBattle()
@@ -701,7 +702,7 @@ protected:
 
 // The automatic player fights it to the end: the Troll walks in, howls and runs along its route,
 // dies and leaves the battle, and the battle is won.
-TEST_F(TrollBattleFromMapTest, TheAutomaticPlayerKillsTheTrollAndWins)
+TEST_F(KindBattleFromMapTest, TheAutomaticPlayerKillsTheTrollAndWins)
 {
     ASSERT_NO_FATAL_FAILURE(EnterTrollBattle());
     std::set<ZombieState> trollStates;
@@ -728,7 +729,7 @@ TEST_F(TrollBattleFromMapTest, TheAutomaticPlayerKillsTheTrollAndWins)
 
 // Each Toad of the battle is shot dead as soon as it hops (before a howl of the Troll's sweeps it
 // away): it plays its death and leaves the battle.
-TEST_F(TrollBattleFromMapTest, AToadShotDeadPlaysItsDeathAndLeaves)
+TEST_F(KindBattleFromMapTest, AToadShotDeadPlaysItsDeathAndLeaves)
 {
     ASSERT_NO_FATAL_FAILURE(EnterTrollBattle());
     struct Shot
@@ -769,4 +770,36 @@ TEST_F(TrollBattleFromMapTest, AToadShotDeadPlaysItsDeathAndLeaves)
         EXPECT_TRUE(shot[i].removed) << "Toad " << i << " never left the battle";
     }
     EXPECT_TRUE(gone) << shot.size() << " Toads came";
+}
+
+// Battle 24 in the subway: the Chief leaps in on the last wave. The automatic player fights it to
+// the end: it appears, walks in, staggers back when its protector breaks, strikes, dies and leaves
+// the battle, and the battle is won.
+TEST_F(KindBattleFromMapTest, TheAutomaticPlayerKillsTheChiefAndWins)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    system->AddMissionToData(24, 15, 15);
+    system->curMissionSelect = 15;
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    system->autoPlay()->isAutoPlayBattle = true;
+    std::set<ZombieState> chiefStates;
+    engine::Ref<ZombieChief> chief;
+    const bool ended = PlayUntil(
+        [&] {
+            KeepThePlayerUp();
+            for (ZombieChief* c : engine::FindObjectsOfType<ZombieChief>())
+                if (c->IsInitialized() && c->stateManager()) {
+                    chief = engine::Ref<ZombieChief>(c);
+                    chiefStates.insert(c->stateManager()->currentState);
+                }
+            return system->isGameEnded;
+        },
+        60 * 60 * 10);
+    ASSERT_TRUE(ended) << "the battle stood still on wave " << Gameplay::Find()->currWaveBattle;
+    EXPECT_TRUE(system->IsWin());
+    for (ZombieState s : {ZombieState::Appear, ZombieState::Move, ZombieState::BeHit, ZombieState::Attack,
+                          ZombieState::Dead})
+        EXPECT_TRUE(chiefStates.count(s)) << "the Chief never went through state " << static_cast<int>(s);
+    ASSERT_TRUE(chief);
+    EXPECT_EQ(chief->livingState, ZombieLivingState::ZOMBIE_DESPAWNED);
 }
