@@ -117,19 +117,33 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
                                             int32_t layerMask, QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, maxDistance, layerMask, hits, triggers);
+    return hits;
+}
+
+void Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
+                         std::vector<RaycastHit>& hits, QueryTriggerInteraction triggers)
+{
+    hits.clear();
     if (PhysicsWorld* physics = Existing())
         physics->Raycast(origin, direction, maxDistance, layerMask, HitTriggers(*physics, triggers), nullptr, &hits);
-    return hits;
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
+    SphereCastAll(origin, radius, direction, maxDistance, layerMask, hits, triggers);
+    return hits;
+}
+
+void Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                            int32_t layerMask, std::vector<RaycastHit>& hits, QueryTriggerInteraction triggers)
+{
+    hits.clear();
     if (PhysicsWorld* physics = Existing())
         physics->SphereCastAll(origin, radius, direction, maxDistance, layerMask, HitTriggers(*physics, triggers),
                                hits);
-    return hits;
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
@@ -146,12 +160,19 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
                                               QueryTriggerInteraction triggers)
 {
     std::vector<Collider*> found;
+    OverlapSphere(center, radius, layerMask, found, triggers);
+    return found;
+}
+
+void Physics::OverlapSphere(const Vector3& center, float radius, int32_t layerMask, std::vector<Collider*>& found,
+                            QueryTriggerInteraction triggers)
+{
+    found.clear();
     if (PhysicsWorld* physics = Existing()) {
         if (physics->autoSync)
             physics->SyncTransforms();
         physics->OverlapSphere(center, radius, layerMask, HitTriggers(*physics, triggers), found);
     }
-    return found;
 }
 
 void Physics::SyncTransforms()

@@ -123,6 +123,16 @@ public:
     // The colliders touching or inside the sphere (in no particular order).
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int32_t layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same three into a caller's list, cleared first: a list kept from call to call lets a
+    // shot's casts allocate nothing.
+    static void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
+                           std::vector<RaycastHit>& hits,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static void SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              int32_t layerMask, std::vector<RaycastHit>& hits,
+                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static void OverlapSphere(const Vector3& center, float radius, int32_t layerMask, std::vector<Collider*>& found,
+                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Moves every collider to its object's current pose now.
     static void SyncTransforms();

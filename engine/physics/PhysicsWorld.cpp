@@ -100,8 +100,15 @@ bool Visible(const PhysicsBody* body, int32_t mask, bool triggers)
 // Keeps the first hit of each collider, then orders by distance.
 void NearestPerCollider(std::vector<RaycastHit>& hits)
 {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // An insertion sort: stable like std::stable_sort, without its scratch buffer (a shot's few
+    // hits are sorted on every shot).
+    for (size_t i = 1; i < hits.size(); ++i) {
+        const RaycastHit hit = hits[i];
+        size_t j = i;
+        for (; j > 0 && hit.distance < hits[j - 1].distance; --j)
+            hits[j] = hits[j - 1];
+        hits[j] = hit;
+    }
     size_t kept = 0;
     for (size_t i = 0; i < hits.size(); ++i) {
         bool seen = false;

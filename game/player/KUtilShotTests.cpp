@@ -89,14 +89,16 @@ bool KUtil::GetZombieColForGun(const Vector3& lineStart, const Vector3& lineEnd,
     const float length = Length(delta);
     ray() = engine::Ray{lineStart, delta};
     if (radius > kThinRayRadius)
-        raycastHits = engine::Physics::SphereCastAll(lineStart, radius, delta, length, kGunShotMask);
+        engine::Physics::SphereCastAll(lineStart, radius, delta, length, kGunShotMask, raycastHits);
     else
-        raycastHits = engine::Physics::RaycastAll(lineStart, delta, length, kGunShotMask);
+        engine::Physics::RaycastAll(lineStart, delta, length, kGunShotMask, raycastHits);
     // The shot line starts a metre in front of the camera, so a zombie at arm's length can hold
     // the start inside its body box, which a cast from inside never meets: that zombie is crossed
     // at once, so its part capsules are still tested.
     const Vector3 back = length > 0.0f ? delta * (-1.0f / length) : Vector3();
-    for (engine::Collider* inside : engine::Physics::OverlapSphere(lineStart, kStartProbeRadius, kGunShotMask)) {
+    static thread_local std::vector<engine::Collider*> startedIn;
+    engine::Physics::OverlapSphere(lineStart, kStartProbeRadius, kGunShotMask, startedIn);
+    for (engine::Collider* inside : startedIn) {
         const bool met = std::any_of(raycastHits.begin(), raycastHits.end(),
                                      [inside](const engine::RaycastHit& hit) { return hit.collider == inside; });
         if (!met)
