@@ -16,6 +16,7 @@
 #include "game/downloads/HalloweenEventButton.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
+#include "game/event_modes/TargetObject.h"
 #include "game/event_screens/FrankensteinEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/events/EventGunTrial.h"
@@ -727,6 +728,24 @@ void SessionPlayer::HoldFire(bool hold)
     }
 }
 
+void SessionPlayer::AimAtTarget(KSystem& system)
+{
+    // The crossbow event's targets are no zombies, so the automatic player does not look for them:
+    // the player points it at a target that is up, and it turns, aims and shoots as at a stone.
+    if (system.missiontype != MissionType::CrossbowEventTrialTarget &&
+        system.missiontype != MissionType::CrossbowEventTrialBullseye)
+        return;
+    AutoPlay* bot = system.autoPlay();
+    if (!bot->isAutoPlayBattle || bot->stone)
+        return;
+    for (const engine::Ref<TargetObject>& ref : Gameplay::instance()->targetObjects)
+        if (TargetObject* target = ref.Get();
+            target && target->status == TargetObject::ObjectState::Active && target->gameObject()->activeInHierarchy()) {
+            bot->stone = engine::Ref<engine::GameObject>(target->gameObject());
+            return;
+        }
+}
+
 void SessionPlayer::AnswerRevive(int32_t number, const Report& report)
 {
     ReviveUI* revive = engine::FindObjectOfType<ReviveUI>(true);
@@ -859,6 +878,7 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         }
         return;
     }
+    AimAtTarget(*system);
     const ZombiePoolManager* pool = ZombiePoolManager::Current();
     const bool zombies = pool && pool->NumOfActiveZombie() > 0;
     if (!zombies)

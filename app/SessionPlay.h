@@ -12,6 +12,7 @@
 #include "game/profile/WalletNotice.h"
 
 class ControlMap2D;
+class KSystem;
 class ControlMission;
 namespace engine {
 class UIButton;
@@ -79,6 +80,7 @@ private:
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
     void HoldFire(bool hold);
     void AnswerRevive(int32_t number, const Report& report);
+    void AimAtTarget(KSystem& system);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
     Choice FightChallenge(const Report& report);
     // The map's crossbow button, the week's tile and its start, while the week holds a ticket.

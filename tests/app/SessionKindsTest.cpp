@@ -116,6 +116,10 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     EXPECT_GT(Sum(text, "grenades ([0-9]+)"), 0);
     EXPECT_GT(Sum(text, "gun swaps ([0-9]+)"), 0);
     EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*guns fired [^\n]*Crossbow"))) << text;
+    // The crossbow week's battle is fought with the crossbow at its targets.
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex("\nbattle [0-9]+: [^\n]*kind Crossbow(Targets|Bullseye),[^\n]*guns fired [^\n]*Crossbow")))
+        << text;
     // Ammunition is bought as it runs low and each purchase prints its line.
     EXPECT_NE(text.find("session: spent "), std::string::npos);
     EXPECT_EQ(text.find("error: ledger"), std::string::npos) << text;
