@@ -529,7 +529,7 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
         auto rigid = std::make_unique<btRigidBody>(info);
         if (body.kinematic) {
             rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            rigid->setActivationState(DISABLE_DEACTIVATION);
+            body.kinematicMoved = true; // its first step finds what it was put among
         } else {
             rigid->setLinearVelocity(ToBt(rb->velocity_));
             rigid->setAngularVelocity(ToBt(rb->angularVelocity_));
@@ -544,6 +544,8 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
             body.object->setCollisionFlags(body.object->getCollisionFlags() |
                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
         dynamics_->addRigidBody(body.rigid());
+        if (body.kinematic)
+            body.rigid()->forceActivationState(ACTIVE_TAG); // Bullet puts a body without mass to sleep
         if (!body.useGravity)
             body.rigid()->setGravity(btVector3(0, 0, 0));
         body.dampedDrag = -1.0f; // a new Bullet body takes its damping afresh
@@ -650,6 +652,8 @@ void PhysicsWorld::SyncTransforms()
             if (body.kinematic) {
                 // The step derives the kinematic body's velocity from where it was.
                 rigid->setWorldTransform(pose);
+                rigid->forceActivationState(ACTIVE_TAG);
+                body.kinematicMoved = true;
             } else {
                 rigid->setWorldTransform(pose);
                 rigid->setInterpolationWorldTransform(pose);
@@ -842,6 +846,17 @@ void PhysicsWorld::FixedStep(float seconds)
     stepping_ = true;
     dynamics_->stepSimulation(seconds, 0);
     ProjectJoints();
+    // A kinematic body that stood still through a step rests: Bullet then skips its box and its
+    // pairs with whatever rests too (a kept corpse's fifteen bodies, each step), while a moving
+    // body still meets it. Moving it wakes it (SyncTransforms).
+    for (PhysicsBody* body : Walk()) {
+        if (!body->kinematic || !body->rigidbody)
+            continue;
+        if (body->kinematicMoved)
+            body->kinematicMoved = false;
+        else if (btRigidBody* rigid = body->rigid(); rigid && rigid->isActive())
+            rigid->forceActivationState(ISLAND_SLEEPING);
+    }
     if (orderDirty_) {
         dynamicOrder_.clear();
         for (auto& [id, body] : bodies_) {

@@ -99,6 +99,9 @@ struct PhysicsBody
     bool kinematic = false;
     bool useGravity = true;
     bool freezeRotation = false;
+    // A kinematic body moved since the last step: it takes part in the next one, then rests
+    // until it is moved again.
+    bool kinematicMoved = false;
 
     btRigidBody* rigid() const { return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return rigidbody && !kinematic; }

@@ -241,6 +241,11 @@ void ZombieRagdoll::CreateRagdoll()
     Cleanup();
     if (!rootBone)
         return;
+    // A falling body passes through the living zombies: everything of theirs on "Zombie" is a
+    // trigger box that pushes nothing, and each limb that met one cost a contact pair in every
+    // physics step while it fell (a tenth of a crowded battle's frame).
+    if (!engine::Physics::GetIgnoreLayerCollision(BipLayer(), ZombieLayer()))
+        engine::Physics::IgnoreLayerCollision(BipLayer(), ZombieLayer(), true);
     for (const auto& bone : bones) {
         if (engine::Transform* anchor = bone->anchor.Get())
             restPose.push_back({anchor, anchor->localPosition(), anchor->localRotation()});

@@ -337,6 +337,31 @@ TEST_F(ContactTest, TriggerEnterStayExitReachBothObjectsAcrossSteps)
     EXPECT_EQ(Heard("Mover"), (std::vector<std::string>{"Mover enter Zone", "Mover stay Zone", "Mover exit Zone"}));
 }
 
+// A kinematic body left standing rests between steps: it stays in the zone, a moving body
+// still strikes it, and moving it again is heard.
+TEST_F(ContactTest, AKinematicBodyLeftStandingIsStillMetAndHeardWhenMovedAgain)
+{
+    StepAt(5.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Step(kStep);
+    GameObject* ball = world.CreateObject("Ball");
+    ball->transform()->position({0, 0, 8});
+    ball->AddComponent<SphereCollider>();
+    auto* ballBody = ball->AddComponent<Rigidbody>();
+    ballBody->velocity({0, 0, -5});
+    for (int i = 0; i < 50; ++i)
+        world.Step(kStep);
+    EXPECT_GT(ball->transform()->position().z, 5.9f); // stopped by the mover, not passed through
+    EXPECT_EQ(Heard("Zone").back(), "Zone stay Mover");
+    log.clear();
+    ball->SetActive(false);
+    StepAt(12.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Step(kStep);
+    StepAt(5.0f); // back into the zone after resting outside it
+    EXPECT_EQ(Heard("Zone"), (std::vector<std::string>{"Zone exit Mover", "Zone enter Mover"}));
+}
+
 TEST_F(ContactTest, AHandlerThatDestroysItsObjectStopsDeliveryAtOnce)
 {
     zoneLog->onEnter = ContactLog::OnEnter::DestroyImmediately;

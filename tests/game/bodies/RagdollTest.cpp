@@ -221,4 +221,38 @@ TEST_F(RagdollTest, CleanupPutsTheFallenBonesBackWhereTheyStood)
     EXPECT_LT(engine::Vector3::Distance(ragdoll->head->position(), headStood), 1e-3f);
 }
 
+// Counts the ragdoll limbs (the colliders on "Bip") that enter its trigger.
+struct LimbCounter : engine::Component
+{
+    int limbs = 0;
+    void OnContactEnter(engine::Collider& other) override
+    {
+        if (other.gameObject()->layer() == ZombieRagdoll::BipLayer())
+            ++limbs;
+    }
+};
+
+TEST_F(RagdollTest, AFallingRagdollPassesTheLivingZombiesTriggersUnheard)
+{
+    // Two trigger boxes around the standing body: one on "Zombie", as the living zombies' boxes
+    // are, one on the default layer.
+    auto box = [&](const char* name, int layer) {
+        engine::GameObject* go = world.CreateObject(name);
+        go->layer(layer);
+        go->transform()->position({0.0f, 0.5f, 0.0f});
+        auto* trigger = go->AddComponent<engine::BoxCollider>();
+        trigger->size({3.0f, 3.0f, 3.0f});
+        trigger->isTrigger(true);
+        return go->AddComponent<LimbCounter>();
+    };
+    LimbCounter* zombieBox = box("Zombie box", ZombieRagdoll::ZombieLayer());
+    LimbCounter* otherBox = box("Other box", 0);
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    ragdoll->CreateRagdoll();
+    for (int i = 0; i < 10; ++i)
+        world.Step(kStep);
+    EXPECT_GT(otherBox->limbs, 8);
+    EXPECT_EQ(zombieBox->limbs, 0);
+}
+
 } // namespace
