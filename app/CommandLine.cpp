@@ -127,7 +127,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         ->type_name("FILE");
     cli.add_option("--server-scenario", options.serverScenario,
                    "What the embedded server peer answers: a scenario of content/Server/Scenarios (default: "
-                   "default; live-event switches the timed event on)")
+                   "default; live-event switches the timed event on, battle-pass a battle-pass event)")
         ->type_name("NAME");
 #if SP_DEVELOPER_TOOLS
     // A release build has neither option: it refuses them as it refuses any unknown one.

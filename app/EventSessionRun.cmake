@@ -1,19 +1,34 @@
-# cmake -DPROGRAM=... -DDATA=folder "-DARGS=..." -P EventSessionRun.cmake: an unattended session
-# whose embedded server peer switches the timed event on (--server-scenario live-event); fails
-# unless the run ends with 0 and its log shows the event switched on for the player, its bundle in
-# use and its icon on the world map.
+# cmake -DPROGRAM=... -DDATA=folder "-DARGS=..." [-DSCENARIO=name] -P EventSessionRun.cmake: an
+# unattended session whose embedded server peer switches a timed event on (--server-scenario
+# live-event, the box event, unless SCENARIO names battle-pass); fails unless the run ends with 0
+# (its ledger adds up) and its log shows what the player meets of that event: switched on for the player, its bundle in
+# use and its icon on the world map; for the battle pass also the pass opened, its tiers climbed
+# with the tokens the battles dropped and its rewards collected.
+if(NOT SCENARIO)
+    set(SCENARIO live-event)
+endif()
 string(REPLACE "|" ";" arguments "${ARGS}")
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND ${PROGRAM} ${arguments} --data-dir ${DATA} --server-scenario live-event
+execute_process(COMMAND ${PROGRAM} ${arguments} --data-dir ${DATA} --server-scenario ${SCENARIO}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}\n${err}")
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR "exit status ${status}\nstdout: ${out}\nstderr: ${err}")
 endif()
-foreach(expected
+if(SCENARIO STREQUAL "battle-pass")
+    set(expectations
+        "live settings for this player: event true"
+        "event spring2027 \\(18\\): bundle in use, form 4"
+        "map: the event icon is shown \\(spring2027, form 4\\)"
+        "session: opens the battle pass: tier [1-9][0-9]* of 6, [1-9][0-9]* tokens spent on tiers"
+        "session: the battle pass: collects [1-9][0-9]* rewards")
+else()
+    set(expectations
         "live settings for this player: event true"
         "event halloween2026 \\(17\\): bundle in use, form 1"
         "map: the event icon is shown \\(halloween2026, form 1\\)")
+endif()
+foreach(expected IN LISTS expectations)
     if(NOT log MATCHES "${expected}")
         message(FATAL_ERROR "the log does not show \"${expected}\"\nstdout: ${out}\nstderr: ${err}")
     endif()

@@ -3,16 +3,21 @@
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"
 #include "game/core/KSystem.h"
+#include "game/battlepass/BattlePassDialogs.h"
 #include "game/data/ConfigSkinForSale.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
+#include "game/event_modes/BattlePassEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/LazyEventRewardEnum.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/progress/EventQuestManager.h"
 #include "game/offers/SaleUI.h"
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestItem.h"
 #include "game/quests/GuiSkipQuest.h"
+#include "game/quests/GuiTaskTabs.h"
 #include "game/results/GiftCodeEvent.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemSkin.h"
@@ -306,9 +311,10 @@ void SkipRankQuest(const MapLook::Report& report)
 // ---- The timed event
 
 // The timed event's golden crate: opened when the player's tokens pay for it, else the game says
-// what is short and the player turns its offer down.
+// what is short and the player turns its offer down. A battle-pass event shows its pass instead.
 void OpenGoldenCrate(const MapLook::Report& report)
 {
+    PlayBattlePass(report);
     HalloweenEvent* screen = Shown<HalloweenEvent>();
     KSystem* system = KSystem::instance();
     if (!screen || !system)
@@ -322,9 +328,105 @@ void OpenGoldenCrate(const MapLook::Report& report)
     else
         report(fmt::format("session: the timed event's golden crate costs {} tokens, the player holds {}", cost, before));
     screen->GotoHalloweenQuest();
+    ClaimEventTasks(report);
+}
+
+// ---- The battle pass
+
+// Tiers the session bought for diamonds: the rest were climbed with tokens.
+int32_t tiersBought = 0;
+
+int32_t TokensSpentOnTiers(int32_t tier)
+{
+    int32_t spent = 0;
+    for (const ConfigLazyEvent4BattlePassRecord& row : LazyEventController::GetForm4Board())
+        if (row.RandId >= 1 && row.RandId <= tier - tiersBought)
+            spent += row.ItemRequired;
+    return spent;
+}
+
+// Collects every reward the reached tiers hold; the game grants them and lists them on its panel,
+// which the player closes.
+void CollectPassRewards(BattlePassEvent& pass, const MapLook::Report& report)
+{
+    const int32_t ready = LazyEventController::NumOfRewardAvailable();
+    if (ready < 1) {
+        report("session: the battle pass holds no reward to collect");
+        return;
+    }
+    const KSystem* system = KSystem::instance();
+    const bool paid = system && system->userData.isLazyEventPaidUser;
+    const size_t rewards = LazyEventController::GetForm4RewardsAvailable(paid).size();
+    report(fmt::format("session: the battle pass: collects {} rewards of {} tier slots", rewards, ready));
+    pass.OnCollectAll();
+    pass.HideCollectAll();
+    report(fmt::format("session: the battle pass's rewards collected; the player holds {}", Wallet()));
 }
 
 } // namespace
+
+void PlayBattlePass(const MapLook::Report& report)
+{
+    BattlePassEvent* pass = Shown<BattlePassEvent>();
+    KSystem* system = KSystem::instance();
+    if (!pass || !system)
+        return;
+    UserData& u = system->userData;
+    // Opening the pass climbs the tiers the tokens pay for.
+    LazyEventController::NumOfRewardAvailable();
+    const int32_t total = static_cast<int32_t>(LazyEventController::GetForm4Board().size());
+    report(fmt::format("session: opens the battle pass: tier {} of {}, {} tokens spent on tiers, {} tokens held",
+                       u.battlePassTier, total, TokensSpentOnTiers(u.battlePassTier), system->lazyEventTokens()));
+    CollectPassRewards(*pass, report);
+    if (u.battlePassTier < total) {
+        const int32_t price = LazyEventController::GetForm4UpgradeTierPrice(u.battlePassTier + 1, u.battlePassTier + 1);
+        pass->ShowPurchaseTier();
+        BattlePassBuyMoreTier* dialog = BattlePassBuyMoreTier::Instance();
+        if (dialog && price > 0 && u.diamond >= price) {
+            const int32_t before = u.battlePassTier;
+            report(fmt::format("session: the battle pass: buys tier {} for {} diamonds", before + 1, price));
+            dialog->OnPurchaseMoreTier();
+            if (KMessageBox* box = ShownBox())
+                box->PressYes();
+            if (u.battlePassTier > before) {
+                tiersBought += u.battlePassTier - before;
+                CollectPassRewards(*pass, report);
+            } else {
+                dialog->Hide();
+                report("session: the battle pass's tier was not sold");
+            }
+        } else {
+            // The player reads the tier's price and rewards and closes the dialog.
+            report(fmt::format("session: the battle pass's next tier costs {} diamonds; the player holds {}", price,
+                               u.diamond));
+            if (dialog)
+                dialog->Hide();
+        }
+    }
+    if (u.SilverBoxOpened > 0) {
+        report(fmt::format("session: the battle pass: opens a normal box of {}", u.SilverBoxOpened));
+        pass->OnNormalBoxClick();
+    }
+}
+
+void ClaimEventTasks(const MapLook::Report& report)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    for (GuiEventTaskItem* row : engine::FindObjectsOfType<GuiEventTaskItem>(false)) {
+        if (!row->gameObject()->activeInHierarchy() || !Showing(row->btnClaim))
+            continue;
+        const UserData& u = system->userData;
+        if (row->dataIndex < 0 || row->dataIndex >= static_cast<int32_t>(u.eventQuestData.size()) ||
+            u.eventQuestData[static_cast<size_t>(row->dataIndex)].status != static_cast<int32_t>(EventQuestStatus::DONE))
+            continue;
+        const int32_t before = system->lazyEventTokens();
+        row->ClaimRewardClick();
+        report(fmt::format("session: the quests' event tab: claims a task for {} tokens, tokens held {}",
+                           system->lazyEventTokens() - before, system->lazyEventTokens()));
+    }
+}
 
 // ---- The screens' own buttons
 

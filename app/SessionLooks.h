@@ -38,4 +38,11 @@ void ClaimAwards(const MapLook::Report& report);
 // button.
 void TryOptions(const MapLook::Report& report);
 
+// The battle pass of a form-4 timed event, once its screen is up: the tier reached and the tokens
+// spent on tiers, every reward of the reached tiers collected, the next tier bought for diamonds
+// when the player holds its price (and its rewards collected), a normal box opened when one is held.
+void PlayBattlePass(const MapLook::Report& report);
+// The quest screen's event tab: claims the event tasks that are done, for their tokens.
+void ClaimEventTasks(const MapLook::Report& report);
+
 } // namespace app

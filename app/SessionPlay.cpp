@@ -292,9 +292,10 @@ template <typename Screen> void Use(void (Screen::*button)())
 }
 
 // The timed event's screen: its info, then a silver crate when the event tokens the player
-// holds pay for one.
+// holds pay for one; a battle-pass event's screen is its pass.
 void OpenEventCrate(const MapLook::Report& report)
 {
+    PlayBattlePass(report);
     Use(&HalloweenEvent::ShowInfo);
     Use(&HalloweenEvent::HideInfo);
     KSystem* system = KSystem::instance();
@@ -314,9 +315,10 @@ void OpenEventCrate(const MapLook::Report& report)
 }
 constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"quests", [](ControlMap2D& m) { m.OpenQuest(); },
-     [](const MapLook::Report&) {
+     [](const MapLook::Report& report) {
          Use(&GuiQuestEvent::DailyClick);
          Use(&GuiQuestEvent::EventClick);
+         ClaimEventTasks(report);
          Use(&GuiQuestEvent::QuestClick);
      }},
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},

@@ -397,6 +397,8 @@ void LocalServerPeer::OnFile(const httplib::Request&, httplib::Response& respons
             body = scenario_.status;
         } else if (auto it = scenario_.files.find(route); it != scenario_.files.end()) {
             body = it->second;
+        } else if (auto other = scenario_.bundleFiles.find(route); other != scenario_.bundleFiles.end()) {
+            body = ReadBundleFile(bundleFolder_, other->second);
         } else {
             body = ReadBundleFile(bundleFolder_, route);
         }

@@ -186,6 +186,15 @@ bool Scenario::Parse(std::string_view text, Scenario& out, std::string& error)
             scenario.files[path] = body.get<std::string>();
         }
     }
+    if (auto it = root.find("bundleFiles"); it != root.end()) {
+        if (!it->is_object())
+            return Fail(error, "\"bundleFiles\" maps paths to paths of the content server's files");
+        for (const auto& [path, other] : it->items()) {
+            if (!other.is_string() || path.empty() || path.front() != '/' || !other.get<std::string>().starts_with('/'))
+                return Fail(error, "bundle file \"" + path + "\" needs a path from the root and another path");
+            scenario.bundleFiles[path] = other.get<std::string>();
+        }
+    }
     if (auto it = root.find("routes"); it != root.end()) {
         if (!it->is_object())
             return Fail(error, "\"routes\" maps routes to their answers");

@@ -87,6 +87,9 @@ struct Scenario
     std::vector<std::string> abGroups;
     std::map<std::string, RedeemCode, std::less<>> redeemCodes;
     std::map<std::string, std::string, std::less<>> files;
+    // Paths the content server answers with another of its own files ("/StaticCDN/1.0.0/x.kxobj" ->
+    // "/StaticCDN/spring2027/x.kxobj"): a scenario that hands out another event definition.
+    std::map<std::string, std::string, std::less<>> bundleFiles;
     std::map<std::string, Route, std::less<>> routes;
     // The largest frame taken, in bytes.
     uint64_t maxFrameBytes = 4u << 20;

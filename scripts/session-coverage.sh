@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # scripts/session-coverage.sh [BATTLES] [SEED]: builds the program with gcov's coverage counters
-# (build/coverage, a debug build without sanitizers or tests), runs one seeded unattended session
-# of BATTLES battles (default 14, seed 21) on a fresh data folder and prints the share of lines
+# (build/coverage, a debug build without sanitizers or tests), runs a seeded unattended session
+# of BATTLES battles (default 14, seed 21) on a fresh data folder for each server scenario and prints the share of lines
 # and functions of each game/ folder the session entered. JOBS sets the build's parallelism
-# (default 3); SCENARIO names what the embedded game server answers (default live-event: the
-# timed event and the crossbow mini-event are on, so the session meets the event screens too).
-# The session's own output is kept in build/coverage/session.log.
+# (default 3); SCENARIO names what the embedded game server answers, a list of scenarios played one
+# session each on the same counters (default "live-event battle-pass": the box event and then the
+# battle-pass event, with the crossbow mini-event beside both, so the sessions meet the event
+# screens too). Each session's own output is kept in build/coverage/session-<scenario>.log.
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -17,13 +18,17 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSP_BUILD_TESTS=
     "-DCMAKE_EXE_LINKER_FLAGS=--coverage" "-DCMAKE_SHARED_LINKER_FLAGS=--coverage" >/dev/null
 cmake --build "$build" -j"${JOBS:-3}" --target standpoint
 find "$build" -name '*.gcda' -delete
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
 status=0
-"$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
-    --server-scenario "${SCENARIO:-live-event}" \
-    >"$build/session.log" 2>&1 || status=$?
-grep -E '^(session|ledger|error)' "$build/session.log" | tail -n 12 || true
-echo "session: exit status $status, $battles battles, seed $seed, server scenario ${SCENARIO:-live-event}"
+for scenario in ${SCENARIO:-live-event battle-pass}; do
+    data=$(mktemp -d)
+    log="$build/session-$scenario.log"
+    run=0
+    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
+        --server-scenario "$scenario" >"$log" 2>&1 || run=$?
+    rm -rf "$data"
+    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
+    echo "session: exit status $run, $battles battles, seed $seed, server scenario $scenario"
+    [ "$run" -eq 0 ] || status=$run
+done
 python3 "$root/scripts/coverage_table.py" "$build" "$root"
 exit "$status"

@@ -27,6 +27,9 @@ SUFFIX = "kxobj"
 # The game-constants bundle is fetched by itself at start, from the folder of the data version
 # (content/Utils/version.txt), before the index is read; it is not in the index.
 GAME_CONSTANTS = "gameConst_v2"
+# Other event definitions the content server can hand out in its place (a server scenario's
+# "bundleFiles"): content/Server/EventDefinitions/<event>/ becomes StaticCDN/<event>/gameConst_v2.kxobj.
+DEFINITIONS = os.path.join(ROOT, "Server", "EventDefinitions")
 PLAIN = re.compile(r"^[A-Za-z0-9_.-]{1,128}$")
 
 # Priority and parent of the bundles that have them (the rest: 0, none).
@@ -95,6 +98,14 @@ def main():
                         "includs": [a for a, _ in folder_assets(folder)], "children": []})
         states.append({"bundleName": name, "version": int(digest[:7], 16), "crc": zlib.crc32(data),
                        "size": len(data), "sha256": digest, "changeTime": 0})
+    for name in sorted(os.listdir(DEFINITIONS)):
+        folder = os.path.join(DEFINITIONS, name)
+        if not os.path.isdir(folder) or not PLAIN.match(name) or name in (data_version(), "EventData_v07"):
+            sys.exit(f"{folder}: an event definition's folder is plain and not a folder of the content server")
+        target = os.path.join(ROOT, "CDN", "StaticCDN", name)
+        os.makedirs(target, exist_ok=True)
+        with open(os.path.join(target, f"{GAME_CONSTANTS}.{SUFFIX}"), "wb") as f:
+            f.write(pack(GAME_CONSTANTS, folder_assets(folder)))
     for bundle in bundles:
         if bundle["parent"]:
             next(b for b in bundles if b["name"] == bundle["parent"])["children"].append(bundle["name"])

@@ -25,12 +25,14 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/event_items/EventController.h"
 #include "game/events/EventZombieDress.h"
+#include "game/events/LazyEventController.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/tutorial/KTutorialManager.h"
 
 namespace {
 
@@ -77,6 +79,15 @@ void ZombieBase::DropGifts(bool /*checkEventMap*/)
             if (row)
                 drops.push_back(*row);
         }
+    }
+    // A timed event of form 2 or 4 drops its tokens in battle once the first tutorial is over; the
+    // Troll drops its boss tokens itself, Rocky drops none from here (its gifts are switched off).
+    if (LazyEventController::isValidEventTimeAndDownloadDone() && LazyEventController::IsEventDropTokenInBattle() &&
+        !KTutorialManager::isTutorialPlay && ZOMBIE_TYPE() != ZombieModel::Troll) {
+        const std::vector<int32_t>* rates =
+            EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE ? &*EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE : nullptr;
+        if (const ConfigGiftRewardRecord tokens = ConfigGiftReward::GetEventRewardZombieClover(rates); tokens.value != 0)
+            drops.push_back(tokens);
     }
     AddEventScore();
     const engine::Vector3 pos = transform()->position();

@@ -11,6 +11,7 @@ TEST(PeerScenario, ReadsRepliesFaultsAndGiftsAndNamesTheFaultyPlace)
     ASSERT_TRUE(peer::Scenario::Parse(R"({"hashKey": -5, "status": null,
         "redeemCodes": {"x": {"type": 2, "amount": 500}},
         "files": {"/StaticCDN/a.txt": "text"},
+        "bundleFiles": {"/StaticCDN/1.0.0/b.kxobj": "/StaticCDN/other/b.kxobj"},
         "routes": {"101": {"reply": [{"key": 4, "string": "$serverTime"}, {"key": 9, "ints": [1, -1]}],
                            "fault": {"kind": "delay", "ms": 250, "times": 1}}}})",
                                       scenario, error))
@@ -19,6 +20,7 @@ TEST(PeerScenario, ReadsRepliesFaultsAndGiftsAndNamesTheFaultyPlace)
     EXPECT_FALSE(scenario.status.has_value());
     EXPECT_EQ(scenario.redeemCodes.at("x").amount, 500);
     EXPECT_EQ(scenario.files.at("/StaticCDN/a.txt"), "text");
+    EXPECT_EQ(scenario.bundleFiles.at("/StaticCDN/1.0.0/b.kxobj"), "/StaticCDN/other/b.kxobj");
     const peer::Route* route = scenario.Find("101");
     ASSERT_NE(route, nullptr);
     ASSERT_TRUE(route->reply.has_value());
@@ -36,6 +38,8 @@ TEST(PeerScenario, ReadsRepliesFaultsAndGiftsAndNamesTheFaultyPlace)
         {R"({"routes": {"101": {"fault": {"kind": "explode"}}}})", "unknown fault kind \"explode\""},
         {R"({"routes": {"mail": {"fault": {"kind": "fail", "status": 99}}}})", "\"status\" is out of range"},
         {R"({"files": {"relative.txt": "x"}})", "a path from the root"},
+        {R"({"bundleFiles": {"/StaticCDN/1.0.0/b.kxobj": "other/b.kxobj"}})", "another path"},
+        {R"({"bundleFiles": ["/StaticCDN/1.0.0/b.kxobj"]})", "\"bundleFiles\" maps paths"},
     };
     for (const auto& [text, why] : bad) {
         error.clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/Gameplay.h"
+#include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/battlepass/BattlePassMap.h"
@@ -20,6 +21,8 @@ TEST_F(BattlePassBattleTest, TheTokensABattleBringsClimbTheTiersOnTheWayBackToTh
     ClearPopups();
     UserData& u = system->userData;
     u.lazyEventTokens = 0;
+    // The killed zombies drop no tokens of their own here: a roll always lands on 0 tokens.
+    EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE = std::vector<int32_t>{100, 0};
     ASSERT_NO_FATAL_FAILURE(StartFirstMission());
     ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     Gameplay* battle = Gameplay::Find();
@@ -55,4 +58,33 @@ TEST_F(BattlePassBattleTest, TheTokensABattleBringsClimbTheTiersOnTheWayBackToTh
     BattlePassEvent* screen = OpenFromMap();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->lbTier->text(), "TIER 3");
+    EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE.reset();
+}
+
+TEST_F(BattlePassBattleTest, KilledZombiesDropTheEventsTokensAndTheResultsGrantThem)
+{
+    ClearPopups();
+    UserData& u = system->userData;
+    u.lazyEventTokens = 0;
+    // Every kill drops 5 tokens.
+    EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE = std::vector<int32_t>{100, 5};
+    ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    system->autoPlay()->isAutoPlayBattle = true;
+    ControlResult* results = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            results = engine::FindObjectOfType<ControlResult>(false);
+            return results && results->rewardsGranted;
+        },
+        9000));
+    system->autoPlay()->isAutoPlayBattle = false;
+    EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE.reset();
+    int32_t dropped = 0;
+    for (const ConfigLuckyMissionGiftRecord& row : Gameplay::Find()->totalReward)
+        if (row.typeGift == eTypeLuckyGift::Event)
+            dropped += row.number;
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(dropped % 5, 0);
+    EXPECT_EQ(u.lazyEventTokens, dropped);
 }
