@@ -7,47 +7,48 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
+#include "game/battle/GPWave.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/KEnvironment.h"
 #include "game/battle/PauseGameUI.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/battle/fx/ControlDynamicObject.h"
-#include "game/enemies/Victim.h"
-#include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/kinds/ZombieBoss1.h"
-#include "game/battle/GPWave.h"
-#include "game/events/EventGunTrial.h"
-#include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/enemies/ZombiePoolManager.h"
-#include "game/enemies/preview/UiZombie3D.h"
-#include "game/enemies/preview/UiZombie3DController.h"
-#include "game/hud/MainUIController.h"
-#include "game/map/ControlMap2D.h"
-#include "game/map/ControlMission.h"
-#include "game/map/ControlPointMap2D.h"
-#include "game/map/MapScreens.h"
-#include "engine/ui/UIPanel.h"
 #include "game/core/AutoEnableUIPanel.h"
-#include "engine/ui/UIButton.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/data/ConfigZombieBehavior.h"
+#include "game/enemies/Victim.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
+#include "game/events/EventGunTrial.h"
+#include "game/hud/MainUIController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/MapScreens.h"
 #include "game/player/FastCollider.h"
-#include "game/results/ControlResult.h"
-#include "game/tutorial/AutoPlay.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/SpAb.h"
-#include "engine/time/Time.h"
+#include "game/profile/Guns.h"
+#include "game/results/ControlResult.h"
+#include "game/tutorial/AutoPlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,7 +136,7 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     GunController* gun = player->gun.Get();
     ASSERT_NE(gun, nullptr);
     gun->curBullet(7);
-    const int32_t reserve = system->GetCurBulletGun(gun->gunID);
+    const int32_t reserve = GetCurBulletGun(*system, gun->gunID);
 
     // The HUD's pause button opens the pause screen; its exit asks, and yes abandons the battle.
     hud->IGMBtnOnClick();
@@ -146,13 +147,13 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     KMessageBox* box = KMessageBox::instance();
     ASSERT_EQ(box->shownType, KMessageType::Question);
     box->YesAction();
-    EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve + 7);
+    EXPECT_EQ(GetCurBulletGun(*system, gun->gunID), reserve + 7);
     EXPECT_EQ(gun->curBullet(), 0);
     EXPECT_TRUE(gun->isEndBattle);
     EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
     // A second return (the results of a battle that ended) hands out nothing more.
     gun->ReAddBullet();
-    EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve + 7);
+    EXPECT_EQ(GetCurBulletGun(*system, gun->gunID), reserve + 7);
 }
 
 TEST_F(BattleFromMapTest, AMapDialogLeftOpenIsSwitchedOffForTheBattleAndBackOnTheMap)
@@ -438,7 +439,7 @@ TEST_F(BattleFromMapTest, ACrossbowOutOfArrowsBuysOneThroughTheArrowDialog)
     GunController* gun = player->gun.Get();
     ASSERT_NE(gun, nullptr);
     ASSERT_EQ(gun->curBullet(), 1);
-    ASSERT_EQ(system->GetCurBulletGun(gun->gunID), 0);
+    ASSERT_EQ(GetCurBulletGun(*system, gun->gunID), 0);
 
     // The one arrow flies; with none left the arrow dialog opens two seconds later.
     ASSERT_TRUE(PlayUntil(
@@ -466,7 +467,7 @@ TEST_F(BattleFromMapTest, ACrossbowOutOfArrowsBuysOneThroughTheArrowDialog)
     EXPECT_EQ(system->payMoney(), gold - BuyArrowUI::PRICE);
     EXPECT_FALSE(BuyArrowUI::isShowing);
     ASSERT_TRUE(PlayUntil([&] { return gun->curBullet() == 1; }, 150))
-        << "reserve " << system->GetCurBulletGun(gun->gunID);
+        << "reserve " << GetCurBulletGun(*system, gun->gunID);
 }
 
 TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMission)
