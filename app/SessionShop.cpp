@@ -4,6 +4,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/profile/Guns.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
@@ -62,7 +63,7 @@ void SessionShop::Look(const Report& report)
             BuySecondGun(report);
         return;
     case Step::Upgrading: {
-        if (system->OwnedGunLevel(gun_) > level_) {
+        if (OwnedGunLevel(*system, gun_) > level_) {
             ++purchases_;
             printed_.push_back({cash_ ? WalletNotice::Currency::Cash : WalletNotice::Currency::Gold, price_});
             report(fmt::format("session: shop: upgraded {} to level {} for {} {}, {}", GunName(gun_), level_ + 1,
@@ -102,7 +103,7 @@ bool SessionShop::StartUpgrade()
     if (price <= 0 || balance < price)
         return false;
     gun_ = gun;
-    level_ = system->OwnedGunLevel(gun);
+    level_ = OwnedGunLevel(*system, gun);
     price_ = price;
     cash_ = cash;
     info->OnClickObject("ButtonRight");
@@ -125,7 +126,7 @@ void SessionShop::BuySecondGun(const Report& report)
             continue;
         const ItemConfig item = *r->itemConfig;
         ControlInfoItemShop* info = shop->ctrInfoItemShop.Get();
-        const bool byCash = system->IsItemUnlockWithCash(&item) && item.price >= 1 &&
+        const bool byCash = IsItemUnlockWithCash(*system, &item) && item.price >= 1 &&
                             item.priceType == static_cast<uint8_t>(PriceType::PriceTypeGame) &&
                             system->userData.gameMoney >= item.price;
         const int32_t unlock = info->UnlockPrice(item);

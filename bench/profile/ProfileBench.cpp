@@ -25,6 +25,7 @@
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/PlayerDefaults.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 #ifdef SP_BENCH_PROTOBUF
@@ -39,7 +40,7 @@ struct Game
     Game()
     {
         system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-        system->InitDataPlayerDefaultProfile();
+        InitDataPlayerDefaultProfile(*system);
         profile_fixture::Fill(*system);
         for (int32_t i = 0; i < 60; ++i) {
             system->userData.inventory[100 + i] = i;

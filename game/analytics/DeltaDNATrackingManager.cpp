@@ -4,6 +4,7 @@
 
 #include "game/core/KSystem.h"
 #include "game/data/ConfigLevelUp.h"
+#include "game/profile/Boosts.h"
 
 std::string DNAPackageReward::CurrencyName(DNAVirtualCurrency currency)
 {
@@ -65,8 +66,8 @@ DeltaDNATrackingManager::Rewards DeltaDNATrackingManager::PreLevelUp(int32_t use
         if (levelConfig->payMoney != 0)
             rewards.push_back({DNAPackageType::VIRTUAL_CURRENCIES, "GOLD", "GRIND", levelConfig->payMoney});
         if (levelConfig->boostNum != 0)
-            rewards.push_back({DNAPackageType::ITEM, KSystem::GetBoostNameById(levelConfig->boostID), "GRIND",
-                               levelConfig->boostNum});
+            rewards.push_back(
+                {DNAPackageType::ITEM, GetBoostNameById(levelConfig->boostID), "GRIND", levelConfig->boostNum});
         if (levelConfig->gameMoney >= 1)
             rewards.push_back({DNAPackageType::VIRTUAL_CURRENCIES, "GAME_CASH", "GRIND", levelConfig->gameMoney});
     }

@@ -17,6 +17,7 @@
 #include "game/events/EventGunTrial.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/Unlocks.h"
 #include "game/services/GuiWatchVideo2.h"
 
 using tracking::Common;
@@ -43,7 +44,7 @@ void StaticsIdentity(AnalyticsParams& p)
 int32_t SkinPiece()
 {
     const KSystem* system = tracking::System();
-    return system ? system->GetCurrentSkinPiece(EventStatics::monkeyEventGunName, EventStatics::monkeyEventSkinId) : 0;
+    return system ? GetCurrentSkinPiece(*system, EventStatics::monkeyEventGunName, EventStatics::monkeyEventSkinId) : 0;
 }
 
 int32_t Ticket()

@@ -188,7 +188,7 @@ public:
     std::array<SpinningCost, 3> spinningCosts{SpinningCost::FREE, SpinningCost::FREE, SpinningCost::FREE};
     static constexpr const char* USER_BUY_SPECIAL_PACK = "BuyTrackingPack";
     // The weapon shop names the gun it lacked gold for; the central object's gold spending counts
-    // the failed payments (KSystem::AddPayMoney).
+    // the failed payments (AddPayMoney, game/profile/Currencies.h).
     static inline std::string suggestGoldPackFromShopGunName;
     static inline int32_t suggestGoldPackCounter = 0;
     static constexpr std::array<const char*, 3> s_battlePassSkuCollections = {

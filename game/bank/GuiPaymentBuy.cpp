@@ -6,6 +6,9 @@
 #include "game/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/GunWear.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PriceType.h"
@@ -124,13 +127,13 @@ void GuiPayment::BuyItemInGameOK(int32_t itemID, const std::string& itemName, in
         return;
     }
     if (cash) {
-        system->AddGameMoney(-price, -1);
+        AddGameMoney(*system, -price, -1);
     } else if (diamonds) {
-        system->AddDiamond(-price);
+        AddDiamond(*system, -price);
         if (!system->isSpentDiamondSuccess)
             return;
     } else {
-        system->AddPayMoney(-price);
+        AddPayMoney(*system, -price);
         if (!system->isSpentGoldSuccess)
             return;
         TrackingManager::SpentGold(KUtil::GetFBTrackingItemGroup(itemID),
@@ -140,20 +143,20 @@ void GuiPayment::BuyItemInGameOK(int32_t itemID, const std::string& itemName, in
     std::string reportName;
     DNATransactionBuy kind = DNATransactionBuy::BOOST;
     if (itemID == kAidKits) {
-        system->UpdateAidKit(amount, false);
-        system->IncreaseTrackingTotalAidKitReceive(amount);
+        UpdateAidKit(*system, amount, false);
+        IncreaseTrackingTotalAidKitReceive(*system, amount);
         reportName = "AidKit";
         kind = DNATransactionBuy::ITEMS_AIDKIT;
     } else if (itemID == kGrenades) {
-        system->UpdateGrenades(amount, false);
-        system->IncreaseTrackingTotalGrenadesReceive(amount);
+        UpdateGrenades(*system, amount, false);
+        IncreaseTrackingTotalGrenadesReceive(*system, amount);
         reportName = "Grenades";
         kind = DNATransactionBuy::ITEMS_GRENADES;
     } else {
-        system->AddBoostItems(itemID, amount, false);
+        AddBoostItems(*system, itemID, amount, false);
         if (itemID == 10 || itemID == 11 || itemID == 14 || itemID == 17)
             InitBoostPack();
-        reportName = KSystem::GetBoostNameById(itemID);
+        reportName = GetBoostNameById(itemID);
     }
     engine::Log::Info("bank: bought {} x{} for {} {}", reportName, amount, price,
                       cash       ? "cash"

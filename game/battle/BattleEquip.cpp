@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/math/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Atlas.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/bank/GuiPayment.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/StartBattleNotification.h"
@@ -34,6 +35,10 @@
 #include "game/map/ControlMap2D.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemSkin.h"
@@ -42,7 +47,6 @@
 #include "game/ui/GuiManager.h"
 #include "game/ui/ManualScale.h"
 #include "game/ui/PriceType.h"
-#include "game/analytics/TrackingManager.h"
 
 SP_REGISTER_COMPONENT(EquippedBoostControl, "EquippedBoostControl",
                       engine::Field("battleEquip", &EquippedBoostControl::battleEquip));
@@ -397,7 +401,7 @@ void BattleEquip::EquipedItemsChange()
             c->transform()->localScale(engine::Vector3{0.0f, 0.0f, 0.0f});
         Text(slot.number, "");
         Text(slot.x, "");
-        const UpgradeWeaponRecord* level = system->GetCurEquipedGun(indexes[s]);
+        const UpgradeWeaponRecord* level = GetCurEquipedGun(*system, indexes[s]);
         const ItemConfig* gun = level && guns ? guns->GetConfigByID(level->idItem) : nullptr;
         if (!level || !gun)
             continue;
@@ -413,8 +417,8 @@ void BattleEquip::EquipedItemsChange()
                 // A skin picture not shipped comes from the content server; until it arrives the
                 // slot keeps the picture it had.
                 engine::Ref<engine::UISprite> ref(icon);
-                system->RequestDownloadSkinFromCDN(
-                    sprite,
+                RequestDownloadSkinFromCDN(
+                    *system, sprite,
                     [ref] {
                         if (engine::UISprite* s = ref.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false))
                             s->MakePixelPerfect();
@@ -425,7 +429,7 @@ void BattleEquip::EquipedItemsChange()
         const ConfigWeaponSkin* skins = ConfigManager::instance().configItemSkin();
         const int32_t skinName = skin > 0 && skins ? skins->GetSkinNameResourceId(gun->picName, skin) : -1;
         Text(slot.name, KUtil::GetString(skinName > 0 ? skinName : gun->idName));
-        const int32_t b = system->GetCurBulletGun(level->idItem);
+        const int32_t b = GetCurBulletGun(*system, level->idItem);
         const int32_t clip = gun->maxCLIP;
         if (engine::UILabel* label = slot.bullets.Get()) {
             label->text(b < clip ? std::to_string(b) + "/0" : std::to_string(clip) + "/" + std::to_string(b - clip));
@@ -488,15 +492,15 @@ void BattleEquip::ArmorItemChange()
     SetActive(goArmorLock, false);
     Text(numlbArmorLevel, "LV." + std::to_string(it->second.level));
     PriceType priceType = PriceType::Unknown;
-    Text(lbUpgradeAmmorPrice, std::to_string(system->GetCurArmorPriceUpgrade(priceType)));
+    Text(lbUpgradeAmmorPrice, std::to_string(GetCurArmorPriceUpgrade(*system, priceType)));
     if (engine::UISprite* money = iconMoneyUpgrade.Get()) {
         money->spriteName(priceType == PriceType::PriceTypeGame ? "Icon_Money0" : "Icon_Gold0");
         money->MakePixelPerfect();
         money->transform()->localScale(engine::Vector3{0.8f, 0.8f, 0.8f});
     }
-    Text(lbRepairAmmorPrice, std::to_string(system->GetCurArmorPriceRepair()));
+    Text(lbRepairAmmorPrice, std::to_string(GetCurArmorPriceRepair(*system)));
     std::string hp;
-    const engine::Color32 colour = system->GetColorArmor(hp);
+    const engine::Color32 colour = GetColorArmor(*system, hp);
     const engine::Color tint(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f);
     if (engine::UISprite* armor = spIconArmor.Get())
         armor->color(tint);
@@ -551,8 +555,8 @@ void BattleEquip::UpdateHandSkinBoost()
     }
     SetActive(waitingObj, true);
     engine::Ref<BattleEquip> self(this);
-    system->RequestDownloadSkinFromCDN(
-        row->picName,
+    RequestDownloadSkinFromCDN(
+        *system, row->picName,
         [self] {
             BattleEquip* screen = self.Get();
             if (!screen)
@@ -617,10 +621,10 @@ void BattleEquip::UpdateBoost(EquippedBoostControl* cell)
             auto it = std::find(used.begin(), used.end(), static_cast<int32_t>(boost));
             if (it != used.end())
                 used.erase(it);
-            system->AddBoostItemTrial(boost, 1, true);
+            AddBoostItemTrial(*system, boost, 1, true);
         }
     } else {
-        system->AddBoostItems(boost, 1, true);
+        AddBoostItems(*system, boost, 1, true);
     }
     Text(lbNameBoost, "");
     Text(lbDetailBoost, "");
@@ -658,7 +662,7 @@ void BattleEquip::BoostEquip()
     EquippedBoostControl* cell = GetCellCanEquipBoost(boost);
     if (!system || !cell)
         return;
-    if (system->SubBoostItems(boost, 1)) {
+    if (SubBoostItems(*system, boost, 1)) {
         system->curBoostItemUsed[static_cast<size_t>(boost)] = true;
         cell->SetBoost(boost);
     }
@@ -712,11 +716,11 @@ bool BattleEquip::HaveEnoughPowerForBattle(int32_t& bestgunid)
     const float needed = PowerOf(suggested);
     float power1 = 0.0f;
     float power2 = 0.0f;
-    if (const UpgradeWeaponRecord* gun1 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1)) {
+    if (const UpgradeWeaponRecord* gun1 = GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui1)) {
         bestgunid = gun1->idItem;
         power1 = PowerOf(gun1);
     }
-    if (const UpgradeWeaponRecord* gun2 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui2)) {
+    if (const UpgradeWeaponRecord* gun2 = GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui2)) {
         power2 = PowerOf(gun2);
         if (power1 < power2)
             bestgunid = gun2->idItem;
@@ -771,10 +775,10 @@ void BattleEquip::EnterBattle()
         TrackingManager::LogFBStartMissionEndless(system->battleEndlessPlayedPerDay, holds(BoostItems::NeverReload),
                                                   holds(BoostItems::NoLimitBullet));
         system->endlessRebornPerMatchCounter = 1;
-        system->IncreaseTrackingTotalEndlessPlayedCounter(1);
+        IncreaseTrackingTotalEndlessPlayedCounter(*system, 1);
     }
     if (system->missiontype == MissionType::Normal)
-        system->IncreaseTrackingTotalMainMissionPlayedCounter(1);
+        IncreaseTrackingTotalMainMissionPlayedCounter(*system, 1);
     for (int32_t b = 0; b < 8; ++b) {
         if (!system->curBoostItemUsed[static_cast<size_t>(b)])
             continue;
@@ -797,13 +801,13 @@ void BattleEquip::EnterBattle()
             break;
         }
     }
-    const UpgradeWeaponRecord* gun1 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1);
-    const UpgradeWeaponRecord* gun2 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui2);
+    const UpgradeWeaponRecord* gun1 = GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui1);
+    const UpgradeWeaponRecord* gun2 = GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui2);
     if (gun1 && gun2) {
         const int32_t gun = DailyQuestManager::SuggestGunID;
         if (gun1->idItem == gun || gun2->idItem == gun)
             BattleData::DailyQuestCounter(DailyQuestType::Recommend);
-        if (system->GetCurBulletGun(gun1->idItem) == 1 || system->GetCurBulletGun(gun2->idItem) == 1)
+        if (GetCurBulletGun(*system, gun1->idItem) == 1 || GetCurBulletGun(*system, gun2->idItem) == 1)
             BattleData::DailyQuestCounter(DailyQuestType::EnterBattleWithSomeBullets);
     }
     const float range = system->maxSensitivity - system->minSensitivity;
@@ -853,13 +857,13 @@ void BattleEquip::Close()
 void BattleEquip::OnUpgradeClick()
 {
     if (KSystem* system = KSystem::instance())
-        system->UpgradeCurrentArmor();
+        UpgradeCurrentArmor(*system);
 }
 
 void BattleEquip::OnRepairClick()
 {
     if (KSystem* system = KSystem::instance())
-        system->RepairCurrentArmor();
+        RepairCurrentArmor(*system);
 }
 
 void BattleEquip::OnChangeGunClick()
@@ -870,14 +874,14 @@ void BattleEquip::OnChangeGunClick()
 void BattleEquip::OnChangeGun1Click()
 {
     KSystem* system = KSystem::instance();
-    const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1) : nullptr;
+    const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui1) : nullptr;
     ControlShop::Open(gun ? gun->idItem : -1);
 }
 
 void BattleEquip::OnChangeGun2Click()
 {
     KSystem* system = KSystem::instance();
-    const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui2) : nullptr;
+    const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui2) : nullptr;
     ControlShop::Open(gun ? gun->idItem : -1);
 }
 
@@ -935,7 +939,7 @@ void BattleEquip::OnBuySkin2Click()
 void BattleEquip::OpenSkinShop(int32_t slot)
 {
     KSystem* system = KSystem::instance();
-    const UpgradeWeaponRecord* level = system ? system->GetCurEquipedGun(slot) : nullptr;
+    const UpgradeWeaponRecord* level = system ? GetCurEquipedGun(*system, slot) : nullptr;
     ConfigWeapon* guns = ConfigManager::instance().configItem();
     const ItemConfig* gun = level && guns ? guns->GetConfigByID(level->idItem) : nullptr;
     if (!gun)

@@ -7,12 +7,13 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/Gameplay.h"
-#include "game/core/KSystem.h"
 #include "game/battle/SoundManager.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/events/MiniEventInfo.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
 #include "game/ui/GuiManager.h"
@@ -104,7 +105,7 @@ void BuyArrowUI::BtnClick_OK()
         return;
     if (ticket > 0) {
         OneArrow();
-        system->AddMonkeyEventTicketFromIAP(-1, kBullseyeForm);
+        AddMonkeyEventTicketFromIAP(*system, -1, kBullseyeForm);
         Hide();
         return;
     }
@@ -114,10 +115,10 @@ void BuyArrowUI::BtnClick_OK()
         return;
     }
     system->isSpentGoldSuccess = false;
-    system->AddPayMoney(-PRICE);
+    AddPayMoney(*system, -PRICE);
     if (system->isSpentGoldSuccess) {
         OneArrow();
-        system->AddMonkeyEventTicketFromIAP(AMOUNT - 1, kBullseyeForm);
+        AddMonkeyEventTicketFromIAP(*system, AMOUNT - 1, kBullseyeForm);
     }
     Hide();
 }

@@ -7,22 +7,23 @@
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
-#include "game/enemies/BattleZombies.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMissionARBiasHealth.h"
 #include "game/data/ConfigMissionEndlessBiasHealth.h"
+#include "game/enemies/BattleZombies.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
+#include "game/profile/Guns.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "game/analytics/TrackingManager.h"
 
 namespace {
 
@@ -329,7 +330,7 @@ float Gameplay::SpawnPause(int32_t p, const ZombieSpawned& z) const
     }
     // A speed of 0 or less would make the pause endless and the wave would never end.
     const float speed = z.zombieMoveSpeed > 0.0f ? z.zombieMoveSpeed : 1.0f;
-    return KSystem::TimePlayZombieAppear(appearance) + 1.0f / speed;
+    return TimePlayZombieAppear(appearance) + 1.0f / speed;
 }
 
 engine::Routine Gameplay::SpawnZombieAtSpawnPoint(int32_t p, std::vector<int32_t> list, int32_t w)

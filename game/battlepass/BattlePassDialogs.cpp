@@ -23,6 +23,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/profile/Currencies.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -250,7 +251,7 @@ void BattlePassBuyMoreTier::OnPurchaseMoreTier()
     if (n < 1)
         return;
     price = LazyEventController::GetForm4UpgradeTierPrice(u.battlePassTier + 1, u.battlePassTier + n);
-    system->AddDiamond(-price, false);
+    AddDiamond(*system, -price, false);
     if (!system->isSpentDiamondSuccess)
         return;
     Hide();

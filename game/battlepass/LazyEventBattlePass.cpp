@@ -9,6 +9,7 @@
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/data/ConfigLazyEvent4Packs.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 
 namespace {
@@ -52,7 +53,7 @@ bool LazyEventController::Form4TokensToTiers()
         if (!next || system->lazyEventTokens() < next->ItemRequired)
             break;
         ++u.battlePassTier;
-        system->AddLazyEventTokens(-next->ItemRequired, true);
+        AddLazyEventTokens(*system, -next->ItemRequired, true);
         climbed = true;
     }
     if (climbed)

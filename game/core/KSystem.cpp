@@ -27,6 +27,7 @@
 #include "game/offers/RecommendPackMng.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/KSystemSaveKeys.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/server/KClient.h"
 #include "game/services/AdsManager.h"
@@ -217,7 +218,7 @@ void KSystem::init_system()
 void KSystem::InitDataPlayerDefault()
 {
     lastRealTimeFreeSpin.assign(3, 0.0f);
-    InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*this);
 }
 
 // The profile's stored keys are read and written in game/profile/KSystemSaveKeys.cpp.

@@ -28,11 +28,8 @@
 
 class AnimationLoader;
 namespace engine {
-class Atlas;
-struct Color32;
 struct SaveResult;
 } // namespace engine
-enum class PriceType : int32_t;
 struct ProfileSaveState;
 class ProfileKeyWriter;
 class AutoPlay;
@@ -57,8 +54,6 @@ struct NotificationRecord; // life-cycle and popups
 struct SkillSpAbConfig;
 class ConfigZombie;
 struct WeaponSkinRecord;
-struct UpgradeWeaponRecord;
-struct ItemConfig;
 
 enum class ePaymentStore : int32_t
 {
@@ -118,7 +113,10 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // KSystemState.cpp (the per-frame step, state requests and entry actions, the cloud sub-steps,
 // entering the game), KSystemLanguage.cpp (the language chooser and the language from the phone
 // or the country), KSystemConsent.cpp (the data-policy notice), game/server/KSystemSdks.cpp
-// (what the splash logos start).
+// (what the splash logos start). The profile's operations (currencies, defaults, rank, boosts,
+// guns, unlocks and skin downloads, wear and tracking counters) are free functions taking the
+// system, declared in game/profile (Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h, Guns.h,
+// Unlocks.h, GunWear.h); the profile's field accessors stay here.
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -305,11 +303,11 @@ public:
     int64_t battleEndlessLasttime = 0;
     // --- end profile: saving, loading and resetting
 
-    // --- profile: currencies (game/profile/KSystemCurrencies.cpp)
-    // Gold, cash, diamonds and event tokens; the setters raise the change events. Cash is
-    // never stored below 0. Additions saturate at 2147483647 rather than wrap. A spend beyond
-    // the balance changes nothing and opens the not-enough dialog unless it is showing (event
-    // tokens are refused quietly); isSpentGoldSuccess / isSpentDiamondSuccess tell the caller.
+    // --- profile properties (game/profile/KSystemCurrencies.cpp, KSystemRank.cpp, KSystemBoosts.cpp,
+    //     KSystemDefaults.cpp). The profile's operations are free functions in game/profile:
+    //     Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h, Guns.h, Unlocks.h, GunWear.h. What
+    //     stays here are the accessors named after a profile field, read and set all over the game.
+    // Gold, cash, diamonds and event tokens; the setters raise the change events.
     int32_t payMoney() const { return userData.payMoney; }
     void payMoney(int32_t value);
     int32_t gameMoney() const { return userData.gameMoney; }
@@ -320,39 +318,8 @@ public:
     void tapjoyMoney(int32_t value) { userData.tapjoyMoney = value; }
     int32_t lazyEventTokens() const { return userData.lazyEventTokens; }
     void lazyEventTokens(int32_t value);
-    void AddPayMoney(int32_t value);
-    // openNotEnoughPopupFrom: -1 (Default) or 0 (UpgradeWeapon), handed to the dialog.
-    void AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom = -1);
-    void AddDiamond(int32_t value, bool invi = false);
-    void AddPayMoneyInvi(int32_t value);
-    void AddGameMoneyInvi(int32_t value);
-    void AddLazyEventTokens(int32_t value, bool invi = false);
     void CallLazyEventTokensChange() { LazyEventTokensChange.Invoke(); }
-    // Redeemed gift codes, the newest 100 kept.
-    void AddUsedGiftCode(const std::string& value);
-    bool CheckUsedGiftCode(std::string_view value) const;
-    // --- end profile: currencies
-
-    // --- profile: crossbow mini-event tickets and tokens (game/profile/KSystemCurrencies.cpp)
-    // Each adds to the entries of crossbowminieventdata whose mini-event (EventStatics::
-    // miniEventInfos, same positions) is of form `eventMinigame`. Sums stop at 2147483647; a
-    // spend an entry cannot cover leaves that entry as it is. Only the battle grant sets the
-    // changed flag.
-    void AddMonkeyEventTicketFromIAP(int32_t value, int32_t eventMinigame);
-    void AddMonkeyEventTokensFromIAP(int32_t value, int32_t eventMinigame);
-    void AddMonkeyEventTokensFromBattle(int32_t value, int32_t eventMinigame);
-    // Zombie kills are the tokens of the form-3 mini-events.
-    void AddMonkeyEventZombieKillFromBattle(int32_t value);
-    // --- end profile: crossbow mini-event tickets and tokens
-
-    // --- profile: new player's defaults and small properties (game/profile/KSystemDefaults.cpp)
-    // The whole starting profile of a new player, put over userData; running it twice gives the
-    // same profile. InitDataPlayerDefault is meant to run it.
-    void InitDataPlayerDefaultProfile();
-    // Skin data for every gun of the weapon table: skin 0 in use, each skin of the gun at 0 pieces.
-    std::map<std::string, SkinData> InitDefaultGunSkin() const;
-    // Every boost 0 to 7 at count 0; the kept histories of the four unlimited boosts note it.
-    void InitDefaultBoost(std::map<int32_t, int32_t>& inventoryBoost);
+    // Small properties of the profile.
     bool isReceiveGoldLiked() const { return userData.isReceiveGoldLiked; }
     void isReceiveGoldLiked(bool value) { userData.isReceiveGoldLiked = value; }
     bool isFirstInvited() const { return userData.isFirstInvited; }
@@ -371,9 +338,7 @@ public:
     void moneyGameRewardLimit(int32_t value) { userData.moneyGameRewardLimit = value; }
     Country_Use_Lang langUseByCountry() const { return static_cast<Country_Use_Lang>(userData.langUse); }
     void langUseByCountry(Country_Use_Lang value) { userData.langUse = static_cast<int32_t>(value); }
-    // --- end profile: new player's defaults and small properties
-
-    // --- profile: rank, experience and skulls (game/profile/KSystemRank.cpp)
+    // Rank, experience and skulls.
     int32_t level() const { return userData.level; }
     // Stores the rank and its head-shot bonus; from the map-loading state on (not while the
     // profile is loaded or created at start-up) it also runs the rank's consequences and raises
@@ -385,184 +350,40 @@ public:
     void currSkull(int32_t value);
     int32_t XP() const { return userData.XP; }
     void XP(int32_t value);
-    // Enough skulls for the current rank quest; false past the last rank quest.
-    bool CanLevelUp();
-    void UpdateSkull(int32_t amount, bool invi = false);
     bool IsWin() const { return isWin; }
     // A won battle also holds the pause button.
     void IsWin(bool value);
-    // --- end profile: rank, experience and skulls
-
-    // --- profile: consumables and boosts (game/profile/KSystemBoosts.cpp)
-    // NoLimitBullet, NeverReload, DoubleGold and NeverRepair are never used up once held; without
-    // a count they play on trial plays or a timed trial. The other four are used one per battle.
-    static bool IsTrialCapableBoost(BoostItems boost);
+    // Consumables and sales.
     int32_t grenadesCount() const { return userData.grenadesCount; }
     void grenadesCount(int32_t value);
     int32_t aidKitCount() const { return userData.aidKitCount; }
     void aidKitCount(int32_t value);
-    void UpdateGrenades(int32_t value, bool invi = false);
-    void UpdateAidKit(int32_t value, bool invi = false);
-    void AddBoostItems(BoostItems boostItems, int32_t amount, bool invi = false);
-    // By shop or reward item id: 10 to 17 the boosts 0 to 7, 20 grenades, 21 aid kits (these two
-    // always with the floating text); other ids do nothing.
-    void AddBoostItems(int32_t itemID, int32_t amount, bool invi = false);
-    // Trial plays of a trial-capable boost (others ignore it).
-    void AddBoostItemTrial(BoostItems boostItems, int32_t amount, bool invi = false);
-    // A timed trial, unless the boost is held already.
-    void AddBoostItemTrial(BoostItems boostItems, int32_t day, int32_t hour, int32_t minute, eBoostTrialReason reason);
-    void EndBoostItemTrial(BoostItems boostItems, std::string_view desc);
-    // Puts boosts into the coming battle; false (nothing changed) when the player has too few.
-    bool SubBoostItems(BoostItems boostItems, int32_t amount);
-    bool SubBoostTrial(BoostItems boostItems, int32_t amount);
-    bool CheckHaveBoostItems(BoostItems boostItems) const;
     void CallInventoryBoostItemChange() { InventoryBoostItemChange.Invoke(); }
-    static std::string GetBoostName(BoostItems boostItem);
-    static std::string GetBoostNameById(int32_t itemID);
-    void GetValueBoostItemToTracker(BoostItems boost, std::string_view fromfeature, int32_t valuetoget);
-    void BoostMonitor_Receive(BoostItems boost, std::string_view reason);
-    void BoostMonitor_Remove(BoostItems boost, std::string_view reason);
-    void UpdateBattlePassNormalBox(int32_t value, bool invi = false);
-    void UpdateBattlePassVipBox(int32_t value, bool invi = false);
     int32_t idGunSale() const { return userData.idGunSale; }
     void idGunSale(int32_t value);
     int32_t idBoostSale() const { return userData.idBoostSale; }
     void idBoostSale(int32_t value);
-    // Boost diagnostics: the count held (0 when absent); a boost's history closed with "E:" and
-    // the end value ("na" without one); the report of a boost held in history but no longer
-    // owned (sent, or kept under "BoostProblem_" + name while offline); the sending of the kept
-    // problem and monitor reports (each deleted once sent, so it goes out once).
-    int32_t GetRemainBoostItemValue(BoostItems boost) const;
-    std::string GetBoostItemLogFromTracker(BoostItems boost, int32_t endValue);
-    void ActionWithBoostProblem(BoostItems boost);
-    void CheckBackupDataBoostProblem();
-    void HandlePushLogToServer_BoostItemMonitor();
-    // Old timed trials become 3 trial plays each.
-    void CheckChangeToNewTrialRule();
-    // What is sent to analytics: (action, boost name, reason) of a monitor report and the text of
-    // a problem report, raised for whoever listens.
+    // What the boost diagnostics send to analytics: (action, boost name, reason) of a monitor
+    // report and the text of a problem report, raised for whoever listens.
     engine::Event<const std::string&, const std::string&, const std::string&> BoostItemMonitorSent;
     engine::Event<const std::string&> BoostItemProblemSent;
-    // --- end profile: consumables and boosts
-
-    // --- profile: guns, ammunition and armour (game/profile/KSystemGuns.cpp)
-    // The level row of the gun a battle of the current mission kind uses in that slot; null when
-    // there is none. May create the sniper gun's spare bullets.
-    const UpgradeWeaponRecord* GetCurEquipedGun(int32_t indexEquip);
-    const UpgradeWeaponRecord* GetCurEquipedGunBattle(int32_t indexEquip) const;
-    const UpgradeWeaponRecord* GetCurEquipedGunTrial(int32_t indexEquip, int32_t gunId) const;
-    const UpgradeWeaponRecord* GetOwnedGunConfigById(int32_t gunid) const;
-    const UpgradeWeaponRecord* GetDefaultGun() const;
-    // The owned level of a gun, the starting level when not owned.
-    int32_t OwnedGunLevel(int32_t gunId) const;
-    void EquipedItems(int32_t indexEquip, int32_t curItemID);
-    void SwitchItemsEquiped();
-    void InventoryUpdate(int32_t itemID, int32_t level);
+    // Guns owned and the aiming sensitivity.
     bool CheckHaveGun(int32_t id) const { return userData.inventory.contains(id); }
-    // Whether the gun is on sale now; a sale found over ends (idGunSale 0, one idGunSaleChange).
-    bool IsGunSale(int32_t id);
-    bool IsItemUnlockWithCash(const ItemConfig* itemcf) const;
-    // Bullets in the clip after a reload from the gun's spare bullets.
-    int32_t ReloadAmmo(int32_t currentBullet, int32_t clipSize, int32_t idGun);
-    void AddBulletGun(int32_t idGun, int32_t bulletAdd);
-    int32_t GetCurBulletGun(int32_t idGun) const;
-    bool CheckCanBuySomeBullet(int32_t idItem) const;
-    void BuySomeBullet(int32_t idItem);
-    // The first armour, at rank 5, once.
-    void AddArmor();
-    void UpgradeCurrentArmor();
-    // Pays, and only once paid upgrades the worn armour.
-    void UpgradeCurrentArmorOK();
-    // Price of the next upgrade; Unknown without a worn armour, PriceCanNotBuy for a price kind
-    // that cannot be paid.
-    int32_t GetCurArmorPriceUpgrade(PriceType& typePrice) const;
-    void RepairCurrentArmor();
-    void RepairCurrentArmorOK();
-    int32_t GetCurArmorPriceRepair() const;
-    // The worn armour's durability as a colour (white full, red empty) and "durability/total".
-    engine::Color32 GetColorArmor(std::string& hpShow) const;
-    void SetSensitivity(float valueSlider);
-    float GetValueSliderSen() const;
+    bool IsGunUnlock(int32_t idGun) const { return userData.inventory.contains(idGun); }
     float GetSensitivity() const { return userData.sensitivity; }
     void SetDataSensitivity(float value) { userData.sensitivity = value; }
-    // Seconds the spawner waits after a zombie of that appearance kind.
-    static float TimePlayZombieAppear(int32_t type);
-    // --- end profile: guns, ammunition and armour
-
-    // --- profile: unlocks (game/profile/KSystemUnlocks.cpp)
-    void UnlockItemGun(int32_t idGun);
-    // A gun (with ten clips when new) and, when skin is not 0, that whole skin shown.
-    void UnlockGunByEvent(int32_t idGun, int32_t skin);
-    void UnlockGunByEvent(std::string_view picName, int32_t skin);
-    void UnlockGunSkinOnly(std::string_view picName, int32_t skin);
-    void AddSkinPart(int32_t gunid, int32_t skinid, int32_t number, bool invi = false);
-    int32_t GetCurrentSkinPiece(std::string_view gunName, int32_t skinIdx) const;
-    bool IsGunUnlock(int32_t idGun) const { return userData.inventory.contains(idGun); }
-    void UnlockGlove(std::string_view glovename);
-    void UnlockGlove(int32_t gloveid);
-    // Whether the player owns the glove of that picture name (the default glove always).
-    bool IsOwnGlove(std::string_view glovename) const;
-    void ForceUnlockHalloween2017Gloves() { UnlockGlove(1); }
-    void ForceUnlockNoel2017Gloves() { UnlockGlove(2); }
-    int32_t GetHandGlove() const;
-    std::string GetGloveName(int32_t glovesId) const;
-    // Adds the guns that open at the current rank to gunsToAnnounce.
-    void AutoUnlockInventory();
-    void ChallengeModeActiveHandler();
     // Gun ids the rank-up popup announces (its listIDGun); creation empties it.
     std::vector<int32_t> gunsToAnnounce;
-    // --- end profile: unlocks
-
-    // --- profile: skin picture downloads (game/profile/KSystemUnlocks.cpp)
-    // Starts the download of a skin's picture bundle unless it is cached or already on its way.
-    // When nothing is started, failureCallback (if any) gets 0 while a download of that skin runs,
-    // else 1 (already cached, or offline and not silent without a held bundle).
-    void RequestDownloadSkinFromCDN(const std::string& spriteName, std::function<void()> successCallback,
-                                    std::function<void(int32_t)> failureCallback, bool silentDownload = false);
-    // Waits for the bundle "<spriteName without white space>.kxobj", keeps its atlas, then calls
-    // successCallback, or failureCallback(-1) when the bundle or its atlas cannot be loaded.
-    engine::Routine DownloadSkin(std::string spriteName, std::function<void()> successCallback,
-                                 std::function<void(int32_t)> failureCallback);
-    static bool IsSkinInCache(std::string_view spriteName);
-    static std::shared_ptr<const engine::Atlas> GetAtlasFromCDN(std::string_view spriteName);
-    // --- end profile: skin picture downloads
-
-    // --- profile: gun wear, equipment repair and tracking counters (game/profile/KSystemWear.cpp)
-    // Wear level of a gun now (0.. the pairs of its wear table, else 3) and its damage percent.
-    int32_t GetOverHeatLevel(int32_t gunId, int32_t& damagePercent) const;
-    // The same for a progress (percent of the cool-down still to run).
-    int32_t GetOverHeatLevel(int32_t gunId, int32_t& damagePercent, float progress) const;
-    void CheckToUseSpecificWeaponConfig();
-    // Puts owned default guns into slots whose gun is not owned (slots in ascending order; never
-    // the same gun in both slots) and wears the first owned armour. FixedWrongEquipWeapon's work.
-    static void RepairWrongEquipment(UserData& data);
-    bool isPaidUser() const;
-    // Lifetime counters; amounts of 0 or less are ignored.
-    void IncreaseTrackingTotalGoldsReceive(int32_t amount);
-    void IncreaseTrackingTotalCashesReceive(int32_t amount);
-    void IncreaseTrackingTotalGrenadesReceive(int32_t amount);
-    void IncreaseTrackingTotalAidKitReceive(int32_t amount);
-    void IncreaseTrackingTotalEndlessPlayedCounter(int32_t amount);
-    void IncreaseTrackingTotalChallengePlayedCounter(int32_t amount);
-    void IncreaseTrackingTotalMainMissionPlayedCounter(int32_t amount);
-    void IncreaseTrackingTotalGrenadesUsed(int32_t amount);
-    void IncreaseTrackingTotalAidKitUsed(int32_t amount);
-    void IncreaseTrackingTotalSkipQuest(int32_t amount);
-    void IncreaseTrackingTotalCompletedDailyQuest(int32_t amount);
-    void IncreaseTrackingTotalReviveCounter(int32_t amount);
-    // --- end profile: gun wear, equipment repair and tracking counters
-
-    // --- profile: network and zombie quality (game/profile/KSystemDefaults.cpp)
+    // Network and zombie quality.
     // The last network check succeeded and the device is online right now.
     bool isNetworkAvailable() const;
     void isNetworkAvailable(bool value);
-    static bool HasInternetStatus();
     ZombieQuality zombieQuality() const { return _zombieQuality; }
     // Stores it, raises OnZombieQualityChanged and reloads the map with the new models.
     void zombieQuality(ZombieQuality value);
     bool waitForCheckingInternet = false;
     bool isAskedLoadData = false;
-    // --- end profile: network and zombie quality
+    // --- end profile properties
 
     // The dotted version text as one integer, dots removed ("2.5.1" -> 251): kept for the
     // stored and reported value. Never compare versions with it ("2.10.0" gives 2100, above

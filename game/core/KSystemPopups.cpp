@@ -16,10 +16,11 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/services/GuiFreeGoldFB.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigNotification.h"
+#include "game/profile/Currencies.h"
+#include "game/services/GuiFreeGoldFB.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -320,8 +321,8 @@ engine::Routine KSystem::GiveGiftFromNotification(NotificationRecord record, flo
                 const int cash = reward->rewardCash;
                 box->Show(KMessageType::OKBtnOnly, reward->title, KUtil::GetString(kRecallRewardText),
                           [this, gold, cash] {
-                              AddPayMoney(gold);
-                              AddGameMoney(cash);
+                              AddPayMoney(*this, gold);
+                              AddGameMoney(*this, cash);
                               KMessageBox::HideExisting();
                               if (PopupController* queue = PopupController::Instance())
                                   queue->Pop();

@@ -24,6 +24,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
+#include "game/profile/GunWear.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/RankIconControl.h"
 #include "game/results/ControlResult.h"

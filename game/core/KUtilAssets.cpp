@@ -20,7 +20,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UISprite.h"
-#include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -29,8 +28,10 @@
 #include "game/data/ConfigEff.h"
 #include "game/data/ConfigEquipment.h"
 #include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/BundleUtil.h"
+#include "game/profile/Unlocks.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/browser/UrlOpener.h"
@@ -139,8 +140,8 @@ bool KUtil::CheckAtlatHaveSprite(engine::UISprite& sprite, bool isSkipAPKSkin)
             return true;
     }
     // Not in the built-in atlases: a skin downloaded later has an atlas of its own name.
-    if (KSystem::IsSkinInCache(name)) {
-        sprite.atlas(KSystem::GetAtlasFromCDN(name));
+    if (IsSkinInCache(name)) {
+        sprite.atlas(GetAtlasFromCDN(name));
         return true;
     }
     return false;
@@ -154,8 +155,8 @@ bool KUtil::CheckAtlasGloveHaveSprite(engine::UISprite& sprite)
     const std::string name = sprite.spriteName();
     if (sprite.HasSprite(name))
         return true;
-    if (KSystem::IsSkinInCache(name)) {
-        sprite.atlas(KSystem::GetAtlasFromCDN(name));
+    if (IsSkinInCache(name)) {
+        sprite.atlas(GetAtlasFromCDN(name));
         return sprite.atlas() != nullptr;
     }
     return false;

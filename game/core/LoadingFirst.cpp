@@ -10,9 +10,10 @@
 #include "game/enemies/AnimationLoader.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/events/GunTrainManager.h"
-#include "game/map/ControlMap2D.h"
-#include "game/progress/DailyQuestManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/profile/GunWear.h"
+#include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
@@ -54,7 +55,7 @@ void FirstLoading::FrameUpdate(int step)
         break;
     case 9:
         if (system)
-            system->CheckToUseSpecificWeaponConfig();
+            CheckToUseSpecificWeaponConfig(*system);
         break;
     case 10:
         manager->SetCaption("AnimLoader LoadAllVariables");

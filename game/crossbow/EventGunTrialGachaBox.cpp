@@ -14,6 +14,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/GuiManager.h"
@@ -289,7 +290,7 @@ void EventGunTrialGachaBox::OpenBoxClick()
         if (!system)
             return;
         system->isSpentGoldSuccess = false;
-        system->AddPayMoney(-boxrecord.pricegold);
+        AddPayMoney(*system, -boxrecord.pricegold);
         if (system->isSpentGoldSuccess)
             EventGunTrial::OpenGacha(box, OpenType::PriceGold);
         return;

@@ -30,8 +30,11 @@
 #include "game/events/EventRewardCells.h"
 #include "game/events/MiniEventInfo.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ItemGloveDetail.h"
@@ -77,7 +80,7 @@ engine::Transform* Child(engine::GameObject& slot, const char* name)
 
 void BoostGrant(KSystem& system, BoostItems boost, const char* name, int32_t n)
 {
-    system.AddBoostItems(boost, n);
+    AddBoostItems(system, boost, n);
     TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, name, n,
                                    TrackingManager::GAGameLocation::EVENT);
 }
@@ -92,11 +95,11 @@ void GiveRewardEventElem(const ConfigEventGunTrialRewardsRecord& row, bool manua
     using G = TrackingManager::GAGameLocation;
     switch (static_cast<int32_t>(row.RewardId)) {
     case 0:
-        system->AddGameMoney(n, -1);
+        AddGameMoney(*system, n, -1);
         TrackingManager::LogGA_SourceCash(n, G::GUNTRIAL);
         return;
     case 1:
-        system->AddPayMoney(n);
+        AddPayMoney(*system, n);
         TrackingManager::LogGA_SourceGold(n, G::GUNTRIAL);
         return;
     case 2:
@@ -106,11 +109,11 @@ void GiveRewardEventElem(const ConfigEventGunTrialRewardsRecord& row, bool manua
     case 4:
         return BoostGrant(*system, BoostItems::DoubleFatalRate, "DoubleFatalRate", n);
     case 5:
-        system->UpdateGrenades(n);
+        UpdateGrenades(*system, n);
         TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "Grenades", n, G::EVENT);
         return;
     case 6:
-        system->UpdateAidKit(n);
+        UpdateAidKit(*system, n);
         TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "AidKit", n, G::EVENT);
         return;
     case 10:
@@ -122,7 +125,7 @@ void GiveRewardEventElem(const ConfigEventGunTrialRewardsRecord& row, bool manua
     case 13:
         return BoostGrant(*system, BoostItems::NeverRepair, "NeverRepair", n);
     case 400:
-        system->AddSkinPart(EventGunTrial::GUNID_CROSSBOW_HARDCODE, 0, n);
+        AddSkinPart(*system, EventGunTrial::GUNID_CROSSBOW_HARDCODE, 0, n);
         return;
     default:
         break;
@@ -136,7 +139,7 @@ void GiveRewardEventElem(const ConfigEventGunTrialRewardsRecord& row, bool manua
         const HandSkinRecord* glove = gloves ? gloves->GetIDSkinRecords(item) : nullptr;
         if (!glove)
             return;
-        system->UnlockGlove(glove->picName);
+        UnlockGlove(*system, glove->picName);
         if (manual)
             KMessageBox::instance()->Show(
                 KMessageType::GetReward, "CONGRATULATION!",
@@ -149,7 +152,7 @@ void GiveRewardEventElem(const ConfigEventGunTrialRewardsRecord& row, bool manua
         const std::string* picName = guns ? guns->GetPicNameFromID(item) : nullptr;
         if (!picName)
             return;
-        system->UnlockGunByEvent(*picName, value);
+        UnlockGunByEvent(*system, *picName, value);
         if (manual) {
             const int32_t gunId = item;
             KMessageBox::instance()->Show(
@@ -347,8 +350,8 @@ void EventGunTrialItem::UpdateRewardSkin(engine::GameObject& slot, int32_t gunId
         Active(waitingGunSkinObj, true);
         engine::Ref<engine::UISprite> held(icon);
         engine::Ref<EventGunTrialItem> self(this);
-        system->RequestDownloadSkinFromCDN(
-            name,
+        RequestDownloadSkinFromCDN(
+            *system, name,
             [held, self] {
                 engine::UISprite* s = held.Get();
                 EventGunTrialItem* row = self.Get();
@@ -396,8 +399,8 @@ void EventGunTrialItem::UpdateRewardGlove(engine::GameObject& slot, int32_t glov
         if (system && (system->isNetworkAvailable() || cached)) {
             engine::Ref<engine::UISprite> held(icon);
             engine::Ref<EventGunTrialItem> self(this);
-            system->RequestDownloadSkinFromCDN(
-                glove->picName,
+            RequestDownloadSkinFromCDN(
+                *system, glove->picName,
                 [held, self] {
                     engine::UISprite* s = held.Get();
                     EventGunTrialItem* row = self.Get();

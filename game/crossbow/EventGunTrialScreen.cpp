@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIGrid.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
-#include "engine/kvstore/KeyValueStore.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/bank/GuiPayment.h"
@@ -32,6 +32,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/Unlocks.h"
 #include "game/server/ServerClock.h"
 #include "game/shop/ControlShop.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -605,7 +606,7 @@ void EventGunTrial::ShowPiece(engine::Ref<engine::UISlider>& bar, engine::Ref<en
     const std::string* picName = guns ? guns->GetPicNameFromID(GUNID_CROSSBOW_HARDCODE) : nullptr;
     if (!system || !picName)
         return;
-    const int32_t pieces = system->GetCurrentSkinPiece(*picName, 0);
+    const int32_t pieces = GetCurrentSkinPiece(*system, *picName, 0);
     const auto owned = system->userData.inventory.find(GUNID_CROSSBOW_HARDCODE);
     int32_t needed = 0;
     if (owned != system->userData.inventory.end()) {

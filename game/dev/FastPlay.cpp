@@ -33,6 +33,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSHelper.h"
 #include "game/tutorial/AutoPlay.h"
@@ -268,7 +270,7 @@ void FastPlay::SetUserType()
     u.equipedItems[DataPlayerDefault::Default_SlotEqui1] = 2;
     u.equipedItems[DataPlayerDefault::Default_SlotEqui2] = 1;
     // 8.
-    u.gunSkinData = system->InitDefaultGunSkin();
+    u.gunSkinData = InitDefaultGunSkin(*system);
     // 9.
     for (BoostItems b :
          {BoostItems::NoLimitBullet, BoostItems::NeverReload, BoostItems::DoubleGold, BoostItems::NeverRepair})
@@ -278,7 +280,7 @@ void FastPlay::SetUserType()
     for (BoostItems b : removed)
         system->SetValueBoostItemToTracker(static_cast<int32_t>(b), "D4", 0);
     for (BoostItems b : removed)
-        system->BoostMonitor_Remove(b, "FastPlay");
+        BoostMonitor_Remove(*system, b, "FastPlay");
     // 10.
     config.UnloadStarterPackConfig();
     config.Init();

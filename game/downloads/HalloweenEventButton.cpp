@@ -14,13 +14,14 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
-#include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/MiniEventInfo.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
@@ -166,7 +167,7 @@ void HalloweenEventButton::CatchUpBattlePass()
         if (!next || system->userData.lazyEventTokens < next->ItemRequired)
             break;
         ++tier;
-        system->AddLazyEventTokens(-next->ItemRequired, true);
+        AddLazyEventTokens(*system, -next->ItemRequired, true);
     }
     system->CallLazyEventTokensChange();
 }

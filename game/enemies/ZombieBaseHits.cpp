@@ -34,6 +34,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/ProgressCounters.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Guns.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/progress/KAchievementManager.h"
@@ -377,7 +378,7 @@ void ZombieBase::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, Show
             bool chosen = false;
             const int32_t gunType = zombiebattle::CurrentGunType();
             const KSystem* system = KSystem::instance();
-            const UpgradeWeaponRecord* gun = system ? const_cast<KSystem*>(system)->GetCurEquipedGun(0) : nullptr;
+            const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*const_cast<KSystem*>(system), 0) : nullptr;
             if (gun && ApplyRagdollForGun(static_cast<GunType>(gunType)) &&
                 engine::Random::Range(0, 100) < gun->ragdollPercent &&
                 HasRagdoll(myRagdollState, RagdollState::DeadByShortGun)) {
@@ -545,7 +546,7 @@ float ZombieBase::DropPartSpeed(int32_t dameTaken, float distance)
 void ZombieBase::DropPart(ZombiePart part, engine::Vector3 dir)
 {
     KSystem* system = KSystem::instance();
-    const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
+    const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr;
     engine::Vector3 player;
     const float distance = PlayerPos(player) ? engine::Vector3::Distance(player, transform()->position()) : 0.0f;
     const engine::Vector3 velocity = dir.normalized() * DropPartSpeed(gun ? gun->dameTaken : 0, distance);

@@ -14,6 +14,7 @@
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/Guns.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
@@ -208,7 +209,7 @@ engine::Routine ZombiePartDetectOnHit::DoSomethingWithMyPart(engine::Vector3 dir
     ZombieBase* z = Zombie();
     int32_t gunEffect = 0;
     if (KSystem* system = KSystem::instance()) {
-        if (const UpgradeWeaponRecord* gun = system->GetCurEquipedGun(0))
+        if (const UpgradeWeaponRecord* gun = GetCurEquipedGun(*system, 0))
             gunEffect = gun->gunEffect;
     }
     const bool drops = gunEffect == 3 || gunEffect == 5;

@@ -14,6 +14,8 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/event_items/EventController.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 
 SP_REGISTER_COMPONENT(EventItemController, "EventItemController",
                       engine::Field("iconReward", &EventItemController::iconReward),
@@ -125,17 +127,17 @@ void EventItemController::BtnChangeClick()
     if (info) {
         switch (data.rewardType) {
         case eEventReward::PayMoney:
-            system->AddPayMoney(amount);
+            AddPayMoney(*system, amount);
             TM::LogGA_SourceGold(amount, TM::GAGameLocation::EVENT);
             break;
         case eEventReward::AidKit:
-            system->UpdateAidKit(amount, true);
+            UpdateAidKit(*system, amount, true);
             break;
         case eEventReward::Grenades:
-            system->UpdateGrenades(amount, true);
+            UpdateGrenades(*system, amount, true);
             break;
         default:
-            system->AddBoostItems(info->boost, amount, true);
+            AddBoostItems(*system, info->boost, amount, true);
             break;
         }
         if (data.rewardType != eEventReward::PayMoney)

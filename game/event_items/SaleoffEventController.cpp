@@ -16,6 +16,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/GunWear.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/GuiManager.h"
 
@@ -167,7 +168,7 @@ void SaleoffEventController::InitDataEvent()
     if (!card)
         return;
     const KSystem* system = KSystem::instance();
-    if (system && system->isPaidUser())
+    if (system && isPaidUser(*system))
         card->InitPackage(itemPaidUser, m_fPriceForPaidUser, m_iAmountForPaidUser,
                           KUtil::FormatComposite(m_sSaleOffInfo, {std::to_string(m_iSaleOffPaidUserPercent)}));
     else

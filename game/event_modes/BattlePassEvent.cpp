@@ -32,13 +32,15 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/events/EventRewardCells.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/Boosts.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Rank.h"
+#include "game/quests/GuiQuestEvent.h"
 #include "game/results/OpenBoxScreen.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/ItemGloveDetail.h"
 #include "game/shop/ItemSkinDetail.h"
-#include "game/quests/GuiQuestEvent.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -593,7 +595,7 @@ void BattlePassEvent::OnNormalBoxClick()
     KSystem* system = KSystem::instance();
     if (!system || system->userData.SilverBoxOpened <= 0)
         return;
-    system->UpdateBattlePassNormalBox(-1, false);
+    UpdateBattlePassNormalBox(*system, -1, false);
     OpenGacha(0, system->userData.isLazyEventPaidUser);
 }
 
@@ -602,7 +604,7 @@ void BattlePassEvent::OnVipBoxClick()
     KSystem* system = KSystem::instance();
     if (!system || system->userData.GoldenBoxOpened <= 0)
         return;
-    system->UpdateBattlePassVipBox(-1, false);
+    UpdateBattlePassVipBox(*system, -1, false);
     OpenGacha(1, system->userData.isLazyEventPaidUser);
 }
 
@@ -643,7 +645,7 @@ void BattlePassEvent::OpenGachaDone()
     // The grant was silent; a gun skin or glove among the rewards is announced now.
     LazyEventController::ShowEventRewardMessages(curRewards);
     KSystem* system = KSystem::instance();
-    if (system && system->CanLevelUp())
+    if (system && CanLevelUp(*system))
         if (GuiQuestEvent* quest = GuiQuestEvent::Get())
             quest->ShowQuest(0);
 }

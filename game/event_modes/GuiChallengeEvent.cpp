@@ -32,11 +32,13 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/Unlocks.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/ControlShop.h"
 #include "game/ui/GuiManager.h"
-#include "game/ui/ManualScale.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/ManualScale.h"
 
 namespace {
 
@@ -145,10 +147,13 @@ void ShowPicture(engine::Ref<engine::UISprite>& ref, const std::string& name, bo
     if (!fetch || !system)
         return;
     engine::Ref<engine::UISprite> held(sprite);
-    system->RequestDownloadSkinFromCDN(name, [held] {
-        if (engine::UISprite* s = held.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false))
-            s->MakePixelPerfect();
-    }, nullptr);
+    RequestDownloadSkinFromCDN(
+        *system, name,
+        [held] {
+            if (engine::UISprite* s = held.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false))
+                s->MakePixelPerfect();
+        },
+        nullptr);
 }
 
 bool SkinOwned(const WeaponSkinRecord& skin)
@@ -676,7 +681,7 @@ void GuiChallengeEvent::OnBtnFightClick()
     const int32_t pieces = worn != system->userData.gunSkinData.end() ? worn->second.GetPart(1) : 0;
     TrackingManager::LogFBChallengeModeStartBattle(DifficultyName(system->curChallengeDiffSelect), selected->picName,
                                                    -1, system->playedChallengeModeCounterPerday, pieces);
-    system->IncreaseTrackingTotalChallengePlayedCounter(1);
+    IncreaseTrackingTotalChallengePlayedCounter(*system, 1);
 }
 
 void GuiChallengeEvent::RestoreIndexInShop()

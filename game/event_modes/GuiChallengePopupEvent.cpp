@@ -14,6 +14,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/event_modes/GuiChallengeEvent.h"
+#include "game/profile/Unlocks.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemSkin.h"
@@ -138,10 +139,13 @@ void GuiChallengePopupEvent::Init()
             SizePicture(*image);
         } else {
             engine::Ref<engine::UISprite> held(image);
-            system->RequestDownloadSkinFromCDN(picture, [held] {
-                if (engine::UISprite* arrived = held.Get(); arrived && KUtil::CheckAtlatHaveSprite(*arrived, false))
-                    SizePicture(*arrived);
-            }, nullptr);
+            RequestDownloadSkinFromCDN(
+                *system, picture,
+                [held] {
+                    if (engine::UISprite* arrived = held.Get(); arrived && KUtil::CheckAtlatHaveSprite(*arrived, false))
+                        SizePicture(*arrived);
+                },
+                nullptr);
         }
     }
     const int32_t needed = s->numOfPart;

@@ -8,12 +8,13 @@
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/dev/GuiChallengeCheatPiecePopup.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/dev/GuiChallengeCheatPiecePopup.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/map/Challenge.h"
+#include "game/profile/Unlocks.h"
 
 SP_REGISTER_COMPONENT(GuiChallengeSkinItem, "GuiChallengeSkinItem", engine::Field("Skin", &GuiChallengeSkinItem::Skin),
                       engine::Field("Waiting", &GuiChallengeSkinItem::Waiting),
@@ -147,15 +148,18 @@ void GuiChallengeSkinItem::UpdateInfo(bool selected, bool unlocked)
         if (KSystem* system = KSystem::instance()) {
             Show(Waiting, true);
             engine::Ref<GuiChallengeSkinItem> self(this);
-            system->RequestDownloadSkinFromCDN(SpriteName(), [self] {
-                GuiChallengeSkinItem* cell = self.Get();
-                if (!cell)
-                    return;
-                cell->isdownloaded = true;
-                cell->DownloadDataDone();
-                Show(cell->Waiting, false);
-                cell->ShowPicture();
-            }, nullptr);
+            RequestDownloadSkinFromCDN(
+                *system, SpriteName(),
+                [self] {
+                    GuiChallengeSkinItem* cell = self.Get();
+                    if (!cell)
+                        return;
+                    cell->isdownloaded = true;
+                    cell->DownloadDataDone();
+                    Show(cell->Waiting, false);
+                    cell->ShowPicture();
+                },
+                nullptr);
         }
     FillLabels(selected, unlocked);
 }
@@ -224,8 +228,8 @@ void GuiChallengeSkinItem::FrameUpdate()
             q.erase(q.begin());
     };
     engine::Ref<GuiChallengeSkinItem> self(this);
-    system->RequestDownloadSkinFromCDN(
-        name,
+    RequestDownloadSkinFromCDN(
+        *system, name,
         [self, next] {
             next();
             GuiChallengeSkinItem* cell = self.Get();

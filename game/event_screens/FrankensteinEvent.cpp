@@ -29,6 +29,7 @@
 #include "game/event_screens/EventScreenParts.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/GuiHandSkinInfo.h"
 #include "game/ui/GuiManager.h"
@@ -138,8 +139,8 @@ void FrankensteinRewardItem::SetData(const ConfigLazyEventBossChallengeRewardRec
                 const std::string bundle = KUtil::AntiSpace(EventStatics::eventGlove) + ".kxobj";
                 if (system->isNetworkAvailable() || DownloadManager::Instance().IsBundleCached(bundle)) {
                     engine::Ref<FrankensteinRewardItem> self(this);
-                    system->RequestDownloadSkinFromCDN(
-                        EventStatics::eventGlove,
+                    RequestDownloadSkinFromCDN(
+                        *system, EventStatics::eventGlove,
                         [self] {
                             FrankensteinRewardItem* cell = self.Get();
                             if (cell && cell->itemIcon && KUtil::CheckAtlasGloveHaveSprite(*cell->itemIcon.Get()))
@@ -216,7 +217,7 @@ void FrankensteinRewardItem::ClaimReward()
         if (!dialog)
             dialog = engine::FindObjectOfType<GuiHandSkinInfo>(true);
         if (dialog)
-            dialog->Show(system->IsOwnGlove(EventStatics::eventGlove));
+            dialog->Show(IsOwnGlove(*system, EventStatics::eventGlove));
         else
             engine::Log::Info("boss challenge: the glove info of {}", EventStatics::eventGlove);
     }

@@ -31,7 +31,10 @@
 #include "game/event_screens/EventScreenParts.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/results/OpenBoxScreen.h"
 #include "game/shop/SkinData.h"
@@ -429,7 +432,7 @@ void HalloweenEvent::BuyBox(LazyEventCrate crate)
         return;
     }
     const bool silver = crate == kSilver;
-    system->AddLazyEventTokens(-cost);
+    AddLazyEventTokens(*system, -cost);
     (silver ? isOpeningSilverBox : isOpeningGoldenBox) = true;
     curProgress = 0.0f;
     if (engine::UISprite* closed = boxClosed.Get())
@@ -486,31 +489,31 @@ void HalloweenEvent::GiveHalloweenGift()
     for (const LazyEventReward& reward : curRewards) {
         switch (static_cast<LazyEventRewardEnum>(reward.rewardId)) {
         case LazyEventRewardEnum::CASH:
-            system->AddGameMoneyInvi(reward.amount);
+            AddGameMoneyInvi(*system, reward.amount);
             break;
         case LazyEventRewardEnum::GOLD:
-            system->AddPayMoneyInvi(reward.amount);
+            AddPayMoneyInvi(*system, reward.amount);
             break;
         case LazyEventRewardEnum::BOOST_50DAMAGE:
-            system->AddBoostItems(BoostItems::IncreaseDamage50, reward.amount);
+            AddBoostItems(*system, BoostItems::IncreaseDamage50, reward.amount);
             break;
         case LazyEventRewardEnum::BOOST_30FIRERATE:
-            system->AddBoostItems(BoostItems::IncreaseFireSpeed30, reward.amount);
+            AddBoostItems(*system, BoostItems::IncreaseFireSpeed30, reward.amount);
             break;
         case LazyEventRewardEnum::BOOST_X2CRITICAL:
-            system->AddBoostItems(BoostItems::DoubleFatalRate, reward.amount);
+            AddBoostItems(*system, BoostItems::DoubleFatalRate, reward.amount);
             break;
         case LazyEventRewardEnum::ITEM_GRENADE:
-            system->UpdateGrenades(reward.amount);
+            UpdateGrenades(*system, reward.amount);
             break;
         case LazyEventRewardEnum::ITEM_AIDKIT:
-            system->UpdateAidKit(reward.amount);
+            UpdateAidKit(*system, reward.amount);
             break;
         case LazyEventRewardEnum::FARM_SKIN:
-            system->UnlockGunByEvent(EventStatics::eventFarmGun, EventStatics::eventFarmSkinId);
+            UnlockGunByEvent(*system, EventStatics::eventFarmGun, EventStatics::eventFarmSkinId);
             break;
         case LazyEventRewardEnum::PAY_SKIN:
-            system->UnlockGunByEvent(EventStatics::eventPayGun, EventStatics::eventPaySkinId);
+            UnlockGunByEvent(*system, EventStatics::eventPayGun, EventStatics::eventPaySkinId);
             break;
         default:
             // A kind the crate screen has no picture for still pays, through the event grants.
@@ -689,8 +692,8 @@ void HalloweenEvent::ShowItem(int32_t position)
                 fit(*picture);
             } else if (KSystem* system = KSystem::instance()) {
                 engine::Ref<engine::UISprite> held(picture);
-                system->RequestDownloadSkinFromCDN(
-                    sprite,
+                RequestDownloadSkinFromCDN(
+                    *system, sprite,
                     [held, fit] {
                         if (engine::UISprite* s = held.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false))
                             fit(*s);

@@ -12,6 +12,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/MiniEventInfo.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/ControlResult.h"
 #include "game/results/OpenBoxScreen.h"
@@ -130,7 +131,7 @@ bool EventGunTrial::BuyTicket(int32_t price, int32_t playtime)
     if (!system || !data)
         return false;
     system->isSpentGoldSuccess = false;
-    system->AddPayMoney(-price);
+    AddPayMoney(*system, -price);
     if (!system->isSpentGoldSuccess)
         return false;
     data->ticket += playtime;

@@ -18,6 +18,7 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ItemGloveDetail.h"
 #include "game/shop/ItemSkinDetail.h"
 
@@ -220,7 +221,7 @@ void EventTierRewardItem::UpdateRewardSkin(int32_t gunId, int32_t skinIndex, boo
         Show(goWaiting, true);
         needUpdateSprite = true;
         if (KSystem* system = KSystem::instance())
-            system->RequestDownloadSkinFromCDN(sprite, nullptr, nullptr, false);
+            RequestDownloadSkinFromCDN(*system, sprite, nullptr, nullptr, false);
     }
     Scale(icon, SkinScale());
     ShowButton(sprite);
@@ -246,7 +247,7 @@ void EventTierRewardItem::UpdateRewardGlove(int32_t gloveId, bool download)
         const std::string bundle = KUtil::AntiSpace(glove->picName) + ".kxobj";
         if (system && (system->isNetworkAvailable() || DownloadManager::Instance().IsBundleCached(bundle))) {
             needUpdateSprite = true;
-            system->RequestDownloadSkinFromCDN(glove->picName, nullptr, nullptr, false);
+            RequestDownloadSkinFromCDN(*system, glove->picName, nullptr, nullptr, false);
         }
     }
     Scale(icon, GloveScale());
@@ -524,8 +525,8 @@ void EventRankItem::ShowSkinSlot(engine::GameObject& slot, int32_t gunId, int32_
     if (!KUtil::CheckAtlatHaveSprite(*icon, false))
         if (KSystem* system = KSystem::instance()) {
             engine::Ref<engine::UISprite> held(icon);
-            system->RequestDownloadSkinFromCDN(
-                sprite,
+            RequestDownloadSkinFromCDN(
+                *system, sprite,
                 [held, scale] {
                     if (engine::UISprite* s = held.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false)) {
                         s->MakePixelPerfect();
@@ -561,8 +562,8 @@ void EventRankItem::ShowGloveSlot(engine::GameObject& slot, int32_t gloveId)
         if (system && (system->isNetworkAvailable() || DownloadManager::Instance().IsBundleCached(bundle))) {
             engine::Ref<engine::UISprite> held(icon);
             engine::Ref<EventRankItem> self(this);
-            system->RequestDownloadSkinFromCDN(
-                glove->picName,
+            RequestDownloadSkinFromCDN(
+                *system, glove->picName,
                 [held, self] {
                     if (EventRankItem* row = self.Get())
                         row->ActiveGlovesWaiting(false);

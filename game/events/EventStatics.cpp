@@ -15,6 +15,7 @@
 #include "game/downloads/BundleUtil.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 #include "game/store/PaymentController.h"
 
 namespace {
@@ -279,10 +280,10 @@ void ReadEvent(const Json& c)
 // Requests the silent download of a skin picture that is not downloaded yet.
 void FetchSkinPicture(const std::string& picture)
 {
-    if (KSystem::IsSkinInCache(picture))
+    if (IsSkinInCache(picture))
         return;
     if (KSystem* system = KSystem::instance())
-        system->RequestDownloadSkinFromCDN(picture, nullptr, nullptr, true);
+        RequestDownloadSkinFromCDN(*system, picture, nullptr, nullptr, true);
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Guns.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -144,7 +146,7 @@ void GunTrainManager::CreateTrialNoReload()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    system->AddBoostItemTrial(BoostItems::NeverReload, NO_RELOAD_TRIAL_NUMBER_OF_TIME);
+    AddBoostItemTrial(*system, BoostItems::NeverReload, NO_RELOAD_TRIAL_NUMBER_OF_TIME);
     system->userData.HaveTrialMissionInDay = 1;
     system->userData.DateTriggerMission = engine::Clock::Now().Ticks();
     system->isGameResourceChanged = true;
@@ -361,11 +363,11 @@ void GunTrainManager::OnPlayClick()
     if (slot1 != slots.end() && slot2 != slots.end()) {
         if (slot1->second == DailyQuestManager::SuggestGunID || slot2->second == DailyQuestManager::SuggestGunID)
             DailyQuestManager::Counter(DailyQuestType::Recommend);
-        const UpgradeWeaponRecord* gun1 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1);
-        const UpgradeWeaponRecord* gun2 = system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui2);
+        const UpgradeWeaponRecord* gun1 = ::GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui1);
+        const UpgradeWeaponRecord* gun2 = ::GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui2);
         ConfigWeapon* weapons = ConfigManager::instance().configItem();
         if (gun1 && gun2 && weapons && weapons->GetConfigByID(gun1->idItem) && weapons->GetConfigByID(gun2->idItem) &&
-            (system->GetCurBulletGun(gun1->idItem) == 1 || system->GetCurBulletGun(gun2->idItem) == 1))
+            (GetCurBulletGun(*system, gun1->idItem) == 1 || GetCurBulletGun(*system, gun2->idItem) == 1))
             DailyQuestManager::Counter(DailyQuestType::EnterBattleWithSomeBullets);
     }
     const float range = system->maxSensitivity - system->minSensitivity;

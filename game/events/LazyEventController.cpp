@@ -39,6 +39,10 @@
 #include "game/data/ConfigWeaponSkinConvert.h"
 #include "game/data/ConfigZombie.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Rank.h"
+#include "game/profile/Unlocks.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/server/ServerClock.h"
 #include "game/shop/ControlShop.h"
@@ -509,30 +513,30 @@ void LazyEventController::GiveRewardFrankenstein(const ConfigLazyEventBossChalle
     const int32_t id = row.RewardId;
     switch (static_cast<LazyEventRewardEnum>(id)) {
     case LazyEventRewardEnum::CASH:
-        system->AddGameMoney(row.Number, -1);
+        AddGameMoney(*system, row.Number, -1);
         TrackingManager::LogGA_SourceCash(row.Number, TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::GOLD:
-        system->AddPayMoney(row.Number);
+        AddPayMoney(*system, row.Number);
         // The event's gold, reported where it came from (not as a casino prize).
         TrackingManager::LogGA_SourceGold(row.Number, TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::ITEM_GRENADE:
-        system->UpdateGrenades(row.Number);
+        UpdateGrenades(*system, row.Number);
         TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "Grenades", row.Number,
                                        TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::ITEM_AIDKIT:
-        system->UpdateAidKit(row.Number);
+        UpdateAidKit(*system, row.Number);
         TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "AidKit", row.Number,
                                        TrackingManager::GAGameLocation::EVENT);
         break;
     case LazyEventRewardEnum::GLOVE:
-        system->UnlockGlove(EventStatics::eventGlove);
+        UnlockGlove(*system, EventStatics::eventGlove);
         break;
     default:
         if (const BoostItems boost = BoostOfLazyEventReward(id); boost != BoostItems::None)
-            system->AddBoostItems(boost, row.Number);
+            AddBoostItems(*system, boost, row.Number);
         break;
     }
 }
@@ -793,41 +797,41 @@ void LazyEventController::GiveEventReward(const std::vector<EventReward>& reward
         const int32_t n = reward.number;
         switch (static_cast<LazyEventRewardEnum>(reward.type)) {
         case LazyEventRewardEnum::CASH:
-            invi ? system->AddGameMoneyInvi(n) : system->AddGameMoney(n, -1);
+            invi ? AddGameMoneyInvi(*system, n) : AddGameMoney(*system, n, -1);
             break;
         case LazyEventRewardEnum::GOLD:
-            invi ? system->AddPayMoneyInvi(n) : system->AddPayMoney(n);
+            invi ? AddPayMoneyInvi(*system, n) : AddPayMoney(*system, n);
             break;
         case LazyEventRewardEnum::BOOST_50DAMAGE:
         case LazyEventRewardEnum::BOOST_30FIRERATE:
         case LazyEventRewardEnum::BOOST_X2CRITICAL:
-            system->AddBoostItems(BoostOfLazyEventReward(reward.type), n, true);
+            AddBoostItems(*system, BoostOfLazyEventReward(reward.type), n, true);
             break;
         case LazyEventRewardEnum::ITEM_GRENADE:
-            system->UpdateGrenades(n, invi);
+            UpdateGrenades(*system, n, invi);
             break;
         case LazyEventRewardEnum::ITEM_AIDKIT:
-            system->UpdateAidKit(n, invi);
+            UpdateAidKit(*system, n, invi);
             break;
         case LazyEventRewardEnum::BATTLE_PASS_NORMAL_BOX:
-            system->UpdateBattlePassNormalBox(n, invi);
+            UpdateBattlePassNormalBox(*system, n, invi);
             break;
         case LazyEventRewardEnum::BATTLE_PASS_VIP_BOX:
-            system->UpdateBattlePassVipBox(n, invi);
+            UpdateBattlePassVipBox(*system, n, invi);
             break;
         case LazyEventRewardEnum::NORELOAD_CONSUMABLE:
         case LazyEventRewardEnum::INFINITYBULLET_CONSUMABLE:
         case LazyEventRewardEnum::DOUBLECASH_CONSUMABLE:
         case LazyEventRewardEnum::UNBREAKABLE_CONSUMABLE:
-            system->AddBoostItemTrial(BoostOfTrialReward(reward.type), n, invi);
+            AddBoostItemTrial(*system, BoostOfTrialReward(reward.type), n, invi);
             break;
         case LazyEventRewardEnum::EXP:
-            system->UpdateSkull(n, invi);
+            UpdateSkull(*system, n, invi);
             break;
         case LazyEventRewardEnum::GUN_PIECE: {
             ConfigWeapon* weapons = ConfigManager::instance().configItem();
             if (const ItemConfig* gun = weapons ? weapons->GetConfigByName(EventStatics::monkeyEventGunName) : nullptr)
-                system->AddSkinPart(gun->idItem, EventStatics::monkeyEventSkinId, n, invi);
+                AddSkinPart(*system, gun->idItem, EventStatics::monkeyEventSkinId, n, invi);
             break;
         }
         case LazyEventRewardEnum::FARM_SKIN:
@@ -835,7 +839,7 @@ void LazyEventController::GiveEventReward(const std::vector<EventReward>& reward
             ConfigWeapon* weapons = ConfigManager::instance().configItem();
             if (!weapons || !weapons->GetConfigByID(reward.itemId))
                 break;
-            system->UnlockGunByEvent(reward.itemId, reward.itemValue);
+            UnlockGunByEvent(*system, reward.itemId, reward.itemValue);
             if (!invi)
                 ShowGunSkinBox(reward);
             break;
@@ -844,7 +848,7 @@ void LazyEventController::GiveEventReward(const std::vector<EventReward>& reward
             ConfigHandSkin* hands = ConfigManager::instance().configHandSkin();
             if (!hands || !hands->GetIDSkinRecords(reward.itemId))
                 break;
-            system->UnlockGlove(reward.itemId);
+            UnlockGlove(*system, reward.itemId);
             if (!invi)
                 ShowGloveBox(reward);
             break;

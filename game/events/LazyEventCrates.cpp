@@ -14,6 +14,9 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Unlocks.h"
 
 namespace {
 
@@ -186,7 +189,7 @@ void LazyEventController::GiveRewardEvent(const std::vector<ConfigLazyEvent2Rewa
         const ItemConfig* gun = weapons ? weapons->GetConfigByID(gunId) : nullptr;
         if (!gun)
             return;
-        system->UnlockGunByEvent(gunId, skinIndex);
+        UnlockGunByEvent(*system, gunId, skinIndex);
         ShowEventRewardMessages({EventReward(0, static_cast<int32_t>(LazyEventRewardEnum::PAY_SKIN), 1, gunId,
                                              skinIndex)});
         package("Skin_" + gun->picName + "_" + EventStatics::currentEventCodeName, "PREMIUM", 1);
@@ -206,33 +209,33 @@ void LazyEventController::GiveRewardEvent(const std::vector<ConfigLazyEvent2Rewa
                 const HandSkinRecord* glove = hands ? hands->GetIDSkinRecords(item) : nullptr;
                 if (!glove)
                     continue;
-                system->UnlockGlove(item);
+                UnlockGlove(*system, item);
                 ShowEventRewardMessages({EventReward(id, static_cast<int32_t>(LazyEventRewardEnum::GLOVE), 1, item, 0)});
                 package("Glove_" + glove->picName + "_" + EventStatics::currentEventCodeName, "PREMIUM", 1);
             } else if (kind == 400) {
-                system->AddSkinPart(item, 0, n, false);
+                AddSkinPart(*system, item, 0, n, false);
             }
             continue;
         }
         switch (static_cast<LazyEventRewardEnum>(id)) {
         case LazyEventRewardEnum::CASH:
-            system->AddGameMoney(n, -1);
+            AddGameMoney(*system, n, -1);
             TrackingManager::LogGA_SourceCash(n, TrackingManager::GAGameLocation::EVENT);
             package("GAME_CASH", "GRIND", n);
             break;
         case LazyEventRewardEnum::GOLD:
-            system->AddPayMoney(n);
+            AddPayMoney(*system, n);
             TrackingManager::LogGA_SourceGold(n, TrackingManager::GAGameLocation::EVENT);
             package("GOLD", "GRIND", n);
             break;
         case LazyEventRewardEnum::ITEM_GRENADE:
-            system->UpdateGrenades(n);
+            UpdateGrenades(*system, n);
             TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "Grenades", n,
                                            TrackingManager::GAGameLocation::EVENT);
             package("Grenades", "PREMIUM", n);
             break;
         case LazyEventRewardEnum::ITEM_AIDKIT:
-            system->UpdateAidKit(n);
+            UpdateAidKit(*system, n);
             TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, "AidKit", n,
                                            TrackingManager::GAGameLocation::EVENT);
             package("AidKit", "PREMIUM", n);
@@ -249,7 +252,7 @@ void LazyEventController::GiveRewardEvent(const std::vector<ConfigLazyEvent2Rewa
         }
         default:
             if (const BoostItems boost = BoostOfLazyEventReward(id); boost != BoostItems::None) {
-                system->AddBoostItems(boost, n);
+                AddBoostItems(*system, boost, n);
                 const std::string name = LazyEventRewardName(id);
                 TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, name, n,
                                                TrackingManager::GAGameLocation::EVENT);

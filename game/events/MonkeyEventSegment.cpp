@@ -11,13 +11,14 @@
 #include "game/data/ConfigEventGunTrialReward.h"
 #include "game/data/ConfigForm3GachaBox.h"
 #include "game/data/ConfigForm3GachaReward.h"
-#include "game/data/CrossbowBullseyeRewardInfo.h"
-#include "game/data/TableReader.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/data/CrossbowBullseyeRewardInfo.h"
+#include "game/data/TableReader.h"
 #include "game/downloads/BundleFile.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/Unlocks.h"
 #include "game/server/SafeName.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
@@ -276,7 +277,7 @@ void MonkeyEventSegment::ProcessDownloadSkinForm3IfNeeded()
             if (const std::string* name = gloves ? gloves->GetHandSkinNameById(item) : nullptr)
                 picture = *name;
         }
-        if (!picture.empty() && !KSystem::IsSkinInCache(picture))
-            system->RequestDownloadSkinFromCDN(picture, nullptr, nullptr, true);
+        if (!picture.empty() && !IsSkinInCache(picture))
+            RequestDownloadSkinFromCDN(*system, picture, nullptr, nullptr, true);
     }
 }

@@ -30,6 +30,8 @@
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUIController.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/Guns.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/services/GetSocialManager.h"
 #include "game/tutorial/AutoPlay.h"
@@ -191,8 +193,8 @@ void MainUIEvent::ReloadBtnOnClick()
     KSystem* system = System();
     if (!held)
         return;
-    if (system && system->GetCurBulletGun(held->gunID) < 1 && system->userData.isAutoBuyAmmo &&
-        system->CheckCanBuySomeBullet(held->gunID))
+    if (system && GetCurBulletGun(*system, held->gunID) < 1 && system->userData.isAutoBuyAmmo &&
+        CheckCanBuySomeBullet(*system, held->gunID))
         BtnBulletOnClick();
     held->DoReload();
 }
@@ -208,7 +210,7 @@ void MainUIEvent::BtnBulletOnClick()
     TextChangeEff::isShowAtPos = true;
     if (engine::GameObject* at = posShowBuyBullet.Get())
         TextChangeEff::posShow = at->transform()->position();
-    system->BuySomeBullet(held->gunID);
+    BuySomeBullet(*system, held->gunID);
     DailyQuestManager::Counter(kBuyBulletInBattle, 1);
     DailyQuestManager::BuyBullet = true;
     held->isChangeBulletNum = true;
@@ -248,7 +250,7 @@ void MainUIEvent::BtnGrenadesOnClick()
                            held->handStatus == TwoHandStatus::ThrowGrenadesStart);
     if (before > 0 && (p->grenadesCount() < before || throwing))
         if (KSystem* system = System())
-            system->IncreaseTrackingTotalGrenadesUsed(1);
+            IncreaseTrackingTotalGrenadesUsed(*system, 1);
 }
 
 void MainUIEvent::PlayAidEffect()
@@ -275,7 +277,7 @@ void MainUIEvent::BtnAidKitOnClick()
     // Counted only when a kit was spent.
     if (p->aidKitCount() < before)
         if (KSystem* system = System())
-            system->IncreaseTrackingTotalAidKitUsed(1);
+            IncreaseTrackingTotalAidKitUsed(*system, 1);
 }
 
 void MainUIEvent::SetActiveBtnAidEffect(bool active)

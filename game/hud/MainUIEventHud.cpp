@@ -15,11 +15,11 @@
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/Current.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
-#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigPlayerPosition.h"
@@ -31,6 +31,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Guns.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -139,7 +140,7 @@ void MainUIEvent::OnFirstFrame()
     // 3.
     isFireBtnPressed = false;
     player = system ? system->player : engine::Ref<PlayerController>();
-    gunConfigCur = system ? system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1) : nullptr;
+    gunConfigCur = system ? GetCurEquipedGun(*system, DataPlayerDefault::Default_SlotEqui1) : nullptr;
     // 4. The shot reaches farther on the long-range maps, and across the whole China Town street.
     lenghtTest = 45.0f;
     if (system) {
@@ -375,7 +376,7 @@ void MainUIEvent::UpdateUserInterface()
     GunController* held = Gun();
     if (held && held->isChangeBulletNum) {
         held->isChangeBulletNum = false;
-        const int32_t reserve = system ? system->GetCurBulletGun(held->gunID) : 0;
+        const int32_t reserve = system ? GetCurBulletGun(*system, held->gunID) : 0;
         const int32_t clip = held->curBullet();
         SetLabel(bulletNum, std::to_string(clip) + "/" + std::to_string(reserve));
         if (clip > 0 || reserve > 0) {
@@ -388,9 +389,9 @@ void MainUIEvent::UpdateUserInterface()
                 kind == MissionType::Trial || kind == MissionType::CrossbowEventTrialTarget ||
                 kind == MissionType::CrossbowEventTrialZombie;
             if (freeClip && system) {
-                system->AddBulletGun(held->gunID, held->clipSize);
+                AddBulletGun(*system, held->gunID, held->clipSize);
                 held->DoReload();
-            } else if (system && system->userData.isAutoBuyAmmo && system->CheckCanBuySomeBullet(held->gunID)) {
+            } else if (system && system->userData.isAutoBuyAmmo && CheckCanBuySomeBullet(*system, held->gunID)) {
                 BtnBulletOnClick();
             } else if (engine::GameObject* notice = noticeEmpty.Get()) {
                 notice->SetActiveRecursively(true);
@@ -504,7 +505,7 @@ void MainUIEvent::UpdateGunType()
     KSystem* system = System();
     gunConfigCur = held ? held->gunConfig : nullptr;
     if (!gunConfigCur && system)
-        gunConfigCur = system->GetDefaultGun();
+        gunConfigCur = GetDefaultGun(*system);
     if (!gunConfigCur)
         return;
     TargetPanel* panel = targetPanel.Get();

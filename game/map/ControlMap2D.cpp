@@ -1,11 +1,12 @@
-#include "game/core/Current.h"
-#include "game/events/LazyEventController.h"
-#include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
-#include "game/event_items/EventIconOnMapController.h"
 #include "game/bank/GuiPayment.h"
+#include "game/core/Current.h"
+#include "game/event_items/EventIconOnMapController.h"
+#include "game/events/LazyEventController.h"
+#include "game/map/Challenge.h"
+#include "game/profile/Boosts.h"
 #include "game/services/GuiWatchVideo2.h"
 
 #include <cmath>
@@ -366,7 +367,7 @@ void ControlMap2D::Show()
         system->isReadyToHandleChallengeMode = true;
         system->lastplayinglocaltime = engine::Clock::Now().Ticks();
         system->CallDoneToLoadGameData();
-        system->CheckChangeToNewTrialRule();
+        CheckChangeToNewTrialRule(*system);
         if (CM_IsActive(*system)) {
             AddChallengeIcon();
             CreateMissingChallengeMission(*system);

@@ -17,13 +17,14 @@
 #include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/event_items/EventNotiPopup.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
-#include "game/event_items/EventNotiPopup.h"
 #include "game/map/MapScreens.h"
-#include "game/shop/ControlShop.h"
 #include "game/player/GunInfos.h"
+#include "game/profile/Guns.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/shop/ControlShop.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -169,8 +170,8 @@ void ControlMap2D::CheckUpgradeGunSuggestion()
                             return it == equipped.end() ? 0 : it->second;
                         };
                         const int32_t gun1 = gunIn(1), gun2 = gunIn(2);
-                        const UpgradeWeaponRecord* row1 = system->GetCurEquipedGunBattle(1);
-                        const UpgradeWeaponRecord* row2 = system->GetCurEquipedGunBattle(2);
+                        const UpgradeWeaponRecord* row1 = GetCurEquipedGunBattle(*system, 1);
+                        const UpgradeWeaponRecord* row2 = GetCurEquipedGunBattle(*system, 2);
                         (void)row1;
                         (void)row2;
                         const int32_t gun = gun1 != 0 ? gun1 : gun2;

@@ -31,15 +31,16 @@
 #include "game/data/ConfigPosition.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigZombie.h"
-#include "game/events/GunTrainManager.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
-#include "game/server/ServerClock.h"
+#include "game/profile/Guns.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/server/ServerClock.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ControlWeaponStarLevel.h"
-#include "game/progress/DailyQuestManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -678,9 +679,9 @@ void ControlMission::OnBuyClick()
         return it != equipped.end() && it->second != 0;
     };
     if (!filled(DataPlayerDefault::Default_SlotEqui1)) {
-        system->EquipedItems(DataPlayerDefault::Default_SlotEqui1, idGunRecommend);
+        EquipedItems(*system, DataPlayerDefault::Default_SlotEqui1, idGunRecommend);
     } else if (!filled(DataPlayerDefault::Default_SlotEqui2)) {
-        system->EquipedItems(DataPlayerDefault::Default_SlotEqui2, idGunRecommend);
+        EquipedItems(*system, DataPlayerDefault::Default_SlotEqui2, idGunRecommend);
     } else if (ControlShop* shop = ControlShop::Open(idGunRecommend)) {
         // Both slots full: an equipped gun below the recommended level goes to its upgrade, another
         // gun waits in the shop's equip dialog for a slot.

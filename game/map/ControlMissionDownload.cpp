@@ -10,6 +10,7 @@
 #include "game/core/KUtil.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/map/ControlMission.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
@@ -49,7 +50,7 @@ void Notice(int32_t caption)
 
 bool Online(const KSystem& system)
 {
-    return KSystem::HasInternetStatus() && system.isNetworkAvailable();
+    return HasInternetStatus() && system.isNetworkAvailable();
 }
 
 } // namespace
@@ -309,7 +310,7 @@ void ControlMission::PhysicsUpdate()
     if (now - timeToRetryCheckingNetwork < 5.0f)
         return;
     timeToRetryCheckingNetwork = now;
-    const bool connected = KSystem::HasInternetStatus();
+    const bool connected = HasInternetStatus();
     isNetworkOnDownloadingSignalOk = connected;
     engine::Ref<ControlMission> self(this);
     system->QuickCheckNetworkShell([self, connected](bool reachable) {

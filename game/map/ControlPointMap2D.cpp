@@ -23,6 +23,7 @@
 #include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -309,7 +310,7 @@ void ControlPointMap2D::UpdateNoReloadTrialRemainTime()
     const int64_t left = end - engine::Clock::Now().Ticks();
     if (left < 0) {
         if (KSystem* system = KSystem::instance())
-            system->EndBoostItemTrial(BoostItems::NeverReload, "");
+            EndBoostItemTrial(*system, BoostItems::NeverReload, "");
         if (ControlMap2D* map = scriptToInvoke.Get())
             map->RemoveNoReloadTrialIcon();
         return;

@@ -20,6 +20,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferViews.h"
+#include "game/profile/Currencies.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
 
@@ -138,12 +139,12 @@ void DialogDailyPack::BtnAcceptClick()
     const int32_t amount = DayAmount(*curConfig);
     const bool google = system->paymentStore == ePaymentStore::GoogleStore;
     if (curConfig->typeA == 1) {
-        system->AddPayMoney(amount);
+        AddPayMoney(*system, amount);
         if (google)
             TrackingManager::LogGA_SourceGold(amount, TrackingManager::GAGameLocation::DAILYGIFT);
         TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::DAILY_IAP_PACK, amount);
     } else if (curConfig->typeA == 2) {
-        system->AddGameMoney(amount, -1);
+        AddGameMoney(*system, amount, -1);
         if (google)
             TrackingManager::LogGA_SourceCash(amount, TrackingManager::GAGameLocation::DAILYGIFT);
     }

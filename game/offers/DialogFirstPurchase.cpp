@@ -15,6 +15,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/map/MapScreens.h"
 #include "game/offers/OfferViews.h"
+#include "game/profile/Unlocks.h"
 #include "game/ui/GuiManager.h"
 
 SP_REGISTER_COMPONENT(DialogFirstPurchase, "DialogFirstPurchase",
@@ -80,8 +81,8 @@ void DialogFirstPurchase::OnFirstFrame()
                 if (!offerviews::FitSprite(picture))
                     if (KSystem* system = KSystem::instance()) {
                         engine::Ref<engine::UISprite> later(picture);
-                        system->RequestDownloadSkinFromCDN(
-                            row.icon, [later] { offerviews::FitSprite(later.Get()); }, nullptr);
+                        RequestDownloadSkinFromCDN(
+                            *system, row.icon, [later] { offerviews::FitSprite(later.Get()); }, nullptr);
                     }
             }
             Scale(picture, row.scale);

@@ -12,6 +12,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/offers/OfferWallCoins.h"
+#include "game/profile/Currencies.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/TapjoyManager.h"
@@ -59,7 +60,7 @@ void KSystem::GiveGoldFromOfferWall(const std::string& tag, int32_t amount)
 {
     if (amount <= 0)
         return;
-    AddPayMoney(amount);
+    AddPayMoney(*this, amount);
     TrackingManager::LogGA_SourceGold(amount, TrackingManager::GAGameLocation::FREEGOLD);
     TrackingManager::TrackingAds("OfferWall", "FreeGold", "Worldmap", std::to_string(amount) + " payMoney", amount,
                                  100.0, tag, -1.0);

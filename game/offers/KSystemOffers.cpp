@@ -13,6 +13,7 @@
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/profile/Unlocks.h"
 #include "game/services/GuiWatchVideo2.h"
 
 namespace {
@@ -169,7 +170,7 @@ bool KSystem::canSkipPromoPack(const RecommendPackRecord& rec, const ConfigRecom
                 return false;
             lastingSeen = true;
         } else if (kind == "EQUIPMENT") {
-            if (!IsOwnGlove(row->icon))
+            if (!IsOwnGlove(*this, row->icon))
                 return false;
             lastingSeen = true;
         } else if (kind == "BOOST") {

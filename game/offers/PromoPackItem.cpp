@@ -18,6 +18,7 @@
 #include "game/offers/OfferViews.h"
 #include "game/offers/SpecialCondition.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -124,7 +125,7 @@ void PromoPackItem::InitInfo(const RecommendPackItemRecord& cof, bool isStarterP
             if (img && KUtil::CheckAtlatHaveSprite(*img, false))
                 Fit(scale);
             else if (KSystem* system = KSystem::instance(); system && img)
-                system->RequestDownloadSkinFromCDN(img->spriteName(), fitLater, nullptr);
+                RequestDownloadSkinFromCDN(*system, img->spriteName(), fitLater, nullptr);
             if (label1) {
                 if (!cof.label1.empty()) {
                     label1->text(Numbered(cof.label1));
@@ -156,8 +157,8 @@ void PromoPackItem::InitInfo(const RecommendPackItemRecord& cof, bool isStarterP
             if (!KUtil::CheckAtlasGloveHaveSprite(*img)) {
                 fit = false;
                 if (KSystem* system = KSystem::instance())
-                    system->RequestDownloadSkinFromCDN(
-                        img->spriteName(),
+                    RequestDownloadSkinFromCDN(
+                        *system, img->spriteName(),
                         [self, scale] {
                             if (PromoPackItem* tile = self.Get())
                                 if (engine::UISprite* sprite = tile->promoItemImg.Get();

@@ -19,6 +19,7 @@
 #include "game/offers/OfferWindows.h"
 #include "game/offers/PromoPack.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 
 namespace {
 
@@ -498,7 +499,7 @@ bool RecommendPackMng::isCacheAllSkinInPack(int32_t packid) const
 {
     const std::vector<const RecommendPackItemRecord*> rows = SkinOnlyRows(packid);
     return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const RecommendPackItemRecord* row) {
-        return KSystem::IsSkinInCache(row->icon) ||
+        return IsSkinInCache(row->icon) ||
                DownloadManager::Instance().IsBundleCached(KUtil::AntiSpace(row->icon) + ".kxobj");
     });
 }

@@ -7,14 +7,15 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "game/core/CDebug.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
+#include "game/profile/GunWear.h"
 
 bool SpecialCondition::IsShowPackForUnpaidUser(int32_t idPack)
 {
     if (idPack != idGunPackPermanentForUnpaidUser)
         return true;
-    const KSystem* system = KSystem::instance();
-    if (system && system->isPaidUser())
+    const KSystem* system = System();
+    if (system && isPaidUser(*system))
         return false;
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     const std::string first = store.GetString("FirstStartTime", "");

@@ -5,13 +5,13 @@
 #include "engine/render/Camera.h"
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/core/Current.h"
-#include "game/core/KSystem.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/TargetPanel.h"
+#include "game/profile/Guns.h"
 
 namespace battleplayer {
 
@@ -109,8 +109,8 @@ void ResetGunChangeCounter()
 
 void ResetArrowVelocity()
 {
-    KSystem* system = KSystem::instance();
-    if (const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr)
+    KSystem* system = System();
+    if (const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr)
         DirectionLine::velocity = gun->arrowVelocity;
 }
 

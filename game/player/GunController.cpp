@@ -30,14 +30,15 @@
 #include "game/data/ConfigWeaponAnim.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/hud/MainUIController.h"
-#include "game/player/abilities/ProgressCounters.h"
-#include "game/shop/OverHeatUIControl.h"
 #include "game/player/GunStats.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/AutoAim.h"
+#include "game/player/abilities/ProgressCounters.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
+#include "game/shop/OverHeatUIControl.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -66,13 +67,13 @@ MissionType Mission()
 int32_t Reserve(int32_t gunID)
 {
     KSystem* system = System();
-    return system ? system->GetCurBulletGun(gunID) : 0;
+    return system ? GetCurBulletGun(*system, gunID) : 0;
 }
 
 int32_t ReloadAmmo(int32_t clip, int32_t clipSize, int32_t gunID)
 {
     KSystem* system = System();
-    return system ? system->ReloadAmmo(clip, clipSize, gunID) : 0;
+    return system ? ReloadAmmo(*system, clip, clipSize, gunID) : 0;
 }
 
 float Now()
@@ -238,7 +239,7 @@ void GunController::LoadAllGun(bool boost)
     if (mission == MissionType::Challenge || mission == MissionType::Trial || mission == MissionType::Sniper)
         count = 1;
     for (int32_t i = 0; i < count; ++i) {
-        const UpgradeWeaponRecord* record = system->GetCurEquipedGun(i);
+        const UpgradeWeaponRecord* record = GetCurEquipedGun(*system, i);
         gunConfig = record;
         if (!record || gunLoaderdic.contains(record->idItem))
             continue;
@@ -252,9 +253,9 @@ void GunController::Init(int32_t indexEquip, bool first)
     isShoot3Steps = canHoldFire = isShootStartDone = isStartShooting = false;
     curGunIndex = indexEquip;
     KSystem* system = System();
-    const UpgradeWeaponRecord* record = system ? system->GetCurEquipedGun(indexEquip) : nullptr;
+    const UpgradeWeaponRecord* record = system ? GetCurEquipedGun(*system, indexEquip) : nullptr;
     if (!record && system)
-        record = system->GetDefaultGun();
+        record = GetDefaultGun(*system);
     if (!record) {
         CDebug::LogError("Missing gun config !!!");
     } else {
@@ -807,7 +808,7 @@ int32_t GunController::GetDamage(bool& isCrit)
 bool GunController::IsForcedDead(int32_t part)
 {
     KSystem* system = System();
-    const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
+    const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr;
     if (!gun)
         return false;
     const float roll = static_cast<float>(engine::Random::Range(1, 101)) / 100.0f;
@@ -838,7 +839,7 @@ void GunController::ReAddBullet()
     // (which both call this) never hand out the same bullets twice.
     for (auto& [id, bullets] : dicCurBullet) {
         if (bullets != 0)
-            system->AddBulletGun(id, bullets);
+            AddBulletGun(*system, id, bullets);
         bullets = 0;
     }
     isChangeBulletNum = true;

@@ -4,6 +4,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Guns.h"
 
 GunStatBonus GunStats::BonusOf(const UpgradeWeaponRecord& row)
 {
@@ -22,5 +23,5 @@ GunStatBonus GunStats::BonusOf(const UpgradeWeaponRecord& row)
     const auto boost = [&](BoostItems item) { return system.curBoostItemUsed[static_cast<size_t>(item)]; };
     return GunStatBonus::For(row.idItem, skinIndex, data.curHandSkin, system.missiontype == MissionType::Challenge,
                              boost(BoostItems::IncreaseDamage50), boost(BoostItems::IncreaseFireSpeed30),
-                             system.OwnedGunLevel(row.idItem));
+                             OwnedGunLevel(system, row.idItem));
 }

@@ -18,43 +18,44 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "game/battle/AutoDestroy.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
-#include "game/results/ControlResult.h"
+#include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
-#include "game/battle/fx/EffectID.h"
-#include "game/battle/AutoDestroy.h"
-#include "game/battle/EffectPoolManager.h"
-#include "game/battle/ShotPopup.h"
-#include "game/battle/fx/LighttingEffect.h"
 #include "game/battle/fx/Eff_BulletTrail.h"
-#include "game/core/ParticleEffects.h"
-#include "game/enemies/ZombieEquipment.h"
-#include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/enemies/ZombiePoolManager.h"
-#include "game/hud/ShotPopupController.h"
-#include "game/player/abilities/AutoAim.h"
-#include "game/player/abilities/ProgressCounters.h"
-#include "game/ui/GuiManager.h"
+#include "game/battle/fx/EffectID.h"
+#include "game/battle/fx/LighttingEffect.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/core/ParticleEffects.h"
 #include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponAnim.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/enemies/ZombieEquipment.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/hud/EndlessProcessUI.h"
+#include "game/hud/ShotPopupController.h"
 #include "game/player/GunController.h"
 #include "game/player/GunStats.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ShotTargets.h"
 #include "game/player/TargetPanel.h"
+#include "game/player/abilities/AutoAim.h"
+#include "game/player/abilities/ProgressCounters.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Guns.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/results/ControlResult.h"
 #include "game/results/WaveBonusDialog.h"
 #include "game/shop/OverHeatUIControl.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/MyProgressBar.h"
 #include "game/ui/QuadRadianAnim.h"
 #include "game/ui/ZoomSlider.h"
@@ -306,7 +307,7 @@ void MainUIEvent::OnCreated()
     countFireRate = 0;
     tt = engine::Time::time();
     if (KSystem* system = System())
-        gunConfigCur = system->GetCurEquipedGun(0);
+        gunConfigCur = GetCurEquipedGun(*system, 0);
 }
 
 GunController* MainUIEvent::Gun() const
@@ -384,7 +385,7 @@ void MainUIEvent::FireBtnOnClick(bool isFirstTime)
     }
     if (system && system->missiontype == MissionType::CrossbowEventTrialBullseye)
         return;
-    if (system && system->GetCurBulletGun(held->gunID) > 0) {
+    if (system && GetCurBulletGun(*system, held->gunID) > 0) {
         held->CheckAndReload();
         return;
     }
@@ -392,7 +393,7 @@ void MainUIEvent::FireBtnOnClick(bool isFirstTime)
         if (SoundManager* sound = SoundManager::instance())
             sound->GunBulletEmpty(held);
     }
-    if (system && system->userData.isAutoBuyAmmo && system->CheckCanBuySomeBullet(held->gunID))
+    if (system && system->userData.isAutoBuyAmmo && CheckCanBuySomeBullet(*system, held->gunID))
         return;
     if (engine::GameObject* notice = noticeEmpty.Get())
         notice->SetActiveRecursively(true);
@@ -427,7 +428,7 @@ void MainUIEvent::FireDoneEvent()
         std::find(battle->listGunFireInBattle.begin(), battle->listGunFireInBattle.end(), held->gunID) ==
             battle->listGunFireInBattle.end())
         battle->listGunFireInBattle.push_back(held->gunID);
-    gunConfigCur = held && held->gunConfig ? held->gunConfig : (system ? system->GetDefaultGun() : nullptr);
+    gunConfigCur = held && held->gunConfig ? held->gunConfig : (system ? GetDefaultGun(*system) : nullptr);
     if (!gunConfigCur)
         return;
     if (battle)

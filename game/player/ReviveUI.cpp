@@ -26,6 +26,9 @@
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUIController.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -237,7 +240,7 @@ void ReviveUI::OkClick()
 void ReviveUI::VideoClick()
 {
     KSystem* system = KSystem::instance();
-    if (!system || !KSystem::HasInternetStatus() || !system->isNetworkAvailable()) {
+    if (!system || !HasInternetStatus() || !system->isNetworkAvailable()) {
         ShowOkBox(5178, 5233, {});
         return;
     }
@@ -290,11 +293,11 @@ void ReviveUI::ReSpawn(bool isUseGrenades, bool isFree)
             });
             return;
         }
-        system->AddPayMoney(-price);
+        AddPayMoney(*system, -price);
         if (system->isSpentGoldSuccess) {
             TrackingManager::SpentGold("Revive", "UserRank:" + std::to_string(system->level()), price);
             TrackingManager::ReviveIncrease();
-            system->IncreaseTrackingTotalReviveCounter(1);
+            IncreaseTrackingTotalReviveCounter(*system, 1);
             DeltaDNATrackingMng::Transaction_BuySomethings(
                 DNATransactionBuy::BATTLE_REBORN, system->level(), "",
                 {{DNAPackageType::VIRTUAL_ITEM, "BattleRevive", "GRIND", 1}},

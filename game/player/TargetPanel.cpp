@@ -12,6 +12,7 @@
 #include "game/core/KSystem.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/Guns.h"
 
 using engine::Vector3;
 
@@ -222,7 +223,7 @@ void DirectionLine::OnCreated()
 void DirectionLine::OnEnabled()
 {
     KSystem* system = KSystem::instance();
-    if (const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr) {
+    if (const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr) {
         velocity = gun->arrowVelocity;
         speedRatio = gun->arrowSpeedRatio;
     }

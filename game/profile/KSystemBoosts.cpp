@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Boosts.h"
 #include "game/ui/TextChangeEff.h"
 
 namespace {
@@ -66,7 +67,7 @@ int32_t CountOf(const std::map<int32_t, int32_t>& map, int32_t key)
 
 } // namespace
 
-bool KSystem::IsTrialCapableBoost(BoostItems boost)
+bool IsTrialCapableBoost(BoostItems boost)
 {
     const int32_t value = Key(boost);
     return value >= 0 && value < 8 && ((0x93 >> value) & 1) != 0;
@@ -84,141 +85,141 @@ void KSystem::aidKitCount(int32_t value)
     AidKitCountChange.Invoke();
 }
 
-void KSystem::UpdateGrenades(int32_t value, bool invi)
+void UpdateGrenades(KSystem& system, int32_t value, bool invi)
 {
-    grenadesCount(grenadesCount() + value);
-    isGameResourceChanged = true;
-    ShowGain(BoostItemChange, invi, kGrenadeCode, value);
+    system.grenadesCount(system.grenadesCount() + value);
+    system.isGameResourceChanged = true;
+    ShowGain(system.BoostItemChange, invi, kGrenadeCode, value);
 }
 
-void KSystem::UpdateAidKit(int32_t value, bool invi)
+void UpdateAidKit(KSystem& system, int32_t value, bool invi)
 {
-    aidKitCount(aidKitCount() + value);
-    isGameResourceChanged = true;
-    ShowGain(BoostItemChange, invi, kAidKitCode, value);
+    system.aidKitCount(system.aidKitCount() + value);
+    system.isGameResourceChanged = true;
+    ShowGain(system.BoostItemChange, invi, kAidKitCode, value);
 }
 
-void KSystem::AddBoostItems(BoostItems boostItems, int32_t amount, bool invi)
+void AddBoostItems(KSystem& system, BoostItems boostItems, int32_t amount, bool invi)
 {
     const int32_t key = Key(boostItems);
-    const int32_t held = CountOf(userData.inventoryBoostItem, key);
+    const int32_t held = CountOf(system.userData.inventoryBoostItem, key);
     const auto dropTrialData = [&] {
-        userData.inventoryBoostItemTrialTime.erase(key);
-        userData.inventoryBoostItemTrialReason.erase(key);
-        userData.inventoryBoostItemTimeOfPlay.erase(key);
+        system.userData.inventoryBoostItemTrialTime.erase(key);
+        system.userData.inventoryBoostItemTrialReason.erase(key);
+        system.userData.inventoryBoostItemTimeOfPlay.erase(key);
     };
     if (IsTrialCapableBoost(boostItems) && held > 0) {
         // Bought while held or on a timed trial: it is now the player's for good. The count
         // stays; the purchase must reach the store at once, before a trial end could zero it.
         dropTrialData();
-        idBoostSale(-1);
-        isGameResourceChanged = true;
-        GetValueBoostItemToTracker(boostItems, "A3", held);
-        BoostMonitor_Receive(boostItems, "BuyWhenTrial");
-        SaveGame();
-        InventoryBoostItemChange.Invoke();
-        ShowGain(BoostItemChange, invi, kBoostItemCode + key, amount);
+        system.idBoostSale(-1);
+        system.isGameResourceChanged = true;
+        GetValueBoostItemToTracker(system, boostItems, "A3", held);
+        BoostMonitor_Receive(system, boostItems, "BuyWhenTrial");
+        system.SaveGame();
+        system.InventoryBoostItemChange.Invoke();
+        ShowGain(system.BoostItemChange, invi, kBoostItemCode + key, amount);
         return;
     }
     if (boostItems == BoostItems::NeverReload)
-        idBoostSale(-1);
+        system.idBoostSale(-1);
     dropTrialData();
     const int64_t sum = static_cast<int64_t>(held) + amount;
     const int32_t count = static_cast<int32_t>(sum > 2147483647 ? 2147483647 : sum);
-    userData.inventoryBoostItem[key] = count;
-    SetValueBoostItemToTracker(key, "D3", count);
-    BoostMonitor_Receive(boostItems, "BuyBoost");
-    InventoryBoostItemChange.Invoke();
-    ShowGain(BoostItemChange, invi, kBoostItemCode + Key(boostItems), amount);
-    isGameResourceChanged = true;
+    system.userData.inventoryBoostItem[key] = count;
+    system.SetValueBoostItemToTracker(key, "D3", count);
+    BoostMonitor_Receive(system, boostItems, "BuyBoost");
+    system.InventoryBoostItemChange.Invoke();
+    ShowGain(system.BoostItemChange, invi, kBoostItemCode + Key(boostItems), amount);
+    system.isGameResourceChanged = true;
 }
 
-void KSystem::AddBoostItems(int32_t itemID, int32_t amount, bool invi)
+void AddBoostItems(KSystem& system, int32_t itemID, int32_t amount, bool invi)
 {
     if (itemID >= 10 && itemID <= 17)
-        AddBoostItems(static_cast<BoostItems>(itemID - 10), amount, invi);
+        AddBoostItems(system, static_cast<BoostItems>(itemID - 10), amount, invi);
     else if (itemID == 20)
-        UpdateGrenades(amount, false);
+        UpdateGrenades(system, amount, false);
     else if (itemID == 21)
-        UpdateAidKit(amount, false);
+        UpdateAidKit(system, amount, false);
 }
 
-void KSystem::AddBoostItemTrial(BoostItems boostItems, int32_t amount, bool invi)
+void AddBoostItemTrial(KSystem& system, BoostItems boostItems, int32_t amount, bool invi)
 {
     if (!IsTrialCapableBoost(boostItems))
         return;
-    int32_t& plays = userData.inventoryBoostItemTimeOfPlay[Key(boostItems)];
+    int32_t& plays = system.userData.inventoryBoostItemTimeOfPlay[Key(boostItems)];
     plays += amount;
-    InventoryBoostItemChange.Invoke();
-    ShowGain(BoostItemChange, invi, kBoostItemCode + Key(boostItems), amount);
-    isGameResourceChanged = true;
+    system.InventoryBoostItemChange.Invoke();
+    ShowGain(system.BoostItemChange, invi, kBoostItemCode + Key(boostItems), amount);
+    system.isGameResourceChanged = true;
 }
 
-void KSystem::AddBoostItemTrial(BoostItems boostItems, int32_t day, int32_t hour, int32_t minute,
-                                eBoostTrialReason reason)
+void AddBoostItemTrial(KSystem& system, BoostItems boostItems, int32_t day, int32_t hour, int32_t minute,
+                       eBoostTrialReason reason)
 {
     const int32_t key = Key(boostItems);
-    if (CountOf(userData.inventoryBoostItem, key) > 0 || !IsTrialCapableBoost(boostItems))
+    if (CountOf(system.userData.inventoryBoostItem, key) > 0 || !IsTrialCapableBoost(boostItems))
         return;
-    userData.inventoryBoostItem[key] = 1;
-    SetValueBoostItemToTracker(key, "D1", 1);
+    system.userData.inventoryBoostItem[key] = 1;
+    system.SetValueBoostItemToTracker(key, "D1", 1);
     const engine::DateTime end = engine::Clock::Now() + engine::TimeSpan::FromParts(day, hour, minute, 0);
-    userData.inventoryBoostItemTrialTime[key] = end.Ticks();
-    userData.inventoryBoostItemTrialReason[key] = static_cast<int32_t>(reason);
-    BoostMonitor_Receive(boostItems, "AddTrial");
+    system.userData.inventoryBoostItemTrialTime[key] = end.Ticks();
+    system.userData.inventoryBoostItemTrialReason[key] = static_cast<int32_t>(reason);
+    BoostMonitor_Receive(system, boostItems, "AddTrial");
 }
 
-void KSystem::EndBoostItemTrial(BoostItems boostItems, std::string_view desc)
+void EndBoostItemTrial(KSystem& system, BoostItems boostItems, std::string_view desc)
 {
     const int32_t key = Key(boostItems);
-    userData.inventoryBoostItemTrialTime.erase(key);
-    userData.inventoryBoostItemTrialReason.erase(key);
-    userData.inventoryBoostItem[key] = 0;
-    isGameResourceChanged = true;
-    SetValueBoostItemToTracker(key, "D2" + std::string(desc), 0);
-    BoostMonitor_Remove(boostItems, "EndTrial_" + std::string(desc));
-    SaveGame();
+    system.userData.inventoryBoostItemTrialTime.erase(key);
+    system.userData.inventoryBoostItemTrialReason.erase(key);
+    system.userData.inventoryBoostItem[key] = 0;
+    system.isGameResourceChanged = true;
+    system.SetValueBoostItemToTracker(key, "D2" + std::string(desc), 0);
+    BoostMonitor_Remove(system, boostItems, "EndTrial_" + std::string(desc));
+    system.SaveGame();
 }
 
-bool KSystem::SubBoostItems(BoostItems boostItems, int32_t amount)
+bool SubBoostItems(KSystem& system, BoostItems boostItems, int32_t amount)
 {
     const int32_t key = Key(boostItems);
-    const int32_t held = CountOf(userData.inventoryBoostItem, key);
+    const int32_t held = CountOf(system.userData.inventoryBoostItem, key);
     if (IsTrialCapableBoost(boostItems)) {
         if (held < 1)
-            return SubBoostTrial(boostItems, amount);
-        GetValueBoostItemToTracker(boostItems, "A4", held);
+            return SubBoostTrial(system, boostItems, amount);
+        GetValueBoostItemToTracker(system, boostItems, "A4", held);
         return true;
     }
     if (static_cast<int64_t>(held) - amount < 0)
         return false;
-    userData.inventoryBoostItem[key] = held - amount;
-    InventoryBoostItemChange.Invoke();
+    system.userData.inventoryBoostItem[key] = held - amount;
+    system.InventoryBoostItemChange.Invoke();
     return true;
 }
 
-bool KSystem::SubBoostTrial(BoostItems boostItems, int32_t amount)
+bool SubBoostTrial(KSystem& system, BoostItems boostItems, int32_t amount)
 {
     const int32_t key = Key(boostItems);
-    const int32_t plays = CountOf(userData.inventoryBoostItemTimeOfPlay, key);
+    const int32_t plays = CountOf(system.userData.inventoryBoostItemTimeOfPlay, key);
     if (static_cast<int64_t>(plays) - amount < 0)
         return false;
-    userData.inventoryBoostItemTimeOfPlay[key] = plays - amount;
-    boostUsedInBattle.push_back(key);
-    InventoryBoostItemChange.Invoke();
+    system.userData.inventoryBoostItemTimeOfPlay[key] = plays - amount;
+    system.boostUsedInBattle.push_back(key);
+    system.InventoryBoostItemChange.Invoke();
     return true;
 }
 
-bool KSystem::CheckHaveBoostItems(BoostItems boostItems) const
+bool CheckHaveBoostItems(const KSystem& system, BoostItems boostItems)
 {
     const int32_t key = Key(boostItems);
-    const int32_t held = CountOf(userData.inventoryBoostItem, key);
+    const int32_t held = CountOf(system.userData.inventoryBoostItem, key);
     if (held > 0)
         return true;
-    return IsTrialCapableBoost(boostItems) && CountOf(userData.inventoryBoostItemTimeOfPlay, key) > 0;
+    return IsTrialCapableBoost(boostItems) && CountOf(system.userData.inventoryBoostItemTimeOfPlay, key) > 0;
 }
 
-std::string KSystem::GetBoostName(BoostItems boostItem)
+std::string GetBoostName(BoostItems boostItem)
 {
     const int32_t value = Key(boostItem);
     if (value < 0 || value >= static_cast<int32_t>(kBoostNames.size()))
@@ -226,17 +227,17 @@ std::string KSystem::GetBoostName(BoostItems boostItem)
     return std::string(kBoostNames[static_cast<size_t>(value)]);
 }
 
-std::string KSystem::GetBoostNameById(int32_t itemID)
+std::string GetBoostNameById(int32_t itemID)
 {
     if (itemID < 10 || itemID > 17)
         return "BoostIdUndefined";
     return std::string(kBoostNames[static_cast<size_t>(itemID - 10)]);
 }
 
-void KSystem::GetValueBoostItemToTracker(BoostItems boost, std::string_view fromfeature, int32_t valuetoget)
+void GetValueBoostItemToTracker(KSystem& system, BoostItems boost, std::string_view fromfeature, int32_t valuetoget)
 {
-    auto history = inventoryLoggers.find(Key(boost));
-    if (history == inventoryLoggers.end())
+    auto history = system.inventoryLoggers.find(Key(boost));
+    if (history == system.inventoryLoggers.end())
         return;
     history->second += "G:" + std::string(fromfeature) + ":" + std::to_string(valuetoget) + ";";
 }
@@ -259,9 +260,9 @@ void SendProblem(KSystem& system, const std::string& text)
 void SendOrKeepMonitor(KSystem& system, BoostItems boost, std::string_view action, std::string_view key,
                        std::string_view reason)
 {
-    if (!KSystem::IsTrialCapableBoost(boost))
+    if (!IsTrialCapableBoost(boost))
         return;
-    const std::string name = KSystem::GetBoostName(boost);
+    std::string name = GetBoostName(boost);
     if (system.isNetworkAvailable()) {
         SendMonitor(system, std::string(action), name, std::string(reason));
         return;
@@ -272,28 +273,28 @@ void SendOrKeepMonitor(KSystem& system, BoostItems boost, std::string_view actio
 
 } // namespace
 
-void KSystem::BoostMonitor_Receive(BoostItems boost, std::string_view reason)
+void BoostMonitor_Receive(KSystem& system, BoostItems boost, std::string_view reason)
 {
-    SendOrKeepMonitor(*this, boost, "Receive", kMonitorReceiveKey, reason);
+    SendOrKeepMonitor(system, boost, "Receive", kMonitorReceiveKey, reason);
 }
 
-void KSystem::BoostMonitor_Remove(BoostItems boost, std::string_view reason)
+void BoostMonitor_Remove(KSystem& system, BoostItems boost, std::string_view reason)
 {
-    SendOrKeepMonitor(*this, boost, "Remove", kMonitorRemoveKey, reason);
+    SendOrKeepMonitor(system, boost, "Remove", kMonitorRemoveKey, reason);
 }
 
-void KSystem::UpdateBattlePassNormalBox(int32_t value, bool invi)
+void UpdateBattlePassNormalBox(KSystem& system, int32_t value, bool invi)
 {
-    userData.SilverBoxOpened += value;
-    BattlePassNormalBoxChange.Invoke();
-    ShowBox(BattlePassBoxChange, invi, kSilverBoxCode, value);
+    system.userData.SilverBoxOpened += value;
+    system.BattlePassNormalBoxChange.Invoke();
+    ShowBox(system.BattlePassBoxChange, invi, kSilverBoxCode, value);
 }
 
-void KSystem::UpdateBattlePassVipBox(int32_t value, bool invi)
+void UpdateBattlePassVipBox(KSystem& system, int32_t value, bool invi)
 {
-    userData.GoldenBoxOpened += value;
-    BattlePassVipBoxChange.Invoke();
-    ShowBox(BattlePassBoxChange, invi, kGoldenBoxCode, value);
+    system.userData.GoldenBoxOpened += value;
+    system.BattlePassVipBoxChange.Invoke();
+    ShowBox(system.BattlePassBoxChange, invi, kGoldenBoxCode, value);
 }
 
 void KSystem::idGunSale(int32_t value)
@@ -310,43 +311,43 @@ void KSystem::idBoostSale(int32_t value)
 
 // ---- diagnostics ------------------------------------------------------------------------------
 
-int32_t KSystem::GetRemainBoostItemValue(BoostItems boost) const
+int32_t GetRemainBoostItemValue(const KSystem& system, BoostItems boost)
 {
-    return CountOf(userData.inventoryBoostItem, Key(boost));
+    return CountOf(system.userData.inventoryBoostItem, Key(boost));
 }
 
-std::string KSystem::GetBoostItemLogFromTracker(BoostItems boost, int32_t endValue)
+std::string GetBoostItemLogFromTracker(KSystem& system, BoostItems boost, int32_t endValue)
 {
-    auto history = inventoryLoggers.find(Key(boost));
-    if (history == inventoryLoggers.end())
+    auto history = system.inventoryLoggers.find(Key(boost));
+    if (history == system.inventoryLoggers.end())
         return "na";
     history->second += "E:" + std::to_string(endValue);
     return history->second;
 }
 
-void KSystem::ActionWithBoostProblem(BoostItems boost)
+void ActionWithBoostProblem(KSystem& system, BoostItems boost)
 {
-    const std::string log = GetBoostItemLogFromTracker(boost, 0);
-    if (isNetworkAvailable())
-        SendProblem(*this, log);
+    const std::string log = GetBoostItemLogFromTracker(system, boost, 0);
+    if (system.isNetworkAvailable())
+        SendProblem(system, log);
     else
         engine::KeyValueStore::Current().SetString(std::string(kProblemKeyPrefix) + GetBoostName(boost), log);
-    inventoryLoggers.erase(Key(boost));
+    system.inventoryLoggers.erase(Key(boost));
 }
 
-void KSystem::CheckBackupDataBoostProblem()
+void CheckBackupDataBoostProblem(KSystem& system)
 {
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     for (const BoostItems boost : kTrackedBoosts) {
         const std::string key = std::string(kProblemKeyPrefix) + GetBoostName(boost);
         if (!store.HasKey(key))
             continue;
-        SendProblem(*this, store.GetString(key));
+        SendProblem(system, store.GetString(key));
         store.DeleteKey(key);
     }
 }
 
-void KSystem::HandlePushLogToServer_BoostItemMonitor()
+void HandlePushLogToServer_BoostItemMonitor(KSystem& system)
 {
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     const auto push = [&](std::string_view key, const std::string& action) {
@@ -355,9 +356,9 @@ void KSystem::HandlePushLogToServer_BoostItemMonitor()
         const std::string text = store.GetString(key);
         const size_t split = text.find(';');
         if (split != std::string::npos && text.find(';', split + 1) == std::string::npos)
-            SendMonitor(*this, action, text.substr(0, split), text.substr(split + 1));
+            SendMonitor(system, action, text.substr(0, split), text.substr(split + 1));
         else
-            SendMonitor(*this, action, "ParseError", text);
+            SendMonitor(system, action, "ParseError", text);
         // Sent once: a kept report left in the store would go out again at every start.
         store.DeleteKey(key);
     };
@@ -365,15 +366,15 @@ void KSystem::HandlePushLogToServer_BoostItemMonitor()
     push(kMonitorRemoveKey, "Remove");
 }
 
-void KSystem::CheckChangeToNewTrialRule()
+void CheckChangeToNewTrialRule(KSystem& system)
 {
-    if (userData.inventoryBoostItemTrialTime.empty())
+    if (system.userData.inventoryBoostItemTrialTime.empty())
         return;
-    for (const auto& [boost, end] : userData.inventoryBoostItemTrialTime) {
+    for (const auto& [boost, end] : system.userData.inventoryBoostItemTrialTime) {
         (void)end;
-        userData.inventoryBoostItemTimeOfPlay[boost] = kTrialPlaysFromOldTrial;
-        userData.inventoryBoostItem[boost] = 0;
+        system.userData.inventoryBoostItemTimeOfPlay[boost] = kTrialPlaysFromOldTrial;
+        system.userData.inventoryBoostItem[boost] = 0;
     }
-    userData.inventoryBoostItemTrialTime.clear();
-    userData.inventoryBoostItemTrialReason.clear();
+    system.userData.inventoryBoostItemTrialTime.clear();
+    system.userData.inventoryBoostItemTrialReason.clear();
 }

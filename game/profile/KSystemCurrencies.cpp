@@ -7,6 +7,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/events/EventGunTrial.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/ProfileText.h"
 #include "game/profile/WalletNotice.h"
@@ -148,155 +149,156 @@ void KSystem::lazyEventTokens(int32_t value)
     LazyEventTokensChange.Invoke();
 }
 
-void KSystem::AddPayMoney(int32_t value)
+void AddPayMoney(KSystem& system, int32_t value)
 {
-    const WalletTold told(WalletNotice::Currency::Gold, userData.payMoney);
+    const WalletTold told(WalletNotice::Currency::Gold, system.userData.payMoney);
     TextChangeEff::paymoney = value;
     if (value > 0) {
-        payMoney(SaturatingAdd(payMoney(), value));
+        system.payMoney(SaturatingAdd(system.payMoney(), value));
         CountMadeGold(value);
         ReportCurrency("GOLD", value);
-        isGameResourceChanged = true;
-    } else if (value < 0 && Covers(payMoney(), value)) {
-        payMoney(payMoney() + value);
-        isSpentGoldSuccess = true;
-        isGameResourceChanged = true;
+        system.isGameResourceChanged = true;
+    } else if (value < 0 && Covers(system.payMoney(), value)) {
+        system.payMoney(system.payMoney() + value);
+        system.isSpentGoldSuccess = true;
+        system.isGameResourceChanged = true;
         ReportCurrency("GOLD", value);
     } else if (value < 0) {
         // While the dialog is up the earlier failure stands; the flag is left as it is.
         if (DialogNotEnoughController::isShowing)
             return;
-        isSpentGoldSuccess = false;
+        system.isSpentGoldSuccess = false;
         CountShopGunGoldSuggestion();
         OpenNotEnough(DialogNotEnoughController::eTypeMoney::PayMoney, value);
     } else {
-        isSpentGoldSuccess = false;
+        system.isSpentGoldSuccess = false;
     }
 }
 
-void KSystem::AddGameMoney(int32_t value, int32_t openNotEnoughPopupFrom)
+void AddGameMoney(KSystem& system, int32_t value, int32_t openNotEnoughPopupFrom)
 {
-    const WalletTold told(WalletNotice::Currency::Cash, userData.gameMoney);
+    const WalletTold told(WalletNotice::Currency::Cash, system.userData.gameMoney);
     TextChangeEff::gamemoney = value;
     if (value > 0) {
-        gameMoney(SaturatingAdd(gameMoney(), value));
+        system.gameMoney(SaturatingAdd(system.gameMoney(), value));
         QuestManager::Counter(QuestType::GameMoney, -1, value);
         ReportCurrency("CASH", value);
-        isGameResourceChanged = true;
-    } else if (value < 0 && Covers(gameMoney(), value)) {
-        gameMoney(gameMoney() + value);
-        isGameResourceChanged = true;
+        system.isGameResourceChanged = true;
+    } else if (value < 0 && Covers(system.gameMoney(), value)) {
+        system.gameMoney(system.gameMoney() + value);
+        system.isGameResourceChanged = true;
         ReportCurrency("CASH", value);
     } else if (value < 0 && !DialogNotEnoughController::isShowing) {
         OpenNotEnough(DialogNotEnoughController::eTypeMoney::GameMoney, value, openNotEnoughPopupFrom);
     }
 }
 
-void KSystem::AddDiamond(int32_t value, bool invi)
+void AddDiamond(KSystem& system, int32_t value, bool invi)
 {
-    const WalletTold told(WalletNotice::Currency::Diamond, userData.diamond);
+    const WalletTold told(WalletNotice::Currency::Diamond, system.userData.diamond);
     // Quiet: the event is still raised, but with nothing pending the effect shows nothing.
     if (!invi)
         TextChangeEff::diamond = value;
     if (value > 0) {
-        Diamond(SaturatingAdd(Diamond(), value));
-        isGameResourceChanged = true;
-    } else if (value < 0 && Covers(Diamond(), value)) {
-        Diamond(Diamond() + value);
-        isSpentDiamondSuccess = true;
-        isGameResourceChanged = true;
+        system.Diamond(SaturatingAdd(system.Diamond(), value));
+        system.isGameResourceChanged = true;
+    } else if (value < 0 && Covers(system.Diamond(), value)) {
+        system.Diamond(system.Diamond() + value);
+        system.isSpentDiamondSuccess = true;
+        system.isGameResourceChanged = true;
     } else if (value < 0) {
         if (DialogNotEnoughController::isShowing)
             return;
-        isSpentDiamondSuccess = false;
+        system.isSpentDiamondSuccess = false;
         OpenNotEnough(DialogNotEnoughController::eTypeMoney::Diamond, value);
     } else {
-        isSpentDiamondSuccess = false;
+        system.isSpentDiamondSuccess = false;
     }
 }
 
-void KSystem::AddPayMoneyInvi(int32_t value)
+void AddPayMoneyInvi(KSystem& system, int32_t value)
 {
-    const WalletTold told(WalletNotice::Currency::Gold, userData.payMoney);
-    userData.payMoney = SaturatingAdd(userData.payMoney, value);
+    const WalletTold told(WalletNotice::Currency::Gold, system.userData.payMoney);
+    system.userData.payMoney = SaturatingAdd(system.userData.payMoney, value);
     CountMadeGold(std::max(0, value));
-    isGameResourceChanged = true;
+    system.isGameResourceChanged = true;
     ReportCurrency("GOLD", value);
-    PaymoneyChangeInvi.Invoke();
+    system.PaymoneyChangeInvi.Invoke();
 }
 
-void KSystem::AddGameMoneyInvi(int32_t value)
+void AddGameMoneyInvi(KSystem& system, int32_t value)
 {
-    const WalletTold told(WalletNotice::Currency::Cash, userData.gameMoney);
+    const WalletTold told(WalletNotice::Currency::Cash, system.userData.gameMoney);
     // Quiet grants check no balance; cash still never goes below 0.
-    userData.gameMoney = std::max(SaturatingAdd(userData.gameMoney, value), 0);
-    GamemoneyChangeInvi.Invoke();
+    system.userData.gameMoney = std::max(SaturatingAdd(system.userData.gameMoney, value), 0);
+    system.GamemoneyChangeInvi.Invoke();
     if (value > 0)
         QuestManager::Counter(QuestType::GameMoney, -1, value);
-    isGameResourceChanged = true;
+    system.isGameResourceChanged = true;
     ReportCurrency("CASH", value);
 }
 
-void KSystem::AddLazyEventTokens(int32_t value, bool invi)
+void AddLazyEventTokens(KSystem& system, int32_t value, bool invi)
 {
     if (value >= 1) {
         if (!invi)
             TextChangeEff::tokenamount = value;
-        lazyEventTokens(SaturatingAdd(lazyEventTokens(), value));
-        isGameResourceChanged = true;
-    } else if (value < 0 && Covers(lazyEventTokens(), value)) {
-        lazyEventTokens(lazyEventTokens() + value);
-        isGameResourceChanged = true;
+        system.lazyEventTokens(SaturatingAdd(system.lazyEventTokens(), value));
+        system.isGameResourceChanged = true;
+    } else if (value < 0 && Covers(system.lazyEventTokens(), value)) {
+        system.lazyEventTokens(system.lazyEventTokens() + value);
+        system.isGameResourceChanged = true;
     }
     // A token spend beyond the balance is refused without a word: the event screens grey out
     // what the player cannot afford.
 }
 
-void KSystem::AddUsedGiftCode(const std::string& value)
+void AddUsedGiftCode(KSystem& system, const std::string& value)
 {
     // Typed by the player: the stored list has no escaping, so a separator would split it.
     std::string code = ProfileText::StripSeparators(value);
     if (code.empty())
         return;
-    std::vector<std::string>& codes = userData.usedGiftCode;
+    std::vector<std::string>& codes = system.userData.usedGiftCode;
     if (codes.size() >= kMaxGiftCodes)
         codes.erase(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(codes.size() - (kMaxGiftCodes - 1)));
     codes.push_back(std::move(code));
 }
 
-bool KSystem::CheckUsedGiftCode(std::string_view value) const
+bool CheckUsedGiftCode(const KSystem& system, std::string_view value)
 {
     // Compared in the form it was stored in.
     const std::string code = ProfileText::StripSeparators(value);
-    return std::find(userData.usedGiftCode.begin(), userData.usedGiftCode.end(), code) != userData.usedGiftCode.end();
+    return std::find(system.userData.usedGiftCode.begin(), system.userData.usedGiftCode.end(), code) !=
+           system.userData.usedGiftCode.end();
 }
 
 // ---- crossbow mini-event --------------------------------------------------------------------------
 
-void KSystem::AddMonkeyEventTicketFromIAP(int32_t value, int32_t eventMinigame)
+void AddMonkeyEventTicketFromIAP(KSystem& system, int32_t value, int32_t eventMinigame)
 {
-    AddToMiniEventForm(userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::ticket);
+    AddToMiniEventForm(system.userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::ticket);
     if (EventGunTrial::HAS_INSTANCE)
         EventGunTrial::UpdateCurrentScore();
 }
 
-void KSystem::AddMonkeyEventTokensFromIAP(int32_t value, int32_t eventMinigame)
+void AddMonkeyEventTokensFromIAP(KSystem& system, int32_t value, int32_t eventMinigame)
 {
-    AddToMiniEventForm(userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::token);
+    AddToMiniEventForm(system.userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::token);
     if (EventGunTrial::HAS_INSTANCE)
         EventGunTrial::UpdateData();
 }
 
-void KSystem::AddMonkeyEventTokensFromBattle(int32_t value, int32_t eventMinigame)
+void AddMonkeyEventTokensFromBattle(KSystem& system, int32_t value, int32_t eventMinigame)
 {
-    AddToMiniEventForm(userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::token);
-    isGameResourceChanged = true;
+    AddToMiniEventForm(system.userData.crossbowminieventdata, eventMinigame, value, &MiniEventStoreData::token);
+    system.isGameResourceChanged = true;
 }
 
-void KSystem::AddMonkeyEventZombieKillFromBattle(int32_t value)
+void AddMonkeyEventZombieKillFromBattle(KSystem& system, int32_t value)
 {
-    if (userData.crossbowminieventdata.empty())
+    if (system.userData.crossbowminieventdata.empty())
         return;
-    AddToMiniEventForm(userData.crossbowminieventdata, static_cast<int32_t>(MiniEventForm::Form3), value,
+    AddToMiniEventForm(system.userData.crossbowminieventdata, static_cast<int32_t>(MiniEventForm::Form3), value,
                        &MiniEventStoreData::token);
 }

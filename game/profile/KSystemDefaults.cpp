@@ -8,6 +8,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/profile/PlayerDefaults.h"
+#include "game/profile/Unlocks.h"
 #include "game/results/TGConst.h"
 
 namespace {
@@ -20,7 +22,7 @@ constexpr int32_t kNeverRepair = 7;
 
 } // namespace
 
-std::map<std::string, SkinData> KSystem::InitDefaultGunSkin() const
+std::map<std::string, SkinData> InitDefaultGunSkin(const KSystem& /*system*/)
 {
     std::map<std::string, SkinData> skins;
     ConfigManager& config = ConfigManager::instance();
@@ -41,40 +43,40 @@ std::map<std::string, SkinData> KSystem::InitDefaultGunSkin() const
     return skins;
 }
 
-void KSystem::InitDefaultBoost(std::map<int32_t, int32_t>& inventoryBoost)
+void InitDefaultBoost(KSystem& system, std::map<int32_t, int32_t>& inventoryBoost)
 {
     inventoryBoost.clear();
     // The saved form lists the boosts in this order.
     for (const int32_t boost : {6, 4, 5, 2, 3, 1, 0, 7})
         inventoryBoost[boost] = 0;
     for (const int32_t boost : {kNeverRepair, kDoubleGold, kNeverReload, kNoLimitBullet}) {
-        auto history = inventoryLoggers.find(boost);
-        if (history != inventoryLoggers.end())
+        auto history = system.inventoryLoggers.find(boost);
+        if (history != system.inventoryLoggers.end())
             history->second += "S:D0:0;";
     }
 }
 
-void KSystem::InitDataPlayerDefaultProfile()
+void InitDataPlayerDefaultProfile(KSystem& system)
 {
-    UserData& u = userData;
+    UserData& u = system.userData;
     u.udid = KUtil::UDID::deviceUniqueID();
     u.fbid.clear();
     u.twid.clear();
     // The games service has no player id of its own to give until it is signed in.
     u.ggid.clear();
-    if (TrackingManager* tracking = trackingManager.Get())
+    if (TrackingManager* tracking = system.trackingManager.Get())
         tracking->SetUserId(u.udid);
     u.isLoginGoogle = false;
     u.isSynchonized = false;
 
     // Through the setters, so every balance shown hears of the new amounts.
-    level(DataPlayerDefault::Default_Level);
-    gameMoney(DataPlayerDefault::Default_GameMoney);
-    payMoney(DataPlayerDefault::Default_PayMoney);
-    Diamond(0);
-    XP(DataPlayerDefault::Default_XP);
-    grenadesCount(DataPlayerDefault::Default_Grenades_Count);
-    aidKitCount(DataPlayerDefault::Default_AidKit_Count);
+    system.level(DataPlayerDefault::Default_Level);
+    system.gameMoney(DataPlayerDefault::Default_GameMoney);
+    system.payMoney(DataPlayerDefault::Default_PayMoney);
+    system.Diamond(0);
+    system.XP(DataPlayerDefault::Default_XP);
+    system.grenadesCount(DataPlayerDefault::Default_Grenades_Count);
+    system.aidKitCount(DataPlayerDefault::Default_AidKit_Count);
 
     u.curLevelBossMission = DataPlayerDefault::Default_LevelBossMission;
     u.countBattleInit = DataPlayerDefault::Default_CountBattleInit;
@@ -100,13 +102,13 @@ void KSystem::InitDataPlayerDefaultProfile()
                 u.equipedItems[DataPlayerDefault::Default_SlotEqui2] = id;
         }
     }
-    u.gunSkinData = InitDefaultGunSkin();
-    InitDefaultBoost(u.inventoryBoostItem);
+    u.gunSkinData = InitDefaultGunSkin(system);
+    InitDefaultBoost(system, u.inventoryBoostItem);
     u.sensitivity = 1.0f;
 
     u.numOfFreeSpin.assign(TGConst::maxFreeSpin.begin(), TGConst::maxFreeSpin.end());
     u.lastTimeFreeSpin.assign(3, 0);
-    lastRealTimeFreeSpin.assign(3, 0.0f);
+    system.lastRealTimeFreeSpin.assign(3, 0.0f);
     u.remainFreeSpinTime.assign(3, 0.0f);
     u.lastTimeOpenPromoPack = 0;
     u.lastTimeWaitPromoPack = 0;
@@ -146,8 +148,8 @@ void KSystem::InitDataPlayerDefaultProfile()
     u.isRate5OK = false;
     u.dataPreviewZombie.clear();
     u.inventoryOverHeat.clear();
-    isAskedLoadData = false;
-    AutoUnlockInventory();
+    system.isAskedLoadData = false;
+    AutoUnlockInventory(system);
     DeltaDNAABTestMng::Default().InitABTestDataDefault(u);
 }
 
@@ -165,7 +167,7 @@ void KSystem::isNetworkAvailable(bool value)
     waitForCheckingInternet = false;
 }
 
-bool KSystem::HasInternetStatus()
+bool HasInternetStatus()
 {
     return engine::Device::Current().isInternetReachable();
 }

@@ -6,6 +6,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/profile/KSystemSaveKeys.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/profile/ProfileText.h"
 
 namespace PT = ProfileText;
@@ -258,7 +259,7 @@ void KSystem::LoadDictionaryBoost(std::map<int32_t, int32_t>& inventoryBoost, st
 
 std::map<std::string, SkinData> KSystem::LoadDictionaryStringSkinData(std::string_view name) const
 {
-    return PT::ParseMapSkinData(TextOrEmpty(name), InitDefaultGunSkin());
+    return PT::ParseMapSkinData(TextOrEmpty(name), InitDefaultGunSkin(*this));
 }
 
 std::map<int32_t, int32_t> KSystem::LoadAchievementData(std::string_view name) const

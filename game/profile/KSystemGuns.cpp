@@ -19,6 +19,8 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Guns.h"
 #include "game/profile/WalletNotice.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -72,115 +74,116 @@ const ConfigPlayerArmorRecord* ArmorRow(int32_t id)
 
 } // namespace
 
-int32_t KSystem::OwnedGunLevel(int32_t gunId) const
+int32_t OwnedGunLevel(const KSystem& system, int32_t gunId)
 {
-    auto it = userData.inventory.find(gunId);
-    return it == userData.inventory.end() ? DataPlayerDefault::Default_LevelGun : it->second;
+    auto it = system.userData.inventory.find(gunId);
+    return it == system.userData.inventory.end() ? DataPlayerDefault::Default_LevelGun : it->second;
 }
 
-const UpgradeWeaponRecord* KSystem::GetCurEquipedGun(int32_t indexEquip)
+const UpgradeWeaponRecord* GetCurEquipedGun(KSystem& system, int32_t indexEquip)
 {
-    switch (missiontype) {
+    switch (system.missiontype) {
     case MissionType::Trial: {
         const ConfigGunTrainBattle* battles = ConfigManager::instance().configGunTrainBattle();
-        const BattleConfig* battle = battles ? battles->GetConfigByID(GetCurMissionSelect().battleInfoID) : nullptr;
+        const BattleConfig* battle =
+            battles ? battles->GetConfigByID(system.GetCurMissionSelect().battleInfoID) : nullptr;
         return GunTrainManager::GetCurEquipedGun(indexEquip, battle ? battle->suggestGun : kDefaultGun, 0);
     }
     case MissionType::Challenge: {
-        const int32_t gun = ChallengeGunId(curChallengeSelect);
-        return gun < 0 ? nullptr : GetOwnedGunConfigById(gun);
+        const int32_t gun = ChallengeGunId(system.curChallengeSelect);
+        return gun < 0 ? nullptr : GetOwnedGunConfigById(system, gun);
     }
     case MissionType::Sniper:
-        userData.ammoInventory.try_emplace(kSniperGun, kSniperStartAmmo);
+        system.userData.ammoInventory.try_emplace(kSniperGun, kSniperStartAmmo);
         return GunRow(kSniperGun, 1);
     case MissionType::CrossbowEventTrialTarget:
     case MissionType::CrossbowEventTrialZombie:
     case MissionType::CrossbowEventTrialBullseye:
         return GunRow(kCrossbowGun, 1);
     default:
-        return GetCurEquipedGunBattle(indexEquip);
+        return GetCurEquipedGunBattle(system, indexEquip);
     }
 }
 
-const UpgradeWeaponRecord* KSystem::GetCurEquipedGunBattle(int32_t indexEquip) const
+const UpgradeWeaponRecord* GetCurEquipedGunBattle(const KSystem& system, int32_t indexEquip)
 {
-    auto slot = userData.equipedItems.find(indexEquip);
-    if (slot == userData.equipedItems.end())
+    auto slot = system.userData.equipedItems.find(indexEquip);
+    if (slot == system.userData.equipedItems.end())
         return nullptr;
     const ConfigWeapon* guns = ConfigManager::instance().configItem();
     if (!guns || !guns->GetConfigByID(slot->second))
         return nullptr;
-    return GetOwnedGunConfigById(slot->second);
+    return GetOwnedGunConfigById(system, slot->second);
 }
 
-const UpgradeWeaponRecord* KSystem::GetCurEquipedGunTrial(int32_t indexEquip, int32_t gunId) const
+const UpgradeWeaponRecord* GetCurEquipedGunTrial(const KSystem& system, int32_t indexEquip, int32_t gunId)
 {
-    if (userData.equipedItems.contains(indexEquip))
+    if (system.userData.equipedItems.contains(indexEquip))
         return GunRow(gunId, 0);
     return GunRow(kDefaultGun, 1);
 }
 
-const UpgradeWeaponRecord* KSystem::GetOwnedGunConfigById(int32_t gunid) const
+const UpgradeWeaponRecord* GetOwnedGunConfigById(const KSystem& system, int32_t gunid)
 {
-    auto owned = userData.inventory.find(gunid);
-    return owned == userData.inventory.end() ? nullptr : GunRow(gunid, owned->second);
+    auto owned = system.userData.inventory.find(gunid);
+    return owned == system.userData.inventory.end() ? nullptr : GunRow(gunid, owned->second);
 }
 
-const UpgradeWeaponRecord* KSystem::GetDefaultGun() const
+const UpgradeWeaponRecord* GetDefaultGun(const KSystem& /*system*/)
 {
     return GunRow(kDefaultGun, 1);
 }
 
-void KSystem::EquipedItems(int32_t indexEquip, int32_t curItemID)
+void EquipedItems(KSystem& system, int32_t indexEquip, int32_t curItemID)
 {
-    userData.equipedItems[indexEquip] = curItemID;
-    EquipedItemsChange.Invoke();
-    isGameResourceChanged = true;
+    system.userData.equipedItems[indexEquip] = curItemID;
+    system.EquipedItemsChange.Invoke();
+    system.isGameResourceChanged = true;
 }
 
-void KSystem::SwitchItemsEquiped()
+void SwitchItemsEquiped(KSystem& system)
 {
-    auto first = userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1);
-    auto second = userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui2);
-    if (first == userData.equipedItems.end() || second == userData.equipedItems.end())
+    auto first = system.userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1);
+    auto second = system.userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui2);
+    if (first == system.userData.equipedItems.end() || second == system.userData.equipedItems.end())
         return;
     std::swap(first->second, second->second);
-    EquipedItemsChange.Invoke();
+    system.EquipedItemsChange.Invoke();
 }
 
-void KSystem::InventoryUpdate(int32_t itemID, int32_t level)
+void InventoryUpdate(KSystem& system, int32_t itemID, int32_t level)
 {
-    userData.inventory[itemID] = level;
-    InventoryChange.Invoke();
-    isGameResourceChanged = true;
+    system.userData.inventory[itemID] = level;
+    system.InventoryChange.Invoke();
+    system.isGameResourceChanged = true;
     // A gun bought or won may call for another starter offer.
     if (GuiManager* gui = GuiManager::Existing())
         if (ControlMap2D* map = gui->bigMap.Get())
             map->ActiveTriggerPromo(true);
 }
 
-bool KSystem::IsGunSale(int32_t id)
+bool IsGunSale(KSystem& system, int32_t id)
 {
-    if (id != userData.idGunSale || CheckHaveGun(id))
+    if (id != system.userData.idGunSale || system.CheckHaveGun(id))
         return false;
-    const int64_t left = userData.timeSaleEnd - KUtil::GetNumberOfSecondsFromMilestone();
+    const int64_t left = system.userData.timeSaleEnd - KUtil::GetNumberOfSecondsFromMilestone();
     // The sale end is compared as the stored 32-bit difference.
     if (static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(left))) >= 0)
         return true;
-    if (userData.idGunSale != 0)
-        idGunSale(0);
+    if (system.userData.idGunSale != 0)
+        system.idGunSale(0);
     return false;
 }
 
-bool KSystem::IsItemUnlockWithCash(const ItemConfig* itemcf) const
+bool IsItemUnlockWithCash(const KSystem& system, const ItemConfig* itemcf)
 {
-    return itemcf && userData.level >= itemcf->levelUnlock;
+    return itemcf && system.userData.level >= itemcf->levelUnlock;
 }
 
-int32_t KSystem::ReloadAmmo(int32_t currentBullet, int32_t clipSize, int32_t idGun)
+int32_t ReloadAmmo(KSystem& system, int32_t currentBullet, int32_t clipSize, int32_t idGun)
 {
-    auto spare = userData.ammoInventory.find(idGun);
-    if (spare == userData.ammoInventory.end())
+    auto spare = system.userData.ammoInventory.find(idGun);
+    if (spare == system.userData.ammoInventory.end())
         return 0;
     const int64_t total = static_cast<int64_t>(currentBullet) + spare->second;
     int32_t inClip = clipSize;
@@ -190,21 +193,21 @@ int32_t KSystem::ReloadAmmo(int32_t currentBullet, int32_t clipSize, int32_t idG
     } else {
         spare->second = static_cast<int32_t>(std::min<int64_t>(total - clipSize, 2147483647));
     }
-    AmmoChange.Invoke();
+    system.AmmoChange.Invoke();
     return inClip;
 }
 
-void KSystem::AddBulletGun(int32_t idGun, int32_t bulletAdd)
+void AddBulletGun(KSystem& system, int32_t idGun, int32_t bulletAdd)
 {
-    int32_t& spare = userData.ammoInventory[idGun];
+    int32_t& spare = system.userData.ammoInventory[idGun];
     spare = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(spare) + bulletAdd, 0, 2147483647));
-    AmmoChange.Invoke();
+    system.AmmoChange.Invoke();
 }
 
-int32_t KSystem::GetCurBulletGun(int32_t idGun) const
+int32_t GetCurBulletGun(const KSystem& system, int32_t idGun)
 {
-    auto spare = userData.ammoInventory.find(idGun);
-    return spare == userData.ammoInventory.end() ? 0 : spare->second;
+    auto spare = system.userData.ammoInventory.find(idGun);
+    return spare == system.userData.ammoInventory.end() ? 0 : spare->second;
 }
 
 namespace {
@@ -218,22 +221,22 @@ const UpgradeWeaponRecord* AmmoRow(const UserData& data, int32_t idItem)
 
 } // namespace
 
-bool KSystem::CheckCanBuySomeBullet(int32_t idItem) const
+bool CheckCanBuySomeBullet(const KSystem& system, int32_t idItem)
 {
-    const UpgradeWeaponRecord* row = AmmoRow(userData, idItem);
+    const UpgradeWeaponRecord* row = AmmoRow(system.userData, idItem);
     if (!row)
         return false;
-    const int32_t balance = row->ammoPriceType == 2 ? userData.gameMoney : userData.payMoney;
+    const int32_t balance = row->ammoPriceType == 2 ? system.userData.gameMoney : system.userData.payMoney;
     return balance >= row->ammoPrice;
 }
 
-void KSystem::BuySomeBullet(int32_t idItem)
+void BuySomeBullet(KSystem& system, int32_t idItem)
 {
-    const UpgradeWeaponRecord* row = AmmoRow(userData, idItem);
+    const UpgradeWeaponRecord* row = AmmoRow(system.userData, idItem);
     if (!row)
         return;
     int32_t price = row->ammoPrice;
-    if (gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && IsCrossbowKind(missiontype))
+    if (system.gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && IsCrossbowKind(system.missiontype))
         price = 0;
     const auto notEnough = [] {
         KMessageBox* box = KMessageBox::instance();
@@ -242,43 +245,44 @@ void KSystem::BuySomeBullet(int32_t idItem)
         box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kTextAmmoNotEnoughTitle),
                   KUtil::GetString(kTextAmmoNotEnough), [box] { box->Hide(); });
     };
-    auto skin = userData.gunSkinData.end();
+    auto skin = system.userData.gunSkinData.end();
     std::string picName;
     if (const ConfigWeapon* guns = ConfigManager::instance().configItem()) {
         if (const std::string* pic = guns->GetPicNameFromID(idItem)) {
             picName = *pic;
-            skin = userData.gunSkinData.find(*pic);
+            skin = system.userData.gunSkinData.find(*pic);
         }
     }
-    const int32_t skinIndex = skin == userData.gunSkinData.end() ? 0 : skin->second.CurrentIndex;
-    const GunStatBonus bonus = GunStatBonus::For(idItem, skinIndex, userData.curHandSkin,
-                                                 missiontype == MissionType::Challenge, false, false, row->level);
+    const int32_t skinIndex = skin == system.userData.gunSkinData.end() ? 0 : skin->second.CurrentIndex;
+    const GunStatBonus bonus =
+        GunStatBonus::For(idItem, skinIndex, system.userData.curHandSkin, system.missiontype == MissionType::Challenge,
+                          false, false, row->level);
     const int32_t clip = row->clipSize(bonus);
     const bool cashPrice = row->ammoPriceType == 2;
     const WalletNotice::Paying paying("ammunition for " + (picName.empty() ? std::to_string(idItem) : picName) + " (" +
                                       std::to_string(clip) + " bullets)");
     if (cashPrice) {
-        if (gameMoney() < price) {
+        if (system.gameMoney() < price) {
             notEnough();
             return;
         }
-        AddGameMoney(-price, -1);
+        AddGameMoney(system, -price, -1);
     } else {
-        if (payMoney() < price) {
+        if (system.payMoney() < price) {
             notEnough();
             return;
         }
-        AddPayMoney(-price);
-        if (isSpentGoldSuccess)
+        AddPayMoney(system, -price);
+        if (system.isSpentGoldSuccess)
             TrackingManager::SpentGold("BuyBullet", "Gun" + picName + "-" + std::to_string(clip) + "bullets",
                                        row->ammoPrice);
     }
-    AddBulletGun(idItem, clip);
+    AddBulletGun(system, idItem, clip);
     // The reports name the list price also when the crossbow battles make it free.
     TrackingManager::AmmoPurchased(*row, clip);
     using DNAT = DNAItemPackageRewardType;
     DeltaDNATrackingMng::Transaction_BuySomethings(
-        DNATransactionBuy::BULLETS, userData.level, "",
+        DNATransactionBuy::BULLETS, system.userData.level, "",
         {{DNAPackageType::ITEM, "Ammo_" + picName, DNAPackageReward::RewardTypeName(DNAT::PREMIUM), clip}},
         {{DNAPackageType::VIRTUAL_CURRENCIES,
           DNAPackageReward::CurrencyName(cashPrice ? DNAVirtualCurrency::GAME_CASH : DNAVirtualCurrency::GOLD),
@@ -289,48 +293,49 @@ void KSystem::BuySomeBullet(int32_t idItem)
 
 // ---- armour ----------------------------------------------------------------------------------
 
-void KSystem::AddArmor()
+void AddArmor(KSystem& system)
 {
-    if (!userData.armor.empty() || userData.level < DataPlayerDefault::Default_LevelGetArmor)
+    if (!system.userData.armor.empty() || system.userData.level < DataPlayerDefault::Default_LevelGetArmor)
         return;
     const ConfigPlayerArmor* table = ConfigManager::instance().configPlayerArmor();
     if (!table)
         return;
     for (const ConfigPlayerArmorRecord* row : table->GetAllConfigRecord()) {
-        if (userData.armor.contains(row->ID))
+        if (system.userData.armor.contains(row->ID))
             continue;
         InfoArmor info;
         info.level = 1;
         info.durability = row->GetTotalArmor(1);
-        userData.armor[row->ID] = info;
-        userData.curArmor = row->ID;
-        ArmorItemChange.Invoke();
+        system.userData.armor[row->ID] = info;
+        system.userData.curArmor = row->ID;
+        system.ArmorItemChange.Invoke();
         return;
     }
 }
 
-void KSystem::UpgradeCurrentArmor()
+void UpgradeCurrentArmor(KSystem& system)
 {
-    auto worn = userData.armor.find(userData.curArmor);
-    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
-    if (worn == userData.armor.end() || !row)
+    auto worn = system.userData.armor.find(system.userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(system.userData.curArmor);
+    if (worn == system.userData.armor.end() || !row)
         return;
     const int32_t level = worn->second.level;
-    const bool affordable = row->CanUpgrade(level, gameMoney(), payMoney(), [this](uint8_t priceType, int32_t price) {
-        // The spend fails and opens the not-enough dialog.
-        if (priceType == 0)
-            AddGameMoney(-price, -1);
-        else
-            AddPayMoney(-price);
-    });
+    const bool affordable =
+        row->CanUpgrade(level, system.gameMoney(), system.payMoney(), [&system](uint8_t priceType, int32_t price) {
+            // The spend fails and opens the not-enough dialog.
+            if (priceType == 0)
+                AddGameMoney(system, -price, -1);
+            else
+                AddPayMoney(system, -price);
+        });
     KMessageBox* box = KMessageBox::instance();
     if (!box)
         return;
     if (affordable) {
         box->Show(
             KMessageType::Question, KUtil::GetString(kTextAskTitle), KUtil::GetString(kTextAskUpgrade),
-            [this, box] {
-                UpgradeCurrentArmorOK();
+            [&system, box] {
+                UpgradeCurrentArmorOK(system);
                 box->Hide();
             },
             [box] { box->Hide(); });
@@ -341,26 +346,26 @@ void KSystem::UpgradeCurrentArmor()
     }
 }
 
-void KSystem::UpgradeCurrentArmorOK()
+void UpgradeCurrentArmorOK(KSystem& system)
 {
     PriceType type = PriceType::Unknown;
-    const int32_t price = GetCurArmorPriceUpgrade(type);
-    auto worn = userData.armor.find(userData.curArmor);
-    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
-    if (type == PriceType::Unknown || worn == userData.armor.end() || !row)
+    const int32_t price = GetCurArmorPriceUpgrade(system, type);
+    auto worn = system.userData.armor.find(system.userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(system.userData.curArmor);
+    if (type == PriceType::Unknown || worn == system.userData.armor.end() || !row)
         return;
     // The upgrade is only given once it is paid for: a spend refused for want of money (or a
     // price kind nobody can pay) leaves the armour as it is.
     const int32_t level = worn->second.level;
     if (type == PriceType::PriceTypePay) {
-        AddPayMoney(-price);
-        if (!isSpentGoldSuccess)
+        AddPayMoney(system, -price);
+        if (!system.isSpentGoldSuccess)
             return;
         TrackingManager::SpentGold("UpgradeArmor", "Lvl" + std::to_string(level), price);
     } else if (type == PriceType::PriceTypeGame) {
-        const int32_t before = gameMoney();
-        AddGameMoney(-price, -1);
-        if (price > 0 && gameMoney() == before)
+        const int32_t before = system.gameMoney();
+        AddGameMoney(system, -price, -1);
+        if (price > 0 && system.gameMoney() == before)
             return;
     } else {
         return;
@@ -368,14 +373,14 @@ void KSystem::UpgradeCurrentArmorOK()
     const int32_t next = level + 1;
     worn->second.level = next;
     worn->second.durability = row->GetTotalArmor(next);
-    ArmorItemChange.Invoke();
+    system.ArmorItemChange.Invoke();
     QuestManager::Counter(QuestType::UpgradeArmor);
     TrackingManager::ArmorUpgraded(worn->second, price, type);
     using DNAT = DNAItemPackageRewardType;
     const DNAVirtualCurrency currency =
         type == PriceType::PriceTypePay ? DNAVirtualCurrency::GOLD : DNAVirtualCurrency::GAME_CASH;
     DeltaDNATrackingMng::Transaction_BuySomethings(
-        DNATransactionBuy::UPGRADE_ARMOR, userData.level, "",
+        DNATransactionBuy::UPGRADE_ARMOR, system.userData.level, "",
         {{DNAPackageType::ITEM, "Amor_Lvl" + std::to_string(next), "Amor", 1}},
         {{DNAPackageType::VIRTUAL_CURRENCIES, DNAPackageReward::CurrencyName(currency),
           DNAPackageReward::RewardTypeName(DNAT::PREMIUM), price},
@@ -383,12 +388,12 @@ void KSystem::UpgradeCurrentArmorOK()
         -1);
 }
 
-int32_t KSystem::GetCurArmorPriceUpgrade(PriceType& typePrice) const
+int32_t GetCurArmorPriceUpgrade(const KSystem& system, PriceType& typePrice)
 {
     typePrice = PriceType::Unknown;
-    auto worn = userData.armor.find(userData.curArmor);
-    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
-    if (worn == userData.armor.end() || !row)
+    auto worn = system.userData.armor.find(system.userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(system.userData.curArmor);
+    if (worn == system.userData.armor.end() || !row)
         return 0;
     const ConfigUpgradeArmorRecord* upgrade = row->GetConfig(worn->second.level);
     if (!upgrade)
@@ -402,15 +407,15 @@ int32_t KSystem::GetCurArmorPriceUpgrade(PriceType& typePrice) const
     return upgrade->price;
 }
 
-void KSystem::RepairCurrentArmor()
+void RepairCurrentArmor(KSystem& system)
 {
-    auto worn = userData.armor.find(userData.curArmor);
-    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
-    if (worn == userData.armor.end() || !row)
+    auto worn = system.userData.armor.find(system.userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(system.userData.curArmor);
+    if (worn == system.userData.armor.end() || !row)
         return;
     const int32_t price = row->GoldRepair(worn->second.durability, worn->second.level);
-    if (gameMoney() < price) {
-        AddGameMoney(-price, -1);
+    if (system.gameMoney() < price) {
+        AddGameMoney(system, -price, -1);
         return;
     }
     KMessageBox* box = KMessageBox::instance();
@@ -419,8 +424,8 @@ void KSystem::RepairCurrentArmor()
     if (worn->second.durability < row->GetTotalArmor(worn->second.level)) {
         box->Show(
             KMessageType::Question, KUtil::GetString(kTextAskTitle), KUtil::GetString(kTextAskRepair),
-            [this, box] {
-                RepairCurrentArmorOK();
+            [&system, box] {
+                RepairCurrentArmorOK(system);
                 box->Hide();
             },
             [box] { box->Hide(); });
@@ -431,25 +436,25 @@ void KSystem::RepairCurrentArmor()
     }
 }
 
-void KSystem::RepairCurrentArmorOK()
+void RepairCurrentArmorOK(KSystem& system)
 {
-    auto worn = userData.armor.find(userData.curArmor);
-    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
-    if (worn == userData.armor.end() || !row)
+    auto worn = system.userData.armor.find(system.userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(system.userData.curArmor);
+    if (worn == system.userData.armor.end() || !row)
         return;
     const int32_t total = row->GetTotalArmor(worn->second.level);
     const int32_t price = row->GoldRepair(worn->second.durability, worn->second.level);
-    if (gameMoney() < price || worn->second.durability >= total)
+    if (system.gameMoney() < price || worn->second.durability >= total)
         return;
-    AddGameMoney(-price, -1);
+    AddGameMoney(system, -price, -1);
     const int32_t oldDurability = worn->second.durability;
     worn->second.durability = total;
-    ArmorItemChange.Invoke();
+    system.ArmorItemChange.Invoke();
     QuestManager::Counter(QuestType::RepairArmor);
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::RepairArmor), 1);
     TrackingManager::ArmorRepaired(oldDurability, worn->second, price, PriceType::PriceTypeGame);
     DeltaDNATrackingMng::Transaction_BuySomethings(
-        DNATransactionBuy::REPAIR_ARMOR, userData.level, "",
+        DNATransactionBuy::REPAIR_ARMOR, system.userData.level, "",
         {{DNAPackageType::VIRTUAL_ITEM, "RepairedArmor",
           DNAPackageReward::RewardTypeName(DNAItemPackageRewardType::GRIND), 1}},
         {{DNAPackageType::VIRTUAL_CURRENCIES, DNAPackageReward::CurrencyName(DNAVirtualCurrency::GAME_CASH),
@@ -457,21 +462,21 @@ void KSystem::RepairCurrentArmorOK()
         -1);
 }
 
-int32_t KSystem::GetCurArmorPriceRepair() const
+int32_t GetCurArmorPriceRepair(const KSystem& system)
 {
-    auto worn = userData.armor.find(userData.curArmor);
-    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
-    if (worn == userData.armor.end() || !row)
+    auto worn = system.userData.armor.find(system.userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(system.userData.curArmor);
+    if (worn == system.userData.armor.end() || !row)
         return 0;
     return row->GoldRepair(worn->second.durability, worn->second.level);
 }
 
-engine::Color32 KSystem::GetColorArmor(std::string& hpShow) const
+engine::Color32 GetColorArmor(const KSystem& system, std::string& hpShow)
 {
     hpShow.clear();
-    auto worn = userData.armor.find(userData.curArmor);
-    const ConfigPlayerArmorRecord* row = ArmorRow(userData.curArmor);
-    if (worn == userData.armor.end() || !row)
+    auto worn = system.userData.armor.find(system.userData.curArmor);
+    const ConfigPlayerArmorRecord* row = ArmorRow(system.userData.curArmor);
+    if (worn == system.userData.armor.end() || !row)
         return {255, 255, 255, 255};
     const int32_t total = row->GetTotalArmor(worn->second.level);
     const int32_t durability = worn->second.durability;
@@ -484,17 +489,17 @@ engine::Color32 KSystem::GetColorArmor(std::string& hpShow) const
     return {255, x, x, 255};
 }
 
-void KSystem::SetSensitivity(float valueSlider)
+void SetSensitivity(KSystem& system, float valueSlider)
 {
-    userData.sensitivity = minSensitivity + (maxSensitivity - minSensitivity) * valueSlider;
+    system.userData.sensitivity = system.minSensitivity + (system.maxSensitivity - system.minSensitivity) * valueSlider;
 }
 
-float KSystem::GetValueSliderSen() const
+float GetValueSliderSen(const KSystem& system)
 {
-    return (userData.sensitivity - minSensitivity) / (maxSensitivity - minSensitivity);
+    return (system.userData.sensitivity - system.minSensitivity) / (system.maxSensitivity - system.minSensitivity);
 }
 
-float KSystem::TimePlayZombieAppear(int32_t type)
+float TimePlayZombieAppear(int32_t type)
 {
     switch (type) {
     case 0:

@@ -5,6 +5,9 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMoneyHeadShot.h"
 #include "game/data/ConfigQuestMission.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Rank.h"
+#include "game/profile/Unlocks.h"
 #include "game/ui/TextChangeEff.h"
 
 namespace {
@@ -28,10 +31,10 @@ void KSystem::level(int32_t value)
     const GameState state = gameCurState();
     if (state < GameState::GAME_STATE_LOADING_MAP || state == GameState::GAME_STATE_DOWNLOAD_CDN)
         return;
-    AddArmor();
-    AutoUnlockInventory();
+    AddArmor(*this);
+    AutoUnlockInventory(*this);
     if (isReadyToHandleChallengeMode)
-        ChallengeModeActiveHandler();
+        ChallengeModeActiveHandler(*this);
     LevelChange.Invoke();
 }
 
@@ -53,22 +56,22 @@ void KSystem::XP(int32_t value)
     XPChange.Invoke();
 }
 
-bool KSystem::CanLevelUp()
+bool CanLevelUp(KSystem& system)
 {
     ConfigQuestMission* quests = ConfigManager::instance().configQuestMission();
-    const QuestMissionRecord* row = quests ? quests->GetMissionRecord(userData.levelQuestMission) : nullptr;
-    return row && userData.currSkull >= row->numberOfSkull;
+    const QuestMissionRecord* row = quests ? quests->GetMissionRecord(system.userData.levelQuestMission) : nullptr;
+    return row && system.userData.currSkull >= row->numberOfSkull;
 }
 
-void KSystem::UpdateSkull(int32_t amount, bool invi)
+void UpdateSkull(KSystem& system, int32_t amount, bool invi)
 {
-    const int64_t sum = static_cast<int64_t>(currSkull()) + amount;
+    const int64_t sum = static_cast<int64_t>(system.currSkull()) + amount;
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-    currSkull(static_cast<int32_t>(sum > kMax ? kMax : (sum < kMin ? kMin : sum)));
+    system.currSkull(static_cast<int32_t>(sum > kMax ? kMax : (sum < kMin ? kMin : sum)));
     TextChangeEff::expAmout = amount;
     if (!invi)
-        EXPChange.Invoke();
+        system.EXPChange.Invoke();
 }
 
 void KSystem::IsWin(bool value)

@@ -20,8 +20,10 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
+#include "game/profile/Boosts.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/KSystemSaveKeys.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
 #include "game/ui/KMessageBox.h"
@@ -243,7 +245,7 @@ void KSystem::ClearDataLocal()
         profileSaveState->kept.clear();
     userData = UserData();
     InitDataPlayerDefault();
-    InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*this);
     userData._dicMission.emplace();
     // The event's own progress is not part of the reset: the save below writes it back as stored.
     LoadEventDataInfos();
@@ -304,7 +306,7 @@ void KSystem::CheckProblemBoostItemWhenLocalSave()
         auto owned = userData.inventoryBoostItem.find(boost);
         if (owned != userData.inventoryBoostItem.end() && owned->second != 0)
             continue;
-        ActionWithBoostProblem(static_cast<BoostItems>(boost));
+        ActionWithBoostProblem(*this, static_cast<BoostItems>(boost));
     }
 }
 

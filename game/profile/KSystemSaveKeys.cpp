@@ -18,6 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/KSystemSaveKeys.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/profile/ProfileText.h"
 #include "game/profile/UserDataFields.h"
 #include "game/server/ServerConfigManager.h"
@@ -584,7 +585,7 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     r.Read("armor", [&] { u.armor = k.LoadDictionaryIntInfoArmor("armor").value_or(u.armor); });
     r.Read("inventoryBoostItem", [&] {
         std::map<int32_t, int32_t> boosts;
-        k.InitDefaultBoost(boosts);
+        InitDefaultBoost(k, boosts);
         k.LoadDictionaryBoost(boosts, "inventoryBoostItem");
         u.inventoryBoostItem = std::move(boosts);
     });

@@ -18,6 +18,8 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/ui/TextChangeEff.h"
 
 namespace {
@@ -80,24 +82,24 @@ SkinData& SkinsOf(UserData& data, const ItemConfig& gun)
 
 } // namespace
 
-void KSystem::UnlockItemGun(int32_t idGun)
+void UnlockItemGun(KSystem& system, int32_t idGun)
 {
-    if (userData.unlockinventory.contains(idGun))
+    if (system.userData.unlockinventory.contains(idGun))
         return;
-    userData.unlockinventory[idGun] = userData.level;
-    isGameResourceChanged = true;
+    system.userData.unlockinventory[idGun] = system.userData.level;
+    system.isGameResourceChanged = true;
 }
 
-void KSystem::UnlockGunByEvent(int32_t idGun, int32_t skin)
+void UnlockGunByEvent(KSystem& system, int32_t idGun, int32_t skin)
 {
     const ItemConfig* gun = GunById(idGun);
     if (!gun)
         return;
-    SkinData& skins = SkinsOf(userData, *gun);
-    if (!userData.inventory.contains(idGun)) {
-        UnlockItemGun(idGun);
-        InventoryUpdate(idGun, DataPlayerDefault::Default_LevelGun);
-        AddBulletGun(idGun, kClipsWithNewGun * gun->clipSize(skins.CurrentIndex));
+    SkinData& skins = SkinsOf(system.userData, *gun);
+    if (!system.userData.inventory.contains(idGun)) {
+        UnlockItemGun(system, idGun);
+        InventoryUpdate(system, idGun, DataPlayerDefault::Default_LevelGun);
+        AddBulletGun(system, idGun, kClipsWithNewGun * gun->clipSize(skins.CurrentIndex));
     }
     if (skin != 0) {
         int32_t pieces = 1;
@@ -108,17 +110,17 @@ void KSystem::UnlockGunByEvent(int32_t idGun, int32_t skin)
         skins.AddPart(skin, pieces);
         skins.CurrentIndex = skin;
     }
-    if (idGun == userData.idGunSale)
-        idGunSale(0);
+    if (idGun == system.userData.idGunSale)
+        system.idGunSale(0);
 }
 
-void KSystem::UnlockGunByEvent(std::string_view picName, int32_t skin)
+void UnlockGunByEvent(KSystem& system, std::string_view picName, int32_t skin)
 {
     if (const ItemConfig* gun = GunByPicture(picName))
-        UnlockGunByEvent(gun->idItem, skin);
+        UnlockGunByEvent(system, gun->idItem, skin);
 }
 
-void KSystem::UnlockGunSkinOnly(std::string_view picName, int32_t skin)
+void UnlockGunSkinOnly(KSystem& system, std::string_view picName, int32_t skin)
 {
     const ItemConfig* gun = GunByPicture(picName);
     const ConfigWeaponSkin* table = ConfigManager::instance().configItemSkin();
@@ -126,12 +128,12 @@ void KSystem::UnlockGunSkinOnly(std::string_view picName, int32_t skin)
     // A skin the tables do not list is not granted: there is nothing to show for it.
     if (!record)
         return;
-    SkinData& skins = SkinsOf(userData, *gun);
+    SkinData& skins = SkinsOf(system.userData, *gun);
     skins.AddPart(skin, record->numOfPart);
     skins.CurrentIndex = skin;
 }
 
-void KSystem::AddSkinPart(int32_t gunid, int32_t skinid, int32_t number, bool invi)
+void AddSkinPart(KSystem& system, int32_t gunid, int32_t skinid, int32_t number, bool invi)
 {
     if (!invi) {
         TextChangeEff::skinpartamount = number;
@@ -140,49 +142,49 @@ void KSystem::AddSkinPart(int32_t gunid, int32_t skinid, int32_t number, bool in
     }
     // Pieces of a gun the weapon table does not list have no skin data to go to.
     if (const ItemConfig* gun = GunById(gunid))
-        SkinsOf(userData, *gun).AddPart(skinid, number);
-    SkinPartChange.Invoke();
+        SkinsOf(system.userData, *gun).AddPart(skinid, number);
+    system.SkinPartChange.Invoke();
 }
 
-int32_t KSystem::GetCurrentSkinPiece(std::string_view gunName, int32_t skinIdx) const
+int32_t GetCurrentSkinPiece(const KSystem& system, std::string_view gunName, int32_t skinIdx)
 {
-    auto it = userData.gunSkinData.find(std::string(gunName));
-    return it == userData.gunSkinData.end() ? 0 : it->second.GetPart(skinIdx);
+    auto it = system.userData.gunSkinData.find(std::string(gunName));
+    return it == system.userData.gunSkinData.end() ? 0 : it->second.GetPart(skinIdx);
 }
 
-void KSystem::UnlockGlove(std::string_view glovename)
+void UnlockGlove(KSystem& system, std::string_view glovename)
 {
     const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
     const HandSkinRecord* row = table ? table->GetConfigByName(glovename) : nullptr;
     if (row)
-        UnlockGlove(row->handID);
+        UnlockGlove(system, row->handID);
 }
 
-void KSystem::UnlockGlove(int32_t gloveid)
+void UnlockGlove(KSystem& system, int32_t gloveid)
 {
-    std::vector<int32_t>& gloves = userData.listHandSkin;
+    std::vector<int32_t>& gloves = system.userData.listHandSkin;
     if (std::find(gloves.begin(), gloves.end(), gloveid) != gloves.end())
         return;
     gloves.push_back(gloveid);
-    isGameResourceChanged = true;
+    system.isGameResourceChanged = true;
 }
 
-bool KSystem::IsOwnGlove(std::string_view glovename) const
+bool IsOwnGlove(const KSystem& system, std::string_view glovename)
 {
     const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
     const HandSkinRecord* row = table ? table->GetConfigByName(glovename) : nullptr;
     if (!row)
         return false;
-    const std::vector<int32_t>& gloves = userData.listHandSkin;
+    const std::vector<int32_t>& gloves = system.userData.listHandSkin;
     return row->handID == 0 || std::find(gloves.begin(), gloves.end(), row->handID) != gloves.end();
 }
 
-int32_t KSystem::GetHandGlove() const
+int32_t GetHandGlove(const KSystem& system)
 {
-    return userData.listHandSkin.empty() ? -1 : userData.listHandSkin.front();
+    return system.userData.listHandSkin.empty() ? -1 : system.userData.listHandSkin.front();
 }
 
-std::string KSystem::GetGloveName(int32_t glovesId) const
+std::string GetGloveName(const KSystem& /*system*/, int32_t glovesId)
 {
     const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
     const HandSkinRecord* row = table ? table->GetIDSkinRecords(glovesId) : nullptr;
@@ -191,54 +193,56 @@ std::string KSystem::GetGloveName(int32_t glovesId) const
     return KUtil::GetString(row->nameID);
 }
 
-void KSystem::AutoUnlockInventory()
+void AutoUnlockInventory(KSystem& system)
 {
     const ConfigWeapon* guns = ConfigManager::instance().configItem();
     if (!guns)
         return;
     for (const ItemConfig* row : guns->GetAllConfig()) {
-        if (row->levelUnlock == userData.level && row->levelUnlock > 1)
-            gunsToAnnounce.push_back(row->idItem);
+        if (row->levelUnlock == system.userData.level && row->levelUnlock > 1)
+            system.gunsToAnnounce.push_back(row->idItem);
     }
 }
 
-void KSystem::ChallengeModeActiveHandler()
+void ChallengeModeActiveHandler(KSystem& system)
 {
-    auto setting = userData.abTestingInfo.find("ChallengeMode");
-    const bool switchedOff = setting != userData.abTestingInfo.end() && setting->second == "off";
+    auto setting = system.userData.abTestingInfo.find("ChallengeMode");
+    const bool switchedOff = setting != system.userData.abTestingInfo.end() && setting->second == "off";
     const int32_t unlockRank = KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
-    if (switchedOff || userData.level < unlockRank || userData.level != unlockRank ||
-        userData.challengeMode_playableCounter != -1)
+    if (switchedOff || system.userData.level < unlockRank || system.userData.level != unlockRank ||
+        system.userData.challengeMode_playableCounter != -1)
         return;
-    userData.challengeMode_playableCounter = DataPlayerDefault::CHALLENGEMODE_FREEPLAY_TOTAL;
-    userData.challengeMode_timeRechargeMarker = engine::Clock::Now().Ticks();
-    isGameResourceChanged = true;
+    system.userData.challengeMode_playableCounter = DataPlayerDefault::CHALLENGEMODE_FREEPLAY_TOTAL;
+    system.userData.challengeMode_timeRechargeMarker = engine::Clock::Now().Ticks();
+    system.isGameResourceChanged = true;
 }
 
 // ---- skin picture downloads -----------------------------------------------------------------------
 
-bool KSystem::IsSkinInCache(std::string_view spriteName)
+bool IsSkinInCache(std::string_view spriteName)
 {
     return BundleUtil::allSkinFromCDN.contains(spriteName);
 }
 
-std::shared_ptr<const engine::Atlas> KSystem::GetAtlasFromCDN(std::string_view spriteName)
+std::shared_ptr<const engine::Atlas> GetAtlasFromCDN(std::string_view spriteName)
 {
     auto it = BundleUtil::allSkinFromCDN.find(spriteName);
     return it == BundleUtil::allSkinFromCDN.end() ? nullptr : it->second;
 }
 
-void KSystem::RequestDownloadSkinFromCDN(const std::string& spriteName, std::function<void()> successCallback,
-                                         std::function<void(int32_t)> failureCallback, bool silentDownload)
+void RequestDownloadSkinFromCDN(KSystem& system, const std::string& spriteName, std::function<void()> successCallback,
+                                std::function<void(int32_t)> failureCallback, bool silentDownload)
 {
-    const bool running = std::find(skinOnDownloadProcess.begin(), skinOnDownloadProcess.end(), spriteName) !=
-                         skinOnDownloadProcess.end();
+    const bool running = std::find(system.skinOnDownloadProcess.begin(), system.skinOnDownloadProcess.end(),
+                                   spriteName) != system.skinOnDownloadProcess.end();
     if (!IsSkinInCache(spriteName) && !running) {
         const std::string name = KUtil::AntiSpace(spriteName);
-        if (silentDownload || isNetworkAvailable() || DownloadManager::Instance().IsBundleCached(name + ".kxobj")) {
-            skinOnDownloadProcess.push_back(spriteName);
+        if (silentDownload || system.isNetworkAvailable() ||
+            DownloadManager::Instance().IsBundleCached(name + ".kxobj")) {
+            system.skinOnDownloadProcess.push_back(spriteName);
             TrackingManager::LogFBGameTimeBeginDownloadCDN(spriteName);
-            StartRoutine(DownloadSkin(spriteName, std::move(successCallback), std::move(failureCallback)));
+            system.StartRoutine(
+                DownloadSkin(system, spriteName, std::move(successCallback), std::move(failureCallback)));
             return;
         }
     }
@@ -246,14 +250,14 @@ void KSystem::RequestDownloadSkinFromCDN(const std::string& spriteName, std::fun
         failureCallback(running ? 0 : 1);
 }
 
-engine::Routine KSystem::DownloadSkin(std::string spriteName, std::function<void()> successCallback,
-                                      std::function<void(int32_t)> failureCallback)
+engine::Routine DownloadSkin(KSystem& system, std::string spriteName, std::function<void()> successCallback,
+                             std::function<void(int32_t)> failureCallback)
 {
     const std::string name = KUtil::AntiSpace(spriteName);
     auto request = std::make_shared<BundleRequest>();
     request->fileName = name + ".kxobj";
     co_await DownloadManager::Instance().Download(request);
-    std::erase(skinOnDownloadProcess, spriteName);
+    std::erase(system.skinOnDownloadProcess, spriteName);
     std::shared_ptr<const engine::Atlas> atlas = request->bundle ? AtlasFromBundle(*request->bundle, name) : nullptr;
     if (!atlas) {
         TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, true, "Cannot download");

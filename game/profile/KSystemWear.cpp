@@ -12,6 +12,8 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/Guns.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -37,7 +39,7 @@ template <typename T> bool ParseWhole(std::string_view text, T& out)
 const UpgradeWeaponRecord* WornGunRow(const KSystem& system, int32_t gunId)
 {
     const ConfigUpgradeWeapon* table = ConfigManager::instance().configUpgradeItem();
-    return table ? table->GetConfigByIdLevel(gunId, system.OwnedGunLevel(gunId)) : nullptr;
+    return table ? table->GetConfigByIdLevel(gunId, OwnedGunLevel(system, gunId)) : nullptr;
 }
 
 void CountUp(int32_t& counter, int32_t amount)
@@ -51,14 +53,14 @@ void CountUp(int32_t& counter, int32_t amount)
 
 } // namespace
 
-int32_t KSystem::GetOverHeatLevel(int32_t gunId, int32_t& damagePercent) const
+int32_t GetOverHeatLevel(const KSystem& system, int32_t gunId, int32_t& damagePercent)
 {
     damagePercent = 100;
-    const UpgradeWeaponRecord* row = WornGunRow(*this, gunId);
+    const UpgradeWeaponRecord* row = WornGunRow(system, gunId);
     if (!row)
         return kWornOutLevel;
     int64_t cooledAt = 0;
-    if (auto it = userData.inventoryOverHeat.find(gunId); it != userData.inventoryOverHeat.end()) {
+    if (auto it = system.userData.inventoryOverHeat.find(gunId); it != system.userData.inventoryOverHeat.end()) {
         if (!ParseWhole(it->second, cooledAt))
             cooledAt = 0;
     }
@@ -70,16 +72,16 @@ int32_t KSystem::GetOverHeatLevel(int32_t gunId, int32_t& damagePercent) const
         // Held inside the int range before truncating (a wear moment far ahead of the clock).
         progress = std::trunc(std::fmax(std::fmin(percent, 2.0e9f), -2.0e9f));
     }
-    return GetOverHeatLevel(gunId, damagePercent, progress);
+    return GetOverHeatLevel(system, gunId, damagePercent, progress);
 }
 
-int32_t KSystem::GetOverHeatLevel(int32_t gunId, int32_t& damagePercent, float progress) const
+int32_t GetOverHeatLevel(const KSystem& system, int32_t gunId, int32_t& damagePercent, float progress)
 {
     // A gun without a level row, or whose row lists no bands, keeps its full damage: only wear
     // past the last band's threshold falls to the lowest damage.
     damagePercent = 100;
     int32_t result = kWornOutLevel;
-    const UpgradeWeaponRecord* row = WornGunRow(*this, gunId);
+    const UpgradeWeaponRecord* row = WornGunRow(system, gunId);
     if (!row)
         return result;
     struct Pair
@@ -115,13 +117,13 @@ int32_t KSystem::GetOverHeatLevel(int32_t gunId, int32_t& damagePercent, float p
     return result;
 }
 
-void KSystem::CheckToUseSpecificWeaponConfig()
+void CheckToUseSpecificWeaponConfig(KSystem& /*system*/)
 {
     if (GuiManager* gui = GuiManager::Existing())
         gui->GetLazyScreen(LazyScreen::controlShop);
 }
 
-void KSystem::RepairWrongEquipment(UserData& data)
+void RepairWrongEquipment(UserData& data)
 {
     std::map<int32_t, int32_t>& slots = data.equipedItems;
     if (slots.empty()) {
@@ -166,56 +168,56 @@ void KSystem::RepairWrongEquipment(UserData& data)
         data.curArmor = data.armor.begin()->first;
 }
 
-bool KSystem::isPaidUser() const
+bool isPaidUser(const KSystem& system)
 {
-    return purchasedCount >= 1 || userData.purchasedMoney() > 0.0f;
+    return system.purchasedCount >= 1 || system.userData.purchasedMoney() > 0.0f;
 }
 
-void KSystem::IncreaseTrackingTotalGoldsReceive(int32_t amount)
+void IncreaseTrackingTotalGoldsReceive(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalGolds, amount);
+    CountUp(system.trk_totalGolds, amount);
 }
-void KSystem::IncreaseTrackingTotalCashesReceive(int32_t amount)
+void IncreaseTrackingTotalCashesReceive(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalCashes, amount);
+    CountUp(system.trk_totalCashes, amount);
 }
-void KSystem::IncreaseTrackingTotalGrenadesReceive(int32_t amount)
+void IncreaseTrackingTotalGrenadesReceive(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalGrenades, amount);
+    CountUp(system.trk_totalGrenades, amount);
 }
-void KSystem::IncreaseTrackingTotalAidKitReceive(int32_t amount)
+void IncreaseTrackingTotalAidKitReceive(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalAidKits, amount);
+    CountUp(system.trk_totalAidKits, amount);
 }
-void KSystem::IncreaseTrackingTotalEndlessPlayedCounter(int32_t amount)
+void IncreaseTrackingTotalEndlessPlayedCounter(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalEndlessPlayedCounter, amount);
+    CountUp(system.trk_totalEndlessPlayedCounter, amount);
 }
-void KSystem::IncreaseTrackingTotalChallengePlayedCounter(int32_t amount)
+void IncreaseTrackingTotalChallengePlayedCounter(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalChallengePlayedCounter, amount);
+    CountUp(system.trk_totalChallengePlayedCounter, amount);
 }
-void KSystem::IncreaseTrackingTotalMainMissionPlayedCounter(int32_t amount)
+void IncreaseTrackingTotalMainMissionPlayedCounter(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalMainMissionPlayedCounter, amount);
+    CountUp(system.trk_totalMainMissionPlayedCounter, amount);
 }
-void KSystem::IncreaseTrackingTotalGrenadesUsed(int32_t amount)
+void IncreaseTrackingTotalGrenadesUsed(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalGrenadesUsed, amount);
+    CountUp(system.trk_totalGrenadesUsed, amount);
 }
-void KSystem::IncreaseTrackingTotalAidKitUsed(int32_t amount)
+void IncreaseTrackingTotalAidKitUsed(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalAidKitUsed, amount);
+    CountUp(system.trk_totalAidKitUsed, amount);
 }
-void KSystem::IncreaseTrackingTotalSkipQuest(int32_t amount)
+void IncreaseTrackingTotalSkipQuest(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalSkipQuest, amount);
+    CountUp(system.trk_totalSkipQuest, amount);
 }
-void KSystem::IncreaseTrackingTotalCompletedDailyQuest(int32_t amount)
+void IncreaseTrackingTotalCompletedDailyQuest(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalCompletedDailyQuest, amount);
+    CountUp(system.trk_totalCompletedDailyQuest, amount);
 }
-void KSystem::IncreaseTrackingTotalReviveCounter(int32_t amount)
+void IncreaseTrackingTotalReviveCounter(KSystem& system, int32_t amount)
 {
-    CountUp(trk_totalRebornCounter, amount);
+    CountUp(system.trk_totalRebornCounter, amount);
 }

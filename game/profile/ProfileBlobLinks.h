@@ -31,7 +31,7 @@ namespace ProfileBlobLinks {
 int64_t LastPlayingTime(const UserData& profile);
 // The central object's play-session number; 0 when there is none.
 int32_t PlayingSession();
-// Makes `skins` every gun of the weapon table with its default skin, as KSystem::InitDefaultGunSkin
+// Makes `skins` every gun of the weapon table with its default skin, as InitDefaultGunSkin
 // gives them (none without a central object). A gun already there is reset where it stands: a
 // read of the blob starts from the defaults every time, and would otherwise build the whole map
 // again and free the one it replaces.

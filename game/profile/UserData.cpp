@@ -15,6 +15,7 @@
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/profile/UserDataFields.h"
 #include "game/server/ServerConfigManager.h"
 
@@ -389,7 +390,7 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
         // Every boost kind is present, at 0 unless the stored form says otherwise.
         std::map<int32_t, int32_t> boosts;
         if (system)
-            system->InitDefaultBoost(boosts);
+            InitDefaultBoost(*system, boosts);
         for (int32_t boost = 0; boost <= 7; ++boost)
             boosts.try_emplace(boost, 0);
         for (const auto& [boost, count] : ReadIntKeyMap<int32_t>(*v, ReadInt))
@@ -451,7 +452,7 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
     if (const Json* v = Member(userNode, "ignoredRecommendPack"))
         ignoredRecommendPack = ReadOfferMap(*v);
     if (const Json* v = Member(userNode, "gunSkinData")) {
-        gunSkinData = system ? system->InitDefaultGunSkin() : std::map<std::string, SkinData>{};
+        gunSkinData = system ? InitDefaultGunSkin(*system) : std::map<std::string, SkinData>{};
         for (const Json& e : ArrayOrEmpty(*v)) {
             const Json* key = Member(e, "key");
             const Json* value = Member(e, "value");

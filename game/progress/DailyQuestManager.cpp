@@ -19,6 +19,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
+#include "game/profile/Currencies.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -443,9 +444,9 @@ void DailyQuestManager::Claim(DailyQuestData& quest)
     const int32_t cash = quest.rewardMoney;
     const int32_t gold = quest.rewardGold;
     if (cash != 0)
-        system->AddGameMoney(cash, -1);
+        AddGameMoney(*system, cash, -1);
     if (gold != 0)
-        system->AddPayMoney(gold);
+        AddPayMoney(*system, gold);
     TrackingManager::LogGA_SourceCash(cash, TrackingManager::GAGameLocation::DAILYQUEST);
     TrackingManager::LogGA_SourceGold(gold, TrackingManager::GAGameLocation::DAILYQUEST);
     system->CallQuestComplete();
@@ -509,7 +510,7 @@ void DailyQuestManager::ClaimBigReward()
     if (!system || !CanClaimBigReward())
         return;
     system->userData.dailyQuestClaimedBigReward = true;
-    system->AddPayMoney(GOLD_FINISH_ALL_QUEST());
+    AddPayMoney(*system, GOLD_FINISH_ALL_QUEST());
     TrackingManager::LogFBDailyQuestGetBigReward(GOLD_FINISH_ALL_QUEST(), CountFinishedQuest());
     TrackingManager::LogGA_SourceGold(GOLD_FINISH_ALL_QUEST(), TrackingManager::GAGameLocation::DAILYQUEST);
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::DAILY_QUEST_BIGREWARDS,

@@ -12,6 +12,7 @@
 #include "game/data/ConfigEventQuest.h"
 #include "game/data/ConfigManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventQuestData.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
@@ -261,7 +262,7 @@ void EventQuestManager::Claim(EventQuestData& quest)
     const int32_t amount = quest.rewardMoney * (system->userData.havex2Token ? 2 : 1);
     // The task is claimed before it pays, so that a second tap finds nothing left to pay.
     quest.status = static_cast<int32_t>(EventQuestStatus::CLAIMED);
-    system->AddLazyEventTokens(amount, false);
+    AddLazyEventTokens(*system, amount, false);
     system->CallQuestComplete();
     DeltaDNATrackingMng::Rewards rewards;
     if (amount > 0)
@@ -333,7 +334,7 @@ void EventQuestManager::ClaimBigReward()
     if (!system || !CanClaimBigReward())
         return;
     system->userData.eventQuestClaimedBigReward = true;
-    system->AddPayMoney(GOLD_FINISH_ALL_QUEST());
+    AddPayMoney(*system, GOLD_FINISH_ALL_QUEST());
     TrackingManager::LogFBLazyEventQuestGetBigReward(GOLD_FINISH_ALL_QUEST(), CountFinishedQuest());
     TrackingManager::LogGA_SourceGold(GOLD_FINISH_ALL_QUEST(), TrackingManager::GAGameLocation::EVENT);
     system->isGameResourceChanged = true;

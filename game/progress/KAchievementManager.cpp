@@ -9,6 +9,8 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigAchievement.h"
 #include "game/data/ConfigManager.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/progress/KNofitication.h"
 #include "game/services/GPGSManager.h"
 
@@ -88,7 +90,7 @@ bool KAchievementManager::ClaimAchievement(int32_t achievementId)
     auto progress = u.currAchievementData->find(row->objectiveType);
     if (progress == u.currAchievementData->end() || progress->second < row->counter(&u.achievementLoopCount))
         return false;
-    system->AddPayMoney(row->rewardGold);
+    AddPayMoney(*system, row->rewardGold);
     u.listAchievedId.push_back(achievementId);
     achieveComplete.erase(std::remove(achieveComplete.begin(), achieveComplete.end(), achievementId),
                           achieveComplete.end());
@@ -344,7 +346,7 @@ void KAchievementManager::SubmitAchievement(int32_t amount, const std::string& s
 bool KAchievementManager::IsNetWorkAdv()
 {
     const KSystem* system = KSystem::instance();
-    return system && KSystem::HasInternetStatus() && system->isNetworkAvailable();
+    return system && HasInternetStatus() && system->isNetworkAvailable();
 }
 
 float KAchievementManager::GetAchievementProcess(const std::string& serviceId)

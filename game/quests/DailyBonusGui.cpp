@@ -1,5 +1,8 @@
-#include "game/map/EndlessRewards.h"
 #include "game/quests/DailyBonusGui.h"
+#include "game/map/EndlessRewards.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Unlocks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,14 +99,14 @@ bool OwnsGlove(const std::string& picName)
 void PayCash(int32_t amount)
 {
     if (KSystem* system = KSystem::instance())
-        system->AddGameMoney(amount, -1);
+        AddGameMoney(*system, amount, -1);
     TrackingManager::LogGA_SourceCash(amount, TrackingManager::GAGameLocation::DAILYGIFT);
 }
 
 void PayGold(int32_t amount)
 {
     if (KSystem* system = KSystem::instance())
-        system->AddPayMoney(amount);
+        AddPayMoney(*system, amount);
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::LOGIN_BONUS, amount);
     TrackingManager::LogGA_SourceGold(amount, TrackingManager::GAGameLocation::DAILYGIFT);
 }
@@ -161,8 +164,8 @@ void ItemDailyBonus::Init(const DailyBonusConfig& row, DailyBonusGui* screen)
             } else if (KSystem* system = KSystem::instance()) {
                 downloadingStatus = DYNAMICLOADING_STATUS::WAITING;
                 engine::Ref<ItemDailyBonus> self(this);
-                system->RequestDownloadSkinFromCDN(
-                    row.icon,
+                RequestDownloadSkinFromCDN(
+                    *system, row.icon,
                     [self] {
                         ItemDailyBonus* cell = self.Get();
                         if (!cell)
@@ -302,21 +305,21 @@ void ItemDailyBonus::GiveGift()
             LoginReward("GOLD", row.num);
             break;
         case 20:
-            system->UpdateGrenades(row.num, true);
+            UpdateGrenades(*system, row.num, true);
             ItemGain("Grenades", row.num);
             LoginReward("GRENADE", row.num);
             break;
         case 21:
-            system->UpdateAidKit(row.num, true);
+            UpdateAidKit(*system, row.num, true);
             ItemGain("AidKit", row.num);
             LoginReward("AIDKIT", row.num);
             break;
         case 400:
-            system->AddSkinPart(GUNID_CROSSBOW_HARDCODE, 0, row.num, false);
+            AddSkinPart(*system, GUNID_CROSSBOW_HARDCODE, 0, row.num, false);
             break;
         default:
             if (row.type >= 10 && row.type <= 17) {
-                system->AddBoostItems(row.type - 10, row.num, true);
+                AddBoostItems(*system, row.type - 10, row.num, true);
                 LoginReward(GetBoostItemsName(row.type), row.num);
             }
             ItemGain(GetBoostItemsName(row.type), row.num);
@@ -341,14 +344,14 @@ void ItemDailyBonus::GiveGift()
         const HandSkinRecord* glove = gloves ? gloves->GetIDSkinRecords(item) : nullptr;
         if (!glove)
             return;
-        system->UnlockGlove(glove->picName);
+        UnlockGlove(*system, glove->picName);
         Congratulation(KUtil::FormatComposite(KUtil::GetString(5323), {KUtil::GetString(glove->nameID)}));
     } else if (kind == 200) {
         ConfigWeapon* weapons = ConfigManager::instance().configItem();
         const std::string* pic = weapons ? weapons->GetPicNameFromID(item) : nullptr;
         if (!pic)
             return;
-        system->UnlockGunByEvent(*pic, skin);
+        UnlockGunByEvent(*system, *pic, skin);
         const int32_t gun = item;
         if (KMessageBox* box = KMessageBox::instance())
             box->ShowCustom(

@@ -14,6 +14,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogSkinPack.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/shop/SkinData.h"
 #include "game/ui/GuiManager.h"
@@ -112,11 +114,11 @@ void DialogLoginReward::ClaimRewards()
     if (!system)
         return;
     const int32_t cash = OneTimeCash();
-    system->AddGameMoney(cash, -1);
-    system->AddPayMoney(10);
+    AddGameMoney(*system, cash, -1);
+    AddPayMoney(*system, 10);
     for (BoostItems boost :
          {BoostItems::IncreaseDamage50, BoostItems::IncreaseFireSpeed30, BoostItems::DoubleFatalRate})
-        system->AddBoostItems(boost, 2, false);
+        AddBoostItems(*system, boost, 2, false);
     system->userData.hadGetLoginReward = true;
     system->isGameResourceChanged = true;
     system->SaveGame();
@@ -125,7 +127,7 @@ void DialogLoginReward::ClaimRewards()
     for (BoostItems boost :
          {BoostItems::IncreaseDamage50, BoostItems::IncreaseFireSpeed30, BoostItems::DoubleFatalRate})
         TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0,
-                                       KSystem::GetBoostNameById(static_cast<int32_t>(boost)), 2,
+                                       GetBoostNameById(static_cast<int32_t>(boost)), 2,
                                        TrackingManager::GAGameLocation::EVENT);
 }
 
@@ -134,8 +136,8 @@ void DialogLoginReward::ClaimRewardsDaily()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    system->AddGameMoney(EventStatics::loginRewardMoney, -1);
-    system->AddPayMoney(1);
+    AddGameMoney(*system, EventStatics::loginRewardMoney, -1);
+    AddPayMoney(*system, 1);
     system->userData.hadGetLoginReward = true;
     system->isGameResourceChanged = true;
     system->SaveGame();

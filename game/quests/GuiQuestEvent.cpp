@@ -36,6 +36,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/player/ReviveUI.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Guns.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/GuiQuestItem.h"
@@ -388,7 +389,7 @@ void GuiQuestEvent::RefreshInfo(int32_t level)
         int32_t idGun = 0;
         const std::string pic = weapons->GetNextNameGunpicGunUnlock(level, idGun);
         const ItemConfig* gun = weapons->GetConfigByID(idGun);
-        if (!pic.empty() && !(gun && system->IsItemUnlockWithCash(gun)))
+        if (!pic.empty() && !(gun && IsItemUnlockWithCash(*system, gun)))
             if (UnlockItemControl* cell = next())
                 cell->ShowGun(pic);
     }

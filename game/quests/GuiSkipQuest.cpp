@@ -8,6 +8,8 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/GunWear.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -120,12 +122,12 @@ void GuiSkipQuestEvent::OnBtnYes()
             Close();
             return;
         }
-        system->AddPayMoney(-static_cast<int32_t>(row.costSkip));
+        AddPayMoney(*system, -static_cast<int32_t>(row.costSkip));
         if (system->isSpentGoldSuccess)
             TrackingManager::SpentGold("AutoCompleteQuest", "Quest_" + std::to_string(row.questId), row.costSkip);
         QuestManager::SetCompletedQuest(row.questId);
         TrackingManager::QuestCompleted(row.questId, true, row.costSkip, PriceType::PriceTypePay);
-        system->IncreaseTrackingTotalSkipQuest(1);
+        IncreaseTrackingTotalSkipQuest(*system, 1);
         system->isGameResourceChanged = true;
         system->SaveGame();
     } else {

@@ -20,6 +20,7 @@
 #include "game/data/ConfigResourceString.h"
 #include "game/map/MapScreens.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/GunWear.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -364,7 +365,7 @@ void GuiDailyTaskEvent::ClaimAllClick()
     DailyQuestManager::ClaimBigReward();
     ShowClaimed();
     if (KSystem* system = KSystem::instance())
-        system->IncreaseTrackingTotalCompletedDailyQuest(1);
+        IncreaseTrackingTotalCompletedDailyQuest(*system, 1);
 }
 
 void GuiDailyTaskEvent::RefreshClick()

@@ -23,6 +23,8 @@
 #include "game/player/MainUIEvent.h"
 #include "game/player/TargetPanel.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
 #include "game/results/ControlResult.h"
@@ -500,19 +502,19 @@ bool QuestManager::GrantQuestReward(int32_t questId)
         quest->rewarded = true;
         paid = true;
         const int32_t cash = quest->rewardPaymentMoney;
-        system->AddGameMoneyInvi(cash);
+        AddGameMoneyInvi(*system, cash);
         const QuestRecord* row = table ? table->GetQuest(questId) : nullptr;
         if (row && row->idBoost != 0 && row->numBoost != 0) {
             std::string item;
             if (row->idBoost == 21) {
-                system->UpdateAidKit(row->numBoost, true);
+                UpdateAidKit(*system, row->numBoost, true);
                 item = "AidKit";
             } else if (row->idBoost == 20) {
-                system->UpdateGrenades(row->numBoost, true);
+                UpdateGrenades(*system, row->numBoost, true);
                 item = "Grenades";
             } else {
-                system->AddBoostItems(static_cast<int32_t>(row->idBoost), row->numBoost, true);
-                item = KSystem::GetBoostNameById(row->idBoost);
+                AddBoostItems(*system, static_cast<int32_t>(row->idBoost), row->numBoost, true);
+                item = GetBoostNameById(row->idBoost);
             }
             TrackingManager::LogGA_BuyItem(TrackingManager::GAVirtualCurrency::OTHER, 0, item, row->numBoost,
                                            TrackingManager::GAGameLocation::QUEST);

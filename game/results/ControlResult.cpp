@@ -4,7 +4,11 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/map/Challenge.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/PlayerDefaults.h"
+#include "game/profile/Unlocks.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsTracking.h"
 
@@ -255,41 +259,41 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         return false;
     switch (row.typeGift) {
     case eTypeLuckyGift::GameMoney:
-        system->AddGameMoneyInvi(amount);
+        AddGameMoneyInvi(*system, amount);
         return true;
     case eTypeLuckyGift::PayMoney:
-        system->AddPayMoneyInvi(amount);
+        AddPayMoneyInvi(*system, amount);
         return true;
     case eTypeLuckyGift::Consumable:
         if (row.value == 0)
-            system->UpdateGrenades(results::Headroom(system->grenadesCount(), amount), true);
+            UpdateGrenades(*system, results::Headroom(system->grenadesCount(), amount), true);
         else if (row.value == 1)
-            system->UpdateAidKit(results::Headroom(system->aidKitCount(), amount), true);
+            UpdateAidKit(*system, results::Headroom(system->aidKitCount(), amount), true);
         else
             return false;
         return true;
     case eTypeLuckyGift::Boost:
         switch (row.value) {
         case 0:
-            system->AddBoostItems(BoostItems::IncreaseDamage50, amount, true);
+            AddBoostItems(*system, BoostItems::IncreaseDamage50, amount, true);
             return true;
         case 1:
-            system->AddBoostItems(BoostItems::DoubleFatalRate, amount, true);
+            AddBoostItems(*system, BoostItems::DoubleFatalRate, amount, true);
             return true;
         case 2:
-            system->AddBoostItems(BoostItems::IncreaseFireSpeed30, amount, true);
+            AddBoostItems(*system, BoostItems::IncreaseFireSpeed30, amount, true);
             return true;
         case 3:
-            system->AddBoostItemTrial(BoostItems::NeverReload, amount, true);
+            AddBoostItemTrial(*system, BoostItems::NeverReload, amount, true);
             return true;
         case 4:
-            system->AddBoostItemTrial(BoostItems::NoLimitBullet, amount, true);
+            AddBoostItemTrial(*system, BoostItems::NoLimitBullet, amount, true);
             return true;
         default:
             return false;
         }
     case eTypeLuckyGift::Event:
-        system->AddLazyEventTokens(amount, true);
+        AddLazyEventTokens(*system, amount, true);
         ResultsTracking::LogFBWeeklyEventReceiveTokens(EventStatics::currentEventCodeName, amount, "BATTLE");
         return true;
     case eTypeLuckyGift::FrankScore:
@@ -299,7 +303,7 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         return true;
     case eTypeLuckyGift::SpecialWeaponEventScore: {
         const int32_t form = EventGunTrial::CurrentForm();
-        system->AddMonkeyEventTokensFromBattle(amount, form);
+        AddMonkeyEventTokensFromBattle(*system, amount, form);
         const int32_t week = EventStatics::currentMonkeyEventCodeNumer;
         ResultsTracking::LogFBCrossbowEventReceiveTokens(week, amount, "battle");
         ResultsTracking::LogFBLazyEventEndMiniGameBattle(EventStatics::currentEventCodeName,
@@ -316,7 +320,7 @@ bool ControlResult::GrantRow(const ConfigLuckyMissionGiftRecord& row, int32_t am
         const ItemConfig* gun = weapons ? weapons->GetConfigByName(EventStatics::monkeyEventGunName) : nullptr;
         if (!gun)
             return false;
-        system->AddSkinPart(gun->idItem, EventStatics::monkeyEventSkinId, amount, true);
+        AddSkinPart(*system, gun->idItem, EventStatics::monkeyEventSkinId, amount, true);
         system->isGameResourceChanged = true;
         return true;
     }
@@ -1188,7 +1192,7 @@ void ControlResult::DoubleRewardClick()
 {
     engine::Log::Info("Open video for double reward");
     KSystem* system = KSystem::instance();
-    if (system && KSystem::HasInternetStatus() && system->isNetworkAvailable()) {
+    if (system && HasInternetStatus() && system->isNetworkAvailable()) {
         system->needIgnoredNextAds = true;
         if (AdsManager* ads = AdsManager::Existing()) {
             const auto state = battleWon ? AdsManager::MEDIATION_STATE::WINGAME : AdsManager::MEDIATION_STATE::FAILEDBATTLE;
@@ -1339,7 +1343,7 @@ void ControlResult::Close()
     ReviveUI::isNeedPauseZB = false;
     if (EventServerWindow::isMonkeyEventValid && LazyEventController::isValidMonkeyEventTime() &&
         !KTutorialManager::isTutorialPlay)
-        system->AddMonkeyEventZombieKillFromBattle(zombieKilled);
+        AddMonkeyEventZombieKillFromBattle(*system, zombieKilled);
     CheckTierBattlePassEvent();
 }
 

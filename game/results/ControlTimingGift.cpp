@@ -31,6 +31,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTimingGiftBonusRule.h"
 #include "game/data/ConfigTimingGiftItem.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -326,19 +328,19 @@ bool ControlTimingGift::AddGift(std::string_view giftType, int32_t amount, int32
         return false;
     switch (gift->grant) {
     case Grant::Cash:
-        system->AddGameMoney(amount, -1);
+        AddGameMoney(*system, amount, -1);
         break;
     case Grant::Gold:
-        system->AddPayMoney(amount);
+        AddPayMoney(*system, amount);
         break;
     case Grant::Grenades:
-        system->UpdateGrenades(amount);
+        UpdateGrenades(*system, amount);
         break;
     case Grant::AidKit:
-        system->UpdateAidKit(amount);
+        UpdateAidKit(*system, amount);
         break;
     case Grant::Boost:
-        system->AddBoostItems(gift->boost, amount);
+        AddBoostItems(*system, gift->boost, amount);
         break;
     }
     QuestManager::Counter(kQuestLuckyDraw, giftTypeId);
@@ -479,11 +481,11 @@ void ControlTimingGift::GrantPrize(int32_t wheel, const ConfigTGItemData& row)
         const std::string itemName(gift->item);
         switch (gift->grant) {
         case Grant::Cash:
-            system->AddGameMoney(row.amount, -1);
+            AddGameMoney(*system, row.amount, -1);
             ResultsTracking::LogGA_SourceCash(row.amount, ResultsSource::CASINO);
             break;
         case Grant::Gold:
-            system->AddPayMoney(row.amount);
+            AddPayMoney(*system, row.amount);
             DailyQuestManager::Counter(casino_tasks::MakeGoldFromCasino, row.amount);
             // One payout, its gold as the object: a task counts the payouts of at least its gold.
             EventQuestManager::Counter(casino_tasks::GetGoldInCasino, 1, row.amount);
@@ -491,15 +493,15 @@ void ControlTimingGift::GrantPrize(int32_t wheel, const ConfigTGItemData& row)
             ResultsTracking::LogFBReceiveGold(ResultsSource::CASINO, row.amount);
             break;
         case Grant::Grenades:
-            system->UpdateGrenades(row.amount);
+            UpdateGrenades(*system, row.amount);
             ResultsTracking::LogGA_BuyItem("OTHER", 0, itemName, row.amount, ResultsSource::CASINO);
             break;
         case Grant::AidKit:
-            system->UpdateAidKit(row.amount);
+            UpdateAidKit(*system, row.amount);
             ResultsTracking::LogGA_BuyItem("OTHER", 0, itemName, row.amount, ResultsSource::CASINO);
             break;
         case Grant::Boost:
-            system->AddBoostItems(gift->boost, row.amount);
+            AddBoostItems(*system, gift->boost, row.amount);
             ResultsTracking::LogGA_BuyItem("OTHER", 0, itemName, row.amount, ResultsSource::CASINO);
             break;
         }
@@ -943,7 +945,7 @@ bool ControlTimingGift::SetGoldSpin(int32_t wheel)
     const int32_t price = TGConst::cost[static_cast<size_t>(wheel)];
     if (system->userData.payMoney < price) {
         // Opens the not-enough-gold dialog and takes nothing.
-        system->AddPayMoney(-price);
+        AddPayMoney(*system, -price);
         return false;
     }
     const size_t w = static_cast<size_t>(wheel);
@@ -958,13 +960,13 @@ bool ControlTimingGift::SetGoldSpin(int32_t wheel)
     }
     currentSpintType = TGSpinType::Gold;
     // The gold is taken before the spin so that the prize is never granted unpaid.
-    system->AddPayMoney(-price);
+    AddPayMoney(*system, -price);
     TextChangeEff::isShowAtPos = false;
     if (!system->isSpentGoldSuccess)
         return false;
     TrackingManager::SpentGold("Casino", kWheelNames[w], price);
     if (!SetSpin(wheel, false)) {
-        system->AddPayMoneyInvi(price);
+        AddPayMoneyInvi(*system, price);
         return false;
     }
     EnabledButtonGoldSpin(false, wheel);
@@ -1301,9 +1303,9 @@ bool ControlTimingGift::OnClaimMilestoneReward(int32_t k)
     if (u.totalSpinCount < row.numSpin || Claimed(u, k))
         return false;
     if (row.rewardtype == 0)
-        system->AddGameMoney(row.rewardvalue, -1);
+        AddGameMoney(*system, row.rewardvalue, -1);
     else if (row.rewardtype == 1)
-        system->AddPayMoney(row.rewardvalue);
+        AddPayMoney(*system, row.rewardvalue);
     Claimed(u, k) = true;
     const std::array<engine::Ref<engine::UILabel>*, 3> claims = {&labelClaim01, &labelClaim02, &labelClaim03};
     const std::array<engine::Ref<engine::UIButton>*, 3> buttons = {&btnClaim01, &btnClaim02, &btnClaim03};

@@ -18,9 +18,9 @@
 #include "game/battle/AutoDestroy.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/cutscene/SceneRoute.h"
 #include "game/battle/ShotPopup.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/SceneRoute.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigGiftRoute.h"
 #include "game/data/ConfigGiftRouteReward.h"
@@ -31,6 +31,7 @@
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/quests/QuestManager.h"
 #include "game/results/ResultsTracking.h"
@@ -537,11 +538,11 @@ void GiftRouteManager::DestroyEnvironment(int32_t routeIndex, engine::GameObject
         bool granted = true;
         switch (reward->typeGiftReward) {
         case eTypeGiftReward::GameMoney:
-            system->AddGameMoney(reward->value, -1);
+            AddGameMoney(*system, reward->value, -1);
             ResultsTracking::LogGA_SourceCash(reward->value, ResultsSource::BATTLE);
             break;
         case eTypeGiftReward::PayMoney:
-            system->AddPayMoney(reward->value);
+            AddPayMoney(*system, reward->value);
             ResultsTracking::LogGA_SourceGold(reward->value, ResultsSource::BATTLE);
             break;
         case eTypeGiftReward::Grenades:

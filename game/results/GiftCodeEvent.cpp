@@ -11,6 +11,8 @@
 #include "engine/ui/UILabel.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/results/ResultAmounts.h"
@@ -117,7 +119,7 @@ void GiftCodeEvent::Redeem(std::string_view typed)
         }
         system->enterGiftCodeFailed = 0;
     }
-    if (system->CheckUsedGiftCode(code)) {
+    if (CheckUsedGiftCode(*system, code)) {
         Message(kTextInvalid);
         return;
     }
@@ -155,7 +157,7 @@ void GiftCodeEvent::OnReply(int32_t code, const std::vector<uint8_t>& reply, con
     const int32_t amount = decoded.getInt(KX_RESP_KEY_GIFTCODE_AMOUNT, -1);
     if (amount >= 0)
         if (KSystem* system = KSystem::instance())
-            system->AddUsedGiftCode(sentCode);
+            AddUsedGiftCode(*system, sentCode);
     DoRewardsForGiftCode(decoded.getInt(KX_RESP_KEY_GIFTCODE_TYPE, -1), amount,
                          decoded.getString(KX_RESP_KEY_GIFTCODE_NAME, ""));
 }
@@ -177,23 +179,23 @@ void GiftCodeEvent::DoRewardsForGiftCode(int32_t gcType, int32_t amount, const s
     const int32_t n = std::min(amount, kMaxRewardAmount);
     switch (static_cast<GiftCodeType>(gcType)) {
     case GiftCodeType::PAYMONEY:
-        system->AddPayMoneyInvi(n);
+        AddPayMoneyInvi(*system, n);
         Message(kTextGold, std::to_string(n));
         break;
     case GiftCodeType::GAMEMONEY:
-        system->AddGameMoneyInvi(n);
+        AddGameMoneyInvi(*system, n);
         Message(kTextCash, std::to_string(n));
         break;
     case GiftCodeType::AIDKIT:
-        system->UpdateAidKit(results::Headroom(system->aidKitCount(), n), true);
+        UpdateAidKit(*system, results::Headroom(system->aidKitCount(), n), true);
         Message(kTextReward, std::to_string(n), KUtil::GetString("AidKit", false));
         break;
     case GiftCodeType::GRENADES:
-        system->UpdateGrenades(results::Headroom(system->grenadesCount(), n), true);
+        UpdateGrenades(*system, results::Headroom(system->grenadesCount(), n), true);
         Message(kTextReward, std::to_string(n), KUtil::GetString("Grenades", false));
         break;
     case GiftCodeType::EVENT_TOKEN:
-        system->AddLazyEventTokens(n, true);
+        AddLazyEventTokens(*system, n, true);
         Message(kTextReward, std::to_string(n), "tokens");
         break;
     default:

@@ -18,6 +18,9 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/BoostItems.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Unlocks.h"
 #include "game/results/ResultsTracking.h"
 #include "game/ui/GuiManager.h"
 
@@ -253,11 +256,11 @@ void LootBoxManager::Grant(const std::vector<LootBoxGift>& gifts)
     for (const LootBoxGift& gift : gifts) {
         switch (gift.Type) {
         case LootBoxGiftType::Cash:
-            system->AddGameMoney(gift.Number, -1);
+            AddGameMoney(*system, gift.Number, -1);
             ResultsTracking::LogGA_SourceCash(gift.Number, ResultsSource::LOOTBOX);
             break;
         case LootBoxGiftType::Gold:
-            system->AddPayMoney(gift.Number);
+            AddPayMoney(*system, gift.Number);
             ResultsTracking::LogGA_SourceGold(gift.Number, ResultsSource::LOOTBOX);
             break;
         case LootBoxGiftType::Boost: {
@@ -266,21 +269,21 @@ void LootBoxManager::Grant(const std::vector<LootBoxGift>& gifts)
             static constexpr const char* kNames[] = {"IncreaseDamage50", "DoubleFatalRate", "IncreaseFireSpeed30"};
             if (gift.RewardId < 0 || gift.RewardId > 2)
                 break;
-            system->AddBoostItems(kBoosts[gift.RewardId], gift.Number);
+            AddBoostItems(*system, kBoosts[gift.RewardId], gift.Number);
             ResultsTracking::LogGA_BuyItem("OTHER", 0, kNames[gift.RewardId], gift.Number, ResultsSource::LOOTBOX);
             break;
         }
         case LootBoxGiftType::Consumable:
             if (gift.RewardId == 0) {
-                system->UpdateGrenades(gift.Number);
+                UpdateGrenades(*system, gift.Number);
                 ResultsTracking::LogGA_BuyItem("OTHER", 0, "Grenades", gift.Number, ResultsSource::LOOTBOX);
             } else if (gift.RewardId == 1) {
-                system->UpdateAidKit(gift.Number);
+                UpdateAidKit(*system, gift.Number);
                 ResultsTracking::LogGA_BuyItem("OTHER", 0, "AidKit", gift.Number, ResultsSource::LOOTBOX);
             }
             break;
         case LootBoxGiftType::SkinPart:
-            system->AddSkinPart(gift.RewardId, gift.RewardDetail, gift.Number);
+            AddSkinPart(*system, gift.RewardId, gift.RewardDetail, gift.Number);
             break;
         }
     }
@@ -545,7 +548,7 @@ void UILootBoxDetail::OnAcceptClick()
             Hide();
             break;
         }
-        system->AddPayMoney(-LootBoxManager::GetGoldForceOpenBox(*box));
+        AddPayMoney(*system, -LootBoxManager::GetGoldForceOpenBox(*box));
         if (!system->isSpentGoldSuccess)
             break; // the not-enough dialog is open; the crate and the dialog stay
         OpenBox();

@@ -9,13 +9,14 @@
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
+#include "engine/random/SystemRandom.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
-#include "engine/random/SystemRandom.h"
 #include "game/core/KSystem.h"
 #include "game/dev/FastPlay.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
 
@@ -78,7 +79,7 @@ bool ABTestingManager::SlotTwoIsAlwaysB()
 bool ABTestingManager::Online()
 {
     const KSystem* system = KSystem::instance();
-    return KSystem::HasInternetStatus() && system && system->isNetworkAvailable();
+    return HasInternetStatus() && system && system->isNetworkAvailable();
 }
 
 std::string_view ABTestingManager::TypeName(ABTestingType type)

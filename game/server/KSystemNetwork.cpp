@@ -7,6 +7,8 @@
 #include "engine/time/Clock.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/server/NetworkInfos.h"
 
 namespace {
@@ -19,7 +21,7 @@ engine::HttpHandle FetchStatus(std::string url)
 {
     // A device without a connection sends nothing: the check fails as it would on the phone.
     engine::HttpClient* http = engine::HttpClient::Current();
-    if (!http || !KSystem::HasInternetStatus())
+    if (!http || !HasInternetStatus())
         return nullptr;
     engine::HttpRequest request = engine::HttpRequest::Get(std::move(url));
     request.timeoutSeconds = kCheckSeconds;
@@ -73,8 +75,8 @@ engine::Routine KSystem::CheckInternetConnection()
     // A silent or failing server is not a reachable one: only "alive" counts.
     isNetworkAvailable(answer == StatusAnswer::Alive);
     if (answer == StatusAnswer::Alive) {
-        CheckBackupDataBoostProblem();
-        HandlePushLogToServer_BoostItemMonitor();
+        CheckBackupDataBoostProblem(*this);
+        HandlePushLogToServer_BoostItemMonitor(*this);
     }
     ABTestingManager& groups = userData.abTestingManager;
     if (!groups.isInit)

@@ -17,6 +17,7 @@
 #include "game/map/EndlessRewards.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
 #include "game/server/NetworkInfos.h"

@@ -19,6 +19,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
@@ -394,7 +395,7 @@ bool AdsManager::IsDelaySpinTime() const
 void AdsManager::Fetch(MEDIATION_TYPE type, MEDIATION_STATE state)
 {
     // At most one fetch a second reaches the network: the map and the HUD ask every frame.
-    if (!isInit || !KSystem::HasInternetStatus() || timer < 1.0f)
+    if (!isInit || !HasInternetStatus() || timer < 1.0f)
         return;
     if (KSystem* system = KSystem::instance(); !system || !system->isNetworkAvailable())
         return;

@@ -12,6 +12,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/Currencies.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/services/GetSocialManager.h"
 #include "game/services/GuiFBEvent.h"
@@ -306,7 +307,7 @@ void FacebookEventManager::OnLikeAnswer(FBLikeResult result)
         freeGold->ShowIconLikedFB(false);
     system->isReceiveGoldLiked(true);
     if (system->receiveGoldLiked > 0) {
-        system->AddPayMoney(system->receiveGoldLiked);
+        AddPayMoney(*system, system->receiveGoldLiked);
         TrackingManager::LogGA_SourceGold(system->receiveGoldLiked, TrackingManager::GAGameLocation::OTHERS);
     }
     system->isGameResourceChanged = true;
@@ -435,12 +436,12 @@ void FacebookEventManager::GetGoldInvitedFB()
     int32_t cash = 0;
     if (!system->isFirstInvited()) {
         gold = system->receiveGoldInvited;
-        system->AddPayMoney(gold);
+        AddPayMoney(*system, gold);
         system->SaveGame();
         TrackingManager::LogGA_SourceGold(gold, TrackingManager::GAGameLocation::OTHERS);
     } else {
         cash = system->receivCashInvited;
-        system->AddGameMoney(cash, -1);
+        AddGameMoney(*system, cash, -1);
         system->SaveGame();
         TrackingManager::LogGA_SourceCash(cash, TrackingManager::GAGameLocation::OTHERS);
     }

@@ -11,7 +11,9 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/FacebookFriendList.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -180,7 +182,7 @@ void FriendItemEvent::GiveReward1stLogin()
     KSystem* system = KSystem::instance();
     if (!system || system->userData.IsGetGoldFor1stLoginFB)
         return;
-    system->AddPayMoney(REWARDS_FOR_1ST_LOGIN_BY_GOLD);
+    AddPayMoney(*system, REWARDS_FOR_1ST_LOGIN_BY_GOLD);
     TrackingManager::LogGA_SourceGold(REWARDS_FOR_1ST_LOGIN_BY_GOLD, TrackingManager::GAGameLocation::OTHERS);
     system->userData.IsGetGoldFor1stLoginFB = true;
     system->isGameResourceChanged = true;
@@ -204,7 +206,7 @@ void FriendItemEvent::OnBtnInviteClick()
         return;
     KSystem* system = KSystem::instance();
     FacebookManager* social = Social();
-    if (system && social && KSystem::HasInternetStatus() && system->isNetworkAvailable()) {
+    if (system && social && HasInternetStatus() && system->isNetworkAvailable()) {
         const auto token = platform::SocialClient::Current().CurrentAccessToken();
         const std::optional<std::vector<std::string>> ids = KUtil::ConvertListStringToArray(&social->listToInvite);
         social->DoAppRequest(token ? token->userId : std::string(), ids ? *ids : std::vector<std::string>{});

@@ -12,6 +12,7 @@
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigNotification.h"
+#include "game/profile/Currencies.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/ui/LabelText.h"
@@ -134,12 +135,12 @@ void GuiFreeGoldFB::OnBtnYesOnly()
     KSystem* system = KSystem::instance();
     if (GiveGiftWhenPressOK && system) {
         if (Cash > 0) {
-            system->AddGameMoney(Cash, -1);
+            AddGameMoney(*system, Cash, -1);
             system->isGameResourceChanged = true;
             TrackingManager::LogGA_SourceCash(Cash, TrackingManager::GAGameLocation::FREEGOLD);
         }
         if (Gold > 0) {
-            system->AddPayMoney(Gold);
+            AddPayMoney(*system, Gold);
             system->isGameResourceChanged = true;
             TrackingManager::LogGA_SourceGold(Gold, TrackingManager::GAGameLocation::FREEGOLD);
         }

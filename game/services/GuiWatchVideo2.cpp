@@ -15,6 +15,8 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
@@ -39,7 +41,7 @@ void StoreCheckpoint()
 bool Online()
 {
     KSystem* system = KSystem::instance();
-    return system && KSystem::HasInternetStatus() && system->isNetworkAvailable();
+    return system && HasInternetStatus() && system->isNetworkAvailable();
 }
 
 } // namespace
@@ -213,7 +215,7 @@ void GuiWatchVideo2::GiveWorldMapFreeGold()
     }
     const int32_t r = engine::Random::Range(0, 100);
     const int32_t gold = IsFreeGoldAdsRule() ? GetFreeGoldAdsRule(r) : 1;
-    system->AddPayMoney(gold);
+    AddPayMoney(*system, gold);
     TrackingManager::LogGA_SourceGold(gold, TrackingManager::GAGameLocation::WORLDMAP_ADS);
 }
 
@@ -223,8 +225,8 @@ void GuiWatchVideo2::GiveAdsOfferRewards()
     if (!system)
         return;
     const int32_t cash = Product(cashBaseValue, maxMissionIDReceived);
-    system->AddGameMoney(cash, -1);
-    system->AddPayMoney(goldValue);
+    AddGameMoney(*system, cash, -1);
+    AddPayMoney(*system, goldValue);
     TrackingManager::LogGA_SourceCash(cash, TrackingManager::GAGameLocation::WORLDMAP_ADS);
     TrackingManager::LogGA_SourceGold(goldValue, TrackingManager::GAGameLocation::WORLDMAP_ADS);
 }

@@ -7,6 +7,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/services/IRSShowInterstitial.h"
 #include "game/services/IRSShowRewardVideo.h"
 
@@ -15,7 +16,7 @@ namespace {
 bool Online()
 {
     KSystem* system = KSystem::instance();
-    return system && KSystem::HasInternetStatus() && system->isNetworkAvailable();
+    return system && HasInternetStatus() && system->isNetworkAvailable();
 }
 
 } // namespace

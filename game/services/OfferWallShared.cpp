@@ -2,6 +2,7 @@
 
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/ui/GuiManager.h"
 
 namespace offer_wall {
@@ -9,7 +10,7 @@ namespace offer_wall {
 bool Online()
 {
     KSystem* system = KSystem::instance();
-    return system && KSystem::HasInternetStatus() && system->isNetworkAvailable();
+    return system && HasInternetStatus() && system->isNetworkAvailable();
 }
 
 void HideMapLoading()

@@ -11,6 +11,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/PopupController.h"
@@ -40,7 +41,7 @@ bool RemindLoginFB::IsShowRemindFB()
     if (!system || loggedIn || system->userData.level < 4 || system->popupRequestLoginFacebookTimelifeCounter > 3)
         return false;
     // Both the game's and the device's word on the network, as every other online offer asks.
-    if (!KSystem::HasInternetStatus() || !system->isNetworkAvailable())
+    if (!HasInternetStatus() || !system->isNetworkAvailable())
         return false;
     if (system->sessionPlayingGamePerDay != 1)
         return false;

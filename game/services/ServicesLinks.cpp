@@ -3,6 +3,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/map/MapScreens.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FyberManager.h"
 #include "game/services/GuiWatchVideo2.h"
@@ -21,7 +22,7 @@ void ShowWorldMapVideo()
     KSystem* system = KSystem::instance();
     if (!ads || !system)
         return;
-    if (!KSystem::HasInternetStatus() || !system->isNetworkAvailable()) {
+    if (!HasInternetStatus() || !system->isNetworkAvailable()) {
         if (KMessageBox* box = KMessageBox::instance())
             box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5233),
                       [] { KMessageBox::HideExisting(); });

@@ -18,6 +18,8 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/BankSkinUI.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemSkin.h"
@@ -123,8 +125,8 @@ void BankSkinSellPack::CheckForSkinDownload()
     indownloadskin = true;
     downloadfailed = false;
     engine::Ref<BankSkinSellPack> self(this);
-    system->RequestDownloadSkinFromCDN(
-        name,
+    RequestDownloadSkinFromCDN(
+        *system, name,
         [self] {
             BankSkinSellPack* card = self.Get();
             engine::UISprite* sprite = card ? card->pic.Get() : nullptr;
@@ -294,11 +296,11 @@ void BankSkinSellPack::ShowPopupBuySkin(int32_t gunId)
             // A price of 0 or less is paid without touching the gold.
             const int32_t paid = row.pricesaleoff;
             if (paid > 0) {
-                system->AddPayMoney(-paid);
+                AddPayMoney(*system, -paid);
                 if (!system->isSpentGoldSuccess)
                     return;
             }
-            system->UnlockGunSkinOnly(row.picName, row.skinIndex);
+            UnlockGunSkinOnly(*system, row.picName, row.skinIndex);
             const std::string item = row.picName + "_" + std::to_string(row.skinIndex);
             TrackingManager::LogFBSellingSkin(item, paid, "ShopSkin", "GUN-SKIN");
             TrackingManager::LogGA_BuyGun(TrackingManager::GACurrency::GOLD, paid, row.picName, row.skinIndex);

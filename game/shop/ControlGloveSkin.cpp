@@ -20,6 +20,7 @@
 #include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/ui/GuiManager.h"
@@ -91,7 +92,7 @@ bool ControlGloveSkin::CanGetEventGlove(const HandSkinRecord& glove)
         ServerConfigManager::eventEquipmentPackId == -1 || glove.picName != EventStatics::eventGlove)
         return false;
     const KSystem* system = KSystem::instance();
-    return system && !system->IsOwnGlove(EventStatics::eventGlove);
+    return system && !IsOwnGlove(*system, EventStatics::eventGlove);
 }
 
 engine::Vector3 ControlGloveSkin::DotPlace(int32_t index) const
@@ -202,8 +203,8 @@ void ControlGloveSkin::SetSkinInfo(const HandSkinRecord& glove)
                 shopui::SetActiveOf(downloadingStatus, true);
                 currentSkindownloading = bundle;
                 engine::Ref<ControlGloveSkin> self(this);
-                system->RequestDownloadSkinFromCDN(
-                    glove.picName,
+                RequestDownloadSkinFromCDN(
+                    *system, glove.picName,
                     [self] {
                         ControlGloveSkin* panel = self.Get();
                         if (!panel)
@@ -327,7 +328,7 @@ void ControlGloveSkin::BtnGet_Cheat_OnClick()
     KSystem* system = KSystem::instance();
     if (!system || !hasShownGlove)
         return;
-    system->UnlockGlove(curHandSkinRecord.handID);
+    UnlockGlove(*system, curHandSkinRecord.handID);
     RefreshButtons(curHandSkinRecord);
 }
 

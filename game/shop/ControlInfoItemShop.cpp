@@ -22,13 +22,16 @@
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
+#include "game/shop/ControlItemSkin.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/CtrProgressItemShop.h"
-#include "game/shop/ControlItemSkin.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/SkinData.h"
@@ -255,7 +258,7 @@ PriceType ControlInfoItemShop::GetCurTypeAmmoPrice(const ItemConfig& item) const
 int32_t ControlInfoItemShop::UnlockPrice(const ItemConfig& item) const
 {
     KSystem* system = KSystem::instance();
-    return system && system->IsGunSale(item.idItem) ? item.priceSale : item.priceUnlock;
+    return system && IsGunSale(*system, item.idItem) ? item.priceSale : item.priceUnlock;
 }
 
 bool ControlInfoItemShop::IsPlayerHaveThis(int32_t gunId) const
@@ -312,11 +315,11 @@ bool ControlInfoItemShop::MoneyCheck(int32_t amount, PriceType type, int32_t fro
         return true;
     if (IsCash(type)) {
         if (system->gameMoney() < amount) {
-            system->AddGameMoney(-amount, from);
+            AddGameMoney(*system, -amount, from);
             return false;
         }
     } else if (system->payMoney() < amount) {
-        system->AddPayMoney(-amount);
+        AddPayMoney(*system, -amount);
         return false;
     }
     return true;
@@ -331,10 +334,10 @@ bool ControlInfoItemShop::Pay(int32_t amount, PriceType type, int32_t from)
         return true;
     if (IsCash(type)) {
         const int32_t before = system->gameMoney();
-        system->AddGameMoney(-amount, from);
+        AddGameMoney(*system, -amount, from);
         return system->gameMoney() == before - amount;
     }
-    system->AddPayMoney(-amount);
+    AddPayMoney(*system, -amount);
     return system->isSpentGoldSuccess;
 }
 
@@ -393,7 +396,7 @@ void ControlInfoItemShop::UnlockClick()
     const ItemConfig item = *itemConfig;
     if (IsPlayerHaveThis(item.idItem))
         return;
-    const bool onSale = system->IsGunSale(item.idItem);
+    const bool onSale = IsGunSale(*system, item.idItem);
     const int32_t p = UnlockPrice(item);
     const PriceType t = TypeOf(item.priceTypeUnlock);
     TrackingManager::StartBuyWeapon(WA::UNLOCK, item.idItem, 1, p, t, onSale);
@@ -430,7 +433,7 @@ void ControlInfoItemShop::UnlockThisItemOK()
     // Confirmed once: a second confirmation finds the gun owned and does nothing.
     if (IsPlayerHaveThis(item.idItem))
         return;
-    const bool onSale = system->IsGunSale(item.idItem);
+    const bool onSale = IsGunSale(*system, item.idItem);
     const int32_t p = onSale ? item.priceSale : item.priceUnlock;
     const PriceType t = TypeOf(item.priceTypeUnlock);
     // The balance is taken again now: it may have changed since the question was asked. The gun
@@ -447,10 +450,10 @@ void ControlInfoItemShop::UnlockThisItemOK()
         TrackingManager::LogFBBuyGuntrial(item.picName, p, static_cast<int32_t>(std::max<int64_t>(0, left / 60)));
     }
     AppsflyerEventTracking::TrackEventBuyGun(item.picName, p, t, "WeaponShop", "None", onSale);
-    TrackingManager::EndBuyWeapon(WA::UNLOCK, PR::SUCCEEDED, item.idItem, 1, p, t, system->IsGunSale(item.idItem));
-    TrackingManager::LogFBBuyGun(item.picName, "STORE", "GOLDS", p, system->IsGunSale(item.idItem));
+    TrackingManager::EndBuyWeapon(WA::UNLOCK, PR::SUCCEEDED, item.idItem, 1, p, t, IsGunSale(*system, item.idItem));
+    TrackingManager::LogFBBuyGun(item.picName, "STORE", "GOLDS", p, IsGunSale(*system, item.idItem));
     TrackingManager::LogGA_BuyGun(TrackingManager::GACurrency::GOLD, p, item.picName, -1);
-    system->UnlockItemGun(item.idItem);
+    UnlockItemGun(*system, item.idItem);
     GrantGun(item);
     ReportBuyTransaction(item, p, t);
     QuestManager::Counter(QuestType::GunAcquired, item.idItem);
@@ -461,7 +464,7 @@ void ControlInfoItemShop::UnlockThisItemCancelled()
 {
     KSystem* system = KSystem::instance();
     TrackingManager::EndBuyWeapon(WA::UNLOCK, PR::CANCELLED, pendingUnlock_.gunId, 1, pendingUnlock_.price,
-                                  pendingUnlock_.priceType, system && system->IsGunSale(pendingUnlock_.gunId));
+                                  pendingUnlock_.priceType, system && IsGunSale(*system, pendingUnlock_.gunId));
     pendingUnlock_ = Pending{};
 }
 
@@ -472,8 +475,8 @@ void ControlInfoItemShop::GrantGun(const ItemConfig& item)
     if (!system)
         return;
     BuyGunListener(item.picName);
-    system->InventoryUpdate(item.idItem, DataPlayerDefault::Default_LevelGun);
-    system->AddBulletGun(item.idItem, 10 * ClipOf(item));
+    InventoryUpdate(*system, item.idItem, DataPlayerDefault::Default_LevelGun);
+    AddBulletGun(*system, item.idItem, 10 * ClipOf(item));
     if (ControlShop* shop = Shop())
         shop->RefreshAllItem();
 }
@@ -503,7 +506,7 @@ void ControlInfoItemShop::BuyThisItem()
         return;
     const int32_t p = GetCurPrice(item);
     const PriceType t = GetCurTypePrice(item);
-    const bool onSale = system->IsGunSale(item.idItem);
+    const bool onSale = IsGunSale(*system, item.idItem);
     TrackingManager::StartBuyWeapon(WA::BUY, item.idItem, 1, p, t, onSale);
     if (!MoneyCheck(p, t, kFromDefault))
         return;
@@ -537,7 +540,7 @@ void ControlInfoItemShop::BuyThisItemOK()
         return;
     const int32_t p = item.price;
     const PriceType t = TypeOf(item.priceType);
-    const bool onSale = system->IsGunSale(item.idItem);
+    const bool onSale = IsGunSale(*system, item.idItem);
     if (!Pay(p, t, kFromDefault)) {
         TrackingManager::EndBuyWeapon(WA::BUY, PR::FAILED, item.idItem, 1, p, t, onSale);
         return;
@@ -583,9 +586,9 @@ void ControlInfoItemShop::CraftClick()
         return;
     }
     pieces->SetPart(0, owned - needed);
-    system->UnlockItemGun(item.idItem);
-    system->InventoryUpdate(item.idItem, DataPlayerDefault::Default_LevelGun);
-    system->AddBulletGun(item.idItem, 10 * ClipOf(item));
+    UnlockItemGun(*system, item.idItem);
+    InventoryUpdate(*system, item.idItem, DataPlayerDefault::Default_LevelGun);
+    AddBulletGun(*system, item.idItem, 10 * ClipOf(item));
     if (ControlShop* shop = Shop())
         shop->RefreshAllItem();
     system->SaveGameLocal();
@@ -607,7 +610,7 @@ void ControlInfoItemShop::UpgradeThisItem()
     const int32_t level = KUtil::GetLevelItem(item.idItem);
     const int32_t p = GetCurPrice(item);
     const PriceType t = GetCurTypePrice(item);
-    TrackingManager::StartBuyWeapon(WA::UPGRADE, item.idItem, level, p, t, system->IsGunSale(item.idItem));
+    TrackingManager::StartBuyWeapon(WA::UPGRADE, item.idItem, level, p, t, IsGunSale(*system, item.idItem));
     if (item.levelUnlock < 0) {
         const WeaponSkinRecord* look = OwnLookRow(item);
         const SkinData* pieces = SkinEntry(item);
@@ -683,7 +686,7 @@ void ControlInfoItemShop::UpgradeThisItemOK()
     if (auto wear = system->userData.inventoryOverHeat.find(item.idItem);
         wear != system->userData.inventoryOverHeat.end())
         wear->second = std::to_string(KUtil::GetNumberOfSecondsFromMilestone());
-    system->InventoryUpdate(item.idItem, level + 1);
+    InventoryUpdate(*system, item.idItem, level + 1);
     if (ControlShop* shop = Shop()) {
         if (KTutorialManager::isTutorialPlay)
             shop->RefreshAllItem();
@@ -739,7 +742,7 @@ void ControlInfoItemShop::BuySomeBullet()
         TextChangeEff::isShowAtPos = true;
         TextChangeEff::posShow = button->transform()->position();
     }
-    system->BuySomeBullet(item.idItem);
+    ::BuySomeBullet(*system, item.idItem);
     DailyQuestManager::Counter(static_cast<int>(DailyQuestType::BuyBulletInShop), 1);
     inforBonusRF = false;
     Refresh();
@@ -762,10 +765,10 @@ void ControlInfoItemShop::EquipThisItem()
         return it != slots.end() && it->second != 0;
     };
     if (!filled(DataPlayerDefault::Default_SlotEqui1)) {
-        system->EquipedItems(DataPlayerDefault::Default_SlotEqui1, gun);
+        EquipedItems(*system, DataPlayerDefault::Default_SlotEqui1, gun);
     } else if (!filled(DataPlayerDefault::Default_SlotEqui2)) {
-        system->EquipedItems(DataPlayerDefault::Default_SlotEqui2, gun);
-        system->SwitchItemsEquiped();
+        EquipedItems(*system, DataPlayerDefault::Default_SlotEqui2, gun);
+        SwitchItemsEquiped(*system);
     } else {
         if (ControlShop* shop = Shop())
             shop->EquipItem(gun);

@@ -16,7 +16,10 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/dev/scripts/TestSpline.h"
 #include "game/player/GunInfos.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
 #include "game/shop/ControlShop.h"
@@ -24,7 +27,6 @@
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/SkinData.h"
-#include "game/dev/scripts/TestSpline.h"
 #include "game/ui/PriceType.h"
 
 namespace {
@@ -148,7 +150,7 @@ void ControlInfoItemShop::Refresh(const ItemConfig* itemPtr)
 
     shopui::SetActive(goSale_Left, false);
     shopui::SetActive(goSale_Right, false);
-    if (system->IsGunSale(item.idItem)) {
+    if (IsGunSale(*system, item.idItem)) {
         shopui::SetText(saleText, std::to_string(SalePercent(item)) + "%");
         shopui::SetActive(goSale_Left, true);
         shopui::SetActive(goSale_Right, true);
@@ -201,7 +203,7 @@ void ControlInfoItemShop::Refresh(const ItemConfig* itemPtr)
 
     const SkinData* skin = SkinEntryOf(item);
     const int32_t clip = item.clipSize(skin ? skin->CurrentIndex : 0);
-    int64_t spare = system->GetCurBulletGun(item.idItem);
+    int64_t spare = GetCurBulletGun(*system, item.idItem);
     if (spare == 0 && !system->IsGunUnlock(item.idItem))
         spare = 10LL * clip; // what a purchase gives
     if (spare < clip)
@@ -233,8 +235,8 @@ void ControlInfoItemShop::DrawPicture(const ItemConfig& item)
     if (KSystem* system = KSystem::instance()) {
         engine::Ref<ControlInfoItemShop> self(this);
         const ItemConfig shown = item;
-        system->RequestDownloadSkinFromCDN(
-            spriteName,
+        RequestDownloadSkinFromCDN(
+            *system, spriteName,
             [self, shown] {
                 ControlInfoItemShop* panel = self.Get();
                 engine::UISprite* sprite = panel ? panel->pic.Get() : nullptr;
@@ -418,7 +420,7 @@ void ControlInfoItemShop::SetStatusBTN(const ItemConfig& item)
             shopui::SetActiveOf(btnRight, true);
             shopui::SetText(lbRight, "BUY");
             shopui::EnableButton(btnRight, false);
-            if (system->IsItemUnlockWithCash(&item)) {
+            if (IsItemUnlockWithCash(*system, &item)) {
                 shopui::SetActive(goLockWithCash, false);
                 shopui::SetText(priceWithCash, Num(GetCurPrice(item)));
             } else {

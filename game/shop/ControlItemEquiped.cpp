@@ -11,6 +11,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/profile/Guns.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "game/shop/ShopWidgets.h"
@@ -74,7 +75,7 @@ void ControlItemEquiped::OnClick()
 void ControlItemEquiped::OnOkEquip()
 {
     if (KSystem* system = KSystem::instance(); system && curItemID != 0)
-        system->EquipedItems(indexEquip, curItemID);
+        EquipedItems(*system, indexEquip, curItemID);
     curIDNeedEquip = 0;
 }
 

@@ -10,6 +10,8 @@
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/OverHeatUIControl.h"
@@ -69,8 +71,8 @@ void ControlItemShop::Refresh()
             if (canDownload) {
                 shopui::SetActive(waitingObj, true);
                 engine::Ref<ControlItemShop> self(this);
-                system->RequestDownloadSkinFromCDN(
-                    spriteName,
+                RequestDownloadSkinFromCDN(
+                    *system, spriteName,
                     [self] {
                         ControlItemShop* row = self.Get();
                         engine::UISprite* sprite = row ? row->pic.Get() : nullptr;
@@ -104,7 +106,7 @@ void ControlItemShop::Refresh()
     shopui::SetActive(spEquipped, equipped);
 
     const bool opened = system->userData.unlockinventory.contains(item.idItem) || system->IsGunUnlock(item.idItem) ||
-                        item.levelUnlock < 0 || system->IsItemUnlockWithCash(&item);
+                        item.levelUnlock < 0 || IsItemUnlockWithCash(*system, &item);
     shopui::SetActive(goLockIcon, !opened);
 
     std::string rank = "RANK {0}";
@@ -113,7 +115,7 @@ void ControlItemShop::Refresh()
     shopui::SetText(lbLevelUnlock, KUtil::FormatComposite(rank, {std::to_string(item.levelUnlock)}));
 
     shopui::SetActive(obSale, false);
-    if (system->IsGunSale(item.idItem) && !system->IsGunUnlock(item.idItem))
+    if (IsGunSale(*system, item.idItem) && !system->IsGunUnlock(item.idItem))
         shopui::SetActive(obSale, true);
 
     if (OverHeatUIControl* wear = overHeat.Get()) {

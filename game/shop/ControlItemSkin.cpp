@@ -25,6 +25,9 @@
 #include "game/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
@@ -428,8 +431,8 @@ void ControlItemSkin::ShowPictures(const std::string& picName, const std::string
     currentSkindownloading = bundle;
     // The download may end after the player moved on: it acts on the entry shown then.
     engine::Ref<ControlItemSkin> self(this);
-    system->RequestDownloadSkinFromCDN(
-        picName,
+    RequestDownloadSkinFromCDN(
+        *system, picName,
         [self, effectName] {
             ControlItemSkin* panel = self.Get();
             engine::UISprite* sprite = panel ? panel->Pic.Get() : nullptr;
@@ -620,11 +623,11 @@ void ControlItemSkin::BtnBuy_OnClick()
             // A price of 0 or less is paid without touching the gold.
             const int32_t price = sale->pricesaleoff;
             if (price > 0) {
-                system->AddPayMoney(-price);
+                AddPayMoney(*system, -price);
                 if (!system->isSpentGoldSuccess)
                     return;
             }
-            system->UnlockGunSkinOnly(picName, index);
+            UnlockGunSkinOnly(*system, picName, index);
             const std::string item = picName + "_" + std::to_string(index);
             TrackingManager::LogFBSellingSkin(item, price, "SkinCollection", "GUN-SKIN");
             TrackingManager::LogGA_BuyGun(TrackingManager::GACurrency::GOLD, price, picName, index);
@@ -674,7 +677,7 @@ void ControlItemSkin::BuyGunToUnlockSkin(const ItemConfig& gun, std::function<vo
                 return KMessageBox::HideExisting();
             const int32_t balance = system->gameMoney();
             if (row.price > 0)
-                system->AddGameMoney(-row.price, -1);
+                AddGameMoney(*system, -row.price, -1);
             KMessageBox::HideExisting();
             if (balance >= row.price)
                 BuyGunSuccess(row, done);
@@ -684,10 +687,10 @@ void ControlItemSkin::BuyGunToUnlockSkin(const ItemConfig& gun, std::function<vo
             KSystem* system = KSystem::instance();
             if (!system || system->userData.inventory.contains(row.idItem))
                 return KMessageBox::HideExisting();
-            const int32_t price = system->IsGunSale(row.idItem) ? row.priceSale : row.priceUnlock;
+            const int32_t price = IsGunSale(*system, row.idItem) ? row.priceSale : row.priceUnlock;
             const int32_t balance = system->payMoney();
             if (price > 0)
-                system->AddPayMoney(-price);
+                AddPayMoney(*system, -price);
             KMessageBox::HideExisting();
             if (balance >= price)
                 BuyGunSuccess(row, done);
@@ -700,14 +703,14 @@ void ControlItemSkin::BuyGunSuccess(const ItemConfig& gun, const std::function<v
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    if (system->IsGunSale(gun.idItem)) {
+    if (IsGunSale(*system, gun.idItem)) {
         const int64_t left = system->userData.timeSaleEnd - KUtil::GetNumberOfSecondsFromMilestone();
         system->idGunSale(0);
         TrackingManager::LogFBBuyGuntrial(gun.picName, gun.priceSale, static_cast<int32_t>(left / 60));
     }
-    system->UnlockItemGun(gun.idItem);
-    system->InventoryUpdate(gun.idItem, DataPlayerDefault::Default_LevelGun);
-    system->AddBulletGun(gun.idItem, gun.clipSize(0) * 10);
+    UnlockItemGun(*system, gun.idItem);
+    InventoryUpdate(*system, gun.idItem, DataPlayerDefault::Default_LevelGun);
+    AddBulletGun(*system, gun.idItem, gun.clipSize(0) * 10);
     ControlShop* shop = ControlShop::Find();
     if (shop)
         shop->RefreshItemLastClick();

@@ -9,6 +9,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/profile/Unlocks.h"
 
 SP_REGISTER_COMPONENT(ControlWeaponStarLevel, "ControlWeaponStarLevel",
                       engine::Field("Image", &ControlWeaponStarLevel::Image),
@@ -35,8 +36,8 @@ void ControlWeaponStarLevel::SetWeapon(int32_t gunId, int32_t level, int32_t ski
             image->MakePixelPerfect();
         } else if (KSystem* system = KSystem::instance()) {
             engine::Ref<engine::UISprite> keep(image);
-            system->RequestDownloadSkinFromCDN(
-                sprite,
+            RequestDownloadSkinFromCDN(
+                *system, sprite,
                 [keep] {
                     if (engine::UISprite* s = keep.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false))
                         s->MakePixelPerfect();

@@ -11,6 +11,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
@@ -56,8 +57,8 @@ void GuiHandSkinInfo::Show(bool isOwned)
                 const std::string bundle = KUtil::AntiSpace(EventStatics::eventGlove) + ".kxobj";
                 if (system->isNetworkAvailable() || DownloadManager::Instance().IsBundleCached(bundle)) {
                     engine::Ref<engine::UISprite> ref(icon);
-                    system->RequestDownloadSkinFromCDN(
-                        EventStatics::eventGlove,
+                    RequestDownloadSkinFromCDN(
+                        *system, EventStatics::eventGlove,
                         [ref] {
                             if (engine::UISprite* s = ref.Get(); s && KUtil::CheckAtlasGloveHaveSprite(*s))
                                 FitIcon(*s);

@@ -5,9 +5,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigHandSkin.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ShopWidgets.h"
 
 SP_REGISTER_COMPONENT(ItemGloveDetail, "ItemGloveDetail", engine::Field("glovename", &ItemGloveDetail::glovename),
@@ -39,11 +40,11 @@ void ItemGloveDetail::SetData(const HandSkinRecord& glove)
         picture->spriteName(glove.picName);
         if (KUtil::CheckAtlatHaveSprite(*picture, false)) {
             picture->MakePixelPerfect();
-        } else if (KSystem* system = KSystem::instance()) {
+        } else if (KSystem* system = System()) {
             ActiveWaitingObj(true);
             engine::Ref<ItemGloveDetail> self(this);
-            system->RequestDownloadSkinFromCDN(
-                glove.picName,
+            RequestDownloadSkinFromCDN(
+                *system, glove.picName,
                 [self] {
                     ItemGloveDetail* popup = self.Get();
                     engine::UISprite* sprite = popup ? popup->pic.Get() : nullptr;

@@ -17,6 +17,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemSkin.h"
 #include "game/shop/ControlShop.h"
@@ -163,8 +164,8 @@ void ItemSkinDetail::ShowPictures()
     if (!KUtil::CheckAtlatHaveSprite(*picture, false)) {
         if (KSystem* system = KSystem::instance()) {
             engine::Ref<ItemSkinDetail> self(this);
-            system->RequestDownloadSkinFromCDN(
-                name,
+            RequestDownloadSkinFromCDN(
+                *system, name,
                 [self] {
                     if (ItemSkinDetail* popup = self.Get())
                         popup->ShowPictures();

@@ -16,6 +16,8 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/GunWear.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ShopWidgets.h"
@@ -175,7 +177,7 @@ void OverHeatUIControl::RefreshView()
         effect->transform()->localScale(scale);
     const KSystem* system = KSystem::instance();
     int32_t damagePercent = 100;
-    const int32_t level = system ? system->GetOverHeatLevel(idGunOH, damagePercent) : 0;
+    const int32_t level = system ? GetOverHeatLevel(*system, idGunOH, damagePercent) : 0;
     if (std::optional<engine::Color> colour = BandColour(*this, level))
         Tint(*colour);
     DrawDamageLoss(damagePercent, true);
@@ -231,14 +233,14 @@ void OverHeatUIControl::Repair()
     const int32_t price = coolDownPrice;
     if (system->gameMoney() < price) {
         if (!DialogNotEnoughController::isShowing)
-            system->AddGameMoney(-price);
+            AddGameMoney(*system, -price);
         return;
     }
     auto entry = system->userData.inventoryOverHeat.find(idGunOH);
     if (entry == system->userData.inventoryOverHeat.end())
         return;
     if (price > 0)
-        system->AddGameMoney(-price, -1);
+        AddGameMoney(*system, -price, -1);
     entry->second = std::to_string(KUtil::GetNumberOfSecondsFromMilestone());
     SetData(idGunOH);
     if (ControlShop* shop = ControlShop::Find())
@@ -280,7 +282,7 @@ float OverHeatUIControl::GetPercentDamageIngame(int32_t gunId)
     const float p = it == dicPercentProgress.end() ? 0.0f : it->second * 100.0f;
     int32_t damagePercent = 100;
     if (const KSystem* system = KSystem::instance())
-        system->GetOverHeatLevel(gunId, damagePercent, p);
+        GetOverHeatLevel(*system, gunId, damagePercent, p);
     const float factor = static_cast<float>(damagePercent) / 100.0f;
     dicPercentDamage[gunId] = factor;
     return factor;
@@ -295,7 +297,7 @@ void OverHeatUIControl::RefreshInGame(int32_t gunId)
         bar->value(value);
     int32_t damagePercent = 100;
     const KSystem* system = KSystem::instance();
-    const int32_t level = system ? system->GetOverHeatLevel(gunId, damagePercent, value * 100.0f) : 0;
+    const int32_t level = system ? GetOverHeatLevel(*system, gunId, damagePercent, value * 100.0f) : 0;
     if (std::optional<engine::Color> colour = BandColour(*this, level)) {
         engine::Transform* fore = bar ? bar->fore.Get() : nullptr;
         if (engine::UISprite* sprite = fore ? fore->gameObject()->GetComponent<engine::UISprite>() : nullptr)

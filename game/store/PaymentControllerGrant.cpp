@@ -24,7 +24,12 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/PromoPack.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/SkinData.h"
 #include "game/store/PaymentController.h"
@@ -228,27 +233,27 @@ void PaymentController::GrantFirstPurchaseBonus()
             pack.aidKidAmount += row.amount;
         } else if (row.type == "BOOST") {
             for (int32_t b = 0; b < 8; ++b)
-                if (KSystem::GetBoostName(static_cast<BoostItems>(b)) == row.item)
+                if (GetBoostName(static_cast<BoostItems>(b)) == row.item)
                     pack.listBoost.push_back({b, row.amount});
         }
     }
     const std::string& id = purchasedItem.Id;
     ConfigWeapon* weapons = ConfigManager::instance().configItem();
     for (int32_t gun : pack.listGunID) {
-        system->InventoryUpdate(gun, DataPlayerDefault::Default_LevelGun);
-        system->AddBulletGun(gun, KPPConst::numOfBullet);
+        InventoryUpdate(*system, gun, DataPlayerDefault::Default_LevelGun);
+        AddBulletGun(*system, gun, KPPConst::numOfBullet);
         const ItemConfig* row = weapons ? weapons->GetConfigByID(gun) : nullptr;
         TrackingManager::LogFBBuyGun(row ? row->picName : std::string(), "FIRST_PURCHASE_" + id, "MONEYS", 0, false);
     }
-    system->AddPayMoney(pack.goldAmount);
-    system->AddGameMoney(pack.cashAmount, -1);
-    system->UpdateAidKit(pack.aidKidAmount, false);
-    system->UpdateGrenades(pack.grenadeAmount, false);
+    AddPayMoney(*system, pack.goldAmount);
+    AddGameMoney(*system, pack.cashAmount, -1);
+    UpdateAidKit(*system, pack.aidKidAmount, false);
+    UpdateGrenades(*system, pack.grenadeAmount, false);
     TrackingManager::LogFBReceiveGold(GS::FIRST_PURCHASE_PACK, pack.goldAmount);
     TrackingManager::LogGA_SourceCash(pack.cashAmount, Loc::SHOP);
     TrackingManager::LogGA_SourceGold(pack.goldAmount, Loc::SHOP);
     for (const PromoBoost& boost : pack.listBoost)
-        system->AddBoostItems(static_cast<BoostItems>(boost.type), boost.amount, false);
+        AddBoostItems(*system, static_cast<BoostItems>(boost.type), boost.amount, false);
     system->userData.isFirstPurchase = true;
     if (ControlMap2D* map = Map())
         map->HideFirstPurchasePackBtn();
@@ -426,15 +431,15 @@ bool PaymentController::GrantCurrency(const std::string& decisionId, std::vector
     const int32_t amount = daily ? row->oldValue : row->ValueForStore(store);
     const bool google = system->paymentStore == ePaymentStore::GoogleStore;
     if (grant->gold) {
-        system->AddPayMoney(amount);
-        system->IncreaseTrackingTotalGoldsReceive(amount);
+        AddPayMoney(*system, amount);
+        IncreaseTrackingTotalGoldsReceive(*system, amount);
         received.push_back(Received(DNAPackageType::VIRTUAL_CURRENCIES, "GOLD", amount));
         if (google || daily)
             TrackingManager::LogGA_SourceGold(amount, Loc::SHOP);
         TrackingManager::LogFBReceiveGold(GS::IAP, amount);
     } else {
-        system->AddGameMoney(amount, -1);
-        system->IncreaseTrackingTotalCashesReceive(amount);
+        AddGameMoney(*system, amount, -1);
+        IncreaseTrackingTotalCashesReceive(*system, amount);
         received.push_back(Received(DNAPackageType::VIRTUAL_CURRENCIES, "GAME_CASH", amount));
         if (google)
             TrackingManager::LogGA_SourceCash(amount, Loc::SHOP);
@@ -488,8 +493,8 @@ bool PaymentController::GrantSingle(const std::string& decisionId, std::vector<D
     if (suffix == "augustevent.fu" || suffix == "augustevent.pu") {
         // The sale-off event's gold for free and paying players; none is configured here.
         const int32_t gold = 0;
-        system->AddPayMoney(gold);
-        system->IncreaseTrackingTotalGoldsReceive(gold);
+        AddPayMoney(*system, gold);
+        IncreaseTrackingTotalGoldsReceive(*system, gold);
         data.purchasedMoney(data.purchasedMoney() + (suffix == "augustevent.fu" ? 1.0f : 10.0f));
         system->CalculatorUserType();
         reqSaveTheGame = true;
@@ -503,16 +508,16 @@ bool PaymentController::GrantSingle(const std::string& decisionId, std::vector<D
     if (suffix == "eventequipment.glove.halloween" || suffix == "event.noel2017.gloves") {
         data.purchasedMoney(data.purchasedMoney() + 15.0f);
         if (suffix == "eventequipment.glove.halloween")
-            system->ForceUnlockHalloween2017Gloves();
+            ForceUnlockHalloween2017Gloves(*system);
         else
-            system->ForceUnlockNoel2017Gloves();
+            ForceUnlockNoel2017Gloves(*system);
         reqSaveTheGame = true;
         ScreenRefresh();
         itemKind = EVENT_GLOVES;
         return true;
     }
     if (suffix == "pack.noreload") {
-        system->AddBoostItems(BoostItems::NeverReload, 1, false);
+        AddBoostItems(*system, BoostItems::NeverReload, 1, false);
         if (GuiPayment* bank = GuiPayment::Existing()) {
             const SubMapState state = system->subMapState();
             if (state == SubMapState::MAP_STATE_BANK || state == SubMapState::MAP_STATE_BATLE ||
@@ -540,7 +545,7 @@ bool PaymentController::GrantPastEvent(const std::string& decisionId, std::vecto
     UserData& data = system->userData;
     const std::string suffix(Suffix(decisionId));
     if (const TokenGrant* token = Find(kTokenGrants, suffix)) {
-        system->AddLazyEventTokens(token->tokens, true);
+        AddLazyEventTokens(*system, token->tokens, true);
         data.purchasedMoney(data.purchasedMoney() + token->dollars);
         data.isLazyEventPaidUser = true;
         reqSaveTheGame = true;
@@ -551,7 +556,7 @@ bool PaymentController::GrantPastEvent(const std::string& decisionId, std::vecto
     if (const EventSkinPackGrant* pack = Find(kEventSkinPackGrants, suffix)) {
         const bool offerOfPastEvent = pack >= std::end(kEventSkinPackGrants) - 4;
         for (int32_t i = 0; i < pack->gunCount; ++i)
-            system->UnlockGunByEvent(pack->guns[static_cast<size_t>(i)].gun, pack->guns[static_cast<size_t>(i)].skin);
+            UnlockGunByEvent(*system, pack->guns[static_cast<size_t>(i)].gun, pack->guns[static_cast<size_t>(i)].skin);
         data.purchasedMoney(data.purchasedMoney() + pack->dollars);
         if (!offerOfPastEvent)
             data.isLazyEventPaidUser = true;
@@ -564,7 +569,7 @@ bool PaymentController::GrantPastEvent(const std::string& decisionId, std::vecto
         return true;
     }
     if (const PlainSkinGrant* skin = Find(kPlainSkinGrants, suffix)) {
-        system->UnlockGunByEvent(skin->gun, skin->skin);
+        UnlockGunByEvent(*system, skin->gun, skin->skin);
         reqSaveTheGame = true;
         return true;
     }
@@ -585,7 +590,7 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
         if (known && type != "BATTLEPASS")
             data.purchasedMoney(data.purchasedMoney() + record.price + 0.01f);
         auto ticket = [&](int32_t form, std::string name) {
-            system->AddMonkeyEventTicketFromIAP(v, form);
+            AddMonkeyEventTicketFromIAP(*system, v, form);
             reqSaveTheGame = true;
             system->isGameResourceChanged = true;
             received.push_back(Received(DNAPackageType::ITEM, std::move(name), v));
@@ -598,7 +603,7 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
             reqSaveTheGame = true;
             itemKind = PROMOPACK;
         } else if (type == "TOKEN") {
-            system->AddLazyEventTokens(v, true);
+            AddLazyEventTokens(*system, v, true);
             data.isLazyEventPaidUser = true;
             reqSaveTheGame = true;
             system->isGameResourceChanged = true;
@@ -614,7 +619,7 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
         } else if (type == "BULLSEYE_TICKETS") {
             ticket(4, "BULLSEYETICKET_" + code);
         } else if (type == "EVT_POINT_F1") {
-            system->AddMonkeyEventTokensFromIAP(v, 1);
+            AddMonkeyEventTokensFromIAP(*system, v, 1);
             reqSaveTheGame = true;
             system->isGameResourceChanged = true;
             received.push_back(Received(DNAPackageType::ITEM, "POINT_" + code, v));
@@ -639,7 +644,7 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
             const bool first = type == "SKIN1";
             const std::string& gun = first ? EventStatics::eventFarmGun : EventStatics::eventPayGun;
             const int32_t skin = first ? EventStatics::eventFarmSkinId : EventStatics::eventPaySkinId;
-            system->UnlockGunByEvent(gun, skin);
+            UnlockGunByEvent(*system, gun, skin);
             data.isLazyEventPaidUser = true;
             data.skinPackListPurchased.push_back(first ? 0 : 1);
             reqSaveTheGame = true;
@@ -661,7 +666,7 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
             // The reward value is a glove id: only a glove of the glove table is given.
             ConfigHandSkin* gloves = ConfigManager::instance().configHandSkin();
             if (gloves && gloves->GetIDSkinRecords(v))
-                system->UnlockGlove(v);
+                UnlockGlove(*system, v);
             else
                 engine::Log::Warning("store: glove {} is not in the glove table; none given", v);
             ScreenRefresh();

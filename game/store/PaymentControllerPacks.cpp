@@ -21,6 +21,11 @@
 #include "game/offers/OfferPurchase.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/PromoPack.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/SkinData.h"
@@ -239,7 +244,7 @@ PaymentController::PromoPack PaymentController::GetPromoPackItemsByPackID(int32_
             pack.eventCrossbowIcon = row->icon;
         } else if (kind == "BOOST") {
             for (int32_t b = 0; b < 8; ++b)
-                if (KSystem::GetBoostName(static_cast<BoostItems>(b)) == row->item)
+                if (GetBoostName(static_cast<BoostItems>(b)) == row->item)
                     pack.listBoost.push_back({b, row->amount});
         }
     }
@@ -254,8 +259,8 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
     ConfigWeapon* weapons = ConfigManager::instance().configItem();
     const std::string member = MemberName(purchaseID);
     for (int32_t gun : pack.listGunID) {
-        system->InventoryUpdate(gun, DataPlayerDefault::Default_LevelGun);
-        system->AddBulletGun(gun, KPPConst::numOfBullet);
+        InventoryUpdate(*system, gun, DataPlayerDefault::Default_LevelGun);
+        AddBulletGun(*system, gun, KPPConst::numOfBullet);
         const ItemConfig* row = weapons ? weapons->GetConfigByID(gun) : nullptr;
         const std::string picture = row ? row->picName : std::to_string(gun);
         rewards.push_back(Row(DNAPackageType::ITEM, "Weapon_" + picture, 1));
@@ -263,12 +268,12 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
     }
     for (const auto& [gun, skins] : pack.listSkin)
         for (int32_t skin : skins)
-            system->UnlockGunByEvent(gun, skin);
+            UnlockGunByEvent(*system, gun, skin);
     for (const auto& [gun, skins] : pack.listSkinOnly)
         for (int32_t skin : skins)
-            system->UnlockGunSkinOnly(gun, skin);
+            UnlockGunSkinOnly(*system, gun, skin);
     for (int32_t glove : pack.listGloves)
-        system->UnlockGlove(glove);
+        UnlockGlove(*system, glove);
     if (!pack.dicGunPieces.empty()) {
         for (const auto& [gun, count] : pack.dicGunPieces) {
             // Only a gun the profile keys; an unknown name is reported, never added as an empty entry.
@@ -285,28 +290,28 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
     }
     if (pack.goldAmount >= 1)
         system->isPurchasedGold = true;
-    system->AddPayMoney(pack.goldAmount);
+    AddPayMoney(*system, pack.goldAmount);
     if (withEventItems)
-        system->AddDiamond(pack.diamondAmount, false);
-    system->AddGameMoney(pack.cashAmount, -1);
-    system->UpdateAidKit(pack.aidKidAmount, false);
-    system->UpdateGrenades(pack.grenadeAmount, false);
-    system->IncreaseTrackingTotalGoldsReceive(pack.goldAmount);
-    system->IncreaseTrackingTotalCashesReceive(pack.cashAmount);
-    system->IncreaseTrackingTotalGrenadesReceive(pack.grenadeAmount);
-    system->IncreaseTrackingTotalAidKitReceive(pack.aidKidAmount);
+        AddDiamond(*system, pack.diamondAmount, false);
+    AddGameMoney(*system, pack.cashAmount, -1);
+    UpdateAidKit(*system, pack.aidKidAmount, false);
+    UpdateGrenades(*system, pack.grenadeAmount, false);
+    IncreaseTrackingTotalGoldsReceive(*system, pack.goldAmount);
+    IncreaseTrackingTotalCashesReceive(*system, pack.cashAmount);
+    IncreaseTrackingTotalGrenadesReceive(*system, pack.grenadeAmount);
+    IncreaseTrackingTotalAidKitReceive(*system, pack.aidKidAmount);
     TrackingManager::LogGA_SourceGold(pack.goldAmount, Loc::SHOP);
     TrackingManager::LogGA_SourceCash(pack.cashAmount, Loc::SHOP);
     if (withEventItems) {
         if (pack.eventToken >= 1) {
-            system->AddLazyEventTokens(pack.eventToken, true);
+            AddLazyEventTokens(*system, pack.eventToken, true);
             data.isLazyEventPaidUser = true;
         }
         if (pack.eventCrossbowTicket >= 1) {
             static const char* kIcons[] = {"monkeyTicket_f1", "monkeyTicket_f2", "monkeyTicket_f3", "monkeyTicket_f4"};
             for (int32_t form = 1; form <= 4; ++form)
                 if (pack.eventCrossbowIcon == kIcons[form - 1])
-                    system->AddMonkeyEventTicketFromIAP(pack.eventCrossbowTicket, form);
+                    AddMonkeyEventTicketFromIAP(*system, pack.eventCrossbowTicket, form);
         }
     }
     if (pack.goldAmount >= 1)
@@ -318,9 +323,8 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
     if (pack.grenadeAmount >= 1)
         rewards.push_back(Row(DNAPackageType::ITEM, "Grenades", pack.grenadeAmount));
     for (const PromoBoost& boost : pack.listBoost) {
-        system->AddBoostItems(static_cast<BoostItems>(boost.type), boost.amount, false);
-        rewards.push_back(
-            Row(DNAPackageType::ITEM, KSystem::GetBoostName(static_cast<BoostItems>(boost.type)), boost.amount));
+        AddBoostItems(*system, static_cast<BoostItems>(boost.type), boost.amount, false);
+        rewards.push_back(Row(DNAPackageType::ITEM, GetBoostName(static_cast<BoostItems>(boost.type)), boost.amount));
     }
 }
 

@@ -23,11 +23,12 @@
 #include "game/enemies/preview/UiZombie3DController.h"
 #include "game/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
-#include "game/player/FastCollider.h"
 #include "game/player/BattlePlayer.h"
+#include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
@@ -400,7 +401,7 @@ void AutoPlay::CheckForBuyBullet()
     if (!system || !gun)
         return;
     MainUIEvent* hud = Hud();
-    if (system->GetCurBulletGun(gun->gunID) < gun->clipSize * 2 && system->CheckCanBuySomeBullet(gun->gunID) && hud)
+    if (GetCurBulletGun(*system, gun->gunID) < gun->clipSize * 2 && CheckCanBuySomeBullet(*system, gun->gunID) && hud)
         hud->BtnBulletOnClick();
 }
 

@@ -23,6 +23,8 @@
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/PinchZoom.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/TutorialNode.h"
@@ -520,8 +522,8 @@ void KTutorialManager::ConfirmSkip()
     ResumeAllZombies();
     SetGuideActive(false);
     system->userData.equipedItems[DataPlayerDefault::Default_SlotEqui2] = 1;
-    system->UnlockGunByEvent(1, 0);
-    system->SwitchItemsEquiped();
+    UnlockGunByEvent(*system, 1, 0);
+    SwitchItemsEquiped(*system);
     AppsflyerEventTracking::TrackEventCompleteTutorial(Counter(TUTORIALDATA::FRISTGAME));
     CompleteTutorial();
     TrackingManager::LogFirebase_TutorialComplete();

@@ -17,8 +17,10 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/ui/GuiManager.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/PriceType.h"
@@ -335,8 +337,8 @@ void KMessageBox::LayoutReward(const std::string& caption, const ShowRequest& re
         // A skin not in the shipped atlases comes from the CDN and is fitted when it arrives.
         if (KSystem* system = KSystem::instance()) {
             engine::Ref<engine::UISprite> ref(item);
-            system->RequestDownloadSkinFromCDN(
-                request.spriteNameItem,
+            RequestDownloadSkinFromCDN(
+                *system, request.spriteNameItem,
                 [ref] {
                     if (engine::UISprite* s = ref.Get()) {
                         if (KUtil::CheckAtlatHaveSprite(*s, false) && s->isValid()) {
@@ -376,7 +378,7 @@ void KMessageBox::LayoutBuyGun(const std::string& caption, const ItemConfig* ite
     SetActive(cashButton, itemConfig->price > 0);
     SetText(cashPrice, KUtil::GetStringFormatNum(itemConfig->price));
     KSystem* owner = KSystem::instance();
-    const int gold = (owner && owner->IsGunSale(itemConfig->idItem)) ? itemConfig->priceSale : itemConfig->priceUnlock;
+    const int gold = (owner && IsGunSale(*owner, itemConfig->idItem)) ? itemConfig->priceSale : itemConfig->priceUnlock;
     SetActive(goldButton, gold != 0);
     SetText(goldPrice, KUtil::GetStringFormatNum(gold));
     if (engine::UIGrid* grid = buttonGrid.Get())

@@ -9,12 +9,15 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/battle/SoundManager.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/core/KUtilUDID.h"
+#include "game/map/ControlMap2D.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/Guns.h"
 #include "game/results/GiftCodeController.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KClient.h"
@@ -29,8 +32,6 @@
 #include "game/ui/KMessageBox.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/UnlockItemUI.h"
-#include "game/battle/SoundManager.h"
-#include "game/map/ControlMap2D.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ void OptionController::ShowMe()
     SetOnOffGGIcon(playgameserviceIcon.Get(), signedIn);
     SetLabel(userId, "ID: " + system->GetUserId());
 
-    sendSliderValue = system->GetValueSliderSen();
+    sendSliderValue = GetValueSliderSen(*system);
     if (engine::UISlider* slider = sendSlider.Get())
         slider->Set(sendSliderValue, false);
     isEnableSoundEffectSAVE = data.isEnableSoundEffect;
@@ -334,7 +335,7 @@ void OptionController::SenRelease()
     KSystem* system = System();
     engine::UISlider* slider = sendSlider.Get();
     if (system && slider)
-        system->SetSensitivity(slider->value());
+        SetSensitivity(*system, slider->value());
 }
 
 void OptionController::ShowDamageStatus()
@@ -373,7 +374,7 @@ void OptionController::OnCloseClick()
 {
     if (KSystem* system = System()) {
         UserData& data = system->userData;
-        system->SetSensitivity(sendSliderValue);
+        SetSensitivity(*system, sendSliderValue);
         data.isEnableSoundEffect = isEnableSoundEffectSAVE;
         data.isEnableSoundBG = isEnableSoundBGSAVE;
         data.isAutoBuyAmmo = isEnableAutoBuySAVE;

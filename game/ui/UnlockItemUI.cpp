@@ -13,13 +13,15 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/RankIconControl.h"
+#include "game/shop/ControlShop.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
-#include "game/shop/ControlShop.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/TweenNumber.h"
@@ -122,13 +124,13 @@ bool UnlockItemUI::GrantRankRewards(int32_t rank)
         return false;
     grantedRanks.push_back(rank);
     if (row->gameMoney != 0)
-        system->AddGameMoney(row->gameMoney, -1);
+        AddGameMoney(*system, row->gameMoney, -1);
     if (row->payMoney != 0) {
-        system->AddPayMoney(row->payMoney);
+        AddPayMoney(*system, row->payMoney);
         TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::RANK_UP, row->payMoney);
     }
     if (row->boostNum != 0)
-        system->AddBoostItems(static_cast<int32_t>(row->boostID), static_cast<int32_t>(row->boostNum), false);
+        AddBoostItems(*system, static_cast<int32_t>(row->boostID), static_cast<int32_t>(row->boostNum), false);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/KSystem.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/KSystemSaveKeys.h"
+#include "game/profile/PlayerDefaults.h"
 #include "tests/engine/kvstore/StoreTestSupport.h"
 #include "tests/game/profile/ProfileFixture.h"
 
@@ -95,7 +96,7 @@ protected:
     {
         auto world = std::make_unique<engine::World>();
         out = world->CreateObject("KSystem")->AddComponent<KSystem>();
-        out->InitDataPlayerDefaultProfile();
+        InitDataPlayerDefaultProfile(*out);
         out->isDataLoadOK = true;
         out->gameCurState(GameState::GAME_STATE_SPLASH);
         return world;

@@ -5,6 +5,7 @@
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Currencies.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
 
@@ -82,7 +83,7 @@ TEST_F(ReturningPlayer, TheSecondStartKeepsTheLanguageAndTheProfileAndShowsNoNot
             chose = true;
         }
         if (!paid && k.gameCurState() == GameState::GAME_STATE_MAP) {
-            k.AddPayMoney(777);
+            AddPayMoney(k, 777);
             paid = true;
         }
         goldAtEnd = k.payMoney();

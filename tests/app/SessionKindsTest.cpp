@@ -8,6 +8,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Unlocks.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
 
@@ -42,7 +43,7 @@ void SeasonedPlayer(KSystem& system)
     system.grenadesCount(6);
     system.aidKitCount(4);
     system.userData.payMoney = 600;
-    system.UnlockGunByEvent(kCrossbow, 0);
+    UnlockGunByEvent(system, kCrossbow, 0);
     system.userData.equipedItems[1] = kCrossbow;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Currencies.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
 
@@ -142,7 +143,7 @@ TEST_F(SessionLedgerRun, AGrantThroughTheWalletPrintsALineAndAPlantedSpendFailsT
     engine::Log::Sink before = engine::Log::SetSink([&logged](engine::LogLevel, std::string_view line) {
         logged.append(line).append("\n");
     });
-    const std::string fair = Run([](KSystem& system) { system.AddPayMoney(777); }, engine::LogLevel::Info);
+    const std::string fair = Run([](KSystem& system) { AddPayMoney(system, 777); }, engine::LogLevel::Info);
     engine::Log::SetSink(std::move(before));
     ASSERT_EQ(status, 0) << fair;
     EXPECT_NE(fair.find("screen opened: "), std::string::npos) << fair;

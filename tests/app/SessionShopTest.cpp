@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/SessionShop.h"
+#include "game/profile/Guns.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
 #include "game/shop/ControlShop.h"
@@ -27,7 +28,7 @@ TEST_F(SessionShopTest, BetweenBattlesTheSessionUpgradesItsGunThenGetsASecondOne
 {
     BootToMap();
     const int32_t main = system->userData.equipedItems.at(0);
-    const int32_t level = system->OwnedGunLevel(main);
+    const int32_t level = OwnedGunLevel(*system, main);
     system->userData.level = 1;
     system->userData.gameMoney = 1600; // the next level of the main gun (1500), no second gun for cash
     system->userData.payMoney = 80;    // the first gun the player lacks unlocks for gold
@@ -46,7 +47,7 @@ TEST_F(SessionShopTest, BetweenBattlesTheSessionUpgradesItsGunThenGetsASecondOne
             return !lines.empty();
         },
         300));
-    EXPECT_EQ(system->OwnedGunLevel(main), level + 1);
+    EXPECT_EQ(OwnedGunLevel(*system, main), level + 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "session: shop: upgraded M1911 to level 1 for 1500 cash, balance cash 100 gold 80");
     EXPECT_EQ(lines[1], "session: shop: unlocked M3S90 for 80 gold, balance cash 100 gold 0");

@@ -19,17 +19,18 @@
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/RagdollEffect.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/anim/ZombieKindStateManagers.h"
-#include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
+#include "game/profile/Guns.h"
 
 namespace {
 
@@ -424,7 +425,7 @@ void ZombieBoss1::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
     if (isDead()) {
         const int32_t gunType = zombiebattle::CurrentGunType();
         const KSystem* system = KSystem::instance();
-        const UpgradeWeaponRecord* gun = system ? const_cast<KSystem*>(system)->GetCurEquipedGun(0) : nullptr;
+        const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*const_cast<KSystem*>(system), 0) : nullptr;
         const bool near = gun && system->player &&
                           engine::Vector3::Distance(system->player->transform()->position(), transform()->position()) <=
                               gun->ragdollDistance;

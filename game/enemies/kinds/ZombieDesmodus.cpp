@@ -12,13 +12,14 @@
 #include "game/core/MissionType.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
-#include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieBattle.h"
+#include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombieSbApEffControl.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/Guns.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ void ZombieDesmodus::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, 
         if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
             effects->DeActiveEffect();
         KSystem* system = KSystem::instance();
-        const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
+        const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr;
         const float gunForce = gun ? gun->ragdollForce : 0.0f;
         const int32_t gunType = zombiebattle::CurrentGunType();
         const bool near = gun && system->player &&

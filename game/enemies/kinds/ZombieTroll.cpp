@@ -25,15 +25,16 @@
 #include "game/data/ConfigGiftReward.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/RagdollEffect.h"
+#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/enemies/ZombieBattle.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
 #include "game/events/LazyEventController.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Guns.h"
 #include "game/tutorial/KTutorialManager.h"
 
 namespace {
@@ -635,7 +636,7 @@ void ZombieTroll::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
     }
     if (isDead()) {
         KSystem* system = KSystem::instance();
-        const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
+        const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr;
         const int32_t gunType = zombiebattle::CurrentGunType();
         const bool near = gun && system->player &&
                           engine::Vector3::Distance(system->player->transform()->position(), transform()->position()) <=

@@ -24,12 +24,13 @@
 #include "game/event_modes/TargetObject.h"
 #include "game/events/EventGunTrial.h"
 #include "game/player/GunController.h"
-#include "game/player/ShotTargets.h"
 #include "game/player/GunStats.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ShotTargets.h"
 #include "game/player/TargetPanel.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/Guns.h"
 
 using engine::Vector3;
 
@@ -70,7 +71,7 @@ float UnitScaleUnder(const engine::Transform* parent)
 float ArrowSize()
 {
     KSystem* system = KSystem::instance();
-    const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
+    const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr;
     return gun && gun->arrowSize > 0.0f ? gun->arrowSize : 1.0f;
 }
 
@@ -145,7 +146,7 @@ void Arrow::Init(const Vector3& des, int32_t dam, bool crit, bool freezebyskin)
         box->size(Vector3(50.0f, 50.0f, 135.0f));
         box->enabled(!IsArrowEventMission());
     }
-    const UpgradeWeaponRecord* first = system ? system->GetCurEquipedGun(0) : nullptr;
+    const UpgradeWeaponRecord* first = system ? GetCurEquipedGun(*system, 0) : nullptr;
     transform()->localScale(transform()->localScale() * ArrowSize() * UnitScaleUnder(transform()->parent()));
     if (engine::TrailRenderer* t = trail.Get())
         t->startWidth = t->endWidth = (first ? first->arrowTrailSize : 1.0f) * 0.2f;

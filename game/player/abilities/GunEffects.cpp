@@ -21,8 +21,10 @@
 #include "engine/time/Time.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/TargetPositionZombie.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/fx/EF_GunSoundRing_01.h"
 #include "game/battle/fx/Eff_BulletBurst_Skin.h"
+#include "game/battle/fx/Eff_BulletTrail.h"
 #include "game/battle/fx/EnviromenSplashSetColor.h"
 #include "game/battle/fx/FlashLightColor.h"
 #include "game/battle/fx/SmokeTrail.h"
@@ -30,6 +32,7 @@
 #include "game/core/DeviceInfo.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
+#include "game/core/ParticleEffects.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
@@ -40,14 +43,12 @@
 #include "game/events/GunTrainManager.h"
 #include "game/player/GunController.h"
 #include "game/player/GunInfos.h"
-#include "game/battle/fx/Eff_BulletTrail.h"
-#include "game/core/ParticleEffects.h"
 #include "game/player/HandAnimEvent.h"
 #include "game/player/PlayerController.h"
-#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/player/abilities/Projectiles.h"
 #include "game/player/abilities/SkinAssets.h"
+#include "game/profile/Guns.h"
 
 using engine::Vector3;
 
@@ -527,7 +528,7 @@ void GunAnimEvent::OnFirstFrame()
             if (engine::Material* m = r->material())
                 m->shader = "Mobile/Diffuse";
     KSystem* system = System();
-    const UpgradeWeaponRecord* gun = system ? system->GetCurEquipedGun(0) : nullptr;
+    const UpgradeWeaponRecord* gun = system ? GetCurEquipedGun(*system, 0) : nullptr;
     if (!gun)
         return;
     const std::string picName = PicName(gun->idItem);

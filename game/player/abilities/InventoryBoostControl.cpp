@@ -12,6 +12,7 @@
 #include "game/battle/BattleEquip.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/Boosts.h"
 
 SP_REGISTER_COMPONENT(InventoryBoostControl, "InventoryBoostControl",
                       engine::Field("boostItem", &InventoryBoostControl::boostItem),
@@ -114,7 +115,7 @@ void InventoryBoostControl::ResetBoost()
                     mark->color(kColorHaveBoost);
                 }
             }
-            system->GetValueBoostItemToTracker(boostItem, "A1", number);
+            GetValueBoostItemToTracker(*system, boostItem, "A1", number);
             int64_t end = 0;
             if (TrialRunning(end)) {
                 Show(iconInfinity.Get(), false);
@@ -140,7 +141,7 @@ void InventoryBoostControl::CheckIfUsedAsDefault()
     auto owned = system->userData.inventoryBoostItem.find(Key(boostItem));
     if (owned == system->userData.inventoryBoostItem.end())
         return;
-    system->GetValueBoostItemToTracker(boostItem, "A2", owned->second);
+    GetValueBoostItemToTracker(*system, boostItem, "A2", owned->second);
     if (owned->second >= 1 || system->GetTimeOfTrialBoost(boostItem) >= 1) {
         system->curBoostItemUsed[static_cast<size_t>(Key(boostItem))] = true;
         InventoryClick();
@@ -167,7 +168,7 @@ void InventoryBoostControl::FrameUpdate()
             if (ControlMap2D* map = engine::FindObjectOfType<ControlMap2D>(false))
                 map->RemoveNoReloadTrialIcon();
     }
-    system->EndBoostItemTrial(boostItem, "");
+    EndBoostItemTrial(*system, boostItem, "");
     if (boostItem != BoostItems::None)
         system->curBoostItemUsed[static_cast<size_t>(Key(boostItem))] = false;
     if (BattleEquip* equip = battleEquip.Get())

@@ -12,6 +12,10 @@
 #include "game/data/ConfigPlayerArmor.h"
 #include "game/data/ConfigUpgradeArmor.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
+#include "game/profile/Guns.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/core/BlankProfileFixture.h"
@@ -50,13 +54,13 @@ protected:
 
 TEST_F(ProfileReportsTest, CurrencyChangesAreReportedByKindAndSign)
 {
-    system->AddPayMoney(5);
-    system->AddPayMoney(-3);
-    system->AddPayMoney(-100); // refused: not reported
-    system->AddGameMoney(40);
-    system->AddGameMoney(-15);
-    system->AddGameMoneyInvi(7);
-    system->AddPayMoneyInvi(0);
+    AddPayMoney(*system, 5);
+    AddPayMoney(*system, -3);
+    AddPayMoney(*system, -100); // refused: not reported
+    AddGameMoney(*system, 40);
+    AddGameMoney(*system, -15);
+    AddGameMoneyInvi(*system, 7);
+    AddPayMoneyInvi(*system, 0);
     struct Want
     {
         const char* name;
@@ -81,7 +85,7 @@ TEST_F(ProfileReportsTest, CurrencyChangesAreReportedByKindAndSign)
     // Without the analytics platform's handle nothing goes out.
     AnalyticsLog::Clear();
     system->fibaseInst = false;
-    system->AddPayMoney(5);
+    AddPayMoney(*system, 5);
     EXPECT_TRUE(AnalyticsLog::Sent().empty());
 }
 
@@ -91,7 +95,7 @@ TEST_F(ProfileReportsTest, TheThirdFailedGoldSpendAfterAShopGunSuggestionIsRepor
     const auto fail = [this](bool suggested) {
         if (suggested)
             TrackingManager::suggestGoldPackFromShopGunName = "AK47";
-        system->AddPayMoney(-10);
+        AddPayMoney(*system, -10);
         DialogNotEnoughController::Close();
     };
     fail(true);
@@ -110,7 +114,7 @@ TEST_F(ProfileReportsTest, TheThirdFailedGoldSpendAfterAShopGunSuggestionIsRepor
 TEST_F(ProfileReportsTest, AGoldSpendReportClearsTheSuccessFlag)
 {
     system->userData.payMoney = 50;
-    system->AddPayMoney(-20);
+    AddPayMoney(*system, -20);
     ASSERT_TRUE(system->isSpentGoldSuccess);
     TrackingManager::SpentGold("Shop", "Thing", 20);
     EXPECT_FALSE(system->isSpentGoldSuccess);
@@ -128,14 +132,14 @@ TEST_F(ProfileReportsTest, BuyingAmmunitionIsReportedAndCounted)
     const UpgradeWeaponRecord* row = ConfigManager::instance().configUpgradeItem()->GetConfigByIdLevel(1, 1);
     ASSERT_NE(row, nullptr);
     system->userData.gameMoney = row->ammoPrice;
-    system->BuySomeBullet(1);
+    BuySomeBullet(*system, 1);
     EXPECT_EQ(TrackingManager::Hub().timesOfPurchasingAmmo[1], 1);
-    EXPECT_EQ(TrackingManager::Hub().ammountsOfPurchasedAmmo[1], system->GetCurBulletGun(1));
+    EXPECT_EQ(TrackingManager::Hub().ammountsOfPurchasedAmmo[1], GetCurBulletGun(*system, 1));
     ASSERT_EQ(QuestManager::counts.size(), 1u);
     EXPECT_EQ(QuestManager::counts[0].type, QuestType::AmmoGun);
     EXPECT_EQ(QuestManager::counts[0].idObject, 1);
     // A refused purchase reports nothing.
-    system->BuySomeBullet(1);
+    BuySomeBullet(*system, 1);
     EXPECT_EQ(TrackingManager::Hub().timesOfPurchasingAmmo[1], 1);
 }
 
@@ -151,13 +155,13 @@ TEST_F(ProfileReportsTest, ArmourUpgradeIsReportedAsGoldSpentOnlyWhenPaid)
     system->userData.curArmor = 1;
 
     system->userData.payMoney = 10; // short
-    system->UpgradeCurrentArmorOK();
+    UpgradeCurrentArmorOK(*system);
     EXPECT_EQ(AnalyticsLog::Count("Spent gold"), 0);
     EXPECT_EQ(Counted(QuestType::UpgradeArmor), 0);
     DialogNotEnoughController::Close();
 
     system->userData.payMoney = 40;
-    system->UpgradeCurrentArmorOK();
+    UpgradeCurrentArmorOK(*system);
     ASSERT_EQ(AnalyticsLog::Count("Spent gold"), 1);
     EXPECT_EQ(AnalyticsLog::Last("Spent gold")->Param("Group"), "UpgradeArmor");
     EXPECT_EQ(AnalyticsLog::Last("Spent gold")->Param("Name"), "Lvl1");
@@ -165,9 +169,9 @@ TEST_F(ProfileReportsTest, ArmourUpgradeIsReportedAsGoldSpentOnlyWhenPaid)
 
     system->userData.armor[1] = InfoArmor{2, 10};
     system->userData.gameMoney = 1'000'000;
-    system->RepairCurrentArmorOK();
+    RepairCurrentArmorOK(*system);
     EXPECT_EQ(Counted(QuestType::RepairArmor), 1);
-    system->RepairCurrentArmorOK(); // already full
+    RepairCurrentArmorOK(*system); // already full
     EXPECT_EQ(Counted(QuestType::RepairArmor), 1);
 }
 
@@ -175,8 +179,8 @@ TEST_F(ProfileReportsTest, KeptBoostReportsGoToTheSenderOnceWithTheUser)
 {
     system->userData.udid = "device-1";
     store.SetString("BoostMonitorRC_", "NeverReload;Shop");
-    system->HandlePushLogToServer_BoostItemMonitor();
-    system->HandlePushLogToServer_BoostItemMonitor();
+    HandlePushLogToServer_BoostItemMonitor(*system);
+    HandlePushLogToServer_BoostItemMonitor(*system);
     ASSERT_EQ(AnalyticsLog::Count("BoostItem Monitor"), 1);
     const SentAnalyticsEvent* e = AnalyticsLog::Last("BoostItem Monitor");
     EXPECT_EQ(e->Param("UserID"), "device-1");
@@ -186,7 +190,7 @@ TEST_F(ProfileReportsTest, KeptBoostReportsGoToTheSenderOnceWithTheUser)
 
     system->userData.ggid = "games-7";
     store.SetString("BoostProblem_NeverReload", "S:D0:0;E:0");
-    system->CheckBackupDataBoostProblem();
+    CheckBackupDataBoostProblem(*system);
     const SentAnalyticsEvent* problem = AnalyticsLog::Last("BoostItem Debugging");
     ASSERT_NE(problem, nullptr);
     EXPECT_EQ(problem->Param("UserID"), "games-7");
@@ -196,7 +200,7 @@ TEST_F(ProfileReportsTest, KeptBoostReportsGoToTheSenderOnceWithTheUser)
 TEST_F(ProfileReportsTest, ANewPlayerHasEveryCampaignWithAnEmptyVariant)
 {
     system->userData.abTestingInfo = {{"Old", "B"}};
-    system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*system);
     std::map<std::string, std::string> want;
     for (const DNAABTestCampaign& c : DeltaDNAABTestMng::Default().CampaignInfos())
         want.emplace(c.CampaignName, "");
@@ -207,22 +211,22 @@ TEST_F(ProfileReportsTest, ANewPlayerHasEveryCampaignWithAnEmptyVariant)
 // Texts from outside holding the stored forms' separators leave the next load whole.
 TEST_F(ProfileReportsTest, OutsideTextsWithSeparatorsDoNotBreakTheNextLoad)
 {
-    system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*system);
     system->isDataLoadOK = true;
     system->gameCurState(GameState::GAME_STATE_MAP);
     for (const char* code : {"GIFT|1", "GIFT;2", "GIFT:3", "GIFT,4"})
-        system->AddUsedGiftCode(code);
-    system->AddUsedGiftCode("|;:,"); // nothing left of it: not kept
+        AddUsedGiftCode(*system, code);
+    AddUsedGiftCode(*system, "|;:,"); // nothing left of it: not kept
     DeltaDNAABTestMng::SetVariant(system->userData, "Rank|ing;Sys", "B:1,2");
     DeltaDNAABTestMng::SetVariant(system->userData, "|", "A");
     ASSERT_TRUE(system->SaveGameLocal());
 
     engine::World other;
     KSystem* fresh = other.CreateObject("KSystem")->AddComponent<KSystem>();
-    fresh->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*fresh);
     ASSERT_TRUE(fresh->LoadGameLocal());
     EXPECT_EQ(fresh->userData.usedGiftCode, (std::vector<std::string>{"GIFT1", "GIFT2", "GIFT3", "GIFT4"}));
-    EXPECT_TRUE(fresh->CheckUsedGiftCode("GIFT|1"));
+    EXPECT_TRUE(CheckUsedGiftCode(*fresh, "GIFT|1"));
     EXPECT_EQ(fresh->userData.abTestingInfo.at("RankingSys"), "B12");
     EXPECT_EQ(fresh->userData.abTestingInfo.size(), 7u);
 }

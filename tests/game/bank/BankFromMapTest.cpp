@@ -21,6 +21,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/Currencies.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/server/KXCmd.h"
 #include "game/shop/BankSkinItem.h"
@@ -171,7 +173,7 @@ TEST_F(BankFromMap, EveryEntryOpensTheBankOnItsTabAndTheBackKeyClosesIt)
         {"the map's add-diamonds button", [this] { TapMap("BtnAddDiamond"); }, Tab::Diamond, 0},
         {"the not-enough dialog's buy-gold button",
          [this] {
-             system->AddPayMoney(-(system->payMoney() + 1));
+             AddPayMoney(*system, -(system->payMoney() + 1));
              Step(2);
              ASSERT_TRUE(DialogNotEnoughController::isShowing);
              DialogNotEnoughController::Current()->dialog->BtnPayMoneyBuyMore();
@@ -254,8 +256,8 @@ TEST_F(BankFromMap, TheCardTabsHoldTheirTablesLessWhatThePlayerOwns)
     EXPECT_FLOAT_EQ(boosts[1]->transform()->localPosition().x - boosts[0]->transform()->localPosition().x, 300.0f);
     // A lasting boost once owned drops its card at the next build; a counted one does not.
     EXPECT_NE(Purchases(boosts), std::vector<int32_t>{});
-    system->AddBoostItems(BoostItems::NeverReload, 1, false);
-    system->AddBoostItems(BoostItems::IncreaseDamage50, 1, false);
+    AddBoostItems(*system, BoostItems::NeverReload, 1, false);
+    AddBoostItems(*system, BoostItems::IncreaseDamage50, 1, false);
     bank->InitBoostPack();
     const std::vector<int32_t> after = Purchases(bank->CardsOf(Tab::Extra));
     EXPECT_EQ(std::count(after.begin(), after.end(), -11), 0);

@@ -15,6 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/events/EventRewardCells.h"
+#include "game/profile/Unlocks.h"
 #include "tests/game/battlepass/BattlePassMap.h"
 #include "tests/game/map/TapsPast.h"
 
@@ -277,7 +278,7 @@ TEST_F(BattlePassFromMapTest, AGoldenSkinOwnedFromElsewhereComesAsAVipBoxAndTheO
     UserData& u = system->userData;
     u.lazyEventTokens = 2500; // every tier
     u.isLazyEventPaidUser = true;
-    system->UnlockGunSkinOnly("AK47", 1);
+    UnlockGunSkinOnly(*system, "AK47", 1);
     BattlePassEvent* screen = OpenFromMap();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(u.battlePassTier, 6);

@@ -9,6 +9,8 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Boosts.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/ui/TextChangeEff.h"
 
 namespace {
@@ -29,7 +31,7 @@ protected:
     void SetUp() override
     {
         system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-        system->InitDefaultBoost(system->userData.inventoryBoostItem);
+        InitDefaultBoost(*system, system->userData.inventoryBoostItem);
         subs.push_back(system->InventoryBoostItemChange.Subscribe([this] { ++inventoryEvents; }));
         subs.push_back(system->BoostItemChange.Subscribe([this] { ++gainEvents; }));
         subs.push_back(system->BoostItemMonitorSent.Subscribe(
@@ -37,7 +39,7 @@ protected:
         subs.push_back(
             system->BoostItemProblemSent.Subscribe([this](const std::string& text) { problems.push_back(text); }));
     }
-    int32_t Count(B boost) { return system->GetRemainBoostItemValue(boost); }
+    int32_t Count(B boost) { return GetRemainBoostItemValue(*system, boost); }
     int32_t Plays(B boost)
     {
         auto& plays = system->userData.inventoryBoostItemTimeOfPlay;
@@ -60,7 +62,7 @@ TEST_F(KSystemBoostsTest, OnlyTheFourUnlimitedKindsAreTrialCapable)
 {
     std::vector<int> capable;
     for (int b = -1; b <= 8; ++b)
-        if (KSystem::IsTrialCapableBoost(static_cast<B>(b)))
+        if (IsTrialCapableBoost(static_cast<B>(b)))
             capable.push_back(b);
     EXPECT_EQ(capable, (std::vector<int>{0, 1, 4, 7}));
 }
@@ -68,14 +70,14 @@ TEST_F(KSystemBoostsTest, OnlyTheFourUnlimitedKindsAreTrialCapable)
 TEST_F(KSystemBoostsTest, BuyingABoostAddsItAndNotesTheHistory)
 {
     system->inventoryLoggers[4] = "S:DoubleGold;";
-    system->AddBoostItems(B::DoubleGold, 1, false);
+    AddBoostItems(*system, B::DoubleGold, 1, false);
     EXPECT_EQ(Count(B::DoubleGold), 1);
     EXPECT_EQ(system->inventoryLoggers.at(4), "S:DoubleGold;S:D3:1;");
     EXPECT_EQ(inventoryEvents, 1);
     EXPECT_EQ(gainEvents, 1);
     EXPECT_TRUE(system->isGameResourceChanged);
     // Quiet: the inventory still hears of it, the floating text does not.
-    system->AddBoostItems(B::DoubleXP, 2, true);
+    AddBoostItems(*system, B::DoubleXP, 2, true);
     EXPECT_EQ(Count(B::DoubleXP), 2);
     EXPECT_EQ(inventoryEvents, 2);
     EXPECT_EQ(gainEvents, 1);
@@ -85,27 +87,27 @@ TEST_F(KSystemBoostsTest, ItemIdsMapOntoBoostsAndConsumables)
 {
     system->userData.grenadesCount = 1;
     system->userData.aidKitCount = 0;
-    system->AddBoostItems(int32_t{13}, 2, true); // IncreaseFireSpeed30
-    system->AddBoostItems(int32_t{20}, 3, true); // grenades: always with the floating text
-    system->AddBoostItems(int32_t{21}, 1, false);
-    system->AddBoostItems(int32_t{22}, 5, false); // nothing
+    AddBoostItems(*system, int32_t{13}, 2, true); // IncreaseFireSpeed30
+    AddBoostItems(*system, int32_t{20}, 3, true); // grenades: always with the floating text
+    AddBoostItems(*system, int32_t{21}, 1, false);
+    AddBoostItems(*system, int32_t{22}, 5, false); // nothing
     EXPECT_EQ(Count(B::IncreaseFireSpeed30), 2);
     EXPECT_EQ(system->userData.grenadesCount, 4);
     EXPECT_EQ(system->userData.aidKitCount, 1);
     EXPECT_EQ(gainEvents, 2);
-    EXPECT_EQ(KSystem::GetBoostName(B::NeverRepair), "NeverRepair");
-    EXPECT_EQ(KSystem::GetBoostName(static_cast<B>(8)), "BoostTypeUndefined");
-    EXPECT_EQ(KSystem::GetBoostNameById(10), "NoLimitBullet");
-    EXPECT_EQ(KSystem::GetBoostNameById(9), "BoostIdUndefined");
+    EXPECT_EQ(GetBoostName(B::NeverRepair), "NeverRepair");
+    EXPECT_EQ(GetBoostName(static_cast<B>(8)), "BoostTypeUndefined");
+    EXPECT_EQ(GetBoostNameById(10), "NoLimitBullet");
+    EXPECT_EQ(GetBoostNameById(9), "BoostIdUndefined");
 }
 
 TEST_F(KSystemBoostsTest, BuyingAHeldTrialBoostEndsTheTrialAndKeepsTheCount)
 {
     system->userData.idBoostSale = 1;
-    system->AddBoostItemTrial(B::NeverReload, 1, 0, 0, eBoostTrialReason::BoostTrial);
+    AddBoostItemTrial(*system, B::NeverReload, 1, 0, 0, eBoostTrialReason::BoostTrial);
     ASSERT_EQ(Count(B::NeverReload), 1);
     ASSERT_TRUE(system->userData.inventoryBoostItemTrialTime.contains(1));
-    system->AddBoostItems(B::NeverReload, 1, false);
+    AddBoostItems(*system, B::NeverReload, 1, false);
     EXPECT_EQ(Count(B::NeverReload), 1);
     EXPECT_FALSE(system->userData.inventoryBoostItemTrialTime.contains(1));
     EXPECT_FALSE(system->userData.inventoryBoostItemTrialReason.contains(1));
@@ -136,10 +138,10 @@ TEST_F(KSystemBoostsTest, BoostStatesThroughABattle)
         const int32_t key = static_cast<int32_t>(c.boost);
         system->userData.inventoryBoostItem[key] = c.count;
         system->userData.inventoryBoostItemTimeOfPlay[key] = c.plays;
-        EXPECT_EQ(system->CheckHaveBoostItems(c.boost), c.uses.front());
+        EXPECT_EQ(CheckHaveBoostItems(*system, c.boost), c.uses.front());
         std::vector<bool> got;
         for (size_t i = 0; i < c.uses.size(); ++i)
-            got.push_back(system->SubBoostItems(c.boost, 1));
+            got.push_back(SubBoostItems(*system, c.boost, 1));
         EXPECT_EQ(got, c.uses);
         EXPECT_EQ(Count(c.boost), c.countAfter);
         EXPECT_EQ(Plays(c.boost), c.playsAfter);
@@ -150,20 +152,20 @@ TEST_F(KSystemBoostsTest, BoostStatesThroughABattle)
 TEST_F(KSystemBoostsTest, TimedTrialGrantedAndEnded)
 {
     system->inventoryLoggers[0] = "";
-    system->AddBoostItemTrial(B::NoLimitBullet, 0, 2, 30, eBoostTrialReason::EndlessReward);
+    AddBoostItemTrial(*system, B::NoLimitBullet, 0, 2, 30, eBoostTrialReason::EndlessReward);
     EXPECT_EQ(Count(B::NoLimitBullet), 1);
     EXPECT_EQ(system->userData.inventoryBoostItemTrialReason.at(0), 1);
     EXPECT_GT(system->userData.inventoryBoostItemTrialTime.at(0), 0);
     // Offline: the monitor report is kept for the next start.
     EXPECT_EQ(store.GetString("BoostMonitorRC_"), "NoLimitBullet;AddTrial");
     // A second grant while held does nothing.
-    system->AddBoostItemTrial(B::NoLimitBullet, 1, 0, 0, eBoostTrialReason::BoostTrial);
+    AddBoostItemTrial(*system, B::NoLimitBullet, 1, 0, 0, eBoostTrialReason::BoostTrial);
     EXPECT_EQ(system->userData.inventoryBoostItemTrialReason.at(0), 1);
     // Trial plays only for the trial-capable kinds.
-    system->AddBoostItemTrial(B::DoubleXP, 3, false);
+    AddBoostItemTrial(*system, B::DoubleXP, 3, false);
     EXPECT_EQ(Plays(B::DoubleXP), 0);
 
-    system->EndBoostItemTrial(B::NoLimitBullet, "Timeout");
+    EndBoostItemTrial(*system, B::NoLimitBullet, "Timeout");
     EXPECT_EQ(Count(B::NoLimitBullet), 0);
     EXPECT_FALSE(system->userData.inventoryBoostItemTrialTime.contains(0));
     EXPECT_EQ(system->inventoryLoggers.at(0), "S:D1:1;S:D2Timeout:0;");
@@ -173,41 +175,41 @@ TEST_F(KSystemBoostsTest, TimedTrialGrantedAndEnded)
 TEST_F(KSystemBoostsTest, MonitorReportsGoOutOnlineAndKeptOnesAreSentOnce)
 {
     // A consumable kind is never reported.
-    system->BoostMonitor_Receive(B::DoubleXP, "BuyBoost");
+    BoostMonitor_Receive(*system, B::DoubleXP, "BuyBoost");
     EXPECT_FALSE(store.HasKey("BoostMonitorRC_"));
     // Offline, the latest report of each kind replaces the earlier one.
-    system->BoostMonitor_Receive(B::NeverReload, "BuyBoost");
-    system->BoostMonitor_Receive(B::DoubleGold, "AddTrial");
+    BoostMonitor_Receive(*system, B::NeverReload, "BuyBoost");
+    BoostMonitor_Receive(*system, B::DoubleGold, "AddTrial");
     store.SetString("BoostMonitorRM_", "broken");
     EXPECT_EQ(store.GetString("BoostMonitorRC_"), "DoubleGold;AddTrial");
 
-    system->HandlePushLogToServer_BoostItemMonitor();
+    HandlePushLogToServer_BoostItemMonitor(*system);
     using T = std::tuple<std::string, std::string, std::string>;
     EXPECT_EQ(sent, (std::vector<T>{{"Receive", "DoubleGold", "AddTrial"}, {"Remove", "ParseError", "broken"}}));
     EXPECT_FALSE(store.HasKey("BoostMonitorRC_"));
     EXPECT_FALSE(store.HasKey("BoostMonitorRM_"));
-    system->HandlePushLogToServer_BoostItemMonitor();
+    HandlePushLogToServer_BoostItemMonitor(*system);
     EXPECT_EQ(sent.size(), 2u);
 
     engine::ScopedDeviceOverride online(Online(true));
     system->isNetworkAvailable(true);
-    system->BoostMonitor_Remove(B::NeverRepair, "EndTrial_x");
+    BoostMonitor_Remove(*system, B::NeverRepair, "EndTrial_x");
     EXPECT_EQ(sent.back(), (T{"Remove", "NeverRepair", "EndTrial_x"}));
     EXPECT_FALSE(store.HasKey("BoostMonitorRM_"));
 }
 
 TEST_F(KSystemBoostsTest, BoostHistoriesAndProblemReports)
 {
-    EXPECT_EQ(system->GetBoostItemLogFromTracker(B::DoubleGold, 3), "na");
+    EXPECT_EQ(GetBoostItemLogFromTracker(*system, B::DoubleGold, 3), "na");
     system->inventoryLoggers[1] = "S:NeverReload;Local;IS:False;";
-    system->GetValueBoostItemToTracker(B::NeverReload, "A4", 2);
-    system->ActionWithBoostProblem(B::NeverReload); // offline: kept
+    GetValueBoostItemToTracker(*system, B::NeverReload, "A4", 2);
+    ActionWithBoostProblem(*system, B::NeverReload); // offline: kept
     EXPECT_FALSE(system->inventoryLoggers.contains(1));
     EXPECT_EQ(store.GetString("BoostProblem_NeverReload"), "S:NeverReload;Local;IS:False;G:A4:2;E:0");
     EXPECT_TRUE(problems.empty());
 
     store.SetString("BoostProblem_DoubleGold", "dg");
-    system->CheckBackupDataBoostProblem();
+    CheckBackupDataBoostProblem(*system);
     EXPECT_EQ(problems, (std::vector<std::string>{"S:NeverReload;Local;IS:False;G:A4:2;E:0", "dg"}));
     EXPECT_FALSE(store.HasKey("BoostProblem_NeverReload"));
     EXPECT_FALSE(store.HasKey("BoostProblem_DoubleGold"));
@@ -215,7 +217,7 @@ TEST_F(KSystemBoostsTest, BoostHistoriesAndProblemReports)
     engine::ScopedDeviceOverride online(Online(true));
     system->isNetworkAvailable(true);
     system->inventoryLoggers[7] = "h;";
-    system->ActionWithBoostProblem(B::NeverRepair);
+    ActionWithBoostProblem(*system, B::NeverRepair);
     EXPECT_EQ(problems.back(), "h;E:0");
     EXPECT_FALSE(store.HasKey("BoostProblem_NeverRepair"));
 }
@@ -226,7 +228,7 @@ TEST_F(KSystemBoostsTest, OldTimedTrialsBecomeThreePlays)
     u.inventoryBoostItem[4] = 1;
     u.inventoryBoostItemTrialTime[4] = 123;
     u.inventoryBoostItemTrialReason[4] = 2;
-    system->CheckChangeToNewTrialRule();
+    CheckChangeToNewTrialRule(*system);
     EXPECT_EQ(Count(B::DoubleGold), 0);
     EXPECT_EQ(Plays(B::DoubleGold), 3);
     EXPECT_TRUE(u.inventoryBoostItemTrialTime.empty());
@@ -241,8 +243,8 @@ TEST_F(KSystemBoostsTest, BoxesAndSaleIdsRaiseTheirEvents)
     auto c = system->BattlePassBoxChange.Subscribe([&] { ++shown; });
     auto d = system->idGunSaleChange.Subscribe([&] { ++gunSale; });
     auto e = system->idBoostSaleChange.Subscribe([&] { ++boostSale; });
-    system->UpdateBattlePassNormalBox(2, false);
-    system->UpdateBattlePassVipBox(1, true);
+    UpdateBattlePassNormalBox(*system, 2, false);
+    UpdateBattlePassVipBox(*system, 1, true);
     system->idGunSale(7);
     system->idBoostSale(3);
     EXPECT_EQ(system->userData.SilverBoxOpened, 2);
@@ -261,7 +263,7 @@ TEST_F(KSystemBoostsTest, NetworkCountsOnlyWhileTheDeviceIsOnline)
     {
         engine::ScopedDeviceOverride online(Online(true));
         EXPECT_TRUE(system->isNetworkAvailable());
-        EXPECT_TRUE(KSystem::HasInternetStatus());
+        EXPECT_TRUE(HasInternetStatus());
     }
     EXPECT_FALSE(system->isNetworkAvailable());
 }
@@ -275,10 +277,10 @@ TEST_F(KSystemBoostsTest, GainsLeaveTheirItemCodeForTheFloatingText)
         int32_t code, amount;
     };
     const Case cases[] = {
-        {"boost", [&] { system->AddBoostItems(B::DoubleGold, 2, false); }, 1004, 2},
-        {"trial plays", [&] { system->AddBoostItemTrial(B::NeverRepair, 3, false); }, 1007, 3},
-        {"grenades", [&] { system->UpdateGrenades(5, false); }, 2001, 5},
-        {"aid kits", [&] { system->UpdateAidKit(1, false); }, 2000, 1},
+        {"boost", [&] { AddBoostItems(*system, B::DoubleGold, 2, false); }, 1004, 2},
+        {"trial plays", [&] { AddBoostItemTrial(*system, B::NeverRepair, 3, false); }, 1007, 3},
+        {"grenades", [&] { UpdateGrenades(*system, 5, false); }, 2001, 5},
+        {"aid kits", [&] { UpdateAidKit(*system, 1, false); }, 2000, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +292,7 @@ TEST_F(KSystemBoostsTest, GainsLeaveTheirItemCodeForTheFloatingText)
     }
     TextChangeEff::boxId = 0;
     auto s = system->BattlePassBoxChange.Subscribe([] {});
-    system->UpdateBattlePassVipBox(2, false);
+    UpdateBattlePassVipBox(*system, 2, false);
     EXPECT_EQ(TextChangeEff::boxId, 5001);
     EXPECT_EQ(TextChangeEff::boxAmout, 2);
 }

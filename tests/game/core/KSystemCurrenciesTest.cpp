@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Currencies.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/core/BlankProfileFixture.h"
 
@@ -116,22 +117,22 @@ TEST_F(KSystemCurrenciesTest, AddAndSpendRules)
         system->isGameResourceChanged = false;
         switch (c.op) {
         case Op::Gold:
-            system->AddPayMoney(c.value);
+            AddPayMoney(*system, c.value);
             break;
         case Op::GoldInvi:
-            system->AddPayMoneyInvi(c.value);
+            AddPayMoneyInvi(*system, c.value);
             break;
         case Op::Cash:
-            system->AddGameMoney(c.value, 0);
+            AddGameMoney(*system, c.value, 0);
             break;
         case Op::CashInvi:
-            system->AddGameMoneyInvi(c.value);
+            AddGameMoneyInvi(*system, c.value);
             break;
         case Op::Diamond:
-            system->AddDiamond(c.value);
+            AddDiamond(*system, c.value);
             break;
         case Op::Tokens:
-            system->AddLazyEventTokens(c.value);
+            AddLazyEventTokens(*system, c.value);
             break;
         }
         EXPECT_EQ(*field, c.expected);
@@ -154,7 +155,7 @@ TEST_F(KSystemCurrenciesTest, AddAndSpendRules)
 TEST_F(KSystemCurrenciesTest, OverspendOpensTheDialogOnceWithWhatWasAsked)
 {
     system->userData.gameMoney = 100;
-    system->AddGameMoney(-250, 0);
+    AddGameMoney(*system, -250, 0);
     ASSERT_EQ(DialogNotEnoughController::requests.size(), 1u);
     const auto& r = DialogNotEnoughController::requests[0];
     EXPECT_EQ(r.type, Money::GameMoney);
@@ -163,13 +164,13 @@ TEST_F(KSystemCurrenciesTest, OverspendOpensTheDialogOnceWithWhatWasAsked)
 
     // While it shows, further failures open nothing and leave the success flag alone.
     system->isSpentGoldSuccess = true;
-    system->AddPayMoney(-1);
-    system->AddGameMoney(-250);
+    AddPayMoney(*system, -1);
+    AddGameMoney(*system, -250);
     EXPECT_EQ(DialogNotEnoughController::requests.size(), 1u);
     EXPECT_TRUE(system->isSpentGoldSuccess);
 
     DialogNotEnoughController::Close();
-    system->AddDiamond(-3);
+    AddDiamond(*system, -3);
     ASSERT_EQ(DialogNotEnoughController::requests.size(), 2u);
     EXPECT_EQ(DialogNotEnoughController::requests[1].type, Money::Diamond);
     EXPECT_EQ(DialogNotEnoughController::requests[1].amount, 3);
@@ -180,7 +181,7 @@ TEST_F(KSystemCurrenciesTest, SettersAndQuietDiamondGrant)
     system->gameMoney(-5); // not stored, the event still goes out
     EXPECT_EQ(system->gameMoney(), 0);
     EXPECT_EQ(cash, 1);
-    system->AddDiamond(10, true);
+    AddDiamond(*system, 10, true);
     EXPECT_EQ(system->Diamond(), 10);
     EXPECT_EQ(diamond, 1);
     system->isGameResourceChanged = false;
@@ -194,14 +195,14 @@ TEST_F(KSystemCurrenciesTest, SettersAndQuietDiamondGrant)
 TEST_F(KSystemCurrenciesTest, GiftCodesKeepTheNewestHundred)
 {
     for (int i = 0; i < 100; ++i)
-        system->AddUsedGiftCode("CODE" + std::to_string(i));
-    EXPECT_TRUE(system->CheckUsedGiftCode("CODE0"));
-    system->AddUsedGiftCode("NEW");
+        AddUsedGiftCode(*system, "CODE" + std::to_string(i));
+    EXPECT_TRUE(CheckUsedGiftCode(*system, "CODE0"));
+    AddUsedGiftCode(*system, "NEW");
     EXPECT_EQ(system->userData.usedGiftCode.size(), 100u);
-    EXPECT_FALSE(system->CheckUsedGiftCode("CODE0"));
-    EXPECT_TRUE(system->CheckUsedGiftCode("CODE1"));
-    EXPECT_TRUE(system->CheckUsedGiftCode("NEW"));
-    EXPECT_FALSE(system->CheckUsedGiftCode("new")); // exact match only
+    EXPECT_FALSE(CheckUsedGiftCode(*system, "CODE0"));
+    EXPECT_TRUE(CheckUsedGiftCode(*system, "CODE1"));
+    EXPECT_TRUE(CheckUsedGiftCode(*system, "NEW"));
+    EXPECT_FALSE(CheckUsedGiftCode(*system, "new")); // exact match only
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/profile/PlayerDefaults.h"
 #include "tests/game/core/KSystemFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(KSystemDefaultsTest, NewPlayerGetsTheWholeStartingProfile)
     auto s1 = system->GamemoneyChange.Subscribe([&] { ++cashEvents; });
     auto s2 = system->PaymoneyChange.Subscribe([&] { ++goldEvents; });
     auto s3 = system->DiamondChange.Subscribe([&] { ++diamondEvents; });
-    system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*system);
     const UserData& u = system->userData;
 
     struct Row
@@ -98,7 +99,7 @@ TEST_F(KSystemDefaultsTest, NewPlayerGetsTheWholeStartingProfile)
 
 TEST_F(KSystemDefaultsTest, EveryGunHasSkinDataWithItsSkinsAtZeroPieces)
 {
-    const auto skins = system->InitDefaultGunSkin();
+    const auto skins = InitDefaultGunSkin(*system);
     const ConfigWeapon* guns = ConfigManager::instance().configItem();
     const ConfigWeaponSkin* gunSkins = ConfigManager::instance().configItemSkin();
     ASSERT_NE(guns, nullptr);
@@ -116,12 +117,12 @@ TEST_F(KSystemDefaultsTest, EveryGunHasSkinDataWithItsSkinsAtZeroPieces)
 
 TEST_F(KSystemDefaultsTest, RunningTheDefaultsTwiceGivesTheSameProfile)
 {
-    system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*system);
     const UserData first = system->userData;
     system->userData.inventory[9999] = 3;
     system->userData.boughtPromoPack.push_back(1);
     system->userData.gameMoney = 5;
-    system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*system);
     const UserData& again = system->userData;
     EXPECT_EQ(again.inventory, first.inventory);
     EXPECT_EQ(again.ammoInventory, first.ammoInventory);
@@ -136,7 +137,7 @@ TEST_F(KSystemDefaultsTest, DefaultBoostsNoteTheResetInExistingHistoriesOnly)
     system->inventoryLoggers[7] = "S:NeverRepair;";
     system->inventoryLoggers[3] = "other;";
     std::map<int32_t, int32_t> boosts{{2, 5}};
-    system->InitDefaultBoost(boosts);
+    InitDefaultBoost(*system, boosts);
     EXPECT_EQ(boosts.size(), 8u);
     EXPECT_EQ(boosts.at(2), 0);
     EXPECT_EQ(system->inventoryLoggers.at(7), "S:NeverRepair;S:D0:0;");
@@ -151,7 +152,7 @@ TEST_F(KSystemDefaultsTest, DefaultsGiveAnIdAndRaiseTheConsumableEvents)
     auto s2 = system->AidKitCountChange.Subscribe([&] { ++aidKitEvents; });
     system->userData.ggid = "old";
     system->isAskedLoadData = true;
-    system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*system);
     EXPECT_FALSE(system->userData.udid.empty());
     EXPECT_TRUE(system->userData.ggid.empty());
     EXPECT_FALSE(system->isAskedLoadData);

@@ -12,6 +12,7 @@
 #include "game/data/ConfigPlayerArmor.h"
 #include "game/data/ConfigUpgradeArmor.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/profile/Guns.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PriceType.h"
@@ -58,8 +59,8 @@ TEST_F(KSystemGunsTest, ReloadTakesFromTheSpareBullets)
         if (c.hasSpare)
             system->userData.ammoInventory[4] = c.spare;
         const int before = ammoEvents;
-        EXPECT_EQ(system->ReloadAmmo(c.current, c.clip, 4), c.inClip);
-        EXPECT_EQ(system->GetCurBulletGun(4), c.spareAfter);
+        EXPECT_EQ(ReloadAmmo(*system, c.current, c.clip, 4), c.inClip);
+        EXPECT_EQ(GetCurBulletGun(*system, 4), c.spareAfter);
         EXPECT_EQ(ammoEvents - before, c.hasSpare ? 1 : 0);
     }
 }
@@ -67,40 +68,40 @@ TEST_F(KSystemGunsTest, ReloadTakesFromTheSpareBullets)
 TEST_F(KSystemGunsTest, SniperMissionLendsItsGunWithFortyBulletsOnce)
 {
     system->missiontype = MissionType::Sniper;
-    const UpgradeWeaponRecord* gun = system->GetCurEquipedGun(0);
+    const UpgradeWeaponRecord* gun = GetCurEquipedGun(*system, 0);
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->idItem, 17);
     EXPECT_EQ(gun->level, 1);
-    EXPECT_EQ(system->GetCurBulletGun(17), 40);
+    EXPECT_EQ(GetCurBulletGun(*system, 17), 40);
     system->userData.ammoInventory[17] = 12;
-    system->GetCurEquipedGun(0);
-    EXPECT_EQ(system->GetCurBulletGun(17), 12);
+    GetCurEquipedGun(*system, 0);
+    EXPECT_EQ(GetCurBulletGun(*system, 17), 12);
 
     system->missiontype = MissionType::CrossbowEventTrialZombie;
-    ASSERT_NE(system->GetCurEquipedGun(1), nullptr);
-    EXPECT_EQ(system->GetCurEquipedGun(1)->idItem, 18);
+    ASSERT_NE(GetCurEquipedGun(*system, 1), nullptr);
+    EXPECT_EQ(GetCurEquipedGun(*system, 1)->idItem, 18);
 
     // A normal battle uses the owned level of the equipped gun; an unowned or empty slot nothing.
     system->missiontype = MissionType::Normal;
     system->userData.inventory = {{1, 2}};
     system->userData.equipedItems = {{0, 1}, {1, 3}};
-    ASSERT_NE(system->GetCurEquipedGun(0), nullptr);
-    EXPECT_EQ(system->GetCurEquipedGun(0)->level, 2);
-    EXPECT_EQ(system->GetCurEquipedGun(1), nullptr);
-    EXPECT_EQ(system->GetCurEquipedGun(2), nullptr);
+    ASSERT_NE(GetCurEquipedGun(*system, 0), nullptr);
+    EXPECT_EQ(GetCurEquipedGun(*system, 0)->level, 2);
+    EXPECT_EQ(GetCurEquipedGun(*system, 1), nullptr);
+    EXPECT_EQ(GetCurEquipedGun(*system, 2), nullptr);
 }
 
 TEST_F(KSystemGunsTest, EquippingAndSwapping)
 {
     int equipEvents = 0;
     auto s = system->EquipedItemsChange.Subscribe([&] { ++equipEvents; });
-    system->SwitchItemsEquiped(); // one slot short: nothing
+    SwitchItemsEquiped(*system); // one slot short: nothing
     EXPECT_EQ(equipEvents, 0);
-    system->EquipedItems(0, 2);
-    system->EquipedItems(1, 5);
+    EquipedItems(*system, 0, 2);
+    EquipedItems(*system, 1, 5);
     EXPECT_TRUE(system->isGameResourceChanged);
     system->isGameResourceChanged = false;
-    system->SwitchItemsEquiped();
+    SwitchItemsEquiped(*system);
     EXPECT_EQ(system->userData.equipedItems, (std::map<int32_t, int32_t>{{0, 5}, {1, 2}}));
     EXPECT_EQ(equipEvents, 3);
     EXPECT_FALSE(system->isGameResourceChanged);
@@ -113,35 +114,35 @@ TEST_F(KSystemGunsTest, AnEndedGunSaleIsClearedWithOneEvent)
     const int64_t now = KUtil::GetNumberOfSecondsFromMilestone();
     system->userData.idGunSale = 9;
     system->userData.timeSaleEnd = now + 3600;
-    EXPECT_TRUE(system->IsGunSale(9));
-    EXPECT_FALSE(system->IsGunSale(4)); // not the gun on sale
+    EXPECT_TRUE(IsGunSale(*system, 9));
+    EXPECT_FALSE(IsGunSale(*system, 4)); // not the gun on sale
     system->userData.timeSaleEnd = now - 10;
-    EXPECT_FALSE(system->IsGunSale(9));
+    EXPECT_FALSE(IsGunSale(*system, 9));
     EXPECT_EQ(system->userData.idGunSale, 0);
-    EXPECT_FALSE(system->IsGunSale(9));
-    EXPECT_FALSE(system->IsGunSale(0));
+    EXPECT_FALSE(IsGunSale(*system, 9));
+    EXPECT_FALSE(IsGunSale(*system, 0));
     EXPECT_EQ(saleEvents, 1);
     // An owned gun is never on sale.
     system->userData.idGunSale = 9;
     system->userData.timeSaleEnd = now + 3600;
     system->userData.inventory[9] = 0;
-    EXPECT_FALSE(system->IsGunSale(9));
+    EXPECT_FALSE(IsGunSale(*system, 9));
 }
 
 TEST_F(KSystemGunsTest, ArmourIsGrantedOnceFromRankFive)
 {
     system->userData.level = 4;
-    system->AddArmor();
+    AddArmor(*system);
     EXPECT_TRUE(system->userData.armor.empty());
     system->userData.level = 5;
-    system->AddArmor();
+    AddArmor(*system);
     ASSERT_EQ(system->userData.armor.size(), 1u);
     const InfoArmor& info = system->userData.armor.begin()->second;
     EXPECT_EQ(system->userData.curArmor, 1);
     EXPECT_EQ(info.level, 1);
     EXPECT_EQ(info.durability, 120); // 100 + 20 of level 1
     system->userData.level = 6;
-    system->AddArmor();
+    AddArmor(*system);
     EXPECT_EQ(system->userData.armor.size(), 1u);
     EXPECT_EQ(armorEvents, 1);
 }
@@ -190,7 +191,7 @@ TEST_F(ArmourUpgradeTest, UpgradeIsGivenOnlyOncePaid)
         system->userData.payMoney = c.gold;
         system->userData.gameMoney = c.cash;
         const int before = armorEvents;
-        system->UpgradeCurrentArmorOK();
+        UpgradeCurrentArmorOK(*system);
         const InfoArmor& info = system->userData.armor.at(1);
         EXPECT_EQ(info.level, c.levelAfter);
         EXPECT_EQ(info.durability, c.levelAfter == 2 ? 140 : 50);
@@ -201,10 +202,10 @@ TEST_F(ArmourUpgradeTest, UpgradeIsGivenOnlyOncePaid)
     }
     PriceType type = PriceType::Unknown;
     Wear(2, 30);
-    EXPECT_EQ(system->GetCurArmorPriceUpgrade(type), 30);
+    EXPECT_EQ(GetCurArmorPriceUpgrade(*system, type), 30);
     EXPECT_EQ(type, PriceType::PriceCanNotBuy);
     system->userData.curArmor = 3; // not owned
-    EXPECT_EQ(system->GetCurArmorPriceUpgrade(type), 0);
+    EXPECT_EQ(GetCurArmorPriceUpgrade(*system, type), 0);
     EXPECT_EQ(type, PriceType::Unknown);
 }
 
@@ -214,7 +215,7 @@ TEST_F(ArmourUpgradeTest, AskingToUpgradeAndRepair)
     KMessageBox* box = KMessageBox::instance();
     ASSERT_NE(box, nullptr);
     system->userData.gameMoney = 5000;
-    system->UpgradeCurrentArmor();
+    UpgradeCurrentArmor(*system);
     EXPECT_EQ(box->shownCaption, KUtil::GetString(3007));
     box->PressYes();
     EXPECT_EQ(system->userData.armor.at(1).level, 2);
@@ -222,19 +223,19 @@ TEST_F(ArmourUpgradeTest, AskingToUpgradeAndRepair)
 
     // Repair: 50 cash per missing point.
     system->userData.armor[1] = InfoArmor{1, 100};
-    EXPECT_EQ(system->GetCurArmorPriceRepair(), 1000);
+    EXPECT_EQ(GetCurArmorPriceRepair(*system), 1000);
     system->userData.gameMoney = 999;
-    system->RepairCurrentArmor();
+    RepairCurrentArmor(*system);
     EXPECT_EQ(DialogNotEnoughController::requests.size(), 1u);
     system->userData.gameMoney = 1500;
-    system->RepairCurrentArmor();
+    RepairCurrentArmor(*system);
     EXPECT_EQ(box->shownCaption, KUtil::GetString(3013));
     box->PressYes();
     EXPECT_EQ(system->userData.armor.at(1).durability, 120);
     EXPECT_EQ(system->userData.gameMoney, 500);
-    system->RepairCurrentArmor();
+    RepairCurrentArmor(*system);
     EXPECT_EQ(box->shownCaption, KUtil::GetString(3011));
-    system->RepairCurrentArmorOK(); // already full: nothing
+    RepairCurrentArmorOK(*system); // already full: nothing
     EXPECT_EQ(system->userData.gameMoney, 500);
 }
 
@@ -243,12 +244,12 @@ TEST_F(ArmourUpgradeTest, DurabilityColour)
     Wear(0, 1000);
     std::string hp;
     system->userData.armor[1] = InfoArmor{1, 60};
-    EXPECT_EQ(system->GetColorArmor(hp), (engine::Color32{255, 127, 127, 255}));
+    EXPECT_EQ(GetColorArmor(*system, hp), (engine::Color32{255, 127, 127, 255}));
     EXPECT_EQ(hp, "60/120");
     system->userData.armor[1] = InfoArmor{1, 120};
-    EXPECT_EQ(system->GetColorArmor(hp), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(GetColorArmor(*system, hp), (engine::Color32{255, 255, 255, 255}));
     system->userData.curArmor = 2;
-    EXPECT_EQ(system->GetColorArmor(hp), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(GetColorArmor(*system, hp), (engine::Color32{255, 255, 255, 255}));
     EXPECT_EQ(hp, "");
 }
 
@@ -258,35 +259,35 @@ TEST_F(KSystemGunsTest, BuyingAClipOfAmmunition)
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->ammoPriceType, 2); // cash
     system->userData.gameMoney = row->ammoPrice - 1;
-    EXPECT_FALSE(system->CheckCanBuySomeBullet(1));
-    system->BuySomeBullet(1);
-    EXPECT_EQ(system->GetCurBulletGun(1), 0);
+    EXPECT_FALSE(CheckCanBuySomeBullet(*system, 1));
+    BuySomeBullet(*system, 1);
+    EXPECT_EQ(GetCurBulletGun(*system, 1), 0);
     EXPECT_EQ(KMessageBox::instance()->shownCaption, KUtil::GetString(3012));
 
     system->userData.gameMoney = row->ammoPrice;
-    EXPECT_TRUE(system->CheckCanBuySomeBullet(1));
-    system->BuySomeBullet(1);
+    EXPECT_TRUE(CheckCanBuySomeBullet(*system, 1));
+    BuySomeBullet(*system, 1);
     EXPECT_EQ(system->userData.gameMoney, 0);
-    EXPECT_EQ(system->GetCurBulletGun(1), row->maxClip);
+    EXPECT_EQ(GetCurBulletGun(*system, 1), row->maxClip);
 
     // Free in a crossbow event battle.
     system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
     system->missiontype = MissionType::CrossbowEventTrialTarget;
-    system->BuySomeBullet(1);
+    BuySomeBullet(*system, 1);
     EXPECT_EQ(system->userData.gameMoney, 0);
-    EXPECT_EQ(system->GetCurBulletGun(1), 2 * row->maxClip);
-    EXPECT_FALSE(system->CheckCanBuySomeBullet(999));
+    EXPECT_EQ(GetCurBulletGun(*system, 1), 2 * row->maxClip);
+    EXPECT_FALSE(CheckCanBuySomeBullet(*system, 999));
 }
 
 TEST_F(KSystemGunsTest, SensitivitySliderAndSpawnerWaits)
 {
-    system->SetSensitivity(0.5f);
+    SetSensitivity(*system, 0.5f);
     EXPECT_FLOAT_EQ(system->GetSensitivity(), 1.55f);
-    EXPECT_FLOAT_EQ(system->GetValueSliderSen(), 0.5f);
+    EXPECT_FLOAT_EQ(GetValueSliderSen(*system), 0.5f);
     const std::pair<int, float> waits[] = {{0, 1.0f},  {1, 4.0f},  {2, 4.0f},  {3, 3.5f},  {8, 3.5f}, {9, 0.0f},
                                            {10, 5.0f}, {11, 5.0f}, {12, 3.5f}, {13, 0.0f}, {-1, 0.0f}};
     for (const auto& [type, seconds] : waits)
-        EXPECT_FLOAT_EQ(KSystem::TimePlayZombieAppear(type), seconds) << type;
+        EXPECT_FLOAT_EQ(TimePlayZombieAppear(type), seconds) << type;
 }
 
 } // namespace

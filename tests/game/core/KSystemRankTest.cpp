@@ -6,6 +6,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMoneyHeadShot.h"
 #include "game/data/ConfigQuestMission.h"
+#include "game/profile/Rank.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ TEST_F(KSystemRankTest, QuestLevelCarriesTheRankAndSkullsRaiseTheirEvents)
     EXPECT_EQ(system->level(), 12);
     EXPECT_EQ(system->levelQuestMission(), 12);
 
-    system->UpdateSkull(5, true);
+    UpdateSkull(*system, 5, true);
     EXPECT_EQ(system->currSkull(), 5);
     EXPECT_EQ(skullEvents, 1);
     EXPECT_EQ(expEvents, 0);
-    system->UpdateSkull(2);
+    UpdateSkull(*system, 2);
     EXPECT_EQ(system->currSkull(), 7);
     EXPECT_EQ(expEvents, 1);
     EXPECT_FALSE(system->isGameResourceChanged); // the caller saves
@@ -86,11 +87,11 @@ TEST_F(KSystemRankTest, CanLevelUpWithExactlyTheSkullsAsked)
     ASSERT_NE(row, nullptr);
     system->userData.levelQuestMission = 1;
     system->userData.currSkull = row->numberOfSkull - 1;
-    EXPECT_FALSE(system->CanLevelUp());
+    EXPECT_FALSE(CanLevelUp(*system));
     system->userData.currSkull = row->numberOfSkull;
-    EXPECT_TRUE(system->CanLevelUp());
+    EXPECT_TRUE(CanLevelUp(*system));
     system->userData.levelQuestMission = 1000000; // past the last rank quest
-    EXPECT_FALSE(system->CanLevelUp());
+    EXPECT_FALSE(CanLevelUp(*system));
 }
 
 TEST_F(KSystemRankTest, WinningHoldsThePauseButton)

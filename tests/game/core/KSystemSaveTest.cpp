@@ -16,6 +16,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/profile/UserDataFields.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
@@ -56,7 +57,7 @@ protected:
     {
         auto world = std::make_unique<engine::World>();
         out = world->CreateObject("KSystem")->AddComponent<KSystem>();
-        out->InitDataPlayerDefaultProfile();
+        InitDataPlayerDefaultProfile(*out);
         out->isDataLoadOK = true;
         out->gameCurState(GameState::GAME_STATE_MAP);
         return world;

@@ -8,6 +8,7 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/GunWear.h"
 #include "tests/game/core/KSystemFixture.h"
 
 namespace {
@@ -31,15 +32,15 @@ TEST_F(KSystemGunWearTest, WearBands)
     system->userData.inventory[1] = 0;
     for (const Case& c : cases) {
         int32_t damage = -1;
-        EXPECT_EQ(system->GetOverHeatLevel(1, damage, c.progress), c.level) << c.progress;
+        EXPECT_EQ(GetOverHeatLevel(*system, 1, damage, c.progress), c.level) << c.progress;
         EXPECT_EQ(damage, c.damage) << c.progress;
     }
     // No level row: full damage in both forms (the battle's factor comes from the second).
     int32_t damage = -1;
-    EXPECT_EQ(system->GetOverHeatLevel(999, damage), 3);
+    EXPECT_EQ(GetOverHeatLevel(*system, 999, damage), 3);
     EXPECT_EQ(damage, 100);
     damage = -1;
-    EXPECT_EQ(system->GetOverHeatLevel(999, damage, 0.0f), 3);
+    EXPECT_EQ(GetOverHeatLevel(*system, 999, damage, 0.0f), 3);
     EXPECT_EQ(damage, 100);
 }
 
@@ -48,15 +49,15 @@ TEST_F(KSystemGunWearTest, WearNowFromTheStoredMoment)
     system->userData.inventory[1] = 0;
     int32_t damage = -1;
     // No entry: cooled long ago.
-    EXPECT_EQ(system->GetOverHeatLevel(1, damage), 0);
+    EXPECT_EQ(GetOverHeatLevel(*system, 1, damage), 0);
     EXPECT_EQ(damage, 100);
     // 180 s of 300 still to cool: 60 percent.
     const int64_t now = KUtil::GetNumberOfSecondsFromMilestone();
     system->userData.inventoryOverHeat[1] = std::to_string(now + 180);
-    EXPECT_EQ(system->GetOverHeatLevel(1, damage), 1);
+    EXPECT_EQ(GetOverHeatLevel(*system, 1, damage), 1);
     EXPECT_EQ(damage, 75);
     system->userData.inventoryOverHeat[1] = "soon";
-    EXPECT_EQ(system->GetOverHeatLevel(1, damage), 0);
+    EXPECT_EQ(GetOverHeatLevel(*system, 1, damage), 0);
 }
 
 TEST_F(KSystemGunWearTest, WrongEquipmentIsRepaired)
@@ -80,14 +81,14 @@ TEST_F(KSystemGunWearTest, WrongEquipmentIsRepaired)
         UserData data;
         data.inventory = c.inventory;
         data.equipedItems = c.before;
-        KSystem::RepairWrongEquipment(data);
+        RepairWrongEquipment(data);
         EXPECT_EQ(data.equipedItems, c.after);
     }
     UserData data;
     data.armor[4] = InfoArmor{1, 10};
     data.armor[2] = InfoArmor{1, 10};
     data.curArmor = 9;
-    KSystem::RepairWrongEquipment(data);
+    RepairWrongEquipment(data);
     EXPECT_EQ(data.curArmor, 2);
 }
 
@@ -100,18 +101,18 @@ TEST_F(KSystemGunWearTest, TrackingCountersIgnoreNothingAmounts)
         int32_t& field;
     };
     const Counter counters[] = {
-        {[&](int32_t n) { k.IncreaseTrackingTotalGoldsReceive(n); }, k.trk_totalGolds},
-        {[&](int32_t n) { k.IncreaseTrackingTotalCashesReceive(n); }, k.trk_totalCashes},
-        {[&](int32_t n) { k.IncreaseTrackingTotalGrenadesReceive(n); }, k.trk_totalGrenades},
-        {[&](int32_t n) { k.IncreaseTrackingTotalAidKitReceive(n); }, k.trk_totalAidKits},
-        {[&](int32_t n) { k.IncreaseTrackingTotalEndlessPlayedCounter(n); }, k.trk_totalEndlessPlayedCounter},
-        {[&](int32_t n) { k.IncreaseTrackingTotalChallengePlayedCounter(n); }, k.trk_totalChallengePlayedCounter},
-        {[&](int32_t n) { k.IncreaseTrackingTotalMainMissionPlayedCounter(n); }, k.trk_totalMainMissionPlayedCounter},
-        {[&](int32_t n) { k.IncreaseTrackingTotalGrenadesUsed(n); }, k.trk_totalGrenadesUsed},
-        {[&](int32_t n) { k.IncreaseTrackingTotalAidKitUsed(n); }, k.trk_totalAidKitUsed},
-        {[&](int32_t n) { k.IncreaseTrackingTotalSkipQuest(n); }, k.trk_totalSkipQuest},
-        {[&](int32_t n) { k.IncreaseTrackingTotalCompletedDailyQuest(n); }, k.trk_totalCompletedDailyQuest},
-        {[&](int32_t n) { k.IncreaseTrackingTotalReviveCounter(n); }, k.trk_totalRebornCounter},
+        {[&](int32_t n) { IncreaseTrackingTotalGoldsReceive(k, n); }, k.trk_totalGolds},
+        {[&](int32_t n) { IncreaseTrackingTotalCashesReceive(k, n); }, k.trk_totalCashes},
+        {[&](int32_t n) { IncreaseTrackingTotalGrenadesReceive(k, n); }, k.trk_totalGrenades},
+        {[&](int32_t n) { IncreaseTrackingTotalAidKitReceive(k, n); }, k.trk_totalAidKits},
+        {[&](int32_t n) { IncreaseTrackingTotalEndlessPlayedCounter(k, n); }, k.trk_totalEndlessPlayedCounter},
+        {[&](int32_t n) { IncreaseTrackingTotalChallengePlayedCounter(k, n); }, k.trk_totalChallengePlayedCounter},
+        {[&](int32_t n) { IncreaseTrackingTotalMainMissionPlayedCounter(k, n); }, k.trk_totalMainMissionPlayedCounter},
+        {[&](int32_t n) { IncreaseTrackingTotalGrenadesUsed(k, n); }, k.trk_totalGrenadesUsed},
+        {[&](int32_t n) { IncreaseTrackingTotalAidKitUsed(k, n); }, k.trk_totalAidKitUsed},
+        {[&](int32_t n) { IncreaseTrackingTotalSkipQuest(k, n); }, k.trk_totalSkipQuest},
+        {[&](int32_t n) { IncreaseTrackingTotalCompletedDailyQuest(k, n); }, k.trk_totalCompletedDailyQuest},
+        {[&](int32_t n) { IncreaseTrackingTotalReviveCounter(k, n); }, k.trk_totalRebornCounter},
     };
     for (size_t i = 0; i < std::size(counters); ++i) {
         const Counter& c = counters[i];
@@ -126,12 +127,12 @@ TEST_F(KSystemGunWearTest, TrackingCountersIgnoreNothingAmounts)
 
 TEST_F(KSystemGunWearTest, PayingUser)
 {
-    EXPECT_FALSE(system->isPaidUser());
+    EXPECT_FALSE(isPaidUser(*system));
     system->userData.purchasedMoney(0.99f);
-    EXPECT_TRUE(system->isPaidUser());
+    EXPECT_TRUE(isPaidUser(*system));
     system->userData.purchasedMoney(0.0f);
     system->purchasedCount = 1;
-    EXPECT_TRUE(system->isPaidUser());
+    EXPECT_TRUE(isPaidUser(*system));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/services/AutoDetectCountry.h"
 
 // A language picked in the chooser is the player's: it is stored with everything the next start
@@ -30,7 +31,7 @@ protected:
         {
             system = world->CreateObject("KSystem")->AddComponent<KSystem>();
             system->enabled(false);
-            system->InitDataPlayerDefaultProfile();
+            InitDataPlayerDefaultProfile(*system);
             system->gameCurState(GameState::GAME_STATE_SPLASH);
             lookUp = world->CreateObject("AutoDetectCountry")->AddComponent<AutoDetectCountry>();
         }

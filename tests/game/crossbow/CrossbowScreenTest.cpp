@@ -22,6 +22,7 @@
 #include "game/events/MiniEventInfo.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/Unlocks.h"
 #include "game/server/ServerConfigManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
@@ -194,7 +195,7 @@ TEST_F(CrossbowScreenTest, ThePieceViewCountsTowardsTheSkinOrTheNextUpgrade)
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(level4, nullptr);
     t.system->userData.inventory.erase(18);
-    t.system->AddSkinPart(18, 0, 7, true);
+    AddSkinPart(*t.system, 18, 0, 7, true);
     screen->UpdateProcessPiece();
     EXPECT_EQ(screen->lbPiece->text(), "7/" + std::to_string(skin->numOfPart));
     EXPECT_EQ(screen->lbLevelUpgrade->text(), KUtil::GetString(5589));

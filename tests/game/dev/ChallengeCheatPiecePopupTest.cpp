@@ -9,6 +9,7 @@
 #include "game/dev/GuiChallengeCheatPiecePopup.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
+#include "game/profile/PlayerDefaults.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 TEST(ChallengeCheatPiecePopup, TheTypedCountBecomesThePiecesOwnedAndTheSkinTotalMakesItUsable)
@@ -19,7 +20,7 @@ TEST(ChallengeCheatPiecePopup, TheTypedCountBecomesThePiecesOwnedAndTheSkinTotal
     ASSERT_FALSE(GuiChallengeEvent::SkinRecordList.empty());
     const WeaponSkinRecord skin = GuiChallengeEvent::SkinRecordList.front();
     ASSERT_GT(skin.numOfPart, 1);
-    t.system->userData.gunSkinData = t.system->InitDefaultGunSkin();
+    t.system->userData.gunSkinData = InitDefaultGunSkin(*t.system);
     ASSERT_TRUE(t.system->userData.gunSkinData.count(skin.picName));
     t.system->userData.gunSkinData[skin.picName].SetPart(skin.index, 1);
 
@@ -69,7 +70,7 @@ TEST(ChallengeCheatPiecePopup, ASkinCellsCheatButtonOpensThePopupForItsOwnSkin)
     screen->Init_Screen_Skin();
     ASSERT_GE(GuiChallengeEvent::SkinRecordList.size(), 2u);
     const WeaponSkinRecord skin = GuiChallengeEvent::SkinRecordList[1];
-    t.system->userData.gunSkinData = t.system->InitDefaultGunSkin();
+    t.system->userData.gunSkinData = InitDefaultGunSkin(*t.system);
     GuiChallengeSkinItem* cell = t.world.CreateObject("Cell")->AddComponent<GuiChallengeSkinItem>();
     cell->SetData(1, skin, 1, false, true, nullptr);
 

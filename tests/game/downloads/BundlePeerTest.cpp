@@ -2,6 +2,7 @@
 // content (content/CDN): the start-up downloads with their progress, a cut transfer retried, a
 // tampered file refused and fetched once more, skins and the event bundle through the manager,
 // and the event bundle's assets routed before the built-in ones.
+#include "game/profile/Unlocks.h"
 #include "tests/game/server/LivePeer.h"
 
 #include <algorithm>
@@ -66,12 +67,13 @@ TEST_F(BundlePeerTest, ACutTransferIsTriedAgainAndTheSkinArrives)
     const std::string route = std::string(kRoot) + "Glove_Frost.kxobj";
     UseScenario(R"({"routes": {")" + route + R"(": {"fault": {"kind": "cut", "times": 1}}}})");
     int successes = 0;
-    system->RequestDownloadSkinFromCDN("Glove_Frost", [&] { ++successes; }, nullptr, true);
+    RequestDownloadSkinFromCDN(
+        *system, "Glove_Frost", [&] { ++successes; }, nullptr, true);
     ASSERT_TRUE(RunUntil([&] { return successes == 1; }));
-    ASSERT_TRUE(KSystem::IsSkinInCache("Glove_Frost"));
+    ASSERT_TRUE(IsSkinInCache("Glove_Frost"));
     EXPECT_EQ(Seen(route), 2);
     // The glove's picture came in the bundle with its atlas: the atlas draws from it.
-    const std::shared_ptr<const engine::Atlas> atlas = KSystem::GetAtlasFromCDN("Glove_Frost");
+    const std::shared_ptr<const engine::Atlas> atlas = GetAtlasFromCDN("Glove_Frost");
     ASSERT_TRUE(engine::Texture2D::IsRuntimePath(atlas->texture())) << atlas->texture();
     const std::shared_ptr<const engine::Image> picture = engine::Texture2D::Find(atlas->texture());
     ASSERT_NE(picture, nullptr);
@@ -86,12 +88,12 @@ TEST_F(BundlePeerTest, ATamperedFileIsRefusedAndFetchedOnceMore)
     const std::string route = std::string(kRoot) + "Glove_Tactical.kxobj";
     UseScenario(R"({"files": {")" + route + R"(": "SPBNDL01 not what the index says"}})");
     std::vector<int32_t> failures;
-    system->RequestDownloadSkinFromCDN("Glove_Tactical", nullptr, [&](int32_t code) { failures.push_back(code); },
-                                       true);
+    RequestDownloadSkinFromCDN(
+        *system, "Glove_Tactical", nullptr, [&](int32_t code) { failures.push_back(code); }, true);
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures, std::vector<int32_t>{-1});
     EXPECT_EQ(Seen(route), 2);
-    EXPECT_FALSE(KSystem::IsSkinInCache("Glove_Tactical"));
+    EXPECT_FALSE(IsSkinInCache("Glove_Tactical"));
     const std::optional<std::string> error = DownloadManager::Instance().GetError("Glove_Tactical.kxobj");
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->starts_with("Refused")) << *error;

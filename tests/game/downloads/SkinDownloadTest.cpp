@@ -13,6 +13,7 @@
 #include "game/core/KUtil.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/profile/Unlocks.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ protected:
     }
     void Request(const std::string& sprite, bool silent)
     {
-        system->RequestDownloadSkinFromCDN(
-            sprite, [this] { ++successes; }, [this](int32_t code) { failures.push_back(code); }, silent);
+        RequestDownloadSkinFromCDN(
+            *system, sprite, [this] { ++successes; }, [this](int32_t code) { failures.push_back(code); }, silent);
     }
     void Frames(int n)
     {
@@ -86,13 +87,13 @@ TEST_F(SkinDownloadTest, ADownloadKeepsTheAtlasAndASecondRequestWhileItRunsGetsC
     Request("AK47_Gold", true);
     EXPECT_EQ(failures, std::vector<int32_t>{0});
     EXPECT_EQ(system->skinOnDownloadProcess, std::vector<std::string>{"AK47_Gold"});
-    EXPECT_FALSE(KSystem::IsSkinInCache("AK47_Gold"));
+    EXPECT_FALSE(IsSkinInCache("AK47_Gold"));
 
     Frames(3);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(system->skinOnDownloadProcess.empty());
-    ASSERT_TRUE(KSystem::IsSkinInCache("AK47_Gold"));
-    EXPECT_TRUE(KSystem::GetAtlasFromCDN("AK47_Gold")->HasSprite("AK47_Gold"));
+    ASSERT_TRUE(IsSkinInCache("AK47_Gold"));
+    EXPECT_TRUE(GetAtlasFromCDN("AK47_Gold")->HasSprite("AK47_Gold"));
     EXPECT_TRUE(BundleUtil::allSkinEffectFromCDN.contains("AK47_Gold"));
     // The gun's one material (BundleUtil::gunMaterialDefine), with the skin's suffix.
     EXPECT_EQ(BundleUtil::allMaterialFromCDN.size(), 1u);
@@ -126,7 +127,7 @@ TEST_F(SkinDownloadTest, ABundleThatIsMissingOrHasNoAtlasFailsWithMinusOne)
     EXPECT_EQ(failures, (std::vector<int32_t>{-1, -1}));
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(system->skinOnDownloadProcess.empty());
-    EXPECT_FALSE(KSystem::IsSkinInCache("P90 Ice"));
+    EXPECT_FALSE(IsSkinInCache("P90 Ice"));
     ASSERT_EQ(AnalyticsLog::Count("End Download CDN"), 2);
     EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("IsError"), "Error");
     EXPECT_EQ(AnalyticsLog::Last("End Download CDN")->Param("ErrorMsg"), "Cannot download");

@@ -14,14 +14,14 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
-#include "game/enemies/preview/UiZombie3D.h"
-#include "game/enemies/preview/UiZombie3DController.h"
-#include "game/core/KDefine.h"
 #include "game/core/DataPlayerDefault.h"
+#include "game/core/KDefine.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengePopupEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
@@ -31,6 +31,7 @@
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBoot.h"
@@ -148,7 +149,7 @@ TEST_F(ModesFromMapTest, ACampaignTrialIsFoughtWithTheTrialGunInBothSlotsAndGoes
     ASSERT_TRUE(WaitForBattle());
     ASSERT_NE(Gameplay::Find(), nullptr);
     for (int32_t slot : {DataPlayerDefault::Default_SlotEqui1, DataPlayerDefault::Default_SlotEqui2}) {
-        const UpgradeWeaponRecord* gun = system->GetCurEquipedGun(slot);
+        const UpgradeWeaponRecord* gun = GetCurEquipedGun(*system, slot);
         ASSERT_NE(gun, nullptr);
         EXPECT_EQ(gun->idItem, kTrialGun) << "slot " << slot;
     }

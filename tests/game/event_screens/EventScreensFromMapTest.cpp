@@ -16,6 +16,7 @@
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/event_screens/StPatrickEvent.h"
 #include "game/events/EventRewardCells.h"
+#include "game/profile/Unlocks.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/event_screens/LiveEventMap.h"
 #include "tests/game/map/TapsPast.h"
@@ -240,10 +241,10 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     system->userData.lazyEventFrankensteinScore = 100;
     screen->UpdateScoreProgress();
     EXPECT_FLOAT_EQ(screen->scoreProgress->value(), 1.0f);
-    ASSERT_FALSE(system->IsOwnGlove(EventStatics::eventGlove));
+    ASSERT_FALSE(IsOwnGlove(*system, EventStatics::eventGlove));
     screen->cells[3]->ClaimReward();
     screen->cells[3]->ClaimReward();
-    EXPECT_TRUE(system->IsOwnGlove(EventStatics::eventGlove));
+    EXPECT_TRUE(IsOwnGlove(*system, EventStatics::eventGlove));
     EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, (std::vector<int32_t>{1, 4}));
 
     // The start button: the screen closes, the boss battle is the mission, the equip screen opens.

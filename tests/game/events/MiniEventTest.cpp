@@ -6,6 +6,7 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
 #include "game/events/EventGunTrial.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 
 namespace {
@@ -54,14 +55,14 @@ protected:
 
 TEST_F(MiniEventTest, AmountsGoToEveryEntryOfTheFormOnly)
 {
-    system->AddMonkeyEventTicketFromIAP(5, 1);
+    AddMonkeyEventTicketFromIAP(*system, 5, 1);
     EXPECT_EQ(Tickets(), (std::vector<int32_t>{5, 0, 5}));
     EXPECT_EQ(Tokens(), (std::vector<int32_t>{0, 0, 0}));
 
-    system->AddMonkeyEventTokensFromIAP(7, 3);
+    AddMonkeyEventTokensFromIAP(*system, 7, 3);
     EXPECT_EQ(Tokens(), (std::vector<int32_t>{0, 7, 0}));
 
-    system->AddMonkeyEventZombieKillFromBattle(4);
+    AddMonkeyEventZombieKillFromBattle(*system, 4);
     EXPECT_EQ(Tokens(), (std::vector<int32_t>{0, 11, 0}));
     // Store grants and kills leave the save to their callers.
     EXPECT_FALSE(system->isGameResourceChanged);
@@ -69,12 +70,12 @@ TEST_F(MiniEventTest, AmountsGoToEveryEntryOfTheFormOnly)
 
 TEST_F(MiniEventTest, TheBattleGrantSetsTheChangedFlagEvenWhenNoEntryIsOfTheForm)
 {
-    system->AddMonkeyEventTokensFromBattle(3, 2);
+    AddMonkeyEventTokensFromBattle(*system, 3, 2);
     EXPECT_EQ(Tokens(), (std::vector<int32_t>{0, 0, 0}));
     EXPECT_TRUE(system->isGameResourceChanged);
 
     system->isGameResourceChanged = false;
-    system->AddMonkeyEventTokensFromBattle(3, 1);
+    AddMonkeyEventTokensFromBattle(*system, 3, 1);
     EXPECT_EQ(Tokens(), (std::vector<int32_t>{3, 0, 3}));
     EXPECT_TRUE(system->isGameResourceChanged);
 }
@@ -84,25 +85,25 @@ TEST_F(MiniEventTest, SpendsAreRefusedPerEntryAndGrantsStopAtTheTop)
     auto& entries = system->userData.crossbowminieventdata;
     entries[0].ticket = 2;
     entries[2].ticket = 9;
-    system->AddMonkeyEventTicketFromIAP(-5, 1);
+    AddMonkeyEventTicketFromIAP(*system, -5, 1);
     // The first cannot cover 5 and keeps its 2; the other pays.
     EXPECT_EQ(Tickets(), (std::vector<int32_t>{2, 0, 4}));
 
     entries[0].token = kMax - 1;
-    system->AddMonkeyEventTokensFromBattle(10, 1);
+    AddMonkeyEventTokensFromBattle(*system, 10, 1);
     EXPECT_EQ(entries[0].token, kMax);
     EXPECT_EQ(entries[2].token, 10);
 }
 
 TEST_F(MiniEventTest, TheOpenGunTrialScreenIsRefreshed)
 {
-    system->AddMonkeyEventTicketFromIAP(1, 1);
-    system->AddMonkeyEventTokensFromIAP(1, 1);
+    AddMonkeyEventTicketFromIAP(*system, 1, 1);
+    AddMonkeyEventTokensFromIAP(*system, 1, 1);
     EXPECT_EQ(EventGunTrial::scoreRefreshes + EventGunTrial::dataReloads, 0);
 
     EventGunTrial::HAS_INSTANCE = true;
-    system->AddMonkeyEventTicketFromIAP(1, 1);
-    system->AddMonkeyEventTokensFromIAP(1, 1);
+    AddMonkeyEventTicketFromIAP(*system, 1, 1);
+    AddMonkeyEventTokensFromIAP(*system, 1, 1);
     EXPECT_EQ(EventGunTrial::scoreRefreshes, 1);
     EXPECT_EQ(EventGunTrial::dataReloads, 1);
 }
@@ -111,18 +112,18 @@ TEST_F(MiniEventTest, ListsOfDifferentLengthsTouchOnlyThePositionsBothHold)
 {
     // More infos than entries, and no entries at all: nothing is read past the profile's list.
     system->userData.crossbowminieventdata.resize(1);
-    system->AddMonkeyEventTokensFromBattle(2, 1);
-    system->AddMonkeyEventZombieKillFromBattle(2);
+    AddMonkeyEventTokensFromBattle(*system, 2, 1);
+    AddMonkeyEventZombieKillFromBattle(*system, 2);
     EXPECT_EQ(Tokens(), (std::vector<int32_t>{2}));
 
     system->userData.crossbowminieventdata.clear();
-    system->AddMonkeyEventZombieKillFromBattle(2);
+    AddMonkeyEventZombieKillFromBattle(*system, 2);
     EXPECT_TRUE(system->userData.crossbowminieventdata.empty());
 
     // More entries than infos: the extra entries belong to no form.
     EventStatics::miniEventInfos = {{MiniEventForm::Form3}};
     system->userData.crossbowminieventdata.assign(2, MiniEventStoreData{});
-    system->AddMonkeyEventZombieKillFromBattle(6);
+    AddMonkeyEventZombieKillFromBattle(*system, 6);
     EXPECT_EQ(Tokens(), (std::vector<int32_t>{6, 0}));
 }
 

@@ -1,4 +1,5 @@
 // Every HUD button's action through the click router, by the touched object's name.
+#include "game/profile/Guns.h"
 #include "tests/game/hud/HudWorld.h"
 
 #include "engine/render/ParticleSystem.h"
@@ -53,18 +54,18 @@ TEST_F(HudButtons, ReloadAndBuyAmmunitionActOnTheGunInHand)
     hud->OnClickObject("ReloadBtn");
     EXPECT_EQ(gun->handStatus, TwoHandStatus::Reloading);
     Frames(90);
-    const int32_t reserve = system->GetCurBulletGun(gun->gunID);
+    const int32_t reserve = GetCurBulletGun(*system, gun->gunID);
     system->userData.payMoney = 100000;
     system->userData.gameMoney = 100000;
     DailyQuestManager::BuyBullet = false;
     hud->OnClickObject("BtnBullet");
-    EXPECT_GT(system->GetCurBulletGun(gun->gunID), reserve);
+    EXPECT_GT(GetCurBulletGun(*system, gun->gunID), reserve);
     EXPECT_TRUE(DailyQuestManager::BuyBullet);
     // The bullseye trial sells no ammunition.
     system->missiontype = MissionType::CrossbowEventTrialBullseye;
-    const int32_t after = system->GetCurBulletGun(gun->gunID);
+    const int32_t after = GetCurBulletGun(*system, gun->gunID);
     hud->OnClickObject("BtnBullet");
-    EXPECT_EQ(system->GetCurBulletGun(gun->gunID), after);
+    EXPECT_EQ(GetCurBulletGun(*system, gun->gunID), after);
 }
 
 TEST_F(HudButtons, GrenadeAndAidKitCountTheirTotalsOnlyWhenTheyActed)
@@ -167,10 +168,10 @@ TEST_F(HudButtons, ChangeGunPutsTheGunDownAndShowsTheRing)
 TEST_F(HudButtons, ButtonsWithoutAnActionAndUnknownNamesDoNothing)
 {
     StartBattle();
-    const int32_t reserve = system->GetCurBulletGun(gun->gunID);
+    const int32_t reserve = GetCurBulletGun(*system, gun->gunID);
     for (const char* name : {"FireBtn", "ResetBtn", "BtnPlus", "BtnRepairArmor", "BtnOffBullet", "NoSuchButton"})
         hud->OnClickObject(name);
-    EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve);
+    EXPECT_EQ(GetCurBulletGun(*system, gun->gunID), reserve);
     EXPECT_NE(system->gameNextState, GameState::GAME_STATE_IGM);
 }
 

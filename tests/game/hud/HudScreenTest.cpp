@@ -1,5 +1,6 @@
 // The battle screen's own rules: set-up by mission kind and scene, the player's bars and counts,
 // the empty gun, the back key and the win slow motion.
+#include "game/profile/Guns.h"
 #include "tests/game/hud/HudWorld.h"
 
 #include "engine/input/Input.h"
@@ -73,7 +74,7 @@ TEST_F(HudScreen, AnEmptyGunIsRefilledInATrialAndShowsTheNoticeElsewhere)
     system->missiontype = MissionType::Trial;
     gun->isChangeBulletNum = true;
     Frames(1);
-    EXPECT_EQ(system->GetCurBulletGun(gun->gunID) + gun->curBullet(), gun->clipSize);
+    EXPECT_EQ(GetCurBulletGun(*system, gun->gunID) + gun->curBullet(), gun->clipSize);
 }
 
 TEST_F(HudScreen, TheArmourBarFallsSmoothlyAndJumpsUp)

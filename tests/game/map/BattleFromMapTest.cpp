@@ -19,21 +19,6 @@
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/battle/fx/ControlDynamicObject.h"
-#include "game/enemies/Victim.h"
-#include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieStateManager.h"
-#include "game/enemies/kinds/ZombieBoss1.h"
-#include "game/enemies/kinds/ZombieChief.h"
-#include "game/events/EventGunTrial.h"
-#include "game/enemies/ZombiePartDetectOnHit.h"
-#include "game/enemies/ZombiePoolManager.h"
-#include "game/enemies/preview/UiZombie3D.h"
-#include "game/enemies/preview/UiZombie3DController.h"
-#include "game/hud/MainUIController.h"
-#include "game/map/ControlMap2D.h"
-#include "game/map/ControlMission.h"
-#include "game/map/ControlPointMap2D.h"
-#include "game/map/MapScreens.h"
 #include "game/core/AutoEnableUIPanel.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
@@ -41,14 +26,30 @@
 #include "game/data/ConfigVictim.h"
 #include "game/data/ConfigVictimOnMap.h"
 #include "game/data/ConfigZombieBehavior.h"
+#include "game/enemies/Victim.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/enemies/kinds/ZombieChief.h"
 #include "game/enemies/kinds/ZombieToad.h"
 #include "game/enemies/kinds/ZombieTroll.h"
+#include "game/enemies/preview/UiZombie3D.h"
+#include "game/enemies/preview/UiZombie3DController.h"
+#include "game/events/EventGunTrial.h"
+#include "game/hud/MainUIController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/MapScreens.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/GrenadesController.h"
 #include "game/player/abilities/SpAb.h"
+#include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
 
@@ -139,7 +140,7 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     GunController* gun = player->gun.Get();
     ASSERT_NE(gun, nullptr);
     gun->curBullet(7);
-    const int32_t reserve = system->GetCurBulletGun(gun->gunID);
+    const int32_t reserve = GetCurBulletGun(*system, gun->gunID);
 
     // The HUD's pause button opens the pause screen; its exit asks, and yes abandons the battle.
     hud->IGMBtnOnClick();
@@ -150,13 +151,13 @@ TEST_F(BattleFromMapTest, AbandoningFromThePauseScreenGivesTheClipsBackOnce)
     KMessageBox* box = KMessageBox::instance();
     ASSERT_EQ(box->shownType, KMessageType::Question);
     box->YesAction();
-    EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve + 7);
+    EXPECT_EQ(GetCurBulletGun(*system, gun->gunID), reserve + 7);
     EXPECT_EQ(gun->curBullet(), 0);
     EXPECT_TRUE(gun->isEndBattle);
     EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
     // A second return (the results of a battle that ended) hands out nothing more.
     gun->ReAddBullet();
-    EXPECT_EQ(system->GetCurBulletGun(gun->gunID), reserve + 7);
+    EXPECT_EQ(GetCurBulletGun(*system, gun->gunID), reserve + 7);
 }
 
 TEST_F(BattleFromMapTest, AMapDialogLeftOpenIsSwitchedOffForTheBattleAndBackOnTheMap)
@@ -442,7 +443,7 @@ TEST_F(BattleFromMapTest, ACrossbowOutOfArrowsBuysOneThroughTheArrowDialog)
     GunController* gun = player->gun.Get();
     ASSERT_NE(gun, nullptr);
     ASSERT_EQ(gun->curBullet(), 1);
-    ASSERT_EQ(system->GetCurBulletGun(gun->gunID), 0);
+    ASSERT_EQ(GetCurBulletGun(*system, gun->gunID), 0);
 
     // The one arrow flies; with none left the arrow dialog opens two seconds later.
     ASSERT_TRUE(PlayUntil(
@@ -470,7 +471,7 @@ TEST_F(BattleFromMapTest, ACrossbowOutOfArrowsBuysOneThroughTheArrowDialog)
     EXPECT_EQ(system->payMoney(), gold - BuyArrowUI::PRICE);
     EXPECT_FALSE(BuyArrowUI::isShowing);
     ASSERT_TRUE(PlayUntil([&] { return gun->curBullet() == 1; }, 150))
-        << "reserve " << system->GetCurBulletGun(gun->gunID);
+        << "reserve " << GetCurBulletGun(*system, gun->gunID);
 }
 
 TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMission)

@@ -5,6 +5,7 @@
 #include "game/battle/BattleEquip.h"
 #include "game/core/MissionType.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/Currencies.h"
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/NPCTextController.h"
@@ -76,7 +77,7 @@ TEST_F(DialogShortcutsTest, TheNotEnoughDialogsBankButtonOpensTheBankOnTheMap)
     DialogNotEnoughController* controller = DialogNotEnoughController::Current();
     ASSERT_NE(controller, nullptr);
     system->userData.payMoney = 50;
-    system->AddPayMoney(-400);
+    AddPayMoney(*system, -400);
     ASSERT_TRUE(DialogNotEnoughController::isShowing);
     DialogNotEnough* dialog = controller->dialog.Get();
     ASSERT_NE(dialog, nullptr);

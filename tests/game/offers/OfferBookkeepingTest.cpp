@@ -2,6 +2,7 @@
 #include "OfferFixture.h"
 
 #include "game/profile/BoostItems.h"
+#include "game/profile/Unlocks.h"
 
 using namespace offertest;
 using T = RecommendPackMng::TYPE;
@@ -155,5 +156,5 @@ TEST_F(OfferBookkeepingTest, LookUpsOfGunsSkinsAndTheUserType)
     EXPECT_EQ(system->userData.userType, 0);
     system->ChangeUserType(0, 1);
     EXPECT_EQ(system->userData.userType, 1);
-    EXPECT_FALSE(system->IsOwnGlove("NoSuchGlove"));
+    EXPECT_FALSE(IsOwnGlove(*system, "NoSuchGlove"));
 }

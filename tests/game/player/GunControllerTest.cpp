@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "game/player/GunStats.h"
+#include "game/profile/Guns.h"
 #include "tests/game/player/GunTestWorld.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST_F(GunControllerTest, BattleStartTakesSlotZeroInHandWithAFullClip)
     EXPECT_EQ(gun->gunID, 10);
     EXPECT_EQ(gun->clipSize, 30);
     EXPECT_EQ(gun->curBullet(), 30);
-    EXPECT_EQ(system->GetCurBulletGun(10), 70);
+    EXPECT_EQ(GetCurBulletGun(*system, 10), 70);
     EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
     EXPECT_EQ(gun->gunLoaderdic.size(), 2u);
     ASSERT_NE(gun->gunLoader, nullptr);
@@ -55,14 +56,14 @@ TEST_F(GunControllerTest, AnEmptyClipReloadsFromTheReserveWhenTheReloadClipEnds)
     Frames(1, 0.05); // the empty clip asks for a reload
     ASSERT_EQ(gun->handStatus, TwoHandStatus::Reloading);
     EXPECT_FALSE(gun->GunCanFire());
-    const int32_t reserve = system->GetCurBulletGun(10);
+    const int32_t reserve = GetCurBulletGun(*system, 10);
     // The reload clip lasts 1.5 s; its end event comes at 1.3 s and the hands are idle 0.2 s later.
     Frames(24, 0.05);
     EXPECT_EQ(gun->curBullet(), 0);
     EXPECT_EQ(gun->handStatus, TwoHandStatus::Reloading);
     Frames(6, 0.05);
     EXPECT_EQ(gun->curBullet(), 30);
-    EXPECT_EQ(system->GetCurBulletGun(10), reserve - 30);
+    EXPECT_EQ(GetCurBulletGun(*system, 10), reserve - 30);
     EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
     EXPECT_TRUE(gun->GunCanFire());
 }
@@ -87,13 +88,13 @@ TEST_F(GunControllerTest, NeverReloadRefillsAtTheEmptyingShot)
     gun->curBullet(1);
     hud->FireBtnOnClick(true);
     EXPECT_EQ(gun->curBullet(), 30);
-    EXPECT_EQ(system->GetCurBulletGun(10), 40);
+    EXPECT_EQ(GetCurBulletGun(*system, 10), 40);
     system->curBoostItemUsed[0] = true; // NoLimitBullet too: the reserve stays
     gun->curBullet(1);
     Frames(5);
     hud->FireBtnOnClick(true);
     EXPECT_EQ(gun->curBullet(), 30);
-    EXPECT_EQ(system->GetCurBulletGun(10), 40);
+    EXPECT_EQ(GetCurBulletGun(*system, 10), 40);
 }
 
 TEST_F(GunControllerTest, ReAddBulletGivesEveryClipBackOnce)
@@ -101,12 +102,12 @@ TEST_F(GunControllerTest, ReAddBulletGivesEveryClipBackOnce)
     StartBattle();
     gun->dicCurBullet[1] = 4;
     ASSERT_EQ(gun->curBullet(), 30);
-    const int32_t reserve10 = system->GetCurBulletGun(10);
-    const int32_t reserve1 = system->GetCurBulletGun(1);
+    const int32_t reserve10 = GetCurBulletGun(*system, 10);
+    const int32_t reserve1 = GetCurBulletGun(*system, 1);
     gun->ReAddBullet();
     gun->ReAddBullet(); // the results screen and the pause screen's exit both call it
-    EXPECT_EQ(system->GetCurBulletGun(10), reserve10 + 30);
-    EXPECT_EQ(system->GetCurBulletGun(1), reserve1 + 4);
+    EXPECT_EQ(GetCurBulletGun(*system, 10), reserve10 + 30);
+    EXPECT_EQ(GetCurBulletGun(*system, 1), reserve1 + 4);
     EXPECT_EQ(gun->curBullet(), 0);
 }
 

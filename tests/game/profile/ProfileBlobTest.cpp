@@ -9,6 +9,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KXKeys.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/profile/ProfileBlobLinks.h"
 #include "game/server/ServerConfigManager.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -29,7 +30,7 @@ protected:
         ServerConfigManager::hasSpecialOfferFromServer = true;
         ServerConfigManager::currentSpecialOfferCodeNumber = 7;
         system = world.CreateObject("KSystem")->AddComponent<KSystem>();
-        system->InitDataPlayerDefaultProfile();
+        InitDataPlayerDefaultProfile(*system);
     }
     void TearDown() override
     {
@@ -57,7 +58,7 @@ TEST_F(ProfileBlobTest, AProfileThroughTheBlobAndBackCarriesEveryField)
     const Bytes blob = system->userData.ToBinayData();
     UserData& u = system->userData;
     u = UserData();
-    system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*system);
     system->playingSession = 1;
     ASSERT_TRUE(u.ToThisByBinaryData(blob));
     EXPECT_EQ(u.gameMoney, 123456);
@@ -311,7 +312,7 @@ TEST_F(ProfileBlobTest, AReadReplacesEachMapWholeWhateverItHeld)
 // A gun-skin element replaces the default entry of its gun: its own parts only, in their order.
 TEST_F(ProfileBlobTest, AGunSkinElementReplacesTheDefaultEntryOfItsGun)
 {
-    const auto defaults = system->InitDefaultGunSkin();
+    const auto defaults = InitDefaultGunSkin(*system);
     ASSERT_GE(defaults.size(), 2u);
     const std::string gun = std::next(defaults.begin())->first;
     FBEncode en;
@@ -348,7 +349,7 @@ TEST_F(ProfileBlobTest, AGunSkinElementReplacesTheDefaultEntryOfItsGun)
 // The blob read's defaults are the central object's, whatever the map held before.
 TEST_F(ProfileBlobTest, TheDefaultGunSkinsAreResetInPlace)
 {
-    const auto defaults = system->InitDefaultGunSkin();
+    const auto defaults = InitDefaultGunSkin(*system);
     ASSERT_FALSE(defaults.empty());
     const auto texts = [](const std::map<std::string, SkinData>& skins) {
         std::vector<std::pair<std::string, std::string>> out;

@@ -13,6 +13,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KSystemSaveKeys.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/profile/ProfileFields.h"
 #include "game/profile/UserDataFields.h"
 #include "tests/game/core/KSystemFixture.h"
@@ -187,8 +188,8 @@ TEST_F(ProfileFieldTableTest, EveryKeyOfTheTableIsUniqueAndWrittenOnceByTheSaveA
 
     EventStatics::Form = 1;
     LazyEventController::ReInitAllStaticVariables();
-    system->InitDataPlayerDefaultProfile();
-    profile_fixture::FillRecord(system->userData, system->InitDefaultGunSkin());
+    InitDataPlayerDefaultProfile(*system);
+    profile_fixture::FillRecord(system->userData, InitDefaultGunSkin(*system));
     std::vector<std::string> written;
     ProfileKeyWriter w(store, &written);
     WriteProfileKeys(*system, w);

@@ -4,13 +4,14 @@
 // stored values.
 
 #include "game/core/KSystem.h"
+#include "game/profile/PlayerDefaults.h"
 #include "tests/game/profile/ProfileFill.h"
 
 namespace profile_fixture {
 
 inline void Fill(KSystem& k)
 {
-    FillRecord(k.userData, k.InitDefaultGunSkin());
+    FillRecord(k.userData, InitDefaultGunSkin(k));
 
     k.lastplayinglocaltime = 638400000000003333;
     k.playingTimeInMin = 600;

@@ -7,6 +7,7 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/PlayerDefaults.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     {
         auto world = std::make_unique<engine::World>();
         out = world->CreateObject("KSystem")->AddComponent<KSystem>();
-        out->InitDataPlayerDefaultProfile();
+        InitDataPlayerDefaultProfile(*out);
         out->isDataLoadOK = true;
         out->gameCurState(GameState::GAME_STATE_MAP);
         return world;

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/profile/Currencies.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
@@ -46,11 +47,11 @@ TEST(QuestCounterTest, EarnedGoldAndCashAreCountedAndSpendsAreNot)
     QuestManager::counts.clear();
     DailyQuestManager::counts.clear();
 
-    system->AddPayMoney(100);
-    system->AddPayMoney(-50);
-    system->AddPayMoneyInvi(20);
-    system->AddGameMoney(30);
-    system->AddGameMoney(-10);
+    AddPayMoney(*system, 100);
+    AddPayMoney(*system, -50);
+    AddPayMoneyInvi(*system, 20);
+    AddGameMoney(*system, 30);
+    AddGameMoney(*system, -10);
 
     ASSERT_EQ(DailyQuestManager::counts.size(), 2u);
     EXPECT_EQ(DailyQuestManager::counts[0].questType, static_cast<int>(DailyQuestType::MakeGold));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/profile/Currencies.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/results/GiftCodeEvent.h"
@@ -66,7 +67,7 @@ TEST_F(GiftCodeTest, CodesAreTrimmedAndCaseFoldedBeforeTheyAreCheckedSentAndReco
     EXPECT_EQ(server.sent().back().cmd, 108);
     EXPECT_EQ(SentCode(), "spring2026");
     EXPECT_EQ(t.system->userData.payMoney, 15);
-    EXPECT_TRUE(t.system->CheckUsedGiftCode("spring2026"));
+    EXPECT_TRUE(CheckUsedGiftCode(*t.system, "spring2026"));
 
     // The same code typed another way is the used code: refused without asking the server.
     Redeem("SPRING2026");

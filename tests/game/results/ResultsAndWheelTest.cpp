@@ -8,6 +8,7 @@
 #include "game/data/ConfigLootBox.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTimingGiftItem.h"
+#include "game/profile/PlayerDefaults.h"
 #include "game/quests/QuestManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
@@ -159,7 +160,7 @@ TEST_F(ResultsTest, ALootBoxKindIsDrawnFromWhatIsLeftOfAHundred)
 TEST_F(ResultsTest, ANewPlayerGetsTheWheelsFreeSpins)
 {
     t.system->userData.numOfFreeSpin = {0};
-    t.system->InitDataPlayerDefaultProfile();
+    InitDataPlayerDefaultProfile(*t.system);
     EXPECT_EQ(t.system->userData.numOfFreeSpin,
               std::vector<int32_t>(TGConst::maxFreeSpin.begin(), TGConst::maxFreeSpin.end()));
 }

@@ -3,6 +3,8 @@
 
 #include "ShopBoot.h"
 #include "game/core/KUtil.h"
+#include "game/profile/GunWear.h"
+#include "game/profile/Guns.h"
 #include "game/shop/OverHeatUIControl.h"
 
 namespace {
@@ -25,7 +27,7 @@ protected:
         DialogNotEnoughController::isShowing = false;
         ShopBoot::TearDown();
     }
-    const UpgradeWeaponRecord& Row() { return Level(main, system->OwnedGunLevel(main)); }
+    const UpgradeWeaponRecord& Row() { return Level(main, OwnedGunLevel(*system, main)); }
     void Wear(int64_t secondsLeft) { system->userData.inventoryOverHeat[main] = std::to_string(Now() + secondsLeft); }
     static int64_t Now() { return KUtil::GetNumberOfSecondsFromMilestone(); }
     int64_t StoredEnd() const
@@ -124,7 +126,7 @@ TEST_F(GunWearTest, DamageByBandAndTheDamageLossLabel)
     for (const Case& c : cases) {
         row.DamageDesOH = c.bands;
         int32_t damage = -1;
-        EXPECT_EQ(system->GetOverHeatLevel(main, damage, c.progress), c.level) << c.bands << " " << c.progress;
+        EXPECT_EQ(GetOverHeatLevel(*system, main, damage, c.progress), c.level) << c.bands << " " << c.progress;
         EXPECT_EQ(damage, c.damage) << c.bands << " " << c.progress;
     }
     // In battle: a worn gun whose row has no bands fights at full damage.

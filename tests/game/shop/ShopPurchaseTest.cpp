@@ -1,6 +1,7 @@
 #include "ShopBoot.h"
 #include "engine/input/Input.h"
 #include "game/core/KUtil.h"
+#include "game/profile/Guns.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(ShopPurchaseTest, UnlockingForGoldAsksOncePaysOnceAndGivesTheGunWithTenCl
     EXPECT_EQ(system->userData.payMoney, 0);
     EXPECT_EQ(system->userData.inventory.at(kM3S90), 0);
     EXPECT_EQ(system->userData.unlockinventory.at(kM3S90), 1);
-    EXPECT_EQ(system->GetCurBulletGun(kM3S90), 10 * gun.clipSize(0));
+    EXPECT_EQ(GetCurBulletGun(*system, kM3S90), 10 * gun.clipSize(0));
     EXPECT_EQ(Count("Buy Gun All"), 1);
     EXPECT_EQ(Count("Spent gold"), 1);
     // The panel now shows the owned gun's buttons.
@@ -156,7 +157,7 @@ TEST_F(ShopPurchaseTest, UpgradesPayCashOrGoldWhenTheEffectEndsAndStopAtTheTopLe
     EXPECT_FALSE(info->arrStarA[1]->activeSelf());
 
     // Gold.
-    system->InventoryUpdate(kMGL, 0);
+    InventoryUpdate(*system, kMGL, 0);
     const UpgradeWeaponRecord& mgl = Level(kMGL, 1);
     ASSERT_NE(mgl.priceType, 2);
     system->userData.payMoney = mgl.price + 1;

@@ -6,6 +6,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/profile/Guns.h"
 #include "game/shop/ControlShop.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ShopScreenTest, TheEquipDialogPlacesTheWaitingGunAndTheConfirmationSavesT
     // Both slots full (A, B), gun C owned and waiting.
     system->userData.equipedItems[0] = 2;
     system->userData.equipedItems[1] = 1;
-    system->InventoryUpdate(9, 0);
+    InventoryUpdate(*system, 9, 0);
     shop->ShowShop(9);
     ASSERT_TRUE(TapShop(std::string(kRight) + "ButtonLeft"));
     ASSERT_TRUE(InShop("DialogEquip")->activeInHierarchy());
@@ -132,7 +133,7 @@ TEST_F(ShopScreenTest, TheEquipDialogPlacesTheWaitingGunAndTheConfirmationSavesT
 
     // Slot 0 full and slot 1 empty: the new gun becomes the main gun, the old one the second.
     system->userData.equipedItems.erase(1);
-    system->InventoryUpdate(3, 0);
+    InventoryUpdate(*system, 3, 0);
     shop->ShowShop(3);
     Step();
     ASSERT_TRUE(TapShop(std::string(kRight) + "ButtonLeft"));

@@ -3,6 +3,7 @@
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
+#include "game/profile/Guns.h"
 #include "game/shop/ControlWeaponStarLevel.h"
 #include "game/shop/CtrProgressItemShop.h"
 
@@ -37,7 +38,7 @@ TEST_F(ShopViewTest, StarsBarsAndAmmunitionFollowTheGunsLevelAndSpareBullets)
     };
     for (const Case& c : {Case{0, 0, "", ""}, Case{3, 3, "", ""}, Case{7, 1, "X", "7"},
                           Case{lastListed + 3, 1, "X", std::to_string(lastListed + 3)}}) {
-        system->InventoryUpdate(kM1911, c.level);
+        InventoryUpdate(*system, kM1911, c.level);
         shop->ShowShop(kM1911);
         EXPECT_EQ(Shown(info->arrStarA), c.stars) << c.level;
         EXPECT_EQ(Shown(info->arrStarD), c.stars) << c.level;

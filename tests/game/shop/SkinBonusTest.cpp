@@ -5,6 +5,7 @@
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/player/GunStats.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ControlGloveSkin.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ItemSkinDetail.h"
@@ -88,7 +89,7 @@ TEST_F(SkinBonusTest, OwnedGlovesAndTheChallengePageOfASkin)
 {
     EXPECT_TRUE(ControlGloveSkin::IsOwned(0));
     EXPECT_FALSE(ControlGloveSkin::IsOwned(2));
-    system->UnlockGlove(2);
+    UnlockGlove(*system, 2);
     EXPECT_TRUE(ControlGloveSkin::IsOwned(2));
     // The challenge skins of the shipped tables, guns in weapon-table order: MP5 1, M1911 1,
     // Magnum 1, P90 1, XM1014 1, M3S90 1, AK47 1. A gun's page counts those of the guns before it.

@@ -10,6 +10,8 @@
 #include "game/data/ConfigSkinForSale.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/player/GunController.h"
+#include "game/profile/Guns.h"
+#include "game/profile/Unlocks.h"
 #include "game/shop/ControlGloveSkin.h"
 #include "game/shop/ControlItemSkin.h"
 #include "game/shop/ItemSkinDetail.h"
@@ -128,7 +130,7 @@ TEST_F(SkinsInPlayTest, ASkinAndAGlovePutOnBeforeABattleChangeTheGunInHand)
     // The equip screen's hand button opens the glove viewer; the owned glove is worn.
     const HandSkinRecord* glove = ConfigManager::instance().configHandSkin()->GetIDSkinRecords(1);
     ASSERT_NE(glove, nullptr);
-    system->UnlockGlove(1);
+    UnlockGlove(*system, 1);
     auto* equip = gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip);
     ASSERT_NE(equip, nullptr);
     equip->ShowMe();
@@ -146,7 +148,7 @@ TEST_F(SkinsInPlayTest, ASkinAndAGlovePutOnBeforeABattleChangeTheGunInHand)
     equip->Close();
 
     // Worn 60 % (the bands 49:100;75:75;...): three quarters of the damage.
-    const UpgradeWeaponRecord& row = Level(main, system->OwnedGunLevel(main));
+    const UpgradeWeaponRecord& row = Level(main, OwnedGunLevel(*system, main));
     system->userData.inventoryOverHeat[main] =
         std::to_string(KUtil::GetNumberOfSecondsFromMilestone() + row.ThoiGianNguoiOH100 * 6 / 10);
 

@@ -9,6 +9,7 @@
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/KXCmd.h"
 #include "game/store/PaymentController.h"
@@ -106,7 +107,7 @@ TEST_F(PurchaseFromMap, TheNotEnoughDialogsCashCardBuysCashVerifiedSavedThenFini
 {
     const int32_t cash = system->userData.gameMoney;
     // A gun the player cannot pay for opens the dialog with its cash cards.
-    system->AddGameMoney(-(cash + 5000), -1);
+    AddGameMoney(*system, -(cash + 5000), -1);
     Step(2);
     ASSERT_TRUE(DialogNotEnoughController::isShowing);
     DialogNotEnoughController* controller = DialogNotEnoughController::Current();

@@ -11,6 +11,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/player/GunInfos.h"
+#include "game/profile/Currencies.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/ui/UiTestWorld.h"
 
@@ -159,7 +160,7 @@ protected:
 TEST_F(DialogNotEnoughScreen, AFailedGoldSpendShowsTheTwoPacksThatCoverTheShortfall)
 {
     system->userData.payMoney = 50;
-    system->AddPayMoney(-400); // 350 missing: the 700 pack covers it, 1500 follows
+    AddPayMoney(*system, -400); // 350 missing: the 700 pack covers it, 1500 follows
     ASSERT_TRUE(DialogNotEnoughController::isShowing);
     DialogNotEnough* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
@@ -178,7 +179,7 @@ TEST_F(DialogNotEnoughScreen, AFailedGoldSpendShowsTheTwoPacksThatCoverTheShortf
     EXPECT_EQ(dialog->shownCards[0].card->transform()->parent(), dialog->payMoneyItems.Get());
 
     // A second failed spend while it shows opens nothing more.
-    system->AddPayMoney(-5000);
+    AddPayMoney(*system, -5000);
     EXPECT_EQ(DialogNotEnoughController::requests.size(), 1u);
 
     // The bank button closes the dialog (the bank it opens is on the world map, which this screen
@@ -192,7 +193,7 @@ TEST_F(DialogNotEnoughScreen, AFailedGoldSpendShowsTheTwoPacksThatCoverTheShortf
 TEST_F(DialogNotEnoughScreen, HidingDuringTheShowTweenEndsSwitchedOff)
 {
     system->userData.diamond = 0;
-    system->AddDiamond(-3);
+    AddDiamond(*system, -3);
     DialogNotEnough* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->diamondMoney->activeSelf());
@@ -211,7 +212,7 @@ TEST_F(DialogNotEnoughScreen, TheSpecialCashOfferOpensOnceAndClosesWhenItExpires
     system->userData.inventory[order[GunInfos::idGunBeginHaveSpecialCashOffer]] = 1;
     ConfigManager::instance().specialCashPackTimelife = 21600;
     system->userData.gameMoney = 0;
-    system->AddGameMoney(-5000, 0); // while upgrading a gun
+    AddGameMoney(*system, -5000, 0); // while upgrading a gun
     DialogNotEnough* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsSpecialCashOpenning);
@@ -227,7 +228,7 @@ TEST_F(DialogNotEnoughScreen, TheSpecialCashOfferOpensOnceAndClosesWhenItExpires
     // Reopened an hour later: the same offer with what is left of its time; no new open time.
     DialogNotEnoughController::Close();
     clock.AdvanceSeconds(3600);
-    system->AddGameMoney(-5000, 0);
+    AddGameMoney(*system, -5000, 0);
     EXPECT_EQ(system->userData.lastTimeOpenSpecialCashPack, opened);
     ASSERT_EQ(Dialog()->shownCards.size(), 2u);
     EXPECT_EQ(Dialog()->shownCards[0].lifeTime, (21600LL - 3600) * 10'000'000);
@@ -246,7 +247,7 @@ TEST_F(DialogNotEnoughScreen, CashFromTheLowestTierAndTicketsWithoutAPack)
 {
     // Tier 0 (no strong gun): the cash packs of types 2 and 3, without a countdown or open time.
     system->userData.gameMoney = 0;
-    system->AddGameMoney(-5000, 0);
+    AddGameMoney(*system, -5000, 0);
     DialogNotEnough* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsSpecialCashOpenning);
