@@ -55,7 +55,6 @@ class IResourceProvider;
 struct BattleConfig;
 struct NotificationRecord; // life-cycle and popups
 struct SkillSpAbConfig;
-class ConfigZombie;
 struct WeaponSkinRecord;
 struct UpgradeWeaponRecord;
 struct ItemConfig;
@@ -118,7 +117,8 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // KSystemState.cpp (the per-frame step, state requests and entry actions, the cloud sub-steps,
 // entering the game), KSystemLanguage.cpp (the language chooser and the language from the phone
 // or the country), KSystemConsent.cpp (the data-policy notice), game/server/KSystemSdks.cpp
-// (what the splash logos start).
+// (what the splash logos start). Operations that belong to one folder are free functions taking
+// the system, declared in that folder's header: the open missions (game/map/Missions.h).
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -654,43 +654,6 @@ public:
     // The screen's full-screen flag as last set.
     bool isFullScreen = true;
     // --- end battle set-up
-
-    // --- map: missions (game/map/KSystemMissions.cpp)
-    // The battle record an id means for a mission kind (None: the current kind). Campaign look-ups
-    // are cached in dicBattleConfig, emptied once it holds more than 10 entries.
-    const BattleConfig* GetConfigByID(int32_t p, MissionType missionType = MissionType::None) const;
-    const BattleConfig* GetMainMissionBattleConfigById(int32_t battleId) const;
-    // The mission about to be played.
-    MisssionInfo GetCurMissionSelect() const;
-    // Opens a mission (battle 0 is ignored). The map and the taken positions always change
-    // together: the mission is keyed by its rechecked position, and that same position is listed.
-    void AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId);
-    // Removes a won mission with its bookkeeping (rating prompt, previewed zombies, boss count).
-    void RemoveMission(int32_t key);
-    // Drops an open mission without the bookkeeping of a won one (its icon could not be placed).
-    void DropMission(int32_t key);
-    // Marks a played bonus mission (icon 255); the next icon rebuild drops it.
-    void RemoveAfterEndMission(int32_t key);
-    // listCurPosMission rebuilt from the keys of the open missions, in their order.
-    void SyncListCurPosMission();
-    bool IsBossMission(const MisssionInfo& mission) const;
-    bool IsBossMissionCur() const;
-    bool IsGunTrainMissionCur() const;
-    int32_t GetHighestMissionID() const;
-    int32_t GetCrtHighestMainMissionID() const;
-    int32_t GetIDBattleTutorial() const;
-    std::string GetMissionType() const;
-    ConfigZombie* GetConfigZombie() const;
-    bool IsPlayLongRangeMap() const;
-    bool IsUseNew100LevelDesign() const { return false; }
-    // Rebuilds the open missions after the tables were reloaded, each on its battle's position.
-    void ReloadConfigMissions();
-    void ReCheckTutorial();
-    static void FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target);
-    static void FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions);
-    // (challenge mode's missions: game/map/Challenge.h)
-
-    // --- end map: missions
 
     // --- offers (game/offers/KSystemOffers.cpp, KSystemPackContents.cpp, KSystemOfferTriggers.cpp)
     // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.

@@ -22,6 +22,7 @@
 #include "game/dev/FastLogin.h"
 #include "game/dev/FastPlay.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
 #include "game/progress/DailyQuestManager.h"
@@ -220,7 +221,7 @@ bool KSystem::ChooseBattleScene(SceneID& scene, std::string& sceneName) const
         sceneName = "Railroad";
         return true;
     }
-    const MisssionInfo mission = GetCurMissionSelect();
+    const MisssionInfo mission = GetCurMissionSelect(*this);
     if (mission.battleInfoID == 0) {
         scene = SceneID::Hospital;
         sceneName.clear();
@@ -435,7 +436,7 @@ void KSystem::CallEnterGameTrigger()
     if (!groups.isInit)
         groups.Init(true);
 
-    ReCheckTutorial();
+    ReCheckTutorial(*this);
     if (engine::GameObject* wall = fyberManager.Get()) {
         if (FyberManager* offers = wall->GetComponent<FyberManager>())
             offers->MakeManualRequestToVCSToAskPendingRewards();
@@ -449,7 +450,7 @@ void KSystem::CallEnterGameTrigger()
     // their rows after it: rows read before would not outlive the table they came from.
     DeltaDNAABTestMng::Default().StartCheck();
     if (groups.isInit)
-        ReloadConfigMissions();
+        ReloadConfigMissions(*this);
     Init_Ads();
     if (DailyQuestManager* daily = dailyQuestManager.Get())
         daily->CheckValidDailyQuest();

@@ -6,6 +6,7 @@
 #include "engine/scene/TemplateInstance.h"
 #include "game/event_items/EventIconOnMapController.h"
 #include "game/bank/GuiPayment.h"
+#include "game/map/Missions.h"
 #include "game/services/GuiWatchVideo2.h"
 
 #include <cmath>
@@ -228,7 +229,7 @@ void ControlMap2D::Init()
     timeShowLoadingFreeCash = 0.0f;
     LoadPromoPackageBinary();
     listCurPos = &system->listCurPosMission;
-    system->SyncListCurPosMission();
+    SyncListCurPosMission(*system);
     ConfigManager& config = ConfigManager::instance();
     if (!config.configDefaultIcon())
         config.Init();

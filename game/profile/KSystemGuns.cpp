@@ -19,6 +19,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/profile/WalletNotice.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -83,7 +84,8 @@ const UpgradeWeaponRecord* KSystem::GetCurEquipedGun(int32_t indexEquip)
     switch (missiontype) {
     case MissionType::Trial: {
         const ConfigGunTrainBattle* battles = ConfigManager::instance().configGunTrainBattle();
-        const BattleConfig* battle = battles ? battles->GetConfigByID(GetCurMissionSelect().battleInfoID) : nullptr;
+        const BattleConfig* battle =
+            battles ? battles->GetConfigByID(GetCurMissionSelect(*this).battleInfoID) : nullptr;
         return GunTrainManager::GetCurEquipedGun(indexEquip, battle ? battle->suggestGun : kDefaultGun, 0);
     }
     case MissionType::Challenge: {

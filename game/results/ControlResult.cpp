@@ -4,6 +4,7 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/map/Challenge.h"
+#include "game/map/Missions.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsTracking.h"
@@ -211,7 +212,7 @@ const BattleConfig* ControlResult::CurrentRecord() const
     KSystem* system = KSystem::instance();
     if (!system)
         return nullptr;
-    return system->GetConfigByID(system->GetCurMissionSelect().battleInfoID, system->missiontype);
+    return GetConfigByID(*system, GetCurMissionSelect(*system).battleInfoID, system->missiontype);
 }
 
 // ---------------------------------------------------------------- grants
@@ -474,7 +475,7 @@ void ControlResult::SettleWin()
         ReturnToCrossbowScreen();
         break;
     case MissionType::Normal:
-        system->RemoveMission(system->curMissionSelect);
+        RemoveMission(*system, system->curMissionSelect);
         break;
     default:
         break;

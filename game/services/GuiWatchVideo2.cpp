@@ -15,6 +15,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/map/Missions.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiManager.h"
@@ -79,7 +80,7 @@ bool GuiWatchVideo2::IsShowOfferWorldMap() const
     if (!isEnableGuiWatchVideoFromServer || !isEnableGuiWatchVideoFromDeltaDNA)
         return false;
     const KSystem* system = KSystem::instance();
-    if (!system || !system->isPlayedFirstBattle || system->GetHighestMissionID() < maxMissionIDToShowOffer ||
+    if (!system || !system->isPlayedFirstBattle || GetHighestMissionID(*system) < maxMissionIDToShowOffer ||
         system->isWatchAdsDoubleReward)
         return false;
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
@@ -126,7 +127,7 @@ void GuiWatchVideo2::ShowWatchVideoOffer()
         tick->SetActive(false);
     label_text::Set(lblGoldValue, std::to_string(goldValue));
     const KSystem* system = KSystem::instance();
-    maxMissionIDReceived = system ? system->GetHighestMissionID() : 1;
+    maxMissionIDReceived = system ? GetHighestMissionID(*system) : 1;
     label_text::Set(lblCashValue, std::to_string(Product(cashBaseValue, maxMissionIDReceived)));
     TrackingManager::LogFBWMVideoOfferShowing();
 }

@@ -22,6 +22,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/map/PinchZoom.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/tutorial/AutoPlay.h"
@@ -677,7 +678,7 @@ void KCutsceneManager::LoadingSceneEnd()
         counter = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
     if (system->curSceneID != SceneID::Map || !system->isShowFirstPlay || counter != 1)
         return;
-    system->curMissionSelect = system->GetIDBattleTutorial();
+    system->curMissionSelect = GetIDBattleTutorial(*system);
     system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     loadEnd_ = {};
     if (!system->userData.abTestingManager.isInit)
