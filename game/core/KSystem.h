@@ -116,9 +116,12 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // deferred initialisation, build version, device tier, phone language, screen),
 // KSystemState.cpp (the per-frame step, state requests and entry actions, the cloud sub-steps,
 // entering the game), KSystemLanguage.cpp (the language chooser and the language from the phone
-// or the country), KSystemConsent.cpp (the data-policy notice), game/server/KSystemSdks.cpp
-// (what the splash logos start). Operations that belong to one folder are free functions taking
-// the system, declared in that folder's header: the open missions (game/map/Missions.h).
+// or the country), KSystemConsent.cpp (the data-policy notice). Operations that belong to one
+// folder are free functions taking the system, declared in that folder's header: the open
+// missions (game/map/Missions.h), what the splash logos start (game/server/StartupServices.h),
+// the network checks (game/server/NetworkCheck.h), the server clock (game/server/ServerTime.h),
+// smart invites (game/server/SmartInvites.h) and the server copy of the profile
+// (game/server/ServerProfileCopy.h).
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -135,41 +138,8 @@ public:
 
     // --- creation and start-up
     void init_system();
-    // --- start-up: services and data started by the splash logos (game/server/KSystemSdks.cpp)
-    void init_sdks();
+    // Set once the splash logos started the services (init_sdks, game/server/StartupServices.h).
     bool sdksStarted = false;
-    // The start-up command of the live-operations settings (command 101).
-    void AskServerAtBeginning();
-    // --- end start-up services
-    // --- server: network checks against the content server's status file (game/server/KSystemNetwork.cpp)
-    // The start-up check: decides isNetworkAvailable until the next check, then starts the A/B groups.
-    engine::Routine CheckInternetConnection();
-    // The quick check before a download: answers `callback` with whether the servers are reachable.
-    void QuickCheckNetworkShell(std::function<void(bool)> callback);
-    engine::Routine QuickCheckNetwork(std::function<void(bool)> callback);
-    // "ONLINE" or "OFFLINE", for analytics.
-    std::string getNetworkStatus() const;
-    // --- end server: network checks
-    // --- server: the server clock (game/server/KSystemServerTime.cpp)
-    // Command 100 on resume: only the server clock moves.
-    void GetServerTimeOnly();
-    // The public time service, when the game server did not answer: the server's zone, 60 s of
-    // frame time at most; with `callInitFirstTimeWhenSuccess` it also runs the start-up steps.
-    engine::Routine GetDateTimeFrom3rdPartyWebService(bool callInitFirstTimeWhenSuccess);
-    // The first answer of a start: the endless refresh waiting for a server date, the login days.
-    void InitWithServerTime(const std::string& text);
-    // The server date of the first answer plus the real time since start-up, in local ticks.
-    int64_t RealServerTimeTicks() const;
-    // The developer load test of command 101 (nothing calls it).
-    void TestAskingTime();
-    void UpdateAskingTime();
-    // --- server: smart invites (game/server/KSystemInvites.cpp)
-    void AskSmartInviteUser(const std::string& id);
-    void DoAskSmartInviteUser(const std::string& id, std::function<void(int32_t, const std::vector<uint8_t>&)> answer);
-    void RegisterSmartInviteUser(const std::string& id);
-    void DoRegisterSmartInviteUser(const std::string& id,
-                                   std::function<void(int32_t, const std::vector<uint8_t>&)> answer);
-    // --- end server: clock and invites
     void LoadStaticBuildConfigs();
     void InitFirebase();
     void Init_Ads();
@@ -812,34 +782,6 @@ public:
     engine::Routine DestroyedGame(float waitingTime);
     // Runs a routine on the central object, for callers without a runner of their own.
     engine::RoutineHandle StartCoroutine_Temp(engine::Routine routine) { return StartRoutine(std::move(routine)); }
-    // --- the server copy of the profile (game/server/KSystemCloud.cpp)
-    void DetectDataOnCloudAndAskUser(std::function<void()> yesAction, std::function<void()> noAction);
-    void QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<void()> callback);
-    void QuickRemindSyncDataWhenCompleteBattle();
-    // After a store purchase (game/store/KSystemStore.cpp).
-    void QuickRemindSyncDataWhenShoppingSuccessful();
-    engine::Routine QuickRemindSyncDataWhenShoppingSuccessful_WithDelay(float delay);
-    engine::Routine ShowManualSyncDataGuide(float delay);
-    // "[00B500]" + the rank label of `rank` + "[-]".
-    std::string GetTextSpecialRank(int32_t rank) const;
-    void AskUserToSaveDataToCloud(std::function<void()> yesAction, std::function<void()> noAction);
-    // Stores the profile on the server and tells the outcome through the popup queue at
-    // `displayType` (a PopupController::DISPLAY_TYPE); `callback` gets the result on the box's OK.
-    void QuickSaveGameOnCloud(int32_t displayType, std::function<void(int result)> callback);
-    // Opens the sync dialog, signing in and asking the server first when needed.
-    void QuickRemindUserSyncData();
-    // The summary of a command-102 reply (`reply` empty when none came).
-    void HandleResponseAskUserData(int32_t code, const FBDecode& reply);
-    void AskSyncDataAtTutorial();
-    engine::Routine AskSyncDataBeginTutorial(float waitTime);
-    // The splash's load and save buttons.
-    void LoadFromCloud();
-    void SaveToCloud();
-    // The start-up check after sign-in: the server copy is fetched and put beside the local
-    // profile in the comparison dialog (a same copy needs no choice, a load finds none: failed).
-    void OpenCompareDataAtStartUp();
-    // The comparison dialog's cancel: the check ends as cancelled.
-    void OnCompareDataCancelled();
     // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
     void UpdateBattleResultForUpgradeGunSuggestion();
     // --- the piggy bank (game/offers): an open mission of battle id 5 or more unlocks it

@@ -30,6 +30,7 @@
 #include "game/results/ControlResult.h"
 #include "game/server/KClient.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FyberManager.h"
 #include "game/services/GPGSManager.h"
@@ -302,7 +303,7 @@ void KSystem::UpdateCheckingLoadData()
         // The server copy is put beside the local profile; the comparison dialog's button moves
         // the check on (game/server/KSystemCloud.cpp).
         checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
-        OpenCompareDataAtStartUp();
+        OpenCompareDataAtStartUp(*this);
         break;
     case S::CHECKLOADDATA_STATE_LOADDATA: {
         checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;

@@ -10,6 +10,7 @@
 #include "game/core/KUtil.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/map/ControlMission.h"
+#include "game/server/NetworkCheck.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
@@ -258,7 +259,7 @@ void ControlMission::SceneDownloadEnded(const std::string& sceneName, bool isLoa
         KMessageBox::HideExisting();
     };
     // Whether the servers answer at all decides between the retry question and the offline notice.
-    StartRoutine(system->QuickCheckNetwork([self, decline](bool reachable) {
+    StartRoutine(QuickCheckNetwork(*system, [self, decline](bool reachable) {
         GuiManager* gui = GuiManager::Existing();
         if (!gui)
             return;
@@ -312,7 +313,7 @@ void ControlMission::PhysicsUpdate()
     const bool connected = KSystem::HasInternetStatus();
     isNetworkOnDownloadingSignalOk = connected;
     engine::Ref<ControlMission> self(this);
-    system->QuickCheckNetworkShell([self, connected](bool reachable) {
+    QuickCheckNetworkShell(*system, [self, connected](bool reachable) {
         ControlMission* panel = self.Get();
         if (!panel)
             return;

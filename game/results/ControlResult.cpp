@@ -51,6 +51,7 @@
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultAmounts.h"
 #include "game/quests/QuestManager.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/OverHeatUIControl.h"
@@ -1284,7 +1285,7 @@ engine::Routine ControlResult::ShowBtnQuit(float delay)
     if (KSystem* system = KSystem::instance()) {
         system->autoPlay()->CheckNewAction();
         if (battleInfoID > 17)
-            system->QuickRemindSyncDataWhenCompleteBattle();
+            QuickRemindSyncDataWhenCompleteBattle(*system);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/map/Missions.h"
 #include "game/map/PinchZoom.h"
 #include "game/quests/DailyBonusGui.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/TutorialNode.h"
 #include "game/ui/GuiManager.h"
@@ -390,12 +391,13 @@ void KTutorialManager::NPCClick_FirstGame()
         ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
         if (map)
             map->waitForPopupLoadData = true;
-        system->DetectDataOnCloudAndAskUser(
+        DetectDataOnCloudAndAskUser(
+            *system,
             [] {
                 KMessageBox::HideExisting();
                 callLoadGameFromTutorial = true;
                 if (KSystem* s = KSystem::instance())
-                    s->QuickEnterGameByLoadDataFromCloud(true, {});
+                    QuickEnterGameByLoadDataFromCloud(*s, true, {});
             },
             [] {
                 engine::KeyValueStore::Current().SetInt("SynDataAsk", 1);

@@ -27,6 +27,7 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/map/Missions.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -363,7 +364,7 @@ void UiZombie3D::OnBtnOKClick()
     LetLoadingFinish();
     if (KTutorialManager::isTutorialPlay) {
         if (KSystem* system = KSystem::instance())
-            system->AskSyncDataAtTutorial();
+            AskSyncDataAtTutorial(*system);
     }
     Hide();
 }
