@@ -120,8 +120,8 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // folder are free functions taking the system, declared in that folder's header: the open
 // missions (game/map/Missions.h), what the splash logos start (game/server/StartupServices.h),
 // the network checks (game/server/NetworkCheck.h), the server clock (game/server/ServerTime.h),
-// smart invites (game/server/SmartInvites.h) and the server copy of the profile
-// (game/server/ServerProfileCopy.h).
+// smart invites (game/server/SmartInvites.h), the server copy of the profile
+// (game/server/ServerProfileCopy.h) and offer-wall gold (game/offers/OfferWallCoins.h).
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -833,12 +833,6 @@ public:
     void ActivityBtnClick();
     void NotificationBtnClick() {}
     void LoginFBSuccessCB();
-    // Offer-wall currency as gold (game/offers/KSystemOfferWall.cpp), credited and saved at once
-    // (on the map a box then tells what was credited). The first wall's balance is spent on its
-    // service first and credited for what the service confirms; GiveGoldFromOfferWall is that
-    // credit.
-    void ApplyResponseGoldFromOfferWall(const std::string& tag, int32_t amount);
-    void GiveGoldFromOfferWall(const std::string& tag, int32_t amount);
     void ShowGoogleServiceOnMap(bool isShow);
     // Rating, feedback and update prompts.
     void ShowRatingGame();
