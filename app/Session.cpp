@@ -8,6 +8,7 @@
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/results/ControlResult.h"
@@ -78,9 +79,9 @@ std::string KindName(const KSystem& system, bool boss)
     case MissionType::CrossbowEventTrialBullseye:
         return "CrossbowBullseye";
     case MissionType::Normal:
-        return boss ? "Boss" : system.GetMissionType();
+        return boss ? "Boss" : GetMissionType(system);
     default:
-        return system.GetMissionType();
+        return GetMissionType(system);
     }
 }
 
@@ -161,8 +162,8 @@ void UnattendedSession::Begin()
     KSystem* system = KSystem::instance();
     BattleSummary battle;
     battle.mission = system->curMissionSelect;
-    battle.battleId = system->GetCurMissionSelect().battleInfoID;
-    if (const BattleConfig* row = system->GetConfigByID(battle.battleId, system->missiontype))
+    battle.battleId = GetCurMissionSelect(*system).battleInfoID;
+    if (const BattleConfig* row = GetConfigByID(*system, battle.battleId, system->missiontype))
         battle.boss = row->bossID != 0;
     battle.kind = KindName(*system, battle.boss);
     battle.tutorial = !system->IsFirstTutorialDone();

@@ -27,6 +27,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/Missions.h"
 #include "game/profile/MiniEventStoreData.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
@@ -97,7 +98,7 @@ std::string KindOf(const ControlPointMap2D& point)
     const auto& missions = system->userData.dicMission();
     auto mission = missions.find(point.idMark);
     const BattleConfig* battle =
-        mission == missions.end() ? nullptr : system->GetConfigByID(mission->second.battleInfoID, MissionType::None);
+        mission == missions.end() ? nullptr : GetConfigByID(*system, mission->second.battleInfoID, MissionType::None);
     if (battle && battle->bossID != 0)
         return "boss";
     if (battle && battle->biasReward != 1)

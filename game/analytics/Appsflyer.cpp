@@ -7,6 +7,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/map/Missions.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/PriceType.h"
 
@@ -43,7 +44,7 @@ void Track(const std::string& name)
 std::string MissionTypeText()
 {
     const KSystem* system = KSystem::instance();
-    return system ? system->GetMissionType() : std::string("Main");
+    return system ? GetMissionType(*system) : std::string("Main");
 }
 
 } // namespace

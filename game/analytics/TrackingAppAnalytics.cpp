@@ -6,6 +6,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
+#include "game/map/Missions.h"
 #include "game/profile/EventStatics.h"
 
 namespace {
@@ -32,7 +33,7 @@ AnalyticsParams EventContext(const KSystem& system)
 {
     return AnalyticsParams{{kLevel, Long(system.userData.level)},
                            {"fba_event_name", EventStatics::currentEventLogName},
-                           {"fba_mission_id", Long(system.GetHighestMissionID())},
+                           {"fba_mission_id", Long(GetHighestMissionID(system))},
                            {"fba_tier", Long(system.userData.battlePassTier)}};
 }
 
@@ -138,7 +139,7 @@ void TrackingManager::LogFirebase_UIEventButtonClick(int32_t eventForm, const st
     if (!system)
         return;
     LogFirebase_PushLog("fba_click_icon_event", AnalyticsParams{{kLevel, Long(system->userData.level)},
-                                                                {"fba_mission_id", Long(system->GetHighestMissionID())},
+                                                                {"fba_mission_id", Long(GetHighestMissionID(*system))},
                                                                 {"fba_event_name", eventName},
                                                                 {"fba_event_form", Long(eventForm)}});
 }
@@ -179,7 +180,7 @@ void TrackingManager::LogFirebase_Purchase(const std::string& sku, const std::st
     if (!system)
         return;
     LogFirebase_PushLog("fba_purchase", AnalyticsParams{{kLevel, Long(system->userData.level)},
-                                                        {"fba_mission_id", Long(system->GetHighestMissionID())},
+                                                        {"fba_mission_id", Long(GetHighestMissionID(*system))},
                                                         {"fba_sku_name", sku},
                                                         {"fba_currency", localCurrency},
                                                         {"fba_revenue", revenue},

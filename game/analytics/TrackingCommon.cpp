@@ -14,6 +14,7 @@
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/analytics/FacebookEventLog.h"
+#include "game/server/NetworkCheck.h"
 
 namespace tracking {
 
@@ -120,7 +121,7 @@ void AddOne(AnalyticsParams& params, const KSystem& system, std::string_view nam
 {
     const UserData& u = system.userData;
     if (name == "NetworkStatus") {
-        params.emplace_back(name, system.getNetworkStatus());
+        params.emplace_back(name, getNetworkStatus(system));
     } else if (name == "UserId") {
         params.emplace_back(name, TrackingManager::Hub().userId);
     } else if (name == "UserID") {

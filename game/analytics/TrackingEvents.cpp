@@ -15,6 +15,7 @@
 #include "game/core/MissionType.h"
 #include "game/data/ConfigBattle.h"
 #include "game/events/EventGunTrial.h"
+#include "game/map/Missions.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
 #include "game/profile/Unlocks.h"
@@ -107,7 +108,7 @@ AnalyticsParams VideoOffer(const std::string& abType)
     Common(p, {"UserRank"});
     p.emplace_back("ABType", abType);
     Common(p, {"UserVersion", "UserGolds", "UserCash", "PaidTimes", "Playing Minutes"});
-    p.emplace_back("MaxBattleID", system ? system->GetHighestMissionID() : 0);
+    p.emplace_back("MaxBattleID", system ? GetHighestMissionID(*system) : 0);
     Common(p, {"GunSlot1", "GunSlot2"}, EmptySlot::NONE);
     p.insert(p.end(), {{"GoldRewardValue", GuiWatchVideo2::goldValue},
                        {"BaseCashRewardValue", GuiWatchVideo2::cashBaseValue},

@@ -11,6 +11,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
 #include "game/data/ConfigZombie.h"
+#include "game/map/Missions.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
@@ -19,7 +20,7 @@
 const BattleConfig* BattleData::GetConfigByID(int32_t battleId, MissionType kind)
 {
     if (KSystem* system = KSystem::instance())
-        return system->GetConfigByID(battleId, kind);
+        return ::GetConfigByID(*system, battleId, kind);
     ConfigManager& config = ConfigManager::instance();
     auto rowOf = [battleId](ConfigBattle* table) -> const BattleConfig* {
         return table ? table->GetConfigByID(battleId) : nullptr;
@@ -41,7 +42,7 @@ const BattleConfig* BattleData::GetConfigByID(int32_t battleId, MissionType kind
         return rowOf(config.configBattleCrossbowTrialBullseye());
     default:
         if (KSystem* system = KSystem::instance())
-            if (const BattleConfig* row = system->GetMainMissionBattleConfigById(battleId))
+            if (const BattleConfig* row = GetMainMissionBattleConfigById(*system, battleId))
                 return row;
         return rowOf(config.configBattle());
     }

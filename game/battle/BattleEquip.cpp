@@ -33,6 +33,7 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
 #include "game/profile/Boosts.h"
@@ -706,10 +707,10 @@ bool BattleEquip::HaveEnoughPowerForBattle(int32_t& bestgunid)
     bestgunid = -1;
     if (!system)
         return false;
-    const BattleConfig* battle = system->GetMainMissionBattleConfigById(system->GetCurMissionSelect().battleInfoID);
+    const BattleConfig* battle = GetMainMissionBattleConfigById(*system, GetCurMissionSelect(*system).battleInfoID);
     if (!battle)
         if (ConfigBattle* table = ConfigManager::instance().configBattle())
-            battle = table->GetConfigByID(system->GetCurMissionSelect().battleInfoID);
+            battle = table->GetConfigByID(GetCurMissionSelect(*system).battleInfoID);
     ConfigUpgradeWeapon* upgrades = ConfigManager::instance().configUpgradeItem();
     const UpgradeWeaponRecord* suggested =
         battle && upgrades ? upgrades->GetConfigByIdLevel(battle->suggestGun, battle->suggestGunLevel) : nullptr;

@@ -17,6 +17,7 @@
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/map/ARScoreUI.h"
+#include "game/map/Missions.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/SpAb.h"
@@ -119,7 +120,7 @@ engine::Vector3 AimOrigin()
 void RemoveAfterEndMission(int32_t position)
 {
     if (KSystem* system = KSystem::instance())
-        system->RemoveAfterEndMission(position);
+        ::RemoveAfterEndMission(*system, position);
 }
 
 void SetARScoreMultiplier(int32_t multiplier)

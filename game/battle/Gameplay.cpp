@@ -32,6 +32,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/hud/BattleHud.h"
+#include "game/map/Missions.h"
 #include "game/player/BattlePlayer.h"
 #include "game/profile/EventStatics.h"
 #include "game/quests/QuestManager.h"
@@ -149,7 +150,7 @@ void Gameplay::InitBattleData()
 
     const MissionType kind = system ? system->missiontype : MissionType::Normal;
     if (system) {
-        currMission = system->GetCurMissionSelect();
+        currMission = GetCurMissionSelect(*system);
     }
     currBattle = BattleData::GetConfigByID(currMission.battleInfoID, kind);
     if (system && currBattle)

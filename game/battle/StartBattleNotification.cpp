@@ -9,6 +9,7 @@
 #include "game/core/KUtil.h"
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigBattle.h"
+#include "game/map/Missions.h"
 #include "game/shop/ControlShop.h"
 
 SP_REGISTER_COMPONENT(StartBattleNotification, "StartBattleNotification");
@@ -39,8 +40,7 @@ void StartBattleNotification::ShowMe()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    const BattleConfig* row =
-        BattleData::GetConfigByID(system->GetCurMissionSelect().battleInfoID, system->missiontype);
+    const BattleConfig* row = BattleData::GetConfigByID(GetCurMissionSelect(*system).battleInfoID, system->missiontype);
     if (row && row->biasReward != 1)
         isBonusMission = true;
     system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);

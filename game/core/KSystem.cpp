@@ -30,6 +30,7 @@
 #include "game/profile/PlayerDefaults.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/server/KClient.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AutoDetectCountry.h"
 #include "game/services/FacebookEventManager.h"
@@ -86,8 +87,8 @@ KSystem::KSystem() : random(engine::RunSeed(kRandomSalt) & 0xFFFF), gPGSManager(
     // What the splash menu's buttons send.
     RegisterMessage<KSystem>("SuperMenuPlay", &KSystem::SuperMenuPlay);
     RegisterMessage<KSystem>("ChooseLangClick", &KSystem::ChooseLangClick);
-    RegisterMessage<KSystem>("LoadFromCloud", &KSystem::LoadFromCloud);
-    RegisterMessage<KSystem>("SaveToCloud", &KSystem::SaveToCloud);
+    RegisterMessage("LoadFromCloud", [this](const engine::MessageArg&) { LoadFromCloud(*this); });
+    RegisterMessage("SaveToCloud", [this](const engine::MessageArg&) { SaveToCloud(*this); });
     for (int32_t i = 0; i < 16; ++i)
         RegisterMessage("LangClick" + std::to_string(i), [this, i](const engine::MessageArg&) { LangClickIndex(i); });
 }

@@ -52,7 +52,6 @@ class IResourceProvider;
 struct BattleConfig;
 struct NotificationRecord; // life-cycle and popups
 struct SkillSpAbConfig;
-class ConfigZombie;
 struct WeaponSkinRecord;
 
 enum class ePaymentStore : int32_t
@@ -112,11 +111,15 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // deferred initialisation, build version, device tier, phone language, screen),
 // KSystemState.cpp (the per-frame step, state requests and entry actions, the cloud sub-steps,
 // entering the game), KSystemLanguage.cpp (the language chooser and the language from the phone
-// or the country), KSystemConsent.cpp (the data-policy notice), game/server/KSystemSdks.cpp
-// (what the splash logos start). The profile's operations (currencies, defaults, rank, boosts,
-// guns, unlocks and skin downloads, wear and tracking counters) are free functions taking the
-// system, declared in game/profile (Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h, Guns.h,
-// Unlocks.h, GunWear.h); the profile's field accessors stay here.
+// or the country), KSystemConsent.cpp (the data-policy notice). Operations that belong to one
+// folder are free functions taking the system, declared in that folder's header: the open
+// missions (game/map/Missions.h), what the splash logos start (game/server/StartupServices.h),
+// the network checks (game/server/NetworkCheck.h), the server clock (game/server/ServerTime.h),
+// smart invites (game/server/SmartInvites.h), the server copy of the profile
+// (game/server/ServerProfileCopy.h), offer-wall gold (game/offers/OfferWallCoins.h) and the
+// profile's operations (currencies, defaults, rank, boosts, guns, unlocks and skin downloads,
+// wear and tracking counters: game/profile's Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h,
+// Guns.h, Unlocks.h, GunWear.h); the profile's field accessors stay here.
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -133,41 +136,8 @@ public:
 
     // --- creation and start-up
     void init_system();
-    // --- start-up: services and data started by the splash logos (game/server/KSystemSdks.cpp)
-    void init_sdks();
+    // Set once the splash logos started the services (init_sdks, game/server/StartupServices.h).
     bool sdksStarted = false;
-    // The start-up command of the live-operations settings (command 101).
-    void AskServerAtBeginning();
-    // --- end start-up services
-    // --- server: network checks against the content server's status file (game/server/KSystemNetwork.cpp)
-    // The start-up check: decides isNetworkAvailable until the next check, then starts the A/B groups.
-    engine::Routine CheckInternetConnection();
-    // The quick check before a download: answers `callback` with whether the servers are reachable.
-    void QuickCheckNetworkShell(std::function<void(bool)> callback);
-    engine::Routine QuickCheckNetwork(std::function<void(bool)> callback);
-    // "ONLINE" or "OFFLINE", for analytics.
-    std::string getNetworkStatus() const;
-    // --- end server: network checks
-    // --- server: the server clock (game/server/KSystemServerTime.cpp)
-    // Command 100 on resume: only the server clock moves.
-    void GetServerTimeOnly();
-    // The public time service, when the game server did not answer: the server's zone, 60 s of
-    // frame time at most; with `callInitFirstTimeWhenSuccess` it also runs the start-up steps.
-    engine::Routine GetDateTimeFrom3rdPartyWebService(bool callInitFirstTimeWhenSuccess);
-    // The first answer of a start: the endless refresh waiting for a server date, the login days.
-    void InitWithServerTime(const std::string& text);
-    // The server date of the first answer plus the real time since start-up, in local ticks.
-    int64_t RealServerTimeTicks() const;
-    // The developer load test of command 101 (nothing calls it).
-    void TestAskingTime();
-    void UpdateAskingTime();
-    // --- server: smart invites (game/server/KSystemInvites.cpp)
-    void AskSmartInviteUser(const std::string& id);
-    void DoAskSmartInviteUser(const std::string& id, std::function<void(int32_t, const std::vector<uint8_t>&)> answer);
-    void RegisterSmartInviteUser(const std::string& id);
-    void DoRegisterSmartInviteUser(const std::string& id,
-                                   std::function<void(int32_t, const std::vector<uint8_t>&)> answer);
-    // --- end server: clock and invites
     void LoadStaticBuildConfigs();
     void InitFirebase();
     void Init_Ads();
@@ -476,43 +446,6 @@ public:
     bool isFullScreen = true;
     // --- end battle set-up
 
-    // --- map: missions (game/map/KSystemMissions.cpp)
-    // The battle record an id means for a mission kind (None: the current kind). Campaign look-ups
-    // are cached in dicBattleConfig, emptied once it holds more than 10 entries.
-    const BattleConfig* GetConfigByID(int32_t p, MissionType missionType = MissionType::None) const;
-    const BattleConfig* GetMainMissionBattleConfigById(int32_t battleId) const;
-    // The mission about to be played.
-    MisssionInfo GetCurMissionSelect() const;
-    // Opens a mission (battle 0 is ignored). The map and the taken positions always change
-    // together: the mission is keyed by its rechecked position, and that same position is listed.
-    void AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId);
-    // Removes a won mission with its bookkeeping (rating prompt, previewed zombies, boss count).
-    void RemoveMission(int32_t key);
-    // Drops an open mission without the bookkeeping of a won one (its icon could not be placed).
-    void DropMission(int32_t key);
-    // Marks a played bonus mission (icon 255); the next icon rebuild drops it.
-    void RemoveAfterEndMission(int32_t key);
-    // listCurPosMission rebuilt from the keys of the open missions, in their order.
-    void SyncListCurPosMission();
-    bool IsBossMission(const MisssionInfo& mission) const;
-    bool IsBossMissionCur() const;
-    bool IsGunTrainMissionCur() const;
-    int32_t GetHighestMissionID() const;
-    int32_t GetCrtHighestMainMissionID() const;
-    int32_t GetIDBattleTutorial() const;
-    std::string GetMissionType() const;
-    ConfigZombie* GetConfigZombie() const;
-    bool IsPlayLongRangeMap() const;
-    bool IsUseNew100LevelDesign() const { return false; }
-    // Rebuilds the open missions after the tables were reloaded, each on its battle's position.
-    void ReloadConfigMissions();
-    void ReCheckTutorial();
-    static void FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target);
-    static void FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions);
-    // (challenge mode's missions: game/map/Challenge.h)
-
-    // --- end map: missions
-
     // --- offers (game/offers/KSystemOffers.cpp, KSystemPackContents.cpp, KSystemOfferTriggers.cpp)
     // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.
     void CheckingABTestVideoAdsOffer();
@@ -670,34 +603,6 @@ public:
     engine::Routine DestroyedGame(float waitingTime);
     // Runs a routine on the central object, for callers without a runner of their own.
     engine::RoutineHandle StartCoroutine_Temp(engine::Routine routine) { return StartRoutine(std::move(routine)); }
-    // --- the server copy of the profile (game/server/KSystemCloud.cpp)
-    void DetectDataOnCloudAndAskUser(std::function<void()> yesAction, std::function<void()> noAction);
-    void QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<void()> callback);
-    void QuickRemindSyncDataWhenCompleteBattle();
-    // After a store purchase (game/store/KSystemStore.cpp).
-    void QuickRemindSyncDataWhenShoppingSuccessful();
-    engine::Routine QuickRemindSyncDataWhenShoppingSuccessful_WithDelay(float delay);
-    engine::Routine ShowManualSyncDataGuide(float delay);
-    // "[00B500]" + the rank label of `rank` + "[-]".
-    std::string GetTextSpecialRank(int32_t rank) const;
-    void AskUserToSaveDataToCloud(std::function<void()> yesAction, std::function<void()> noAction);
-    // Stores the profile on the server and tells the outcome through the popup queue at
-    // `displayType` (a PopupController::DISPLAY_TYPE); `callback` gets the result on the box's OK.
-    void QuickSaveGameOnCloud(int32_t displayType, std::function<void(int result)> callback);
-    // Opens the sync dialog, signing in and asking the server first when needed.
-    void QuickRemindUserSyncData();
-    // The summary of a command-102 reply (`reply` empty when none came).
-    void HandleResponseAskUserData(int32_t code, const FBDecode& reply);
-    void AskSyncDataAtTutorial();
-    engine::Routine AskSyncDataBeginTutorial(float waitTime);
-    // The splash's load and save buttons.
-    void LoadFromCloud();
-    void SaveToCloud();
-    // The start-up check after sign-in: the server copy is fetched and put beside the local
-    // profile in the comparison dialog (a same copy needs no choice, a load finds none: failed).
-    void OpenCompareDataAtStartUp();
-    // The comparison dialog's cancel: the check ends as cancelled.
-    void OnCompareDataCancelled();
     // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
     void UpdateBattleResultForUpgradeGunSuggestion();
     // --- the piggy bank (game/offers): an open mission of battle id 5 or more unlocks it
@@ -749,12 +654,6 @@ public:
     void ActivityBtnClick();
     void NotificationBtnClick() {}
     void LoginFBSuccessCB();
-    // Offer-wall currency as gold (game/offers/KSystemOfferWall.cpp), credited and saved at once
-    // (on the map a box then tells what was credited). The first wall's balance is spent on its
-    // service first and credited for what the service confirms; GiveGoldFromOfferWall is that
-    // credit.
-    void ApplyResponseGoldFromOfferWall(const std::string& tag, int32_t amount);
-    void GiveGoldFromOfferWall(const std::string& tag, int32_t amount);
     void ShowGoogleServiceOnMap(bool isShow);
     // Rating, feedback and update prompts.
     void ShowRatingGame();

@@ -17,6 +17,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerPosition.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -68,7 +69,7 @@ uint16_t KSystem::GetPlayerPosIndex() const
 {
     if (missiontype == MissionType::Endless || missiontype == MissionType::AR)
         return 1;
-    const int32_t battleId = GetCurMissionSelect().battleInfoID;
+    const int32_t battleId = GetCurMissionSelect(*this).battleInfoID;
     ConfigManager& config = ConfigManager::instance();
     const BattleConfig* row = nullptr;
     switch (missiontype) {
@@ -101,7 +102,7 @@ uint16_t KSystem::GetPlayerPosIndex() const
         // on; without it the battle has no row here.
         break;
     default:
-        row = GetMainMissionBattleConfigById(battleId);
+        row = GetMainMissionBattleConfigById(*this, battleId);
         break;
     }
     // A battle without a row stands at the first position, which every battle scene has.

@@ -20,6 +20,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
+#include "game/server/ServerTime.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/battle/BattleEquip.h"
@@ -119,7 +120,7 @@ void KSystem::OnAppPause(bool pauseStatus)
     realTimeStartPlayingGame = engine::Time::realtimeSinceStartup();
     // Ask the game server for the time again, when the live settings hold one.
     if (ServerConfigManager::HaveServerTime)
-        GetServerTimeOnly();
+        GetServerTimeOnly(*this);
     // The in-game menu (shown, or about to be) keeps the clock stopped: the player resumes
     // from the pause screen.
     const GameState state = gameCurState();

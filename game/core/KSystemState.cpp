@@ -22,6 +22,7 @@
 #include "game/dev/FastLogin.h"
 #include "game/dev/FastPlay.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
 #include "game/profile/GunWear.h"
@@ -30,6 +31,7 @@
 #include "game/results/ControlResult.h"
 #include "game/server/KClient.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FyberManager.h"
 #include "game/services/GPGSManager.h"
@@ -221,7 +223,7 @@ bool KSystem::ChooseBattleScene(SceneID& scene, std::string& sceneName) const
         sceneName = "Railroad";
         return true;
     }
-    const MisssionInfo mission = GetCurMissionSelect();
+    const MisssionInfo mission = GetCurMissionSelect(*this);
     if (mission.battleInfoID == 0) {
         scene = SceneID::Hospital;
         sceneName.clear();
@@ -302,7 +304,7 @@ void KSystem::UpdateCheckingLoadData()
         // The server copy is put beside the local profile; the comparison dialog's button moves
         // the check on (game/server/KSystemCloud.cpp).
         checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
-        OpenCompareDataAtStartUp();
+        OpenCompareDataAtStartUp(*this);
         break;
     case S::CHECKLOADDATA_STATE_LOADDATA: {
         checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
@@ -436,7 +438,7 @@ void KSystem::CallEnterGameTrigger()
     if (!groups.isInit)
         groups.Init(true);
 
-    ReCheckTutorial();
+    ReCheckTutorial(*this);
     if (engine::GameObject* wall = fyberManager.Get()) {
         if (FyberManager* offers = wall->GetComponent<FyberManager>())
             offers->MakeManualRequestToVCSToAskPendingRewards();
@@ -450,7 +452,7 @@ void KSystem::CallEnterGameTrigger()
     // their rows after it: rows read before would not outlive the table they came from.
     DeltaDNAABTestMng::Default().StartCheck();
     if (groups.isInit)
-        ReloadConfigMissions();
+        ReloadConfigMissions(*this);
     Init_Ads();
     if (DailyQuestManager* daily = dailyQuestManager.Get())
         daily->CheckValidDailyQuest();

@@ -10,6 +10,7 @@
 #include "game/core/DeviceInfo.h"
 #include "game/core/KSystem.h"
 #include "game/core/TransitionManager.h"
+#include "game/server/StartupServices.h"
 #include "platform/movie/MoviePlayer.h"
 
 SP_REGISTER_COMPONENT(LogoController, "LogoController", engine::Field("publisher", &LogoController::publisher),
@@ -60,7 +61,7 @@ void LogoController::FrameUpdate()
         if (engine::Time::realtimeSinceStartup() > delayTimeInitRunner) {
             Init();
             if (KSystem* system = KSystem::instance())
-                system->init_sdks();
+                init_sdks(*system);
         }
         return;
     }

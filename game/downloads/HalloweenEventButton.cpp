@@ -23,6 +23,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
+#include "game/server/NetworkCheck.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -102,7 +103,7 @@ void HalloweenEventButton::DownloadEvent()
     if (!system)
         return;
     engine::Ref<HalloweenEventButton> self(this);
-    system->QuickCheckNetworkShell([self](bool reachable) {
+    QuickCheckNetworkShell(*system, [self](bool reachable) {
         HalloweenEventButton* button = self.Get();
         KSystem* owner = KSystem::instance();
         if (!button || !owner)

@@ -18,6 +18,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/server/NetworkInfos.h"
 #include "game/events/LazyEventController.h"
+#include "game/server/StartupServices.h"
 #include "game/ui/KMessageBox.h"
 
 namespace {
@@ -101,7 +102,7 @@ void KSystem::Process4BinaryController()
         EventStatics::LoadConfig(BundleUtil::binaryController.get());
     }
     engine::Log::Info("## BINARY_DATA LOADED/DOWNLOADED!");
-    AskServerAtBeginning();
+    AskServerAtBeginning(*this);
     if (!BundleUtil::firstBundle)
         StartRoutine(DownloadFirstBundleController());
     else

@@ -36,6 +36,7 @@
 #include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/events/EventZombieDress.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/EventStatics.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -235,7 +236,7 @@ void ZombieBase::Init(int32_t zombieid, float biasHealth)
 
     const ZombieRecord* row = nullptr;
     const KSystem* system = KSystem::instance();
-    if (const ConfigZombie* table = system ? system->GetConfigZombie() : ConfigManager::instance().configZombie())
+    if (const ConfigZombie* table = system ? GetConfigZombie(*system) : ConfigManager::instance().configZombie())
         row = table->GetZombieRecord(zombieid);
     zombieConfig = row ? *row : ZombieRecord{};
     if (!row)

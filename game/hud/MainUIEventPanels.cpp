@@ -22,6 +22,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/kinds/ZombieTroll.h"
+#include "game/map/Missions.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/AutoAim.h"
@@ -97,7 +98,7 @@ void MainUIEvent::SetProgressVisible(bool value)
     if (!value)
         return;
     KSystem* system = System();
-    const BattleConfig* row = system ? system->GetConfigByID(system->curMissionSelect) : nullptr;
+    const BattleConfig* row = system ? GetConfigByID(*system, system->curMissionSelect) : nullptr;
     const ConfigChallengeMission* table = ConfigManager::instance().configChallengeMission();
     const ConfigChallengeMissionRecord* challenge = row && table ? table->GetConfigByID(row->ChallengeId) : nullptr;
     if (challenge && challenge->challengetype != 1 && challenge->challengetype != 7)

@@ -6,6 +6,7 @@
 #include "game/event_items/EventIconOnMapController.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/Challenge.h"
+#include "game/map/Missions.h"
 #include "game/profile/Boosts.h"
 #include "game/services/GuiWatchVideo2.h"
 
@@ -229,7 +230,7 @@ void ControlMap2D::Init()
     timeShowLoadingFreeCash = 0.0f;
     LoadPromoPackageBinary();
     listCurPos = &system->listCurPosMission;
-    system->SyncListCurPosMission();
+    SyncListCurPosMission(*system);
     ConfigManager& config = ConfigManager::instance();
     if (!config.configDefaultIcon())
         config.Init();

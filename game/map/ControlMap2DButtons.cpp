@@ -30,6 +30,7 @@
 #include "game/event_items/EventController.h"
 #include "game/event_items/SaleoffEventController.h"
 #include "game/map/MapScreens.h"
+#include "game/map/Missions.h"
 #include "game/shop/ControlShop.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/LootBoxManager.h"
@@ -608,7 +609,7 @@ void ControlMap2D::MoveMapToCenterOfMisions()
     float x = 0.0f, y = 0.0f;
     for (const auto& [key, mission] : system->userData.dicMission()) {
         (void)key;
-        if (!system->GetConfigByID(mission.battleInfoID, MissionType::None))
+        if (!GetConfigByID(*system, mission.battleInfoID, MissionType::None))
             continue;
         ++count;
         const PositionConfig* row = positions ? positions->GetConfigByID(mission.idPosition) : nullptr;

@@ -20,6 +20,7 @@
 #include "game/data/ConfigPosition.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/Missions.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/tutorial/TutorialNode.h"
 
@@ -146,7 +147,7 @@ bool ControlMap2D::AddMissionIconOnMap(int32_t battleId, int32_t iconId, int32_t
         ConfigGunTrainBattle* trials = config.configGunTrainBattle();
         battle = trials ? trials->GetConfigByID(battleId) : nullptr;
     } else {
-        battle = system->GetConfigByID(battleId, MissionType::None);
+        battle = GetConfigByID(*system, battleId, MissionType::None);
     }
     ConfigIconOnMapUI* icons = config.configIconOnMapUI();
     const IconOnMapUIConfig* icon = icons ? icons->GetConfigByID(iconId) : nullptr;
@@ -172,7 +173,7 @@ bool ControlMap2D::AddMissionIconOnMap(int32_t battleId, int32_t iconId, int32_t
     point->SetUp(sprite, label, icon->funcAction, positionId, this, std::to_string(battleId), battle->difficultInfo,
                  type, position->highlight, position->highlightPosX, position->highlightPosY);
     if (!addAutoNodeTuto) {
-        const BattleConfig* record = system->GetConfigByID(battleId, MissionType::None);
+        const BattleConfig* record = GetConfigByID(*system, battleId, MissionType::None);
         if (record && record->bossID == 0) {
             AddTutorialTarget(*point, 21);
             addAutoNodeTuto = true;
@@ -194,7 +195,7 @@ void ControlMap2D::InitIconMission()
     for (const auto& [key, mission] : copy) {
         // A mission whose icon cannot be placed leaves the map, with its position freed too.
         if (!AddMissionIconOnMap(mission.battleInfoID, mission.iconID, mission.idPosition, MissionType::Normal))
-            system->DropMission(key);
+            DropMission(*system, key);
     }
     if (engine::GameObject* sign = goUnderconstruction.Get())
         sign->transform()->localEulerAngles(engine::Vector3(0.0f, copy.empty() ? 0.0f : 90.0f, 0.0f));

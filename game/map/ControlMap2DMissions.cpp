@@ -17,6 +17,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/EndlessRewards.h"
+#include "game/map/Missions.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -61,7 +62,7 @@ void UiClick(std::string_view name)
 ControlMap2D::PlaceResult ControlMap2D::TryAddMissionV2(int32_t battleId)
 {
     KSystem* system = KSystem::instance();
-    const BattleConfig* battle = system ? system->GetMainMissionBattleConfigById(battleId) : nullptr;
+    const BattleConfig* battle = system ? GetMainMissionBattleConfigById(*system, battleId) : nullptr;
     if (!battle)
         return PlaceResult::Refused;
     const int32_t area = AreaOf(battle->idPosition);
@@ -73,7 +74,7 @@ ControlMap2D::PlaceResult ControlMap2D::TryAddMissionV2(int32_t battleId)
     const int32_t icon = IconForDifficulty(battle->difficultInfo);
     if (icon == 0 || (isEasyPriority && battle->difficultInfo != 1))
         return PlaceResult::Refused;
-    system->AddMissionToData(battleId, icon, battle->idPosition);
+    ::AddMissionToData(*system, battleId, icon, battle->idPosition);
     return PlaceResult::Placed;
 }
 
@@ -85,7 +86,7 @@ bool ControlMap2D::AddMissionV2(int32_t battleId)
 void ControlMap2D::AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId)
 {
     if (KSystem* system = KSystem::instance())
-        system->AddMissionToData(battleId, iconId, positionId);
+        ::AddMissionToData(*system, battleId, iconId, positionId);
 }
 
 void ControlMap2D::InitNewMissionV2(int32_t count)
@@ -119,7 +120,7 @@ void ControlMap2D::InitNewMissionV2(int32_t count)
     int32_t fresh = 0;
     for (int32_t attempt = 0; fresh < still && attempt < maxAttempts; ++attempt) {
         ++data.curIndexMission;
-        const BattleConfig* row = system->GetMainMissionBattleConfigById(data.curIndexMission);
+        const BattleConfig* row = GetMainMissionBattleConfigById(*system, data.curIndexMission);
         if (!row) {
             --data.curIndexMission;
             break;
@@ -150,11 +151,11 @@ void ControlMap2D::CheckFixToEasyMissionV2()
     std::map<int32_t, MisssionInfo>& open = system->userData.dicMission();
     const int32_t openCount = static_cast<int32_t>(open.size());
     for (const auto& [key, mission] : open) {
-        const BattleConfig* battle = system->GetConfigByID(mission.battleInfoID, MissionType::None);
+        const BattleConfig* battle = GetConfigByID(*system, mission.battleInfoID, MissionType::None);
         if (!battle || battle->difficultInfo == 1)
             continue;
         const int32_t battleId = mission.battleInfoID;
-        system->RemoveMission(key);
+        RemoveMission(*system, key);
         system->userData.listBattleWaitInit.push_back(battleId);
         system->userData.countBattleInit = openCount;
         isEasyPriority = true;
@@ -211,7 +212,7 @@ void OpenRandom(KSystem& system, int32_t rank, int32_t difficulty)
     int32_t position = 0;
     const int32_t id = table->GetRandomID(rank, difficulty, position, system.listCurPosMission);
     if (id != 0)
-        system.AddMissionToData(id, IconForDifficulty(difficulty), position);
+        AddMissionToData(system, id, IconForDifficulty(difficulty), position);
 }
 } // namespace
 
@@ -246,7 +247,7 @@ bool ControlMap2D::CheckHaveBonusMission() const
         return false;
     for (const auto& [key, mission] : system->userData.dicMission()) {
         (void)key;
-        const BattleConfig* battle = system->GetConfigByID(mission.battleInfoID, MissionType::None);
+        const BattleConfig* battle = GetConfigByID(*system, mission.battleInfoID, MissionType::None);
         if (battle && battle->biasReward != 1)
             return true;
     }
@@ -263,13 +264,13 @@ void ControlMap2D::InitNewBonusMission(int32_t rank)
     if (ConfigBossOnMapByLevel* bosses = ConfigManager::instance().configBossOnMapByLevel()) {
         const auto* boss = bosses->GetConfigByLevel(system->userData.curLevelBossMission);
         if (boss && system->level() >= boss->levelPlayer)
-            if (const BattleConfig* battle = system->GetMainMissionBattleConfigById(boss->battleInfoID))
+            if (const BattleConfig* battle = GetMainMissionBattleConfigById(*system, boss->battleInfoID))
                 listCurPosBoss.push_back(battle->idPosition);
     }
     int32_t position = 0;
     const int32_t id = table->GetRandomIDBonus(rank, position, listCurPosBoss);
     if (id != 0)
-        system->AddMissionToData(id, IconForDifficulty(1), position);
+        ::AddMissionToData(*system, id, IconForDifficulty(1), position);
 }
 
 bool ControlMap2D::CheckHaveBossMission() const
@@ -279,7 +280,7 @@ bool ControlMap2D::CheckHaveBossMission() const
         return false;
     for (const auto& [key, mission] : system->userData.dicMission()) {
         (void)key;
-        const BattleConfig* battle = system->GetConfigByID(mission.battleInfoID, MissionType::None);
+        const BattleConfig* battle = GetConfigByID(*system, mission.battleInfoID, MissionType::None);
         if (battle && battle->bossID != 0)
             return true;
     }
@@ -293,8 +294,8 @@ void ControlMap2D::InitNewBossMission(int32_t bossLevel)
     const auto* boss = bosses ? bosses->GetConfigByLevel(bossLevel) : nullptr;
     if (!system || !boss || system->level() < boss->levelPlayer)
         return;
-    if (const BattleConfig* battle = system->GetConfigByID(boss->battleInfoID, MissionType::None))
-        system->AddMissionToData(battle->battleInfoID, IconForDifficulty(3), battle->idPosition);
+    if (const BattleConfig* battle = GetConfigByID(*system, boss->battleInfoID, MissionType::None))
+        ::AddMissionToData(*system, battle->battleInfoID, IconForDifficulty(3), battle->idPosition);
 }
 
 void ControlMap2D::CheckFixToEasyMission()
@@ -305,11 +306,11 @@ void ControlMap2D::CheckFixToEasyMission()
         return;
     for (const auto& [key, mission] : system->userData.dicMission()) {
         const IconOnMapUIConfig* icon = icons->GetConfigByID(mission.iconID);
-        const BattleConfig* battle = system->GetConfigByID(mission.battleInfoID, MissionType::None);
+        const BattleConfig* battle = GetConfigByID(*system, mission.battleInfoID, MissionType::None);
         if (!icon || !battle || icon->type == "E" || battle->bossID != 0)
             continue;
         const int32_t position = key;
-        system->RemoveMission(key);
+        RemoveMission(*system, key);
         ReplaceWithEasyMission(system->level(), position);
         system->countLose = 0;
         return;
@@ -325,7 +326,7 @@ void ControlMap2D::ReplaceWithEasyMission(int32_t rank, int32_t positionId)
     int32_t position = 0;
     const int32_t id = table->GetRandomIDEasy(rank, position, system->listCurPosMission);
     if (id != 0)
-        system->AddMissionToData(id, IconForDifficulty(1), positionId);
+        ::AddMissionToData(*system, id, IconForDifficulty(1), positionId);
 }
 
 void ControlMap2D::RemoveAllBonusMissionPlayed()
@@ -336,7 +337,7 @@ void ControlMap2D::RemoveAllBonusMissionPlayed()
     const std::map<int32_t, MisssionInfo> copy = system->userData.dicMission();
     for (const auto& [key, mission] : copy)
         if (mission.iconID == 255)
-            system->RemoveMission(key);
+            RemoveMission(*system, key);
 }
 
 // ===== Mission entries
@@ -458,7 +459,7 @@ void ControlMap2D::QuickPlay()
     std::vector<const BattleConfig*> rows;
     for (const auto& [key, mission] : system->userData.dicMission()) {
         (void)key;
-        if (const BattleConfig* row = system->GetConfigByID(mission.battleInfoID, MissionType::None))
+        if (const BattleConfig* row = GetConfigByID(*system, mission.battleInfoID, MissionType::None))
             rows.push_back(row);
     }
     if (rows.empty())

@@ -34,7 +34,9 @@
 #include "game/downloads/DownloadManager.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/profile/Guns.h"
+#include "game/server/ServerClock.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/server/ServerClock.h"
@@ -201,7 +203,7 @@ void ControlMission::ShowMissionInfo(int32_t idMark)
     }
     const MisssionInfo mission = it->second;
     curMissionSelect = idMark;
-    const BattleConfig* battle = system->GetConfigByID(mission.battleInfoID, MissionType::None);
+    const BattleConfig* battle = GetConfigByID(*system, mission.battleInfoID, MissionType::None);
     if (!battle)
         return;
     SetText(descript, MissionHeading(mission.battleInfoID) + " : " + KUtil::GetString(battle->desID));
@@ -329,7 +331,7 @@ std::string ControlMission::GetPicZBShow(const BattleConfig& battle)
 {
     KSystem* system = KSystem::instance();
     ConfigManager& config = ConfigManager::instance();
-    ConfigZombie* zombies = system ? system->GetConfigZombie() : config.configZombie();
+    ConfigZombie* zombies = system ? GetConfigZombie(*system) : config.configZombie();
     if (battle.bossID != 0 && zombies) {
         if (const ZombieRecord* boss = zombies->GetZombieRecord(battle.bossID)) {
             switch (boss->zombieType) {
@@ -459,12 +461,12 @@ void ControlMission::ShowMissionSniperInfo(int32_t idMark)
     SetActive(goReward, false);
     SetText(lockEndLessTxt1, KUtil::FormatComposite(KUtil::GetString(5248), {"7"}));
     SetText(lockEndLessTxt2, KUtil::GetString(5249));
-    const BattleConfig* battle = system->GetConfigByID(system->userData.CurMissionSniper, MissionType::None);
+    const BattleConfig* battle = GetConfigByID(*system, system->userData.CurMissionSniper, MissionType::None);
     if (!battle)
         return;
     missionSniperIdMark = idMark;
     missionSniperBattleDes = GetBattleChallengeDes(*battle);
-    const MisssionInfo selected = system->GetCurMissionSelect();
+    const MisssionInfo selected = GetCurMissionSelect(*system);
     ConfigPosition* positions = ConfigManager::instance().configPosition();
     if (const PositionConfig* row =
             selected.battleInfoID != 0 && positions ? positions->GetConfigByID(selected.idPosition) : nullptr) {

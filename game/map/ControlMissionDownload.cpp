@@ -11,6 +11,7 @@
 #include "game/downloads/DownloadManager.h"
 #include "game/map/ControlMission.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/server/NetworkCheck.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
@@ -259,7 +260,7 @@ void ControlMission::SceneDownloadEnded(const std::string& sceneName, bool isLoa
         KMessageBox::HideExisting();
     };
     // Whether the servers answer at all decides between the retry question and the offline notice.
-    StartRoutine(system->QuickCheckNetwork([self, decline](bool reachable) {
+    StartRoutine(QuickCheckNetwork(*system, [self, decline](bool reachable) {
         GuiManager* gui = GuiManager::Existing();
         if (!gui)
             return;
@@ -313,7 +314,7 @@ void ControlMission::PhysicsUpdate()
     const bool connected = HasInternetStatus();
     isNetworkOnDownloadingSignalOk = connected;
     engine::Ref<ControlMission> self(this);
-    system->QuickCheckNetworkShell([self, connected](bool reachable) {
+    QuickCheckNetworkShell(*system, [self, connected](bool reachable) {
         ControlMission* panel = self.Get();
         if (!panel)
             return;

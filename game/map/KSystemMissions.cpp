@@ -1,4 +1,6 @@
 // The open missions of the world map and the battle the current selection means.
+#include "game/map/Missions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -45,176 +47,176 @@ bool HasOwnBattleTable(MissionType kind)
 
 } // namespace
 
-const BattleConfig* KSystem::GetConfigByID(int32_t p, MissionType missionType) const
+const BattleConfig* GetConfigByID(const KSystem& system, int32_t p, MissionType missionType)
 {
-    const MissionType kind = missionType == MissionType::None ? missiontype : missionType;
+    const MissionType kind = missionType == MissionType::None ? system.missiontype : missionType;
     ConfigManager& config = ConfigManager::instance();
     switch (kind) {
     case MissionType::Challenge: {
         ConfigChallengeMode* modes = config.configChallengeMode();
-        const ConfigChallengeModeRecord* row = modes ? modes->GetConfigByID(curChallengeSelect) : nullptr;
+        const ConfigChallengeModeRecord* row = modes ? modes->GetConfigByID(system.curChallengeSelect) : nullptr;
         return row ? RowOf(config.configBattleChallengeMode(), row->battleid) : nullptr;
     }
     case MissionType::Endless:
     case MissionType::AR:
         return RowOf(config.configBattle(), 1);
     case MissionType::Trial:
-        return RowOf(config.configGunTrainBattle(), userData.MissionTrialId);
+        return RowOf(config.configGunTrainBattle(), system.userData.MissionTrialId);
     case MissionType::Sniper:
-        return RowOf(config.configBattleSniper(), userData.CurMissionSniper);
+        return RowOf(config.configBattleSniper(), system.userData.CurMissionSniper);
     case MissionType::Frankenstein: {
         const ConfigBattle* table = LazyEventController::configBattleFrankenstein();
-        return table ? table->GetConfigByID(userData.frankensteinBattelId) : nullptr;
+        return table ? table->GetConfigByID(system.userData.frankensteinBattelId) : nullptr;
     }
     case MissionType::CrossbowEventTrialTarget:
-        return RowOf(config.configBattleCrossbowTrialTarget(), curBattleCrossbowTrial1);
+        return RowOf(config.configBattleCrossbowTrialTarget(), system.curBattleCrossbowTrial1);
     case MissionType::CrossbowEventTrialZombie:
-        return RowOf(config.configBattleCrossbowTrialZombie(), curBattleCrossbowTrial2);
+        return RowOf(config.configBattleCrossbowTrialZombie(), system.curBattleCrossbowTrial2);
     case MissionType::CrossbowEventTrialBullseye:
-        return RowOf(config.configBattleCrossbowTrialBullseye(), curBattleCrossbowTrial4);
+        return RowOf(config.configBattleCrossbowTrialBullseye(), system.curBattleCrossbowTrial4);
     default:
         break;
     }
-    if (dicBattleConfig.size() > 10)
-        dicBattleConfig.clear();
-    auto it = dicBattleConfig.find(p);
-    if (it == dicBattleConfig.end()) {
+    if (system.dicBattleConfig.size() > 10)
+        system.dicBattleConfig.clear();
+    auto it = system.dicBattleConfig.find(p);
+    if (it == system.dicBattleConfig.end()) {
         ConfigBattle* table = config.configBattle();
         if (!table || table->count() == 0) {
             config.Init();
             table = config.configBattle();
         }
-        it = dicBattleConfig.emplace(p, RowOf(table, p)).first;
+        it = system.dicBattleConfig.emplace(p, RowOf(table, p)).first;
     }
     return it->second;
 }
 
-const BattleConfig* KSystem::GetMainMissionBattleConfigById(int32_t battleId) const
+const BattleConfig* GetMainMissionBattleConfigById(const KSystem& /*system*/, int32_t battleId)
 {
     return RowOf(ConfigManager::instance().configBattle(), battleId);
 }
 
-MisssionInfo KSystem::GetCurMissionSelect() const
+MisssionInfo GetCurMissionSelect(const KSystem& system)
 {
-    if (HasOwnBattleTable(missiontype)) {
-        const BattleConfig* battle = GetConfigByID(0, MissionType::None);
+    if (HasOwnBattleTable(system.missiontype)) {
+        const BattleConfig* battle = GetConfigByID(system, 0, MissionType::None);
         if (!battle)
             return MisssionInfo{0, 0, 0};
         return MisssionInfo::FromStored(battle->battleInfoID, 0, battle->idPosition);
     }
 #if SP_DEVELOPER_TOOLS
     // The developer panel's mission box: the map starts that battle instead, when it is one.
-    if (isUseCheat)
+    if (system.isUseCheat)
         if (const int32_t forced = FastPlay::missionID(); forced != 0)
-            if (const BattleConfig* battle = GetMainMissionBattleConfigById(forced))
+            if (const BattleConfig* battle = GetMainMissionBattleConfigById(system, forced))
                 return MisssionInfo::FromStored(forced, 0, battle->idPosition);
 #endif
-    const std::map<int32_t, MisssionInfo>& open = const_cast<UserData&>(userData).dicMission();
-    if (auto it = open.find(curMissionSelect); it != open.end())
+    const std::map<int32_t, MisssionInfo>& open = const_cast<UserData&>(system.userData).dicMission();
+    if (auto it = open.find(system.curMissionSelect); it != open.end())
         return it->second;
     return MisssionInfo::FromBattle(1);
 }
 
-void KSystem::AddMissionToData(int32_t battleId, int32_t iconId, int32_t positionId)
+void AddMissionToData(KSystem& system, int32_t battleId, int32_t iconId, int32_t positionId)
 {
     if (battleId == 0)
         return;
     const MisssionInfo mission =
         MisssionInfo::FromStored(battleId, static_cast<uint8_t>(iconId), static_cast<uint8_t>(positionId));
-    std::map<int32_t, MisssionInfo>& open = userData.dicMission();
+    std::map<int32_t, MisssionInfo>& open = system.userData.dicMission();
     open[mission.idPosition] = mission;
     // The open missions are saved progress: the next guarded save writes them.
-    isGameResourceChanged = true;
+    system.isGameResourceChanged = true;
     // The list names the key the mission was stored under, never the position it was asked for:
     // a recheck that moved the mission would otherwise leave a position listed that nothing
     // holds and an open mission whose position is free for the next one.
-    SyncListCurPosMission();
+    SyncListCurPosMission(system);
 }
 
-void KSystem::RemoveMission(int32_t key)
+void RemoveMission(KSystem& system, int32_t key)
 {
-    std::map<int32_t, MisssionInfo>& open = userData.dicMission();
+    std::map<int32_t, MisssionInfo>& open = system.userData.dicMission();
     auto it = open.find(key);
     if (it == open.end())
         return;
     const MisssionInfo mission = it->second;
     if (mission.battleInfoID == 7 || mission.battleInfoID == 12 || mission.battleInfoID == 18)
-        isShowRate = !userData.isRate5OK;
-    userData.dataPreviewZombie += userData.dataPreviewZombieTemp;
-    if (IsBossMission(mission))
-        ++userData.curLevelBossMission;
+        system.isShowRate = !system.userData.isRate5OK;
+    system.userData.dataPreviewZombie += system.userData.dataPreviewZombieTemp;
+    if (IsBossMission(system, mission))
+        ++system.userData.curLevelBossMission;
     open.erase(key);
-    isGameResourceChanged = true;
-    SyncListCurPosMission();
+    system.isGameResourceChanged = true;
+    SyncListCurPosMission(system);
 }
 
-void KSystem::DropMission(int32_t key)
+void DropMission(KSystem& system, int32_t key)
 {
-    if (userData.dicMission().erase(key) != 0)
-        isGameResourceChanged = true;
-    SyncListCurPosMission();
+    if (system.userData.dicMission().erase(key) != 0)
+        system.isGameResourceChanged = true;
+    SyncListCurPosMission(system);
 }
 
-void KSystem::RemoveAfterEndMission(int32_t key)
+void RemoveAfterEndMission(KSystem& system, int32_t key)
 {
-    std::map<int32_t, MisssionInfo>& open = userData.dicMission();
+    std::map<int32_t, MisssionInfo>& open = system.userData.dicMission();
     if (auto it = open.find(key); it != open.end()) {
         it->second.iconID = 255;
-        isGameResourceChanged = true;
+        system.isGameResourceChanged = true;
     }
 }
 
-void KSystem::SyncListCurPosMission()
+void SyncListCurPosMission(KSystem& system)
 {
     // The same list object is shared with the world map, so it is refilled in place.
-    listCurPosMission.clear();
-    for (const auto& [position, mission] : userData.dicMission()) {
+    system.listCurPosMission.clear();
+    for (const auto& [position, mission] : system.userData.dicMission()) {
         (void)mission;
-        listCurPosMission.push_back(position);
+        system.listCurPosMission.push_back(position);
     }
 }
 
-bool KSystem::IsBossMission(const MisssionInfo& mission) const
+bool IsBossMission(const KSystem& system, const MisssionInfo& mission)
 {
-    const BattleConfig* row = GetMainMissionBattleConfigById(mission.battleInfoID);
+    const BattleConfig* row = GetMainMissionBattleConfigById(system, mission.battleInfoID);
     return row && (row->type == "B" || row->bossID != 0);
 }
 
-bool KSystem::IsBossMissionCur() const
+bool IsBossMissionCur(const KSystem& system)
 {
-    return IsBossMission(GetCurMissionSelect());
+    return IsBossMission(system, GetCurMissionSelect(system));
 }
 
-bool KSystem::IsGunTrainMissionCur() const
+bool IsGunTrainMissionCur(const KSystem& system)
 {
-    return GunTrainManager::IsGunTrainMission(GetCurMissionSelect());
+    return GunTrainManager::IsGunTrainMission(GetCurMissionSelect(system));
 }
 
-int32_t KSystem::GetHighestMissionID() const
+int32_t GetHighestMissionID(const KSystem& system)
 {
-    return std::max(1, GetCrtHighestMainMissionID());
+    return std::max(1, GetCrtHighestMainMissionID(system));
 }
 
-int32_t KSystem::GetCrtHighestMainMissionID() const
+int32_t GetCrtHighestMainMissionID(const KSystem& system)
 {
     int32_t highest = 0;
-    for (const auto& [position, mission] : const_cast<UserData&>(userData).dicMission()) {
+    for (const auto& [position, mission] : const_cast<UserData&>(system.userData).dicMission()) {
         (void)position;
         highest = std::max(highest, mission.battleInfoID);
     }
     return highest;
 }
 
-int32_t KSystem::GetIDBattleTutorial() const
+int32_t GetIDBattleTutorial(const KSystem& system)
 {
-    const std::map<int32_t, MisssionInfo>& open = const_cast<UserData&>(userData).dicMission();
+    const std::map<int32_t, MisssionInfo>& open = const_cast<UserData&>(system.userData).dicMission();
     ConfigIconOnMapUI* icons = ConfigManager::instance().configIconOnMapUI();
     for (std::string_view type : {"E", "M", "H"}) {
         for (const auto& [key, mission] : open) {
             const IconOnMapUIConfig* icon = icons ? icons->GetConfigByID(mission.iconID) : nullptr;
             if (!icon || icon->type != type)
                 continue;
-            const BattleConfig* battle = GetConfigByID(mission.battleInfoID, MissionType::None);
+            const BattleConfig* battle = GetConfigByID(system, mission.battleInfoID, MissionType::None);
             if (battle && battle->bossID == 0)
                 return key;
         }
@@ -222,9 +224,9 @@ int32_t KSystem::GetIDBattleTutorial() const
     return open.empty() ? 0 : open.begin()->first;
 }
 
-std::string KSystem::GetMissionType() const
+std::string GetMissionType(const KSystem& system)
 {
-    switch (missiontype) {
+    switch (system.missiontype) {
     case MissionType::Endless:
         return "Endless";
     case MissionType::Challenge:
@@ -244,26 +246,26 @@ std::string KSystem::GetMissionType() const
     }
 }
 
-ConfigZombie* KSystem::GetConfigZombie() const
+ConfigZombie* GetConfigZombie(const KSystem& system)
 {
-    if (missiontype == MissionType::Frankenstein) {
+    if (system.missiontype == MissionType::Frankenstein) {
         return LazyEventController::configZombieFrankenstein();
     }
     return ConfigManager::instance().configZombie();
 }
 
-bool KSystem::IsPlayLongRangeMap() const
+bool IsPlayLongRangeMap(const KSystem& system)
 {
-    return curSceneID == SceneID::Slum || curSceneID == SceneID::RailRoad;
+    return system.curSceneID == SceneID::Slum || system.curSceneID == SceneID::RailRoad;
 }
 
-void KSystem::ReloadConfigMissions()
+void ReloadConfigMissions(KSystem& system)
 {
-    dicBattleConfig.clear();
+    system.dicBattleConfig.clear();
     std::vector<MisssionInfo> noted;
-    for (const auto& [position, mission] : userData.dicMission()) {
+    for (const auto& [position, mission] : system.userData.dicMission()) {
         (void)position;
-        dicBattleConfig[mission.battleInfoID] = GetMainMissionBattleConfigById(mission.battleInfoID);
+        system.dicBattleConfig[mission.battleInfoID] = GetMainMissionBattleConfigById(system, mission.battleInfoID);
         noted.push_back(mission);
     }
     // Two missions that the reloaded table puts on one position: the later one stays there.
@@ -272,17 +274,17 @@ void KSystem::ReloadConfigMissions()
         const MisssionInfo moved = MisssionInfo::FromStored(m.battleInfoID, m.iconID, m.idPosition);
         rebuilt[moved.idPosition] = moved;
     }
-    userData.dicMission(std::move(rebuilt));
-    SyncListCurPosMission();
+    system.userData.dicMission(std::move(rebuilt));
+    SyncListCurPosMission(system);
 }
 
-void KSystem::ReCheckTutorial()
+void ReCheckTutorial(const KSystem& system)
 {
     ConfigManager& config = ConfigManager::instance();
     auto ended = [](ConfigTutorial* table, int32_t step) { return table && step >= table->GetEndTuto(); };
-    if (ended(config.configTutorial(), userData.tutorialStep) ||
-        ended(config.configTutorial2(), userData.tutorialStep2) ||
-        ended(config.configTutorialSniper(), userData.tutorialStep3)) {
+    if (ended(config.configTutorial(), system.userData.tutorialStep) ||
+        ended(config.configTutorial2(), system.userData.tutorialStep2) ||
+        ended(config.configTutorialSniper(), system.userData.tutorialStep3)) {
         if (GuiManager* gui = GuiManager::Existing())
             if (engine::GameObject* guide = gui->goNpc.Get())
                 guide->SetActive(false);
@@ -315,7 +317,7 @@ std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separato
 
 } // namespace
 
-void KSystem::FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target)
+void FillDataMissionToDic(const std::string& text, std::map<int32_t, MisssionInfo>* target)
 {
     if (!target || text.empty())
         return;
@@ -338,7 +340,7 @@ void KSystem::FillDataMissionToDic(const std::string& text, std::map<int32_t, Mi
     }
 }
 
-void KSystem::FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions)
+void FillDataMissionToString(std::string& text, const std::map<std::string, MisssionInfo>& missions)
 {
     text.clear();
     for (const auto& [key, m] : missions) {

@@ -42,7 +42,7 @@ int32_t offerwallcoins::TakeWholeCoins(double delta)
     return coins;
 }
 
-void KSystem::ApplyResponseGoldFromOfferWall(const std::string& tag, int32_t amount)
+void ApplyResponseGoldFromOfferWall(KSystem& system, const std::string& tag, int32_t amount)
 {
     if (amount <= 0)
         return;
@@ -53,23 +53,23 @@ void KSystem::ApplyResponseGoldFromOfferWall(const std::string& tag, int32_t amo
             wall->SpendCurrency(amount);
         return;
     }
-    GiveGoldFromOfferWall(tag, amount);
+    GiveGoldFromOfferWall(system, tag, amount);
 }
 
-void KSystem::GiveGoldFromOfferWall(const std::string& tag, int32_t amount)
+void GiveGoldFromOfferWall(KSystem& system, const std::string& tag, int32_t amount)
 {
     if (amount <= 0)
         return;
-    AddPayMoney(*this, amount);
+    AddPayMoney(system, amount);
     TrackingManager::LogGA_SourceGold(amount, TrackingManager::GAGameLocation::FREEGOLD);
     TrackingManager::TrackingAds("OfferWall", "FreeGold", "Worldmap", std::to_string(amount) + " payMoney", amount,
                                  100.0, tag, -1.0);
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::FREE_GOLDS, amount);
     QuestManager::Counter(kQuestFreeGold);
     DailyQuestManager::Counter(kDailyFreeGold, 1);
-    isGameResourceChanged = true;
-    SaveGame();
-    if (gameCurState() != GameState::GAME_STATE_MAP)
+    system.isGameResourceChanged = true;
+    system.SaveGame();
+    if (system.gameCurState() != GameState::GAME_STATE_MAP)
         return;
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5177),

@@ -19,6 +19,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/Guns.h"
 #include "game/profile/WalletNotice.h"
@@ -86,7 +87,7 @@ const UpgradeWeaponRecord* GetCurEquipedGun(KSystem& system, int32_t indexEquip)
     case MissionType::Trial: {
         const ConfigGunTrainBattle* battles = ConfigManager::instance().configGunTrainBattle();
         const BattleConfig* battle =
-            battles ? battles->GetConfigByID(system.GetCurMissionSelect().battleInfoID) : nullptr;
+            battles ? battles->GetConfigByID(GetCurMissionSelect(system).battleInfoID) : nullptr;
         return GunTrainManager::GetCurEquipedGun(indexEquip, battle ? battle->suggestGun : kDefaultGun, 0);
     }
     case MissionType::Challenge: {

@@ -1,16 +1,17 @@
 #include "game/profile/MisssionInfo.h"
 
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
+#include "game/map/Missions.h"
 
 namespace {
 
 // The battle record of the current mission kind, or none.
 const BattleConfig* FindBattle(int32_t battleInfoID)
 {
-    if (const KSystem* system = KSystem::instance())
-        return system->GetConfigByID(battleInfoID, MissionType::None);
+    if (const KSystem* system = System())
+        return GetConfigByID(*system, battleInfoID, MissionType::None);
     ConfigBattle* table = ConfigManager::instance().configBattle();
     return table ? table->GetConfigByID(battleInfoID) : nullptr;
 }

@@ -19,6 +19,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
+#include "game/map/Missions.h"
 #include "game/profile/Currencies.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
@@ -558,7 +559,7 @@ std::optional<int32_t> MissionFor(DailyQuestAction action)
     if (!system)
         return std::nullopt;
     for (const auto& [position, mission] : system->userData.dicMission()) {
-        const BattleConfig* row = system->GetConfigByID(mission.battleInfoID, MissionType::Normal);
+        const BattleConfig* row = GetConfigByID(*system, mission.battleInfoID, MissionType::Normal);
         if (!row)
             continue;
         if (action == DailyQuestAction::ENTER_BOSS_MISSION ? row->type == "B"

@@ -4,6 +4,7 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/map/Challenge.h"
+#include "game/map/Missions.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
@@ -54,6 +55,7 @@
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultAmounts.h"
 #include "game/quests/QuestManager.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/OverHeatUIControl.h"
@@ -215,7 +217,7 @@ const BattleConfig* ControlResult::CurrentRecord() const
     KSystem* system = KSystem::instance();
     if (!system)
         return nullptr;
-    return system->GetConfigByID(system->GetCurMissionSelect().battleInfoID, system->missiontype);
+    return GetConfigByID(*system, GetCurMissionSelect(*system).battleInfoID, system->missiontype);
 }
 
 // ---------------------------------------------------------------- grants
@@ -478,7 +480,7 @@ void ControlResult::SettleWin()
         ReturnToCrossbowScreen();
         break;
     case MissionType::Normal:
-        system->RemoveMission(system->curMissionSelect);
+        RemoveMission(*system, system->curMissionSelect);
         break;
     default:
         break;
@@ -1287,7 +1289,7 @@ engine::Routine ControlResult::ShowBtnQuit(float delay)
     if (KSystem* system = KSystem::instance()) {
         system->autoPlay()->CheckNewAction();
         if (battleInfoID > 17)
-            system->QuickRemindSyncDataWhenCompleteBattle();
+            QuickRemindSyncDataWhenCompleteBattle(*system);
     }
 }
 

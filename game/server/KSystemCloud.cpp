@@ -16,6 +16,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KClient.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/server/SyncDialogs.h"
 #include "game/server/SyncReminder.h"
 #include "game/services/GPGSManager.h"
@@ -60,41 +61,43 @@ void SetWaitForPopupLoadData(bool wait)
 
 } // namespace
 
-std::string KSystem::GetTextSpecialRank(int32_t rank) const
+std::string GetTextSpecialRank(const KSystem& /*system*/, int32_t rank)
 {
     return "[00B500]" + KUtil::ParseString(5219, rank) + "[-]";
 }
 
-void KSystem::DetectDataOnCloudAndAskUser(std::function<void()> yesAction, std::function<void()> noAction)
+void DetectDataOnCloudAndAskUser(KSystem& system, std::function<void()> yesAction, std::function<void()> noAction)
 {
-    isClickPlay = true;
-    const std::string caption =
-        crtLevelOnCloud != -1 ? KUtil::ParseString(5214, GetTextSpecialRank(crtLevelOnCloud)) : KUtil::GetString(5213);
-    const std::string warning = KUtil::ParseString(5216, GetTextSpecialRank(userData.level));
+    system.isClickPlay = true;
+    const std::string caption = system.crtLevelOnCloud != -1
+                                    ? KUtil::ParseString(5214, GetTextSpecialRank(system, system.crtLevelOnCloud))
+                                    : KUtil::GetString(5213);
+    const std::string warning = KUtil::ParseString(5216, GetTextSpecialRank(system, system.userData.level));
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(KMessageType::Question, KUtil::GetString(kNoticeTitle), caption, std::move(yesAction),
                   std::move(noAction), false, warning);
 }
 
-void KSystem::AskUserToSaveDataToCloud(std::function<void()> yesAction, std::function<void()> noAction)
+void AskUserToSaveDataToCloud(KSystem& system, std::function<void()> yesAction, std::function<void()> noAction)
 {
-    isClickPlay = true;
-    const std::string caption = KUtil::ParseString(5215, GetTextSpecialRank(userData.level));
-    const std::string warning =
-        crtLevelOnCloud != -1 ? KUtil::ParseString(5218, GetTextSpecialRank(crtLevelOnCloud)) : KUtil::GetString(5217);
+    system.isClickPlay = true;
+    const std::string caption = KUtil::ParseString(5215, GetTextSpecialRank(system, system.userData.level));
+    const std::string warning = system.crtLevelOnCloud != -1
+                                    ? KUtil::ParseString(5218, GetTextSpecialRank(system, system.crtLevelOnCloud))
+                                    : KUtil::GetString(5217);
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(KMessageType::Question, KUtil::GetString(kNoticeTitle), caption, std::move(yesAction),
                   std::move(noAction), false, warning);
 }
 
-void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<void()> callback)
+void QuickEnterGameByLoadDataFromCloud(KSystem& system, bool callFromIG, std::function<void()> callback)
 {
     if (!callFromIG) {
-        SwitchStateEnterGameNormal(true);
+        system.SwitchStateEnterGameNormal(true);
         TrackingManager::LogFBGameTimeBeginDownloadGameData();
     }
-    KClient* server = client.Get();
-    engine::Ref<KSystem> self(this);
+    KClient* server = system.client.Get();
+    engine::Ref<KSystem> self(&system);
     auto answer = [self, callFromIG, callback = std::move(callback)](int code) {
         KSystem* system = self.Get();
         if (!system)
@@ -152,10 +155,10 @@ void KSystem::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function<v
         answer(-3);
 }
 
-void KSystem::QuickSaveGameOnCloud(int32_t displayType, std::function<void(int result)> callback)
+void QuickSaveGameOnCloud(KSystem& system, int32_t displayType, std::function<void(int result)> callback)
 {
-    KClient* server = client.Get();
-    engine::Ref<KSystem> self(this);
+    KClient* server = system.client.Get();
+    engine::Ref<KSystem> self(&system);
     auto answer = [self, displayType, callback = std::move(callback)](int result) {
         KSystem* system = self.Get();
         if (!system || (result != 1 && result != -3))
@@ -189,24 +192,24 @@ void KSystem::QuickSaveGameOnCloud(int32_t displayType, std::function<void(int r
         answer(-3);
 }
 
-void KSystem::HandleResponseAskUserData(int32_t code, const FBDecode& reply)
+void HandleResponseAskUserData(KSystem& system, int32_t code, const FBDecode& reply)
 {
-    crtLevelOnCloud = crtGoldOnCloud = crtCashOnCloud = -1;
+    system.crtLevelOnCloud = system.crtGoldOnCloud = system.crtCashOnCloud = -1;
     if (code != HttpClient::CODE_SUCCESS)
         return;
-    isAlreadyAskUserDataOnCloud = true;
+    system.isAlreadyAskUserDataOnCloud = true;
     if (reply.getInt(KClient::kKeyResult, 0) == 1) {
-        crtLevelOnCloud = reply.getInt(KClient::kKeyLevel, -1);
-        crtGoldOnCloud = reply.getInt(KClient::kKeyGold, -1);
-        crtCashOnCloud = reply.getInt(KClient::kKeyCash, -1);
+        system.crtLevelOnCloud = reply.getInt(KClient::kKeyLevel, -1);
+        system.crtGoldOnCloud = reply.getInt(KClient::kKeyGold, -1);
+        system.crtCashOnCloud = reply.getInt(KClient::kKeyCash, -1);
     }
 }
 
-void KSystem::QuickRemindUserSyncData()
+void QuickRemindUserSyncData(KSystem& system)
 {
-    if (userData.isSynchonized)
+    if (system.userData.isSynchonized)
         return;
-    engine::Ref<KSystem> self(this);
+    engine::Ref<KSystem> self(&system);
     auto askAndOpen = [self] {
         KSystem* system = self.Get();
         KClient* server = system ? system->client.Get() : nullptr;
@@ -223,17 +226,17 @@ void KSystem::QuickRemindUserSyncData()
             FBDecode message;
             if (!reply.empty() && !message.decode(std::span<const uint8_t>(reply)))
                 message = FBDecode();
-            s->HandleResponseAskUserData(code, message);
+            HandleResponseAskUserData(*s, code, message);
             SyncDataController::Open();
         });
     };
-    if (SignedIn(*this)) {
+    if (SignedIn(system)) {
         askAndOpen();
         return;
     }
-    if (!gPGSManager)
+    if (!system.gPGSManager)
         return;
-    gPGSManager->SignIn([self, askAndOpen](GPGSResult result) {
+    system.gPGSManager->SignIn([self, askAndOpen](GPGSResult result) {
         if (result == GPGSResult::SUCCESS) {
             askAndOpen();
             return;
@@ -261,7 +264,7 @@ void AskToKeepProgressOnServer(KSystem& system, int32_t questionText)
         KMessageType::Question, KUtil::GetString(5617), KUtil::GetString(questionText),
         [self, next] {
             if (KSystem* s = self.Get())
-                s->QuickRemindUserSyncData();
+                QuickRemindUserSyncData(*s);
             engine::KeyValueStore::Current().SetInt("syncCancelCounter", next);
             KMessageBox::HideExisting();
         },
@@ -269,23 +272,23 @@ void AskToKeepProgressOnServer(KSystem& system, int32_t questionText)
             engine::KeyValueStore::Current().SetInt("syncCancelCounter", next);
             KMessageBox::HideExisting();
             if (KSystem* s = self.Get())
-                s->StartCoroutine_Temp(s->ShowManualSyncDataGuide(0.1f));
+                s->StartCoroutine_Temp(ShowManualSyncDataGuide(*s, 0.1f));
         },
         KUtil::GetString(5620), "Cancel");
 }
 
-void KSystem::QuickRemindSyncDataWhenCompleteBattle()
+void QuickRemindSyncDataWhenCompleteBattle(KSystem& system)
 {
-    AskToKeepProgressOnServer(*this, 5619);
+    AskToKeepProgressOnServer(system, 5619);
 }
 
-engine::Routine KSystem::QuickRemindSyncDataWhenShoppingSuccessful_WithDelay(float delay)
+engine::Routine QuickRemindSyncDataWhenShoppingSuccessful_WithDelay(KSystem& system, float delay)
 {
     co_await engine::WaitSeconds(delay);
-    QuickRemindSyncDataWhenShoppingSuccessful();
+    QuickRemindSyncDataWhenShoppingSuccessful(system);
 }
 
-engine::Routine KSystem::ShowManualSyncDataGuide(float delay)
+engine::Routine ShowManualSyncDataGuide(KSystem& /*system*/, float delay)
 {
     co_await engine::WaitSeconds(delay);
     const std::string path =
@@ -295,25 +298,26 @@ engine::Routine KSystem::ShowManualSyncDataGuide(float delay)
                   [] { KMessageBox::HideExisting(); });
 }
 
-void KSystem::AskSyncDataAtTutorial()
+void AskSyncDataAtTutorial(KSystem& system)
 {
-    StartRoutine(AskSyncDataBeginTutorial(0.5f));
+    system.StartRoutine(AskSyncDataBeginTutorial(system, 0.5f));
 }
 
-engine::Routine KSystem::AskSyncDataBeginTutorial(float waitTime)
+engine::Routine AskSyncDataBeginTutorial(KSystem& system, float waitTime)
 {
     co_await engine::WaitSeconds(waitTime);
-    if (!askLoadDataWhenDoneTutorial)
+    if (!system.askLoadDataWhenDoneTutorial)
         co_return;
     SetWaitForPopupLoadData(true);
-    askLoadDataWhenDoneTutorial = false;
-    engine::Ref<KSystem> self(this);
+    system.askLoadDataWhenDoneTutorial = false;
+    engine::Ref<KSystem> self(&system);
     DetectDataOnCloudAndAskUser(
+        system,
         [self] {
             KMessageBox::HideExisting();
             KTutorialManager::callLoadGameFromTutorial = true;
             if (KSystem* s = self.Get())
-                s->QuickEnterGameByLoadDataFromCloud(true, {});
+                QuickEnterGameByLoadDataFromCloud(*s, true, {});
         },
         [] {
             engine::KeyValueStore::Current().SetInt("SynDataAsk", 1);
@@ -324,9 +328,9 @@ engine::Routine KSystem::AskSyncDataBeginTutorial(float waitTime)
 
 // ---- the start-up check from the splash ------------------------------------------------------
 
-void KSystem::LoadFromCloud()
+void LoadFromCloud(KSystem& system)
 {
-    engine::Ref<KSystem> self(this);
+    engine::Ref<KSystem> self(&system);
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(
             KMessageType::Question, KUtil::GetString(kNoticeTitle),
@@ -344,9 +348,9 @@ void KSystem::LoadFromCloud()
             });
 }
 
-void KSystem::SaveToCloud()
+void SaveToCloud(KSystem& system)
 {
-    engine::Ref<KSystem> self(this);
+    engine::Ref<KSystem> self(&system);
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(
             KMessageType::Question, KUtil::GetString(kNoticeTitle), "Do you want to save data to cloud ?",
@@ -360,17 +364,17 @@ void KSystem::SaveToCloud()
             [] { KMessageBox::HideExisting(); });
 }
 
-void KSystem::OpenCompareDataAtStartUp()
+void OpenCompareDataAtStartUp(KSystem& system)
 {
     using S = SubCheckLoadDataState;
-    KClient* server = client.Get();
+    KClient* server = system.client.Get();
     if (!server) {
-        checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+        system.checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
         return;
     }
-    engine::Ref<KSystem> self(this);
-    const bool load = isConfirmedLoadData;
-    server->DoLoadUserData(userData.ggid, [self, load](int32_t code, const std::vector<uint8_t>& reply) {
+    engine::Ref<KSystem> self(&system);
+    const bool load = system.isConfirmedLoadData;
+    server->DoLoadUserData(system.userData.ggid, [self, load](int32_t code, const std::vector<uint8_t>& reply) {
         KSystem* s = self.Get();
         // An answer after the check ended (the game was entered) changes nothing.
         if (!s || s->gameCurState() != GameState::GAME_STATE_CHECK_SAVEGAME)
@@ -412,8 +416,8 @@ void KSystem::OpenCompareDataAtStartUp()
     });
 }
 
-void KSystem::OnCompareDataCancelled()
+void OnCompareDataCancelled(KSystem& system)
 {
-    if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME)
-        OnCheckSaveGameComplete(CheckSaveLoadResult::CANCEL);
+    if (system.gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME)
+        system.OnCheckSaveGameComplete(CheckSaveLoadResult::CANCEL);
 }

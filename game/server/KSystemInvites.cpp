@@ -10,6 +10,7 @@
 #include "game/profile/FBEncode.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/SmartInvites.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ void SendWithId(int32_t command, const std::string& id, HttpClient::Answer answe
 
 } // namespace
 
-void KSystem::AskSmartInviteUser(const std::string& id)
+void AskSmartInviteUser(KSystem& system, const std::string& id)
 {
-    DoAskSmartInviteUser(id, [](int32_t code, const std::vector<uint8_t>& reply) {
+    DoAskSmartInviteUser(system, id, [](int32_t code, const std::vector<uint8_t>& reply) {
         if (code != HttpClient::CODE_SUCCESS)
             return;
         FBDecode decoded;
@@ -50,15 +51,15 @@ void KSystem::AskSmartInviteUser(const std::string& id)
     });
 }
 
-void KSystem::DoAskSmartInviteUser(const std::string& id,
-                                   std::function<void(int32_t, const std::vector<uint8_t>&)> answer)
+void DoAskSmartInviteUser(KSystem& /*system*/, const std::string& id,
+                          std::function<void(int32_t, const std::vector<uint8_t>&)> answer)
 {
     SendWithId(KXCmd::KX_CMD_ASK_SMART_INVITE, id, std::move(answer));
 }
 
-void KSystem::RegisterSmartInviteUser(const std::string& id)
+void RegisterSmartInviteUser(KSystem& system, const std::string& id)
 {
-    DoRegisterSmartInviteUser(id, [](int32_t code, const std::vector<uint8_t>& reply) {
+    DoRegisterSmartInviteUser(system, id, [](int32_t code, const std::vector<uint8_t>& reply) {
         FBDecode decoded;
         const bool registered = code == HttpClient::CODE_SUCCESS && decoded.decode(std::span<const uint8_t>(reply)) &&
                                 decoded.getInt(kKeyResult, 0) == 1;
@@ -66,8 +67,8 @@ void KSystem::RegisterSmartInviteUser(const std::string& id)
     });
 }
 
-void KSystem::DoRegisterSmartInviteUser(const std::string& id,
-                                        std::function<void(int32_t, const std::vector<uint8_t>&)> answer)
+void DoRegisterSmartInviteUser(KSystem& /*system*/, const std::string& id,
+                               std::function<void(int32_t, const std::vector<uint8_t>&)> answer)
 {
     SendWithId(KXCmd::KX_CMD_REGISTER_SMART_INVITE, id, std::move(answer));
 }

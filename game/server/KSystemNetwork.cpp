@@ -9,6 +9,7 @@
 #include "game/core/KSystem.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/server/NetworkCheck.h"
 #include "game/server/NetworkInfos.h"
 
 namespace {
@@ -58,9 +59,9 @@ const char* VerdictName(StatusAnswer answer)
 
 } // namespace
 
-engine::Routine KSystem::CheckInternetConnection()
+engine::Routine CheckInternetConnection(KSystem& system)
 {
-    waitForCheckingInternet = true;
+    system.waitForCheckingInternet = true;
     // The time parameter keeps caches on the way from answering an old copy.
     engine::HttpHandle request =
         FetchStatus(fmt::format("{}?t={}", NetworkInfos::CHECKING_ONLINE_INTERNET(), engine::Clock::UtcNow().Ticks()));
@@ -73,35 +74,35 @@ engine::Routine KSystem::CheckInternetConnection()
         engine::Log::Info("network check: no answer from the content server ({})", request->error());
     engine::Log::Info("network check: the status file says the servers are {}", VerdictName(answer));
     // A silent or failing server is not a reachable one: only "alive" counts.
-    isNetworkAvailable(answer == StatusAnswer::Alive);
+    system.isNetworkAvailable(answer == StatusAnswer::Alive);
     if (answer == StatusAnswer::Alive) {
-        CheckBackupDataBoostProblem(*this);
-        HandlePushLogToServer_BoostItemMonitor(*this);
+        CheckBackupDataBoostProblem(system);
+        HandlePushLogToServer_BoostItemMonitor(system);
     }
-    ABTestingManager& groups = userData.abTestingManager;
+    ABTestingManager& groups = system.userData.abTestingManager;
     if (!groups.isInit)
         groups.Init(false);
 }
 
-void KSystem::QuickCheckNetworkShell(std::function<void(bool)> callback)
+void QuickCheckNetworkShell(KSystem& system, std::function<void(bool)> callback)
 {
-    StartRoutine(QuickCheckNetwork(std::move(callback)));
+    system.StartRoutine(QuickCheckNetwork(system, std::move(callback)));
 }
 
-engine::Routine KSystem::QuickCheckNetwork(std::function<void(bool)> callback)
+engine::Routine QuickCheckNetwork(KSystem& system, std::function<void(bool)> callback)
 {
     engine::HttpHandle request = FetchStatus(NetworkInfos::CHECKING_ONLINE_INTERNET());
     if (request && !request->isDone())
         co_await engine::WaitFor(request);
     const bool alive = Verdict(request) == StatusAnswer::Alive;
     CDebug::Log(fmt::format("quick network check: {}", VerdictName(Verdict(request))));
-    isNetworkAvailable(alive);
+    system.isNetworkAvailable(alive);
     if (callback)
         callback(alive);
 }
 
-std::string KSystem::getNetworkStatus() const
+std::string getNetworkStatus(const KSystem& system)
 {
     return std::string(
-        DNANetworkStatusName(isNetworkAvailable() ? DNANetworkStatus::ONLINE : DNANetworkStatus::OFFLINE));
+        DNANetworkStatusName(system.isNetworkAvailable() ? DNANetworkStatus::ONLINE : DNANetworkStatus::OFFLINE));
 }

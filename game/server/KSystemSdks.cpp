@@ -16,7 +16,10 @@
 #include "game/server/FirebaseABTestMng.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/NetworkCheck.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/ServerTime.h"
+#include "game/server/StartupServices.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
@@ -27,24 +30,24 @@ constexpr int32_t kKeyPlatform = 5;
 
 } // namespace
 
-void KSystem::init_sdks()
+void init_sdks(KSystem& system)
 {
     AppsFlyerManager::Init();
     // The start-up downloads (game/downloads/KSystemStartupDownloads.cpp): the game-constants
     // bundle, then the start-up command and the first bundle, then the event master configs; the
     // log configuration beside them.
-    StartStartupDownloads();
-    StartRoutine(CheckInternetConnection());
+    system.StartStartupDownloads();
+    system.StartRoutine(CheckInternetConnection(system));
     // The remote-configuration campaigns, when the service's dependency check finds it available.
     if (platform::RemoteConfig::Current().IsAvailable())
         if (FirebaseABTestMng* campaigns = FirebaseABTestMng::instance()) {
-            firebaseABTestManager = engine::Ref<engine::GameObject>(campaigns->gameObject());
+            system.firebaseABTestManager = engine::Ref<engine::GameObject>(campaigns->gameObject());
             campaigns->InitAndStartCheck();
         }
-    sdksStarted = true;
+    system.sdksStarted = true;
 }
 
-void KSystem::AskServerAtBeginning()
+void AskServerAtBeginning(KSystem& /*system*/)
 {
     // The live settings and the server clock start now, from the device, until the server answers.
     ServerConfigManager::instance();
@@ -62,7 +65,7 @@ void KSystem::AskServerAtBeginning()
                             if (system) {
                                 system->placeToAsk3rdService = "StartGame";
                                 system->beginTimeToAsk3rdService = engine::Time::time();
-                                system->StartRoutine(system->GetDateTimeFrom3rdPartyWebService(true));
+                                system->StartRoutine(GetDateTimeFrom3rdPartyWebService(*system, true));
                             }
                             return;
                         }

@@ -23,6 +23,7 @@
 #include "game/server/NetworkInfos.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/ServerTime.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::optional<std::string> FormattedServerTime(std::string_view body, std::strin
 
 } // namespace
 
-void KSystem::GetServerTimeOnly()
+void GetServerTimeOnly(KSystem& /*system*/)
 {
     HttpClient* server = HttpClient::instance();
     if (!server)
@@ -85,16 +86,16 @@ void KSystem::GetServerTimeOnly()
             return;
         system->placeToAsk3rdService = "OnGameResume";
         system->beginTimeToAsk3rdService = engine::Time::time();
-        system->StartRoutine(system->GetDateTimeFrom3rdPartyWebService(false));
+        system->StartRoutine(GetDateTimeFrom3rdPartyWebService(*system, false));
     });
 }
 
-engine::Routine KSystem::GetDateTimeFrom3rdPartyWebService(bool callInitFirstTimeWhenSuccess)
+engine::Routine GetDateTimeFrom3rdPartyWebService(KSystem& system, bool callInitFirstTimeWhenSuccess)
 {
     bool success = false;
     std::string error;
     engine::HttpClient* http = engine::HttpClient::Current();
-    if (!http || NetworkInfos::DATETIME_3RDPARTY_WEBSERVICE.empty() || !HasInternetStatus()) {
+    if (!http || NetworkInfos::DATETIME_3RDPARTY_WEBSERVICE.empty() || !KSystem::HasInternetStatus()) {
         error = "No time service";
     } else {
         engine::HttpRequest request = engine::HttpRequest::Get(
@@ -125,18 +126,18 @@ engine::Routine KSystem::GetDateTimeFrom3rdPartyWebService(bool callInitFirstTim
             if (ServerConfigManager::GetServerTimeOnly(*text, std::nullopt)) {
                 success = true;
                 if (callInitFirstTimeWhenSuccess)
-                    InitWithServerTime(ServerConfigManager::servertime + "+07:00");
+                    InitWithServerTime(system, ServerConfigManager::servertime + "+07:00");
             } else {
                 error = "ResponseInvalidFormat";
             }
         }
     }
-    TrackingManager::LogFBAskTimeFrom3rdPartyWebService(placeToAsk3rdService,
-                                                        static_cast<float>(engine::Time::time() - beginTimeToAsk3rdService), success,
-                                                        error);
+    TrackingManager::LogFBAskTimeFrom3rdPartyWebService(
+        system.placeToAsk3rdService, static_cast<float>(engine::Time::time() - system.beginTimeToAsk3rdService),
+        success, error);
 }
 
-void KSystem::InitWithServerTime(const std::string& text)
+void InitWithServerTime(KSystem& system, const std::string& text)
 {
     const std::optional<int64_t> utc = ServerClock::ParseUtcTicks(text);
     if (!utc) {
@@ -145,45 +146,46 @@ void KSystem::InitWithServerTime(const std::string& text)
     }
     const engine::DateTime realDateTime(*utc + engine::Clock::LocalUtcOffset().Ticks(), engine::DateTimeKind::Local);
     // The endless rewards waited for a server date to set their refresh moment.
-    if (!userData.FirstTimeShowUnlockEndless && userData.TimeServerRefreshRewardEndless == 0) {
-        UpdateRealTimeToRefreshRewardsEndless(*this, realDateTime.Ticks(), true);
+    if (!system.userData.FirstTimeShowUnlockEndless && system.userData.TimeServerRefreshRewardEndless == 0) {
+        UpdateRealTimeToRefreshRewardsEndless(system, realDateTime.Ticks(), true);
         engine::KeyValueStore::Current().SetString("TimeServerRefreshRewardEndless",
-                                                   std::to_string(userData.TimeServerRefreshRewardEndless));
+                                                   std::to_string(system.userData.TimeServerRefreshRewardEndless));
     }
-    if (serverTimeStartPlayingGame == 0)
-        serverTimeStartPlayingGame = realDateTime.Ticks();
-    playingTimeInDay = static_cast<int32_t>((realDateTime.Ticks() - serverTimeStartPlayingGame) / kTicksPerDay);
-    CDebug::Log(fmt::format("server date {}, day {} of play", realDateTime.ToString(), playingTimeInDay));
+    if (system.serverTimeStartPlayingGame == 0)
+        system.serverTimeStartPlayingGame = realDateTime.Ticks();
+    system.playingTimeInDay =
+        static_cast<int32_t>((realDateTime.Ticks() - system.serverTimeStartPlayingGame) / kTicksPerDay);
+    CDebug::Log(fmt::format("server date {}, day {} of play", realDateTime.ToString(), system.playingTimeInDay));
 }
 
-int64_t KSystem::RealServerTimeTicks() const
+int64_t RealServerTimeTicks(const KSystem& /*system*/)
 {
     return ServerClock::TakenLocalTicks() +
            static_cast<int64_t>(engine::Time::realtimeSinceStartupAsDouble() * engine::TimeSpan::TicksPerSecond) -
            static_cast<int64_t>(static_cast<double>(ServerClock::TakenAtRealtime()) * engine::TimeSpan::TicksPerSecond);
 }
 
-void KSystem::TestAskingTime()
+void TestAskingTime(KSystem& system)
 {
-    beginSendCmd = true;
-    beginSendCmdInLoop = true;
-    counter = 1;
-    sb.clear();
+    system.beginSendCmd = true;
+    system.beginSendCmdInLoop = true;
+    system.counter = 1;
+    system.sb.clear();
 }
 
-void KSystem::UpdateAskingTime()
+void UpdateAskingTime(KSystem& system)
 {
-    if (!beginSendCmd || counter > maxRequest)
+    if (!system.beginSendCmd || system.counter > KSystem::maxRequest)
         return;
-    if (beginSendCmdInLoop) {
-        beginSendCmdInLoop = false;
-        sendCmdTime = engine::Time::time() + deltaTime;
+    if (system.beginSendCmdInLoop) {
+        system.beginSendCmdInLoop = false;
+        system.sendCmdTime = engine::Time::time() + KSystem::deltaTime;
         HttpClient* server = HttpClient::instance();
         if (!server)
             return;
         FBEncode message;
         message.addInt(7, 1);
-        const int32_t number = counter;
+        const int32_t number = system.counter;
         server->SendCmd(KXCmd::KX_CMD_CHECK_SERVER_CONFIG, message.toByteArray(),
                         [number](int32_t code, const std::vector<uint8_t>& reply) {
                             KSystem* system = KSystem::instance();
@@ -195,13 +197,13 @@ void KSystem::UpdateAskingTime()
                                     fmt::format("[{}] --> {}\n", number, decoded.getString(kKeyStartUpTime, ""));
                             else
                                 system->sb += fmt::format("================Oooops {}", number);
-                            if (number == maxRequest)
+                            if (number == KSystem::maxRequest)
                                 engine::Log::Info("{}", system->sb);
                         });
         return;
     }
-    if (engine::Time::time() >= sendCmdTime) {
-        beginSendCmdInLoop = true;
-        ++counter;
+    if (engine::Time::time() >= system.sendCmdTime) {
+        system.beginSendCmdInLoop = true;
+        ++system.counter;
     }
 }

@@ -24,6 +24,7 @@
 #include "game/server/DeveloperAccounts.h"
 #include "game/server/NetworkInfos.h"
 #include "game/server/ServerClock.h"
+#include "game/server/ServerTime.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GuiWatchVideo2.h"
 
@@ -223,7 +224,7 @@ void ServerConfigManager::InitData(const FBDecode& reply)
     servertime = text;
     KSystem* system = KSystem::instance();
     if (system)
-        system->InitWithServerTime(text + "+07:00");
+        InitWithServerTime(*system, text + "+07:00");
 
     // 2. A newer build, perhaps forced.
     if (reply.containsKey(Key::kNewestBuild)) {

@@ -18,6 +18,7 @@
 #include "game/quests/RankIconControl.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KClient.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/GPGSManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -213,7 +214,8 @@ void SyncDataGui::OnUploadDataToCloud_Click()
     if (currentSyncType != SyncType::None || !system)
         return;
     engine::Ref<SyncDataGui> self(this);
-    system->AskUserToSaveDataToCloud(
+    AskUserToSaveDataToCloud(
+        *system,
         [self] {
             SyncDataGui* gui = self.Get();
             KSystem* k = KSystem::instance();
@@ -222,8 +224,8 @@ void SyncDataGui::OnUploadDataToCloud_Click()
                 return;
             gui->SetButtonStatus(SyncType::Upload);
             gui->waitingTimeout = engine::Time::time() + POPUP_WAITING_TIMEOUT;
-            k->QuickSaveGameOnCloud(static_cast<int32_t>(PopupController::DISPLAY_TYPE_ANYWHERE),
-                                    [](int) { SyncDataGui::Close(); });
+            QuickSaveGameOnCloud(*k, static_cast<int32_t>(PopupController::DISPLAY_TYPE_ANYWHERE),
+                                 [](int) { SyncDataGui::Close(); });
         },
         [] { KMessageBox::HideExisting(); });
 }
@@ -234,7 +236,8 @@ void SyncDataGui::OnDownloadDataFromCloud_Click()
     if (currentSyncType != SyncType::None || !system)
         return;
     engine::Ref<SyncDataGui> self(this);
-    system->DetectDataOnCloudAndAskUser(
+    DetectDataOnCloudAndAskUser(
+        *system,
         [self] {
             SyncDataGui* gui = self.Get();
             KSystem* k = KSystem::instance();
@@ -243,7 +246,7 @@ void SyncDataGui::OnDownloadDataFromCloud_Click()
                 return;
             gui->SetButtonStatus(SyncType::Download);
             gui->waitingTimeout = engine::Time::time() + POPUP_WAITING_TIMEOUT;
-            k->QuickEnterGameByLoadDataFromCloud(true, [] { SyncDataGui::Close(); });
+            QuickEnterGameByLoadDataFromCloud(*k, true, [] { SyncDataGui::Close(); });
         },
         [] { KMessageBox::HideExisting(); });
 }
@@ -252,7 +255,7 @@ void SyncDataGui::OnCancel_Click()
 {
     Close();
     if (KSystem* system = KSystem::instance())
-        system->StartCoroutine_Temp(system->ShowManualSyncDataGuide(0.1f));
+        system->StartCoroutine_Temp(ShowManualSyncDataGuide(*system, 0.1f));
 }
 
 void SyncDataGui::FrameUpdate()
@@ -374,7 +377,7 @@ void CompareDataEvent::BtnCancelClick()
 {
     CompareDataController::Close();
     if (KSystem* system = KSystem::instance())
-        system->OnCompareDataCancelled();
+        OnCompareDataCancelled(*system);
 }
 
 engine::GameObject* CompareDataController::Init()

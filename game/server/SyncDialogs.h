@@ -1,7 +1,7 @@
 #pragma once
 
 // The two dialogs that put the local profile beside its server copy: the sync dialog (rank, gold
-// and cash of both sides; upload, download, cancel), opened by KSystem::QuickRemindUserSyncData,
+// and cash of both sides; upload, download, cancel), opened by QuickRemindUserSyncData,
 // and the comparison dialog of the start-up cloud check (five values of both sides, one Save or
 // Load button that moves the check on). Both are screens of the screen manager, built from their
 // templates on first use.

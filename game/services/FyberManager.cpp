@@ -75,7 +75,7 @@ void FyberManager::OnEnabled()
     handlers_.push_back(events.virtualCurrencyResponse.Subscribe(
         [](double delta, const std::string&, const std::string&, const std::string&) {
             if (KSystem* system = KSystem::instance())
-                system->ApplyResponseGoldFromOfferWall("Fyber", offerwallcoins::TakeWholeCoins(delta));
+                ApplyResponseGoldFromOfferWall(*system, "Fyber", offerwallcoins::TakeWholeCoins(delta));
         }));
     handlers_.push_back(events.virtualCurrencyError.Subscribe(
         [](const std::string& type, const std::string& code, const std::string& message) {

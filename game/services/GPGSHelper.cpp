@@ -12,6 +12,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KClient.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/GPGSManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/games/GamesService.h"
@@ -97,7 +98,7 @@ void GPGSHelper::OnAskUserDataReply(int32_t code, const std::vector<uint8_t>& re
     if (!system)
         return;
     // What the server copy holds, for the question that compares it with the local profile.
-    system->HandleResponseAskUserData(code, message);
+    HandleResponseAskUserData(*system, code, message);
     if (code == HttpClient::CODE_SUCCESS && message.getInt(KClient::kKeyResult, -1) == 1 &&
         !engine::KeyValueStore::Current().HasKey(KEY_IGNORE_ASK_SYNC_DATA))
         StartRoutine(AskLoadDataWaiting(0.2f));
@@ -134,12 +135,13 @@ void GPGSHelper::DetectVisibleDataAndAskLoad()
         system->askLoadDataWhenDoneTutorial = true;
         return;
     }
-    system->DetectDataOnCloudAndAskUser(
+    DetectDataOnCloudAndAskUser(
+        *system,
         [] {
             KMessageBox::HideExisting();
             if (KSystem* k = KSystem::instance()) {
                 k->isConfirmedLoadData = true;
-                k->QuickEnterGameByLoadDataFromCloud(false, {});
+                QuickEnterGameByLoadDataFromCloud(*k, false, {});
             }
         },
         [] {

@@ -15,6 +15,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/map/Missions.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/PlayerDefaults.h"
 #include "game/server/ServerConfigManager.h"
@@ -81,7 +82,7 @@ bool GuiWatchVideo2::IsShowOfferWorldMap() const
     if (!isEnableGuiWatchVideoFromServer || !isEnableGuiWatchVideoFromDeltaDNA)
         return false;
     const KSystem* system = KSystem::instance();
-    if (!system || !system->isPlayedFirstBattle || system->GetHighestMissionID() < maxMissionIDToShowOffer ||
+    if (!system || !system->isPlayedFirstBattle || GetHighestMissionID(*system) < maxMissionIDToShowOffer ||
         system->isWatchAdsDoubleReward)
         return false;
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
@@ -128,7 +129,7 @@ void GuiWatchVideo2::ShowWatchVideoOffer()
         tick->SetActive(false);
     label_text::Set(lblGoldValue, std::to_string(goldValue));
     const KSystem* system = KSystem::instance();
-    maxMissionIDReceived = system ? system->GetHighestMissionID() : 1;
+    maxMissionIDReceived = system ? GetHighestMissionID(*system) : 1;
     label_text::Set(lblCashValue, std::to_string(Product(cashBaseValue, maxMissionIDReceived)));
     TrackingManager::LogFBWMVideoOfferShowing();
 }

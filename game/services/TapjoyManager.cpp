@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/offers/OfferWallCoins.h"
 #include "game/services/OfferWallShared.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -71,7 +72,7 @@ void TapjoyManager::RegisterHandlers()
     }));
     handlers_.push_back(events.currencyBalanceResponse.Subscribe([](const std::string&, int32_t balance) {
         if (KSystem* system = KSystem::instance())
-            system->ApplyResponseGoldFromOfferWall("Tapjoy", balance);
+            ApplyResponseGoldFromOfferWall(*system, "Tapjoy", balance);
     }));
     handlers_.push_back(
         events.currencyBalanceFailure.Subscribe([](const std::string& error) { Log("balance failed: " + error); }));
@@ -84,7 +85,7 @@ void TapjoyManager::RegisterHandlers()
         wall->pendingSpends.erase(wall->pendingSpends.begin());
         Log("spent " + std::to_string(spent) + ", balance " + std::to_string(balance));
         if (KSystem* system = KSystem::instance())
-            system->GiveGoldFromOfferWall("Tapjoy", spent);
+            GiveGoldFromOfferWall(*system, "Tapjoy", spent);
     }));
     handlers_.push_back(events.spendCurrencyFailure.Subscribe([self](const std::string& error) {
         TapjoyManager* wall = self.Get();

@@ -3,8 +3,9 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 #include "game/core/CDebug.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/core/KUtil.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/KMessageBox.h"
 
@@ -22,8 +23,8 @@ void PaymentController::ShowPopUpSuccessPurchase()
         return;
     box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kTextTitle), KUtil::GetString(kTextSuccess), [] {
         KMessageBox::HideExisting();
-        if (KSystem* system = KSystem::instance())
-            system->QuickRemindSyncDataWhenShoppingSuccessful();
+        if (KSystem* system = System())
+            QuickRemindSyncDataWhenShoppingSuccessful(*system);
     });
 }
 

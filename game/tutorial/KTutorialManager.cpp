@@ -22,10 +22,12 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/map/PinchZoom.h"
 #include "game/profile/Guns.h"
 #include "game/profile/Unlocks.h"
 #include "game/quests/DailyBonusGui.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/TutorialNode.h"
 #include "game/ui/GuiManager.h"
@@ -391,12 +393,13 @@ void KTutorialManager::NPCClick_FirstGame()
         ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
         if (map)
             map->waitForPopupLoadData = true;
-        system->DetectDataOnCloudAndAskUser(
+        DetectDataOnCloudAndAskUser(
+            *system,
             [] {
                 KMessageBox::HideExisting();
                 callLoadGameFromTutorial = true;
                 if (KSystem* s = KSystem::instance())
-                    s->QuickEnterGameByLoadDataFromCloud(true, {});
+                    QuickEnterGameByLoadDataFromCloud(*s, true, {});
             },
             [] {
                 engine::KeyValueStore::Current().SetInt("SynDataAsk", 1);
@@ -679,7 +682,7 @@ void KCutsceneManager::LoadingSceneEnd()
         counter = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
     if (system->curSceneID != SceneID::Map || !system->isShowFirstPlay || counter != 1)
         return;
-    system->curMissionSelect = system->GetIDBattleTutorial();
+    system->curMissionSelect = GetIDBattleTutorial(*system);
     system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     loadEnd_ = {};
     if (!system->userData.abTestingManager.isInit)

@@ -22,6 +22,7 @@
 #include "game/server/HttpClient.h"
 #include "game/server/KClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/NotificationGuiEvent.h"
@@ -472,7 +473,7 @@ void OptionController::GameServcieClick(engine::GameObject* sender)
 void OptionController::OnSyncSaveClick()
 {
     if (KSystem* system = System())
-        system->QuickRemindUserSyncData();
+        QuickRemindUserSyncData(*system);
     HideMe();
 }
 

@@ -26,6 +26,8 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/map/Missions.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -101,7 +103,7 @@ bool ZombiePreviewer::BuildModel(const std::vector<engine::AssetRef>& clips,
                                  const std::vector<engine::AssetRef>& attackClips)
 {
     const KSystem* system = KSystem::instance();
-    const ConfigZombie* zombies = system ? system->GetConfigZombie() : nullptr;
+    const ConfigZombie* zombies = system ? GetConfigZombie(*system) : nullptr;
     const ZombieRecord* record = zombies ? zombies->GetZombieRecord(info.idZB) : nullptr;
     if (!record)
         return false;
@@ -253,7 +255,7 @@ void UiZombie3D::Show(const std::vector<PreviewZBInfo>& list)
     const bool excluded = kind == MissionType::Sniper || kind == MissionType::CrossbowEventTrialTarget ||
                           kind == MissionType::CrossbowEventTrialZombie ||
                           kind == MissionType::CrossbowEventTrialBullseye;
-    const bool battle = system && system->GetConfigByID(system->GetCurMissionSelect().battleInfoID);
+    const bool battle = system && GetConfigByID(*system, GetCurMissionSelect(*system).battleInfoID);
     if (!battle || !isShow || listIFZB.empty() || excluded) {
         LetLoadingFinish();
         Hide();
@@ -362,7 +364,7 @@ void UiZombie3D::OnBtnOKClick()
     LetLoadingFinish();
     if (KTutorialManager::isTutorialPlay) {
         if (KSystem* system = KSystem::instance())
-            system->AskSyncDataAtTutorial();
+            AskSyncDataAtTutorial(*system);
     }
     Hide();
 }

@@ -14,6 +14,7 @@
 #include "game/data/ConfigMission.h"
 #include "game/data/ConfigZombie.h"
 #include "game/enemies/preview/UiZombie3D.h"
+#include "game/map/Missions.h"
 #include "game/ui/GuiManager.h"
 
 namespace {
@@ -126,7 +127,7 @@ std::vector<PreviewZBInfo>& UiZombie3DController::GetListIDZB()
     const std::string previewed = system->userData.dataPreviewZombie;
     system->userData.dataPreviewZombieTemp.clear();
 
-    const BattleConfig* battle = system->GetConfigByID(system->GetCurMissionSelect().battleInfoID);
+    const BattleConfig* battle = GetConfigByID(*system, GetCurMissionSelect(*system).battleInfoID);
     if (!battle)
         return listIFZB;
     ConfigManager& config = ConfigManager::instance();
@@ -151,7 +152,7 @@ std::vector<PreviewZBInfo>& UiZombie3DController::GetListIDZB()
     if (battle->bossID != 0 && std::find(ids.begin(), ids.end(), battle->bossID) == ids.end())
         ids.push_back(battle->bossID);
 
-    const ConfigZombie* zombies = system->GetConfigZombie();
+    const ConfigZombie* zombies = GetConfigZombie(*system);
     std::vector<std::pair<int32_t, int32_t>> draws; // model, draw
     for (int32_t id : ids) {
         const ZombieRecord* record = zombies ? zombies->GetZombieRecord(id) : nullptr;

@@ -1,3 +1,4 @@
+#include "game/map/Missions.h"
 #include "tests/game/battle/BattleFixture.h"
 
 #include "engine/random/Random.h"
@@ -96,7 +97,7 @@ TEST_F(PreviewTest, NoPreviewInASniperMissionButTheListIsStillBuilt)
     // One entry per model, Homeless and Machinist never again once met.
     std::vector<int32_t> models;
     for (const PreviewZBInfo& info : controller->listIFZB) {
-        const ZombieRecord* row = system->GetConfigZombie()->GetZombieRecord(info.idZB);
+        const ZombieRecord* row = GetConfigZombie(*system)->GetZombieRecord(info.idZB);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(std::count(models.begin(), models.end(), row->zombieType), 0);
         models.push_back(row->zombieType);
@@ -107,7 +108,7 @@ TEST_F(PreviewTest, NoPreviewInASniperMissionButTheListIsStillBuilt)
     controller->CheckPreview();
     engine::Random::Current().script().Clear();
     for (const PreviewZBInfo& info : controller->listIFZB) {
-        const int32_t model = system->GetConfigZombie()->GetZombieRecord(info.idZB)->zombieType;
+        const int32_t model = GetConfigZombie(*system)->GetZombieRecord(info.idZB)->zombieType;
         EXPECT_NE(model, 1);
         EXPECT_NE(model, 14);
     }

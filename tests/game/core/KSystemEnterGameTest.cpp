@@ -8,6 +8,7 @@
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
+#include "game/map/Missions.h"
 #include "game/quests/RankIconControl.h"
 #include "game/services/FyberManager.h"
 #include "game/services/GuiWatchVideo2.h"
@@ -92,7 +93,7 @@ TEST_F(KSystemEnterGameTest, TheWorkReportsStartsAndAsksOnceWhenDue)
     // The open mission's row, read after the A/B check emptied the battle table.
     ASSERT_EQ(system->dicBattleConfig.count(6), 1u);
     EXPECT_EQ(system->dicBattleConfig.at(6)->battleInfoID, 6);
-    EXPECT_EQ(system->dicBattleConfig.at(6), system->GetMainMissionBattleConfigById(6));
+    EXPECT_EQ(system->dicBattleConfig.at(6), GetMainMissionBattleConfigById(*system, 6));
 
     // Not due again: nothing more is sent or asked.
     system->CallEnterGameTrigger();

@@ -28,6 +28,7 @@
 #include "game/results/OpenBoxScreen.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/ServerTime.h"
 #include "tests/game/map/PeerMapBoot.h"
 
 namespace {
@@ -360,7 +361,7 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     std::string error;
     ASSERT_TRUE(peer::Scenario::Parse(Scenario("2026/12/30 09:30:00"), next, error)) << error;
     peer_.SetScenario(std::move(next));
-    system->GetServerTimeOnly();
+    GetServerTimeOnly(*system);
     ASSERT_TRUE(StepUntil([&] {
         transport_.WaitForActivityForTesting(5);
         return ServerClock::ServerWallClockNow().Day() == 30;

@@ -15,6 +15,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/Missions.h"
 #include "game/services/AdsManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBoot.h"
@@ -85,7 +86,7 @@ TEST_F(DeveloperMap, TheMapCarriesThePanelWhoseMissionBoxPicksTheBattleTheMapSta
     ASSERT_TRUE(engine::UICamera::Tap(point->gameObject()));
     for (const char* text : {"0", "", "abc", "3x", " 3"}) {
         panel->lbInput->text(text);
-        EXPECT_EQ(system->GetCurMissionSelect().battleInfoID, mission.battleInfoID) << '"' << text << '"';
+        EXPECT_EQ(GetCurMissionSelect(*system).battleInfoID, mission.battleInfoID) << '"' << text << '"';
     }
 
     // The typed battle is the one the start button's battle loads.
@@ -97,7 +98,7 @@ TEST_F(DeveloperMap, TheMapCarriesThePanelWhoseMissionBoxPicksTheBattleTheMapSta
     panel->cbTrial->value(false);
     ControlMission* missionPanel = gui->bigMap->controlMission();
     ASSERT_TRUE(engine::UICamera::Tap(missionPanel->btnStart->gameObject()));
-    EXPECT_EQ(system->GetCurMissionSelect().battleInfoID, forced->battleInfoID);
+    EXPECT_EQ(GetCurMissionSelect(*system).battleInfoID, forced->battleInfoID);
     ASSERT_NO_FATAL_FAILURE(PressFight());
     ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1200));
     Gameplay* battle = Gameplay::Find();

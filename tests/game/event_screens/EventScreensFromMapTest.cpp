@@ -16,6 +16,7 @@
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/event_screens/StPatrickEvent.h"
 #include "game/events/EventRewardCells.h"
+#include "game/map/Missions.h"
 #include "game/profile/Unlocks.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/event_screens/LiveEventMap.h"
@@ -251,5 +252,5 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     ASSERT_TRUE(engine::UICamera::Tap(Child(screen, "Content/BtnStart")));
     EXPECT_FALSE(screen->goContent->activeInHierarchy());
     EXPECT_EQ(system->missiontype, MissionType::Frankenstein);
-    ASSERT_NE(system->GetConfigByID(0, MissionType::None), nullptr);
+    ASSERT_NE(GetConfigByID(*system, 0, MissionType::None), nullptr);
 }

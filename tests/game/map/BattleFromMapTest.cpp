@@ -43,6 +43,7 @@
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapScreens.h"
+#include "game/map/Missions.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
@@ -549,7 +550,7 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
 TEST_F(BattleFromMapTest, TheAutoAimTakesRockysStoneWhenItIsNearerThanRocky)
 {
     ASSERT_NO_FATAL_FAILURE(BootToMap());
-    system->AddMissionToData(27, 3, 16);
+    AddMissionToData(*system, 27, 3, 16);
     system->curMissionSelect = 16;
     ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     // Nobody shoots: Rocky walks up, readies its stones and throws them.
@@ -644,7 +645,7 @@ TEST_P(AnimatorBossFromMapTest, TheBossOutOnTheFieldChangesPose)
 {
     const AnimatorBoss boss = GetParam();
     ASSERT_NO_FATAL_FAILURE(BootToMap());
-    system->AddMissionToData(boss.battle, 3, boss.position);
+    AddMissionToData(*system, boss.battle, 3, boss.position);
     system->curMissionSelect = boss.position;
     ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     // The automatic player clears the waves before it, and keeps its health up.

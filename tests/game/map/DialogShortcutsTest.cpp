@@ -5,6 +5,7 @@
 #include "game/battle/BattleEquip.h"
 #include "game/core/MissionType.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/profile/Currencies.h"
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -94,7 +95,7 @@ TEST_F(DialogShortcutsTest, TheTutorialGuideLeavesOnceTheTutorialsAreOver)
     engine::GameObject* guide = gui->goNpc.Get();
     ASSERT_NE(guide, nullptr);
     guide->SetActive(true);
-    system->ReCheckTutorial(); // the first tutorial is done
+    ReCheckTutorial(*system); // the first tutorial is done
     EXPECT_FALSE(guide->activeSelf());
 }
 

@@ -9,6 +9,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/Missions.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefi
     ASSERT_NE(equip, nullptr);
     EXPECT_TRUE(equip->gameObject()->activeInHierarchy());
     EXPECT_EQ(system->curMissionSelect, key);
-    EXPECT_EQ(system->GetCurMissionSelect().battleInfoID, mission.battleInfoID);
+    EXPECT_EQ(GetCurMissionSelect(*system).battleInfoID, mission.battleInfoID);
 
     // The equip screen's fight button asks for the battle, whose scene loads and starts.
     ASSERT_NO_FATAL_FAILURE(PressFight());
@@ -90,7 +91,7 @@ TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefi
     EXPECT_FALSE(gui->mapGO->activeInHierarchy());
 
     // The battle is won: the results book it; loading the map brings the player back.
-    system->RemoveMission(key);
+    RemoveMission(*system, key);
     system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     LoadingManager* loading = LoadingManager::instance();
     ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_LOADING_MAP; }));

@@ -1,5 +1,6 @@
 // Refilling the open missions: areas, parked battles, refused battles and the bound of a refill.
 #include "MapFixture.h"
+#include "game/map/Missions.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(MissionGenerationTest, RefillsPlaceBattlesOnFreeAreasAndParkOnlyTheOnesAn
         SCOPED_TRACE(c.what);
         LoadTables(c.battles, c.icons);
         system->userData.dicMission().clear();
-        system->SyncListCurPosMission();
+        SyncListCurPosMission(*system);
         system->userData.listBattleWaitInit.clear();
         system->userData.curIndexMission = c.startIndex;
         map->isEasyPriority = c.easyPriority;
@@ -110,7 +111,7 @@ TEST_F(MissionGenerationTest, AParkedBattleComesFirstOnceItsAreaIsFree)
     ASSERT_EQ(system->userData.listBattleWaitInit, std::vector<int32_t>{2});
 
     // Battle 1 is won; the refill offers the parked battle 2 before battle 4.
-    system->RemoveMission(1);
+    RemoveMission(*system, 1);
     map->InitNewMissionV2(1);
     EXPECT_EQ(Keys(), (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(system->userData.dicMission()[2].iconID, 3); // the hard icon of its difficulty

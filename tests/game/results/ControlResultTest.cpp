@@ -20,6 +20,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/events/LazyEventController.h"
+#include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/profile/EventStatics.h"
@@ -128,7 +129,7 @@ TEST_F(ControlResultTest, EveryKindGrantsItsRowsOnceWhenTheScreenOpensAndTheStor
             engine::Component::DestroyImmediate(battle->gameObject());
             SetUp();
             t.system->missiontype = c.kind;
-            const BattleConfig* record = t.system->GetConfigByID(t.system->GetCurMissionSelect().battleInfoID, c.kind);
+            const BattleConfig* record = GetConfigByID(*t.system, GetCurMissionSelect(*t.system).battleInfoID, c.kind);
             // Base money is the record's on a win (and always for the crossbow zombie trial); the
             // loss percentage of a lost battle's base is 0.
             const bool fullBase = won || c.kind == MissionType::CrossbowEventTrialZombie;
@@ -224,7 +225,7 @@ TEST_F(ControlResultTest, TheBossTestReadsTheRecordOfTheBattleThatWasPlayed)
     // Battle 5 has a boss in the shipped table; the won mission leaves the map at the settlement.
     const BattleConfig* boss = nullptr;
     for (int32_t id = 1; id < 60 && !boss; ++id)
-        if (const BattleConfig* row = t.system->GetConfigByID(id, MissionType::Normal); row && row->bossID != 0)
+        if (const BattleConfig* row = GetConfigByID(*t.system, id, MissionType::Normal); row && row->bossID != 0)
             boss = row;
     ASSERT_NE(boss, nullptr);
     t.system->userData.dicMission().clear();

@@ -15,6 +15,7 @@
 #include "game/profile/KXKeys.h"
 #include "game/server/HttpClient.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/server/SyncDialogs.h"
 #include "peer/LocalServerPeer.h"
 #include "peer/ProfileCopies.h"
@@ -88,9 +89,9 @@ protected:
     void StartCheck(bool load)
     {
         if (load)
-            system->LoadFromCloud();
+            LoadFromCloud(*system);
         else
-            system->SaveToCloud();
+            SaveToCloud(*system);
         ASSERT_TRUE(box->isShowing);
         box->PressYes();
         EXPECT_EQ(system->checkingLoadDataState, S::CHECKLOADDATA_STATE_LOGIN);
@@ -254,7 +255,7 @@ TEST_F(CloudCheckBoot, TheAutomaticQuestionLoadsTheServerCopyIntoTheGame)
     ASSERT_TRUE(Pump([&] { return box->isShowing && box->shownType == KMessageType::Question; }));
     EXPECT_EQ(system->crtLevelOnCloud, 3);
     EXPECT_EQ(system->crtCashOnCloud, 4242);
-    EXPECT_NE(box->shownCaption.find(system->GetTextSpecialRank(3)), std::string::npos);
+    EXPECT_NE(box->shownCaption.find(GetTextSpecialRank(*system, 3)), std::string::npos);
     box->PressYes();
     ASSERT_TRUE(Pump([&] { return box->isShowing && box->GroupGDPRQuestion->activeInHierarchy(); }));
     EXPECT_EQ(system->userData.gameMoney, 4242);
@@ -270,7 +271,7 @@ TEST_F(CloudCheckBoot, AFailedLoadFromTheQuestionShowsTheSplashButtonsAgain)
     BootToSplashMenu();
     KeepOnServer({0xff, 0x01, 0x02});
     system->crtLevelOnCloud = 4;
-    system->QuickEnterGameByLoadDataFromCloud(false, {});
+    QuickEnterGameByLoadDataFromCloud(*system, false, {});
     engine::GameObject* play = system->splashScreenControlButtons[0].Get();
     EXPECT_FALSE(play->activeSelf());
     ASSERT_TRUE(Pump([&] { return box->isShowing && box->shownType == KMessageType::OKBtnOnly; }));
@@ -289,7 +290,7 @@ TEST_F(CloudCheckBoot, TheReminderOpensTheSyncDialogWhoseUploadKeepsTheProfileOn
     system->isAlreadyAskUserDataOnCloud = false;
 
     // The reminder's yes: the server is asked, then the dialog shows both sides.
-    system->QuickRemindSyncDataWhenCompleteBattle();
+    QuickRemindSyncDataWhenCompleteBattle(*system);
     ASSERT_TRUE(box->isShowing);
     EXPECT_EQ(box->shownCaption, KUtil::GetString(5619));
     box->PressYes();
@@ -308,7 +309,7 @@ TEST_F(CloudCheckBoot, TheReminderOpensTheSyncDialogWhoseUploadKeepsTheProfileOn
 
     ASSERT_TRUE(engine::UICamera::Tap(sync->localAction->gameObject()));
     ASSERT_TRUE(box->isShowing);
-    EXPECT_EQ(box->shownCaption, KUtil::ParseString(5215, system->GetTextSpecialRank(system->userData.level)));
+    EXPECT_EQ(box->shownCaption, KUtil::ParseString(5215, GetTextSpecialRank(*system, system->userData.level)));
     box->PressYes();
     EXPECT_EQ(sync->currentSyncType, SyncDataGui::SyncType::Upload);
     EXPECT_FALSE(sync->localAction->gameObject()->activeSelf());
@@ -325,6 +326,6 @@ TEST_F(CloudCheckBoot, TheReminderOpensTheSyncDialogWhoseUploadKeepsTheProfileOn
 
     // Answered once: never again, and a synchronised player is not reminded at all.
     system->userData.isSynchonized = false;
-    system->QuickRemindSyncDataWhenCompleteBattle();
+    QuickRemindSyncDataWhenCompleteBattle(*system);
     EXPECT_FALSE(box->isShowing);
 }

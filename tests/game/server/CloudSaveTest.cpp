@@ -11,6 +11,7 @@
 #include "game/profile/KXKeys.h"
 #include "game/server/KClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/ServerProfileCopy.h"
 #include "peer/ProfileCopies.h"
 #include "platform/games/AccountToken.h"
 #include "platform/games/GamesService.h"
@@ -233,7 +234,7 @@ TEST_F(CloudSave, TheServerSummaryIsReadFromCommand102)
     RunUntil([&] { return code.has_value(); });
     FBDecode reply;
     ASSERT_TRUE(reply.decode(std::span<const uint8_t>(bytes)));
-    system->HandleResponseAskUserData(*code, reply);
+    HandleResponseAskUserData(*system, *code, reply);
     EXPECT_TRUE(system->isAlreadyAskUserDataOnCloud);
     EXPECT_EQ(system->crtLevelOnCloud, 6);
     EXPECT_EQ(system->crtGoldOnCloud, 40);
@@ -246,10 +247,10 @@ TEST_F(CloudSave, TheServerSummaryIsReadFromCommand102)
     FBDecode partial;
     const std::vector<uint8_t> partialBytes = rankOnly.toByteArray();
     ASSERT_TRUE(partial.decode(std::span<const uint8_t>(partialBytes)));
-    system->HandleResponseAskUserData(1, partial);
+    HandleResponseAskUserData(*system, 1, partial);
     EXPECT_EQ(system->crtLevelOnCloud, 9);
     EXPECT_EQ(system->crtGoldOnCloud, -1);
     EXPECT_EQ(system->crtCashOnCloud, -1);
-    system->HandleResponseAskUserData(902, FBDecode());
+    HandleResponseAskUserData(*system, 902, FBDecode());
     EXPECT_EQ(system->crtLevelOnCloud, -1);
 }

@@ -27,6 +27,7 @@
 #include "game/server/Fhash.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/NetworkCheck.h"
 #include "game/server/NetworkInfos.h"
 #include "peer/LocalServerPeer.h"
 #include "peer/ProfileCopies.h"
@@ -480,16 +481,16 @@ TEST_F(NetworkChecks, OnlyAnAliveStatusFileMakesTheServersReachable)
         UseScenario(c.scenario);
         system->isNetworkAvailable(!c.available);
         system->userData.abTestingManager = ABTestingManager{};
-        system->StartRoutine(system->CheckInternetConnection());
+        system->StartRoutine(CheckInternetConnection(*system));
         EXPECT_TRUE(system->waitForCheckingInternet);
         ASSERT_TRUE(RunUntil([&] { return !system->waitForCheckingInternet; }, 0.25, 200));
         EXPECT_EQ(system->isNetworkAvailable(), c.available);
-        EXPECT_EQ(system->getNetworkStatus(), c.available ? "ONLINE" : "OFFLINE");
+        EXPECT_EQ(getNetworkStatus(*system), c.available ? "ONLINE" : "OFFLINE");
         // The A/B groups start on every outcome.
         EXPECT_TRUE(system->userData.abTestingManager.isInit);
 
         std::optional<bool> quick;
-        system->QuickCheckNetworkShell([&](bool alive) { quick = alive; });
+        QuickCheckNetworkShell(*system, [&](bool alive) { quick = alive; });
         ASSERT_TRUE(RunUntil([&] { return quick.has_value(); }, 0.25, 200));
         EXPECT_EQ(*quick, c.available);
         EXPECT_EQ(system->isNetworkAvailable(), c.available);
@@ -501,7 +502,7 @@ TEST_F(NetworkChecks, OnlyAnAliveStatusFileMakesTheServersReachable)
     engine::Device::Current().internetReachability = engine::InternetReachability::NotReachable;
     EXPECT_FALSE(system->isNetworkAvailable());
     std::optional<bool> offline;
-    system->QuickCheckNetworkShell([&](bool alive) { offline = alive; });
+    QuickCheckNetworkShell(*system, [&](bool alive) { offline = alive; });
     ASSERT_TRUE(RunUntil([&] { return offline.has_value(); }));
     EXPECT_FALSE(*offline);
     EXPECT_EQ(peer_.requests().size(), before);

@@ -13,6 +13,8 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/ServerClock.h"
+#include "game/server/ServerTime.h"
+#include "game/server/StartupServices.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GuiWatchVideo2.h"
 #include "tests/game/server/LivePeer.h"
@@ -38,7 +40,7 @@ protected:
     void AskAtStart(double dt = 1.0 / 30.0)
     {
         const int32_t before = Answers();
-        system->AskServerAtBeginning();
+        AskServerAtBeginning(*system);
         ASSERT_TRUE(RunUntil([&] { return Answers() > before; }, dt));
     }
 };
@@ -199,7 +201,7 @@ TEST_F(LiveSettings, TheServerClockMovesInWholeSecondsWithItsAnswersAndNeverWith
         SCOPED_TRACE(text);
         UseScenario(fmt::format(R"({{"serverTime": "{}"}})", text));
         const int32_t before = Answers();
-        system->GetServerTimeOnly();
+        GetServerTimeOnly(*system);
         ASSERT_TRUE(RunUntil([&] { return Answers() > before; }, kStep));
         EXPECT_EQ(ServerConfigManager::lServerTime(), expected);
         EXPECT_EQ(ServerConfigManager::servertime, text);

@@ -10,6 +10,7 @@
 #include "game/server/CDNController.h"
 #include "game/server/FirebaseABTestMng.h"
 #include "game/server/ServerClock.h"
+#include "game/server/SmartInvites.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 #include "tests/game/server/LivePeer.h"
 
@@ -230,12 +231,12 @@ TEST_F(Segments, AnInviteRoundTripCountsTheNewFriendsOnceAndSavesThem)
     // Three friends came through this player's invitation.
     for (int i = 0; i < 3; ++i) {
         const int32_t before = Answers();
-        system->RegisterSmartInviteUser("inviter-77");
+        RegisterSmartInviteUser(*system, "inviter-77");
         ASSERT_TRUE(RunUntil([&] { return Answers() > before; }));
     }
     for (int ask = 0; ask < 2; ++ask) {
         const int32_t before = Answers();
-        system->AskSmartInviteUser("inviter-77");
+        AskSmartInviteUser(*system, "inviter-77");
         ASSERT_TRUE(RunUntil([&] { return Answers() > before; }));
     }
     EXPECT_EQ(raised, 1);
@@ -245,7 +246,7 @@ TEST_F(Segments, AnInviteRoundTripCountsTheNewFriendsOnceAndSavesThem)
     // Without the game-server client nothing is sent and nothing answers.
     world_.DestroyImmediate(client->gameObject());
     const std::size_t requests = peer_.requests().size();
-    system->AskSmartInviteUser("inviter-77");
+    AskSmartInviteUser(*system, "inviter-77");
     RunUntil([] { return false; }, 1.0 / 30.0, 5);
     EXPECT_EQ(peer_.requests().size(), requests);
     EXPECT_EQ(system->userData.numOfOtherFriend, 5);

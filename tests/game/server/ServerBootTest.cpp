@@ -4,6 +4,7 @@
 
 #include "game/events/LazyEventController.h"
 #include "game/server/HttpClient.h"
+#include "game/server/NetworkCheck.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "peer/LocalServerPeer.h"
@@ -40,7 +41,7 @@ TEST_F(ServerBoot, TheStartUpAsksTheServerAndChecksTheStatusFileForReal)
     EXPECT_GE(HttpClient::instance()->answeredCount, 1);
     EXPECT_EQ(HttpClient::instance()->failedCount, 0);
     EXPECT_TRUE(system->isNetworkAvailable());
-    EXPECT_EQ(system->getNetworkStatus(), "ONLINE");
+    EXPECT_EQ(getNetworkStatus(*system), "ONLINE");
     EXPECT_TRUE(system->userData.abTestingManager.isInit);
     // A release build does not honour a developer list.
     EXPECT_FALSE(system->isAccountAllowCheat);

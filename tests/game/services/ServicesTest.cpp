@@ -10,6 +10,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/progress/KAchievementManager.h"
+#include "game/server/ServerProfileCopy.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/LocalNotificationManager.h"
@@ -165,17 +166,17 @@ TEST(SyncReminderTest, TheAfterBattleReminderAsksOnceAndNeverASynchronisedPlayer
 {
     KSystemTestWorld t;
     t.system->userData.isSynchonized = true;
-    t.system->QuickRemindSyncDataWhenCompleteBattle();
+    QuickRemindSyncDataWhenCompleteBattle(*t.system);
     EXPECT_FALSE(t.Box().isShowing);
     t.system->userData.isSynchonized = false;
-    t.system->QuickRemindSyncDataWhenCompleteBattle();
+    QuickRemindSyncDataWhenCompleteBattle(*t.system);
     ASSERT_TRUE(t.Box().isShowing);
     // "Cancel" counts the answer, so the reminder never comes again.
     t.Box().PressNo();
     EXPECT_EQ(engine::KeyValueStore::Current().GetInt("syncCancelCounter", 0), 1);
     t.Run(0.2);
     t.Box().Hide();
-    t.system->QuickRemindSyncDataWhenCompleteBattle();
+    QuickRemindSyncDataWhenCompleteBattle(*t.system);
     EXPECT_FALSE(t.Box().isShowing);
 }
 
