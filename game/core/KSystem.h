@@ -21,8 +21,6 @@
 #include "game/core/SingletonMono.h"
 #include "game/core/ZombieQuality.h"
 #include "game/data/ChallengeDif.h"
-#include "game/offers/PromoPack.h"
-#include "game/offers/RecommendPackMng.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/UserData.h"
 
@@ -119,6 +117,9 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // entering the game), KSystemLanguage.cpp (the language chooser and the language from the phone
 // or the country), KSystemConsent.cpp (the data-policy notice), game/server/KSystemSdks.cpp
 // (what the splash logos start).
+// Operations that belong to one folder are free functions taking the system, declared in that
+// folder's header: the offers' bookkeeping, pack contents and triggers, the gun-upgrade
+// suggestion and the piggy bank (game/offers/Offers.h).
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -692,62 +693,9 @@ public:
 
     // --- end map: missions
 
-    // --- offers (game/offers/KSystemOffers.cpp, KSystemPackContents.cpp, KSystemOfferTriggers.cpp)
-    // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.
-    void CheckingABTestVideoAdsOffer();
-    // Bought and dismissed packs, by family and offer id (userData.boughtRecommendPack and
-    // ignoredRecommendPack). "Any" and the second name answer whether the offer has a recorded
-    // pack; "All" whether every pack of the offer in the family's pack table is recorded (an offer
-    // without packs counts as all). Recording takes a pack of that offer that may be bought
-    // (buyTimes 1 or more) and keeps each pack once; nothing is saved here.
-    using OfferType = RecommendPackMng::TYPE;
-    bool IsBoughtAnyPackInPromoType(int32_t packID, OfferType type) const;
-    bool IsIgnoredAnyPackInPromoType(int32_t packID, OfferType type) const;
-    bool IsBoughtRecommendPack(int32_t packID, OfferType type) const { return IsBoughtAnyPackInPromoType(packID, type); }
-    bool IsIgnoredRecommendPack(int32_t packID, OfferType type) const { return IsIgnoredAnyPackInPromoType(packID, type); }
-    bool IsBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const;
-    bool IsIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const;
-    bool IsBoughtAllPackInPromoType(int32_t packID, OfferType type) const;
-    bool IsIgnoredAllPackInPromoType(int32_t packID, OfferType type) const;
-    void SetBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type);
-    void SetIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type);
-    void SetBoughtAllPackInPromoType(int32_t packID, OfferType type);
-    void SetIgnoredAllPackInPromoType(int32_t packID, OfferType type);
-    // The packs of the offer still to show: neither bought nor dismissed nor already owned.
-    std::vector<const RecommendPackRecord*> GetPromoRecommend(int32_t promoType, OfferType type) const;
-    // The player already owns the pack's lasting contents (guns, skins, gloves, lasting boosts).
-    bool canSkipPromoPack(const RecommendPackRecord& rec, const ConfigRecommendPackItem* configRecommendPackItem) const;
-    // canSkipPromoPack of the first pack of offer `checkId` in the given tables; false when the
-    // offer or its packs are missing.
-    bool IsOfferSkinExistFromUserStock(int32_t checkId, const ConfigRecommend* cfRecommend,
-                                       const ConfigRecommendPack* cfRecommendPack,
-                                       const ConfigRecommendPackItem* cfRecommendPackItem) const;
-    void ChangeUserType(int32_t curUserType, int32_t nextUserType);
-    // Look-ups shared with other subsystems: the gun id of a picture name (-1 none), the skin
-    // index after the icon's last "_" (-1 for an unknown gun or a tail that is no number), glove
-    // ownership, the trial amount of a boost (0 none).
-    static int32_t GetGunID(const std::string& sitem);
-    static int32_t GetSkinIndex(const std::string& sitem, const std::string& icon);
-    int32_t GetTimeOfTrialBoost(BoostItems boost) const;
-    // What the pack of that index in the family's tables gives.
-    PromoPack GetPromoPackItemsByPackID(int32_t packID, OfferType type) const;
-    // The battle results that push an offer at the player: every loss and every second win in a
-    // row set _triggered, which the world map acts on.
-    void UpdateBattleResultForPromoTrigger(int32_t level, int32_t result);
-    // The special cash pack: the cash offer of the strongest gun owned, open for
-    // ConfigManager.specialCashPackTimelife seconds from userData.lastTimeOpenSpecialCashPack.
-    bool IsSpecialCashPackVisible() const;
-    std::vector<RecommendPackID> GetSpecialCashPackFromUserData() const;
-    void ResetHistorySpecialCashPack();
-    // The gun at the last position of GunInfos.mapGunIds that the player owns, leaving out the
-    // excluded ones (position 1's gun when none is owned).
-    int32_t GetStrongestGunIdInStock(const std::vector<int32_t>& excludedIds) const;
-    // The special-cash offer id of the strongest gun owned (the crossbow left out); 0 when none fits.
-    int32_t GetCashOfferTypeForStrongestGunInStock() const;
-    std::vector<RecommendPackID> GetSpecialCashPackFullForCheat() const;
+    // (the offers' operations: game/offers/Offers.h)
     // The battle id of the last normal battle left (won, lost or given up).
     int32_t crtPassedMissionId = 0;
-    // --- end offers
 
     // --- downloads (game/downloads/KSystemStartupDownloads.cpp, KSystemEventBundles.cpp,
     //     KSystemSkinDownloads.cpp): the content fetched at start-up, the content-download state,
@@ -877,10 +825,7 @@ public:
     void OpenCompareDataAtStartUp();
     // The comparison dialog's cancel: the check ends as cancelled.
     void OnCompareDataCancelled();
-    // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
-    void UpdateBattleResultForUpgradeGunSuggestion();
-    // --- the piggy bank (game/offers): an open mission of battle id 5 or more unlocks it
-    bool IsPiggyBankUnlock();
+    // (the gun-upgrade suggestion and the piggy bank: game/offers/Offers.h)
     void ShowGamePausedBox();
     void HideGamePausedBox(bool isShowFreeGold);
     void CheckReStoreBoostIfUnused();

@@ -22,6 +22,7 @@
 #include "game/dev/FastLogin.h"
 #include "game/dev/FastPlay.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/Offers.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
 #include "game/progress/DailyQuestManager.h"
@@ -444,7 +445,7 @@ void KSystem::CallEnterGameTrigger()
         rank->InitIcon(userData.level);
     FixedWrongEquipWeapon();
     ServerConfigManager::ValidateAllPackages();
-    CheckingABTestVideoAdsOffer();
+    CheckingABTestVideoAdsOffer(*this);
     // The analytics A/B check empties the battle table among others, so the open missions take
     // their rows after it: rows read before would not outlive the table they came from.
     DeltaDNAABTestMng::Default().StartCheck();

@@ -4,6 +4,7 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/TargetObject.h"
 #include "game/map/Challenge.h"
+#include "game/offers/Offers.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsTracking.h"
@@ -397,7 +398,7 @@ void ControlResult::GrantBattleRewards()
     }
     CountCommon();
     if (system) {
-        system->UpdateBattleResultForUpgradeGunSuggestion();
+        UpdateBattleResultForUpgradeGunSuggestion(*system);
         system->missiontype = MissionType::Normal;
     }
     SaveNow();
