@@ -119,7 +119,8 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // (what the splash logos start).
 // Operations that belong to one folder are free functions taking the system, declared in that
 // folder's header: the offers' bookkeeping, pack contents and triggers, the gun-upgrade
-// suggestion and the piggy bank (game/offers/Offers.h).
+// suggestion and the piggy bank (game/offers/Offers.h); the downloads at start-up, the
+// content-download state, the event's bundles and pictures (game/downloads/Downloads.h).
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -697,75 +698,16 @@ public:
     // The battle id of the last normal battle left (won, lost or given up).
     int32_t crtPassedMissionId = 0;
 
-    // --- downloads (game/downloads/KSystemStartupDownloads.cpp, KSystemEventBundles.cpp,
-    //     KSystemSkinDownloads.cpp): the content fetched at start-up, the content-download state,
-    //     the timed event's bundles and the event's pictures.
-    // Seconds the game-constants request may take, counted in frame time.
-    static constexpr float kBinaryDataTimeout = 7.0f;
-    // The start-up chain of init_sdks: the game-constants bundle (when the version resource
-    // names its folder), then the live settings and the first bundle, then the event master
-    // configs; the log configuration beside them. Each is optional.
-    void StartStartupDownloads();
-    // The lines of the built-in text "Utils/<name>" ("\r\n" or "\n", empty lines kept), or nothing.
-    static std::optional<std::vector<std::string>> LoadVersion(std::string_view name);
-    engine::Routine DownloadBinaryData();
-    void Process4BinaryController();
-    engine::Routine DownloadFirstBundleController();
-    void Process4FirstBundleController();
-    engine::Routine DownloadEventMasterConfigs();
-    engine::Routine DownloadLogConfigController();
-    // "VN,US;enable": the countries, then the switch; any other form changes nothing.
-    void ReadLogConfig(std::string_view text);
-    void ApplyConfigLogHandler();
+    // (the downloads' operations: game/downloads/Downloads.h)
+    // The log configuration's countries and switch (ReadLogConfig) and whether it has come.
     std::vector<std::string> deltaDNATrackingCountries;
     bool enableDNALogTrackingCtrl = false;
     bool isCompletedDownloadConfigCtrl = false;
-    // The content-download state: entered from the splash when the live settings switch on an
-    // event whose bundle the device does not hold (once a run); the splash shows its progress
-    // group (DownloadCDNProgress) and the event bundle downloads behind it.
-    void EnterDownloadCDN();
-    // Whether the splash should fetch the live event's bundle now.
-    bool NeedStartUpEventDownload() const;
-    void StartStateDownloadEventData();
-    void LocalizeStaticText();
-    void DownloadCDNComplete();
+    // The content-download state was entered this run (NeedStartUpEventDownload).
     bool isStartUpEventDownloadAsked = false;
-
-    // "EventBundles.kxobj", with userData.lazyEventCDNSuffix after "EventBundles" when set.
-    std::string GetUrlEventBundle() const;
-    // Whether the bundle is held in memory or in the download cache.
-    bool HasEventBundle() const;
-    bool HasMonkeyEventBundle() const;
-    // The world map's downloads (the event download button).
-    void DownloadEventInWorldMap();
-    engine::Routine DownloadEventBundleData();
-    void DownloadMonkeyEventInWorldMap();
-    engine::Routine DownloadMultiEventBundleData();
-    // The boot loading: the bundle held or from the cache (on a later frame), then put to use.
-    void LoadEventBundle();
-    engine::Routine LoadEventBundleData();
-    void ProcessEventBundleData();
-    void LoadMonkeyEventBundle();
-    engine::Routine LoadMultiEventBundleData();
-    void ProcessDataMultiEventBundleData();
-    // "MonkeyForm<formId><suffix>.kxobj", fetched at most once after a success.
-    using BundleCallback = std::function<void(std::shared_ptr<engine::IResourceProvider>)>;
-    void ProcessLoadOrDownloadMonkeyConfig(int32_t formId, std::string suffix, BundleCallback callback);
-    static engine::Routine LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback);
-    // After `delayTime` seconds, queues the prompt to restart with the loaded bundles, once.
-    static engine::Routine OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime);
+    // The timed event's bundle and the crossbow mini-event's bundle, once loaded.
     std::shared_ptr<engine::IResourceProvider> eventBundle;
     std::shared_ptr<engine::IResourceProvider> multiEventBundle;
-    static constexpr std::string_view kMultiEventBundle = "EventMultiBundles.kxobj";
-
-    // The challenge mode's golden skins, in the order they are asked about.
-    static const std::vector<std::string>& GoldenSkins();
-    // Every golden skin's bundle is in the bundle cache; stops at the first that is not.
-    static bool IsLoadAllGoldenSkins();
-    // The current event's two pictures: the map icon and the event screen's item icon.
-    void DownloadResourceForEvent(std::string mapIcon, std::string eventItemIcon);
-    static engine::Routine DownloadSprite(std::string strEventIconMap, std::string strEventIcon);
-    // --- end downloads
 
     // --- life-cycle, badges, popups, service shortcuts, prompts and session helpers
     //     (KSystemNotifications.cpp, KSystemLifecycle.cpp, KSystemPopups.cpp, KSystemServices.cpp,
