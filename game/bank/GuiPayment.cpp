@@ -28,6 +28,7 @@
 #include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/Offers.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/shop/BankSkinItem.h"
 #include "game/shop/BankSkinUI.h"
@@ -605,7 +606,7 @@ void GuiPayment::InventoryBoostItemChange()
             if (mark)
                 mark->gameObject()->SetActive(false);
             SetText(*slot.sign, "x");
-            const int32_t trial = system->GetTimeOfTrialBoost(slot.boost);
+            const int32_t trial = GetTimeOfTrialBoost(*system, slot.boost);
             if (engine::UILabel* count = slot.count->Get()) {
                 count->text(std::to_string(trial));
                 count->color(trial < 1 ? colorEmpty : colorHaveBoost);

@@ -19,6 +19,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/SpecialCondition.h"
 #include "game/server/ServerConfigManager.h"
@@ -166,7 +167,7 @@ void GuiPayment::InitRecommendPack()
 {
     KSystem* system = KSystem::instance();
     if (engine::UILabel* sale = lbSaleOffCash.Get())
-        sale->text(system && system->IsSpecialCashPackVisible() ? "Sale" : "");
+        sale->text(system && IsSpecialCashPackVisible(*system) ? "Sale" : "");
     engine::GameObject* container = Container(TabIndex::Pack);
     // The basic-pack rows share this container and are made once: only the cards are rebuilt,
     // after the rows.
@@ -201,7 +202,7 @@ void GuiPayment::InitRecommendPack()
         bool skinSale = false;
         switch (offer.type) {
         case TYPE::STARTER: {
-            packs = system->GetPromoRecommend(offer.packID, TYPE::STARTER);
+            packs = GetPromoRecommend(*system, offer.packID, TYPE::STARTER);
             itemTable = tables.configRecommendPackItem_Starter();
             if (ConfigRecommend* rows = tables.configRecommend_Starter())
                 if (const RecommendRecord* row = rows->GetConfigById(offer.packID))
@@ -280,7 +281,7 @@ void GuiPayment::InitCashPack()
     ConfigManager& t = ConfigManager::instance();
     std::vector<RecommendPackMng::RecommendPackID> special;
     if (KSystem* system = KSystem::instance())
-        special = system->GetSpecialCashPackFromUserData();
+        special = GetSpecialCashPackFromUserData(*system);
     InitPaymentPack(TabIndex::Cash, t.configGameMoney(), t.configGameMoneyPack(), t.configGameMoneyPackItem(),
                     &special);
     reinitCashPack = false;

@@ -32,6 +32,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
@@ -741,7 +742,7 @@ void BattleEquip::OnPlayClick()
             return;
         }
     }
-    if (system && DownloadManager::Instance().IsDownloadBundle(system->GetUrlEventBundle())) {
+    if (system && DownloadManager::Instance().IsDownloadBundle(GetUrlEventBundle(*system))) {
         if (EnterBattleWarning* warning = battleWarning.Get())
             warning->ShowWarningDownload();
         return;

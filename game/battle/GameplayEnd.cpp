@@ -14,6 +14,7 @@
 #include "game/enemies/BattleZombies.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/hud/BattleHud.h"
+#include "game/offers/Offers.h"
 #include "game/player/BattlePlayer.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/services/AdsManager.h"
@@ -283,7 +284,7 @@ void Gameplay::Win()
             TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::WON, currBattle->battleInfoID,
                                                     tracking::TrialGunPicture());
         if (!EndlessOrAR(kind) && system)
-            system->UpdateBattleResultForPromoTrigger(system->level(), 1);
+            UpdateBattleResultForPromoTrigger(*system, system->level(), 1);
     }
     if (kind == MissionType::CrossbowEventTrialBullseye)
         TrackingManager::LogFBLazyEventEndMiniGameBattle(EventStatics::currentMonkeyEventLogName,
@@ -316,7 +317,7 @@ void Gameplay::Lose(const std::string&)
                                                     tracking::TrialGunPicture());
         TrackingManager::LogGA_LoseBattle(BattleData::LocationName(*currBattle), currBattle->battleInfoID);
         if (!EndlessOrAR(kind) && system)
-            system->UpdateBattleResultForPromoTrigger(system->level(), 0);
+            UpdateBattleResultForPromoTrigger(*system, system->level(), 0);
     }
 }
 

@@ -21,8 +21,6 @@
 #include "game/core/SingletonMono.h"
 #include "game/core/ZombieQuality.h"
 #include "game/data/ChallengeDif.h"
-#include "game/offers/PromoPack.h"
-#include "game/offers/RecommendPackMng.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/UserData.h"
 
@@ -116,10 +114,13 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // missions (game/map/Missions.h), what the splash logos start (game/server/StartupServices.h),
 // the network checks (game/server/NetworkCheck.h), the server clock (game/server/ServerTime.h),
 // smart invites (game/server/SmartInvites.h), the server copy of the profile
-// (game/server/ServerProfileCopy.h), offer-wall gold (game/offers/OfferWallCoins.h) and the
-// profile's operations (currencies, defaults, rank, boosts, guns, unlocks and skin downloads,
-// wear and tracking counters: game/profile's Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h,
-// Guns.h, Unlocks.h, GunWear.h); the profile's field accessors stay here.
+// (game/server/ServerProfileCopy.h), offer-wall gold (game/offers/OfferWallCoins.h), the offers'
+// bookkeeping, pack contents and triggers, the gun-upgrade suggestion and the piggy bank
+// (game/offers/Offers.h), the downloads at start-up, the content-download state, the event's
+// bundles and pictures (game/downloads/Downloads.h) and the profile's operations (currencies,
+// defaults, rank, boosts, guns, unlocks and skin downloads, wear and tracking counters:
+// game/profile's Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h, Guns.h, Unlocks.h,
+// GunWear.h); the profile's field accessors stay here.
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -446,132 +447,19 @@ public:
     bool isFullScreen = true;
     // --- end battle set-up
 
-    // --- offers (game/offers/KSystemOffers.cpp, KSystemPackContents.cpp, KSystemOfferTriggers.cpp)
-    // The player's A/B value "off" under "WMVideoAdsOffer" turns the map's video offer off.
-    void CheckingABTestVideoAdsOffer();
-    // Bought and dismissed packs, by family and offer id (userData.boughtRecommendPack and
-    // ignoredRecommendPack). "Any" and the second name answer whether the offer has a recorded
-    // pack; "All" whether every pack of the offer in the family's pack table is recorded (an offer
-    // without packs counts as all). Recording takes a pack of that offer that may be bought
-    // (buyTimes 1 or more) and keeps each pack once; nothing is saved here.
-    using OfferType = RecommendPackMng::TYPE;
-    bool IsBoughtAnyPackInPromoType(int32_t packID, OfferType type) const;
-    bool IsIgnoredAnyPackInPromoType(int32_t packID, OfferType type) const;
-    bool IsBoughtRecommendPack(int32_t packID, OfferType type) const { return IsBoughtAnyPackInPromoType(packID, type); }
-    bool IsIgnoredRecommendPack(int32_t packID, OfferType type) const { return IsIgnoredAnyPackInPromoType(packID, type); }
-    bool IsBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const;
-    bool IsIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const;
-    bool IsBoughtAllPackInPromoType(int32_t packID, OfferType type) const;
-    bool IsIgnoredAllPackInPromoType(int32_t packID, OfferType type) const;
-    void SetBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type);
-    void SetIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type);
-    void SetBoughtAllPackInPromoType(int32_t packID, OfferType type);
-    void SetIgnoredAllPackInPromoType(int32_t packID, OfferType type);
-    // The packs of the offer still to show: neither bought nor dismissed nor already owned.
-    std::vector<const RecommendPackRecord*> GetPromoRecommend(int32_t promoType, OfferType type) const;
-    // The player already owns the pack's lasting contents (guns, skins, gloves, lasting boosts).
-    bool canSkipPromoPack(const RecommendPackRecord& rec, const ConfigRecommendPackItem* configRecommendPackItem) const;
-    // canSkipPromoPack of the first pack of offer `checkId` in the given tables; false when the
-    // offer or its packs are missing.
-    bool IsOfferSkinExistFromUserStock(int32_t checkId, const ConfigRecommend* cfRecommend,
-                                       const ConfigRecommendPack* cfRecommendPack,
-                                       const ConfigRecommendPackItem* cfRecommendPackItem) const;
-    void ChangeUserType(int32_t curUserType, int32_t nextUserType);
-    // Look-ups shared with other subsystems: the gun id of a picture name (-1 none), the skin
-    // index after the icon's last "_" (-1 for an unknown gun or a tail that is no number), glove
-    // ownership, the trial amount of a boost (0 none).
-    static int32_t GetGunID(const std::string& sitem);
-    static int32_t GetSkinIndex(const std::string& sitem, const std::string& icon);
-    int32_t GetTimeOfTrialBoost(BoostItems boost) const;
-    // What the pack of that index in the family's tables gives.
-    PromoPack GetPromoPackItemsByPackID(int32_t packID, OfferType type) const;
-    // The battle results that push an offer at the player: every loss and every second win in a
-    // row set _triggered, which the world map acts on.
-    void UpdateBattleResultForPromoTrigger(int32_t level, int32_t result);
-    // The special cash pack: the cash offer of the strongest gun owned, open for
-    // ConfigManager.specialCashPackTimelife seconds from userData.lastTimeOpenSpecialCashPack.
-    bool IsSpecialCashPackVisible() const;
-    std::vector<RecommendPackID> GetSpecialCashPackFromUserData() const;
-    void ResetHistorySpecialCashPack();
-    // The gun at the last position of GunInfos.mapGunIds that the player owns, leaving out the
-    // excluded ones (position 1's gun when none is owned).
-    int32_t GetStrongestGunIdInStock(const std::vector<int32_t>& excludedIds) const;
-    // The special-cash offer id of the strongest gun owned (the crossbow left out); 0 when none fits.
-    int32_t GetCashOfferTypeForStrongestGunInStock() const;
-    std::vector<RecommendPackID> GetSpecialCashPackFullForCheat() const;
     // The battle id of the last normal battle left (won, lost or given up).
     int32_t crtPassedMissionId = 0;
-    // --- end offers
 
-    // --- downloads (game/downloads/KSystemStartupDownloads.cpp, KSystemEventBundles.cpp,
-    //     KSystemSkinDownloads.cpp): the content fetched at start-up, the content-download state,
-    //     the timed event's bundles and the event's pictures.
-    // Seconds the game-constants request may take, counted in frame time.
-    static constexpr float kBinaryDataTimeout = 7.0f;
-    // The start-up chain of init_sdks: the game-constants bundle (when the version resource
-    // names its folder), then the live settings and the first bundle, then the event master
-    // configs; the log configuration beside them. Each is optional.
-    void StartStartupDownloads();
-    // The lines of the built-in text "Utils/<name>" ("\r\n" or "\n", empty lines kept), or nothing.
-    static std::optional<std::vector<std::string>> LoadVersion(std::string_view name);
-    engine::Routine DownloadBinaryData();
-    void Process4BinaryController();
-    engine::Routine DownloadFirstBundleController();
-    void Process4FirstBundleController();
-    engine::Routine DownloadEventMasterConfigs();
-    engine::Routine DownloadLogConfigController();
-    // "VN,US;enable": the countries, then the switch; any other form changes nothing.
-    void ReadLogConfig(std::string_view text);
-    void ApplyConfigLogHandler();
+    // (the downloads' operations: game/downloads/Downloads.h)
+    // The log configuration's countries and switch (ReadLogConfig) and whether it has come.
     std::vector<std::string> deltaDNATrackingCountries;
     bool enableDNALogTrackingCtrl = false;
     bool isCompletedDownloadConfigCtrl = false;
-    // The content-download state: entered from the splash when the live settings switch on an
-    // event whose bundle the device does not hold (once a run); the splash shows its progress
-    // group (DownloadCDNProgress) and the event bundle downloads behind it.
-    void EnterDownloadCDN();
-    // Whether the splash should fetch the live event's bundle now.
-    bool NeedStartUpEventDownload() const;
-    void StartStateDownloadEventData();
-    void LocalizeStaticText();
-    void DownloadCDNComplete();
+    // The content-download state was entered this run (NeedStartUpEventDownload).
     bool isStartUpEventDownloadAsked = false;
-
-    // "EventBundles.kxobj", with userData.lazyEventCDNSuffix after "EventBundles" when set.
-    std::string GetUrlEventBundle() const;
-    // Whether the bundle is held in memory or in the download cache.
-    bool HasEventBundle() const;
-    bool HasMonkeyEventBundle() const;
-    // The world map's downloads (the event download button).
-    void DownloadEventInWorldMap();
-    engine::Routine DownloadEventBundleData();
-    void DownloadMonkeyEventInWorldMap();
-    engine::Routine DownloadMultiEventBundleData();
-    // The boot loading: the bundle held or from the cache (on a later frame), then put to use.
-    void LoadEventBundle();
-    engine::Routine LoadEventBundleData();
-    void ProcessEventBundleData();
-    void LoadMonkeyEventBundle();
-    engine::Routine LoadMultiEventBundleData();
-    void ProcessDataMultiEventBundleData();
-    // "MonkeyForm<formId><suffix>.kxobj", fetched at most once after a success.
-    using BundleCallback = std::function<void(std::shared_ptr<engine::IResourceProvider>)>;
-    void ProcessLoadOrDownloadMonkeyConfig(int32_t formId, std::string suffix, BundleCallback callback);
-    static engine::Routine LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback);
-    // After `delayTime` seconds, queues the prompt to restart with the loaded bundles, once.
-    static engine::Routine OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime);
+    // The timed event's bundle and the crossbow mini-event's bundle, once loaded.
     std::shared_ptr<engine::IResourceProvider> eventBundle;
     std::shared_ptr<engine::IResourceProvider> multiEventBundle;
-    static constexpr std::string_view kMultiEventBundle = "EventMultiBundles.kxobj";
-
-    // The challenge mode's golden skins, in the order they are asked about.
-    static const std::vector<std::string>& GoldenSkins();
-    // Every golden skin's bundle is in the bundle cache; stops at the first that is not.
-    static bool IsLoadAllGoldenSkins();
-    // The current event's two pictures: the map icon and the event screen's item icon.
-    void DownloadResourceForEvent(std::string mapIcon, std::string eventItemIcon);
-    static engine::Routine DownloadSprite(std::string strEventIconMap, std::string strEventIcon);
-    // --- end downloads
 
     // --- life-cycle, badges, popups, service shortcuts, prompts and session helpers
     //     (KSystemNotifications.cpp, KSystemLifecycle.cpp, KSystemPopups.cpp, KSystemServices.cpp,
@@ -603,10 +491,6 @@ public:
     engine::Routine DestroyedGame(float waitingTime);
     // Runs a routine on the central object, for callers without a runner of their own.
     engine::RoutineHandle StartCoroutine_Temp(engine::Routine routine) { return StartRoutine(std::move(routine)); }
-    // --- the gun-upgrade suggestion after a lost normal mission (game/offers)
-    void UpdateBattleResultForUpgradeGunSuggestion();
-    // --- the piggy bank (game/offers): an open mission of battle id 5 or more unlocks it
-    bool IsPiggyBankUnlock();
     void ShowGamePausedBox();
     void HideGamePausedBox(bool isShowFreeGold);
     void CheckReStoreBoostIfUnused();

@@ -20,9 +20,11 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
 #include "game/dev/FastLogin.h"
+#include "game/downloads/Downloads.h"
 #include "game/dev/FastPlay.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/Missions.h"
+#include "game/offers/Offers.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
 #include "game/profile/GunWear.h"
@@ -105,7 +107,7 @@ void KSystem::FrameUpdate()
     if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) {
         UpdateCheckingLoadData();
         // The live event's bundle is fetched behind the splash's progress bar (game/downloads).
-        if (NeedStartUpEventDownload()) {
+        if (NeedStartUpEventDownload(*this)) {
             isStartUpEventDownloadAsked = true;
             SwitchState(GameState::GAME_STATE_DOWNLOAD_CDN);
         }
@@ -135,7 +137,7 @@ void KSystem::RunEntryAction(GameState state)
     case GameState::GAME_STATE_LOADING_SENCE: EnterLoadingScene(); break;
     case GameState::GAME_STATE_ACTION_PHRASE: EnterActionPhrase(); break;
     case GameState::GAME_STATE_IGM: EnterIGM(); break;
-    case GameState::GAME_STATE_DOWNLOAD_CDN: EnterDownloadCDN(); break;
+    case GameState::GAME_STATE_DOWNLOAD_CDN: EnterDownloadCDN(*this); break;
 #if SP_DEVELOPER_TOOLS
     case GameState::GAME_STATE_FASTLOGIN: FastLogin::Enter(*this); break;
 #endif
@@ -447,7 +449,7 @@ void KSystem::CallEnterGameTrigger()
         rank->InitIcon(userData.level);
     FixedWrongEquipWeapon();
     ServerConfigManager::ValidateAllPackages();
-    CheckingABTestVideoAdsOffer();
+    CheckingABTestVideoAdsOffer(*this);
     // The analytics A/B check empties the battle table among others, so the open missions take
     // their rows after it: rows read before would not outlive the table they came from.
     DeltaDNAABTestMng::Default().StartCheck();

@@ -7,6 +7,7 @@
 #include "game/core/LoadingManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/BundleUtil.h"
+#include "game/downloads/Downloads.h"
 #include "game/enemies/AnimationLoader.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/events/GunTrainManager.h"
@@ -42,12 +43,12 @@ void FirstLoading::FrameUpdate(int step)
     case 3:
         // The event bundle is fetched for an event the live settings switched on (or kept from
         // before).
-        if (system && (system->HasEventBundle() || LazyEventController::isValidEventTime()))
-            system->LoadEventBundle();
+        if (system && (HasEventBundle(*system) || LazyEventController::isValidEventTime()))
+            LoadEventBundle(*system);
         break;
     case 5:
-        if (system && system->HasMonkeyEventBundle())
-            system->LoadMonkeyEventBundle();
+        if (system && HasMonkeyEventBundle(*system))
+            LoadMonkeyEventBundle(*system);
         break;
     case 8:
         BundleUtil::LoadGloveDefault();

@@ -32,6 +32,7 @@
 #include "game/events/EventGunTrial.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
+#include "game/offers/Offers.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/PlayerDefaults.h"
@@ -234,7 +235,7 @@ void FastPlay::SetUserType()
     u.level = 4;
     u.levelQuestMission = 4;
     // 3.
-    system->ChangeUserType(u.userType, t);
+    ChangeUserType(*system, u.userType, t);
     // 4.
     ConfigManager& config = ConfigManager::instance();
     if (ConfigRecommend* starter = config.configRecommend_Starter())

@@ -16,6 +16,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/ManualScale.h"
@@ -70,7 +71,7 @@ void GuiPayment::InitRecommendPackForCheat()
 {
     KSystem* system = KSystem::instance();
     if (engine::UILabel* sale = lbSaleOffCash.Get())
-        sale->text(system && system->IsSpecialCashPackVisible() ? "Sale" : "");
+        sale->text(system && IsSpecialCashPackVisible(*system) ? "Sale" : "");
     // The basic-pack rows of the strip are made once and stay; the cards and the empty note go.
     engine::GameObject* container = Container(TabIndex::Pack);
     auto clear = [](engine::GameObject* holder, bool cardsOnly) {
@@ -135,8 +136,8 @@ void GuiPayment::InitCashPackFullForCheat()
 {
     ConfigManager& t = ConfigManager::instance();
     std::vector<RecommendPackMng::RecommendPackID> special;
-    if (KSystem* system = KSystem::instance())
-        special = system->GetSpecialCashPackFullForCheat();
+    if (KSystem::instance())
+        special = GetSpecialCashPackFullForCheat();
     InitPaymentPack(TabIndex::Cash, t.configGameMoney(), t.configGameMoneyPack(), t.configGameMoneyPackItem(),
                     &special);
 }

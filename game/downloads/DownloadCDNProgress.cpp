@@ -6,6 +6,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "game/core/KSystem.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 #include "game/profile/EventStatics.h"
 #include "game/ui/KMessageBox.h"
 #include "game/core/KUtil.h"
@@ -24,7 +25,7 @@ void DownloadCDNProgress::FrameUpdate()
         return;
     shownTime += engine::Time::unscaledDeltaTime();
     DownloadManager& manager = DownloadManager::Instance();
-    const std::string file = system->GetUrlEventBundle();
+    const std::string file = GetUrlEventBundle(*system);
     const float share = manager.ProgressOfBundles({file}, false);
     if (engine::UIProgressBar* b = bar.Get())
         b->value(share);
@@ -39,7 +40,7 @@ void DownloadCDNProgress::FrameUpdate()
                        (manager.GetWWW(file) || manager.GetError(file) || !manager.IsUrlRequested(file));
     if (ended) {
         completed = true;
-        system->DownloadCDNComplete();
+        DownloadCDNComplete(*system);
         return;
     }
     const float limit = static_cast<float>(EventStatics::realDownloadingTimeout +
@@ -85,7 +86,7 @@ void DownloadCDNProgress::GiveUp()
     completed = true;
     BundleUtil::requestLoadFromBundles = false;
     if (KSystem* system = KSystem::instance())
-        system->DownloadCDNComplete();
+        DownloadCDNComplete(*system);
 }
 
 SP_REGISTER_COMPONENT(DownloadCDNProgress, "DownloadCDNProgress", engine::Field("bar", &DownloadCDNProgress::bar),

@@ -17,6 +17,8 @@
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/data/ConfigLazyEvent4BattlePass.h"
+#include "game/downloads/Downloads.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/MiniEventInfo.h"
@@ -61,9 +63,9 @@ std::string HalloweenEventButton::ObjectName() const
 std::string HalloweenEventButton::BundleFile() const
 {
     if (eventType == CDNEvent::MONKEYEVENT)
-        return std::string(KSystem::kMultiEventBundle);
+        return std::string(kMultiEventBundle);
     KSystem* system = KSystem::instance();
-    return system ? system->GetUrlEventBundle() : "EventBundles.kxobj";
+    return system ? GetUrlEventBundle(*system) : "EventBundles.kxobj";
 }
 
 void HalloweenEventButton::LayoutCaption()
@@ -115,9 +117,9 @@ void HalloweenEventButton::DownloadEvent()
         }
         button->timewaiting = 0.0f;
         if (button->eventType == CDNEvent::LAZYEVENT)
-            owner->DownloadEventInWorldMap();
+            DownloadEventInWorldMap(*owner);
         else
-            owner->DownloadMonkeyEventInWorldMap();
+            DownloadMonkeyEventInWorldMap(*owner);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
@@ -34,39 +35,39 @@ std::shared_ptr<ContentBundle> Finished(std::string_view file)
 
 } // namespace
 
-std::string KSystem::GetUrlEventBundle() const
+std::string GetUrlEventBundle(const KSystem& system)
 {
     std::string name(kEventBundle);
-    if (!userData.lazyEventCDNSuffix.empty())
-        name.insert(kSuffixAt, userData.lazyEventCDNSuffix);
+    if (!system.userData.lazyEventCDNSuffix.empty())
+        name.insert(kSuffixAt, system.userData.lazyEventCDNSuffix);
     return name;
 }
 
-bool KSystem::HasEventBundle() const
+bool HasEventBundle(const KSystem& system)
 {
-    return eventBundle || DownloadManager::Instance().IsBundleCached(GetUrlEventBundle());
+    return system.eventBundle || DownloadManager::Instance().IsBundleCached(GetUrlEventBundle(system));
 }
 
-bool KSystem::HasMonkeyEventBundle() const
+bool HasMonkeyEventBundle(const KSystem& system)
 {
-    return multiEventBundle || DownloadManager::Instance().IsBundleCached(kMultiEventBundle);
+    return system.multiEventBundle || DownloadManager::Instance().IsBundleCached(kMultiEventBundle);
 }
 
 // ---- the world map's downloads --------------------------------------------------------------------
 
-void KSystem::DownloadEventInWorldMap()
+void DownloadEventInWorldMap(KSystem& system)
 {
-    StartRoutine(DownloadEventBundleData());
+    system.StartRoutine(DownloadEventBundleData(system));
 }
 
-engine::Routine KSystem::DownloadEventBundleData()
+engine::Routine DownloadEventBundleData(KSystem& system)
 {
-    downloadCDNCurrentProcess = 0;
-    const std::string file = GetUrlEventBundle();
+    system.downloadCDNCurrentProcess = 0;
+    const std::string file = GetUrlEventBundle(system);
     co_await DownloadManager::Instance().WaitDownload(file);
     if (std::shared_ptr<ContentBundle> bundle = Finished(file)) {
         BundleUtil::abBundles = bundle;
-        eventBundle = bundle;
+        system.eventBundle = bundle;
     }
     if (!BundleUtil::abBundles) {
         BundleUtil::requestLoadFromBundles = false;
@@ -77,18 +78,18 @@ engine::Routine KSystem::DownloadEventBundleData()
     }
 }
 
-void KSystem::DownloadMonkeyEventInWorldMap()
+void DownloadMonkeyEventInWorldMap(KSystem& system)
 {
-    StartRoutine(DownloadMultiEventBundleData());
+    system.StartRoutine(DownloadMultiEventBundleData(system));
 }
 
-engine::Routine KSystem::DownloadMultiEventBundleData()
+engine::Routine DownloadMultiEventBundleData(KSystem& system)
 {
-    downloadCDNCurrentProcess = 0;
-    co_await DownloadManager::Instance().WaitDownload(std::string(KSystem::kMultiEventBundle));
-    if (std::shared_ptr<ContentBundle> bundle = Finished(KSystem::kMultiEventBundle)) {
+    system.downloadCDNCurrentProcess = 0;
+    co_await DownloadManager::Instance().WaitDownload(std::string(kMultiEventBundle));
+    if (std::shared_ptr<ContentBundle> bundle = Finished(kMultiEventBundle)) {
         BundleUtil::multiEventBundles = bundle;
-        multiEventBundle = bundle;
+        system.multiEventBundle = bundle;
     }
     BundleUtil::requestLoadFromMultiEventBundles = BundleUtil::multiEventBundles != nullptr;
     if (BundleUtil::multiEventBundles)
@@ -97,31 +98,31 @@ engine::Routine KSystem::DownloadMultiEventBundleData()
 
 // ---- the boot loading ------------------------------------------------------------------------------
 
-void KSystem::LoadEventBundle()
+void LoadEventBundle(KSystem& system)
 {
     if (BundleUtil::abBundles) {
-        KSystem::ProcessEventBundleData();
+        ProcessEventBundleData(system);
         return;
     }
-    StartRoutine(KSystem::LoadEventBundleData());
+    system.StartRoutine(LoadEventBundleData(system));
 }
 
-engine::Routine KSystem::LoadEventBundleData()
+engine::Routine LoadEventBundleData(KSystem& system)
 {
-    const std::string file = GetUrlEventBundle();
+    const std::string file = GetUrlEventBundle(system);
     co_await DownloadManager::Instance().WaitDownload(file);
     if (std::shared_ptr<ContentBundle> bundle = Finished(file)) {
         BundleUtil::abBundles = bundle;
-        eventBundle = bundle;
+        system.eventBundle = bundle;
     }
-    ProcessEventBundleData();
+    ProcessEventBundleData(system);
 }
 
-void KSystem::ProcessEventBundleData()
+void ProcessEventBundleData(KSystem& system)
 {
     if (!BundleUtil::abBundles)
         return;
-    eventBundle = BundleUtil::abBundles;
+    system.eventBundle = BundleUtil::abBundles;
     BundleUtil::requestLoadFromBundles = true;
     BundleUtil::InstallRouter();
     EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
@@ -133,30 +134,30 @@ void KSystem::ProcessEventBundleData()
     LazyEventController::OnEventBundleInUse();
 }
 
-void KSystem::LoadMonkeyEventBundle()
+void LoadMonkeyEventBundle(KSystem& system)
 {
     if (BundleUtil::multiEventBundles) {
-        KSystem::ProcessDataMultiEventBundleData();
+        ProcessDataMultiEventBundleData(system);
         return;
     }
-    StartRoutine(KSystem::LoadMultiEventBundleData());
+    system.StartRoutine(LoadMultiEventBundleData(system));
 }
 
-engine::Routine KSystem::LoadMultiEventBundleData()
+engine::Routine LoadMultiEventBundleData(KSystem& system)
 {
-    co_await DownloadManager::Instance().WaitDownload(std::string(KSystem::kMultiEventBundle));
-    if (std::shared_ptr<ContentBundle> bundle = Finished(KSystem::kMultiEventBundle)) {
+    co_await DownloadManager::Instance().WaitDownload(std::string(kMultiEventBundle));
+    if (std::shared_ptr<ContentBundle> bundle = Finished(kMultiEventBundle)) {
         BundleUtil::multiEventBundles = bundle;
-        multiEventBundle = bundle;
+        system.multiEventBundle = bundle;
     }
-    ProcessDataMultiEventBundleData();
+    ProcessDataMultiEventBundleData(system);
 }
 
-void KSystem::ProcessDataMultiEventBundleData()
+void ProcessDataMultiEventBundleData(KSystem& system)
 {
     if (!BundleUtil::multiEventBundles)
         return;
-    multiEventBundle = BundleUtil::multiEventBundles;
+    system.multiEventBundle = BundleUtil::multiEventBundles;
     BundleUtil::requestLoadFromMultiEventBundles = true;
     BundleUtil::InstallRouter();
     BundleUtil::LoadUIMonkeyEventAtlas();
@@ -166,18 +167,17 @@ void KSystem::ProcessDataMultiEventBundleData()
 
 // ---- the mini-event's configuration bundles ----------------------------------------------------------
 
-void KSystem::ProcessLoadOrDownloadMonkeyConfig(int32_t formId, std::string suffix,
-                                                             BundleCallback callback)
+void ProcessLoadOrDownloadMonkeyConfig(KSystem& system, int32_t formId, std::string suffix, BundleCallback callback)
 {
     if (formId < 1 || formId > 4)
         return;
     const std::string file = fmt::format("MonkeyForm{}{}.kxobj", formId, suffix);
     if (BundleUtil::IsAssetBundleLoaded(file))
         return;
-    StartRoutine(LoadOrDownloadMonkeyConfigs(file, std::move(callback)));
+    system.StartRoutine(LoadOrDownloadMonkeyConfigs(file, std::move(callback)));
 }
 
-engine::Routine KSystem::LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback)
+engine::Routine LoadOrDownloadMonkeyConfigs(std::string bundleName, BundleCallback callback)
 {
     DownloadManager& manager = DownloadManager::Instance();
     co_await manager.WaitDownload(bundleName);
@@ -192,7 +192,7 @@ engine::Routine KSystem::LoadOrDownloadMonkeyConfigs(std::string bundleName, Bun
 
 // ---- the restart prompt --------------------------------------------------------------------------------
 
-engine::Routine KSystem::OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime)
+engine::Routine OpenPopupAskRestartGameWhenCompleteLoadBundle(float delayTime)
 {
     co_await engine::WaitSeconds(delayTime);
     // One prompt: it waits in the queue until the screens let it open.

@@ -7,17 +7,18 @@
 #include "engine/routine/Routine.h"
 #include "game/core/KSystem.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 #include "game/event_items/EventIconOnMapController.h"
 #include "game/events/EventController.h"
 
-const std::vector<std::string>& KSystem::GoldenSkins()
+const std::vector<std::string>& GoldenSkins()
 {
     static const std::vector<std::string> skins = {"M1911_1",  "AK47_4",        "FlameThrower_5", "Laser_2",
                                                    "M3S90_1", "M249_1",        "McMilanCS5_1",   "MP5_1"};
     return skins;
 }
 
-bool KSystem::IsLoadAllGoldenSkins()
+bool IsLoadAllGoldenSkins()
 {
     DownloadManager& manager = DownloadManager::Instance();
     for (const std::string& skin : GoldenSkins())
@@ -26,9 +27,9 @@ bool KSystem::IsLoadAllGoldenSkins()
     return true;
 }
 
-void KSystem::DownloadResourceForEvent(std::string mapIcon, std::string eventItemIcon)
+void DownloadResourceForEvent(KSystem& system, std::string mapIcon, std::string eventItemIcon)
 {
-    StartRoutine(DownloadSprite(std::move(mapIcon), std::move(eventItemIcon)));
+    system.StartRoutine(DownloadSprite(std::move(mapIcon), std::move(eventItemIcon)));
 }
 
 namespace {
@@ -49,7 +50,7 @@ std::shared_ptr<engine::Sprite> PictureOf(const std::string& bytes, const std::s
 
 } // namespace
 
-engine::Routine KSystem::DownloadSprite(std::string strEventIconMap, std::string strEventIcon)
+engine::Routine DownloadSprite(std::string strEventIconMap, std::string strEventIcon)
 {
     engine::HttpClient* http = engine::HttpClient::Current();
     if (!http)

@@ -14,6 +14,7 @@
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/BundleUtil.h"
+#include "game/downloads/Downloads.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/NetworkInfos.h"
@@ -36,7 +37,7 @@ engine::HttpHandle PlainRequest(std::string url, double timeoutSeconds)
 
 } // namespace
 
-std::optional<std::vector<std::string>> KSystem::LoadVersion(std::string_view name)
+std::optional<std::vector<std::string>> LoadVersion(std::string_view name)
 {
     std::optional<std::string> text = engine::Resources::LoadText("Utils/" + std::string(name));
     if (!text)
@@ -56,11 +57,11 @@ std::optional<std::vector<std::string>> KSystem::LoadVersion(std::string_view na
     return lines;
 }
 
-engine::Routine KSystem::DownloadBinaryData()
+engine::Routine DownloadBinaryData(KSystem& system)
 {
-    const std::string url = fmt::format("{}{}/{}{}?t={}", NetworkInfos::CDN_SERVER(), dataControlVersion,
-                                        NetworkInfos::CDN_FILE_GAME_CONST, NetworkInfos::OBJ_FILE_EXTENSION,
-                                        engine::Clock::Now().Ticks());
+    const std::string url =
+        fmt::format("{}{}/{}{}?t={}", NetworkInfos::CDN_SERVER(), system.dataControlVersion,
+                    NetworkInfos::CDN_FILE_GAME_CONST, NetworkInfos::OBJ_FILE_EXTENSION, engine::Clock::Now().Ticks());
     engine::Log::Info("game constants: {}", engine::AddressForLog(url));
     // The request's own limit only frees the transfer; the frames' time decides.
     engine::HttpHandle request = PlainRequest(url, 2.0 * kBinaryDataTimeout);
@@ -90,10 +91,10 @@ engine::Routine KSystem::DownloadBinaryData()
         engine::Log::Info("-----> Binary data control unavailable. Used data local instead! Istimeout? ({})",
                           timedOut ? "True" : "False");
     }
-    Process4BinaryController();
+    Process4BinaryController(system);
 }
 
-void KSystem::Process4BinaryController()
+void Process4BinaryController(KSystem& system)
 {
     if (BundleUtil::binaryController) {
         ConfigManager& tables = ConfigManager::instance();
@@ -102,23 +103,23 @@ void KSystem::Process4BinaryController()
         EventStatics::LoadConfig(BundleUtil::binaryController.get());
     }
     engine::Log::Info("## BINARY_DATA LOADED/DOWNLOADED!");
-    AskServerAtBeginning(*this);
+    AskServerAtBeginning(system);
     if (!BundleUtil::firstBundle)
-        StartRoutine(DownloadFirstBundleController());
+        system.StartRoutine(DownloadFirstBundleController(system));
     else
-        Process4FirstBundleController();
+        Process4FirstBundleController(system);
 }
 
-engine::Routine KSystem::DownloadFirstBundleController()
+engine::Routine DownloadFirstBundleController(KSystem& system)
 {
     const std::string file(NetworkInfos::CDN_FILE_FIRST_BUNDLE);
     co_await DownloadManager::Instance().WaitDownload(file);
     if (std::shared_ptr<BundleTransfer> www = DownloadManager::Instance().GetWWW(file); www && www->error().empty())
         BundleUtil::firstBundle = www->assetBundle();
-    Process4FirstBundleController();
+    Process4FirstBundleController(system);
 }
 
-void KSystem::Process4FirstBundleController()
+void Process4FirstBundleController(KSystem& system)
 {
     if (BundleUtil::firstBundle) {
         BundleUtil::InstallRouter();
@@ -130,12 +131,12 @@ void KSystem::Process4FirstBundleController()
     }
     engine::Log::Info("## FIRST_BUNDLE LOADED/DOWNLOADED!");
     if (!BundleUtil::masterConfigs)
-        StartRoutine(DownloadEventMasterConfigs());
+        system.StartRoutine(DownloadEventMasterConfigs());
     else
         BundleUtil::LoadDataFromEventMasterConfigs();
 }
 
-engine::Routine KSystem::DownloadEventMasterConfigs()
+engine::Routine DownloadEventMasterConfigs()
 {
     const std::string file(NetworkInfos::CDN_FILE_EVENTMASTER_CONFIGS_BUNDLE);
     co_await DownloadManager::Instance().WaitDownload(file);
@@ -147,19 +148,19 @@ engine::Routine KSystem::DownloadEventMasterConfigs()
     engine::Log::Info("MASTER_EVENT_CONFIGS_BUNDLE LOADED/DOWNLOADED!");
 }
 
-engine::Routine KSystem::DownloadLogConfigController()
+engine::Routine DownloadLogConfigController(KSystem& system)
 {
     engine::HttpHandle request =
         PlainRequest(NetworkInfos::CDN_SERVER() + std::string(NetworkInfos::FILE_LOG_TRACKING_CONTROLLER), 0.0);
     if (request) {
         co_await engine::WaitFor(request);
         if (!request->isNetworkError() && !request->isHttpError())
-            ReadLogConfig(request->text());
+            ReadLogConfig(system, request->text());
     }
-    isCompletedDownloadConfigCtrl = true;
+    system.isCompletedDownloadConfigCtrl = true;
 }
 
-void KSystem::ReadLogConfig(std::string_view text)
+void ReadLogConfig(KSystem& system, std::string_view text)
 {
     if (text.empty())
         return;
@@ -175,63 +176,65 @@ void KSystem::ReadLogConfig(std::string_view text)
             break;
         list.remove_prefix(comma + 1);
     }
-    deltaDNATrackingCountries = std::move(countries);
+    system.deltaDNATrackingCountries = std::move(countries);
     if (text.substr(split + 1) == "enable")
-        enableDNALogTrackingCtrl = true;
+        system.enableDNALogTrackingCtrl = true;
 }
 
-void KSystem::StartStartupDownloads()
+void StartStartupDownloads(KSystem& system)
 {
     if (std::optional<std::vector<std::string>> version = LoadVersion("version"); version && !version->empty()) {
-        dataControlVersion = version->front();
-        engine::Log::Info("Starting to load binary control from cloud [version : {}]", dataControlVersion);
+        system.dataControlVersion = version->front();
+        engine::Log::Info("Starting to load binary control from cloud [version : {}]", system.dataControlVersion);
         if (!BundleUtil::binaryController)
-            StartRoutine(DownloadBinaryData());
+            system.StartRoutine(DownloadBinaryData(system));
         else
-            Process4BinaryController();
+            Process4BinaryController(system);
     }
-    StartRoutine(DownloadLogConfigController());
+    system.StartRoutine(DownloadLogConfigController(system));
 }
 
-void KSystem::ApplyConfigLogHandler()
+void ApplyConfigLogHandler()
 {
     // The analytics set-up reads the country list and the switch where it needs them.
 }
 
 // ---- the content-download state ------------------------------------------------------------------------
 
-bool KSystem::NeedStartUpEventDownload() const
+bool NeedStartUpEventDownload(const KSystem& system)
 {
     // Once a run, on the splash before the player has chosen anything, and only for an event the
     // server switched on whose bundle is neither held nor cached; the download manager must know
     // the file (its index is loaded), and the device must reach the network.
-    if (isStartUpEventDownloadAsked || isClickPlay || !goSuperMenu || IsOnLanguageChooseState ||
-        checkingLoadDataState != SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE)
+    if (system.isStartUpEventDownloadAsked || system.isClickPlay || !system.goSuperMenu ||
+        system.IsOnLanguageChooseState ||
+        system.checkingLoadDataState != SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE)
         return false;
     if (KMessageBox* box = KMessageBox::instance(); box && box->isShowing)
         return false;
-    if (!LazyEventController::isValidEventTime() || BundleUtil::abBundles || HasEventBundle())
+    if (!LazyEventController::isValidEventTime() || BundleUtil::abBundles || HasEventBundle(system))
         return false;
     DownloadManager& manager = DownloadManager::Instance();
-    return manager.ConfigLoaded() && manager.buildStatesDict.contains(manager.stripBundleSuffix(GetUrlEventBundle())) &&
+    return manager.ConfigLoaded() &&
+           manager.buildStatesDict.contains(manager.stripBundleSuffix(GetUrlEventBundle(system))) &&
            engine::Device::Current().isInternetReachable();
 }
 
-void KSystem::EnterDownloadCDN()
+void EnterDownloadCDN(KSystem& system)
 {
-    StartStateDownloadEventData();
-    LocalizeStaticText();
-    StartRoutine(DownloadEventBundleData());
+    StartStateDownloadEventData(system);
+    LocalizeStaticText(system);
+    system.StartRoutine(DownloadEventBundleData(system));
 }
 
-void KSystem::StartStateDownloadEventData()
+void StartStateDownloadEventData(KSystem& system)
 {
-    if (!goSuperMenu)
+    if (!system.goSuperMenu)
         return;
-    auto set = [this](SplashScreenButtonControl which, bool active) {
+    auto set = [&system](SplashScreenButtonControl which, bool active) {
         const auto index = static_cast<size_t>(which);
-        if (index < splashScreenControlButtons.size())
-            if (engine::GameObject* button = splashScreenControlButtons[index].Get())
+        if (index < system.splashScreenControlButtons.size())
+            if (engine::GameObject* button = system.splashScreenControlButtons[index].Get())
                 button->SetActive(active);
     };
     set(SplashScreenButtonControl::CHECKSTATUS, false);
@@ -240,31 +243,31 @@ void KSystem::StartStateDownloadEventData()
     set(SplashScreenButtonControl::DOWNLOAD, true);
 }
 
-void KSystem::LocalizeStaticText()
+void LocalizeStaticText(KSystem& system)
 {
     ConfigLocalizeStatic* table = ConfigManager::instance().configLocalizeStatic();
     auto translate = [&](const std::string& text) {
-        return table ? table->GetCurLocalizeText(text, true, GetCurrentLangFromUserInfo()) : text;
+        return table ? table->GetCurLocalizeText(text, true, system.GetCurrentLangFromUserInfo()) : text;
     };
     std::vector<std::string> texts;
     for (const std::string& text : EventStatics::staticTextLoadings)
         texts.push_back(translate(text));
-    staticLoadingCDNTextLocalize = std::move(texts);
-    downloadExtraDataLabel = translate("Downloading extra data");
+    system.staticLoadingCDNTextLocalize = std::move(texts);
+    system.downloadExtraDataLabel = translate("Downloading extra data");
 }
 
-void KSystem::DownloadCDNComplete()
+void DownloadCDNComplete(KSystem& system)
 {
-    if (isLoadCloudBefore) {
-        ShowGDPRPolicy([this] {
-            SwitchStateEnterGameNormal(true);
-            enterGameStatus = DNAStatusSaveLoadWhenEntered::LOAD_SUCCESS;
-            SwitchState(GameState::GAME_STATE_LOADING_MAP);
-            CallEnterGameTrigger();
+    if (system.isLoadCloudBefore) {
+        system.ShowGDPRPolicy([&system] {
+            system.SwitchStateEnterGameNormal(true);
+            system.enterGameStatus = DNAStatusSaveLoadWhenEntered::LOAD_SUCCESS;
+            system.SwitchState(GameState::GAME_STATE_LOADING_MAP);
+            system.CallEnterGameTrigger();
         });
     } else {
-        SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
-        SwitchStateEnterGameNormal(false);
+        system.SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
+        system.SwitchStateEnterGameNormal(false);
     }
     EventStatics::checkingStatusTimeoutExtra = 0;
 }

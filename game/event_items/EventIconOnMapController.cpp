@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/downloads/Downloads.h"
 #include "game/event_items/EventController.h"
 #include "game/server/ServerConfigManager.h"
 
@@ -54,7 +55,7 @@ void EventIconOnMapController::SetData(const std::string& definition)
     ShowIcon(spriteRenderer.Get(), true);
     engine::Log::Info("map: the item-collection event's icon is shown (item {})", eventData->currentIdEventItem);
     if (system)
-        system->DownloadResourceForEvent(eventData->mapIcon, eventData->eventItemIcon);
+        DownloadResourceForEvent(*system, eventData->mapIcon, eventData->eventItemIcon);
     if (EventController* screen = EventController::Get())
         screen->SetData(*eventData);
 }

@@ -22,6 +22,7 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/Offers.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
@@ -127,8 +128,8 @@ void GunTrainManager::GetGunTrialInStarterPack()
         for (const RecommendPackItemRecord& item : items->Records()) {
             if (item.packID != pack.index || (item.type != "GUN" && item.type != "SKIN"))
                 continue;
-            TrialGunIDOnStarterPack = KSystem::GetGunID(item.item);
-            TrialSkinIndexOnStarterPack = item.type == "GUN" ? 0 : KSystem::GetSkinIndex(item.item, item.icon);
+            TrialGunIDOnStarterPack = GetGunID(item.item);
+            TrialSkinIndexOnStarterPack = item.type == "GUN" ? 0 : GetSkinIndex(item.item, item.icon);
             break;
         }
     }

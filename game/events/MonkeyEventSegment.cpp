@@ -17,6 +17,7 @@
 #include "game/data/CrossbowBullseyeRewardInfo.h"
 #include "game/data/TableReader.h"
 #include "game/downloads/BundleFile.h"
+#include "game/downloads/Downloads.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/Unlocks.h"
 #include "game/server/SafeName.h"
@@ -250,8 +251,8 @@ void MonkeyEventSegment::CheckingValidEventSegment() const
     engine::Log::Info("crossbow mini event {}: week {} open, selling type {}", EventStatics::currentMonkeyEventCodeNumer,
                       formId, sellingType);
     if (KSystem* system = KSystem::instance())
-        system->ProcessLoadOrDownloadMonkeyConfig(
-            formId, suffix_bundle,
+        ProcessLoadOrDownloadMonkeyConfig(
+            *system, formId, suffix_bundle,
             [form = formId](std::shared_ptr<engine::IResourceProvider> bundle) { ApplyWeekBundle(form, bundle); });
     if (formId == 3)
         ProcessDownloadSkinForm3IfNeeded();

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
+#include "game/offers/Offers.h"
 #include "game/profile/BoostItems.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
@@ -103,7 +104,7 @@ void ControlMap2DNotice::DetectNotificationShow()
             text = "!";
         label->text(text);
     } else if (BoostItems boost = BoostOf(button); boost != BoostItems::None) {
-        const int32_t plays = system->GetTimeOfTrialBoost(boost);
+        const int32_t plays = GetTimeOfTrialBoost(*system, boost);
         label->text(plays >= 1 ? std::to_string(plays) : "");
         parent->gameObject()->SetActive(!label->text().empty());
         if (engine::UIGrid* layout = grid.Get())

@@ -21,6 +21,8 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
+#include "game/offers/Offers.h"
+#include "game/shop/ControlShop.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/Guns.h"
 #include "game/server/ServerConfigManager.h"
@@ -356,7 +358,7 @@ void ControlMap2D::ShowBoostInfo(BoostItems item)
             line.isShow = true;
             line.nameIcon = icon;
             line.nameItem =
-                KUtil::GetString("Remaining:", false) + " " + std::to_string(system->GetTimeOfTrialBoost(item));
+                KUtil::GetString("Remaining:", false) + " " + std::to_string(GetTimeOfTrialBoost(*system, item));
             line.amount = 0;
             line.strX = "+";
             box->Show(
@@ -391,7 +393,7 @@ void ControlMap2D::CheckSaleOffBoost()
         return;
     for (int32_t boost : system->boostUsedInBattle) {
         if (boost == static_cast<int32_t>(BoostItems::NeverReload) &&
-            system->GetTimeOfTrialBoost(BoostItems::NeverReload) == 0)
+            GetTimeOfTrialBoost(*system, BoostItems::NeverReload) == 0)
             Queue([](const PopupController::Parameters&) { OpenScreen("BoostSale", 1); }, PN::SALEOFFBOOST,
                   PT::CONTROLLER, {std::string("boostSaleUIController"), boost});
     }

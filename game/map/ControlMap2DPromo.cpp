@@ -20,6 +20,7 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
+#include "game/offers/Offers.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/player/GunInfos.h"
 #include "game/server/ServerConfigManager.h"
@@ -35,7 +36,7 @@ bool OfferSkinOwned(int32_t offerId)
 {
     KSystem* system = KSystem::instance();
     const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(TYPE::SPECIALOFFERSFORM2);
-    return system && system->IsOfferSkinExistFromUserStock(offerId, set.recommend, set.pack, set.item);
+    return system && IsOfferSkinExistFromUserStock(*system, offerId, set.recommend, set.pack, set.item);
 }
 
 int64_t Now()
@@ -46,7 +47,7 @@ int64_t Now()
 bool HasPacks(int32_t promoId)
 {
     KSystem* system = KSystem::instance();
-    return system && promoId >= 0 && !system->GetPromoRecommend(promoId, kStarter).empty();
+    return system && promoId >= 0 && !GetPromoRecommend(*system, promoId, kStarter).empty();
 }
 
 const RecommendRecord* StarterRow(int32_t promoId)
@@ -57,8 +58,8 @@ const RecommendRecord* StarterRow(int32_t promoId)
 
 void IgnoreUnbought(KSystem& system, int32_t promoId)
 {
-    for (const RecommendPackRecord* pack : system.GetPromoRecommend(promoId, kStarter))
-        system.SetIgnoredPackInPromoType(promoId, pack->index, kStarter);
+    for (const RecommendPackRecord* pack : GetPromoRecommend(system, promoId, kStarter))
+        SetIgnoredPackInPromoType(system, promoId, pack->index, kStarter);
 }
 
 PopupController::POPUP_NAME PopupKindOf(TYPE family, int32_t promoId)
@@ -175,17 +176,17 @@ int32_t ControlMap2D::CheckNextPromo(bool isCrtPackExpired)
             if (!rule || !visited.insert(rule).second)
                 return -1;
             const int32_t next =
-                system->IsBoughtAnyPackInPromoType(id, kStarter) ? rule->nextID_Bought : rule->nextID_Ignored;
+                IsBoughtAnyPackInPromoType(*system, id, kStarter) ? rule->nextID_Bought : rule->nextID_Ignored;
             if (HasPacks(next))
                 return next;
             if (next < 0)
                 return -1;
-            system->SetBoughtAllPackInPromoType(next, kStarter);
+            SetBoughtAllPackInPromoType(*system, next, kStarter);
             id = next;
         }
     }
     const std::vector<int32_t> order = GunInfos::mapGunIds();
-    const int32_t strongestGun = system->GetStrongestGunIdInStock({17, 18});
+    const int32_t strongestGun = GetStrongestGunIdInStock(*system, {17, 18});
     const int32_t strongest = static_cast<int32_t>(std::find(order.begin(), order.end(), strongestGun) - order.begin());
     for (size_t i = rows.size(); i-- > 1;) {
         const ConfigPromoRuleRecord& row = rows[i];

@@ -19,6 +19,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferViews.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/server/ServerConfigManager.h"
 #include "platform/store/Store.h"
@@ -136,7 +137,7 @@ void DialogPromoPack::InitPack()
     currDisplayPackIndex = -1;
     KSystem* system = KSystem::instance();
     const std::vector<const RecommendPackRecord*> packs =
-        system ? system->GetPromoRecommend(currDisplayPackID, curPackType) : std::vector<const RecommendPackRecord*>{};
+        system ? GetPromoRecommend(*system, currDisplayPackID, curPackType) : std::vector<const RecommendPackRecord*>{};
     if (packs.empty()) {
         HideMe();
         return;
@@ -220,7 +221,7 @@ void DialogPromoPack::FrameUpdate()
             }
         }
         if (currDisplayPackID >= 0 && system &&
-            system->IsBoughtPackInPromoType(currDisplayPackID, currDisplayPackIndex, curPackType))
+            IsBoughtPackInPromoType(*system, currDisplayPackID, currDisplayPackIndex, curPackType))
             CloseSelf();
         return;
     }

@@ -7,6 +7,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommend.h"
+#include "game/offers/Offers.h"
 #include "game/player/GunInfos.h"
 
 namespace {
@@ -27,57 +28,57 @@ int32_t StrongestPosition(const UserData& data, const std::vector<int32_t>& excl
 
 } // namespace
 
-void KSystem::UpdateBattleResultForPromoTrigger(int32_t level, int32_t result)
+void UpdateBattleResultForPromoTrigger(KSystem& system, int32_t level, int32_t result)
 {
     (void)level;
     if (result == 0) {
-        _winInRow = 0;
-        _triggered = true;
+        system._winInRow = 0;
+        system._triggered = true;
         return;
     }
-    if (++_winInRow >= 2) {
-        _triggered = true;
-        _winInRow = 0;
+    if (++system._winInRow >= 2) {
+        system._triggered = true;
+        system._winInRow = 0;
     }
 }
 
-bool KSystem::IsSpecialCashPackVisible() const
+bool IsSpecialCashPackVisible(const KSystem& system)
 {
-    const int64_t opened = userData.lastTimeOpenSpecialCashPack;
+    const int64_t opened = system.userData.lastTimeOpenSpecialCashPack;
     if (opened == 0)
         return false;
     const int64_t life = ConfigManager::instance().specialCashPackTimelife * engine::TimeSpan::TicksPerSecond;
     return engine::Clock::Now().Ticks() - opened < life;
 }
 
-std::vector<RecommendPackID> KSystem::GetSpecialCashPackFromUserData() const
+std::vector<RecommendPackID> GetSpecialCashPackFromUserData(const KSystem& system)
 {
-    if (userData.curIdSpecialCashPackByGun >= 1 && IsSpecialCashPackVisible())
-        return {{userData.curIdSpecialCashPackByGun, OfferType::SPEICAL_CASH}};
+    if (system.userData.curIdSpecialCashPackByGun >= 1 && IsSpecialCashPackVisible(system))
+        return {{system.userData.curIdSpecialCashPackByGun, OfferType::SPEICAL_CASH}};
     return {};
 }
 
-void KSystem::ResetHistorySpecialCashPack()
+void ResetHistorySpecialCashPack(KSystem& system)
 {
-    userData.lastTimeOpenSpecialCashPack = 0;
-    userData.curIdSpecialCashPackByGun = -1;
+    system.userData.lastTimeOpenSpecialCashPack = 0;
+    system.userData.curIdSpecialCashPackByGun = -1;
 }
 
-int32_t KSystem::GetStrongestGunIdInStock(const std::vector<int32_t>& excludedIds) const
+int32_t GetStrongestGunIdInStock(const KSystem& system, const std::vector<int32_t>& excludedIds)
 {
     const std::vector<int32_t>& order = GunInfos::mapGunIds();
-    const int32_t position = StrongestPosition(userData, excludedIds);
+    const int32_t position = StrongestPosition(system.userData, excludedIds);
     return static_cast<size_t>(position) < order.size() ? order[static_cast<size_t>(position)] : 1;
 }
 
-int32_t KSystem::GetCashOfferTypeForStrongestGunInStock() const
+int32_t GetCashOfferTypeForStrongestGunInStock(const KSystem& system)
 {
-    const int32_t position = StrongestPosition(userData, {kCrossbow});
+    const int32_t position = StrongestPosition(system.userData, {kCrossbow});
     return position < GunInfos::idGunBeginHaveSpecialCashOffer ? 0
                                                                 : position - (GunInfos::idGunBeginHaveSpecialCashOffer - 1);
 }
 
-std::vector<RecommendPackID> KSystem::GetSpecialCashPackFullForCheat() const
+std::vector<RecommendPackID> GetSpecialCashPackFullForCheat()
 {
     std::vector<RecommendPackID> list;
     if (const ConfigRecommend* offers = ConfigManager::instance().configSuggestionCash())

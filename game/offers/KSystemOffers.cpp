@@ -12,6 +12,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/offers/Offers.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/Unlocks.h"
 #include "game/services/GuiWatchVideo2.h"
@@ -79,79 +80,81 @@ void RecordAll(Records& records, int32_t packID, RecommendPackMng::TYPE type)
 
 } // namespace
 
-void KSystem::CheckingABTestVideoAdsOffer()
+void CheckingABTestVideoAdsOffer(KSystem& system)
 {
     // Only an explicit "off" turns the offer off; nothing here turns it on again in the run.
-    auto it = userData.abTestingInfo.find("WMVideoAdsOffer");
-    if (it != userData.abTestingInfo.end() && it->second == "off")
+    auto it = system.userData.abTestingInfo.find("WMVideoAdsOffer");
+    if (it != system.userData.abTestingInfo.end() && it->second == "off")
         GuiWatchVideo2::isEnableGuiWatchVideoFromDeltaDNA = false;
 }
 
-bool KSystem::IsBoughtAnyPackInPromoType(int32_t packID, OfferType type) const
+bool IsBoughtAnyPackInPromoType(const KSystem& system, int32_t packID, OfferType type)
 {
-    return AnyRecorded(userData.boughtRecommendPack, packID, type);
+    return AnyRecorded(system.userData.boughtRecommendPack, packID, type);
 }
 
-bool KSystem::IsIgnoredAnyPackInPromoType(int32_t packID, OfferType type) const
+bool IsIgnoredAnyPackInPromoType(const KSystem& system, int32_t packID, OfferType type)
 {
-    return AnyRecorded(userData.ignoredRecommendPack, packID, type);
+    return AnyRecorded(system.userData.ignoredRecommendPack, packID, type);
 }
 
-bool KSystem::IsBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const
+bool IsBoughtPackInPromoType(const KSystem& system, int32_t packID, int32_t packIndex, OfferType type)
 {
-    return Recorded(userData.boughtRecommendPack, packID, packIndex, type);
+    return Recorded(system.userData.boughtRecommendPack, packID, packIndex, type);
 }
 
-bool KSystem::IsIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type) const
+bool IsIgnoredPackInPromoType(const KSystem& system, int32_t packID, int32_t packIndex, OfferType type)
 {
-    return Recorded(userData.ignoredRecommendPack, packID, packIndex, type);
+    return Recorded(system.userData.ignoredRecommendPack, packID, packIndex, type);
 }
 
-bool KSystem::IsBoughtAllPackInPromoType(int32_t packID, OfferType type) const
+bool IsBoughtAllPackInPromoType(const KSystem& system, int32_t packID, OfferType type)
 {
-    return AllRecorded(userData.boughtRecommendPack, packID, type);
+    return AllRecorded(system.userData.boughtRecommendPack, packID, type);
 }
 
-bool KSystem::IsIgnoredAllPackInPromoType(int32_t packID, OfferType type) const
+bool IsIgnoredAllPackInPromoType(const KSystem& system, int32_t packID, OfferType type)
 {
-    return AllRecorded(userData.ignoredRecommendPack, packID, type);
+    return AllRecorded(system.userData.ignoredRecommendPack, packID, type);
 }
 
-void KSystem::SetBoughtPackInPromoType(int32_t packID, int32_t packIndex, OfferType type)
+void SetBoughtPackInPromoType(KSystem& system, int32_t packID, int32_t packIndex, OfferType type)
 {
-    Record(userData.boughtRecommendPack, packID, packIndex, type);
+    Record(system.userData.boughtRecommendPack, packID, packIndex, type);
 }
 
-void KSystem::SetIgnoredPackInPromoType(int32_t packID, int32_t packIndex, OfferType type)
+void SetIgnoredPackInPromoType(KSystem& system, int32_t packID, int32_t packIndex, OfferType type)
 {
-    Record(userData.ignoredRecommendPack, packID, packIndex, type);
+    Record(system.userData.ignoredRecommendPack, packID, packIndex, type);
 }
 
-void KSystem::SetBoughtAllPackInPromoType(int32_t packID, OfferType type)
+void SetBoughtAllPackInPromoType(KSystem& system, int32_t packID, OfferType type)
 {
-    RecordAll(userData.boughtRecommendPack, packID, type);
+    RecordAll(system.userData.boughtRecommendPack, packID, type);
 }
 
-void KSystem::SetIgnoredAllPackInPromoType(int32_t packID, OfferType type)
+void SetIgnoredAllPackInPromoType(KSystem& system, int32_t packID, OfferType type)
 {
-    RecordAll(userData.ignoredRecommendPack, packID, type);
+    RecordAll(system.userData.ignoredRecommendPack, packID, type);
 }
 
-std::vector<const RecommendPackRecord*> KSystem::GetPromoRecommend(int32_t promoType, OfferType type) const
+std::vector<const RecommendPackRecord*> GetPromoRecommend(const KSystem& system, int32_t promoType, OfferType type)
 {
     const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(type);
     std::vector<const RecommendPackRecord*> open;
     if (!set.pack)
         return open;
     for (const RecommendPackRecord* pack : set.pack->GetListConfigByType(promoType)) {
-        if (!IsBoughtPackInPromoType(promoType, pack->index, type) &&
-            !IsIgnoredPackInPromoType(promoType, pack->index, type) && !canSkipPromoPack(*pack, set.item))
+        if (!IsBoughtPackInPromoType(system, promoType, pack->index, type) &&
+            !IsIgnoredPackInPromoType(system, promoType, pack->index, type) &&
+            !canSkipPromoPack(system, *pack, set.item))
             open.push_back(pack);
     }
     return open;
 }
 
-bool KSystem::canSkipPromoPack(const RecommendPackRecord& rec, const ConfigRecommendPackItem* configRecommendPackItem) const
+bool canSkipPromoPack(const KSystem& system, const RecommendPackRecord& rec,
+                      const ConfigRecommendPackItem* configRecommendPackItem)
 {
     if (!configRecommendPackItem)
         return false;
@@ -160,56 +163,57 @@ bool KSystem::canSkipPromoPack(const RecommendPackRecord& rec, const ConfigRecom
         const std::string& kind = row->type;
         if (kind == "GUN") {
             const int32_t gun = GetGunID(row->item);
-            if (gun == -1 || !userData.inventory.contains(gun))
+            if (gun == -1 || !system.userData.inventory.contains(gun))
                 return false;
             lastingSeen = true;
         } else if (kind == "SKIN") {
             const int32_t skin = GetSkinIndex(row->item, row->icon);
-            const auto data = userData.gunSkinData.find(row->item);
-            if (skin == -1 || data == userData.gunSkinData.end() || !data->second.IsEnable(skin))
+            const auto data = system.userData.gunSkinData.find(row->item);
+            if (skin == -1 || data == system.userData.gunSkinData.end() || !data->second.IsEnable(skin))
                 return false;
             lastingSeen = true;
         } else if (kind == "EQUIPMENT") {
-            if (!IsOwnGlove(*this, row->icon))
+            if (!IsOwnGlove(system, row->icon))
                 return false;
             lastingSeen = true;
         } else if (kind == "BOOST") {
             bool lasting = false;
             const BoostItems boost = PromoBoostByName(row->item, &lasting);
             lastingSeen = lastingSeen || lasting;
-            const auto held = userData.inventoryBoostItem.find(static_cast<int32_t>(boost));
-            if (held == userData.inventoryBoostItem.end() || GetTimeOfTrialBoost(boost) > 0 || held->second == 0)
+            const auto held = system.userData.inventoryBoostItem.find(static_cast<int32_t>(boost));
+            if (held == system.userData.inventoryBoostItem.end() || GetTimeOfTrialBoost(system, boost) > 0 ||
+                held->second == 0)
                 return false;
         }
     }
     return lastingSeen;
 }
 
-bool KSystem::IsOfferSkinExistFromUserStock(int32_t checkId, const ConfigRecommend* cfRecommend,
-                                            const ConfigRecommendPack* cfRecommendPack,
-                                            const ConfigRecommendPackItem* cfRecommendPackItem) const
+bool IsOfferSkinExistFromUserStock(const KSystem& system, int32_t checkId, const ConfigRecommend* cfRecommend,
+                                   const ConfigRecommendPack* cfRecommendPack,
+                                   const ConfigRecommendPackItem* cfRecommendPackItem)
 {
     const RecommendRecord* offer = cfRecommend ? cfRecommend->GetConfigById(checkId) : nullptr;
     if (!offer || !cfRecommendPack)
         return false;
     const std::vector<const RecommendPackRecord*> packs = cfRecommendPack->GetListConfigByType(offer->id);
-    return !packs.empty() && canSkipPromoPack(*packs.front(), cfRecommendPackItem);
+    return !packs.empty() && canSkipPromoPack(system, *packs.front(), cfRecommendPackItem);
 }
 
-void KSystem::ChangeUserType(int32_t curUserType, int32_t nextUserType)
+void ChangeUserType(KSystem& system, int32_t curUserType, int32_t nextUserType)
 {
-    if (userData.userType == curUserType)
-        userData.userType = nextUserType;
+    if (system.userData.userType == curUserType)
+        system.userData.userType = nextUserType;
 }
 
-int32_t KSystem::GetGunID(const std::string& sitem)
+int32_t GetGunID(const std::string& sitem)
 {
     const ConfigWeapon* weapons = ConfigManager::instance().configItem();
     const ItemConfig* gun = weapons ? weapons->GetConfigByName(sitem) : nullptr;
     return gun ? gun->idItem : -1;
 }
 
-int32_t KSystem::GetSkinIndex(const std::string& sitem, const std::string& icon)
+int32_t GetSkinIndex(const std::string& sitem, const std::string& icon)
 {
     if (GetGunID(sitem) == -1)
         return -1;
@@ -220,8 +224,8 @@ int32_t KSystem::GetSkinIndex(const std::string& sitem, const std::string& icon)
     return error == std::errc() && end == tail.data() + tail.size() && !tail.empty() ? skin : -1;
 }
 
-int32_t KSystem::GetTimeOfTrialBoost(BoostItems boost) const
+int32_t GetTimeOfTrialBoost(const KSystem& system, BoostItems boost)
 {
-    auto it = userData.inventoryBoostItemTimeOfPlay.find(static_cast<int32_t>(boost));
-    return it == userData.inventoryBoostItemTimeOfPlay.end() ? 0 : it->second;
+    auto it = system.userData.inventoryBoostItemTimeOfPlay.find(static_cast<int32_t>(boost));
+    return it == system.userData.inventoryBoostItemTimeOfPlay.end() ? 0 : it->second;
 }

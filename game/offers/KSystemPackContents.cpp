@@ -5,6 +5,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigConvertToConsumableItem.h"
 #include "game/data/ConfigRecommendPackItem.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
 #include "game/offers/RecommendPackMng.h"
 
@@ -34,7 +35,7 @@ BoostItems PromoBoostByName(const std::string& name, bool* lasting)
     return BoostItems::None;
 }
 
-PromoPack KSystem::GetPromoPackItemsByPackID(int32_t packID, OfferType type) const
+PromoPack GetPromoPackItemsByPackID(const KSystem& system, int32_t packID, OfferType type)
 {
     PromoPack pack;
     const ConfigRecommendPackItem* items = RecommendPackMng::GetConfigRecommendSet(type).item;
@@ -44,7 +45,7 @@ PromoPack KSystem::GetPromoPackItemsByPackID(int32_t packID, OfferType type) con
     for (const RecommendPackItemRecord* row : items->GetListItemByPackID(packID)) {
         // The piggy bank's rows carry the gold the pig holds now, written into the shared row.
         if (piggyBank)
-            row->amount = userData.piggyBank_CurGoldAmount();
+            row->amount = system.userData.piggyBank_CurGoldAmount();
         const std::string& kind = row->type;
         if (kind == "GUN") {
             if (const int32_t gun = GetGunID(row->item); gun != -1)

@@ -4,17 +4,18 @@
 
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
+#include "game/offers/Offers.h"
 
-void KSystem::UpdateBattleResultForUpgradeGunSuggestion()
+void UpdateBattleResultForUpgradeGunSuggestion(KSystem& system)
 {
-    if (!KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP || missiontype != MissionType::Normal || IsWin())
+    if (!KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP || system.missiontype != MissionType::Normal || system.IsWin())
         return;
-    const std::map<int32_t, MisssionInfo>& open = userData.dicMission();
-    const auto mission = open.find(curMissionSelect);
+    const std::map<int32_t, MisssionInfo>& open = system.userData.dicMission();
+    const auto mission = open.find(system.curMissionSelect);
     if (mission == open.end())
         return;
     const int32_t battle = mission->second.battleInfoID;
-    std::vector<int32_t>& failed = failBattleIdList;
+    std::vector<int32_t>& failed = KSystem::failBattleIdList;
     if (failed.empty())
         failed.push_back(-1);
     if (failed[0] == -1 && std::find(failed.begin(), failed.end(), battle) == failed.end())

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "game/core/KSystem.h"
+#include "game/core/Current.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
@@ -16,6 +16,7 @@
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSpecialOffer.h"
+#include "game/offers/Offers.h"
 #include "game/offers/SaleUI.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/GuiManager.h"
@@ -71,9 +72,9 @@ void ShowPromoPackPopup()
             RecommendPackMng::GetConfigRecommendSet(static_cast<RecommendPackMng::TYPE>(type)).recommend;
         const RecommendRecord* offer = offers ? offers->GetConfigById(offerId) : nullptr;
         std::string packs;
-        if (KSystem* system = KSystem::instance())
+        if (KSystem* system = System())
             for (const RecommendPackRecord* pack :
-                 system->GetPromoRecommend(offerId, static_cast<RecommendPackMng::TYPE>(type)))
+                 GetPromoRecommend(*system, offerId, static_cast<RecommendPackMng::TYPE>(type)))
                 packs += (packs.empty() ? "" : ", ") + pack->name + " " + fmt::format("{:.2f}", pack->price);
         engine::Log::Info("Offer shown: {} offer {} \"{}\" [{}]",
                           RecommendPackMng::TypeName(static_cast<RecommendPackMng::TYPE>(type)), offerId,

@@ -9,6 +9,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
 #include "game/ui/GuiManager.h"
 
@@ -23,7 +24,7 @@ bool OfferPurchase::Buy(RecommendPackMng::TYPE type, int32_t offerId, int32_t pa
                              offerId, packIndex);
         return false;
     }
-    const PromoPack contents = system->GetPromoPackItemsByPackID(packIndex, type);
+    const PromoPack contents = GetPromoPackItemsByPackID(*system, packIndex, type);
     engine::Log::Info("Offer purchase: {} offer {} pack {} \"{}\" (product {}, {:.2f} USD): {} guns, {} gold, {} cash, "
                       "{} boosts",
                       RecommendPackMng::TypeName(type), offerId, packIndex, pack->name, pack->purchaseId, pack->price,
@@ -39,13 +40,13 @@ bool OfferPurchase::Buy(RecommendPackMng::TYPE type, int32_t offerId, int32_t pa
     const ConfigRecommend* offers = RecommendPackMng::GetConfigRecommendSet(type).recommend;
     const RecommendRecord* offer = offers ? offers->GetConfigById(offerId) : nullptr;
     // A whole offer bought is not repeated.
-    if (offer && system->IsBoughtAllPackInPromoType(offerId, type))
+    if (offer && IsBoughtAllPackInPromoType(*system, offerId, type))
         data.curPromoRepeat(offer->repeat);
     GuiManager* gui = GuiManager::Existing();
     ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
     // The current starter offer with nothing left to show ends now, and the map moves on.
     if (type == TYPE::STARTER && offer && offerId == data.curPromo() &&
-        system->GetPromoRecommend(offerId, TYPE::STARTER).empty()) {
+        GetPromoRecommend(*system, offerId, TYPE::STARTER).empty()) {
         const int64_t back = (offer->lifeTime(data.curPromoRepeat()) + offer->delayTime) * engine::TimeSpan::TicksPerSecond;
         data.lastTimeOpenPromoPack = data.lastTimeWaitPromoPack = engine::Clock::Now().Ticks() - back;
         system->CalculatorUserType();

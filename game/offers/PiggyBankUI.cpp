@@ -19,6 +19,7 @@
 #include "game/core/MissionType.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPiggyBankInfo.h"
+#include "game/offers/Offers.h"
 #include "game/store/PaymentController.h"
 
 SP_REGISTER_COMPONENT(PiggyBankUI, "PiggyBankUI", engine::Field("PiggyIcon", &PiggyBankUI::PiggyIcon),
@@ -65,10 +66,10 @@ void Replay(const engine::Ref<engine::TweenScale>& tween, float duration = -1.0f
 
 } // namespace
 
-bool KSystem::IsPiggyBankUnlock()
+bool IsPiggyBankUnlock(KSystem& system)
 {
     // A copy: a caller may open missions while the answer is used.
-    const std::map<int32_t, MisssionInfo> missions = userData.dicMission();
+    const std::map<int32_t, MisssionInfo> missions = system.userData.dicMission();
     return std::any_of(missions.begin(), missions.end(), [](const auto& entry) {
         return entry.second.battleInfoID >= KDefine::MISSION_UNLOCK_PIGGY_BANK;
     });
@@ -85,7 +86,7 @@ PiggyBankUI::PiggyBankUI()
 void PiggyBankUI::Check(MissionType battleKind, bool won)
 {
     KSystem* system = KSystem::instance();
-    if (!system || !system->IsPiggyBankUnlock() || battleKind != MissionType::Normal || !won)
+    if (!system || !IsPiggyBankUnlock(*system) || battleKind != MissionType::Normal || !won)
         return;
     const ConfigPiggyBankRecord* row = CurrentRow();
     if (!row)

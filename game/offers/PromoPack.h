@@ -14,7 +14,7 @@ struct PromoBoost
     int32_t amount = 0;
 };
 
-// What one pack gives, read from its item rows (KSystem::GetPromoPackItemsByPackID). Currency
+// What one pack gives, read from its item rows (GetPromoPackItemsByPackID, Offers.h). Currency
 // and consumable amounts are set by their row (a later row of the same kind wins); guns, skins,
 // gloves and boosts accumulate in row order.
 struct PromoPack

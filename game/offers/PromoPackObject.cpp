@@ -23,6 +23,7 @@
 #include "game/offers/DialogSkinPack.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferViews.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPackItem.h"
 #include "game/profile/EventStatics.h"
 #include "game/quests/DialogLoginReward.h"
@@ -464,7 +465,7 @@ void PromoPackObject::Expire()
         ServerConfigManager::hasSpecialOfferForm2FromServer = false;
     else if (crtType == T::SPEICAL_CASH) {
         if (KSystem* system = KSystem::instance())
-            system->ResetHistorySpecialCashPack();
+            ResetHistorySpecialCashPack(*system);
     } else if (crtType == T::SPECIALOFFERS)
         ServerConfigManager::hasSpecialOfferFromServer = false;
     if (purchaseIdOfBtn == -11)

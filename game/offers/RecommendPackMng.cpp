@@ -17,6 +17,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/map/Challenge.h"
 #include "game/offers/OfferWindows.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/Unlocks.h"
@@ -48,7 +49,7 @@ std::vector<const RecommendPackRecord*> PacksOf(const ConfigSet& set, int32_t of
 bool FirstPackStillWanted(const KSystem& system, const ConfigSet& set, int32_t offerId)
 {
     const std::vector<const RecommendPackRecord*> packs = PacksOf(set, offerId);
-    return !packs.empty() && !system.canSkipPromoPack(*packs.front(), set.item);
+    return !packs.empty() && !canSkipPromoPack(system, *packs.front(), set.item);
 }
 
 bool EventOpen()
@@ -250,7 +251,7 @@ std::string RecommendPackMng::GetUniqueID(TYPE type, int32_t packId, int32_t pac
 
 int32_t RecommendPackMng::GetGunID(const std::string& sitem)
 {
-    return KSystem::GetGunID(sitem);
+    return ::GetGunID(sitem);
 }
 
 std::vector<RecommendPackID> RecommendPackMng::GetRecommendPack() const
@@ -318,7 +319,7 @@ std::vector<RecommendPackID> RecommendPackMng::GetStarterPackFromUserData() cons
     const int64_t open = engine::Clock::Now().Ticks() - data.lastTimeOpenPromoPack;
     if (open > offer->lifeTime(data.curPromoRepeat()) * engine::TimeSpan::TicksPerSecond)
         return {};
-    if (system->GetPromoRecommend(id, TYPE::STARTER).empty())
+    if (GetPromoRecommend(*system, id, TYPE::STARTER).empty())
         return {};
     return {{id, TYPE::STARTER}};
 }
@@ -377,7 +378,7 @@ std::vector<RecommendPackID> RecommendPackMng::GetPiggyBankPack() const
     const int32_t index = set.pack->GetPackIndexByPurchaseID(level->PurchaseID);
     const RecommendPackRecord* pack = index < 0 ? nullptr : set.pack->GetConfigByIndex(index);
     const RecommendRecord* offer = pack ? set.recommend->GetConfigById(pack->promoType) : nullptr;
-    if (!offer || system->GetPromoRecommend(offer->id, TYPE::PIGGYBANK).empty())
+    if (!offer || GetPromoRecommend(*system, offer->id, TYPE::PIGGYBANK).empty())
         return {};
     return {{offer->id, TYPE::PIGGYBANK}};
 }
@@ -393,7 +394,7 @@ std::vector<RecommendPackID> RecommendPackMng::GetPermanentPack() const
         const RecommendPackRecord* restore = set.pack ? set.pack->GetConfigByIndex(row.id) : nullptr;
         if (restore && restore->purchaseId == kRestorePurchase)
             continue;
-        if (system->IsBoughtRecommendPack(row.id, TYPE::PERMANENT))
+        if (IsBoughtRecommendPack(*system, row.id, TYPE::PERMANENT))
             continue;
         if (!HaveGunOrBoostOnPack(GetGunIDFromPack(row.id, TYPE::PERMANENT),
                                   GetBoostIDFromPack(row.id, TYPE::PERMANENT)))
@@ -408,7 +409,7 @@ void RecommendPackMng::OnPurchased(int32_t packID, int32_t packIndex, TYPE type,
     if (!system)
         return;
     if (!isForSpecialOffer)
-        system->SetBoughtPackInPromoType(packID, packIndex, type);
+        SetBoughtPackInPromoType(*system, packID, packIndex, type);
     system->isGameResourceChanged = true;
     system->SaveGame();
 }
@@ -489,7 +490,7 @@ bool RecommendPackMng::HaveAllSkinInChallengePack(int32_t packid) const
     if (!system || rows.empty())
         return false;
     return std::all_of(rows.begin(), rows.end(), [&](const RecommendPackItemRecord* row) {
-        const int32_t skin = KSystem::GetSkinIndex(row->item, row->icon);
+        const int32_t skin = GetSkinIndex(row->item, row->icon);
         const auto data = system->userData.gunSkinData.find(row->item);
         return skin != -1 && data != system->userData.gunSkinData.end() && data->second.IsEnable(skin);
     });

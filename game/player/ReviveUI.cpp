@@ -24,6 +24,7 @@
 #include "game/data/ConfigPosition.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
+#include "game/offers/Offers.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUIController.h"
 #include "game/profile/Currencies.h"
@@ -370,9 +371,9 @@ void ReviveUI::CancleClick()
         TrackingManager::LogFBEndGuntrialBattle(TrackingManager::BattleResult::LOST, row ? row->battleInfoID : 0,
                                                 tracking::TrialGunPicture());
         if (system)
-            system->UpdateBattleResultForPromoTrigger(system->level(), 0);
+            UpdateBattleResultForPromoTrigger(*system, system->level(), 0);
     } else if (mission != MissionType::Endless && mission != MissionType::AR && system) {
-        system->UpdateBattleResultForPromoTrigger(system->level(), 0);
+        UpdateBattleResultForPromoTrigger(*system, system->level(), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/event_modes/TargetObject.h"
 #include "game/map/Challenge.h"
 #include "game/map/Missions.h"
+#include "game/offers/Offers.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
@@ -403,7 +404,7 @@ void ControlResult::GrantBattleRewards()
     }
     CountCommon();
     if (system) {
-        system->UpdateBattleResultForUpgradeGunSuggestion();
+        UpdateBattleResultForUpgradeGunSuggestion(*system);
         system->missiontype = MissionType::Normal;
     }
     SaveNow();

@@ -21,6 +21,7 @@
 #include "game/data/ConfigEndlessRewardRandom.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/offers/Offers.h"
 #include "game/profile/BoostItems.h"
 #include "game/results/ResultAmounts.h"
 #include "game/results/ResultsTracking.h"
@@ -225,7 +226,7 @@ bool WaveBonusDialog::CheckHavePermanentBoost(const ConfigEndlessRewardRandomRec
         return true;
     const Gameplay* battle = Gameplay::Find();
     const int32_t won = battle ? battle->GetWaveRewardPermanentBoost(static_cast<int32_t>(waveRow)) : 0;
-    return results::SaturatingAdd(system->GetTimeOfTrialBoost(boost), won) > 2;
+    return results::SaturatingAdd(GetTimeOfTrialBoost(*system, boost), won) > 2;
 }
 
 void WaveBonusDialog::AddToResultReward(int32_t kind, int32_t amount)

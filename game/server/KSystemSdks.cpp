@@ -11,6 +11,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/downloads/Downloads.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/FirebaseABTestMng.h"
@@ -36,7 +37,7 @@ void init_sdks(KSystem& system)
     // The start-up downloads (game/downloads/KSystemStartupDownloads.cpp): the game-constants
     // bundle, then the start-up command and the first bundle, then the event master configs; the
     // log configuration beside them.
-    system.StartStartupDownloads();
+    StartStartupDownloads(system);
     system.StartRoutine(CheckInternetConnection(system));
     // The remote-configuration campaigns, when the service's dependency check finds it available.
     if (platform::RemoteConfig::Current().IsAvailable())

@@ -19,6 +19,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/BuildConfig.h"
 #include "game/data/ConfigManager.h"
+#include "game/downloads/Downloads.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/server/DeveloperAccounts.h"
@@ -298,7 +299,7 @@ void ServerConfigManager::InitData(const FBDecode& reply)
         isSpecEventValid = true;
         // The event's bundle, when the reply comes after the boot loading asked for it.
         if (system && system->gameCurState() >= GameState::GAME_STATE_LOADING_MAP)
-            system->LoadEventBundle();
+            LoadEventBundle(*system);
         eventEquipmentPackId = event->getInt(22, -1);
         if (std::optional<std::string> countries = Text(*event, 38))
             lazyEventForCountries = *countries;

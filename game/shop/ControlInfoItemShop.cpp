@@ -21,6 +21,7 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
+#include "game/offers/Offers.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/Guns.h"
@@ -788,11 +789,10 @@ void ControlInfoItemShop::BuyGunListener(const std::string& gunName)
     KSystem* system = KSystem::instance();
     if (!system || !itemConfig || system->userData.curPromo() != 0)
         return;
-    const std::vector<const RecommendPackRecord*> open =
-        system->GetPromoRecommend(0, RecommendPackMng::TYPE::STARTER);
+    const std::vector<const RecommendPackRecord*> open = GetPromoRecommend(*system, 0, RecommendPackMng::TYPE::STARTER);
     if (open.size() != 1)
         return;
-    const PromoPack pack = system->GetPromoPackItemsByPackID(open.front()->index, RecommendPackMng::TYPE::STARTER);
+    const PromoPack pack = GetPromoPackItemsByPackID(*system, open.front()->index, RecommendPackMng::TYPE::STARTER);
     if (pack.listSkin.contains(itemConfig->picName))
         system->userData.lastTimeOpenPromoPack = 0;
 }

@@ -15,6 +15,7 @@
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/Offers.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/Unlocks.h"
@@ -73,8 +74,7 @@ bool ItemSkinDetail::IsInStarterOffer(const WeaponSkinRecord& skin)
     if (!system || !items)
         return false;
     const std::string icon = skin.picName + "_" + std::to_string(skin.index);
-    for (const RecommendPackRecord* pack :
-         system->GetPromoRecommend(0, RecommendPackMng::TYPE::STARTER))
+    for (const RecommendPackRecord* pack : GetPromoRecommend(*system, 0, RecommendPackMng::TYPE::STARTER))
         for (const RecommendPackItemRecord* row : items->GetListItemByPackID(pack->index))
             if (row && row->type == "SKIN" && row->icon == icon)
                 return true;

@@ -14,6 +14,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/services/FreeGoldController.h"
@@ -336,13 +337,13 @@ void DialogNotEnough::UpdateType(eTypeMoney kind)
 bool DialogNotEnough::IsSpecialCashPackVisible()
 {
     KSystem* system = KSystem::instance();
-    return system && system->IsSpecialCashPackVisible();
+    return system && ::IsSpecialCashPackVisible(*system);
 }
 
 void DialogNotEnough::ResetHistorySpecialCashPack()
 {
     if (KSystem* system = KSystem::instance())
-        system->ResetHistorySpecialCashPack();
+        ::ResetHistorySpecialCashPack(*system);
 }
 
 void DialogNotEnough::ShowSpecialCashOffer()
@@ -353,7 +354,7 @@ void DialogNotEnough::ShowSpecialCashOffer()
     if (!system)
         return;
     UserData& data = system->userData;
-    auto tier = [system] { return system->GetCashOfferTypeForStrongestGunInStock(); };
+    auto tier = [system] { return GetCashOfferTypeForStrongestGunInStock(*system); };
     if (data.curIdSpecialCashPackByGun < 1) {
         data.curIdSpecialCashPackByGun = tier();
     } else if (!IsSpecialCashPackVisible()) {

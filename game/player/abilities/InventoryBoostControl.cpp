@@ -12,6 +12,7 @@
 #include "game/battle/BattleEquip.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/Offers.h"
 #include "game/profile/Boosts.h"
 
 SP_REGISTER_COMPONENT(InventoryBoostControl, "InventoryBoostControl",
@@ -107,7 +108,7 @@ void InventoryBoostControl::ResetBoost()
                 Show(iconInfinity.Get(), true);
                 if (number < 1) {
                     if (engine::UILabel* count = numlbBoost.Get())
-                        count->text(std::to_string(system->GetTimeOfTrialBoost(boostItem)));
+                        count->text(std::to_string(GetTimeOfTrialBoost(*system, boostItem)));
                     Show(iconX.Get(), true);
                     Show(numlbBoost.Get(), true);
                     Show(iconInfinity.Get(), false);
@@ -142,7 +143,7 @@ void InventoryBoostControl::CheckIfUsedAsDefault()
     if (owned == system->userData.inventoryBoostItem.end())
         return;
     GetValueBoostItemToTracker(*system, boostItem, "A2", owned->second);
-    if (owned->second >= 1 || system->GetTimeOfTrialBoost(boostItem) >= 1) {
+    if (owned->second >= 1 || GetTimeOfTrialBoost(*system, boostItem) >= 1) {
         system->curBoostItemUsed[static_cast<size_t>(Key(boostItem))] = true;
         InventoryClick();
     }

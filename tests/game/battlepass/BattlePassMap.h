@@ -8,6 +8,7 @@
 #include "game/battlepass/BattlePassEventItem.h"
 #include "game/core/KUtil.h"
 #include "game/downloads/BundleUtil.h"
+#include "game/downloads/Downloads.h"
 #include "game/downloads/HalloweenEventButton.h"
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/map/ControlMap2D.h"
@@ -81,7 +82,7 @@ protected:
             return nullptr;
         // The event's bundle comes from the content server as the button's download brings it.
         if (download->state != HalloweenEventButton::EventState::Ready) {
-            system->DownloadEventInWorldMap();
+            DownloadEventInWorldMap(*system);
             for (int i = 0; i < 900 && !BundleUtil::IsLoadFromBundle(); ++i)
                 NetworkFrame();
             EXPECT_TRUE(BundleUtil::IsLoadFromBundle());

@@ -23,6 +23,7 @@
 #include "game/core/LoadingMap.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 #include "game/enemies/AnimationLoader.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -160,9 +161,9 @@ struct EmptyBundle : engine::IResourceProvider
 
 TEST_F(LoadingStepsTest, TheEventBundleIsNamedWithTheEventsSuffix)
 {
-    EXPECT_EQ(system->GetUrlEventBundle(), "EventBundles.kxobj");
+    EXPECT_EQ(GetUrlEventBundle(*system), "EventBundles.kxobj");
     system->userData.lazyEventCDNSuffix = "_halloween";
-    EXPECT_EQ(system->GetUrlEventBundle(), "EventBundles_halloween.kxobj");
+    EXPECT_EQ(GetUrlEventBundle(*system), "EventBundles_halloween.kxobj");
 }
 
 TEST_F(LoadingStepsTest, CachedEventBundlesAreLoadedAtStepsThreeAndFive)

@@ -13,6 +13,7 @@
 #include "game/core/KSystem.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 TEST_F(BundlePeerTest, StartUpDownloadsBringTheFirstBundleAndTheMasterConfigsWithProgress)
 {
     system->dataControlVersion = "1.0.0";
-    system->StartRoutine(system->DownloadBinaryData());
+    system->StartRoutine(DownloadBinaryData(*system));
     std::vector<float> progress;
     ASSERT_TRUE(RunUntil([&] {
         progress.push_back(DownloadManager::Instance().ProgressOfBundles({"FirstBundle.kxobj"}, false));
@@ -103,7 +104,7 @@ TEST_F(BundlePeerTest, TheEventBundleFromTheMapRoutesEventAssetsBeforeTheBuiltIn
 {
     const std::optional<std::string> builtIn = engine::Resources::LoadText("Config/Map/ConfigPosition");
     EXPECT_FALSE(engine::Resources::LoadText("DataEvents/BundleInfo").has_value());
-    system->DownloadEventInWorldMap();
+    DownloadEventInWorldMap(*system);
     ASSERT_TRUE(RunUntil([] { return BundleUtil::IsLoadFromBundle(); }));
     EXPECT_EQ(system->eventBundle, BundleUtil::abBundles);
     // An event path comes from the bundle, any other path still from the built-in content.

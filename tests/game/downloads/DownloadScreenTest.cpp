@@ -17,6 +17,7 @@
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadCDNProgress.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 
 TEST(DownloadScreenTest, TheBarFillsWithTheEventBundleAndTheStateEndsWhenItArrives)
 {
@@ -73,7 +74,7 @@ TEST(StartupDownloadsTest, TheLogConfigurationIsReadOnlyInItsTwoPartForm)
                           Case{"VN;US;enable", {"TH"}, false}, Case{"JP;off", {"JP"}, false}}) {
         system->deltaDNATrackingCountries = {"TH"};
         system->enableDNALogTrackingCtrl = false;
-        system->ReadLogConfig(c.text);
+        ReadLogConfig(*system, c.text);
         EXPECT_EQ(system->deltaDNATrackingCountries, c.countries) << c.text;
         EXPECT_EQ(system->enableDNALogTrackingCtrl, c.enabled) << c.text;
     }

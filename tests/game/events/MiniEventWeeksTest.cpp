@@ -14,6 +14,7 @@
 #include "game/downloads/BundleFile.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/downloads/Downloads.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/MonkeyEventSegment.h"
 #include "game/profile/EventStatics.h"
@@ -211,9 +212,9 @@ TEST_F(MiniEventWeeksTest, AnOpenedWeekTakesItsTablesFromItsBundleOnceAndABadTab
 
     // Asked again (the next reply's rules): a loaded week bundle is not fetched again; forms
     // outside 1 to 4 fetch nothing.
-    t.system->ProcessLoadOrDownloadMonkeyConfig(1, "_b", nullptr);
-    t.system->ProcessLoadOrDownloadMonkeyConfig(0, "", nullptr);
-    t.system->ProcessLoadOrDownloadMonkeyConfig(5, "", nullptr);
+    ProcessLoadOrDownloadMonkeyConfig(*t.system, 1, "_b", nullptr);
+    ProcessLoadOrDownloadMonkeyConfig(*t.system, 0, "", nullptr);
+    ProcessLoadOrDownloadMonkeyConfig(*t.system, 5, "", nullptr);
     for (int i = 0; i < 10; ++i)
         t.world.Step(1.0 / 30.0);
     EXPECT_EQ(asked.size(), 1u);

@@ -20,6 +20,7 @@
 #include "game/map/MapScreens.h"
 #include "game/offers/DialogDailyPack.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/Offers.h"
 #include "game/offers/SaleUI.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/offers/OfferStoreBoot.h"
@@ -256,7 +257,7 @@ TEST_F(MapOfferPopups, PopupsWithNothingToShowGiveTheQueueBackAtOnceAndTheNextOn
 TEST_F(MapOfferPopups, TheNoReloadSaleAfterABattleShowsItsSalePriceAndEndsWithItsHour)
 {
     system->boostUsedInBattle = {static_cast<int32_t>(BoostItems::NeverReload)};
-    ASSERT_EQ(system->GetTimeOfTrialBoost(BoostItems::NeverReload), 0);
+    ASSERT_EQ(GetTimeOfTrialBoost(*system, BoostItems::NeverReload), 0);
     gui->bigMap->CheckSaleOffBoost();
     Step(3);
     BoostSaleUIController* controller = gui->boostSaleUIController.Get();

@@ -1,6 +1,7 @@
 // Bought and dismissed packs in the profile, the packs still to show and the ownership test.
 #include "OfferFixture.h"
 
+#include "game/offers/Offers.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/Unlocks.h"
 
@@ -26,25 +27,25 @@ TEST_F(OfferBookkeepingTest, RecordsThePackBeingBoughtOnceAndAnswersForTheOffer)
 {
     // Offer 3's id is past the pack table's rows (3 rows, position 3 is none): the pack named is
     // the one checked and recorded.
-    system->SetBoughtPackInPromoType(3, 8, T::TRIGGER);
-    system->SetBoughtPackInPromoType(3, 8, T::TRIGGER);
+    SetBoughtPackInPromoType(*system, 3, 8, T::TRIGGER);
+    SetBoughtPackInPromoType(*system, 3, 8, T::TRIGGER);
     EXPECT_EQ(system->userData.boughtRecommendPack, (std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>{
                                                         {2, {{3, {8}}}}}));
-    EXPECT_TRUE(system->IsBoughtAnyPackInPromoType(3, T::TRIGGER));
-    EXPECT_TRUE(system->IsBoughtRecommendPack(3, T::TRIGGER));
-    EXPECT_TRUE(system->IsBoughtPackInPromoType(3, 8, T::TRIGGER));
-    EXPECT_FALSE(system->IsBoughtPackInPromoType(3, 7, T::TRIGGER));
-    EXPECT_FALSE(system->IsBoughtAllPackInPromoType(3, T::TRIGGER));
+    EXPECT_TRUE(IsBoughtAnyPackInPromoType(*system, 3, T::TRIGGER));
+    EXPECT_TRUE(IsBoughtRecommendPack(*system, 3, T::TRIGGER));
+    EXPECT_TRUE(IsBoughtPackInPromoType(*system, 3, 8, T::TRIGGER));
+    EXPECT_FALSE(IsBoughtPackInPromoType(*system, 3, 7, T::TRIGGER));
+    EXPECT_FALSE(IsBoughtAllPackInPromoType(*system, 3, T::TRIGGER));
     // The same offer id of another family is another offer.
-    EXPECT_FALSE(system->IsBoughtAnyPackInPromoType(3, T::PERMANENT));
-    EXPECT_FALSE(system->IsIgnoredAnyPackInPromoType(3, T::TRIGGER));
+    EXPECT_FALSE(IsBoughtAnyPackInPromoType(*system, 3, T::PERMANENT));
+    EXPECT_FALSE(IsIgnoredAnyPackInPromoType(*system, 3, T::TRIGGER));
 
-    system->SetBoughtAllPackInPromoType(3, T::TRIGGER);
+    SetBoughtAllPackInPromoType(*system, 3, T::TRIGGER);
     EXPECT_EQ(system->userData.boughtRecommendPack.at(2).at(3), (std::vector<int32_t>{8, 7}));
-    EXPECT_TRUE(system->IsBoughtAllPackInPromoType(3, T::TRIGGER));
+    EXPECT_TRUE(IsBoughtAllPackInPromoType(*system, 3, T::TRIGGER));
     // An offer without packs counts as all bought and all dismissed.
-    EXPECT_TRUE(system->IsBoughtAllPackInPromoType(40, T::TRIGGER));
-    EXPECT_TRUE(system->IsIgnoredAllPackInPromoType(40, T::TRIGGER));
+    EXPECT_TRUE(IsBoughtAllPackInPromoType(*system, 40, T::TRIGGER));
+    EXPECT_TRUE(IsIgnoredAllPackInPromoType(*system, 40, T::TRIGGER));
 }
 
 TEST_F(OfferBookkeepingTest, RecordsNothingForAPackThatIsNotOneOfTheOffersOrIsSoldWithoutLimit)
@@ -64,8 +65,8 @@ TEST_F(OfferBookkeepingTest, RecordsNothingForAPackThatIsNotOneOfTheOffersOrIsSo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        system->SetBoughtPackInPromoType(c.offer, c.pack, c.type);
-        system->SetIgnoredPackInPromoType(c.offer, c.pack, c.type);
+        SetBoughtPackInPromoType(*system, c.offer, c.pack, c.type);
+        SetIgnoredPackInPromoType(*system, c.offer, c.pack, c.type);
         EXPECT_TRUE(system->userData.boughtRecommendPack.empty());
         EXPECT_TRUE(system->userData.ignoredRecommendPack.empty());
     }
@@ -77,12 +78,12 @@ TEST_F(OfferBookkeepingTest, PacksStillToShowLeaveOutBoughtDismissedAndOwnedPack
            {Item(1, 4, "GUN", "AK47"), Item(2, 4, "GOLD", "GOLD", "icon", 50), Item(3, 1, "CASH", "CASH")},
            kTriggerFields);
     Own(10); // AK47: pack 4's gun
-    system->SetBoughtPackInPromoType(3, 2, T::TRIGGER);
-    system->SetIgnoredPackInPromoType(3, 3, T::TRIGGER);
-    const std::vector<const RecommendPackRecord*> open = system->GetPromoRecommend(3, T::TRIGGER);
+    SetBoughtPackInPromoType(*system, 3, 2, T::TRIGGER);
+    SetIgnoredPackInPromoType(*system, 3, 3, T::TRIGGER);
+    const std::vector<const RecommendPackRecord*> open = GetPromoRecommend(*system, 3, T::TRIGGER);
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0]->index, 1);
-    EXPECT_TRUE(system->GetPromoRecommend(6, T::TRIGGER).empty());
+    EXPECT_TRUE(GetPromoRecommend(*system, 6, T::TRIGGER).empty());
 }
 
 TEST_F(OfferBookkeepingTest, APackIsSkippedOnlyWhenEveryLastingContentIsOwned)
@@ -126,19 +127,19 @@ TEST_F(OfferBookkeepingTest, APackIsSkippedOnlyWhenEveryLastingContentIsOwned)
         SCOPED_TRACE(c.what);
         Family(T::TRIGGER, {Offer(0)}, {Pack(1, 0)}, c.rows, kTriggerFields);
         const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(T::TRIGGER);
-        EXPECT_EQ(system->canSkipPromoPack(*set.pack->GetConfigByIndex(1), set.item), c.skippable);
-        EXPECT_EQ(system->IsOfferSkinExistFromUserStock(0, set.recommend, set.pack, set.item), c.skippable);
+        EXPECT_EQ(canSkipPromoPack(*system, *set.pack->GetConfigByIndex(1), set.item), c.skippable);
+        EXPECT_EQ(IsOfferSkinExistFromUserStock(*system, 0, set.recommend, set.pack, set.item), c.skippable);
     }
     // The trial ends, the boost stays: the pack is skipped from now on.
     Family(T::TRIGGER, {Offer(0)}, {Pack(1, 0)}, {Item(1, 1, "BOOST", "NEVERRELOAD")}, kTriggerFields);
     u.inventoryBoostItemTimeOfPlay.clear();
-    EXPECT_TRUE(system->GetPromoRecommend(0, T::TRIGGER).empty());
+    EXPECT_TRUE(GetPromoRecommend(*system, 0, T::TRIGGER).empty());
 }
 
 TEST_F(OfferBookkeepingTest, LookUpsOfGunsSkinsAndTheUserType)
 {
-    EXPECT_EQ(KSystem::GetGunID("AK47"), 10);
-    EXPECT_EQ(KSystem::GetGunID("Gun10"), -1);
+    EXPECT_EQ(GetGunID("AK47"), 10);
+    EXPECT_EQ(GetGunID("Gun10"), -1);
     struct Skin
     {
         const char* gun;
@@ -149,12 +150,12 @@ TEST_F(OfferBookkeepingTest, LookUpsOfGunsSkinsAndTheUserType)
                                             {"MP5", "MP5_", -1}, {"NoSuchGun", "NoSuchGun_1", -1},
                                             {"Mc Milan CS5", "Mc Milan CS5_2", 2}}) {
         SCOPED_TRACE(s.icon);
-        EXPECT_EQ(KSystem::GetSkinIndex(s.gun, s.icon), s.index);
+        EXPECT_EQ(GetSkinIndex(s.gun, s.icon), s.index);
     }
     system->userData.userType = 0;
-    system->ChangeUserType(1, 0);
+    ChangeUserType(*system, 1, 0);
     EXPECT_EQ(system->userData.userType, 0);
-    system->ChangeUserType(0, 1);
+    ChangeUserType(*system, 0, 1);
     EXPECT_EQ(system->userData.userType, 1);
     EXPECT_FALSE(IsOwnGlove(*system, "NoSuchGlove"));
 }

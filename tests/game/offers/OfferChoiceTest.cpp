@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/events/LazyEventController.h"
+#include "game/offers/Offers.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/ServerConfigManager.h"
 
@@ -72,7 +73,7 @@ TEST_F(OfferChoiceTest, WithNothingRunningOnlyPermanentOffersNotBoughtAndNotOwne
            {Item(1, 1, "GUN", "AK47"), Item(2, 2, "GUN", "Minigun"), Item(3, 5, "BOOST", "NEVERREPAIR"),
             Item(4, 6, "GOLD", "GOLD", "icon", 100), Item(5, 7, "GOLD", "GOLD", "icon", 100)},
            kPermanentFields);
-    system->SetBoughtPackInPromoType(3, 7, T::PERMANENT);
+    SetBoughtPackInPromoType(*system, 3, 7, T::PERMANENT);
     struct Case
     {
         const char* what;
@@ -121,7 +122,7 @@ TEST_F(OfferChoiceTest, TheStarterOfferIsOpenUpToTheEndOfItsLifeTime)
     EXPECT_TRUE(packs->GetStarterPackFromUserData().empty());
     // Open again, but its only pack bought: nothing left to show.
     u.lastTimeOpenPromoPack = Now();
-    system->SetBoughtPackInPromoType(0, 1, T::STARTER);
+    SetBoughtPackInPromoType(*system, 0, 1, T::STARTER);
     EXPECT_TRUE(packs->GetStarterPackFromUserData().empty());
     u.curPromo(-1);
     EXPECT_TRUE(packs->GetStarterPackFromUserData().empty());
@@ -273,7 +274,7 @@ TEST_F(OfferChoiceTest, BookingAPurchaseSkipsTheSpecialOffersOwnFlagsAndTheCheap
     packs->OnPurchased(0, 2, T::TRIGGER, true);
     EXPECT_TRUE(system->userData.boughtRecommendPack.empty());
     packs->OnPurchased(0, 2, T::TRIGGER, false);
-    EXPECT_TRUE(system->IsBoughtPackInPromoType(0, 2, T::TRIGGER));
+    EXPECT_TRUE(IsBoughtPackInPromoType(*system, 0, 2, T::TRIGGER));
     const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(T::TRIGGER);
     EXPECT_EQ(RecommendPackMng::GetPackIndexWithLowestPrice(set.pack->GetListConfigByType(0)), 1);
     EXPECT_EQ(RecommendPackMng::GetPackIndexWithLowestPrice({}), -1);

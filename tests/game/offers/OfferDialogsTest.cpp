@@ -10,6 +10,7 @@
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSpecialOffer.h"
+#include "game/offers/Offers.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/offers/PromoPackItem.h"
@@ -95,7 +96,7 @@ TEST_F(OfferDialogs, TheStarterOfferOpensInThePromoDialogAndItsCardIsBoughtThrou
     ASSERT_TRUE(engine::UICamera::Tap(card->btnBuy.Get()));
     ASSERT_TRUE(RunUntil([this] { return !phoneStore.Finished().empty(); }));
     EXPECT_EQ(VerifyRequests(), 1);
-    EXPECT_TRUE(system->IsBoughtPackInPromoType(0, 1, T::STARTER));
+    EXPECT_TRUE(IsBoughtPackInPromoType(*system, 0, 1, T::STARTER));
     EXPECT_TRUE(hadGun || system->CheckHaveGun(2));
     // The purchase check closes the dialog and gives the queue back.
     ASSERT_TRUE(StepUntil([&] { return !Open(dialog); }, 60));

@@ -3,6 +3,7 @@
 
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigBattle.h"
+#include "game/offers/Offers.h"
 #include "game/offers/SpecialCondition.h"
 
 using namespace offertest;
@@ -38,7 +39,7 @@ TEST_F(OfferTriggersTest, EveryLossAndEverySecondWinInARowSetTheTrigger)
         system->_triggered = false;
         system->_winInRow = 0;
         for (int result : c.results)
-            system->UpdateBattleResultForPromoTrigger(1, result);
+            UpdateBattleResultForPromoTrigger(*system, 1, result);
         EXPECT_EQ(system->_triggered, c.triggered);
         EXPECT_EQ(system->_winInRow, c.winsInRow);
     }
@@ -86,8 +87,8 @@ TEST_F(OfferTriggersTest, TheSpecialCashOfferFollowsTheStrongestGunOwned)
         system->userData.inventory.clear();
         for (int gun : c.guns)
             Own(gun);
-        EXPECT_EQ(system->GetCashOfferTypeForStrongestGunInStock(), c.offer);
-        EXPECT_EQ(system->GetStrongestGunIdInStock({17, 18}), c.strongest);
+        EXPECT_EQ(GetCashOfferTypeForStrongestGunInStock(*system), c.offer);
+        EXPECT_EQ(GetStrongestGunIdInStock(*system, {17, 18}), c.strongest);
     }
 }
 
@@ -95,24 +96,24 @@ TEST_F(OfferTriggersTest, TheSpecialCashPackIsVisibleForItsLifeTimeAndResetsToNo
 {
     ConfigManager::instance().specialCashPackTimelife = 3600;
     UserData& u = system->userData;
-    EXPECT_FALSE(system->IsSpecialCashPackVisible());
+    EXPECT_FALSE(IsSpecialCashPackVisible(*system));
     u.curIdSpecialCashPackByGun = 3;
     u.lastTimeOpenSpecialCashPack = engine::Clock::Now().Ticks();
     clock.Advance(engine::TimeSpan::FromSeconds(3599));
-    EXPECT_TRUE(system->IsSpecialCashPackVisible());
-    EXPECT_EQ(system->GetSpecialCashPackFromUserData(), (std::vector<RecommendPackID>{{3, T::SPEICAL_CASH}}));
+    EXPECT_TRUE(IsSpecialCashPackVisible(*system));
+    EXPECT_EQ(GetSpecialCashPackFromUserData(*system), (std::vector<RecommendPackID>{{3, T::SPEICAL_CASH}}));
     clock.Advance(engine::TimeSpan::FromSeconds(1));
-    EXPECT_FALSE(system->IsSpecialCashPackVisible());
-    EXPECT_TRUE(system->GetSpecialCashPackFromUserData().empty());
+    EXPECT_FALSE(IsSpecialCashPackVisible(*system));
+    EXPECT_TRUE(GetSpecialCashPackFromUserData(*system).empty());
 
     u.lastTimeOpenSpecialCashPack = engine::Clock::Now().Ticks();
     u.curIdSpecialCashPackByGun = 0;
-    EXPECT_TRUE(system->GetSpecialCashPackFromUserData().empty());
-    system->ResetHistorySpecialCashPack();
+    EXPECT_TRUE(GetSpecialCashPackFromUserData(*system).empty());
+    ResetHistorySpecialCashPack(*system);
     EXPECT_EQ(u.curIdSpecialCashPackByGun, -1);
     EXPECT_EQ(u.lastTimeOpenSpecialCashPack, 0);
     // The shipped cash suggestions, one review entry by row position.
-    EXPECT_EQ(system->GetSpecialCashPackFullForCheat().size(),
+    EXPECT_EQ(GetSpecialCashPackFullForCheat().size(),
               ConfigManager::instance().configSuggestionCash()->GetAllConfig().size());
     ConfigManager::instance().LoadConstSpecialCashPack();
 }

@@ -7,6 +7,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/OfferPurchase.h"
+#include "game/offers/Offers.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/ui/PopupController.h"
 #include "tests/game/map/MapBoot.h"
@@ -79,7 +80,7 @@ TEST_F(OffersOnTheMapTest, TheMapShowsTheStarterOfferThenAnOpenOfferAfterALossAn
     // A lost battle half a minute later (the starter popup is not asked twice within 30 s): the
     // next map show offers one pack of them.
     Step(31 * 30);
-    system->UpdateBattleResultForPromoTrigger(system->level(), 0);
+    UpdateBattleResultForPromoTrigger(*system, system->level(), 0);
     EXPECT_TRUE(system->_triggered);
     ShowMapAndOpenPopups(*map);
     EXPECT_FALSE(system->_triggered);

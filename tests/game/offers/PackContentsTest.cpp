@@ -2,6 +2,7 @@
 #include "OfferFixture.h"
 
 #include "game/data/ConfigPiggyBankInfo.h"
+#include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
 
 using namespace offertest;
@@ -15,7 +16,7 @@ protected:
     PromoPack Contents(const std::vector<std::string>& rows)
     {
         Family(T::TRIGGER, {Offer(0)}, {Pack(4, 0)}, rows, kTriggerFields);
-        return system->GetPromoPackItemsByPackID(4, T::TRIGGER);
+        return GetPromoPackItemsByPackID(*system, 4, T::TRIGGER);
     }
 };
 
@@ -74,7 +75,7 @@ TEST_F(PackContentsTest, AmountsAreSetByTheirLastRowWhileGunsSkinsGlovesAndBoost
 
 TEST_F(PackContentsTest, APackWithoutRowsOrAFamilyWithoutTablesGivesNothing)
 {
-    for (const PromoPack& pack : {Contents({}), system->GetPromoPackItemsByPackID(4, T::OTHER)}) {
+    for (const PromoPack& pack : {Contents({}), GetPromoPackItemsByPackID(*system, 4, T::OTHER)}) {
         EXPECT_TRUE(pack.listGunID.empty() && pack.listSkin.empty() && pack.listSkinOnly.empty() &&
                     pack.listBoost.empty() && pack.listGloves.empty() && pack.dicGunPieces.empty());
         EXPECT_EQ(pack.goldAmount + pack.cashAmount + pack.diamondAmount + pack.grenadeAmount + pack.aidKidAmount +
@@ -95,9 +96,9 @@ TEST_F(PackContentsTest, ThePiggyBankPackGivesTheGoldThePigHolds)
            {"_configPiggyBank", "_configPiggyBankPack", "_configPiggyBankPackItem"});
     system->userData.piggyBank_PigLevel = 2;
     system->userData.piggyBank_CurStep = 12;
-    EXPECT_EQ(system->GetPromoPackItemsByPackID(1, T::PIGGYBANK).goldAmount, 96);
+    EXPECT_EQ(GetPromoPackItemsByPackID(*system, 1, T::PIGGYBANK).goldAmount, 96);
     // The amount stays in the table's row for every later reader.
     EXPECT_EQ(ConfigManager::instance().configPiggyBankPackItem()->GetConfigByIndex(1)->amount, 96);
     system->userData.piggyBank_CurStep = 100;
-    EXPECT_EQ(system->GetPromoPackItemsByPackID(1, T::PIGGYBANK).goldAmount, 600);
+    EXPECT_EQ(GetPromoPackItemsByPackID(*system, 1, T::PIGGYBANK).goldAmount, 600);
 }

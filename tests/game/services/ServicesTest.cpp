@@ -7,6 +7,7 @@
 #include "game/data/ConfigAchievement.h"
 #include "game/data/ConfigLuckyMissionGift.h"
 #include "game/data/ConfigManager.h"
+#include "game/offers/Offers.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/progress/KAchievementManager.h"
@@ -151,12 +152,12 @@ TEST(UpgradeSuggestionTest, OnlyALostNormalMissionStillOnTheMapIsRememberedOnce)
         t.system->missiontype = c.kind;
         t.system->IsWin(c.won);
         t.system->curMissionSelect = c.select;
-        t.system->UpdateBattleResultForUpgradeGunSuggestion();
+        UpdateBattleResultForUpgradeGunSuggestion(*t.system);
         EXPECT_EQ(KSystem::failBattleIdList[0], c.remembered);
     }
     // A battle that already asked for the suggestion is not remembered again.
     KSystem::failBattleIdList = {-1, 6};
-    t.system->UpdateBattleResultForUpgradeGunSuggestion();
+    UpdateBattleResultForUpgradeGunSuggestion(*t.system);
     EXPECT_EQ(KSystem::failBattleIdList[0], -1);
     KSystem::failBattleIdList = {-1};
     KDefine::SHOW_GUN_UPGRADING_SUGGESTION_POPUP = saved;

@@ -9,6 +9,7 @@
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/offers/Offers.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/KXCmd.h"
@@ -195,8 +196,7 @@ TEST_F(PurchaseFromMap, EachProductKindIsGrantedOnceAndSaved)
     }
     EXPECT_EQ(SavedText("payMoney"), std::to_string(system->userData.payMoney));
     // The trigger pack is booked as bought under its offer (0) and pack (1).
-    EXPECT_TRUE(
-        system->IsBoughtPackInPromoType(0, 1, RecommendPackMng::TYPE::TRIGGER));
+    EXPECT_TRUE(IsBoughtPackInPromoType(*system, 0, 1, RecommendPackMng::TYPE::TRIGGER));
 }
 
 TEST_F(PurchaseFromMap, ADeliveredTwicePurchaseGrantsOnce)
