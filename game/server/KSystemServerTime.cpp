@@ -95,7 +95,7 @@ engine::Routine GetDateTimeFrom3rdPartyWebService(KSystem& system, bool callInit
     bool success = false;
     std::string error;
     engine::HttpClient* http = engine::HttpClient::Current();
-    if (!http || NetworkInfos::DATETIME_3RDPARTY_WEBSERVICE.empty() || !KSystem::HasInternetStatus()) {
+    if (!http || NetworkInfos::DATETIME_3RDPARTY_WEBSERVICE.empty() || !HasInternetStatus()) {
         error = "No time service";
     } else {
         engine::HttpRequest request = engine::HttpRequest::Get(

@@ -690,7 +690,7 @@ protected:
     void EnterTrollBattle()
     {
         ASSERT_NO_FATAL_FAILURE(BootToMap());
-        system->AddMissionToData(28, 3, 3);
+        AddMissionToData(*system, 28, 3, 3);
         system->curMissionSelect = 3;
         ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
         system->autoPlay()->isAutoPlayBattle = true;
@@ -780,7 +780,7 @@ TEST_F(KindBattleFromMapTest, AToadShotDeadPlaysItsDeathAndLeaves)
 TEST_F(KindBattleFromMapTest, TheAutomaticPlayerKillsTheChiefAndWins)
 {
     ASSERT_NO_FATAL_FAILURE(BootToMap());
-    system->AddMissionToData(24, 15, 15);
+    AddMissionToData(*system, 24, 15, 15);
     system->curMissionSelect = 15;
     ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
     system->autoPlay()->isAutoPlayBattle = true;
