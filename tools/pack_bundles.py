@@ -32,10 +32,14 @@ GAME_CONSTANTS = "gameConst_v2"
 DEFINITIONS = os.path.join(ROOT, "Server", "EventDefinitions")
 PLAIN = re.compile(r"^[A-Za-z0-9_.-]{1,128}$")
 
-# Priority and parent of the bundles that have them (the rest: 0, none).
+# Priority and parent of the bundles that have them (the rest: 0, none), and the arenas' scene
+# bundles (tools/gen_arena_bundles.py), which the mission panel fetches by scene name.
 META = {
     "FirstBundle": {"priority": 10},
     "EventMasterConfig": {"priority": 5},
+    "Railroad": {"sceneBundle": True},
+    "VUR_ChinaTown": {"sceneBundle": True},
+    "VUR_ChinaTown_Cam02": {"sceneBundle": True},
 }
 
 SETTINGS = {
@@ -95,7 +99,8 @@ def main():
         digest = hashlib.sha256(data).hexdigest()
         meta = META.get(name, {})
         bundles.append({"name": name, "priority": meta.get("priority", 0), "parent": meta.get("parent", ""),
-                        "includs": [a for a, _ in folder_assets(folder)], "children": []})
+                        "includs": [a for a, _ in folder_assets(folder)], "children": [],
+                        "sceneBundle": meta.get("sceneBundle", False)})
         states.append({"bundleName": name, "version": int(digest[:7], 16), "crc": zlib.crc32(data),
                        "size": len(data), "sha256": digest, "changeTime": 0})
     for name in sorted(os.listdir(DEFINITIONS)):

@@ -206,8 +206,10 @@ engine::Routine ControlMission::LoadOrDownloadScene(std::string sceneName, bool 
     request->fileName = sceneName + ".kxobj";
     StartRoutine(DownloadManager::Instance().Download(request));
     // A fetch refused at once has ended before the wait: the routine goes on without waiting.
-    if (!request->isDone)
-        co_await engine::WaitUntil([request] { return request->isDone; });
+    // The wait looks at the request through a plain pointer: the routine's own copy keeps it.
+    const BundleRequest* pending = request.get();
+    if (!pending->isDone)
+        co_await engine::WaitUntil([pending] { return pending->isDone; });
     const bool arrived = request->bundle != nullptr;
     SceneDownloadEnded(sceneName, isLoadFromCache, arrived);
     if (arrived) {

@@ -488,6 +488,8 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
     map->BattleSniper(0);
     ASSERT_EQ(system->missiontype, MissionType::Sniper);
     ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    // The sniper's battles stand in China Town.
+    EXPECT_TRUE(system->IsChinaTownMap());
     Gameplay* battle = Gameplay::Find();
     engine::Ref<Victim> survivor = battle->FindVictim("Survivor");
     ASSERT_TRUE(survivor);
@@ -513,14 +515,12 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
         4500));
     const engine::Ref<ZombieBase> hunterRef(hunter);
     const float startDistance = engine::Vector3::Distance(hunter->transform()->position(), survivor->Pos);
-    // The player keeps alive with aid kits from here on: the other zombies of the wave go for the
-    // player, and how soon depends on how the battle went before.
-    system->aidKitCount(40);
-    engine::GameObject* aid = HudButton("Consumables/BtnAidKit");
-    ASSERT_NE(aid, nullptr);
+    // The player is kept alive from here on (the sniper's China Town arena has no aid kits): the
+    // other zombies of the wave go for the player, and how soon depends on how the battle went
+    // before.
     const auto keepAlive = [&] {
         if (player->curHP() < player->maxHP() / 2)
-            engine::UICamera::Tap(aid);
+            player->curHP(player->maxHP());
     };
     ASSERT_TRUE(PlayUntil(
         [&] {
