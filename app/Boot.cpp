@@ -19,6 +19,7 @@
 #include "game/core/LoadingManager.h"
 #include "game/core/UILoadingController.h"
 #include "game/dev/FastLogin.h"
+#include "game/profile/ProfileSave.h"
 #include "game/server/NetworkInfos.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -27,9 +28,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <unistd.h>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace app {
@@ -150,7 +151,7 @@ void BootGame(EngineContext& context)
     });
     context.saveFailed = [](const engine::SaveResult& result) {
         if (KSystem* system = KSystem::instance())
-            system->OnProfileSaveFailed(result);
+            OnProfileSaveFailed(*system, result);
     };
     if (context.options.inputFile.empty()) {
         // No script: the front-end plays the start-up road as a first-time player would, then

@@ -4,6 +4,7 @@
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/FacebookEventLog.h"
 #include "game/analytics/TrackingCommon.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
@@ -11,19 +12,19 @@
 #include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/profile/ProfileSave.h"
 #include "game/store/PaymentController.h"
-#include "game/analytics/FacebookEventLog.h"
 
 using tracking::Common;
 
 void TrackingManager::SpentGold(const std::string& spentGroup, const std::string& spentName, int32_t spentValue)
 {
     AnalyticsParams p{{"Group", spentGroup}, {"Name", spentName}, {"SpentValue", spentValue}};
-    Common(p, {"UserID", "UserValue", "PaidTimes", "UserType", "NRUABType", "NRUNewMissionBalanceABType",
-               "UserVersion"});
+    Common(p,
+           {"UserID", "UserValue", "PaidTimes", "UserType", "NRUABType", "NRUNewMissionBalanceABType", "UserVersion"});
     tracking::Social(FBEvent::SPENT_GOLD, std::move(p), static_cast<float>(spentValue));
-    LogFBTrackingUserBuySpecialStarter(UserAction::SPENT_GOLD, spentGroup, spentName, std::to_string(spentValue),
-                                       "n/a", 0);
+    LogFBTrackingUserBuySpecialStarter(UserAction::SPENT_GOLD, spentGroup, spentName, std::to_string(spentValue), "n/a",
+                                       0);
     // Cleared once reported, so a later failed spend cannot pass for this one.
     if (KSystem* system = tracking::System())
         system->isSpentGoldSuccess = false;
@@ -79,9 +80,8 @@ void TrackingManager::ShowPromoPack(int32_t promoID)
 void TrackingManager::LogFBCreateRoleABTestingPromoPack(const std::string& function, const std::string& abType)
 {
     const KSystem* system = tracking::System();
-    AnalyticsParams p{{"UserId", system ? system->userData.udid : std::string()},
-                      {"Function", function},
-                      {"ABType", abType}};
+    AnalyticsParams p{
+        {"UserId", system ? system->userData.udid : std::string()}, {"Function", function}, {"ABType", abType}};
     Common(p, {"UserVersion"});
     tracking::Social(FBEvent::CREATE_ROLE_ABTESTING_PROMOPACK, std::move(p));
 }
@@ -90,8 +90,8 @@ void TrackingManager::LogFBTrackingBuyPromoPack(const std::string& promoType, co
                                                 int32_t price, const std::string& remainTime)
 {
     AnalyticsParams p;
-    Common(p, {"UserLevel", "UserValue", "PaidTimes", "ABType", "NRUABType", "NRUNewMissionBalanceABType",
-               "UserVersion"});
+    Common(p,
+           {"UserLevel", "UserValue", "PaidTimes", "ABType", "NRUABType", "NRUNewMissionBalanceABType", "UserVersion"});
     p.emplace_back("PromoType", promoType);
     p.emplace_back("PromoPack", promoPack);
     p.emplace_back("Price", price);
@@ -178,12 +178,11 @@ void TrackingManager::EndIAPSession(PurchaseResult result, const std::string& it
     tracking::Social(FBEvent::PAYMENT_RAW_DATA, AnalyticsParams{{"Data", raw}}, price);
     if (u.isFirstIAPSession) {
         u.isFirstIAPSession = false;
-        system->SaveGame();
+        SaveGame(*system);
     }
 }
 
-void TrackingManager::LogFBPaymentStatus(PaymentStatus status, PaymentError errorDetail,
-                                         const std::string& paymentFlow)
+void TrackingManager::LogFBPaymentStatus(PaymentStatus status, PaymentError errorDetail, const std::string& paymentFlow)
 {
     const KSystem* system = tracking::System();
     tracking::Social(FBEvent::PAYMENT_STAT, AnalyticsParams{{"UserId", system ? system->userData.udid : std::string()},

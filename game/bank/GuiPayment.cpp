@@ -29,6 +29,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/Offers.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/shop/BankSkinItem.h"
 #include "game/shop/BankSkinUI.h"
@@ -660,7 +661,7 @@ void GuiPayment::OnCloseClick()
         } else if (system->subMapState() == SubMapState::MAP_STATE_EVENT) {
             previousSubStateIsLazyEvent = false;
         }
-        system->SaveGame();
+        SaveGame(*system);
     }
     if (GuiManager* gui = GuiManager::Existing())
         gui->HideHide(gameObject());

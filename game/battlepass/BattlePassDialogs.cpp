@@ -24,6 +24,7 @@
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -268,7 +269,7 @@ void BattlePassBuyMoreTier::OnPurchaseMoreTier()
     }
     system->isGameResourceChanged = true;
     TrackingManager::LogFirebase_PurchaseTier(n);
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 // ---- collect-all panel ------------------------------------------------------------------------

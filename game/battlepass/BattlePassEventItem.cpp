@@ -19,6 +19,7 @@
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/LazyEventRewardEnum.h"
+#include "game/profile/ProfileSave.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 
@@ -425,7 +426,7 @@ void BattlePassEventItem::OnClaimFreePass()
     system->isGameResourceChanged = true;
     system->CallLazyEventTokensChange();
     TrackingManager::LogFirebase_ClaimFreePass(t);
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void BattlePassEventItem::OnClaimBattlePass()
@@ -451,5 +452,5 @@ void BattlePassEventItem::OnClaimBattlePass()
     system->isGameResourceChanged = true;
     system->CallLazyEventTokensChange();
     TrackingManager::LogFirebase_ClaimBattlePass(t);
-    system->SaveGame();
+    SaveGame(*system);
 }

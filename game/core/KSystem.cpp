@@ -28,6 +28,7 @@
 #include "game/player/PlayerController.h"
 #include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/server/KClient.h"
 #include "game/server/ServerProfileCopy.h"
@@ -225,12 +226,12 @@ void KSystem::InitDataPlayerDefault()
 // The profile's stored keys are read and written in game/profile/KSystemSaveKeys.cpp.
 bool KSystem::LoadGameLocal()
 {
-    return LoadGameLocalKeys();
+    return LoadGameLocalKeys(*this);
 }
 
 bool KSystem::SaveGameLocal()
 {
-    return SaveGameLocalKeys();
+    return SaveGameLocalKeys(*this);
 }
 
 // ---- build version --------------------------------------------------------------------------
@@ -424,8 +425,8 @@ SP_REGISTER_COMPONENT(
     engine::Field("recommendPackManager", &KSystem::recommendPackManager),
     engine::Field("notificationManager", &KSystem::notificationManager),
     engine::Field("facebookEventManager", &KSystem::facebookEventManager),
-    engine::Field("gamecenterMng", &KSystem::gamecenterMng),
-    engine::Field("paymentObj", &KSystem::paymentObj), engine::Field("goSuperMenu", &KSystem::goSuperMenu),
+    engine::Field("gamecenterMng", &KSystem::gamecenterMng), engine::Field("paymentObj", &KSystem::paymentObj),
+    engine::Field("goSuperMenu", &KSystem::goSuperMenu),
     engine::Field("splashScreenControlButtons", &KSystem::splashScreenControlButtons),
     engine::Field("goLangChoose", &KSystem::goLangChoose), engine::Field("goPopup", &KSystem::goPopup),
     engine::Field("goGameLogo", &KSystem::goGameLogo), engine::Field("btnLoad", &KSystem::btnLoad),

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@
 #include "game/profile/UserData.h"
 
 class AnimationLoader;
-namespace engine {
-struct SaveResult;
-} // namespace engine
 struct ProfileSaveState;
 class ProfileKeyWriter;
 class AutoPlay;
@@ -35,7 +31,6 @@ class GPGSManager;
 class FacebookEventManager;
 class GameCenterMng;
 class KClient;
-class FBDecode;
 class TrackingManager;
 class DeltaDNATrackingManager;
 class AdsManager;
@@ -118,9 +113,10 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // bookkeeping, pack contents and triggers, the gun-upgrade suggestion and the piggy bank
 // (game/offers/Offers.h), the downloads at start-up, the content-download state, the event's
 // bundles and pictures (game/downloads/Downloads.h) and the profile's operations (currencies,
-// defaults, rank, boosts, guns, unlocks and skin downloads, wear and tracking counters:
-// game/profile's Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h, Guns.h, Unlocks.h,
-// GunWear.h); the profile's field accessors stay here.
+// defaults, rank, boosts, guns, unlocks and skin downloads, wear and tracking counters, saving,
+// loading and resetting with the stored open missions, the collection encodings: game/profile's
+// Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h, Guns.h, Unlocks.h, GunWear.h, ProfileSave.h,
+// ProfileEncodings.h); the profile's field accessors stay here.
 class KSystem : public SingletonMono<KSystem>
 {
 public:
@@ -151,128 +147,16 @@ public:
     bool LoadGameLocal();
     bool SaveGameLocal();
 
-    // --- profile: stored open missions (game/profile/KSystemProfile.cpp)
-    // The open missions stored under `key` as "key|battle|icon|position|" per mission; nothing
-    // when the store lacks the key, an empty map for an empty text. Each mission's position is
-    // checked against the battle table and is its key. A malformed text (a piece that is not a
-    // number or does not fit: battle above 65535, icon or position above 255) logs and gives an
-    // empty map.
-    std::optional<std::map<int32_t, MisssionInfo>> LoadMission(std::string_view key) const;
-    void SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions) const;
-    // --- end profile: stored open missions
-
-    // --- profile: collection encodings (game/profile/KSystemEncodings.cpp)
-    // Each collection of the profile is one text under one key: every element followed by its
-    // separator ("1|2|3|"), no escaping (ProfileText.h has the forms). A writer builds the whole
-    // text and stores it with one string write, without flushing the store. A reader builds a
-    // new collection from the key's text; the strict ones throw ProfileTextError on a number that
-    // does not read, a missing record field, a repeated key or a key stored as another type, and
-    // the profile load turns that into an unread key. Floats are written with 7 significant
-    // digits, as the stored profiles and the game server have them ("0.3333333"); the shortest
-    // round-trip form ("0.33333334") reads as well.
-    void SaveListInt(std::string_view name, const std::vector<int32_t>& listId);
-    void SaveListString(std::string_view name, const std::vector<std::string>& listId);
-    void SaveIntArrayData(std::string_view name, const std::vector<int32_t>& inData);
-    void SaveLongArrayData(std::string_view name, const std::vector<int64_t>& inData);
-    void SaveFloatArrayData(std::string_view name, const std::vector<float>& inData);
-    void SaveBoolArrayData(std::string_view name, const std::vector<bool>& inData);
-    void SaveDictionaryIntInt(std::string_view name, const std::map<int32_t, int32_t>& inData);
-    void SaveDictionaryIntLong(std::string_view name, const std::map<int32_t, int64_t>& inData);
-    void SaveDictionaryIntString(std::string_view name, const std::map<int32_t, std::string>& inData);
-    void SaveDictionaryStringInt(std::string_view name, const std::map<std::string, int32_t>& inData);
-    void SaveDictionaryStringString(std::string_view name, const std::map<std::string, std::string>& inData);
-    void SaveDictionaryStringSkinData(std::string_view name, const std::map<std::string, SkinData>& gunSkinData);
-    void SaveDictionaryIntIntArray(std::string_view name, const std::map<int32_t, std::vector<int32_t>>& inData);
-    void SaveDictionaryIntInfoArmor(std::string_view name, const std::map<int32_t, InfoArmor>& inData);
-    void SaveAchievementData(std::string_view name, const std::map<int32_t, int32_t>& currData);
-    void SaveAchievementActive(std::string_view name, const std::map<int32_t, bool>& currData);
-    void SaveQuestReceivedStatus(std::string_view name, const std::map<int32_t, bool>& questReceivedStatus);
-    void SaveQuestMissionData(std::string_view name, const std::map<int32_t, QuestData>& questMissionData);
-    // The two header flags come from the current profile (KSystem::instance()'s), not from here.
-    void SaveDailyQuestData(std::string_view name, const std::vector<DailyQuestData>& dailyQuestData);
-    void SaveEventQuestData(std::string_view name, const std::vector<EventQuestData>& eventQuestData);
-    void SaveLootBoxData(std::string_view name, const std::vector<std::optional<LootBox>>& lootboxs);
-    // An empty list is stored as the empty text, so emptied weeks never come back.
-    void SaveMiniEventData(std::string_view name, const std::vector<MiniEventStoreData>& minieventdata);
-    void SaveDictionaryRecommendInfo(std::string_view name,
-                                     const std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>& dic);
-
-    // An absent key reads as an empty text unless said otherwise.
-    std::vector<int32_t> LoadListInt(std::string_view name) const;        // non-numbers skipped
-    std::vector<std::string> LoadListString(std::string_view name) const; // empty pieces skipped
-    // Nothing for an absent key, an empty text or a text without a "|"-ended element.
-    std::optional<std::vector<int32_t>> LoadIntArrayData(std::string_view name) const;
-    std::optional<std::vector<int64_t>> LoadLongArrayData(std::string_view name) const;
-    std::optional<std::vector<float>> LoadFloatArrayData(std::string_view name) const;
-    std::optional<std::vector<bool>> LoadBoolArrayData(std::string_view name) const;
-    // Nothing for an absent key; an empty map for an empty text.
-    std::optional<std::map<int32_t, int32_t>> LoadDictionaryIntInt(std::string_view name) const;
-    std::optional<std::map<int32_t, int64_t>> LoadDictionaryIntLong(std::string_view name) const;
-    std::optional<std::map<int32_t, std::string>> LoadDictionaryIntString(std::string_view name) const;
-    std::optional<std::map<std::string, int32_t>> LoadDictionaryStringInt(std::string_view name) const;
-    std::optional<std::map<std::string, std::string>> LoadDictionaryStringString(std::string_view name) const;
-    std::optional<std::map<int32_t, std::vector<int32_t>>> LoadDictionaryIntIntArray(std::string_view name) const;
-    std::optional<std::map<int32_t, InfoArmor>> LoadDictionaryIntInfoArmor(std::string_view name) const;
-    // The stored pairs overwrite their boosts in `inventoryBoost`; an absent key or a text
-    // without pairs leaves it as it was.
-    void LoadDictionaryBoost(std::map<int32_t, int32_t>& inventoryBoost, std::string_view name) const;
-    // Every gun with skin 0 (InitDefaultGunSkin), the stored guns overwriting theirs.
-    std::map<std::string, SkinData> LoadDictionaryStringSkinData(std::string_view name) const;
-    std::map<int32_t, int32_t> LoadAchievementData(std::string_view name) const;
-    std::map<int32_t, bool> LoadAchievementActive(std::string_view name) const;
-    std::map<int32_t, bool> LoadQuestReceivedStatus(std::string_view name) const;
-    std::map<int32_t, QuestData> LoadQuestMissionData(std::string_view name) const;
-    // Also set the two header flags on the current profile; an absent key throws.
-    std::vector<DailyQuestData> LoadDailyQuestData(std::string_view name);
-    std::vector<EventQuestData> LoadEventQuestData(std::string_view name);
-    std::vector<std::optional<LootBox>> LoadLootBoxData(std::string_view name) const;
-    std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> LoadDictionaryRecommendInfo(std::string_view name) const;
-    // While the profile pass writes, the writers go through it (so stored values kept as they are
-    // stay untouched); otherwise they write the store directly.
+    // --- profile: saving, loading and resetting, and the collection encodings: free functions
+    //     of game/profile/ProfileSave.h and ProfileEncodings.h. The fields they use stay here.
+    // While the profile pass writes, the collection writers go through it (so stored values kept
+    // as they are stay untouched); otherwise they write the store directly.
     ProfileKeyWriter* profileKeyWriter = nullptr;
-    // --- end profile: collection encodings
-
-    // --- profile: saving, loading and resetting (game/profile/KSystemSave*.cpp)
-    // The guarded save every feature calls after a change (and the life-cycle on pause): writes
-    // the profile when isGameResourceChanged is set, never during the first tutorial, before the
-    // requirement check or after a failed start-up load; pushes it to the game server when the
-    // player is synchronised and signed in. Clears the changed flag once past the first two guards.
-    void SaveGame();
-    bool LoadGame() { return LoadGameLocal(); }
-    // Every profile key of the store (LoadGameLocal and SaveGameLocal run these): the save is one
-    // store transaction; the load reads each key on its own. A key that does not read plays with
-    // its default, and the saves leave its stored value as it is until the game changes that
-    // field (the store file is copied aside before that first change); the player is told once.
-    // SaveGameLocalKeys is false when refused or not written.
-    bool LoadGameLocalKeys();
-    bool SaveGameLocalKeys();
-    // A save that failed, also one written in the background (the program hands those over):
-    // the changes stay pending for the next save, and the player is told once per run, with
-    // the cause. A store that is never written (a newer version's file) is no failure here.
-    void OnProfileSaveFailed(const engine::SaveResult& result);
     // The stored values kept as they are and whether a failed save was told (KSystemSaveKeys.h).
     std::shared_ptr<ProfileSaveState> profileSaveState;
-    // Deletes every profile key, forgets the open missions, restores the new player's defaults
-    // and saves them.
-    void ClearDataLocal();
-    void ClearData() { ClearDataLocal(); }
-    void InitGameData();
-    void OnChangeAllData();
-    void CalculatorUserType() {}
-    void ResetTimeChallengeForLogger();
-    // Boost histories (by BoostItems value) of the four unlimited boosts.
-    void LoadBoostItemToTracker(std::string_view from);
-    void SetValueBoostItemToTracker(int32_t boost, std::string_view fromfeature, int32_t valuetoset);
-    void CheckProblemBoostItemWhenLocalSave();
-    // Progress of the current timed event and of the crossbow mini-event, by their key names.
-    void LoadEventDataInfos();
-    void LoadMiniEventData(std::string_view name);
-    // The gift-code lock as a wall-clock time (ticks), so it survives a restart; 0 when unlocked.
-    int64_t GiftCodeLockEndTicks() const;
-    void SetGiftCodeLockEndTicks(int64_t ticks);
     // Local date-time (ticks) of the last endless battle entered; stored by the battle entry.
     int64_t battleEndlessLasttime = 0;
-    // --- end profile: saving, loading and resetting
+    // --- end profile: saving, loading and resetting, and the collection encodings
 
     // --- profile properties (game/profile/KSystemCurrencies.cpp, KSystemRank.cpp, KSystemBoosts.cpp,
     //     KSystemDefaults.cpp). The profile's operations are free functions in game/profile:

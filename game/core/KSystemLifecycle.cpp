@@ -14,28 +14,29 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/Time.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/battle/BattleEquip.h"
+#include "game/battle/PauseGameUI.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/GlobalData.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTutorial.h"
-#include "game/server/ServerTime.h"
-#include "game/tutorial/KTutorialManager.h"
-#include "game/ui/GuiManager.h"
-#include "game/battle/BattleEquip.h"
-#include "game/battle/PauseGameUI.h"
-#include "game/battle/SoundManager.h"
-#include "game/battle/cutscene/CutSceneManager.h"
 #include "game/map/MapFlags.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
+#include "game/profile/ProfileSave.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/ServerTime.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/IronSourceManager.h"
 #include "game/services/TapjoyManager.h"
+#include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PriceType.h"
 #include "platform/offerwall/OfferWalls.h"
@@ -112,7 +113,7 @@ void KSystem::OnAppPause(bool pauseStatus)
             mapflags::ResetScanner();
         // A phone may end an app in the background without another word: keep what was
         // played. The guarded save decides whether now is a time to write.
-        SaveGame();
+        SaveGame(*this);
         return;
     }
 

@@ -34,6 +34,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
@@ -145,8 +146,7 @@ void GiveRewardEventElem(const ConfigEventGunTrialRewardsRecord& row, bool manua
                 KMessageType::GetReward, "CONGRATULATION!",
                 KUtil::FormatComposite(KUtil::GetString(5323), {KUtil::GetString(glove->nameID)}),
                 [] { KMessageBox::HideExisting(); }, [] { KMessageBox::HideExisting(); }, [] {}, {}, -1,
-                PriceType::Unknown, -1, false, {}, {}, {}, {}, "OK", glove->picName, "glove", 1.0f, 1.0f,
-                nullptr);
+                PriceType::Unknown, -1, false, {}, {}, {}, {}, "OK", glove->picName, "glove", 1.0f, 1.0f, nullptr);
     } else if (kind == 200) {
         const ConfigWeapon* guns = config.configItem();
         const std::string* picName = guns ? guns->GetPicNameFromID(item) : nullptr;
@@ -157,14 +157,15 @@ void GiveRewardEventElem(const ConfigEventGunTrialRewardsRecord& row, bool manua
             const int32_t gunId = item;
             KMessageBox::instance()->Show(
                 KMessageType::GetReward, "CONGRATULATION!",
-                KUtil::FormatComposite(KUtil::GetString(5323), {KUtil::GetString(GunSkinManager::GetNameID(item, value))}),
+                KUtil::FormatComposite(KUtil::GetString(5323),
+                                       {KUtil::GetString(GunSkinManager::GetNameID(item, value))}),
                 [gunId] {
                     if (ControlShop* shop = ControlShop::Find())
                         shop->ShowShop(gunId);
                     KMessageBox::HideExisting();
                 },
-                [] { KMessageBox::HideExisting(); }, [] {}, {}, -1, PriceType::Unknown, -1, false, {}, {}, {},
-                {}, "WEAPON SHOP", *picName + "_" + std::to_string(value), {}, 1.0f, 1.0f, nullptr);
+                [] { KMessageBox::HideExisting(); }, [] {}, {}, -1, PriceType::Unknown, -1, false, {}, {}, {}, {},
+                "WEAPON SHOP", *picName + "_" + std::to_string(value), {}, 1.0f, 1.0f, nullptr);
         }
     }
 }
@@ -179,21 +180,36 @@ MiniEventStoreData* Week()
 std::string CustomRewardName(int32_t kind)
 {
     switch (kind) {
-    case 0: return "CASH";
-    case 1: return "GOLD";
-    case 2: return "BOOST_50DAMAGE";
-    case 3: return "BOOST_30FIRERATE";
-    case 4: return "BOOST_X2CRITICAL";
-    case 5: return "ITEM_GRENADE";
-    case 6: return "ITEM_AIDKIT";
-    case 10: return "NORELOAD";
-    case 11: return "INFINITYBULLET";
-    case 12: return "DOUBLECASH";
-    case 13: return "UNBREAKABLE";
-    case 200: return "GUN_SKIN";
-    case 300: return "GLOVES";
-    case 400: return "PIECE_SKIN_CROSSBOW";
-    default: return std::to_string(kind);
+    case 0:
+        return "CASH";
+    case 1:
+        return "GOLD";
+    case 2:
+        return "BOOST_50DAMAGE";
+    case 3:
+        return "BOOST_30FIRERATE";
+    case 4:
+        return "BOOST_X2CRITICAL";
+    case 5:
+        return "ITEM_GRENADE";
+    case 6:
+        return "ITEM_AIDKIT";
+    case 10:
+        return "NORELOAD";
+    case 11:
+        return "INFINITYBULLET";
+    case 12:
+        return "DOUBLECASH";
+    case 13:
+        return "UNBREAKABLE";
+    case 200:
+        return "GUN_SKIN";
+    case 300:
+        return "GLOVES";
+    case 400:
+        return "PIECE_SKIN_CROSSBOW";
+    default:
+        return std::to_string(kind);
     }
 }
 
@@ -271,21 +287,50 @@ int32_t EventGunTrialItem::GetRewardIndex(int32_t kind)
 {
     int32_t slot = REWARD_CASH;
     switch (kind) {
-    case 0: slot = REWARD_CASH; break;
-    case 1: slot = REWARD_GOLD; break;
-    case 2: slot = REWARD_DAMAGE; break;
-    case 3: slot = REWARD_FIRERATE; break;
-    case 4: slot = REWARD_CRITICAL; break;
-    case 5: slot = REWARD_GRENADE; break;
-    case 6: slot = REWARD_AID; break;
-    case 10: slot = REWARD_NORELOAD; break;
-    case 11: slot = REWARD_INFINITYBULLET; break;
-    case 12: slot = REWARD_DOUBLECASH; break;
-    case 13: slot = REWARD_UNBREAKABLE; break;
-    case 200: slot = REWARD_GUN_SKIN; break;
-    case 300: slot = REWARD_GLOVES; break;
-    case 400: slot = REWARD_PIECE_SKIN; break;
-    default: break;
+    case 0:
+        slot = REWARD_CASH;
+        break;
+    case 1:
+        slot = REWARD_GOLD;
+        break;
+    case 2:
+        slot = REWARD_DAMAGE;
+        break;
+    case 3:
+        slot = REWARD_FIRERATE;
+        break;
+    case 4:
+        slot = REWARD_CRITICAL;
+        break;
+    case 5:
+        slot = REWARD_GRENADE;
+        break;
+    case 6:
+        slot = REWARD_AID;
+        break;
+    case 10:
+        slot = REWARD_NORELOAD;
+        break;
+    case 11:
+        slot = REWARD_INFINITYBULLET;
+        break;
+    case 12:
+        slot = REWARD_DOUBLECASH;
+        break;
+    case 13:
+        slot = REWARD_UNBREAKABLE;
+        break;
+    case 200:
+        slot = REWARD_GUN_SKIN;
+        break;
+    case 300:
+        slot = REWARD_GLOVES;
+        break;
+    case 400:
+        slot = REWARD_PIECE_SKIN;
+        break;
+    default:
+        break;
     }
     curRewardID = slot;
     return slot;
@@ -294,7 +339,14 @@ int32_t EventGunTrialItem::GetRewardIndex(int32_t kind)
 std::string EventGunTrialItem::GetRewardNumber(int32_t kind, int32_t number)
 {
     switch (kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 400:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 400:
         return std::to_string(number);
     default:
         return {};
@@ -457,7 +509,7 @@ void EventGunTrialItem::ClaimReward(bool manual)
     isClaimed = true;
     if (KSystem* system = KSystem::instance()) {
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     }
 }
 
@@ -631,7 +683,8 @@ void EventGunTrial::GiveRewardEvent(bool manual, const std::vector<const ConfigE
     std::vector<const ConfigEventGunTrialRewardsRecord*> granted;
     if (CurrentForm() == 2) {
         if (!rows.empty())
-            granted.push_back(rows[static_cast<size_t>(std::clamp<int32_t>(drawn, 0, static_cast<int32_t>(rows.size()) - 1))]);
+            granted.push_back(
+                rows[static_cast<size_t>(std::clamp<int32_t>(drawn, 0, static_cast<int32_t>(rows.size()) - 1))]);
     } else {
         granted = rows;
     }
@@ -671,7 +724,8 @@ engine::Routine EventGunTrial::AutoScrollReward()
     const int32_t k = GetRewardForm(CurrentForm());
     if (k < 0)
         co_return;
-    engine::UIScrollView* view = static_cast<size_t>(k) < rankPanel.size() ? rankPanel[static_cast<size_t>(k)].Get() : nullptr;
+    engine::UIScrollView* view =
+        static_cast<size_t>(k) < rankPanel.size() ? rankPanel[static_cast<size_t>(k)].Get() : nullptr;
     const int32_t highest = GetMaxRewardIndexUnClaim(k);
     if (view && highest > 0)
         co_await UpdateScrollReward(k, ScrollTarget(static_cast<int32_t>(Rows(k).size()), highest));

@@ -36,6 +36,7 @@
 #include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileSave.h"
 #include "game/services/AdsManager.h"
 #include "game/services/GPGSHelper.h"
 #include "game/tutorial/AutoPlay.h"
@@ -279,7 +280,7 @@ void FastPlay::SetUserType()
     const BoostItems removed[] = {BoostItems::NeverRepair, BoostItems::DoubleGold, BoostItems::NeverReload,
                                   BoostItems::NoLimitBullet};
     for (BoostItems b : removed)
-        system->SetValueBoostItemToTracker(static_cast<int32_t>(b), "D4", 0);
+        SetValueBoostItemToTracker(*system, static_cast<int32_t>(b), "D4", 0);
     for (BoostItems b : removed)
         BoostMonitor_Remove(*system, b, "FastPlay");
     // 10.
@@ -362,7 +363,7 @@ void FastPlay::ResetCasinoGoldCost()
         return;
     system->userData.playGoldSpinTime = 0;
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void FastPlay::ResetFriendInvite()

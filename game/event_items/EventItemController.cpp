@@ -16,6 +16,7 @@
 #include "game/event_items/EventController.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 
 SP_REGISTER_COMPONENT(EventItemController, "EventItemController",
                       engine::Field("iconReward", &EventItemController::iconReward),
@@ -93,9 +94,8 @@ void EventItemController::UpdateValue(EventController* controller, const EventIt
         if (foreground)
             foreground->gameObject()->SetActive(true);
         // A row that needs nothing is full as soon as one item is there.
-        const float value = row.numberEventItem > 0
-                                ? static_cast<float>(have) / static_cast<float>(row.numberEventItem)
-                                : 1.0f;
+        const float value =
+            row.numberEventItem > 0 ? static_cast<float>(have) / static_cast<float>(row.numberEventItem) : 1.0f;
         if (bar)
             bar->value(value);
         EnableButton(value >= 1.0f);
@@ -144,10 +144,11 @@ void EventItemController::BtnChangeClick()
             TM::LogGA_BuyItem(TM::GAVirtualCurrency::OTHER, 0, std::string(info->itemName), amount,
                               TM::GAGameLocation::EVENT);
     } else {
-        engine::Log::Warning("item-collection event: reward kind {} pays nothing", static_cast<int32_t>(data.rewardType));
+        engine::Log::Warning("item-collection event: reward kind {} pays nothing",
+                             static_cast<int32_t>(data.rewardType));
     }
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     if (EventController* controller = eventController.Get())
         if (EventDialog* dialog = controller->eventDialog.Get())
             dialog->Show(info ? std::string(info->icon) : std::string(), info ? std::to_string(amount) : std::string());

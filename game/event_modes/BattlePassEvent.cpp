@@ -34,6 +34,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Rank.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/results/OpenBoxScreen.h"
@@ -307,7 +308,7 @@ void BattlePassEvent::Hide()
         return;
     if (system->subMapState() == SubMapState::MAP_STATE_BATTLE_PASS)
         system->subMapState(SubMapState::MAP_STATE_NONE);
-    system->SaveGame();
+    SaveGame(*system);
     if (GuiManager* gui = GuiManager::Existing())
         gui->HideHide(goContent.Get());
     GuiManager::ReportLine("screen closed: BattlePassEvent");
@@ -573,7 +574,7 @@ void BattlePassEvent::OnCollectAll()
     system->isGameResourceChanged = true;
     ++u.claimAllRewardsCounter;
     TrackingManager::LogFirebase_BattlePassCollectAll();
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void BattlePassEvent::OpenCollectAll(const std::vector<EventReward>& rewards)
@@ -621,7 +622,7 @@ void BattlePassEvent::OpenGacha(int32_t boxId, bool paid)
     LazyEventController::GiveEventReward(curRewards, true);
     if (KSystem* system = KSystem::instance()) {
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     }
 
     const bool vip = boxId == 1;

@@ -29,6 +29,7 @@
 #include "game/event_screens/EventScreenParts.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/GuiHandSkinInfo.h"
@@ -409,7 +410,7 @@ void FrankensteinEvent::Hide()
 {
     KSystem* system = KSystem::instance();
     if (system)
-        system->SaveGame();
+        SaveGame(*system);
     event_screens::CloseDialog(goContent.Get());
 }
 

@@ -34,6 +34,7 @@
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/results/OpenBoxScreen.h"
@@ -524,7 +525,7 @@ void HalloweenEvent::GiveHalloweenGift()
     if (!others.empty())
         LazyEventController::GiveEventReward(others, true);
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void HalloweenEvent::FrameUpdate()

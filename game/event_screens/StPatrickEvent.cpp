@@ -20,16 +20,17 @@
 #include "game/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigLazyEvent2ItemRequired.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
-#include "game/data/ConfigHandSkin.h"
-#include "game/data/ConfigLazyEvent2ItemRequired.h"
 #include "game/event_screens/EventScreenParts.h"
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/events/EventRewardCells.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/shop/ItemGloveDetail.h"
 #include "game/shop/ItemSkinDetail.h"
 #include "game/ui/GuiManager.h"
@@ -325,7 +326,7 @@ void StPatrickEvent::Hide()
 {
     KSystem* system = KSystem::instance();
     if (system)
-        system->SaveGame();
+        SaveGame(*system);
     event_screens::CloseDialog(goContent.Get());
     if (system && system->subMapState() == SubMapState::MAP_STATE_EVENT)
         system->subMapState(SubMapState::MAP_STATE_NONE);

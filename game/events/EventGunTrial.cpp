@@ -14,6 +14,7 @@
 #include "game/events/MiniEventInfo.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/results/ControlResult.h"
 #include "game/results/OpenBoxScreen.h"
 #include "game/ui/GuiManager.h"
@@ -309,7 +310,7 @@ void EventGunTrial::OpenGacha(int32_t boxId, MiniEventGachaOpenType openType)
     SetTimeOpen(curboxid, curopentype, curopentime, curopeninday);
     if (KSystem* system = KSystem::instance()) {
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     }
 
     const ConfigForm3GachaBox* boxes = config.configForm3GachaBox();

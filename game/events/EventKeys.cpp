@@ -7,6 +7,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/ProfileSave.h"
 
 void EventStatics::SaveEventStaticInfoDB()
 {
@@ -121,7 +122,7 @@ void LazyEventController::ReloadMiniEventData()
     // Records of another mini-event number stay in the store under their own key.
     system->userData.crossbowminieventdata.clear();
     if (engine::KeyValueStore::Current().HasKey(crtUserDataMiniEventStoreData))
-        system->LoadMiniEventData(crtUserDataMiniEventStoreData);
+        LoadMiniEventData(*system, crtUserDataMiniEventStoreData);
     CheckMiniEventUserData();
 }
 

@@ -18,6 +18,7 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/shop/ItemGloveDetail.h"
 #include "game/shop/ItemSkinDetail.h"
@@ -636,7 +637,7 @@ void EventRankItem::OnClaimClick()
     system->isGameResourceChanged = true;
     AppsflyerEventTracking::TrackEventClaimEvent(EventStatics::currentEventCodeName, RankRecord.RandId);
     TrackingManager::LogFirebase_ClaimEvent(RankRecord.RandId, EventStatics::currentEventCodeName);
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void EventRankItem::OnSkinClick(int32_t gunId, int32_t skinIndex)

@@ -15,6 +15,7 @@
 #include "game/downloads/BundleUtil.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/store/PaymentController.h"
 
@@ -385,7 +386,7 @@ bool EventStatics::LoadConfigText(std::string_view json)
     LoadMonkeyEventConfig(config);
     LazyEventController::ReInitAllStaticVariables();
     if (KSystem* system = KSystem::instance()) {
-        system->LoadEventDataInfos();
+        LoadEventDataInfos(*system);
         if (weekKey != LazyEventController::crtUserDataMiniEventStoreData)
             LazyEventController::ReloadMiniEventData();
         else
@@ -453,4 +454,3 @@ void EventStatics::CheckDownloadExtraSkin()
         }
     }
 }
-

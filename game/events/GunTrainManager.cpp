@@ -28,6 +28,7 @@
 #include "game/profile/Boosts.h"
 #include "game/profile/Guns.h"
 #include "game/profile/MisssionInfo.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/GuiManager.h"
@@ -154,7 +155,7 @@ void GunTrainManager::CreateTrialNoReload()
     if (ControlMap2D* map = Map())
         map->ShowNoReloadTrialPopup();
     system->userData.FirstTimeGunTrial = false;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void GunTrainManager::CheckCreateMissionByTime()
@@ -162,7 +163,8 @@ void GunTrainManager::CheckCreateMissionByTime()
     KSystem* system = KSystem::instance();
     if (!system || system->userData.HaveTrialMissionInDay == 1)
         return;
-    const float wait = (system->userData.FirstTimeGunTrial ? MinTimeTriggerMission : MinTimeTriggerMissionNextTime) * 60.0f;
+    const float wait =
+        (system->userData.FirstTimeGunTrial ? MinTimeTriggerMission : MinTimeTriggerMissionNextTime) * 60.0f;
     if (engine::Time::unscaledTime() - TimeStartGame < wait)
         return;
     if (CanTrialNoReload(false)) {
@@ -203,7 +205,7 @@ void GunTrainManager::CheckCreateMissionByCampaign()
         if (CreateGunTrialMission(row.gunId)) {
             system->userData.MissionTriggerTrial.push_back(index);
             system->isGameResourceChanged = true;
-            system->SaveGame();
+            SaveGame(*system);
         }
         return;
     }
@@ -267,7 +269,7 @@ bool GunTrainManager::CreateGunTrialMission(int32_t gunId)
         data.FirstTimeShowUnlockGunTrial = false;
     }
     data.FirstTimeGunTrial = false;
-    system->SaveGame();
+    SaveGame(*system);
     return true;
 }
 
@@ -281,7 +283,7 @@ void GunTrainManager::RemoveGunTrialMission()
     system->userData.HaveTrialMissionInDay = 0;
     system->userData.DateTriggerMission = 0;
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 bool GunTrainManager::IsGunTrainMission(const MisssionInfo& mission)

@@ -32,6 +32,7 @@
 #include "game/player/ReviveUIController.h"
 #include "game/profile/GunWear.h"
 #include "game/profile/Guns.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/services/GetSocialManager.h"
 #include "game/tutorial/AutoPlay.h"
@@ -643,7 +644,7 @@ void MainUIEvent::CheatAction(const std::string& name)
         if (p)
             p->StepLeft();
     } else if (name == "UpBtn") {
-        system->ClearData();
+        ClearData(*system);
         if (p)
             p->StepFoward();
     } else if (name == "DownBtn") {

@@ -21,9 +21,10 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
 #include "game/offers/Offers.h"
-#include "game/shop/GunSkinManager.h"
 #include "game/player/GunInfos.h"
+#include "game/profile/ProfileSave.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/ui/PopupController.h"
 
 namespace {
@@ -243,7 +244,7 @@ void ControlMap2D::FindNextPromo(bool needToShowOnWM, int64_t delay)
         data.lastTimeOpenPromoPack = data.lastTimeWaitPromoPack = Now();
         promosCof = StarterRow(next);
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
         CheckRecommendPackBtn();
         if (needToShowOnWM)
             StartRoutine(TryOpenPromoPackDialog(0.0f, TYPE::STARTER, data.curPromo(), -1));
@@ -267,7 +268,7 @@ void ControlMap2D::CheckNewPromoDelay(bool countdownOnly)
     data.lastTimeOpenPromoPack = data.lastTimeWaitPromoPack = Now();
     promosCof = StarterRow(nextPromo_Temp);
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     CheckRecommendPackBtn();
     nextPromo_Temp = -1;
     StartRoutine(TryOpenPromoPackDialog(0.0f, TYPE::STARTER, data.curPromo(), -1));
@@ -322,7 +323,7 @@ void ControlMap2D::StarterPromotionStep()
             data.lastTimeOpenPromoPack = data.lastTimeWaitPromoPack = Now();
             promosCof = StarterRow(data.curPromo());
             system->isGameResourceChanged = true;
-            system->SaveGame();
+            SaveGame(*system);
             StartRoutine(TryOpenPromoPackDialog(0.0f, TYPE::STARTER, data.curPromo(), 0));
         } else if (data.curPromo() >= 0 && promosCof) {
             promosCof = StarterRow(data.curPromo());

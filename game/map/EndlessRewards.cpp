@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/ProfileSave.h"
 #include "game/server/ServerClock.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/ui/GuiManager.h"
@@ -100,7 +101,7 @@ engine::Routine CheckShowPopupNewFeatureEndlessDelay(KSystem& system)
         co_return;
     system.userData.FirstTimeShowUnlockEndless = false;
     system.isGameResourceChanged = true;
-    system.SaveGame();
+    SaveGame(system);
     system.StartRoutine(AddEndlessIconWhenBigMapEnable());
     if (PopupController* popups = PopupController::Instance())
         popups->Push(

@@ -21,6 +21,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferViews.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
 
@@ -149,7 +150,7 @@ void DialogDailyPack::BtnAcceptClick()
             TrackingManager::LogGA_SourceCash(amount, TrackingManager::GAGameLocation::DAILYGIFT);
     }
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     HideMe();
 }
 

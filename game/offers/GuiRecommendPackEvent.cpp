@@ -21,6 +21,7 @@
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/offers/PromoPackItem.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/profile/ProfileSave.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -108,7 +109,7 @@ void GuiRecommendPackEvent::Hide()
 void GuiRecommendPackEvent::OnBtnExitClick()
 {
     if (KSystem* system = KSystem::instance())
-        system->SaveGame();
+        SaveGame(*system);
     Hide();
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/KUtil.h"
 #include "game/offers/OfferWallCoins.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/TapjoyManager.h"
@@ -68,7 +69,7 @@ void GiveGoldFromOfferWall(KSystem& system, const std::string& tag, int32_t amou
     QuestManager::Counter(kQuestFreeGold);
     DailyQuestManager::Counter(kDailyFreeGold, 1);
     system.isGameResourceChanged = true;
-    system.SaveGame();
+    SaveGame(system);
     if (system.gameCurState() != GameState::GAME_STATE_MAP)
         return;
     if (KMessageBox* box = KMessageBox::instance())

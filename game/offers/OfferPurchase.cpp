@@ -11,6 +11,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
+#include "game/profile/ProfileSave.h"
 #include "game/ui/GuiManager.h"
 
 bool OfferPurchase::Buy(RecommendPackMng::TYPE type, int32_t offerId, int32_t packIndex)
@@ -33,8 +34,7 @@ bool OfferPurchase::Buy(RecommendPackMng::TYPE type, int32_t offerId, int32_t pa
     // their own bought flags.
     if (type != TYPE::STATIC_SELLING) {
         if (RecommendPackMng* manager = RecommendPackMng::Instance())
-            manager->OnPurchased(offerId, packIndex, type,
-                                 type == TYPE::SPECIALOFFERSFORM2 || type == TYPE::CHALLENGE);
+            manager->OnPurchased(offerId, packIndex, type, type == TYPE::SPECIALOFFERSFORM2 || type == TYPE::CHALLENGE);
     }
     UserData& data = system->userData;
     const ConfigRecommend* offers = RecommendPackMng::GetConfigRecommendSet(type).recommend;
@@ -47,9 +47,10 @@ bool OfferPurchase::Buy(RecommendPackMng::TYPE type, int32_t offerId, int32_t pa
     // The current starter offer with nothing left to show ends now, and the map moves on.
     if (type == TYPE::STARTER && offer && offerId == data.curPromo() &&
         GetPromoRecommend(*system, offerId, TYPE::STARTER).empty()) {
-        const int64_t back = (offer->lifeTime(data.curPromoRepeat()) + offer->delayTime) * engine::TimeSpan::TicksPerSecond;
+        const int64_t back =
+            (offer->lifeTime(data.curPromoRepeat()) + offer->delayTime) * engine::TimeSpan::TicksPerSecond;
         data.lastTimeOpenPromoPack = data.lastTimeWaitPromoPack = engine::Clock::Now().Ticks() - back;
-        system->CalculatorUserType();
+        CalculatorUserType();
         if (map)
             map->ActiveTriggerPromo(false);
     }

@@ -20,6 +20,7 @@
 #include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 
 namespace {
@@ -118,7 +119,8 @@ std::vector<const RecommendPackItemRecord*> ItemsOfOffer(const ConfigSet& set, i
 std::vector<const RecommendPackItemRecord*> SkinOnlyRows(int32_t offerId)
 {
     std::vector<const RecommendPackItemRecord*> rows;
-    for (const RecommendPackItemRecord* row : ItemsOfOffer(RecommendPackMng::GetConfigRecommendSet(TYPE::CHALLENGE), offerId))
+    for (const RecommendPackItemRecord* row :
+         ItemsOfOffer(RecommendPackMng::GetConfigRecommendSet(TYPE::CHALLENGE), offerId))
         if (row->type == "SKIN_ONLY")
             rows.push_back(row);
     return rows;
@@ -233,12 +235,33 @@ RecommendPackMng::ConfigSet RecommendPackMng::GetConfigRecommendSet(TYPE type)
 std::string_view RecommendPackMng::TypeName(TYPE type)
 {
     static constexpr std::string_view kNames[] = {
-        "OTHER",           "STARTER",         "TRIGGER",           "PERMANENT",          "EVENT_TOKEN",
-        "EVENT_SKIN",      "SPECIALOFFERS",   "SPEICAL_CASH",      "SPECIALOFFERSFORM2", "EVENT_EQUIPMENT",
-        "CHALLENGE",       "EVENT_SKIN_SALEOFF", "STARTER_PAYUSER", "SPECIALOFFERS00",   "SPECIALOFFERS01",
-        "SPECIALOFFERS02", "SPECIALOFFERS03", "SPECIALOFFERS04",   "SPECIALOFFERS05",    "SPECIALOFFERSFREE",
-        "SPECIALOFFERSPAID", "MONKEY_EVENT_TOKEN", "STATIC_SELLING", "PIGGYBANK",        "SCHEDULEEVENT",
-        "DIAMOND",         "EVENT_BATTLE_PASS",
+        "OTHER",
+        "STARTER",
+        "TRIGGER",
+        "PERMANENT",
+        "EVENT_TOKEN",
+        "EVENT_SKIN",
+        "SPECIALOFFERS",
+        "SPEICAL_CASH",
+        "SPECIALOFFERSFORM2",
+        "EVENT_EQUIPMENT",
+        "CHALLENGE",
+        "EVENT_SKIN_SALEOFF",
+        "STARTER_PAYUSER",
+        "SPECIALOFFERS00",
+        "SPECIALOFFERS01",
+        "SPECIALOFFERS02",
+        "SPECIALOFFERS03",
+        "SPECIALOFFERS04",
+        "SPECIALOFFERS05",
+        "SPECIALOFFERSFREE",
+        "SPECIALOFFERSPAID",
+        "MONKEY_EVENT_TOKEN",
+        "STATIC_SELLING",
+        "PIGGYBANK",
+        "SCHEDULEEVENT",
+        "DIAMOND",
+        "EVENT_BATTLE_PASS",
     };
     const auto value = static_cast<int32_t>(type);
     return value >= 0 && value < static_cast<int32_t>(std::size(kNames)) ? kNames[value] : kNames[0];
@@ -370,8 +393,8 @@ std::vector<RecommendPackID> RecommendPackMng::GetPiggyBankPack() const
     if (!system || system->userData.piggyBank_CurStep < 1)
         return {};
     const ConfigPiggyBankInfo* levels = ConfigManager::instance().configPiggyBankInfo();
-    const ConfigPiggyBankRecord* level = levels ? levels->GetPiggyBankInfoByLevel(system->userData.piggyBank_PigLevel)
-                                                : nullptr;
+    const ConfigPiggyBankRecord* level =
+        levels ? levels->GetPiggyBankInfoByLevel(system->userData.piggyBank_PigLevel) : nullptr;
     const ConfigSet set = GetConfigRecommendSet(TYPE::PIGGYBANK);
     if (!level || !set.pack || !set.recommend)
         return {};
@@ -411,7 +434,7 @@ void RecommendPackMng::OnPurchased(int32_t packID, int32_t packIndex, TYPE type,
     if (!isForSpecialOffer)
         SetBoughtPackInPromoType(*system, packID, packIndex, type);
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 namespace {

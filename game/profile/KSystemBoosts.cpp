@@ -9,6 +9,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/profile/Boosts.h"
+#include "game/profile/ProfileSave.h"
 #include "game/ui/TextChangeEff.h"
 
 namespace {
@@ -116,7 +117,7 @@ void AddBoostItems(KSystem& system, BoostItems boostItems, int32_t amount, bool 
         system.isGameResourceChanged = true;
         GetValueBoostItemToTracker(system, boostItems, "A3", held);
         BoostMonitor_Receive(system, boostItems, "BuyWhenTrial");
-        system.SaveGame();
+        SaveGame(system);
         system.InventoryBoostItemChange.Invoke();
         ShowGain(system.BoostItemChange, invi, kBoostItemCode + key, amount);
         return;
@@ -127,7 +128,7 @@ void AddBoostItems(KSystem& system, BoostItems boostItems, int32_t amount, bool 
     const int64_t sum = static_cast<int64_t>(held) + amount;
     const int32_t count = static_cast<int32_t>(sum > 2147483647 ? 2147483647 : sum);
     system.userData.inventoryBoostItem[key] = count;
-    system.SetValueBoostItemToTracker(key, "D3", count);
+    SetValueBoostItemToTracker(system, key, "D3", count);
     BoostMonitor_Receive(system, boostItems, "BuyBoost");
     system.InventoryBoostItemChange.Invoke();
     ShowGain(system.BoostItemChange, invi, kBoostItemCode + Key(boostItems), amount);
@@ -162,7 +163,7 @@ void AddBoostItemTrial(KSystem& system, BoostItems boostItems, int32_t day, int3
     if (CountOf(system.userData.inventoryBoostItem, key) > 0 || !IsTrialCapableBoost(boostItems))
         return;
     system.userData.inventoryBoostItem[key] = 1;
-    system.SetValueBoostItemToTracker(key, "D1", 1);
+    SetValueBoostItemToTracker(system, key, "D1", 1);
     const engine::DateTime end = engine::Clock::Now() + engine::TimeSpan::FromParts(day, hour, minute, 0);
     system.userData.inventoryBoostItemTrialTime[key] = end.Ticks();
     system.userData.inventoryBoostItemTrialReason[key] = static_cast<int32_t>(reason);
@@ -176,9 +177,9 @@ void EndBoostItemTrial(KSystem& system, BoostItems boostItems, std::string_view 
     system.userData.inventoryBoostItemTrialReason.erase(key);
     system.userData.inventoryBoostItem[key] = 0;
     system.isGameResourceChanged = true;
-    system.SetValueBoostItemToTracker(key, "D2" + std::string(desc), 0);
+    SetValueBoostItemToTracker(system, key, "D2" + std::string(desc), 0);
     BoostMonitor_Remove(system, boostItems, "EndTrial_" + std::string(desc));
-    system.SaveGame();
+    SaveGame(system);
 }
 
 bool SubBoostItems(KSystem& system, BoostItems boostItems, int32_t amount)

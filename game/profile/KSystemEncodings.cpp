@@ -1,4 +1,4 @@
-// The central object's writers and readers of the profile's collections, one text per key, over
+// The writers and readers of the profile's collections, one text per key, over
 // the text forms of ProfileText.
 #include <fmt/format.h>
 
@@ -7,6 +7,8 @@
 #include "game/core/KSystem.h"
 #include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileEncodings.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/ProfileText.h"
 
 namespace PT = ProfileText;
@@ -63,250 +65,252 @@ void Store(KSystem& k, std::string_view name, const std::string& text)
 
 // ---- writers --------------------------------------------------------------------------------
 
-void KSystem::SaveListInt(std::string_view name, const std::vector<int32_t>& listId)
+void SaveListInt(KSystem& system, std::string_view name, const std::vector<int32_t>& listId)
 {
-    Store(*this, name, PT::ListInt(listId));
+    Store(system, name, PT::ListInt(listId));
 }
 
-void KSystem::SaveListString(std::string_view name, const std::vector<std::string>& listId)
+void SaveListString(KSystem& system, std::string_view name, const std::vector<std::string>& listId)
 {
-    Store(*this, name, PT::ListString(listId));
+    Store(system, name, PT::ListString(listId));
 }
 
-void KSystem::SaveIntArrayData(std::string_view name, const std::vector<int32_t>& inData)
+void SaveIntArrayData(KSystem& system, std::string_view name, const std::vector<int32_t>& inData)
 {
-    Store(*this, name, PT::IntArray(inData));
+    Store(system, name, PT::IntArray(inData));
 }
 
-void KSystem::SaveLongArrayData(std::string_view name, const std::vector<int64_t>& inData)
+void SaveLongArrayData(KSystem& system, std::string_view name, const std::vector<int64_t>& inData)
 {
-    Store(*this, name, PT::LongArray(inData));
+    Store(system, name, PT::LongArray(inData));
 }
 
-void KSystem::SaveFloatArrayData(std::string_view name, const std::vector<float>& inData)
+void SaveFloatArrayData(KSystem& system, std::string_view name, const std::vector<float>& inData)
 {
-    Store(*this, name, PT::FloatArray(inData));
+    Store(system, name, PT::FloatArray(inData));
 }
 
-void KSystem::SaveBoolArrayData(std::string_view name, const std::vector<bool>& inData)
+void SaveBoolArrayData(KSystem& system, std::string_view name, const std::vector<bool>& inData)
 {
-    Store(*this, name, PT::BoolArray(inData));
+    Store(system, name, PT::BoolArray(inData));
 }
 
-void KSystem::SaveDictionaryIntInt(std::string_view name, const std::map<int32_t, int32_t>& inData)
+void SaveDictionaryIntInt(KSystem& system, std::string_view name, const std::map<int32_t, int32_t>& inData)
 {
-    Store(*this, name, PT::MapIntInt(inData));
+    Store(system, name, PT::MapIntInt(inData));
 }
 
-void KSystem::SaveDictionaryIntLong(std::string_view name, const std::map<int32_t, int64_t>& inData)
+void SaveDictionaryIntLong(KSystem& system, std::string_view name, const std::map<int32_t, int64_t>& inData)
 {
-    Store(*this, name, PT::MapIntLong(inData));
+    Store(system, name, PT::MapIntLong(inData));
 }
 
-void KSystem::SaveDictionaryIntString(std::string_view name, const std::map<int32_t, std::string>& inData)
+void SaveDictionaryIntString(KSystem& system, std::string_view name, const std::map<int32_t, std::string>& inData)
 {
-    Store(*this, name, PT::MapIntString(inData));
+    Store(system, name, PT::MapIntString(inData));
 }
 
-void KSystem::SaveDictionaryStringInt(std::string_view name, const std::map<std::string, int32_t>& inData)
+void SaveDictionaryStringInt(KSystem& system, std::string_view name, const std::map<std::string, int32_t>& inData)
 {
-    Store(*this, name, PT::MapStringInt(inData));
+    Store(system, name, PT::MapStringInt(inData));
 }
 
-void KSystem::SaveDictionaryStringString(std::string_view name, const std::map<std::string, std::string>& inData)
+void SaveDictionaryStringString(KSystem& system, std::string_view name,
+                                const std::map<std::string, std::string>& inData)
 {
-    Store(*this, name, PT::MapStringString(inData));
+    Store(system, name, PT::MapStringString(inData));
 }
 
-void KSystem::SaveDictionaryStringSkinData(std::string_view name, const std::map<std::string, SkinData>& gunSkinData)
+void SaveDictionaryStringSkinData(KSystem& system, std::string_view name,
+                                  const std::map<std::string, SkinData>& gunSkinData)
 {
-    Store(*this, name, PT::MapSkinData(gunSkinData));
+    Store(system, name, PT::MapSkinData(gunSkinData));
 }
 
-void KSystem::SaveDictionaryIntIntArray(std::string_view name, const std::map<int32_t, std::vector<int32_t>>& inData)
+void SaveDictionaryIntIntArray(KSystem& system, std::string_view name,
+                               const std::map<int32_t, std::vector<int32_t>>& inData)
 {
-    Store(*this, name, PT::MapIntIntArray(inData));
+    Store(system, name, PT::MapIntIntArray(inData));
 }
 
-void KSystem::SaveDictionaryIntInfoArmor(std::string_view name, const std::map<int32_t, InfoArmor>& inData)
+void SaveDictionaryIntInfoArmor(KSystem& system, std::string_view name, const std::map<int32_t, InfoArmor>& inData)
 {
-    Store(*this, name, PT::MapArmor(inData));
+    Store(system, name, PT::MapArmor(inData));
 }
 
-void KSystem::SaveAchievementData(std::string_view name, const std::map<int32_t, int32_t>& currData)
+void SaveAchievementData(KSystem& system, std::string_view name, const std::map<int32_t, int32_t>& currData)
 {
-    Store(*this, name, PT::AchievementData(currData));
+    Store(system, name, PT::AchievementData(currData));
 }
 
-void KSystem::SaveAchievementActive(std::string_view name, const std::map<int32_t, bool>& currData)
+void SaveAchievementActive(KSystem& system, std::string_view name, const std::map<int32_t, bool>& currData)
 {
-    Store(*this, name, PT::FlagMap(currData));
+    Store(system, name, PT::FlagMap(currData));
 }
 
-void KSystem::SaveQuestReceivedStatus(std::string_view name, const std::map<int32_t, bool>& questReceivedStatus)
+void SaveQuestReceivedStatus(KSystem& system, std::string_view name, const std::map<int32_t, bool>& questReceivedStatus)
 {
-    Store(*this, name, PT::FlagMap(questReceivedStatus));
+    Store(system, name, PT::FlagMap(questReceivedStatus));
 }
 
-void KSystem::SaveQuestMissionData(std::string_view name, const std::map<int32_t, QuestData>& questMissionData)
+void SaveQuestMissionData(KSystem& system, std::string_view name, const std::map<int32_t, QuestData>& questMissionData)
 {
-    Store(*this, name, PT::QuestMissionData(questMissionData));
+    Store(system, name, PT::QuestMissionData(questMissionData));
 }
 
-void KSystem::SaveDailyQuestData(std::string_view name, const std::vector<DailyQuestData>& dailyQuestData)
+void SaveDailyQuestData(KSystem& system, std::string_view name, const std::vector<DailyQuestData>& dailyQuestData)
 {
-    const UserData& profile = CurrentProfile(*this);
-    Store(*this, name, PT::TaskList(dailyQuestData, profile.dailyQuestClaimedBigReward, profile.dailyQuestNewFeature));
+    const UserData& profile = CurrentProfile(system);
+    Store(system, name, PT::TaskList(dailyQuestData, profile.dailyQuestClaimedBigReward, profile.dailyQuestNewFeature));
 }
 
-void KSystem::SaveEventQuestData(std::string_view name, const std::vector<EventQuestData>& eventQuestData)
+void SaveEventQuestData(KSystem& system, std::string_view name, const std::vector<EventQuestData>& eventQuestData)
 {
-    const UserData& profile = CurrentProfile(*this);
-    Store(*this, name,
+    const UserData& profile = CurrentProfile(system);
+    Store(system, name,
           PT::EventTaskList(eventQuestData, profile.eventQuestClaimedBigReward, profile.eventQuestNewFeature));
 }
 
-void KSystem::SaveLootBoxData(std::string_view name, const std::vector<std::optional<LootBox>>& lootboxs)
+void SaveLootBoxData(KSystem& system, std::string_view name, const std::vector<std::optional<LootBox>>& lootboxs)
 {
-    Store(*this, name, PT::LootBoxes(lootboxs));
+    Store(system, name, PT::LootBoxes(lootboxs));
 }
 
-void KSystem::SaveMiniEventData(std::string_view name, const std::vector<MiniEventStoreData>& minieventdata)
+void SaveMiniEventData(KSystem& system, std::string_view name, const std::vector<MiniEventStoreData>& minieventdata)
 {
     // An empty list is written too (as the empty text): weeks stored earlier must not come back
     // at the next start.
-    Store(*this, name, PT::MiniEvents(minieventdata));
+    Store(system, name, PT::MiniEvents(minieventdata));
 }
 
-void KSystem::SaveDictionaryRecommendInfo(std::string_view name,
-                                          const std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>& dic)
+void SaveDictionaryRecommendInfo(KSystem& system, std::string_view name,
+                                 const std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>& dic)
 {
-    Store(*this, name, PT::Recommend(dic));
+    Store(system, name, PT::Recommend(dic));
 }
 
 // ---- readers --------------------------------------------------------------------------------
 
-std::vector<int32_t> KSystem::LoadListInt(std::string_view name) const
+std::vector<int32_t> LoadListInt(std::string_view name)
 {
     return PT::ParseListInt(TextOrEmpty(name));
 }
 
-std::vector<std::string> KSystem::LoadListString(std::string_view name) const
+std::vector<std::string> LoadListString(std::string_view name)
 {
     return PT::ParseListString(TextOrEmpty(name));
 }
 
-std::optional<std::vector<int32_t>> KSystem::LoadIntArrayData(std::string_view name) const
+std::optional<std::vector<int32_t>> LoadIntArrayData(std::string_view name)
 {
     return PT::ParseIntArray(TextOrEmpty(name));
 }
 
-std::optional<std::vector<int64_t>> KSystem::LoadLongArrayData(std::string_view name) const
+std::optional<std::vector<int64_t>> LoadLongArrayData(std::string_view name)
 {
     return PT::ParseLongArray(TextOrEmpty(name));
 }
 
-std::optional<std::vector<float>> KSystem::LoadFloatArrayData(std::string_view name) const
+std::optional<std::vector<float>> LoadFloatArrayData(std::string_view name)
 {
     return PT::ParseFloatArray(TextOrEmpty(name));
 }
 
-std::optional<std::vector<bool>> KSystem::LoadBoolArrayData(std::string_view name) const
+std::optional<std::vector<bool>> LoadBoolArrayData(std::string_view name)
 {
     return PT::ParseBoolArray(TextOrEmpty(name));
 }
 
-std::optional<std::map<int32_t, int32_t>> KSystem::LoadDictionaryIntInt(std::string_view name) const
+std::optional<std::map<int32_t, int32_t>> LoadDictionaryIntInt(std::string_view name)
 {
     return MapOrNothing<std::map<int32_t, int32_t>>(name, PT::ParseMapIntInt);
 }
 
-std::optional<std::map<int32_t, int64_t>> KSystem::LoadDictionaryIntLong(std::string_view name) const
+std::optional<std::map<int32_t, int64_t>> LoadDictionaryIntLong(std::string_view name)
 {
     return MapOrNothing<std::map<int32_t, int64_t>>(name, PT::ParseMapIntLong);
 }
 
-std::optional<std::map<int32_t, std::string>> KSystem::LoadDictionaryIntString(std::string_view name) const
+std::optional<std::map<int32_t, std::string>> LoadDictionaryIntString(std::string_view name)
 {
     return MapOrNothing<std::map<int32_t, std::string>>(name, PT::ParseMapIntString);
 }
 
-std::optional<std::map<std::string, int32_t>> KSystem::LoadDictionaryStringInt(std::string_view name) const
+std::optional<std::map<std::string, int32_t>> LoadDictionaryStringInt(std::string_view name)
 {
     return MapOrNothing<std::map<std::string, int32_t>>(name, PT::ParseMapStringInt);
 }
 
-std::optional<std::map<std::string, std::string>> KSystem::LoadDictionaryStringString(std::string_view name) const
+std::optional<std::map<std::string, std::string>> LoadDictionaryStringString(std::string_view name)
 {
     return MapOrNothing<std::map<std::string, std::string>>(name, PT::ParseMapStringString);
 }
 
-std::optional<std::map<int32_t, std::vector<int32_t>>> KSystem::LoadDictionaryIntIntArray(std::string_view name) const
+std::optional<std::map<int32_t, std::vector<int32_t>>> LoadDictionaryIntIntArray(std::string_view name)
 {
     return MapOrNothing<std::map<int32_t, std::vector<int32_t>>>(name, PT::ParseMapIntIntArray);
 }
 
-std::optional<std::map<int32_t, InfoArmor>> KSystem::LoadDictionaryIntInfoArmor(std::string_view name) const
+std::optional<std::map<int32_t, InfoArmor>> LoadDictionaryIntInfoArmor(std::string_view name)
 {
     return MapOrNothing<std::map<int32_t, InfoArmor>>(name, PT::ParseMapArmor);
 }
 
-void KSystem::LoadDictionaryBoost(std::map<int32_t, int32_t>& inventoryBoost, std::string_view name) const
+void LoadDictionaryBoost(std::map<int32_t, int32_t>& inventoryBoost, std::string_view name)
 {
     if (std::optional<std::string> text = StoredText(name))
         PT::ParseBoostInto(inventoryBoost, *text);
 }
 
-std::map<std::string, SkinData> KSystem::LoadDictionaryStringSkinData(std::string_view name) const
+std::map<std::string, SkinData> LoadDictionaryStringSkinData(const KSystem& system, std::string_view name)
 {
-    return PT::ParseMapSkinData(TextOrEmpty(name), InitDefaultGunSkin(*this));
+    return PT::ParseMapSkinData(TextOrEmpty(name), InitDefaultGunSkin(system));
 }
 
-std::map<int32_t, int32_t> KSystem::LoadAchievementData(std::string_view name) const
+std::map<int32_t, int32_t> LoadAchievementData(std::string_view name)
 {
     return PT::ParseAchievementData(TextOrEmpty(name));
 }
 
-std::map<int32_t, bool> KSystem::LoadAchievementActive(std::string_view name) const
+std::map<int32_t, bool> LoadAchievementActive(std::string_view name)
 {
     return PT::ParseFlagMap(TextOrEmpty(name));
 }
 
-std::map<int32_t, bool> KSystem::LoadQuestReceivedStatus(std::string_view name) const
+std::map<int32_t, bool> LoadQuestReceivedStatus(std::string_view name)
 {
     return PT::ParseFlagMap(TextOrEmpty(name));
 }
 
-std::map<int32_t, QuestData> KSystem::LoadQuestMissionData(std::string_view name) const
+std::map<int32_t, QuestData> LoadQuestMissionData(std::string_view name)
 {
     return PT::ParseQuestMissionData(TextOrEmpty(name));
 }
 
-std::vector<DailyQuestData> KSystem::LoadDailyQuestData(std::string_view name)
+std::vector<DailyQuestData> LoadDailyQuestData(KSystem& system, std::string_view name)
 {
     PT::TaskListRead read = PT::ParseTaskList(TextOrEmpty(name));
-    UserData& profile = CurrentProfile(*this);
+    UserData& profile = CurrentProfile(system);
     profile.dailyQuestClaimedBigReward = read.claimedBigReward;
     profile.dailyQuestNewFeature = read.newFeature;
     return std::move(read.tasks);
 }
 
-std::vector<EventQuestData> KSystem::LoadEventQuestData(std::string_view name)
+std::vector<EventQuestData> LoadEventQuestData(KSystem& system, std::string_view name)
 {
     PT::TaskListRead read = PT::ParseTaskList(TextOrEmpty(name));
-    UserData& profile = CurrentProfile(*this);
+    UserData& profile = CurrentProfile(system);
     profile.eventQuestClaimedBigReward = read.claimedBigReward;
     profile.eventQuestNewFeature = read.newFeature;
     return PT::ToEventTasks(read.tasks);
 }
 
-std::vector<std::optional<LootBox>> KSystem::LoadLootBoxData(std::string_view name) const
+std::vector<std::optional<LootBox>> LoadLootBoxData(std::string_view name)
 {
     return PT::ParseLootBoxes(TextOrEmpty(name));
 }
 
-std::map<int32_t, std::map<int32_t, std::vector<int32_t>>>
-KSystem::LoadDictionaryRecommendInfo(std::string_view name) const
+std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> LoadDictionaryRecommendInfo(std::string_view name)
 {
     const PT::RecommendInfo read = PT::ParseRecommend(TextOrEmpty(name));
     for (const auto& [type, packs] : read)
@@ -316,8 +320,8 @@ KSystem::LoadDictionaryRecommendInfo(std::string_view name) const
     return read;
 }
 
-void KSystem::LoadMiniEventData(std::string_view name)
+void LoadMiniEventData(KSystem& system, std::string_view name)
 {
     if (std::optional<std::string> text = StoredText(name))
-        userData.crossbowminieventdata = PT::ParseMiniEvents(*text);
+        system.userData.crossbowminieventdata = PT::ParseMiniEvents(*text);
 }

@@ -1,10 +1,10 @@
-// Profile upkeep of the central object: the stored open missions.
+// The profile's stored open missions.
 #include <charconv>
 #include <string>
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
-#include "game/core/KSystem.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/ProfileText.h"
 
 namespace {
@@ -21,7 +21,7 @@ uint32_t Bounded(std::string_view piece, uint32_t max)
 
 } // namespace
 
-std::optional<std::map<int32_t, MisssionInfo>> KSystem::LoadMission(std::string_view key) const
+std::optional<std::map<int32_t, MisssionInfo>> LoadMission(std::string_view key)
 {
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     if (!store.HasKey(key))
@@ -48,7 +48,7 @@ std::optional<std::map<int32_t, MisssionInfo>> KSystem::LoadMission(std::string_
     return missions;
 }
 
-void KSystem::SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions) const
+void SaveMission(std::string_view key, const std::map<int32_t, MisssionInfo>& missions)
 {
     std::string text;
     for (const auto& [mapKey, info] : missions) {

@@ -24,6 +24,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileSave.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
 #include "game/ui/KMessageBox.h"
@@ -63,22 +64,22 @@ bool InFirstTutorial(const KSystem& k)
 
 } // namespace
 
-void KSystem::SaveGame()
+void SaveGame(KSystem& system)
 {
     CDebug::Log("Save game...");
-    if (InFirstTutorial(*this)) {
+    if (InFirstTutorial(system)) {
         CDebug::Log("Should not save this time : undone tutorial.");
         return;
     }
-    if (gameCurState() < GameState::GAME_STATE_CHECK_REQUIREMENT) {
-        CDebug::Log(GameStateName(gameCurState()), "Should not save this time : ");
+    if (system.gameCurState() < GameState::GAME_STATE_CHECK_REQUIREMENT) {
+        CDebug::Log(GameStateName(system.gameCurState()), "Should not save this time : ");
         return;
     }
-    if (!isGameResourceChanged)
+    if (!system.isGameResourceChanged)
         return;
-    SaveGameLocal();
-    const bool signedIn = gPGSManager && gPGSManager->IsSignedIn();
-    if (userData.isSynchonized && isDataLoadOK && signedIn) {
+    system.SaveGameLocal();
+    const bool signedIn = system.gPGSManager && system.gPGSManager->IsSignedIn();
+    if (system.userData.isSynchonized && system.isDataLoadOK && signedIn) {
         KSystem* central = KSystem::instance();
         if (KClient* server = central ? central->client.Get() : nullptr) {
             server->SaveUserData([](int result) {
@@ -89,16 +90,16 @@ void KSystem::SaveGame()
             });
         }
     }
-    isGameResourceChanged = false;
+    system.isGameResourceChanged = false;
 }
 
-bool KSystem::SaveGameLocalKeys()
+bool SaveGameLocalKeys(KSystem& system)
 {
-    if (InFirstTutorial(*this)) {
+    if (InFirstTutorial(system)) {
         CDebug::Log("Should not save this time : undone tutorial.");
         return false;
     }
-    if (!isDataLoadOK) {
+    if (!system.isDataLoadOK) {
         engine::Log::Warning("Load fail, can't save.");
         return false;
     }
@@ -106,12 +107,12 @@ bool KSystem::SaveGameLocalKeys()
     // A newer version's file is never written; the player was told when it was opened.
     if (store.IsReadOnly())
         return false;
-    if (!profileSaveState)
-        profileSaveState = std::make_shared<ProfileSaveState>();
-    ProfileSaveState& state = *profileSaveState;
+    if (!system.profileSaveState)
+        system.profileSaveState = std::make_shared<ProfileSaveState>();
+    ProfileSaveState& state = *system.profileSaveState;
     ProfileKeyWriter writer(store);
     writer.kept = state.kept.empty() ? nullptr : &state.kept;
-    WriteProfileKeys(*this, writer);
+    WriteProfileKeys(system, writer);
     if (!writer.overwritten.empty()) {
         // The game changed a field whose stored value it could not read: the file is copied
         // aside once before that value is written over.
@@ -125,7 +126,7 @@ bool KSystem::SaveGameLocalKeys()
         for (const std::string& key : writer.overwritten)
             state.kept.erase(key);
     }
-    CheckProblemBoostItemWhenLocalSave();
+    CheckProblemBoostItemWhenLocalSave(system);
     // One store transaction: a save cut short leaves the previous profile whole.
     if (!store.Save()) {
         // A store that waits for its write has its outcome, with the cause, ready to poll.
@@ -133,22 +134,22 @@ bool KSystem::SaveGameLocalKeys()
         if (!failed || failed->ok) {
             failed = engine::SaveResult{false, CauseOf(store.LastError()), store.LastError()};
         }
-        OnProfileSaveFailed(*failed);
+        OnProfileSaveFailed(system, *failed);
         return false;
     }
     return true;
 }
 
-void KSystem::OnProfileSaveFailed(const engine::SaveResult& result)
+void OnProfileSaveFailed(KSystem& system, const engine::SaveResult& result)
 {
     if (result.ok || result.cause == engine::StoreFailure::NewerVersion)
         return;
     engine::Log::Error("the profile could not be saved: {}", result.error);
-    if (!profileSaveState)
-        profileSaveState = std::make_shared<ProfileSaveState>();
-    if (profileSaveState->saveFailureTold)
+    if (!system.profileSaveState)
+        system.profileSaveState = std::make_shared<ProfileSaveState>();
+    if (system.profileSaveState->saveFailureTold)
         return;
-    profileSaveState->saveFailureTold = true;
+    system.profileSaveState->saveFailureTold = true;
     if (KMessageBox* box = KMessageBox::instance()) {
         const std::string caption =
             KUtil::GetString("Your progress could not be saved", false) + " (" +
@@ -161,27 +162,27 @@ void KSystem::OnProfileSaveFailed(const engine::SaveResult& result)
     }
 }
 
-bool KSystem::LoadGameLocalKeys()
+bool LoadGameLocalKeys(KSystem& system)
 {
-    if (!profileSaveState)
-        profileSaveState = std::make_shared<ProfileSaveState>();
-    profileSaveState->kept.clear();
+    if (!system.profileSaveState)
+        system.profileSaveState = std::make_shared<ProfileSaveState>();
+    system.profileSaveState->kept.clear();
     try {
         std::vector<std::string> unread;
-        ReadProfileKeys(*this, &unread);
+        ReadProfileKeys(system, &unread);
         if (unread.empty())
             return true;
-        profileSaveState->kept = WrittenNow(*this, unread);
+        system.profileSaveState->kept = WrittenNow(system, unread);
         engine::Log::Warning(
             "saved profile: {} key(s) did not read; they play with defaults and stay stored as they are",
             unread.size());
         // The load got through: play goes on, and the saves keep the unread values. The player
         // is told on the first frame, once the screens exist.
-        profileSaveState->loadNotice = ProfileSaveState::LoadNotice::SomeKeysUnread;
+        system.profileSaveState->loadNotice = ProfileSaveState::LoadNotice::SomeKeysUnread;
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Loi ne: {} ||| ", e.what());
-        profileSaveState->loadNotice = ProfileSaveState::LoadNotice::Failed;
+        system.profileSaveState->loadNotice = ProfileSaveState::LoadNotice::Failed;
         return false;
     }
 }
@@ -220,7 +221,7 @@ void ShowProfileLoadNotice(KSystem& k)
         {}, false, "");
 }
 
-void KSystem::ClearDataLocal()
+void ClearDataLocal(KSystem& system)
 {
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     // Every key the save writes: found by running the writer over a scratch profile, so no
@@ -230,10 +231,10 @@ void KSystem::ClearDataLocal()
         engine::MemoryKeyValueStore scratch;
         ProfileKeyWriter writer(scratch, &keys);
         engine::ScopedKeyValueStoreOverride use(scratch);
-        const std::optional<std::map<int32_t, MisssionInfo>> missions = userData._dicMission;
-        userData._dicMission.emplace();
-        WriteProfileKeys(*this, writer);
-        userData._dicMission = missions;
+        const std::optional<std::map<int32_t, MisssionInfo>> missions = system.userData._dicMission;
+        system.userData._dicMission.emplace();
+        WriteProfileKeys(system, writer);
+        system.userData._dicMission = missions;
     }
     for (const char* obsolete : {"dicMission", "userType", "curPromo", "currQuestMission"})
         keys.emplace_back(obsolete);
@@ -241,92 +242,98 @@ void KSystem::ClearDataLocal()
         if (store.HasKey(key))
             store.DeleteKey(key);
     // A reset writes every profile key anew: nothing stays kept as stored.
-    if (profileSaveState)
-        profileSaveState->kept.clear();
-    userData = UserData();
-    InitDataPlayerDefault();
-    InitDataPlayerDefaultProfile(*this);
-    userData._dicMission.emplace();
+    if (system.profileSaveState)
+        system.profileSaveState->kept.clear();
+    system.userData = UserData();
+    system.InitDataPlayerDefault();
+    InitDataPlayerDefaultProfile(system);
+    system.userData._dicMission.emplace();
     // The event's own progress is not part of the reset: the save below writes it back as stored.
-    LoadEventDataInfos();
+    LoadEventDataInfos(system);
     ProfileKeyReader miniEvent(store);
     miniEvent.Read(LazyEventController::crtUserDataMiniEventStoreData,
-                   [&] { LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData); });
-    if (isDataLoadOK)
-        SaveGameLocal();
+                   [&] { LoadMiniEventData(system, LazyEventController::crtUserDataMiniEventStoreData); });
+    if (system.isDataLoadOK)
+        system.SaveGameLocal();
     else
         store.Save();
 }
 
-void KSystem::InitGameData()
+bool LoadGame(KSystem& system)
 {
-    InitDataPlayerDefault();
+    return system.LoadGameLocal();
 }
 
-void KSystem::OnChangeAllData()
+void InitGameData(KSystem& system)
 {
-    GamemoneyChange.Invoke();
-    PaymoneyChange.Invoke();
-    LevelChange.Invoke();
+    system.InitDataPlayerDefault();
 }
 
-void KSystem::ResetTimeChallengeForLogger()
+void OnChangeAllData(KSystem& system)
 {
-    playedChallengeModeCounterPerday = 0;
-    boughtChallengeTurnCounterPerday = 0;
+    system.GamemoneyChange.Invoke();
+    system.PaymoneyChange.Invoke();
+    system.LevelChange.Invoke();
+}
+
+void ResetTimeChallengeForLogger(KSystem& system)
+{
+    system.playedChallengeModeCounterPerday = 0;
+    system.boughtChallengeTurnCounterPerday = 0;
 }
 
 // ---- boost histories -----------------------------------------------------------------------
 
-void KSystem::LoadBoostItemToTracker(std::string_view from)
+void LoadBoostItemToTracker(KSystem& system, std::string_view from)
 {
     for (const int32_t boost : kTrackedBoosts) {
-        auto owned = userData.inventoryBoostItem.find(boost);
-        if (owned == userData.inventoryBoostItem.end() || owned->second < 1 || inventoryLoggers.contains(boost))
+        auto owned = system.userData.inventoryBoostItem.find(boost);
+        if (owned == system.userData.inventoryBoostItem.end() || owned->second < 1 ||
+            system.inventoryLoggers.contains(boost))
             continue;
-        const bool onTrial = userData.inventoryBoostItemTrialTime.contains(boost);
-        inventoryLoggers[boost] = std::string("S:") + BoostName(boost) + ";" + std::string(from) +
-                                  ";IS:" + (onTrial ? "True" : "False") + ";";
+        const bool onTrial = system.userData.inventoryBoostItemTrialTime.contains(boost);
+        system.inventoryLoggers[boost] = std::string("S:") + BoostName(boost) + ";" + std::string(from) +
+                                         ";IS:" + (onTrial ? "True" : "False") + ";";
     }
 }
 
-void KSystem::SetValueBoostItemToTracker(int32_t boost, std::string_view fromfeature, int32_t valuetoset)
+void SetValueBoostItemToTracker(KSystem& system, int32_t boost, std::string_view fromfeature, int32_t valuetoset)
 {
-    auto it = inventoryLoggers.find(boost);
-    if (it != inventoryLoggers.end())
+    auto it = system.inventoryLoggers.find(boost);
+    if (it != system.inventoryLoggers.end())
         it->second += "S:" + std::string(fromfeature) + ":" + std::to_string(valuetoset) + ";";
 }
 
-void KSystem::CheckProblemBoostItemWhenLocalSave()
+void CheckProblemBoostItemWhenLocalSave(KSystem& system)
 {
     for (const int32_t boost : kTrackedBoosts) {
-        auto history = inventoryLoggers.find(boost);
-        if (history == inventoryLoggers.end())
+        auto history = system.inventoryLoggers.find(boost);
+        if (history == system.inventoryLoggers.end())
             continue;
-        auto owned = userData.inventoryBoostItem.find(boost);
-        if (owned != userData.inventoryBoostItem.end() && owned->second != 0)
+        auto owned = system.userData.inventoryBoostItem.find(boost);
+        if (owned != system.userData.inventoryBoostItem.end() && owned->second != 0)
             continue;
-        ActionWithBoostProblem(*this, static_cast<BoostItems>(boost));
+        ActionWithBoostProblem(system, static_cast<BoostItems>(boost));
     }
 }
 
 // ---- gift-code lock ------------------------------------------------------------------------
 
-int64_t KSystem::GiftCodeLockEndTicks() const
+int64_t GiftCodeLockEndTicks(const KSystem& system)
 {
-    const double left = static_cast<double>(realTimeLockGiftCode) - engine::Time::realtimeSinceStartupAsDouble();
+    const double left = static_cast<double>(system.realTimeLockGiftCode) - engine::Time::realtimeSinceStartupAsDouble();
     if (!(left > 0.0))
         return 0;
     return engine::Clock::UtcNow().Ticks() + static_cast<int64_t>(left * 1e7);
 }
 
-void KSystem::SetGiftCodeLockEndTicks(int64_t ticks)
+void SetGiftCodeLockEndTicks(KSystem& system, int64_t ticks)
 {
     const int64_t now = engine::Clock::UtcNow().Ticks();
     if (ticks <= now) {
-        realTimeLockGiftCode = 0.0f;
+        system.realTimeLockGiftCode = 0.0f;
         return;
     }
     const double left = static_cast<double>(ticks - now) / 1e7;
-    realTimeLockGiftCode = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() + left);
+    system.realTimeLockGiftCode = static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() + left);
 }

@@ -19,6 +19,8 @@
 #include "game/profile/EventStatics.h"
 #include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileEncodings.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/ProfileText.h"
 #include "game/profile/UserDataFields.h"
 #include "game/server/ServerConfigManager.h"
@@ -267,21 +269,21 @@ void WriteEventKeys(KSystem& k, ProfileKeyWriter& w)
     if (form == 1) {
         w.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
         w.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
-        k.SaveListInt(L::crtUserDataEventSkinPackListPurchased, u.skinPackListPurchased);
+        SaveListInt(k, L::crtUserDataEventSkinPackListPurchased, u.skinPackListPurchased);
     } else if (form == 2) {
-        k.SaveListInt(L::crtUserDataEventClaimedRankReward, u.claimRankRewardEvent2);
+        SaveListInt(k, L::crtUserDataEventClaimedRankReward, u.claimRankRewardEvent2);
     } else if (form == 4) {
         w.Int(L::crtUserDataEventBattlePassTier, u.battlePassTier);
-        k.SaveListInt(L::crtUserDataEventClaimFreePass, u.claimFreePass);
-        k.SaveListInt(L::crtUserDataEventClaimBattlePass, u.claimBattlePass);
-        k.SaveListInt(L::crtUserDataEventClaimGoldenSkin, u.goldenSkinClaimInEvent);
+        SaveListInt(k, L::crtUserDataEventClaimFreePass, u.claimFreePass);
+        SaveListInt(k, L::crtUserDataEventClaimBattlePass, u.claimBattlePass);
+        SaveListInt(k, L::crtUserDataEventClaimGoldenSkin, u.goldenSkinClaimInEvent);
         w.Int(L::crtUserDataEventSilverBoxOpenedCode, u.SilverBoxOpened);
         w.Int(L::crtUserDataEventGoldBoxOpenedCode, u.GoldenBoxOpened);
         w.Int(L::crtUserDataEventClaimAllCounter, u.claimAllRewardsCounter);
     }
     w.Int(L::crtUserDataEventFrankensteinScore, u.lazyEventFrankensteinScore);
     w.Int(L::crtUserDataEventFrankensteinBattleId, u.frankensteinBattelId);
-    k.SaveListInt(L::crtUserDataEventClaimFrankensteinReward, u.claimRewardFrankensteinEvent);
+    SaveListInt(k, L::crtUserDataEventClaimFrankensteinReward, u.claimRewardFrankensteinEvent);
     if (!u.lazyEventCDNSuffix.empty())
         w.Text(L::crtUserDataEventSegmentSuffix, u.lazyEventCDNSuffix);
     w.eventPart = false;
@@ -293,18 +295,18 @@ void WriteEventTasksAndMiniEvent(KSystem& k, ProfileKeyWriter& w)
     const UserData& u = k.userData;
     w.eventPart = true;
     if (EventStatics::Form == 1)
-        k.SaveEventQuestData(L::crtUserDataEventQuestData, u.eventQuestData);
-    k.SaveMiniEventData(L::crtUserDataMiniEventStoreData, u.crossbowminieventdata);
+        SaveEventQuestData(k, L::crtUserDataEventQuestData, u.eventQuestData);
+    SaveMiniEventData(k, L::crtUserDataMiniEventStoreData, u.crossbowminieventdata);
     EventStatics::SaveMiniEventIdentity();
     w.eventPart = false;
 }
 
 } // namespace
 
-void KSystem::LoadEventDataInfos()
+void LoadEventDataInfos(KSystem& system)
 {
     using L = LazyEventController;
-    UserData& u = userData;
+    UserData& u = system.userData;
     ProfileKeyReader r(engine::KeyValueStore::Current());
     const int32_t form = EventStatics::Form;
     const auto list = [&](const std::string& key, std::vector<int32_t>& field) {
@@ -344,7 +346,7 @@ void KSystem::LoadEventDataInfos()
     list(L::crtUserDataEventClaimFrankensteinReward, u.claimRewardFrankensteinEvent);
     if (form == 1)
         r.Read(L::crtUserDataEventQuestData,
-               [&] { u.eventQuestData = LoadEventQuestData(L::crtUserDataEventQuestData); });
+               [&] { u.eventQuestData = LoadEventQuestData(system, L::crtUserDataEventQuestData); });
     r.Text(L::crtUserDataEventSegmentSuffix, u.lazyEventCDNSuffix);
 }
 
@@ -402,61 +404,61 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     // made earlier in the run does not lose the last playing time.
     w.LongText("lastLocalTimePlaying", k.lastplayinglocaltime != 0 ? k.lastplayinglocaltime : u.lastLocalTimePlaying);
     write(UserDataRun(&UserData::tutorialStep, &UserData::GunTrialSkin));
-    k.SaveListInt("MissionTriggerTrial", u.MissionTriggerTrial);
+    SaveListInt(k, "MissionTriggerTrial", u.MissionTriggerTrial);
     write(UserDataRun(&UserData::DateTriggerMission, &UserData::TimeDetectUserViewAds));
-    k.SaveDictionaryIntInt("EndlessGunUsed", u.EndlessGunUsed);
-    k.SaveDictionaryIntIntArray("EndlessGunUsed_v2", u.EndlessGunUsed_v2);
-    k.SaveDictionaryIntInt("challengeMode_missions", u.challengeMode_missions);
-    k.SaveListInt("CutSceneMapPlayed", u.CutSceneMapPlayed);
-    k.SaveDictionaryIntInt("inventory", u.inventory);
-    k.SaveDictionaryIntInt("unlockinventory", u.unlockinventory);
-    k.SaveDictionaryIntInt("ammoInventory", u.ammoInventory);
-    k.SaveDictionaryIntInt("equipedItems", u.equipedItems);
+    SaveDictionaryIntInt(k, "EndlessGunUsed", u.EndlessGunUsed);
+    SaveDictionaryIntIntArray(k, "EndlessGunUsed_v2", u.EndlessGunUsed_v2);
+    SaveDictionaryIntInt(k, "challengeMode_missions", u.challengeMode_missions);
+    SaveListInt(k, "CutSceneMapPlayed", u.CutSceneMapPlayed);
+    SaveDictionaryIntInt(k, "inventory", u.inventory);
+    SaveDictionaryIntInt(k, "unlockinventory", u.unlockinventory);
+    SaveDictionaryIntInt(k, "ammoInventory", u.ammoInventory);
+    SaveDictionaryIntInt(k, "equipedItems", u.equipedItems);
     w.Note("dicMissionV2");
-    k.SaveMission("dicMissionV2", u.dicMission());
-    k.SaveDictionaryIntInfoArmor("armor", u.armor);
-    k.SaveDictionaryIntInt("inventoryBoostItem", u.inventoryBoostItem);
+    SaveMission("dicMissionV2", u.dicMission());
+    SaveDictionaryIntInfoArmor(k, "armor", u.armor);
+    SaveDictionaryIntInt(k, "inventoryBoostItem", u.inventoryBoostItem);
     write(UserDataRun(&UserData::dataEvent));
-    k.SaveDictionaryStringInt("eventItems", u.eventItems);
+    SaveDictionaryStringInt(k, "eventItems", u.eventItems);
     write(UserDataRun(&UserData::curArmor));
-    k.SaveListInt("listAchievementId", u.listAchievedId);
-    k.SaveListInt("listBattleWaitInit", u.listBattleWaitInit);
+    SaveListInt(k, "listAchievementId", u.listAchievedId);
+    SaveListInt(k, "listBattleWaitInit", u.listBattleWaitInit);
     // Absent until their managers set them up: then the stored ones are kept.
     if (u.currAchievementData)
-        k.SaveAchievementData("currAchievementData", *u.currAchievementData);
+        SaveAchievementData(k, "currAchievementData", *u.currAchievementData);
     if (u.currAchievementActive)
-        k.SaveAchievementActive("currAchievementActive", *u.currAchievementActive);
+        SaveAchievementActive(k, "currAchievementActive", *u.currAchievementActive);
     write(UserDataRun(&UserData::levelQuestMission, &UserData::currSkull));
     if (u.questMissionData)
-        k.SaveQuestMissionData("questMissionData", *u.questMissionData);
-    k.SaveQuestReceivedStatus("questReceivedStatus", u.questReceivedStatus);
-    k.SaveDictionaryIntInt("questLoopCount", u.questLoopCount);
-    k.SaveDictionaryIntInt("achievementLoopCount", u.achievementLoopCount);
-    k.SaveIntArrayData("numOfFreeSpin", u.numOfFreeSpin);
-    k.SaveLongArrayData("lastTimeFreeSpin", u.lastTimeFreeSpin);
-    k.SaveFloatArrayData("remainFreeSpinTime", u.remainFreeSpinTime);
+        SaveQuestMissionData(k, "questMissionData", *u.questMissionData);
+    SaveQuestReceivedStatus(k, "questReceivedStatus", u.questReceivedStatus);
+    SaveDictionaryIntInt(k, "questLoopCount", u.questLoopCount);
+    SaveDictionaryIntInt(k, "achievementLoopCount", u.achievementLoopCount);
+    SaveIntArrayData(k, "numOfFreeSpin", u.numOfFreeSpin);
+    SaveLongArrayData(k, "lastTimeFreeSpin", u.lastTimeFreeSpin);
+    SaveFloatArrayData(k, "remainFreeSpinTime", u.remainFreeSpinTime);
     write(UserDataRun(&UserData::lastTimeOpenPromoPack, &UserData::isShowingPromoPack));
     w.Int("curPromo_v2", u.curPromo());
     write(UserDataRun(&UserData::curPromoRepeat_, &UserData::watchedVideoCount));
-    k.SaveListInt("boughtPromoPack", u.boughtPromoPack);
-    k.SaveListInt("boughtMoneyCount", u.boughtMoneyCount);
-    k.SaveDictionaryRecommendInfo("boughtRecommendPack", u.boughtRecommendPack);
-    k.SaveDictionaryRecommendInfo("ignoredRecommendPack", u.ignoredRecommendPack);
-    k.SaveDictionaryIntInt("boughtLimitedPacks", u.boughtLimitedPacks);
-    k.SaveDictionaryIntLong("serverTimeStartDailyPacks", u.serverTimeStartDailyPacks);
-    k.SaveDictionaryIntLong("localTimeStartDailyPacks", u.localTimeStartDailyPacks);
-    k.SaveDictionaryIntLong("localTimeLastDailyPacks", u.localTimeLastDailyPacks);
-    k.SaveDictionaryIntLong("inventoryBoostItemTrialTime", u.inventoryBoostItemTrialTime);
-    k.SaveDictionaryIntInt("inventoryBoostItemTrialReason", u.inventoryBoostItemTrialReason);
-    k.SaveDictionaryIntInt("inventoryBoostItemTimeOfPlay", u.inventoryBoostItemTimeOfPlay);
-    k.SaveDictionaryStringInt("gunSkinInfo", u.gunSkinInfo);
-    k.SaveDictionaryStringSkinData("gunSkinData", u.gunSkinData);
+    SaveListInt(k, "boughtPromoPack", u.boughtPromoPack);
+    SaveListInt(k, "boughtMoneyCount", u.boughtMoneyCount);
+    SaveDictionaryRecommendInfo(k, "boughtRecommendPack", u.boughtRecommendPack);
+    SaveDictionaryRecommendInfo(k, "ignoredRecommendPack", u.ignoredRecommendPack);
+    SaveDictionaryIntInt(k, "boughtLimitedPacks", u.boughtLimitedPacks);
+    SaveDictionaryIntLong(k, "serverTimeStartDailyPacks", u.serverTimeStartDailyPacks);
+    SaveDictionaryIntLong(k, "localTimeStartDailyPacks", u.localTimeStartDailyPacks);
+    SaveDictionaryIntLong(k, "localTimeLastDailyPacks", u.localTimeLastDailyPacks);
+    SaveDictionaryIntLong(k, "inventoryBoostItemTrialTime", u.inventoryBoostItemTrialTime);
+    SaveDictionaryIntInt(k, "inventoryBoostItemTrialReason", u.inventoryBoostItemTrialReason);
+    SaveDictionaryIntInt(k, "inventoryBoostItemTimeOfPlay", u.inventoryBoostItemTimeOfPlay);
+    SaveDictionaryStringInt(k, "gunSkinInfo", u.gunSkinInfo);
+    SaveDictionaryStringSkinData(k, "gunSkinData", u.gunSkinData);
     WriteEventKeys(k, w);
     write(UserDataRun(&UserData::skipEventPopupToday, &UserData::receiveMilestone03));
-    k.SaveIntArrayData("playFreeSpinCounter", u.playFreeSpinCounter);
-    k.SaveIntArrayData("playGoldSpinCounter", u.playGoldSpinCounter);
+    SaveIntArrayData(k, "playFreeSpinCounter", u.playFreeSpinCounter);
+    SaveIntArrayData(k, "playGoldSpinCounter", u.playGoldSpinCounter);
     write(UserDataRun(&UserData::langUse, &UserData::dayGetFreeFB));
-    k.SaveListString("usedGiftCode", u.usedGiftCode);
+    SaveListString(k, "usedGiftCode", u.usedGiftCode);
     write(UserDataRun(&UserData::sessionId, &UserData::firstStartTime));
     w.LongText("playingTimeInMin", k.playingTimeInMin);
     w.Int("playingTimeInDay", k.playingTimeInDay);
@@ -468,24 +470,24 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
     w.Text("prevPurchased", k.prevPurchased);
     w.Int("enterGiftCodeFailed", k.enterGiftCodeFailed);
     // The lock as a wall-clock time: process time starts again at 0 with every run.
-    w.LongText("realTimeLockGiftCode", k.GiftCodeLockEndTicks());
+    w.LongText("realTimeLockGiftCode", GiftCodeLockEndTicks(k));
     write(UserDataRun(&UserData::dataPreviewZombie));
-    k.SaveDictionaryIntString("inventoryOverHeat", u.inventoryOverHeat);
+    SaveDictionaryIntString(k, "inventoryOverHeat", u.inventoryOverHeat);
     write(UserDataRun(&UserData::moneyGameRewardLimit));
-    k.SaveDailyQuestData("dailyQuestData", u.dailyQuestData);
-    k.SaveLootBoxData("lootBoxData", u.lootboxs);
+    SaveDailyQuestData(k, "dailyQuestData", u.dailyQuestData);
+    SaveLootBoxData(k, "lootBoxData", u.lootboxs);
     WriteEventTasksAndMiniEvent(k, w);
     u.dicVideoAdsInfo.SaveData(w);
     write(UserDataRun(&UserData::isNewAdsWordMap, &UserData::abTesting_ddsdk_user_id));
-    k.SaveDictionaryStringString("abTestingInfo", u.abTestingInfo);
-    k.SaveDictionaryStringString("firebaseAbTestingInfo", u.firebaseAbTestingInfo);
+    SaveDictionaryStringString(k, "abTestingInfo", u.abTestingInfo);
+    SaveDictionaryStringString(k, "firebaseAbTestingInfo", u.firebaseAbTestingInfo);
     write(UserDataRun(&UserData::isTriggerBannerAdsStart));
     if (u.friendlist)
         w.Text("FriendInvited", u.friendlist->strInvitedList);
     write(UserDataRun(&UserData::IsGetRewards5FriendsFB, &UserData::IsGetRewards10FriendsFB));
-    k.SaveIntArrayData("getRewardsFriendsInfo", u.getRewardsFriendsInfo);
+    SaveIntArrayData(k, "getRewardsFriendsInfo", u.getRewardsFriendsInfo);
     write(UserDataRun(&UserData::numOfOtherFriend));
-    k.SaveListString("otherInviterList", u.otherInviterList);
+    SaveListString(k, "otherInviterList", u.otherInviterList);
     write(UserDataRun(&UserData::IsGetGoldFor1stLoginFB, &UserData::isReqLoginFacebook));
     w.Int("CMPlayedPerDayCounter", k.playedChallengeModeCounterPerday);
     w.Int("CMBoughtChallengeTurnCounterPerDay", k.boughtChallengeTurnCounterPerday);
@@ -502,7 +504,7 @@ void WriteProfileKeys(KSystem& k, ProfileKeyWriter& w)
         w.eventPart = false;
     }
     write(UserDataRun(&UserData::isFeedBackSniper));
-    k.SaveListInt("listHandSkin", u.listHandSkin);
+    SaveListInt(k, "listHandSkin", u.listHandSkin);
     write(UserDataRun(&UserData::curHandSkin));
     w.Int("trk_totalGolds", k.trk_totalGolds);
     w.Int("trk_totalCashes", k.trk_totalCashes);
@@ -539,16 +541,16 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     } stop;
     const auto text = [&](std::string_view key) { return r.String(key); };
     const auto list = [&](std::string_view key, std::vector<int32_t>& field) {
-        r.Read(key, [&] { field = k.LoadListInt(key); });
+        r.Read(key, [&] { field = LoadListInt(key); });
     };
     const auto intArray = [&](std::string_view key, std::vector<int32_t>& field) {
-        r.Read(key, [&] { field = ArrayOrEmpty(k.LoadIntArrayData(key), text(key)); });
+        r.Read(key, [&] { field = ArrayOrEmpty(LoadIntArrayData(key), text(key)); });
     };
     const auto intMap = [&](std::string_view key, std::map<int32_t, int32_t>& field) {
-        r.Read(key, [&] { field = k.LoadDictionaryIntInt(key).value_or(field); });
+        r.Read(key, [&] { field = LoadDictionaryIntInt(key).value_or(field); });
     };
     const auto longMap = [&](std::string_view key, std::map<int32_t, int64_t>& field) {
-        r.Read(key, [&] { field = k.LoadDictionaryIntLong(key).value_or(field); });
+        r.Read(key, [&] { field = LoadDictionaryIntLong(key).value_or(field); });
     };
 
     // These two start again with every run unless the store holds them.
@@ -573,51 +575,47 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
             u.EndlessGunUsed_v2[gun] = {count, 0};
         u.EndlessGunUsed.clear();
     }
-    r.Read("EndlessGunUsed_v2", [&] {
-        u.EndlessGunUsed_v2 = k.LoadDictionaryIntIntArray("EndlessGunUsed_v2").value_or(u.EndlessGunUsed_v2);
-    });
+    r.Read("EndlessGunUsed_v2",
+           [&] { u.EndlessGunUsed_v2 = LoadDictionaryIntIntArray("EndlessGunUsed_v2").value_or(u.EndlessGunUsed_v2); });
     intMap("challengeMode_missions", u.challengeMode_missions);
     list("CutSceneMapPlayed", u.CutSceneMapPlayed);
     intMap("inventory", u.inventory);
     intMap("unlockinventory", u.unlockinventory);
     intMap("ammoInventory", u.ammoInventory);
     intMap("equipedItems", u.equipedItems);
-    r.Read("armor", [&] { u.armor = k.LoadDictionaryIntInfoArmor("armor").value_or(u.armor); });
+    r.Read("armor", [&] { u.armor = LoadDictionaryIntInfoArmor("armor").value_or(u.armor); });
     r.Read("inventoryBoostItem", [&] {
         std::map<int32_t, int32_t> boosts;
         InitDefaultBoost(k, boosts);
-        k.LoadDictionaryBoost(boosts, "inventoryBoostItem");
+        LoadDictionaryBoost(boosts, "inventoryBoostItem");
         u.inventoryBoostItem = std::move(boosts);
     });
-    r.Read("eventItems", [&] { u.eventItems = k.LoadDictionaryStringInt("eventItems").value_or(u.eventItems); });
+    r.Read("eventItems", [&] { u.eventItems = LoadDictionaryStringInt("eventItems").value_or(u.eventItems); });
     list("listAchievementId", u.listAchievedId);
     list("listBattleWaitInit", u.listBattleWaitInit);
-    r.Read("currAchievementData", [&] { u.currAchievementData = k.LoadAchievementData("currAchievementData"); });
-    r.Read("currAchievementActive",
-           [&] { u.currAchievementActive = k.LoadAchievementActive("currAchievementActive"); });
+    r.Read("currAchievementData", [&] { u.currAchievementData = LoadAchievementData("currAchievementData"); });
+    r.Read("currAchievementActive", [&] { u.currAchievementActive = LoadAchievementActive("currAchievementActive"); });
     value = u.currSkull;
     if (r.Read("currSkull", [&] { value = r.IntOf("currSkull"); }))
         k.currSkull(value);
-    r.Read("questMissionData", [&] { u.questMissionData = k.LoadQuestMissionData("questMissionData"); });
-    r.Read("questReceivedStatus", [&] { u.questReceivedStatus = k.LoadQuestReceivedStatus("questReceivedStatus"); });
+    r.Read("questMissionData", [&] { u.questMissionData = LoadQuestMissionData("questMissionData"); });
+    r.Read("questReceivedStatus", [&] { u.questReceivedStatus = LoadQuestReceivedStatus("questReceivedStatus"); });
     intMap("questLoopCount", u.questLoopCount);
     intMap("achievementLoopCount", u.achievementLoopCount);
     intArray("numOfFreeSpin", u.numOfFreeSpin);
-    r.Read("lastTimeFreeSpin", [&] {
-        u.lastTimeFreeSpin = ArrayOrEmpty(k.LoadLongArrayData("lastTimeFreeSpin"), text("lastTimeFreeSpin"));
-    });
+    r.Read("lastTimeFreeSpin",
+           [&] { u.lastTimeFreeSpin = ArrayOrEmpty(LoadLongArrayData("lastTimeFreeSpin"), text("lastTimeFreeSpin")); });
     r.Read("remainFreeSpinTime", [&] {
-        u.remainFreeSpinTime = ArrayOrEmpty(k.LoadFloatArrayData("remainFreeSpinTime"), text("remainFreeSpinTime"));
+        u.remainFreeSpinTime = ArrayOrEmpty(LoadFloatArrayData("remainFreeSpinTime"), text("remainFreeSpinTime"));
     });
     value = u.curPromoRepeat();
     if (r.Read("curPromoRepeat", [&] { value = r.IntOf("curPromoRepeat"); }))
         u.curPromoRepeat(value);
     list("boughtPromoPack", u.boughtPromoPack);
     list("boughtMoneyCount", u.boughtMoneyCount);
-    r.Read("boughtRecommendPack",
-           [&] { u.boughtRecommendPack = k.LoadDictionaryRecommendInfo("boughtRecommendPack"); });
+    r.Read("boughtRecommendPack", [&] { u.boughtRecommendPack = LoadDictionaryRecommendInfo("boughtRecommendPack"); });
     r.Read("ignoredRecommendPack",
-           [&] { u.ignoredRecommendPack = k.LoadDictionaryRecommendInfo("ignoredRecommendPack"); });
+           [&] { u.ignoredRecommendPack = LoadDictionaryRecommendInfo("ignoredRecommendPack"); });
     intMap("boughtLimitedPacks", u.boughtLimitedPacks);
     longMap("serverTimeStartDailyPacks", u.serverTimeStartDailyPacks);
     longMap("localTimeStartDailyPacks", u.localTimeStartDailyPacks);
@@ -625,20 +623,20 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     longMap("inventoryBoostItemTrialTime", u.inventoryBoostItemTrialTime);
     intMap("inventoryBoostItemTrialReason", u.inventoryBoostItemTrialReason);
     intMap("inventoryBoostItemTimeOfPlay", u.inventoryBoostItemTimeOfPlay);
-    r.Read("gunSkinInfo", [&] { u.gunSkinInfo = k.LoadDictionaryStringInt("gunSkinInfo").value_or(u.gunSkinInfo); });
-    r.Read("gunSkinData", [&] { u.gunSkinData = k.LoadDictionaryStringSkinData("gunSkinData"); });
+    r.Read("gunSkinInfo", [&] { u.gunSkinInfo = LoadDictionaryStringInt("gunSkinInfo").value_or(u.gunSkinInfo); });
+    r.Read("gunSkinData", [&] { u.gunSkinData = LoadDictionaryStringSkinData(k, "gunSkinData"); });
     RepairFirstTrialSkin(u);
 
     EventStatics::LoadDefaultConfigFromDB();
     LazyEventController::ReInitAllStaticVariables();
-    k.LoadEventDataInfos();
+    LoadEventDataInfos(k);
     r.Read(LazyEventController::crtUserDataMiniEventStoreData,
-           [&] { k.LoadMiniEventData(LazyEventController::crtUserDataMiniEventStoreData); });
+           [&] { LoadMiniEventData(k, LazyEventController::crtUserDataMiniEventStoreData); });
 
     intArray("playFreeSpinCounter", u.playFreeSpinCounter);
     intArray("playGoldSpinCounter", u.playGoldSpinCounter);
     k.isLoadedCountry = true;
-    r.Read("usedGiftCode", [&] { u.usedGiftCode = k.LoadListString("usedGiftCode"); });
+    r.Read("usedGiftCode", [&] { u.usedGiftCode = LoadListString("usedGiftCode"); });
     r.LongText("playingTimeInMin", k.playingTimeInMin);
     r.Int("playingTimeInDay", k.playingTimeInDay);
     r.LongText("serverTimeStartPlayingGame", k.serverTimeStartPlayingGame);
@@ -651,18 +649,18 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
     r.Read("realTimeLockGiftCode", [&] {
         Expect(store, "realTimeLockGiftCode", {engine::KeyValueType::String, engine::KeyValueType::Float});
         if (auto stored = StoredText(store, "realTimeLockGiftCode"))
-            k.SetGiftCodeLockEndTicks(PT::StrictLong(*stored));
+            SetGiftCodeLockEndTicks(k, PT::StrictLong(*stored));
         else
             k.realTimeLockGiftCode = store.GetFloat("realTimeLockGiftCode", k.realTimeLockGiftCode);
     });
     r.Read("inventoryOverHeat",
-           [&] { u.inventoryOverHeat = k.LoadDictionaryIntString("inventoryOverHeat").value_or(u.inventoryOverHeat); });
-    if (r.Read("dailyQuestData", [&] { u.dailyQuestData = k.LoadDailyQuestData("dailyQuestData"); }))
+           [&] { u.inventoryOverHeat = LoadDictionaryIntString("inventoryOverHeat").value_or(u.inventoryOverHeat); });
+    if (r.Read("dailyQuestData", [&] { u.dailyQuestData = LoadDailyQuestData(k, "dailyQuestData"); }))
         k.DicMissionChange.Invoke();
-    r.Read("lootBoxData", [&] { u.lootboxs = k.LoadLootBoxData("lootBoxData"); });
+    r.Read("lootBoxData", [&] { u.lootboxs = LoadLootBoxData("lootBoxData"); });
     u.dicVideoAdsInfo.LoadData(r);
     if (!r.Read("abTestingInfo",
-                [&] { u.abTestingInfo = k.LoadDictionaryStringString("abTestingInfo").value_or(u.abTestingInfo); })) {
+                [&] { u.abTestingInfo = LoadDictionaryStringString("abTestingInfo").value_or(u.abTestingInfo); })) {
         for (auto [key, name] : {std::pair{"abTestingRankingSystemType", "RankingSystem"},
                                  {"abTestingStarterPackType", "StarterPack"},
                                  {"abTestingItemPriceType", "ItemPrice"},
@@ -671,8 +669,7 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
                 u.abTestingInfo[name] = store.GetString(key);
     }
     r.Read("firebaseAbTestingInfo", [&] {
-        u.firebaseAbTestingInfo =
-            k.LoadDictionaryStringString("firebaseAbTestingInfo").value_or(u.firebaseAbTestingInfo);
+        u.firebaseAbTestingInfo = LoadDictionaryStringString("firebaseAbTestingInfo").value_or(u.firebaseAbTestingInfo);
     });
     if (!u.friendlist)
         u.friendlist.emplace();
@@ -681,10 +678,10 @@ int ReadProfileKeys(KSystem& k, std::vector<std::string>* unread)
         k.listToInviteByUniqueId = KUtil::String2List(u.friendlist->strInvitedList);
     });
     intArray("getRewardsFriendsInfo", u.getRewardsFriendsInfo);
-    r.Read("otherInviterList", [&] { u.otherInviterList = k.LoadListString("otherInviterList"); });
+    r.Read("otherInviterList", [&] { u.otherInviterList = LoadListString("otherInviterList"); });
     r.LongText("LasttimePlayEndless", k.battleEndlessLasttime);
     r.Int("PlayEndlessPerDayCounter", k.battleEndlessPlayedPerDay);
-    k.LoadBoostItemToTracker("Local");
+    LoadBoostItemToTracker(k, "Local");
     r.Int("CMPlayedPerDayCounter", k.playedChallengeModeCounterPerday);
     r.Int("CMBoughtChallengeTurnCounterPerDay", k.boughtChallengeTurnCounterPerday);
     r.Int("trk_totalGolds", k.trk_totalGolds);

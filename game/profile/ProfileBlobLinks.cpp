@@ -5,6 +5,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/UserData.h"
 
 namespace ProfileBlobLinks {
@@ -65,7 +66,7 @@ void Apply(UserData& profile, const ProfileBlobEffects& effects)
         system->lastplayinglocaltime = effects.lastplayinglocaltime;
         if (effects.playingSession && *effects.playingSession > system->playingSession)
             system->playingSession = *effects.playingSession;
-        system->LoadBoostItemToTracker("Cloud");
+        LoadBoostItemToTracker(*system, "Cloud");
     } else if (effects.level) {
         profile.level = *effects.level;
     }

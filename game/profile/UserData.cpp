@@ -16,6 +16,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/UserDataFields.h"
 #include "game/server/ServerConfigManager.h"
 
@@ -512,7 +513,7 @@ void UserData::ReadJson(const nlohmann::json& userNode, bool centralProfile)
             system->listToInviteByUniqueId = KUtil::String2List(friendlist->strInvitedList);
     }
     if (system)
-        system->LoadBoostItemToTracker("Cloud");
+        LoadBoostItemToTracker(*system, "Cloud");
     if (ServerConfigManager::hasSpecialOfferFromServer) {
         const std::string& code = ServerConfigManager::currentSpecialOfferCode;
         boolean(("SpOffer1" + code).c_str(), isBoughtCurrentSpeicalOfferPack1);
@@ -527,8 +528,8 @@ std::map<int32_t, MisssionInfo>& UserData::dicMission()
     if (!_dicMission) {
         std::optional<std::map<int32_t, MisssionInfo>> stored;
         if (engine::KeyValueStore::Current().HasKey("dicMissionV2")) {
-            if (KSystem* system = KSystem::instance())
-                stored = system->LoadMission("dicMissionV2");
+            if (KSystem::instance())
+                stored = LoadMission("dicMissionV2");
         }
         _dicMission = stored ? std::move(*stored) : std::map<int32_t, MisssionInfo>{};
     }

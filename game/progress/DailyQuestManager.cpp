@@ -21,6 +21,7 @@
 #include "game/map/MapScreens.h"
 #include "game/map/Missions.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -399,7 +400,7 @@ void DailyQuestManager::_Counter(DailyQuestType type, int32_t amount)
     for (const DailyQuestData& quest : completed) {
         system->CallQuestComplete();
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
         ShowNotifySuccess(quest);
     }
 }
@@ -454,7 +455,7 @@ void DailyQuestManager::Claim(DailyQuestData& quest)
     TrackingManager::LogFBDailyQuestComplete(quest.questType, cash, gold, CountFinishedQuest());
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::DAILY_QUEST, gold);
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 int32_t DailyQuestManager::CountFinishedQuest()
@@ -517,7 +518,7 @@ void DailyQuestManager::ClaimBigReward()
     TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::DAILY_QUEST_BIGREWARDS,
                                       GOLD_FINISH_ALL_QUEST());
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 // ---------------------------------------------------------------- go-to actions

@@ -15,6 +15,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/EventQuestData.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -128,9 +129,11 @@ void EventQuestData::PrintDebug() const
 {
     CDebug::Log("EventQuestData:");
     const std::pair<const char*, int32_t> fields[] = {
-        {"questType", questType},     {"descriptionId", descriptionId}, {"objectId", objectId},
-        {"counterObjective", counterObjective}, {"curCounter", curCounter}, {"rewardMoney", rewardMoney},
-        {"rewardGold", rewardGold},   {"difficulty", difficulty},       {"status", status}};
+        {"questType", questType},   {"descriptionId", descriptionId},
+        {"objectId", objectId},     {"counterObjective", counterObjective},
+        {"curCounter", curCounter}, {"rewardMoney", rewardMoney},
+        {"rewardGold", rewardGold}, {"difficulty", difficulty},
+        {"status", status}};
     for (const auto& [name, value] : fields)
         CDebug::Log(std::string("--- ") + name + ":" + std::to_string(value));
 }
@@ -219,19 +222,19 @@ void EventQuestManager::_Counter(EventQuestType type, int32_t counter, int32_t i
             type == EventQuestType::GetGoldInCasino ? idObject >= quest.objectId : idObject == quest.objectId;
         if (!matches)
             continue;
-        quest.curCounter = static_cast<int32_t>(
-            std::min<int64_t>(static_cast<int64_t>(quest.curCounter) + counter, INT32_MAX));
+        quest.curCounter =
+            static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(quest.curCounter) + counter, INT32_MAX));
         if (quest.curCounter < quest.counterObjective)
             continue;
         quest.curCounter = quest.counterObjective;
-        quest.status = static_cast<int32_t>(quest.rewardMoney != 0 || quest.rewardGold != 0 ? EventQuestStatus::DONE
-                                                                                            : EventQuestStatus::CLAIMED);
+        quest.status = static_cast<int32_t>(
+            quest.rewardMoney != 0 || quest.rewardGold != 0 ? EventQuestStatus::DONE : EventQuestStatus::CLAIMED);
         system->CallQuestComplete();
         system->isGameResourceChanged = true;
         const EventQuestData done = quest;
         if (type != EventQuestType::Complete2EventQuest)
             _Counter(EventQuestType::Complete2EventQuest, 1, -1);
-        system->SaveGame();
+        SaveGame(*system);
         ShowNotifySuccess(done);
     }
 }
@@ -271,7 +274,7 @@ void EventQuestManager::Claim(EventQuestData& quest)
     TrackingManager::LogFBLazyEventQuestComplete(quest.questType, quest.objectId, amount, CountFinishedQuest());
     TrackingManager::LogFBWeeklyEventReceiveTokens(amount, TrackingManager::TOKEN_RECEIVESOURCE::QUEST);
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 int32_t EventQuestManager::CountFinishedQuest()
@@ -290,7 +293,7 @@ int32_t EventQuestManager::CountFinishedQuestButNotClaimed()
     if (!u)
         return 0;
     return static_cast<int32_t>(std::count_if(u->eventQuestData.begin(), u->eventQuestData.end(),
-                                               [](const auto& q) { return Is(q, EventQuestStatus::DONE); }));
+                                              [](const auto& q) { return Is(q, EventQuestStatus::DONE); }));
 }
 
 int32_t EventQuestManager::GetIndexQuestCompleteButNotClaimed()
@@ -347,9 +350,12 @@ const std::map<EventQuestType, std::vector<EventQuestAction>>& EventQuestManager
     using T = EventQuestType;
     using A = EventQuestAction;
     static const std::map<EventQuestType, std::vector<EventQuestAction>> actions = {
-        {T::HeadshotEventZombies, {A::ENTER_ANY_MISSION}}, {T::KillEventZombies, {A::ENTER_ANY_MISSION}},
-        {T::Destroy, {A::ENTER_ANY_MISSION}},              {T::GetGoldInCasino, {A::GOTO_CASINO}},
-        {T::Multikill, {A::ENTER_ANY_MISSION}},            {T::RemoveHat, {A::ENTER_ANY_MISSION}},
+        {T::HeadshotEventZombies, {A::ENTER_ANY_MISSION}},
+        {T::KillEventZombies, {A::ENTER_ANY_MISSION}},
+        {T::Destroy, {A::ENTER_ANY_MISSION}},
+        {T::GetGoldInCasino, {A::GOTO_CASINO}},
+        {T::Multikill, {A::ENTER_ANY_MISSION}},
+        {T::RemoveHat, {A::ENTER_ANY_MISSION}},
     };
     return actions;
 }

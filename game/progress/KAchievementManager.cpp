@@ -11,6 +11,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/KNofitication.h"
 #include "game/services/GPGSManager.h"
 
@@ -103,7 +104,7 @@ bool KAchievementManager::ClaimAchievement(int32_t achievementId)
     table->GetNextAchievementById(achievementId, &u.achievementLoopCount, &u.listAchievedId);
     system->CallAchievementComplete();
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "game/map/EndlessRewards.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 
 #include <algorithm>
@@ -29,12 +30,12 @@
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
-#include "game/shop/ControlShop.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/QuestClock.h"
 #include "game/services/AdsManager.h"
+#include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
 #include "game/ui/GuiManager.h"
@@ -474,7 +475,7 @@ void DailyBonusGui::NewDayResets(int32_t today)
     if (ControlMap2D* map = Map())
         if (engine::GameObject* menu = map->mainMenu.Get())
             menu->SetActive(false);
-    system->ResetTimeChallengeForLogger();
+    ResetTimeChallengeForLogger(*system);
     system->isGameResourceChanged = true;
     system->SaveGameLocal();
     store.Save();
@@ -528,7 +529,7 @@ void DailyBonusGui::BtnAcceptClick()
             }
     }
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     if (filled) {
         SetActive(goDialogInfo, false);
         SetActive(goDialogOk, true);

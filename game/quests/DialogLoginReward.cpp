@@ -17,6 +17,7 @@
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/shop/SkinData.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
@@ -121,7 +122,7 @@ void DialogLoginReward::ClaimRewards()
         AddBoostItems(*system, boost, 2, false);
     system->userData.hadGetLoginReward = true;
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     TrackingManager::LogGA_SourceCash(cash, TrackingManager::GAGameLocation::EVENT);
     TrackingManager::LogGA_SourceGold(10, TrackingManager::GAGameLocation::EVENT);
     for (BoostItems boost :
@@ -140,7 +141,7 @@ void DialogLoginReward::ClaimRewardsDaily()
     AddPayMoney(*system, 1);
     system->userData.hadGetLoginReward = true;
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     TrackingManager::LogGA_SourceCash(EventStatics::loginRewardMoney, TrackingManager::GAGameLocation::EVENT);
     TrackingManager::LogGA_SourceGold(1, TrackingManager::GAGameLocation::EVENT);
 }

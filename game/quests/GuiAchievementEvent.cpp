@@ -20,10 +20,11 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
+#include "game/dev/FastPlay.h"
+#include "game/profile/ProfileSave.h"
 #include "game/quests/GuiSkipQuest.h"
 #include "game/quests/SkullLevel.h"
 #include "game/services/FacebookEventManager.h"
-#include "game/dev/FastPlay.h"
 #include "game/ui/GuiManager.h"
 
 SP_REGISTER_COMPONENT(AchievementItem, "AchievementItem", engine::Field("lbName", &AchievementItem::lbName),
@@ -532,7 +533,7 @@ void GuiAchievementEvent::Hide()
 void GuiAchievementEvent::OnBtnExitClick()
 {
     if (KSystem* system = KSystem::instance())
-        system->SaveGame();
+        SaveGame(*system);
     Hide();
 }
 

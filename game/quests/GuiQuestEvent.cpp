@@ -37,6 +37,7 @@
 #include "game/player/ReviveUI.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/Guns.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/GuiQuestItem.h"
@@ -571,7 +572,7 @@ void GuiQuestEvent::DestroyIcon1(engine::GameObject* gobj, bool showlevelup)
     QuestManager::FinishQuest();
     runningEffect = false;
     if (KSystem* system = System())
-        system->SaveGame();
+        SaveGame(*system);
 }
 
 void GuiQuestEvent::QuestClickDetail(bool isTrackingClick)
@@ -877,7 +878,7 @@ void GuiQuestEvent::OnBtnExitClick()
         system->SwitchState(GameState::GAME_STATE_LOADING_MAP);
         ReviveUI::isNeedPauseZB = false;
     } else {
-        system->SaveGame();
+        SaveGame(*system);
         Hide(false);
     }
     ShowRecommend();

@@ -16,6 +16,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiSkipQuest.h"
@@ -205,7 +206,7 @@ void GuiQuestItem::CheckMyQuest2()
         system->currSkull(static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(system->currSkull()) + row->skull,
                                                                  std::numeric_limits<int32_t>::max())));
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
     if (GuiQuestEvent* screen = parentHandler.Get())
         screen->QuestPanelUpdateReward();
     system->CallQuestComplete();
@@ -370,7 +371,7 @@ void GuiQuestItem::OnCompletedMoveOut()
     QuestManager::ReceiveQuest(old, next);
     if (KSystem* system = KSystem::instance()) {
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     }
     lastValue = 0.0f;
     if (next)

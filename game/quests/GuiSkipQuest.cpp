@@ -10,6 +10,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/GunWear.h"
+#include "game/profile/ProfileSave.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -129,7 +130,7 @@ void GuiSkipQuestEvent::OnBtnYes()
         TrackingManager::QuestCompleted(row.questId, true, row.costSkip, PriceType::PriceTypePay);
         IncreaseTrackingTotalSkipQuest(*system, 1);
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     } else {
         if (!achieRecord)
             return;

@@ -25,6 +25,7 @@
 #include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
 #include "game/results/ControlResult.h"
@@ -556,7 +557,7 @@ bool QuestManager::ClaimQuest(int32_t questId)
     CollectQuestSkulls(questId, paid);
     FinishQuest();
     if (KSystem* system = KSystem::instance())
-        system->SaveGame();
+        SaveGame(*system);
     return paid;
 }
 

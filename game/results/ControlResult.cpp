@@ -10,6 +10,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
 #include "game/results/ResultsTracking.h"
@@ -43,6 +44,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
+#include "game/dev/FastPlay.h"
 #include "game/events/EventGunTrial.h"
 #include "game/map/ARScoreUI.h"
 #include "game/offers/PiggyBankUI.h"
@@ -53,20 +55,19 @@
 #include "game/profile/BoostItems.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KAchievementManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/results/EndBattleItemAlignment.h"
 #include "game/results/ResultAmounts.h"
-#include "game/quests/QuestManager.h"
 #include "game/server/ServerProfileCopy.h"
 #include "game/services/AdsManager.h"
-#include "game/shop/GunSkinManager.h"
-#include "game/shop/OverHeatUIControl.h"
-#include "game/ui/GuiManager.h"
-#include "game/ui/KMessageBox.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/GPGSManager.h"
+#include "game/shop/GunSkinManager.h"
+#include "game/shop/OverHeatUIControl.h"
 #include "game/tutorial/AutoPlay.h"
-#include "game/dev/FastPlay.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 
 namespace {
 
@@ -416,7 +417,7 @@ void ControlResult::SaveNow()
     if (!system)
         return;
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 // ---------------------------------------------------------------- settlement
@@ -1198,7 +1199,8 @@ void ControlResult::DoubleRewardClick()
     if (system && HasInternetStatus() && system->isNetworkAvailable()) {
         system->needIgnoredNextAds = true;
         if (AdsManager* ads = AdsManager::Existing()) {
-            const auto state = battleWon ? AdsManager::MEDIATION_STATE::WINGAME : AdsManager::MEDIATION_STATE::FAILEDBATTLE;
+            const auto state =
+                battleWon ? AdsManager::MEDIATION_STATE::WINGAME : AdsManager::MEDIATION_STATE::FAILEDBATTLE;
             if (ads->Show(AdsManager::MediationStateToTag(state), AdsManager::MEDIATION_TYPE::REWARDED_VIDEO))
                 ads->SetState(state);
         }

@@ -33,6 +33,7 @@
 #include "game/data/ConfigTimingGiftItem.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/QuestManager.h"
@@ -128,7 +129,7 @@ bool ValidWheel(int32_t wheel)
 void Save(KSystem& system)
 {
     system.isGameResourceChanged = true;
-    system.SaveGame();
+    SaveGame(system);
 }
 
 void PlaySpinSound()
@@ -845,7 +846,7 @@ void ControlTimingGift::OnClick(std::string_view name)
         if (isSpinning())
             return;
         if (KSystem* system = KSystem::instance())
-            system->SaveGame();
+            SaveGame(*system);
         HideTimingGift();
     }
 }
@@ -1132,7 +1133,8 @@ void ControlTimingGift::NotificationListener()
 bool ControlTimingGift::IsRewardedVideoReady()
 {
     const AdsManager* ads = AdsManager::Existing();
-    return ads && ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::SPIN);
+    return ads &&
+           ads->IsVideoAdsAvailable(AdsManager::MEDIATION_TYPE::REWARDED_VIDEO, AdsManager::MEDIATION_STATE::SPIN);
 }
 
 bool ControlTimingGift::ShowRewardedVideo()

@@ -15,6 +15,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "game/profile/ProfileSave.h"
 #include "game/results/ResultAmounts.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
@@ -202,7 +203,7 @@ void GiftCodeEvent::DoRewardsForGiftCode(int32_t gcType, int32_t amount, const s
         return;
     }
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void GiftCodeEvent::PhysicsUpdate()

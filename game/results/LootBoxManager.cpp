@@ -20,6 +20,8 @@
 #include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileEncodings.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/results/ResultsTracking.h"
 #include "game/ui/GuiManager.h"
@@ -75,7 +77,7 @@ int64_t LootBoxManager::NowTicks()
 void LootBoxManager::Save()
 {
     if (KSystem* system = KSystem::instance())
-        system->SaveLootBoxData("lootBoxData", system->userData.lootboxs);
+        SaveLootBoxData(*system, "lootBoxData", system->userData.lootboxs);
 }
 
 void LootBoxManager::CheckFreeLootBox()
@@ -288,7 +290,7 @@ void LootBoxManager::Grant(const std::vector<LootBoxGift>& gifts)
         }
     }
     system->isGameResourceChanged = true;
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 // --- the slot widget

@@ -10,6 +10,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/server/NetworkInfos.h"
 #include "game/server/SafeName.h"
 #include "game/server/ServerClock.h"
@@ -218,7 +219,7 @@ void ServerConfigManager::ValidateAllPackages()
     if (isMonkeyEventValid)
         if (KSystem* system = KSystem::instance()) {
             system->isGameResourceChanged = true;
-            system->SaveGame();
+            SaveGame(*system);
         }
     ValidateSpecialOfferFinalRound();
     ValidateSpecialPopupFinalRound();

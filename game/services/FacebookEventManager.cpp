@@ -13,6 +13,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/services/GetSocialManager.h"
 #include "game/services/GuiFBEvent.h"
@@ -437,12 +438,12 @@ void FacebookEventManager::GetGoldInvitedFB()
     if (!system->isFirstInvited()) {
         gold = system->receiveGoldInvited;
         AddPayMoney(*system, gold);
-        system->SaveGame();
+        SaveGame(*system);
         TrackingManager::LogGA_SourceGold(gold, TrackingManager::GAGameLocation::OTHERS);
     } else {
         cash = system->receivCashInvited;
         AddGameMoney(*system, cash, -1);
-        system->SaveGame();
+        SaveGame(*system);
         TrackingManager::LogGA_SourceCash(cash, TrackingManager::GAGameLocation::OTHERS);
     }
     if (freeGold)

@@ -14,6 +14,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/player/ReviveUI.h"
 #include "game/profile/FacebookFriendList.h"
+#include "game/profile/ProfileSave.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -292,7 +293,7 @@ void GuiFBEvent::OnBtnExitClick()
     if (KTutorialManager::isActiveTutorial2) {
         KTutorialManager::CompleteTutorial2();
         if (system)
-            system->SaveGame();
+            SaveGame(*system);
     }
 }
 

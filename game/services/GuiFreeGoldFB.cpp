@@ -13,6 +13,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigNotification.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/ProfileSave.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/ui/LabelText.h"
@@ -144,7 +145,7 @@ void GuiFreeGoldFB::OnBtnYesOnly()
             system->isGameResourceChanged = true;
             TrackingManager::LogGA_SourceGold(Gold, TrackingManager::GAGameLocation::FREEGOLD);
         }
-        system->SaveGame();
+        SaveGame(*system);
         if (isRewardsFromRecallNotification) {
             ConfigNotification* recall = ConfigManager::instance().configRecallNotification();
             if (LocalNotificationManager* notifications = LocalNotificationManager::Existing())

@@ -23,6 +23,7 @@
 #include "game/events/EventGunTrial.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
+#include "game/profile/ProfileSave.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemEquiped.h"
 #include "game/shop/ControlItemShop.h"
@@ -554,7 +555,7 @@ void ControlShop::OnClickObject(const std::string& name)
     }
     if (state != GameState::GAME_STATE_MAP)
         return;
-    system->SaveGame();
+    SaveGame(*system);
     if (engine::GameObject* dialog = obDialogEquip.Get(); dialog && dialog->activeInHierarchy())
         OnOKDialogEqui();
     if (engine::GameObject* detail = goSkinDetail.Get(); detail && detail->activeInHierarchy()) {

@@ -18,6 +18,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/GunWear.h"
+#include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ShopWidgets.h"
@@ -253,7 +254,7 @@ void OverHeatUIControl::Repair()
         {{DNAPackageType::VIRTUAL_CURRENCIES, DNAPackageReward::CurrencyName(DNAVirtualCurrency::GAME_CASH),
           DNAPackageReward::RewardTypeName(DNAT::PREMIUM), price}},
         -1);
-    system->SaveGame();
+    SaveGame(*system);
 }
 
 void OverHeatUIControl::GetDataIngame()

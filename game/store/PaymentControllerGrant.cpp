@@ -29,6 +29,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/profile/GunWear.h"
 #include "game/profile/Guns.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/SkinData.h"
@@ -305,8 +306,7 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item)
     const std::string currency = GetLocalizedCurrency(id, "USD");
     if (data.lifeIAPCounter == 0)
         TrackingManager::LogFirebase_FirstPurchase(currency, GetLocalizedRealPrice(id, DollarText(cents)), id,
-                                                   isValidTransaction,
-                                                   isValidTransaction ? "SUCCESS" : "INVALID INFO");
+                                                   isValidTransaction, isValidTransaction ? "SUCCESS" : "INVALID INFO");
     if (isValidTransaction)
         data.lifeIAPCounter += 1;
     DeltaDNATrackingManager::Transaction_EndIAPMonitor(received, spent);
@@ -316,7 +316,7 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item)
     SaveValueForTracking();
     ShowPopUpSuccessPurchase();
     if (reqSaveTheGame)
-        system->SaveGame();
+        SaveGame(*system);
     EndSoftPause();
     if (DialogNotEnoughController::isShowing)
         DialogNotEnoughController::Close();
@@ -330,8 +330,8 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item)
                                     GetLocalPricingWithMinorUnit(decisionId, GetRealCurrencies(decisionId)),
                                     static_cast<TrackingManager::GAItemType>(itemKind), decisionId,
                                     TrackingManager::GACartType::SHOP, receipt);
-    TrackingManager::LogFBTrackingUserBuySpecialStarter(TrackingManager::UserAction::REAL_PURCHASE, "n/a", "n/a",
-                                                        "n/a", id, cents);
+    TrackingManager::LogFBTrackingUserBuySpecialStarter(TrackingManager::UserAction::REAL_PURCHASE, "n/a", "n/a", "n/a",
+                                                        id, cents);
     curItemidx = -1;
 }
 
@@ -478,7 +478,7 @@ bool PaymentController::GrantCurrency(const std::string& decisionId, std::vector
     }
     data.purchasedMoney(data.purchasedMoney() + grant->dollars);
     if (!daily)
-        system->CalculatorUserType();
+        CalculatorUserType();
     reqSaveTheGame = true;
     itemKind = grant->gold ? GOLDPACK : CASHPACK;
     return true;
@@ -496,7 +496,7 @@ bool PaymentController::GrantSingle(const std::string& decisionId, std::vector<D
         AddPayMoney(*system, gold);
         IncreaseTrackingTotalGoldsReceive(*system, gold);
         data.purchasedMoney(data.purchasedMoney() + (suffix == "augustevent.fu" ? 1.0f : 10.0f));
-        system->CalculatorUserType();
+        CalculatorUserType();
         reqSaveTheGame = true;
         received.push_back(Received(DNAPackageType::VIRTUAL_CURRENCIES, "GOLD", gold));
         TrackingManager::LogFBReceiveGold(GS::IAP_EVENT_PACK, gold);
@@ -739,9 +739,9 @@ void PaymentController::TrackingInitCheckout(const std::string& itemId)
     const int32_t count = present ? store.GetInt("FirebaseCheckNumberInitCheckout") + 1 : 1;
     if (present && count >= 4) {
         const KSystem* system = KSystem::instance();
-        TrackingManager::LogFirebase_InitiatedCheckout(GetLocalizedCurrency(itemId, "USD"),
-                                                       GetLocalizedRealPrice(itemId, DollarText(GetRealCurrencies(itemId))),
-                                                       itemId, system ? system->userData.lifeIAPCounter : 0);
+        TrackingManager::LogFirebase_InitiatedCheckout(
+            GetLocalizedCurrency(itemId, "USD"), GetLocalizedRealPrice(itemId, DollarText(GetRealCurrencies(itemId))),
+            itemId, system ? system->userData.lifeIAPCounter : 0);
     }
     store.SetInt("FirebaseCheckNumberInitCheckout", count);
 }

@@ -25,6 +25,7 @@
 #include "game/map/Missions.h"
 #include "game/map/PinchZoom.h"
 #include "game/profile/Guns.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/server/ServerProfileCopy.h"
@@ -444,7 +445,7 @@ void KTutorialManager::CompleteTutorial()
     if (system) {
         system->ResetFreeSpin();
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     }
     GuiManager* gui = Gui();
     if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr) {

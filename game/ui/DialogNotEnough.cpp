@@ -17,6 +17,7 @@
 #include "game/offers/Offers.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/profile/ProfileSave.h"
 #include "game/services/FreeGoldController.h"
 #include "game/services/TapjoyManager.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -365,7 +366,7 @@ void DialogNotEnough::ShowSpecialCashOffer()
     if (type > 0 && data.lastTimeOpenSpecialCashPack == 0) {
         data.lastTimeOpenSpecialCashPack = NowTicks();
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     }
 
     ConfigManager& config = ConfigManager::instance();

@@ -10,13 +10,14 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
+#include "game/profile/ProfileSave.h"
 #include "game/server/HttpClient.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PopupController.h"
 
+#include "game/map/ControlMap2D.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/QuestionSniper.h"
-#include "game/map/ControlMap2D.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void GuiFeedBackSniper::Hide()
     if (KSystem* system = KSystem::instance()) {
         system->userData.isFeedBackSniper = true;
         system->isGameResourceChanged = true;
-        system->SaveGame();
+        SaveGame(*system);
     }
     if (ControlMap2D* map = ControlMap2D::Running())
         map->RemoveSniperIcon();

@@ -24,6 +24,7 @@
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/SniperBullet.h"
+#include "game/profile/ProfileSave.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/ZoomSlider.h"
 
@@ -129,7 +130,7 @@ void GunController::UpdateSniper(STATESNIPER _state)
         if (KTutorialManager::isActiveTutorial3) {
             KTutorialManager::CompleteTutorialSniper();
             if (KSystem* system = KSystem::instance())
-                system->SaveGame();
+                SaveGame(*system);
         }
         break;
     }

@@ -13,6 +13,7 @@
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/profile/ProfileSave.h"
 #include "game/quests/DailyBonusGui.h"
 #include "tests/game/battlepass/BattlePassEventSetUp.h"
 #include "tests/game/map/PeerMapBoot.h"
@@ -119,7 +120,7 @@ protected:
         system->userData.claimFreePass = {-1};
         system->userData.claimBattlePass = {-1};
         system->userData.battlePassTier = -1;
-        system->LoadEventDataInfos();
+        LoadEventDataInfos(*system);
         UserData stored = system->userData;
         system->userData = held;
         return stored;

@@ -17,6 +17,7 @@
 #include "game/core/KSystem.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/PlayerDefaults.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/UserDataFields.h"
 #include "game/server/KClient.h"
 #include "game/services/GPGSManager.h"
@@ -463,7 +464,7 @@ TEST_F(KSystemSaveTest, TheGuardedSaveWritesOnlyWhenAllowedAndChanged)
 
     k->isGameResourceChanged = true;
     k->gameCurState(GameState::GAME_STATE_SPLASH);
-    k->SaveGame();
+    SaveGame(*k);
     EXPECT_EQ(store.saveCount(), 0);
     EXPECT_TRUE(k->isGameResourceChanged);
     if (CDebug::kEnabled) {
@@ -473,22 +474,22 @@ TEST_F(KSystemSaveTest, TheGuardedSaveWritesOnlyWhenAllowedAndChanged)
     k->gameCurState(GameState::GAME_STATE_MAP);
     k->isShowFirstPlay = true;
     k->userData.tutorialStep = 0;
-    k->SaveGame();
+    SaveGame(*k);
     EXPECT_EQ(store.saveCount(), 0);
     EXPECT_TRUE(k->isGameResourceChanged);
 
     k->isShowFirstPlay = false;
-    k->SaveGame();
+    SaveGame(*k);
     EXPECT_EQ(store.saveCount(), 1);
     EXPECT_FALSE(k->isGameResourceChanged);
-    k->SaveGame(); // nothing changed since
+    SaveGame(*k); // nothing changed since
     EXPECT_EQ(store.saveCount(), 1);
 
     // Synchronised but not signed in: local only; signed in: pushed as well.
     k->client = world->CreateObject("client")->AddComponent<KClient>();
     k->userData.isSynchonized = true;
     k->isGameResourceChanged = true;
-    k->SaveGame();
+    SaveGame(*k);
     EXPECT_EQ(k->client->requests, 0);
     platform::HeadlessGamesService games;
     platform::ScopedCurrentService<platform::GamesService> gamesOverride{games};
@@ -497,13 +498,13 @@ TEST_F(KSystemSaveTest, TheGuardedSaveWritesOnlyWhenAllowedAndChanged)
     const engine::InternetReachability reachability = engine::Device::Current().internetReachability;
     engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
     k->isGameResourceChanged = true;
-    k->SaveGame();
+    SaveGame(*k);
     EXPECT_EQ(k->client->requests, 1);
 
     // After a failed start-up load nothing is written or pushed, and the flag still drops.
     k->isDataLoadOK = false;
     k->isGameResourceChanged = true;
-    k->SaveGame();
+    SaveGame(*k);
     EXPECT_EQ(store.saveCount(), 3);
     EXPECT_EQ(k->client->requests, 1);
     EXPECT_FALSE(k->isGameResourceChanged);
@@ -603,7 +604,7 @@ TEST_F(KSystemSaveTest, TheResetLeavesNoProfileKeyFromBeforeAndKeepsTheEventKeys
     store.SetString("dicMission", "old");
     store.SetString("Language", "kept");
     ASSERT_EQ(store.GetString("diamond"), "77");
-    k->ClearDataLocal();
+    ClearDataLocal(*k);
     EXPECT_FALSE(store.HasKey("dicMission"));
     EXPECT_EQ(store.GetString("dicMissionV2"), "");
     EXPECT_EQ(store.GetString("Language"), "kept");
@@ -638,7 +639,7 @@ TEST_F(KSystemSaveTest, EventProgressUsesTheCodeNameAndTheFormsKeys)
     EventStatics::currentEventCodeName = "spring";
     LazyEventController::ReInitAllStaticVariables();
     k->userData.lazyEventCDNSuffix = "_keep";
-    k->LoadEventDataInfos();
+    LoadEventDataInfos(*k);
     EXPECT_EQ(k->userData.lazyEventTokens, 0);
     EXPECT_EQ(k->userData.battlePassTier, 0);
     EXPECT_TRUE(k->userData.claimFreePass.empty());
@@ -651,10 +652,10 @@ TEST_F(KSystemSaveTest, BoostHistoriesStartAtLoadAndAreReportedWhenUsedUp)
     KSystem* k = nullptr;
     auto world = MakeWorld(k);
     k->userData.inventoryBoostItem = {{1, 2}, {4, 1}, {7, 0}};
-    k->LoadBoostItemToTracker("Local");
+    LoadBoostItemToTracker(*k, "Local");
     EXPECT_EQ(k->inventoryLoggers.at(1), "S:NeverReload;Local;IS:False;");
     EXPECT_FALSE(k->inventoryLoggers.contains(7));
-    k->SetValueBoostItemToTracker(1, "Shop", 5);
+    SetValueBoostItemToTracker(*k, 1, "Shop", 5);
     EXPECT_EQ(k->inventoryLoggers.at(1), "S:NeverReload;Local;IS:False;S:Shop:5;");
     k->userData.inventoryBoostItem[4] = 0;
     ASSERT_TRUE(k->SaveGameLocal());
@@ -680,7 +681,7 @@ TEST_F(KSystemSaveTest, StoredMissionsAreKeyedByTheirCheckedPosition)
     };
     for (const auto& [text, expected] : cases) {
         store.SetString("m", text);
-        const auto missions = k->LoadMission("m");
+        const auto missions = LoadMission("m");
         ASSERT_TRUE(missions) << text;
         Got got;
         for (const auto& [position, info] : *missions) {
@@ -689,13 +690,13 @@ TEST_F(KSystemSaveTest, StoredMissionsAreKeyedByTheirCheckedPosition)
         }
         EXPECT_EQ(got, expected) << text;
     }
-    EXPECT_FALSE(k->LoadMission("absent"));
+    EXPECT_FALSE(LoadMission("absent"));
     EXPECT_EQ(MisssionInfo::FromBattle(3).idPosition, 3);
     EXPECT_EQ(MisssionInfo::FromBattle(3).iconID, 0);
     // An empty map writes an empty text, which reads back empty.
-    k->SaveMission("m", {});
+    SaveMission("m", {});
     EXPECT_EQ(store.GetString("m"), "");
-    EXPECT_TRUE(k->LoadMission("m")->empty());
+    EXPECT_TRUE(LoadMission("m")->empty());
 }
 
 TEST_F(KSystemSaveTest, AProcessKilledInTheMiddleOfItsSaveLeavesTheOldProfileWhole)

@@ -10,6 +10,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/ProfileSave.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     void Save()
     {
         t.system->isGameResourceChanged = true;
-        t.system->SaveGame();
+        SaveGame(*t.system);
     }
 
     KSystemTestWorld t;
@@ -113,7 +114,7 @@ TEST_F(EventKeysTest, TheNextRunFindsTheWeeksOfTheMiniEventItLastSaved)
     EventStatics::currentEventCodeNumer = 0;
     EventStatics::currentMonkeyEventCodeNumer = 0;
     Weeks().clear();
-    ASSERT_TRUE(t.system->LoadGameLocalKeys());
+    ASSERT_TRUE(LoadGameLocalKeys(*t.system));
     EXPECT_EQ(EventStatics::currentEventCodeName, "autumn");
     EXPECT_EQ(EventStatics::currentMonkeyEventCodeNumer, 6);
     EXPECT_EQ(LazyEventController::crtUserDataEventTokenCode, "autumntokens");
@@ -128,13 +129,13 @@ TEST_F(EventKeysTest, TheFirstTimeMarkOfTheOlderSpellingIsReadButNeverWritten)
 {
     ASSERT_TRUE(EventStatics::LoadConfigText(Definition(5, 1)));
     store.SetInt("autumnFisrtTimeEvent", 0);
-    t.system->LoadEventDataInfos();
+    LoadEventDataInfos(*t.system);
     EXPECT_FALSE(t.system->userData.firstTimeEvent);
     Save();
     EXPECT_TRUE(store.HasKey("autumnFirsttTimeEvent"));
     EXPECT_EQ(store.GetInt("autumnFisrtTimeEvent", -1), 0) << "left as it was";
     // The current spelling wins once written.
     store.SetInt("autumnFirsttTimeEvent", 1);
-    t.system->LoadEventDataInfos();
+    LoadEventDataInfos(*t.system);
     EXPECT_TRUE(t.system->userData.firstTimeEvent);
 }

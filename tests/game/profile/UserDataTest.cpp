@@ -12,6 +12,7 @@
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/profile/EventStatics.h"
+#include "game/profile/ProfileSave.h"
 #include "game/profile/UserData.h"
 #include "tests/game/core/KSystemFixture.h"
 
@@ -101,8 +102,7 @@ TEST(UserDataTest, NewRecordHoldsTheValuesOfAPlayerWhoDidNothingYet)
 
 // The central object with the store the profile reads.
 class UserDataWithSystemTest : public KSystemFixture
-{
-};
+{};
 
 TEST_F(UserDataWithSystemTest, MissionMapIsCreatedOnFirstReadAndThenKept)
 {
@@ -128,7 +128,7 @@ TEST_F(UserDataWithSystemTest, MissionMapIsLoadedFromTheStoreAndRoundTrips)
     EXPECT_EQ(missions.at(a.idPosition).iconID, 2);
     EXPECT_EQ(missions.at(b.idPosition).battleInfoID, 15);
 
-    system->SaveMission("copy", missions);
+    SaveMission("copy", missions);
     store.SetString("dicMissionV2", store.GetString("copy"));
     UserData again;
     EXPECT_EQ(again.dicMission().size(), 2u);
@@ -137,14 +137,14 @@ TEST_F(UserDataWithSystemTest, MissionMapIsLoadedFromTheStoreAndRoundTrips)
 
 TEST_F(UserDataWithSystemTest, StoredMissionTextEdgeCases)
 {
-    EXPECT_FALSE(system->LoadMission("missing").has_value());
+    EXPECT_FALSE(LoadMission("missing").has_value());
     store.SetString("empty", "");
-    ASSERT_TRUE(system->LoadMission("empty").has_value());
-    EXPECT_TRUE(system->LoadMission("empty")->empty());
+    ASSERT_TRUE(LoadMission("empty").has_value());
+    EXPECT_TRUE(LoadMission("empty")->empty());
     // A damaged text gives no missions (the map makes new ones) rather than a wrong map.
     store.SetString("bad", "4|12|2|4|7|x|0|7|");
-    ASSERT_TRUE(system->LoadMission("bad").has_value());
-    EXPECT_TRUE(system->LoadMission("bad")->empty());
+    ASSERT_TRUE(LoadMission("bad").has_value());
+    EXPECT_TRUE(LoadMission("bad")->empty());
 }
 
 TEST_F(UserDataWithSystemTest, ReaderFillsTheCollectionsAndTheCentralObjectFollows)

@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "game/data/ConfigLootBox.h"
 #include "game/data/ConfigManager.h"
+#include "game/profile/ProfileEncodings.h"
 #include "game/results/LootBoxManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
@@ -157,7 +158,7 @@ TEST_F(LootBoxTest, SlotsUnlockOneAtATimeAndOpeningGrantsAndRefillsTheFreeCrate)
     EXPECT_NEAR(static_cast<double>(u.lootboxs[0]->TimeOpen - LootBoxManager::NowTicks()),
                 480.0 * LootBoxManager::kTicksPerMinute, 60.0 * 10000000.0);
     EXPECT_EQ(u.gameMoney, 100);
-    const auto stored = t.system->LoadLootBoxData("lootBoxData");
+    const auto stored = LoadLootBoxData("lootBoxData");
     ASSERT_EQ(stored.size(), u.lootboxs.size());
     EXPECT_FALSE(stored[2].has_value());
     EXPECT_EQ(stored[1]->Status, static_cast<int32_t>(LootBoxStatus::Waiting));

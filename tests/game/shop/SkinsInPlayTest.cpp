@@ -11,6 +11,7 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/player/GunController.h"
 #include "game/profile/Guns.h"
+#include "game/profile/ProfileEncodings.h"
 #include "game/profile/Unlocks.h"
 #include "game/shop/ControlGloveSkin.h"
 #include "game/shop/ControlItemSkin.h"
@@ -276,7 +277,7 @@ TEST_F(SkinsInPlayTest, TheDetailPopupOffersUseOrWhereToEarnTheSkin)
 TEST_F(SkinsInPlayTest, ADamagedSavedSkinTextLosesOnlyTheDamagedGun)
 {
     store.SetString("gunSkinData", "P90|4;2;2:30:|AK47|10;x;1:20:|");
-    const std::map<std::string, SkinData> skins = system->LoadDictionaryStringSkinData("gunSkinData");
+    const std::map<std::string, SkinData> skins = LoadDictionaryStringSkinData(*system, "gunSkinData");
     ASSERT_TRUE(skins.contains("P90"));
     EXPECT_EQ(skins.at("P90").CurrentIndex, 2);
     EXPECT_EQ(skins.at("P90").GetPart(2), 30);
