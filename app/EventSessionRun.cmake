@@ -3,7 +3,8 @@
 # live-event, the box event, unless SCENARIO names battle-pass); fails unless the run ends with 0
 # (its ledger adds up) and its log shows what the player meets of that event: switched on for the player, its bundle in
 # use and its icon on the world map; for the battle pass also the pass opened, its tiers climbed
-# with the tokens the battles dropped and its rewards collected.
+# with the tokens the battles dropped and its rewards collected; and no battle in it started with no
+# waves.
 if(NOT SCENARIO)
     set(SCENARIO live-event)
 endif()
@@ -33,3 +34,8 @@ foreach(expected IN LISTS expectations)
         message(FATAL_ERROR "the log does not show \"${expected}\"\nstdout: ${out}\nstderr: ${err}")
     endif()
 endforeach()
+# A battle with no waves would be lost at once with nothing shown: the game refuses to start it.
+string(REGEX MATCH "battle [0-9]+: mission [^\n]*, waves 0,[^\n]*" empty "${log}")
+if(empty)
+    message(FATAL_ERROR "a battle started with no waves: ${empty}\nstdout: ${out}\nstderr: ${err}")
+endif()

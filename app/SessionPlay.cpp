@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -594,12 +595,25 @@ SessionPlayer::Choice SessionPlayer::FightBossChallenge(ControlMap2D& map, const
         map.OpenFrankensteinEvent();
     FrankensteinEvent* screen = FrankensteinEvent::Get();
     engine::GameObject* content = screen ? screen->goContent.Get() : nullptr;
+    // What the game answers in a message box instead, read and closed as the player does.
+    auto answered = []() -> std::optional<std::string> {
+        KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+        if (!box || !box->isShowing)
+            return std::nullopt;
+        std::string caption = box->shownCaption;
+        box->PressYes();
+        return caption;
+    };
     if (!screen || !screen->gameObject()->activeInHierarchy() || (content && !content->activeInHierarchy())) {
-        if (KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr; box && box->isShowing)
-            box->PressYes();
-        return Refuse(kind, "opens no screen", report);
+        const std::optional<std::string> said = answered();
+        return Refuse(kind, said ? "opens no screen: \"" + *said + "\"" : std::string("opens no screen"), report);
     }
     screen->OnStartClick();
+    // A start the game refuses leaves its screen open under its message: the player closes both.
+    if (const std::optional<std::string> said = answered()) {
+        screen->Hide();
+        return Refuse(kind, "starts no battle: \"" + *said + "\"", report);
+    }
     // The start opens the equip screen, whose play the automatic player leaves to a mission
     // panel's battle: the player taps it.
     BattleEquip* equip = engine::FindObjectOfType<BattleEquip>(false);

@@ -34,6 +34,7 @@
 #include "game/results/ControlResult.h"
 #include "game/shop/GuiHandSkinInfo.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 
 using event_screens::SetActive;
 using event_screens::SetText;
@@ -394,6 +395,17 @@ void FrankensteinEvent::OnStartClick()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
+    // A battle the boss table does not hold (none picked, or the event brought no boss battles)
+    // would start with no waves: the screen stays and says there is no such event.
+    const ConfigBattle* battles = L::configBattleFrankenstein();
+    if (!battles || !battles->GetConfigByID(system->userData.frankensteinBattelId)) {
+        engine::Log::Info("boss challenge: no boss battle {} to start", system->userData.frankensteinBattelId);
+        if (GuiManager* gui = GuiManager::Existing())
+            if (KMessageBox* box = gui->kMessageBox())
+                box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(5303),
+                          [] { KMessageBox::HideExisting(); });
+        return;
+    }
     Hide();
     ControlResult::ResetScore();
     system->missiontype = MissionType::Frankenstein;

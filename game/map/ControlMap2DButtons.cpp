@@ -406,6 +406,13 @@ void ControlMap2D::OpenCrossBowEvent()
 
 void ControlMap2D::OpenFrankensteinEvent()
 {
+    // An event without a boss challenge has no boss battle to fight. Its button can still come
+    // back with the map, which a closed dialog shows again whole: the tap then says there is no
+    // such event, as it does outside an event's time.
+    if (LazyEventController::isValidEventTimeAndDownloadDone() && !EventStatics::EVENT_BOSS_CHALLENGE) {
+        Info(5178, 5303);
+        return;
+    }
     if (LazyEventController::isValidEventTimeAndDownloadDone()) {
         if (FrankensteinEvent* boss = FrankensteinEvent::Get())
             boss->ShowEvent();

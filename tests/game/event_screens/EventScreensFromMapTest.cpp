@@ -4,6 +4,7 @@
 // the store when its tap returns.
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "game/battle/BattleEquip.h"
+#include "game/core/KUtil.h"
 #include "game/event_screens/EventScreenParts.h"
 #include "game/event_screens/FrankensteinEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
@@ -253,4 +256,60 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     EXPECT_FALSE(screen->goContent->activeInHierarchy());
     EXPECT_EQ(system->missiontype, MissionType::Frankenstein);
     ASSERT_NE(GetConfigByID(*system, 0, MissionType::None), nullptr);
+}
+
+TEST_F(EventScreensFromMap, AnEventWithoutABossChallengeStartsNoBossBattleWhenAClosedDialogShowsItsButton)
+{
+    BootWithLiveEvent();
+    // The battle pass the content server hands out in the shipped one's place: form 4, no boss
+    // challenge, so no boss battle either.
+    const std::string pass = engine::Resources::LoadText("Server/EventDefinitions/spring2027/eventConfigs").value_or("");
+    ASSERT_TRUE(EventStatics::LoadConfigText(pass));
+    LazyEventController::UnLoad();
+    ASSERT_EQ(EventStatics::Form, 4);
+    ASSERT_FALSE(EventStatics::EVENT_BOSS_CHALLENGE);
+    ASSERT_TRUE(L::isValidEventTimeAndDownloadDone());
+    map->CheckShowBtnEvent();
+    engine::GameObject* button = map->bossChallengeBtn->gameObject();
+    EXPECT_TRUE(map->eventBtn->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy());
+
+    // A map dialog closes: the dialog stack shows the whole map again, the boss button with it.
+    engine::GameObject* dialog = world.CreateObject("Dialog");
+    gui->ShowShow(dialog);
+    gui->HideHide(dialog);
+    ASSERT_TRUE(button->activeInHierarchy());
+
+    // Its tap says there is no such event and opens nothing; the next mission is untouched.
+    system->userData.frankensteinBattelId = 0;
+    ASSERT_TRUE(engine::UICamera::Tap(button));
+    KMessageBox* box = KMessageBox::instance();
+    EXPECT_TRUE(box->isShowing);
+    EXPECT_EQ(box->shownCaption, KUtil::GetString(5303));
+    FrankensteinEvent* screen = FrankensteinEvent::Get();
+    EXPECT_TRUE(!screen || !screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->userData.frankensteinBattelId, 0);
+    EXPECT_EQ(system->missiontype, MissionType::Normal);
+}
+
+TEST_F(EventScreensFromMap, TheBossScreensStartRefusesABattleItsBossTableDoesNotHold)
+{
+    BootWithLiveEvent();
+    ASSERT_TRUE(EventStatics::EVENT_BOSS_CHALLENGE);
+    // A battle picked under another boss table (an id no row of the shipped one has).
+    system->userData.frankensteinBattelId = 999;
+    ASSERT_TRUE(engine::UICamera::Tap(map->bossChallengeBtn->gameObject()));
+    FrankensteinEvent* screen = FrankensteinEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    ASSERT_EQ(system->userData.frankensteinBattelId, 999);
+
+    ASSERT_TRUE(engine::UICamera::Tap(Child(screen, "Content/BtnStart")));
+    KMessageBox* box = KMessageBox::instance();
+    EXPECT_TRUE(box->isShowing);
+    EXPECT_EQ(box->shownCaption, KUtil::GetString(5303));
+    EXPECT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->missiontype, MissionType::Normal);
+    BattleEquip* equip = engine::FindObjectOfType<BattleEquip>(false);
+    EXPECT_TRUE(!equip || !equip->gameObject()->activeInHierarchy()) << "no equip screen for it";
 }
