@@ -257,7 +257,9 @@ bool AutoPlay::UpdateAutoTutorial()
     TutorialNode* node = ShowingNode();
     if (!node || isInLoadingScene())
         return false;
-    if (node->idControl == TutorialNode::kDragControl) {
+    // A slide hint (the first tutorial's view drag, the sniper tutorial's zoom slide) is slid, as
+    // the player does; a tap on it would not count.
+    if (node->idControl == node->DragControl()) {
         node->OnDrag(engine::Vector2(10.0f, 10.0f));
         return true;
     }

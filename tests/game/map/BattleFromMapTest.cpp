@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -53,6 +54,7 @@
 #include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
+#include "game/tutorial/KTutorialManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -804,4 +806,63 @@ TEST_F(KindBattleFromMapTest, TheAutomaticPlayerKillsTheChiefAndWins)
         EXPECT_TRUE(chiefStates.count(s)) << "the Chief never went through state " << static_cast<int>(s);
     ASSERT_TRUE(chief);
     EXPECT_EQ(chief->livingState, ZombieLivingState::ZOMBIE_DESPAWNED);
+}
+
+// Battle 10 at map point 9 stands in China Town. A player who comes there online for the first
+// time gets the sniper tutorial at the touch that starts the battle: its talk and its slide hint
+// hold the zombies until the hint is slid. The automatic player goes through the tutorial, fights
+// the battle to the end and wins, killing zombies of every wave.
+TEST_F(KindBattleFromMapTest, TheAutomaticPlayerGoesThroughTheSniperTutorialAndWinsChinaTownsBattle)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    AddMissionToData(*system, 10, 3, 9);
+    system->curMissionSelect = 9;
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    ASSERT_TRUE(system->IsChinaTownMap());
+    // Online from here; the device and the run's tutorial switch are put back after the test.
+    struct Online
+    {
+        engine::InternetReachability before = engine::Device::Current().internetReachability;
+        Online() { engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea; }
+        ~Online()
+        {
+            engine::Device::Current().internetReachability = before;
+            KTutorialManager::isActiveTutorial3 = KTutorialManager::isTutorialPlay3 = false;
+        }
+    } online;
+    system->isNetworkAvailable(true);
+    ASSERT_LT(system->userData.tutorialStep3, 4);
+    // This fixture's player meets the battle's zombies for the first time, so their preview let
+    // the loading go on without the touch; the touch of a player who has met them comes here.
+    LoadingManager::instance()->OnTouchToPlay();
+    ASSERT_TRUE(KTutorialManager::isActiveTutorial3);
+    system->autoPlay()->isAutoPlayBattle = true;
+    system->autoPlay()->isAutoProcessMission = true;
+    Gameplay* battle = Gameplay::Find();
+    std::set<int32_t> wavesWithAKill;
+    bool slowed = false;
+    const bool ended = PlayUntil(
+        [&] {
+            KeepThePlayerUp();
+            slowed = slowed || KTutorialManager::isSlowMotion;
+            for (ZombieBase* z : engine::FindObjectsOfType<ZombieBase>())
+                if (z->IsInitialized() && z->isDead())
+                    wavesWithAKill.insert(battle->currWaveBattle);
+            return system->isGameEnded;
+        },
+        60 * 60 * 10);
+    std::string standing;
+    for (ZombieBase* z : LivingZombies()) {
+        const engine::Vector3 at = z->transform()->position();
+        standing += " (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")";
+    }
+    ASSERT_TRUE(ended) << "the battle stood still on wave " << battle->currWaveBattle << " at tutorial step "
+                       << system->userData.tutorialStep3 << ", zombies at" << standing;
+    EXPECT_TRUE(slowed);
+    // The three steps of the sniper tutorial are done.
+    EXPECT_EQ(system->userData.tutorialStep3, 4);
+    EXPECT_FALSE(KTutorialManager::isTutorialPlay3);
+    EXPECT_TRUE(system->IsWin());
+    for (int32_t wave = 0; wave < battle->numberWaveBattle; ++wave)
+        EXPECT_TRUE(wavesWithAKill.count(wave)) << "no zombie of wave " << wave << " was killed";
 }

@@ -10,6 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
+#include "game/tutorial/AutoPlay.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
 
 namespace {
@@ -100,6 +102,62 @@ TEST_F(FirstTutorialNode, TakesItsRowOnlyWhileTheTutorialRunsAndCountsTheToolkit
     TutorialNode* late = Node(30);
     world.Step(1.0 / 30.0);
     EXPECT_FALSE(late->myconfig);
+}
+
+// The sniper tutorial's table: the scope's slide hint (control 211) at step 1 and the shot hint
+// (control 212) at step 2, one use each.
+struct SniperTable : engine::IResourceProvider
+{
+    std::optional<std::string> Find(std::string_view fileName) override
+    {
+        if (fileName != "ConfigTutorialSniper")
+            return std::nullopt;
+        return std::string("step\tidControl\tuseCount\tdelay\tisPause\tisShowNext\tsideText\tsideFinger\tsideBtnNext\t"
+                           "showNextScene\tisWaitSignalNPC\tstringTip\timage\tdes\n"
+                           "1\t211\t1\t0\t1\t0\tT\tB\tB\t0\t0\tSlide.\t\t\n"
+                           "2\t212\t1\t0\t0\t1\tT\tB\tB\t0\t0\tFire.\t\t\n");
+    }
+};
+
+class SniperTutorialNode : public FirstTutorialNode
+{
+protected:
+    void SetUp() override
+    {
+        FirstTutorialNode::SetUp();
+        engine::Resources::AddProvider(sniperTable);
+    }
+    void TearDown() override
+    {
+        KTutorialManager::nodes3.clear();
+        KTutorialManager::isTutorialPlay3 = false;
+        FirstTutorialNode::TearDown();
+    }
+    std::shared_ptr<SniperTable> sniperTable = std::make_shared<SniperTable>();
+};
+
+// The automatic player uses the showing hint of the sniper tutorial as a player does: it slides
+// the slide hint, where a tap would not count, and taps the others.
+TEST_F(SniperTutorialNode, TheAutomaticPlayerSlidesTheSlideHintAndTapsTheOthers)
+{
+    const struct
+    {
+        int idControl;
+        int counter; // the step the saved tutorial has reached
+    } cases[] = {{211, 1}, {212, 2}};
+    for (const auto& c : cases) {
+        system->userData.tutorialStep3 = c.counter;
+        auto* node = world.CreateObject("Hint" + std::to_string(c.idControl))->AddComponent<TutorialNodeSniper>();
+        node->idControl = c.idControl;
+        world.Step(1.0 / 30.0); // takes its row and registers
+        ASSERT_TRUE(node->myconfig) << c.idControl;
+        node->isShowing = true;
+        KTutorialManager::isTutorialPlay3 = true;
+        ASSERT_EQ(AutoPlay::ShowingNode(), node) << c.idControl;
+        EXPECT_TRUE(system->autoPlay()->UpdateAutoTutorial()) << c.idControl;
+        EXPECT_EQ(node->useCount3, 1) << c.idControl;
+        node->isShowing = false;
+    }
 }
 
 } // namespace
