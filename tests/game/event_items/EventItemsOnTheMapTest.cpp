@@ -20,9 +20,10 @@
 #include "game/event_items/EventNotiPopup.h"
 #include "game/event_items/SaleoffEventController.h"
 #include "game/map/ControlMap2D.h"
-#include "game/ui/PopupController.h"
+#include "game/profile/BoostItems.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/ui/PopupController.h"
 #include "platform/browser/UrlOpener.h"
 #include "tests/game/map/MapBoot.h"
 
