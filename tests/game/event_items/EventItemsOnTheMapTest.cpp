@@ -87,6 +87,23 @@ TEST_F(ItemEventOnTheMap, AStoredDefinitionShowsTheIconAndAnOverOneHidesIt)
     EXPECT_TRUE(screen->isActive()) << "the screen keeps the last running definition it was given";
 }
 
+// A definition the saved game holds from an earlier run shows the icon when the map comes up,
+// and kills in battle then roll the event's drop.
+TEST_F(EventItemsOnTheMap, TheSavedGamesDefinitionShowsTheIconOnTheNextStart)
+{
+    const std::string definition = ItemEventDefinition();
+    savedGame = [&](KSystem& s) { s.userData.dataEvent = definition; };
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    EventIconOnMapController* icon = EventIconOnMapController::eventIconOnMapController.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->spriteRenderer.Get()->gameObject()->activeInHierarchy());
+    EventController* screen = EventController::Existing();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isActive());
+    EXPECT_TRUE(screen->DropEventItem()) << "a rate of 100 drops on every kill";
+    EXPECT_EQ(system->userData.eventItems["pumpkin"], 1);
+}
+
 TEST_F(ItemEventOnTheMap, EachExchangeRowPaysOnceWhenItsItemsAreThereAndIsSaved)
 {
     icon->SetData(ItemEventDefinition());
