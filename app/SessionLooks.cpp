@@ -6,6 +6,8 @@
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/data/ConfigSkinForSale.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
+#include "game/event_items/EventController.h"
+#include "game/event_items/EventItemController.h"
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/events/LazyEventController.h"
@@ -426,6 +428,36 @@ void ClaimEventTasks(const MapLook::Report& report)
         report(fmt::format("session: the quests' event tab: claims a task for {} tokens, tokens held {}",
                            system->lazyEventTokens() - before, system->lazyEventTokens()));
     }
+}
+
+// ---- The item-collection event
+
+void ExchangeEventItems(const MapLook::Report& report)
+{
+    EventController* screen = Shown<EventController>();
+    KSystem* system = KSystem::instance();
+    if (!screen || !system || !screen->isActive())
+        return;
+    const std::string& item = screen->eventData->currentIdEventItem;
+    const auto held = [&] {
+        const auto it = system->userData.eventItems.find(item);
+        return it == system->userData.eventItems.end() ? 0 : it->second;
+    };
+    report(fmt::format("session: the item-collection event: {} \"{}\" collected", held(), item));
+    int32_t exchanged = 0;
+    for (EventItemController* row : engine::FindObjectsOfType<EventItemController>(false)) {
+        if (!row->gameObject()->activeInHierarchy() || !Showing(row->buttonChange) ||
+            !EventItemController::CanExchange(row->data))
+            continue;
+        const std::optional<EventRewardInfo> reward = EventRewardInfoOf(row->data.rewardType);
+        row->BtnChangeClick();
+        ++exchanged;
+        report(fmt::format("session: the item-collection event: {} \"{}\" earn {} {}; the player holds {}",
+                           row->data.numberEventItem, item, row->data.numberReward,
+                           reward ? std::string(reward->itemName) : std::string("nothing"), Wallet()));
+    }
+    if (exchanged == 0)
+        report("session: the item-collection event: no reward is within reach yet");
 }
 
 // ---- The screens' own buttons

@@ -29,6 +29,9 @@ struct MapLook
 // of the popup queue and the timed event's golden crate.
 std::span<const MapLook> FurtherMapLooks();
 
+// The item-collection event's screen: the items collected, and every row whose items are in hand
+// exchanged for its reward (the items stay: each row pays once).
+void ExchangeEventItems(const MapLook::Report& report);
 // The gift code screen: types the next code the player knows and sends it.
 void EnterGiftCode(const MapLook::Report& report);
 // The awards screen: claims every award whose level is reached.

@@ -337,7 +337,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"recommended pack", [](ControlMap2D& m) { m.RecommendPackOpenDialog(); }},
     {"gift code", [](ControlMap2D& m) { m.GiftCode(); }, &EnterGiftCode},
     {"bank's diamonds", [](ControlMap2D& m) { m.AddMoreClickDiamond(); }},
-    {"events", [](ControlMap2D& m) { m.EventIconClick(0); }},
+    {"events", [](ControlMap2D& m) { m.EventIconClick(0); }, &ExchangeEventItems},
 }};
 // The screens a stay on the map between two battles looks into.
 constexpr int32_t kLooksPerVisit = 3;

@@ -29,6 +29,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/Offers.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/ProfileSave.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/shop/BankSkinItem.h"

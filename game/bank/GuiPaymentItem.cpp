@@ -14,6 +14,7 @@
 #include "game/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/profile/BoostItems.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/KMessageBox.h"

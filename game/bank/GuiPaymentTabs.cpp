@@ -22,6 +22,7 @@
 #include "game/offers/Offers.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/SpecialCondition.h"
+#include "game/profile/BoostItems.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/ManualScale.h"

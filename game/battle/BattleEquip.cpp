@@ -37,6 +37,7 @@
 #include "game/map/Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/abilities/InventoryBoostControl.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/GunWear.h"
 #include "game/profile/Guns.h"

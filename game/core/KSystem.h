@@ -20,7 +20,6 @@
 #include "game/core/SingletonMono.h"
 #include "game/core/ZombieQuality.h"
 #include "game/data/ChallengeDif.h"
-#include "game/profile/BoostItems.h"
 #include "game/profile/UserData.h"
 
 class AnimationLoader;

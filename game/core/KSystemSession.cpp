@@ -13,6 +13,7 @@
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/profile/BoostItems.h"
 #include "platform/phone/PhoneInfo.h"
 
 namespace {

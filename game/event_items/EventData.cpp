@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
+#include "game/profile/BoostItems.h"
 #include "game/server/ServerConfigManager.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/scene/TemplateInstance.h"
 #include "game/bank/GuiPayment.h"
 #include "game/core/Current.h"
+#include "game/event_items/EventController.h"
 #include "game/event_items/EventIconOnMapController.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/Challenge.h"
@@ -408,6 +409,7 @@ void ControlMap2D::Show()
     MoveMapToCenterOfMisions();
     system->CallInventoryBoostItemChange();
     CheckShowBtnEvent();
+    UpdateEventPointMap();
     if (engine::GameObject* box = goLootBox.Get())
         box->SetActive(false);
     if (GuiWatchVideo2* offer = GuiWatchVideo2::Existing())
@@ -415,6 +417,20 @@ void ControlMap2D::Show()
     // Back from a challenge battle: its screen shows the pieces won or the warning.
     if (KSystem::currentSkinRecord && !KTutorialManager::isTutorialPlay)
         GuiChallengeEventController::Open();
+}
+
+void ControlMap2D::UpdateEventPointMap()
+{
+    EventIconOnMapController* icon = EventIconOnMapController::eventIconOnMapController.Get();
+    if (!icon)
+        return;
+    // The map stands from the start, before the saved game is read: a definition the player's
+    // saved game holds reaches the icon when the map first shows.
+    if (KSystem* system = System(); system && !system->userData.dataEvent.empty() && icon->data != system->userData.dataEvent)
+        icon->SetData(system->userData.dataEvent);
+    const EventController* screen = EventController::Existing();
+    if (engine::UISprite* sprite = icon->spriteRenderer.Get())
+        sprite->gameObject()->SetActive(screen && screen->isActive());
 }
 
 void ControlMap2D::Hide()

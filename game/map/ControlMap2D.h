@@ -215,6 +215,8 @@ public:
     void Achievement(int32_t idMark);
     void OpenAchievement();
     void EventIconClick(int32_t idMark);
+    // Shows the item-collection event's icon exactly while its event runs.
+    void UpdateEventPointMap();
     void Shop(int32_t idMark);
     void OpenShop();
     void Payment(int32_t idMark);

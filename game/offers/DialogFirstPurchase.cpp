@@ -15,6 +15,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/map/MapScreens.h"
 #include "game/offers/OfferViews.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Unlocks.h"
 #include "game/ui/GuiManager.h"
 

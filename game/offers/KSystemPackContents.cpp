@@ -8,6 +8,7 @@
 #include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/profile/BoostItems.h"
 
 BoostItems PromoBoostByName(const std::string& name, bool* lasting)
 {

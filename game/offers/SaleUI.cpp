@@ -19,6 +19,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
 #include "game/offers/OfferViews.h"
+#include "game/profile/BoostItems.h"
 #include "game/shop/ControlShop.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"

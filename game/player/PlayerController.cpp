@@ -1,5 +1,6 @@
 #include "game/map/SkillTotals.h"
 #include "game/player/PlayerController.h"
+#include "game/profile/BoostItems.h"
 
 #include <algorithm>
 #include <cmath>

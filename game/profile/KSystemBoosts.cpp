@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/ProfileSave.h"
 #include "game/ui/TextChangeEff.h"

@@ -31,6 +31,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTimingGiftBonusRule.h"
 #include "game/data/ConfigTimingGiftItem.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/ProfileSave.h"

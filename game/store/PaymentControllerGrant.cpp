@@ -24,6 +24,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/PromoPack.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"

@@ -2,15 +2,20 @@
 // crossbow event run: the session's player fights the campaign's first boss, an endless run, the
 // event's boss challenge and a crossbow week's battle, takes a revive and declines one, watches the results' video offer,
 // pauses and resumes, uses its abilities, grenades and gun swaps, fights with the crossbow, buys
-// ammunition as it runs low, and its ledger adds up.
+// ammunition as it runs low, exchanges the item-collection event's drops, and its ledger adds up.
 #include "app/Boot.h"
 #include "app/Program.h"
 
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/profile/Unlocks.h"
+#include "game/server/NetworkInfos.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
+
+#include "engine/time/Clock.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,29 @@ namespace app {
 namespace {
 
 constexpr int32_t kCrossbow = 18;
+
+// A local day as the item-collection event writes it ("yyyy/MM/dd"), `offset` days from today.
+std::string LocalDay(int offset)
+{
+    const engine::DateTime day = engine::Clock::Now().AddDays(offset);
+    return fmt::format("{:04}/{:02}/{:02}", day.Year(), day.Month(), day.Day());
+}
+
+// The item-collection event the player's saved game holds: skulls drop from a quarter of the kills
+// this week and are exchanged on the event's screen (20 for 50 gold, 40 for 2 aid kits, 60 for
+// 3 grenades). Its pictures are on the content server.
+std::string SkullEvent()
+{
+    const std::string cdn = NetworkInfos::CDN_SERVER() + "ItemEvent/";
+    return fmt::format(R"({{"mapicon": "{}MapIcon.png", "eventitemicon": "{}ItemIcon.png",
+ "startdate": "{}", "enddateitemdropping": "{}", "enddateexchangingitem": "{}", "droppingrate": "25",
+ "requirelist": [
+  {{"eventitemid": "skull", "eventitemamout": "20", "rewarditemid": "0", "rewarditemamout": "50"}},
+  {{"eventitemid": "skull", "eventitemamout": "40", "rewarditemid": "1", "rewarditemamout": "2"}},
+  {{"eventitemid": "skull", "eventitemamout": "60", "rewarditemid": "2", "rewarditemamout": "3"}}
+ ]}})",
+                       cdn, cdn, LocalDay(-1), LocalDay(6), LocalDay(7));
+}
 
 // The profile of a player some ranks in, as a saved game would hold it: the tutorial done, the
 // campaign won up to battle 20 (the first boss's, battle 22, is two rows on: about twenty campaign
@@ -45,6 +73,7 @@ void SeasonedPlayer(KSystem& system)
     system.userData.payMoney = 600;
     UnlockGunByEvent(system, kCrossbow, 0);
     system.userData.equipedItems[1] = kCrossbow;
+    system.userData.dataEvent = SkullEvent();
 }
 
 int Sum(const std::string& text, const std::string& pattern)
@@ -120,6 +149,9 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     // The crossbow week's battle is fought with the crossbow at its targets.
     EXPECT_TRUE(std::regex_search(
         text, std::regex("\nbattle [0-9]+: [^\n]*kind Crossbow(Targets|Bullseye),[^\n]*guns fired [^\n]*Crossbow")))
+        << text;
+    // The item-collection event: kills drop its skulls and its screen exchanges them.
+    EXPECT_TRUE(std::regex_search(text, std::regex("item-collection event: [0-9]+ \"skull\" earn 50 PayMoney")))
         << text;
     // Ammunition is bought as it runs low and each purchase prints its line.
     EXPECT_NE(text.find("session: spent "), std::string::npos);

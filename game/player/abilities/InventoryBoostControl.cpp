@@ -13,6 +13,7 @@
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/Offers.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 
 SP_REGISTER_COMPONENT(InventoryBoostControl, "InventoryBoostControl",

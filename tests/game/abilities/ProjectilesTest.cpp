@@ -27,6 +27,7 @@
 #include "game/player/abilities/Projectiles.h"
 #include "game/player/abilities/SkinAssets.h"
 #include "game/player/abilities/SniperBullet.h"
+#include "game/profile/BoostItems.h"
 #include "game/server/ServerConfigManager.h"
 #include "tests/game/abilities/AbilityWorld.h"
 

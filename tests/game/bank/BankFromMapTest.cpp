@@ -21,6 +21,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
 #include "game/quests/DailyBonusGui.h"

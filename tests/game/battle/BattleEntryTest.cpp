@@ -15,6 +15,7 @@
 #include "game/battle/StartBattleNotification.h"
 #include "game/downloads/BundleUtil.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/profile/BoostItems.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 

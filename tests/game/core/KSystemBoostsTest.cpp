@@ -9,6 +9,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/PlayerDefaults.h"
 #include "game/ui/TextChangeEff.h"

@@ -12,6 +12,7 @@
 #include "game/core/KUtil.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
+#include "game/profile/BoostItems.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 

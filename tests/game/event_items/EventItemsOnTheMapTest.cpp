@@ -20,9 +20,10 @@
 #include "game/event_items/EventNotiPopup.h"
 #include "game/event_items/SaleoffEventController.h"
 #include "game/map/ControlMap2D.h"
-#include "game/ui/PopupController.h"
+#include "game/profile/BoostItems.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/ui/PopupController.h"
 #include "platform/browser/UrlOpener.h"
 #include "tests/game/map/MapBoot.h"
 
@@ -84,6 +85,23 @@ TEST_F(ItemEventOnTheMap, AStoredDefinitionShowsTheIconAndAnOverOneHidesIt)
     EventController* screen = EventController::Get();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isActive()) << "the screen keeps the last running definition it was given";
+}
+
+// A definition the saved game holds from an earlier run shows the icon when the map comes up,
+// and kills in battle then roll the event's drop.
+TEST_F(EventItemsOnTheMap, TheSavedGamesDefinitionShowsTheIconOnTheNextStart)
+{
+    const std::string definition = ItemEventDefinition();
+    savedGame = [&](KSystem& s) { s.userData.dataEvent = definition; };
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    EventIconOnMapController* icon = EventIconOnMapController::eventIconOnMapController.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->spriteRenderer.Get()->gameObject()->activeInHierarchy());
+    EventController* screen = EventController::Existing();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isActive());
+    EXPECT_TRUE(screen->DropEventItem()) << "a rate of 100 drops on every kill";
+    EXPECT_EQ(system->userData.eventItems["pumpkin"], 1);
 }
 
 TEST_F(ItemEventOnTheMap, EachExchangeRowPaysOnceWhenItsItemsAreThereAndIsSaved)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
@@ -65,8 +67,11 @@ protected:
         LoadingManager* loading = LoadingManager::instance();
         // This player has played the first tutorial (a new one is taken from the map into its battle).
         ASSERT_TRUE(StepUntil([&] {
-            if (system->gameCurState() != GameState::GAME_STATE_MAP)
+            if (system->gameCurState() != GameState::GAME_STATE_MAP) {
                 system->userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
+                if (savedGame)
+                    savedGame(*system);
+            }
             return system->gameCurState() == GameState::GAME_STATE_MAP && !loading->currentLoading &&
                    loading->IsFinished();
         }));
@@ -102,6 +107,8 @@ protected:
         ASSERT_TRUE(engine::UICamera::Tap(fight->gameObject()));
     }
 
+    // What the player's saved game holds beyond a new player's, written before the map comes up.
+    std::function<void(KSystem&)> savedGame;
     engine::MemoryKeyValueStore store;
     engine::ScopedKeyValueStoreOverride storeOverride{store};
     engine::World world;

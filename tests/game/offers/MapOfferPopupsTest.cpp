@@ -22,6 +22,7 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/Offers.h"
 #include "game/offers/SaleUI.h"
+#include "game/profile/BoostItems.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/offers/OfferStoreBoot.h"
 

@@ -11,10 +11,11 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/Offers.h"
-#include "game/server/ServerClock.h"
-#include "game/server/ServerConfigManager.h"
 #include "game/offers/PromoPackItem.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/profile/BoostItems.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/offers/OfferStoreBoot.h"
 

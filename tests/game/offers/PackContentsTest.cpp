@@ -4,6 +4,7 @@
 #include "game/data/ConfigPiggyBankInfo.h"
 #include "game/offers/Offers.h"
 #include "game/offers/PromoPack.h"
+#include "game/profile/BoostItems.h"
 
 using namespace offertest;
 using T = RecommendPackMng::TYPE;

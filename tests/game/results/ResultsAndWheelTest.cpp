@@ -8,6 +8,7 @@
 #include "game/data/ConfigLootBox.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigTimingGiftItem.h"
+#include "game/profile/BoostItems.h"
 #include "game/profile/PlayerDefaults.h"
 #include "game/quests/QuestManager.h"
 #include "game/results/ControlResult.h"
