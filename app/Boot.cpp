@@ -1,4 +1,5 @@
 #include "app/Boot.h"
+#include "app/CountryLookUp.h"
 
 #include "DeveloperBuild.h"
 
@@ -37,10 +38,8 @@ namespace app {
 
 namespace {
 
-// The outside services the game may talk to with --online: the IP-country look-up of the start-up,
-// whose address is a setting of the splash scene (AutoDetectCountry.getCountryCodeURL): keep the
-// two in step.
-const std::vector<std::string> kOutsideAddresses = {"https://freeipapi.com/api/"};
+// The outside services the game may talk to with --online: the IP-country look-up of the start-up.
+const std::vector<std::string> kOutsideAddresses = {std::string(kCountryLookUpAddress)};
 // The largest reply the game takes (a profile copy is well below it).
 constexpr uint64_t kMaxReplyBytes = 8u << 20;
 
@@ -121,6 +120,8 @@ void BootGame(EngineContext& context)
     if (context.options.online)
         http.allowedAddressPrefixes.insert(http.allowedAddressPrefixes.end(), kOutsideAddresses.begin(),
                                            kOutsideAddresses.end());
+    else if (!context.options.ipCountry.empty())
+        http.allowedAddressPrefixes.push_back(std::string(kCountryLookUpAddress)); // answered by the program
     http.certificateAuthorityFile = context.serverCertificateAuthority;
     http.maxReplyBytes = kMaxReplyBytes;
     context.http.SetSettings(http);

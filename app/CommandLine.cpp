@@ -2,6 +2,7 @@
 
 #include "DeveloperBuild.h"
 
+#include "app/CountryLookUp.h"
 #include "engine/net/AddressAllowList.h"
 
 #include <CLI/CLI.hpp>
@@ -109,6 +110,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     cli.add_flag("--online", options.online,
                  "Let the game reach outside services too (the IP-country look-up); by default it talks only to "
                  "its game server");
+    cli.add_option("--ip-country", options.ipCountry,
+                   "Answer the IP-country look-up on this machine with this country (two capital letters, such as "
+                   "VN); nothing of it is sent")
+        ->type_name("CODE");
     cli.add_flag("--offline", options.offline, "The device has no connection: the game sends nothing at all");
     std::string analyticsText;
     cli.add_option("--analytics", analyticsText,
@@ -209,6 +214,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     }
     if (options.offline && options.online)
         return fail("--offline and --online ask for opposite things");
+    if (cli.count("--ip-country") && !IsCountryCode(options.ipCountry))
+        return fail(fmt::format("--ip-country: \"{}\" is not a country code (two capital letters, such as VN)",
+                                PrintableText(options.ipCountry)));
 #if SP_DEVELOPER_TOOLS
     if (cli.count("--fast-login")) {
         int32_t scene = -1;

@@ -34,6 +34,10 @@ struct ProgramOptions
     // The outside services (the IP-country look-up) may be reached too; by default the game
     // reaches only its own game server.
     bool online = false;
+    // The IP-country look-up is answered on this machine with this country (two capital letters,
+    // as a player in that country would be answered) and nothing of it is sent; empty: it goes out
+    // with --online, or not at all.
+    std::string ipCountry;
     // The device reports no connection at all: nothing is sent, not even to the game server.
     bool offline = false;
     // The game server ("https://host:port"); empty: a local server peer started inside the

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Boot.h"
+#include "app/CountryLookUp.h"
 #include "app/DataFolder.h"
 #include "app/Presentation.h"
 #include "app/WindowFrontEnd.h"
@@ -264,12 +265,17 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     // use the settings and the HTTP client while they are destroyed), the services after it.
     ServicesInstalled installed;
     engine::KeyValueStore::SetCurrent(store.get());
-    engine::CurlMultiTransport network;
+    engine::CurlMultiTransport curl;
     // Frames of a fixed length take their answers on fixed frames too: a seeded run then plays
     // the same, whatever the load on the machine and however fast the servers answer.
-    engine::FrameLockedTransport frameLocked(network, kAnswerFrames);
+    engine::FrameLockedTransport frameLocked(curl, kAnswerFrames);
     const bool fixedFrames = !options_.window || options_.fixedFrameTime;
-    engine::HttpTransport& transport = fixedFrames ? static_cast<engine::HttpTransport&>(frameLocked) : network;
+    engine::HttpTransport& network = fixedFrames ? static_cast<engine::HttpTransport&>(frameLocked) : curl;
+    // --ip-country: the country look-up is answered here, on the frame a frame-locked answer comes.
+    std::optional<CountryLookUpAnswer> countryAnswer;
+    if (!options_.ipCountry.empty())
+        countryAnswer.emplace(network, options_.ipCountry, kAnswerFrames);
+    engine::HttpTransport& transport = countryAnswer ? static_cast<engine::HttpTransport&>(*countryAnswer) : network;
     // The addresses the game may contact come from the game's settings at boot.
     engine::HttpClient http(transport);
     engine::HttpClient::SetCurrent(&http);

@@ -475,6 +475,30 @@ void EnterGiftCode(const MapLook::Report& report)
     screen->Redeem(code);
 }
 
+void TakeFreeGold(const MapLook::Report& report)
+{
+    // The box's three ways to free gold, one a visit in turn: the first offer wall, the second,
+    // the video.
+    static size_t next = 0;
+    KMessageBox* box = ShownBox();
+    if (!box)
+        return;
+    switch (next++ % 3) {
+    case 0:
+        report("session: the free gold: opens the first offer wall");
+        box->PressYes();
+        break;
+    case 1:
+        report("session: the free gold: opens the second offer wall");
+        box->PressNo();
+        break;
+    default:
+        report("session: the free gold: watches the video");
+        box->OnBtnTri();
+        break;
+    }
+}
+
 void ClaimAwards(const MapLook::Report& report)
 {
     int32_t claimed = 0;

@@ -34,6 +34,9 @@ std::span<const MapLook> FurtherMapLooks();
 void ExchangeEventItems(const MapLook::Report& report);
 // The gift code screen: types the next code the player knows and sends it.
 void EnterGiftCode(const MapLook::Report& report);
+// The map's free-gold box: takes one of its offers, a new one each visit (the two offer walls and
+// the video).
+void TakeFreeGold(const MapLook::Report& report);
 // The awards screen: claims every award whose level is reached.
 void ClaimAwards(const MapLook::Report& report);
 // The options screen: turns sound, music, the automatic ammunition, the notifications and the

@@ -333,7 +333,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"boss challenge", [](ControlMap2D& m) { m.OpenFrankensteinEvent(); }},
     {"sale-off event", [](ControlMap2D& m) { m.OpenSaleoffEvent(); }},
     {"bank's cash", [](ControlMap2D& m) { m.AddMoreClickCash(); }},
-    {"free cash", [](ControlMap2D& m) { m.FreeCashOpen(); }},
+    {"free cash", [](ControlMap2D& m) { m.FreeCashOpen(); }, &TakeFreeGold},
     {"recommended pack", [](ControlMap2D& m) { m.RecommendPackOpenDialog(); }},
     {"gift code", [](ControlMap2D& m) { m.GiftCode(); }, &EnterGiftCode},
     {"bank's diamonds", [](ControlMap2D& m) { m.AddMoreClickDiamond(); }},

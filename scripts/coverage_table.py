@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Reads gcov's notes and counts under a coverage build and prints, per folder of game/, the share
-of lines and functions that ran: coverage_table.py BUILD_DIR SOURCE_ROOT."""
+of lines and functions that ran: coverage_table.py BUILD_DIR SOURCE_ROOT [FOLDER...]. Each FOLDER
+named (as the table names it, such as offers or enemies/kinds) is then shown file by file, each
+file with the functions it holds that never ran."""
 import collections
 import json
 import os
@@ -64,6 +66,16 @@ def main():
         print(f"{folder:<28} {t[0]:>7}/{t[1]:<7} {share(t[0], t[1])} {t[2]:>6}/{t[3]:<6} {share(t[2], t[3])}")
     t = everything
     print(f"{'all of game/':<28} {t[0]:>7}/{t[1]:<7} {share(t[0], t[1])} {t[2]:>6}/{t[3]:<6} {share(t[2], t[3])}")
+    for wanted in sys.argv[3:]:
+        print(f"\n{'game/' + wanted + ' file':<40} {'lines':>22} {'functions':>20}")
+        for path in sorted(p for p in set(lines) | set(functions)
+                           if (os.path.dirname(os.path.relpath(p, game)) or ".") == wanted):
+            hit, total = sum(lines[path].values()), len(lines[path])
+            fhit, ftotal = sum(functions[path].values()), len(functions[path])
+            print(f"{os.path.basename(path):<40} {hit:>7}/{total:<7} {share(hit, total)} {fhit:>6}/{ftotal:<6} "
+                  f"{share(fhit, ftotal)}")
+            for name in sorted(n for n, ran in functions[path].items() if not ran):
+                print(f"    never ran: {name}")
 
 
 if __name__ == "__main__":

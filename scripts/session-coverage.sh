@@ -6,7 +6,13 @@
 # (default 3); SCENARIO names what the embedded game server answers, a list of scenarios played one
 # session each on the same counters (default "live-event battle-pass": the box event and then the
 # battle-pass event, with the crossbow mini-event beside both, so the sessions meet the event
-# screens too). Each session's own output is kept in build/coverage/session-<scenario>.log.
+# screens too). Then a third session on the same counters starts from a seasoned player's saved game
+# (a copy of tests/fixtures/seasoned-player: the campaign won to battle 20, rank 3, grenades, aid kits,
+# gold, the crossbow in the second slot) in a known country (--ip-country VN), under the live-event
+# scenario: it meets what a new player's first battles never reach (the crossbow weeks, the later
+# campaign's bosses, the endless mode, the event's boss challenge). SEASONED_SCENARIO names its
+# scenario (empty: no such session). Each session's own output is kept in
+# build/coverage/session-<scenario>.log (session-seasoned-<scenario>.log for the third).
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -30,5 +36,18 @@ for scenario in ${SCENARIO:-live-event battle-pass}; do
     echo "session: exit status $run, $battles battles, seed $seed, server scenario $scenario"
     [ "$run" -eq 0 ] || status=$run
 done
+seasoned=${SEASONED_SCENARIO-live-event}
+if [ -n "$seasoned" ]; then
+    data=$(mktemp -d)
+    log="$build/session-seasoned-$seasoned.log"
+    run=0
+    cp "$root/tests/fixtures/seasoned-player/settings.db" "$data/"
+    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
+        --server-scenario "$seasoned" --ip-country VN >"$log" 2>&1 || run=$?
+    rm -rf "$data"
+    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
+    echo "session: exit status $run, $battles battles, seed $seed, server scenario $seasoned, the seasoned player's saved game"
+    [ "$run" -eq 0 ] || status=$run
+fi
 python3 "$root/scripts/coverage_table.py" "$build" "$root"
 exit "$status"

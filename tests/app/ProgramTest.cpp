@@ -29,7 +29,7 @@ TEST(CommandLine, ReadsEveryOption)
 {
     ProgramOptions options;
     const auto result = Parse({"--frames", "120", "--dt", "0.02", "--seed", "18446744073709551615", "--data-dir",
-                               "saves/x", "--input", "in.txt", "--log-level", "warning"},
+                               "saves/x", "--input", "in.txt", "--log-level", "warning", "--ip-country", "VN"},
                               options);
     ASSERT_EQ(result.action, CommandLineResult::Action::Run) << result.message;
     EXPECT_EQ(options.frames, 120);
@@ -38,6 +38,7 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(options.dataDir, "saves/x");
     EXPECT_EQ(options.inputFile, "in.txt");
     EXPECT_EQ(options.logLevel, engine::LogLevel::Warning);
+    EXPECT_EQ(options.ipCountry, "VN");
 
     ProgramOptions defaults;
     ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
@@ -47,6 +48,7 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_FALSE(options.sessionCapped); // --frames gave the cap
     EXPECT_DOUBLE_EQ(defaults.frameSeconds, 1.0 / 60.0);
     EXPECT_FALSE(defaults.seed.has_value());
+    EXPECT_TRUE(defaults.ipCountry.empty());
 
     ProgramOptions oneBattle;
     ASSERT_EQ(Parse({"--battles", "1", "--dt", "0.1"}, oneBattle).action, CommandLineResult::Action::Run);
@@ -104,6 +106,9 @@ TEST(CommandLine, BadArgumentsFailWithAMessageNamingTheOption)
         {"--log-level", "Info"},
         {"--data-dir", ""},
         {"--analytics", ""},
+        {"--ip-country", "vn"},
+        {"--ip-country", "VNM"},
+        {"--ip-country", ""},
         {"--whatever"},
         {"--frames"},
         {"stray"},
