@@ -257,7 +257,7 @@ bool AutoPlay::UpdateAutoTutorial()
     TutorialNode* node = ShowingNode();
     if (!node || isInLoadingScene())
         return false;
-    if (node->idControl == TutorialNode::kDragControl) {
+    if (node->idControl == node->DragControl()) {
         node->OnDrag(engine::Vector2(10.0f, 10.0f));
         return true;
     }
