@@ -288,17 +288,18 @@ bool UnattendedSession::Look(const Report& report)
         Begin();
     if (!current_) {
         // Between battles the player spends in the weapon shop, then chooses the next mission.
-        if (state == GameState::GAME_STATE_MAP && Settled()) {
+        // With developer tools the player first folds the developer panel out of the way.
+        if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
             inShop_ = true;
             shop_.Look(report);
             inShop_ = false;
             for (const SessionShop::Purchase& bought : shop_.TakePurchases())
                 ledger_.Add(bought.currency, "shop", -bought.price);
             // Then, once a session, a real-money pack from the bank.
-            if (!shop_.busy() && !shop_.pending())
+            if (!shop_.busy() && !shop_.pending() && player_.DeveloperPanelAside())
                 bank_.Look(report);
             if (!shop_.busy() && !shop_.pending() && !bank_.busy() && fought_ < wanted_ && !choiceMade_ &&
-                !player_.LookAround(report))
+                player_.DeveloperPanelAside() && !player_.LookAround(report))
                 choiceMade_ = player_.ChooseMission(report) >= SessionPlayer::Choice::Failed;
         }
         return false;

@@ -13,6 +13,7 @@
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/crossbow/EventGunTrialMiniItem.h"
+#include "game/dev/FastPlay.h"
 #include "game/downloads/HalloweenEventButton.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
@@ -43,9 +44,11 @@
 #include "game/ui/KMessageBox.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +56,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -65,6 +69,9 @@ constexpr double kUnhurtHoldSeconds = 60.0;
 // How long a battle may stand still (no zombie falls, nothing hurts the player) before the
 // player leaves it from the pause screen.
 constexpr double kStandStillSeconds = 180.0;
+
+// The sniper battle the developer panel opens (the map places no sniper point of its own).
+constexpr std::string_view kDeveloperSniper = "sniper";
 
 constexpr std::array<std::string_view, 6> kBattleActions = {"Battle",    "Sniper",  "BattleSniper",
                                                             "Challenge", "ARPortal", "NoReloadTrial"};
@@ -169,6 +176,23 @@ std::vector<Candidate> EventEntries(ControlMap2D& map)
     return entries;
 }
 
+// The developer panel's buttons fold away under its show/hide button, whose caption says which
+// way it goes ("Show Cheats" while folded); unfolded they cover the map's top left corner.
+bool DeveloperButtonsUnfolded(const FastPlay& panel)
+{
+    const engine::UILabel* caption = panel.lbShowHide.Get();
+    return caption && caption->text() == "Hide Cheats";
+}
+
+void ShowDeveloperButtons(FastPlay& panel, bool on)
+{
+    if (!panel.gameObject()->activeInHierarchy() || DeveloperButtonsUnfolded(panel) == on)
+        return;
+    engine::Transform* toggle = panel.transform()->Find("BtnShowHide");
+    if (!toggle || !Tap(toggle->gameObject()))
+        panel.ShowHide();
+}
+
 bool IsCrossbow(MissionType type)
 {
     return type == MissionType::CrossbowEventTrialTarget || type == MissionType::CrossbowEventTrialZombie ||
@@ -206,7 +230,12 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     }
     for (Candidate& entry : EventEntries(*map))
         candidates.push_back(std::move(entry));
-    std::erase_if(candidates, [&](const Candidate& c) { return refused_.contains(c.kind); });
+    if (SniperOffered())
+        candidates.push_back({std::string(kDeveloperSniper)});
+    std::erase_if(candidates, [&](const Candidate& c) {
+        auto retry = retryAt_.find(c.kind);
+        return refused_.contains(c.kind) || (retry != retryAt_.end() && Now() < retry->second);
+    });
     if (candidates.empty())
         return Choice::NotReady;
     // The kinds played least, then one of them by the seed.
@@ -222,6 +251,8 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     const std::string& kind = picked.kind;
     if (picked.week > 0)
         return FightCrossbow(*map, picked.week, kind, report);
+    if (!picked.point && kind == kDeveloperSniper)
+        return FightDeveloperSniper(report);
     if (!picked.point)
         return FightBossChallenge(*map, report);
     ControlPointMap2D* chosen = picked.point;
@@ -276,8 +307,13 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
         return Choice::Failed;
     }
     ++kindsPlayed_[kind];
-    report(fmt::format("session: chose a {} mission (map point {}), {} kinds played so far", kind, mark,
-                       kindsPlayed_.size()));
+    if (std::exchange(sniperFromPanel_, false))
+        report(fmt::format("session: chose a sniper mission (the developer panel's sniper battle {}), {} kinds played "
+                           "so far",
+                           mark, kindsPlayed_.size()));
+    else
+        report(fmt::format("session: chose a {} mission (map point {}), {} kinds played so far", kind, mark,
+                           kindsPlayed_.size()));
     return Choice::Started;
 }
 
@@ -536,8 +572,12 @@ SessionPlayer::Choice SessionPlayer::FightCrossbow(ControlMap2D& map, int32_t we
     if ((!button || !Tap(button->gameObject())) && ready)
         map.OpenCrossBowEvent();
     EventGunTrial* screen = EventGunTrial::Existing();
-    if (!ready)
-        return Refuse(kind, "event's button fetches the event's bundle first", report);
+    if (!ready) {
+        // The bundle is on its way: the week is tried again a minute later.
+        retryAt_[kind] = Now() + 60.0;
+        report(fmt::format("session: the map's {} event's button fetches the event's bundle first", kind));
+        return Choice::Refused;
+    }
     if (!screen || EventGunTrial::curStateEvent == EventGunTrial::stateEvent::None)
         return Refuse(kind, "event opens no screen", report);
     // Its back button: from the week to the tiles, from the tiles to the map.
@@ -629,6 +669,81 @@ SessionPlayer::Choice SessionPlayer::FightBossChallenge(ControlMap2D& map, const
     return Choice::Started;
 }
 
+bool SessionPlayer::DeveloperPanelAside()
+{
+    GuiManager* gui = GuiManager::Existing();
+    ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+    FastPlay* panel = map && map->gameObject()->activeInHierarchy() ? FastPlay::Existing() : nullptr;
+    if (!panel)
+        return true;
+    ShowDeveloperButtons(*panel, false);
+    // The map turns its whole tree on as a screen closes; the folded panel hides its buttons again
+    // on its next frame, and a tap meanwhile would land on them.
+    const engine::GameObject* functions = panel->goFunctions.Get();
+    return !functions || !functions->activeInHierarchy();
+}
+
+bool SessionPlayer::SniperOffered() const
+{
+    const KSystem* system = KSystem::instance();
+    return !sniperDone_ && system && system->isUseCheat && FastPlay::Existing();
+}
+
+SessionPlayer::Choice SessionPlayer::FightDeveloperSniper(const Report& report)
+{
+    const std::string kind(kDeveloperSniper);
+    KSystem* system = KSystem::instance();
+    GuiManager* gui = GuiManager::Existing();
+    ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+    FastPlay* panel = FastPlay::Existing();
+    if (!system || !map || !panel)
+        return Refuse(kind, "developer panel is not on the map", report);
+    engine::GameObject* functions = panel->goFunctions.Get();
+    ShowDeveloperButtons(*panel, true);
+    engine::Transform* button = functions ? functions->transform()->Find("Actions/SniperMap") : nullptr;
+    if (!button || !Tap(button->gameObject()))
+        panel->SniperMap();
+    // The button writes a battle into the panel's mission box, which would replace the map's own
+    // missions from here on: the player empties it and folds the panel again.
+    if (engine::UILabel* input = panel->lbInput.Get())
+        input->text("0");
+    ShowDeveloperButtons(*panel, false);
+    ControlMission* mission = map->controlMission();
+    if (system->missiontype != MissionType::Sniper || !mission || !mission->gameObject()->activeInHierarchy())
+        return Refuse(kind, "button of the developer panel opens no mission panel", report);
+    const int32_t battle = system->userData.CurMissionSniper;
+    engine::UIButton* start = mission->btnStart.Get();
+    engine::UIButton* download = mission->btnDownloadSniper.Get();
+    const bool startShown = start && start->gameObject()->activeInHierarchy();
+    const bool downloadShown = download && download->gameObject()->activeInHierarchy();
+    report(fmt::format("session: opens the developer panel's SniperMap: sniper battle {}, arena {}", battle,
+                       mission->currentSceneNameOnDownloadFocus.empty() ? std::string("?")
+                                                                        : mission->currentSceneNameOnDownloadFocus));
+    const engine::GameObject* lock = mission->unlockEndLess.Get();
+    if ((lock && lock->activeInHierarchy()) ||
+        (!startShown && !downloadShown && mission->currentSceneNameOnDownloadFocus.empty())) {
+        // Locked (rank 6 and below: the panel says so) or no arena to fetch: perhaps after the
+        // next rank.
+        mission->OnCloseClick();
+        system->missiontype = MissionType::Normal;
+        return Refuse(kind, "mission panel offers no start", report);
+    }
+    sniperDone_ = true;
+    sniperFromPanel_ = true;
+    if (startShown)
+        return Start(*mission, *start, kind, battle, report);
+    if (downloadShown) {
+        report("session: downloads the sniper arena from the mission panel");
+        if (!Tap(download->gameObject()))
+            mission->OnDownloadSniperClick();
+    }
+    waitingForScene_ = true;
+    waitingKind_ = kind;
+    waitingMark_ = battle;
+    waitingSince_ = Now();
+    return Choice::NotReady;
+}
+
 SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Report& report)
 {
     ControlMission* panel = map.controlMission();
@@ -645,6 +760,7 @@ SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Re
         if (KSystem* system = KSystem::instance())
             system->missiontype = MissionType::Normal;
         refused_.insert(waitingKind_);
+        sniperFromPanel_ = false;
         report(fmt::format("session: the map's {} arena did not arrive; the player looks elsewhere", waitingKind_));
         return Choice::Refused;
     }

@@ -63,6 +63,10 @@ public:
     // one each visit (quests, the gift wheel, awards, the events...); the automatic player closes
     // it with its back button. True while such a look keeps the map busy.
     bool LookAround(const Report& report);
+    // With developer tools the map shows the developer panel unfolded, over the map's top left
+    // corner: the player folds it before it taps anything on the map. True once its buttons are
+    // out of the way (at once without the panel).
+    bool DeveloperPanelAside();
     // A battle starts: draws this battle's plan.
     void BattleStarts(bool tutorial, const std::string& kind);
     // Every battle frame after the frame (running or paused); `number` names the battle in lines.
@@ -93,10 +97,17 @@ private:
                  const Report& report);
     // The mission panel waits for its arena (downloaded or loading): its start once it shows.
     Choice StartWhenLoaded(ControlMap2D& map, const Report& report);
+    // With developer tools, once a session: the developer panel's SniperMap button, the sniper
+    // arena's download from the mission panel and its start.
+    bool SniperOffered() const;
+    Choice FightDeveloperSniper(const Report& report);
 
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
     std::set<std::string> refused_; // kinds whose point offered no start, until the next rank
+    std::map<std::string, double> retryAt_; // kinds whose entry is still fetching, until then
+    bool sniperDone_ = false;       // the developer panel's sniper battle was tried
+    bool sniperFromPanel_ = false;  // and its start is under way
     int32_t refusedAtLevel_ = -1;
     BattleActions actions_;
     bool active_ = false;   // a battle other than the tutorial's

@@ -1,6 +1,7 @@
-// A long seeded session from a seasoned player's profile while the live event and two weeks of the
-// crossbow event run: the session's player fights the campaign's first boss, an endless run, the
-// event's boss challenge and a crossbow week's battle, takes a revive and declines one, watches the results' video offer,
+// A long seeded session from a seasoned player's profile, with the developer tools on, while the live
+// event and two weeks of the crossbow event run: the session's player fights the campaign's first
+// boss, an endless run, the event's boss challenge, a crossbow week's battle and the sniper battle
+// of the developer panel, takes a revive and declines one, watches the results' video offer,
 // pauses and resumes, uses its abilities, grenades and gun swaps, fights with the crossbow, buys
 // ammunition as it runs low, exchanges the item-collection event's drops, and its ledger adds up.
 #include "app/Boot.h"
@@ -55,7 +56,8 @@ std::string SkullEvent()
 
 // The profile of a player some ranks in, as a saved game would hold it: the tutorial done, the
 // campaign won up to battle 20 (the first boss's, battle 22, is two rows on: about twenty campaign
-// wins, more than a session of this length plays), the endless mode open, grenades, aid kits and
+// wins, more than a session of this length plays), rank 7 (the sniper battles open above rank 6),
+// the endless mode open, grenades, aid kits and
 // gold for revives, and the crossbow in the second slot.
 void SeasonedPlayer(KSystem& system)
 {
@@ -66,7 +68,7 @@ void SeasonedPlayer(KSystem& system)
     system.userData.curIndexMission = 20;
     system.userData.countBattleInit = 3;
     system.userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
-    system.level(3);
+    system.level(7);
     system.userData.FirstTimeShowUnlockEndless = false;
     system.grenadesCount(6);
     system.aidKitCount(4);
@@ -97,6 +99,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     options.frameSeconds = 0.1;
     options.frames = 60000;
     options.logLevel = engine::LogLevel::Warning;
+    options.developerTools = true;
     options.dataDir = folder.string();
     platform::HeadlessMoviePlayer films;
     platform::ScopedMoviePlayer useFilms(films);
@@ -128,8 +131,9 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     ASSERT_TRUE(prepared);
     EXPECT_NE(text.find("session: 9 battles"), std::string::npos) << text;
     // The kinds the map offers this player: the campaign's boss, the endless run, the event's
-    // boss challenge and a week of the crossbow event.
-    for (const char* kind : {"Boss", "Endless", "Frankenstein", "Crossbow(Targets|Zombies|Bullseye)"})
+    // boss challenge and a week of the crossbow event; and the sniper battle the developer panel
+    // opens.
+    for (const char* kind : {"Boss", "Endless", "Frankenstein", "Crossbow(Targets|Zombies|Bullseye)", "Sniper"})
         EXPECT_TRUE(std::regex_search(text, std::regex(std::string("\nbattle [0-9]+: [^\n]*kind ") + kind + ",")))
             << kind << "\n"
             << text;

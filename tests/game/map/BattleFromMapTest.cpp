@@ -55,6 +55,7 @@
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/tutorial/TutorialNode.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -544,6 +545,46 @@ TEST_F(BattleFromMapTest, AScriptedZombieGoesForTheSurvivorAndItsDeathLosesTheMi
         9000));
     EXPECT_LT(survivor->CurHP, 1);
     EXPECT_FALSE(system->IsWin());
+}
+
+// A player's first sniper battle teaches the scope: its hint over the zoom slider holds the zombies
+// until the slider is slid, then a hint over the fire button waits for a shot. The automatic player
+// slides and shoots through both hints, the zombies come on, and the battle is fought to its end.
+TEST_F(BattleFromMapTest, TheAutomaticPlayerGoesThroughTheSniperHintsAndFinishesTheBattle)
+{
+    BootToMap();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    system->userData.level = 7;
+    system->userData.CurMissionSniper = 1;
+    system->userData.tutorialStep3 = 1;
+    map->BattleSniper(0);
+    ASSERT_EQ(system->missiontype, MissionType::Sniper);
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    // The tutorial is due, as the loading's touch finds it on a connected device.
+    KTutorialManager::isActiveTutorial3 = true;
+    system->userData.tutorialStep3Active = true;
+    AutoPlay* bot = system->autoPlay();
+    bot->isAutoPlayBattle = true;
+    bot->isAutoProcessMission = true;
+    bot->CheckNewAction();
+    Gameplay* battle = Gameplay::Find();
+    std::set<int32_t> hints;
+    const bool ended = PlayUntil(
+        [&] {
+            if (TutorialNode* node = AutoPlay::ShowingNode())
+                hints.insert(node->idControl);
+            if (player->curHP() < player->maxHP() / 2)
+                player->curHP(player->maxHP());
+            return system->isGameEnded;
+        },
+        60 * 60 * 10);
+    ASSERT_TRUE(ended) << "the battle stood still on wave " << battle->currWaveBattle << " with "
+                       << LivingZombies().size() << " zombies up, tutorial step " << system->userData.tutorialStep3;
+    EXPECT_EQ(hints, (std::set<int32_t>{TutorialNodeSniper::kSniperDragControl, 212}));
+    EXPECT_TRUE(KTutorialManager::IsFinished(KTutorialManager::TUTORIALDATA::SNIPER));
+    EXPECT_FALSE(KTutorialManager::isActiveTutorial3);
+    EXPECT_TRUE(system->IsWin());
 }
 
 // Rocky's battle (battle 27, the boss of zombie row 22): nobody shoots, Rocky walks up and strikes
