@@ -78,7 +78,8 @@ public:
                 context->Report(fmt::format("scene {} unloaded", seen.description));
         }
         std::erase_if(seen_, [](const Seen& seen) { return !seen.scene || !seen.scene->isLoaded(); });
-        for (engine::Scene* scene : world_.loadedScenes()) {
+        world_.loadedScenes(loaded_);
+        for (engine::Scene* scene : loaded_) {
             if (scene->isPersistent())
                 continue;
             const engine::Ref<engine::Scene> ref(scene);
@@ -98,6 +99,7 @@ private:
     };
     engine::World& world_;
     std::vector<Seen> seen_;
+    std::vector<engine::Scene*> loaded_; // kept so that a frame's look allocates nothing
 };
 
 } // namespace

@@ -162,8 +162,7 @@ public:
                 joints.push_back(physics.joints);
                 objects.push_back(world->objectCount());
                 size_t copies = 0;
-                for (const engine::SpawnPool* pool : engine::PoolManager::All())
-                    copies += pool->Size();
+                engine::PoolManager::ForEach([&copies](const engine::SpawnPool& pool) { copies += pool.Size(); });
                 pooled.push_back(copies);
                 limbs.push_back(ZombiePartModelData::LimbsOut() + ZombiePartModelData::LimbsIdle());
                 items.push_back(ZombieEquipment::ItemsOut() + ZombieEquipment::ItemsIdle());

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <array>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -37,10 +39,16 @@ void GameObject::SetActiveRecursively(bool value)
 {
     if (destroying_)
         return;
-    std::vector<Ref<GameObject>> tree;
-    world_->CollectSubtree(*this, tree);
-    for (const Ref<GameObject>& r : tree)
-        r->activeSelf_ = value;
+    // Nothing is called while the flags are set: the tree is walked in place.
+    const auto set = [value](const auto& self, GameObject& go) -> void {
+        go.activeSelf_ = value;
+        const auto& children = go.transform_->children_;
+        for (size_t i = 0; i < children.RawSize(); ++i) {
+            if (Transform* child = children.Raw(i))
+                self(self, *child->gameObject_);
+        }
+    };
+    set(set, *this);
     // One pass over the tree delivers every call-back with all flags already set.
     world_->UpdateActiveInHierarchy(*this);
 }
@@ -85,14 +93,24 @@ bool Deliver(GameObject& go, std::string_view name, const MessageArg& arg)
 {
     if (!go.activeInHierarchy())
         return false;
-    std::vector<Ref<Component>> receivers;
-    for (Component* c : go.GetAllComponents()) {
-        if (c->AnswersMessage(name))
-            receivers.emplace_back(c);
-    }
+    // The receivers are held first (a handler may add or destroy components); an object has
+    // few, kept on the stack, so that the animation events sent each frame allocate nothing.
+    constexpr size_t kOnStack = 8;
+    std::array<Ref<Component>, kOnStack> held;
+    std::vector<Ref<Component>> more;
+    size_t count = 0;
+    go.ForEachComponent([&](Component* c) {
+        if (!c->AnswersMessage(name))
+            return;
+        if (count < kOnStack)
+            held[count] = c;
+        else
+            more.emplace_back(c);
+        ++count;
+    });
     bool answered = false;
-    for (const Ref<Component>& r : receivers) {
-        if (Component* c = r.Get())
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = (i < kOnStack ? held[i] : more[i - kOnStack]).Get())
             answered = c->ReceiveMessage(name, arg) || answered;
     }
     return answered;

@@ -115,6 +115,15 @@ public:
     }
     // Every component, the Transform first (raw pointers for immediate use only).
     std::vector<Component*> GetAllComponents() const;
+    // Calls `visit(Component*)` for the same components in the same order, with no list made:
+    // `visit` must not add or remove components of this object.
+    template <typename Visit> void ForEachComponent(Visit&& visit) const
+    {
+        for (const auto& c : components_) {
+            if (!c->destroying_)
+                visit(c.get());
+        }
+    }
     size_t componentCount() const { return components_.size(); }
     // Changes whenever a component is added or removed, so that what is worked out from the
     // list can be kept until then.

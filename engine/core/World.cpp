@@ -673,11 +673,20 @@ void World::CollectSubtree(GameObject& go, std::vector<Ref<GameObject>>& out) co
 
 void World::UpdateActiveInHierarchy(GameObject& root)
 {
-    std::vector<Ref<GameObject>> tree;
-    CollectSubtree(root, tree);
+    // The tree on the stack: the game sets the same flags again frame after frame.
+    ShortList<Ref<GameObject>, 16> tree;
+    const auto collect = [&tree](const auto& self, GameObject& g) -> void {
+        tree.emplace_back(&g);
+        const auto& children = g.transform_->children_;
+        for (size_t i = 0; i < children.RawSize(); ++i) {
+            if (Transform* child = children.Raw(i))
+                self(self, *child->gameObject_);
+        }
+    };
+    collect(collect, root);
     // Flags first (parents before children), then the call-backs, so that every call-back sees
     // the final state of the whole tree.
-    std::vector<std::pair<Ref<GameObject>, bool>> changes;
+    ShortList<std::pair<Ref<GameObject>, bool>, 16> changes;
     for (const Ref<GameObject>& r : tree) {
         GameObject& go = *r.Get();
         const Transform* parent = go.transform_->parent_;
@@ -1222,11 +1231,17 @@ std::vector<Scene*> World::scenes() const
 std::vector<Scene*> World::loadedScenes() const
 {
     std::vector<Scene*> loaded;
+    loadedScenes(loaded);
+    return loaded;
+}
+
+void World::loadedScenes(std::vector<Scene*>& out) const
+{
+    out.clear();
     for (const auto& s : scenes_) {
         if (s->loaded_)
-            loaded.push_back(s.get());
+            out.push_back(s.get());
     }
-    return loaded;
 }
 
 Scene* World::GetSceneByBuildIndex(int buildIndex) const
@@ -1442,11 +1457,12 @@ int CompareKeys(const uint64_t* a, size_t aLength, const uint64_t* b, size_t bLe
 
 } // namespace
 
-Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactive) const
+Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactive, AcceptFn accept,
+                                  const void* context) const
 {
     ++lookupStats_.lookups;
     if (registryStale_)
-        return SearchFirstOfType(isA, includeInactive);
+        return SearchFirstOfType(isA, includeInactive, accept, context);
     const TypeQuery& q = QueryFor(query, isA);
     Component* best = nullptr;
     // Where a live component stands among its object's live components.
@@ -1466,7 +1482,7 @@ Component* World::FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactiv
     size_t bestLength = 0;
     for (uint32_t bucket : q.matching) {
         for (Component* c : typeBuckets_[bucket].members) {
-            if (!c || !Findable(*c, includeInactive))
+            if (!c || !Findable(*c, includeInactive) || (accept && !accept(*c, context)))
                 continue;
             if (!best) {
                 best = c;
@@ -1550,14 +1566,14 @@ std::vector<Component*> World::FindAllOfType(uint32_t query, IsAFn isA, bool inc
     return found;
 }
 
-Component* World::SearchFirstOfType(IsAFn isA, bool includeInactive) const
+Component* World::SearchFirstOfType(IsAFn isA, bool includeInactive, AcceptFn accept, const void* context) const
 {
     ++lookupStats_.fallbackSearches;
     Component* found = nullptr;
     ForEachObject(
         [&](GameObject& go) {
             for (const auto& c : go.components_) {
-                if (!c->destroying_ && isA(c.get())) {
+                if (!c->destroying_ && isA(c.get()) && (!accept || accept(*c, context))) {
                     found = c.get();
                     return false;
                 }

@@ -150,6 +150,8 @@ public:
     // Scenes of the world, the persistent one first, then in creation order.
     std::vector<Scene*> scenes() const;
     std::vector<Scene*> loadedScenes() const;
+    // The same into `out` (cleared first), whose room is kept from call to call.
+    void loadedScenes(std::vector<Scene*>& out) const;
     Scene* GetSceneByBuildIndex(int buildIndex) const; // a loaded one, else any, else nullptr
     Scene* GetSceneByName(std::string_view name) const;
 
@@ -167,6 +169,17 @@ public:
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const
     {
         Component* found = FindFirstOfType(detail::TypeQueryId<T>(), &IsA<T>, includeInactive);
+        return found ? dynamic_cast<T*>(found) : nullptr;
+    }
+    // The first T in that order that `accept` (called as accept(const T&)) takes, with nothing
+    // allocated: for look-ups made every frame. `accept` must not look anything up itself.
+    template <typename T, typename Accept>
+    T* FindObjectOfTypeWhere(const Accept& accept, bool includeInactive = false) const
+    {
+        const auto call = [](const Component& c, const void* context) {
+            return (*static_cast<const Accept*>(context))(dynamic_cast<const T&>(c));
+        };
+        Component* found = FindFirstOfType(detail::TypeQueryId<T>(), &IsA<T>, includeInactive, call, &accept);
         return found ? dynamic_cast<T*>(found) : nullptr;
     }
     template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
@@ -269,9 +282,11 @@ private:
         size_t bucketsSeen = 0;
         uint64_t revivalsSeen = 0;
     };
-    Component* FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactive) const;
+    using AcceptFn = bool (*)(const Component&, const void* context);
+    Component* FindFirstOfType(uint32_t query, IsAFn isA, bool includeInactive, AcceptFn accept = nullptr,
+                               const void* context = nullptr) const;
     std::vector<Component*> FindAllOfType(uint32_t query, IsAFn isA, bool includeInactive) const;
-    Component* SearchFirstOfType(IsAFn isA, bool includeInactive) const;
+    Component* SearchFirstOfType(IsAFn isA, bool includeInactive, AcceptFn accept, const void* context) const;
     const TypeQuery& QueryFor(uint32_t query, IsAFn isA) const;
     bool Findable(const Component& c, bool includeInactive) const;
     void RegisterComponent(Component& c);
@@ -363,6 +378,11 @@ template <typename T> T* FindObjectOfType(bool includeInactive = false)
 {
     World* w = World::Current();
     return w ? w->FindObjectOfType<T>(includeInactive) : nullptr;
+}
+template <typename T, typename Accept> T* FindObjectOfTypeWhere(const Accept& accept, bool includeInactive = false)
+{
+    World* w = World::Current();
+    return w ? w->FindObjectOfTypeWhere<T>(accept, includeInactive) : nullptr;
 }
 template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {

@@ -989,11 +989,10 @@ void PhysicsWorld::DeliverContacts()
         GameObject* owner = body && body->gameObject() != own ? body->gameObject() : nullptr;
         std::vector<Ref<Component>>& components = contactHearers_;
         components.clear();
-        for (Component* c : own->GetAllComponents())
-            components.emplace_back(c);
+        const auto hold = [&components](Component* c) { components.emplace_back(c); };
+        own->ForEachComponent(hold);
         if (owner)
-            for (Component* c : owner->GetAllComponents())
-                components.emplace_back(c);
+            owner->ForEachComponent(hold);
         for (const Ref<Component>& ref : components) {
             if (!touching(pair))
                 return;
@@ -1058,8 +1057,8 @@ bool PhysicsWorld::HearsContactsGoOn(const Collider& collider, const Rigidbody* 
         if (cache.revision != go.componentsRevision()) {
             cache.revision = go.componentsRevision();
             cache.any = false;
-            for (Component* c : go.GetAllComponents())
-                cache.any = cache.any || dynamic_cast<CollisionEvents*>(c) != nullptr;
+            go.ForEachComponent(
+                [&cache](Component* c) { cache.any = cache.any || dynamic_cast<CollisionEvents*>(c) != nullptr; });
         }
         return cache.any;
     };

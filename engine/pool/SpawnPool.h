@@ -76,6 +76,15 @@ public:
     static SpawnPool* Create(std::string_view name);
     // Every live pool, by name in alphabetical order (what is left in play, for tests and tools).
     static std::vector<SpawnPool*> All();
+    // Calls `visit(SpawnPool&)` for every live pool, in no set order, with no list made (for
+    // counts taken every frame). `visit` must not create or remove pools.
+    template <typename Visit> static void ForEach(Visit&& visit)
+    {
+        for (const auto& entry : Pools()) {
+            if (SpawnPool* pool = entry.second.Get())
+                visit(*pool);
+        }
+    }
 
 private:
     friend class SpawnPool;

@@ -134,11 +134,11 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const
 
 Camera* Camera::main()
 {
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
-        if (camera->isActiveAndEnabled() && camera->gameObject()->CompareTag("MainCamera"))
-            return camera;
-    }
-    return nullptr;
+    // Asked many times a frame (the radar, the health bars, the gun's zoom): found in place,
+    // with no list of the cameras made.
+    return FindObjectOfTypeWhere<Camera>([](const Camera& camera) {
+        return camera.isActiveAndEnabled() && camera.gameObject()->CompareTag("MainCamera");
+    });
 }
 
 } // namespace engine

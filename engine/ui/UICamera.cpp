@@ -268,16 +268,33 @@ GameObject* UICamera::RaycastAll(const Vector2& screen)
     return nullptr;
 }
 
+namespace {
+
+// The first camera of the current world in All()'s order that `takes` accepts, found without
+// making the list (every camera's frame asks which one routes the input).
+template <typename Takes> UICamera* FirstByDepth(const Takes& takes)
+{
+    World* world = World::Current();
+    UICamera* best = nullptr;
+    if (world == nullptr)
+        return best;
+    for (UICamera* camera : EnabledList<UICamera>()) {
+        if (camera->world() == world && takes(*camera) && (best == nullptr || camera->depth > best->depth))
+            best = camera;
+    }
+    return best;
+}
+
+} // namespace
+
 UICamera* UICamera::ForObject(const GameObject* object)
 {
-    const std::vector<UICamera*> cameras = All();
     if (object != nullptr) {
-        for (UICamera* camera : cameras) {
-            if (camera->transform()->root() == object->transform()->root())
-                return camera;
-        }
+        const Transform* root = object->transform()->root();
+        if (UICamera* camera = FirstByDepth([root](UICamera& c) { return c.transform()->root() == root; }))
+            return camera;
     }
-    return cameras.empty() ? nullptr : cameras.front();
+    return FirstByDepth([](UICamera&) { return true; });
 }
 
 void UICamera::Notify(GameObject* object, std::string_view message, const MessageArg& arg)
@@ -387,8 +404,7 @@ void UICamera::Hover(GameObject* object)
 void UICamera::FrameUpdate()
 {
     // One camera routes the input: the first of the list.
-    const std::vector<UICamera*> cameras = All();
-    if (cameras.empty() || cameras.front() != this)
+    if (ForObject(nullptr) != this)
         return;
     const Ref<UICamera> self(this);
     for (const Touch& t : Input::touches()) {

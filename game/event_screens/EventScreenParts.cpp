@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/UILabel.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -45,17 +46,30 @@ int64_t EventTicksLeft()
 
 void ShowEventTime(engine::UILabel* label)
 {
+    EventTimeShown once;
+    ShowEventTime(label, once);
+}
+
+void ShowEventTime(engine::UILabel* label, EventTimeShown& shown)
+{
     if (!label)
         return;
     const int64_t left = EventTicksLeft();
-    if (left > kGreenTimeTicks) {
-        label->color(engine::Color::green());
-        label->text(KUtil::FormatComposite(KUtil::GetString(5273), {KUtil::TimeToStringFull(left)}));
+    const bool green = left > kGreenTimeTicks;
+    label->color(green ? engine::Color::green() : engine::Color::red());
+    // The text reads whole seconds; nothing left and past the end read apart.
+    const int64_t second = left < 0 ? -2 : left == 0 ? -1 : left / engine::TimeSpan::TicksPerSecond;
+    std::string format = KUtil::GetString(5273);
+    if (shown.label == label && shown.second == second && shown.green == green && shown.format == format &&
+        label->text() == shown.text)
         return;
-    }
-    label->color(engine::Color::red());
-    label->text(left < 0 ? std::string("00 : 00")
-                         : KUtil::FormatComposite(KUtil::GetString(5273), {KUtil::TimeToStringFull(left)}));
+    label->text(!green && left < 0 ? std::string("00 : 00")
+                                   : KUtil::FormatComposite(format, {KUtil::TimeToStringFull(left)}));
+    shown.label = label;
+    shown.format = std::move(format);
+    shown.text = label->text();
+    shown.second = second;
+    shown.green = green;
 }
 
 void CloseDialog(engine::GameObject* content)

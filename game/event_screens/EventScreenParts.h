@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class GameObject;
 class UILabel;
@@ -21,6 +23,17 @@ void ShowTokens(engine::UILabel* count, engine::GameObject* group);
 // The remaining time of the server's event window on the label (text 5273 as its format): green
 // above three days, red at or below, "00 : 00" once past; 0 left while the window is not valid.
 void ShowEventTime(engine::UILabel* label);
+// What a screen's clock last wrote: a screen that shows its clock every frame passes it, so that
+// the text is made again only when it would read differently (the label, the format, the second
+// or the colour changed, or something else wrote on the label).
+struct EventTimeShown
+{
+    engine::Ref<engine::UILabel> label;
+    std::string format, text;
+    int64_t second = 0;
+    bool green = false;
+};
+void ShowEventTime(engine::UILabel* label, EventTimeShown& shown);
 // Remaining ticks of the server's event window (0 while it is not valid).
 int64_t EventTicksLeft();
 void SetText(engine::UILabel* label, const std::string& text);

@@ -530,7 +530,7 @@ void HalloweenEvent::GiveHalloweenGift()
 
 void HalloweenEvent::FrameUpdate()
 {
-    event_screens::ShowEventTime(lbEventTime.Get());
+    event_screens::ShowEventTime(lbEventTime.Get(), timeShown_);
     if (isOpeningSilverBox || isOpeningGoldenBox)
         UpdateOpenBoxProgress();
     if (state == State::ExChange && (willResetSilverBox || willResetGoldenBox))

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/event_screens/EventScreenParts.h"
 #include "game/events/LazyEventController.h"
 
 namespace engine {
@@ -143,6 +144,7 @@ private:
     engine::Routine RecentreNextFrame();
 
     engine::Subscription tokensChanged_;
+    event_screens::EventTimeShown timeShown_;
 };
 
 // Sits on the crate's animated objects and hands their animation events to the screen.

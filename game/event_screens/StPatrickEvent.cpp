@@ -271,7 +271,7 @@ void StPatrickEvent::UpdateEventTime()
 {
     const KSystem* system = KSystem::instance();
     if (system && system->isClickPlay)
-        event_screens::ShowEventTime(lbEventTime.Get());
+        event_screens::ShowEventTime(lbEventTime.Get(), timeShown_);
 }
 
 void StPatrickEvent::ShowTop3Rank()

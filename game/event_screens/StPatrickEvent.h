@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/event_screens/EventScreenParts.h"
 #include "game/events/EventRewardCells.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ private:
     engine::Routine OnContentEnableLater();
 
     engine::Subscription tokensChanged_;
+    event_screens::EventTimeShown timeShown_;
 };
 
 // On the rank and box event screens' content: whenever the content comes up, the rank screen shows

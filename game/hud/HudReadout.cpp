@@ -1,6 +1,7 @@
 #include "game/hud/HudReadout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
@@ -56,8 +57,14 @@ void HudReadout::LateFrameUpdate()
                          : std::string());
         }
     }
-    if (const Gameplay* battle = Gameplay::Find())
-        Show(waveLabel.Get(), shownWave_,
-             WaveText(battle->currWaveBattle, battle->numberWaveBattle,
-                      battle->totalZombie - battle->currentZombieDestroyed));
+    if (const Gameplay* battle = Gameplay::Find()) {
+        // Its text is longer than a short string's room: made only when one of its numbers moves.
+        const std::array<int32_t, 3> wave{battle->currWaveBattle, battle->numberWaveBattle,
+                                          battle->totalZombie - battle->currentZombieDestroyed};
+        if (waveLabel && (!waveNumbersShown_ || wave != waveNumbers_)) {
+            waveNumbers_ = wave;
+            waveNumbersShown_ = true;
+            Show(waveLabel.Get(), shownWave_, WaveText(wave[0], wave[1], wave[2]));
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,5 +37,7 @@ public:
 
 private:
     std::string shownHP_, shownWave_;
+    std::array<int32_t, 3> waveNumbers_{}; // those of shownWave_, once shown
+    bool waveNumbersShown_ = false;
     std::vector<std::string> shownCooldowns_;
 };

@@ -140,6 +140,26 @@ TEST_F(ObjectTest, MessagesReachRegisteredReceivers)
     EXPECT_TRUE(capture.Contains("Nobody"));
 }
 
+// Every receiver of an object gets the message in the order added, past the few held on the
+// stack; one destroyed by an earlier receiver's handler gets nothing.
+TEST_F(ObjectTest, AMessageReachesManyReceiversOfOneObjectInOrder)
+{
+    GameObject* go = world.CreateObject("Crowd");
+    std::vector<int> got;
+    std::vector<Component*> receivers;
+    for (int i = 0; i < 12; ++i) {
+        Component* c = go->AddComponent<Other>();
+        receivers.push_back(c);
+        c->RegisterMessage("Ping", [&got, &receivers, i, this](const MessageArg&) {
+            got.push_back(i);
+            if (i == 2)
+                world.DestroyImmediate(receivers[10]);
+        });
+    }
+    EXPECT_TRUE(go->SendMessage("Ping"));
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}));
+}
+
 TEST_F(ObjectTest, SingletonsFindOrCreate)
 {
     struct Manager : SceneSingleton<Manager>
@@ -330,6 +350,36 @@ TEST_F(ObjectTest, SetActiveRecursivelySetsEveryOwnFlag)
     EXPECT_TRUE(b->activeSelf());
     EXPECT_TRUE(b->activeInHierarchy());
     EXPECT_EQ(bb->enabledCount, 2);
+}
+
+// A tree larger than the short lists the activation keeps on the stack: 25 objects, a root with
+// four children of five children each, one of them already off on its own.
+TEST_F(ObjectTest, SetActiveRecursivelyReachesEveryObjectOfALargeTree)
+{
+    GameObject* root = world.CreateObject("Root");
+    std::vector<GameObject*> all{root};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* child = world.CreateObject("Child", root->transform());
+        all.push_back(child);
+        for (int j = 0; j < 5; ++j)
+            all.push_back(world.CreateObject("Grandchild", child->transform()));
+    }
+    std::vector<Base*> bases;
+    for (GameObject* go : all)
+        bases.push_back(go->AddComponent<Base>());
+    all.back()->SetActive(false);
+
+    root->SetActiveRecursively(false);
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_FALSE(all[i]->activeSelf()) << i;
+        EXPECT_FALSE(all[i]->activeInHierarchy()) << i;
+        EXPECT_EQ(bases[i]->disabledCount, 1) << i;
+    }
+    root->SetActiveRecursively(true);
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(all[i]->activeInHierarchy()) << i;
+        EXPECT_EQ(bases[i]->enabledCount, 2) << i;
+    }
 }
 
 TEST(Event, SubscriptionsEndWithTheirOwner)

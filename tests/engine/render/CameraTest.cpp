@@ -99,4 +99,61 @@ TEST_F(CameraMaths, ACameraOnAMovingObjectFollowsIt)
     ExpectNear(camera->WorldToScreenPoint(Vector3(15, 1.7f, 0)), Vector3(50, 50, 10));
 }
 
+// The main camera is the first camera in the search order that is enabled on an active object
+// and tagged "MainCamera"; it is asked for anew each time, so whatever takes a camera out (or
+// puts one before it) changes the answer at once.
+TEST(MainCamera, IsTheFirstEnabledTaggedCameraWhateverChanges)
+{
+    engine::World world;
+    const auto tagged = [&world](const char* name) {
+        engine::GameObject* go = world.CreateObject(name);
+        go->tag("MainCamera");
+        return go->AddComponent<engine::Camera>();
+    };
+    world.CreateObject("Untagged")->AddComponent<engine::Camera>();
+    engine::Camera* first = tagged("First");
+    engine::Camera* second = tagged("Second");
+    EXPECT_EQ(engine::Camera::main(), first);
+
+    const struct
+    {
+        const char* change;
+        void (*apply)(engine::Camera& first, engine::Camera& second);
+        void (*undo)(engine::Camera& first, engine::Camera& second);
+        bool secondIsMain; // else none is
+    } cases[] = {
+        {"the first disabled", [](engine::Camera& a, engine::Camera&) { a.enabled(false); },
+         [](engine::Camera& a, engine::Camera&) { a.enabled(true); }, true},
+        {"the first's object deactivated", [](engine::Camera& a, engine::Camera&) { a.gameObject()->SetActive(false); },
+         [](engine::Camera& a, engine::Camera&) { a.gameObject()->SetActive(true); }, true},
+        {"the first untagged", [](engine::Camera& a, engine::Camera&) { a.gameObject()->tag("Untagged"); },
+         [](engine::Camera& a, engine::Camera&) { a.gameObject()->tag("MainCamera"); }, true},
+        {"the second put first", [](engine::Camera&, engine::Camera& b) { b.transform()->SetAsFirstSibling(); },
+         [](engine::Camera&, engine::Camera& b) { b.transform()->SetAsLastSibling(); }, true},
+        {"both disabled",
+         [](engine::Camera& a, engine::Camera& b) {
+             a.enabled(false);
+             b.enabled(false);
+         },
+         [](engine::Camera& a, engine::Camera& b) {
+             a.enabled(true);
+             b.enabled(true);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply(*first, *second);
+        EXPECT_EQ(engine::Camera::main(), c.secondIsMain ? second : nullptr);
+        c.undo(*first, *second);
+        EXPECT_EQ(engine::Camera::main(), first);
+    }
+
+    // A destroyed camera is no longer main: the next one is, then none.
+    world.DestroyImmediate(first->gameObject());
+    EXPECT_EQ(engine::Camera::main(), second);
+    world.DestroyImmediate(second);
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
 } // namespace

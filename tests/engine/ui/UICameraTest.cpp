@@ -188,6 +188,38 @@ TEST(UICamera, BlockerSwallowsEveryTouchWhileActive)
     EXPECT_EQ(UICamera::lastHit.Get(), button);
 }
 
+// An object's camera is the one of its tree; without one it is the camera that routes touches:
+// the highest depth, the first enabled among equals (the front of All()).
+TEST(UICamera, AnObjectsCameraIsItsTreesElseTheRoutingOne)
+{
+    UIScene ui;
+    GameObject* inMain = ui.Plain("Dialog");
+    GameObject* hudRoot = ui.world.CreateObject("HUD Root");
+    auto* hud = ui.world.CreateObject("HUD Camera", hudRoot->transform())->AddComponent<UICamera>();
+    hud->depth = 5;
+    GameObject* inHud = ui.world.CreateObject("Bar", hudRoot->transform());
+    GameObject* loose = ui.world.CreateObject("Loose");
+
+    const auto expect = [&](UICamera* forMain, UICamera* forHud, UICamera* router) {
+        EXPECT_EQ(UICamera::ForObject(inMain), forMain);
+        EXPECT_EQ(UICamera::ForObject(inHud), forHud);
+        EXPECT_EQ(UICamera::ForObject(loose), router);
+        EXPECT_EQ(UICamera::ForObject(nullptr), router);
+        const std::vector<UICamera*> all = UICamera::All();
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.front(), router);
+    };
+    expect(ui.camera, hud, hud);
+    hud->depth = 0; // a tie: the one enabled first
+    expect(ui.camera, hud, ui.camera);
+    ui.camera->enabled(false);
+    expect(hud, hud, hud);
+    ui.camera->enabled(true); // enabled again, so now after the HUD's
+    expect(ui.camera, hud, hud);
+    hud->gameObject()->SetActive(false);
+    expect(ui.camera, ui.camera, ui.camera);
+}
+
 TEST(UICamera, TapByNameGoesThroughTheRouting)
 {
     UIScene ui;

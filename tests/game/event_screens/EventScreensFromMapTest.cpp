@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
@@ -21,6 +22,8 @@
 #include "game/events/EventRewardCells.h"
 #include "game/map/Missions.h"
 #include "game/profile/Unlocks.h"
+#include "game/server/ServerClock.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/event_screens/LiveEventMap.h"
 #include "tests/game/map/TapsPast.h"
@@ -312,4 +315,54 @@ TEST_F(EventScreensFromMap, TheBossScreensStartRefusesABattleItsBossTableDoesNot
     EXPECT_EQ(system->missiontype, MissionType::Normal);
     BattleEquip* equip = engine::FindObjectOfType<BattleEquip>(false);
     EXPECT_TRUE(!equip || !equip->gameObject()->activeInHierarchy()) << "no equip screen for it";
+}
+
+// A screen's clock on a standing clock: the label reads the time left by whole seconds, in green
+// above three days and red at or below, and is written again as soon as it would read otherwise:
+// the next second, the colour, the end passed, or a text someone else wrote on it.
+TEST(EventClock, TheLabelFollowsTheTimeLeftSecondBySecond)
+{
+    engine::ManualClockSource clock;
+    engine::World world(&clock);
+    const bool hadServerTime = ServerConfigManager::HaveServerTime;
+    const bool wasValid = EventServerWindow::isSpecEventValid;
+    const engine::DateTime end = EventServerWindow::endSpecEvent;
+    ServerConfigManager::HaveServerTime = false; // the device's clock, which stands
+    EventServerWindow::isSpecEventValid = true;
+    const int64_t now = ServerClock::ServerWallClockNow().Ticks();
+    auto* label = world.CreateObject("Time")->AddComponent<engine::UILabel>();
+    event_screens::EventTimeShown shown;
+    const auto showWithLeft = [&](int64_t left) {
+        EventServerWindow::endSpecEvent = engine::DateTime(now + left);
+        event_screens::ShowEventTime(label, shown);
+    };
+    const auto endsIn = [](const char* time) { return KUtil::FormatComposite(KUtil::GetString(5273), {time}); };
+    constexpr int64_t kSecond = engine::TimeSpan::TicksPerSecond, kDay = engine::TimeSpan::TicksPerDay;
+    const struct
+    {
+        int64_t left;
+        std::string text;
+        bool green;
+    } cases[] = {
+        {3 * kDay + 2 * kSecond, endsIn("3d 00:00:02"), true},
+        {3 * kDay + 2 * kSecond + kSecond / 2, endsIn("3d 00:00:02"), true}, // within the same second
+        {3 * kDay + kSecond, endsIn("3d 00:00:01"), true},
+        {3 * kDay, endsIn("3d 00:00:00"), false},
+        {59 * kSecond, endsIn("00 : 00 : 59"), false},
+        {0, endsIn("00 : 00 : 00"), false},
+        {-kSecond, "00 : 00", false},
+        {59 * kSecond, endsIn("00 : 00 : 59"), false},
+    };
+    for (const auto& c : cases) {
+        showWithLeft(c.left);
+        EXPECT_EQ(label->text(), c.text) << c.left;
+        EXPECT_EQ(label->color(), c.green ? engine::Color::green() : engine::Color::red()) << c.left;
+    }
+    label->text("written elsewhere");
+    showWithLeft(59 * kSecond);
+    EXPECT_EQ(label->text(), endsIn("00 : 00 : 59"));
+
+    EventServerWindow::endSpecEvent = end;
+    EventServerWindow::isSpecEventValid = wasValid;
+    ServerConfigManager::HaveServerTime = hadServerTime;
 }

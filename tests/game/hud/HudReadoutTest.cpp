@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
+#include "game/battle/Gameplay.h"
 #include "game/hud/HudReadout.h"
 
 namespace {
@@ -31,6 +32,40 @@ TEST(HudReadout, SaysTheHitPointsAndTheWaveWithTheZombiesLeft)
     EXPECT_EQ(HudReadout::CooldownText(true, 7), "7");
     EXPECT_EQ(HudReadout::CooldownText(true, 0), "");  // the last second has run out
     EXPECT_EQ(HudReadout::CooldownText(false, 7), ""); // ready: the button's symbol alone
+}
+
+TEST(HudReadout, TheWaveLabelFollowsEachOfTheBattlesNumbers)
+{
+    engine::World world;
+    Gameplay* battle = world.CreateObject("Gameplay")->AddComponent<Gameplay>();
+    battle->enabled(false); // its numbers are set here
+    battle->numberWaveBattle = 3;
+    battle->currWaveBattle = 0;
+    battle->totalZombie = 30;
+    engine::GameObject* hud = world.CreateObject("HUD");
+    auto* label = world.CreateObject("WaveText", hud->transform())->AddComponent<engine::UILabel>();
+    hud->AddComponent<HudReadout>()->waveLabel = label;
+    world.Step(1.0 / 30.0);
+    EXPECT_EQ(label->text(), "WAVE 1/3 - 30 LEFT");
+
+    const struct
+    {
+        void (*change)(Gameplay&);
+        const char* text;
+    } steps[] = {
+        {[](Gameplay&) {}, "WAVE 1/3 - 30 LEFT"},
+        {[](Gameplay& b) { b.currentZombieDestroyed = 1; }, "WAVE 1/3 - 29 LEFT"},
+        {[](Gameplay& b) { b.currWaveBattle = 1; }, "WAVE 2/3 - 29 LEFT"},
+        {[](Gameplay& b) { b.totalZombie = 40; }, "WAVE 2/3 - 39 LEFT"},
+        {[](Gameplay& b) { b.numberWaveBattle = 4; }, "WAVE 2/4 - 39 LEFT"},
+        {[](Gameplay& b) { b.numberWaveBattle = 0; }, ""},
+        {[](Gameplay& b) { b.numberWaveBattle = 4; }, "WAVE 2/4 - 39 LEFT"},
+    };
+    for (const auto& step : steps) {
+        step.change(*battle);
+        world.Step(1.0 / 30.0);
+        EXPECT_EQ(label->text(), step.text);
+    }
 }
 
 TEST(HudReadout, TheBattleScreenWritesItIntoItsLabels)
