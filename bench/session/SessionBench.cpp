@@ -21,13 +21,19 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/hud/MainUIController.h"
+#include "game/player/GunInfos.h"
+#include "game/player/MainUIEvent.h"
+#include "game/tutorial/AutoPlay.h"
 #include "platform/movie/MoviePlayer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -143,6 +149,9 @@ public:
         counting_ = crowded_;
         start_ = Clock::now();
         allocationsAtStart_ = bench::AllocationsOnThisThread();
+        // Counted with the frame: what the probe starts belongs to it.
+        if (counting_ && beforeTimedFrame)
+            beforeTimedFrame(timedFrames);
         return frameSeconds_;
     }
     void CollectInput(double, app::FrameInput&) override {}
@@ -171,6 +180,8 @@ public:
         crowded_ = TopUp();
     }
 
+    // Called before each timed frame with the number of timed frames before it.
+    std::function<void(int64_t)> beforeTimedFrame;
     int64_t timedFrames = 0;
     double timedSeconds = 0.0;
     std::vector<double> samples; // in frame order
@@ -383,6 +394,144 @@ void BM_LongBattleTwentyZombies(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LongBattleTwentyZombies)->Unit(benchmark::kSecond)->Iterations(1);
+
+// What one hit on a living zombie's trunk and one kill allocate on the main thread, in the crowded
+// battle above once it has warmed up: the bot fights for twenty seconds (the pools then hold what
+// a battle needs), then holds its fire and the zombies stand still. Probes follow, each a span of
+// frames that starts with a hit through the HUD's own bullet hit (the trunk's hit points raised
+// so that it does not kill) or a kill (the trunk left one point), beside a quiet span of as many
+// frames before it: a probe's figure is its span's allocations less the quiet span's, the
+// counters the medians over the probes. A hit's span covers its end-of-frame routines, a kill's
+// the fall, the ragdoll and its settling.
+class HitProbe
+{
+public:
+    static constexpr int64_t kWarmUp = 1200;
+    static constexpr int64_t kSettle = 120;
+    static constexpr int64_t kHitSpan = 4;
+    static constexpr int64_t kKillSpan = 150;
+    static constexpr int kProbes = 12;
+
+    static int64_t HitsStart() { return kWarmUp + kSettle; }
+    static int64_t KillsStart() { return HitsStart() + kProbes * 2 * kHitSpan; }
+    static int64_t End() { return KillsStart() + kProbes * 2 * kKillSpan; }
+
+    void BeforeFrame(int64_t frame)
+    {
+        if (frame < kWarmUp)
+            return;
+        if (frame == kWarmUp) {
+            if (KSystem* system = KSystem::instance())
+                system->autoPlay()->isAutoPlayBattle = false;
+            if (MainUIEvent* hud = MainUIController::RunningHud())
+                hud->SimulateFireButtonFressed(false);
+        }
+        StandStill();
+        if (frame >= HitsStart() && frame < KillsStart()) {
+            const int64_t at = frame - HitsStart();
+            if (at % (2 * kHitSpan) == kHitSpan)
+                hitsMade += Hit(false) ? 1 : 0;
+        } else if (frame >= KillsStart() && frame < End()) {
+            const int64_t at = frame - KillsStart();
+            if (at % (2 * kKillSpan) == kKillSpan)
+                killsMade += Hit(true) ? 1 : 0;
+        }
+    }
+
+    // Per probe: the span's allocations less the quiet span's before it.
+    static std::vector<double> Differences(const std::vector<double>& allocations, int64_t start, int64_t span)
+    {
+        std::vector<double> out;
+        for (int i = 0; i < kProbes; ++i) {
+            const size_t quiet = static_cast<size_t>(start + i * 2 * span);
+            if (quiet + static_cast<size_t>(2 * span) > allocations.size())
+                break;
+            double before = 0.0, after = 0.0;
+            for (size_t f = 0; f < static_cast<size_t>(span); ++f) {
+                before += allocations[quiet + f];
+                after += allocations[quiet + static_cast<size_t>(span) + f];
+            }
+            out.push_back(after - before);
+        }
+        return out;
+    }
+
+    int hitsMade = 0;
+    int killsMade = 0;
+
+private:
+    static void StandStill()
+    {
+        if (ZombiePoolManager* pool = ZombiePoolManager::Current())
+            for (const engine::Ref<ZombieBase>& z : pool->zombiesSpawned)
+                if (z) {
+                    z->SetOriginalSpeed(0.0f);
+                    z->SetMoveSpeed(0.0f);
+                }
+    }
+
+    // The first living zombie's trunk takes a bullet: one that leaves it standing, or its last.
+    static bool Hit(bool kill)
+    {
+        ZombiePoolManager* pool = ZombiePoolManager::Current();
+        MainUIEvent* hud = MainUIController::RunningHud();
+        if (!pool || !hud)
+            return false;
+        for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned) {
+            ZombieBase* z = ref.Get();
+            if (!z || !z->gameObject()->activeInHierarchy() || z->livingState != ZombieLivingState::ZOMBIE_LIVING ||
+                z->isDead() || z->isImmune())
+                continue;
+            ZombiePartDetectOnHit* trunk = z->ActiveHitZone(ZombiePart::BodyUpper);
+            if (!trunk)
+                continue;
+            z->curBodyHP = kill ? 1 : 1000000;
+            z->curTotalHP(kill ? 1 : 1000000);
+            const engine::Vector3 at = trunk->transform()->position();
+            const engine::Vector3 from = at + engine::Vector3(0.0f, 0.0f, -5.0f);
+            hud->BulletHitZombie(GunType::Normal, trunk->transform(), nullptr, 0, false, at, at, from, 0.0f);
+            return kill ? z->isDead() : !z->isDead();
+        }
+        return false;
+    }
+};
+
+void BM_HitAndKillAllocations(benchmark::State& state)
+{
+    constexpr double kFrame = 1.0 / 60.0;
+    for (auto _ : state) {
+        Folder folder;
+        app::ProgramOptions options = SessionOptions(HitProbe::End() * 3, kFrame, 1, folder);
+        platform::HeadlessMoviePlayer films;
+        platform::ScopedMoviePlayer useFilms(films);
+        std::FILE* out = std::fopen("/dev/null", "w");
+        auto front = std::make_unique<CrowdFrontEnd>(options.frames, HitProbe::End(), kFrame);
+        CrowdFrontEnd* crowd = front.get();
+        HitProbe probe;
+        crowd->beforeTimedFrame = [&probe](int64_t frame) { probe.BeforeFrame(frame); };
+        app::Program program(std::move(options), out, out);
+        program.SetBoot([](app::EngineContext& context) { app::BootGame(context); });
+        program.Run(std::make_unique<Borrowed>(*crowd));
+        std::fclose(out);
+        const std::vector<double> hits =
+            HitProbe::Differences(crowd->allocations, HitProbe::HitsStart(), HitProbe::kHitSpan);
+        const std::vector<double> kills =
+            HitProbe::Differences(crowd->allocations, HitProbe::KillsStart(), HitProbe::kKillSpan);
+        if (probe.hitsMade < HitProbe::kProbes || probe.killsMade < HitProbe::kProbes || hits.empty() ||
+            kills.empty()) {
+            state.SkipWithError("the battle did not last through every hit and kill");
+            return;
+        }
+        state.counters["allocs_per_hit"] = Quantile(hits, 50);
+        state.counters["allocs_per_kill"] = Quantile(kills, 50);
+        // The quiet frames' own allocations, beside the differences they were taken from.
+        state.counters["allocs_quiet_frame"] = Quantile(std::vector<double>(crowd->allocations.begin() +
+                                                                                HitProbe::HitsStart(),
+                                                                            crowd->allocations.end()),
+                                                        50);
+    }
+}
+BENCHMARK(BM_HitAndKillAllocations)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Start-up to the world map, as a player opens the game: the program's set-up, the splash
 // scene, the logos, the splash menu's Play and the data-policy notice, the boot loading, until the

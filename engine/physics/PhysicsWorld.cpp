@@ -299,32 +299,73 @@ void PhysicsWorld::Forget(const GameObject* go)
         DropJointsOf(rigid);
     RemoveBody(*it->second);
     orderDirty_ = true;
-    bodies_.erase(it);
+    Retire(it);
     walkDirty_ = true;
+}
+
+void PhysicsWorld::Retire(decltype(bodies_)::iterator it)
+{
+    PhysicsBody& body = *it->second;
+    // The Bullet object goes before its shapes, as when the whole body is destroyed.
+    body.object.reset();
+    body.compound.reset();
+    body.shape = nullptr;
+    body.shapes.clear();
+    body.meshes.clear();
+    std::vector<Collider*> colliders = std::move(body.colliders);
+    std::vector<ShapeKey> keys = std::move(body.keys);
+    std::vector<std::unique_ptr<btCollisionShape>> shapes = std::move(body.shapes);
+    std::vector<std::unique_ptr<btTriangleMesh>> meshes = std::move(body.meshes);
+    body = PhysicsBody{};
+    colliders.clear();
+    keys.clear();
+    body.colliders = std::move(colliders);
+    body.keys = std::move(keys);
+    body.shapes = std::move(shapes);
+    body.meshes = std::move(meshes);
+    spareBodies_.push_back(bodies_.extract(it));
+}
+
+PhysicsWorld::BodyNode PhysicsWorld::NewBody()
+{
+    if (spareBodies_.empty()) {
+        // A node comes only from a map: made in a scratch one (this once) and taken out of it.
+        decltype(bodies_) scratch;
+        scratch.emplace(0, std::make_unique<PhysicsBody>());
+        return scratch.extract(scratch.begin());
+    }
+    BodyNode node = std::move(spareBodies_.back());
+    spareBodies_.pop_back();
+    return node;
 }
 
 void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
 {
     if (auto it = bodies_.find(go.GetInstanceID()); it != bodies_.end()) {
         RemoveBody(*it->second);
-        bodies_.erase(it);
+        Retire(it);
         walkDirty_ = true;
     }
     if (!go.activeInHierarchy())
         return;
-    auto body = std::make_unique<PhysicsBody>();
+    Rigidbody* rigidbody = go.GetComponent<Rigidbody>();
+    if (rigidbody && (rigidbody == leaving || !rigidbody->enabled()))
+        rigidbody = nullptr;
+    const std::vector<Collider*> found = go.GetComponents<Collider>();
+    // A body ignores mesh colliders: Bullet moves only convex shapes.
+    const auto kept = [&](const Collider* c) {
+        return c != leaving && c->enabled() && !(rigidbody && c->kind() == Collider::Kind::Mesh);
+    };
+    if (!rigidbody && std::none_of(found.begin(), found.end(), kept))
+        return;
+    BodyNode node = NewBody();
+    PhysicsBody* body = node.mapped().get();
     body->go = &go;
-    for (Collider* c : go.GetComponents<Collider>()) {
-        if (c != leaving && c->enabled())
+    body->rigidbody = rigidbody;
+    for (Collider* c : found) {
+        if (kept(c))
             body->colliders.push_back(c);
     }
-    if (Rigidbody* rb = go.GetComponent<Rigidbody>(); rb && rb != leaving && rb->enabled())
-        body->rigidbody = rb;
-    // A body ignores mesh colliders: Bullet moves only convex shapes.
-    if (body->rigidbody)
-        std::erase_if(body->colliders, [](const Collider* c) { return c->kind() == Collider::Kind::Mesh; });
-    if (body->colliders.empty() && !body->rigidbody)
-        return;
     if (!body->rigidbody) {
         for (Transform* t = go.transform()->parent(); t; t = t->parent()) {
             Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
@@ -335,7 +376,9 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
         }
     }
     RefreshBody(*body);
-    bodies_[go.GetInstanceID()] = std::move(body);
+    // Listed once it is built, as a body that was never taken apart.
+    node.key() = go.GetInstanceID();
+    bodies_.insert(std::move(node));
     walkDirty_ = true;
 }
 

@@ -292,6 +292,13 @@ private:
     // Bullet) in the order their objects were made, parents before the children made after them,
     // so a seeded run repeats whatever the heap's layout.
     std::map<int64_t, std::unique_ptr<PhysicsBody>> bodies_;
+    // Map nodes of bodies taken apart, their Bullet objects freed and their lists emptied but
+    // keeping their room: a rebuild (a ragdoll's bones as it is made and taken apart) takes one
+    // back instead of a new node and body.
+    using BodyNode = decltype(bodies_)::node_type;
+    std::vector<BodyNode> spareBodies_;
+    void Retire(decltype(bodies_)::iterator it);
+    BodyNode NewBody();
     // The bodies in id order, for the walks of every frame and step (a list is quicker to walk
     // than the map's nodes); made again after a body comes or goes.
     const std::vector<PhysicsBody*>& Walk();

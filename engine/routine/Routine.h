@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +48,13 @@ public:
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() const noexcept;
+
+        // Frames come from blocks recycled by size class, so starting a routine allocates
+        // nothing once as many frames of its size have been alive at once.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+        // Blocks the pool has made, alive or free: it grows only with the most frames alive at once.
+        static std::size_t PooledFrames();
     };
 
     // Awaiting a Routine runs it nested: it starts at once and the awaiting routine continues

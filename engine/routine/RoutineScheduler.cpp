@@ -7,12 +7,18 @@
 
 namespace engine {
 
+namespace {
+constexpr uint32_t kNoSlot = ~0u;
+} // namespace
+
 struct RoutineScheduler::Task
 {
     uint64_t id = 0; // 0: the slot is free
     const void* owner = nullptr;
     uint32_t slot = 0;
-    uint32_t ownedIndex = 0; // place in owned_[owner]
+    uint32_t ownerPrev = kNoSlot; // neighbours in the owner's list
+    uint32_t ownerNext = kNoSlot;
+    bool listed = false; // counted as running and on its owner's list
     Routine::Handle root;
     std::coroutine_handle<> leaf; // the innermost routine, suspended on `kind`
     detail::WaitKind kind = detail::WaitKind::None;
@@ -111,15 +117,131 @@ RoutineScheduler::~RoutineScheduler()
 {
     // Destroying a routine's frame runs its locals' destructors, which may start others: those
     // are ended too.
-    while (!live_.empty()) {
-        std::vector<std::pair<uint64_t, uint32_t>> left(live_.begin(), live_.end());
+    while (live_ > 0) {
+        std::vector<std::pair<uint64_t, uint32_t>> left;
+        for (const std::unique_ptr<Task>& task : slots_)
+            if (task->listed)
+                left.emplace_back(task->id, task->slot);
         std::sort(left.begin(), left.end());
         for (const auto& [id, slot] : left) {
             Task& task = *slots_[slot];
-            if (task.id == id)
+            if (task.id == id && task.listed)
                 Finish(task);
         }
     }
+}
+
+size_t RoutineScheduler::OwnerHome(const void* owner) const
+{
+    auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(owner));
+    bits = (bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(bits >> 17) & (owners_.size() - 1);
+}
+
+RoutineScheduler::OwnerEntry* RoutineScheduler::FindOwner(const void* owner) const
+{
+    if (owners_.empty())
+        return nullptr;
+    const size_t mask = owners_.size() - 1;
+    for (size_t i = OwnerHome(owner);; i = (i + 1) & mask) {
+        OwnerEntry& entry = owners_[i];
+        if (!entry.used)
+            return nullptr;
+        if (entry.owner == owner)
+            return &entry;
+    }
+}
+
+RoutineScheduler::OwnerEntry& RoutineScheduler::AddOwner(const void* owner)
+{
+    if (OwnerEntry* found = FindOwner(owner))
+        return *found;
+    if ((ownerCount_ + 1) * 2 > owners_.size()) {
+        std::vector<OwnerEntry> old(std::max<size_t>(64, owners_.size() * 2));
+        old.swap(owners_);
+        for (const OwnerEntry& entry : old) {
+            if (!entry.used)
+                continue;
+            const size_t mask = owners_.size() - 1;
+            size_t i = OwnerHome(entry.owner);
+            while (owners_[i].used)
+                i = (i + 1) & mask;
+            owners_[i] = entry;
+        }
+    }
+    const size_t mask = owners_.size() - 1;
+    size_t i = OwnerHome(owner);
+    while (owners_[i].used)
+        i = (i + 1) & mask;
+    owners_[i] = OwnerEntry{owner, kNoSlot, kNoSlot, 0, true};
+    ++ownerCount_;
+    return owners_[i];
+}
+
+void RoutineScheduler::RemoveOwner(OwnerEntry& entry)
+{
+    // Backward-shift deletion: the entries after the hole that would be found through it move
+    // into it, so a search never stops early at a hole.
+    const size_t mask = owners_.size() - 1;
+    size_t hole = static_cast<size_t>(&entry - owners_.data());
+    owners_[hole] = OwnerEntry{};
+    for (size_t i = (hole + 1) & mask; owners_[i].used; i = (i + 1) & mask) {
+        const size_t home = OwnerHome(owners_[i].owner);
+        // Moves when its home is not in the (cyclic) range (hole, i].
+        const bool stays = hole <= i ? (home > hole && home <= i) : (home > hole || home <= i);
+        if (stays)
+            continue;
+        owners_[hole] = owners_[i];
+        owners_[i] = OwnerEntry{};
+        hole = i;
+    }
+    --ownerCount_;
+}
+
+void RoutineScheduler::Link(Task& task)
+{
+    OwnerEntry& entry = AddOwner(task.owner);
+    task.ownerPrev = entry.tail;
+    task.ownerNext = kNoSlot;
+    if (entry.tail != kNoSlot)
+        slots_[entry.tail]->ownerNext = task.slot;
+    else
+        entry.head = task.slot;
+    entry.tail = task.slot;
+    ++entry.count;
+    task.listed = true;
+    ++live_;
+}
+
+void RoutineScheduler::Unlist(Task& task)
+{
+    if (!task.listed)
+        return;
+    task.listed = false;
+    --live_;
+    OwnerEntry* entry = FindOwner(task.owner);
+    if (!entry)
+        return;
+    if (task.ownerPrev != kNoSlot)
+        slots_[task.ownerPrev]->ownerNext = task.ownerNext;
+    else
+        entry->head = task.ownerNext;
+    if (task.ownerNext != kNoSlot)
+        slots_[task.ownerNext]->ownerPrev = task.ownerPrev;
+    else
+        entry->tail = task.ownerPrev;
+    task.ownerPrev = task.ownerNext = kNoSlot;
+    if (--entry->count == 0)
+        RemoveOwner(*entry);
+}
+
+RoutineScheduler::Task* RoutineScheduler::LiveTask(RoutineHandle handle) const
+{
+    const uint64_t slot = handle.id & (kMaxSlots - 1);
+    if (handle.id == 0 || slot >= slots_.size())
+        return nullptr;
+    Task* task = slots_[slot].get();
+    return task->id == handle.id && task->listed ? task : nullptr;
 }
 
 void RoutineScheduler::Enqueue(Task& task)
@@ -170,22 +292,25 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner)
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
+        if (slots_.size() >= kMaxSlots) {
+            Log::Error("too many routines at once; the routine is not started");
+            root.destroy();
+            return {};
+        }
         slot = static_cast<uint32_t>(slots_.size());
         slots_.push_back(std::make_unique<Task>());
     }
     Task& task = *slots_[slot];
-    task.id = nextId_++;
+    // Start numbers grow with start order, so handles sort oldest first.
+    task.id = (nextId_++ << kSlotBits) | slot;
     task.owner = owner;
     task.slot = slot;
     task.root = root;
-    std::vector<uint32_t>& mine = owned_[owner];
-    task.ownedIndex = static_cast<uint32_t>(mine.size());
-    mine.push_back(slot);
-    live_.emplace(task.id, slot);
-    const uint64_t id = task.id;
+    Link(task);
+    const RoutineHandle handle{task.id};
     // A wait made while starting counts as made in the current pass.
     Resume(task, root);
-    return live_.count(id) ? RoutineHandle{id} : RoutineHandle{};
+    return LiveTask(handle) ? handle : RoutineHandle{};
 }
 
 void RoutineScheduler::Resume(Task& task, std::coroutine_handle<> h)
@@ -223,19 +348,7 @@ void RoutineScheduler::Finish(Task& task)
         else if (task.kind == detail::WaitKind::RealSeconds)
             ++staleReal_;
     }
-    if (!task.stopRequested)
-        live_.erase(task.id);
-    if (auto it = owned_.find(task.owner); it != owned_.end() && !task.stopRequested) {
-        std::vector<uint32_t>& mine = it->second;
-        const uint32_t index = task.ownedIndex;
-        if (index < mine.size() && mine[index] == task.slot) {
-            mine[index] = mine.back();
-            slots_[mine[index]]->ownedIndex = index;
-            mine.pop_back();
-        }
-        if (mine.empty())
-            owned_.erase(it);
-    }
+    Unlist(task);
     task.predicate = nullptr;
     task.keepAlive.reset();
     Routine::Handle root = std::exchange(task.root, {});
@@ -271,55 +384,44 @@ void RoutineScheduler::DropStale(std::vector<Timed>& heap, size_t& stale)
 
 bool RoutineScheduler::Stop(RoutineHandle handle)
 {
-    auto it = live_.find(handle.id);
-    if (it == live_.end())
+    Task* task = LiveTask(handle);
+    if (!task)
         return false;
-    Task& task = *slots_[it->second];
-    if (task.running > 0) {
+    if (task->running > 0) {
         // Ends when it next waits; it no longer counts as running or as its owner's.
-        live_.erase(it);
-        if (auto o = owned_.find(task.owner); o != owned_.end()) {
-            std::vector<uint32_t>& mine = o->second;
-            const uint32_t index = task.ownedIndex;
-            if (index < mine.size() && mine[index] == task.slot) {
-                mine[index] = mine.back();
-                slots_[mine[index]]->ownedIndex = index;
-                mine.pop_back();
-            }
-            if (mine.empty())
-                owned_.erase(o);
-        }
-        task.stopRequested = true;
+        Unlist(*task);
+        task->stopRequested = true;
         return true;
     }
-    Finish(task);
+    Finish(*task);
     return true;
 }
 
 void RoutineScheduler::StopAll(const void* owner)
 {
-    auto it = owned_.find(owner);
-    if (it == owned_.end())
+    const OwnerEntry* entry = FindOwner(owner);
+    if (!entry)
         return;
-    std::vector<RoutineHandle> owned;
-    owned.reserve(it->second.size());
-    for (uint32_t slot : it->second)
-        owned.push_back(RoutineHandle{slots_[slot]->id});
-    // Ids grow with start order: stop oldest first.
-    std::sort(owned.begin(), owned.end(), [](RoutineHandle a, RoutineHandle b) { return a.id < b.id; });
-    for (RoutineHandle h : owned)
-        Stop(h);
+    // The list is in start order: oldest first. Stopping one may start or stop others, so the
+    // handles are taken first.
+    const size_t base = stopping_.size();
+    for (uint32_t slot = entry->head; slot != kNoSlot; slot = slots_[slot]->ownerNext)
+        stopping_.push_back(RoutineHandle{slots_[slot]->id});
+    const size_t end = stopping_.size();
+    for (size_t i = base; i < end; ++i)
+        Stop(stopping_[i]);
+    stopping_.resize(base);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const
 {
-    return live_.count(handle.id) != 0;
+    return LiveTask(handle) != nullptr;
 }
 
 size_t RoutineScheduler::CountOwnedBy(const void* owner) const
 {
-    auto it = owned_.find(owner);
-    return it == owned_.end() ? 0 : it->second.size();
+    const OwnerEntry* entry = FindOwner(owner);
+    return entry ? entry->count : 0;
 }
 
 bool RoutineScheduler::PolledDue(const Task& task) const
@@ -370,11 +472,15 @@ void RoutineScheduler::ResumeFramePhase()
     PopDue(scaled_, clock_.Time(), due, staleScaled_);
     PopDue(real_, clock_.RealtimeSinceStartup(), due, staleReal_);
     std::vector<Waiting> polled;
+    polled.swap(polledBatch_);
+    polled.clear();
     polled.swap(polled_);
     ResumeAll(due);
 
     // Polled waits: asked in the order they were made, after the others have run.
     std::vector<Waiting> keep;
+    keep.swap(keepBatch_);
+    keep.clear();
     for (const Waiting& w : polled) {
         Task* task = Waiter(w.slot, w.wait);
         if (!task)
@@ -389,6 +495,10 @@ void RoutineScheduler::ResumeFramePhase()
     }
     keep.insert(keep.end(), polled_.begin(), polled_.end());
     polled_.swap(keep);
+    keep.clear();
+    keepBatch_.swap(keep);
+    polled.clear();
+    polledBatch_.swap(polled);
     due.clear();
     batch_.swap(due);
 }
@@ -396,8 +506,12 @@ void RoutineScheduler::ResumeFramePhase()
 void RoutineScheduler::ResumeEndOfFramePhase()
 {
     std::vector<Waiting> due;
+    due.swap(endBatch_);
+    due.clear();
     due.swap(endOfFrame_);
     ResumeAll(due);
+    due.clear();
+    endBatch_.swap(due);
 }
 
 } // namespace engine

@@ -27,9 +27,12 @@ constexpr const char* kFlameThrowerShoot = "Guns_FlameThrower_Shoot_0001";
 constexpr int32_t kDesmodus = 15; // ZombieModel.Desmodus, the bat
 constexpr const char* kMusicFadeId = "SoundManager.music";
 
-std::string PathOf(EffectID id)
+// The table's own text: a sound played on every hit copies no path.
+const std::string& PathOf(EffectID id)
 {
-    return KUtil::GetPathEffByID(static_cast<int32_t>(id));
+    static const std::string none;
+    const ConfigEff* table = ConfigManager::instance().configEff();
+    return table ? table->PathById(static_cast<int32_t>(id)) : none;
 }
 
 bool IsFlameThrower(const std::string& path)

@@ -357,11 +357,17 @@ void ZombieBase::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, Show
             }
         }
         if (play) {
-            const std::vector<ZombiePart> parts = beHitPart;
-            beHitPart.clear();
+            // The list is taken whole and its room handed back after, unless a reaction queued
+            // new hits meanwhile: a hit copies no list.
+            std::vector<ZombiePart> parts;
+            parts.swap(beHitPart);
             for (ZombiePart part : parts) {
                 if (ZombieStateManager* m = stateManager())
                     m->BeHit(part, AnimSkill::None, isExplore(part));
+            }
+            if (beHitPart.empty()) {
+                parts.clear();
+                beHitPart.swap(parts);
             }
         }
         if (showHpType == ShowHPType::Total)

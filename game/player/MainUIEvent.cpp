@@ -765,12 +765,13 @@ bool MainUIEvent::BulletHitZombie(GunType t, engine::Transform* part, std::vecto
         }
     }
     if (!protectedHit && tatBullet && root) {
-        auto it = listPlayEff.find(root);
+        auto it = std::find_if(listPlayEff.begin(), listPlayEff.end(),
+                               [root](const PlayedEffect& e) { return e.root == root; });
         if (it != listPlayEff.end()) {
-            if (it->second <= 2) {
+            if (it->count <= 2) {
                 ZombieEffect::instance().PlayEffectByPart(point, static_cast<ZombiePart>(kind),
                                                           part->gameObject()->GetComponent<ZombiePartDetectOnHit>());
-                ++it->second;
+                ++it->count;
             }
         } else if (t != GunType::AutoAim && t != GunType::MiniGrenades) {
             StartRoutine(PlayHitEffectDelay(point, engine::Ref<engine::Transform>(part)));
@@ -793,7 +794,9 @@ engine::Routine MainUIEvent::PlayHitEffectDelay(Vector3 pointhit, engine::Ref<en
     ZombieEffect::instance().PlayEffectByPart(pointhit, static_cast<ZombiePart>(PartOf(bone)),
                                               bone->gameObject()->GetComponent<ZombiePartDetectOnHit>());
     if (engine::GameObject* root = RootOf(bone))
-        listPlayEff.try_emplace(root, 1);
+        if (std::none_of(listPlayEff.begin(), listPlayEff.end(),
+                         [root](const PlayedEffect& e) { return e.root == root; }))
+            listPlayEff.push_back({root, 1});
 }
 
 void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType t, float trailSize, float raycastLength,

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -285,7 +284,14 @@ public:
     float lenghtTest = 30.0f;
     std::vector<BulletHit> bulletHits;
     std::vector<engine::GameObject*> listZBOBHitted;
-    std::map<engine::GameObject*, int32_t> listPlayEff;
+    // The zombies this shot has played a hit effect on, with the count: a few per shot, kept in
+    // a list that keeps its capacity (a hit adds no node).
+    struct PlayedEffect
+    {
+        engine::GameObject* root = nullptr;
+        int32_t count = 0;
+    };
+    std::vector<PlayedEffect> listPlayEff;
     int64_t countFrameCheckShot = 0;
     engine::Vector3 dirNextPoint;
     bool isFireBtnPressed = false;

@@ -12,6 +12,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsStats.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -63,6 +64,43 @@ TEST(RigidbodyTest, GravityMovesADynamicBodyAndItsTransform)
     world.Step(kStep);
     EXPECT_NEAR(kinematic->position().x, 12.0f, 1e-4f);
     EXPECT_NEAR(kinematic->rotation().eulerAngles().y, 90.0f, 1e-2f);
+}
+
+// A body taken apart gives its place to the next one built: nothing of the first may stay with it.
+TEST(RigidbodyTest, ABodyBuiltWhereAnotherWasTakenApartKeepsOnlyItsOwnSettings)
+{
+    World world;
+    Physics::gravity({0, -9.81f, 0});
+    for (int round = 0; round < 3; ++round) {
+        // A floating, frozen, kinematic trigger, built and taken apart (the object, then a
+        // collider and a body taken off a second one).
+        Rigidbody* odd = MakeBall(world, "Odd", {0, 20, 0});
+        odd->isKinematic = true;
+        odd->useGravity = false;
+        odd->freezeRotation = true;
+        odd->GetComponent<SphereCollider>()->isTrigger(true);
+        Rigidbody* other = MakeBall(world, "Other", {4, 20, 0});
+        other->isKinematic = true;
+        GameObject* otherObject = other->gameObject();
+        world.Step(kStep);
+        Component::DestroyImmediate(odd->gameObject());
+        Component::DestroyImmediate(otherObject->GetComponent<SphereCollider>());
+        Component::DestroyImmediate(other);
+
+        // Then a solid floor without a body and a ball that falls onto it.
+        GameObject* floor = world.CreateObject("Floor");
+        floor->AddComponent<BoxCollider>()->size({10, 1, 10});
+        Rigidbody* ball = MakeBall(world, "Ball", {0, 3, 0});
+        EXPECT_EQ(PhysicsStatsOf(world).bodies, 2u) << round;
+        for (int i = 0; i < 150; ++i)
+            world.Step(kStep);
+        EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.05f) << round;
+        EXPECT_EQ(PhysicsStatsOf(world).dynamic, 1u) << round;
+        Component::DestroyImmediate(floor);
+        Component::DestroyImmediate(ball->gameObject());
+        Component::DestroyImmediate(otherObject);
+        EXPECT_EQ(PhysicsStatsOf(world).bodies, 0u) << round;
+    }
 }
 
 // Notes where its body is at each fixed step's PhysicsUpdate.

@@ -252,3 +252,134 @@ TEST_F(SchedulerTest, OnlyTheSleepersThatWakeAreTouchedAndStoppedOnesLeaveTheQue
     Frame(100.0);
     EXPECT_TRUE(none.empty());
 }
+
+TEST_F(SchedulerTest, AStaleHandleNeverReachesTheRoutineThatTakesItsPlace)
+{
+    auto forever = []() -> Routine {
+        for (;;)
+            co_await NextFrame();
+    };
+    const RoutineHandle first = scheduler.Start(forever(), &owner);
+    ASSERT_TRUE(scheduler.Stop(first));
+    // The next routine reuses the first one's place.
+    const RoutineHandle second = scheduler.Start(forever(), &owner);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(scheduler.IsRunning(first));
+    EXPECT_FALSE(scheduler.Stop(first));
+    EXPECT_TRUE(scheduler.IsRunning(second));
+    EXPECT_FALSE(scheduler.IsRunning(RoutineHandle{0xFFFFFFFFFFull}));
+    // Handles order as their routines were started.
+    EXPECT_LT(first.id, second.id);
+    // A routine that ends before it waits answers no handle.
+    EXPECT_FALSE(scheduler.Start([]() -> Routine { co_return; }(), &owner));
+    EXPECT_EQ(scheduler.Count(), 1u);
+    EXPECT_EQ(scheduler.CountOwnedBy(&owner), 1u);
+}
+
+TEST_F(SchedulerTest, ManyOwnersKeepTheirRoutinesApartAndEachStopsOldestFirst)
+{
+    struct Guard
+    {
+        std::vector<int>* ended;
+        int label;
+        ~Guard() { ended->push_back(label); }
+    };
+    auto body = [](std::vector<int>& ended, int label) -> Routine {
+        Guard g{&ended, label};
+        for (;;)
+            co_await NextFrame();
+    };
+    constexpr int kOwners = 300;
+    std::vector<int> owners(kOwners);
+    std::vector<int> ended;
+    // Three rounds over every owner: an owner's routines are started apart from one another.
+    for (int round = 0; round < 3; ++round)
+        for (int o = 0; o < kOwners; ++o)
+            scheduler.Start(body(ended, o * 10 + round), &owners[o]);
+    scheduler.Start(body(ended, -1), nullptr);
+    EXPECT_EQ(scheduler.Count(), static_cast<size_t>(3 * kOwners + 1));
+    EXPECT_EQ(scheduler.CountOwnedBy(nullptr), 1u);
+
+    for (int o = 0; o < kOwners; o += 2)
+        scheduler.StopAll(&owners[o]);
+    EXPECT_EQ(scheduler.Count(), static_cast<size_t>(3 * kOwners / 2 + 1));
+    for (int o = 0; o < kOwners; ++o)
+        ASSERT_EQ(scheduler.CountOwnedBy(&owners[o]), o % 2 == 0 ? 0u : 3u) << o;
+    ASSERT_EQ(ended.size(), static_cast<size_t>(3 * kOwners / 2));
+    EXPECT_EQ(std::vector<int>(ended.begin(), ended.begin() + 6), (std::vector<int>{0, 1, 2, 20, 21, 22}));
+
+    // The routines left still run, and an owner's new routine joins its list.
+    Frame();
+    scheduler.Start(body(ended, 13), &owners[1]);
+    EXPECT_EQ(scheduler.CountOwnedBy(&owners[1]), 4u);
+    ended.clear();
+    scheduler.StopAll(&owners[1]);
+    EXPECT_EQ(ended, (std::vector<int>{10, 11, 12, 13}));
+    for (int o = 3; o < kOwners; o += 2)
+        scheduler.StopAll(&owners[o]);
+    EXPECT_EQ(scheduler.Count(), 1u);
+    scheduler.StopAll(nullptr);
+    EXPECT_EQ(scheduler.Count(), 0u);
+    EXPECT_EQ(scheduler.CountOwnedBy(&owners[5]), 0u);
+}
+
+TEST_F(SchedulerTest, StoppingAnOwnerWhoseRoutineStopsAnotherOwnerOnItsWayOut)
+{
+    int other = 0;
+    struct StopsOther
+    {
+        RoutineScheduler* scheduler;
+        const void* other;
+        ~StopsOther() { scheduler->StopAll(other); }
+    };
+    auto leader = [](RoutineScheduler& scheduler, const void* other) -> Routine {
+        StopsOther g{&scheduler, other};
+        for (;;)
+            co_await NextFrame();
+    };
+    auto follower = []() -> Routine {
+        for (;;)
+            co_await NextFrame();
+    };
+    scheduler.Start(leader(scheduler, &other), &owner);
+    const RoutineHandle second = scheduler.Start(follower(), &owner);
+    scheduler.Start(follower(), &other);
+    scheduler.Start(follower(), &other);
+    scheduler.StopAll(&owner);
+    EXPECT_FALSE(scheduler.IsRunning(second));
+    EXPECT_EQ(scheduler.CountOwnedBy(&other), 0u);
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
+TEST_F(SchedulerTest, RoutineFramesAreTakenBackByTheNextRoutines)
+{
+    auto small = [](int frames) -> Routine {
+        for (int i = 0; i < frames; ++i)
+            co_await NextFrame();
+    };
+    // Its frame holds the scratch across the waits: a larger size class.
+    int sink = 0;
+    auto large = [](int frames, int& sink) -> Routine {
+        char scratch[600] = {};
+        for (int i = 0; i < frames; ++i) {
+            scratch[i % 600] = static_cast<char>(i + 1);
+            co_await NextFrame();
+        }
+        sink += scratch[0];
+    };
+    const auto round = [&] {
+        for (int i = 0; i < 40; ++i) {
+            scheduler.Start(small(i % 3 + 1), &owner);
+            scheduler.Start(large(i % 2 + 1, sink), &owner);
+        }
+        for (int f = 0; f < 4; ++f)
+            Frame();
+        ASSERT_EQ(scheduler.Count(), 0u);
+    };
+    round();
+    EXPECT_EQ(sink, 40);
+    const size_t made = Routine::promise_type::PooledFrames();
+    for (int i = 0; i < 5; ++i)
+        round();
+    EXPECT_EQ(Routine::promise_type::PooledFrames(), made);
+}
