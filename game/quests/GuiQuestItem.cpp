@@ -113,10 +113,12 @@ void GuiQuestItem::ItemQShow(GuiQuestEvent* handler, int32_t questID)
 
 void GuiQuestItem::PlayAppearance()
 {
-    // The row comes in (group 0); once it is in, a complete quest is claimed.
+    // The row comes in (group 0); once it is in, a complete quest is claimed. A row filled while
+    // another tab hides it keeps its appearance waiting: it comes in, and claims, when its tab
+    // shows it.
     engine::Ref<GuiQuestItem> self(this);
     std::vector<engine::UITweener*> tweens = engine::UITweener::FindGroup(*gameObject(), 0);
-    if (tweens.empty() || !gameObject()->activeInHierarchy()) {
+    if (tweens.empty()) {
         CheckMyQuest();
         return;
     }
@@ -195,6 +197,10 @@ void GuiQuestItem::CheckMyQuest2()
     if (claiming_)
         return;
     runningEffect = false;
+    // The claim's flight and slides only move on a row the player sees: a hidden row (another tab
+    // is open) would hold the screen's effect, and so its tabs and exit, for good.
+    if (!gameObject()->activeInHierarchy())
+        return;
     const QuestData* quest = QuestManager::GetQuestData(questId);
     const QuestRecord* row = Row(questId);
     KSystem* system = KSystem::instance();

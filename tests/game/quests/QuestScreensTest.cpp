@@ -660,3 +660,64 @@ TEST(QuestScreenLayout, OnA34ScreenItsFourPanelsShrink)
     for (auto* panel : {&screen->goInfoPanel, &screen->goQuestPanel, &screen->goDailyPanel, &screen->goEventPanel})
         EXPECT_EQ((*panel)->transform()->localScale(), engine::Vector3(0.85f, 0.85f, 1.0f));
 }
+
+// Two rank quests done in battle: the screen opened on the event tab keeps their rows hidden, so
+// nothing is claimed until the rank tab shows them; then both pay, their effect ends and the other
+// tab and the exit answer again. A screen opened again on the event tab after it was closed there
+// shows its rows only on a later opening: it claims nothing meanwhile and its tabs and exit still
+// answer.
+TEST_F(QuestScreens, DoneRankQuestsAreClaimedOnlyWhileTheirRowsShowAndTheScreenAnswersAfterwards)
+{
+    BootToMap();
+    GuiQuestEvent* screen = GuiQuestEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    const auto finishTwo = [&](std::vector<int32_t>& ids) {
+        int32_t reward = 0;
+        for (auto& [id, quest] : *system->userData.questMissionData) {
+            if (ids.size() == 2)
+                break;
+            quest.currCounter = quest.counterObjective;
+            reward += quest.rewardPaymentMoney;
+            ids.push_back(id);
+        }
+        return reward;
+    };
+    const auto closes = [&] {
+        screen->OnBtnExitClick();
+        Step(2);
+        return !screen->gameObject()->activeSelf();
+    };
+
+    std::vector<int32_t> ids;
+    const int32_t reward = finishTwo(ids);
+    ASSERT_EQ(ids.size(), 2u);
+    const int32_t cash = system->gameMoney();
+    screen->ShowQuest(static_cast<int32_t>(QuestSubTab::Event));
+    Step(30 * 4);
+    EXPECT_EQ(system->gameMoney(), cash) << "the hidden rows claimed";
+    EXPECT_FALSE(screen->RunningEffect());
+    screen->QuestClick();
+    EXPECT_TRUE(screen->goQuestPanel->activeSelf());
+    ASSERT_TRUE(StepUntil(
+        [&] { return Settled() && !QuestManager::GetQuestData(ids[0]) && !QuestManager::GetQuestData(ids[1]); },
+        30 * 15));
+    EXPECT_EQ(system->gameMoney(), cash + reward);
+    screen->DailyClick();
+    EXPECT_TRUE(screen->goDailyPanel->activeSelf());
+    screen->EventClick();
+    EXPECT_TRUE(closes());
+
+    ids.clear();
+    finishTwo(ids);
+    ASSERT_EQ(ids.size(), 2u);
+    screen->ShowQuest(static_cast<int32_t>(QuestSubTab::Event));
+    Step(30 * 4);
+    EXPECT_EQ(system->gameMoney(), cash + reward) << "the hidden rows claimed";
+    EXPECT_FALSE(screen->RunningEffect());
+    screen->QuestClick();
+    Step(30 * 4);
+    EXPECT_FALSE(screen->RunningEffect());
+    screen->DailyClick();
+    EXPECT_TRUE(screen->goDailyPanel->activeSelf());
+    EXPECT_TRUE(closes());
+}
