@@ -39,7 +39,7 @@ std::string LocalDay(int offset)
 }
 
 // The item-collection event the player's saved game holds: skulls drop from a quarter of the kills
-// this week and are exchanged on the event's screen (20 for 50 gold, 40 for 2 aid kits, 60 for
+// this week and are exchanged on the event's screen (10 for 50 gold, 40 for 2 aid kits, 60 for
 // 3 grenades). Its pictures are on the content server.
 std::string SkullEvent()
 {
@@ -47,7 +47,7 @@ std::string SkullEvent()
     return fmt::format(R"({{"mapicon": "{}MapIcon.png", "eventitemicon": "{}ItemIcon.png",
  "startdate": "{}", "enddateitemdropping": "{}", "enddateexchangingitem": "{}", "droppingrate": "25",
  "requirelist": [
-  {{"eventitemid": "skull", "eventitemamout": "20", "rewarditemid": "0", "rewarditemamout": "50"}},
+  {{"eventitemid": "skull", "eventitemamout": "10", "rewarditemid": "0", "rewarditemamout": "50"}},
   {{"eventitemid": "skull", "eventitemamout": "40", "rewarditemid": "1", "rewarditemamout": "2"}},
   {{"eventitemid": "skull", "eventitemamout": "60", "rewarditemid": "2", "rewarditemamout": "3"}}
  ]}})",
@@ -92,7 +92,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     std::string pattern = (std::filesystem::temp_directory_path() / "sp-kinds-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
     ProgramOptions options;
-    options.seed = 31;
+    options.seed = 32;
     options.battles = 9;
     options.serverScenario = "live-event";
     options.battlesAsked = true;
@@ -155,7 +155,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
         text, std::regex("\nbattle [0-9]+: [^\n]*kind Crossbow(Targets|Bullseye),[^\n]*guns fired [^\n]*Crossbow")))
         << text;
     // The item-collection event: kills drop its skulls and its screen exchanges them.
-    EXPECT_TRUE(std::regex_search(text, std::regex("item-collection event: [0-9]+ \"skull\" earn 50 PayMoney")))
+    EXPECT_TRUE(std::regex_search(text, std::regex("item-collection event: 10 \"skull\" earn 50 PayMoney")))
         << text;
     // Ammunition is bought as it runs low and each purchase prints its line.
     EXPECT_NE(text.find("session: spent "), std::string::npos);
