@@ -247,8 +247,14 @@ void GuiQuestEvent::ShowQuest(int32_t type)
         system->subMapState(SubMapState::MAP_STATE_QUEST);
         system->CheckForHidingAd();
     }
-    if (GuiManager* gui = GuiManager::Existing())
+    if (GuiManager* gui = GuiManager::Existing()) {
+        // Opened on an empty dialog stack, the screen stays the stack's top after it closes, so
+        // showing it again is refused there; its close switched every part off, so it switches
+        // them on itself, as a first show does.
+        if (gui->curDialogShow.Get() == gameObject())
+            gameObject()->SetActiveRecursively(true);
         gui->ShowShow(gameObject());
+    }
     gameObject()->SetActive(true);
     GuiManager::ReportLine("screen opened: Quest");
     UpdateDailyQuestNotify();

@@ -663,9 +663,8 @@ TEST(QuestScreenLayout, OnA34ScreenItsFourPanelsShrink)
 
 // Two rank quests done in battle: the screen opened on the event tab keeps their rows hidden, so
 // nothing is claimed until the rank tab shows them; then both pay, their effect ends and the other
-// tab and the exit answer again. A screen opened again on the event tab after it was closed there
-// shows its rows only on a later opening: it claims nothing meanwhile and its tabs and exit still
-// answer.
+// tab and the exit answer again. A screen opened again on the event tab right after it was closed
+// there shows its rows again on the rank tab, which claims the next two.
 TEST_F(QuestScreens, DoneRankQuestsAreClaimedOnlyWhileTheirRowsShowAndTheScreenAnswersAfterwards)
 {
     BootToMap();
@@ -708,15 +707,19 @@ TEST_F(QuestScreens, DoneRankQuestsAreClaimedOnlyWhileTheirRowsShowAndTheScreenA
     EXPECT_TRUE(closes());
 
     ids.clear();
-    finishTwo(ids);
+    system->currSkull(0); // two more quests' skulls stay short of the next rank and its popup
+    const int32_t again = finishTwo(ids);
     ASSERT_EQ(ids.size(), 2u);
     screen->ShowQuest(static_cast<int32_t>(QuestSubTab::Event));
     Step(30 * 4);
     EXPECT_EQ(system->gameMoney(), cash + reward) << "the hidden rows claimed";
     EXPECT_FALSE(screen->RunningEffect());
     screen->QuestClick();
-    Step(30 * 4);
-    EXPECT_FALSE(screen->RunningEffect());
+    ASSERT_TRUE(StepUntil(
+        [&] { return Settled() && !QuestManager::GetQuestData(ids[0]) && !QuestManager::GetQuestData(ids[1]); },
+        30 * 15))
+        << "the screen opened again kept its rows hidden";
+    EXPECT_EQ(system->gameMoney(), cash + reward + again);
     screen->DailyClick();
     EXPECT_TRUE(screen->goDailyPanel->activeSelf());
     EXPECT_TRUE(closes());
