@@ -1033,19 +1033,26 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         nextAbility_[i] = now + Draw(8.0, 20.0);
         return;
     }
-    if (player->grenadesCount() > 0 && now >= nextGrenade_) {
+    // Only what the HUD shows can be tapped: China Town's battles hide the grenade, aid-kit and
+    // gun-swap buttons, and the trial, challenge and crossbow battles the gun swap.
+    const auto shown = [](const engine::Ref<engine::GameObject>& button) {
+        const engine::GameObject* object = button.Get();
+        return object && object->activeInHierarchy();
+    };
+    if (shown(hud->btnGrenades) && player->grenadesCount() > 0 && now >= nextGrenade_) {
         hud->BtnGrenadesOnClick();
         ++actions_.grenades;
         nextGrenade_ = now + Draw(10.0, 25.0);
         return;
     }
-    if (player->aidKitCount() > 0 && player->curHP() * 2 < player->maxHP()) {
+    if (shown(hud->btnAidKit) && player->aidKitCount() > 0 && player->curHP() * 2 < player->maxHP()) {
         hud->OnClickObject("BtnAidKit");
         ++actions_.aidKits;
         return;
     }
     auto second = system->userData.equipedItems.find(1);
-    if (second != system->userData.equipedItems.end() && second->second > 0 && now >= nextSwap_) {
+    if (shown(hud->btnChangeGun) && second != system->userData.equipedItems.end() && second->second > 0 &&
+        now >= nextSwap_) {
         hud->OnClickObject("BtnChangeGun");
         ++actions_.gunSwaps;
         nextSwap_ = now + Draw(20.0, 40.0);

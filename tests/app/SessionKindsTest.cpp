@@ -150,6 +150,10 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     EXPECT_GT(Sum(text, "grenades ([0-9]+)"), 0);
     EXPECT_GT(Sum(text, "gun swaps ([0-9]+)"), 0);
     EXPECT_TRUE(std::regex_search(text, std::regex("\nbattle [0-9]+: [^\n]*guns fired [^\n]*Crossbow"))) << text;
+    // China Town's HUD has no grenade, aid-kit or gun-swap button, so the sniper battle uses none.
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex("\nbattle [0-9]+: [^\n]*kind Sniper,[^\n]*grenades 0, aid kits 0, gun swaps 0")))
+        << text;
     // The crossbow week's battle is fought with the crossbow at its targets.
     EXPECT_TRUE(std::regex_search(
         text, std::regex("\nbattle [0-9]+: [^\n]*kind Crossbow(Targets|Bullseye),[^\n]*guns fired [^\n]*Crossbow")))
