@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "app/SessionOffers.h"
+
 #include "game/battle/Gameplay.h"
 #include "game/core/GameState.h"
 #include "game/core/Hook.h"
@@ -290,6 +292,7 @@ bool UnattendedSession::Look(const Report& report)
         // Between battles the player spends in the weapon shop, then chooses the next mission.
         // With developer tools the player first folds the developer panel out of the way.
         if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
+            AnswerMapDialogs(report);
             inShop_ = true;
             shop_.Look(report);
             inShop_ = false;

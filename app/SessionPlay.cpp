@@ -1,6 +1,7 @@
 #include "app/SessionPlay.h"
 
 #include "app/SessionLooks.h"
+#include "app/SessionOffers.h"
 
 #include "game/battle/BattleEquip.h"
 #include "game/battle/Gameplay.h"
@@ -378,12 +379,16 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
 // The screens a stay on the map between two battles looks into.
 constexpr int32_t kLooksPerVisit = 3;
 
-// The n-th look: the map's plain screens, then the further ones, round and round.
+// The n-th look: the map's plain screens, then the further ones and the offers' ones, round and round.
 const MapLook& LookAt(size_t n)
 {
     const std::span<const MapLook> further = FurtherMapLooks();
-    n %= kMapScreens.size() + further.size();
-    return n < kMapScreens.size() ? kMapScreens[n] : further[n - kMapScreens.size()];
+    const std::span<const MapLook> offers = OfferMapLooks();
+    n %= kMapScreens.size() + further.size() + offers.size();
+    if (n < kMapScreens.size())
+        return kMapScreens[n];
+    n -= kMapScreens.size();
+    return n < further.size() ? further[n] : offers[n - further.size()];
 }
 
 // Nothing open on the settled map: no screen, box, tutorial or tap guard.
@@ -455,7 +460,8 @@ bool SessionPlayer::LookAround(const Report& report)
                         break;
                     }
                 }
-            } else if (!wheel->isSpinning() && now >= lookedAt_ + 2.0) {
+            } else if (!wheel->isSpinning() && !ControlTimingGift::isRunVideoSpin && now >= lookedAt_ + 2.0) {
+                // A video spin's wheel turns once its video has played.
                 wheel->OnClick("btnExit");
             }
         }

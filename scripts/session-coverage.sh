@@ -12,7 +12,12 @@
 # scenario: it meets what a new player's first battles never reach (the crossbow weeks, the later
 # campaign's bosses, the endless mode, the event's boss challenge). SEASONED_SCENARIO names its
 # scenario (empty: no such session). Each session's own output is kept in
-# build/coverage/session-<scenario>.log (session-seasoned-<scenario>.log for the third).
+# build/coverage/session-<scenario>.log (session-seasoned-<scenario>.log for the third). Then a fourth
+# session on the same counters, a new player under the offers scenario (the live event's answers with the
+# server's special offers of both forms and the static selling switched on), with its own seed (default
+# 23): the popup queue brings up the starter pack and the special offers, which the player reads and turns
+# down, the bank's pack tab lists them, and the seed's other path meets what seed 21's does not. OFFERS_SEED
+# names its seed (empty: no such session); its output is build/coverage/session-offers-<seed>.log.
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -47,6 +52,18 @@ if [ -n "$seasoned" ]; then
     rm -rf "$data"
     grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
     echo "session: exit status $run, $battles battles, seed $seed, server scenario $seasoned, the seasoned player's saved game"
+    [ "$run" -eq 0 ] || status=$run
+fi
+offersSeed=${OFFERS_SEED-23}
+if [ -n "$offersSeed" ]; then
+    data=$(mktemp -d)
+    log="$build/session-offers-$offersSeed.log"
+    run=0
+    "$build/app/standpoint" --battles "$battles" --seed "$offersSeed" --dt 0.1 --data-dir "$data" --log-level warning \
+        --server-scenario offers >"$log" 2>&1 || run=$?
+    rm -rf "$data"
+    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
+    echo "session: exit status $run, $battles battles, seed $offersSeed, server scenario offers"
     [ "$run" -eq 0 ] || status=$run
 fi
 python3 "$root/scripts/coverage_table.py" "$build" "$root"

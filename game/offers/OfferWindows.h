@@ -4,10 +4,11 @@
 #include <string>
 
 // The live settings' offer windows as the offer chooser reads them. The two special-offer flags
-// are the server configuration's own (ServerConfigManager); the windows' ends, the static
-// selling, the event-skin sale-off, the event equipment and the mini games' selling types wait
-// here for the live settings to set them, so until a server reply brings them every window is
-// closed. Times are local-clock ticks (100 ns).
+// are the server configuration's own (ServerConfigManager); the special offers' and the static
+// selling's windows are set here by the live settings as a reply brings them (and closed by their
+// reset), while the event-skin sale-off, the event equipment and the mini games' selling types
+// wait here for the live settings to set them, so until then those are closed. Times are
+// local-clock ticks (100 ns).
 class OfferWindows
 {
 public:

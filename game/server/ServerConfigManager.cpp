@@ -20,6 +20,7 @@
 #include "game/data/BuildConfig.h"
 #include "game/data/ConfigManager.h"
 #include "game/downloads/Downloads.h"
+#include "game/offers/OfferWindows.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/server/DeveloperAccounts.h"
@@ -111,6 +112,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 engine::DateTime Now()
 {
     return ServerClock::LocalNow();
+}
+
+// The device-clock end of a window that lasts `milliseconds` from now, as the offer chooser
+// reads its windows.
+int64_t WindowEnd(int64_t milliseconds)
+{
+    return engine::Clock::Now().Ticks() + milliseconds * engine::TimeSpan::TicksPerMillisecond;
 }
 
 int64_t Remaining(const engine::DateTime& begin, int64_t milliseconds)
@@ -345,6 +353,7 @@ void ServerConfigManager::InitData(const FBDecode& reply)
         if (offer->containsKey(10))
             isSplitUserSegment = Flag(*offer, 10);
         beginSpecialOfferTimer = Now();
+        OfferWindows::specialOfferEnd = WindowEnd(specialOfferRemainTimeInMilliseconds);
         if (system) {
             UserData& u = system->userData;
             ReadBoughtFlags("SpOffer1", "SpOffer2", currentSpecialOfferCode, u.isBoughtCurrentSpeicalOfferPack1,
@@ -372,6 +381,7 @@ void ServerConfigManager::InitData(const FBDecode& reply)
         countriesForForm2Offer = Text(*offer, 14);
         specialOfferForm2RemainTimeInMilliseconds = offer->getLong(15);
         beginSpecialOfferForm2Timer = Now();
+        OfferWindows::specialOfferForm2End = WindowEnd(specialOfferForm2RemainTimeInMilliseconds);
         if (system) {
             UserData& u = system->userData;
             ReadBoughtFlags("F2Offer1", "F2Offer2", currentSpecialOfferForm2Code,
@@ -395,6 +405,8 @@ void ServerConfigManager::InitData(const FBDecode& reply)
         beginStaticSellingTimer = Now();
         countries4StaticSelling = selling->getString(3, "");
         staticSellingRemainTimeInMilliseconds = selling->getLong(4);
+        OfferWindows::hasStaticSellingFromServer = true;
+        OfferWindows::staticSellingEnd = WindowEnd(staticSellingRemainTimeInMilliseconds);
     }
     // 16. The server popup.
     if (const FBDecode* popup = reply.getFBDecode(Key::kSpecialPopup); popup && IsValidPlatform(Text(*popup, 2))) {
@@ -526,6 +538,8 @@ void ServerConfigManager::ResetSettings()
     countries4StaticSelling.clear();
     staticSellingRemainTimeInMilliseconds = 0;
     beginStaticSellingTimer = {};
+    OfferWindows::specialOfferEnd = OfferWindows::specialOfferForm2End = OfferWindows::staticSellingEnd = 0;
+    OfferWindows::hasStaticSellingFromServer = false;
     hasSpecialPopupFromServer = false;
     countriesForPopup.reset();
     specialPopupRemainTimeInMilliseconds = 0;

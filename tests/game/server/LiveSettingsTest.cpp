@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/EndlessRewards.h"
+#include "game/offers/OfferWindows.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
@@ -94,6 +95,38 @@ TEST_F(LiveSettings, TheStartUpReplySwitchesASaleAndAnEventWindowOnAndTheirEndsS
     EXPECT_FALSE(LazyEventController::isValidEventTime());
     EXPECT_LT(ServerConfigManager::GetRemainTicksOfCurrentSpecialOffers(), 0);
     EventStatics::currentEventCodeNumer = 0;
+}
+
+TEST_F(LiveSettings, TheServersOfferWindowsReachTheOfferChooserOnTheDevicesClock)
+{
+    // The device's clock stands a day off the server's: a window lasts its length from the reply.
+    engine::ManualClockSource device(engine::DateTime::FromCivil(2026, 12, 28, 10, 0, 0),
+                                     engine::TimeSpan::FromHours(-5));
+    const engine::ScopedClockSource scoped(device);
+    UseScenario(R"({"serverTime": "2026/12/29 07:00:00", "routes": {"101": {"reply": [
+        {"key": 4, "string": "$serverTime"},
+        {"key": 9, "message": [{"key": 2, "string": "ALL"}, {"key": 0, "string": "XMAS"},
+            {"key": 3, "string": "ALL"}, {"key": 4, "long": 3000}]},
+        {"key": 21, "message": [{"key": 13, "string": "ALL"}, {"key": 11, "string": "WINTER"},
+            {"key": 14, "string": "ALL"}, {"key": 15, "long": 5000}]},
+        {"key": 53, "message": [{"key": 2, "string": "ALL"}, {"key": 3, "string": "ALL"}, {"key": 4, "long": 8000}]}
+    ]}}})");
+    AskAtStart();
+    EXPECT_EQ(OfferWindows::GetRemainTicksOfCurrentSpecialOffers(), 3 * kSecond);
+    EXPECT_EQ(OfferWindows::GetRemainTicksOfCurrentSpecialOffersForm2(), 5 * kSecond);
+    EXPECT_TRUE(OfferWindows::hasStaticSelling());
+    EXPECT_EQ(OfferWindows::GetRemainTicksOfCurrentStaticSelling(), 8 * kSecond);
+
+    // Four seconds on, the first window is over and the others still run.
+    device.AdvanceSeconds(4.0);
+    EXPECT_LT(OfferWindows::GetRemainTicksOfCurrentSpecialOffers(), 0);
+    EXPECT_EQ(OfferWindows::GetRemainTicksOfCurrentSpecialOffersForm2(), 1 * kSecond);
+    EXPECT_EQ(OfferWindows::GetRemainTicksOfCurrentStaticSelling(), 4 * kSecond);
+
+    // The settings reset closes them.
+    ServerConfigManager::ResetSettings();
+    EXPECT_EQ(OfferWindows::GetRemainTicksOfCurrentSpecialOffersForm2(), 0);
+    EXPECT_FALSE(OfferWindows::hasStaticSelling());
 }
 
 TEST_F(LiveSettings, RepliesWithoutTheServerTimeOrWithAnUnreadableRuleApplyNoFurther)

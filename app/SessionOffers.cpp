@@ -1,0 +1,407 @@
+#include "app/SessionOffers.h"
+
+#include "game/bank/GuiPayment.h"
+#include "game/battle/BattleEquip.h"
+#include "game/core/KDefine.h"
+#include "game/core/KSystem.h"
+#include "game/core/MissionType.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigSkinForSale.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSkinPack.h"
+#include "game/offers/RecommendPackMng.h"
+#include "game/data/ConfigRecommend.h"
+#include "game/progress/DailyQuestManager.h"
+#include "game/quests/DialogLoginReward.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/quests/GuiTaskTabs.h"
+#include "game/results/ControlTimingGift.h"
+#include "game/results/TGConst.h"
+#include "game/shop/BankSkinItem.h"
+#include "game/shop/BankSkinSellPack.h"
+#include "game/shop/BankSkinUI.h"
+#include "game/shop/ControlGloveSkin.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlShop.h"
+#include "game/ui/DialogNotEnough.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+template <typename Screen> Screen* Shown()
+{
+    Screen* screen = engine::FindObjectOfType<Screen>(false);
+    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
+}
+
+KMessageBox* ShownBox()
+{
+    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    return box && box->isShowing ? box : nullptr;
+}
+
+bool Showing(const engine::Ref<engine::UIButton>& button)
+{
+    const engine::UIButton* b = button.Get();
+    return b && b->gameObject()->activeInHierarchy() && b->isEnabled();
+}
+
+std::string Wallet()
+{
+    const KSystem* system = KSystem::instance();
+    return system ? fmt::format("cash {} gold {} diamonds {}", system->userData.gameMoney, system->userData.payMoney,
+                                system->userData.diamond)
+                  : std::string();
+}
+
+std::string Text(const engine::Ref<engine::UILabel>& label)
+{
+    const engine::UILabel* l = label.Get();
+    return l ? l->text() : std::string("?");
+}
+
+// ---- The daily tasks
+
+// The quest screen's daily tab: every task that is done claimed for its cash and gold, then the
+// big reward once enough are.
+void ClaimDailyTasks(const MapLook::Report& report)
+{
+    GuiQuestEvent* quests = Shown<GuiQuestEvent>();
+    KSystem* system = KSystem::instance();
+    if (!quests || !system)
+        return;
+    quests->DailyClick();
+    if (system->level() < KDefine::MAX_DAILY_MISSION_SHOW) {
+        report(fmt::format("session: the daily tasks open at rank {}; the player is rank {}",
+                           KDefine::MAX_DAILY_MISSION_SHOW, system->level()));
+        return;
+    }
+    const std::vector<DailyQuestData>& tasks = system->userData.dailyQuestData;
+    int32_t done = 0;
+    for (const DailyQuestData& task : tasks)
+        done += task.status == static_cast<int32_t>(DailyQuestStatus::DONE) ? 1 : 0;
+    report(fmt::format("session: the daily tasks: {} tasks, {} done and unclaimed", tasks.size(), done));
+    for (GuiDailyTaskItem* row : engine::FindObjectsOfType<GuiDailyTaskItem>(false)) {
+        if (!row->gameObject()->activeInHierarchy() || !Showing(row->btnClaim) || row->dataIndex < 0 ||
+            row->dataIndex >= static_cast<int32_t>(tasks.size()) ||
+            tasks[static_cast<size_t>(row->dataIndex)].status != static_cast<int32_t>(DailyQuestStatus::DONE))
+            continue;
+        const DailyQuestData task = tasks[static_cast<size_t>(row->dataIndex)];
+        row->ClaimRewardClick();
+        report(fmt::format("session: the daily tasks: claims task {} for {} cash and {} gold; the player holds {}",
+                           task.questType, task.rewardMoney, task.rewardGold, Wallet()));
+    }
+    GuiDailyTaskEvent* tab = quests->dailytask.Get();
+    if (tab && DailyQuestManager::CanClaimBigReward()) {
+        report("session: the daily tasks: claims the day's big reward");
+        tab->ClaimAllClick();
+    }
+}
+
+// ---- The gift wheel's paid spins
+
+// The wheel's spin milestones read and claimed where reached, then a spin of the first wheel
+// paid with gold (the game offers its bank through the not-enough dialog when gold is short: the
+// player goes there) and one paid with a video.
+void SpinForGoldAndVideo(const MapLook::Report& report)
+{
+    ControlTimingGift* wheel = Shown<ControlTimingGift>();
+    KSystem* system = KSystem::instance();
+    if (!wheel || !system)
+        return;
+    wheel->OnShowSpinInfo();
+    int32_t claimed = 0;
+    for (int32_t k = 1; k <= 3; ++k)
+        claimed += wheel->OnClaimMilestoneReward(k) ? 1 : 0;
+    wheel->OnHideSpinInfo();
+    report(fmt::format("session: the gift wheel: {} spins so far, {} milestones claimed", system->userData.totalSpinCount,
+                       claimed));
+    const int32_t price = TGConst::cost[0];
+    const int32_t gold = system->userData.payMoney;
+    if (wheel->SetGoldSpin(0)) {
+        report(fmt::format("session: the gift wheel: spins the first wheel for {} gold", price));
+    } else if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+        report(fmt::format("session: the gift wheel's gold spin costs {} gold, the player holds {}: the game offers "
+                           "its bank, where the player looks",
+                           price, gold));
+        dialog->BtnPayMoneyBuyMore();
+        return;
+    }
+    if (wheel->ClickSpinVideo(1))
+        report("session: the gift wheel: watches a video for a spin of the second wheel");
+    else if (KMessageBox* box = ShownBox()) {
+        report(fmt::format("session: the gift wheel's video spin: \"{}\"", box->shownCaption));
+        box->PressYes();
+    }
+}
+
+// ---- The weapon shop's locked guns
+
+// Each gun of the shop in turn: a locked one the player tries to unlock, reading the price and
+// turning it down, or, when the game says its money is short, once a session following the
+// not-enough dialog to the bank and after that closing it; an owned one's upgrade read and turned
+// down.
+void TryLockedGuns(const MapLook::Report& report)
+{
+    static bool wentToBank = false;
+    ControlShop* shop = Shown<ControlShop>();
+    if (!shop)
+        return;
+    for (int32_t gun = 0; gun < 8; ++gun) {
+        ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
+        if (!info || !info->itemConfig)
+            break;
+        const std::string name = info->itemConfig->picName;
+        if (!info->IsPlayerHaveThis(info->itemConfig->idItem)) {
+            info->UnlockClick();
+            if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+                if (!wentToBank) {
+                    wentToBank = true;
+                    report(fmt::format("session: the weapon shop: {} is out of reach; the player follows the "
+                                       "not-enough dialog to the bank",
+                                       name));
+                    dialog->BtnPayMoneyBuyMore();
+                    return;
+                }
+                report(fmt::format("session: the weapon shop: {} is out of reach; the player closes the not-enough "
+                                   "dialog",
+                                   name));
+                dialog->BtnCancel();
+            } else if (KMessageBox* box = ShownBox()) {
+                report(fmt::format("session: the weapon shop: reads {}'s unlock price {} and turns it down", name,
+                                   Text(info->priceUnlocklb)));
+                box->PressNo();
+            }
+        } else {
+            info->UpgradeThisItem();
+            if (KMessageBox* box = ShownBox()) {
+                report(fmt::format("session: the weapon shop: reads {}'s upgrade price {} and turns it down", name,
+                                   Text(info->price)));
+                box->PressNo();
+            } else if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+                dialog->BtnCancel();
+            }
+        }
+        shop->NextShopItem();
+    }
+}
+
+// ---- The equip screen
+
+// The map's first normal battle point and its panel's start: the equip screen, with nothing
+// fought.
+void OpenEquipScreen(ControlMap2D& map)
+{
+    for (ControlPointMap2D* point : engine::FindObjectsOfType<ControlPointMap2D>(false)) {
+        if (point->scriptToInvoke.Get() != &map || !point->gameObject()->activeInHierarchy() ||
+            point->funcName != "Battle" || point->missiontype != MissionType::Normal)
+            continue;
+        if (!engine::UICamera::Tap(point->gameObject()))
+            point->OnClick();
+        ControlMission* panel = map.controlMission();
+        engine::UIButton* start = panel ? panel->btnStart.Get() : nullptr;
+        if (!panel || !start || !start->gameObject()->activeInHierarchy()) {
+            if (panel && panel->gameObject()->activeInHierarchy())
+                panel->OnCloseClick();
+            continue;
+        }
+        panel->OnStartClick();
+        return;
+    }
+}
+
+// The equip screen's own buttons: its hint, the guns' slots swapped and back, every glove of
+// the glove panel (browsed, none worn), a boost the player does not hold (the bank's
+// extras show it; the player closes them), the grenades' bank and the first gun's shop (closed
+// again), then the screen and the mission panel closed.
+void TryEquipScreen(const MapLook::Report& report)
+{
+    BattleEquip* equip = Shown<BattleEquip>();
+    KSystem* system = KSystem::instance();
+    GuiManager* gui = GuiManager::Existing();
+    ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+    if (!equip || !system) {
+        report("session: the map offers no battle whose equip screen opens");
+        return;
+    }
+    equip->OnHintClick();
+    equip->OnHintClick();
+    equip->OnSwitchGunClick();
+    equip->OnSwitchGunClick();
+    const int32_t worn = system->userData.curHandSkin;
+    equip->OnHandClick();
+    if (ControlGloveSkin* gloves = Shown<ControlGloveSkin>()) {
+        const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
+        const size_t count = table ? table->Records().size() : 0;
+        int32_t owned = 0;
+        for (size_t i = 0; i < count; ++i) {
+            gloves->BtnNext_OnClick();
+            owned += Showing(gloves->Btn_Use) ? 1 : 0;
+        }
+        report(fmt::format("session: the equip screen's gloves: {} looks, {} of them the player's to wear", count,
+                           owned));
+        // Browsing wears nothing: the glove worn stays.
+        gloves->BtnPrev_OnClick();
+        equip->OnCloseClick(); // the glove panel
+    }
+    if (system->userData.curHandSkin != worn)
+        report(fmt::format("session: the equip screen's glove panel changed the glove worn from {} to {}", worn,
+                           system->userData.curHandSkin));
+    // A boost the player holds none of: the bank's extras offer it.
+    equip->UpdateBoost(BoostItems::DoubleGold);
+    if (GuiPayment* bank = Shown<GuiPayment>()) {
+        report("session: the equip screen's double-money boost opens the bank's extras; the player closes them");
+        bank->OnCloseClick();
+    }
+    // The grenades' and aid kits' buy buttons open the bank's items; a gun slot opens the weapon
+    // shop on its gun: the player closes them again.
+    equip->OnBuyGreClick();
+    if (GuiPayment* bank = Shown<GuiPayment>())
+        bank->OnCloseClick();
+    equip->OnChangeGun1Click();
+    if (ControlShop* shop = Shown<ControlShop>()) {
+        report(fmt::format("session: the equip screen's first gun slot opens the weapon shop on {}; the player closes it",
+                           shop->ctrInfoItemShop.Get() && shop->ctrInfoItemShop->itemConfig
+                               ? shop->ctrInfoItemShop->itemConfig->picName
+                               : std::string("?")));
+        shop->HideShop();
+    }
+    equip->OnCloseClick();
+    if (map)
+        if (ControlMission* panel = map->controlMission(); panel && panel->gameObject()->activeInHierarchy())
+            panel->OnCloseClick();
+    system->missiontype = MissionType::Normal;
+    report("session: the equip screen's hint, gun slots and gloves tried; the player closes it without a battle");
+}
+
+// ---- The bank's skins
+
+// The bank's skin tab: every gun of its list and the skins on sale for it; the first skin for
+// sale that the player's gold pays for is bought (once a session), the others are read and turned
+// down.
+void BrowseBankSkins(const MapLook::Report& report)
+{
+    static bool bought = false;
+    GuiPayment* bank = Shown<GuiPayment>();
+    KSystem* system = KSystem::instance();
+    if (!bank || !system)
+        return;
+    bank->TagSkinClick();
+    BankSkinUI* tab = bank->bankskin.Get();
+    engine::UIGrid* list = tab ? tab->listgun.Get() : nullptr;
+    if (!tab || !list) {
+        report("session: the bank shows no skin tab");
+        return;
+    }
+    const std::vector<BankSkinItem*> guns = list->gameObject()->GetComponentsInChildren<BankSkinItem>(false);
+    int32_t cards = 0;
+    for (BankSkinItem* gun : guns) {
+        gun->OnItemClick();
+        tab->OnRightClick();
+        tab->OnLeftClick();
+        for (BankSkinSellPack* card : bank->gameObject()->GetComponentsInChildren<BankSkinSellPack>(false)) {
+            if (!card->gameObject()->activeInHierarchy() || !card->skin)
+                continue;
+            ++cards;
+            const int32_t price = card->skin->pricesaleoff;
+            const bool pays = card->skin->SellStatus() == GunSkinManager::SkinSaleStatus::Available &&
+                              system->userData.payMoney >= price;
+            card->OnItemClick();
+            KMessageBox* box = ShownBox();
+            if (!box)
+                continue;
+            if (pays && !bought && box->shownType == KMessageType::Question) {
+                bought = true;
+                report(fmt::format("session: the bank's skins: buys {} skin {} for {} gold", card->skin->picName,
+                                   card->skin->skinIndex, price));
+                box->PressYes();
+                // The purchase opens the weapon shop on the skin: the player comes back to the bank.
+                if (ControlShop* shop = Shown<ControlShop>())
+                    shop->HideShop();
+            } else {
+                report(fmt::format("session: the bank's skins: {} skin {} says \"{}\"", card->skin->picName,
+                                   card->skin->skinIndex, box->shownCaption));
+                // A question's no; the offer to buy the gun first (cash or gold) and a notice are
+                // closed as they are.
+                if (box->shownType == KMessageType::Question)
+                    box->PressNo();
+                else
+                    box->Hide();
+            }
+        }
+    }
+    report(fmt::format("session: the bank's skin tab: {} guns, {} skins on show; the player holds {}", guns.size(),
+                       cards, Wallet()));
+}
+
+constexpr std::array<MapLook, 5> kOfferLooks = {{
+    {"daily tasks", [](ControlMap2D& m) { m.OpenQuest(); }, &ClaimDailyTasks},
+    {"gift wheel's paid spins", [](ControlMap2D& m) { m.OpenCasino(); }, &SpinForGoldAndVideo},
+    {"weapon shop's locked guns", [](ControlMap2D& m) { m.OpenShop(); }, &TryLockedGuns},
+    {"equip screen", &OpenEquipScreen, &TryEquipScreen},
+    {"bank's skins", [](ControlMap2D& m) { m.OpenStore(); }, &BrowseBankSkins},
+}};
+
+} // namespace
+
+void AnswerMapDialogs(const MapLook::Report& report)
+{
+    if (DialogLoginReward* login = Shown<DialogLoginReward>()) {
+        engine::GameObject* reward = login->Dialog_Reward.Get();
+        if (reward && reward->activeInHierarchy()) {
+            report("session: the event's login reward: the player takes it with its OK");
+            login->BtnOKClick();
+        }
+        // The event's skin pack may follow: its later button.
+        engine::GameObject* pack = login->Dialog_SkinPack.Get();
+        if (DialogSkinPack* offer = pack && pack->activeInHierarchy() ? pack->GetComponent<DialogSkinPack>() : nullptr) {
+            report("session: the event's skin pack follows the login reward; the player taps later");
+            offer->BtnLater();
+        }
+        if (login->gameObject()->activeInHierarchy())
+            login->HideMe();
+    }
+    // Once a dialog's later button is tapped its content shrinks away.
+    DialogPromoPack* offer = Shown<DialogPromoPack>();
+    const engine::GameObject* content = offer ? offer->goScale.Get() : nullptr;
+    if (offer && content && offer->isStarted && !offer->tweenscale.Get() &&
+        content->transform()->localScale() != engine::Vector3::zero()) {
+        std::string title;
+        for (const engine::Ref<engine::UILabel>* line : {&offer->lblTile1, &offer->lblTile2})
+            if (const engine::UILabel* label = line->Get(); label && !label->text().empty())
+                title += (title.empty() ? "" : " ") + label->text();
+        report(fmt::format("session: the popup queue offers \"{}\" ({} offer {}, pack {}), {}; the player taps later",
+                           title, RecommendPackMng::TypeName(offer->curPackType),
+                           offer->promosCof ? offer->promosCof->id : -1, offer->currDisplayPackID,
+                           Text(offer->countDownTimeLbl)));
+        offer->BtnLater();
+    }
+}
+
+std::span<const MapLook> OfferMapLooks()
+{
+    return kOfferLooks;
+}
+
+} // namespace app
