@@ -9,6 +9,8 @@
 #include "game/core/GameState.h"
 #include "game/core/MissionType.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigZombie.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -82,6 +84,23 @@ double Now()
     return world ? world->clock().UnscaledTime() : 0.0;
 }
 
+// The battle of the open mission a map point shows (none for a point that shows none).
+const BattleConfig* CampaignBattleOf(const ControlPointMap2D& point)
+{
+    KSystem* system = KSystem::instance();
+    const auto& missions = system->userData.dicMission();
+    auto mission = missions.find(point.idMark);
+    return mission == missions.end() ? nullptr
+                                      : GetConfigByID(*system, mission->second.battleInfoID, MissionType::None);
+}
+
+std::string BossName(int32_t boss)
+{
+    const ConfigZombie* zombies = ConfigManager::instance().configZombie();
+    const ZombieRecord* row = zombies ? zombies->GetZombieRecord(boss) : nullptr;
+    return row ? row->name : std::to_string(boss);
+}
+
 // The kind of mission a battle point starts: its mission type, and for the map's own missions
 // whether the battle is a boss's or a bonus one.
 std::string KindOf(const ControlPointMap2D& point)
@@ -102,11 +121,7 @@ std::string KindOf(const ControlPointMap2D& point)
     }
     if (point.funcName != "Battle")
         return point.funcName;
-    KSystem* system = KSystem::instance();
-    const auto& missions = system->userData.dicMission();
-    auto mission = missions.find(point.idMark);
-    const BattleConfig* battle =
-        mission == missions.end() ? nullptr : GetConfigByID(*system, mission->second.battleInfoID, MissionType::None);
+    const BattleConfig* battle = CampaignBattleOf(point);
     if (battle && battle->bossID != 0)
         return "boss";
     if (battle && battle->biasReward != 1)
@@ -249,6 +264,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     std::erase_if(candidates, [&](const Candidate& c) { return played(c) != fewest; });
     const Candidate picked = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(random_)];
     const std::string& kind = picked.kind;
+    bossChosen_ = 0;
     if (picked.week > 0)
         return FightCrossbow(*map, picked.week, kind, report);
     if (!picked.point && kind == kDeveloperSniper)
@@ -257,6 +273,9 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
         return FightBossChallenge(*map, report);
     ControlPointMap2D* chosen = picked.point;
     const int32_t mark = chosen->idMark;
+    const BattleConfig* battle = kind == "boss" ? CampaignBattleOf(*chosen) : nullptr;
+    bossChosen_ = battle ? battle->bossID : 0;
+    bossBattle_ = battle ? battle->battleInfoID : 0;
     if (!Tap(chosen->gameObject()))
         chosen->OnClick();
     if (kind == "challenge")
@@ -307,7 +326,11 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
         return Choice::Failed;
     }
     ++kindsPlayed_[kind];
-    if (std::exchange(sniperFromPanel_, false))
+    const bool fromPanel = std::exchange(sniperFromPanel_, false);
+    if (const int32_t boss = std::exchange(bossChosen_, 0); boss != 0)
+        report(fmt::format("session: chose a boss mission (map point {}, {}'s battle {}), {} kinds played so far", mark,
+                           BossName(boss), bossBattle_, kindsPlayed_.size()));
+    else if (fromPanel)
         report(fmt::format("session: chose a sniper mission (the developer panel's sniper battle {}), {} kinds played "
                            "so far",
                            mark, kindsPlayed_.size()));

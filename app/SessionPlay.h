@@ -104,6 +104,7 @@ private:
 
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
+    int32_t bossChosen_ = 0, bossBattle_ = 0; // the boss of the point being started, its battle
     std::set<std::string> refused_; // kinds whose point offered no start, until the next rank
     std::map<std::string, double> retryAt_; // kinds whose entry is still fetching, until then
     bool sniperDone_ = false;       // the developer panel's sniper battle was tried
