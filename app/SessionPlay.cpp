@@ -149,7 +149,12 @@ struct Candidate
     std::string kind;
     ControlPointMap2D* point = nullptr; // none for an event button's battle
     int32_t week = 0;                   // the crossbow event's week
+    int32_t boss = 0;                   // a boss point's boss
 };
+
+// A map far on in the campaign shows several bosses at once: from this many, the player takes each
+// boss for a kind of its own.
+constexpr size_t kBossesForOwnKinds = 3;
 
 // The crossbow battle a week of the event plays.
 std::string CrossbowKind(int32_t gameplay)
@@ -240,8 +245,11 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     for (ControlPointMap2D* point : engine::FindObjectsOfType<ControlPointMap2D>(false)) {
         if (point->scriptToInvoke.Get() != map || !point->gameObject()->activeInHierarchy())
             continue;
-        if (std::find(kBattleActions.begin(), kBattleActions.end(), point->funcName) != kBattleActions.end())
-            candidates.push_back({KindOf(*point), point});
+        if (std::find(kBattleActions.begin(), kBattleActions.end(), point->funcName) != kBattleActions.end()) {
+            std::string kind = KindOf(*point);
+            const BattleConfig* battle = kind == "boss" ? CampaignBattleOf(*point) : nullptr;
+            candidates.push_back({std::move(kind), point, 0, battle ? battle->bossID : 0});
+        }
     }
     for (Candidate& entry : EventEntries(*map))
         candidates.push_back(std::move(entry));
@@ -253,8 +261,18 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     });
     if (candidates.empty())
         return Choice::NotReady;
-    // The kinds played least, then one of them by the seed.
+    // The kinds played least, then one of them by the seed. On a map that shows several bosses
+    // each boss counts as a kind of its own, so that the player meets every one of them.
+    std::set<int32_t> bosses;
+    for (const Candidate& c : candidates)
+        if (c.boss != 0)
+            bosses.insert(c.boss);
+    const bool bossKinds = bosses.size() >= kBossesForOwnKinds;
     auto played = [&](const Candidate& c) {
+        if (bossKinds && c.boss != 0) {
+            auto fought = bossesFought_.find(c.boss);
+            return fought == bossesFought_.end() ? 0 : fought->second;
+        }
         auto it = kindsPlayed_.find(c.kind);
         return it == kindsPlayed_.end() ? 0 : it->second;
     };
@@ -327,9 +345,12 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
     }
     ++kindsPlayed_[kind];
     const bool fromPanel = std::exchange(sniperFromPanel_, false);
-    if (const int32_t boss = std::exchange(bossChosen_, 0); boss != 0)
-        report(fmt::format("session: chose a boss mission (map point {}, {}'s battle {}), {} kinds played so far", mark,
-                           BossName(boss), bossBattle_, kindsPlayed_.size()));
+    if (const int32_t boss = std::exchange(bossChosen_, 0); boss != 0) {
+        ++bossesFought_[boss];
+        report(fmt::format("session: chose a boss mission (map point {}, {}'s battle {}), {} kinds and {} bosses "
+                           "played so far",
+                           mark, BossName(boss), bossBattle_, kindsPlayed_.size(), bossesFought_.size()));
+    }
     else if (fromPanel)
         report(fmt::format("session: chose a sniper mission (the developer panel's sniper battle {}), {} kinds played "
                            "so far",
