@@ -890,6 +890,29 @@ TEST_F(KindBattleFromMapTest, TheAutomaticPlayerKillsTheSailorAndWins)
                                                           << "; phases" << seen;
 }
 
+// A battle past the campaign's last row is generated from a template row of the battle table. The
+// template at map point 4 (the subway) plays its waves to the end, and the automatic player wins it.
+TEST_F(KindBattleFromMapTest, AGeneratedBattlePastTheCampaignPlaysEveryWaveToItsEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    AddMissionToData(*system, -3, 15, 4);
+    system->curMissionSelect = 4;
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    system->autoPlay()->isAutoPlayBattle = true;
+    const bool ended = PlayUntil(
+        [&] {
+            KeepThePlayerUp();
+            return system->isGameEnded;
+        },
+        60 * 60 * 10);
+    Gameplay* battle = Gameplay::Find();
+    const GPWave* wave = battle->CurrentWave();
+    ASSERT_TRUE(ended) << "the battle stood still on wave " << battle->currWaveBattle << " with "
+                       << (wave ? wave->remainZombie : -1) << " zombies still to come";
+    EXPECT_TRUE(system->IsWin());
+    EXPECT_EQ(battle->zombiesKilled, battle->totalZombie);
+}
+
 // Battle 10 at map point 9 stands in China Town. A player who comes there online for the first
 // time gets the sniper tutorial at the touch that starts the battle: its talk and its slide hint
 // hold the zombies until the hint is slid. The automatic player goes through the tutorial, fights
