@@ -10,6 +10,8 @@
 #include "game/core/GameState.h"
 #include "game/core/MissionType.h"
 #include "game/data/ConfigBattle.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigZombie.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -83,6 +85,23 @@ double Now()
     return world ? world->clock().UnscaledTime() : 0.0;
 }
 
+// The battle of the open mission a map point shows (none for a point that shows none).
+const BattleConfig* CampaignBattleOf(const ControlPointMap2D& point)
+{
+    KSystem* system = KSystem::instance();
+    const auto& missions = system->userData.dicMission();
+    auto mission = missions.find(point.idMark);
+    return mission == missions.end() ? nullptr
+                                      : GetConfigByID(*system, mission->second.battleInfoID, MissionType::None);
+}
+
+std::string BossName(int32_t boss)
+{
+    const ConfigZombie* zombies = ConfigManager::instance().configZombie();
+    const ZombieRecord* row = zombies ? zombies->GetZombieRecord(boss) : nullptr;
+    return row ? row->name : std::to_string(boss);
+}
+
 // The kind of mission a battle point starts: its mission type, and for the map's own missions
 // whether the battle is a boss's or a bonus one.
 std::string KindOf(const ControlPointMap2D& point)
@@ -103,11 +122,7 @@ std::string KindOf(const ControlPointMap2D& point)
     }
     if (point.funcName != "Battle")
         return point.funcName;
-    KSystem* system = KSystem::instance();
-    const auto& missions = system->userData.dicMission();
-    auto mission = missions.find(point.idMark);
-    const BattleConfig* battle =
-        mission == missions.end() ? nullptr : GetConfigByID(*system, mission->second.battleInfoID, MissionType::None);
+    const BattleConfig* battle = CampaignBattleOf(point);
     if (battle && battle->bossID != 0)
         return "boss";
     if (battle && battle->biasReward != 1)
@@ -135,7 +150,12 @@ struct Candidate
     std::string kind;
     ControlPointMap2D* point = nullptr; // none for an event button's battle
     int32_t week = 0;                   // the crossbow event's week
+    int32_t boss = 0;                   // a boss point's boss
 };
+
+// A map far on in the campaign shows several bosses at once: from this many, the player takes each
+// boss for a kind of its own.
+constexpr size_t kBossesForOwnKinds = 3;
 
 // The crossbow battle a week of the event plays.
 std::string CrossbowKind(int32_t gameplay)
@@ -226,8 +246,11 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     for (ControlPointMap2D* point : engine::FindObjectsOfType<ControlPointMap2D>(false)) {
         if (point->scriptToInvoke.Get() != map || !point->gameObject()->activeInHierarchy())
             continue;
-        if (std::find(kBattleActions.begin(), kBattleActions.end(), point->funcName) != kBattleActions.end())
-            candidates.push_back({KindOf(*point), point});
+        if (std::find(kBattleActions.begin(), kBattleActions.end(), point->funcName) != kBattleActions.end()) {
+            std::string kind = KindOf(*point);
+            const BattleConfig* battle = kind == "boss" ? CampaignBattleOf(*point) : nullptr;
+            candidates.push_back({std::move(kind), point, 0, battle ? battle->bossID : 0});
+        }
     }
     for (Candidate& entry : EventEntries(*map))
         candidates.push_back(std::move(entry));
@@ -239,8 +262,18 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     });
     if (candidates.empty())
         return Choice::NotReady;
-    // The kinds played least, then one of them by the seed.
+    // The kinds played least, then one of them by the seed. On a map that shows several bosses
+    // each boss counts as a kind of its own, so that the player meets every one of them.
+    std::set<int32_t> bosses;
+    for (const Candidate& c : candidates)
+        if (c.boss != 0)
+            bosses.insert(c.boss);
+    const bool bossKinds = bosses.size() >= kBossesForOwnKinds;
     auto played = [&](const Candidate& c) {
+        if (bossKinds && c.boss != 0) {
+            auto fought = bossesFought_.find(c.boss);
+            return fought == bossesFought_.end() ? 0 : fought->second;
+        }
         auto it = kindsPlayed_.find(c.kind);
         return it == kindsPlayed_.end() ? 0 : it->second;
     };
@@ -250,6 +283,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     std::erase_if(candidates, [&](const Candidate& c) { return played(c) != fewest; });
     const Candidate picked = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(random_)];
     const std::string& kind = picked.kind;
+    bossChosen_ = 0;
     if (picked.week > 0)
         return FightCrossbow(*map, picked.week, kind, report);
     if (!picked.point && kind == kDeveloperSniper)
@@ -258,6 +292,9 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
         return FightBossChallenge(*map, report);
     ControlPointMap2D* chosen = picked.point;
     const int32_t mark = chosen->idMark;
+    const BattleConfig* battle = kind == "boss" ? CampaignBattleOf(*chosen) : nullptr;
+    bossChosen_ = battle ? battle->bossID : 0;
+    bossBattle_ = battle ? battle->battleInfoID : 0;
     if (!Tap(chosen->gameObject()))
         chosen->OnClick();
     if (kind == "challenge")
@@ -308,7 +345,14 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
         return Choice::Failed;
     }
     ++kindsPlayed_[kind];
-    if (std::exchange(sniperFromPanel_, false))
+    const bool fromPanel = std::exchange(sniperFromPanel_, false);
+    if (const int32_t boss = std::exchange(bossChosen_, 0); boss != 0) {
+        ++bossesFought_[boss];
+        report(fmt::format("session: chose a boss mission (map point {}, {}'s battle {}), {} kinds and {} bosses "
+                           "played so far",
+                           mark, BossName(boss), bossBattle_, kindsPlayed_.size(), bossesFought_.size()));
+    }
+    else if (fromPanel)
         report(fmt::format("session: chose a sniper mission (the developer panel's sniper battle {}), {} kinds played "
                            "so far",
                            mark, kindsPlayed_.size()));

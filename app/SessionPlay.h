@@ -36,8 +36,8 @@ struct BattleActions
 
 // The session's own player on top of the automatic one: on the world map it chooses the next
 // mission among every battle point the map shows and the battles its event buttons open (the boss
-// challenge, each open week of the crossbow event), the kinds it has played least first, by its
-// seed; in a battle it uses its abilities, grenades and aid kits, swaps guns, pauses and resumes
+// challenge, each open week of the crossbow event), the kinds it has played least first (on a map
+// that shows three bosses or more, each boss a kind of its own), by its seed; in a battle it uses its abilities, grenades and aid kits, swaps guns, pauses and resumes
 // once in a while, stops shooting for a spell in some battles (so that it loses some), and
 // answers the revive dialog: it takes the revive (for gold, or for a video when gold is short)
 // or declines it, in turn; it leaves a battle that stands still from the pause screen, and on the
@@ -104,6 +104,8 @@ private:
 
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
+    std::map<int32_t, int32_t> bossesFought_; // the campaign's bosses, by zombie id
+    int32_t bossChosen_ = 0, bossBattle_ = 0; // the boss of the point being started, its battle
     std::set<std::string> refused_; // kinds whose point offered no start, until the next rank
     std::map<std::string, double> retryAt_; // kinds whose entry is still fetching, until then
     bool sniperDone_ = false;       // the developer panel's sniper battle was tried

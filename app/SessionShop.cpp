@@ -4,7 +4,10 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/player/GunInfos.h"
 #include "game/profile/Guns.h"
+#include "game/shop/ControlItemEquiped.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
@@ -114,6 +117,7 @@ void SessionShop::BuySecondGun(const Report& report)
 {
     KSystem* system = KSystem::instance();
     if (secondGunDone_) {
+        CarryAnotherGun(report);
         Close();
         return;
     }
@@ -147,7 +151,67 @@ void SessionShop::BuySecondGun(const Report& report)
         }
         break;
     }
+    CarryAnotherGun(report);
     Close();
+}
+
+namespace {
+
+// A gun whose shot is its own: it aims itself, launches grenades, throws lightning, a shock wave or
+// flame.
+bool HasOwnShot(const KSystem& system, int32_t gunId)
+{
+    const ConfigUpgradeWeapon* levels = ConfigManager::instance().configUpgradeItem();
+    const UpgradeWeaponRecord* row = levels ? levels->GetConfigByIdLevel(gunId, OwnedGunLevel(system, gunId)) : nullptr;
+    if (!row)
+        return false;
+    switch (static_cast<GunType>(row->gunType)) {
+    case GunType::AutoAim:
+    case GunType::MiniGrenades:
+    case GunType::Lightning:
+    case GunType::ShockWave:
+    case GunType::Flame:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void SessionShop::CarryAnotherGun(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    ControlShop* shop = ControlShop::Find();
+    if (!system || !shop)
+        return;
+    auto& slots = system->userData.equipedItems;
+    const int32_t first = slots.contains(0) ? slots[0] : 0;
+    const int32_t second = slots.contains(1) ? slots[1] : 0;
+    if (HasOwnShot(*system, second))
+        ++carried_[second];
+    int32_t pick = HasOwnShot(*system, second) ? second : 0;
+    for (const auto& [gun, level] : system->userData.inventory) {
+        (void)level;
+        if (gun == first || gun == second || !system->IsGunUnlock(gun) || !HasOwnShot(*system, gun))
+            continue;
+        if (pick == 0 || carried_[gun] < carried_[pick])
+            pick = gun;
+    }
+    if (pick == 0 || pick == second)
+        return;
+    shop->ShowShop(pick);
+    ControlInfoItemShop* info = shop->ctrInfoItemShop.Get();
+    ControlItemEquiped* slot = shop->controlItemEquiped2.Get();
+    if (!info || !slot || !info->itemConfig || info->itemConfig->idItem != pick)
+        return;
+    // Both slots hold a gun: the equip button opens the dialog, the second slot takes the gun.
+    info->OnClickObject("ButtonLeft");
+    slot->OnClick();
+    shop->OnOKDialogEqui();
+    if (slots[1] == pick)
+        report(fmt::format("session: shop: carries {} in the second slot instead of {}", GunName(pick),
+                           GunName(second)));
 }
 
 void SessionShop::Close()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@ namespace app {
 // The unattended session's visit to the weapon shop between battles, through the shop's own
 // buttons and questions: it upgrades the gun the player fights with when the wallet covers the
 // next level, then, once a session, gets a second gun (bought for cash when the rank allows it,
-// else unlocked for gold). One line per purchase: what, the price, the balance after.
+// else unlocked for gold). One line per purchase: what, the price, the balance after. A player who
+// owns guns with a shot of their own (the self-aiming gun, the grenade launcher, the lightning gun,
+// the shock wave, the flame thrower) takes them into battle in turn: each visit the second slot gets
+// the one it has carried least (the one already there on a tie), through the shop's equip dialog,
+// with a line when it changes.
 class SessionShop
 {
 public:
@@ -46,6 +51,7 @@ private:
     };
     bool StartUpgrade();
     void BuySecondGun(const Report& report);
+    void CarryAnotherGun(const Report& report);
     void Close();
 
     bool pending_ = false;
@@ -55,6 +61,7 @@ private:
     bool cash_ = true;
     int32_t purchases_ = 0;
     std::vector<Purchase> printed_;
+    std::map<int32_t, int32_t> carried_; // a gun with a shot of its own: visits it sat in the second slot
 };
 
 } // namespace app

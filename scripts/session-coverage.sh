@@ -18,6 +18,14 @@
 # 23): the popup queue brings up the starter pack and the special offers, which the player reads and turns
 # down, the bank's pack tab lists them, and the seed's other path meets what seed 21's does not. OFFERS_SEED
 # names its seed (empty: no such session); its output is build/coverage/session-offers-<seed>.log.
+# A fifth session, in the same country, starts from a late
+# player's saved game (a copy of tests/fixtures/late-player: rank 14, the campaign won to battle 25,
+# the map offering the later bosses' battles 26-31, the AC12 that aims itself and the Sound Breaker's
+# shock wave in hand) with the developer tools on (--developer-tools): it meets the campaign's later
+# bosses and their zombies, and its player
+# opens the sniper battle from the developer panel. LATE_SCENARIO names its scenario (default
+# live-event; empty: no such session). Its output is kept in
+# build/coverage/session-late-<scenario>.log.
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -64,6 +72,19 @@ if [ -n "$offersSeed" ]; then
     rm -rf "$data"
     grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
     echo "session: exit status $run, $battles battles, seed $offersSeed, server scenario offers"
+    [ "$run" -eq 0 ] || status=$run
+fi
+late=${LATE_SCENARIO-live-event}
+if [ -n "$late" ]; then
+    data=$(mktemp -d)
+    log="$build/session-late-$late.log"
+    run=0
+    cp "$root/tests/fixtures/late-player/settings.db" "$data/"
+    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
+        --server-scenario "$late" --ip-country VN --developer-tools >"$log" 2>&1 || run=$?
+    rm -rf "$data"
+    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
+    echo "session: exit status $run, $battles battles, seed $seed, server scenario $late, the late player's saved game"
     [ "$run" -eq 0 ] || status=$run
 fi
 python3 "$root/scripts/coverage_table.py" "$build" "$root"

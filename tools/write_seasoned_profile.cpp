@@ -1,14 +1,21 @@
-// write_seasoned_profile FOLDER: writes the saved game of a player some ranks in (the settings
-// file of a data folder, FOLDER/settings.db) by playing the program's own start-up as a new player
-// and handing it this profile when the saved game is checked; the game then saves it itself, on the
-// world map and as the run ends. The repository keeps its output in tests/fixtures/seasoned-player;
+// write_seasoned_profile [--late] FOLDER: writes the saved game of a player some ranks in (the
+// settings file of a data folder, FOLDER/settings.db) by playing the program's own start-up as a new
+// player and handing it this profile when the saved game is checked; the game then saves it itself,
+// on the world map and as the run ends. With --late the player is far on in the campaign instead.
+// The repository keeps its outputs in tests/fixtures/seasoned-player and tests/fixtures/late-player;
 // run it again after a change of what the profile stores:
 //   build/ci/app/write_seasoned_profile tests/fixtures/seasoned-player
+//   build/ci/app/write_seasoned_profile --late tests/fixtures/late-player
 #include "app/Boot.h"
 #include "app/Program.h"
 
+#include "game/core/DataPlayerDefault.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigUpgradeWeapon.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/profile/Guns.h"
 #include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -16,7 +23,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -41,15 +50,80 @@ void SeasonedPlayer(KSystem& system)
     system.userData.equipedItems[1] = kCrossbow;
 }
 
+// The late player's guns (the gun table's ids).
+constexpr int32_t kAk47 = 10;
+constexpr int32_t kFlameThrower = 5;
+constexpr int32_t kAc12 = 12;         // aims itself
+constexpr int32_t kSoundBreaker = 16; // fires a shock wave
+constexpr int32_t kLateRank = 14;
+
+// A gun bought in the weapon shop and upgraded there, as the shop hands it over: unlocked at the
+// player's rank, owned at level 0 with ten clips of spare ammunition, then each level bought in
+// turn. False (nothing given) where the shop would refuse: a rank below the gun's unlock or below
+// a level's.
+bool BuyGun(KSystem& system, int32_t gunId, int32_t level)
+{
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    const ConfigUpgradeWeapon* levels = ConfigManager::instance().configUpgradeItem();
+    const ItemConfig* gun = guns ? guns->GetConfigByID(gunId) : nullptr;
+    if (!gun || !levels || gun->levelUnlock < 0 || system.level() < gun->levelUnlock)
+        return false;
+    for (int32_t n = 0; n <= level; ++n) {
+        const UpgradeWeaponRecord* row = levels->GetConfigByIdLevel(gunId, n);
+        if (!row || system.level() < row->lockUpByRank)
+            return false;
+    }
+    UnlockItemGun(system, gunId);
+    InventoryUpdate(system, gunId, DataPlayerDefault::Default_LevelGun);
+    AddBulletGun(system, gunId, 10 * gun->clipSize(0));
+    for (int32_t n = DataPlayerDefault::Default_LevelGun + 1; n <= level; ++n)
+        InventoryUpdate(system, gunId, n);
+    return true;
+}
+
+// The late player: rank 14, the campaign won up to battle 25 (both of the Butcher's battles and
+// two of the Chief's behind it), five battles on the map, so that the map offers the Chief's last
+// battle (26), Rocky's (27), the Troll's (28), the giant snake's (30) and the Sailor's (31), and
+// the Queen's (29, on Rocky's place) once Rocky's is won. Guns bought in the shop for the later
+// bosses: the AK-47 and the flame thrower, the AC12 that aims itself (level 2) in the first slot
+// and the Sound Breaker's shock wave (level 1) in the second; grenades, aid kits, cash for
+// ammunition and gold for revives; the endless mode open.
+bool LatePlayer(KSystem& system)
+{
+    system.userData.curIndexMission = 25;
+    system.userData.countBattleInit = 5;
+    system.userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
+    system.level(kLateRank);
+    system.userData.FirstTimeShowUnlockEndless = false;
+    system.grenadesCount(10);
+    system.aidKitCount(8);
+    if (!BuyGun(system, kAk47, 4) || !BuyGun(system, kFlameThrower, 2) || !BuyGun(system, kAc12, 2) ||
+        !BuyGun(system, kSoundBreaker, 1))
+        return false;
+    system.userData.equipedItems[0] = kAc12;
+    system.userData.equipedItems[1] = kSoundBreaker;
+    system.userData.gameMoney = 60000;
+    system.userData.payMoney = 900;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER (the saved game is written to FOLDER/settings.db)\n", argv[0]);
+    const bool late = argc == 3 && std::string_view(argv[1]) == "--late";
+    if (argc != 2 && !late) {
+        std::fprintf(stderr, "usage: %s [--late] FOLDER (the saved game is written to FOLDER/settings.db)\n",
+                     argv[0]);
         return 2;
     }
-    const std::filesystem::path target = argv[1];
+    const std::filesystem::path target = argv[argc - 1];
+    const std::function<bool(KSystem&)> profile = late ? std::function<bool(KSystem&)>(LatePlayer)
+                                                       : [](KSystem& system) {
+                                                             SeasonedPlayer(system);
+                                                             return true;
+                                                         };
+    bool refused = false;
     std::string pattern = (std::filesystem::temp_directory_path() / "sp-seasoned-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
@@ -74,10 +148,12 @@ int main(int argc, char** argv)
             if (!system)
                 return;
             if (!prepared && system->gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) {
-                SeasonedPlayer(*system);
+                refused = !profile(*system);
                 prepared = true;
+                if (refused)
+                    context.endRun = true;
             }
-            if (prepared && !saved && system->gameCurState() == GameState::GAME_STATE_MAP) {
+            if (prepared && !refused && !saved && system->gameCurState() == GameState::GAME_STATE_MAP) {
                 system->isGameResourceChanged = true;
                 SaveGame(*system);
                 saved = true;
@@ -97,7 +173,9 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(folder, ignored);
     if (status != 0 || !saved || error) {
         std::fprintf(stderr, "the saved game was not written (exit status %d, %s)\n", status,
-                     !saved ? "the world map was not reached" : error.message().c_str());
+                     refused ? "the shop would not sell a gun at the player's rank"
+                     : !saved ? "the world map was not reached"
+                              : error.message().c_str());
         return 1;
     }
     std::printf("saved game written to %s\n", (target / "settings.db").c_str());

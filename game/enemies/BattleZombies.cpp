@@ -71,7 +71,9 @@ ZombieInfo Info(const engine::Ref<engine::GameObject>& go)
     info.initialized = z->IsInitialized();
     info.dead = z->isDead();
     info.hasHead = z->curHeadHP > 0;
-    info.isBoss = z->IsBoss() || z->ZOMBIE_TYPE() == ZombieModel::Queen || z->ZOMBIE_TYPE() == ZombieModel::GiantSnake;
+    // The Sailor is no boss class of the achievements, but its death ends its battle as a boss's does.
+    info.isBoss = z->IsBoss() || z->ZOMBIE_TYPE() == ZombieModel::Queen || z->ZOMBIE_TYPE() == ZombieModel::GiantSnake ||
+                  z->ZOMBIE_TYPE() == ZombieModel::Sailor;
     info.isBossForKills = z->ZOMBIE_TYPE() == ZombieModel::Rocky || z->ZOMBIE_TYPE() == ZombieModel::Troll ||
                           z->ZOMBIE_TYPE() == ZombieModel::Butcher || z->ZOMBIE_TYPE() == ZombieModel::Chief;
     info.startedAction = z->isStartedAction;

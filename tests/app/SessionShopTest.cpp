@@ -63,3 +63,39 @@ TEST_F(SessionShopTest, BetweenBattlesTheSessionUpgradesItsGunThenGetsASecondOne
     EXPECT_EQ(shop.purchases(), 2);
     EXPECT_FALSE(screen->IsShowing());
 }
+
+// A player with guns of their own shot takes them into battle in turn through the shop's equip
+// dialog: the second slot gets the one carried least, keeping the one already there on a tie; the
+// first slot and the guns of a plain shot stay as they are.
+TEST_F(SessionShopTest, BetweenBattlesTheSecondSlotTakesTheGunWithAShotOfItsOwnCarriedLeast)
+{
+    constexpr int32_t kAk47 = 10, kFlameThrower = 5, kAc12 = 12, kSoundBreaker = 16;
+    BootToMap();
+    system->userData.level = 14;
+    system->userData.gameMoney = 0; // nothing to upgrade or buy
+    system->userData.payMoney = 0;
+    for (int32_t gun : {kAk47, kFlameThrower, kAc12, kSoundBreaker}) {
+        system->userData.unlockinventory[gun] = 14;
+        system->userData.inventory[gun] = 0;
+    }
+    system->userData.equipedItems[0] = kAc12;
+    system->userData.equipedItems[1] = kSoundBreaker;
+    std::vector<std::string> lines;
+    const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
+    app::SessionShop shop;
+    std::vector<int32_t> second;
+    for (int visit = 0; visit < 4; ++visit) {
+        shop.Visit();
+        shop.Look(report);
+        Step();
+        shop.Look(report);
+        ASSERT_FALSE(ControlShop::Find()->IsShowing()) << "visit " << visit;
+        EXPECT_EQ(system->userData.equipedItems.at(0), kAc12) << "visit " << visit;
+        second.push_back(system->userData.equipedItems.at(1));
+    }
+    EXPECT_EQ(second, (std::vector<int32_t>{kFlameThrower, kFlameThrower, kSoundBreaker, kSoundBreaker}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "session: shop: carries FlameThrower in the second slot instead of Sound Breaker",
+                         "session: shop: carries Sound Breaker in the second slot instead of FlameThrower"}));
+    EXPECT_EQ(shop.purchases(), 0);
+}

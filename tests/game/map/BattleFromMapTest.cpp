@@ -34,6 +34,7 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/kinds/ZombieChief.h"
+#include "game/enemies/kinds/ZombieSailor.h"
 #include "game/enemies/kinds/ZombieToad.h"
 #include "game/enemies/kinds/ZombieTroll.h"
 #include "game/enemies/preview/UiZombie3D.h"
@@ -847,6 +848,69 @@ TEST_F(KindBattleFromMapTest, TheAutomaticPlayerKillsTheChiefAndWins)
         EXPECT_TRUE(chiefStates.count(s)) << "the Chief never went through state " << static_cast<int>(s);
     ASSERT_TRUE(chief);
     EXPECT_EQ(chief->livingState, ZombieLivingState::ZOMBIE_DESPAWNED);
+}
+
+// Battle 31 in the city corner: the Sailor leaps in on the last wave. The automatic player fights
+// it to the end: it picks up its container, leaps, throws and howls, is hit, dies, and its death
+// wins the battle as any boss's does (the zombies of the waves before it may still stand).
+TEST_F(KindBattleFromMapTest, TheAutomaticPlayerKillsTheSailorAndWins)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    AddMissionToData(*system, 31, 15, 5);
+    system->curMissionSelect = 5;
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    system->autoPlay()->isAutoPlayBattle = true;
+    std::set<int> phases;
+    engine::Ref<ZombieSailor> sailor;
+    const bool ended = PlayUntil(
+        [&] {
+            KeepThePlayerUp();
+            for (ZombieSailor* s : engine::FindObjectsOfType<ZombieSailor>())
+                if (s->IsInitialized() && s->sm) {
+                    sailor = engine::Ref<ZombieSailor>(s);
+                    phases.insert(s->sm->cur_state);
+                }
+            return system->isGameEnded;
+        },
+        60 * 60 * 10);
+    std::string seen;
+    for (int phase : phases)
+        seen += " " + std::to_string(phase);
+    const ZombieSailor* s = sailor.Get();
+    ASSERT_TRUE(ended) << "the battle stood still on wave " << Gameplay::Find()->currWaveBattle << "; the Sailor "
+                       << (s ? "at hit points " + std::to_string(s->curTotalHP()) + " in phase " +
+                                  std::to_string(s->sm->cur_state) + ", phases" + seen
+                            : "never came");
+    EXPECT_TRUE(system->IsWin());
+    ASSERT_TRUE(sailor);
+    EXPECT_EQ(sailor->livingState, ZombieLivingState::ZOMBIE_DESPAWNED);
+    for (ZombieState phase : {ZombieState::Appear, ZombieState::PickUpItem, ZombieState::Jump, ZombieState::Throw,
+                              ZombieState::Howl, ZombieState::BeHit, ZombieState::Dead})
+        EXPECT_TRUE(phases.count(static_cast<int>(phase))) << "the Sailor never went through " << static_cast<int>(phase)
+                                                          << "; phases" << seen;
+}
+
+// A battle past the campaign's last row is generated from a template row of the battle table. The
+// template at map point 4 (the subway) plays its waves to the end, and the automatic player wins it.
+TEST_F(KindBattleFromMapTest, AGeneratedBattlePastTheCampaignPlaysEveryWaveToItsEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    AddMissionToData(*system, -3, 15, 4);
+    system->curMissionSelect = 4;
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    system->autoPlay()->isAutoPlayBattle = true;
+    const bool ended = PlayUntil(
+        [&] {
+            KeepThePlayerUp();
+            return system->isGameEnded;
+        },
+        60 * 60 * 10);
+    Gameplay* battle = Gameplay::Find();
+    const GPWave* wave = battle->CurrentWave();
+    ASSERT_TRUE(ended) << "the battle stood still on wave " << battle->currWaveBattle << " with "
+                       << (wave ? wave->remainZombie : -1) << " zombies still to come";
+    EXPECT_TRUE(system->IsWin());
+    EXPECT_EQ(battle->zombiesKilled, battle->totalZombie);
 }
 
 // Battle 10 at map point 9 stands in China Town. A player who comes there online for the first
