@@ -1,5 +1,7 @@
 #include "app/SessionPlay.h"
 
+#include "DeveloperBuild.h"
+
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
 
@@ -16,7 +18,9 @@
 #include "game/core/LoadingManager.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/crossbow/EventGunTrialMiniItem.h"
+#if SP_DEVELOPER_TOOLS
 #include "game/dev/FastPlay.h"
+#endif
 #include "game/downloads/HalloweenEventButton.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
@@ -197,6 +201,7 @@ std::vector<Candidate> EventEntries(ControlMap2D& map)
     return entries;
 }
 
+#if SP_DEVELOPER_TOOLS
 // The developer panel's buttons fold away under its show/hide button, whose caption says which
 // way it goes ("Show Cheats" while folded); unfolded they cover the map's top left corner.
 bool DeveloperButtonsUnfolded(const FastPlay& panel)
@@ -213,6 +218,7 @@ void ShowDeveloperButtons(FastPlay& panel, bool on)
     if (!toggle || !Tap(toggle->gameObject()))
         panel.ShowHide();
 }
+#endif
 
 bool IsCrossbow(MissionType type)
 {
@@ -721,6 +727,7 @@ SessionPlayer::Choice SessionPlayer::FightBossChallenge(ControlMap2D& map, const
 
 bool SessionPlayer::DeveloperPanelAside()
 {
+#if SP_DEVELOPER_TOOLS
     GuiManager* gui = GuiManager::Existing();
     ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
     FastPlay* panel = map && map->gameObject()->activeInHierarchy() ? FastPlay::Existing() : nullptr;
@@ -731,17 +738,28 @@ bool SessionPlayer::DeveloperPanelAside()
     // on its next frame, and a tap meanwhile would land on them.
     const engine::GameObject* functions = panel->goFunctions.Get();
     return !functions || !functions->activeInHierarchy();
+#else
+    return true; // a build without the developer tools has no panel to fold
+#endif
 }
 
 bool SessionPlayer::SniperOffered() const
 {
     const KSystem* system = KSystem::instance();
+#if SP_DEVELOPER_TOOLS
     return !sniperDone_ && system && system->isUseCheat && FastPlay::Existing();
+#else
+    (void)system;
+    return false;
+#endif
 }
 
 SessionPlayer::Choice SessionPlayer::FightDeveloperSniper(const Report& report)
 {
     const std::string kind(kDeveloperSniper);
+#if !SP_DEVELOPER_TOOLS
+    return Refuse(kind, "developer panel is not in this build", report);
+#else
     KSystem* system = KSystem::instance();
     GuiManager* gui = GuiManager::Existing();
     ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
@@ -792,6 +810,7 @@ SessionPlayer::Choice SessionPlayer::FightDeveloperSniper(const Report& report)
     waitingMark_ = battle;
     waitingSince_ = Now();
     return Choice::NotReady;
+#endif
 }
 
 SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Report& report)
