@@ -1,5 +1,6 @@
 #include "app/SessionEvents.h"
 
+#include "game/battlepass/BattlePassDialogs.h"
 #include "game/core/KSystem.h"
 #include "game/crossbow/EventGunTrialGachaBox.h"
 #include "game/crossbow/EventGunTrialItem.h"
@@ -7,6 +8,7 @@
 #include "game/data/ConfigEventGunTrialItemRequired.h"
 #include "game/data/ConfigForm3GachaReward.h"
 #include "game/data/ConfigLazyEvent2ItemRequired.h"
+#include "game/event_modes/BattlePassEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/event_screens/StPatrickEvent.h"
 #include "game/events/EventGunTrial.h"
@@ -146,6 +148,34 @@ void PlayCrossbowWeeks(const MapLook::Report& report)
             return;
         }
         ClaimWeekRows(*screen, week, report);
+    }
+}
+
+void BrowseBattlePassOffers(const MapLook::Report& report)
+{
+    BattlePassEvent* pass = Shown<BattlePassEvent>();
+    KSystem* system = KSystem::instance();
+    if (!pass || !system || EventStatics::Form != 4)
+        return;
+    // The tier dialog: one tier more and back, its rewards paged forth and back, closed unbought.
+    pass->ShowPurchaseTier();
+    if (BattlePassBuyMoreTier* dialog = BattlePassBuyMoreTier::Instance(); dialog && Up(dialog->goContent.Get())) {
+        dialog->OnMoreTier();
+        const int32_t asked = dialog->numOfTierBuy;
+        dialog->OnNextReward();
+        dialog->OnPreReward();
+        dialog->OnMinusTier();
+        report(fmt::format("session: the battle pass's tier dialog: {} tiers asked, then {}; closed unbought", asked,
+                           dialog->numOfTierBuy));
+        dialog->Hide();
+    }
+    // The pass's own offers: read and closed.
+    pass->ShowBattlePassPacks();
+    if (BattlePassUpgrade* offers = BattlePassUpgrade::Instance(); offers && Up(offers->gameObject())) {
+        const engine::Transform* cards = offers->Container.Get();
+        report(fmt::format("session: the battle pass's offers show {} packs; the player closes them",
+                           cards ? cards->childCount() : 0));
+        offers->Hide();
     }
 }
 

@@ -8,6 +8,10 @@ namespace app {
 // from its cell, the ranks short of tokens left alone (their button opens the token store).
 void ClaimEventRanks(const MapLook::Report& report);
 
+// The battle pass (a timed event of form 4), after its play: the tier dialog's counter and reward
+// pages tried and the dialog closed unbought, then the pass's offers read and closed.
+void BrowseBattlePassOffers(const MapLook::Report& report);
+
 // The crossbow event's screen: in each open week that ranks its tokens (forms 1 and 2) the reached
 // milestone rows claimed from their buttons; in a gacha week (form 3) every box card whose open
 // button shows opened (free after its wait, free for the week's kills, for gold or for tickets).

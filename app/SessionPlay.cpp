@@ -335,6 +335,7 @@ template <typename Screen> void Use(void (Screen::*button)())
 void OpenEventCrate(const MapLook::Report& report)
 {
     PlayBattlePass(report);
+    BrowseBattlePassOffers(report);
     ClaimEventRanks(report);
     Use(&HalloweenEvent::ShowInfo);
     Use(&HalloweenEvent::HideInfo);
