@@ -1,15 +1,21 @@
-# cmake -DPROGRAM=... -DDATA=folder "-DARGS=..." [-DSCENARIO=name] -P EventSessionRun.cmake: an
-# unattended session whose embedded server peer switches a timed event on (--server-scenario
-# live-event, the box event, unless SCENARIO names battle-pass); fails unless the run ends with 0
-# (its ledger adds up) and its log shows what the player meets of that event: switched on for the player, its bundle in
-# use and its icon on the world map; for the battle pass also the pass opened, its tiers climbed
-# with the tokens the battles dropped and its rewards collected; and no battle in it started with no
-# waves.
+# cmake -DPROGRAM=... -DDATA=folder "-DARGS=..." [-DSCENARIO=name] [-DPROFILE=folder] -P
+# EventSessionRun.cmake: an unattended session whose embedded server peer switches a timed event on
+# (--server-scenario live-event, the box event, unless SCENARIO names battle-pass or rank-event),
+# from the saved game of PROFILE when given (its settings.db copied into the fresh data folder);
+# fails unless the run ends with 0 (its ledger adds up) and its log shows what the player meets of
+# that event: switched on for the player, its bundle in use and its icon on the world map; for the
+# battle pass also the pass opened, its tiers climbed with the tokens the battles dropped and its
+# rewards collected; for the rank event its screen's ranks shown and a gacha box of the crossbow's
+# week 3 opened with its show's rewards taken; and no battle in it started with no waves.
 if(NOT SCENARIO)
     set(SCENARIO live-event)
 endif()
 string(REPLACE "|" ";" arguments "${ARGS}")
 file(REMOVE_RECURSE "${DATA}")
+if(PROFILE)
+    file(MAKE_DIRECTORY "${DATA}")
+    file(COPY "${PROFILE}/settings.db" DESTINATION "${DATA}")
+endif()
 execute_process(COMMAND ${PROGRAM} ${arguments} --data-dir ${DATA} --server-scenario ${SCENARIO}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}\n${err}")
@@ -23,6 +29,14 @@ if(SCENARIO STREQUAL "battle-pass")
         "map: the event icon is shown \\(spring2027, form 4\\)"
         "session: opens the battle pass: tier [1-9][0-9]* of 6, [1-9][0-9]* tokens spent on tiers"
         "session: the battle pass: collects [1-9][0-9]* rewards")
+elseif(SCENARIO STREQUAL "rank-event")
+    set(expectations
+        "live settings for this player: event true"
+        "event stpatrick2027 \\(19\\): bundle in use, form 2"
+        "map: the event icon is shown \\(stpatrick2027, form 2\\)"
+        "session: the rank event shows 7 ranks"
+        "session: the crossbow event's week 3 opens gacha box [12]"
+        "session: the opened box shows reward 1 of [1-9]")
 else()
     set(expectations
         "live settings for this player: event true"

@@ -1,5 +1,7 @@
 #include "app/SessionLooks.h"
 
+#include "app/SessionEvents.h"
+
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"
 #include "game/core/KSystem.h"
@@ -554,7 +556,7 @@ constexpr std::array<MapLook, 8> kFurtherLooks = {{
      }},
     {"bank's promotions", [](ControlMap2D& m) { m.OpenStore(); }, &BuyPromotion, &AnswerStore},
     {"gun sale", [](ControlMap2D& m) { m.ShowSaleGun(0); }, nullptr, &AnswerGunSale},
-    {"timed event's golden crate", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenGoldenCrate},
+    {"timed event's golden crate", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenGoldenCrate, &TakeBoxRewards},
 }};
 
 } // namespace

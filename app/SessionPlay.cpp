@@ -2,6 +2,7 @@
 
 #include "DeveloperBuild.h"
 
+#include "app/SessionEvents.h"
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
 
@@ -381,10 +382,12 @@ template <typename Screen> void Use(void (Screen::*button)())
 }
 
 // The timed event's screen: its info, then a silver crate when the event tokens the player
-// holds pay for one; a battle-pass event's screen is its pass.
+// holds pay for one; a battle-pass event's screen is its pass, a rank event's its ranks.
 void OpenEventCrate(const MapLook::Report& report)
 {
     PlayBattlePass(report);
+    BrowseBattlePassOffers(report);
+    ClaimEventRanks(report);
     Use(&HalloweenEvent::ShowInfo);
     Use(&HalloweenEvent::HideInfo);
     KSystem* system = KSystem::instance();
@@ -412,9 +415,9 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
      }},
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
     {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }, &ClaimAwards},
-    {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate},
+    {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeBoxRewards},
     {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }, &TryOptions},
-    {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }},
+    {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }, &PlayCrossbowWeeks, &TakeBoxRewards},
     {"bank's gold", [](ControlMap2D& m) { m.AddMoreClickGold(); }},
     {"leaderboard", [](ControlMap2D& m) { m.LeaderBoard(); }},
     {"boss challenge", [](ControlMap2D& m) { m.OpenFrankensteinEvent(); }},
@@ -538,6 +541,10 @@ bool SessionPlayer::LookAround(const Report& report)
             }
             lookOpened_.clear();
             looking_ = false;
+            // What is still up (a screen that a box-opening show covered and the quick play behind
+            // it opened again) is the automatic player's to close with its back button.
+            if (!MapIdle(*system))
+                system->autoPlay()->CheckNewAction();
             return looksDue_ > 0;
         }
         return true;

@@ -7,13 +7,20 @@
 # session each on the same counters (default "live-event battle-pass": the box event and then the
 # battle-pass event, with the crossbow mini-event beside both, so the sessions meet the event
 # screens too). Then a third session on the same counters starts from a seasoned player's saved game
-# (a copy of tests/fixtures/seasoned-player: the campaign won to battle 20, rank 3, grenades, aid kits,
-# gold, the crossbow in the second slot) in a known country (--ip-country VN), under the live-event
-# scenario: it meets what a new player's first battles never reach (the crossbow weeks, the later
-# campaign's bosses, the endless mode, the event's boss challenge). SEASONED_SCENARIO names its
+# (a copy of tests/fixtures/seasoned-player: the campaign won to battle 20, rank 12 with challenge
+# mode on, grenades, aid kits, gold, diamonds, the crossbow in the second slot, an item-collection
+# event, tokens for the box event's silver crate) in a known country (--ip-country VN), under the
+# live-event scenario: it meets what a new player's first battles never reach (the crossbow weeks,
+# the later campaign's bosses, the endless mode, the event's boss challenge, challenge mode, the
+# silver crate). SEASONED_SCENARIO names its
 # scenario (empty: no such session). Each session's own output is kept in
-# build/coverage/session-<scenario>.log (session-seasoned-<scenario>.log for the third). Then a fourth
-# session on the same counters, a new player under the offers scenario (the live event's answers with the
+# build/coverage/session-<scenario>.log (session-seasoned-<scenario>.log for the third).
+# Then the same saved game plays one more session on the same counters for each scenario of
+# SEASONED_EVENT_SCENARIOS (default "rank-event battle-pass"; empty: none): under rank-event the
+# rank event (St Patrick's, form 2) with the crossbow's weeks 3 (its gacha boxes) and 4 (the
+# bullseye), under battle-pass the pass's tiers bought with the saved game's diamonds; the saved
+# game's rank opens challenge mode and its item-collection event runs in every seasoned session.
+# Then a session on the same counters, a new player under the offers scenario (the live event's answers with the
 # server's special offers of both forms and the static selling switched on), with its own seed (default
 # 23): the popup queue brings up the starter pack and the special offers, which the player reads and turns
 # down, the bank's pack tab lists them, and the seed's other path meets what seed 21's does not. OFFERS_SEED
@@ -62,6 +69,18 @@ if [ -n "$seasoned" ]; then
     echo "session: exit status $run, $battles battles, seed $seed, server scenario $seasoned, the seasoned player's saved game"
     [ "$run" -eq 0 ] || status=$run
 fi
+for event in ${SEASONED_EVENT_SCENARIOS-rank-event battle-pass}; do
+    data=$(mktemp -d)
+    log="$build/session-seasoned-$event.log"
+    run=0
+    cp "$root/tests/fixtures/seasoned-player/settings.db" "$data/"
+    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
+        --server-scenario "$event" --ip-country VN >"$log" 2>&1 || run=$?
+    rm -rf "$data"
+    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
+    echo "session: exit status $run, $battles battles, seed $seed, server scenario $event, the seasoned player's saved game"
+    [ "$run" -eq 0 ] || status=$run
+done
 offersSeed=${OFFERS_SEED-23}
 if [ -n "$offersSeed" ]; then
     data=$(mktemp -d)

@@ -17,6 +17,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/profile/Guns.h"
 #include "game/profile/ProfileSave.h"
+#include "game/server/NetworkInfos.h"
 #include "game/profile/Unlocks.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
@@ -31,23 +32,52 @@
 namespace {
 
 constexpr int32_t kCrossbow = 18;
+// The box event's tokens the saved game holds (the live-event scenario's halloween2026): enough for
+// its silver crate (100) once, not for the golden one (500).
+constexpr int32_t kBoxEventTokens = 150;
+
+// The item-collection event the saved game holds: skulls drop from a quarter of the kills and are
+// exchanged on the event's screen (10 for 50 gold, 40 for 2 aid kits, 60 for 3 grenades), its
+// pictures at the content server's usual address (taken before a run's own server moves it: a run
+// whose server listens elsewhere keeps the shipped pictures). The saved game keeps its dates, so
+// its window spans years.
+const std::string kContentServer = NetworkInfos::CDN_SERVER();
+
+std::string SkullEvent()
+{
+    const std::string cdn = kContentServer + "ItemEvent/";
+    return R"({"mapicon": ")" + cdn + R"(MapIcon.png", "eventitemicon": ")" + cdn + R"(ItemIcon.png",
+ "startdate": "2026/01/01", "enddateitemdropping": "2036/12/30", "enddateexchangingitem": "2036/12/31",
+ "droppingrate": "25",
+ "requirelist": [
+  {"eventitemid": "skull", "eventitemamout": "10", "rewarditemid": "0", "rewarditemamout": "50"},
+  {"eventitemid": "skull", "eventitemamout": "40", "rewarditemid": "1", "rewarditemamout": "2"},
+  {"eventitemid": "skull", "eventitemamout": "60", "rewarditemid": "2", "rewarditemamout": "3"}
+ ]})";
+}
 
 // The profile: the tutorial done, the campaign won up to battle 20 (the first boss's, battle 22,
-// is two rows on), the endless mode open, grenades, aid kits and gold for revives, and the
-// crossbow in the second slot. The country is not the profile's: the look-up answers it on every
-// start (--ip-country).
+// is two rows on), rank 12 with challenge mode switched on (it opens there), the endless mode
+// open, grenades, aid kits, gold for revives, diamonds for a few of a battle pass's tiers, the
+// crossbow in the second slot and the item-collection event above; the box event's tokens are set
+// on the world map, once the event has started. The country is not the profile's: the look-up
+// answers it on every start (--ip-country).
 void SeasonedPlayer(KSystem& system)
 {
     system.userData.curIndexMission = 20;
     system.userData.countBattleInit = 3;
     system.userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
-    system.level(3);
+    system.level(12);
+    // Challenge mode's A/B test answered "on" for this player (its default is off).
+    system.userData.abTestingInfo["ChallengeMode"] = "on";
     system.userData.FirstTimeShowUnlockEndless = false;
     system.grenadesCount(6);
     system.aidKitCount(4);
     system.userData.payMoney = 600;
+    system.userData.diamond = 60;
     UnlockGunByEvent(system, kCrossbow, 0);
     system.userData.equipedItems[1] = kCrossbow;
+    system.userData.dataEvent = SkullEvent();
 }
 
 // The late player's guns (the gun table's ids).
@@ -136,6 +166,9 @@ int main(int argc, char** argv)
     options.frames = 3000;
     options.logLevel = engine::LogLevel::Warning;
     options.dataDir = folder.string();
+    // The box event runs while the seasoned profile is saved: the tokens below are saved as its own.
+    if (!late)
+        options.serverScenario = "live-event";
     platform::HeadlessMoviePlayer films;
     platform::ScopedMoviePlayer useFilms(films);
     app::Program program(std::move(options));
@@ -154,6 +187,8 @@ int main(int argc, char** argv)
                     context.endRun = true;
             }
             if (prepared && !refused && !saved && system->gameCurState() == GameState::GAME_STATE_MAP) {
+                if (!late)
+                    system->lazyEventTokens(kBoxEventTokens);
                 system->isGameResourceChanged = true;
                 SaveGame(*system);
                 saved = true;

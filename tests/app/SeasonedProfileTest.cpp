@@ -5,6 +5,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/map/Challenge.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
 
@@ -27,10 +28,13 @@ struct Seen
     int32_t grenades = -1;
     int32_t aidKits = -1;
     int32_t gold = -1;
+    int32_t diamonds = -1;
     int32_t secondGun = -1;
     bool tutorialDone = false;
     bool newPlayer = true;
     std::string country;
+    std::string itemEvent;
+    bool challengeOpen = false;
 };
 
 TEST(SeasonedProfile, TheProgramStartedOnACopyOfTheSavedGameIsTheSeasonedPlayerInTheLookedUpCountry)
@@ -66,11 +70,14 @@ TEST(SeasonedProfile, TheProgramStartedOnACopyOfTheSavedGameIsTheSeasonedPlayerI
                         system->grenadesCount(),
                         system->aidKitCount(),
                         system->userData.payMoney,
+                        system->userData.diamond,
                         system->userData.equipedItems[1],
                         system->userData.tutorialStep ==
                             KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME),
                         system->IsNewRegisterUser,
-                        system->countryAutoDetect};
+                        system->countryAutoDetect,
+                        system->userData.dataEvent,
+                        CM_IsActive(*system)};
             context.endRun = true;
         });
     });
@@ -88,17 +95,23 @@ TEST(SeasonedProfile, TheProgramStartedOnACopyOfTheSavedGameIsTheSeasonedPlayerI
     ASSERT_EQ(status, 0) << text;
     ASSERT_TRUE(seen) << text;
     // What the writer gave the player: the campaign won to battle 20 (the map offers the next
-    // rows, 21 and the first boss's 22), rank 3, 6 grenades, 4 aid kits, 600 gold, the crossbow
-    // (gun 18) in the second slot, the tutorial done.
+    // rows, 21 and the first boss's 22), rank 12, 6 grenades, 4 aid kits, 600 gold, 60 diamonds,
+    // the crossbow (gun 18) in the second slot, the tutorial done.
     EXPECT_GE(seen->mission, 20);
     EXPECT_TRUE(seen->openBattles.contains(21) && seen->openBattles.contains(22))
         << ::testing::PrintToString(seen->openBattles);
-    EXPECT_EQ(seen->level, 3);
+    EXPECT_EQ(seen->level, 12);
+    EXPECT_TRUE(seen->challengeOpen); // its A/B test switched on, and the rank reached
     EXPECT_EQ(seen->grenades, 6);
     EXPECT_EQ(seen->aidKits, 4);
     EXPECT_EQ(seen->gold, 600);
+    EXPECT_EQ(seen->diamonds, 60);
     EXPECT_EQ(seen->secondGun, 18);
     EXPECT_TRUE(seen->tutorialDone);
+    // The item-collection event, whose window runs from 2026 into 2036 as the fixture keeps its dates.
+    EXPECT_NE(seen->itemEvent.find("\"startdate\": \"2026/01/01\""), std::string::npos) << seen->itemEvent;
+    EXPECT_NE(seen->itemEvent.find("\"enddateexchangingitem\": \"2036/12/31\""), std::string::npos)
+        << seen->itemEvent;
     // A returning player: no data notice, no intro film.
     EXPECT_FALSE(seen->newPlayer);
     EXPECT_EQ(text.find("DATA POLICY"), std::string::npos) << text;

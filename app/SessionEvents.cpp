@@ -1,0 +1,212 @@
+#include "app/SessionEvents.h"
+
+#include "game/battlepass/BattlePassDialogs.h"
+#include "game/core/KSystem.h"
+#include "game/crossbow/EventGunTrialGachaBox.h"
+#include "game/crossbow/EventGunTrialItem.h"
+#include "game/crossbow/EventGunTrialMiniItem.h"
+#include "game/data/ConfigEventGunTrialItemRequired.h"
+#include "game/data/ConfigForm3GachaReward.h"
+#include "game/data/ConfigLazyEvent2ItemRequired.h"
+#include "game/event_modes/BattlePassEvent.h"
+#include "game/event_screens/HalloweenEvent.h"
+#include "game/event_screens/StPatrickEvent.h"
+#include "game/events/EventGunTrial.h"
+#include "game/events/EventRewardCells.h"
+#include "game/events/LazyEventController.h"
+#include "game/events/MiniEventInfo.h"
+#include "game/profile/EventStatics.h"
+#include "game/results/OpenBoxScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+template <typename Screen> Screen* Shown()
+{
+    Screen* screen = engine::FindObjectOfType<Screen>(false);
+    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
+}
+
+bool Up(const engine::GameObject* object)
+{
+    return object && object->activeInHierarchy();
+}
+
+// A tap as the player's finger makes it; where something covers the object, its handler.
+template <typename Handler> void Press(engine::GameObject* object, Handler handler)
+{
+    if (!Up(object) || !engine::UICamera::Tap(object))
+        handler();
+}
+
+std::string Wallet(const KSystem& system)
+{
+    return fmt::format("gold {}, timed-event tokens {}", system.userData.payMoney, system.lazyEventTokens());
+}
+
+// The week's milestone rows that are reached and not yet claimed, claimed from their buttons.
+void ClaimWeekRows(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
+{
+    const int32_t form = EventGunTrial::CurrentForm();
+    if (form != 1 && form != 2)
+        return;
+    for (EventGunTrialItem* row : screen.Rows(form - 1)) {
+        if (!row || !row->IsRewardAvailable() || row->isClaimed || !Up(row->btnClaim.Get()))
+            continue;
+        const int32_t needed = row->RankRecord ? row->RankRecord->ItemRequired : 0;
+        Press(row->btnClaim.Get(), [row] { row->OnClaimClick(); });
+        report(fmt::format("session: the crossbow event's week {} pays its milestone of {} tokens{}", week, needed,
+                           row->isClaimed ? "" : " (not taken)"));
+    }
+}
+
+// One box card of a gacha week that shows its open button, opened: one box a look, as its
+// opening screen covers the week until it is closed.
+void OpenOneGachaBox(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
+{
+    KSystem* system = KSystem::instance();
+    for (const engine::Ref<EventGunTrialGachaBox>& ref : screen.gachaboxs) {
+        EventGunTrialGachaBox* card = ref.Get();
+        if (!card || !Up(card->gameObject()) || !Up(card->btnOpen.Get()) ||
+            card->curopentype == MiniEventGachaOpenType::None || !card->CanOpenBoxByType(card->curopentype))
+            continue;
+        const std::string before = system ? Wallet(*system) : std::string();
+        const int32_t tickets = EventGunTrial::GetTicketData();
+        const int32_t kind = static_cast<int32_t>(card->curopentype);
+        Press(card->btnOpen.Get(), [card] { card->OpenBoxClick(); });
+        report(fmt::format("session: the crossbow event's week {} opens gacha box {} (open kind {}): {} and {} tickets "
+                           "before, {} and {} after",
+                           week, card->boxrecord.BoxType, kind, before, tickets,
+                           system ? Wallet(*system) : std::string(), EventGunTrial::GetTicketData()));
+        return;
+    }
+    report(fmt::format("session: the crossbow event's week {} has no gacha box to open now (tickets {})", week,
+                       EventGunTrial::GetTicketData()));
+}
+
+} // namespace
+
+void ClaimEventRanks(const MapLook::Report& report)
+{
+    StPatrickEvent* screen = Shown<StPatrickEvent>();
+    KSystem* system = KSystem::instance();
+    if (!screen || !system || EventStatics::Form != 2)
+        return;
+    int32_t claimable = 0;
+    for (const engine::Ref<EventRankItem>& ref : screen->cells) {
+        EventRankItem* cell = ref.Get();
+        if (!cell || !Up(cell->gameObject()) || !cell->btnClaim.Get() || !Up(cell->btnClaim->gameObject()) ||
+            LazyEventController::IsClaimRewardRank(cell->RankRecord.RandId) ||
+            system->lazyEventTokens() < cell->RankRecord.ItemRequired)
+            continue;
+        ++claimable;
+        Press(cell->btnClaim->gameObject(), [cell] { cell->OnClaimClick(); });
+        report(fmt::format("session: the rank event's rank {} ({} tokens) is claimed{}; {}", cell->RankRecord.RandName,
+                           cell->RankRecord.ItemRequired,
+                           LazyEventController::IsClaimRewardRank(cell->RankRecord.RandId) ? "" : " (not taken)",
+                           Wallet(*system)));
+    }
+    if (claimable == 0)
+        report(fmt::format("session: the rank event shows {} ranks, none of them claimable with {} tokens",
+                           screen->cells.size(), system->lazyEventTokens()));
+}
+
+void PlayCrossbowWeeks(const MapLook::Report& report)
+{
+    EventGunTrial* screen = EventGunTrial::Existing();
+    if (!screen || EventGunTrial::curStateEvent == EventGunTrial::stateEvent::None)
+        return;
+    for (int32_t week = 1; week <= 4; ++week) {
+        if (LazyEventController::GetMiniEventStatus(static_cast<MiniEventWeek>(week)) != MiniEventStatus::Active)
+            continue;
+        // From a week back to the tiles, then the week's own tile.
+        if (EventGunTrial::curStateEvent == EventGunTrial::stateEvent::EventInfo &&
+            EventGunTrial::curEventWeek != week && LazyEventController::GetOnly1WeekActive() == MiniEventWeek::None)
+            screen->Hide();
+        if (EventGunTrial::curStateEvent != EventGunTrial::stateEvent::EventInfo)
+            for (const engine::Ref<EventGunTrialMiniItem>& ref : screen->miniEventItem) {
+                EventGunTrialMiniItem* tile = ref.Get();
+                if (tile && Up(tile->gameObject()) && static_cast<int32_t>(tile->eventWeek) == week) {
+                    Press(tile->gameObject(), [tile] { tile->OnClick(); });
+                    break;
+                }
+            }
+        if (EventGunTrial::curStateEvent != EventGunTrial::stateEvent::EventInfo || EventGunTrial::curEventWeek != week)
+            continue;
+        if (EventGunTrial::CurrentForm() == 3) {
+            // The box's opening screen covers the event: the other weeks wait for the next look.
+            OpenOneGachaBox(*screen, week, report);
+            return;
+        }
+        ClaimWeekRows(*screen, week, report);
+    }
+}
+
+void BrowseBattlePassOffers(const MapLook::Report& report)
+{
+    BattlePassEvent* pass = Shown<BattlePassEvent>();
+    KSystem* system = KSystem::instance();
+    if (!pass || !system || EventStatics::Form != 4)
+        return;
+    // The tier dialog: one tier more and back, its rewards paged forth and back, closed unbought.
+    pass->ShowPurchaseTier();
+    if (BattlePassBuyMoreTier* dialog = BattlePassBuyMoreTier::Instance(); dialog && Up(dialog->goContent.Get())) {
+        dialog->OnMoreTier();
+        const int32_t asked = dialog->numOfTierBuy;
+        dialog->OnNextReward();
+        dialog->OnPreReward();
+        dialog->OnMinusTier();
+        report(fmt::format("session: the battle pass's tier dialog: {} tiers asked, then {}; closed unbought", asked,
+                           dialog->numOfTierBuy));
+        dialog->Hide();
+    }
+    // The pass's own offers: read and closed.
+    pass->ShowBattlePassPacks();
+    if (BattlePassUpgrade* offers = BattlePassUpgrade::Instance(); offers && Up(offers->gameObject())) {
+        const engine::Transform* cards = offers->Container.Get();
+        report(fmt::format("session: the battle pass's offers show {} packs; the player closes them",
+                           cards ? cards->childCount() : 0));
+        offers->Hide();
+    }
+}
+
+bool TakeBoxRewards(const MapLook::Report& report, double)
+{
+    // A box-opening show (a gacha box, a battle-pass box): each reward taken with its claim button
+    // as it comes out.
+    OpenBoxScreen* show = engine::FindObjectOfType<OpenBoxScreen>(false);
+    if (show && Up(show->goContent.Get())) {
+        if (engine::UIBoxCollider* claim = show->btnClaim.Get(); claim && claim->enabled() && Up(claim->gameObject())) {
+            const EventReward* reward = show->CurrentReward();
+            report(fmt::format("session: the opened box shows reward {} of {}{}", show->curRewardIndex + 1,
+                               show->curRewards.size(),
+                               reward ? fmt::format(" (kind {}, {})", reward->type, reward->number) : std::string()));
+            show->OnBtnClaim();
+        }
+        return false;
+    }
+    // The box event's crate: its bar runs, then its rewards are revealed one claim at a time.
+    HalloweenEvent* crate = Shown<HalloweenEvent>();
+    if (crate &&
+        (crate->isOpeningSilverBox || crate->isOpeningGoldenBox || crate->state == HalloweenEvent::State::Reiceve)) {
+        if (engine::UIBoxCollider* claim = crate->btnClaim.Get();
+            claim && claim->enabled() && Up(claim->gameObject())) {
+            report(fmt::format("session: the opened crate shows reward {} of {}", crate->curRewardIndex + 1,
+                               crate->curRewards.size()));
+            crate->OnBtnClaim();
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace app
