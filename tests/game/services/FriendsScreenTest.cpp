@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/device/DeviceSettings.h"
 #include "engine/resources/Resources.h"
@@ -81,6 +82,26 @@ TEST_F(FriendsScreenTest, LoggedOutTheScreenOpensEmptyThenTheLogInFillsItAndPays
     mine.OnBtnLoginFBClick();
     t.Run(1.0);
     EXPECT_EQ(t.system->payMoney(), gold + 10);
+}
+
+TEST_F(FriendsScreenTest, TheClaimPaysTheReachedMarkerOnceAndNoMarkerNotReached)
+{
+    t.system->FBAddFriendBtnClick();
+    GuiFBEvent& screen = Screen();
+    screen.myFriendBoard->OnBtnLoginFBClick();
+    t.Run(1.0);
+    ASSERT_EQ(screen.currentMarker, 0); // three friends play: the first marker (3 friends, 10 gold)
+    const int32_t gold = t.system->payMoney();
+    screen.OnBtnClaimClick();
+    EXPECT_EQ(t.system->payMoney(), gold + 10);
+    EXPECT_EQ(t.system->userData.getRewardsFriendsInfo, (std::vector<int32_t>{1, 0, 0, 0}));
+    EXPECT_EQ(screen.currentMarker, -1);
+    EXPECT_EQ(Text(screen.rewardAmount), "20"); // the next marker's gold, 10 friends away
+    EXPECT_FALSE(screen.claimButton->isEnabled());
+    // The next marker is not reached: another tap pays nothing.
+    screen.OnBtnClaimClick();
+    EXPECT_EQ(t.system->payMoney(), gold + 10);
+    EXPECT_EQ(t.system->userData.getRewardsFriendsInfo, (std::vector<int32_t>{1, 0, 0, 0}));
 }
 
 TEST_F(FriendsScreenTest, TickedFriendsAreInvitedTheirRowsGoAndLeavingEndsTheInviteTutorial)
