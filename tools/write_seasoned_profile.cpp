@@ -4,6 +4,10 @@
 // world map and as the run ends. The repository keeps its output in tests/fixtures/seasoned-player;
 // run it again after a change of what the profile stores:
 //   build/ci/app/write_seasoned_profile tests/fixtures/seasoned-player
+// Given a second path, it also writes there the same profile as the game sends it to the server
+// (its blob): the server scenario another-device keeps it as the player's copy from another phone
+// (content/Server/ProfileCopies/another-device.bytes):
+//   build/ci/app/write_seasoned_profile /tmp/seasoned content/Server/ProfileCopies/another-device.bytes
 #include "app/Boot.h"
 #include "app/Program.h"
 
@@ -16,6 +20,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
@@ -45,8 +51,9 @@ void SeasonedPlayer(KSystem& system)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER (the saved game is written to FOLDER/settings.db)\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER [BLOB] (the saved game is written to FOLDER/settings.db, the "
+                             "server's copy of it to BLOB)\n", argv[0]);
         return 2;
     }
     const std::filesystem::path target = argv[1];
@@ -67,6 +74,7 @@ int main(int argc, char** argv)
     app::Program program(std::move(options));
     bool prepared = false;
     bool saved = false;
+    std::vector<uint8_t> blob;
     program.SetBoot([&](app::EngineContext& context) {
         app::BootGame(context);
         context.frameEnded.push_back([&] {
@@ -80,6 +88,7 @@ int main(int argc, char** argv)
             if (prepared && !saved && system->gameCurState() == GameState::GAME_STATE_MAP) {
                 system->isGameResourceChanged = true;
                 SaveGame(*system);
+                blob = system->userData.ToBinayData();
                 saved = true;
                 context.endRun = true;
             }
@@ -92,6 +101,12 @@ int main(int argc, char** argv)
         if (!error)
             std::filesystem::copy_file(folder / "settings.db", target / "settings.db",
                                        std::filesystem::copy_options::overwrite_existing, error);
+        if (!error && argc == 3) {
+            std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(blob.data()), static_cast<std::streamsize>(blob.size()));
+            if (!out)
+                error = std::make_error_code(std::errc::io_error);
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
