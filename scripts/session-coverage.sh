@@ -13,6 +13,13 @@
 # campaign's bosses, the endless mode, the event's boss challenge). SEASONED_SCENARIO names its
 # scenario (empty: no such session). Each session's own output is kept in
 # build/coverage/session-<scenario>.log (session-seasoned-<scenario>.log for the third).
+# Then a fourth session on the same counters, a new player's again, under the scenario
+# another-device, whose server holds the player's profile from another phone (the seasoned
+# player's): its sign-in finds that copy, the sync dialog puts it beside the phone's profile and the
+# player keeps one of them as the seed says, and later takes the server's copy back, which restarts
+# the game on it (besides the friends screen's social log-in that every session meets).
+# SYNC_SCENARIO names its scenario (empty: no such session); its output is
+# build/coverage/session-sync-<scenario>.log.
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -47,6 +54,18 @@ if [ -n "$seasoned" ]; then
     rm -rf "$data"
     grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
     echo "session: exit status $run, $battles battles, seed $seed, server scenario $seasoned, the seasoned player's saved game"
+    [ "$run" -eq 0 ] || status=$run
+fi
+sync=${SYNC_SCENARIO-another-device}
+if [ -n "$sync" ]; then
+    data=$(mktemp -d)
+    log="$build/session-sync-$sync.log"
+    run=0
+    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
+        --server-scenario "$sync" >"$log" 2>&1 || run=$?
+    rm -rf "$data"
+    grep -E '^(session: (the sync|the server|the game restarted)|ledger|error)' "$log" | tail -n 12 || true
+    echo "session: exit status $run, $battles battles, seed $seed, server scenario $sync (another device's copy)"
     [ "$run" -eq 0 ] || status=$run
 fi
 python3 "$root/scripts/coverage_table.py" "$build" "$root"
