@@ -144,3 +144,21 @@ TEST_F(FriendsScreenTest, TickedFriendsAreInvitedTheirRowsGoAndLeavingEndsTheInv
     EXPECT_FALSE(KTutorialManager::isActiveTutorial2);
     EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_NONE);
 }
+
+TEST_F(FriendsScreenTest, TheSocialNoticesHaveTheirTexts)
+{
+    // What the friends screen, the invitations and the shares tell, in English.
+    const std::pair<std::string, std::string> texts[] = {
+        {KUtil::ParseString(5653, 2), "Invitation sent to 2 friends!"},
+        {KUtil::GetString(5652), "Invitation cancelled."},
+        {KUtil::ParseString(5350, 3), "3 friends"},
+        {KUtil::ParseString(5634, 10), "Log in and get 10 gold!"},
+        {KUtil::GetString(5354), "The friends list could not be loaded. Please try again later."},
+        {KUtil::GetString(5654), "Shared!"},
+        {KUtil::GetString(5655), "Sharing failed. Please try again later."},
+        {KUtil::GetString(5526), "The game was not allowed to post for you."},
+        {KUtil::GetString(5233), "No internet connection. Please connect and try again."},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
+}
