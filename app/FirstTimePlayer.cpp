@@ -43,7 +43,7 @@ bool FirstTimePlayer::Act(const Report& report)
         }
     }
     KSystem* system = KSystem::instance();
-    if (!system || pressedPlay_ || system->isClickPlay ||
+    if (!system || pressedPlay_.Get() == static_cast<engine::Object*>(system) || system->isClickPlay ||
         system->gameCurState() != GameState::GAME_STATE_CHECK_SAVEGAME)
         return false;
     const size_t play = static_cast<size_t>(SplashScreenButtonControl::PLAY);
@@ -51,7 +51,7 @@ bool FirstTimePlayer::Act(const Report& report)
         play < system->splashScreenControlButtons.size() ? system->splashScreenControlButtons[play].Get() : nullptr;
     if (!button || !button->activeInHierarchy())
         return false; // the splash menu is not up yet (the logos are still running)
-    pressedPlay_ = true;
+    pressedPlay_ = engine::Ref<engine::Object>(static_cast<engine::Object*>(system));
     report("tap " + button->name() + " (Play)");
     if (engine::UICamera::Tap(button))
         return true;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace app {
 
 // What a first-time player presses on the start-up road, for runs without an input script: the
@@ -18,7 +20,9 @@ public:
     bool Act(const Report& report);
 
 private:
-    bool pressedPlay_ = false;
+    // The central object whose splash menu's Play was pressed: a restarted game (a restored
+    // server copy) shows the splash menu again with another one.
+    engine::Ref<engine::Object> pressedPlay_;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/SessionOffers.h"
+#include "app/SessionSocial.h"
 
 #include "game/battle/Gameplay.h"
 #include "game/core/GameState.h"
@@ -131,6 +132,7 @@ std::string UnattendedSession::Where() const
 
 void UnattendedSession::Moved(const WalletNotice::Move& move, const Report& report)
 {
+    SocialWalletMoved(move);
     if (!ledger_.open() || done_)
         return;
     // The results' grants are the battle line's; the shop's purchases are its own lines.
@@ -258,17 +260,28 @@ bool UnattendedSession::Look(const Report& report)
     KSystem* system = KSystem::instance();
     if (!system)
         return false;
-    if (!switchedOn_) {
+    if (!switchedOn_ || running_.Get() != static_cast<engine::Object*>(system)) {
         // As the developer panel does: both switches on, and a first decision scheduled.
         AutoPlay* bot = system->autoPlay();
         bot->isAutoProcessMission = true;
         bot->isAutoPlayBattle = true;
         bot->CheckNewAction();
-        switchedOn_ = true;
-        report("session: the automatic player drives the screens and fights");
-        // From here on every empty hook the game asks for is counted by name.
-        hooks::ClearEmptyCalls();
-        hooks::Counting(true);
+        running_ = engine::Ref<engine::Object>(static_cast<engine::Object*>(system));
+        if (switchedOn_) {
+            report("session: the game restarted; the automatic player drives it again");
+        } else {
+            switchedOn_ = true;
+            report("session: the automatic player drives the screens and fights");
+            // From here on every empty hook the game asks for is counted by name.
+            hooks::ClearEmptyCalls();
+            hooks::Counting(true);
+        }
+    }
+    // A restored server copy replaced the balances: the ledger takes the difference as such.
+    if (const std::optional<RestoredCopy> restored = TakeRestoredCopy()) {
+        ledger_.Add(WalletNotice::Currency::Cash, "restored server copy", restored->cash);
+        ledger_.Add(WalletNotice::Currency::Gold, "restored server copy", restored->gold);
+        ledger_.Add(WalletNotice::Currency::Diamond, "restored server copy", restored->diamonds);
     }
     const GameState state = system->gameCurState();
     const bool tutorialDone = system->IsFirstTutorialDone();
@@ -289,6 +302,8 @@ bool UnattendedSession::Look(const Report& report)
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
     if (!current_) {
+        if (state == GameState::GAME_STATE_MAP)
+            TendServerCopy(report);
         // Between battles the player spends in the weapon shop, then chooses the next mission.
         // With developer tools the player first folds the developer panel out of the way.
         if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {

@@ -11,6 +11,7 @@
 #include "app/SessionBank.h"
 #include "app/SessionShop.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace app {
 
@@ -82,6 +83,9 @@ private:
     int32_t won_ = 0;
     int64_t kills_ = 0, headShotKills_ = 0, headShots_ = 0, cash_ = 0, gold_ = 0;
     bool switchedOn_ = false;
+    // The running central object: a restart of the game (a restored server copy) makes another,
+    // whose automatic player is switched on again.
+    engine::Ref<engine::Object> running_;
     bool tutorialDone_ = false;
     std::optional<bool> tutorialAtStart_;
     std::optional<BattleSummary> current_;

@@ -5,6 +5,7 @@
 #include "app/SessionEvents.h"
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
+#include "app/SessionSocial.h"
 
 #include "game/battle/BattleEquip.h"
 #include "game/battle/Gameplay.h"
@@ -456,6 +457,7 @@ bool MapIdle(const KSystem& system)
 
 SessionPlayer::SessionPlayer(uint64_t seed) : random_(seed)
 {
+    SeedSocialLooks(seed);
     // The screens a look at the map opens, until they close again.
     screens_ = GuiManager::Report().Subscribe([this](const std::string& line) {
         constexpr std::string_view opened = "screen opened: ", closed = "screen closed: ";
@@ -554,8 +556,11 @@ bool SessionPlayer::LookAround(const Report& report)
         return false;
     if (!MapIdle(*system))
         return true;
-    --looksDue_;
-    const MapLook& screen = LookAt(nextScreen_++);
+    // A social look the profile's state calls for comes first, beside the visit's own looks.
+    const MapLook* social = DueSocialLook();
+    if (!social)
+        --looksDue_;
+    const MapLook& screen = social ? *social : LookAt(nextScreen_++);
     look_ = &screen;
     tended_ = !screen.tend;
     paying_.emplace(fmt::format("the map's {}", screen.name));
@@ -847,6 +852,8 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
 {
     actions_ = {};
     looksDue_ = tutorial ? 0 : kLooksPerVisit;
+    if (!tutorial)
+        SocialBattleStarts();
     looking_ = false;
     paying_.reset();
     active_ = !tutorial;

@@ -12,6 +12,7 @@
 #include "game/profile/KXKeys.h"
 #include "peer/PeerCommands.h"
 #include "peer/PeerStore.h"
+#include "peer/Scenario.h"
 #include "platform/games/AccountToken.h"
 
 namespace peer {
@@ -44,6 +45,24 @@ std::optional<std::string> ProvenAccount(const FBDecode& request, CommandContext
     return account;
 }
 
+// The account's own copy; else the scenario's copy from another device, summed up as a saved one
+// would be.
+std::optional<PeerStore::Profile> CopyOf(const std::string& account, CommandContext& context)
+{
+    std::optional<PeerStore::Profile> copy = context.store.LoadProfile(account);
+    if (copy || context.scenario.profileCopy.empty())
+        return copy;
+    FBDecode profile;
+    if (!profile.decode(std::span<const uint8_t>(context.scenario.profileCopy)))
+        return std::nullopt;
+    copy.emplace();
+    copy->blob = context.scenario.profileCopy;
+    copy->level = profile.getInt(KXKeys::KX_USERDATA_KEY_LEVEL, 0);
+    copy->gold = profile.getInt(KXKeys::KX_USERDATA_KEY_PAYMONEY, 0);
+    copy->cash = profile.getInt(KXKeys::KX_USERDATA_KEY_GAMEMONEY, 0);
+    return copy;
+}
+
 } // namespace
 
 bool AskUserDataVisible(const FBDecode& request, FBEncode& reply, CommandContext& context)
@@ -51,7 +70,7 @@ bool AskUserDataVisible(const FBDecode& request, FBEncode& reply, CommandContext
     const std::optional<std::string> account = ProvenAccount(request, context);
     if (!account)
         return false;
-    const std::optional<PeerStore::Profile> copy = context.store.LoadProfile(*account);
+    const std::optional<PeerStore::Profile> copy = CopyOf(*account, context);
     reply.addInt(kKeyResult, copy ? 1 : 0);
     if (copy) {
         reply.addInt(2, copy->level);
@@ -66,7 +85,7 @@ bool LoadUserData(const FBDecode& request, FBEncode& reply, CommandContext& cont
     const std::optional<std::string> account = ProvenAccount(request, context);
     if (!account)
         return false;
-    const std::optional<PeerStore::Profile> copy = context.store.LoadProfile(*account);
+    const std::optional<PeerStore::Profile> copy = CopyOf(*account, context);
     reply.addInt(kKeyResult, copy ? 1 : 0);
     if (copy)
         reply.addBinary(1, copy->blob);

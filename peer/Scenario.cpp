@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/Resources.h"
+
 namespace peer {
 
 namespace {
@@ -194,6 +196,14 @@ bool Scenario::Parse(std::string_view text, Scenario& out, std::string& error)
                 return Fail(error, "bundle file \"" + path + "\" needs a path from the root and another path");
             scenario.bundleFiles[path] = other.get<std::string>();
         }
+    }
+    if (auto it = root.find("profileCopy"); it != root.end()) {
+        if (!it->is_string())
+            return Fail(error, "\"profileCopy\" is the resource path of a profile blob");
+        const std::optional<std::string> bytes = engine::Resources::LoadText(it->get<std::string>());
+        if (!bytes || bytes->empty())
+            return Fail(error, "\"profileCopy\": there is no resource " + it->get<std::string>());
+        scenario.profileCopy.assign(bytes->begin(), bytes->end());
     }
     if (auto it = root.find("routes"); it != root.end()) {
         if (!it->is_object())

@@ -93,6 +93,10 @@ struct Scenario
     std::map<std::string, Route, std::less<>> routes;
     // The largest frame taken, in bytes.
     uint64_t maxFrameBytes = 4u << 20;
+    // A profile the player keeps on another device: the server copy of every account that has
+    // saved none of its own (the file's form is the game's profile blob; "profileCopy" names it as
+    // a resource path, read when the scenario is).
+    std::vector<uint8_t> profileCopy;
 
     const Route* Find(std::string_view route) const;
 

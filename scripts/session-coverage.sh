@@ -25,7 +25,7 @@
 # 23): the popup queue brings up the starter pack and the special offers, which the player reads and turns
 # down, the bank's pack tab lists them, and the seed's other path meets what seed 21's does not. OFFERS_SEED
 # names its seed (empty: no such session); its output is build/coverage/session-offers-<seed>.log.
-# A fifth session, in the same country, starts from a late
+# Then a session, in the same country, starts from a late
 # player's saved game (a copy of tests/fixtures/late-player: rank 14, the campaign won to battle 25,
 # the map offering the later bosses' battles 26-31, the AC12 that aims itself and the Sound Breaker's
 # shock wave in hand) with the developer tools on (--developer-tools): it meets the campaign's later
@@ -33,6 +33,13 @@
 # opens the sniper battle from the developer panel. LATE_SCENARIO names its scenario (default
 # live-event; empty: no such session). Its output is kept in
 # build/coverage/session-late-<scenario>.log.
+# Then a session on the same counters, a new player's again, under the scenario
+# another-device, whose server holds the player's profile from another phone (the seasoned
+# player's): its sign-in finds that copy, the sync dialog puts it beside the phone's profile and the
+# player keeps one of them as the seed says, and later takes the server's copy back, which restarts
+# the game on it (besides the friends screen's social log-in that every session meets).
+# SYNC_SCENARIO names its scenario (empty: no such session); its output is
+# build/coverage/session-sync-<scenario>.log.
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -45,66 +52,44 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSP_BUILD_TESTS=
 cmake --build "$build" -j"${JOBS:-3}" --target standpoint
 find "$build" -name '*.gcda' -delete
 status=0
-for scenario in ${SCENARIO:-live-event battle-pass}; do
+# play LOG SEED SCENARIO FIXTURE WHAT [OPTION...]: one seeded session on a fresh data folder (a copy of
+# the saved game FIXTURE, when one is named), its output kept in build/coverage/LOG.
+play() {
+    local log="$build/$1" seed="$2" scenario="$3" fixture="$4" what="$5" data run=0
+    shift 5
     data=$(mktemp -d)
-    log="$build/session-$scenario.log"
-    run=0
+    [ -z "$fixture" ] || cp "$root/tests/fixtures/$fixture/settings.db" "$data/"
     "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
-        --server-scenario "$scenario" >"$log" 2>&1 || run=$?
+        --server-scenario "$scenario" "$@" >"$log" 2>&1 || run=$?
     rm -rf "$data"
     grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
-    echo "session: exit status $run, $battles battles, seed $seed, server scenario $scenario"
+    echo "session: exit status $run, $battles battles, seed $seed, server scenario $scenario$what"
     [ "$run" -eq 0 ] || status=$run
+}
+for scenario in ${SCENARIO:-live-event battle-pass}; do
+    play "session-$scenario.log" "$seed" "$scenario" "" ""
 done
 seasoned=${SEASONED_SCENARIO-live-event}
 if [ -n "$seasoned" ]; then
-    data=$(mktemp -d)
-    log="$build/session-seasoned-$seasoned.log"
-    run=0
-    cp "$root/tests/fixtures/seasoned-player/settings.db" "$data/"
-    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
-        --server-scenario "$seasoned" --ip-country VN >"$log" 2>&1 || run=$?
-    rm -rf "$data"
-    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
-    echo "session: exit status $run, $battles battles, seed $seed, server scenario $seasoned, the seasoned player's saved game"
-    [ "$run" -eq 0 ] || status=$run
+    play "session-seasoned-$seasoned.log" "$seed" "$seasoned" seasoned-player ", the seasoned player's saved game" \
+        --ip-country VN
 fi
 for event in ${SEASONED_EVENT_SCENARIOS-rank-event battle-pass}; do
-    data=$(mktemp -d)
-    log="$build/session-seasoned-$event.log"
-    run=0
-    cp "$root/tests/fixtures/seasoned-player/settings.db" "$data/"
-    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
-        --server-scenario "$event" --ip-country VN >"$log" 2>&1 || run=$?
-    rm -rf "$data"
-    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
-    echo "session: exit status $run, $battles battles, seed $seed, server scenario $event, the seasoned player's saved game"
-    [ "$run" -eq 0 ] || status=$run
+    play "session-seasoned-$event.log" "$seed" "$event" seasoned-player ", the seasoned player's saved game" \
+        --ip-country VN
 done
 offersSeed=${OFFERS_SEED-23}
 if [ -n "$offersSeed" ]; then
-    data=$(mktemp -d)
-    log="$build/session-offers-$offersSeed.log"
-    run=0
-    "$build/app/standpoint" --battles "$battles" --seed "$offersSeed" --dt 0.1 --data-dir "$data" --log-level warning \
-        --server-scenario offers >"$log" 2>&1 || run=$?
-    rm -rf "$data"
-    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
-    echo "session: exit status $run, $battles battles, seed $offersSeed, server scenario offers"
-    [ "$run" -eq 0 ] || status=$run
+    play "session-offers-$offersSeed.log" "$offersSeed" offers "" ""
 fi
 late=${LATE_SCENARIO-live-event}
 if [ -n "$late" ]; then
-    data=$(mktemp -d)
-    log="$build/session-late-$late.log"
-    run=0
-    cp "$root/tests/fixtures/late-player/settings.db" "$data/"
-    "$build/app/standpoint" --battles "$battles" --seed "$seed" --dt 0.1 --data-dir "$data" --log-level warning \
-        --server-scenario "$late" --ip-country VN --developer-tools >"$log" 2>&1 || run=$?
-    rm -rf "$data"
-    grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
-    echo "session: exit status $run, $battles battles, seed $seed, server scenario $late, the late player's saved game"
-    [ "$run" -eq 0 ] || status=$run
+    play "session-late-$late.log" "$seed" "$late" late-player ", the late player's saved game" \
+        --ip-country VN --developer-tools
+fi
+sync=${SYNC_SCENARIO-another-device}
+if [ -n "$sync" ]; then
+    play "session-sync-$sync.log" "$seed" "$sync" "" " (another device's copy)"
 fi
 python3 "$root/scripts/coverage_table.py" "$build" "$root"
 exit "$status"

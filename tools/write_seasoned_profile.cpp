@@ -1,4 +1,4 @@
-// write_seasoned_profile [--late] FOLDER: writes the saved game of a player some ranks in (the
+// write_seasoned_profile [--late] FOLDER [BLOB]: writes the saved game of a player some ranks in (the
 // settings file of a data folder, FOLDER/settings.db) by playing the program's own start-up as a new
 // player and handing it this profile when the saved game is checked; the game then saves it itself,
 // on the world map and as the run ends. With --late the player is far on in the campaign instead.
@@ -6,6 +6,12 @@
 // run it again after a change of what the profile stores:
 //   build/ci/app/write_seasoned_profile tests/fixtures/seasoned-player
 //   build/ci/app/write_seasoned_profile --late tests/fixtures/late-player
+// Given a second path, it also writes there the same profile as the game sends it to the server
+// (its blob): the server scenario another-device keeps it as the player's copy from another phone
+// (content/Server/ProfileCopies/another-device.bytes):
+//   build/ci/app/write_seasoned_profile /tmp/seasoned content/Server/ProfileCopies/another-device.bytes
+// The copy kept there was written while the seasoned profile stood at rank 3; writing it again from
+// today's profile changes what the another-device session meets.
 #include "app/Boot.h"
 #include "app/Program.h"
 
@@ -24,10 +30,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -141,13 +149,15 @@ bool LatePlayer(KSystem& system)
 
 int main(int argc, char** argv)
 {
-    const bool late = argc == 3 && std::string_view(argv[1]) == "--late";
-    if (argc != 2 && !late) {
-        std::fprintf(stderr, "usage: %s [--late] FOLDER (the saved game is written to FOLDER/settings.db)\n",
-                     argv[0]);
+    const bool late = argc > 1 && std::string_view(argv[1]) == "--late";
+    const int first = late ? 2 : 1;
+    if (argc - first != 1 && argc - first != 2) {
+        std::fprintf(stderr, "usage: %s [--late] FOLDER [BLOB] (the saved game is written to FOLDER/settings.db, the "
+                             "server's copy of it to BLOB)\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path target = argv[argc - 1];
+    const std::filesystem::path target = argv[first];
+    const char* blobPath = argc - first == 2 ? argv[first + 1] : nullptr;
     const std::function<bool(KSystem&)> profile = late ? std::function<bool(KSystem&)>(LatePlayer)
                                                        : [](KSystem& system) {
                                                              SeasonedPlayer(system);
@@ -174,6 +184,7 @@ int main(int argc, char** argv)
     app::Program program(std::move(options));
     bool prepared = false;
     bool saved = false;
+    std::vector<uint8_t> blob;
     program.SetBoot([&](app::EngineContext& context) {
         app::BootGame(context);
         context.frameEnded.push_back([&] {
@@ -191,6 +202,7 @@ int main(int argc, char** argv)
                     system->lazyEventTokens(kBoxEventTokens);
                 system->isGameResourceChanged = true;
                 SaveGame(*system);
+                blob = system->userData.ToBinayData();
                 saved = true;
                 context.endRun = true;
             }
@@ -203,6 +215,12 @@ int main(int argc, char** argv)
         if (!error)
             std::filesystem::copy_file(folder / "settings.db", target / "settings.db",
                                        std::filesystem::copy_options::overwrite_existing, error);
+        if (!error && blobPath) {
+            std::ofstream out(blobPath, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(blob.data()), static_cast<std::streamsize>(blob.size()));
+            if (!out)
+                error = std::make_error_code(std::errc::io_error);
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

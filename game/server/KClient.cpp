@@ -130,7 +130,10 @@ void KClient::LoadUserData(Answer answer)
                 // The local profile about to be replaced is kept aside, dated, by the next save.
                 if (std::optional<std::string> aside = engine::KeyValueStore::Current().BackUpBeforeNextSave())
                     engine::Log::Info("server copy: the local profile is kept as {} before it is replaced", *aside);
+                // The copy is the account's the phone is signed in to, whatever id it states.
+                const std::string account = k->userData.ggid;
                 if (k->userData.ToThisByBinaryData(std::span<const uint8_t>(*blob))) {
+                    k->userData.ggid = account;
                     k->userData.isSynchonized = true;
                     k->IsNewRegisterUser = false;
                     result = kSuccess;
@@ -152,13 +155,18 @@ void KClient::SaveUserData(Answer answer)
         return;
     }
     ++requests;
+    // What the copy holds, for the sync dialog's summary of the server's side once it is kept.
+    const int32_t level = system->userData.level, gold = system->userData.payMoney, cash = system->userData.gameMoney;
     DoSaveUserData(system->userData.ggid, system->userData.ToBinayData(),
-                   [answer = std::move(answer)](int32_t code, const std::vector<uint8_t>& reply) {
+                   [answer = std::move(answer), level, gold, cash](int32_t code, const std::vector<uint8_t>& reply) {
                        int result = kFailed;
                        const std::optional<FBDecode> message = Decoded(code, reply);
                        KSystem* k = KSystem::instance();
                        if (k && message && message->getInt(kKeyResult, 0) == 1) {
                            k->userData.isSynchonized = true;
+                           k->crtLevelOnCloud = level;
+                           k->crtGoldOnCloud = gold;
+                           k->crtCashOnCloud = cash;
                            result = kSuccess;
                        }
                        if (answer)

@@ -13,6 +13,7 @@
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
 #include "game/player/ReviveUI.h"
+#include "game/profile/Currencies.h"
 #include "game/profile/FacebookFriendList.h"
 #include "game/profile/ProfileSave.h"
 #include "game/services/FacebookEventManager.h"
@@ -248,6 +249,22 @@ bool GuiFBEvent::CheckCurrentFriendToClaimRewards()
             claim->gameObject()->SetActive(claimedCount < 4);
     }
     return currentMarker != -1;
+}
+
+void GuiFBEvent::OnBtnClaimClick()
+{
+    KSystem* system = KSystem::instance();
+    if (!system || !CheckCurrentFriendToClaimRewards())
+        return;
+    const size_t marker = static_cast<size_t>(currentMarker);
+    std::vector<int32_t>& claimed = system->userData.getRewardsFriendsInfo;
+    if (claimed.size() < INVITE_FRIEND_MARKER.size())
+        claimed.resize(INVITE_FRIEND_MARKER.size(), 0);
+    claimed[marker] = 1;
+    AddPayMoney(*system, INVITE_FRIEND_MARKER[marker][INVITE_FRIEND_MARKER_GOLDREWARD_INDEX]);
+    system->isGameResourceChanged = true;
+    SaveGame(*system);
+    CheckCurrentFriendToClaimRewards();
 }
 
 bool GuiFBEvent::NeedToGetReward()

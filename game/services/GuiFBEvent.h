@@ -40,7 +40,8 @@ public:
     void TabMyFriend_Click();
     void TabInvitableFriend_Click();
     void OnBtnExitClick();
-    void OnBtnClaimClick() {}
+    // Pays the gold of the first friend-count marker reached and not yet claimed, once.
+    void OnBtnClaimClick();
     bool CheckCurrentFriendToClaimRewards();
     bool NeedToGetReward();
     void CheckUpdateNotifier() {}

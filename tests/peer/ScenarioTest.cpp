@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
+#include "game/profile/FBDecode.h"
+#include "game/profile/KXKeys.h"
 #include "peer/Scenario.h"
 
 namespace {
@@ -40,12 +44,27 @@ TEST(PeerScenario, ReadsRepliesFaultsAndGiftsAndNamesTheFaultyPlace)
         {R"({"files": {"relative.txt": "x"}})", "a path from the root"},
         {R"({"bundleFiles": {"/StaticCDN/1.0.0/b.kxobj": "other/b.kxobj"}})", "another path"},
         {R"({"bundleFiles": ["/StaticCDN/1.0.0/b.kxobj"]})", "\"bundleFiles\" maps paths"},
+        {R"({"profileCopy": 5})", "resource path of a profile blob"},
+        {R"({"profileCopy": "Server/ProfileCopies/nowhere"})", "there is no resource Server/ProfileCopies/nowhere"},
     };
     for (const auto& [text, why] : bad) {
         error.clear();
         EXPECT_FALSE(peer::Scenario::Parse(text, scenario, error)) << text;
         EXPECT_NE(error.find(why), std::string::npos) << text << ": " << error;
     }
+}
+
+TEST(PeerScenario, AnotherDevicesProfileIsReadFromItsResource)
+{
+    peer::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(peer::Scenario::Parse(R"({"profileCopy": "Server/ProfileCopies/another-device"})", scenario, error))
+        << error;
+    // The shipped copy is the seasoned player's profile as the game sends it.
+    FBDecode profile;
+    ASSERT_TRUE(profile.decode(std::span<const uint8_t>(scenario.profileCopy)));
+    EXPECT_EQ(profile.getInt(KXKeys::KX_USERDATA_KEY_LEVEL, 0), 3);
+    EXPECT_EQ(profile.getInt(KXKeys::KX_USERDATA_KEY_PAYMONEY, 0), 600);
 }
 
 } // namespace

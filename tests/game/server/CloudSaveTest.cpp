@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KXKeys.h"
+#include "game/server/HttpClient.h"
 #include "game/server/KClient.h"
 #include "game/server/KXCmd.h"
 #include "game/server/ServerProfileCopy.h"
 #include "peer/ProfileCopies.h"
+#include "peer/Scenario.h"
 #include "platform/games/AccountToken.h"
 #include "platform/games/GamesService.h"
 #include "tests/game/server/LivePeer.h"
@@ -92,8 +95,13 @@ TEST_F(CloudSave, ASavedProfileLoadsBackOnAnotherDeviceOfTheSameAccountOnly)
     profile.levelQuestMission = 14;
     profile.grenadesCount = 3;
     profile.aidKitCount = 5;
+    profile.level = 2;
     ASSERT_EQ(Save(), 1);
     EXPECT_TRUE(profile.isSynchonized);
+    // The sync dialog's summary of the server's side is the copy just kept.
+    EXPECT_EQ(system->crtLevelOnCloud, 2);
+    EXPECT_EQ(system->crtGoldOnCloud, 678);
+    EXPECT_EQ(system->crtCashOnCloud, 12345);
     const std::optional<peer::PeerStore::Profile> kept = peer_.store().LoadProfile("g-0001");
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->cash, 12345);
@@ -253,4 +261,52 @@ TEST_F(CloudSave, TheServerSummaryIsReadFromCommand102)
     EXPECT_EQ(system->crtCashOnCloud, -1);
     HandleResponseAskUserData(*system, 902, FBDecode());
     EXPECT_EQ(system->crtLevelOnCloud, -1);
+}
+
+TEST_F(CloudSave, AnotherDevicesCopyAnswersForAnAccountWithoutOneUntilItSavesItsOwn)
+{
+    // The other phone's profile, as its game sent it.
+    UserData other;
+    other.gameMoney = 4321;
+    other.payMoney = 99;
+    other.levelQuestMission = 9;
+    other.level = 3;
+    const std::vector<uint8_t> blob = other.ToBinayData();
+    peer::Scenario scenario;
+    scenario.profileCopy = blob;
+    peer_.SetScenario(std::move(scenario));
+
+    SignIn("g-0003");
+    UserData& profile = system->userData;
+    profile.gameMoney = 10;
+    profile.payMoney = 1;
+    std::optional<int32_t> asked;
+    std::vector<uint8_t> summary;
+    kclient->DoAskUserDataVisible("g-0003", [&](int32_t code, const std::vector<uint8_t>& reply) {
+        asked = code;
+        summary = reply;
+    });
+    RunUntil([&] { return asked.has_value(); });
+    ASSERT_EQ(asked, HttpClient::CODE_SUCCESS);
+    FBDecode seen;
+    ASSERT_TRUE(seen.decode(std::span<const uint8_t>(summary)));
+    HandleResponseAskUserData(*system, *asked, seen);
+    EXPECT_EQ(system->crtLevelOnCloud, 3);
+    EXPECT_EQ(system->crtGoldOnCloud, 99);
+    EXPECT_EQ(system->crtCashOnCloud, 4321);
+
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(profile.gameMoney, 4321);
+    EXPECT_EQ(profile.payMoney, 99);
+    EXPECT_EQ(profile.levelQuestMission, 9);
+    EXPECT_EQ(profile.ggid, "g-0003"); // the account signed in on this phone
+
+    // Once the account saves, its own copy is what the server holds.
+    SignIn("g-0003");
+    profile.gameMoney = 555;
+    ASSERT_EQ(Save(), 1);
+    profile.gameMoney = 0;
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(profile.gameMoney, 555);
+    EXPECT_FALSE(peer_.store().LoadProfile("g-0004"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/device/DeviceSettings.h"
 #include "engine/resources/Resources.h"
@@ -83,6 +84,26 @@ TEST_F(FriendsScreenTest, LoggedOutTheScreenOpensEmptyThenTheLogInFillsItAndPays
     EXPECT_EQ(t.system->payMoney(), gold + 10);
 }
 
+TEST_F(FriendsScreenTest, TheClaimPaysTheReachedMarkerOnceAndNoMarkerNotReached)
+{
+    t.system->FBAddFriendBtnClick();
+    GuiFBEvent& screen = Screen();
+    screen.myFriendBoard->OnBtnLoginFBClick();
+    t.Run(1.0);
+    ASSERT_EQ(screen.currentMarker, 0); // three friends play: the first marker (3 friends, 10 gold)
+    const int32_t gold = t.system->payMoney();
+    screen.OnBtnClaimClick();
+    EXPECT_EQ(t.system->payMoney(), gold + 10);
+    EXPECT_EQ(t.system->userData.getRewardsFriendsInfo, (std::vector<int32_t>{1, 0, 0, 0}));
+    EXPECT_EQ(screen.currentMarker, -1);
+    EXPECT_EQ(Text(screen.rewardAmount), "20"); // the next marker's gold, 10 friends away
+    EXPECT_FALSE(screen.claimButton->isEnabled());
+    // The next marker is not reached: another tap pays nothing.
+    screen.OnBtnClaimClick();
+    EXPECT_EQ(t.system->payMoney(), gold + 10);
+    EXPECT_EQ(t.system->userData.getRewardsFriendsInfo, (std::vector<int32_t>{1, 0, 0, 0}));
+}
+
 TEST_F(FriendsScreenTest, TickedFriendsAreInvitedTheirRowsGoAndLeavingEndsTheInviteTutorial)
 {
     social->facebookManager->CallFBLogin({});
@@ -122,4 +143,22 @@ TEST_F(FriendsScreenTest, TickedFriendsAreInvitedTheirRowsGoAndLeavingEndsTheInv
     screen.OnBtnExitClick();
     EXPECT_FALSE(KTutorialManager::isActiveTutorial2);
     EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+TEST_F(FriendsScreenTest, TheSocialNoticesHaveTheirTexts)
+{
+    // What the friends screen, the invitations and the shares tell, in English.
+    const std::pair<std::string, std::string> texts[] = {
+        {KUtil::ParseString(5653, 2), "Invitation sent to 2 friends!"},
+        {KUtil::GetString(5652), "Invitation cancelled."},
+        {KUtil::ParseString(5350, 3), "3 friends"},
+        {KUtil::ParseString(5634, 10), "Log in and get 10 gold!"},
+        {KUtil::GetString(5354), "The friends list could not be loaded. Please try again later."},
+        {KUtil::GetString(5654), "Shared!"},
+        {KUtil::GetString(5655), "Sharing failed. Please try again later."},
+        {KUtil::GetString(5526), "The game was not allowed to post for you."},
+        {KUtil::GetString(5233), "No internet connection. Please connect and try again."},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
 }

@@ -1,0 +1,340 @@
+#include "app/SessionSocial.h"
+
+#include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
+#include "game/map/ControlMap2D.h"
+#include "game/server/ServerProfileCopy.h"
+#include "game/server/SyncDialogs.h"
+#include "game/services/FacebookEventManager.h"
+#include "game/services/FacebookManager.h"
+#include "game/services/GPGSManager.h"
+#include "game/services/GuiFBEvent.h"
+#include "game/tutorial/AutoPlay.h"
+#include "game/ui/KMessageBox.h"
+#include "game/ui/OptionController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <random>
+
+namespace app {
+
+namespace {
+
+template <typename Screen> Screen* Shown()
+{
+    Screen* screen = engine::FindObjectOfType<Screen>(false);
+    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
+}
+
+KMessageBox* ShownBox()
+{
+    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    return box && box->isShowing ? box : nullptr;
+}
+
+std::string Wallet(const KSystem& system)
+{
+    return fmt::format("cash {} gold {} diamonds {}", system.userData.gameMoney, system.userData.payMoney,
+                       system.userData.diamond);
+}
+
+uint64_t gSeed = 0;
+// The wallet when the player chose to take the server's copy; the copy's notice tells what it moved.
+std::optional<RestoredCopy> gRestoring;
+int32_t gBattles = 0;      // the battles started, the tutorial's aside
+int32_t gSyncedAt = 0;     // the battles started when the sync dialog was first opened
+bool gFriendsLooked = false;
+std::optional<RestoredCopy> gRestored;
+
+bool SocialLoggedIn()
+{
+    const FacebookEventManager* social = FacebookEventManager::Existing();
+    return social && social->facebookManager && social->facebookManager->IsLoggedIn();
+}
+
+// ---- The friends screen
+
+struct FriendsLook
+{
+    bool loggingIn = false;
+    bool claimed = false;
+} gFriends;
+
+void OpenFriends(ControlMap2D& /*map*/)
+{
+    gFriends = {};
+    if (KSystem* system = KSystem::instance())
+        system->FBAddFriendBtnClick();
+}
+
+bool TendFriends(const MapLook::Report& report, double seconds)
+{
+    GuiFBEvent* screen = Shown<GuiFBEvent>();
+    if (!screen)
+        return seconds > 5.0;
+    if (!gFriends.loggingIn) {
+        gFriends.loggingIn = true;
+        if (!SocialLoggedIn()) {
+            // The friends board's log-in button: the social network's log-in, then both lists.
+            report("session: the friends screen: logs in to the social network");
+            if (FriendItemEvent* board = screen->myFriendBoard.Get())
+                board->OnBtnLoginFBClick();
+        }
+        return false;
+    }
+    if (!SocialLoggedIn() || screen->isWaitToLoadList)
+        return seconds > 20.0;
+    if (!gFriends.claimed) {
+        gFriends.claimed = true;
+        const bool reached = screen->CheckCurrentFriendToClaimRewards();
+        report(fmt::format("session: the friends screen: logged in, {} friends play, {}", screen->currentNumOfFriend(),
+                           reached ? "claims the friends' reward reached" : "no friends' reward to claim"));
+        if (reached)
+            screen->OnBtnClaimClick();
+        // The invite tab sends the social network's request to the friends to invite.
+        screen->TabInvitableFriend_Click();
+        return false;
+    }
+    if (KMessageBox* box = ShownBox()) {
+        report(fmt::format("session: the friends screen answers \"{}\"", box->shownCaption));
+        box->OnBtnOK();
+        return false;
+    }
+    if (seconds < 3.0)
+        return false;
+    screen->OnBtnExitClick();
+    return true;
+}
+
+// ---- The sync dialog
+
+// Whether the player takes another device's copy when the game asks after the tutorial; the sync
+// dialog's first choice is then the other one, so that a session meets both.
+bool TakesCopyAfterTutorial()
+{
+    return (std::mt19937_64(gSeed)() & 1) != 0;
+}
+
+
+struct SyncLook
+{
+    enum class Step
+    {
+        Opening,     // the options' save and load button: signing in, asking the server
+        SigningOut,  // a synchronised profile: signed out first, then the sync button
+        Question,    // a side is chosen: its question is answered
+        Answer,      // the outcome's box is answered
+        Done,
+    };
+    Step step = Step::Opening;
+    bool download = false;
+    int32_t visits = 0;
+} gSync;
+
+void OpenSync(ControlMap2D& map)
+{
+    KSystem* system = KSystem::instance();
+    const int32_t visits = gSync.visits + 1;
+    gSync = {};
+    gSync.visits = visits;
+    if (!system)
+        return;
+    map.OptionBtnClick();
+    OptionController* options = Shown<OptionController>();
+    if (!options)
+        return;
+    if (system->userData.isSynchonized && system->gPGSManager && system->gPGSManager->IsSignedIn()) {
+        // The profile is kept in step with the server's copy already: the player signs out of the
+        // games service from the options, which ends the sync, and then asks for the dialog.
+        gSync.step = SyncLook::Step::SigningOut;
+        options->GameServcieClick(options->playgameserviceSP ? options->playgameserviceSP->gameObject() : nullptr);
+        if (KMessageBox* box = ShownBox())
+            box->PressYes();
+    }
+    options->OnSyncSaveClick();
+}
+
+bool TendSync(const MapLook::Report& report, double seconds)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return true;
+    using Step = SyncLook::Step;
+    // While the player waits for the server's answer, the automatic player takes no mission of
+    // its own from the map behind the dialog.
+    if (gSync.step == Step::Question || gSync.step == Step::Answer)
+        system->autoPlay()->CheckNewAction();
+    switch (gSync.step) {
+    case Step::Opening:
+    case Step::SigningOut: {
+        SyncDataGui* dialog = Shown<SyncDataGui>();
+        if (!dialog)
+            return seconds > 10.0;
+        const bool copy = system->crtLevelOnCloud != -1;
+        report(fmt::format("session: the sync dialog{}: the phone holds rank {} gold {} cash {}, the server {}",
+                           gSync.step == Step::SigningOut ? " after signing out and in again" : "",
+                           system->userData.level, system->userData.payMoney, system->userData.gameMoney,
+                           copy ? fmt::format("rank {} gold {} cash {}", system->crtLevelOnCloud,
+                                              system->crtGoldOnCloud, system->crtCashOnCloud)
+                                : std::string("nothing")));
+        // Nothing on the server: the phone's goes up. A copy the player saved here comes back;
+        // another device's is taken or written over as the seed says.
+        if (!copy)
+            gSync.download = false;
+        else if (gSync.visits > 1)
+            gSync.download = true;
+        else
+            gSync.download = !TakesCopyAfterTutorial();
+        if (gSync.download)
+            gRestoring = RestoredCopy{system->userData.gameMoney, system->userData.payMoney, system->userData.diamond};
+        report(gSync.download ? "session: the sync dialog: takes the server's copy"
+                              : "session: the sync dialog: keeps the phone's profile on the server");
+        if (gSync.download)
+            dialog->OnDownloadDataFromCloud_Click();
+        else
+            dialog->OnUploadDataToCloud_Click();
+        gSync.step = Step::Question;
+        return false;
+    }
+    case Step::Question:
+        if (KMessageBox* box = ShownBox()) {
+            box->PressYes();
+            // A download's notice is the restored copy's (TendServerCopy).
+            gSync.step = gSync.download ? Step::Done : Step::Answer;
+        }
+        return seconds > 20.0;
+    case Step::Answer: {
+        KMessageBox* box = ShownBox();
+        if (!box) {
+            // The outcome's box waits in the popup queue behind whatever the map shows first.
+            if (seconds < 25.0 && !system->userData.isSynchonized)
+                return false;
+            report(system->userData.isSynchonized
+                       ? fmt::format("session: the server keeps the phone's profile (rank {} gold {} cash {})",
+                                     system->crtLevelOnCloud, system->crtGoldOnCloud, system->crtCashOnCloud)
+                       : std::string("session: the sync dialog came to no answer"));
+            gSync.step = Step::Done;
+            return true;
+        }
+        report(fmt::format("session: the sync dialog answers \"{}\"", box->shownCaption));
+        gSync.step = Step::Done;
+        box->OnBtnOK();
+        return true;
+    }
+    case Step::Done:
+        return true;
+    }
+    return true;
+}
+
+constexpr std::array<MapLook, 2> kSocialLooks = {{
+    {"friends", &OpenFriends, nullptr, &TendFriends},
+    {"save and load", &OpenSync, nullptr, &TendSync},
+}};
+
+} // namespace
+
+const MapLook* DueSocialLook()
+{
+    const KSystem* system = KSystem::instance();
+    if (!system || gBattles == 0)
+        return nullptr;
+    if (!gFriendsLooked && !SocialLoggedIn()) {
+        gFriendsLooked = true;
+        return &kSocialLooks[0];
+    }
+    const bool signedIn = system->gPGSManager && system->gPGSManager->IsSignedIn();
+    if (gSync.visits == 0 && gBattles >= 2 && signedIn) {
+        gSyncedAt = gBattles;
+        return &kSocialLooks[1];
+    }
+    if (gSync.visits == 1 && gBattles >= gSyncedAt + 3)
+        return &kSocialLooks[1];
+    return nullptr;
+}
+
+void TendServerCopy(const MapLook::Report& report)
+{
+    KSystem* system = KSystem::instance();
+    KMessageBox* box = ShownBox();
+    if (!system || !box)
+        return;
+    // The game's own question about a copy on the server (after the tutorial, or the sync
+    // dialog's), unless the sync look is answering it.
+    if (gSync.step != SyncLook::Step::Question && !gRestoring && system->crtLevelOnCloud != -1 &&
+        box->shownCaption ==
+            KUtil::ParseString(5214, GetTextSpecialRank(*system, system->crtLevelOnCloud))) {
+        const bool take = TakesCopyAfterTutorial();
+        report(fmt::format("session: the game asks to load the server's copy at rank {}: {}", system->crtLevelOnCloud,
+                           take ? "yes" : "no"));
+        if (take) {
+            gRestoring = RestoredCopy{system->userData.gameMoney, system->userData.payMoney, system->userData.diamond};
+            box->PressYes();
+        } else {
+            box->PressNo();
+        }
+        return;
+    }
+    if (gRestoring && box->shownCaption == KUtil::GetString(5210)) {
+        // The copy is the profile now; its OK restarts the game on it.
+        const RestoredCopy moved{system->userData.gameMoney - gRestoring->cash,
+                                 system->userData.payMoney - gRestoring->gold,
+                                 system->userData.diamond - gRestoring->diamonds};
+        gRestoring.reset();
+        gRestored = moved;
+        report(fmt::format("session: the server's copy is restored (cash {:+} gold {:+} diamonds {:+}), the game "
+                           "restarts on it: {}",
+                           moved.cash, moved.gold, moved.diamonds, Wallet(*system)));
+        box->OnBtnOK();
+    }
+}
+
+void SocialWalletMoved(const WalletNotice::Move& move)
+{
+    if (!gRestoring)
+        return;
+    // A move the session prints itself is its own line: the copy's difference leaves it out.
+    switch (move.currency) {
+    case WalletNotice::Currency::Cash:
+        gRestoring->cash += move.amount;
+        break;
+    case WalletNotice::Currency::Gold:
+        gRestoring->gold += move.amount;
+        break;
+    case WalletNotice::Currency::Diamond:
+        gRestoring->diamonds += move.amount;
+        break;
+    }
+}
+
+void SocialBattleStarts()
+{
+    ++gBattles;
+}
+
+void SeedSocialLooks(uint64_t seed)
+{
+    gSeed = seed;
+    gBattles = gSyncedAt = 0;
+    gFriendsLooked = false;
+    gFriends = {};
+    gSync = {};
+    gRestored.reset();
+    gRestoring.reset();
+}
+
+std::optional<RestoredCopy> TakeRestoredCopy()
+{
+    std::optional<RestoredCopy> restored = gRestored;
+    gRestored.reset();
+    return restored;
+}
+
+} // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/SessionLooks.h"
+#include "game/profile/WalletNotice.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace app {
+
+// The looks into the social network and the profile's server copy: the friends screen, where the
+// player logs in to the social network from the invite tab, invites, and claims the friends'
+// reward it has reached; and the options' save and load, whose sync dialog puts the phone's
+// profile beside the server's copy. The first visit keeps one of them on both sides (the phone's
+// when the server holds none, else the one the seed picks), a later one signs out of the games
+// service and in again and takes the server's copy back, which restarts the game on it.
+// They come as the profile's state calls for them, beside a visit's own looks: the friends screen
+// on the first visit after a battle while the player is not logged in to the social network, the
+// sync dialog on the second (the games service signed in, the profile not yet kept in step with
+// the server's copy) and again three battles later to take the copy back.
+const MapLook* DueSocialLook();
+// Every frame on the world map: answers the game's question whether to load another device's
+// copy found on the server (yes or no as the seed says, the sync dialog's first choice the other
+// one), and, when a copy was taken, reads what its restoring moved off the wallet before its
+// notice's OK restarts the game.
+void TendServerCopy(const MapLook::Report& report);
+// Every move of the wallet the session prints: while a copy is being restored, it is left out of
+// what the copy itself moved.
+void SocialWalletMoved(const WalletNotice::Move& move);
+// A battle other than the tutorial's starts.
+void SocialBattleStarts();
+
+// The seed of the looks' own choices (drawn apart from the session player's, so that they move
+// none of its draws).
+void SeedSocialLooks(uint64_t seed);
+
+// What a restored server copy changed in the wallet (cash, gold, diamonds), once: the session
+// puts it in its ledger, since the game replaced the balances without a currency operation.
+struct RestoredCopy
+{
+    int64_t cash = 0, gold = 0, diamonds = 0;
+};
+std::optional<RestoredCopy> TakeRestoredCopy();
+
+} // namespace app
