@@ -143,6 +143,12 @@ public:
     AnimationState* operator[](std::string_view name) { return GetState(name); }
     // The states, queued copies included, in the order they were added.
     std::vector<AnimationState*> states();
+    // Visits the same states in the same order without making a list.
+    template <typename F> void ForEachState(F&& visit)
+    {
+        for (const auto& state : states_)
+            visit(*state);
+    }
 
     // Plays the default clip, or the named state, from its current time at full weight at once,
     // stopping the other states of its layer (or all). A state that has stopped starts from 0.
@@ -155,7 +161,8 @@ public:
     // Fades the state toward `targetWeight` over `fadeLength`, leaving the others as they are.
     void Blend(std::string_view name, float targetWeight = 1.0f, float fadeLength = 0.3f);
     // A copy of the state that plays (cross-fading in) once the others of its layer are done, or
-    // at once; the copy goes away when it stops. nullptr when there is no such clip.
+    // at once; the copy goes away when it stops (at the next step or queued play). nullptr when
+    // there is no such clip.
     AnimationState* CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
                                     QueueMode queue = QueueMode::CompleteOthers,
                                     PlayMode mode = PlayMode::StopSameLayer);
@@ -216,13 +223,20 @@ private:
     void SampleLive();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
+    // Queued copies that stopped, kept with the room of their names and bindings: the next queued
+    // play takes one of them instead of making a state.
+    std::vector<std::unique_ptr<AnimationState>> spareCopies_;
+    // A queued copy stopped since the stopped ones were last dropped.
+    bool stoppedCopies_ = false;
     // The states that played or waited when last collected: a player holds every clip of its
     // object, few of which play at a time, so a step walks these rather than all of them.
     std::vector<AnimationState*> live_;
     bool liveDirty_ = true;
     bool liveStoppedCopy_ = false;
     std::shared_ptr<const AnimationClip> defaultClip_;
+    // The first bindingsUsed_ entries are the current binding table; the rest wait for the next.
     std::vector<Binding> bindings_;
+    size_t bindingsUsed_ = 0;
     bool bindingsDirty_ = true;
     std::vector<PendingEvent> pending_;
     // Per binding: accumulated weights and values of one sample.

@@ -232,7 +232,11 @@ void ZombieBase::ApplyRagdoll(RagdollBoneType boneType)
         return;
     if (engine::Renderer* r = shadowRenderer.Get())
         r->enabled(false);
-    myRagdoll = std::make_unique<ZombieRagdoll>(this, boneType);
+    // The ragdoll of an earlier death is set up again in its own room.
+    if (ZombieRagdoll* kept = myRagdoll.Revive())
+        kept->Reset(this, boneType);
+    else
+        myRagdoll = std::make_unique<ZombieRagdoll>(this, boneType);
     myRagdoll->CreateRagdoll();
     myRagdoll->ApplyRagdollEffect(*myRagdollEff);
     StillAnimation();
@@ -247,10 +251,10 @@ void ZombieBase::RemoveRagdoll()
 {
     if (myRagdoll) {
         myRagdoll->Cleanup();
-        myRagdoll.reset();
+        myRagdoll.Drop();
     }
     WakeAnimation();
-    myRagdollEff.reset();
+    myRagdollEff.Drop();
 }
 
 void ZombieBase::StillAnimation()
