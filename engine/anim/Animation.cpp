@@ -20,6 +20,21 @@ constexpr std::string_view kQueuedSuffix = " - Queued Clone";
 
 } // namespace
 
+const std::string& AnimationState::name() const
+{
+    if (name_.empty() && isQueuedClone())
+        name_.assign(queuedFrom_).append(kQueuedSuffix);
+    return name_;
+}
+
+bool AnimationState::NameIs(std::string_view name) const
+{
+    if (!isQueuedClone())
+        return name_ == name;
+    return name.size() == queuedFrom_.size() + kQueuedSuffix.size() && name.starts_with(queuedFrom_) &&
+           name.ends_with(kQueuedSuffix);
+}
+
 void AnimationState::enabled(bool value)
 {
     if (value && !enabled_)
@@ -81,7 +96,7 @@ void Animation::RemoveClip(std::string_view name)
 {
     const size_t before = states_.size();
     std::erase_if(states_,
-                  [&](const std::unique_ptr<AnimationState>& s) { return s->name_ == name || s->queuedFrom_ == name; });
+                  [&](const std::unique_ptr<AnimationState>& s) { return s->NameIs(name) || s->queuedFrom_ == name; });
     if (states_.size() != before)
         bindingsDirty_ = liveDirty_ = true;
 }
@@ -107,7 +122,7 @@ int Animation::GetClipCount() const
 AnimationState* Animation::Find(std::string_view name) const
 {
     for (const auto& state : states_)
-        if (state->name_ == name)
+        if (state->NameIs(name))
             return state.get();
     return nullptr;
 }
@@ -250,20 +265,27 @@ AnimationState* Animation::MakeQueuedCopy(const AnimationState& source, float fa
         copy->waiting_ = false;
         copy->appliedWeight_ = 0.0f;
     }
-    copy->name_.assign(source.name_).append(kQueuedSuffix);
-    copy->queuedFrom_.assign(source.name_);
+    copy->name_.clear();
+    copy->queuedFrom_.assign(source.name());
     copy->clip_ = source.clip_;
     copy->speed = source.speed;
     copy->layer = source.layer;
     copy->wrapMode = source.wrapMode;
-    copy->bindings_.assign(source.bindings_.begin(), source.bindings_.end());
+    const AnimationState& bound = source.bindingsFrom_ ? *source.bindingsFrom_ : source;
+    if (source.isQueuedClone()) {
+        copy->bindingsFrom_ = nullptr;
+        copy->bindings_.assign(bound.bindings_.begin(), bound.bindings_.end());
+    } else {
+        copy->bindingsFrom_ = &source;
+        copy->bindings_.clear();
+    }
     copy->queueFade_ = fadeLength;
     copy->queuePlayMode_ = mode;
     AnimationState* raw = copy.get();
     copy->owner_ = this;
     states_.push_back(std::move(copy));
     liveDirty_ = true;
-    if (source.bindings_.size() != (source.clip_ ? source.clip_->tracks.size() : 0))
+    if (bound.bindings_.size() != (source.clip_ ? source.clip_->tracks.size() : 0))
         bindingsDirty_ = true;
     if (queue == QueueMode::PlayNow) {
         raw->enabled(true);
@@ -308,7 +330,7 @@ void Animation::Stop()
 void Animation::Stop(std::string_view name)
 {
     for (const auto& state : states_)
-        if (state->name_ == name || state->queuedFrom_ == name)
+        if (state->NameIs(name) || state->queuedFrom_ == name)
             StopState(*state);
     DropStopped();
 }
@@ -334,7 +356,7 @@ bool Animation::isPlaying() const
 bool Animation::IsPlaying(std::string_view name) const
 {
     return std::any_of(states_.begin(), states_.end(), [&](const std::unique_ptr<AnimationState>& s) {
-        return s->enabled_ && (s->name_ == name || s->queuedFrom_ == name);
+        return s->enabled_ && (s->NameIs(name) || s->queuedFrom_ == name);
     });
 }
 
@@ -446,6 +468,7 @@ void Animation::DropStopped()
     for (auto it = states_.begin(); it != states_.end(); ++it) {
         if ((*it)->isQueuedClone() && !(*it)->enabled_ && !(*it)->waiting_) {
             (*it)->clip_.reset();
+            (*it)->bindingsFrom_ = nullptr;
             spareCopies_.push_back(std::move(*it));
         } else {
             if (kept != it)
@@ -459,7 +482,7 @@ void Animation::DropStopped()
 void Animation::Bind(AnimationState& state)
 {
     state.bindings_.clear();
-    if (!state.clip_)
+    if (!state.clip_ || state.bindingsFrom_)
         return;
     Transform* root = transform();
     for (const TransformTrack& track : state.clip_->tracks) {
@@ -564,8 +587,9 @@ void Animation::SampleLive()
             continue;
         const float t = LocalTime(*s);
         const auto& tracks = s->clip_->tracks;
-        for (size_t i = 0; i < tracks.size() && i < s->bindings_.size(); ++i) {
-            const int32_t slot = s->bindings_[i];
+        const std::vector<int32_t>& slots = s->bindingsFrom_ ? s->bindingsFrom_->bindings_ : s->bindings_;
+        for (size_t i = 0; i < tracks.size() && i < slots.size(); ++i) {
+            const int32_t slot = slots[i];
             if (slot < 0)
                 continue;
             Accumulator& acc = accumulators_[static_cast<size_t>(slot)];

@@ -57,7 +57,8 @@ enum class AnimationCullingType : int32_t
 class AnimationState
 {
 public:
-    const std::string& name() const { return name_; }
+    // A queued copy's name is its source's with " - Queued Clone" after it, made when first asked.
+    const std::string& name() const;
     const std::shared_ptr<const AnimationClip>& clip() const { return clip_; }
     float length() const { return clip_ ? clip_->length : 0.0f; }
 
@@ -87,8 +88,14 @@ private:
 
     // The player that holds the state: starting or stopping it changes the player's live list.
     Animation* owner_ = nullptr;
-    std::string name_;
+    // Is the state called `name`? A queued copy answers without making its name.
+    bool NameIs(std::string_view name) const;
+
+    mutable std::string name_;
     std::string queuedFrom_; // the state a queued copy was made from
+    // A copy of a state that is no copy reads that state's bindings (the two go away together:
+    // removing a state removes its copies); any other state has its own.
+    const AnimationState* bindingsFrom_ = nullptr;
     std::shared_ptr<const AnimationClip> clip_;
     bool enabled_ = false;
     float time_ = 0.0f;

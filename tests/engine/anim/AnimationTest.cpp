@@ -272,6 +272,18 @@ TEST_F(Player, AQueuedPlayTakesTheRoomOfACopyThatStopped)
     EXPECT_FLOAT_EQ(ArmX(), 5.0f);
     EXPECT_FALSE(animation->IsPlaying("Walk"));
     EXPECT_EQ(animation->GetState("Walk - Queued Clone"), nullptr);
+
+    // A copy of the copy outlives the clip's removal, which takes the clip and its own copy away,
+    // and still poses the arm.
+    engine::AnimationState* again = animation->CrossFadeQueued("Idle - Queued Clone", 0.0f, engine::QueueMode::PlayNow);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->name(), "Idle - Queued Clone - Queued Clone");
+    animation->RemoveClip("Idle");
+    EXPECT_EQ(animation->states().size(), 2u);
+    arm->transform()->localPosition({});
+    world.Step(0.1);
+    EXPECT_TRUE(animation->IsPlaying("Idle - Queued Clone"));
+    EXPECT_FLOAT_EQ(ArmX(), 5.0f);
 }
 
 TEST_F(Player, SpeedScalesTimeAndNormalisedTimeFollows)
