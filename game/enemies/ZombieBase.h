@@ -70,9 +70,9 @@ public:
     void reset() { ptr_.reset(); }
     std::unique_ptr<T> release() { return std::move(ptr_); }
 
-    // For a part a zombie makes again each time it dies: Drop lets go of it but keeps its room,
-    // Renew starts a new value there (or makes one) and Revive takes the kept one back as it was,
-    // so that a pooled zombie killed again allocates none.
+    // For a part a zombie makes again each time it dies: Drop lets go of it but keeps its room and
+    // Renew starts a new value there (or makes one), so that a pooled zombie killed again
+    // allocates none.
     void Drop()
     {
         if (ptr_)
@@ -85,12 +85,6 @@ public:
         }
         *ptr_ = T{};
         return *ptr_;
-    }
-    T* Revive()
-    {
-        if (!ptr_)
-            ptr_ = std::move(spare_);
-        return ptr_.get();
     }
 
 private:
