@@ -20,6 +20,21 @@ constexpr std::string_view kQueuedSuffix = " - Queued Clone";
 
 } // namespace
 
+const std::string& AnimationState::name() const
+{
+    if (name_.empty() && isQueuedClone())
+        name_.assign(queuedFrom_).append(kQueuedSuffix);
+    return name_;
+}
+
+bool AnimationState::NameIs(std::string_view name) const
+{
+    if (!isQueuedClone())
+        return name_ == name;
+    return name.size() == queuedFrom_.size() + kQueuedSuffix.size() && name.starts_with(queuedFrom_) &&
+           name.ends_with(kQueuedSuffix);
+}
+
 void AnimationState::enabled(bool value)
 {
     if (value && !enabled_)
@@ -81,7 +96,7 @@ void Animation::RemoveClip(std::string_view name)
 {
     const size_t before = states_.size();
     std::erase_if(states_,
-                  [&](const std::unique_ptr<AnimationState>& s) { return s->name_ == name || s->queuedFrom_ == name; });
+                  [&](const std::unique_ptr<AnimationState>& s) { return s->NameIs(name) || s->queuedFrom_ == name; });
     if (states_.size() != before)
         bindingsDirty_ = liveDirty_ = true;
 }
@@ -107,7 +122,7 @@ int Animation::GetClipCount() const
 AnimationState* Animation::Find(std::string_view name) const
 {
     for (const auto& state : states_)
-        if (state->name_ == name)
+        if (state->NameIs(name))
             return state.get();
     return nullptr;
 }
@@ -128,6 +143,8 @@ std::vector<AnimationState*> Animation::states()
 
 void Animation::StopState(AnimationState& state)
 {
+    if (state.isQueuedClone())
+        stoppedCopies_ = true;
     state.enabled_ = false;
     state.waiting_ = false;
     liveDirty_ = true;
@@ -230,22 +247,45 @@ void Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
 AnimationState* Animation::MakeQueuedCopy(const AnimationState& source, float fadeLength, QueueMode queue,
                                           PlayMode mode)
 {
-    auto copy = std::make_unique<AnimationState>();
-    copy->name_.reserve(source.name_.size() + kQueuedSuffix.size());
-    copy->name_.append(source.name_).append(kQueuedSuffix);
-    copy->queuedFrom_ = source.name_;
+    std::unique_ptr<AnimationState> copy;
+    if (spareCopies_.empty()) {
+        copy = std::make_unique<AnimationState>();
+    } else {
+        // A stopped copy, set back to what a new state holds; its texts and bindings keep their room.
+        copy = std::move(spareCopies_.back());
+        spareCopies_.pop_back();
+        copy->weight = 0.0f;
+        copy->enabled_ = false;
+        copy->time_ = 0.0f;
+        copy->eventsFromStart_ = true;
+        copy->fadeTarget_ = 0.0f;
+        copy->fadeRate_ = 0.0f;
+        copy->fading_ = false;
+        copy->stopWhenFaded_ = false;
+        copy->waiting_ = false;
+        copy->appliedWeight_ = 0.0f;
+    }
+    copy->name_.clear();
+    copy->queuedFrom_.assign(source.name());
     copy->clip_ = source.clip_;
     copy->speed = source.speed;
     copy->layer = source.layer;
     copy->wrapMode = source.wrapMode;
-    copy->bindings_ = source.bindings_;
+    const AnimationState& bound = source.bindingsFrom_ ? *source.bindingsFrom_ : source;
+    if (source.isQueuedClone()) {
+        copy->bindingsFrom_ = nullptr;
+        copy->bindings_.assign(bound.bindings_.begin(), bound.bindings_.end());
+    } else {
+        copy->bindingsFrom_ = &source;
+        copy->bindings_.clear();
+    }
     copy->queueFade_ = fadeLength;
     copy->queuePlayMode_ = mode;
     AnimationState* raw = copy.get();
     copy->owner_ = this;
     states_.push_back(std::move(copy));
     liveDirty_ = true;
-    if (source.bindings_.size() != (source.clip_ ? source.clip_->tracks.size() : 0))
+    if (bound.bindings_.size() != (source.clip_ ? source.clip_->tracks.size() : 0))
         bindingsDirty_ = true;
     if (queue == QueueMode::PlayNow) {
         raw->enabled(true);
@@ -257,11 +297,18 @@ AnimationState* Animation::MakeQueuedCopy(const AnimationState& source, float fa
     } else {
         raw->waiting_ = true;
     }
+    // The copies this play stopped give their room to the next one.
+    if (stoppedCopies_)
+        DropStopped();
     return raw;
 }
 
 AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue, PlayMode mode)
 {
+    // The copies that stopped since the last step go first: a player that does not step (switched
+    // off) would otherwise keep every copy a queued play stopped, and this one takes the room of one.
+    if (stoppedCopies_)
+        DropStopped();
     AnimationState* source = Find(name);
     if (!source)
         return nullptr;
@@ -283,7 +330,7 @@ void Animation::Stop()
 void Animation::Stop(std::string_view name)
 {
     for (const auto& state : states_)
-        if (state->name_ == name || state->queuedFrom_ == name)
+        if (state->NameIs(name) || state->queuedFrom_ == name)
             StopState(*state);
     DropStopped();
 }
@@ -309,7 +356,7 @@ bool Animation::isPlaying() const
 bool Animation::IsPlaying(std::string_view name) const
 {
     return std::any_of(states_.begin(), states_.end(), [&](const std::unique_ptr<AnimationState>& s) {
-        return s->enabled_ && (s->name_ == name || s->queuedFrom_ == name);
+        return s->enabled_ && (s->NameIs(name) || s->queuedFrom_ == name);
     });
 }
 
@@ -415,35 +462,54 @@ bool Animation::OthersDone(const AnimationState& queued) const
 void Animation::DropStopped()
 {
     liveDirty_ = true;
-    std::erase_if(states_, [](const std::unique_ptr<AnimationState>& s) {
-        return s->isQueuedClone() && !s->enabled_ && !s->waiting_;
-    });
+    stoppedCopies_ = false;
+    // The stopped copies leave the list (the others keep their order) for the spare ones.
+    auto kept = states_.begin();
+    for (auto it = states_.begin(); it != states_.end(); ++it) {
+        if ((*it)->isQueuedClone() && !(*it)->enabled_ && !(*it)->waiting_) {
+            (*it)->clip_.reset();
+            (*it)->bindingsFrom_ = nullptr;
+            spareCopies_.push_back(std::move(*it));
+        } else {
+            if (kept != it)
+                *kept = std::move(*it);
+            ++kept;
+        }
+    }
+    states_.erase(kept, states_.end());
 }
 
 void Animation::Bind(AnimationState& state)
 {
     state.bindings_.clear();
-    if (!state.clip_)
+    if (!state.clip_ || state.bindingsFrom_)
         return;
     Transform* root = transform();
     for (const TransformTrack& track : state.clip_->tracks) {
-        auto it =
-            std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.path == track.path; });
-        if (it == bindings_.end()) {
+        size_t slot = 0;
+        while (slot < bindingsUsed_ && bindings_[slot].path != track.path)
+            ++slot;
+        if (slot == bindingsUsed_) {
             Transform* target = track.path.empty() ? root : (root ? root->Find(track.path) : nullptr);
-            bindings_.push_back({track.path, Ref<Transform>(target)});
-            it = bindings_.end() - 1;
+            // The entries past the used ones are an earlier binding's: their paths keep their room.
+            if (bindingsUsed_ < bindings_.size()) {
+                bindings_[slot].path.assign(track.path);
+                bindings_[slot].target = Ref<Transform>(target);
+            } else {
+                bindings_.push_back({track.path, Ref<Transform>(target)});
+            }
+            ++bindingsUsed_;
         }
-        state.bindings_.push_back(it->target ? static_cast<int32_t>(it - bindings_.begin()) : -1);
+        state.bindings_.push_back(bindings_[slot].target ? static_cast<int32_t>(slot) : -1);
     }
 }
 
 void Animation::Rebind()
 {
-    bindings_.clear();
+    bindingsUsed_ = 0;
     for (const auto& state : states_)
         Bind(*state);
-    accumulators_.assign(bindings_.size(), Accumulator{});
+    accumulators_.assign(bindingsUsed_, Accumulator{});
     bindingsDirty_ = false;
 }
 
@@ -521,8 +587,9 @@ void Animation::SampleLive()
             continue;
         const float t = LocalTime(*s);
         const auto& tracks = s->clip_->tracks;
-        for (size_t i = 0; i < tracks.size() && i < s->bindings_.size(); ++i) {
-            const int32_t slot = s->bindings_[i];
+        const std::vector<int32_t>& slots = s->bindingsFrom_ ? s->bindingsFrom_->bindings_ : s->bindings_;
+        for (size_t i = 0; i < tracks.size() && i < slots.size(); ++i) {
+            const int32_t slot = slots[i];
             if (slot < 0)
                 continue;
             Accumulator& acc = accumulators_[static_cast<size_t>(slot)];
@@ -547,7 +614,7 @@ void Animation::SampleLive()
     }
     if (!touched)
         return;
-    for (size_t b = 0; b < bindings_.size(); ++b) {
+    for (size_t b = 0; b < bindingsUsed_; ++b) {
         const Accumulator& acc = accumulators_[b];
         if (acc.positionWeight <= 0.0f && acc.rotationWeight <= 0.0f && acc.scaleWeight <= 0.0f)
             continue;
@@ -615,12 +682,18 @@ void Animation::Step(float deltaTime)
     std::vector<PendingEvent> due;
     due.swap(pending_);
     const Ref<GameObject> object(gameObject());
+    const Ref<Animation> self(this);
     for (const PendingEvent& e : due) {
         GameObject* target = object.Get();
         if (!target)
             break;
         const AnimationEvent& event = e.clip->events()[e.index];
         target->SendMessage(event.functionName, MessageArg(event), false);
+    }
+    // The list's room goes back for the next step's events, while the player is still there.
+    if (self.Get() && pending_.empty()) {
+        due.clear();
+        pending_.swap(due);
     }
 }
 

@@ -57,7 +57,8 @@ enum class AnimationCullingType : int32_t
 class AnimationState
 {
 public:
-    const std::string& name() const { return name_; }
+    // A queued copy's name is its source's with " - Queued Clone" after it, made when first asked.
+    const std::string& name() const;
     const std::shared_ptr<const AnimationClip>& clip() const { return clip_; }
     float length() const { return clip_ ? clip_->length : 0.0f; }
 
@@ -87,8 +88,14 @@ private:
 
     // The player that holds the state: starting or stopping it changes the player's live list.
     Animation* owner_ = nullptr;
-    std::string name_;
+    // Is the state called `name`? A queued copy answers without making its name.
+    bool NameIs(std::string_view name) const;
+
+    mutable std::string name_;
     std::string queuedFrom_; // the state a queued copy was made from
+    // A copy of a state that is no copy reads that state's bindings (the two go away together:
+    // removing a state removes its copies); any other state has its own.
+    const AnimationState* bindingsFrom_ = nullptr;
     std::shared_ptr<const AnimationClip> clip_;
     bool enabled_ = false;
     float time_ = 0.0f;
@@ -143,6 +150,12 @@ public:
     AnimationState* operator[](std::string_view name) { return GetState(name); }
     // The states, queued copies included, in the order they were added.
     std::vector<AnimationState*> states();
+    // Visits the same states in the same order without making a list.
+    template <typename F> void ForEachState(F&& visit)
+    {
+        for (const auto& state : states_)
+            visit(*state);
+    }
 
     // Plays the default clip, or the named state, from its current time at full weight at once,
     // stopping the other states of its layer (or all). A state that has stopped starts from 0.
@@ -155,7 +168,8 @@ public:
     // Fades the state toward `targetWeight` over `fadeLength`, leaving the others as they are.
     void Blend(std::string_view name, float targetWeight = 1.0f, float fadeLength = 0.3f);
     // A copy of the state that plays (cross-fading in) once the others of its layer are done, or
-    // at once; the copy goes away when it stops. nullptr when there is no such clip.
+    // at once; the copy goes away when it stops (at the next step or queued play). nullptr when
+    // there is no such clip.
     AnimationState* CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
                                     QueueMode queue = QueueMode::CompleteOthers,
                                     PlayMode mode = PlayMode::StopSameLayer);
@@ -216,13 +230,20 @@ private:
     void SampleLive();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
+    // Queued copies that stopped, kept with the room of their names and bindings: the next queued
+    // play takes one of them instead of making a state.
+    std::vector<std::unique_ptr<AnimationState>> spareCopies_;
+    // A queued copy stopped since the stopped ones were last dropped.
+    bool stoppedCopies_ = false;
     // The states that played or waited when last collected: a player holds every clip of its
     // object, few of which play at a time, so a step walks these rather than all of them.
     std::vector<AnimationState*> live_;
     bool liveDirty_ = true;
     bool liveStoppedCopy_ = false;
     std::shared_ptr<const AnimationClip> defaultClip_;
+    // The first bindingsUsed_ entries are the current binding table; the rest wait for the next.
     std::vector<Binding> bindings_;
+    size_t bindingsUsed_ = 0;
     bool bindingsDirty_ = true;
     std::vector<PendingEvent> pending_;
     // Per binding: accumulated weights and values of one sample.

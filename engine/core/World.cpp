@@ -44,10 +44,15 @@ template <typename T, size_t N> class ShortList
 public:
     void push_back(const T& value)
     {
-        if (size_ < N)
+        if (size_ < N) {
             inline_[size_] = value;
-        else
+        } else {
+            // A list that spills is a large tree's (a zombie's, a limb's): one block for most of
+            // them rather than a block for each doubling.
+            if (spill_.empty())
+                spill_.reserve(8 * N);
             spill_.push_back(value);
+        }
         ++size_;
     }
     template <typename... Args> void emplace_back(Args&&... args) { push_back(T(std::forward<Args>(args)...)); }

@@ -351,21 +351,26 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
     Rigidbody* rigidbody = go.GetComponent<Rigidbody>();
     if (rigidbody && (rigidbody == leaving || !rigidbody->enabled()))
         rigidbody = nullptr;
-    const std::vector<Collider*> found = go.GetComponents<Collider>();
-    // A body ignores mesh colliders: Bullet moves only convex shapes.
+    // A body ignores mesh colliders: Bullet moves only convex shapes. The object's colliders are
+    // visited in place, in their order, rather than listed.
     const auto kept = [&](const Collider* c) {
         return c != leaving && c->enabled() && !(rigidbody && c->kind() == Collider::Kind::Mesh);
     };
-    if (!rigidbody && std::none_of(found.begin(), found.end(), kept))
+    const auto eachKept = [&](auto&& visit) {
+        go.ForEachComponent([&](Component* component) {
+            if (auto* c = dynamic_cast<Collider*>(component); c && kept(c))
+                visit(c);
+        });
+    };
+    bool anyKept = false;
+    eachKept([&anyKept](Collider*) { anyKept = true; });
+    if (!rigidbody && !anyKept)
         return;
     BodyNode node = NewBody();
     PhysicsBody* body = node.mapped().get();
     body->go = &go;
     body->rigidbody = rigidbody;
-    for (Collider* c : found) {
-        if (kept(c))
-            body->colliders.push_back(c);
-    }
+    eachKept([body](Collider* c) { body->colliders.push_back(c); });
     if (!body->rigidbody) {
         for (Transform* t = go.transform()->parent(); t; t = t->parent()) {
             Rigidbody* rb = t->gameObject()->GetComponent<Rigidbody>();
@@ -837,11 +842,24 @@ void PhysicsWorld::JointChanged(CharacterJoint& joint, bool present)
     if (it != joints_.end()) {
         if ((*it)->constraint)
             dynamics_->removeConstraint((*it)->constraint.get());
+        // Kept for the next joint built: a ragdoll made and taken apart takes no new records.
+        JointRecord& old = **it;
+        old.joint = nullptr;
+        old.connected = {};
+        old.constraint.reset();
+        old.a = old.b = nullptr;
+        spareJoints_.push_back(std::move(*it));
         joints_.erase(it);
     }
     if (!present)
         return;
-    auto record = std::make_unique<JointRecord>();
+    std::unique_ptr<JointRecord> record;
+    if (spareJoints_.empty()) {
+        record = std::make_unique<JointRecord>();
+    } else {
+        record = std::move(spareJoints_.back());
+        spareJoints_.pop_back();
+    }
     record->joint = &joint;
     BuildJoint(*record);
     joints_.push_back(std::move(record));

@@ -309,6 +309,8 @@ private:
     std::vector<PhysicsBody*> dynamicOrder_; // dynamic bodies, parents before children
     bool orderDirty_ = false;
     std::vector<std::unique_ptr<JointRecord>> joints_;
+    // Records of joints taken apart, for the next ones built.
+    std::vector<std::unique_ptr<JointRecord>> spareJoints_;
     // The contacts' lists, kept from step to step: cleared, never given back.
     NodeStock pairStock_;
     PairMap pairs_{PairMap::allocator_type(&pairStock_)};

@@ -232,7 +232,7 @@ void ZombieBase::Init(int32_t zombieid, float biasHealth)
     curTriggerId.clear();
     loopPos.clear();
     timemovetonextpos = 0.0f;
-    myRagdollEff.reset();
+    myRagdollEff.Drop();
 
     const ZombieRecord* row = nullptr;
     const KSystem* system = KSystem::instance();

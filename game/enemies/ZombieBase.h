@@ -70,8 +70,26 @@ public:
     void reset() { ptr_.reset(); }
     std::unique_ptr<T> release() { return std::move(ptr_); }
 
+    // For a part a zombie makes again each time it dies: Drop lets go of it but keeps its room and
+    // Renew starts a new value there (or makes one), so that a pooled zombie killed again
+    // allocates none.
+    void Drop()
+    {
+        if (ptr_)
+            spare_ = std::move(ptr_);
+    }
+    T& Renew()
+    {
+        if (!ptr_) {
+            ptr_ = spare_ ? std::move(spare_) : std::make_unique<T>();
+        }
+        *ptr_ = T{};
+        return *ptr_;
+    }
+
 private:
     std::unique_ptr<T> ptr_;
+    std::unique_ptr<T> spare_;
 };
 
 class ZombieBase;

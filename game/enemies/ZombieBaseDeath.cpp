@@ -1,4 +1,6 @@
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -35,6 +37,14 @@
 #include "game/tutorial/KTutorialManager.h"
 
 namespace {
+
+// Ragdolls taken off zombies that left the battle: the next zombie to fall takes one and sets it
+// up again in its own room, so that a pooled copy dying for the first time builds no bone list.
+std::vector<std::unique_ptr<ZombieRagdoll>>& SpareRagdolls()
+{
+    static std::vector<std::unique_ptr<ZombieRagdoll>> spare;
+    return spare;
+}
 
 constexpr QuestType kQuestKillZombies = static_cast<QuestType>(12);
 constexpr QuestType kQuestKillingZombieType = static_cast<QuestType>(18);
@@ -232,7 +242,14 @@ void ZombieBase::ApplyRagdoll(RagdollBoneType boneType)
         return;
     if (engine::Renderer* r = shadowRenderer.Get())
         r->enabled(false);
-    myRagdoll = std::make_unique<ZombieRagdoll>(this, boneType);
+    if (std::vector<std::unique_ptr<ZombieRagdoll>>& spare = SpareRagdolls(); !spare.empty()) {
+        std::unique_ptr<ZombieRagdoll> kept = std::move(spare.back());
+        spare.pop_back();
+        kept->Reset(this, boneType);
+        myRagdoll = std::move(kept);
+    } else {
+        myRagdoll = std::make_unique<ZombieRagdoll>(this, boneType);
+    }
     myRagdoll->CreateRagdoll();
     myRagdoll->ApplyRagdollEffect(*myRagdollEff);
     StillAnimation();
@@ -247,10 +264,10 @@ void ZombieBase::RemoveRagdoll()
 {
     if (myRagdoll) {
         myRagdoll->Cleanup();
-        myRagdoll.reset();
+        SpareRagdolls().push_back(myRagdoll.release());
     }
     WakeAnimation();
-    myRagdollEff.reset();
+    myRagdollEff.Drop();
 }
 
 void ZombieBase::StillAnimation()

@@ -378,7 +378,7 @@ void ZombieBase::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, Show
             effects->DeActiveEffect();
         const bool slowed = beingSlow;
         if (HasRagdoll(myRagdollState, RagdollState::DeadSpecialState) && isSpecicalState()) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(engine::Vector3{}, pointHit);
         } else {
             bool chosen = false;
@@ -394,13 +394,13 @@ void ZombieBase::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, Show
                     if (dir == engine::Vector3{})
                         dir = transform()->position() - player;
                     const float force = gun->ragdollForce / (slowed ? 100.0f : 1.0f);
-                    myRagdollEff = std::make_unique<RagdollEffect>();
+                    myRagdollEff.Renew();
                     myRagdollEff->SetForceEffect(dir.normalized() * force, pointHit);
                     chosen = true;
                 }
             }
             if (!chosen && HasRagdoll(myRagdollState, RagdollState::DeadNormally)) {
-                myRagdollEff = std::make_unique<RagdollEffect>();
+                myRagdollEff.Renew();
                 myRagdollEff->SetForceEffect(dir.normalized() * (slowed ? 30.0f : 3000.0f), pointHit);
             }
         }
@@ -465,10 +465,10 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, en
         }
         const bool slowed = beingSlow;
         if (HasRagdoll(myRagdollState, RagdollState::DeadSpecialState) && isSpecicalState()) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(engine::Vector3{}, pointHit);
         } else if (HasRagdoll(myRagdollState, RagdollState::DeadBySkill) && isRagdoll) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetMixEffect(dir.normalized() * (slowed ? 15.0f : 1500.0f), pointHit, 8000.0f, pointHit,
                                        100.0f);
         }
@@ -530,10 +530,10 @@ void ZombieBase::ReduceHPBySkill(AnimSkill skill, int32_t damage)
     if (ZombieSbApEffControl* effects = zombieSbApEffControl.Get())
         effects->DeActiveEffect();
     if (HasRagdoll(myRagdollState, RagdollState::DeadSpecialState) && isSpecicalState()) {
-        myRagdollEff = std::make_unique<RagdollEffect>();
+        myRagdollEff.Renew();
         myRagdollEff->SetForceEffect(engine::Vector3{}, transform()->position());
     } else if (myRagdollState != RagdollState::None) {
-        myRagdollEff.reset();
+        myRagdollEff.Drop();
     }
     Dead(ZombiePart::None, skill, AnimStrength::Normal);
 }

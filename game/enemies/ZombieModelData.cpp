@@ -331,6 +331,24 @@ void ZombieModelData::ApplyDissolveMaterial(engine::GameObject* go)
 
 // --- Loose limbs
 
+namespace {
+
+// By pool key: the bone layout of the first copy of the key's template, for the copies made
+// after it; a key whose template was replaced starts again.
+struct LimbLayout
+{
+    std::shared_ptr<const engine::Template> from;
+    std::shared_ptr<DropPart::Layout> layout;
+};
+
+std::map<int32_t, LimbLayout>& LimbLayouts()
+{
+    static std::map<int32_t, LimbLayout> layouts;
+    return layouts;
+}
+
+} // namespace
+
 const char* Zombie5PartName(Zombie5Part part)
 {
     switch (part) {
@@ -392,6 +410,7 @@ void ZombiePartModelData::LoadModel(ZombieModel model, Zombie5Part part, ZombieB
         limb = idle.back().Get();
         idle.pop_back();
     }
+    const bool made = !limb;
     if (limb)
         limb->SetActive(true);
     else
@@ -403,7 +422,18 @@ void ZombiePartModelData::LoadModel(ZombieModel model, Zombie5Part part, ZombieB
     if (auto* drop = limb->GetComponent<DropPart>()) {
         drop->thrownBy = zombie;
         drop->poolKey = key;
+        // A new copy takes the layout the first copy of its template worked out.
+        LimbLayout* known = nullptr;
+        if (made) {
+            known = &LimbLayouts()[key];
+            const std::shared_ptr<const engine::Template>& from = modelData[model][part];
+            if (known->from != from)
+                *known = {from, nullptr};
+            drop->UseLayout(known->layout);
+        }
         drop->MapToParentBones(zombie->gameObject());
+        if (known && !known->layout)
+            known->layout = drop->layout();
     }
     limbsOut.emplace_back(limb);
     out = limb;
@@ -454,6 +484,7 @@ void ZombiePartModelData::ClearLimbs()
         }
         idle.clear();
     }
+    LimbLayouts().clear();
 }
 
 size_t ZombiePartModelData::LimbsOut()

@@ -66,6 +66,9 @@ public:
     ZombieRagdoll(const ZombieRagdoll&) = delete;
     ZombieRagdoll& operator=(const ZombieRagdoll&) = delete;
 
+    // Sets a ragdoll kept from an earlier death up again for this zombie and kind, as the
+    // constructor does, reusing its bones' room.
+    void Reset(ZombieBase* zombie, RagdollBoneType boneType);
     void CreateRagdoll();
     // Pushes the root body once: the force at its point, the explosion, or the force then the
     // explosion; nothing for None or without a root.
@@ -111,6 +114,9 @@ public:
     std::vector<BonePose> restPose;
 
 private:
+    // The bones of the last set-up, kept for the next one to fill.
+    std::vector<std::unique_ptr<BoneInfo>> spareBones_;
+    BoneInfo& NewBone();
     void FindBones();
     void PrepareBones();
     void AddBone(const std::string& name, engine::Transform* anchor, const std::string& parentName,

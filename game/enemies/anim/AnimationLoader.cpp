@@ -413,6 +413,28 @@ void AnimationTransitionsLoader::LoadAllTransition(std::string_view path)
         if (t.sourceStateID == AnimConst::ANIM_ANY_STATE)
             listAnyStateTransID.push_back(t.id);
     }
+    transOfState_.clear();
+    for (const AnimationTransitionData& t : transData) {
+        if (t.sourceStateID < 0)
+            continue;
+        const auto state = static_cast<size_t>(t.sourceStateID);
+        if (transOfState_.size() <= state)
+            transOfState_.resize(state + 1);
+        std::vector<int32_t>& ids = transOfState_[state];
+        if (ids.empty())
+            ids = listAnyStateTransID;
+        ids.push_back(t.id);
+    }
+}
+
+const std::vector<int32_t>* AnimationTransitionsLoader::TransitionsOfState(int32_t stateID) const
+{
+    if (stateID < 0)
+        return nullptr;
+    const auto state = static_cast<size_t>(stateID);
+    if (state < transOfState_.size() && !transOfState_[state].empty())
+        return &transOfState_[state];
+    return listAnyStateTransID.empty() ? nullptr : &listAnyStateTransID;
 }
 
 float AnimationTransitionsLoader::GetStateTime(int32_t stateID) const

@@ -152,10 +152,18 @@ public:
     float GetStateTime(int32_t stateID) const;
     size_t count() const { return transData.size(); }
 
+    // The candidates of a state, any-state rows first, then the state's own in row order, worked
+    // out when the table is read; nullptr when there are none (or for a negative id).
+    const std::vector<int32_t>* TransitionsOfState(int32_t stateID) const;
+
     AnimGlobalState globalSateIdx;
     std::vector<AnimationTransitionData> transData;
     std::unordered_map<int32_t, std::unique_ptr<AnimationConditions>> transCon;
     std::vector<int32_t> listAnyStateTransID;
+
+private:
+    // By source state id, for the states that have rows of their own.
+    std::vector<std::vector<int32_t>> transOfState_;
 };
 
 class AnimationLoader

@@ -99,16 +99,15 @@ const std::vector<int32_t>* AnimationTransitions::listAnyStateTransID() const
 
 std::vector<int32_t> AnimationTransitions::GetListTransitionOfState(int32_t stateID) const
 {
-    std::vector<int32_t> ids;
     const AnimationTransitionsLoader* l = loader();
-    if (!l || stateID < 0)
-        return ids;
-    ids = l->listAnyStateTransID;
-    for (const AnimationTransitionData& t : l->transData) {
-        if (t.sourceStateID == stateID)
-            ids.push_back(t.id);
-    }
-    return ids;
+    const std::vector<int32_t>* ids = l ? l->TransitionsOfState(stateID) : nullptr;
+    return ids ? *ids : std::vector<int32_t>{};
+}
+
+const std::vector<int32_t>* AnimationTransitions::curListTransID() const
+{
+    const AnimationTransitionsLoader* l = loader();
+    return l ? l->TransitionsOfState(localCurStateID) : nullptr;
 }
 
 std::optional<std::map<int32_t, const AnimationTransitionData*>>
@@ -137,14 +136,8 @@ AnimationTransitions::GetDictionaryTransitionOfState(int32_t stateID) const
 
 void AnimationTransitions::UpdateCurTransition(int32_t stateID)
 {
-    if (stateID < 0 || stateID == localCurStateID)
-        return;
-    localCurStateID = stateID;
-    std::vector<int32_t> ids = GetListTransitionOfState(stateID);
-    if (ids.empty())
-        curListTransID.reset();
-    else
-        curListTransID = std::move(ids);
+    if (stateID >= 0)
+        localCurStateID = stateID;
 }
 
 bool AnimationTransitions::isEligibleTrans(int32_t transID, const AnimationVars& vars) const
@@ -160,9 +153,10 @@ const AnimationTransitionData* AnimationTransitions::TransEligibleOfCurState(int
 {
     UpdateCurTransition(stateID);
     const AnimationTransitionsLoader* l = loader();
-    if (!l || !curListTransID)
+    const std::vector<int32_t>* ids = l ? l->TransitionsOfState(localCurStateID) : nullptr;
+    if (!ids)
         return nullptr;
-    for (int32_t id : *curListTransID) {
+    for (int32_t id : *ids) {
         // Transition ids are their row positions.
         if (id < 0 || static_cast<size_t>(id) >= l->transData.size())
             continue;
@@ -387,8 +381,11 @@ void AnimationManager::FrameUpdate(float deltaTime)
         isNeedUpdateAnimation = false;
         return;
     }
-    const AnimationTransitionData trans = *t;
-    SwitchState(trans.destStateID);
+    // What the switch needs of the row, taken before the state-change handlers run.
+    const int32_t destStateID = t->destStateID;
+    const AnimPlayMode playMode = t->playMode;
+    const float fadeLength = t->fadeLength;
+    SwitchState(destStateID);
     const AnimationMapData* next = ClipRowOf(curStateID());
     if (!next)
         return; // the flag stays set: the next step evaluates again
@@ -408,22 +405,20 @@ void AnimationManager::FrameUpdate(float deltaTime)
     }
     if (nextClip && next->wrapMode == engine::WrapMode::Loop)
         nextClip->wrapMode = engine::WrapMode::Loop;
-    switch (trans.playMode) {
+    switch (playMode) {
     case AnimPlayMode::CrossFade:
-        CrossFadeQueued(next->name, trans.fadeLength);
+        CrossFadeQueued(next->name, fadeLength);
         break;
     case AnimPlayMode::Blend:
         if (animation)
-            animation->Blend(next->name, 1.0f, trans.fadeLength);
+            animation->Blend(next->name, 1.0f, fadeLength);
         break;
     case AnimPlayMode::Play:
         Play(next->name);
         break;
     }
-    if (animation) {
-        for (engine::AnimationState* s : animation->states())
-            s->speed = curAnimSpeed;
-    }
+    if (animation)
+        animation->ForEachState([this](engine::AnimationState& s) { s.speed = curAnimSpeed; });
     isNeedUpdateAnimation = false;
 }
 
@@ -433,9 +428,27 @@ void AnimationManager::SwitchState(int32_t stateID)
     EnterState(stateID);
     const AnimationStateData* prev = State(previous);
     const AnimationStateData* cur = State(stateID);
-    AnimationInfo before{prev ? prev->name : std::string(), ClipSpeedOf(previous)};
-    AnimationInfo after{cur ? cur->name : std::string(), ClipSpeedOf(stateID)};
-    OnStateChanged.Invoke(before, after);
+    if (notifying_) {
+        // A switch from inside a handler: the kept notices are still being read.
+        AnimationInfo before{prev ? prev->name : std::string(), ClipSpeedOf(previous)};
+        AnimationInfo after{cur ? cur->name : std::string(), ClipSpeedOf(stateID)};
+        OnStateChanged.Invoke(before, after);
+        return;
+    }
+    // The notices are kept from switch to switch, so that their names reuse their room.
+    if (prev)
+        noticeBefore_.stateName.assign(prev->name);
+    else
+        noticeBefore_.stateName.clear();
+    noticeBefore_.speed = ClipSpeedOf(previous);
+    if (cur)
+        noticeAfter_.stateName.assign(cur->name);
+    else
+        noticeAfter_.stateName.clear();
+    noticeAfter_.speed = ClipSpeedOf(stateID);
+    notifying_ = true;
+    OnStateChanged.Invoke(noticeBefore_, noticeAfter_);
+    notifying_ = false;
 }
 
 void AnimationManager::InitAppearState(AnimAppearType appear)
@@ -529,8 +542,7 @@ void AnimationManager::SetAnimationSpeed(float factor)
     curAnimSpeed = factor;
     if (!animation)
         return;
-    for (engine::AnimationState* s : animation->states())
-        s->speed = factor;
+    animation->ForEachState([factor](engine::AnimationState& s) { s.speed = factor; });
     ScaleMoveClips();
 }
 
@@ -582,19 +594,19 @@ engine::AnimationState* AnimationManager::GetCurrentAnimationState() const
     if (!animation)
         return nullptr;
     engine::AnimationState* best = nullptr;
-    for (engine::AnimationState* s : animation->states()) {
-        if (s->enabled() && (!best || s->weight > best->weight))
-            best = s;
-    }
+    animation->ForEachState([&best](engine::AnimationState& s) {
+        if (s.enabled() && (!best || s.weight > best->weight))
+            best = &s;
+    });
     return best;
 }
 
-const std::optional<std::vector<int32_t>>* AnimationManager::curListTransID()
+const std::vector<int32_t>* AnimationManager::curListTransID()
 {
     if (!animTrans || curStateID() < 0)
         return nullptr;
     animTrans->UpdateCurTransition(curStateID());
-    return &animTrans->curListTransID;
+    return animTrans->curListTransID();
 }
 
 void AnimationManager::Blend(std::string_view clip, float)

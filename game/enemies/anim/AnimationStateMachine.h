@@ -63,9 +63,12 @@ public:
     explicit AnimationTransitions(AnimGlobalState family) : globalSateIdx(family) {}
     const AnimationTransitionsLoader* loader() const;
     const std::vector<int32_t>* listAnyStateTransID() const;
-    // Rebuilds the candidates when the state changed: any-state rows first, then the state's own.
+    // Makes the state's candidates current: any-state rows first, then the state's own.
     void UpdateCurTransition(int32_t stateID);
     std::vector<int32_t> GetListTransitionOfState(int32_t stateID) const;
+    // The current state's candidates (the family's list, worked out when its table was read);
+    // nullptr when it has none.
+    const std::vector<int32_t>* curListTransID() const;
     // Transition id to transition, for the state's own and the any-state transitions; nothing for
     // a negative id or when the state has none.
     std::optional<std::map<int32_t, const AnimationTransitionData*>>
@@ -76,7 +79,6 @@ public:
     size_t count() const;
 
     AnimGlobalState globalSateIdx;
-    std::optional<std::vector<int32_t>> curListTransID;
     int32_t localCurStateID = -1;
 };
 
@@ -128,7 +130,7 @@ public:
     }
     int32_t prevAnimID() const { return AnimIDOf(prevStateID()); }
     int32_t curAnimID() const { return AnimIDOf(curStateID()); }
-    const std::optional<std::vector<int32_t>>* curListTransID();
+    const std::vector<int32_t>* curListTransID();
 
     void Blend(std::string_view clip, float fadeLength);
     void CrossFade(std::string_view clip, float fadeLength);
@@ -154,6 +156,10 @@ public:
     engine::Animation* animation = nullptr;
 
 private:
+    // The state-change notices of the last switch, and whether their handlers are running.
+    AnimationInfo noticeBefore_, noticeAfter_;
+    bool notifying_ = false;
+
     int32_t AnimIDOf(int32_t stateID) const;
     void EnterState(int32_t stateID);
     void AttachClipEvents();

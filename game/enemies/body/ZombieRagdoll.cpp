@@ -92,6 +92,46 @@ ZombieRagdoll::ZombieRagdoll(ZombieBase* zombie, RagdollBoneType type) : owner(z
 
 ZombieRagdoll::~ZombieRagdoll() = default;
 
+void ZombieRagdoll::Reset(ZombieBase* zombie, RagdollBoneType type)
+{
+    owner = zombie;
+    boneType = type;
+    totalMass = zombie && zombie->ZOMBIE_TYPE() == ZombieModel::Venom ? 30.0f : 20.0f;
+    root = leftHips = leftKnee = leftFoot = rightHips = rightKnee = rightFoot = leftArm = leftElbow = leftHand =
+        rightArm = rightElbow = rightHand = middleSpine = head = {};
+    restPose.clear();
+    FindBones();
+    PrepareBones();
+}
+
+ZombieRagdoll::BoneInfo& ZombieRagdoll::NewBone()
+{
+    std::unique_ptr<BoneInfo> bone;
+    if (spareBones_.empty()) {
+        bone = std::make_unique<BoneInfo>();
+    } else {
+        bone = std::move(spareBones_.back());
+        spareBones_.pop_back();
+        // As a new one, with the room of its name and lists.
+        std::string name = std::move(bone->name);
+        std::vector<BoneInfo*> children = std::move(bone->children);
+        std::vector<engine::Ref<engine::CharacterJoint>> joints = std::move(bone->joints);
+        std::vector<engine::Ref<engine::Rigidbody>> bodies = std::move(bone->bodies);
+        *bone = BoneInfo{};
+        name.clear();
+        children.clear();
+        joints.clear();
+        bodies.clear();
+        bone->name = std::move(name);
+        bone->children = std::move(children);
+        bone->joints = std::move(joints);
+        bone->bodies = std::move(bodies);
+    }
+    BoneInfo& out = *bone;
+    bones.push_back(std::move(bone));
+    return out;
+}
+
 void ZombieRagdoll::FindBones()
 {
     engine::Transform* self = owner ? owner->transform() : nullptr;
@@ -176,20 +216,19 @@ void ZombieRagdoll::AddBone(const std::string& name, engine::Transform* anchor, 
     }
     if (!parent)
         return;
-    auto bone = std::make_unique<BoneInfo>();
-    bone->name = name;
-    bone->anchor = anchor;
-    bone->parent = parent;
-    bone->axis = twist;
-    bone->normalAxis = swing;
-    bone->minLimit = minLimit;
-    bone->maxLimit = maxLimit;
-    bone->swingLimit = swingLimit;
-    bone->colliderType = collider;
-    bone->radiusScale = radiusScale;
-    bone->density = density;
-    parent->children.push_back(bone.get());
-    bones.push_back(std::move(bone));
+    BoneInfo& bone = NewBone();
+    bone.name = name;
+    bone.anchor = anchor;
+    bone.parent = parent;
+    bone.axis = twist;
+    bone.normalAxis = swing;
+    bone.minLimit = minLimit;
+    bone.maxLimit = maxLimit;
+    bone.swingLimit = swingLimit;
+    bone.colliderType = collider;
+    bone.radiusScale = radiusScale;
+    bone.density = density;
+    parent->children.push_back(&bone);
 }
 
 void ZombieRagdoll::PrepareBones()
@@ -199,16 +238,17 @@ void ZombieRagdoll::PrepareBones()
         worldUp = r->TransformDirection(up);
         worldForward = r->TransformDirection(forward);
     }
+    for (std::unique_ptr<BoneInfo>& bone : bones)
+        spareBones_.push_back(std::move(bone));
     bones.clear();
     rootBone = nullptr;
     if (!root)
         return;
-    auto rootInfo = std::make_unique<BoneInfo>();
-    rootInfo->name = "Root";
-    rootInfo->anchor = root;
-    rootInfo->density = 2.5f;
-    rootBone = rootInfo.get();
-    bones.push_back(std::move(rootInfo));
+    BoneInfo& rootInfo = NewBone();
+    rootInfo.name = "Root";
+    rootInfo.anchor = root;
+    rootInfo.density = 2.5f;
+    rootBone = &rootInfo;
 
     const engine::Vector3 R = worldRight, U = worldUp, F = worldForward;
     const auto C = ColliderType::Capsule;

@@ -430,11 +430,11 @@ void ZombieBoss1::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
                           engine::Vector3::Distance(system->player->transform()->position(), transform()->position()) <=
                               gun->ragdollDistance;
         if (HasRagdollBit(myRagdollState, RagdollState::DeadByShortGun) && gunType == 2 && near) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(dir.normalized() * (gun->ragdollForce / (beingSlow ? 100.0f : 1.0f)),
                                          pointHit);
         } else if (HasRagdollBit(myRagdollState, RagdollState::DeadNormally)) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(dir.normalized() * (beingSlow ? 30.0f : 3000.0f), pointHit);
         }
         if (!hatHit && !isDeadAlready)
@@ -473,7 +473,7 @@ void ZombieBoss1::BeHitSkill(ZombiePart /*part*/, AnimSkill skill, int32_t damag
     kinds::LoseFloor(_curTotalHP, damage);
     if (isDead()) {
         if (isRagdoll && HasRagdollBit(myRagdollState, RagdollState::DeadBySkill)) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetMixEffect(dir.normalized() * (beingSlow ? 15.0f : 1500.0f), pointHit, 8000.0f, pointHit,
                                        100.0f);
         }

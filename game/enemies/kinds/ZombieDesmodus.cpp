@@ -282,13 +282,13 @@ void ZombieDesmodus::BeHitDelay(engine::Vector3 pointHit, engine::Vector3& dir, 
                               gun->ragdollDistance;
         const engine::Vector3 way = dir.normalized();
         if (HasBit(myRagdollState, RagdollState::DeadSpecialState) && isSpecicalState()) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(way * (gunForce / 100.0f), pointHit);
         } else if (HasBit(myRagdollState, RagdollState::DeadByShortGun) && gunType == 2 && near) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(way * (gunForce / (beingSlow ? 100.0f : 1.0f)), pointHit);
         } else if (HasBit(myRagdollState, RagdollState::DeadNormally)) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(way * (beingSlow ? 600.0f : 6000.0f), pointHit - way);
         }
         if (showHpType == ShowHPType::Total && !isDeadAlready)

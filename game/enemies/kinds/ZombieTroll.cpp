@@ -642,11 +642,11 @@ void ZombieTroll::BeHit(int32_t damage, ZombiePart beHitPart, engine::Vector3 po
                           engine::Vector3::Distance(system->player->transform()->position(), transform()->position()) <=
                               gun->ragdollDistance;
         if (HasBit(myRagdollState, RagdollState::DeadByShortGun) && gunType == 2 && near) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(dir.normalized() * (gun->ragdollForce / (beingSlow ? 100.0f : 1.0f)),
                                          pointHit);
         } else if (HasBit(myRagdollState, RagdollState::DeadNormally)) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetForceEffect(dir.normalized() * (beingSlow ? 30.0f : 3000.0f), pointHit);
         }
         if (!hatEntry && !isDeadAlready)
@@ -688,7 +688,7 @@ void ZombieTroll::BeHitSkill(ZombiePart /*part*/, AnimSkill skill, int32_t damag
     kinds::LoseFloor(_curTotalHP, d);
     if (isDead()) {
         if (isRagdoll && HasBit(myRagdollState, RagdollState::DeadBySkill)) {
-            myRagdollEff = std::make_unique<RagdollEffect>();
+            myRagdollEff.Renew();
             myRagdollEff->SetMixEffect(dir.normalized() * (beingSlow ? 15.0f : 1500.0f), pointHit, 8000.0f, pointHit,
                                        100.0f);
         }

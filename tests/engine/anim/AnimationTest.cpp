@@ -240,6 +240,52 @@ TEST_F(Player, QueuedClipsWaitForTheOthersOrStartNow)
     EXPECT_FALSE(animation->isPlaying());
 }
 
+// A copy that stopped gives its room to the next queued play: a player switched off (not
+// stepping) whose clip is queued again and again keeps one copy, and a copy made in the room of
+// another clip's is that clip's, from its start.
+TEST_F(Player, AQueuedPlayTakesTheRoomOfACopyThatStopped)
+{
+    animation->AddClip(MoveClip("Walk", 2.0f, WrapMode::Once, 0.0f, 4.0f), "Walk");
+    auto idleClip = MoveClip("Idle", 1.0f, WrapMode::Loop, 5.0f, 5.0f);
+    idleClip->AddEvent({0.0f, "Start", 0, 0.0f, ""});
+    idleClip->AddEvent({0.5f, "A", 1, 0.0f, ""});
+    animation->AddClip(idleClip, "Idle");
+    animation->enabled(false);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_NE(animation->CrossFadeQueued("Walk", 0.0f, engine::QueueMode::PlayNow), nullptr);
+    EXPECT_EQ(animation->states().size(), 3u); // Walk, Idle and the one copy that plays
+    EXPECT_TRUE(animation->IsPlaying("Walk"));
+
+    animation->enabled(true);
+    world.Step(0.5);
+    EXPECT_FLOAT_EQ(ArmX(), 1.0f);
+    animation->Stop("Walk");
+    engine::AnimationState* idle = animation->CrossFadeQueued("Idle", 0.0f, engine::QueueMode::PlayNow);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->name(), "Idle - Queued Clone");
+    EXPECT_EQ(idle->clip()->name, "Idle");
+    EXPECT_FLOAT_EQ(idle->time(), 0.0f);
+    EXPECT_FLOAT_EQ(idle->weight, 1.0f);
+    EXPECT_EQ(animation->states().size(), 3u);
+    world.Step(0.6);
+    EXPECT_EQ(Names(), (Strings{"Start", "A"}));
+    EXPECT_FLOAT_EQ(ArmX(), 5.0f);
+    EXPECT_FALSE(animation->IsPlaying("Walk"));
+    EXPECT_EQ(animation->GetState("Walk - Queued Clone"), nullptr);
+
+    // A copy of the copy outlives the clip's removal, which takes the clip and its own copy away,
+    // and still poses the arm.
+    engine::AnimationState* again = animation->CrossFadeQueued("Idle - Queued Clone", 0.0f, engine::QueueMode::PlayNow);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->name(), "Idle - Queued Clone - Queued Clone");
+    animation->RemoveClip("Idle");
+    EXPECT_EQ(animation->states().size(), 2u);
+    arm->transform()->localPosition({});
+    world.Step(0.1);
+    EXPECT_TRUE(animation->IsPlaying("Idle - Queued Clone"));
+    EXPECT_FLOAT_EQ(ArmX(), 5.0f);
+}
+
 TEST_F(Player, SpeedScalesTimeAndNormalisedTimeFollows)
 {
     animation->AddClip(MoveClip("Walk", 2.0f, WrapMode::Loop, 0.0f, 4.0f), "Walk");

@@ -166,6 +166,44 @@ TEST_F(BodyMeshTest, ACutLimbLeavesTheBodyWithoutItsTrianglesAndFliesOff)
     EXPECT_GT(loose->transform()->position().z, 3.5f);
 }
 
+// Limbs of one template thrown while the first is still out: the pool makes a second copy, which
+// takes the first one's bone layout and poses its own bones like the body it comes off.
+TEST_F(BodyMeshTest, ASecondCopyOfALimbPosesItsOwnBonesByTheFirstCopysLayout)
+{
+    std::string error;
+    auto limb = engine::Template::Parse(
+        R"({"name": "HandR", "components": [{"type": "DropPart", "fields": {"root": "Bip001"}}],
+            "children": [{"name": "Bip001", "children": [{"name": "Nub"},
+                {"name": "Bip001 Pelvis", "children": [{"name": "Bip001 Spine"}]}]}]})",
+        "HandR", error);
+    ASSERT_NE(limb, nullptr) << error;
+    ZombiePartModelData::modelData[ZombieModel::Homeless][Zombie5Part::HandR] = limb;
+    engine::Transform* pelvis = zombie->transform()->Find("Bip001/Bip001 Pelvis");
+    ASSERT_NE(pelvis, nullptr);
+
+    pelvis->localPosition({0.3f, 0.0f, 0.0f});
+    engine::GameObject* first = nullptr;
+    ZombiePartModelData::LoadModel(ZombieModel::Homeless, Zombie5Part::HandR, zombie, first);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->GetComponent<DropPart>()->layout(), nullptr);
+    pelvis->localPosition({0.7f, 0.0f, 0.0f});
+    engine::GameObject* second = nullptr;
+    ZombiePartModelData::LoadModel(ZombieModel::Homeless, Zombie5Part::HandR, zombie, second);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->GetComponent<DropPart>()->layout(), first->GetComponent<DropPart>()->layout());
+
+    for (const auto& [copy, x] : {std::pair{first, 0.3f}, std::pair{second, 0.7f}}) {
+        EXPECT_FLOAT_EQ(copy->transform()->Find("Bip001")->localPosition().y, 1.0f);
+        EXPECT_FLOAT_EQ(copy->transform()->Find("Bip001/Bip001 Pelvis")->localPosition().x, x);
+        EXPECT_FLOAT_EQ(copy->transform()->Find("Bip001/Bip001 Pelvis/Bip001 Spine")->localPosition().y, 0.1f);
+        // A bone the body lacks keeps its own pose.
+        EXPECT_EQ(copy->transform()->Find("Bip001/Nub")->localPosition(), (engine::Vector3{}));
+    }
+    EXPECT_EQ(ZombiePartModelData::LimbsOut(), 2u);
+    ZombiePartModelData::ClearLimbs();
+}
+
 TEST_F(BodyMeshTest, TangentsOfTexturesWithoutAreaFallBackToAnAxisAcrossTheNormal)
 {
     engine::Mesh mesh;

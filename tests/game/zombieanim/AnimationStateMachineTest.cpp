@@ -219,3 +219,62 @@ TEST_F(MachineFixture, TheTransitionsOfAStateByIdIncludeTheAnyStateOnes)
     EXPECT_EQ(dead->size(), 1u);
     EXPECT_FALSE(machine->animTrans->GetDictionaryTransitionOfState(-1));
 }
+
+// The candidates of each state, worked out once when the table is read: the any-state rows first,
+// then the state's own in row order; a state without rows of its own (or past the table) has the
+// any-state ones, and the list the machine walks follows its state.
+TEST_F(MachineFixture, TheCandidatesOfAStateAreItsAnyStateRowsThenItsOwn)
+{
+    Make();
+    ASSERT_TRUE(machine->animTrans);
+    const AnimationTransitionsLoader* loader = machine->animTrans->loader();
+    ASSERT_NE(loader, nullptr);
+    using Ids = std::vector<int32_t>;
+    struct Case
+    {
+        int32_t state;
+        Ids ids;
+    };
+    for (const Case& c :
+         {Case{0, {0, 1, 2, 3}}, Case{1, {0, 5}}, Case{2, {0, 4}}, Case{3, {0}}, Case{4, {0}}, Case{40, {0}}}) {
+        const std::vector<int32_t>* ids = loader->TransitionsOfState(c.state);
+        ASSERT_NE(ids, nullptr) << c.state;
+        EXPECT_EQ(*ids, c.ids) << c.state;
+        EXPECT_EQ(machine->animTrans->GetListTransitionOfState(c.state), c.ids) << c.state;
+    }
+    EXPECT_EQ(loader->TransitionsOfState(-1), nullptr);
+    EXPECT_TRUE(machine->animTrans->GetListTransitionOfState(-1).empty());
+
+    ASSERT_EQ(machine->curStateID(), 0);
+    ASSERT_NE(machine->curListTransID(), nullptr);
+    EXPECT_EQ(*machine->curListTransID(), (Ids{0, 1, 2, 3}));
+    machine->SwitchState(2);
+    ASSERT_NE(machine->curListTransID(), nullptr);
+    EXPECT_EQ(*machine->curListTransID(), (Ids{0, 4}));
+}
+
+// A handler that switches the state again is told of that switch, and the handlers after it are
+// still told of the first one as it was.
+TEST_F(MachineFixture, ASwitchInsideAStateChangeHandlerLeavesTheFirstNoticeAsItWas)
+{
+    Make();
+    engine::Subscription again =
+        machine->OnStateChanged.Subscribe([this](const AnimationInfo&, const AnimationInfo& to) {
+            if (to.IsName("Attack.LeftHandDown"))
+                machine->SwitchState(3);
+        });
+    Changes later;
+    engine::Subscription after =
+        machine->OnStateChanged.Subscribe([&later](const AnimationInfo& from, const AnimationInfo& to) {
+            later.emplace_back(from.stateName, to.stateName);
+        });
+    machine->SwitchState(2);
+    machine->SwitchState(4);
+    EXPECT_EQ(changes, (Changes{{"Normal.Idle", "Attack.LeftHandDown"},
+                                {"Attack.LeftHandDown", "BeHit.Head"},
+                                {"BeHit.Head", "Dead.Head1"}}));
+    EXPECT_EQ(later, (Changes{{"Attack.LeftHandDown", "BeHit.Head"},
+                              {"Normal.Idle", "Attack.LeftHandDown"},
+                              {"BeHit.Head", "Dead.Head1"}}));
+    EXPECT_EQ(machine->curStateID(), 4);
+}
