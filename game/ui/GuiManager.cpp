@@ -366,26 +366,6 @@ void GuiManager::HideHide(engine::GameObject* goHide)
     if (!goHide)
         return;
     const engine::Ref<engine::GameObject> key(goHide);
-    // A dialog closed while another covers it (the back key under a box-opening show) leaves the
-    // chain: the cover then hands back to what the closed one covered, so that its own end does
-    // not bring the closed dialog back.
-    for (auto& [cover, covered] : dicHistoryGOShow) {
-        if (covered != key)
-            continue;
-        const engine::Ref<engine::GameObject> coverKey = cover;
-        auto own = dicHistoryGOShow.find(key);
-        auto ownArray = dicHistoryArrayGOShow.find(key);
-        covered = own != dicHistoryGOShow.end() ? own->second : engine::Ref<engine::GameObject>();
-        if (ownArray != dicHistoryArrayGOShow.end())
-            dicHistoryArrayGOShow[coverKey] = std::move(ownArray->second);
-        else
-            dicHistoryArrayGOShow.erase(coverKey);
-        dicHistoryArrayGOShow.erase(key);
-        if (own != dicHistoryGOShow.end())
-            dicHistoryGOShow.erase(own);
-        goHide->SetActiveRecursively(false);
-        return;
-    }
     if (auto it = dicHistoryGOShow.find(key); it != dicHistoryGOShow.end()) {
         engine::Ref<engine::GameObject> covered = it->second;
         if (engine::GameObject* c = covered.Get())

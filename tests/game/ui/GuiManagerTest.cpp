@@ -191,58 +191,6 @@ TEST_F(GuiManagerTest, ADestroyedScreenUnhooksWhileTheEventRunsAndTheOthersStill
     EXPECT_EQ(b->hides, 1); // unhooked: not called again
 }
 
-TEST_F(GuiManagerTest, ADialogClosedUnderTheOneCoveringItStaysClosedWhenTheCoverEnds)
-{
-    engine::GameObject* map = ui.world.CreateObject("Map");
-    ui.gui->mapGO = map;
-    map->AddComponent<ControlMap2D>();
-    auto dialog = [&](const char* name) {
-        engine::GameObject* d = ui.world.CreateObject(name);
-        ui.world.CreateObject(std::string(name) + "Child", d->transform());
-        d->SetActiveRecursively(false);
-        return d;
-    };
-    engine::GameObject* a = dialog("Under");
-    engine::GameObject* event = dialog("Event");
-    engine::GameObject* show = dialog("BoxShow");
-    // A first dialog, an event screen over it, a box-opening show over the event screen; the back
-    // key closes the event screen while the show still covers it.
-    ui.gui->ShowShow(a);
-    ui.gui->ShowShow(event);
-    ui.gui->ShowShow(show);
-    map->SetActiveRecursively(false);
-    ui.gui->HideHide(event);
-    EXPECT_FALSE(event->activeSelf());
-    EXPECT_FALSE(a->activeSelf()); // still under the show
-    EXPECT_TRUE(show->activeSelf());
-    EXPECT_EQ(ui.gui->curDialogShow.Get(), show);
-    EXPECT_FALSE(map->activeSelf());
-
-    // The show's end hands back to what the event screen covered, not to the closed event screen.
-    ui.gui->HideHide(show);
-    EXPECT_FALSE(event->activeSelf());
-    EXPECT_FALSE(event->transform()->GetChild(0)->gameObject()->activeSelf());
-    EXPECT_TRUE(a->activeSelf());
-    EXPECT_TRUE(a->transform()->GetChild(0)->gameObject()->activeSelf());
-    EXPECT_EQ(ui.gui->curDialogShow.Get(), a);
-    EXPECT_TRUE(map->activeSelf()); // history empty, as when the event screen closes by itself
-
-    // And with nothing under the event screen the map comes back with the show's end.
-    ui.gui->HideHide(a);
-    map->SetActiveRecursively(false);
-    engine::GameObject* lone = dialog("LoneEvent");
-    engine::GameObject* show2 = dialog("BoxShow2");
-    ui.gui->curDialogShow = {};
-    ui.gui->ShowShow(lone);
-    ui.gui->ShowShow(show2);
-    ui.gui->HideHide(lone);
-    ui.gui->HideHide(show2);
-    EXPECT_FALSE(lone->activeSelf());
-    EXPECT_FALSE(show2->activeSelf());
-    EXPECT_TRUE(map->activeSelf());
-    EXPECT_FALSE(ui.gui->curDialogShow.Get());
-}
-
 TEST_F(GuiManagerTest, DialogStackRestoresCoveredDialogsAndTheMap)
 {
     engine::GameObject* map = ui.world.CreateObject("Map");
