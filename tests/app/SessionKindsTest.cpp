@@ -92,7 +92,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     std::string pattern = (std::filesystem::temp_directory_path() / "sp-kinds-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
     ProgramOptions options;
-    options.seed = 37;
+    options.seed = 41;
     options.battles = 9;
     options.serverScenario = "live-event";
     options.battlesAsked = true;
