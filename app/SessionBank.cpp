@@ -1,5 +1,7 @@
 #include "app/SessionBank.h"
 
+#include "app/SessionScreens.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -32,12 +34,6 @@ GuiPaymentItem* StoreRow(GuiPayment& bank)
             row->boughtStatus == PaymentBoughtStatus::None)
             return row;
     return nullptr;
-}
-
-KMessageBox* ShownBox()
-{
-    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
-    return box && box->isShowing ? box : nullptr;
 }
 
 } // namespace

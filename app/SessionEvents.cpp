@@ -1,5 +1,7 @@
 #include "app/SessionEvents.h"
 
+#include "app/SessionScreens.h"
+
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/core/KSystem.h"
 #include "game/crossbow/EventGunTrialGachaBox.h"
@@ -29,12 +31,6 @@
 namespace app {
 
 namespace {
-
-template <typename Screen> Screen* Shown()
-{
-    Screen* screen = engine::FindObjectOfType<Screen>(false);
-    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
-}
 
 bool Up(const engine::GameObject* object)
 {

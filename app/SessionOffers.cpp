@@ -1,5 +1,7 @@
 #include "app/SessionOffers.h"
 
+#include "app/SessionScreens.h"
+
 #include "game/bank/GuiPayment.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/KDefine.h"
@@ -48,32 +50,6 @@
 namespace app {
 
 namespace {
-
-template <typename Screen> Screen* Shown()
-{
-    Screen* screen = engine::FindObjectOfType<Screen>(false);
-    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
-}
-
-KMessageBox* ShownBox()
-{
-    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
-    return box && box->isShowing ? box : nullptr;
-}
-
-bool Showing(const engine::Ref<engine::UIButton>& button)
-{
-    const engine::UIButton* b = button.Get();
-    return b && b->gameObject()->activeInHierarchy() && b->isEnabled();
-}
-
-std::string Wallet()
-{
-    const KSystem* system = KSystem::instance();
-    return system ? fmt::format("cash {} gold {} diamonds {}", system->userData.gameMoney, system->userData.payMoney,
-                                system->userData.diamond)
-                  : std::string();
-}
 
 std::string Text(const engine::Ref<engine::UILabel>& label)
 {

@@ -1,5 +1,7 @@
 #include "app/SessionSocial.h"
 
+#include "app/SessionScreens.h"
+
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
@@ -26,18 +28,6 @@
 namespace app {
 
 namespace {
-
-template <typename Screen> Screen* Shown()
-{
-    Screen* screen = engine::FindObjectOfType<Screen>(false);
-    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
-}
-
-KMessageBox* ShownBox()
-{
-    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
-    return box && box->isShowing ? box : nullptr;
-}
 
 std::string Wallet(const KSystem& system)
 {
