@@ -9,7 +9,7 @@
 // Given a second path, it also writes there the same profile as the game sends it to the server
 // (its blob): the server scenario another-device keeps it as the player's copy from another phone
 // (content/Server/ProfileCopies/another-device.bytes):
-//   build/ci/app/write_seasoned_profile /tmp/seasoned content/Server/ProfileCopies/another-device.bytes
+//   build/ci/app/write_seasoned_profile build/seasoned content/Server/ProfileCopies/another-device.bytes
 // The copy kept there was written while the seasoned profile stood at rank 3; writing it again from
 // today's profile changes what the another-device session meets.
 #include "app/Boot.h"
