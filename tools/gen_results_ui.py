@@ -360,8 +360,11 @@ def open_box_screen():
             "BoxLightEffect": "Content/BoxLight", "OpenEffect": "Content/OpenEffect",
             "fireworkEffectRoot": "Content/Fireworks", "rewardIcon": "Content/Item/Icon",
             "rewardSubIcon": "Content/Item/SubIcon", "rewardNumber": "Content/Item/Number"}}],
+        # While the show is up it takes the back key and does nothing with it, so the screen
+        # under it stays where it was until the last reward is claimed.
         children=[node("Content", components=[{"type": "TweenScale", "enabled": False, "fields": {
-            "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}}], children=[
+            "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}},
+            {"type": "BackHWMine", "fields": {"isNeedBack": False}}], children=[
             node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
             node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
             node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +

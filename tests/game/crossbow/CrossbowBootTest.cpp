@@ -343,13 +343,20 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     OpenBoxScreen* show = OpenBoxScreen::Find();
     ASSERT_NE(show, nullptr);
     EXPECT_TRUE(show->isShowing);
+    // The back key during the show does nothing: the week's screen stays under it.
+    PressBack();
+    EXPECT_TRUE(show->isShowing);
+    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
     while (show->ShowItem()) {
         show->ShowClaimBtn();
         show->OnBtnClaim();
     }
     Step(30);
     EXPECT_EQ(system->userData.gameMoney, cashBefore + 700); // the show's end grants nothing again
-    screen->Hide();
+    // After it the key reaches the week's screen again, which goes back to the weeks.
+    PressBack();
+    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventPanel);
     screen->Hide();
 
     // --- The next day: the server's clock says so on the game's resume, and the daily login
