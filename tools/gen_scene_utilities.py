@@ -7,6 +7,7 @@
 - `AutoCheckSpriteAtlat` beside it, naming the atlases the interface is drawn from;
 - `MyNativeBindings` on the central object;
 - the casino's `TimingGiftController` among the screen manager's controllers;
+- the floating change text's display instance (`TextChangeEff` with its anchor) on the interface camera;
 - the screen manager's `manualScale`: the map interface's screen-shape measure
   and `goNpc_AR`, the AR guide (drawn with the tutorial's guide by tools/gen_tutorial.py)
   (tools/gen_map_content.py puts it on Prefab/Map/BigMap);
@@ -70,6 +71,15 @@ def splash():
                                 {"type": "TimingGiftController", "fields": {
                                     "PrefabName": "TimingGift", "autoDeactiveOnLoadMap": False}}]})
             obj["children"] = children
+            # The floating change text's display instance: it hears the profile's change events
+            # and raises each change's text from its anchor, under the wallet of the map's header.
+            for child in obj["children"]:
+                if child.get("name") == "_UICamera":
+                    kids = [c for c in child.get("children", []) if c.get("name") != "EffTextChange"]
+                    kids.append({"name": "EffTextChange", "layer": 5, "components": [
+                        {"type": "TextChangeEff", "fields": {"goCen": "GuiManager/_UICamera/EffTextChange/Anchor"}}],
+                        "children": [{"name": "Anchor", "layer": 5, "transform": {"position": [0, 250, 0]}}]})
+                    child["children"] = kids
         if obj.get("keepAcrossLoads"):
             extra.append({"type": "GlobalData"})
         put(obj, *extra)

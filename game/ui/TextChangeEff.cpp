@@ -1,5 +1,8 @@
 #include "game/ui/TextChangeEff.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -27,6 +30,33 @@ void ShowIcon(const engine::Ref<engine::UISprite>& icon, bool show)
 {
     if (engine::UISprite* s = icon.Get())
         s->gameObject()->SetActive(show);
+}
+
+// The object at the same place under `copy` as `part` stands under `source`; `part` itself when it
+// is not under `source`.
+engine::Transform* SamePlaceIn(engine::Transform* part, const engine::Transform* source, engine::Transform& copy)
+{
+    std::string path;
+    const engine::Transform* t = part;
+    for (; t && t != source; t = t->parent())
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    if (!t)
+        return part;
+    return path.empty() ? &copy : copy.Find(path);
+}
+
+template <typename T> void FindAgain(engine::Ref<T>& part, const engine::Transform* source, engine::Transform& copy)
+{
+    T* was = part.Get();
+    if (!was)
+        return;
+    engine::Transform* found = SamePlaceIn(was->transform(), source, copy);
+    T* now = nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        now = found ? found->gameObject() : nullptr;
+    else
+        now = found ? found->gameObject()->template GetComponent<T>() : nullptr;
+    part = engine::Ref<T>(now);
 }
 
 } // namespace
@@ -180,11 +210,43 @@ void TextChangeEff::ShowEff(int32_t value, const std::string& info, int32_t pric
         return;
     spawned->transform()->localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     effect->ShowOneEff(info, pricetype, anchor->transform()->position(), 1, atPos, pos);
+    // The copy goes back to the pool once it has risen and faded, for the next change.
+    effects->DeSpawnEffByTime(spawned->transform(), effect->ShowSeconds());
+}
+
+float TextChangeEff::ShowSeconds() const
+{
+    float seconds = speed > 0.0f ? lenghtMove / speed : 0.0f;
+    if (const engine::TweenAlpha* fade = tweenAlphaShow.Get())
+        seconds = std::max(seconds, fade->delay + fade->duration);
+    return seconds;
+}
+
+void TextChangeEff::AdoptOwnParts()
+{
+    // A pooled copy is made by copying the template's components, so its parts still name the
+    // template's objects: each is found again at the same place under the copy.
+    engine::GameObject* group = GOEff.Get();
+    if (!group || group->transform()->IsChildOf(transform()))
+        return;
+    const engine::Transform* source = group->transform();
+    while (source && !source->gameObject()->GetComponent<TextChangeEff>())
+        source = source->parent();
+    if (!source)
+        return;
+    engine::Transform& copy = *transform();
+    FindAgain(GOEff, source, copy);
+    FindAgain(textlb, source, copy);
+    for (engine::Ref<engine::UISprite>* icon :
+         {&iconGame, &iconPay, &iconDiamond, &iconBoost, &iconToken, &iconskinpart, &iconsBox, &iconEXP})
+        FindAgain(*icon, source, copy);
+    FindAgain(tweenAlphaShow, source, copy);
 }
 
 void TextChangeEff::ShowOneEff(const std::string& info, int32_t pricetype, const engine::Vector3& anchor,
                                int32_t direction, bool atPos, const engine::Vector3& pos)
 {
+    AdoptOwnParts();
     engine::GameObject* group = GOEff.Get();
     if (!group)
         return;

@@ -89,7 +89,11 @@ public:
     void FrameUpdate() override;
     void OnDestroyed() override;
 
+    // Seconds a shown effect takes to rise and fade.
+    float ShowSeconds() const;
+
 private:
+    void AdoptOwnParts();
     void Queue(int32_t amount, int32_t code, std::string text);
     void QueueAmount(int32_t& field, int32_t code);
     // A copy of the effect (the pool clones spawned ones) listens to nothing.
