@@ -8,6 +8,7 @@
 #include "game/bank/GuiPaymentItem.h"
 #include "game/core/KSystem.h"
 #include "game/battlepass/BattlePassDialogs.h"
+#include "game/battlepass/BattlePassEventItem.h"
 #include "game/data/ConfigSkinForSale.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/event_items/EventController.h"
@@ -40,6 +41,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -343,6 +345,53 @@ void CollectPassRewards(BattlePassEvent& pass, const MapLook::Report& report)
     report(fmt::format("session: the battle pass's rewards collected; the player holds {}", Wallet()));
 }
 
+// The pass's claim button told this session's player that the pass is needed.
+bool passNeededSeen = false;
+
+// Before collecting everything, the player reads a reached tier's rewards (a tap on each shows
+// its box, skin or glove) and takes its free reward by the tier's own claim button; with the pass
+// bought it takes the pass's rewards the same way, and without it the pass's claim button says the
+// pass is needed.
+void ClaimOneTier(BattlePassEvent& pass, const MapLook::Report& report)
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    const UserData& u = system->userData;
+    for (BattlePassEventItem* row : pass.Items()) {
+        if (!row || !row->gameObject()->activeInHierarchy() || row->isBigReward || row->tier() > u.battlePassTier)
+            continue;
+        const bool freeOpen = std::find(u.claimFreePass.begin(), u.claimFreePass.end(), row->tier()) == u.claimFreePass.end();
+        const bool passOpen =
+            std::find(u.claimBattlePass.begin(), u.claimBattlePass.end(), row->tier()) == u.claimBattlePass.end();
+        if (!freeOpen && !passOpen)
+            continue;
+        for (const engine::Ref<BattlePassRewardSlot>* ref : {&row->slotFree, &row->slotPass1, &row->slotPass2})
+            if (BattlePassRewardSlot* slot = ref->Get(); slot && slot->HasReward()) {
+                slot->OnItemClick();
+                pass.HideBoxInfo();
+                pass.HideDetails();
+            }
+        if (freeOpen && Showing(row->btnClaimFreePass)) {
+            row->OnClaimFreePass();
+            report(fmt::format("session: the battle pass: claims tier {}'s free reward; the player holds {}",
+                               row->tier(), Wallet()));
+        }
+        if (passOpen && Showing(row->btnClaimBattlePass) && (u.isLazyEventPaidUser || !passNeededSeen)) {
+            row->OnClaimBattlePass();
+            if (KMessageBox* box = ShownBox()) {
+                passNeededSeen = true;
+                report(fmt::format("session: the battle pass: tier {}'s pass reward needs the pass", row->tier()));
+                box->PressYes();
+            } else {
+                report(fmt::format("session: the battle pass: claims tier {}'s pass rewards; the player holds {}",
+                                   row->tier(), Wallet()));
+            }
+        }
+        return;
+    }
+}
+
 } // namespace
 
 void PlayBattlePass(const MapLook::Report& report)
@@ -357,6 +406,7 @@ void PlayBattlePass(const MapLook::Report& report)
     const int32_t total = static_cast<int32_t>(LazyEventController::GetForm4Board().size());
     report(fmt::format("session: opens the battle pass: tier {} of {}, {} tokens spent on tiers, {} tokens held",
                        u.battlePassTier, total, TokensSpentOnTiers(u.battlePassTier), system->lazyEventTokens()));
+    ClaimOneTier(*pass, report);
     CollectPassRewards(*pass, report);
     if (u.battlePassTier < total) {
         const int32_t price = LazyEventController::GetForm4UpgradeTierPrice(u.battlePassTier + 1, u.battlePassTier + 1);

@@ -38,6 +38,10 @@
 # player's): its sign-in finds that copy, the sync dialog puts it beside the phone's profile and the
 # player keeps one of them as the seed says, and later takes the server's copy back, which restarts
 # the game on it (besides the friends screen's social log-in that every session meets).
+# Then the seasoned player's saved game plays SHAPE_BATTLES battles (default 4) under battle-pass on
+# each screen size of SHAPES (default "1024x768 2436x1125": a 4:3 tablet and a tall phone with a
+# notch; empty: none), whose screens lay themselves out for that shape as they are built; the
+# output is build/coverage/session-shape-<size>.log.
 # SYNC_SCENARIO names its scenario (empty: no such session); its output is
 # build/coverage/session-sync-<scenario>.log.
 set -euo pipefail
@@ -91,5 +95,9 @@ sync=${SYNC_SCENARIO-another-device}
 if [ -n "$sync" ]; then
     play "session-sync-$sync.log" "$seed" "$sync" "" " (another device's copy)"
 fi
+for size in ${SHAPES-1024x768 2436x1125}; do
+    battles=${SHAPE_BATTLES:-4} play "session-shape-$size.log" "$seed" battle-pass seasoned-player \
+        ", the seasoned player's saved game on a $size screen" --ip-country VN --size "$size"
+done
 python3 "$root/scripts/coverage_table.py" "$build" "$root"
 exit "$status"
