@@ -25,6 +25,8 @@ constexpr float kMaxQueryDistance = 10000.0f;
 // Manifold points this far apart still count as touching (Bullet keeps points up to its
 // breaking threshold, a few centimetres out).
 constexpr float kTouchDistance = 0.001f;
+// A sleeping body whose box comes this close to that of a body leaving the world may rest on it.
+constexpr float kTouchReach = 0.02f;
 
 struct Registration
 {
@@ -155,6 +157,12 @@ struct PhysicsWorld::Filter : btOverlapFilterCallback
 
 namespace {
 constexpr btScalar kRestBeforeSleep = 0.4f;
+// A moving body that stays within this of where its rest began (2 cm, and a turn of about 6
+// degrees) rests, whatever its speeds do meanwhile: a ragdoll's arms keep trembling on their
+// joints' limits (a few degrees either way, at about Bullet's sleeping speed) long after the body
+// has come to lie still.
+constexpr btScalar kRestDrift = 0.02f;
+constexpr btScalar kRestTurnCos = 0.99875f; // cos of half of 0.1 rad, as |q . q0|
 } // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world)
@@ -185,7 +193,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world)
 PhysicsWorld::~PhysicsWorld()
 {
     for (auto& j : joints_) {
-        if (j->constraint)
+        if (j->constraint && !j->parked)
             dynamics_->removeConstraint(j->constraint.get());
     }
     joints_.clear();
@@ -274,6 +282,17 @@ btRigidBody* PhysicsWorld::RigidOf(const Rigidbody& rigidbody) const
 
 void PhysicsWorld::RemoveBody(PhysicsBody& body)
 {
+    // What rests on it wakes at the next step (a scan of the sleeping bodies then, rather than
+    // of every contact now, for each of a ragdoll's bodies as it is taken apart).
+    if (body.object && body.object->getBroadphaseHandle()) {
+        const btBroadphaseProxy& proxy = *body.object->getBroadphaseHandle();
+        const btVector3 reach(kTouchReach, kTouchReach, kTouchReach);
+        leftSupports_.emplace_back(proxy.m_aabbMin - reach, proxy.m_aabbMax + reach);
+    }
+    if (body.kinematicAwake) {
+        std::erase(awakeKinematic_, &body);
+        body.kinematicAwake = false;
+    }
     if (btRigidBody* rigid = body.rigid()) {
         DropJointsOf(rigid);
         if (body.rigidbody) {
@@ -577,7 +596,6 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
         auto rigid = std::make_unique<btRigidBody>(info);
         if (body.kinematic) {
             rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body.kinematicMoved = true; // its first step finds what it was put among
         } else {
             rigid->setLinearVelocity(ToBt(rb->velocity_));
             rigid->setAngularVelocity(ToBt(rb->angularVelocity_));
@@ -592,8 +610,10 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
             body.object->setCollisionFlags(body.object->getCollisionFlags() |
                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
         dynamics_->addRigidBody(body.rigid());
-        if (body.kinematic)
+        if (body.kinematic) {
             body.rigid()->forceActivationState(ACTIVE_TAG); // Bullet puts a body without mass to sleep
+            StirKinematic(body); // its first step finds what it was put among
+        }
         if (!body.useGravity)
             body.rigid()->setGravity(btVector3(0, 0, 0));
         body.dampedDrag = -1.0f; // a new Bullet body takes its damping afresh
@@ -701,7 +721,7 @@ void PhysicsWorld::SyncTransforms()
                 // The step derives the kinematic body's velocity from where it was.
                 rigid->setWorldTransform(pose);
                 rigid->forceActivationState(ACTIVE_TAG);
-                body.kinematicMoved = true;
+                StirKinematic(body);
             } else {
                 rigid->setWorldTransform(pose);
                 rigid->setInterpolationWorldTransform(pose);
@@ -822,17 +842,25 @@ void PhysicsWorld::BuildJoint(JointRecord& record)
     record.a = rigidA;
     record.b = rigidB;
     record.connected = joint.connectedBody;
-    dynamics_->addConstraint(record.constraint.get(), true);
+    record.parked = rigidA->isStaticOrKinematicObject() && (!rigidB || rigidB->isStaticOrKinematicObject());
+    if (!record.parked)
+        dynamics_->addConstraint(record.constraint.get(), true);
+}
+
+void PhysicsWorld::UnbuildJoint(JointRecord& record)
+{
+    if (record.constraint && !record.parked)
+        dynamics_->removeConstraint(record.constraint.get());
+    record.constraint.reset();
+    record.parked = false;
+    record.a = record.b = nullptr;
 }
 
 void PhysicsWorld::DropJointsOf(const btRigidBody* rigid)
 {
     for (auto& j : joints_) {
-        if (j->constraint && (j->a == rigid || j->b == rigid)) {
-            dynamics_->removeConstraint(j->constraint.get());
-            j->constraint.reset();
-            j->a = j->b = nullptr;
-        }
+        if (j->constraint && (j->a == rigid || j->b == rigid))
+            UnbuildJoint(*j);
     }
 }
 
@@ -840,14 +868,11 @@ void PhysicsWorld::JointChanged(CharacterJoint& joint, bool present)
 {
     auto it = std::find_if(joints_.begin(), joints_.end(), [&](const auto& j) { return j->joint == &joint; });
     if (it != joints_.end()) {
-        if ((*it)->constraint)
-            dynamics_->removeConstraint((*it)->constraint.get());
         // Kept for the next joint built: a ragdoll made and taken apart takes no new records.
         JointRecord& old = **it;
+        UnbuildJoint(old);
         old.joint = nullptr;
         old.connected = {};
-        old.constraint.reset();
-        old.a = old.b = nullptr;
         spareJoints_.push_back(std::move(*it));
         joints_.erase(it);
     }
@@ -868,7 +893,9 @@ void PhysicsWorld::JointChanged(CharacterJoint& joint, bool present)
 void PhysicsWorld::ProjectJoints()
 {
     for (auto& j : joints_) {
-        if (!j->constraint || !j->joint->enableProjection)
+        // Bodies at rest have not moved apart since the last step that looked.
+        if (!j->constraint || j->parked || (!j->a->isActive() && (!j->b || !j->b->isActive())) ||
+            !j->joint->enableProjection)
             continue;
         const btVector3 anchorA = j->a->getWorldTransform() * j->frameA.getOrigin();
         const btVector3 anchorB = j->b ? j->b->getWorldTransform() * j->frameB.getOrigin() : j->frameB.getOrigin();
@@ -879,6 +906,90 @@ void PhysicsWorld::ProjectJoints()
         btTransform pose = j->a->getWorldTransform();
         pose.setOrigin(pose.getOrigin() + gap);
         j->a->setWorldTransform(pose);
+    }
+}
+
+void PhysicsWorld::WakeOnLeftSupports()
+{
+    for (PhysicsBody* body : dynamicOrder_) {
+        btRigidBody* rigid = body->rigid();
+        const btBroadphaseProxy* proxy = rigid->getBroadphaseHandle();
+        if (rigid->isActive() || !proxy)
+            continue;
+        for (const auto& [low, high] : leftSupports_) {
+            if (TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, low, high)) {
+                rigid->activate();
+                break;
+            }
+        }
+    }
+    leftSupports_.clear();
+}
+
+void PhysicsWorld::StirKinematic(PhysicsBody& body)
+{
+    body.kinematicMoved = true;
+    if (!body.kinematicAwake) {
+        body.kinematicAwake = true;
+        awakeKinematic_.push_back(&body);
+    }
+}
+
+void PhysicsWorld::WakeKinematic(const Rigidbody& rigidbody)
+{
+    PhysicsBody* body = BodyOf(rigidbody.gameObject());
+    if (body && body->rigidbody == &rigidbody && body->kinematic && body->rigid())
+        StirKinematic(*body);
+}
+
+namespace {
+
+// Rested for the rest time: slow all along, as Bullet counts it (its own wait), or gone nowhere.
+bool Rested(const PhysicsBody& body)
+{
+    return body.restTime >= kRestBeforeSleep || body.rigid()->getDeactivationTime() > kRestBeforeSleep;
+}
+
+} // namespace
+
+void PhysicsWorld::CountRest(PhysicsBody& body, float seconds)
+{
+    const btRigidBody& rigid = *body.rigid();
+    const btTransform& pose = rigid.getWorldTransform();
+    const btQuaternion rotation = pose.getRotation();
+    if ((pose.getOrigin() - body.restOrigin).length2() <= kRestDrift * kRestDrift &&
+        std::abs(rotation.dot(body.restRotation)) >= kRestTurnCos) {
+        body.restTime += seconds;
+    } else {
+        body.restOrigin = pose.getOrigin();
+        body.restRotation = rotation;
+        body.restTime = 0.0f;
+    }
+    const int island = rigid.getIslandTag();
+    if (island < 0 || island >= static_cast<int>(restlessIslands_.size()))
+        return; // not in an island yet (added since the last step): it waits for one
+    if (Rested(body))
+        anyRested_ = true;
+    else
+        restlessIslands_[static_cast<size_t>(island)] = 1;
+}
+
+void PhysicsWorld::SleepRestingIslands()
+{
+    // An island sleeps whole: a body that still moves keeps the bodies joined to it or touching
+    // it awake, as Bullet's own sleeping does.
+    for (PhysicsBody* body : dynamicOrder_) {
+        btRigidBody* rigid = body->rigid();
+        if (!rigid->isActive())
+            continue;
+        const int island = rigid->getIslandTag();
+        if (island < 0 || island >= static_cast<int>(restlessIslands_.size()) ||
+            restlessIslands_[static_cast<size_t>(island)] || !Rested(*body))
+            continue;
+        rigid->setActivationState(ISLAND_SLEEPING);
+        rigid->setLinearVelocity(btVector3(0, 0, 0));
+        rigid->setAngularVelocity(btVector3(0, 0, 0));
+        body->restTime = 0.0f;
     }
 }
 
@@ -893,30 +1004,10 @@ void PhysicsWorld::FixedStep(float seconds)
     for (auto& j : joints_) {
         // A body that was rebuilt or left has dropped its joints already (DropJointsOf): a built
         // joint is stale only when it was given another connected body.
-        if (j->constraint && !(j->joint->connectedBody == j->connected)) {
-            dynamics_->removeConstraint(j->constraint.get());
-            j->constraint.reset();
-        }
+        if (j->constraint && !(j->joint->connectedBody == j->connected))
+            UnbuildJoint(*j);
         if (!j->constraint)
             BuildJoint(*j);
-    }
-    for (PhysicsBody* body : Walk()) {
-        if (btRigidBody* rigid = body->rigid())
-            body->velocityBeforeStep = FromBt(rigid->getLinearVelocity());
-    }
-    stepping_ = true;
-    dynamics_->stepSimulation(seconds, 0);
-    ProjectJoints();
-    // A kinematic body that stood still through a step rests: Bullet then skips its box and its
-    // pairs with whatever rests too (a kept corpse's fifteen bodies, each step), while a moving
-    // body still meets it. Moving it wakes it (SyncTransforms).
-    for (PhysicsBody* body : Walk()) {
-        if (!body->kinematic || !body->rigidbody)
-            continue;
-        if (body->kinematicMoved)
-            body->kinematicMoved = false;
-        else if (btRigidBody* rigid = body->rigid(); rigid && rigid->isActive())
-            rigid->forceActivationState(ISLAND_SLEEPING);
     }
     if (orderDirty_) {
         dynamicOrder_.clear();
@@ -929,7 +1020,42 @@ void PhysicsWorld::FixedStep(float seconds)
         });
         orderDirty_ = false;
     }
-    // Parents first, so that a child's world pose is set after its parent has moved.
+    if (!leftSupports_.empty())
+        WakeOnLeftSupports();
+    // A sleeping body has no speed (Bullet stills it as it falls asleep), and a resting kinematic
+    // one keeps the speed it had when it came to rest (taken then): only the awake are read.
+    for (PhysicsBody* body : dynamicOrder_) {
+        const btRigidBody* rigid = body->rigid();
+        body->velocityBeforeStep = rigid->isActive() ? FromBt(rigid->getLinearVelocity()) : Vector3{};
+    }
+    for (PhysicsBody* body : awakeKinematic_)
+        body->velocityBeforeStep = FromBt(body->rigid()->getLinearVelocity());
+    stepping_ = true;
+    dynamics_->stepSimulation(seconds, 0);
+    ProjectJoints();
+    // A kinematic body that stood still through a step rests: Bullet then skips its box and its
+    // pairs with whatever rests too (a kept corpse's fifteen bodies, each step), while a moving
+    // body still meets it. Moving it wakes it (SyncTransforms).
+    for (size_t i = 0; i < awakeKinematic_.size();) {
+        PhysicsBody* body = awakeKinematic_[i];
+        if (body->kinematicMoved) {
+            body->kinematicMoved = false;
+            ++i;
+            continue;
+        }
+        btRigidBody* rigid = body->rigid();
+        if (rigid->isActive())
+            rigid->forceActivationState(ISLAND_SLEEPING);
+        body->velocityBeforeStep = FromBt(rigid->getLinearVelocity());
+        body->kinematicAwake = false;
+        awakeKinematic_[i] = awakeKinematic_.back();
+        awakeKinematic_.pop_back();
+    }
+    const int islands = dynamics_->getNumCollisionObjects();
+    restlessIslands_.assign(static_cast<size_t>(std::max(islands, 0)), 0);
+    anyRested_ = false;
+    // Parents first, so that a child's world pose is set after its parent has moved. A sleeping
+    // body is left as it is: its transform still reads where it fell asleep.
     for (PhysicsBody* body : dynamicOrder_) {
         btRigidBody* rigid = body->rigid();
         if (!rigid->isActive())
@@ -943,7 +1069,10 @@ void PhysicsWorld::FixedStep(float seconds)
         t->SetPositionAndRotation(position, rotation);
         body->position = t->position();
         body->rotation = t->rotation();
+        CountRest(*body, seconds);
     }
+    if (anyRested_)
+        SleepRestingIslands();
     stepping_ = false;
     DeliverContacts();
 }

@@ -102,6 +102,14 @@ struct PhysicsBody
     // A kinematic body moved since the last step: it takes part in the next one, then rests
     // until it is moved again.
     bool kinematicMoved = false;
+    // A kinematic body that takes part in the steps (it was moved, or has not rested since).
+    bool kinematicAwake = false;
+    // A moving body's stretch of rest: where it was when the stretch began and how long it has
+    // stayed close to there since. A body whose contacts and joints keep its speeds trembling
+    // about the sleeping thresholds still rests when it goes nowhere.
+    btVector3 restOrigin{0, 0, 0};
+    btQuaternion restRotation = btQuaternion::getIdentity();
+    float restTime = 0.0f;
 
     btRigidBody* rigid() const { return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return rigidbody && !kinematic; }
@@ -172,6 +180,8 @@ public:
     void gravity(const Vector3& value);
 
     PhysicsStats Stats() const;
+    // A kinematic body's Rigidbody asked to wake.
+    void WakeKinematic(const Rigidbody& rigidbody);
 
     bool autoSync = false;
     bool hitTriggers = true;
@@ -188,6 +198,10 @@ private:
         btRigidBody* b = nullptr;
         btTransform frameA;
         btTransform frameB;
+        // Built but left out of the Bullet world while neither body moves (a kept corpse's
+        // kinematic bones): such a joint holds nothing, and Bullet would still sort and scan it
+        // in every step.
+        bool parked = false;
     };
     // A pair of colliders in contact, keyed by both identities.
     struct PairState
@@ -268,7 +282,18 @@ private:
     void BuildShapes(PhysicsBody& body, const Vector3& scale);
     void RefreshBody(PhysicsBody& body);
     void DropJointsOf(const btRigidBody* rigid);
+    // Wakes the sleeping bodies whose boxes meet those of the bodies that left the world since
+    // the last step (RemoveBody keeps their boxes): what rested on them must fall.
+    void WakeOnLeftSupports();
+    // Counts the step into the body's stretch of rest, or starts a new one where it now is.
+    void CountRest(PhysicsBody& body, float seconds);
+    // Puts to sleep the islands all of whose bodies have rested for the rest time.
+    void SleepRestingIslands();
+    // A kinematic body takes part in the next step (it was moved, built or woken).
+    void StirKinematic(PhysicsBody& body);
     void BuildJoint(JointRecord& record);
+    // Takes the built joint out of Bullet and drops it.
+    void UnbuildJoint(JointRecord& record);
     void ProjectJoints();
     void DeliverContacts();
     // Whether the collider's object, or that of the body it belongs to, hears solid contacts go
@@ -319,6 +344,13 @@ private:
     std::vector<Ref<Component>> contactHearers_;
     Collision contactCollision_;
     std::vector<const btCollisionObject*> candidates_;
+    // By island tag, in each step: whether a body of the island has not rested long enough.
+    std::vector<uint8_t> restlessIslands_;
+    // The boxes of the bodies taken out of the world since the last step.
+    std::vector<std::pair<btVector3, btVector3>> leftSupports_;
+    bool anyRested_ = false;
+    // The kinematic bodies that take part in the steps; the others rest until they are moved.
+    std::vector<PhysicsBody*> awakeKinematic_;
     std::array<uint32_t, 32> collides_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     float fixedStep_ = 0.02f;

@@ -218,8 +218,11 @@ void Rigidbody::Sleep()
 void Rigidbody::WakeUp()
 {
     sleepRequested_ = false;
-    if (btRigidBody* rigid = RigidOf(world_, *this))
+    auto physics = world_.lock();
+    if (btRigidBody* rigid = physics ? physics->RigidOf(*this) : nullptr) {
         rigid->activate(true);
+        physics->WakeKinematic(*this); // a kinematic one takes part in the next step
+    }
 }
 
 bool Rigidbody::IsSleeping() const

@@ -73,7 +73,7 @@ public:
     // Pushes the root body once: the force at its point, the explosion, or the force then the
     // explosion; nothing for None or without a root.
     void ApplyRagdollEffect(const RagdollEffect& effect);
-    // For one physics step, cancels the share 1 - fraction of gravity on every body.
+    // For one physics step, cancels the share 1 - fraction of gravity on every body that is awake.
     void BalanceGraviy(float fraction);
     void Cleanup();
     // The fall is over and the body stays where it lies (a corpse the battle keeps): the bones'

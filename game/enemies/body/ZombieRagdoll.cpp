@@ -490,9 +490,12 @@ void ZombieRagdoll::BalanceGraviy(float fraction)
     const engine::Vector3 lift = engine::Vector3::up() * -engine::Physics::gravity().y * (1.0f - fraction);
     if (lift == engine::Vector3{})
         return;
+    // A body that has fallen asleep feels no gravity, so there is none to cancel: pushing it would
+    // wake it on every step, and a slowed ragdoll lying on the ground would never sleep.
     for (const auto& bone : bones) {
         engine::Transform* anchor = bone->anchor.Get();
-        if (auto* body = anchor ? anchor->gameObject()->GetComponent<engine::Rigidbody>() : nullptr)
+        auto* body = anchor ? anchor->gameObject()->GetComponent<engine::Rigidbody>() : nullptr;
+        if (body && !body->IsSleeping())
             body->AddForce(lift, engine::ForceMode::Acceleration);
     }
 }

@@ -281,6 +281,63 @@ TEST(RigidbodyTest, NestedBodiesAtRestFallAsleep)
         EXPECT_TRUE(chain[i]->IsSleeping()) << "bone " << i;
 }
 
+// What rests on a body wakes when that body leaves (destroyed, or its collider switched off), and
+// falls: a sleeping body keeps no support that is gone.
+TEST(RigidbodyTest, ABodyAsleepOnAnotherWakesAndFallsWhenItLeaves)
+{
+    for (const bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+        World world;
+        GameObject* ground = world.CreateObject("Ground");
+        ground->transform()->position({0, -5.5f, 0});
+        ground->AddComponent<BoxCollider>()->size({20, 1, 20});
+        GameObject* shelf = world.CreateObject("Shelf");
+        shelf->transform()->position({0, -0.5f, 0});
+        auto* board = shelf->AddComponent<BoxCollider>();
+        board->size({4, 1, 4});
+        Rigidbody* body = MakeBall(world, "Resting", {0, 0.5f, 0});
+        for (int i = 0; i < 60 && !body->IsSleeping(); ++i)
+            world.Step(kStep);
+        ASSERT_TRUE(body->IsSleeping());
+        if (destroy)
+            world.DestroyImmediate(shelf);
+        else
+            board->enabled(false);
+        for (int i = 0; i < 25; ++i)
+            world.Step(kStep);
+        EXPECT_FALSE(body->IsSleeping());
+        EXPECT_LT(body->transform()->position().y, -0.5f);
+    }
+}
+
+// A joint between two kinematic bodies holds nothing while neither moves; once one of them is
+// made dynamic the joint holds it again.
+TEST(CharacterJointTest, AJointBetweenKinematicBodiesHoldsAgainOnceOneMoves)
+{
+    World world;
+    Physics::gravity({0, -9.81f, 0});
+    GameObject* top = world.CreateObject("Top");
+    top->transform()->position({0, 3, 0});
+    top->AddComponent<SphereCollider>()->radius(0.2f);
+    Rigidbody* topBody = top->AddComponent<Rigidbody>();
+    topBody->isKinematic = true;
+    GameObject* hanging = world.CreateObject("Hanging");
+    hanging->transform()->position({0, 2, 0});
+    hanging->AddComponent<SphereCollider>()->radius(0.2f);
+    Rigidbody* hangingBody = hanging->AddComponent<Rigidbody>();
+    hangingBody->isKinematic = true;
+    auto* joint = hanging->AddComponent<CharacterJoint>();
+    joint->connectedBody = topBody;
+    joint->anchor = {0, 1, 0};
+    for (int i = 0; i < 10; ++i)
+        world.Step(kStep);
+    EXPECT_EQ(PhysicsStatsOf(world).joints, 1u);
+    hangingBody->isKinematic = false;
+    for (int i = 0; i < 50; ++i)
+        world.Step(kStep);
+    EXPECT_NEAR(Vector3::Distance(hanging->transform()->position(), {0, 2, 0}), 0.0f, 0.05f);
+}
+
 // Records the contact call-backs its object gets, and can destroy or disable on a call.
 struct ContactLog : Component, CollisionEvents
 {

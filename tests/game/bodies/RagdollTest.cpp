@@ -167,6 +167,83 @@ TEST_F(RagdollTest, BalancingGravityHoldsASlowedRagdollUp)
     EXPECT_LT(root->velocity().y, -2.0f);
 }
 
+bool AllAsleep(const ZombieRagdoll& ragdoll)
+{
+    for (const auto& bone : ragdoll.bones) {
+        if (!bone->anchor->gameObject()->GetComponent<engine::Rigidbody>()->IsSleeping())
+            return false;
+    }
+    return true;
+}
+
+bool NoneAsleep(const ZombieRagdoll& ragdoll)
+{
+    for (const auto& bone : ragdoll.bones) {
+        if (bone->anchor->gameObject()->GetComponent<engine::Rigidbody>()->IsSleeping())
+            return false;
+    }
+    return true;
+}
+
+// Steps until every bone sleeps, at most `limit` steps; the steps taken.
+int StepUntilAsleep(engine::World& world, const ZombieRagdoll& ragdoll, int limit)
+{
+    int steps = 0;
+    for (; steps < limit && !AllAsleep(ragdoll); ++steps)
+        world.Step(kStep);
+    return steps;
+}
+
+// A fallen ragdoll lies still within a few seconds and then sleeps whole, although its arms keep
+// trembling on their joints' limits; the balance of a slowed zombie leaves it asleep, while a shot
+// or a body falling on it wakes it.
+TEST_F(RagdollTest, AFallenRagdollSleepsUntilAShotOrAFallingBodyWakesIt)
+{
+    engine::GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->position({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<engine::BoxCollider>()->size({40.0f, 1.0f, 40.0f});
+    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+    ragdoll->CreateRagdoll();
+    RagdollEffect push;
+    push.SetForceEffect({0.0f, 0.0f, 600.0f}, ragdoll->middleSpine->position());
+    ragdoll->ApplyRagdollEffect(push);
+    // The fall and the settling take about three seconds; asleep within five.
+    EXPECT_LE(StepUntilAsleep(world, *ragdoll, 400), 250);
+    ASSERT_TRUE(AllAsleep(*ragdoll));
+
+    auto* balancer = world.CreateObject("Balancer")->AddComponent<Balancer>();
+    balancer->ragdoll = ragdoll.get();
+    balancer->fraction = 0.01f;
+    const engine::Vector3 head = ragdoll->head->position();
+    for (int i = 0; i < 50; ++i)
+        world.Step(kStep);
+    EXPECT_TRUE(AllAsleep(*ragdoll));
+    EXPECT_EQ(ragdoll->head->position(), head);
+    engine::Component::DestroyImmediate(balancer);
+
+    // A shot's push on a knee wakes the whole body and moves the knee.
+    auto* knee = ragdoll->leftKnee->gameObject()->GetComponent<engine::Rigidbody>();
+    const engine::Vector3 kneeAt = ragdoll->leftKnee->position();
+    knee->AddForceAtPosition({0.0f, 5.0f, 0.0f}, kneeAt, engine::ForceMode::Impulse);
+    world.Step(kStep);
+    EXPECT_TRUE(NoneAsleep(*ragdoll));
+    EXPECT_GT(engine::Vector3::Distance(ragdoll->leftKnee->position(), kneeAt), 0.01f);
+
+    EXPECT_LE(StepUntilAsleep(world, *ragdoll, 400), 250);
+    ASSERT_TRUE(AllAsleep(*ragdoll));
+    // A crate dropped on the chest wakes it when it lands.
+    engine::GameObject* crate = world.CreateObject("Crate");
+    crate->transform()->position(ragdoll->middleSpine->position() + engine::Vector3{0.0f, 1.0f, 0.0f});
+    crate->AddComponent<engine::BoxCollider>()->size({0.4f, 0.4f, 0.4f});
+    crate->AddComponent<engine::Rigidbody>()->mass = 10.0f;
+    bool woke = false;
+    for (int i = 0; i < 50 && !woke; ++i) {
+        world.Step(kStep);
+        woke = NoneAsleep(*ragdoll);
+    }
+    EXPECT_TRUE(woke);
+}
+
 TEST_F(RagdollTest, CleanupLeavesTheSkeletonAsItWas)
 {
     ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
@@ -256,3 +333,4 @@ TEST_F(RagdollTest, AFallingRagdollPassesTheLivingZombiesTriggersUnheard)
 }
 
 } // namespace
+
