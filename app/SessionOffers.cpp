@@ -1,5 +1,6 @@
 #include "app/SessionOffers.h"
 
+#include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
 #include "game/bank/GuiPayment.h"
@@ -358,6 +359,9 @@ void AnswerMapDialogs(const MapLook::Report& report)
         if (login->gameObject()->activeInHierarchy())
             login->HideMe();
     }
+    // A spender buys the offer before turning the next one down.
+    if (BuyOfferPopupPack(report))
+        return;
     // Once a dialog's later button is tapped its content shrinks away.
     DialogPromoPack* offer = Shown<DialogPromoPack>();
     const engine::GameObject* content = offer ? offer->goScale.Get() : nullptr;
