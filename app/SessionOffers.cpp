@@ -173,10 +173,10 @@ void ReadSkinDetails(ControlInfoItemShop& info, const MapLook::Report& report)
     info.OnCloseSkinClick();
 }
 
-// Each gun of the shop in turn: a locked one the player tries to unlock, reading the price and
-// turning it down, or, when the game says its money is short, once a session following the
-// not-enough dialog to the bank and after that closing it; an owned one's upgrade read and turned
-// down.
+// Each gun of the shop in turn (the first two with their skin details read first): a locked one
+// the player tries to unlock, reading the price and turning it down, or, when the game says its
+// money is short, once a session following the not-enough dialog to the bank and after that
+// closing it; an owned one's upgrade read and turned down.
 void TryLockedGuns(const MapLook::Report& report)
 {
     static bool wentToBank = false;
