@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/store/PaymentController.h"
 #include "SourcePaths.h"
 
@@ -83,6 +85,37 @@ TEST(ShippedPackProducts, EventTokenPacksAreTheEventsOwnProductSlots)
     ASSERT_GE(ids.size(), 2u);
     EXPECT_EQ(ids[0], 40);
     EXPECT_EQ(ids[1], 41);
+}
+
+// A whole number written as a number or as text ("-1" for anything else).
+int32_t Whole(const nlohmann::json& value)
+{
+    if (value.is_number_integer())
+        return value.get<int32_t>();
+    return value.is_string() ? std::stoi(value.get<std::string>()) : -1;
+}
+
+TEST(ShippedPackProducts, StaticSellingPacksAreTheEventsStaticProducts)
+{
+    // The shipped event's static products take the slots the static selling's packs name, each
+    // granting the pack of its slot.
+    std::ifstream in(std::filesystem::path(SP_CONTENT_DIR) / "Bundles/gameConst_v2/eventConfigs.json");
+    const nlohmann::json event = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(event.is_object());
+    ASSERT_TRUE(event.contains("IAP_STATICS"));
+    const std::vector<int32_t> ids = PurchaseIds("Config/Recommend/StaticSelling/ConfigSellingPacks.txt");
+    ASSERT_EQ(ids.size(), 2u);
+    for (int32_t id : ids) {
+        bool found = false;
+        for (const nlohmann::json& product : event["IAP_STATICS"]) {
+            if (Whole(product.value("index", nlohmann::json())) != id)
+                continue;
+            found = true;
+            EXPECT_EQ(product.value("type", std::string()), "STATIC_SELLING") << id;
+            EXPECT_EQ(Whole(product.value("value", nlohmann::json())), id);
+        }
+        EXPECT_TRUE(found) << "no static product in slot " << id;
+    }
 }
 
 } // namespace
