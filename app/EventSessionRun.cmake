@@ -1,12 +1,14 @@
 # cmake -DPROGRAM=... -DDATA=folder "-DARGS=..." [-DSCENARIO=name] [-DPROFILE=folder] -P
 # EventSessionRun.cmake: an unattended session whose embedded server peer switches a timed event on
-# (--server-scenario live-event, the box event, unless SCENARIO names battle-pass or rank-event),
+# (--server-scenario live-event, the box event, unless SCENARIO names battle-pass, rank-event or offers),
 # from the saved game of PROFILE when given (its settings.db copied into the fresh data folder);
 # fails unless the run ends with 0 (its ledger adds up) and its log shows what the player meets of
 # that event: switched on for the player, its bundle in use and its icon on the world map; for the
 # battle pass also the pass opened, its tiers climbed with the tokens the battles dropped and its
 # rewards collected; for the rank event its screen's ranks shown and a gacha box of the crossbow's
-# week 3 opened with its show's rewards taken; and no battle in it started with no waves.
+# week 3 opened with its show's rewards taken; for the offers (SCENARIO offers) a purchase cancelled
+# on the store's sheet, one the store could not take and one paid and granted; and no battle in it
+# started with no waves.
 if(NOT SCENARIO)
     set(SCENARIO live-event)
 endif()
@@ -37,6 +39,12 @@ elseif(SCENARIO STREQUAL "rank-event")
         "session: the rank event shows 7 ranks"
         "session: the crossbow event's week 3 opens gacha box [12]"
         "session: the opened box shows reward 1 of [1-9]")
+elseif(SCENARIO STREQUAL "offers")
+    set(expectations
+        "offers [^\n]*; the player taps buy and cancels it on the store's sheet"
+        "offers [^\n]*; the player taps buy and meets a payment the store cannot take"
+        "session: the store answers the purchase of [^\n]*: nothing is granted"
+        "session: bought [^\n]* through the store for [^\n]* of real money, verified by the game server")
 else()
     set(expectations
         "live settings for this player: event true"

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/SessionOffers.h"
+#include "app/SessionPacks.h"
 #include "app/SessionSocial.h"
 
 #include "game/battle/Gameplay.h"
@@ -308,6 +309,8 @@ bool UnattendedSession::Look(const Report& report)
         // With developer tools the player first folds the developer panel out of the way.
         if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
             AnswerMapDialogs(report);
+            if (OfferPurchaseUnderWay())
+                return false;
             inShop_ = true;
             shop_.Look(report);
             inShop_ = false;

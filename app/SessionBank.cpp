@@ -1,5 +1,6 @@
 #include "app/SessionBank.h"
 
+#include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
 #include <fmt/format.h>
@@ -38,6 +39,14 @@ GuiPaymentItem* StoreRow(GuiPayment& bank)
 
 } // namespace
 
+bool SessionBank::OpenBank()
+{
+    GuiManager* gui = GuiManager::Existing();
+    ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+    engine::Transform* button = map ? map->transform()->Find("MainMenu/Store") : nullptr;
+    return button && engine::UICamera::Tap(button->gameObject());
+}
+
 void SessionBank::Close()
 {
     step_ = Step::Idle;
@@ -57,10 +66,7 @@ void SessionBank::Look(const Report& report)
     case Step::Idle: {
         pending_ = false;
         visited_ = true;
-        GuiManager* gui = GuiManager::Existing();
-        ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
-        engine::Transform* button = map ? map->transform()->Find("MainMenu/Store") : nullptr;
-        if (!button || !engine::UICamera::Tap(button->gameObject()))
+        if (!OpenBank())
             return;
         GuiPayment* bank = GuiPayment::Existing();
         GuiPaymentItem* row = bank ? StoreRow(*bank) : nullptr;
@@ -104,8 +110,23 @@ void SessionBank::Look(const Report& report)
                 box->PressYes();
             frames_ = 0;
         } else if (++frames_ > 30) {
-            Close();
+            if (OfferSpender())
+                step_ = Step::Offers;
+            else
+                Close();
         }
+        return;
+    case Step::Offers:
+        // A spender then buys one of the offers the pack tab lists, waiting for each answer; after a
+        // cancelled or failed one it tries again, three purchases at most.
+        if (offerTries_ < 3) {
+            ++offerTries_;
+            if (!GuiPayment::Existing() || !GuiPayment::Existing()->gameObject()->activeInHierarchy())
+                OpenBank();
+            if (BuyBankOfferCard(report))
+                return;
+        }
+        Close();
         return;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/SessionOffers.h"
 
+#include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
 #include "game/bank/GuiPayment.h"
@@ -28,7 +29,9 @@
 #include "game/shop/BankSkinUI.h"
 #include "game/shop/ControlGloveSkin.h"
 #include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlItemSkin.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/ItemSkinDetail.h"
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -134,10 +137,46 @@ void SpinForGoldAndVideo(const MapLook::Report& report)
 
 // ---- The weapon shop's locked guns
 
-// Each gun of the shop in turn: a locked one the player tries to unlock, reading the price and
-// turning it down, or, when the game says its money is short, once a session following the
-// not-enough dialog to the bank and after that closing it; an owned one's upgrade read and turned
-// down.
+// The gun's skin panel: back from the gun's own look to its last skin, then each skin of its strip
+// in its detail popup, read and closed; the panel closed again. Nothing is worn or bought.
+void ReadSkinDetails(ControlInfoItemShop& info, const MapLook::Report& report)
+{
+    ControlShop* shop = ControlShop::Find();
+    engine::GameObject* popup = shop ? shop->goSkinDetail.Get() : nullptr;
+    info.OnOpenSkinClick();
+    ControlItemSkin* skins = Shown<ControlItemSkin>();
+    if (!skins || !popup) {
+        info.OnCloseSkinClick();
+        return;
+    }
+    skins->BtnPrev_OnClick();
+    skins->BtnNext_OnClick();
+    int32_t read = 0;
+    std::string places;
+    for (ItemSkin* entry : skins->gameObject()->GetComponentsInChildren<ItemSkin>(false)) {
+        if (!entry->gameObject()->activeInHierarchy())
+            continue;
+        entry->OnOpenSkinDetailClick();
+        ItemSkinDetail* detail = popup->GetComponent<ItemSkinDetail>();
+        if (!detail || !popup->activeInHierarchy())
+            continue;
+        ++read;
+        places += fmt::format("{}{}{}", places.empty() ? "" : ", ", Text(detail->Title),
+                              Showing(detail->BtnUse)  ? " (use)"
+                              : Showing(detail->BtnGo) ? " (go)"
+                                                       : "");
+        detail->BtnCloseClick();
+    }
+    if (read > 0)
+        report(fmt::format("session: the weapon shop: {}'s skin details read and closed: {}",
+                           info.itemConfig ? info.itemConfig->picName : std::string("?"), places));
+    info.OnCloseSkinClick();
+}
+
+// Each gun of the shop in turn (the first two with their skin details read first): a locked one
+// the player tries to unlock, reading the price and turning it down, or, when the game says its
+// money is short, once a session following the not-enough dialog to the bank and after that
+// closing it; an owned one's upgrade read and turned down.
 void TryLockedGuns(const MapLook::Report& report)
 {
     static bool wentToBank = false;
@@ -149,6 +188,8 @@ void TryLockedGuns(const MapLook::Report& report)
         if (!info || !info->itemConfig)
             break;
         const std::string name = info->itemConfig->picName;
+        if (gun < 2)
+            ReadSkinDetails(*info, report);
         if (!info->IsPlayerHaveThis(info->itemConfig->idItem)) {
             info->UnlockClick();
             if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
@@ -358,6 +399,9 @@ void AnswerMapDialogs(const MapLook::Report& report)
         if (login->gameObject()->activeInHierarchy())
             login->HideMe();
     }
+    // A spender buys the offer before turning the next one down.
+    if (BuyOfferPopupPack(report))
+        return;
     // Once a dialog's later button is tapped its content shrinks away.
     DialogPromoPack* offer = Shown<DialogPromoPack>();
     const engine::GameObject* content = offer ? offer->goScale.Get() : nullptr;

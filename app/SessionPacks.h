@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+// The session's player as a spender while the server runs its special offers: the offer popup of
+// each family the map's queue brings up (the starter pack, the special offers of both forms, the
+// static selling) is bought once, its first pack card through the store. The first purchase the
+// player starts is cancelled on the store's sheet, the second meets a payment the store cannot
+// take, and from then on the player pays: each answer is waited for (the store answers on a later
+// frame, the game server verifies the receipt), the success notice is answered with its OK and a
+// line says what was bought, for how much real money, and what the wallet holds after. A player
+// under any other server answers buys nothing here.
+using PackReport = std::function<void(const std::string&)>;
+
+// Once per settled world-map frame, before the popups are turned down: true while a purchase of
+// an offer popup's pack is under way or was started in this frame (the popup is then left as it is).
+bool BuyOfferPopupPack(const PackReport& report);
+
+// On the bank's pack tab, the first card of a family not yet bought, as the popups' are (the same
+// turns: cancelled, failed, then paid). True when a purchase was started.
+bool BuyBankOfferCard(const PackReport& report);
+
+// The server runs its special offers (or did since the session began): the player spends.
+bool OfferSpender();
+
+// A purchase started from an offer popup waits for its answer.
+bool OfferPurchaseUnderWay();
+
+} // namespace app
