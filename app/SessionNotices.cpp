@@ -2,6 +2,8 @@
 
 #include "app/SessionScreens.h"
 
+#include "game/core/GameState.h"
+#include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/event_items/EventNotiPopup.h"
 #include "game/profile/WalletNotice.h"
@@ -10,6 +12,7 @@
 #include "game/ui/KMessageBox.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
@@ -22,6 +25,17 @@ namespace app {
 namespace {
 
 int32_t gPopupsSeen = 0;
+// Frames on a quiet world map so far, and whether the player has stepped away from the game.
+int32_t gQuietFrames = 0;
+enum class Away
+{
+    NotYet,
+    Away,
+    Back,
+} gAway = Away::NotYet;
+// The quiet frames on the map (half a minute at the session's frames) before the player answers a
+// call: the phone puts the game in the background, and brings it back on the next frame.
+constexpr int32_t kQuietFramesBeforeCall = 300;
 
 bool Up(const engine::GameObject* object)
 {
@@ -97,6 +111,27 @@ void TakeDailyBonus(const MapLook::Report& report)
     }
 }
 
+// Once a session, after a while on the world map with nothing showing, the game goes to the
+// background for a frame and comes back, as for a phone call.
+void StepAway(const MapLook::Report& report)
+{
+    KSystem* system = KSystem::instance();
+    engine::World* world = engine::World::Current();
+    if (gAway == Away::Back || !system || !world)
+        return;
+    if (gAway == Away::Away) {
+        gAway = Away::Back;
+        report("session: the player comes back to the game");
+        world->SendAppPause(false);
+        return;
+    }
+    if (system->gameCurState() != GameState::GAME_STATE_MAP || ShownBox() || ++gQuietFrames < kQuietFramesBeforeCall)
+        return;
+    gAway = Away::Away;
+    report("session: the player answers a call; the game goes to the background");
+    world->SendAppPause(true);
+}
+
 } // namespace
 
 bool PutOffUpdate(const MapLook::Report& report)
@@ -117,11 +152,14 @@ void TendMapNotices(const MapLook::Report& report)
     TakeComebackReward(report);
     TakeDailyBonus(report);
     AnswerServerPopup(report);
+    StepAway(report);
 }
 
 void ResetMapNotices()
 {
     gPopupsSeen = 0;
+    gQuietFrames = 0;
+    gAway = Away::NotYet;
 }
 
 } // namespace app

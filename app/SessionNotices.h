@@ -9,6 +9,8 @@ namespace app {
 // login bonus, accepted and its gift's box closed, and the
 // server's picture popup, whose button is tapped on its first showing (it opens the sale its link
 // names) and which is closed on any later one; and the question to update the game, put off.
+// Once a session, after half a minute on a quiet map, the player answers a call: the game goes
+// to the background and comes back on the next frame.
 void TendMapNotices(const MapLook::Report& report);
 
 // The game's question whether to update to the newer build the server names, wherever it shows
