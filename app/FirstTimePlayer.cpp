@@ -1,5 +1,7 @@
 #include "app/FirstTimePlayer.h"
 
+#include "app/SessionSplash.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
@@ -24,6 +26,9 @@ engine::GameObject* FirstButton(engine::GameObject* group)
 
 bool FirstTimePlayer::Act(const Report& report)
 {
+    // A splash menu that offers the cloud's buttons: the profile is saved to the server first.
+    if (TendSplashCloud(report))
+        return true;
     if (KMessageBox::IsInstanceValid()) {
         KMessageBox* box = KMessageBox::instance();
         if (box->isShowing) {

@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/SessionNotices.h"
 #include "app/SessionOffers.h"
 #include "app/SessionPacks.h"
 #include "app/SessionSocial.h"
@@ -303,8 +304,10 @@ bool UnattendedSession::Look(const Report& report)
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
     if (!current_) {
-        if (state == GameState::GAME_STATE_MAP)
+        if (state == GameState::GAME_STATE_MAP) {
             TendServerCopy(report);
+            TendMapNotices(report);
+        }
         // Between battles the player spends in the weapon shop, then chooses the next mission.
         // With developer tools the player first folds the developer panel out of the way.
         if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {

@@ -1,6 +1,8 @@
 #include "app/SessionSocial.h"
 
+#include "app/SessionNotices.h"
 #include "app/SessionScreens.h"
+#include "app/SessionSplash.h"
 
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -312,6 +314,8 @@ void SocialBattleStarts()
 void SeedSocialLooks(uint64_t seed)
 {
     gSeed = seed;
+    ResetMapNotices();
+    ResetSplashCloud();
     gBattles = gSyncedAt = 0;
     gFriendsLooked = false;
     gFriends = {};

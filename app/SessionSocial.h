@@ -31,7 +31,8 @@ void SocialWalletMoved(const WalletNotice::Move& move);
 void SocialBattleStarts();
 
 // The seed of the looks' own choices (drawn apart from the session player's, so that they move
-// none of its draws).
+// none of its draws), for a new session: the map's notices and the splash menu's cloud buttons
+// start unanswered too.
 void SeedSocialLooks(uint64_t seed);
 
 // What a restored server copy changed in the wallet (cash, gold, diamonds), once: the session

@@ -15,6 +15,8 @@
 #include "app/Boot.h"
 #include "app/Program.h"
 
+#include "engine/time/DateTime.h"
+
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
@@ -94,6 +96,9 @@ constexpr int32_t kFlameThrower = 5;
 constexpr int32_t kAc12 = 12;         // aims itself
 constexpr int32_t kSoundBreaker = 16; // fires a shock wave
 constexpr int32_t kLateRank = 14;
+// The late player last played on 1 December 2026 and comes back weeks later: the world map pays the
+// rewards for three, seven and fourteen days away.
+const engine::DateTime kLatePlayerLastPlayed = engine::DateTime::FromCivil(2026, 12, 1, 18, 0, 0);
 
 // A gun bought in the weapon shop and upgraded there, as the shop hands it over: unlocked at the
 // player's rank, owned at level 0 with ten clips of spare ammunition, then each level bought in
@@ -125,7 +130,7 @@ bool BuyGun(KSystem& system, int32_t gunId, int32_t level)
 // the Queen's (29, on Rocky's place) once Rocky's is won. Guns bought in the shop for the later
 // bosses: the AK-47 and the flame thrower, the AC12 that aims itself (level 2) in the first slot
 // and the Sound Breaker's shock wave (level 1) in the second; grenades, aid kits, cash for
-// ammunition and gold for revives; the endless mode open.
+// ammunition and gold for revives; the endless mode open. Its last play is weeks before any run.
 bool LatePlayer(KSystem& system)
 {
     system.userData.curIndexMission = 25;
@@ -200,6 +205,9 @@ int main(int argc, char** argv)
             if (prepared && !refused && !saved && system->gameCurState() == GameState::GAME_STATE_MAP) {
                 if (!late)
                     system->lazyEventTokens(kBoxEventTokens);
+                else
+                    system->userData.lastLocalTimePlaying = system->lastplayinglocaltime =
+                        kLatePlayerLastPlayed.Ticks();
                 system->isGameResourceChanged = true;
                 SaveGame(*system);
                 blob = system->userData.ToBinayData();

@@ -4,6 +4,7 @@
 #include "app/Boot.h"
 #include "app/Program.h"
 
+#include "engine/time/DateTime.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -33,6 +34,7 @@ struct Seen
     std::map<int32_t, int32_t> ammo;
     std::map<int32_t, int32_t> slots;
     bool tutorialDone = false;
+    int64_t lastPlayed = 0;
 };
 
 TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoughtForThem)
@@ -74,6 +76,7 @@ TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoug
             now.slots = system->userData.equipedItems;
             now.tutorialDone =
                 system->userData.tutorialStep == KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
+            now.lastPlayed = system->userData.lastLocalTimePlaying;
             seen = now;
             context.endRun = true;
         });
@@ -113,6 +116,8 @@ TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoug
     EXPECT_EQ(seen->slots[0], 12);
     EXPECT_EQ(seen->slots[1], 16);
     EXPECT_TRUE(seen->tutorialDone);
+    // Last played weeks before any run: the world map owes it the comeback rewards.
+    EXPECT_EQ(seen->lastPlayed, engine::DateTime::FromCivil(2026, 12, 1, 18, 0, 0).Ticks());
 }
 
 } // namespace
