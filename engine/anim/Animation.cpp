@@ -180,10 +180,17 @@ void Animation::StopOthers(const AnimationState& keep, PlayMode mode, float fade
             continue;
         if (mode == PlayMode::StopSameLayer && other.layer != keep.layer)
             continue;
-        if (fadeLength > 0.0f)
+        if (fadeLength > 0.0f) {
+            // A state already fading out keeps its pace when that is the quicker: a fade made
+            // again before the last one ended (a clip queued every frame) would otherwise slow the
+            // others' fade at each call, so that they never reached zero and stayed in the list.
+            if (other.fading_ && other.stopWhenFaded_ && other.fadeTarget_ <= 0.0f &&
+                other.fadeRate_ * fadeLength >= other.weight)
+                continue;
             StartFade(other, 0.0f, fadeLength, true);
-        else
+        } else {
             StopState(other);
+        }
     }
 }
 

@@ -163,7 +163,8 @@ public:
     bool Play(PlayMode mode = PlayMode::StopSameLayer);
     bool Play(std::string_view name, PlayMode mode = PlayMode::StopSameLayer);
     // Fades the state in to weight 1 over `fadeLength` seconds while the other states of its
-    // layer (or all) fade out and stop.
+    // layer (or all) fade out and stop; one already fading out goes on at its own pace when that
+    // ends sooner.
     void CrossFade(std::string_view name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
     // Fades the state toward `targetWeight` over `fadeLength`, leaving the others as they are.
     void Blend(std::string_view name, float targetWeight = 1.0f, float fadeLength = 0.3f);

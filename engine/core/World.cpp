@@ -42,15 +42,34 @@ void PrefetchLines(const void* p, size_t bytes)
 template <typename T, size_t N> class ShortList
 {
 public:
+    ShortList() = default;
+    ShortList(const ShortList&) = delete;
+    ShortList& operator=(const ShortList&) = delete;
+    ~ShortList()
+    {
+        // The block goes back, emptied, for the next list that spills.
+        if (spill_.capacity() > 0) {
+            spill_.clear();
+            SpareBlocks().push_back(std::move(spill_));
+        }
+    }
+
     void push_back(const T& value)
     {
         if (size_ < N) {
             inline_[size_] = value;
         } else {
-            // A list that spills is a large tree's (a zombie's, a limb's): one block for most of
-            // them rather than a block for each doubling.
-            if (spill_.empty())
-                spill_.reserve(8 * N);
+            // A list that spills is a large tree's (a zombie's, a limb's): a block an earlier
+            // list gave back, else one for most of them rather than a block for each doubling.
+            if (spill_.capacity() == 0) {
+                std::vector<std::vector<T>>& spare = SpareBlocks();
+                if (!spare.empty()) {
+                    spill_ = std::move(spare.back());
+                    spare.pop_back();
+                } else {
+                    spill_.reserve(8 * N);
+                }
+            }
             spill_.push_back(value);
         }
         ++size_;
@@ -80,10 +99,66 @@ public:
     Iterator end() const { return {this, size_}; }
 
 private:
+    // The blocks of lists that spilled, one per list alive at once at most (a call-back that
+    // activates another tree nests a second list). Never freed: a world destroyed while the
+    // program ends still finds them.
+    static std::vector<std::vector<T>>& SpareBlocks()
+    {
+        static auto* spare = new std::vector<std::vector<T>>();
+        return *spare;
+    }
+
     T inline_[N];
     std::vector<T> spill_;
     size_t size_ = 0;
 };
+
+// A list (or text) taken from room kept for the next one, given back emptied when it goes: for
+// what a frame makes and drops again and again (the due calls, a copy of an owner's calls, the
+// name of a call). Those alive at once (a call that runs the world's calls again) take room of
+// their own.
+template <typename C> class Kept
+{
+public:
+    Kept()
+    {
+        std::vector<C>& spare = Spare();
+        if (!spare.empty()) {
+            list_ = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept()
+    {
+        list_.clear();
+        Spare().push_back(std::move(list_));
+    }
+    C& operator*() { return list_; }
+    C* operator->() { return &list_; }
+
+private:
+    // Never freed, as ShortList's blocks.
+    static std::vector<C>& Spare()
+    {
+        static auto* spare = new std::vector<C>();
+        return *spare;
+    }
+
+    C list_;
+};
+
+// The owner-to-calls map's entries that emptied, kept with their room for the next owner that
+// starts a call: a battle's objects start and end delayed calls all the time, and each new entry
+// would cost a node and a list.
+using InvokesOfMap = std::unordered_map<const Component*, std::vector<uint32_t>>;
+std::vector<InvokesOfMap::node_type>& SpareInvokeEntries()
+{
+    static auto* spare = new std::vector<InvokesOfMap::node_type>();
+    return *spare;
+}
+constexpr size_t kSpareInvokeEntries = 256;
 
 constexpr auto LaterDestroy = [](const auto& a, const auto& b) {
     return a.due != b.due ? a.due > b.due : a.seq > b.seq;
@@ -411,8 +486,12 @@ void World::EndInvoke(uint32_t slot, bool queued)
             invokes_[mine[e.ownerIndex]].ownerIndex = e.ownerIndex;
             mine.pop_back();
         }
-        if (mine.empty())
-            invokesOf_.erase(it);
+        if (mine.empty()) {
+            if (SpareInvokeEntries().size() < kSpareInvokeEntries)
+                SpareInvokeEntries().push_back(invokesOf_.extract(it));
+            else
+                invokesOf_.erase(it);
+        }
     }
     e.owner.Reset();
     e.call = nullptr;
@@ -447,7 +526,16 @@ void World::AddInvoke(Component& c, std::string name, double seconds, double rep
     e.repeat = repeat;
     e.call = std::move(call);
     e.live = true;
-    std::vector<uint32_t>& mine = invokesOf_[&c];
+    auto found = invokesOf_.find(&c);
+    if (found == invokesOf_.end() && !SpareInvokeEntries().empty()) {
+        InvokesOfMap::node_type entry = std::move(SpareInvokeEntries().back());
+        SpareInvokeEntries().pop_back();
+        entry.key() = &c;
+        found = invokesOf_.insert(std::move(entry)).position;
+    } else if (found == invokesOf_.end()) {
+        found = invokesOf_.try_emplace(&c).first;
+    }
+    std::vector<uint32_t>& mine = found->second;
     e.ownerIndex = static_cast<uint32_t>(mine.size());
     mine.push_back(slot);
     ++c.pendingInvokes_;
@@ -461,8 +549,9 @@ void World::CancelInvokes(const Component& c, std::string_view name, bool all)
     auto it = invokesOf_.find(&c);
     if (it == invokesOf_.end())
         return;
-    const std::vector<uint32_t> mine = it->second;
-    for (uint32_t slot : mine) {
+    Kept<std::vector<uint32_t>> mine;
+    mine->assign(it->second.begin(), it->second.end());
+    for (uint32_t slot : *mine) {
         const InvokeEntry& e = invokes_[slot];
         if (e.live && e.owner.Get() == &c && (all || e.name == name))
             EndInvoke(slot, true);
@@ -489,17 +578,17 @@ void World::RunInvokes()
     // The due calls are taken before any runs, earliest first: calls made from here on, and
     // repeats, wait for the next pass (a repeating call runs at most once per frame).
     const double now = clock_.Time();
-    std::vector<InvokeQueued> due;
+    Kept<std::vector<InvokeQueued>> due;
     while (!invokeQueue_.empty() && invokeQueue_.front().due <= now + TimeTolerance) {
         std::pop_heap(invokeQueue_.begin(), invokeQueue_.end(), LaterDestroy);
         const InvokeQueued q = invokeQueue_.back();
         invokeQueue_.pop_back();
         if (invokes_[q.slot].live && invokes_[q.slot].seq == q.seq)
-            due.push_back(q);
+            due->push_back(q);
         else if (staleInvokes_ > 0)
             --staleInvokes_;
     }
-    for (const InvokeQueued& q : due) {
+    for (const InvokeQueued& q : *due) {
         InvokeEntry& e = invokes_[q.slot];
         if (!e.live || e.seq != q.seq)
             continue; // cancelled by an earlier call of this pass
@@ -507,20 +596,25 @@ void World::RunInvokes()
             EndInvoke(q.slot, false);
             continue;
         }
-        // Copies: the call may add invokes (the list may move) or destroy the owner.
+        // Copies: the call may add invokes (the list may move, the slot be taken again) or
+        // destroy the owner. A call that ends here gives its function up rather than a copy.
         const Ref<Component> owner = e.owner;
-        const std::string name = e.name;
-        const std::function<void()> call = e.call;
+        std::function<void()> call;
+        Kept<std::string> name;
+        if (!e.call)
+            name->assign(e.name);
         if (e.repeat > 0.0) {
+            call = e.call;
             e.due += e.repeat;
             QueueInvoke(q.slot);
         } else {
+            call = std::move(e.call);
             EndInvoke(q.slot, false);
         }
         if (call)
             call();
-        else if (Component* c = owner.Get(); c && !c->ReceiveMessage(name))
-            Log::Error("Invoke \"{}\" has no receiver on \"{}\"", name, c->name());
+        else if (Component* c = owner.Get(); c && !c->ReceiveMessage(*name))
+            Log::Error("Invoke \"{}\" has no receiver on \"{}\"", *name, c->name());
     }
     // Entries of cancelled calls are dropped once they are most of the queue.
     if (staleInvokes_ >= 64 && staleInvokes_ * 2 >= invokeQueue_.size()) {
@@ -1392,9 +1486,11 @@ const World::TypeQuery& World::QueryFor(uint32_t query, IsAFn isA) const
     };
     if (q.revivalsSeen != bucketRevivals_) {
         q.revivalsSeen = bucketRevivals_;
-        std::vector<uint32_t> undecided;
-        undecided.swap(q.undecided);
-        for (uint32_t bucket : undecided)
+        // The list is made again in kept room: buckets revive whenever a kind of object comes
+        // back into play (an effect, a zombie's part), and every query looks again.
+        Kept<std::vector<uint32_t>> undecided;
+        undecided->swap(q.undecided);
+        for (uint32_t bucket : *undecided)
             classify(bucket);
     }
     if (q.bucketsSeen < typeBuckets_.size()) {

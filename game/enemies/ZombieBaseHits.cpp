@@ -625,9 +625,25 @@ const std::vector<engine::Ref<ZombiePartDetectOnHit>>& ZombieBase::HitZones()
 {
     if (hitZonesStale_) {
         hitZonesStale_ = false;
+        // What GetComponentsInChildren<ZombiePartDetectOnHit>(true) finds, in the same order,
+        // straight into the kept list, sized on a first pass (a new copy's list has no room yet).
         hitZones_.clear();
-        for (ZombiePartDetectOnHit* zone : gameObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true))
-            hitZones_.emplace_back(zone);
+        size_t zones = 0;
+        const auto collect = [this, &zones](const auto& self, const engine::GameObject& go, bool add) -> void {
+            go.ForEachComponent([this, &zones, add](engine::Component* c) {
+                if (auto* zone = dynamic_cast<ZombiePartDetectOnHit*>(c)) {
+                    if (add)
+                        hitZones_.emplace_back(zone);
+                    else
+                        ++zones;
+                }
+            });
+            for (const engine::Transform* child : go.transform()->children())
+                self(self, *child->gameObject(), add);
+        };
+        collect(collect, *gameObject(), false);
+        hitZones_.reserve(zones);
+        collect(collect, *gameObject(), true);
     }
     return hitZones_;
 }

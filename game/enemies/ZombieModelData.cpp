@@ -422,9 +422,10 @@ void ZombiePartModelData::LoadModel(ZombieModel model, Zombie5Part part, ZombieB
     if (auto* drop = limb->GetComponent<DropPart>()) {
         drop->thrownBy = zombie;
         drop->poolKey = key;
-        // A new copy takes the layout the first copy of its template worked out.
+        // A copy not thrown before (new, or made while the battle loaded) takes the layout the
+        // first copy of its template worked out.
         LimbLayout* known = nullptr;
-        if (made) {
+        if (made || !drop->layout()) {
             known = &LimbLayouts()[key];
             const std::shared_ptr<const engine::Template>& from = modelData[model][part];
             if (known->from != from)
@@ -472,6 +473,40 @@ void ZombiePartModelData::ReturnLimbs(const ZombieBase* zombie)
         Return(*limb);
     }
     limbsOut.resize(kept);
+}
+
+void ZombiePartModelData::WarmLimbs(ZombieModel model, size_t copies)
+{
+    const auto limbs = modelData.find(model);
+    if (limbs == modelData.end())
+        return;
+    for (const auto& [part, mesh] : limbs->second) {
+        if (!mesh)
+            continue;
+        const int32_t key = static_cast<int32_t>(model) * 8 + static_cast<int32_t>(part);
+        std::vector<engine::Ref<engine::GameObject>>& idle = limbsIdle[key];
+        size_t held = 0;
+        for (const engine::Ref<engine::GameObject>& limb : idle)
+            held += limb ? 1 : 0;
+        for (const engine::Ref<engine::GameObject>& limb : limbsOut) {
+            const DropPart* drop = limb ? limb->GetComponent<DropPart>() : nullptr;
+            held += drop && drop->poolKey == key ? 1 : 0;
+        }
+        for (; held < copies; ++held) {
+            engine::GameObject* limb = engine::Instantiate(*mesh, nullptr);
+            if (!limb)
+                break;
+            auto* drop = limb->GetComponent<DropPart>();
+            if (!drop) {
+                // Return would not keep it either.
+                engine::Component::DestroyImmediate(limb);
+                break;
+            }
+            drop->poolKey = key;
+            limb->SetActive(false);
+            idle.emplace_back(limb);
+        }
+    }
 }
 
 void ZombiePartModelData::ClearLimbs()

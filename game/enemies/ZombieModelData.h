@@ -129,6 +129,10 @@ struct ZombiePartModelData
     // sleep, deactivated and kept for the next throw. A zombie's limbs go when it leaves the
     // battle, so that they lie as long as its body does.
     static void ReturnLimbs(const ZombieBase* zombie);
+    // Makes copies of each of the model's limbs until the pool holds `copies` of it (out or
+    // waiting), so that the battle's first throws take a copy made while it loaded; nothing for
+    // a model without limbs.
+    static void WarmLimbs(ZombieModel model, size_t copies);
     // Gives every limb back and destroys the pool's copies: the battle is over.
     static void ClearLimbs();
     // Limbs thrown and not given back; copies waiting in the pool.

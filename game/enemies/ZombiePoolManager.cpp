@@ -94,8 +94,13 @@ void ZombiePoolManager::LoadZombiePrefabs(bool checkAvailable)
     const KSystem* system = KSystem::instance();
     const bool endlessOrAR =
         system && (system->missiontype == MissionType::Endless || system->missiontype == MissionType::AR);
-    for (const PrefabRow& row : kPrefabs)
+    for (const PrefabRow& row : kPrefabs) {
         LoadZombiePrefab(row.model, row.path, checkAvailable, row.endlessRegardless && endlessOrAR);
+        // The limbs the model's zombies may throw, as many of each as zombies of the model can be
+        // up at once: their copies are made now rather than at the battle's first throws.
+        if (zombiePrefabs[static_cast<size_t>(row.model)])
+            ZombiePartModelData::WarmLimbs(row.model, static_cast<size_t>(std::max(MaxSpawn(row.model), 1)));
+    }
 }
 
 void ZombiePoolManager::LoadZombiePrefab(ZombieModel model, const std::string& path, bool checkAvailable,

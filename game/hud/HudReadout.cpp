@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
@@ -20,11 +24,18 @@ std::string HudReadout::HealthText(int32_t curHP, int32_t maxHP)
 
 std::string HudReadout::WaveText(int32_t currentWave, int32_t waves, int32_t zombiesLeft)
 {
+    std::string out;
+    WaveText(out, currentWave, waves, zombiesLeft);
+    return out;
+}
+
+void HudReadout::WaveText(std::string& out, int32_t currentWave, int32_t waves, int32_t zombiesLeft)
+{
+    out.clear();
     if (waves <= 0)
-        return {};
+        return;
     const int32_t shown = std::clamp(currentWave + 1, 1, waves);
-    return "WAVE " + std::to_string(shown) + "/" + std::to_string(waves) + " - " +
-           std::to_string(std::max(zombiesLeft, 0)) + " LEFT";
+    fmt::format_to(std::back_inserter(out), "WAVE {}/{} - {} LEFT", shown, waves, std::max(zombiesLeft, 0));
 }
 
 std::string HudReadout::CooldownText(bool coolingDown, int32_t secondsLeft)
@@ -34,11 +45,11 @@ std::string HudReadout::CooldownText(bool coolingDown, int32_t secondsLeft)
 
 namespace {
 
-void Show(engine::UILabel* label, std::string& shown, std::string text)
+void Show(engine::UILabel* label, std::string& shown, std::string_view text)
 {
     if (!label || text == shown)
         return;
-    shown = std::move(text);
+    shown.assign(text);
     label->text(shown);
 }
 
@@ -64,7 +75,8 @@ void HudReadout::LateFrameUpdate()
         if (waveLabel && (!waveNumbersShown_ || wave != waveNumbers_)) {
             waveNumbers_ = wave;
             waveNumbersShown_ = true;
-            Show(waveLabel.Get(), shownWave_, WaveText(wave[0], wave[1], wave[2]));
+            WaveText(waveText_, wave[0], wave[1], wave[2]);
+            Show(waveLabel.Get(), shownWave_, waveText_);
         }
     }
 }

@@ -33,10 +33,13 @@ public:
     // The texts, from the numbers (waves count from 0; a battle without waves shows none).
     static std::string HealthText(int32_t curHP, int32_t maxHP);
     static std::string WaveText(int32_t currentWave, int32_t waves, int32_t zombiesLeft);
+    // The same text into `out` (emptied first), in room the caller keeps.
+    static void WaveText(std::string& out, int32_t currentWave, int32_t waves, int32_t zombiesLeft);
     static std::string CooldownText(bool coolingDown, int32_t secondsLeft);
 
 private:
     std::string shownHP_, shownWave_;
+    std::string waveText_; // the wave's next text, made here before it is compared
     std::array<int32_t, 3> waveNumbers_{}; // those of shownWave_, once shown
     bool waveNumbersShown_ = false;
     std::vector<std::string> shownCooldowns_;

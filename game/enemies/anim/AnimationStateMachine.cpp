@@ -12,6 +12,31 @@ AnimationLoader& Loader()
     return AnimationLoader::Shared();
 }
 
+// The ids of the states of a kind, read from the loader's own list for the kinds it keeps one
+// for (a zombie's reset asks for them each time it enters the battle), else worked out into
+// `made`.
+const std::vector<int32_t>& StateIds(const AnimationStatesLoader& states, AnimationStateType type,
+                                     std::vector<int32_t>& made)
+{
+    switch (type) {
+    case AnimationStateType::Move:
+        return states.stateMoveType;
+    case AnimationStateType::Attack:
+        return states.stateAttackType;
+    case AnimationStateType::Throw:
+        return states.stateThrowType;
+    case AnimationStateType::BeHit:
+        return states.stateBehitType;
+    case AnimationStateType::Dead:
+        return states.stateDeadType;
+    case AnimationStateType::PowHit:
+        return states.statePowHitType;
+    default:
+        made = states.GetListStateType(type);
+        return made;
+    }
+}
+
 } // namespace
 
 // --- Views.
@@ -264,8 +289,9 @@ void AnimationManager::AttachClipEvents()
     const std::pair<AnimationStateType, const char*> hits[] = {{AnimationStateType::Attack, "AttackDone"},
                                                                {AnimationStateType::Throw, "ThrowDone"},
                                                                {AnimationStateType::PowHit, "PowHitDone"}};
+    std::vector<int32_t> made;
     for (const auto& [type, function] : hits) {
-        for (int32_t id : states->GetListStateType(type)) {
+        for (int32_t id : StateIds(*states, type, made)) {
             const AnimationStateData& s = states->stateData[id];
             AnimationMapData* row = clipOf(s);
             if (!row || row->eventCount >= static_cast<int32_t>(s.eventInfos.size()))
@@ -277,7 +303,7 @@ void AnimationManager::AttachClipEvents()
         }
     }
     auto once = [&](AnimationStateType type, auto&& make) {
-        for (int32_t id : states->GetListStateType(type)) {
+        for (int32_t id : StateIds(*states, type, made)) {
             AnimationMapData* row = clipOf(states->stateData[id]);
             if (!row || row->eventCount != 0)
                 continue;

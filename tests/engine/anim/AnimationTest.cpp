@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +190,44 @@ TEST_F(Player, CrossFadeMovesWeightsLinearlyAndStopsTheFadedState)
     world.Step(0.1);
     EXPECT_TRUE(animation->IsPlaying("Run"));
     EXPECT_NEAR(ArmX(), 10.0f * 1.0f / 1.25f, 1e-4f); // one layer above weight 1 is normalised
+}
+
+// A cross-fade made again while the last one still fades the others out leaves them their pace,
+// unless the new one is quicker: a clip queued each frame keeps a bounded number of copies.
+TEST_F(Player, AFadeOutUnderWayIsNotSlowedByTheNextCrossFade)
+{
+    animation->AddClip(MoveClip("Walk", 1.0f, WrapMode::ClampForever, 0.0f, 0.0f), "Walk");
+    animation->AddClip(MoveClip("Run", 1.0f, WrapMode::ClampForever, 10.0f, 10.0f), "Run");
+    animation->AddClip(MoveClip("Idle", 1.0f, WrapMode::Loop, 4.0f, 4.0f), "Idle");
+    animation->Play("Walk");
+    animation->CrossFade("Run", 0.5f);
+    world.Step(0.25);
+    animation->CrossFade("Run", 0.5f); // Walk at 0.5 keeps fading at 2 a second
+    world.Step(0.125);
+    EXPECT_NEAR(animation->GetState("Walk")->weight, 0.25f, 1e-5f);
+    world.Step(0.125);
+    EXPECT_FALSE(animation->IsPlaying("Walk"));
+
+    // A quicker fade takes over.
+    animation->Play("Walk");
+    animation->CrossFade("Run", 1.0f);
+    world.Step(0.5);
+    animation->CrossFade("Run", 0.1f); // Walk at 0.5 now fades at 5 a second
+    world.Step(0.05);
+    EXPECT_NEAR(animation->GetState("Walk")->weight, 0.25f, 1e-5f);
+    world.Step(0.05);
+    EXPECT_FALSE(animation->IsPlaying("Walk"));
+
+    // The idle clip cross-faded in again every frame: the copies it fades out end within the fade.
+    animation->Stop();
+    size_t most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        ASSERT_NE(animation->CrossFadeQueued("Idle", 0.3f, engine::QueueMode::PlayNow), nullptr);
+        world.Step(1.0 / 60.0);
+        most = std::max(most, animation->states().size());
+    }
+    EXPECT_LE(most, 3u + 19u); // the three clips and the copies of the last 0.3 s
+    EXPECT_FLOAT_EQ(ArmX(), 4.0f);
 }
 
 TEST_F(Player, HigherLayersTakeTheirWeightFirst)

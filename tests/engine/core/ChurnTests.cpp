@@ -379,3 +379,35 @@ TEST_F(ChurnTest, DelayedCallsRunWhenDueEarliestFirst)
         world.Step(0.2); // past every one of them
     EXPECT_EQ(ran, 0);
 }
+
+// The book of an owner whose calls all ended is kept for the next owner that starts one: it
+// holds that owner's calls only, by name, and message calls still reach their receiver.
+TEST_F(ChurnTest, AnOwnersEndedCallsLeaveNothingToTheNextOwner)
+{
+    struct Host : Component
+    {};
+    std::vector<std::string> calls;
+    auto* a = world.CreateObject("A")->AddComponent<Host>();
+    a->Invoke("once", 0.05f, [&] { calls.push_back("a.once"); });
+    a->Invoke("twice", 0.05f, [&] { calls.push_back("a.twice"); });
+    world.Step(0.1);
+    EXPECT_FALSE(a->IsInvoking());
+    for (int round = 0; round < 3; ++round) {
+        auto* b = world.CreateObject("B")->AddComponent<Host>();
+        b->RegisterMessage("Ping", [&](const auto&) { calls.push_back("b.ping"); });
+        b->Invoke("Ping", 0.05f);
+        b->Invoke("late", 0.5f, [&] { calls.push_back("b.late"); });
+        EXPECT_FALSE(a->IsInvoking());
+        EXPECT_TRUE(b->IsInvoking("Ping"));
+        EXPECT_FALSE(b->IsInvoking("once"));
+        b->CancelInvoke("late");
+        a->Invoke("again", 0.05f, [&] { calls.push_back("a.again"); });
+        a->CancelInvoke("Ping"); // B's, not A's
+        world.Step(0.1);
+        EXPECT_EQ(calls, (std::vector<std::string>{"a.once", "a.twice", "b.ping", "a.again"})) << round;
+        calls.erase(calls.begin() + 2, calls.end());
+        world.DestroyImmediate(b->gameObject());
+    }
+    world.Step(1.0);
+    EXPECT_EQ(calls.size(), 2u);
+}

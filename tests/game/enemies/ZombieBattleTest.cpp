@@ -32,6 +32,7 @@
 #include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/ZombieWalk.h"
+#include "game/enemies/body/DropPart.h"
 #include "game/enemies/body/ZombieDissolve.h"
 #include "game/events/LazyEventController.h"
 #include "game/player/BulletHit.h"
@@ -567,6 +568,64 @@ TEST(ZombieBattle, ABattleLeavesThePhysicsTheObjectsAndThePoolsAsItFoundThem)
     EXPECT_EQ(ZombiePartModelData::LimbsOut(), 0u);
     EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 0u);
     EXPECT_EQ(world.objectCount(), objects - limbObjects);
+    ZombiePartModelData::modelData = savedLimbs;
+}
+
+// Copies made while the battle loads wait, asleep, for the first throws, which take them (and
+// the bone layout the first of them works out) rather than making copies of their own.
+TEST(ZombieBattle, TheLimbPoolWarmedAtLoadingServesTheFirstThrows)
+{
+    ZombieBattleWorld battle;
+    std::string error;
+    auto limb = engine::Template::Parse(
+        R"({"name": "Limb", "components": [{"type": "DropPart", "fields": {"root": "Bip001"}},
+                                           {"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}}],
+            "children": [{"name": "Bip001"}]})",
+        "Limb", error);
+    ASSERT_NE(limb, nullptr) << error;
+    const auto savedLimbs = ZombiePartModelData::modelData;
+    ZombiePartModelData::modelData[ZombieModel::Homeless] = {{Zombie5Part::Head, limb}, {Zombie5Part::HandR, limb}};
+    engine::World& world = battle.tw.world();
+
+    const size_t before = world.objectCount();
+    ZombiePartModelData::WarmLimbs(ZombieModel::Homeless, 2);
+    EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 4u);
+    EXPECT_EQ(world.objectCount(), before + 4 * 2); // each limb: its object and its bone
+    ZombiePartModelData::WarmLimbs(ZombieModel::Homeless, 2); // held already: nothing more
+    ZombiePartModelData::WarmLimbs(ZombieModel::Machinist, 2); // no limbs loaded for it
+    EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 4u);
+    EXPECT_EQ(engine::PhysicsStatsOf(world).dynamic, 0u);
+
+    std::vector<ZombieWalk*> zombies{battle.Spawn(0), battle.Spawn(1)};
+    std::vector<DropPart*> hands;
+    for (ZombieWalk* z : zombies) {
+        ASSERT_NE(z, nullptr);
+        ASSERT_TRUE(battle.StepUntilLiving(z));
+        for (Zombie5Part part : {Zombie5Part::Head, Zombie5Part::HandR}) {
+            engine::GameObject* loose = nullptr;
+            ZombiePartModelData::LoadModel(ZombieModel::Homeless, part, z, loose);
+            ASSERT_NE(loose, nullptr);
+            EXPECT_TRUE(loose->activeSelf());
+            if (part == Zombie5Part::HandR)
+                hands.push_back(loose->GetComponent<DropPart>());
+        }
+    }
+    EXPECT_EQ(ZombiePartModelData::LimbsOut(), 4u);
+    EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 0u);
+    ASSERT_EQ(hands.size(), 2u);
+    ASSERT_NE(hands[0], nullptr);
+    ASSERT_NE(hands[1], nullptr);
+    EXPECT_NE(hands[0]->layout(), nullptr);
+    EXPECT_EQ(hands[1]->layout(), hands[0]->layout());
+    // One more out at once than were warmed: made now.
+    engine::GameObject* extra = nullptr;
+    ZombiePartModelData::LoadModel(ZombieModel::Homeless, Zombie5Part::Head, zombies[0], extra);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(ZombiePartModelData::LimbsOut(), 5u);
+
+    battle.pool->ClearPool();
+    battle.Step(1);
+    EXPECT_EQ(ZombiePartModelData::LimbsIdle(), 0u);
     ZombiePartModelData::modelData = savedLimbs;
 }
 
