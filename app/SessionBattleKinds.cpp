@@ -78,11 +78,11 @@ namespace app {
 namespace {
 
 // How long the player lets a boss call its servants at most, how low its health may fall
-// meanwhile, and how long the servants of its second call may act before the player fights.
-constexpr double kServantsSeconds = 90.0;
+// meanwhile, and how long the servants it called may act before the player fights.
+constexpr double kServantsSeconds = 120.0;
 constexpr double kLookForBossSeconds = 15.0;
 constexpr int32_t kServantsHealthPercent = 20;
-constexpr int32_t kServantCalls = 2;
+constexpr int32_t kServantCalls = 1;
 constexpr double kServantsActSeconds = 20.0;
 
 // Whether the battle is a boss's that calls its servants wave by wave.
@@ -113,7 +113,8 @@ bool SessionPlayer::WaitForServants(int32_t number, const Report& report, double
         if (ServantsCaller()) {
             servantsLooked_ = true;
             servantsUntil_ = now + kServantsSeconds;
-            servantsWave_ = wave;
+            // The battle stands on the boss's own wave, the last, until the first call.
+            servantsWave_ = static_cast<int32_t>(Gameplay::instance()->gamePlayWaves.size()) - 1;
             servantCalls_ = 0;
             HoldFire(true);
             report(fmt::format("session: battle {}: the player holds fire while the boss calls its servants",
@@ -126,7 +127,7 @@ bool SessionPlayer::WaitForServants(int32_t number, const Report& report, double
     if (servantsUntil_ < 0.0)
         return false;
     // Each call brings the next wave of servants.
-    if (wave != servantsWave_) {
+    if (wave >= 0 && wave != servantsWave_) {
         servantsWave_ = wave;
         ++servantCalls_;
         calledAt_ = now;
