@@ -54,6 +54,8 @@ std::string Actions(const BattleActions& a)
         text += fmt::format(", results' videos watched {} declined {}", a.videosWatched, a.videosDeclined);
     if (a.scopes > 0)
         text += fmt::format(", scoped {} times", a.scopes);
+    if (a.switches > 0)
+        text += fmt::format(", turned with the stand switch {} times", a.switches);
     if (a.holdFire)
         text += ", held fire";
     if (a.left)

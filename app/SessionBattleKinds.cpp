@@ -23,6 +23,9 @@ namespace {
 // How long the player keeps the scope up, and how long it fires unscoped before raising it again.
 constexpr double kScopedSeconds = 10.0;
 constexpr double kLoweredSeconds = 6.0;
+// When the player first turns with the stand-point switch, and how often after.
+constexpr double kFirstSwitchSeconds = 20.0;
+constexpr double kSwitchSeconds = 35.0;
 
 bool TapZoom(MainUIEvent& hud)
 {
@@ -33,8 +36,28 @@ bool TapZoom(MainUIEvent& hud)
 
 } // namespace
 
+bool BattleTools::Switch(MainUIEvent& hud, double now)
+{
+    const engine::GameObject* panel = hud.obSwitchDir.Get();
+    if (!panel || !panel->activeInHierarchy())
+        return false;
+    if (switchAt_ < 0.0)
+        switchAt_ = now + kFirstSwitchSeconds;
+    if (now < switchAt_)
+        return false;
+    switchAt_ = now + kSwitchSeconds;
+    engine::Transform* button = panel->transform()->Find("SwitchBtn");
+    engine::GameObject* object = button ? button->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy() || !engine::UICamera::Tap(object))
+        return false;
+    ++switches_;
+    return true;
+}
+
 void BattleTools::BattleStarts()
 {
+    switchAt_ = -1.0;
+    switches_ = 0;
     scopedAt_ = -1.0;
     loweredAt_ = -1.0;
     scopes_ = 0;
@@ -69,6 +92,15 @@ bool BattleTools::Use(MainUIEvent& hud, double now)
     return true;
 }
 
+bool BattleTools::LastLeftToTheGun(MainUIEvent& hud) const
+{
+    const GunController* gun = hud.Gun();
+    if (!gun || !gun->IsSniperGun() || !Gameplay::IsInstanceValid())
+        return false;
+    const Gameplay* battle = Gameplay::instance();
+    return battle->totalZombie > 0 && battle->totalZombie - battle->currentZombieDestroyed <= 1;
+}
+
 } // namespace app
 
 // --- the boss's servants
@@ -83,7 +115,7 @@ constexpr double kServantsSeconds = 120.0;
 constexpr double kLookForBossSeconds = 15.0;
 constexpr int32_t kServantsHealthPercent = 20;
 constexpr int32_t kServantCalls = 1;
-constexpr double kServantsActSeconds = 20.0;
+constexpr double kServantsActSeconds = 40.0;
 
 // Whether the battle is a boss's that calls its servants wave by wave.
 bool ServantsCaller()
@@ -129,8 +161,8 @@ bool SessionPlayer::WaitForServants(int32_t number, const Report& report, double
     // Each call brings the next wave of servants.
     if (wave >= 0 && wave != servantsWave_) {
         servantsWave_ = wave;
-        ++servantCalls_;
-        calledAt_ = now;
+        if (servantCalls_++ == 0)
+            calledAt_ = now;
     }
     // The player heals while it waits, as it does in the fight.
     const engine::GameObject* aidKit = hud->btnAidKit.Get();

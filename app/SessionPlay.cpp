@@ -897,6 +897,7 @@ const BattleActions& SessionPlayer::BattleEnds()
     servantsUntil_ = -1.0;
     active_ = false;
     actions_.scopes = tools_.scopes();
+    actions_.switches = tools_.switches();
     return actions_;
 }
 
@@ -1110,7 +1111,7 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     const bool zombies = pool && pool->NumOfActiveZombie() > 0;
     if (!zombies)
         return;
-    if (tools_.Use(*hud, now))
+    if (tools_.Use(*hud, now) || tools_.LastLeftToTheGun(*hud) || tools_.Switch(*hud, now))
         return;
     // The abilities when they are ready, each after a pause of its own.
     const struct

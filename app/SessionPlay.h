@@ -29,7 +29,8 @@ struct BattleActions
 {
     int32_t fire = 0, frost = 0, lightning = 0; // abilities used
     int32_t grenades = 0, aidKits = 0, gunSwaps = 0, pauses = 0;
-    int32_t scopes = 0; // the sniper's scope raised
+    int32_t scopes = 0;   // the sniper's scope raised
+    int32_t switches = 0; // turns with the stand-point switch
     int32_t revivesTaken = 0, revivesDeclined = 0;
     int32_t videosWatched = 0, videosDeclined = 0; // the results' video offer
     bool holdFire = false; // the player stopped shooting for a while
@@ -123,7 +124,7 @@ private:
     double servantsUntil_ = -1; // the player waits for the boss's servants until then
     bool servantsLooked_ = false; // the battle's boss was looked at
     int32_t servantsWave_ = -1, servantCalls_ = 0; // the servants' wave, the boss's calls so far
-    double calledAt_ = 0;                           // and when it called last
+    double calledAt_ = 0;                           // and when it called first
     bool active_ = false;   // a battle other than the tutorial's
     bool endless_ = false;
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
