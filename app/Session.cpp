@@ -54,6 +54,10 @@ std::string Actions(const BattleActions& a)
         text += fmt::format(", revives taken {} declined {}", a.revivesTaken, a.revivesDeclined);
     if (a.videosWatched + a.videosDeclined > 0)
         text += fmt::format(", results' videos watched {} declined {}", a.videosWatched, a.videosDeclined);
+    if (a.scopes > 0)
+        text += fmt::format(", scoped {} times", a.scopes);
+    if (a.switches > 0)
+        text += fmt::format(", turned with the stand switch {} times", a.switches);
     if (a.holdFire)
         text += ", held fire";
     if (a.left)

@@ -276,7 +276,10 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     for (const Candidate& c : candidates)
         if (c.boss != 0)
             bosses.insert(c.boss);
-    const bool bossKinds = bosses.size() >= kBossesForOwnKinds;
+    // Once it has, each boss stays a kind of its own: the last bosses left are not counted
+    // together with the ones fought already.
+    bossKinds_ = bossKinds_ || bosses.size() >= kBossesForOwnKinds;
+    const bool bossKinds = bossKinds_;
     auto played = [&](const Candidate& c) {
         if (bossKinds && c.boss != 0) {
             auto fought = bossesFought_.find(c.boss);
@@ -851,6 +854,10 @@ SessionPlayer::Choice SessionPlayer::StartWhenLoaded(ControlMap2D& map, const Re
 void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
 {
     actions_ = {};
+    tools_.BattleStarts();
+    fightFrom_ = -1.0;
+    servantsUntil_ = -1.0;
+    servantsLooked_ = false;
     looksDue_ = tutorial ? 0 : kLooksPerVisit;
     if (!tutorial)
         SocialBattleStarts();
@@ -884,10 +891,13 @@ const BattleActions& SessionPlayer::BattleEnds()
         if (KSystem* system = KSystem::instance())
             system->autoPlay()->isAutoProcessMission = true;
     }
-    if (holding_)
+    if (holding_ || servantsUntil_ >= 0.0)
         HoldFire(false);
     holding_ = false;
+    servantsUntil_ = -1.0;
     active_ = false;
+    actions_.scopes = tools_.scopes();
+    actions_.switches = tools_.switches();
     return actions_;
 }
 
@@ -1069,6 +1079,8 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         report(fmt::format("session: battle {}: paused", number));
         return;
     }
+    if (WaitForServants(number, report, now))
+        return;
     // The spell comes after a few kills, so that every battle is fought for a while.
     if (holdFireAt_ >= 0.0 && now >= holdFireAt_ && !holding_ && Gameplay::instance()->currentZombieDestroyed >= 3) {
         holding_ = true;
@@ -1098,6 +1110,8 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     const ZombiePoolManager* pool = ZombiePoolManager::Current();
     const bool zombies = pool && pool->NumOfActiveZombie() > 0;
     if (!zombies)
+        return;
+    if (tools_.Use(*hud, now) || tools_.LastLeftToTheGun(*hud) || tools_.Switch(*hud, now))
         return;
     // The abilities when they are ready, each after a pause of its own.
     const struct

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/SessionBattleKinds.h"
 #include "engine/core/Event.h"
 #include "game/profile/WalletNotice.h"
 
@@ -28,6 +29,8 @@ struct BattleActions
 {
     int32_t fire = 0, frost = 0, lightning = 0; // abilities used
     int32_t grenades = 0, aidKits = 0, gunSwaps = 0, pauses = 0;
+    int32_t scopes = 0;   // the sniper's scope raised
+    int32_t switches = 0; // turns with the stand-point switch
     int32_t revivesTaken = 0, revivesDeclined = 0;
     int32_t videosWatched = 0, videosDeclined = 0; // the results' video offer
     bool holdFire = false; // the player stopped shooting for a while
@@ -83,6 +86,9 @@ private:
     double Draw(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
     void HoldFire(bool hold);
+    // A boss that calls its servants in waves (the Troll, the Queen): the player holds fire at the
+    // start of the fight so that the later waves come and act. True while it waits.
+    bool WaitForServants(int32_t number, const Report& report, double now);
     void AnswerRevive(int32_t number, const Report& report);
     void AimAtTarget(KSystem& system);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
@@ -105,6 +111,7 @@ private:
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
     std::map<int32_t, int32_t> bossesFought_; // the campaign's bosses, by zombie id
+    bool bossKinds_ = false; // the map has shown enough bosses for each to count on its own
     int32_t bossChosen_ = 0, bossBattle_ = 0; // the boss of the point being started, its battle
     std::set<std::string> refused_; // kinds whose point offered no start, until the next rank
     std::map<std::string, double> retryAt_; // kinds whose entry is still fetching, until then
@@ -112,6 +119,12 @@ private:
     bool sniperFromPanel_ = false;  // and its start is under way
     int32_t refusedAtLevel_ = -1;
     BattleActions actions_;
+    BattleTools tools_; // the gun's own tools the HUD shows
+    double fightFrom_ = -1;     // the battle's first frame of fighting
+    double servantsUntil_ = -1; // the player waits for the boss's servants until then
+    bool servantsLooked_ = false; // the battle's boss was looked at
+    int32_t servantsWave_ = -1, servantCalls_ = 0; // the servants' wave, the boss's calls so far
+    double calledAt_ = 0;                           // and when it called first
     bool active_ = false;   // a battle other than the tutorial's
     bool endless_ = false;
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;

@@ -251,6 +251,8 @@ MainUIEvent::MainUIEvent()
 {
     RegisterMessage("OnFireBtnPressEvent", &MainUIEvent::OnFireBtnPressMessage);
     RegisterMessage("OnClick", &MainUIEvent::OnClick);
+    // The scope button's message names its action rather than the router.
+    RegisterMessage("BtnZoom", &MainUIEvent::BtnZoom);
 }
 
 void MainUIEvent::OnFireBtnPressMessage(const engine::MessageArg& arg)

@@ -1319,9 +1319,6 @@ void ControlResult::OnCloseClick()
         return;
     }
     Close();
-    if (GuiManager* gui = GuiManager::Existing(); gui && gui->IsLazyScreenBuilt(LazyScreen::piggyBankUI))
-        if (PiggyBankUI* piggy = PiggyBank())
-            piggy->Hide();
 }
 
 void ControlResult::Close()
@@ -1329,6 +1326,11 @@ void ControlResult::Close()
     if (isClosing)
         return;
     isClosing = true;
+    // The piggy bank shown over the results goes with them, however they are left: its popup's
+    // blocker would take every tap of the next screens.
+    if (GuiManager* gui = GuiManager::Existing(); gui && gui->IsLazyScreenBuilt(LazyScreen::piggyBankUI))
+        if (PiggyBankUI* piggy = PiggyBank())
+            piggy->Hide();
     if (tweenNum) {
         tweenNum->Complete();
         tweenNum.reset();

@@ -279,4 +279,17 @@ TEST_F(HudButtons, ATapOnAButtonReachesTheRouterThroughTheToolkit)
     EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_IGM);
 }
 
+TEST_F(HudButtons, ATapOnTheZoomButtonScopesTheSniperGun)
+{
+    StartBattle();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->handStatus, TwoHandStatus::Idle);
+    gun->gunID = 17; // the sniper gun
+    engine::GameObject* button = Find("UIPanelStatic/BTRightPanel/BtnZoom");
+    ASSERT_NE(button, nullptr);
+    button->SendMessage("OnClick", {}, false);
+    EXPECT_FLOAT_EQ(hud->zoomValue, 0.8f);
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::SniperZoomIn);
+}
+
 } // namespace

@@ -221,3 +221,33 @@ TEST_F(PiggyBank, StepsFollowTheLevelRowAndOnlyAWonNormalMissionPastTheDayGapAdd
         EXPECT_EQ(CoinsFlying(*view), 0) << "step " << c.step;
     }
 }
+
+TEST_F(PiggyBank, LeavingTheResultsTakesThePopupDownWithThem)
+{
+    UserData& data = system->userData;
+    Unlock();
+    data.piggyBank_PigLevel = 1;
+    data.piggyBank_CurStep = 0; // step 1 pops up
+    data.piggyBank_BuyingTime = 0;
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    PlayerController* player = system->player.Get();
+    ASSERT_NE(player, nullptr);
+    player->timeImmortal = 1.0e6f;
+    player->Immortal();
+    system->autoPlay()->isAutoPlayBattle = true;
+    ControlResult* results = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            results = engine::FindObjectOfType<ControlResult>(false);
+            return results && results->rewardsGranted;
+        },
+        12000));
+    system->autoPlay()->isAutoPlayBattle = false;
+    ASSERT_TRUE(PlayUntil([&] { return data.piggyBank_CurStep == 1; }, 300));
+    PiggyBankUI* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->PiggyPopup->activeInHierarchy());
+    // Left without the quit button's tap, as the automatic player leaves them.
+    results->Close();
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+}
