@@ -1,5 +1,6 @@
 #include "app/SessionEvents.h"
 
+#include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
 #include "game/battlepass/BattlePassDialogs.h"
@@ -147,8 +148,18 @@ void PlayCrossbowWeeks(const MapLook::Report& report)
     }
 }
 
+namespace {
+// The battle pass was tried for once in this session.
+bool passBuyTried = false;
+} // namespace
+
 void BrowseBattlePassOffers(const MapLook::Report& report)
 {
+    // The pass bought: its success popup's button takes the player back to the pass.
+    if (BattlePassPopupSuccess* done = BattlePassPopupSuccess::Instance(); done && done->gameObject()->activeInHierarchy()) {
+        report("session: the battle pass is bought; the player takes its rewards");
+        done->ReceiveRewards();
+    }
     BattlePassEvent* pass = Shown<BattlePassEvent>();
     KSystem* system = KSystem::instance();
     if (!pass || !system || EventStatics::Form != 4)
@@ -169,8 +180,13 @@ void BrowseBattlePassOffers(const MapLook::Report& report)
     pass->ShowBattlePassPacks();
     if (BattlePassUpgrade* offers = BattlePassUpgrade::Instance(); offers && Up(offers->gameObject())) {
         const engine::Transform* cards = offers->Container.Get();
-        report(fmt::format("session: the battle pass's offers show {} packs; the player closes them",
-                           cards ? cards->childCount() : 0));
+        report(fmt::format("session: the battle pass's offers show {} packs", cards ? cards->childCount() : 0));
+        // Once a session a player without the pass buys it here.
+        if (!system->userData.isLazyEventPaidUser && !passBuyTried) {
+            passBuyTried = true;
+            BuyPassCard([&report](const std::string& line) { report(line); });
+        }
+        report("session: the player closes the battle pass's offers");
         offers->Hide();
     }
 }

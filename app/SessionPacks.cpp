@@ -17,6 +17,7 @@
 #include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/KMessageBox.h"
+#include "game/battlepass/BattlePassDialogs.h"
 #include "platform/store/Store.h"
 
 #include <fmt/format.h>
@@ -114,13 +115,16 @@ bool Grantable(const PromoPackObject& card, const PackReport& report)
 
 // The card's buy button tapped, the store's answer scripted as the player's turn says.
 bool Buy(Purchases& state, PromoPackObject& card, RecommendPackMng::TYPE family, const std::string& where,
-         const PackReport& report)
+         const PackReport& report, bool pays = false)
 {
     engine::GameObject* button = card.btnBuy.Get();
     if (!button || !button->activeInHierarchy())
         return false;
     using Outcome = platform::HeadlessStore::Outcome;
-    state.outcome = state.started == 0 ? Outcome::Cancel : state.started == 1 ? Outcome::Fail : Outcome::Succeed;
+    state.outcome = pays                ? Outcome::Succeed
+                    : state.started == 0 ? Outcome::Cancel
+                    : state.started == 1 ? Outcome::Fail
+                                         : Outcome::Succeed;
     ++state.started;
     state.purchaseId = card.purchaseIdOfBtn;
     state.product = PaymentController::items()[static_cast<size_t>(state.purchaseId)];
@@ -180,6 +184,19 @@ bool BuyBankOfferCard(const PackReport& report)
     return false;
 }
 
+bool BuyPassCard(const PackReport& report)
+{
+    Purchases& state = State();
+    BattlePassUpgrade* offers = BattlePassUpgrade::Instance();
+    engine::Transform* cards = offers && offers->gameObject()->activeInHierarchy() ? offers->Container.Get() : nullptr;
+    if (!cards || state.step != Step::Idle)
+        return false;
+    for (PromoPackObject* card : cards->gameObject()->GetComponentsInChildren<PromoPackObject>(false))
+        if (card->gameObject()->activeInHierarchy() && Grantable(*card, report))
+            return Buy(state, *card, card->crtType, "the battle pass's offers", report, true);
+    return false;
+}
+
 bool OfferPurchaseUnderWay()
 {
     return State().step != Step::Idle;
@@ -192,7 +209,8 @@ bool BuyOfferPopupPack(const PackReport& report)
     PaymentController* payment = PaymentController::instance();
     if (!system || !payment)
         return false;
-    if (!OfferSpender())
+    // A purchase started elsewhere (the battle pass's offers) is followed to its end here too.
+    if (!OfferSpender() && state.step == Step::Idle)
         return false;
     switch (state.step) {
     case Step::Idle:

@@ -23,6 +23,11 @@ bool BuyOfferPopupPack(const PackReport& report);
 // turns: cancelled, failed, then paid). True when a purchase was started.
 bool BuyBankOfferCard(const PackReport& report);
 
+// On the battle pass's offers screen, the first card the game can grant, bought through the store
+// (the player pays for the pass it came for, whatever its earlier turns were). True when a purchase
+// was started.
+bool BuyPassCard(const PackReport& report);
+
 // The server runs its special offers (or did since the session began): the player spends.
 bool OfferSpender();
 

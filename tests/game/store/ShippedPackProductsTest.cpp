@@ -118,4 +118,20 @@ TEST(ShippedPackProducts, StaticSellingPacksAreTheEventsStaticProducts)
     }
 }
 
+TEST(ShippedPackProducts, TheBattlePassPackSellsTheBattlePassEventsPassProduct)
+{
+    // The battle-pass event places its pass at 44 of the catalogue; the pass's first pack names it.
+    std::ifstream in(std::filesystem::path(SP_CONTENT_DIR) / "Server/EventDefinitions/spring2027/eventConfigs.json");
+    const nlohmann::json event = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(event.is_object());
+    int32_t passSlot = -1;
+    for (const nlohmann::json& product : event.value("IAP_PRODUCTS", nlohmann::json::array()))
+        if (product.value("type", std::string()) == "BATTLEPASS")
+            passSlot = Whole(product.value("index", nlohmann::json()));
+    EXPECT_EQ(passSlot, 44);
+    const std::vector<int32_t> ids = PurchaseIds("DataEvents/ConfigEventBattlePassPacks.txt");
+    ASSERT_GE(ids.size(), 1u);
+    EXPECT_EQ(ids[0], passSlot);
+}
+
 } // namespace
