@@ -17,10 +17,12 @@
 #include "game/event_modes/GuiChallengeSkinItem.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/offers/GuiRecommendPackEvent.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/GuiMovingSettingController.h"
 #include "game/ui/KMessageBox.h"
 
 #if SP_DEVELOPER_TOOLS
@@ -144,7 +146,24 @@ bool SessionDeveloper::OnMap(int32_t fought, bool settled, const Report& report)
     if (since_ >= 0.0) {
         // What the last button opened: the player closes it, a notice by its OK, a screen by its
         // back button.
-        if (idle) {
+        // The recommended packs have no back button: the player tries their developer button,
+        // which lays out every pack, then leaves by their exit.
+        GuiRecommendPackController* packs = gui ? gui->guiRecommendPackController.Get() : nullptr;
+        GuiRecommendPackEvent* shown = packs ? packs->guiRecommendPackEvent.Get() : nullptr;
+        if (shown && shown->gameObject()->activeInHierarchy() && now - since_ > 0.5) {
+            engine::GameObject* cheat = shown->btnCheat.Get();
+            if (!packsLaidOut_ && cheat && cheat->activeInHierarchy()) {
+                packsLaidOut_ = true;
+                if (!engine::UICamera::Tap(cheat))
+                    shown->InitAllForCheat();
+                report("session: the recommended packs' developer button lays out every pack");
+                return true;
+            }
+            if (!TapChild(shown->gameObject(), "Container/BtnExit") && !TapChild(shown->gameObject(), "BtnExit"))
+                shown->OnBtnExitClick();
+            return true;
+        }
+        if (idle && !(shown && shown->gameObject()->activeInHierarchy())) {
             since_ = -1.0;
         } else if (now - since_ > 15.0) {
             report("session: what the developer panel opened stays up; the player leaves the panel");
@@ -338,14 +357,42 @@ void SessionDeveloper::InBattle(int32_t battle, const Report& report)
         since_ = now;
         return;
     }
+    const bool fighting = state == GameState::GAME_STATE_ACTION_PHRASE && cheats && cheats->activeInHierarchy();
     if (battleStep_ == 2) {
-        if (state != GameState::GAME_STATE_ACTION_PHRASE || !cheats || !cheats->activeInHierarchy() ||
-            now - since_ < 2.0)
+        if (!fighting || now - since_ < 2.0)
+            return;
+        report(fmt::format("battle {}: the player opens the HUD's developer moving settings", battle));
+        if (!TapChild(cheats, "BtnMovingSetting"))
+            hud->OnClickObject("BtnMovingSetting");
+        battleStep_ = 3;
+        return;
+    }
+    if (battleStep_ == 3) {
+        GuiMovingSettingController* screen = gui ? gui->uiMovingSettingController.Get() : nullptr;
+        GuiMovingSettingEvent* panel = screen ? screen->guiEvent.Get() : nullptr;
+        if (!panel || !panel->gameObject()->activeInHierarchy()) {
+            report("session: the HUD's moving settings do not show");
+            battleDone_ = true;
+            return;
+        }
+        // The camera's smoothing left as it is: its OK with the boxes as they came up.
+        if (!TapChild(panel->gameObject(), "BtnOK")) {
+            report("session: the moving settings' OK takes no tap");
+            battleDone_ = true;
+            return;
+        }
+        report(fmt::format("battle {}: the moving settings closed", battle));
+        battleStep_ = 4;
+        since_ = now;
+        return;
+    }
+    if (battleStep_ == 4) {
+        if (!fighting || now - since_ < 2.0)
             return;
         report(fmt::format("battle {}: the player opens the HUD's developer show-hide screen", battle));
         if (!TapChild(cheats, "BtnShowHideSetting"))
             hud->OnClickObject("BtnShowHideSetting");
-        battleStep_ = 3;
+        battleStep_ = 5;
         return;
     }
     UIShowHideModelControl* control = gui ? gui->uiShowHideModelControl.Get() : nullptr;

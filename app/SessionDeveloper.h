@@ -25,12 +25,14 @@ public:
     bool ChallengePieces(const Report& report);
 
     // In the session's battle `battle`: once, from the tenth on, the HUD's player-setting screen
-    // (typed with the values the player has) and the show-hide screen, each closed with its OK.
+    // (typed with the values the player has), the moving-setting screen and the show-hide screen,
+    // each closed with its OK.
     void InBattle(int32_t battle, const Report& report);
 
 private:
     bool mapDone_ = false;
     bool battleDone_ = false;
+    bool packsLaidOut_ = false; // the recommended packs' developer button was tried
     size_t step_ = 0;
     int32_t taps_ = 0;     // taps of a button the step repeats (the language)
     int32_t language_ = 0; // the language before the panel changed it
