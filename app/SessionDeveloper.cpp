@@ -15,6 +15,7 @@
 #include "game/core/KSystem.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
+#include "game/hud/GuiSpawnZombieController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
@@ -395,6 +396,29 @@ void SessionDeveloper::InBattle(int32_t battle, const Report& report)
         battleStep_ = 5;
         return;
     }
+    if (battleStep_ == 6) {
+        if (!fighting || now - since_ < 2.0)
+            return;
+        report(fmt::format("battle {}: the player opens the HUD's developer zombie quality screen", battle));
+        if (!TapChild(cheats, "BtnSpawnZombie"))
+            hud->OnClickObject("BtnSpawnZombie");
+        battleStep_ = 7;
+        return;
+    }
+    if (battleStep_ == 7) {
+        battleDone_ = true;
+        GuiSpawnZombieController* screen = gui ? gui->guiSpawnZombieController.Get() : nullptr;
+        GuiSpawnZombieEvent* panel = screen ? screen->guiEvent.Get() : nullptr;
+        if (!panel || !panel->gameObject()->activeInHierarchy()) {
+            report("session: the HUD's zombie quality screen does not show");
+            return;
+        }
+        // The quality the battle has, so that the OK goes straight back to the fight.
+        if (!TapChild(panel->gameObject(), "BtnOK"))
+            panel->OnClickObject("BtnOK");
+        report(fmt::format("battle {}: the zombie quality screen closed", battle));
+        return;
+    }
     UIShowHideModelControl* control = gui ? gui->uiShowHideModelControl.Get() : nullptr;
     UIShowHideModel* model = control ? control->guiEvent.Get() : nullptr;
     if (!model || !model->gameObject()->activeInHierarchy()) {
@@ -409,7 +433,8 @@ void SessionDeveloper::InBattle(int32_t battle, const Report& report)
     report(fmt::format("battle {}: the show-hide screen closed, sound {} music {}", battle,
                        system->userData.isEnableSoundEffect ? "on" : "off",
                        system->userData.isEnableSoundBG ? "on" : "off"));
-    battleDone_ = true;
+    battleStep_ = 6;
+    since_ = now;
 #endif
 }
 

@@ -25,8 +25,8 @@ public:
     bool ChallengePieces(const Report& report);
 
     // In the session's battle `battle`: once, from the tenth on, the HUD's player-setting screen
-    // (typed with the values the player has), the moving-setting screen and the show-hide screen,
-    // each closed with its OK.
+    // (typed with the values the player has), the moving-setting, show-hide and zombie quality
+    // screens, each closed with its OK.
     void InBattle(int32_t battle, const Report& report);
 
 private:
