@@ -313,6 +313,10 @@ bool UnattendedSession::Look(const Report& report)
             TendMapNotices(report);
         }
         // Between battles the player spends in the weapon shop, then chooses the next mission.
+        // Late in a session with developer tools, the player looks at the developer panel once.
+        if (state == GameState::GAME_STATE_MAP && fought_ < wanted_ && !choiceMade_ &&
+            developer_.OnMap(fought_, Settled(), report))
+            return false;
         // With developer tools the player first folds the developer panel out of the way.
         if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
             AnswerMapDialogs(report);
@@ -333,6 +337,8 @@ bool UnattendedSession::Look(const Report& report)
         return false;
     }
     player_.Look(current_->tutorial ? 0 : fought_ + 1, report);
+    if (!current_->tutorial)
+        developer_.InBattle(fought_ + 1, report);
     if (system->isGameEnded)
         player_.Results(current_->tutorial ? 0 : fought_ + 1, report);
     if (state == GameState::GAME_STATE_ACTION_PHRASE && Gameplay::IsInstanceValid()) {

@@ -9,6 +9,7 @@
 #include "app/SessionLedger.h"
 #include "app/SessionPlay.h"
 #include "app/SessionBank.h"
+#include "app/SessionDeveloper.h"
 #include "app/SessionShop.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -101,6 +102,7 @@ private:
     SessionShop shop_;
     SessionBank bank_;
     SessionPlayer player_;
+    SessionDeveloper developer_;
     SessionLedger ledger_;
     engine::Subscription wallet_;
     Report report_; // where the wallet's notices are printed, between looks
