@@ -118,20 +118,19 @@ TEST(ShippedPackProducts, StaticSellingPacksAreTheEventsStaticProducts)
     }
 }
 
-TEST(ShippedPackProducts, TheBattlePassPackSellsTheBattlePassEventsPassProduct)
+TEST(ShippedPackProducts, TheBattlePassPacksSellTheBattlePassEventsPassProducts)
 {
-    // The battle-pass event places its pass at 44 of the catalogue; the pass's first pack names it.
+    // The battle-pass event places its pass and its pass with five tiers at 42 and 43 of the
+    // catalogue, the slots the pass's two packs name.
     std::ifstream in(std::filesystem::path(SP_CONTENT_DIR) / "Server/EventDefinitions/spring2027/eventConfigs.json");
     const nlohmann::json event = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(event.is_object());
-    int32_t passSlot = -1;
+    std::vector<int32_t> passSlots;
     for (const nlohmann::json& product : event.value("IAP_PRODUCTS", nlohmann::json::array()))
         if (product.value("type", std::string()) == "BATTLEPASS")
-            passSlot = Whole(product.value("index", nlohmann::json()));
-    EXPECT_EQ(passSlot, 44);
-    const std::vector<int32_t> ids = PurchaseIds("DataEvents/ConfigEventBattlePassPacks.txt");
-    ASSERT_GE(ids.size(), 1u);
-    EXPECT_EQ(ids[0], passSlot);
+            passSlots.push_back(Whole(product.value("index", nlohmann::json())));
+    EXPECT_EQ(passSlots, (std::vector<int32_t>{42, 43}));
+    EXPECT_EQ(PurchaseIds("DataEvents/ConfigEventBattlePassPacks.txt"), passSlots);
 }
 
 } // namespace
