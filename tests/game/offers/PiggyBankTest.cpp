@@ -61,6 +61,25 @@ protected:
         Step();
         transport_.WaitForActivityForTesting(1);
     }
+
+    // The first mission fought by the automatic player, who cannot die, up to the results'
+    // grants; the automatic player then lets go.
+    void WinTheFirstMission(ControlResult*& results)
+    {
+        ASSERT_NO_FATAL_FAILURE(EnterBattle());
+        PlayerController* player = system->player.Get();
+        ASSERT_NE(player, nullptr);
+        player->timeImmortal = 1.0e6f;
+        player->Immortal();
+        system->autoPlay()->isAutoPlayBattle = true;
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                results = engine::FindObjectOfType<ControlResult>(false);
+                return results && results->rewardsGranted;
+            },
+            12000));
+        system->autoPlay()->isAutoPlayBattle = false;
+    }
 };
 
 } // namespace
@@ -74,20 +93,8 @@ TEST_F(PiggyBank, AWonMissionFillsThePigWithCoinsAndItsPopupSellsTheSavedGoldThr
     data.piggyBank_CurStep = 1;
     data.piggyBank_BuyingTime = 0;
 
-    ASSERT_NO_FATAL_FAILURE(EnterBattle());
-    PlayerController* player = system->player.Get();
-    ASSERT_NE(player, nullptr);
-    player->timeImmortal = 1.0e6f;
-    player->Immortal();
-    system->autoPlay()->isAutoPlayBattle = true;
     ControlResult* results = nullptr;
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            results = engine::FindObjectOfType<ControlResult>(false);
-            return results && results->rewardsGranted;
-        },
-        12000));
-    system->autoPlay()->isAutoPlayBattle = false;
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstMission(results));
     ASSERT_TRUE(system->IsWin());
     EXPECT_EQ(data.piggyBank_CurStep, 1) << "the bank waits for the title, five seconds in";
 
@@ -229,20 +236,8 @@ TEST_F(PiggyBank, LeavingTheResultsTakesThePopupDownWithThem)
     data.piggyBank_PigLevel = 1;
     data.piggyBank_CurStep = 0; // step 1 pops up
     data.piggyBank_BuyingTime = 0;
-    ASSERT_NO_FATAL_FAILURE(EnterBattle());
-    PlayerController* player = system->player.Get();
-    ASSERT_NE(player, nullptr);
-    player->timeImmortal = 1.0e6f;
-    player->Immortal();
-    system->autoPlay()->isAutoPlayBattle = true;
     ControlResult* results = nullptr;
-    ASSERT_TRUE(PlayUntil(
-        [&] {
-            results = engine::FindObjectOfType<ControlResult>(false);
-            return results && results->rewardsGranted;
-        },
-        12000));
-    system->autoPlay()->isAutoPlayBattle = false;
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstMission(results));
     ASSERT_TRUE(PlayUntil([&] { return data.piggyBank_CurStep == 1; }, 300));
     PiggyBankUI* view = View();
     ASSERT_NE(view, nullptr);
