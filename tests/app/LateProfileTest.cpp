@@ -9,6 +9,7 @@
 #include "game/core/KSystem.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
+#include "tests/app/ProgramOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,7 @@ TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoug
         });
     });
     const int status = program.Run();
-    std::string text;
-    std::rewind(out);
-    char buffer[512];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), out)) > 0)
-        text.append(buffer, count);
-    std::fclose(out);
+    std::string text = TakeOutput(out);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 

@@ -6,6 +6,7 @@
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/kvstore/SqliteKeyValueStore.h"
 #include "tests/engine/kvstore/StoreTestSupport.h"
+#include "tests/app/ProgramOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +47,7 @@ std::string RunOn(
     if (boot)
         program.SetBoot(std::move(boot));
     status = program.Run();
-    std::string text;
-    std::rewind(out);
-    char buffer[512];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), out)) > 0)
-        text.append(buffer, count);
-    std::fclose(out);
+    std::string text = TakeOutput(out);
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "SourcePaths.h"
+#include "tests/app/ProgramOutput.h"
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -111,12 +112,7 @@ RunSeen RunSession(const std::filesystem::path& folder, int32_t battles, uint64_
         });
     });
     seen.status = program.Run();
-    std::rewind(out);
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), out)) > 0)
-        seen.printed.append(buffer, count);
-    std::fclose(out);
+    seen.printed += TakeOutput(out);
     return seen;
 }
 

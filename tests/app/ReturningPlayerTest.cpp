@@ -8,6 +8,7 @@
 #include "game/profile/Currencies.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "platform/movie/MoviePlayer.h"
+#include "tests/app/ProgramOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,7 @@ protected:
             });
         });
         status = program.Run();
-        std::string text;
-        std::rewind(out);
-        char buffer[512];
-        std::size_t count;
-        while ((count = std::fread(buffer, 1, sizeof(buffer), out)) > 0)
-            text.append(buffer, count);
-        std::fclose(out);
+        std::string text = TakeOutput(out);
         return text;
     }
 

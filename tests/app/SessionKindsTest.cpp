@@ -15,6 +15,7 @@
 #include "platform/movie/MoviePlayer.h"
 
 #include "engine/time/Clock.h"
+#include "tests/app/ProgramOutput.h"
 
 #include <fmt/format.h>
 
@@ -117,13 +118,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
         });
     });
     const int status = program.Run();
-    std::string text;
-    std::rewind(out);
-    char buffer[512];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), out)) > 0)
-        text.append(buffer, count);
-    std::fclose(out);
+    std::string text = TakeOutput(out);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 
