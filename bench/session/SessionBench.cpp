@@ -369,6 +369,17 @@ void BM_LongBattleTwentyZombies(benchmark::State& state)
         state.counters["last_p95_ms"] = Quantile(last, 95) * 1000.0;
         state.counters["p95_ms"] = Quantile(t, 95) * 1000.0;
         state.counters["median_ms"] = Quantile(t, 50) * 1000.0;
+        // The medians of every 2 000 frames, lowest and highest: the battle's waves come and go (a
+        // span with bodies falling costs more than a quiet one), which moves the first and last
+        // spans' medians as much as anything the battle gathers over time.
+        double lowest = 0.0, highest = 0.0;
+        for (size_t w = 0; w + kWindow <= t.size(); w += kWindow) {
+            const double median = Quantile(std::vector<double>(t.begin() + w, t.begin() + w + kWindow), 50) * 1000.0;
+            lowest = w == 0 ? median : std::min(lowest, median);
+            highest = std::max(highest, median);
+        }
+        state.counters["span_median_low_ms"] = lowest;
+        state.counters["span_median_high_ms"] = highest;
         // Allocations on the main thread in a timed frame: the mean, its median, the last 2 000.
         const std::vector<double>& a = crowd->allocations;
         state.counters["allocs_per_frame"] = Mean(a);

@@ -163,6 +163,10 @@ constexpr btScalar kRestBeforeSleep = 0.4f;
 // has come to lie still.
 constexpr btScalar kRestDrift = 0.02f;
 constexpr btScalar kRestTurnCos = 0.99875f; // cos of half of 0.1 rad, as |q . q0|
+// A moving body this far below the world's origin has fallen out of the world (a limb thrown over
+// a wall, past the ground): it is stopped and put to sleep there instead of falling and costing
+// every step for the rest of the battle. Nothing is built this deep.
+constexpr float kFallLimit = -1000.0f;
 } // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world)
@@ -1069,6 +1073,12 @@ void PhysicsWorld::FixedStep(float seconds)
         t->SetPositionAndRotation(position, rotation);
         body->position = t->position();
         body->rotation = t->rotation();
+        if (position.y < kFallLimit) {
+            rigid->setLinearVelocity(btVector3(0, 0, 0));
+            rigid->setAngularVelocity(btVector3(0, 0, 0));
+            rigid->forceActivationState(ISLAND_SLEEPING);
+            continue;
+        }
         CountRest(*body, seconds);
     }
     if (anyRested_)

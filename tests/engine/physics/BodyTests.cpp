@@ -257,6 +257,31 @@ TEST(RigidbodyTest, ABodyAtRestSleepsWithinHalfASecond)
     EXPECT_NEAR(body->transform()->position().y, 0.5f, 0.02f);
 }
 
+// A body with nothing under it (a limb thrown past the ground) falls out of the world: far below,
+// it stops and sleeps instead of falling, awake, for the rest of the battle.
+TEST(RigidbodyTest, ABodyFallenOutOfTheWorldStopsAndSleeps)
+{
+    World world;
+    Rigidbody* body = MakeBall(world, "Thrown", {0, 5, 0});
+    int steps = 0;
+    for (; steps < 2000 && !body->IsSleeping(); ++steps)
+        world.Step(kStep);
+    ASSERT_TRUE(body->IsSleeping());
+    const float depth = body->transform()->position().y;
+    EXPECT_LT(depth, -1000.0f);
+    EXPECT_GT(depth, -1100.0f);
+    for (int i = 0; i < 50; ++i)
+        world.Step(kStep);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(body->transform()->position().y, depth);
+    EXPECT_EQ(PhysicsStatsOf(world).awake, 0u);
+    // Put back in the world (a pooled limb thrown again), it falls again.
+    body->transform()->position({0, 5, 0});
+    world.Step(kStep);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_LT(body->transform()->position().y, 5.0f);
+}
+
 // Bodies nested in each other, as a ragdoll's bones are, lie on the ground: once still they sleep,
 // the deepest too (their transforms read back where the step put them, so nothing wakes them).
 TEST(RigidbodyTest, NestedBodiesAtRestFallAsleep)
