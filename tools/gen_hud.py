@@ -272,7 +272,9 @@ def hud_template():
             node("Box", active=False)]),
     ], active=False)
     f["endlessProcess"] = "EndlessProcess"
-    wave_bonus = node("WaveBonusDialog", components=[{"type": "WaveBonusDialog"}], active=False)
+    # Shown by its scale: the battle's start shrinks it to nothing and a bonus brings it up (its reel
+    # turns in its own frame step, so it stays active).
+    wave_bonus = node("WaveBonusDialog", components=[{"type": "WaveBonusDialog"}], scale=(0, 0, 0))
     f["waveBonusDialog"] = "WaveBonusDialog"
 
     # --- Crossbow score, AR parts, immortality.

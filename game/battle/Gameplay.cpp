@@ -406,7 +406,7 @@ void Gameplay::StartInitBattle()
         LoadWaveNormal();
         battlehud::SetProgressVisible(true);
     }
-    battlehud::HideWaveBonus();
+    battlehud::ShrinkWaveBonus();
     battlescene::SetFireDamage(static_cast<float>(currBattle->FuelDamage));
     if (kind != MissionType::AR)
         battlescene::CreateEnvironment(kind == MissionType::Endless ? 1 : currBattle->numberEnvironment);

@@ -7,6 +7,7 @@
 #include "game/hud/EndlessProcessUI.h"
 #include "game/hud/MainUIController.h"
 #include "game/player/MainUIEvent.h"
+#include "game/results/WaveBonusDialog.h"
 #include "game/ui/GuiManager.h"
 
 namespace battlehud {
@@ -41,6 +42,14 @@ void ShowWaveBonus(int32_t wave)
 void HideWaveBonus()
 {
     WithHud([](MainUIEvent& hud) { hud.HideWaveBonus(); });
+}
+
+void ShrinkWaveBonus()
+{
+    WithHud([](MainUIEvent& hud) {
+        if (WaveBonusDialog* dialog = hud.waveBonusDialog.Get())
+            dialog->transform()->localScale(engine::Vector3::zero());
+    });
 }
 
 void EndlessProgress(int32_t wave)

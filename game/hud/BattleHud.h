@@ -16,6 +16,8 @@ void UpdateChallengeStatus();
 void SetProgressVisible(bool visible);
 void ShowWaveBonus(int32_t wave);
 void HideWaveBonus();
+// The battle's start: the wave-bonus dialog shrunk to nothing until a bonus shows it.
+void ShrinkWaveBonus();
 // The endless mode's wave counter.
 void EndlessProgress(int32_t wave);
 void GiveBonusRage(float bonus);

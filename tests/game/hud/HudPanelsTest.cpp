@@ -9,7 +9,9 @@
 #include "game/battle/ChallengeChecker.h"
 #include "game/data/ConfigBattle.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/hud/BattleHud.h"
 #include "game/hud/EndlessProcessUI.h"
+#include "game/results/WaveBonusDialog.h"
 #include "game/ui/MyProgressBar.h"
 #include "game/ui/QuadRadianAnim.h"
 
@@ -130,6 +132,32 @@ TEST_F(HudPanels, TheEndlessPanelShowsTheWaveAndItsMilestoneReward)
     EXPECT_TRUE(panel->goRewardBox->activeSelf());
     EXPECT_FALSE(panel->goRewardGold->activeSelf());
     EXPECT_FALSE(panel->goRewardCash->activeSelf());
+}
+
+// The battle screen's wave-bonus dialog: hidden by its scale at the battle's start, it comes up for
+// a bonus and its reel turns onto the drawn option in the screen's own frame steps.
+TEST_F(HudPanels, TheEndlessWaveBonusComesUpAndItsReelTurns)
+{
+    system->missiontype = MissionType::Endless;
+    StartBattle();
+    WaveBonusDialog* dialog = hud->waveBonusDialog.Get();
+    ASSERT_NE(dialog, nullptr);
+    battlehud::ShrinkWaveBonus();
+    EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(dialog->transform()->localScale().x, 0.0f);
+    // A wave passed before (no first-time bonus): the reel.
+    system->userData.CurrentBonusEndlessWave = 45;
+    system->userData.CurrentBoxBonusEndlessWave = 45;
+    hud->ShowWaveBonus(10);
+    EXPECT_FLOAT_EQ(dialog->transform()->localScale().x, 1.0f);
+    ASSERT_NE(dialog->curReward, nullptr);
+    bool turned = false;
+    for (int frame = 0; frame < 200 && !(turned && dialog->CurState == WaveBonusDialog::SlotState::Stop); ++frame) {
+        turned = turned || dialog->CurState == WaveBonusDialog::SlotState::Running;
+        Frames(1);
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(dialog->CurState, WaveBonusDialog::SlotState::Stop);
 }
 
 TEST_F(HudPanels, TheARPartsScanCountDownAndShowTheFirstWaveCrosshairs)
