@@ -44,6 +44,8 @@
 # output is build/coverage/session-shape-<size>.log.
 # SYNC_SCENARIO names its scenario (empty: no such session); its output is
 # build/coverage/session-sync-<scenario>.log.
+# SESSIONS runs that many sessions at once (default 1, one after another; the counters add up
+# either way, and each session's lines are printed once it is over).
 set -euo pipefail
 battles=${1:-14}
 seed=${2:-21}
@@ -56,9 +58,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSP_BUILD_TESTS=
 cmake --build "$build" -j"${JOBS:-3}" --target standpoint
 find "$build" -name '*.gcda' -delete
 status=0
+sessions=${SESSIONS:-1}
+started=0
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
 # play LOG SEED SCENARIO FIXTURE WHAT [OPTION...]: one seeded session on a fresh data folder (a copy of
 # the saved game FIXTURE, when one is named), its output kept in build/coverage/LOG.
-play() {
+play_one() {
     local log="$build/$1" seed="$2" scenario="$3" fixture="$4" what="$5" data run=0
     shift 5
     data=$(mktemp -d)
@@ -68,7 +74,19 @@ play() {
     rm -rf "$data"
     grep -E '^(session|ledger|error)' "$log" | tail -n 12 || true
     echo "session: exit status $run, $battles battles, seed $seed, server scenario $scenario$what"
-    [ "$run" -eq 0 ] || status=$run
+    return "$run"
+}
+play() {
+    if [ "$sessions" -le 1 ]; then
+        play_one "$@" || status=$?
+        return
+    fi
+    while [ "$(jobs -rp | wc -l)" -ge "$sessions" ]; do
+        wait -n || true
+    done
+    started=$((started + 1))
+    local out="$results/$(printf '%03d' "$started")"
+    ( if play_one "$@" >"$out.txt" 2>&1; then echo 0; else echo $?; fi >"$out.status" ) &
 }
 for scenario in ${SCENARIO:-live-event battle-pass}; do
     play "session-$scenario.log" "$seed" "$scenario" "" ""
@@ -98,6 +116,13 @@ fi
 for size in ${SHAPES-1024x768 2436x1125}; do
     battles=${SHAPE_BATTLES:-4} play "session-shape-$size.log" "$seed" battle-pass seasoned-player \
         ", the seasoned player's saved game on a $size screen" --ip-country VN --size "$size"
+done
+wait
+for out in "$results"/*.txt; do
+    [ -e "$out" ] || continue
+    cat "$out"
+    run=$(cat "${out%.txt}.status")
+    [ "$run" -eq 0 ] || status=$run
 done
 python3 "$root/scripts/coverage_table.py" "$build" "$root"
 exit "$status"
