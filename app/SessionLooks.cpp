@@ -10,6 +10,7 @@
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/battlepass/BattlePassEventItem.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigSkinForSale.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
@@ -464,8 +465,18 @@ bool AnswerStore(const MapLook::Report& report, double seconds)
     return false;
 }
 
+// A card whose pack holds a gun, a gun's skin or a glove.
+bool HoldsGear(const PromoPackObject& card)
+{
+    for (const RecommendPackItemRecord* row : card.cofItemPack_temp)
+        if (row && (row->type == "GUN" || row->type == "SKIN" || row->type == "SKIN_ONLY" || row->type == "EQUIPMENT"))
+            return true;
+    return false;
+}
+
 // The bank's pack tab shows the promotions of the moment as cards: the player buys a card priced
-// in gold when it holds the price, and once a session one sold by the store.
+// in gold when it holds the price, and once a session one sold by the store (a player far on in
+// the campaign the first that holds a gun, a skin or a glove, when one does).
 void BuyPromotion(const MapLook::Report& report)
 {
     static bool boughtInStore = false;
@@ -479,6 +490,9 @@ void BuyPromotion(const MapLook::Report& report)
         if (card->gameObject()->activeInHierarchy())
             cards.push_back(card);
     report(fmt::format("session: the bank's pack tab shows {} promotions", cards.size()));
+    if (FarOn(*system))
+        std::stable_partition(cards.begin(), cards.end(),
+                              [](const PromoPackObject* card) { return card->purchaseIdOfBtn > 0 && HoldsGear(*card); });
     for (PromoPackObject* card : cards) {
         const RecommendPackRecord& pack = card->cofPack_temp;
         if (card->purchaseIdOfBtn < 0) {
