@@ -153,6 +153,14 @@ void GoForSaleSkins(ControlShop& shop, const MapLook::Report& report)
         ControlItemSkin* skins = SkinPanelOn(shop, gun->idItem, sale.skinIndex);
         if (!skins)
             continue;
+        // A swipe over the big picture to the next skin and one back.
+        if (engine::UISprite* picture = skins->Pic.Get()) {
+            const int32_t at = skins->CurrentShopIndex;
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(-200.0f, 0.0f), 4);
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(200.0f, 0.0f), 4);
+            if (skins->CurrentShopIndex != at)
+                skins->SetSkinInfo(at);
+        }
         const std::string name = fmt::format("{} skin {}", sale.picName, sale.skinIndex);
         if (Showing(skins->Btn_Unlock)) {
             const bool cash = system->userData.gameMoney >= gun->price;

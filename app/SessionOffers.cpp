@@ -44,6 +44,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 
 #include <fmt/format.h>
@@ -248,6 +249,13 @@ void TryLockedGuns(const MapLook::Report& report)
     ControlShop* shop = Shown<ControlShop>();
     if (!shop)
         return;
+    // A player far on swipes the gun's big picture to the next gun and back.
+    const KSystem* player = KSystem::instance();
+    if (ControlInfoItemShop* info = Shown<ControlInfoItemShop>(); info && player && FarOn(*player))
+        if (engine::UISprite* picture = info->pic.Get()) {
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(-150.0f, 0.0f), 3);
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(150.0f, 0.0f), 3);
+        }
     for (int32_t gun = 0; gun < 8; ++gun) {
         ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
         if (!info || !info->itemConfig)
@@ -408,6 +416,11 @@ void TryEquipScreen(const MapLook::Report& report)
     if (ControlGloveSkin* gloves = Shown<ControlGloveSkin>()) {
         const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
         const size_t count = table ? table->Records().size() : 0;
+        // A player far on swipes the glove's picture to the next glove and back.
+        if (engine::UISprite* picture = gloves->Pic.Get(); picture && FarOn(*system)) {
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(-200.0f, 0.0f), 4);
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(200.0f, 0.0f), 4);
+        }
         int32_t owned = 0;
         int32_t other = -1; // a glove of the player's besides the one worn
         for (size_t i = 0; i < count; ++i) {
