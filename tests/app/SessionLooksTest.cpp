@@ -144,3 +144,20 @@ TEST_F(SessionLooksTest, AFarOnPlayerRepairsItsArmourAndRaisesItALevelOnTheEquip
     EXPECT_LT(system->userData.gameMoney, 19000);
     EXPECT_TRUE(Printed("the equip screen's armour: repair for"));
 }
+
+// In the weapon shop a player far on buys a round of ammunition for the gun it owns (the pistol's:
+// eight bullets for 16 cash) with the info panel's button; the locked guns it reads and turns down.
+TEST_F(SessionLooksTest, AFarOnPlayerBuysAmmunitionForItsGunInTheWeaponShop)
+{
+    BootToMap();
+    PutOffTheOffer();
+    system->userData.curIndexMission = 20;
+    system->userData.gameMoney = 1000; // short of every locked gun's cash price
+    system->userData.payMoney = 1000;  // each unlock asked, and turned down
+    const int32_t pistol = system->userData.equipedItems.at(0);
+    const int32_t bullets = GetCurBulletGun(*system, pistol);
+    LookAt("weapon shop's locked guns");
+    EXPECT_EQ(GetCurBulletGun(*system, pistol), bullets + 8) << ::testing::PrintToString(lines);
+    EXPECT_EQ(system->userData.gameMoney, 1000 - 16);
+    EXPECT_EQ(system->userData.payMoney, 1000);
+}
