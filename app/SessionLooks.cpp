@@ -9,7 +9,10 @@
 #include "game/core/KSystem.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/battlepass/BattlePassEventItem.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigSkinForSale.h"
+#include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/event_items/EventController.h"
 #include "game/event_items/EventItemController.h"
@@ -28,14 +31,20 @@
 #include "game/results/GiftCodeEvent.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemSkin.h"
+#include "game/shop/ControlItemShop.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/ItemSkinDetail.h"
+#include "game/shop/SkinData.h"
 #include "game/store/PaymentController.h"
+#include "game/ui/DialogNotEnough.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 #include "game/ui/OptionController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
@@ -97,6 +106,185 @@ bool BrowseSkinsOf(ControlItemSkin& skins, bool buy, const MapLook::Report& repo
     return bought;
 }
 
+// A player far on in the campaign (won up to battle 20 or beyond) spends its game money in the
+// shop's skin panels and the bank; a newer one only reads them.
+bool FarOn(const KSystem& system)
+{
+    return system.userData.curIndexMission >= 20;
+}
+
+// The gun's skin panel opened on the skin of that index, or none.
+ControlItemSkin* SkinPanelOn(ControlShop& shop, int32_t gunId, int32_t skinIndex)
+{
+    shop.ShowShop(gunId);
+    ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
+    if (!info || !info->itemConfig || info->itemConfig->idItem != gunId)
+        return nullptr;
+    info->OnOpenSkinClick();
+    ControlItemSkin* skins = Shown<ControlItemSkin>();
+    if (!skins)
+        return nullptr;
+    for (size_t i = 0; i < skins->SkinList.size(); ++i) {
+        const size_t at = static_cast<size_t>(skins->CurrentShopIndex);
+        const auto& shown = at < skins->SkinList.size() ? skins->SkinList[at] : std::nullopt;
+        if ((shown ? shown->index : 0) == skinIndex)
+            return skins;
+        skins->BtnNext_OnClick();
+    }
+    info->OnCloseSkinClick();
+    return nullptr;
+}
+
+// The skins on sale, each in its gun's skin panel: for a gun the player owns, bought with gold
+// when it holds the price, then worn with the panel's use button, read in its detail popup, and
+// the gun's own look worn again with the popup's use button; for a gun the player lacks, the
+// panel's unlock button buys the gun first, with cash when the cash pays for it, else with gold.
+void GoForSaleSkins(ControlShop& shop, const MapLook::Report& report)
+{
+    KSystem* system = KSystem::instance();
+    const ConfigSkinForSale* sales = ConfigManager::instance().configSkinForSale();
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    if (!system || !sales || !guns)
+        return;
+    for (const SkinForSaleRecord& sale : sales->Records()) {
+        const ItemConfig* gun = guns->GetConfigByName(sale.picName);
+        if (!gun || sale.SellStatus() != GunSkinManager::SkinSaleStatus::Available)
+            continue;
+        ControlItemSkin* skins = SkinPanelOn(shop, gun->idItem, sale.skinIndex);
+        if (!skins)
+            continue;
+        // A swipe over the big picture to the next skin and one back.
+        if (engine::UISprite* picture = skins->Pic.Get()) {
+            const int32_t at = skins->CurrentShopIndex;
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(-200.0f, 0.0f), 4);
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(200.0f, 0.0f), 4);
+            if (skins->CurrentShopIndex != at)
+                skins->SetSkinInfo(at);
+        }
+        const std::string name = fmt::format("{} skin {}", sale.picName, sale.skinIndex);
+        if (Showing(skins->Btn_Unlock)) {
+            const bool cash = system->userData.gameMoney >= gun->price;
+            const bool byGold = !cash && system->userData.payMoney >= gun->priceUnlock;
+            skins->BtnUnlock_OnClick();
+            KMessageBox* box = ShownBox();
+            if (!box)
+                continue;
+            if (cash || byGold) {
+                report(fmt::format("session: the weapon shop's skins: {} needs its gun: the player buys {} for {} {}",
+                                   name, gun->picName, cash ? gun->price : gun->priceUnlock, cash ? "cash" : "gold"));
+                if (cash)
+                    box->PressYes();
+                else
+                    box->PressNo();
+            } else {
+                report(fmt::format("session: the weapon shop's skins: {} needs its gun, out of reach; {}", name,
+                                   Wallet()));
+                box->Hide();
+            }
+        }
+        if (Showing(skins->Btn_Buy)) {
+            const int32_t price = sale.pricesaleoff;
+            if (system->userData.payMoney < price) {
+                report(fmt::format("session: the weapon shop's skins: {} costs {} gold; {}", name, price, Wallet()));
+                continue;
+            }
+            skins->BtnBuy_OnClick();
+            if (KMessageBox* box = ShownBox(); box && box->shownType == KMessageType::Question)
+                box->PressYes();
+            report(fmt::format("session: the weapon shop's skins: buys {} for {} gold; the player holds {}", name, price,
+                               Wallet()));
+        }
+        // A skin the player owns: worn (a purchase wears it at once), the player takes it off
+        // with the panel's use button on the gun's own look, then wears it again from the skin's
+        // detail popup. Either use button closes the panel.
+        const auto worn = [&]() {
+            auto it = system->userData.gunSkinData.find(gun->picName);
+            return it == system->userData.gunSkinData.end() ? 0 : it->second.CurrentIndex;
+        };
+        if (Showing(skins->Btn_Use)) {
+            skins->BtnUse_OnClick();
+            report(fmt::format("session: the weapon shop's skins: wears {} (skin {} worn)", name, worn()));
+            continue;
+        }
+        if (worn() != sale.skinIndex)
+            continue;
+        for (size_t i = 0; i < skins->SkinList.size() && skins->CurrentShopIndex != 0; ++i)
+            skins->BtnNext_OnClick();
+        if (!Showing(skins->Btn_Use))
+            continue;
+        skins->BtnUse_OnClick();
+        report(fmt::format("session: the weapon shop's skins: takes {} off, the gun's own look worn (skin {} worn)",
+                           name, worn()));
+        ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
+        engine::GameObject* popup = shop.goSkinDetail.Get();
+        if (!info || !popup)
+            continue;
+        info->OnOpenSkinClick();
+        ControlItemSkin* again = Shown<ControlItemSkin>();
+        ItemSkinDetail* detail = popup->GetComponent<ItemSkinDetail>();
+        if (!again || !detail) {
+            info->OnCloseSkinClick();
+            continue;
+        }
+        for (ItemSkin* entry : again->gameObject()->GetComponentsInChildren<ItemSkin>(false)) {
+            const WeaponSkinRecord* look = entry->GetSkinRecord();
+            if (!look || look->index != sale.skinIndex)
+                continue;
+            entry->OnOpenSkinDetailClick();
+            if (popup->activeInHierarchy() && Showing(detail->BtnUse)) {
+                detail->BtnUseClick();
+                report(fmt::format("session: the weapon shop's skins: wears {} again from its detail popup (skin {} "
+                                   "worn)",
+                                   name, worn()));
+            }
+            break;
+        }
+        if (popup->activeInHierarchy())
+            info->OnCloseSkinDetailClick();
+        if (Shown<ControlItemSkin>())
+            info->OnCloseSkinClick();
+    }
+}
+
+// The first skin of the shop's guns whose detail popup shows the way to it (its go button: the
+// challenge that pays it, or the offer that sells it), followed; that leaves the shop. True then.
+bool FollowWayToSkin(ControlShop& shop, const MapLook::Report& report)
+{
+    engine::GameObject* popup = shop.goSkinDetail.Get();
+    ItemSkinDetail* detail = popup ? popup->GetComponent<ItemSkinDetail>() : nullptr;
+    if (!detail)
+        return false;
+    std::vector<int32_t> guns;
+    for (const auto& row : shop.listControlItemShop)
+        if (const ControlItemShop* r = row.Get(); r && r->itemConfig)
+            guns.push_back(r->itemConfig->idItem);
+    for (int32_t gun : guns) {
+        shop.ShowShop(gun);
+        ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
+        if (!info || !info->itemConfig || info->itemConfig->idItem != gun)
+            continue;
+        info->OnOpenSkinClick();
+        ControlItemSkin* skins = Shown<ControlItemSkin>();
+        for (ItemSkin* entry : skins ? skins->gameObject()->GetComponentsInChildren<ItemSkin>(false)
+                                     : std::vector<ItemSkin*>{}) {
+            if (!entry->GetSkinRecord())
+                continue;
+            entry->OnOpenSkinDetailClick();
+            if (!popup->activeInHierarchy())
+                continue;
+            if (Showing(detail->BtnGo)) {
+                report(fmt::format("session: the weapon shop's skins: follows the way to {}'s skin {}",
+                                   info->itemConfig->picName, entry->GetSkinRecord()->index));
+                detail->BtnGoClick();
+                return true;
+            }
+            detail->BtnCloseClick();
+        }
+        info->OnCloseSkinClick();
+    }
+    return false;
+}
+
 // The weapon shop's guns one after another, each with its skin panel; the last panel's link to
 // the bank's skin tab, which the automatic player closes.
 void BrowseSkins(const MapLook::Report& report)
@@ -105,6 +293,10 @@ void BrowseSkins(const MapLook::Report& report)
     ControlShop* shop = Shown<ControlShop>();
     if (!shop)
         return;
+    if (const KSystem* system = KSystem::instance(); system && FarOn(*system)) {
+        GoForSaleSkins(*shop, report);
+        shop->ShowShop();
+    }
     ControlItemSkin* last = nullptr;
     for (int32_t gun = 0; gun < 4; ++gun) {
         ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
@@ -121,6 +313,17 @@ void BrowseSkins(const MapLook::Report& report)
         }
         shop->NextShopItem();
     }
+    // A player far on steps back to the first gun, then, once a session, follows the way to a skin.
+    static bool followed = false;
+    if (const KSystem* system = KSystem::instance(); system && FarOn(*system)) {
+        for (int32_t gun = 0; gun < 4; ++gun)
+            shop->BackShopItem();
+        if (!followed) {
+            followed = true;
+            if (FollowWayToSkin(*shop, report))
+                return;
+        }
+    }
     if (!last)
         report("session: the weapon shop shows no skins");
     else if (ControlInfoItemShop* info = Shown<ControlInfoItemShop>()) {
@@ -132,45 +335,113 @@ void BrowseSkins(const MapLook::Report& report)
 
 // ---- The bank's rows priced in the game's money
 
-// The bank's tab the look opened: the first row priced in cash, gold or diamonds that the player
-// can pay, bought with the row's own button and its question answered yes.
-void BuyBankRow(const MapLook::Report& report, void (GuiPayment::*tab)(), const char* tabName)
+// What the wallet holds of a price's kind, and the kind's name; -1 for a price the game money
+// does not pay.
+int32_t Holds(const KSystem& system, PriceType type, const char*& currency)
+{
+    switch (type) {
+    case PriceType::PriceTypePay:
+        currency = "gold";
+        return system.userData.payMoney;
+    case PriceType::PriceTypeGame:
+        currency = "cash";
+        return system.userData.gameMoney;
+    case PriceType::PriceTypeDiamond:
+        currency = "diamonds";
+        return system.userData.diamond;
+    default:
+        currency = "";
+        return -1;
+    }
+}
+
+// The bank's confirmation of a purchase in game money: the first one of a session turned down,
+// every later one taken. True when it was taken.
+bool AnswerBankConfirmation(const MapLook::Report& report, const std::string& what)
+{
+    static bool turnedDown = false;
+    KMessageBox* box = ShownBox();
+    if (!box)
+        return false;
+    if (box->shownType != KMessageType::Question) {
+        report(fmt::format("session: the bank answers {} with \"{}\"", what, box->shownCaption));
+        box->PressYes();
+        return false;
+    }
+    if (!turnedDown) {
+        turnedDown = true;
+        report(fmt::format("session: the bank asks to confirm {}; the player turns it down", what));
+        box->PressNo();
+        return false;
+    }
+    box->PressYes();
+    // Too little after all: the not-enough dialog, which the player closes.
+    if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+        report(fmt::format("session: the bank finds too little for {}", what));
+        dialog->BtnCancel();
+        return false;
+    }
+    return true;
+}
+
+// The bank's tab the look opened: its cards priced in gold (the tab's items and boosts) and,
+// beside them, the pack tab's rows priced in cash, gold or diamonds. A player far on in the
+// campaign buys the first card and the first row it can pay, with their own buttons and the
+// bank's question answered (the session's first question turned down); a newer player reads what
+// the tab offers.
+void BuyBankRow(const MapLook::Report& report, void (GuiPayment::*tab)(), GuiPayment::TabIndex index,
+                const char* tabName)
 {
     GuiPayment* bank = GuiPayment::Existing();
     const KSystem* system = KSystem::instance();
     if (!bank || !system || !bank->gameObject()->activeInHierarchy())
         return;
     (bank->*tab)();
-    for (GuiPaymentItem* row : bank->gameObject()->GetComponentsInChildren<GuiPaymentItem>(false)) {
-        if (!row->config || row->boughtStatus != PaymentBoughtStatus::None)
+    std::vector<PromoPackObject*> cards;
+    for (PromoPackObject* card : bank->CardsOf(index))
+        if (card && card->gameObject()->activeInHierarchy() && card->purchaseIdOfBtn < 0 &&
+            !card->cofItemPack_temp.empty())
+            cards.push_back(card);
+    report(fmt::format("session: the bank's {} tab offers {} cards for gold", tabName, cards.size()));
+    if (!FarOn(*system))
+        return;
+    bool bought = false;
+    for (PromoPackObject* card : cards) {
+        const int32_t price = static_cast<int32_t>(card->cofPack_temp.price);
+        if (price <= 0 || system->userData.payMoney < price)
             continue;
-        const PackConfig& pack = *row->config;
-        const int32_t price = static_cast<int32_t>(pack.newPrice > 0 ? pack.newPrice : pack.Price);
-        int32_t holds = -1;
+        const std::string what = fmt::format("{} for {} gold", card->cofPack_temp.name, price);
+        const int32_t before = system->userData.payMoney;
+        if (engine::GameObject* button = card->btnBuy.Get(); !button || !engine::UICamera::Tap(button))
+            card->BtnBuyPack();
+        if (AnswerBankConfirmation(report, what) && system->userData.payMoney < before)
+            report(fmt::format("session: the bank's {} tab: buys {}; the player holds {}", tabName, what, Wallet()));
+        bought = true;
+        break;
+    }
+    if (!bought)
+        report(fmt::format("session: the bank's {} tab has no card the player can pay; {}", tabName, Wallet()));
+    // The pack tab's rows in game money: grenades, aid kits and a boost.
+    bank->TagPackClick();
+    engine::Transform* pack = bank->transform()->Find("Cards/Pack");
+    if (!pack)
+        return;
+    for (GuiPaymentItem* row : pack->gameObject()->GetComponentsInChildren<GuiPaymentItem>(false)) {
+        if (!row->config || row->boughtStatus != PaymentBoughtStatus::None || row->config->paymentIdx >= 0)
+            continue;
+        const PackConfig& c = *row->config;
+        const int32_t price = static_cast<int32_t>(c.newPrice > 0 ? c.newPrice : c.Price);
         const char* currency = "";
-        switch (static_cast<PriceType>(pack.priceType)) {
-        case PriceType::PriceTypePay:
-            holds = system->userData.payMoney, currency = "gold";
-            break;
-        case PriceType::PriceTypeGame:
-            holds = system->userData.gameMoney, currency = "cash";
-            break;
-        case PriceType::PriceTypeDiamond:
-            holds = system->userData.diamond, currency = "diamonds";
-            break;
-        default:
-            continue;
-        }
+        const int32_t holds = Holds(*system, static_cast<PriceType>(c.priceType), currency);
         if (price <= 0 || holds < price)
             continue;
-        report(fmt::format("session: the bank's {} tab: buys row {} (kind {}) for {} {}", tabName, pack.index,
-                           pack.typeA, price, currency));
+        const std::string what = fmt::format("row {} ({} of kind {}) for {} {}", c.index, c.value, c.typeA, price, currency);
+        const int32_t before = holds;
         row->OnClick();
-        if (KMessageBox* box = ShownBox())
-            box->PressYes();
+        if (AnswerBankConfirmation(report, what) && Holds(*system, static_cast<PriceType>(c.priceType), currency) < before)
+            report(fmt::format("session: the bank's pack tab: buys {}; the player holds {}", what, Wallet()));
         return;
     }
-    report(fmt::format("session: the bank's {} tab has no row the player can pay; {}", tabName, Wallet()));
 }
 
 // ---- The bank's promotions
@@ -202,8 +473,18 @@ bool AnswerStore(const MapLook::Report& report, double seconds)
     return false;
 }
 
+// A card whose pack holds a gun, a gun's skin or a glove.
+bool HoldsGear(const PromoPackObject& card)
+{
+    for (const RecommendPackItemRecord* row : card.cofItemPack_temp)
+        if (row && (row->type == "GUN" || row->type == "SKIN" || row->type == "SKIN_ONLY" || row->type == "EQUIPMENT"))
+            return true;
+    return false;
+}
+
 // The bank's pack tab shows the promotions of the moment as cards: the player buys a card priced
-// in gold when it holds the price, and once a session one sold by the store.
+// in gold when it holds the price, and once a session one sold by the store (a player far on in
+// the campaign the first that holds a gun, a skin or a glove, when one does).
 void BuyPromotion(const MapLook::Report& report)
 {
     static bool boughtInStore = false;
@@ -217,6 +498,9 @@ void BuyPromotion(const MapLook::Report& report)
         if (card->gameObject()->activeInHierarchy())
             cards.push_back(card);
     report(fmt::format("session: the bank's pack tab shows {} promotions", cards.size()));
+    if (FarOn(*system))
+        std::stable_partition(cards.begin(), cards.end(),
+                              [](const PromoPackObject* card) { return card->purchaseIdOfBtn > 0 && HoldsGear(*card); });
     for (PromoPackObject* card : cards) {
         const RecommendPackRecord& pack = card->cofPack_temp;
         if (card->purchaseIdOfBtn < 0) {
@@ -570,10 +854,14 @@ constexpr std::array<MapLook, 8> kFurtherLooks = {{
     {"weapon shop's skins", [](ControlMap2D& m) { m.OpenShop(); }, &BrowseSkins},
     {"bank's items",
      [](ControlMap2D& m) { m.OpenStore(); },
-     [](const MapLook::Report& report) { BuyBankRow(report, &GuiPayment::TagItemClick, "items"); }},
+     [](const MapLook::Report& report) {
+         BuyBankRow(report, &GuiPayment::TagItemClick, GuiPayment::TabIndex::Item, "items");
+     }},
     {"bank's extras",
      [](ControlMap2D& m) { m.OpenStore(); },
-     [](const MapLook::Report& report) { BuyBankRow(report, &GuiPayment::TagExtraClick, "extras"); }},
+     [](const MapLook::Report& report) {
+         BuyBankRow(report, &GuiPayment::TagExtraClick, GuiPayment::TabIndex::Extra, "extras");
+     }},
     {"customer support",
      [](ControlMap2D& m) {
          m.OptionBtnClick();

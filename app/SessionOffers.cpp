@@ -18,6 +18,7 @@
 #include "game/offers/DialogSkinPack.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/data/ConfigRecommend.h"
+#include "game/profile/Guns.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -35,6 +36,7 @@
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PriceType.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -42,6 +44,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 
 #include <fmt/format.h>
@@ -137,6 +140,14 @@ void SpinForGoldAndVideo(const MapLook::Report& report)
 
 // ---- The weapon shop's locked guns
 
+// A player far on in the campaign (won up to battle 20 or beyond) spends its game money on the
+// info panel's other buttons, the armour and the mission panel's shop buttons; a newer one leaves
+// them.
+bool FarOn(const KSystem& system)
+{
+    return system.userData.curIndexMission >= 20;
+}
+
 // The gun's skin panel: back from the gun's own look to its last skin, then each skin of its strip
 // in its detail popup, read and closed; the panel closed again. Nothing is worn or bought.
 void ReadSkinDetails(ControlInfoItemShop& info, const MapLook::Report& report)
@@ -173,16 +184,78 @@ void ReadSkinDetails(ControlInfoItemShop& info, const MapLook::Report& report)
     info.OnCloseSkinClick();
 }
 
+// The info panel's button, tapped as a finger would, else sent its click by name.
+void TapInfoButton(ControlInfoItemShop& info, const engine::Ref<engine::GameObject>& button, const char* name)
+{
+    engine::GameObject* b = button.Get();
+    if (!b || !b->activeInHierarchy() || !engine::UICamera::Tap(b))
+        info.OnClickObject(name);
+}
+
+// The info panel's other buttons of the gun shown: an owned gun's ammunition bought when the
+// wallet holds its price; a locked gun's purchase for cash started when the cash covers it and
+// turned down at the question; a gun made of pieces tried, the game saying where its pieces are
+// found.
+void TryInfoButtons(ControlInfoItemShop& info, const MapLook::Report& report)
+{
+    KSystem* system = KSystem::instance();
+    if (!system || !info.itemConfig)
+        return;
+    const ItemConfig item = *info.itemConfig;
+    if (info.IsPlayerHaveThis(item.idItem)) {
+        const int32_t price = info.GetCurAmmoPrice(item);
+        const bool cash = info.GetCurTypeAmmoPrice(item) == PriceType::PriceTypeGame;
+        const int32_t holds = cash ? system->userData.gameMoney : system->userData.payMoney;
+        if (price <= 0 || holds < price)
+            return;
+        const int32_t bullets = GetCurBulletGun(*system, item.idItem);
+        TapInfoButton(info, info.btnAmmo, "ButtonAmmo");
+        report(fmt::format("session: the weapon shop: buys ammunition for {} for {} {}: {} bullets, then {}",
+                           item.picName, price, cash ? "cash" : "gold", bullets, GetCurBulletGun(*system, item.idItem)));
+        return;
+    }
+    if (item.levelUnlock < 0) {
+        TapInfoButton(info, engine::Ref<engine::GameObject>(info.btnRight.Get() ? info.btnRight->gameObject() : nullptr),
+                      "ButtonRight");
+        if (KMessageBox* box = ShownBox()) {
+            report(fmt::format("session: the weapon shop: {} is made of pieces: \"{}\"", item.picName, box->shownCaption));
+            if (box->shownType == KMessageType::Question)
+                box->PressNo();
+            else
+                box->PressYes();
+        }
+        return;
+    }
+    const engine::GameObject* withCash = info.buttonBuyWithCash.Get();
+    if (!withCash || !withCash->activeInHierarchy() || item.price <= 0 ||
+        item.priceType != static_cast<uint8_t>(PriceType::PriceTypeGame) || system->userData.gameMoney < item.price)
+        return;
+    TapInfoButton(info, info.buttonBuyWithCash, "ButtonBuyWithCash");
+    if (KMessageBox* box = ShownBox(); box && box->shownType == KMessageType::Question) {
+        report(fmt::format("session: the weapon shop: could buy {} for {} cash; the player turns it down",
+                           item.picName, item.price));
+        box->PressNo();
+    }
+}
+
 // Each gun of the shop in turn (the first two with their skin details read first): a locked one
 // the player tries to unlock, reading the price and turning it down, or, when the game says its
 // money is short, once a session following the not-enough dialog to the bank and after that
-// closing it; an owned one's upgrade read and turned down.
+// closing it; an owned one's upgrade read and turned down. A player far on also tries the info
+// panel's other buttons of each.
 void TryLockedGuns(const MapLook::Report& report)
 {
     static bool wentToBank = false;
     ControlShop* shop = Shown<ControlShop>();
     if (!shop)
         return;
+    // A player far on swipes the gun's big picture to the next gun and back.
+    const KSystem* player = KSystem::instance();
+    if (ControlInfoItemShop* info = Shown<ControlInfoItemShop>(); info && player && FarOn(*player))
+        if (engine::UISprite* picture = info->pic.Get()) {
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(-150.0f, 0.0f), 3);
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(150.0f, 0.0f), 3);
+        }
     for (int32_t gun = 0; gun < 8; ++gun) {
         ControlInfoItemShop* info = Shown<ControlInfoItemShop>();
         if (!info || !info->itemConfig)
@@ -190,6 +263,8 @@ void TryLockedGuns(const MapLook::Report& report)
         const std::string name = info->itemConfig->picName;
         if (gun < 2)
             ReadSkinDetails(*info, report);
+        if (const KSystem* system = KSystem::instance(); system && FarOn(*system))
+            TryInfoButtons(*info, report);
         if (!info->IsPlayerHaveThis(info->itemConfig->idItem)) {
             info->UnlockClick();
             if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
@@ -226,6 +301,40 @@ void TryLockedGuns(const MapLook::Report& report)
 
 // ---- The equip screen
 
+// The mission panel's info read (its rewards and the gun it recommends), then its two shop
+// buttons: the recommended gun's button (it opens the shop on a gun the player lacks, or offers
+// the upgrade of an equipped gun below the level recommended, which the player turns down) and
+// the shop's own button, each shop closed again.
+void ReadMissionPanel(ControlMission& panel, const MapLook::Report& report)
+{
+    report(fmt::format("session: the mission panel: \"{}\", rewards {} cash and {} gold, recommends gun {} at level {} "
+                       "(\"{}\")",
+                       Text(panel.title), Text(panel.lbcashReward), Text(panel.lbgoldReward), panel.idGunRecommend,
+                       panel.lvGunRecommend, Text(panel.lbGunRecom)));
+    const auto closeShop = [&report](const char* how) {
+        if (KMessageBox* box = ShownBox(); box && box->shownType == KMessageType::Question) {
+            report(fmt::format("session: the mission panel's {} asks \"{}\"; the player turns it down", how,
+                               box->shownCaption));
+            box->PressNo();
+        }
+        if (ControlShop* shop = Shown<ControlShop>()) {
+            const ControlInfoItemShop* info = shop->ctrInfoItemShop.Get();
+            report(fmt::format("session: the mission panel's {} opens the weapon shop on {}; the player closes it", how,
+                               info && info->itemConfig ? info->itemConfig->picName : std::string("?")));
+            shop->HideShop();
+        }
+    };
+    const KSystem* system = KSystem::instance();
+    const bool owned = system && system->CheckHaveGun(panel.idGunRecommend);
+    // An owned gun outside the slots would be equipped: the player keeps its own guns.
+    if (Showing(panel.btnBuy) && (!owned || Text(panel.lbGunRecom) == "UPGRADE")) {
+        panel.OnBuyClick();
+        closeShop("recommended gun");
+    }
+    panel.OnShopClick();
+    closeShop("shop button");
+}
+
 // The map's first normal battle point and its panel's start: the equip screen, with nothing
 // fought.
 void OpenEquipScreen(ControlMap2D& map)
@@ -248,6 +357,40 @@ void OpenEquipScreen(ControlMap2D& map)
     }
 }
 
+// The equip screen's armour, for a player far on: repaired when worn down, then raised a level,
+// each with its own button when the wallet holds the price and its question answered yes (a
+// notice, as the top level's, read and closed).
+void TendArmour(BattleEquip& equip, KSystem& system, const MapLook::Report& report)
+{
+    const auto worn = system.userData.armor.find(system.userData.curArmor);
+    if (worn == system.userData.armor.end())
+        return;
+    const auto press = [&](const char* button, const char* what, int32_t price, const char* currency) {
+        engine::Transform* b = equip.transform()->Find(std::string("Armor/") + button);
+        if (!b || !engine::UICamera::Tap(b->gameObject()))
+            return;
+        KMessageBox* box = ShownBox();
+        if (!box)
+            return;
+        const bool asked = box->shownType == KMessageType::Question;
+        report(fmt::format("session: the equip screen's armour: {} for {} {}: \"{}\"{}", what, price, currency,
+                           box->shownCaption, asked ? ", yes" : ""));
+        box->PressYes();
+        report(fmt::format("session: the equip screen's armour: level {}, durability {}; the player holds {}",
+                           worn->second.level, worn->second.durability, Wallet()));
+    };
+    const int32_t repair = GetCurArmorPriceRepair(system);
+    if (repair > 0 && system.userData.gameMoney >= repair)
+        press("BtnRepair", "repair", repair, "cash");
+    PriceType type = PriceType::Unknown;
+    const int32_t upgrade = GetCurArmorPriceUpgrade(system, type);
+    const int32_t holds = type == PriceType::PriceTypeGame  ? system.userData.gameMoney
+                          : type == PriceType::PriceTypePay ? system.userData.payMoney
+                                                            : -1;
+    if (upgrade >= 0 && holds >= upgrade)
+        press("BtnUpgrade", "the next level", upgrade, type == PriceType::PriceTypeGame ? "cash" : "gold");
+}
+
 // The equip screen's own buttons: its hint, the guns' slots swapped and back, every glove of
 // the glove panel (browsed, none worn), a boost the player does not hold (the bank's
 // extras show it; the player closes them), the grenades' bank and the first gun's shop (closed
@@ -266,21 +409,49 @@ void TryEquipScreen(const MapLook::Report& report)
     equip->OnHintClick();
     equip->OnSwitchGunClick();
     equip->OnSwitchGunClick();
+    if (FarOn(*system))
+        TendArmour(*equip, *system, report);
     const int32_t worn = system->userData.curHandSkin;
     equip->OnHandClick();
     if (ControlGloveSkin* gloves = Shown<ControlGloveSkin>()) {
         const ConfigHandSkin* table = ConfigManager::instance().configHandSkin();
         const size_t count = table ? table->Records().size() : 0;
+        // A player far on swipes the glove's picture to the next glove and back.
+        if (engine::UISprite* picture = gloves->Pic.Get(); picture && FarOn(*system)) {
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(-200.0f, 0.0f), 4);
+            engine::UICamera::DragObject(picture->gameObject(), engine::Vector2(200.0f, 0.0f), 4);
+        }
         int32_t owned = 0;
+        int32_t other = -1; // a glove of the player's besides the one worn
         for (size_t i = 0; i < count; ++i) {
             gloves->BtnNext_OnClick();
-            owned += Showing(gloves->Btn_Use) ? 1 : 0;
+            const bool mine = Showing(gloves->Btn_Use);
+            owned += mine ? 1 : 0;
+            if (mine && other < 0 && gloves->curHandSkinRecord.handID != worn)
+                other = gloves->curHandSkinRecord.handID;
         }
         report(fmt::format("session: the equip screen's gloves: {} looks, {} of them the player's to wear", count,
                            owned));
         // Browsing wears nothing: the glove worn stays.
         gloves->BtnPrev_OnClick();
         equip->OnCloseClick(); // the glove panel
+        // A player with a second glove wears it, then the one it wore before.
+        const auto wear = [&](int32_t hand) {
+            equip->OnHandClick();
+            ControlGloveSkin* panel = Shown<ControlGloveSkin>();
+            for (size_t i = 0; panel && i < count && panel->curHandSkinRecord.handID != hand; ++i)
+                panel->BtnNext_OnClick();
+            if (panel && panel->curHandSkinRecord.handID == hand && Showing(panel->Btn_Use))
+                panel->BtnUse_OnClick();
+            if (Shown<ControlGloveSkin>())
+                equip->OnCloseClick();
+        };
+        if (other >= 0) {
+            wear(other);
+            report(fmt::format("session: the equip screen's gloves: wears glove {} (worn {}), then glove {} again",
+                               other, system->userData.curHandSkin, worn));
+            wear(worn);
+        }
     }
     if (system->userData.curHandSkin != worn)
         report(fmt::format("session: the equip screen's glove panel changed the glove worn from {} to {}", worn,
@@ -306,8 +477,12 @@ void TryEquipScreen(const MapLook::Report& report)
     }
     equip->OnCloseClick();
     if (map)
-        if (ControlMission* panel = map->controlMission(); panel && panel->gameObject()->activeInHierarchy())
+        if (ControlMission* panel = map->controlMission(); panel && panel->gameObject()->activeInHierarchy()) {
+            // Back on the mission panel, a player far on reads it and tries its shop buttons.
+            if (FarOn(*system))
+                ReadMissionPanel(*panel, report);
             panel->OnCloseClick();
+        }
     system->missiontype = MissionType::Normal;
     report("session: the equip screen's hint, gun slots and gloves tried; the player closes it without a battle");
 }
