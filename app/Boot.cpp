@@ -6,6 +6,7 @@
 #include "app/FirstTimePlayer.h"
 #include "app/Program.h"
 #include "app/Session.h"
+#include "app/SessionOvernight.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -167,6 +168,7 @@ void BootGame(EngineContext& context)
                 context.endRun = true;
                 context.ledgerMismatch = watch.session->ledgerMismatch();
             }
+            context.timeAway = TakeTimeAway();
             ReportProgress(context, watch);
         });
     }

@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace app {
 
@@ -238,6 +239,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     if (std::optional<std::string> text = engine::Resources::LoadText("Server/GameServer");
         !text || !NetworkInfos::LoadSettings(*text))
         engine::Log::Warning("server: Server/GameServer is missing or not a settings file; using the defaults");
+    // The wall clock starts at the real date and time and then moves with the frames, so the
+    // game's timers see the time the frames simulate, however fast they run. The embedded
+    // game server tells its time by it too, so both live in the time the run simulates.
+    const engine::SystemClockSource system;
+    engine::ManualClockSource wallClock(engine::DateTime(system.UtcNowTicks()),
+                                        engine::TimeSpan(system.LocalUtcOffsetTicks()));
     peer::LocalServerPeer embeddedPeer;
     std::string serverAuthority = options_.serverCa;
     if (!options_.server.empty()) {
@@ -246,6 +253,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         peer::PeerOptions peerOptions;
         peerOptions.dataFolder = dataFolder / "peer";
         peerOptions.hashKey = Fhash::HASH_KEY_COMMAND;
+        peerOptions.clock = &wallClock;
         const std::string scenario = "Server/Scenarios/" + options_.serverScenario;
         std::optional<std::string> scenarioText = engine::Resources::LoadText(scenario);
         if (!scenarioText && options_.serverScenario != "default")
@@ -282,11 +290,6 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     engine::HttpClient http(transport);
     engine::HttpClient::SetCurrent(&http);
 
-    // The wall clock starts at the real date and time and then moves with the frames, so the
-    // game's timers see the time the frames simulate, however fast they run.
-    const engine::SystemClockSource system;
-    engine::ManualClockSource wallClock(engine::DateTime(system.UtcNowTicks()),
-                                        engine::TimeSpan(system.LocalUtcOffsetTicks()));
     engine::World world(&wallClock);
     // The fixed step follows the device's performance level, as on the phone.
     engine::Physics::ApplyDeviceFixedStep();
@@ -295,7 +298,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 
     EngineContext context{options_, dataFolder, world,          sceneLoader, *store, http, device,
                           stdout,   {},         settingsNotice, false,       false,  {},   {},
-                          false};
+                          false,    0.0};
     context.out = out_;
     context.serverCertificateAuthority = serverAuthority;
     if (!settingsNotice.empty())
@@ -352,7 +355,10 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         frontEnd->CollectInput(world.clock().UnscaledTime(), input);
         for (const std::string& line : input.played)
             context.Report(fmt::format("input {}", line));
-        wallClock.AdvanceSeconds(*frameSeconds);
+        // The time the phone spent put away passes on the wall clock before the frame. The frames
+        // see none of it (the real time since start-up sums their lengths), as a phone's game
+        // sees nothing while it waits in the background: its clocks read the date anew.
+        wallClock.AdvanceSeconds(*frameSeconds + std::exchange(context.timeAway, 0.0));
         world.Step(*frameSeconds);
         frontEnd->EndFrame();
         ++frames;

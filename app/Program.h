@@ -54,6 +54,9 @@ struct EngineContext
     std::string serverCertificateAuthority;
     // Set when the unattended session's closing ledger did not add up: the run exits with 1.
     bool ledgerMismatch = false;
+    // Seconds the phone spends put away before the next frame (the unattended session's night):
+    // the wall clock moves on by them before that frame.
+    double timeAway = 0.0;
 };
 
 // The program: sets up the engine's services from the options, boots the game, runs the frame

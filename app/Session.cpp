@@ -2,6 +2,7 @@
 
 #include "app/SessionNotices.h"
 #include "app/SessionOffers.h"
+#include "app/SessionOvernight.h"
 #include "app/SessionPacks.h"
 #include "app/SessionSocial.h"
 
@@ -311,6 +312,8 @@ bool UnattendedSession::Look(const Report& report)
         if (state == GameState::GAME_STATE_MAP) {
             TendServerCopy(report);
             TendMapNotices(report);
+            if (PutThePhoneAwayOvernight(fought_, wanted_, choiceMade_, report))
+                return false;
         }
         // Between battles the player spends in the weapon shop, then chooses the next mission.
         // Late in a session with developer tools, the player looks at the developer panel once.

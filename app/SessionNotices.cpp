@@ -1,5 +1,6 @@
 #include "app/SessionNotices.h"
 
+#include "app/SessionOvernight.h"
 #include "app/SessionScreens.h"
 
 #include "game/core/GameState.h"
@@ -155,8 +156,14 @@ void TendMapNotices(const MapLook::Report& report)
     StepAway(report);
 }
 
+bool AwayOnACall()
+{
+    return gAway == Away::Away;
+}
+
 void ResetMapNotices()
 {
+    ResetOvernight();
     gPopupsSeen = 0;
     gQuietFrames = 0;
     gAway = Away::NotYet;

@@ -17,6 +17,9 @@ void TendMapNotices(const MapLook::Report& report);
 // (the splash menu, the world map): the player puts it off. True when it answered.
 bool PutOffUpdate(const MapLook::Report& report);
 
+// The game is in the background for the call (until the next frame).
+bool AwayOnACall();
+
 // A new session: nothing answered yet.
 void ResetMapNotices();
 

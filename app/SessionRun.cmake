@@ -53,6 +53,14 @@ set(gold ${CMAKE_MATCH_3})
 if(kills EQUAL 0 OR NOT shots GREATER 0 OR "${cash}" STREQUAL "")
     message(FATAL_ERROR "first run: kills ${kills}, shots ${shots}, cash '${cash}'\n${first}")
 endif()
+# Half-way the player puts the phone away for the night; the next morning the map offers the next
+# day's login bonus, which the session takes.
+string(REGEX MATCH "session: after [0-9]+ of ${BATTLES} battles the player puts the phone away for the night.*" night
+       "${first}")
+if(NOT night MATCHES "session: the daily login bonus offers day 2's gift"
+   OR NOT night MATCHES "session: the new day [0-9]+ \\(1 after the night[^\n]*the login bonus came")
+    message(FATAL_ERROR "first run: no night followed by the next day's login bonus\n${first}")
+endif()
 # Every battle prints its waves, and the closing ledger adds up for each currency.
 foreach(wanted "battle 1: wave 1" "ledger: cash started " "ledger: gold started " "ledger: diamonds started ")
     string(FIND "${first}" "${wanted}" at)

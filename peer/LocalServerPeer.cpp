@@ -10,6 +10,7 @@
 
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
+#include "engine/time/Clock.h"
 #include "game/server/Fhash.h"
 #include "peer/BundleFiles.h"
 #include "peer/Certificate.h"
@@ -105,7 +106,10 @@ std::string LocalServerPeer::ServerTimeText() const
             return scenario_.serverTime;
     }
     // The server's texts are in its own zone, UTC+7.
-    const std::time_t now = std::time(nullptr) + 7 * 3600;
+    const std::time_t utc = clock_ ? static_cast<std::time_t>((clock_->UtcNowTicks() - engine::DateTime::UnixEpochTicks) /
+                                                              engine::TimeSpan::TicksPerSecond)
+                                   : std::time(nullptr);
+    const std::time_t now = utc + 7 * 3600;
     std::tm parts{};
     gmtime_r(&now, &parts);
     char text[32];
@@ -143,6 +147,7 @@ bool LocalServerPeer::Start(const PeerOptions& options, std::string& error)
     SetScenario(std::move(scenario));
     defaultHashKey_ = options.hashKey;
     bundleFolder_ = options.bundleFolder.empty() ? DefaultBundleFolder() : options.bundleFolder;
+    clock_ = options.clock;
     accountKey_ = options.accountKey.empty() ? DefaultAccountKey() : options.accountKey;
     certificateFile_ = options.dataFolder / "peer-certificate.pem";
     keyFile_ = options.dataFolder / "peer-key.pem";

@@ -22,6 +22,10 @@ struct Request;
 struct Response;
 } // namespace httplib
 
+namespace engine {
+class IClockSource;
+} // namespace engine
+
 namespace peer {
 
 struct PeerOptions
@@ -44,6 +48,10 @@ struct PeerOptions
     // The key the games service signs its account tokens with; empty: the game's own setting
     // (content/Social/GamesService.json).
     std::string accountKey;
+    // The clock the server tells its time by (kept alive by the caller while the peer runs; read
+    // on the server's threads); null: the machine's. A program that simulates its own wall clock
+    // gives it, so that its server lives in the same time as the game.
+    const engine::IClockSource* clock = nullptr;
 };
 
 // A small HTTPS game server on the loopback address that speaks the game's frames: it checks each
@@ -113,6 +121,7 @@ private:
     bool running_ = false;
     int32_t defaultHashKey_ = 0;
     std::string accountKey_;
+    const engine::IClockSource* clock_ = nullptr;
     std::filesystem::path certificateFile_;
     std::filesystem::path keyFile_;
     std::filesystem::path bundleFolder_;

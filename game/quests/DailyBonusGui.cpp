@@ -20,6 +20,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBasicGamePack.h"
@@ -34,6 +35,7 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
 #include "game/quests/QuestClock.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/GunSkinManager.h"
@@ -658,6 +660,38 @@ void DailyBonusGuiController::Reset(const GuiParams& params)
     DayGetRealTime = 0;
     IsConnectingSV = false;
     GuiController::Reset(params);
+}
+
+void DailyBonusGuiController::OnAppPause(bool paused)
+{
+    const KSystem* system = KSystem::instance();
+    if (!paused && system && Map() && system->gameCurState() == GameState::GAME_STATE_MAP &&
+        gameObject()->activeInHierarchy())
+        StartRoutine(NewDayOnReturn());
+}
+
+engine::Routine DailyBonusGuiController::NewDayOnReturn()
+{
+    // The server's answer usually comes within a few frames; without one the clock goes on as it is.
+    constexpr double kAnswerWaitSeconds = 15.0;
+    const double back = engine::Time::realtimeSinceStartupAsDouble();
+    co_await engine::WaitUntil([back] {
+        return !ServerConfigManager::HaveServerTime || ServerConfigManager::fTimeFromGetServerTime >= back ||
+               engine::Time::realtimeSinceStartupAsDouble() - back > kAnswerWaitSeconds;
+    });
+    KSystem* system = KSystem::instance();
+    ControlMap2D* map = Map();
+    if (!system || !map || system->gameCurState() != GameState::GAME_STATE_MAP)
+        co_return;
+    // The gift's own rule: a day after the last gift's (none paid yet: any day with a date).
+    const int32_t today = QuestClock::Today();
+    const int32_t last = system->userData.countLastDayGift;
+    if (today <= 0 || today <= last || today <= DayGetRealTime || today <= dayAskedOnReturn_)
+        co_return;
+    dayAskedOnReturn_ = today;
+    if (DailyQuestManager* daily = system->dailyQuestManager.Get())
+        daily->CheckNewDay();
+    map->CallDailyBonusOpenDialog();
 }
 
 void DailyBonusGuiController::ProcessGetGoldFacebook()

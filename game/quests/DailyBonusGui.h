@@ -116,6 +116,10 @@ public:
     void Show(const GuiParams& params) override;
     void Hide(const GuiParams& params) override;
     void Reset(const GuiParams& params) override;
+    // Back from the background on the world map: once the server has told its time again (the
+    // return asks for it), a later day than the last gift's brings that day's tasks and the map
+    // offers its gift, as the first world map of a start that day does.
+    void OnAppPause(bool paused) override;
     DailyBonusGui* GetDailyBonusGui() const { return dailyBonusGui.Get(); }
     void ProcessGetGoldFacebook();
 
@@ -126,4 +130,10 @@ public:
     static inline int32_t TimeCheckServerTime = 0;
     static inline int32_t DayGetRealTime = 0;
     static inline bool IsConnectingSV = false;
+
+private:
+    engine::Routine NewDayOnReturn();
+
+    // The day whose gift a return from the background last asked the map for.
+    int32_t dayAskedOnReturn_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/kvstore/SqliteKeyValueStore.h"
+#include "engine/time/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -358,6 +361,37 @@ TEST_F(ProgramRun, ReportsScenesInputAndAQuitByTheGame)
     EXPECT_NE(printed.find(expected), std::string::npos) << printed;
     EXPECT_NE(printed.find("the game quit\nframes 20, simulated 1.000 s\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("input: 1 events after the last frame were not played"), std::string::npos) << printed;
+}
+
+// The phone put away between two frames: the wall clock moves on by the time away before the next
+// frame; the frames' own clocks (their real time since start-up) see none of it.
+TEST_F(ProgramRun, TimeAwayMovesTheWallClockBeforeTheNextFrameAndNotTheFrames)
+{
+    ProgramOptions options;
+    options.frames = 5;
+    options.frameSeconds = 0.5;
+    options.seed = 1;
+    options.offline = true;
+    options.dataDir = folder.string();
+    constexpr double kAway = 8 * 3600.0;
+    std::vector<std::pair<int64_t, double>> seen; // the wall clock's ticks and the real time, after each frame
+    int status = -1;
+    const std::string printed = Run(options, status, [&seen](EngineContext& context) {
+        context.frameEnded.push_back([&context, &seen] {
+            seen.emplace_back(engine::Clock::UtcNow().Ticks(), context.world.clock().RealtimeSinceStartup());
+            if (seen.size() == 3)
+                context.timeAway = kAway; // after frame 2
+        });
+    });
+    EXPECT_EQ(status, 0) << printed;
+    ASSERT_EQ(seen.size(), 6u) << "once after the boot, then after each of the five frames";
+    for (size_t frame = 1; frame < seen.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        const double away = frame == 3 ? kAway : 0.0;
+        EXPECT_EQ(seen[frame].first - seen[frame - 1].first,
+                  engine::TimeSpan::FromSeconds(0.5 + away).Ticks());
+        EXPECT_DOUBLE_EQ(seen[frame].second - seen[frame - 1].second, 0.5);
+    }
 }
 
 // Without a script the program plays a first-time player from the first scene to the world map.

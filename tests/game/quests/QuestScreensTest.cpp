@@ -19,6 +19,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/GameState.h"
+#include "game/core/KDefine.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigAchievement.h"
 #include "game/data/ConfigDailyBonus.h"
@@ -537,6 +538,60 @@ TEST_F(LoginBonus, TheFirstMapShowOfAServerDayQueuesTheBonusWhoseAcceptPaysTheDa
     EXPECT_EQ(reward->Param("af_loginrewards_reward_value"), std::to_string(paid));
     Close();
     EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+}
+
+TEST_F(LoginBonus, BackFromTheBackgroundTheServersNextDayBringsItsTasksAndGiftAndTheSameDayNothing)
+{
+    SetServerTime(Ticks(2027, 5, 10));
+    // A rank that has daily tasks.
+    savedGame = [](KSystem& s) { s.userData.level = KDefine::MAX_DAILY_MISSION_SHOW; };
+    BootToMap();
+    // The map's starter offer, when it comes first, is put off.
+    const auto bonusOffered = [&] {
+        PutOffTheOffer();
+        DailyBonusGui* screen = Screen();
+        return screen && screen->gameObject()->activeInHierarchy() && screen->isGiveGift;
+    };
+    // The gift's box of what it paid is closed with its OK.
+    const auto acceptAndClose = [&] {
+        Accept();
+        Tap(Screen()->gameObject(), "Ok/BtnOk");
+        ASSERT_FALSE(Screen()->gameObject()->activeInHierarchy());
+    };
+    ASSERT_TRUE(StepUntil(bonusOffered, 300));
+    acceptAndClose();
+    const int32_t may10 = KUtil::GetNumberOfDayFromMilestoneFMaster(engine::DateTime(Ticks(2027, 5, 10)));
+    ASSERT_EQ(system->userData.countLastDayGift, may10);
+    const int32_t taskDay = store.GetInt("dailyQuestDay", -1);
+    ASSERT_GT(taskDay, 0) << "the first map drew the day's tasks";
+
+    // Away and back the same day: the server's answer on the return brings nothing new.
+    world.SendAppPause(true);
+    world.SendAppPause(false);
+    SetServerTime(Ticks(2027, 5, 10) + engine::TimeSpan::TicksPerHour);
+    EXPECT_FALSE(StepUntil(bonusOffered, 60));
+
+    // Overnight: until the server answers the return, the day is still the old one; its answer
+    // brings the next day.
+    world.SendAppPause(true);
+    world.SendAppPause(false);
+    Step(10);
+    EXPECT_FALSE(Screen()->gameObject()->activeInHierarchy()) << "the day waits for the server's answer";
+    SetServerTime(Ticks(2027, 5, 11));
+    ASSERT_TRUE(StepUntil(bonusOffered, 300));
+    EXPECT_EQ(Screen()->curGiftIndex, 2);
+    EXPECT_EQ(store.GetInt("dailyQuestDay", -1), taskDay + 1) << "the day's tasks were drawn";
+    const int32_t grenades = system->userData.grenadesCount;
+    acceptAndClose();
+    EXPECT_EQ(system->userData.grenadesCount,
+              grenades + ConfigManager::instance().configDailyBonus()->GetConfigByDay(2)->num);
+    EXPECT_EQ(system->userData.countLastDayGift, may10 + 1);
+
+    // Another return the same day offers it no more.
+    world.SendAppPause(true);
+    world.SendAppPause(false);
+    SetServerTime(Ticks(2027, 5, 11) + engine::TimeSpan::TicksPerHour);
+    EXPECT_FALSE(StepUntil(bonusOffered, 60));
 }
 
 TEST_F(LoginBonus, AGiftClosedWithoutAcceptingIsOfferedAgainAndPaidOnce)

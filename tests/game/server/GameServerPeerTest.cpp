@@ -19,6 +19,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/time/Clock.h"
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
@@ -414,6 +415,34 @@ TEST_F(GameServerPeer, EachRequestTimesOutOnItsOwnRealTimeWhileOthersGoOn)
     EXPECT_DOUBLE_EQ(*firstAt, 15.0);
     EXPECT_DOUBLE_EQ(*secondAt, 25.0);
     EXPECT_EQ(client->timedOutCount, 2);
+}
+
+TEST_F(GameServerPeer, APeerGivenAClockTellsItsTimeInItsZoneAndFollowsTheClockWhenItMoves)
+{
+    // A peer on a clock of its own, as the program gives the embedded one its wall clock.
+    engine::ManualClockSource clock(engine::DateTime::FromCivil(2027, 3, 1, 22, 30, 0, 0, engine::DateTimeKind::Utc));
+    const fs::path folder = fs::path(::testing::TempDir()) / fmt::format("standpoint-clocked-{}", ::getpid());
+    peer::LocalServerPeer clocked;
+    peer::PeerOptions options;
+    options.dataFolder = folder;
+    options.memoryStore = true;
+    options.hashKey = Fhash::HASH_KEY_COMMAND;
+    options.clock = &clock;
+    std::string error;
+    ASSERT_TRUE(clocked.Start(options, error)) << error;
+    ASSERT_TRUE(NetworkInfos::PointAt(clocked.url(), std::to_string(clocked.mailPort())));
+    engine::HttpClientSettings settings = http_.settings();
+    settings.allowedAddressPrefixes = {NetworkInfos::LogicRoot()};
+    settings.certificateAuthorityFile = clocked.certificateFile().string();
+    http_.SetSettings(settings);
+
+    // 22:30 UTC is 05:30 of the next day in the server's zone, UTC+7.
+    EXPECT_EQ(Send(KXCmd::KX_CMD_GET_SERVER_TIME, std::nullopt).Decoded().getString(3, ""), "2027/03/02 05:30:00");
+    clock.Advance(engine::TimeSpan::FromHours(24));
+    EXPECT_EQ(Send(KXCmd::KX_CMD_GET_SERVER_TIME, std::nullopt).Decoded().getString(3, ""), "2027/03/03 05:30:00");
+    clocked.Stop();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
 }
 
 TEST_F(GameServerPeer, TheFeedbackMailReachesTheMailReceiver)
