@@ -222,8 +222,15 @@ void AudioMixer::UpdateForFrame()
 
 void AudioMixer::Mix(double seconds)
 {
-    if (paused || seconds <= 0.0 || frequency <= 0)
+    if (paused || !(seconds > 0.0) || frequency <= 0)
         return;
+    // A frame after a long stall (the game away in the background, a machine that slept) mixes
+    // one second at most: what it would have played meanwhile is not heard, and the buffer stays
+    // a second's size (a day's frame asked for some 30 GB).
+    if (seconds > kLongestMixSeconds) {
+        seconds = kLongestMixSeconds;
+        carry_ = 0.0;
+    }
     const double exact = seconds * frequency + carry_;
     const auto frames = static_cast<size_t>(std::floor(exact));
     carry_ = exact - static_cast<double>(frames);

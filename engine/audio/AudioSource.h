@@ -141,6 +141,8 @@ public:
     // Mixes `seconds` of sound from every playing source, advances them and writes the frames
     // to the sink. Whole frames are written; the rest carries over to the next call.
     void Mix(double seconds);
+    // The longest span one call mixes; a longer one mixes this much.
+    static constexpr double kLongestMixSeconds = 1.0;
     // Mix over this frame's unscaled time, once per frame however often it is called.
     void UpdateForFrame();
 

@@ -122,6 +122,23 @@ TEST_F(Mixing, DelayPauseLoopAndOneShots)
     EXPECT_FALSE(source->isPlaying());
 }
 
+// A frame after the game spent a day in the background mixes one second, not a day's worth of
+// frames (which once asked for some 30 GB), and the music plays on from there.
+TEST_F(Mixing, AFrameAfterADayAwayMixesOneSecond)
+{
+    AudioSource* music = Source("Music");
+    music->clip = Level(0.5f, 3.0f, 1000);
+    music->loop = true;
+    music->Play();
+    mixer.Mix(24.0 * 60.0 * 60.0);
+    EXPECT_EQ(mixer.nullSink().framesWritten(), 1000u);
+    EXPECT_NEAR(music->time(), 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(LevelAt(999), 0.5f);
+    mixer.Mix(0.25);
+    EXPECT_EQ(mixer.nullSink().framesWritten(), 1250u);
+    EXPECT_NEAR(music->time(), 1.25f, 1e-6f);
+}
+
 TEST(NullAudioSink, KeepsTheLatestFramesInOrderWhateverTheWritesLengths)
 {
     engine::NullAudioSink sink(4); // four stereo frames
