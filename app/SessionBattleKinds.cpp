@@ -10,6 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UICamera.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
@@ -26,6 +29,12 @@ constexpr double kLoweredSeconds = 6.0;
 // When the player first turns with the stand-point switch, and how often after.
 constexpr double kFirstSwitchSeconds = 20.0;
 constexpr double kSwitchSeconds = 35.0;
+// A drag to look around: its finger, its frames, when the first comes after the aiming stops and
+// how often after.
+constexpr int kDragFinger = 5;
+constexpr int32_t kDragFrames = 6;
+constexpr double kFirstDragSeconds = 3.0;
+constexpr double kDragSeconds = 9.0;
 
 bool TapZoom(MainUIEvent& hud)
 {
@@ -61,6 +70,48 @@ void BattleTools::BattleStarts()
     scopedAt_ = -1.0;
     loweredAt_ = -1.0;
     scopes_ = 0;
+    dragAt_ = -1.0;
+    dragStep_ = 0;
+    drags_ = 0;
+}
+
+bool BattleTools::LookAround(double now, bool aiming)
+{
+    engine::World* world = engine::World::Current();
+    if (!world)
+        return false;
+    const engine::DeviceSettings& screen = engine::Device::Current();
+    const float width = static_cast<float>(screen.screenWidth), height = static_cast<float>(screen.screenHeight);
+    // On the left half, where the view turns; each drag turns the other way of the last.
+    const engine::Vector2 from(width * 0.2f, height * 0.45f);
+    const engine::Vector2 step(width * (drags_ % 2 == 0 ? 0.02f : -0.02f), height * 0.005f);
+    engine::InputQueue& input = world->inputQueue();
+    if (dragStep_ > 0) {
+        // A drag once begun is finished, whatever the player does meanwhile.
+        const auto k = static_cast<float>(dragStep_);
+        const engine::Vector2 at(from.x + step.x * k, from.y + step.y * k);
+        if (dragStep_ < kDragFrames) {
+            input.TouchMove(kDragFinger, at);
+            ++dragStep_;
+        } else {
+            input.TouchUp(kDragFinger, at);
+            dragStep_ = 0;
+            ++drags_;
+        }
+        return true;
+    }
+    if (aiming) {
+        dragAt_ = -1.0;
+        return false;
+    }
+    if (dragAt_ < 0.0)
+        dragAt_ = now + kFirstDragSeconds;
+    if (now < dragAt_)
+        return false;
+    dragAt_ = now + kDragSeconds;
+    input.TouchDown(kDragFinger, from);
+    dragStep_ = 1;
+    return true;
 }
 
 bool BattleTools::Use(MainUIEvent& hud, double now)

@@ -19,6 +19,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
+#include "game/player/InputManager.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -376,13 +377,16 @@ void SessionDeveloper::InBattle(int32_t battle, const Report& report)
             battleDone_ = true;
             return;
         }
-        // The camera's smoothing left as it is: its OK with the boxes as they came up.
+        // The player picks the second smoothing of the view's turning for its drags, and OKs.
+        if (!TapChild(panel->gameObject(), "Type2"))
+            report("session: the moving settings' second smoothing takes no tap");
         if (!TapChild(panel->gameObject(), "BtnOK")) {
             report("session: the moving settings' OK takes no tap");
             battleDone_ = true;
             return;
         }
-        report(fmt::format("battle {}: the moving settings closed", battle));
+        report(fmt::format("battle {}: the moving settings closed, the view's turning smoothed {}", battle,
+                           static_cast<int>(InputManager::smoothType)));
         battleStep_ = 4;
         since_ = now;
         return;

@@ -1057,6 +1057,13 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     PlayerController* player = system->player.Get();
     if (!hud || !player || player->isDead())
         return;
+    // While it holds fire the player looks around with a finger now and then.
+    const int32_t drags = tools_.drags();
+    if (tools_.LookAround(now, system->autoPlay()->isAutoPlayBattle)) {
+        if (drags == 0 && tools_.drags() == 1)
+            report(fmt::format("session: battle {}: the player looks around with a drag", number));
+        return;
+    }
     // A battle that stands still is left from the pause screen.
     const int64_t progress = int64_t{Gameplay::instance()->currentZombieDestroyed} * 100000 + player->curHP();
     if (progress != progress_ || holding_) {

@@ -262,17 +262,22 @@ void DirectionLine::FrameUpdate()
     KSystem* system = KSystem::instance();
     PlayerController* player = system ? system->player.Get() : nullptr;
     float pitch = 0.0f;
-    float localPitch = 0.0f;
-    if (player) {
+    if (player)
         pitch = player->transform()->eulerAngles().x;
-        localPitch = player->transform()->localEulerAngles().x;
-    }
     // Looking up gives a positive launch angle.
     const float a = pitch * -0.017453292f;
     const float g = glm::length(static_cast<const glm::vec3&>(engine::Physics::gravity()));
     ComputePoints(a, engine::Time::deltaTime(), player && player->IsPow(), g);
-    const Vector3 own = transform()->localEulerAngles();
-    transform()->localEulerAngles(Vector3(-localPitch, own.y, own.z));
+    if (!player)
+        return;
+    // The arc lies in the line's x-y plane, x the distance flown: the line stands level whatever
+    // the player's pitch, its x along the heading the player looks.
+    const Vector3 forward = player->transform()->forward();
+    const Vector3 heading(forward.x, 0.0f, forward.z);
+    if (heading.sqrMagnitude() <= 0.0f)
+        return;
+    transform()->rotation(engine::Quaternion::LookRotation(heading, Vector3::up()) *
+                          engine::Quaternion::Euler(0.0f, -90.0f, 0.0f));
 }
 
 SP_REGISTER_COMPONENT(TargetPanel, "TargetPanel", engine::Field("listSprite", &TargetPanel::listSprite),

@@ -28,6 +28,7 @@
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TargetPanel.h"
 #include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -360,9 +361,32 @@ engine::Vector3 AutoPlay::AimOrigin(const engine::Transform& view) const
     return view.position();
 }
 
+engine::Vector3 AutoPlay::LookForDrop(const engine::Vector3& origin, const engine::Vector3& target, float speed,
+                                      float gravity)
+{
+    const engine::Vector3 offset = target - origin;
+    const engine::Vector3 across(offset.x, 0.0f, offset.z);
+    const float d = across.magnitude();
+    if (d <= 0.0f || speed <= 0.0f || gravity <= 0.0f)
+        return target;
+    const float v2 = speed * speed;
+    const float reach = v2 * v2 - gravity * (gravity * d * d + 2.0f * offset.y * v2);
+    const float slope = reach < 0.0f ? 1.0f : (v2 - std::sqrt(reach)) / (gravity * d);
+    return origin + across + engine::Vector3(0.0f, d * slope, 0.0f);
+}
+
+engine::Vector3 AutoPlay::Looking(const engine::Vector3& aim, const engine::Transform& view) const
+{
+    GunController* gun = PlayerGun();
+    if (!gun || gun->gunID != kCrossbowGunId)
+        return aim;
+    const engine::Vector3 gravity = engine::Physics::gravity();
+    return LookForDrop(AimOrigin(view), aim, DirectionLine::velocity, gravity.magnitude());
+}
+
 float AutoPlay::AimError(const engine::Vector3& aimPoint, const engine::Transform& view) const
 {
-    const engine::Vector3 direction = aimPoint - AimOrigin(view);
+    const engine::Vector3 direction = Looking(aimPoint, view) - AimOrigin(view);
     if (direction.magnitude() <= 0.0f)
         return 0.0f;
     return engine::Vector3::Angle(direction, view.forward());
@@ -525,7 +549,7 @@ void AutoPlay::RotateTowardsTarget()
             return;
     } else
         return;
-    const engine::Vector3 direction = aim - AimOrigin(*view);
+    const engine::Vector3 direction = Looking(aim, *view) - AimOrigin(*view);
     if (!WithinReach(direction)) {
         // A target that has moved straight above or below the view is dropped; the next step
         // chooses one the view can turn to.

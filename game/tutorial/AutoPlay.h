@@ -77,6 +77,11 @@ public:
     float AimError(const engine::Vector3& aimPoint, const engine::Transform& view) const;
     // Score of a target: distance × 10 + aim error × 0.25.
     static float Score(float distance, float aimError) { return distance * kDistanceWeight + aimError * kAngleWeight; }
+    // Where to look from `origin` for an arrow launched at `speed` under `gravity` to fall on
+    // `target`: above the target by the drop of the flatter of the two arcs that meet it, or
+    // 45 degrees up toward it when no arc reaches that far.
+    static engine::Vector3 LookForDrop(const engine::Vector3& origin, const engine::Vector3& target, float speed,
+                                       float gravity);
     // The aim direction can be reached by the view's look rotation.
     static bool WithinReach(const engine::Vector3& aimDirection);
     // Turns `forward` towards `target` by at most `maxRadians`, keeping its length.
@@ -95,6 +100,9 @@ private:
     void ScheduleNext();
     double Now() const;
     engine::Vector3 AimOrigin(const engine::Transform& view) const;
+    // The point to look at for `aim`: the crossbow's arrows fall along their arc, so with it in
+    // hand the view is raised by the drop.
+    engine::Vector3 Looking(const engine::Vector3& aim, const engine::Transform& view) const;
 
     int64_t lastBattleFrame_ = -1;
 };

@@ -391,6 +391,12 @@ void ZombieScientist::ThrowPoison()
 
 void ZombieScientist::AttackDone()
 {
+    // Held at a standing barrier it beats the barrier down as the other walkers do; its flasks
+    // are for the player once it has come within range.
+    if (engine::Component* obs = curObs.Get(); obs && !ObstacleBase::IsDown(*obs)) {
+        ZombieWalkingBase::AttackDone();
+        return;
+    }
     if (attackStep != 0) {
         ShootPoison();
         attackStep = 0;

@@ -7,6 +7,8 @@
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/player/BattlePlayer.h"
 #include "game/event_modes/TargetObject.h"
+#include "game/player/GunController.h"
+#include "game/tutorial/AutoPlay.h"
 
 TEST_F(BattleFixture, ANormalBattleLoadsStepByStepRunsItsWavesAndIsWonWhenEveryZombieIsKilled)
 {
@@ -106,4 +108,40 @@ TEST_F(BattleFixture, ACrossbowTargetBattlePlacesItsTargetsAndIsWonWhenNoneIsLef
     for (const auto& ref : battle->targetObjects)
         EXPECT_TRUE(ref->status == TargetObject::ObjectState::Hit || ref->status == TargetObject::ObjectState::Done)
             << static_cast<int>(ref->status);
+}
+
+// The automatic player with the crossbow in hand, pointed at a target that is up as the session
+// points it: it raises its look by the arrows' drop, fires, and its arrows fly their arc into
+// the targets and knock them over.
+TEST_F(BattleFixture, TheAutomaticPlayersArrowsKnockTheCrossbowTargetsOver)
+{
+    system->missiontype = MissionType::CrossbowEventTrialTarget;
+    system->curBattleCrossbowTrial1 = 1;
+    LoadBattle(SceneID::Hospital);
+    ASSERT_FALSE(battle->targetObjects.empty());
+    PlayerController* player = system->player.Get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->gun.Get(), nullptr);
+    // The battle's player takes up the battle's gun as the running game's start gives it.
+    player->Init();
+    ASSERT_EQ(player->gun->gunID, AutoPlay::kCrossbowGunId);
+    AutoPlay* bot = system->autoPlay();
+    bot->isAutoPlayBattle = true;
+    int knocked = 0;
+    for (int frame = 0; frame < 30 * 60 && results() == 0; ++frame) {
+        Frame();
+        if (!bot->stone)
+            for (const auto& ref : battle->targetObjects)
+                if (TargetObject* t = ref.Get(); t && t->status == TargetObject::ObjectState::Active) {
+                    bot->stone = engine::Ref<engine::GameObject>(t->gameObject());
+                    break;
+                }
+        knocked = 0;
+        for (const auto& ref : battle->targetObjects)
+            if (const TargetObject* t = ref.Get(); t && (t->status == TargetObject::ObjectState::Hit ||
+                                                         t->status == TargetObject::ObjectState::Done) && t->hp <= 0)
+                ++knocked;
+    }
+    EXPECT_GT(bot->firePresses, 0);
+    EXPECT_GT(knocked, 0);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/battle/fx/ObstacleBase.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieScientist.h"
 #include "tests/game/kinds/KindsBattleWorld.h"
@@ -125,4 +126,30 @@ TEST(Scientist, ARegularDeathAsksForTheHeadDeathOfARandomVariant)
     EXPECT_GE(static_cast<int32_t>(m->deadType), 1);
     EXPECT_LE(static_cast<int32_t>(m->deadType), 3);
     EXPECT_TRUE(m->IsLock(AnimLock::BeingDead));
+}
+
+// Held at a standing barrier, its blows beat the barrier down, as the other walkers' do, instead
+// of readying and throwing flasks from behind it; once it is down the Scientist walks on until
+// it sees the player within its range.
+TEST(Scientist, HeldAtABarrierItBeatsItDownAndWalksOnIntoItsRange)
+{
+    KindsBattleWorld battle({ZombieModel::Scientist});
+    AddCamera(battle);
+    ZombieScientist* scientist = SpawnScientist(battle);
+    ASSERT_NE(scientist, nullptr);
+    auto* barrier = battle.fence->AddComponent<ObstacleBase>();
+    barrier->HP = 40;
+    scientist->damage = 15;
+    scientist->AttackObstacle(barrier);
+    for (int blow = 1; blow <= 2; ++blow) {
+        scientist->AttackDone();
+        EXPECT_EQ(barrier->HP, 40 - 15 * blow);
+        EXPECT_EQ(scientist->attackStep, 0) << "no flask readied at the barrier";
+        EXPECT_FALSE(KindsBattleWorld::Launched(scientist->goPoisons[0]));
+    }
+    EXPECT_EQ(battle.PlayerHits(), 0);
+    scientist->AttackDone();
+    EXPECT_TRUE(ObstacleBase::IsDown(*barrier));
+    battle.fence->SetActive(false);
+    EXPECT_TRUE(battle.StepUntil([&] { return scientist->isSeePlayer; }, 30 * 30)) << "it came within its range";
 }

@@ -112,3 +112,37 @@ TEST(AutoPlayFight, ANearZombieOffTheCrosshairIsChosenBeforeAFarOneUnderIt)
         EXPECT_EQ(bot.curtargetzombie.Get(), c.firstChosen ? first : second) << c.what;
     }
 }
+
+// The crossbow's arrows fall along their arc: the bot looks above the target by the drop, so
+// that an arrow launched along its look meets the target, near or far, above or below the
+// bow; beyond the arc's reach it looks 45 degrees up, the farthest throw.
+TEST(AutoPlayFight, TheCrossbowLooksAboveItsTargetByTheArrowsDrop)
+{
+    constexpr float kSpeed = 40.0f, kGravity = 9.81f;
+    const engine::Vector3 bow{2.0f, 1.5f, -3.0f};
+    struct Case
+    {
+        float ahead, side, rise; // the target from the bow
+    };
+    for (const Case c : {Case{20.0f, 0.0f, 0.0f}, Case{35.0f, 10.0f, 3.0f}, Case{60.0f, -20.0f, -1.5f},
+                         Case{8.0f, 1.0f, 2.0f}}) {
+        const engine::Vector3 target = bow + engine::Vector3{c.side, c.rise, c.ahead};
+        const engine::Vector3 look = AutoPlay::LookForDrop(bow, target, kSpeed, kGravity);
+        const engine::Vector3 toLook = look - bow;
+        const float across = std::sqrt(c.ahead * c.ahead + c.side * c.side);
+        // Straight above the line to the target, and higher than it.
+        EXPECT_NEAR(toLook.x * c.ahead - toLook.z * c.side, 0.0f, 1e-3f) << c.ahead;
+        EXPECT_GT(toLook.y, c.rise) << c.ahead;
+        // An arrow launched at the look's pitch is at the target's height when it has flown as far.
+        const float pitch = std::atan2(toLook.y, std::sqrt(toLook.x * toLook.x + toLook.z * toLook.z));
+        const float flight = across / (kSpeed * std::cos(pitch));
+        const float height = kSpeed * std::sin(pitch) * flight - 0.5f * kGravity * flight * flight;
+        EXPECT_NEAR(height, c.rise, 0.01f) << c.ahead;
+        EXPECT_LT(pitch, 45.0f * 0.017453292f) << "the flatter arc, " << c.ahead;
+    }
+    // Out of reach (the farthest throw is v²/g, 163 m): 45 degrees up toward it.
+    const engine::Vector3 far = bow + engine::Vector3{0.0f, 0.0f, 200.0f};
+    const engine::Vector3 toLook = AutoPlay::LookForDrop(bow, far, kSpeed, kGravity) - bow;
+    EXPECT_NEAR(toLook.y, toLook.z, 1e-3f);
+    EXPECT_NEAR(toLook.x, 0.0f, 1e-3f);
+}
