@@ -298,6 +298,16 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     ASSERT_TRUE(BackToMap());
     ASSERT_NO_FATAL_FAILURE(ExpectTheScreenBackOn(1));
     (void)battle;
+    // Shown again, the claimed Bronze row still shows every one of its rewards.
+    screen = OpenWeek(1);
+    ASSERT_NE(screen, nullptr);
+    bronze = screen->Rows(0).back();
+    for (int32_t slot : {EventGunTrialItem::REWARD_CASH, EventGunTrialItem::REWARD_DAMAGE,
+                         EventGunTrialItem::REWARD_GRENADE, EventGunTrialItem::REWARD_GLOVES})
+        EXPECT_TRUE(bronze->rewards.at(slot)->activeSelf()) << "slot " << slot << " shown again";
+    EXPECT_TRUE(bronze->claimed->activeSelf());
+    screen->Hide();
+    screen->Hide();
 
     // --- The bullseye battle (week 4): the centre of the target pays the yellow ring's rewards.
     screen = OpenWeek(4);
