@@ -118,23 +118,25 @@ void ReadRankScreen(StPatrickEvent& screen, const MapLook::Report& report)
     report(fmt::format("session: the rank event's rules {}", rules ? "read and closed" : "do not open"));
     constexpr int32_t kDetailSlots[] = {EventRankItem::REWARD_P90_PATRICK, EventRankItem::REWARD_AS50_PATRICK,
                                         EventRankItem::REWARD_GLOVE};
+    bool skinRead = false, gloveRead = false;
     for (const engine::Ref<EventRankItem>& ref : screen.cells) {
         EventRankItem* cell = ref.Get();
         if (!cell || !Up(cell->gameObject()))
             continue;
         for (int32_t index : kDetailSlots) {
+            const bool glove = index == EventRankItem::REWARD_GLOVE;
             engine::GameObject* slot =
                 static_cast<size_t>(index) < cell->rewards.size() ? cell->rewards[index].Get() : nullptr;
             engine::Transform* icon = Up(slot) ? slot->transform()->Find("Icon") : nullptr;
-            if (!icon)
+            if (!icon || (glove ? gloveRead : skinRead))
                 continue;
+            (glove ? gloveRead : skinRead) = true;
             engine::UICamera::Tap(icon->gameObject());
             const bool shown = Up(screen.goSkinDetail.Get());
             report(fmt::format("session: the rank event's rank {} shows its {} reward's details{}",
-                               cell->RankRecord.RandName, index == EventRankItem::REWARD_GLOVE ? "glove" : "skin",
-                               shown ? "" : " (none open)"));
-            Press(button("SkinDetail/BtnClose"), [&screen] { screen.HideSkinDetail(); });
-            return;
+                               cell->RankRecord.RandName, glove ? "glove" : "skin", shown ? "" : " (none open)"));
+            if (shown)
+                Press(button("SkinDetail/BtnClose"), [&screen] { screen.HideSkinDetail(); });
         }
     }
 }
@@ -160,6 +162,11 @@ void ClaimEventRanks(const MapLook::Report& report)
                            cell->RankRecord.ItemRequired,
                            LazyEventController::IsClaimRewardRank(cell->RankRecord.RandId) ? "" : " (not taken)",
                            Wallet(*system)));
+        // A skin or glove the rank pays is announced in a box, closed on the rank screen.
+        if (KMessageBox* box = ShownBox()) {
+            report("session: the player closes the rank's reward box");
+            box->PressNo();
+        }
     }
     if (claimable == 0)
         report(fmt::format("session: the rank event shows {} ranks, none of them claimable with {} tokens",
