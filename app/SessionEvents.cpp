@@ -23,8 +23,8 @@
 #include "game/events/MiniEventInfo.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/OpenBoxScreen.h"
-#include "game/ui/KMessageBox.h"
 #include "game/shop/GuiHandSkinInfo.h"
+#include "game/ui/KMessageBox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -255,8 +255,8 @@ void ReadBattlePassDetails(BattlePassEvent& pass, const MapLook::Report& report)
     report(fmt::format("session: the battle pass's rules {}", rules ? "read and closed" : "do not open"));
     const auto closeDetails = [&pass, root] {
         if (Up(pass.goSkinDetail.Get()) || Up(pass.glovedetail.Get()))
-            Press(ChildOf(root, Up(pass.goSkinDetail.Get()) ? "Content/SkinDetail/BtnClose"
-                                                             : "Content/GloveDetail/BtnClose"),
+            Press(ChildOf(root,
+                          Up(pass.goSkinDetail.Get()) ? "Content/SkinDetail/BtnClose" : "Content/GloveDetail/BtnClose"),
                   [&pass] { pass.HideDetails(); });
         if (BoxInfoDetail* box = pass.boxinfo.Get(); box && Up(box->gameObject()))
             Press(ChildOf(root, "Content/BoxInfo/BtnClose"), [&pass] { pass.HideBoxInfo(); });
@@ -282,8 +282,8 @@ void ReadBattlePassDetails(BattlePassEvent& pass, const MapLook::Report& report)
             Press(icon, [slot] { slot->OnItemClick(); });
             const bool shown = Up(pass.goSkinDetail.Get()) || Up(pass.glovedetail.Get()) ||
                                (pass.boxinfo.Get() && Up(pass.boxinfo->gameObject()));
-            report(fmt::format("session: the battle pass's tier {} shows its reward {}'s details{}", item->record.RandId,
-                               slot->rewardid, shown ? "" : " (none open)"));
+            report(fmt::format("session: the battle pass's tier {} shows its reward {}'s details{}",
+                               item->record.RandId, slot->rewardid, shown ? "" : " (none open)"));
             closeDetails();
         }
     }
