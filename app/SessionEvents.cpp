@@ -4,6 +4,7 @@
 #include "app/SessionScreens.h"
 
 #include "game/battlepass/BattlePassDialogs.h"
+#include "game/battlepass/BattlePassEventItem.h"
 #include "game/core/KSystem.h"
 #include "game/crossbow/EventGunTrialGachaBox.h"
 #include "game/crossbow/EventGunTrialItem.h"
@@ -12,6 +13,8 @@
 #include "game/data/ConfigForm3GachaReward.h"
 #include "game/data/ConfigLazyEvent2ItemRequired.h"
 #include "game/event_modes/BattlePassEvent.h"
+#include "game/event_modes/GuiChallengeEvent.h"
+#include "game/event_screens/FrankensteinEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
 #include "game/event_screens/StPatrickEvent.h"
 #include "game/events/EventGunTrial.h"
@@ -20,6 +23,8 @@
 #include "game/events/MiniEventInfo.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/OpenBoxScreen.h"
+#include "game/shop/GuiHandSkinInfo.h"
+#include "game/ui/KMessageBox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -28,6 +33,8 @@
 #include "engine/ui/UICamera.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace app {
 
@@ -63,6 +70,12 @@ void ClaimWeekRows(EventGunTrial& screen, int32_t week, const MapLook::Report& r
         Press(row->btnClaim.Get(), [row] { row->OnClaimClick(); });
         report(fmt::format("session: the crossbow event's week {} pays its milestone of {} tokens{}", week, needed,
                            row->isClaimed ? "" : " (not taken)"));
+        // A skin or a glove among its rewards is announced in a box, which the player closes and
+        // stays on the event (a skin's box offers the weapon shop).
+        if (KMessageBox* box = ShownBox()) {
+            report("session: the player closes the milestone's reward box");
+            box->PressNo();
+        }
     }
 }
 
@@ -90,6 +103,44 @@ void OpenOneGachaBox(EventGunTrial& screen, int32_t week, const MapLook::Report&
                        EventGunTrial::GetTicketData()));
 }
 
+// The rank screen's rules opened and closed from its own buttons, then the details of the first
+// skin or glove a shown rank pays, opened from the reward's icon and closed again.
+void ReadRankScreen(StPatrickEvent& screen, const MapLook::Report& report)
+{
+    engine::GameObject* content = screen.goContent.Get();
+    const auto button = [content](const char* path) -> engine::GameObject* {
+        engine::Transform* found = content ? content->transform()->Find(path) : nullptr;
+        return found ? found->gameObject() : nullptr;
+    };
+    Press(button("BtnInfo"), [&screen] { screen.ShowInfo(); });
+    const bool rules = Up(screen.goInfo.Get());
+    Press(button("Info/BtnClose"), [&screen] { screen.HideInfo(); });
+    report(fmt::format("session: the rank event's rules {}", rules ? "read and closed" : "do not open"));
+    constexpr int32_t kDetailSlots[] = {EventRankItem::REWARD_P90_PATRICK, EventRankItem::REWARD_AS50_PATRICK,
+                                        EventRankItem::REWARD_GLOVE};
+    bool skinRead = false, gloveRead = false;
+    for (const engine::Ref<EventRankItem>& ref : screen.cells) {
+        EventRankItem* cell = ref.Get();
+        if (!cell || !Up(cell->gameObject()))
+            continue;
+        for (int32_t index : kDetailSlots) {
+            const bool glove = index == EventRankItem::REWARD_GLOVE;
+            engine::GameObject* slot =
+                static_cast<size_t>(index) < cell->rewards.size() ? cell->rewards[index].Get() : nullptr;
+            engine::Transform* icon = Up(slot) ? slot->transform()->Find("Icon") : nullptr;
+            if (!icon || (glove ? gloveRead : skinRead))
+                continue;
+            (glove ? gloveRead : skinRead) = true;
+            engine::UICamera::Tap(icon->gameObject());
+            const bool shown = Up(screen.goSkinDetail.Get());
+            report(fmt::format("session: the rank event's rank {} shows its {} reward's details{}",
+                               cell->RankRecord.RandName, glove ? "glove" : "skin", shown ? "" : " (none open)"));
+            if (shown)
+                Press(button("SkinDetail/BtnClose"), [&screen] { screen.HideSkinDetail(); });
+        }
+    }
+}
+
 } // namespace
 
 void ClaimEventRanks(const MapLook::Report& report)
@@ -111,10 +162,44 @@ void ClaimEventRanks(const MapLook::Report& report)
                            cell->RankRecord.ItemRequired,
                            LazyEventController::IsClaimRewardRank(cell->RankRecord.RandId) ? "" : " (not taken)",
                            Wallet(*system)));
+        // A skin or glove the rank pays is announced in a box, closed on the rank screen.
+        if (KMessageBox* box = ShownBox()) {
+            report("session: the player closes the rank's reward box");
+            box->PressNo();
+        }
     }
     if (claimable == 0)
         report(fmt::format("session: the rank event shows {} ranks, none of them claimable with {} tokens",
                            screen->cells.size(), system->lazyEventTokens()));
+    ReadRankScreen(*screen, report);
+}
+
+void ClaimBossLadder(const MapLook::Report& report)
+{
+    FrankensteinEvent* screen = Shown<FrankensteinEvent>();
+    KSystem* system = KSystem::instance();
+    if (!screen || !system || !Up(screen->goContent.Get()))
+        return;
+    const int32_t score = system->userData.lazyEventFrankensteinScore;
+    int32_t claimed = 0;
+    for (const engine::Ref<FrankensteinRewardItem>& ref : screen->cells) {
+        FrankensteinRewardItem* cell = ref.Get();
+        if (!cell || !Up(cell->gameObject()) || score < cell->record.Score ||
+            LazyEventController::IsClaimFrankensteinAtRank(cell->record.RankId))
+            continue;
+        ++claimed;
+        Press(cell->gameObject(), [cell] { cell->ClaimReward(); });
+        report(fmt::format("session: the boss challenge's row of {} points pays reward {} ({}){}; score {}",
+                           cell->record.Score, cell->record.RewardId, cell->record.Number,
+                           LazyEventController::IsClaimFrankensteinAtRank(cell->record.RankId) ? "" : " (not taken)",
+                           score));
+        // The glove's row shows the glove's info after its claim: closed with its OK.
+        if (GuiHandSkinInfo* info = Shown<GuiHandSkinInfo>())
+            info->OnBtnOk();
+    }
+    if (claimed == 0)
+        report(fmt::format("session: the boss challenge shows {} rows, none to claim with a score of {}",
+                           screen->cells.size(), score));
 }
 
 void PlayCrossbowWeeks(const MapLook::Report& report)
@@ -151,6 +236,66 @@ void PlayCrossbowWeeks(const MapLook::Report& report)
 namespace {
 // The battle pass was tried for once in this session.
 bool passBuyTried = false;
+
+engine::GameObject* ChildOf(engine::GameObject* root, const char* path)
+{
+    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
+// The pass's rules from its info button, the details of the first box, skin and glove its tiers
+// pay (each from the reward's icon, closed again), and the box info of a box the player holds
+// none of (its greyed button).
+void ReadBattlePassDetails(BattlePassEvent& pass, const MapLook::Report& report)
+{
+    engine::GameObject* root = pass.gameObject();
+    Press(ChildOf(root, "Content/Header/BtnInfo"), [&pass] { pass.ShowInfo(); });
+    const bool rules = Up(pass.goInfo.Get());
+    Press(ChildOf(root, "Content/Info/BtnClose"), [&pass] { pass.HideInfo(); });
+    report(fmt::format("session: the battle pass's rules {}", rules ? "read and closed" : "do not open"));
+    const auto closeDetails = [&pass, root] {
+        if (Up(pass.goSkinDetail.Get()) || Up(pass.glovedetail.Get()))
+            Press(ChildOf(root,
+                          Up(pass.goSkinDetail.Get()) ? "Content/SkinDetail/BtnClose" : "Content/GloveDetail/BtnClose"),
+                  [&pass] { pass.HideDetails(); });
+        if (BoxInfoDetail* box = pass.boxinfo.Get(); box && Up(box->gameObject()))
+            Press(ChildOf(root, "Content/BoxInfo/BtnClose"), [&pass] { pass.HideBoxInfo(); });
+    };
+    // One reward of each kind with details: a box (14, 15), a gun skin (kind 100 or 200), a glove (300).
+    const auto kindOf = [](int32_t id) {
+        if (id == 14 || id == 15)
+            return 1;
+        const int32_t kind = id >= 10000 ? id / 10000 * 100 : 0;
+        return kind == 100 || kind == 200 ? 2 : kind == 300 ? 3 : 0;
+    };
+    bool seen[4] = {};
+    for (BattlePassEventItem* item : pass.Items()) {
+        if (!item || !Up(item->goContent.Get()))
+            continue;
+        for (const engine::Ref<BattlePassRewardSlot>* ref : {&item->slotFree, &item->slotPass1, &item->slotPass2}) {
+            BattlePassRewardSlot* slot = ref->Get();
+            const int32_t kind = slot ? kindOf(slot->rewardid) : 0;
+            engine::GameObject* icon = slot ? ChildOf(slot->gameObject(), "Icon") : nullptr;
+            if (kind == 0 || seen[kind] || !Up(icon))
+                continue;
+            seen[kind] = true;
+            Press(icon, [slot] { slot->OnItemClick(); });
+            const bool shown = Up(pass.goSkinDetail.Get()) || Up(pass.glovedetail.Get()) ||
+                               (pass.boxinfo.Get() && Up(pass.boxinfo->gameObject()));
+            report(fmt::format("session: the battle pass's tier {} shows its reward {}'s details{}",
+                               item->record.RandId, slot->rewardid, shown ? "" : " (none open)"));
+            closeDetails();
+        }
+    }
+    for (engine::UIButton* greyed : {pass.btnNormalBoxDisable.Get(), pass.btnVipBoxDisable.Get()}) {
+        if (!greyed || !Up(greyed->gameObject()))
+            continue;
+        const bool vip = greyed == pass.btnVipBoxDisable.Get();
+        Press(greyed->gameObject(), [&pass, vip] { vip ? pass.ShowVipBoxInfo() : pass.ShowNormalBoxInfo(); });
+        report(fmt::format("session: the battle pass's {} box is not held: its info is read", vip ? "VIP" : "normal"));
+        closeDetails();
+    }
+}
 } // namespace
 
 void BrowseBattlePassOffers(const MapLook::Report& report)
@@ -164,6 +309,7 @@ void BrowseBattlePassOffers(const MapLook::Report& report)
     KSystem* system = KSystem::instance();
     if (!pass || !system || EventStatics::Form != 4)
         return;
+    ReadBattlePassDetails(*pass, report);
     // The tier dialog: one tier more and back, its rewards paged forth and back, closed unbought.
     pass->ShowPurchaseTier();
     if (BattlePassBuyMoreTier* dialog = BattlePassBuyMoreTier::Instance(); dialog && Up(dialog->goContent.Get())) {
@@ -189,6 +335,30 @@ void BrowseBattlePassOffers(const MapLook::Report& report)
         report("session: the player closes the battle pass's offers");
         offers->Hide();
     }
+}
+
+void TryChallengeDifficulties(GuiChallengeEvent& screen, const MapLook::Report& report)
+{
+    const size_t index = static_cast<size_t>(std::max(GuiChallengeEvent::CurrentIndex, 0));
+    if (index >= GuiChallengeEvent::Difficulty.size())
+        return;
+    const ChallengeDif chosen = GuiChallengeEvent::Difficulty[index];
+    // Each other difficulty's button, then the one the screen offered, which the fight keeps.
+    int32_t tried = 0;
+    for (size_t i = 0; i < screen.BtnDifficulties.size(); ++i) {
+        engine::UIButton* button = screen.BtnDifficulties[i].Get();
+        if (!button || !button->isEnabled() || !Up(button->gameObject()))
+            continue;
+        engine::UICamera::Tap(button->gameObject());
+        ++tried;
+    }
+    const size_t back = static_cast<size_t>(chosen) - 1;
+    if (engine::UIButton* button = back < screen.BtnDifficulties.size() ? screen.BtnDifficulties[back].Get() : nullptr;
+        button && button->isEnabled() && Up(button->gameObject()))
+        engine::UICamera::Tap(button->gameObject());
+    report(fmt::format("session: the challenge's difficulty screen: {} other difficulties read, difficulty {} kept{}",
+                       tried, static_cast<int32_t>(chosen),
+                       GuiChallengeEvent::Difficulty[index] == chosen ? "" : " (not taken back)"));
 }
 
 bool TakeBoxRewards(const MapLook::Report& report, double)

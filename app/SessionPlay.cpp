@@ -424,7 +424,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }, &PlayCrossbowWeeks, &TakeBoxRewards},
     {"bank's gold", [](ControlMap2D& m) { m.AddMoreClickGold(); }},
     {"leaderboard", [](ControlMap2D& m) { m.LeaderBoard(); }},
-    {"boss challenge", [](ControlMap2D& m) { m.OpenFrankensteinEvent(); }},
+    {"boss challenge", [](ControlMap2D& m) { m.OpenFrankensteinEvent(); }, &ClaimBossLadder},
     {"sale-off event", [](ControlMap2D& m) { m.OpenSaleoffEvent(); }},
     {"bank's cash", [](ControlMap2D& m) { m.AddMoreClickCash(); }},
     {"free cash", [](ControlMap2D& m) { m.FreeCashOpen(); }, &TakeFreeGold},
@@ -607,6 +607,7 @@ SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
         if (!difficulty || !difficulty->activeSelf())
             continue;
         if (GuiChallengeEvent::PlayChallengeRequire() == GuiChallengeEvent::kReady) {
+            TryChallengeDifficulties(*screen, report);
             const WeaponSkinRecord* skin = GuiChallengeEvent::SelectedSkin();
             const std::string name = skin ? skin->picName : std::string("?");
             screen->OnBtnFightClick();

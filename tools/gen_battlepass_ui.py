@@ -220,12 +220,13 @@ def screen():
                 button("3BtnCollectAll", (260, 0, 0), "OnCollectAll", "COLLECT ALL", 120, 52, ""),
             ]),
             button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True),
-            node("Info", (0, 0, 0), [sprite("popup_bg", 800, 520, 60)], [
+            # The popups draw and take taps above the board's own panel (41).
+            node("Info", (0, 0, 0), [panel(50), sprite("popup_bg", 800, 520, 60)], [
                 node("Name", (0, 220, 0), [label("", 28, 700, 62)]),
                 node("Text", (0, 0, 0), [label("", 18, 720, 62)]),
                 button("BtnClose", (0, -220, 0), "HideInfo", "OK", 160, 52, "", back=True),
             ], active=False),
-            node("SkinDetail", (0, 0, 0), [sprite("popup_bg", 700, 420, 60), {"type": "ItemSkinDetail", "fields": {
+            node("SkinDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 700, 420, 60), {"type": "ItemSkinDetail", "fields": {
                 "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
                 "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
                 node("Title", (0, 170, 0), [label("", 26, 600, 62)]),
@@ -237,7 +238,7 @@ def screen():
                 button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail"),
                 button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True),
             ], active=False),
-            node("GloveDetail", (0, 0, 0), [sprite("popup_bg", 600, 400, 60), {"type": "ItemGloveDetail", "fields": {
+            node("GloveDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 600, 400, 60), {"type": "ItemGloveDetail", "fields": {
                 "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
                 "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], [
                 node("Name", (0, 160, 0), [label("", 26, 500, 62)]),
@@ -248,14 +249,14 @@ def screen():
                 node("Warning", (0, -160, 0), [label("", 16, 500, 63)], active=False),
                 button("BtnClose", (260, 170, 0), "HideDetails", "X", 48, 48, "", back=True),
             ], active=False),
-            node("BoxInfo", (0, 0, 0), [sprite("popup_bg", 520, 360, 60), {"type": "BoxInfoDetail", "fields": {
+            node("BoxInfo", (0, 0, 0), [panel(50), sprite("popup_bg", 520, 360, 60), {"type": "BoxInfoDetail", "fields": {
                 "lbname": "./Name", "lbdes": "./Des", "icon": "./Icon"}}], [
                 node("Name", (0, 130, 0), [label("", 26, 460, 62)]),
                 node("Icon", (0, 20, 0), [sprite("halloween_silver_trunk", 150, 150, 62)]),
                 node("Des", (0, -100, 0), [label("", 18, 460, 62)]),
                 button("BtnClose", (230, 150, 0), "HideBoxInfo", "X", 48, 48, "", back=True),
             ], active=False),
-            node("CollectAll", (0, 0, 0), [sprite("popup_bg", 800, 360, 70), {"type": "BattlePassCollectAll",
+            node("CollectAll", (0, 0, 0), [panel(50), sprite("popup_bg", 800, 360, 70), {"type": "BattlePassCollectAll",
                                                                                 "fields": {
                 "scrollView": "./List", "gridRewards": "./List/Grid",
                 "rewardTemplate": "Prefab/UI/BattlePass/BattlePassRewardCell"}}], [

@@ -50,7 +50,7 @@ RANKS = [(1, "SSS Legend", 9000), (2, "SS Hero", 7000), (3, "S Elite", 5000), (4
          (5, "General", 1500), (6, "Private", 600), (7, "Rookie", 100)]
 # (rank, reward id, number): rank 1 keeps its single 1000-cash row.
 RANK_REWARDS = [(1, 0, 1000), (2, 1, 10), (2, 5, 3), (3, 0, 5000), (3, 2, 3), (4, 1, 50), (4, 11, 3),
-                (5, 20301, 1), (5, 1, 100), (6, 0, 800), (6, 6, 2), (7, 0, 300)]
+                (5, 20301, 1), (5, 1, 100), (6, 0, 800), (6, 6, 2), (7, 0, 300), (6, 41800, 5), (7, 30100, 1)]
 
 
 def texts():
@@ -209,7 +209,14 @@ SLOT_PICTURES = ["Icon_Gold2", "Icon_Money2", "ItemGra", "ItemAID", "50Dam", "30
 
 
 def rank_slot(i):
-    children = [node("Icon", (0, 8, 0), [sprite(SLOT_PICTURES[i], 60, 60, 54)]),
+    # A skin's or a glove's icon takes a tap: its detail child tells the row which one to show.
+    info = {"farmskin": "SkinInfo", "payskin": "SkinInfo", "glove": "GloveInfo"}.get(SLOTS[i])
+    icon = [sprite(SLOT_PICTURES[i], 60, 60, 54)]
+    if info:
+        icon += [{"type": "UIBoxCollider", "fields": {"size": [60, 60, 0]}},
+                 {"type": "UIButton", "fields": {"onClick": [
+                     {"target": "Rewards/Slot%d/%s" % (i, info), "method": "OnClick"}]}}]
+    children = [node("Icon", (0, 8, 0), icon),
                 node("Number", (0, -28, 0), [label("", 16, 90, 55)]),
                 node("Name", (0, 34, 0), [label("", 14, 160, 55)], active=False)]
     if SLOTS[i] in ("farmskin", "payskin"):
@@ -221,7 +228,8 @@ def rank_slot(i):
 
 def rank_item():
     root = node("RankItem", components=[{"type": "EventRankItem", "fields": {
-        "lbRankName": "Name", "lbItemRequired": "Required/Count", "btnClaim": "BtnClaim", "claimed": "Claimed",
+        "lbRankName": "Name", "lbItemRequired": "Required/Count",
+        "rewards": ["Rewards/Slot%d" % i for i in range(len(SLOTS))], "btnClaim": "BtnClaim", "claimed": "Claimed",
         "goGlovesWaiting": "GlovesWaiting", "lbGlovesDownloadWarning": "GlovesWarning"}}], children=[
         node("Background", components=[sprite("panel_rank_row", 1000, 90, 51)]),
         node("Name", (-410, 0, 0), [label("", 22, 160, 53)]),

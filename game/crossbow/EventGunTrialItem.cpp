@@ -266,6 +266,7 @@ void EventGunTrialItem::UpdateReward(int32_t form)
 {
     for (engine::Ref<engine::GameObject>& slot : rewards)
         Active(slot, false);
+    shownSlots.clear();
     int32_t sum = 0;
     for (const ConfigEventGunTrialRewardsRecord* row : RankReward)
         sum += row->percent;
@@ -364,6 +365,7 @@ void EventGunTrialItem::PlaceRow(const ConfigEventGunTrialRewardsRecord& row)
         if (!slot)
             return;
         slot->SetActive(true);
+        shownSlots.push_back(curRewardID);
         if (engine::Transform* number = Child(*slot, "Number"))
             if (auto* label = number->gameObject()->GetComponent<engine::UILabel>())
                 label->text(GetRewardNumber(row.RewardId, row.Number));
@@ -376,6 +378,7 @@ void EventGunTrialItem::PlaceRow(const ConfigEventGunTrialRewardsRecord& row)
     if (!slot)
         return;
     slot->SetActive(true);
+    shownSlots.push_back(curRewardID);
     if (engine::Transform* number = Child(*slot, "Number"))
         number->gameObject()->SetActive(false);
     if (kind == 300)
@@ -482,12 +485,17 @@ void EventGunTrialItem::UpdateRewardGlove(engine::GameObject& slot, int32_t glov
 void EventGunTrialItem::UpdateRewardData()
 {
     UpdateBtnClaim();
+    // Every slot the rank's rewards were placed in, not only the last one placed.
+    const auto shown = [this](int32_t slot) {
+        return std::find(shownSlots.begin(), shownSlots.end(), slot) != shownSlots.end();
+    };
     for (size_t i = 0; i < rewards.size(); ++i)
-        Active(rewards[i], static_cast<int32_t>(i) == curRewardID);
-    if (curRewardID == REWARD_GUN_SKIN) {
+        Active(rewards[i], shown(static_cast<int32_t>(i)));
+    if (shown(REWARD_GUN_SKIN)) {
         Active(waitingGunSkinObj, false);
         Active(lbGunSkinError, false);
-    } else if (curRewardID == REWARD_GLOVES) {
+    }
+    if (shown(REWARD_GLOVES)) {
         Active(waitingGlovesObj, false);
         Active(lbGlovesError, false);
     }

@@ -79,6 +79,8 @@ public:
     std::vector<const ConfigEventGunTrialRewardsRecord*> RankReward;
     int32_t curRewardIndex = -1;
     int32_t curRewardID = -1;
+    // The slots the rank's rewards show in (form 1 every row's, form 2 the drawn row's).
+    std::vector<int32_t> shownSlots;
     int32_t elemRankRand = 0;
     bool isClaimed = false;
 

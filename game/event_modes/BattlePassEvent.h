@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/events/EventReward.h"
+#include "game/events/EventRewardCells.h"
 
 namespace engine {
 class GameObject;
@@ -29,8 +30,9 @@ struct ConfigLazyEvent4BattlePassRecord;
 // The battle-pass screen of a form-4 timed event: the reached tier and the tokens toward the next,
 // a board with a light holder per tier and a window of at most 13 tier columns moved between the
 // holders as it scrolls, the preview of the next big reward, the event's time, the normal and VIP
-// boxes, and the ways to buy tiers, collect every pending reward and upgrade to the pass.
-class BattlePassEvent : public engine::Component
+// boxes, and the ways to buy tiers, collect every pending reward and upgrade to the pass. A tier's
+// reward icon opens its box's, skin's or glove's details here.
+class BattlePassEvent : public engine::Component, public EventRewardScreen
 {
 public:
     static constexpr const char* SILVER_BOX_CLOSED_SPRITE_NAME = "halloween_silver_trunk";
@@ -78,11 +80,11 @@ public:
     void OpenGacha(int32_t boxId, bool paid);
     void OpenGachaDone();
 
-    void ShowSkinInfo(int32_t gunId, int32_t skinIndex);
-    void ShowGloveInfo(int32_t gloveId);
+    void ShowSkinInfo(int32_t gunId, int32_t skinIndex) override;
+    void ShowGloveInfo(int32_t gloveId) override;
     void ShowNormalBoxInfo();
     void ShowVipBoxInfo();
-    void ShowBoxInfo(int32_t box);
+    void ShowBoxInfo(int32_t box) override;
     void HideBoxInfo();
     void HideCollectAll();
     void HideDetails();

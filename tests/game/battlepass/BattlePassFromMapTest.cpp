@@ -305,3 +305,30 @@ TEST_F(BattlePassFromMapTest, AGoldenSkinOwnedFromElsewhereComesAsAVipBoxAndTheO
     last->UpdateReward();
     EXPECT_EQ(last->slotPass2->reward.id, 21001);
 }
+
+TEST_F(BattlePassFromMapTest, ATiersRewardIconOpensItsBoxOrSkinDetailsOnThePassAndTheirCloseButtonsShutThem)
+{
+    system->userData.lazyEventTokens = 1000; // every tier
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    engine::GameObject* boxInfo = screen->boxinfo->gameObject();
+    ASSERT_FALSE(boxInfo->activeSelf());
+    ASSERT_FALSE(screen->goSkinDetail->activeSelf());
+    const auto iconOf = [](BattlePassRewardSlot* slot) { return slot->transform()->Find("Icon")->gameObject(); };
+
+    // Tier 1's second pass reward is a normal box (14): its icon opens the box's info.
+    BattlePassRewardSlot* box = Column(*screen, 1)->slotPass2.Get();
+    ASSERT_EQ(box->rewardid, 14);
+    ASSERT_TRUE(engine::UICamera::Tap(iconOf(box)));
+    EXPECT_TRUE(boxInfo->activeSelf());
+    EXPECT_TRUE(engine::UICamera::Tap(boxInfo->transform()->Find("BtnClose")->gameObject()));
+    EXPECT_FALSE(boxInfo->activeSelf());
+
+    // Tier 5's is gun 3's skin 1 (20301): its icon opens the skin's details.
+    BattlePassRewardSlot* skin = Column(*screen, 5)->slotPass2.Get();
+    ASSERT_EQ(skin->rewardid, 20301);
+    ASSERT_TRUE(engine::UICamera::Tap(iconOf(skin)));
+    EXPECT_TRUE(screen->goSkinDetail->activeSelf());
+    ASSERT_TRUE(engine::UICamera::Tap(screen->goSkinDetail->transform()->Find("BtnClose")->gameObject()));
+    EXPECT_FALSE(screen->goSkinDetail->activeSelf());
+}

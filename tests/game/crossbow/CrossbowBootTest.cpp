@@ -22,13 +22,16 @@
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
+#include "game/profile/Boosts.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/profile/Unlocks.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/results/OpenBoxScreen.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/server/ServerTime.h"
+#include "game/ui/KMessageBox.h"
 #include "tests/game/map/PeerMapBoot.h"
 
 namespace {
@@ -231,7 +234,8 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     ASSERT_NE(map->eventCrossBowBtn.Get(), nullptr);
     EXPECT_TRUE(map->eventCrossBowBtn->transform()->parent()->gameObject()->activeSelf());
 
-    // --- Week 1: its first milestone (Bronze, 0 tokens, 1000 cash) is claimed once.
+    // --- Week 1: its first milestone (Bronze, 0 tokens) pays every row of its rank once: 1000
+    // cash, a 50 % damage boost, two grenades and the tactical gloves, announced in a box.
     EventGunTrial* screen = OpenWeek(1);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Week(1).ticket, 3); // the week's daily amount, given at the first opening
@@ -239,13 +243,28 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     ASSERT_FALSE(rows.empty());
     EventGunTrialItem* bronze = rows.back();
     ASSERT_EQ(bronze->RankRecord->ItemRequired, 0);
+    for (int32_t slot : {EventGunTrialItem::REWARD_CASH, EventGunTrialItem::REWARD_DAMAGE,
+                         EventGunTrialItem::REWARD_GRENADE, EventGunTrialItem::REWARD_GLOVES})
+        EXPECT_TRUE(bronze->rewards.at(slot)->activeSelf()) << "slot " << slot;
+    EXPECT_FALSE(bronze->rewards.at(EventGunTrialItem::REWARD_GOLD)->activeSelf());
     const int32_t cash = system->userData.gameMoney;
+    const int32_t grenades = system->grenadesCount();
+    const int32_t boosts = GetRemainBoostItemValue(*system, BoostItems::IncreaseDamage50);
+    ASSERT_FALSE(IsOwnGlove(*system, "Glove_Tactical"));
     ASSERT_TRUE(engine::UICamera::Tap(bronze->btnClaim.Get()));
     EXPECT_EQ(system->userData.gameMoney, cash + 1000);
+    EXPECT_EQ(system->grenadesCount(), grenades + 2);
+    EXPECT_EQ(GetRemainBoostItemValue(*system, BoostItems::IncreaseDamage50), boosts + 1);
+    EXPECT_TRUE(IsOwnGlove(*system, "Glove_Tactical"));
     EXPECT_FALSE(bronze->btnClaim->activeSelf());
     EXPECT_TRUE(bronze->claimed->activeSelf());
+    KMessageBox* gloves = KMessageBox::instance();
+    ASSERT_TRUE(gloves->isShowing);
+    gloves->PressYes();
+    EXPECT_FALSE(gloves->isShowing);
     bronze->OnClaimClick();
     EXPECT_EQ(system->userData.gameMoney, cash + 1000);
+    EXPECT_EQ(system->grenadesCount(), grenades + 2);
 
     // --- The target battle: its start spends a ticket; every target shot down scores.
     ASSERT_TRUE(engine::UICamera::Tap(screen->btnStart.Get()));
@@ -279,6 +298,16 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     ASSERT_TRUE(BackToMap());
     ASSERT_NO_FATAL_FAILURE(ExpectTheScreenBackOn(1));
     (void)battle;
+    // Shown again, the claimed Bronze row still shows every one of its rewards.
+    screen = OpenWeek(1);
+    ASSERT_NE(screen, nullptr);
+    bronze = screen->Rows(0).back();
+    for (int32_t slot : {EventGunTrialItem::REWARD_CASH, EventGunTrialItem::REWARD_DAMAGE,
+                         EventGunTrialItem::REWARD_GRENADE, EventGunTrialItem::REWARD_GLOVES})
+        EXPECT_TRUE(bronze->rewards.at(slot)->activeSelf()) << "slot " << slot << " shown again";
+    EXPECT_TRUE(bronze->claimed->activeSelf());
+    screen->Hide();
+    screen->Hide();
 
     // --- The bullseye battle (week 4): the centre of the target pays the yellow ring's rewards.
     screen = OpenWeek(4);

@@ -169,6 +169,30 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     EventRankItem* rank4 = screen->cells[3].Get();
     EXPECT_EQ(rank4->btnClaim->normalSprite(), "btn_green");
 
+    // Each row lays out its own rewards: rank 4 its 50 gold and infinite bullets, rank 5 its
+    // 100 gold and the paid skin (reward 20301: gun 3's skin 1), whose icon's tap opens the skin's
+    // details on the screen.
+    const auto slot = [](EventRankItem* row, int32_t index) { return row->rewards.at(index).Get(); };
+    const auto amount = [](engine::GameObject* at) {
+        return at->transform()->Find("Number")->gameObject()->GetComponent<engine::UILabel>()->text();
+    };
+    ASSERT_EQ(rank4->rewards.size(), static_cast<size_t>(EventRankItem::SLOT_COUNT));
+    EXPECT_TRUE(slot(rank4, EventRankItem::REWARD_GOLD)->activeSelf());
+    EXPECT_EQ(amount(slot(rank4, EventRankItem::REWARD_GOLD)), "50");
+    EXPECT_TRUE(slot(rank4, EventRankItem::REWARD_INFINITYBULLET)->activeSelf());
+    EXPECT_FALSE(slot(rank4, EventRankItem::REWARD_CASH)->activeSelf());
+    EventRankItem* rank5 = screen->cells[4].Get();
+    EXPECT_EQ(amount(slot(rank5, EventRankItem::REWARD_GOLD)), "100");
+    engine::GameObject* skinSlot = slot(rank5, EventRankItem::REWARD_AS50_PATRICK);
+    ASSERT_TRUE(skinSlot->activeSelf());
+    EventSkinInfo* skin = skinSlot->transform()->Find("SkinInfo")->gameObject()->GetComponent<EventSkinInfo>();
+    EXPECT_EQ(skin->GunID, 3);
+    EXPECT_EQ(skin->SkinIndex, 1);
+    EXPECT_FALSE(screen->goSkinDetail->activeSelf());
+    ASSERT_TRUE(engine::UICamera::Tap(skinSlot->transform()->Find("Icon")->gameObject()));
+    EXPECT_TRUE(screen->goSkinDetail->activeSelf());
+    screen->HideSkinDetail();
+
     // Rank 4 pays 50 gold; two taps pay once, the tokens stay, and the claim is in the store.
     const int32_t gold = system->userData.payMoney;
     ASSERT_TRUE(engine::UICamera::Tap(rank4->btnClaim->gameObject()));
