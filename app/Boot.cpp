@@ -6,6 +6,7 @@
 #include "app/FirstTimePlayer.h"
 #include "app/Program.h"
 #include "app/Session.h"
+#include "app/SessionSettings.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -161,6 +162,7 @@ void BootGame(EngineContext& context)
             watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
         }));
         watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0));
+        PlanSettingsLooks(context.options.serverScenario);
         watch.progressShown = std::chrono::steady_clock::now();
         context.frameEnded.push_back([&context, &watch] {
             if (watch.session->Look([&context](const std::string& line) { context.Report(line); })) {
