@@ -1,5 +1,6 @@
 #include "app/SessionSettings.h"
 
+#include "app/SessionLooks.h"
 #include "app/SessionScreens.h"
 
 #include "game/core/KSystem.h"
@@ -51,15 +52,16 @@ struct SettingsLook
         Switches,      // the first opening: music and sound turned over, accepted
         Reopening,     // the options again once the map takes the tap
         SwitchesBack,  // turned back, the account deletion declined, the games service signed out of
-        SigningOut,    // the sign-out's question answered
-        ReopeningSign, // the options a third time, for the sign-in
+        Awards,        // the awards screen's leaderboard (signing in again behind a waiting box)
+        Sharing,       // its achievements and share, and the social network's answer
+        ReopeningSign, // the options a third time: signed out of and in again from there
         SigningIn,     // the games service's answer (on a later frame)
-        Awards,        // the awards screen's leaderboard, achievements and share
-        Sharing,       // the social network's answer to the share
+        GiftCode,      // the options' gift code screen
         Done,
     };
     Step step = Step::Switches;
     double since = 0.0; // the look's seconds when the step began
+    bool shared = false; // the awards screen's share is sent
 } gLook;
 
 void Next(SettingsLook::Step step, double seconds)
@@ -72,6 +74,28 @@ void OpenOptions(ControlMap2D& map)
 {
     gLook = {};
     map.OptionBtnClick();
+}
+
+// The map's button again, once its guard against taps too close together lets it through.
+template <typename Screen> bool Reopen(void (ControlMap2D::*open)(), double waited)
+{
+    if (Shown<Screen>())
+        return true;
+    if (ControlMap2D* map = ControlMap2D::Running(); map && waited > 1.0 && !ControlMap2D::ClickGuarded())
+        (map->*open)();
+    return false;
+}
+
+// The question a tap on the games service's row asks while signed in: signing out.
+void SignOut(OptionController& options, const MapLook::Report& report)
+{
+    TapAt(&options, "Rows/5GameService/Btn");
+    if (KMessageBox* box = ShownBox()) {
+        report(fmt::format("session: the options ask \"{}\": yes", box->shownCaption));
+        box->PressYes();
+    }
+    report(fmt::format("session: the options: the games service {}",
+                       GamesSignedIn() ? "stays signed in" : "is signed out of"));
 }
 
 bool TendSettings(const MapLook::Report& report, double seconds)
@@ -98,20 +122,10 @@ bool TendSettings(const MapLook::Report& report, double seconds)
         return false;
     }
     case Step::Reopening:
-    case Step::ReopeningSign:
-        if (!options) {
-            // The map guards against taps that come too close together.
-            if (ControlMap2D* map = ControlMap2D::Running(); map && waited > 1.0 && !ControlMap2D::ClickGuarded())
-                map->OptionBtnClick();
+        if (!Reopen<OptionController>(&ControlMap2D::OptionBtnClick, waited))
             return waited > 10.0;
-        }
-        if (waited < 1.3)
-            return false;
-        Next(gLook.step == Step::Reopening ? Step::SwitchesBack : Step::SigningIn, seconds);
-        if (gLook.step == Step::SigningIn) {
-            report("session: the options: signs in to the games service");
-            TapAt(options, "Rows/5GameService/Btn");
-        }
+        if (waited >= 1.3)
+            Next(Step::SwitchesBack, seconds);
         return false;
     case Step::SwitchesBack: {
         if (!options)
@@ -119,7 +133,7 @@ bool TendSettings(const MapLook::Report& report, double seconds)
         TapAt(options, "Rows/0Music/Btn");
         TapAt(options, "Rows/1Sound/Btn");
         const UserData& data = system->userData;
-        report(fmt::format("session: the options: music {}, sound {} again, accepted", OnOff(data.isEnableSoundBG),
+        report(fmt::format("session: the options: music {}, sound {} again", OnOff(data.isEnableSoundBG),
                            OnOff(data.isEnableSoundEffect)));
         // The account's deletion asked for, and declined at its question.
         TapAt(options, "Rows/10DeleteAccount/Btn");
@@ -127,25 +141,82 @@ bool TendSettings(const MapLook::Report& report, double seconds)
             report(fmt::format("session: the options ask \"{}\": no", box->shownCaption));
             box->PressNo();
         }
-        if (!GamesSignedIn()) {
-            TapAt(options, "BtnAccept");
-            Next(Step::ReopeningSign, seconds);
-            return false;
-        }
-        TapAt(options, "Rows/5GameService/Btn");
-        Next(Step::SigningOut, seconds);
+        if (GamesSignedIn())
+            SignOut(*options, report);
+        TapAt(options, "BtnAccept");
+        if (ControlMap2D* map = ControlMap2D::Running())
+            map->OpenAchievement();
+        Next(Step::Awards, seconds);
         return false;
     }
-    case Step::SigningOut:
-        if (KMessageBox* box = ShownBox()) {
-            report(fmt::format("session: the options ask \"{}\": yes", box->shownCaption));
-            box->PressYes();
-            report(fmt::format("session: the options: the games service {}", GamesSignedIn() ? "stays signed in"
-                                                                                              : "is signed out of"));
+    case Step::Awards: {
+        GuiAchievementEvent* awards = Shown<GuiAchievementEvent>();
+        if (!awards && !Reopen<GuiAchievementEvent>(&ControlMap2D::OpenAchievement, waited))
+            return waited > 10.0;
+        if (waited < 0.3)
+            return false;
+        report(fmt::format("session: the awards screen: looks at the leaderboard{}",
+                           GamesSignedIn() ? "" : ", which signs in to the games service first"));
+        if (!TapAt(awards, "BtnLeaderboard"))
+            awards->OnLeaderboard();
+        Next(Step::Sharing, seconds);
+        return false;
+    }
+    case Step::Sharing: {
+        GuiAchievementEvent* awards = Shown<GuiAchievementEvent>();
+        KMessageBox* box = ShownBox();
+        if (!gLook.shared) {
+            if (box && box->shownType == KMessageType::OKBtnOnly) {
+                // The games service would not sign in: its notice is read.
+                report(fmt::format("session: the awards screen answers \"{}\"", box->shownCaption));
+                box->OnBtnOK();
+            }
+            // The leaderboard's waiting box, while the games service signs in.
+            if (!GamesSignedIn() || (box && box->shownType == KMessageType::Blank)) {
+                if (waited > 10.0)
+                    Next(Step::ReopeningSign, seconds);
+                return false;
+            }
+            if (!awards) {
+                Next(Step::ReopeningSign, seconds);
+                return false;
+            }
+            if (!TapAt(awards, "BtnAchievement"))
+                awards->OnAchievement();
+            report("session: the awards screen: looks at the achievements, shares the achievement points");
+            if (!TapAt(awards, "BtnShare"))
+                awards->OnChallengeFriend();
+            gLook.shared = true;
+            gLook.since = seconds;
+            return false;
         }
-        if (options)
-            TapAt(options, "BtnAccept");
+        // The social network's answer to the share.
+        if (!box || box->shownType == KMessageType::Blank) {
+            if (waited > 10.0)
+                Next(Step::ReopeningSign, seconds);
+            return false;
+        }
+        report(fmt::format("session: the awards screen answers \"{}\"", box->shownCaption));
+        if (box->shownType == KMessageType::Question)
+            box->PressNo();
+        else
+            box->OnBtnOK();
+        // The screen's own exit button closes it.
+        if (awards && !TapAt(awards, "BtnExit"))
+            awards->OnBtnExitClick();
         Next(Step::ReopeningSign, seconds);
+        return false;
+    }
+    case Step::ReopeningSign:
+        if (!Reopen<OptionController>(&ControlMap2D::OptionBtnClick, waited))
+            return waited > 10.0;
+        if (waited < 1.3)
+            return false;
+        if (GamesSignedIn())
+            SignOut(*options, report);
+        report("session: the options: signs in to the games service");
+        TapAt(options, "Rows/5GameService/Btn");
+        Next(Step::SigningIn, seconds);
         return false;
     case Step::SigningIn: {
         KMessageBox* box = ShownBox();
@@ -159,50 +230,23 @@ bool TendSettings(const MapLook::Report& report, double seconds)
         }
         if (!GamesSignedIn() && waited < 10.0)
             return false;
-        report(fmt::format("session: the options: the games service {}", GamesSignedIn() ? "is signed in again"
-                                                                                          : "did not sign in"));
-        if (Shown<OptionController>())
-            TapAt(Shown<OptionController>(), "BtnClose");
-        if (ControlMap2D* map = ControlMap2D::Running())
-            map->OpenAchievement();
-        Next(Step::Awards, seconds);
+        report(fmt::format("session: the options: the games service {}",
+                           GamesSignedIn() ? "is signed in again" : "did not sign in"));
+        // The gift code's row leaves the options for its screen.
+        if (!options || !TapAt(options, "Rows/7GiftCode/Btn")) {
+            if (options)
+                TapAt(options, "BtnClose");
+            return true;
+        }
+        Next(Step::GiftCode, seconds);
         return false;
     }
-    case Step::Awards: {
-        GuiAchievementEvent* awards = Shown<GuiAchievementEvent>();
-        if (!awards) {
-            if (ControlMap2D* map = ControlMap2D::Running(); map && waited > 1.0 && !ControlMap2D::ClickGuarded())
-                map->OpenAchievement();
-            return waited > 10.0;
-        }
+    case Step::GiftCode:
         if (waited < 0.3)
             return false;
-        if (!TapAt(awards, "BtnLeaderboard"))
-            awards->OnLeaderboard();
-        if (!TapAt(awards, "BtnAchievement"))
-            awards->OnAchievement();
-        report("session: the awards screen: looks at the leaderboard and the achievements, shares the achievement "
-               "points");
-        if (!TapAt(awards, "BtnShare"))
-            awards->OnChallengeFriend();
-        Next(Step::Sharing, seconds);
-        return false;
-    }
-    case Step::Sharing: {
-        KMessageBox* box = ShownBox();
-        if (!box || box->shownType == KMessageType::Blank)
-            return waited > 10.0;
-        report(fmt::format("session: the awards screen answers \"{}\"", box->shownCaption));
-        if (box->shownType == KMessageType::Question)
-            box->PressNo();
-        else
-            box->OnBtnOK();
-        // The screen's own exit button closes it.
-        if (GuiAchievementEvent* awards = Shown<GuiAchievementEvent>(); awards && !TapAt(awards, "BtnExit"))
-            awards->OnBtnExitClick();
+        EnterGiftCode(report);
         Next(Step::Done, seconds);
         return true;
-    }
     case Step::Done:
         return true;
     }
