@@ -49,9 +49,9 @@ struct SettingsLook
 {
     enum class Step
     {
-        Switches,      // the first opening: music and sound turned over, then closed
+        Switches,      // the first opening: music and sound turned over, accepted
         Reopening,     // the options again once the map takes the tap
-        SwitchesBack,  // the account deletion declined, the games service signed out of
+        SwitchesBack,  // turned back, the account deletion declined, the games service signed out of
         Awards,        // the awards screen's leaderboard (signing in again behind a waiting box)
         Sharing,       // its achievements and share, and the social network's answer
         ReopeningSign, // the options a third time: signed out of and in again from there
@@ -117,10 +117,9 @@ bool TendSettings(const MapLook::Report& report, double seconds)
         TapAt(options, "Rows/1Sound/Btn");
         report(fmt::format("session: the options: music {} -> {}, sound {} -> {}", OnOff(music),
                            OnOff(data.isEnableSoundBG), OnOff(sound), OnOff(data.isEnableSoundEffect)));
-        // The dialog's close button puts them back as they were.
-        if (TapAt(options, "BtnClose"))
-            report(fmt::format("session: the options closed: music {}, sound {} again", OnOff(data.isEnableSoundBG),
-                               OnOff(data.isEnableSoundEffect)));
+        // Kept with the dialog's accept button.
+        if (TapAt(options, "BtnAccept"))
+            report("session: the options: accepted");
         Next(Step::Reopening, seconds);
         return false;
     }
@@ -133,6 +132,10 @@ bool TendSettings(const MapLook::Report& report, double seconds)
     case Step::SwitchesBack: {
         if (!options)
             return true;
+        TapAt(options, "Rows/0Music/Btn");
+        TapAt(options, "Rows/1Sound/Btn");
+        report(fmt::format("session: the options: music {}, sound {} again", OnOff(system->userData.isEnableSoundBG),
+                           OnOff(system->userData.isEnableSoundEffect)));
         // The account's deletion asked for, and declined at its question.
         TapAt(options, "Rows/10DeleteAccount/Btn");
         if (KMessageBox* box = ShownBox()) {
@@ -141,7 +144,8 @@ bool TendSettings(const MapLook::Report& report, double seconds)
         }
         if (GamesSignedIn())
             SignOut(*options, report);
-        TapAt(options, "BtnClose");
+        if (TapAt(options, "BtnAccept"))
+            report("session: the options: accepted");
         if (ControlMap2D* map = ControlMap2D::Running())
             map->OpenAchievement();
         Next(Step::Awards, seconds);

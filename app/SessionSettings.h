@@ -8,8 +8,8 @@ namespace app {
 
 // The player's own settings, tried once after two battles by the seasoned player under the rank
 // event's server (the sessions of the other servers keep their seeded paths): the options' music
-// and sound turned over and the dialog closed, which puts them back; then the options again, the
-// account deletion asked for and declined and the games service signed out of; then the awards
+// and sound turned over and accepted; then the options again, music and sound turned back, the
+// account deletion asked for and declined, the games service signed out of, accepted; then the awards
 // screen's leaderboard, which signs in again behind a waiting box, its achievements and its share
 // of the achievement points on the social network, whose answer is read before its exit button
 // closes it; then the options once more, signed out of the games service and in again from there,
