@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "app/Session.h"
 #include "app/SessionOvernight.h"
+#include "app/SessionSettings.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -162,6 +163,7 @@ void BootGame(EngineContext& context)
             watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
         }));
         watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0));
+        PlanSettingsLooks(context.options.serverScenario);
         watch.progressShown = std::chrono::steady_clock::now();
         context.frameEnded.push_back([&context, &watch] {
             if (watch.session->Look([&context](const std::string& line) { context.Report(line); })) {

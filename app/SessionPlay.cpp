@@ -5,6 +5,7 @@
 #include "app/SessionEvents.h"
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
+#include "app/SessionSettings.h"
 #include "app/SessionSocial.h"
 
 #include "game/battle/BattleEquip.h"
@@ -559,8 +560,11 @@ bool SessionPlayer::LookAround(const Report& report)
         return false;
     if (!MapIdle(*system))
         return true;
-    // A social look the profile's state calls for comes first, beside the visit's own looks.
+    // A social look the profile's state calls for comes first, beside the visit's own looks, and
+    // the settings' look when the session's server calls for it.
     const MapLook* social = DueSocialLook();
+    if (!social)
+        social = DueSettingsLook();
     if (!social)
         --looksDue_;
     const MapLook& screen = social ? *social : LookAt(nextScreen_++);
@@ -860,8 +864,10 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     servantsUntil_ = -1.0;
     servantsLooked_ = false;
     looksDue_ = tutorial ? 0 : kLooksPerVisit;
-    if (!tutorial)
+    if (!tutorial) {
         SocialBattleStarts();
+        SettingsBattleStarts();
+    }
     looking_ = false;
     paying_.reset();
     active_ = !tutorial;

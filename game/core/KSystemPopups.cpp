@@ -20,6 +20,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigNotification.h"
 #include "game/profile/Currencies.h"
+#include "game/server/NetworkInfos.h"
 #include "game/services/GuiFreeGoldFB.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -36,6 +37,8 @@ constexpr int kRecallRewardText = 5080;
 // The platform's entry in the common configuration's arrays: 0 Android (and the editor), 1 iOS,
 // 2 Windows Phone 8. This build stands in for the Android phone.
 constexpr size_t kPlatformIndex = 0;
+// The common configuration's file in the static content server's root.
+constexpr std::string_view kCommonConfigFile = "CommonConfig.txt";
 
 } // namespace
 
@@ -129,8 +132,48 @@ void KSystem::SetCommonConfig(std::string_view strData)
     destURL = dest->get<std::string>();
 }
 
+namespace {
+
+bool gCommonConfigAsked = false; // the download is under way
+
+// Marks the download under way for as long as its routine lives (a routine dropped with its
+// system included).
+struct AskingCommonConfig
+{
+    AskingCommonConfig() { gCommonConfigAsked = true; }
+    ~AskingCommonConfig() { gCommonConfigAsked = false; }
+    AskingCommonConfig(const AskingCommonConfig&) = delete;
+    AskingCommonConfig& operator=(const AskingCommonConfig&) = delete;
+};
+
+// The content server's common configuration (the newest version, the picture popup), read into
+// the system; a failed download leaves what it holds. Either way the popup's wait is over.
+engine::Routine DownloadCommonConfig(KSystem& system)
+{
+    const AskingCommonConfig asking;
+    engine::HttpClient* client = engine::HttpClient::Current();
+    engine::HttpHandle request =
+        client ? client->Send(engine::HttpRequest::Get(NetworkInfos::CDN_SERVER() + std::string(kCommonConfigFile)))
+               : nullptr;
+    if (request) {
+        co_await engine::WaitFor(std::static_pointer_cast<const engine::IAsyncOperation>(request));
+        if (request->isNetworkError() || request->isHttpError() || request->bytes().empty()) {
+            CDebug::Log(fmt::format("common configuration: download failed: {}", request->error()));
+        } else {
+            const std::vector<uint8_t>& body = request->bytes();
+            system.SetCommonConfig(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+        }
+    }
+    system.isDownloadConfig = true;
+}
+
+} // namespace
+
 void KSystem::AutoShowPopup()
 {
+    // The popup waits for the common configuration, which the game asks for once.
+    if (!isDownloadConfig && !gCommonConfigAsked)
+        StartRoutine(DownloadCommonConfig(*this));
     StartRoutine(AutoShowPopup(0.0f));
 }
 

@@ -10,6 +10,7 @@
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigNotification.h"
+#include "game/server/NetworkInfos.h"
 #include "game/services/GuiFreeGoldFB.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -20,6 +21,7 @@ using GS = GameState;
 using engine::TimeSpan;
 
 constexpr const char* kPicture = "https://cdn.standpoint.games/popup/summer.png";
+constexpr const char* kConfigUrl = "https://cdn.standpoint.games/StaticCDN/CommonConfig.txt";
 
 std::string CommonConfig(int version, bool popup, const std::string& image, const std::string& dest)
 {
@@ -37,12 +39,17 @@ protected:
         settings.allowedAddressPrefixes = {"https://cdn.standpoint.games/", "http://cdn.standpoint.games/"};
         client = std::make_unique<engine::HttpClient>(transport, settings);
         engine::HttpClient::SetCurrent(client.get());
+        NetworkInfos::CDN_HOST = "cdn.standpoint.games";
         t.world.AddHook(engine::World::Phase::FrameStart, [this] { client->Update(KSystemTestWorld::kFrame); });
         popup = t.world.CreateObject("Popup");
         popup->SetActive(false);
         t.system->goPopup = popup;
     }
-    ~KSystemPopupsTest() override { engine::HttpClient::SetCurrent(nullptr); }
+    ~KSystemPopupsTest() override
+    {
+        engine::HttpClient::SetCurrent(nullptr);
+        NetworkInfos::CDN_HOST = cdnHost;
+    }
 
     // The open popup of the queue, after the frames it needs to open.
     PopupController::POPUP_NAME OpenPopup()
@@ -51,6 +58,7 @@ protected:
         return t.popups->CurPopup ? t.popups->CurPopup->PopupName : PopupController::POPUP_NAME::UNKNOWN;
     }
 
+    const std::string cdnHost = NetworkInfos::CDN_HOST;
     KSystemTestWorld t;
     engine::ScriptedHttpTransport transport;
     std::unique_ptr<engine::HttpClient> client;
@@ -81,22 +89,24 @@ TEST_F(KSystemPopupsTest, CommonConfigurationTakesTheAndroidEntriesAndIgnoresAny
 
 TEST_F(KSystemPopupsTest, NewVersionQuestionComesFirstAndNoStillLeadsToThePicturePopup)
 {
+    // The common configuration comes from the content server when the popup is first asked for.
+    transport.AddReply(kConfigUrl, engine::ScriptedHttpTransport::Reply::Text(CommonConfig(412, true, kPicture, ""), 200, 5));
     transport.AddReply(kPicture, engine::ScriptedHttpTransport::Reply::Text("PNG-bytes"));
     t.system->buildVersion = 400;
-    t.system->SetCommonConfig(CommonConfig(412, true, kPicture, ""));
     t.system->AutoShowPopup();
-    t.Run(2.0);
-    EXPECT_FALSE(t.Box().isShowing); // no common configuration yet: it keeps waiting
-    EXPECT_TRUE(transport.sent().empty());
+    t.Run(0.3);
+    EXPECT_FALSE(t.Box().isShowing); // the configuration is on its way: the popup waits for it
+    ASSERT_EQ(transport.sent().size(), 1u);
+    EXPECT_EQ(transport.sent()[0].url, kConfigUrl);
 
-    t.system->isDownloadConfig = true;
-    t.Run(1.1);
+    t.Run(1.5);
+    EXPECT_TRUE(t.system->isDownloadConfig);
     ASSERT_TRUE(t.Box().isShowing);
     EXPECT_EQ(t.Box().shownType, KMessageType::Question);
     EXPECT_EQ(t.Box().shownCaption, KUtil::GetString(5099));
     t.Box().PressNo();
     t.Run(0.5);
-    ASSERT_EQ(transport.sent().size(), 1u);
+    ASSERT_EQ(transport.sent().size(), 2u);
     EXPECT_EQ(t.system->popupPicture.size(), 9u);
     EXPECT_TRUE(popup->activeSelf());
 
@@ -104,6 +114,27 @@ TEST_F(KSystemPopupsTest, NewVersionQuestionComesFirstAndNoStillLeadsToThePictur
     t.system->ClosePopupClick();
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_TRUE(t.system->popupPicture.empty());
+}
+
+TEST_F(KSystemPopupsTest, ACommonConfigurationThatDoesNotComeEndsThePopupsWaitWithNothingShown)
+{
+    const engine::ScriptedHttpTransport::Reply replies[] = {
+        engine::ScriptedHttpTransport::Reply::Text("gone", 404),
+        engine::ScriptedHttpTransport::Reply::Failure("connection refused"),
+        engine::ScriptedHttpTransport::Reply::Text(""),
+    };
+    t.system->buildVersion = 400;
+    for (const engine::ScriptedHttpTransport::Reply& reply : replies) {
+        t.system->isDownloadConfig = false;
+        transport.AddReply(kConfigUrl, reply);
+        const size_t before = transport.sent().size();
+        t.system->AutoShowPopup();
+        t.Run(1.5);
+        EXPECT_EQ(transport.sent().size(), before + 1);
+        EXPECT_TRUE(t.system->isDownloadConfig);
+        EXPECT_FALSE(t.Box().isShowing);
+        EXPECT_FALSE(popup->activeSelf());
+    }
 }
 
 // The new-version question compares the dotted versions number by number: the dotless numbers put

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "game/analytics/AnalyticsLog.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -162,6 +167,35 @@ TEST_F(OptionsDialog, OpenedInAnARBattleHidesTheSensitivityRowToo)
                       &options->goGameService, &options->goSensitive})
         EXPECT_EQ((*row)->transform()->localEulerAngles(), edgeOn);
     EXPECT_TRUE(options->goShowDamage->activeSelf());
+}
+
+// Every button the dialog shows takes its own taps: none lies under another row, on the map (the
+// damage row switched off) or in a battle (five rows turned away). The map's rows covered the
+// accept button, whose tap opened the customer support.
+TEST_F(OptionsDialog, EveryButtonShownTakesItsOwnTap)
+{
+    for (const bool onMap : {true, false}) {
+        SCOPED_TRACE(onMap ? "on the map" : "in a battle");
+        system->curSceneID = onMap ? SceneID::Map : static_cast<SceneID>(5);
+        OptionController* options = Open();
+        ASSERT_NE(options, nullptr);
+        std::vector<engine::GameObject*> buttons;
+        for (engine::UIButton* button : options->gameObject()->GetComponentsInChildren<engine::UIButton>(false)) {
+            bool facing = true; // a row turned away shows no face
+            for (engine::Transform* t = button->transform(); t && t != options->transform(); t = t->parent())
+                facing = facing && std::abs(t->localEulerAngles().y) < 1.0f;
+            if (facing)
+                buttons.push_back(button->gameObject());
+        }
+        ASSERT_GE(buttons.size(), onMap ? 8u : 5u); // the loop below meets the buttons at all
+        // What a finger at the button's centre meets, without running the click.
+        for (engine::GameObject* button : buttons) {
+            SCOPED_TRACE(button->transform()->parent()->gameObject()->name() + "/" + button->name());
+            EXPECT_EQ(engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*button)), button);
+        }
+        options->OnCloseClick();
+        ui.Frame();
+    }
 }
 
 // Account deletion against a scripted game server.
