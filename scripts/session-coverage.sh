@@ -44,6 +44,8 @@
 # output is build/coverage/session-shape-<size>.log.
 # SYNC_SCENARIO names its scenario (empty: no such session); its output is
 # build/coverage/session-sync-<scenario>.log.
+# Then the fourteen-battle sessions again with each seed of EXTRA_SEEDS (default 22; the offers
+# session with the seed plus 2; empty: none), their logs named session-...-<seed>.log.
 # SESSIONS runs that many sessions at once (default 1, one after another; the counters add up
 # either way, and each session's lines are printed once it is over).
 set -euo pipefail
@@ -88,31 +90,41 @@ play() {
     local out="$results/$(printf '%03d' "$started")"
     ( if play_one "$@" >"$out.txt" 2>&1; then echo 0; else echo $?; fi >"$out.status" ) &
 }
-for scenario in ${SCENARIO:-live-event battle-pass}; do
-    play "session-$scenario.log" "$seed" "$scenario" "" ""
+# sessions SEED OFFERS_SEED SUFFIX: the fourteen-battle sessions above with that seed (the offers
+# session with its own), their logs named with the suffix.
+sessions() {
+    local scenario seasoned event late sync
+    for scenario in ${SCENARIO:-live-event battle-pass}; do
+        play "session-$scenario$3.log" "$1" "$scenario" "" ""
+    done
+    seasoned=${SEASONED_SCENARIO-live-event}
+    if [ -n "$seasoned" ]; then
+        play "session-seasoned-$seasoned$3.log" "$1" "$seasoned" seasoned-player ", the seasoned player's saved game" \
+            --ip-country VN
+    fi
+    for event in ${SEASONED_EVENT_SCENARIOS-rank-event battle-pass}; do
+        play "session-seasoned-$event$3.log" "$1" "$event" seasoned-player ", the seasoned player's saved game" \
+            --ip-country VN
+    done
+    if [ -n "$2" ]; then
+        play "session-offers-$2.log" "$2" offers "" ""
+    fi
+    late=${LATE_SCENARIO-live-event}
+    if [ -n "$late" ]; then
+        play "session-late-$late$3.log" "$1" "$late" late-player ", the late player's saved game" \
+            --ip-country VN --developer-tools
+    fi
+    sync=${SYNC_SCENARIO-another-device}
+    if [ -n "$sync" ]; then
+        play "session-sync-$sync$3.log" "$1" "$sync" "" " (another device's copy)"
+    fi
+}
+sessions "$seed" "${OFFERS_SEED-23}" ""
+# The same sessions once more for each seed of EXTRA_SEEDS (default 22; empty: none), the offers
+# session with the seed plus 2: a second seed's paths meet what the first one's miss.
+for extra in ${EXTRA_SEEDS-22}; do
+    sessions "$extra" "$((extra + 2))" "-$extra"
 done
-seasoned=${SEASONED_SCENARIO-live-event}
-if [ -n "$seasoned" ]; then
-    play "session-seasoned-$seasoned.log" "$seed" "$seasoned" seasoned-player ", the seasoned player's saved game" \
-        --ip-country VN
-fi
-for event in ${SEASONED_EVENT_SCENARIOS-rank-event battle-pass}; do
-    play "session-seasoned-$event.log" "$seed" "$event" seasoned-player ", the seasoned player's saved game" \
-        --ip-country VN
-done
-offersSeed=${OFFERS_SEED-23}
-if [ -n "$offersSeed" ]; then
-    play "session-offers-$offersSeed.log" "$offersSeed" offers "" ""
-fi
-late=${LATE_SCENARIO-live-event}
-if [ -n "$late" ]; then
-    play "session-late-$late.log" "$seed" "$late" late-player ", the late player's saved game" \
-        --ip-country VN --developer-tools
-fi
-sync=${SYNC_SCENARIO-another-device}
-if [ -n "$sync" ]; then
-    play "session-sync-$sync.log" "$seed" "$sync" "" " (another device's copy)"
-fi
 for size in ${SHAPES-1024x768 2436x1125}; do
     battles=${SHAPE_BATTLES:-4} play "session-shape-$size.log" "$seed" battle-pass seasoned-player \
         ", the seasoned player's saved game on a $size screen" --ip-country VN --size "$size"
