@@ -47,6 +47,19 @@ protected:
         return sum;
     }
 
+    // Flat ground under the zombie, and its ragdoll pushed forward at the chest.
+    void FallOnGround()
+    {
+        engine::GameObject* ground = world.CreateObject("Ground");
+        ground->transform()->position({0.0f, -0.5f, 0.0f});
+        ground->AddComponent<engine::BoxCollider>()->size({40.0f, 1.0f, 40.0f});
+        ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
+        ragdoll->CreateRagdoll();
+        RagdollEffect push;
+        push.SetForceEffect({0.0f, 0.0f, 600.0f}, ragdoll->middleSpine->position());
+        ragdoll->ApplyRagdollEffect(push);
+    }
+
     engine::World world;
     BodyZombie* zombie = MakeBodyZombie(world);
     std::unique_ptr<ZombieRagdoll> ragdoll;
@@ -102,15 +115,7 @@ float TwistDegrees(const engine::Transform& body, const engine::Transform& base,
 
 TEST_F(RagdollTest, APushedRagdollComesToRestOnTheGroundWithinItsJointLimits)
 {
-    engine::GameObject* ground = world.CreateObject("Ground");
-    ground->transform()->position({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->size({40.0f, 1.0f, 40.0f});
-
-    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
-    ragdoll->CreateRagdoll();
-    RagdollEffect push;
-    push.SetForceEffect({0.0f, 0.0f, 600.0f}, ragdoll->middleSpine->position());
-    ragdoll->ApplyRagdollEffect(push);
+    FallOnGround();
 
     std::map<const ZombieRagdoll::BoneInfo*, float> restLength;
     for (const auto& bone : ragdoll->bones) {
@@ -199,14 +204,7 @@ int StepUntilAsleep(engine::World& world, const ZombieRagdoll& ragdoll, int limi
 // or a body falling on it wakes it.
 TEST_F(RagdollTest, AFallenRagdollSleepsUntilAShotOrAFallingBodyWakesIt)
 {
-    engine::GameObject* ground = world.CreateObject("Ground");
-    ground->transform()->position({0.0f, -0.5f, 0.0f});
-    ground->AddComponent<engine::BoxCollider>()->size({40.0f, 1.0f, 40.0f});
-    ragdoll = std::make_unique<ZombieRagdoll>(zombie, RagdollBoneType::HumanBone);
-    ragdoll->CreateRagdoll();
-    RagdollEffect push;
-    push.SetForceEffect({0.0f, 0.0f, 600.0f}, ragdoll->middleSpine->position());
-    ragdoll->ApplyRagdollEffect(push);
+    FallOnGround();
     // The fall and the settling take about three seconds; asleep within five.
     EXPECT_LE(StepUntilAsleep(world, *ragdoll, 400), 250);
     ASSERT_TRUE(AllAsleep(*ragdoll));

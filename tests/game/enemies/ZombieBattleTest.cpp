@@ -488,17 +488,29 @@ TEST(ZombieBattle, AZombieBesideBehindOrInFrontOfThePlayerTurnsToFaceHim)
     }
 }
 
-TEST(ZombieBattle, ABattleLeavesThePhysicsTheObjectsAndThePoolsAsItFoundThem)
+namespace {
+
+// A loose limb of one bone and a box, for the limb pool's tests.
+std::shared_ptr<const engine::Template> SmallLimb()
 {
-    ZombieBattleWorld battle;
-    engine::Physics::gravity({0.0f, -9.81f, 0.0f});
     std::string error;
     auto limb = engine::Template::Parse(
         R"({"name": "Limb", "components": [{"type": "DropPart", "fields": {"root": "Bip001"}},
                                            {"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}}],
             "children": [{"name": "Bip001"}]})",
         "Limb", error);
-    ASSERT_NE(limb, nullptr) << error;
+    EXPECT_NE(limb, nullptr) << error;
+    return limb;
+}
+
+} // namespace
+
+TEST(ZombieBattle, ABattleLeavesThePhysicsTheObjectsAndThePoolsAsItFoundThem)
+{
+    ZombieBattleWorld battle;
+    engine::Physics::gravity({0.0f, -9.81f, 0.0f});
+    const std::shared_ptr<const engine::Template> limb = SmallLimb();
+    ASSERT_NE(limb, nullptr);
     const auto savedLimbs = ZombiePartModelData::modelData;
     ZombiePartModelData::modelData[ZombieModel::Homeless][Zombie5Part::Head] = limb;
     ZombiePartModelData::modelData[ZombieModel::Homeless][Zombie5Part::HandR] = limb;
@@ -576,13 +588,8 @@ TEST(ZombieBattle, ABattleLeavesThePhysicsTheObjectsAndThePoolsAsItFoundThem)
 TEST(ZombieBattle, TheLimbPoolWarmedAtLoadingServesTheFirstThrows)
 {
     ZombieBattleWorld battle;
-    std::string error;
-    auto limb = engine::Template::Parse(
-        R"({"name": "Limb", "components": [{"type": "DropPart", "fields": {"root": "Bip001"}},
-                                           {"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}}],
-            "children": [{"name": "Bip001"}]})",
-        "Limb", error);
-    ASSERT_NE(limb, nullptr) << error;
+    const std::shared_ptr<const engine::Template> limb = SmallLimb();
+    ASSERT_NE(limb, nullptr);
     const auto savedLimbs = ZombiePartModelData::modelData;
     ZombiePartModelData::modelData[ZombieModel::Homeless] = {{Zombie5Part::Head, limb}, {Zombie5Part::HandR, limb}};
     engine::World& world = battle.tw.world();
