@@ -4,9 +4,9 @@
 # of BATTLES battles (default 14, seed 21) on a fresh data folder for each server scenario and prints the share of lines
 # and functions of each game/ folder the session entered. JOBS sets the build's parallelism
 # (default 3); SCENARIO names what the embedded game server answers, a list of scenarios played one
-# session each on the same counters (default "live-event battle-pass": the box event and then the
-# battle-pass event, with the crossbow mini-event beside both, so the sessions meet the event
-# screens too). Then a third session on the same counters starts from a seasoned player's saved game
+# session each on the same counters (default "live-event battle-pass rank-event": the box event, the
+# battle-pass event and the rank event, with the crossbow mini-event beside them, so the sessions meet
+# the event screens too). Then a third session on the same counters starts from a seasoned player's saved game
 # (a copy of tests/fixtures/seasoned-player: the campaign won to battle 20, rank 12 with challenge
 # mode on, grenades, aid kits, gold, diamonds, the crossbow in the second slot, an item-collection
 # event, tokens for the box event's silver crate) in a known country (--ip-country VN), under the
@@ -16,9 +16,10 @@
 # scenario (empty: no such session). Each session's own output is kept in
 # build/coverage/session-<scenario>.log (session-seasoned-<scenario>.log for the third).
 # Then the same saved game plays one more session on the same counters for each scenario of
-# SEASONED_EVENT_SCENARIOS (default "rank-event battle-pass"; empty: none): under rank-event the
+# SEASONED_EVENT_SCENARIOS (default "rank-event battle-pass offers"; empty: none): under rank-event the
 # rank event (St Patrick's, form 2) with the crossbow's weeks 3 (its gacha boxes) and 4 (the
-# bullseye), under battle-pass the pass's tiers bought with the saved game's diamonds; the saved
+# bullseye), under battle-pass the pass's tiers bought with the saved game's diamonds, under offers the
+# server's special offers to a player with money to spend; the saved
 # game's rank opens challenge mode and its item-collection event runs in every seasoned session.
 # Then a session on the same counters, a new player under the offers scenario (the live event's answers with the
 # server's special offers of both forms and the static selling switched on), with its own seed (default
@@ -30,8 +31,8 @@
 # the map offering the later bosses' battles 26-31, the AC12 that aims itself and the Sound Breaker's
 # shock wave in hand) with the developer tools on (--developer-tools): it meets the campaign's later
 # bosses and their zombies, and its player
-# opens the sniper battle from the developer panel. LATE_SCENARIO names its scenario (default
-# live-event; empty: no such session). Its output is kept in
+# opens the sniper battle from the developer panel. LATE_SCENARIO names its scenarios, one session
+# each (default "live-event rank-event battle-pass"; empty: no such session). Their output is kept in
 # build/coverage/session-late-<scenario>.log.
 # Then a session on the same counters, a new player's again, under the scenario
 # another-device, whose server holds the player's profile from another phone (the seasoned
@@ -94,7 +95,7 @@ play() {
 # session with its own), their logs named with the suffix.
 sessions() {
     local scenario seasoned event late sync
-    for scenario in ${SCENARIO:-live-event battle-pass}; do
+    for scenario in ${SCENARIO:-live-event battle-pass rank-event}; do
         play "session-$scenario$3.log" "$1" "$scenario" "" ""
     done
     seasoned=${SEASONED_SCENARIO-live-event}
@@ -102,18 +103,17 @@ sessions() {
         play "session-seasoned-$seasoned$3.log" "$1" "$seasoned" seasoned-player ", the seasoned player's saved game" \
             --ip-country VN
     fi
-    for event in ${SEASONED_EVENT_SCENARIOS-rank-event battle-pass}; do
+    for event in ${SEASONED_EVENT_SCENARIOS-rank-event battle-pass offers}; do
         play "session-seasoned-$event$3.log" "$1" "$event" seasoned-player ", the seasoned player's saved game" \
             --ip-country VN
     done
     if [ -n "$2" ]; then
         play "session-offers-$2.log" "$2" offers "" ""
     fi
-    late=${LATE_SCENARIO-live-event}
-    if [ -n "$late" ]; then
+    for late in ${LATE_SCENARIO-live-event rank-event battle-pass}; do
         play "session-late-$late$3.log" "$1" "$late" late-player ", the late player's saved game" \
             --ip-country VN --developer-tools
-    fi
+    done
     sync=${SYNC_SCENARIO-another-device}
     if [ -n "$sync" ]; then
         play "session-sync-$sync$3.log" "$1" "$sync" "" " (another device's copy)"
