@@ -18,6 +18,17 @@ namespace {
 
 constexpr std::string_view kQueuedSuffix = " - Queued Clone";
 
+// Room a player is made with: the states playing or waiting at once (a clip cross-faded in again
+// every frame keeps a copy fading for each frame of its fade), and the clip events of one step.
+constexpr size_t kLiveRoom = 24;
+constexpr size_t kEventsRoom = 8;
+
+std::vector<std::unique_ptr<AnimationState>>& StoppedCopies()
+{
+    thread_local std::vector<std::unique_ptr<AnimationState>> stock;
+    return stock;
+}
+
 } // namespace
 
 const std::string& AnimationState::name() const
@@ -255,12 +266,13 @@ AnimationState* Animation::MakeQueuedCopy(const AnimationState& source, float fa
                                           PlayMode mode)
 {
     std::unique_ptr<AnimationState> copy;
-    if (spareCopies_.empty()) {
+    std::vector<std::unique_ptr<AnimationState>>& stopped = StoppedCopies();
+    if (stopped.empty()) {
         copy = std::make_unique<AnimationState>();
     } else {
         // A stopped copy, set back to what a new state holds; its texts and bindings keep their room.
-        copy = std::move(spareCopies_.back());
-        spareCopies_.pop_back();
+        copy = std::move(stopped.back());
+        stopped.pop_back();
         copy->weight = 0.0f;
         copy->enabled_ = false;
         copy->time_ = 0.0f;
@@ -470,13 +482,15 @@ void Animation::DropStopped()
 {
     liveDirty_ = true;
     stoppedCopies_ = false;
-    // The stopped copies leave the list (the others keep their order) for the spare ones.
+    // The stopped copies leave the list (the others keep their order) for the stock of stopped ones.
+    std::vector<std::unique_ptr<AnimationState>>& stopped = StoppedCopies();
     auto kept = states_.begin();
     for (auto it = states_.begin(); it != states_.end(); ++it) {
         if ((*it)->isQueuedClone() && !(*it)->enabled_ && !(*it)->waiting_) {
             (*it)->clip_.reset();
             (*it)->bindingsFrom_ = nullptr;
-            spareCopies_.push_back(std::move(*it));
+            (*it)->owner_ = nullptr;
+            stopped.push_back(std::move(*it));
         } else {
             if (kept != it)
                 *kept = std::move(*it);
@@ -706,6 +720,10 @@ void Animation::Step(float deltaTime)
 
 void Animation::OnCreated()
 {
+    // Made with its object (a pool's copy as it is made): its first plays and steps find the
+    // room of their lists.
+    live_.reserve(kLiveRoom);
+    pending_.reserve(kEventsRoom);
     if (!clipPath.empty()) {
         if (auto loaded = AnimationClip::Load(clipPath.path)) {
             defaultClip_ = loaded;

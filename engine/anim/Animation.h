@@ -231,9 +231,10 @@ private:
     void SampleLive();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
-    // Queued copies that stopped, kept with the room of their names and bindings: the next queued
-    // play takes one of them instead of making a state.
-    std::vector<std::unique_ptr<AnimationState>> spareCopies_;
+    // (Queued copies that stopped wait, with the room of their names and bindings, in a stock
+    // that every player of the thread shares: the next queued play of any player takes one of
+    // them instead of making a state, so a player new to the scene makes none while others have
+    // stopped copies to give.)
     // A queued copy stopped since the stopped ones were last dropped.
     bool stoppedCopies_ = false;
     // The states that played or waited when last collected: a player holds every clip of its

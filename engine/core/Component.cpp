@@ -183,12 +183,22 @@ bool Component::IsInvoking(std::string_view name) const
     return w && w->IsInvoking(*this, name, false);
 }
 
+namespace {
+
+// A handler given as a function of the argument alone.
+struct ArgumentHandler
+{
+    std::function<void(const MessageArg&)> handler;
+    void operator()(Component&, const MessageArg& arg) const { handler(arg); }
+};
+
+} // namespace
+
 void Component::RegisterMessage(std::string name, std::function<void(const MessageArg&)> handler)
 {
     if (!handler)
         return;
-    messages_.push_back(
-        {std::move(name), [handler = std::move(handler)](Component&, const MessageArg& arg) { handler(arg); }, false});
+    messages_.push_back({std::move(name), ArgumentHandler{std::move(handler)}, false});
 }
 
 bool Component::AnswersMessage(std::string_view name) const
@@ -208,9 +218,17 @@ bool Component::ReceiveMessage(std::string_view name, const MessageArg& arg)
     for (size_t i = 0; self && i < messages_.size(); ++i) {
         if (messages_[i].name != name)
             continue;
-        auto call = messages_[i].call;
         answered = true;
-        call(*this, arg);
+        // Called through a copy, which lives on should the handler destroy this component or
+        // register more (the list may move). A handler of the argument alone is copied without
+        // its wrapper: the copy of a small function (a lambda over `this`) takes no heap room.
+        if (const auto* plain = messages_[i].call.target<ArgumentHandler>()) {
+            const std::function<void(const MessageArg&)> call = plain->handler;
+            call(arg);
+        } else {
+            const auto call = messages_[i].call;
+            call(*this, arg);
+        }
     }
     return answered;
 }

@@ -159,13 +159,19 @@ std::vector<GameObject*> SpawnPool::Spawned() const
 void SpawnPool::FrameUpdate()
 {
     const double now = Time::timeAsDouble();
-    std::vector<GameObject*> due;
+    // The copies due go back in room kept from frame to frame (taken while in use, so that a
+    // pool stepped meanwhile takes its own).
+    thread_local std::vector<GameObject*> room;
+    std::vector<GameObject*> due = std::move(room);
+    due.clear();
     for (const Entry& e : entries_) {
         if (e.spawned && e.despawnAt >= 0.0 && now >= e.despawnAt && e.instance)
             due.push_back(e.instance.Get());
     }
     for (GameObject* go : due)
         Despawn(go);
+    due.clear();
+    room = std::move(due);
 }
 
 std::unordered_map<std::string, Ref<SpawnPool>>& PoolManager::Pools()
@@ -191,7 +197,11 @@ std::vector<SpawnPool*> PoolManager::All()
 SpawnPool* PoolManager::Get(std::string_view name)
 {
     auto& pools = Pools();
-    auto it = pools.find(std::string(name));
+    // The name is looked up as a text kept from call to call: pools are asked for by name every
+    // frame, and a name longer than a short string's room would otherwise be copied each time.
+    thread_local std::string key;
+    key.assign(name);
+    auto it = pools.find(key);
     if (it == pools.end())
         return nullptr;
     SpawnPool* pool = it->second.Get();

@@ -3,7 +3,54 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/TextLayout.h"
+
 namespace engine {
+
+namespace {
+
+// Room that layouts keep from one to the next (labels are laid out on the main thread): the text
+// without its codes, made again at each layout and read only until the layout sizes the label,
+// and the room of the lines labels no longer show, which the next lines of any label take.
+struct LayoutRoom
+{
+    std::string plain;
+    std::vector<std::string> spareLines;
+};
+
+LayoutRoom& Room()
+{
+    thread_local LayoutRoom room;
+    return room;
+}
+
+// The text as measured: without its codes when they are read as codes.
+std::string_view PlainText(const std::string& text, bool encoding)
+{
+    if (!encoding)
+        return text;
+    std::string& plain = Room().plain;
+    StripSymbolsInto(text, plain);
+    return plain;
+}
+
+void Wrap(std::string_view text, int fontSize, float spacingX, float maxWidth, int maxLines,
+          std::vector<std::string>& lines, bool* fits)
+{
+    WrapInto(text, fontSize, spacingX, maxWidth, maxLines, lines, Room().spareLines, fits);
+}
+
+// No lines; their room goes to the next lines.
+void DropLines(std::vector<std::string>& lines)
+{
+    std::vector<std::string>& spare = Room().spareLines;
+    while (!lines.empty()) {
+        spare.push_back(std::move(lines.back()));
+        lines.pop_back();
+    }
+}
+
+} // namespace
 
 void UILabel::text(std::string value)
 {
@@ -90,7 +137,7 @@ void UILabel::ProcessText()
     if (processing_)
         return;
     processing_ = true;
-    const std::string plain = encoding_ ? UIText::StripSymbols(text_) : text_;
+    const std::string_view plain = PlainText(text_, encoding_);
     const float sx = static_cast<float>(spacingX_);
     const float sy = static_cast<float>(spacingY_);
     auto measure = [&](const std::vector<std::string>& lines, int size) {
@@ -112,13 +159,13 @@ void UILabel::ProcessText()
     fits_ = true;
     switch (overflow_) {
     case Overflow::ResizeFreely: {
-        lines_ = UIText::Wrap(plain, fontSize_, sx, 0.0f, maxLineCount_, &fits_);
+        Wrap(plain, fontSize_, sx, 0.0f, maxLineCount_, lines_, &fits_);
         printedSize_ = measure(lines_, fontSize_);
         SetDimensions(static_cast<int>(std::ceil(printedSize_.x)), static_cast<int>(std::ceil(printedSize_.y)));
         break;
     }
     case Overflow::ResizeHeight: {
-        lines_ = UIText::Wrap(plain, fontSize_, sx, static_cast<float>(width()), maxLineCount_, &fits_);
+        Wrap(plain, fontSize_, sx, static_cast<float>(width()), maxLineCount_, lines_, &fits_);
         printedSize_ = measure(lines_, fontSize_);
         height(static_cast<int>(std::ceil(printedSize_.y)));
         break;
@@ -126,7 +173,7 @@ void UILabel::ProcessText()
     case Overflow::ClampContent: {
         const int maxLines =
             maxLineCount_ > 0 ? std::min(maxLineCount_, linesFitting(fontSize_)) : linesFitting(fontSize_);
-        lines_ = UIText::Wrap(plain, fontSize_, sx, static_cast<float>(width()), maxLines, &fits_);
+        Wrap(plain, fontSize_, sx, static_cast<float>(width()), maxLines, lines_, &fits_);
         printedSize_ = measure(lines_, fontSize_);
         break;
     }
@@ -134,18 +181,16 @@ void UILabel::ProcessText()
         // The largest size (down to 1) at which the wrapped text fits in the height.
         for (int size = fontSize_; size >= 1; --size) {
             bool fit = true;
-            std::vector<std::string> lines =
-                UIText::Wrap(plain, size, sx, static_cast<float>(width()), maxLineCount_, &fit);
-            const Vector2 s = measure(lines, size);
+            Wrap(plain, size, sx, static_cast<float>(width()), maxLineCount_, lines_, &fit);
+            const Vector2 s = measure(lines_, size);
             finalFontSize_ = size;
-            lines_ = std::move(lines);
             printedSize_ = s;
             fits_ = fit && s.y <= static_cast<float>(height()) && s.x <= static_cast<float>(width());
             if (fits_)
                 break;
         }
         if (plain.empty()) {
-            lines_.clear();
+            DropLines(lines_);
             printedSize_ = Vector2::zero();
             finalFontSize_ = fontSize_;
             fits_ = true;
@@ -160,7 +205,7 @@ void UILabel::ProcessText()
 
 void UILabel::AssumeNaturalSize()
 {
-    const std::string plain = encoding_ ? UIText::StripSymbols(text_) : text_;
+    const std::string_view plain = PlainText(text_, encoding_);
     const Vector2 size =
         UIText::PrintedSize(plain, fontSize_, static_cast<float>(spacingX_), static_cast<float>(spacingY_));
     processing_ = true;

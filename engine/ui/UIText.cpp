@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/StringUtil.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/Utf8.h"
 
@@ -97,6 +98,45 @@ bool IsWide(char32_t c)
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
+struct CodePoint
+{
+    char32_t value = 0;
+    std::size_t next = 0; // where the next code point starts
+};
+
+// The code point of UTF-8 text that starts at `i` (below the text's size). A byte that starts
+// no valid sequence reads as U+FFFD and moves one byte on; a sequence cut short by the text's
+// end reads as U+FFFD and ends the text.
+CodePoint DecodeAt(std::string_view text, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b < 0x80) {
+        return {b, i + 1};
+    } else if ((b & 0xE0) == 0xC0) {
+        cp = b & 0x1F;
+        extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+        cp = b & 0x0F;
+        extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+        cp = b & 0x07;
+        extra = 3;
+    } else {
+        return {U'\uFFFD', i + 1};
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size())
+        return {U'\uFFFD', text.size()};
+    for (int k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80)
+            return {U'\uFFFD', i + 1};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return {cp, i + static_cast<std::size_t>(extra) + 1};
+}
+
 } // namespace
 
 std::size_t UIText::SymbolLength(std::string_view text, std::size_t index)
@@ -107,10 +147,17 @@ std::size_t UIText::SymbolLength(std::string_view text, std::size_t index)
 std::string UIText::StripSymbols(std::string_view text)
 {
     std::string out;
+    StripSymbolsInto(text, out);
+    return out;
+}
+
+void StripSymbolsInto(std::string_view text, std::string& out)
+{
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '[') {
-            const std::size_t length = SymbolLength(text, i);
+            const std::size_t length = UIText::SymbolLength(text, i);
             if (length > 0) {
                 i += length;
                 continue;
@@ -119,7 +166,6 @@ std::string UIText::StripSymbols(std::string_view text)
         out.push_back(text[i]);
         ++i;
     }
-    return out;
 }
 
 std::vector<TextRun> UIText::Parse(std::string_view text, Color baseColor, bool encoding)
@@ -288,13 +334,14 @@ float UIText::CharacterWidth(char32_t c, int fontSize)
 
 float UIText::LineWidth(std::string_view line, int fontSize, float spacingX)
 {
-    const std::u32string chars = Decode(line);
     float width = 0.0f;
     int count = 0;
-    for (char32_t c : chars) {
-        if (c == U'\n' || c == U'\r')
+    for (std::size_t i = 0; i < line.size();) {
+        const CodePoint c = DecodeAt(line, i);
+        i = c.next;
+        if (c.value == U'\n' || c.value == U'\r')
             continue;
-        width += CharacterWidth(c, fontSize);
+        width += CharacterWidth(c.value, fontSize);
         ++count;
     }
     if (count > 1)
@@ -326,76 +373,147 @@ Vector2 UIText::PrintedSize(std::string_view text, int fontSize, float spacingX,
 std::vector<std::string> UIText::Wrap(std::string_view text, int fontSize, float spacingX, float maxWidth, int maxLines,
                                       bool* fits)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines, spare;
+    WrapInto(text, fontSize, spacingX, maxWidth, maxLines, lines, spare, fits);
+    return lines;
+}
+
+// Lines, words and pieces of words are byte ranges of the text, walked a code point at a time.
+// A width is the advances summed from the range's first code point on, in order, then the
+// spacing between its code points: a line grown by a word keeps its sum and adds the space's
+// and the word's advances to it.
+void WrapInto(std::string_view text, int fontSize, float spacingX, float maxWidth, int maxLines,
+              std::vector<std::string>& lines, std::vector<std::string>& spare, bool* fits)
+{
+    const auto width = [fontSize](char32_t c) { return UIText::CharacterWidth(c, fontSize); };
+    std::size_t written = 0; // lines written so far
     bool allFit = true;
-    auto width = [&](std::u32string_view s) {
-        float w = 0.0f;
-        for (char32_t c : s)
-            w += CharacterWidth(c, fontSize);
-        if (s.size() > 1)
-            w += spacingX * static_cast<float>(s.size() - 1);
-        return w;
+    const auto spaced = [&](float advances, std::size_t count) {
+        return count > 1 ? advances + spacingX * static_cast<float>(count - 1) : advances;
     };
-    auto push = [&](std::u32string_view line) {
-        if (maxLines > 0 && static_cast<int>(lines.size()) >= maxLines) {
+    const auto advancesOf = [&](std::size_t from, std::size_t to) {
+        float sum = 0.0f;
+        for (std::size_t i = from; i < to;) {
+            const CodePoint c = DecodeAt(text, i);
+            sum += width(c.value);
+            i = c.next;
+        }
+        return sum;
+    };
+    const auto push = [&](std::size_t from, std::size_t to) {
+        if (maxLines > 0 && static_cast<int>(written) >= maxLines) {
             allFit = false;
             return false;
         }
-        lines.push_back(Encode(line));
+        if (written == lines.size()) {
+            if (spare.empty()) {
+                lines.emplace_back();
+            } else {
+                lines.push_back(std::move(spare.back()));
+                spare.pop_back();
+            }
+        }
+        std::string& line = lines[written++];
+        line.clear();
+        for (std::size_t i = from; i < to;) {
+            const CodePoint c = DecodeAt(text, i);
+            AppendUtf8(line, c.value);
+            i = c.next;
+        }
         return true;
     };
-    const std::u32string all = Decode(text);
     std::size_t start = 0;
     bool stop = false;
     while (!stop) {
-        std::size_t end = all.find(U'\n', start);
-        const std::u32string paragraph = all.substr(start, end == std::u32string::npos ? end : end - start);
+        // The paragraph runs to the next new line or the text's end.
+        std::size_t end = start;
+        std::size_t after = text.size();
+        bool newLine = false;
+        while (end < text.size()) {
+            const CodePoint c = DecodeAt(text, end);
+            if (c.value == U'\n') {
+                newLine = true;
+                after = c.next;
+                break;
+            }
+            end = c.next;
+        }
         if (maxWidth <= 0.0f) {
-            stop = !push(paragraph);
+            stop = !push(start, end);
         } else {
-            std::u32string line;
-            std::size_t i = 0;
-            while (i < paragraph.size() && !stop) {
-                std::size_t wordEnd = paragraph.find(U' ', i);
-                if (wordEnd == std::u32string::npos)
-                    wordEnd = paragraph.size();
-                std::u32string word = paragraph.substr(i, wordEnd - i);
-                const std::u32string candidate = line.empty() ? word : line + U' ' + word;
-                if (width(candidate) <= maxWidth) {
-                    line = candidate;
+            std::size_t lineFrom = start, lineTo = start, lineCount = 0;
+            float lineAdvances = 0.0f;
+            std::size_t i = start;
+            while (i < end && !stop) {
+                // The next word and the line it would make: the line, a space and the word.
+                float advances = lineCount > 0 ? lineAdvances + width(U' ') : 0.0f;
+                std::size_t count = lineCount > 0 ? lineCount + 1 : 0;
+                std::size_t wordEnd = i, wordCount = 0;
+                while (wordEnd < end) {
+                    const CodePoint c = DecodeAt(text, wordEnd);
+                    if (c.value == U' ')
+                        break;
+                    advances += width(c.value);
+                    ++count;
+                    ++wordCount;
+                    wordEnd = c.next;
+                }
+                if (spaced(advances, count) <= maxWidth) {
+                    if (lineCount == 0)
+                        lineFrom = i;
+                    lineTo = wordEnd;
+                    lineCount = count;
+                    lineAdvances = advances;
                 } else {
-                    if (!line.empty()) {
-                        if (!push(line)) {
+                    if (lineCount > 0) {
+                        if (!push(lineFrom, lineTo)) {
                             stop = true;
                             break;
                         }
-                        line.clear();
+                        lineCount = 0;
                     }
                     // A word wider than the line is broken where it must be.
-                    while (!word.empty() && width(word) > maxWidth) {
-                        std::size_t take = 1;
-                        while (take < word.size() && width(std::u32string_view(word).substr(0, take + 1)) <= maxWidth)
+                    std::size_t wordFrom = i;
+                    while (wordCount > 0 && spaced(advancesOf(wordFrom, wordEnd), wordCount) > maxWidth) {
+                        const CodePoint first = DecodeAt(text, wordFrom);
+                        float taken = width(first.value);
+                        std::size_t take = 1, takeEnd = first.next;
+                        while (take < wordCount) {
+                            const CodePoint c = DecodeAt(text, takeEnd);
+                            const float more = taken + width(c.value);
+                            if (spaced(more, take + 1) > maxWidth)
+                                break;
+                            taken = more;
                             ++take;
-                        if (!push(std::u32string_view(word).substr(0, take))) {
+                            takeEnd = c.next;
+                        }
+                        if (!push(wordFrom, takeEnd)) {
                             stop = true;
                             break;
                         }
-                        word.erase(0, take);
+                        wordFrom = takeEnd;
+                        wordCount -= take;
                     }
-                    line = word;
+                    lineFrom = wordFrom;
+                    lineTo = wordEnd;
+                    lineCount = wordCount;
+                    lineAdvances = advancesOf(wordFrom, wordEnd);
                 }
                 i = wordEnd + 1;
             }
-            if (!stop && (!line.empty() || paragraph.empty()))
-                stop = !push(line);
+            if (!stop && (lineCount > 0 || start == end))
+                stop = !push(lineFrom, lineTo);
         }
-        if (end == std::u32string::npos)
+        if (!newLine)
             break;
-        start = end + 1;
+        start = after;
+    }
+    while (lines.size() > written) {
+        spare.push_back(std::move(lines.back()));
+        lines.pop_back();
     }
     if (fits)
         *fits = allFit;
-    return lines;
 }
 
 std::u32string UIText::Decode(std::string_view text)
@@ -403,46 +521,9 @@ std::u32string UIText::Decode(std::string_view text)
     std::u32string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            extra = 3;
-        } else {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size()) {
-            // Cut short at the end of the text.
-            out.push_back(U'\uFFFD');
-            break;
-        }
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+        const CodePoint c = DecodeAt(text, i);
+        out.push_back(c.value);
+        i = c.next;
     }
     return out;
 }
@@ -458,7 +539,10 @@ std::string UIText::Encode(std::u32string_view text)
 
 int UIText::Length(std::string_view text)
 {
-    return static_cast<int>(Decode(text).size());
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count)
+        i = DecodeAt(text, i).next;
+    return count;
 }
 
 } // namespace engine

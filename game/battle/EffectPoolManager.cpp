@@ -34,6 +34,20 @@ constexpr Preload kBootPreload[] = {
     {"Effects/EF_ZombiePortal", 1},
 };
 
+// The health bar's and the bullet hole's template paths as the templates are looked up by, made
+// once: both are spawned many times a battle, and longer than a short string's room.
+const std::string& HPBarPath()
+{
+    static const std::string path(EffectPoolManager::kHPBarPath);
+    return path;
+}
+
+const std::string& HolePath()
+{
+    static const std::string path(EffectPoolManager::kHolePath);
+    return path;
+}
+
 // An instance that the pool took back sits switched off under the pool's object.
 bool IsBackInPool(const engine::GameObject& go, const engine::SpawnPool& pool)
 {
@@ -252,7 +266,7 @@ engine::GameObject* EffectPoolManager::GetHPBarFree(engine::GameObject* go)
         if (engine::GameObject* bar = found->second.Get(); bar && bar->activeInHierarchy())
             return bar;
     }
-    engine::GameObject* bar = SpawnEff(kHPBarPath);
+    engine::GameObject* bar = SpawnEff(HPBarPath());
     diczbGO[key] = bar;
     return bar;
 }
@@ -260,7 +274,7 @@ engine::GameObject* EffectPoolManager::GetHPBarFree(engine::GameObject* go)
 engine::GameObject* EffectPoolManager::ShowHoldBullet(const engine::Vector3& position, float r, float destroyTime,
                                                       float delay)
 {
-    engine::GameObject* hole = SpawnEff(kHolePath);
+    engine::GameObject* hole = SpawnEff(HolePath());
     if (!hole)
         return nullptr;
     StartRoutine(ShowHoldBulletDelay(delay, position, r, destroyTime, hole));

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/DeathKeys.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigBattle.h"
@@ -93,7 +94,7 @@ void Gameplay::ReallyDead(const ZombieSpawned& zombie)
 {
     // A zombie that reports its death twice (an explosion after the killing shot) counts once.
     if (zombie.zombieTrans) {
-        if (!deadReported_.insert(DeathKey(zombie.zombieTrans)).second)
+        if (!deathkeys::Insert(deadReported_, DeathKey(zombie.zombieTrans)))
             return;
     }
     ++zombiesKilled;

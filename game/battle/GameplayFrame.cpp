@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/DeathKeys.h"
 #include "game/battle/Gameplay.h"
 #include "game/player/FastCollider.h"
 #include "game/enemies/BattleZombies.h"
@@ -331,7 +332,7 @@ void Gameplay::SpawnZombieServant()
                 pool->zombiesSpawned.push_back(again);
         }
         if (z.zombieTrans)
-            deadReported_.erase(DeathKey(z.zombieTrans));
+            deathkeys::Erase(deadReported_, DeathKey(z.zombieTrans));
     }
     CalculateSpawnZombie(0.0f, currWaveBattle);
 }

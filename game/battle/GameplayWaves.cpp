@@ -10,6 +10,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/DeathKeys.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
@@ -237,7 +238,7 @@ engine::Routine Gameplay::StartWaveBoss(float t)
         co_return;
     const int32_t bossModel = wave->zombileBoss.zombieType;
     if (wave->zombileBoss.zombieTrans)
-        deadReported_.erase(DeathKey(wave->zombileBoss.zombieTrans));
+        deathkeys::Erase(deadReported_, DeathKey(wave->zombileBoss.zombieTrans));
     StartZombieType(wave->zombileBoss, nullptr);
     ++currZombieActive;
     ++currZombieAlive;
@@ -448,7 +449,7 @@ void Gameplay::SpawnZombie(ZombieSpawned& z, int32_t w, engine::GameObject* plan
     }
     ++currZombieActive;
     if (z.zombieTrans)
-        deadReported_.erase(DeathKey(z.zombieTrans));
+        deathkeys::Erase(deadReported_, DeathKey(z.zombieTrans));
     StartZombieType(z, plane);
 }
 

@@ -43,6 +43,10 @@
 
 namespace {
 
+// Bars queued by one frame's hits before the next frames show them, one a frame: a burst beyond
+// it grows the queue's room once.
+constexpr size_t kHpShowRoom = 8;
+
 // A record value scaled by the battle's health bias; below 1 the group cannot be used up.
 int32_t ScaledHP(int32_t value, float biasHealth)
 {
@@ -112,6 +116,11 @@ void ZombieBase::OnCreated()
     hitZonesStale_ = true;
     zombieEquipment = GetComponent<ZombieEquipment>();
     zombieSbApEffControl = GetComponent<ZombieSbApEffControl>();
+    // The room a first hit and a first death would make is made with the copy: the health bars'
+    // queue and the push given to the ragdoll (made and let go, so it waits as the spare).
+    listHpShow.reserve(kHpShowRoom);
+    myRagdollEff.Renew();
+    myRagdollEff.Drop();
 }
 
 void ZombieBase::SetAnimManager(std::unique_ptr<AnimationManager> manager)
@@ -606,6 +615,11 @@ void ZombieBase::FrameUpdate()
         const PosShowHP& bar = listHpShow[static_cast<size_t>(indexShowHPBar)];
         zombiebattle::ShowHPBar(*this, bar.value, bar.hpType);
         ++indexShowHPBar;
+        // Every queued bar shown: the queue starts again in the same room.
+        if (indexShowHPBar == static_cast<int32_t>(listHpShow.size())) {
+            listHpShow.clear();
+            indexShowHPBar = 0;
+        }
     }
 
     if (isDead() && livingState == ZombieLivingState::ZOMBIE_LIVING && !ForceDead && isDeadAlready) {

@@ -1,5 +1,7 @@
 #include "engine/ui/UIText.h"
 
+#include "engine/ui/TextLayout.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -96,6 +98,75 @@ TEST(UIText, FixedWidthMeasureAndWrap)
     EXPECT_EQ(lines, (std::vector<std::string>{"abcd", "efgh", "ij"}));
     lines = UIText::Wrap("a b\n\nc", 10, 0.0f, 0.0f, 0, &fits);
     EXPECT_EQ(lines, (std::vector<std::string>{"a b", "", "c"}));
+}
+
+TEST(UIText, WrapBreaksCodePointsAndKeepsWhatTheLinesShow)
+{
+    // Font size 10: a narrow character is 5 pixels wide, a wide one 10.
+    struct Case
+    {
+        const char* text;
+        float spacingX;
+        float maxWidth;
+        int maxLines;
+        std::vector<std::string> lines;
+        bool fits;
+    };
+    const Case cases[] = {
+        // Wide characters: two fit in 20 pixels; a space and "ab" do not fit after them.
+        {"\xE4\xB8\xAD\xE6\x96\x87 ab", 0.0f, 20.0f, 0, {"\xE4\xB8\xAD\xE6\x96\x87", "ab"}, true},
+        // A wide word longer than the line is broken between code points.
+        {"\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97", 0.0f, 25.0f, 0, {"\xE4\xB8\xAD\xE6\x96\x87", "\xE5\xAD\x97"}, true},
+        // Two-byte narrow letters count as one character each.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9", 0.0f, 15.0f, 0,
+         {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"}, true},
+        // The spacing comes between characters: "ab" is 12 pixels, "abc" 19.
+        {"abc", 2.0f, 18.0f, 0, {"ab", "c"}, true},
+        // Spaces between words stay, a space before the first word goes, a final new line
+        // ends with an empty line, and a paragraph of spaces alone shows no line.
+        {"a  b", 0.0f, 100.0f, 0, {"a  b"}, true},
+        {" a", 0.0f, 100.0f, 0, {"a"}, true},
+        {"a\n", 0.0f, 100.0f, 0, {"a", ""}, true},
+        {"a\n  \nb", 0.0f, 100.0f, 0, {"a", "b"}, true},
+        // A byte that starts no character reads as the replacement character.
+        {"a\xFF" "b", 0.0f, 0.0f, 0, {"a\xEF\xBF\xBD" "b"}, true},
+        // A line narrower than one character still takes one per line.
+        {"ab", 0.0f, 3.0f, 0, {"a", "b"}, true},
+        // The line limit cuts a broken word too.
+        {"abcdefgh", 0.0f, 20.0f, 1, {"abcd"}, false},
+    };
+    for (const Case& c : cases) {
+        bool fits = !c.fits;
+        EXPECT_EQ(UIText::Wrap(c.text, 10, c.spacingX, c.maxWidth, c.maxLines, &fits), c.lines) << c.text;
+        EXPECT_EQ(fits, c.fits) << c.text;
+    }
+}
+
+TEST(UIText, WrappingAgainReusesTheLinesRoom)
+{
+    const std::string text = "the first line of a long text\nand its second line, longer still";
+    std::vector<std::string> lines, spare;
+    WrapInto(text, 10, 0.0f, 0.0f, 0, lines, spare);
+    ASSERT_EQ(lines.size(), 2u);
+    const char* first = lines[0].data();
+    const char* second = lines[1].data();
+
+    // Fewer lines, then as many again: the lines are written where they were.
+    WrapInto("short", 10, 0.0f, 0.0f, 0, lines, spare);
+    EXPECT_EQ(lines, (std::vector<std::string>{"short"}));
+    EXPECT_EQ(spare.size(), 1u);
+    WrapInto(text, 10, 0.0f, 0.0f, 0, lines, spare);
+    EXPECT_EQ(lines, (std::vector<std::string>{"the first line of a long text", "and its second line, longer still"}));
+    EXPECT_TRUE(spare.empty());
+    EXPECT_EQ(lines[0].data(), first);
+    EXPECT_EQ(lines[1].data(), second);
+
+    std::string plain;
+    StripSymbolsInto("[FF0000]the first line of a long text[-]", plain);
+    const char* stripped = plain.data();
+    StripSymbolsInto("[b]the first line of a long text[/b]", plain);
+    EXPECT_EQ(plain, "the first line of a long text");
+    EXPECT_EQ(plain.data(), stripped);
 }
 
 } // namespace engine
