@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "app/SessionOvernight.h"
 #include "app/SessionSettings.h"
+#include "app/SessionSocial.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -164,6 +165,7 @@ void BootGame(EngineContext& context)
         }));
         watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0));
         PlanSettingsLooks(context.options.serverScenario);
+        PlanSocialLooks(context.options.serverScenario);
         watch.progressShown = std::chrono::steady_clock::now();
         context.frameEnded.push_back([&context, &watch] {
             if (watch.session->Look([&context](const std::string& line) { context.Report(line); })) {

@@ -125,8 +125,9 @@ namespace {
 
 // The phone services that keep what they know on the device: the games service's achievements
 // and scores, the store's paid and unfinished transactions, the notification plug-in's schedule (delivered to the desktop where it has a
-// notification service, else to the log and a file), and the social network's answers.
-void InstallDeviceServices(const std::filesystem::path& dataFolder)
+// notification service, else to the log and a file), and the social network's answers: those of
+// content/Social/Scenarios/ named as the server's scenario when there is one, else the default's.
+void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::string& serverScenario)
 {
     platform::HeadlessGamesService& games = platform::GamesService::Headless();
     games.Open((dataFolder / "games-service.json").string());
@@ -153,9 +154,14 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder)
     notifications.SetDeliveryLog((dataFolder / "notifications-delivered.log").string());
     notifications.UseDesktopWhenAvailable();
     std::string error;
-    if (std::optional<std::string> text = engine::Resources::LoadText("Social/Scenarios/default");
-        text && !platform::SocialClient::Headless().LoadScenario(*text, &error))
-        engine::Log::Warning("social: Social/Scenarios/default: {}", error);
+    std::string social = "Social/Scenarios/" + serverScenario;
+    std::optional<std::string> text = engine::Resources::LoadText(social);
+    if (!text) {
+        social = "Social/Scenarios/default";
+        text = engine::Resources::LoadText(social);
+    }
+    if (text && !platform::SocialClient::Headless().LoadScenario(*text, &error))
+        engine::Log::Warning("social: {}: {}", social, error);
 }
 
 } // namespace
@@ -211,7 +217,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     options_.seed = seed;
 
     device.persistentDataPath = dataFolder.string();
-    InstallDeviceServices(dataFolder);
+    InstallDeviceServices(dataFolder, options_.serverScenario);
 
     // Every analytics event of the run, one JSON line each, in the data folder unless the command
     // line names another file or turns the file off.

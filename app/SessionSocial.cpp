@@ -7,6 +7,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
+#include "game/quests/GuiAchievementEvent.h"
 #include "game/server/ServerProfileCopy.h"
 #include "game/server/SyncDialogs.h"
 #include "game/services/FacebookEventManager.h"
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
 
 #include <fmt/format.h>
@@ -40,9 +42,18 @@ std::string Wallet(const KSystem& system)
 uint64_t gSeed = 0;
 // The wallet when the player chose to take the server's copy; the copy's notice tells what it moved.
 std::optional<RestoredCopy> gRestoring;
-int32_t gBattles = 0;      // the battles started, the tutorial's aside
-int32_t gSyncedAt = 0;     // the battles started when the sync dialog was first opened
+int32_t gBattles = 0;  // the battles started, the tutorial's aside
+int32_t gSyncedAt = 0; // the battles started when the sync dialog was first opened
 bool gFriendsLooked = false;
+// Under a server whose social network fails now and then: the friends screen again after a
+// failed log-in, on a later visit, and the awards' challenge to friends shared a few times.
+bool gPlanned = false;
+int32_t gFriendsTries = 0;
+int32_t gFriendsTriedAt = 0; // the battles started at the last try
+int32_t gShares = 0;
+int32_t gSharedAt = 0;
+constexpr int32_t kFriendsTries = 3;
+constexpr int32_t kShares = 3;
 std::optional<RestoredCopy> gRestored;
 
 bool SocialLoggedIn()
@@ -57,11 +68,14 @@ struct FriendsLook
 {
     bool loggingIn = false;
     bool claimed = false;
+    bool failed = false;
 } gFriends;
 
 void OpenFriends(ControlMap2D& /*map*/)
 {
     gFriends = {};
+    ++gFriendsTries;
+    gFriendsTriedAt = gBattles;
     if (KSystem* system = KSystem::instance())
         system->FBAddFriendBtnClick();
 }
@@ -81,7 +95,22 @@ bool TendFriends(const MapLook::Report& report, double seconds)
         }
         return false;
     }
-    if (!SocialLoggedIn() || screen->isWaitToLoadList)
+    if (gFriends.failed)
+        return seconds > 3.0;
+    if (!SocialLoggedIn()) {
+        // A log-in the social network cancelled or could not answer: the game's box says so.
+        KMessageBox* box = ShownBox();
+        if (box && box->shownCaption == FacebookEventManager::Notice::failConnectFB) {
+            gFriends.failed = true;
+            report(fmt::format("session: the friends screen: the social network's log-in fails: \"{}\"",
+                               box->shownCaption));
+            box->OnBtnOK();
+            screen->OnBtnExitClick();
+            return false;
+        }
+        return seconds > 20.0;
+    }
+    if (screen->isWaitToLoadList)
         return seconds > 20.0;
     if (!gFriends.claimed) {
         gFriends.claimed = true;
@@ -105,6 +134,58 @@ bool TendFriends(const MapLook::Report& report, double seconds)
     return true;
 }
 
+// ---- The awards' challenge to friends: the awards' points shared on the social network
+
+struct ChallengeLook
+{
+    bool tapped = false;
+    bool answered = false;
+    double tappedAt = 0.0;
+} gChallenge;
+
+void OpenChallenge(ControlMap2D& map)
+{
+    gChallenge = {};
+    ++gShares;
+    gSharedAt = gBattles;
+    map.OpenAchievement();
+}
+
+bool TendChallenge(const MapLook::Report& report, double seconds)
+{
+    GuiAchievementEvent* screen = Shown<GuiAchievementEvent>();
+    if (!gChallenge.tapped) {
+        if (!screen)
+            return seconds > 5.0;
+        engine::GameObject* share = screen->bttShare.Get();
+        if (!share || !share->activeInHierarchy())
+            return seconds > 5.0;
+        gChallenge.tapped = true;
+        gChallenge.tappedAt = seconds;
+        report(
+            fmt::format("session: the awards screen: challenges friends with the awards' points (share {})", gShares));
+        if (!engine::UICamera::Tap(share))
+            screen->OnChallengeFriend();
+        return false;
+    }
+    if (KMessageBox* box = ShownBox()) {
+        // The share's answer (posted or failed); a cancelled share shows nothing.
+        if (box->shownCaption != FacebookEventManager::Notice::pleaseWait) {
+            report(fmt::format("session: the share answers \"{}\"", box->shownCaption));
+            gChallenge.answered = true;
+            box->OnBtnOK();
+        }
+        return false;
+    }
+    if (!gChallenge.answered && seconds - gChallenge.tappedAt < 4.0)
+        return false;
+    if (!gChallenge.answered)
+        report("session: the share is left without a word (cancelled on the share sheet)");
+    if (screen)
+        screen->OnBtnExitClick();
+    return true;
+}
+
 // ---- The sync dialog
 
 // Whether the player takes another device's copy when the game asks after the tutorial; the sync
@@ -114,15 +195,14 @@ bool TakesCopyAfterTutorial()
     return (std::mt19937_64(gSeed)() & 1) != 0;
 }
 
-
 struct SyncLook
 {
     enum class Step
     {
-        Opening,     // the options' save and load button: signing in, asking the server
-        SigningOut,  // a synchronised profile: signed out first, then the sync button
-        Question,    // a side is chosen: its question is answered
-        Answer,      // the outcome's box is answered
+        Opening,    // the options' save and load button: signing in, asking the server
+        SigningOut, // a synchronised profile: signed out first, then the sync button
+        Question,   // a side is chosen: its question is answered
+        Answer,     // the outcome's box is answered
         Done,
     };
     Step step = Step::Opening;
@@ -226,9 +306,10 @@ bool TendSync(const MapLook::Report& report, double seconds)
     return true;
 }
 
-constexpr std::array<MapLook, 2> kSocialLooks = {{
+constexpr std::array<MapLook, 3> kSocialLooks = {{
     {"friends", &OpenFriends, nullptr, &TendFriends},
     {"save and load", &OpenSync, nullptr, &TendSync},
+    {"awards' challenge", &OpenChallenge, nullptr, &TendChallenge},
 }};
 
 } // namespace
@@ -242,6 +323,11 @@ const MapLook* DueSocialLook()
         gFriendsLooked = true;
         return &kSocialLooks[0];
     }
+    // A log-in that failed is tried again from the friends screen after the next battle.
+    if (gPlanned && !SocialLoggedIn() && gFriendsTries < kFriendsTries && gBattles > gFriendsTriedAt)
+        return &kSocialLooks[0];
+    if (gPlanned && SocialLoggedIn() && gShares < kShares && gBattles > gSharedAt)
+        return &kSocialLooks[2];
     const bool signedIn = system->gPGSManager && system->gPGSManager->IsSignedIn();
     if (gSync.visits == 0 && gBattles >= 2 && signedIn) {
         gSyncedAt = gBattles;
@@ -261,8 +347,7 @@ void TendServerCopy(const MapLook::Report& report)
     // The game's own question about a copy on the server (after the tutorial, or the sync
     // dialog's), unless the sync look is answering it.
     if (gSync.step != SyncLook::Step::Question && !gRestoring && system->crtLevelOnCloud != -1 &&
-        box->shownCaption ==
-            KUtil::ParseString(5214, GetTextSpecialRank(*system, system->crtLevelOnCloud))) {
+        box->shownCaption == KUtil::ParseString(5214, GetTextSpecialRank(*system, system->crtLevelOnCloud))) {
         const bool take = TakesCopyAfterTutorial();
         report(fmt::format("session: the game asks to load the server's copy at rank {}: {}", system->crtLevelOnCloud,
                            take ? "yes" : "no"));
@@ -272,6 +357,14 @@ void TendServerCopy(const MapLook::Report& report)
         } else {
             box->PressNo();
         }
+        return;
+    }
+    if (gRestoring && (box->shownCaption == KUtil::GetString(5229) || box->shownCaption == KUtil::GetString(5228))) {
+        // The server could not hand the copy over: the phone's profile plays on.
+        gRestoring.reset();
+        report(fmt::format("session: the server's copy cannot be loaded: \"{}\"; the phone's profile plays on: {}",
+                           box->shownCaption, Wallet(*system)));
+        box->OnBtnOK();
         return;
     }
     if (gRestoring && box->shownCaption == KUtil::GetString(5210)) {
@@ -318,10 +411,17 @@ void SeedSocialLooks(uint64_t seed)
     ResetSplashCloud();
     gBattles = gSyncedAt = 0;
     gFriendsLooked = false;
+    gFriendsTries = gFriendsTriedAt = gShares = gSharedAt = 0;
     gFriends = {};
+    gChallenge = {};
     gSync = {};
     gRestored.reset();
     gRestoring.reset();
+}
+
+void PlanSocialLooks(std::string_view serverScenario)
+{
+    gPlanned = serverScenario == "another-device";
 }
 
 std::optional<RestoredCopy> TakeRestoredCopy()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace app {
 
@@ -34,6 +35,13 @@ void SocialBattleStarts();
 // none of its draws), for a new session: the map's notices and the splash menu's cloud buttons
 // start unanswered too.
 void SeedSocialLooks(uint64_t seed);
+
+// Under the another-device server, whose social network fails now and then
+// (content/Social/Scenarios/another-device.json), the friends screen comes again after a failed
+// log-in, on a later visit, up to three tries in all, and once logged in the awards screen's
+// challenge to friends is shared on three later visits, one a visit (the share fails, is
+// cancelled on its sheet, goes out), each answer read off the game's box.
+void PlanSocialLooks(std::string_view serverScenario);
 
 // What a restored server copy changed in the wallet (cash, gold, diamonds), once: the session
 // puts it in its ledger, since the game replaced the balances without a currency operation.

@@ -142,6 +142,16 @@ void QuickEnterGameByLoadDataFromCloud(KSystem& system, bool callFromIG, std::fu
             OkBox(KUtil::GetString(signedIn ? 5229 : 5228), [self, callFromIG, callback] {
                 if (callback)
                     callback();
+                // The tutorial's question: the tutorial goes on with the phone's profile as after
+                // its No (which would also stop the question for good), rather than holding the
+                // map's popups and the tutorial's end for a load that is not coming.
+                if (callFromIG && KTutorialManager::callLoadGameFromTutorial) {
+                    KTutorialManager::callLoadGameFromTutorial = false;
+                    SetWaitForPopupLoadData(false);
+                    if (KTutorialManager::isTutorialPlay &&
+                        KTutorialManager::IsFinished(KTutorialManager::TUTORIALDATA::FRISTGAME))
+                        KTutorialManager::CompleteTutorial();
+                }
                 // From the splash the buttons were hidden for the load: the player goes on from
                 // the menu with the local profile.
                 if (KSystem* s = self.Get(); s && !callFromIG)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -32,29 +33,62 @@ bool HeadlessSocialClient::LoadScenario(const std::string& jsonText, std::string
         return fail("the scenario is not a JSON object");
     HeadlessSocialClient next;
     for (const auto& [key, value] : j.items()) {
-        if (key == "login" || key == "publish" || key == "appRequest" || key == "share" || key == "userId" ||
-            key == "token" || key == "appId") {
+        if (key == "login" || key == "publish" || key == "appRequest" || key == "share") {
+            // One answer, or a list of them in turn whose last one stays.
+            if (value.is_array() && !value.empty() &&
+                std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_string(); })) {
+                std::vector<std::string> list = value.get<std::vector<std::string>>();
+                (key == "login"     ? next.login
+                 : key == "publish" ? next.publish
+                 : key == "share"   ? next.share
+                                    : next.appRequest) = list.back();
+                list.pop_back();
+                if (!list.empty())
+                    next.turns[key] = std::move(list);
+            } else if (value.is_string()) {
+                (key == "login"     ? next.login
+                 : key == "publish" ? next.publish
+                 : key == "share"   ? next.share
+                                    : next.appRequest) = value.get<std::string>();
+            } else {
+                return fail("\"" + key + "\" must be a text or a list of texts");
+            }
+        } else if (key == "userId" || key == "token" || key == "appId") {
             if (!value.is_string())
                 return fail("\"" + key + "\" must be a text");
         } else if (key != "graph" && key != "pictures" && key != "installedApps") {
             return fail("unknown key \"" + key + "\"");
         }
     }
-    next.login = j.value("login", login);
-    next.publish = j.value("publish", publish);
-    next.appRequest = j.value("appRequest", appRequest);
-    next.share = j.value("share", share);
+    if (!j.contains("login"))
+        next.login = login;
+    if (!j.contains("publish"))
+        next.publish = publish;
+    if (!j.contains("appRequest"))
+        next.appRequest = appRequest;
+    if (!j.contains("share"))
+        next.share = share;
     next.userId = j.value("userId", userId);
     next.tokenText = j.value("token", tokenText);
     next.appId = j.value("appId", appId);
-    if (!OneOf(next.login, {"accept", "refuse", "cancel", "error", "never"}))
-        return fail("unknown login answer \"" + next.login + "\"");
-    if (!OneOf(next.publish, {"accept", "cancel", "error"}))
-        return fail("unknown publish answer \"" + next.publish + "\"");
-    if (!OneOf(next.appRequest, {"send", "cancel", "error", "none"}))
-        return fail("unknown appRequest answer \"" + next.appRequest + "\"");
-    if (!OneOf(next.share, {"post", "cancel", "error"}))
-        return fail("unknown share answer \"" + next.share + "\"");
+    const auto known = [&next](const std::string& kind, const std::string& last,
+                               std::initializer_list<const char*> allowed) -> std::optional<std::string> {
+        if (!OneOf(last, allowed))
+            return last;
+        if (const auto list = next.turns.find(kind); list != next.turns.end())
+            for (const std::string& answer : list->second)
+                if (!OneOf(answer, allowed))
+                    return answer;
+        return std::nullopt;
+    };
+    if (auto bad = known("login", next.login, {"accept", "refuse", "cancel", "error", "never"}))
+        return fail("unknown login answer \"" + *bad + "\"");
+    if (auto bad = known("publish", next.publish, {"accept", "cancel", "error"}))
+        return fail("unknown publish answer \"" + *bad + "\"");
+    if (auto bad = known("appRequest", next.appRequest, {"send", "cancel", "error", "none"}))
+        return fail("unknown appRequest answer \"" + *bad + "\"");
+    if (auto bad = known("share", next.share, {"post", "cancel", "error"}))
+        return fail("unknown share answer \"" + *bad + "\"");
     if (const auto graph = j.find("graph"); graph != j.end()) {
         if (!graph->is_object())
             return fail("\"graph\" must be an object of paths");
@@ -74,6 +108,7 @@ bool HeadlessSocialClient::LoadScenario(const std::string& jsonText, std::string
         for (const auto& app : *apps)
             if (app.is_string())
                 next.installedApps.push_back(app.get<std::string>());
+    turns = std::move(next.turns);
     login = next.login;
     publish = next.publish;
     appRequest = next.appRequest;
@@ -104,6 +139,7 @@ bool HeadlessSocialClient::LoadScenarioFile(const std::string& path, std::string
 void HeadlessSocialClient::Reset()
 {
     HeadlessSocialClient fresh;
+    turns.clear();
     login = fresh.login;
     publish = fresh.publish;
     appRequest = fresh.appRequest;
@@ -124,6 +160,16 @@ void HeadlessSocialClient::Reset()
     events.clear();
     token_.reset();
     answers_.Clear();
+}
+
+std::string HeadlessSocialClient::NextAnswer(const std::string& kind, const std::string& otherwise)
+{
+    const auto list = turns.find(kind);
+    if (list == turns.end() || list->second.empty())
+        return otherwise;
+    std::string answer = list->second.front();
+    list->second.erase(list->second.begin());
+    return answer;
 }
 
 void HeadlessSocialClient::Init(std::function<void()> onInitComplete)
@@ -172,13 +218,13 @@ void HeadlessSocialClient::LogIn(const std::string& answer, const std::vector<st
 void HeadlessSocialClient::LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                                     std::function<void(const SocialLoginResult&)> done)
 {
-    LogIn(login, permissions, std::move(done));
+    LogIn(NextAnswer("login", login), permissions, std::move(done));
 }
 
 void HeadlessSocialClient::LogInWithPublishPermissions(const std::vector<std::string>& permissions,
                                                        std::function<void(const SocialLoginResult&)> done)
 {
-    LogIn(publish, permissions, std::move(done));
+    LogIn(NextAnswer("publish", publish), permissions, std::move(done));
 }
 
 void HeadlessSocialClient::Graph(const std::string& method, const std::string& path,
@@ -205,13 +251,14 @@ void HeadlessSocialClient::Graph(const std::string& method, const std::string& p
 void HeadlessSocialClient::AppRequest(const SocialAppRequest& request, Answer done)
 {
     appRequests.push_back(request);
+    const std::string answer = NextAnswer("appRequest", appRequest);
     SocialResult result;
-    if (appRequest == "none") {
+    if (answer == "none") {
         result.hasResult = false;
-    } else if (appRequest == "cancel") {
+    } else if (answer == "cancel") {
         result.cancelled = true;
         result.rawResult = R"({"cancelled":true})";
-    } else if (appRequest == "error") {
+    } else if (answer == "error") {
         result.error = "The request dialog failed";
     } else {
         // Sent to whom the request named, or, from the selector, to two friends the player chose.
@@ -229,11 +276,12 @@ void HeadlessSocialClient::AppRequest(const SocialAppRequest& request, Answer do
 void HeadlessSocialClient::ShareLink(const SocialShareLink& link, Answer done)
 {
     shares.push_back(link);
+    const std::string answer = NextAnswer("share", share);
     SocialResult result;
-    if (share == "cancel") {
+    if (answer == "cancel") {
         result.cancelled = true;
         result.rawResult = R"({"cancelled":true})";
-    } else if (share == "error") {
+    } else if (answer == "error") {
         result.error = "The share dialog failed";
     } else {
         result.rawResult = nlohmann::json{{"postId", "post-" + std::to_string(shares.size())}}.dump();

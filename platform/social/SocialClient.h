@@ -110,6 +110,9 @@ public:
 //    "pictures": {"https://...": "fail"},          // others download as a 1x1 picture
 //    "installedApps": ["com.example"]}
 //
+// Each of "login", "publish", "appRequest" and "share" may also be a list of those answers, given
+// to the asks in turn, its last one to every ask after them (["cancel", "accept"]: the first
+// log-in is cancelled, every later one accepted), as a network that fails now and then.
 // A graph path the scenario does not name answers with the error "Unknown path". What the game
 // sent (requests, shares, app events) is recorded for tests.
 class HeadlessSocialClient : public ISocialClient
@@ -150,7 +153,9 @@ public:
     void LogPurchase(float amount, const std::string& currency,
                      const std::map<std::string, std::string>& parameters) override;
 
-    // The scenario's answers.
+    // The scenario's answers: the next ones of `turns` (by "login", "publish", "appRequest" and
+    // "share") first, then these.
+    std::map<std::string, std::vector<std::string>> turns;
     std::string login = "accept";
     std::string publish = "accept";
     std::string appRequest = "send";
@@ -173,6 +178,8 @@ public:
     std::vector<Event> events;
 
 private:
+    // The answer of the next ask of that kind: the next of its turns, else `otherwise`.
+    std::string NextAnswer(const std::string& kind, const std::string& otherwise);
     void LogIn(const std::string& answer, const std::vector<std::string>& permissions,
                std::function<void(const SocialLoginResult&)> done);
 

@@ -329,3 +329,25 @@ TEST_F(CloudCheckBoot, TheReminderOpensTheSyncDialogWhoseUploadKeepsTheProfileOn
     QuickRemindSyncDataWhenCompleteBattle(*system);
     EXPECT_FALSE(box->isShowing);
 }
+
+TEST_F(CloudCheckBoot, AFailedLoadFromTheTutorialsQuestionLetsTheTutorialGoOn)
+{
+    store.SetInt("SynDataAsk", 1);
+    BootToSplashMenu();
+    KeepOnServer({0xff, 0x01, 0x02});
+    // The tutorial's question was answered yes: the load is pending and the map holds its popups.
+    ControlMap2D* map = GuiManager::Existing()->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    map->waitForPopupLoadData = true;
+    KTutorialManager::callLoadGameFromTutorial = true;
+    QuickEnterGameByLoadDataFromCloud(*system, true, {});
+    ASSERT_TRUE(Pump([&] { return box->isShowing && box->shownType == KMessageType::OKBtnOnly; }));
+    EXPECT_EQ(box->shownCaption, KUtil::GetString(5229));
+    EXPECT_TRUE(KTutorialManager::callLoadGameFromTutorial);
+    EXPECT_TRUE(map->waitForPopupLoadData);
+    box->PressYes();
+    // Nothing is pending any more: the map's popups come again, and a later save or load is no
+    // tutorial's.
+    EXPECT_FALSE(KTutorialManager::callLoadGameFromTutorial);
+    EXPECT_FALSE(map->waitForPopupLoadData);
+}
