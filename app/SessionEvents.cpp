@@ -23,7 +23,10 @@
 #include "game/events/MiniEventInfo.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/OpenBoxScreen.h"
+#include "game/shop/ControlShop.h"
 #include "game/shop/GuiHandSkinInfo.h"
+#include "game/shop/ItemGloveDetail.h"
+#include "game/ui/DialogNotEnough.h"
 #include "game/ui/KMessageBox.h"
 
 #include "engine/core/GameObject.h"
@@ -52,6 +55,12 @@ template <typename Handler> void Press(engine::GameObject* object, Handler handl
         handler();
 }
 
+engine::GameObject* ChildOf(engine::GameObject* root, const char* path)
+{
+    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
 std::string Wallet(const KSystem& system)
 {
     return fmt::format("gold {}, timed-event tokens {}", system.userData.payMoney, system.lazyEventTokens());
@@ -76,6 +85,85 @@ void ClaimWeekRows(EventGunTrial& screen, int32_t week, const MapLook::Report& r
             report("session: the player closes the milestone's reward box");
             box->PressNo();
         }
+    }
+}
+
+// The details of the first gun skin and the first glove the week's rows pay, each opened from the
+// reward's icon and closed with the popup's X.
+void ReadWeekRewardDetails(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
+{
+    static bool weekRead[5] = {};
+    const int32_t form = EventGunTrial::CurrentForm();
+    if ((form != 1 && form != 2) || week < 1 || week > 4 || weekRead[week])
+        return;
+    weekRead[week] = true;
+    bool seen[2] = {};
+    for (EventGunTrialItem* row : screen.Rows(form - 1)) {
+        for (const int32_t index : {EventGunTrialItem::REWARD_GUN_SKIN, EventGunTrialItem::REWARD_GLOVES}) {
+            const bool glove = index == EventGunTrialItem::REWARD_GLOVES;
+            engine::GameObject* slot =
+                row && static_cast<size_t>(index) < row->rewards.size() ? row->rewards[index].Get() : nullptr;
+            engine::Transform* icon = Up(slot) ? slot->transform()->Find("Icon") : nullptr;
+            engine::Transform* info = icon ? slot->transform()->Find(glove ? "GlovesInfo" : "SkinInfo") : nullptr;
+            if (!info || seen[glove])
+                continue;
+            seen[glove] = true;
+            Press(icon->gameObject(), [info, glove] {
+                if (glove) {
+                    if (auto* hand = info->gameObject()->GetComponent<EventGloveInfo>())
+                        hand->OnClick();
+                } else if (auto* skin = info->gameObject()->GetComponent<EventSkinInfo>()) {
+                    skin->OnClick();
+                }
+            });
+            engine::GameObject* panel = glove ? screen.goGlovesDetail.Get() : screen.goSkinDetail.Get();
+            report(fmt::format("session: the crossbow event's week {} shows its {} reward's details{}", week,
+                               glove ? "glove" : "skin", Up(panel) ? "" : " (none open)"));
+            if (Up(panel))
+                Press(ChildOf(panel, "BtnClose"), [&screen] { screen.HideDetails(); });
+        }
+    }
+}
+
+// The week view's other buttons, once a session each: the ticket packs (the game's offer of
+// them, closed), the crossbow's upgrade (the weapon shop on the crossbow, closed) and, once the
+// week's tickets are spent, the ticket purchase, whose price question the player turns down.
+void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
+{
+    static bool packsRead = false, upgradeRead = false, ticketAsked = false;
+    engine::GameObject* root = screen.gameObject();
+    const auto closeOffer = [&report](const char* what) {
+        if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+            report(fmt::format("session: the crossbow event's {} offer is read and closed", what));
+            dialog->BtnCancel();
+        }
+    };
+    if (engine::GameObject* packs = ChildOf(root, "Content/EventInfo/PlayGroup/BtnPromo"); !packsRead && Up(packs)) {
+        packsRead = true;
+        Press(packs, [&screen] { screen.ShowPromoTicket(); });
+        closeOffer("ticket packs'");
+    }
+    if (engine::GameObject* upgrade = ChildOf(root, "Content/EventInfo/Form12/BtnUpgrade");
+        !upgradeRead && Up(upgrade)) {
+        upgradeRead = true;
+        Press(upgrade, [&screen] { screen.GoShopUpgrade(); });
+        if (ControlShop* shop = Shown<ControlShop>()) {
+            report(fmt::format("session: the crossbow event's week {} opens the weapon shop for the crossbow's upgrade; "
+                               "the player closes it",
+                               week));
+            shop->HideShop();
+        }
+    }
+    if (engine::GameObject* buy = screen.btnGetTicket.Get(); !ticketAsked && Up(buy)) {
+        ticketAsked = true;
+        Press(buy, [&screen] { screen.ByTicketOnClick(); });
+        if (KMessageBox* box = ShownBox()) {
+            report(fmt::format("session: the crossbow event's week {} has no tickets left; the player turns down "
+                               "\"{}\"",
+                               week, box->shownCaption));
+            box->PressNo();
+        }
+        closeOffer("bullseye tickets'");
     }
 }
 
@@ -132,10 +220,14 @@ void ReadRankScreen(StPatrickEvent& screen, const MapLook::Report& report)
                 continue;
             (glove ? gloveRead : skinRead) = true;
             engine::UICamera::Tap(icon->gameObject());
-            const bool shown = Up(screen.goSkinDetail.Get());
+            ItemGloveDetail* gloveDetail = screen.glovedetail.Get();
+            const bool shown =
+                glove ? gloveDetail && Up(gloveDetail->gameObject()) : Up(screen.goSkinDetail.Get());
             report(fmt::format("session: the rank event's rank {} shows its {} reward's details{}",
                                cell->RankRecord.RandName, glove ? "glove" : "skin", shown ? "" : " (none open)"));
-            if (shown)
+            if (shown && glove)
+                Press(button("GloveDetail/BtnClose"), [gloveDetail] { gloveDetail->Hide(); });
+            else if (shown)
                 Press(button("SkinDetail/BtnClose"), [&screen] { screen.HideSkinDetail(); });
         }
     }
@@ -230,18 +322,14 @@ void PlayCrossbowWeeks(const MapLook::Report& report)
             return;
         }
         ClaimWeekRows(*screen, week, report);
+        ReadWeekRewardDetails(*screen, week, report);
+        TryWeekButtons(*screen, week, report);
     }
 }
 
 namespace {
 // The battle pass was tried for once in this session.
 bool passBuyTried = false;
-
-engine::GameObject* ChildOf(engine::GameObject* root, const char* path)
-{
-    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
-}
 
 // The pass's rules from its info button, the details of the first box, skin and glove its tiers
 // pay (each from the reward's icon, closed again), and the box info of a box the player holds
@@ -359,6 +447,14 @@ void TryChallengeDifficulties(GuiChallengeEvent& screen, const MapLook::Report& 
     report(fmt::format("session: the challenge's difficulty screen: {} other difficulties read, difficulty {} kept{}",
                        tried, static_cast<int32_t>(chosen),
                        GuiChallengeEvent::Difficulty[index] == chosen ? "" : " (not taken back)"));
+    // The chosen skin's details from the screen's detail button, closed with their X.
+    engine::GameObject* details = screen.SelectDifficulty_SkinDetail.Get();
+    Press(ChildOf(screen.gameObject(), "SelectDifficulty/Group2/BtnSkinDetail"),
+          [&screen] { screen.OnBtnOpenSkinDetailClick(); });
+    const bool shown = Up(details);
+    if (shown)
+        Press(ChildOf(details, "BtnClose"), [&screen] { screen.OnBtnCloseSkinDetailClick(); });
+    report(fmt::format("session: the challenge's skin details {}", shown ? "read and closed" : "do not open"));
 }
 
 bool TakeBoxRewards(const MapLook::Report& report, double)
