@@ -375,6 +375,18 @@ void ReadBattlePassDetails(BattlePassEvent& pass, const MapLook::Report& report)
             closeDetails();
         }
     }
+    // The two big rewards beside the board, each from its icon.
+    for (EventRewardItem* big : {pass.bigReward.Get(), pass.bigReward2.Get()}) {
+        engine::GameObject* icon = big ? ChildOf(big->gameObject(), "Icon") : nullptr;
+        if (!Up(icon))
+            continue;
+        Press(icon, [big] { big->OnItemClick(); });
+        const bool shown = Up(pass.goSkinDetail.Get()) || Up(pass.glovedetail.Get()) ||
+                           (pass.boxinfo.Get() && Up(pass.boxinfo->gameObject()));
+        report(fmt::format("session: the battle pass's big reward {} shows its details{}", big->rewardid,
+                           shown ? "" : " (none open)"));
+        closeDetails();
+    }
     for (engine::UIButton* greyed : {pass.btnNormalBoxDisable.Get(), pass.btnVipBoxDisable.Get()}) {
         if (!greyed || !Up(greyed->gameObject()))
             continue;
