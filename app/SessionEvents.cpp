@@ -3,6 +3,7 @@
 #include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
+#include "game/bank/GuiPayment.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/battlepass/BattlePassEventItem.h"
 #include "game/core/KSystem.h"
@@ -130,7 +131,7 @@ void ReadWeekRewardDetails(EventGunTrial& screen, int32_t week, const MapLook::R
 // week's tickets are spent, the ticket purchase, whose price question the player turns down.
 void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
 {
-    static bool packsRead = false, upgradeRead = false, ticketAsked = false;
+    static bool packsRead = false, upgradeRead = false, ticketAsked = false, bankRead = false;
     engine::GameObject* root = screen.gameObject();
     const auto closeOffer = [&report](const char* what) {
         if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
@@ -153,6 +154,22 @@ void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& 
                                week));
             shop->HideShop();
         }
+    }
+    // A milestone not reached yet: its greyed claim button leads to the bank's packs, closed again.
+    const int32_t form = EventGunTrial::CurrentForm();
+    for (EventGunTrialItem* row : form == 1 || form == 2 ? screen.Rows(form - 1) : std::vector<EventGunTrialItem*>{}) {
+        engine::GameObject* greyed = row ? row->btnClaim_Dis.Get() : nullptr;
+        if (bankRead || !Up(greyed))
+            continue;
+        bankRead = true;
+        Press(greyed, [row] { row->OnClaimClick(); });
+        if (GuiPayment* bank = Shown<GuiPayment>()) {
+            report(fmt::format("session: the crossbow event's week {} milestone of {} tokens is not reached: its claim "
+                               "opens the bank's packs, which the player closes",
+                               week, row->RankRecord ? row->RankRecord->ItemRequired : 0));
+            bank->OnCloseClick();
+        }
+        break;
     }
     if (engine::GameObject* buy = screen.btnGetTicket.Get(); !ticketAsked && Up(buy)) {
         ticketAsked = true;
