@@ -171,6 +171,23 @@ void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& 
         }
         break;
     }
+    // With the developer tools, the week's battle chooser: the next battle and back, and the forced
+    // choice switched on and off again, so the week's start picks its battle as before.
+    static bool cheatTried = false;
+    if (engine::GameObject* cheat = screen.goCheat.Get(); !cheatTried && Up(cheat)) {
+        cheatTried = true;
+        const int32_t before = EventGunTrial::curforcemission;
+        Press(ChildOf(cheat, "BtnNext"), [&screen] { screen.NextMissionClick(); });
+        const int32_t next = EventGunTrial::curforcemission;
+        Press(ChildOf(cheat, "BtnPre"), [&screen] { screen.PreMissionClick(); });
+        Press(ChildOf(cheat, "BtnForce"), [&screen] { screen.ForceMissionClick(); });
+        const bool forced = EventGunTrial::forcemission;
+        Press(ChildOf(cheat, "BtnForce"), [&screen] { screen.ForceMissionClick(); });
+        report(fmt::format("session: the crossbow event's week {} battle chooser: battle {}, next {}, back to {}; "
+                           "forced {} and released{}",
+                           week, before, next, EventGunTrial::curforcemission, forced ? "on" : "not",
+                           EventGunTrial::forcemission ? " (still forced)" : ""));
+    }
     if (engine::GameObject* buy = screen.btnGetTicket.Get(); !ticketAsked && Up(buy)) {
         ticketAsked = true;
         Press(buy, [&screen] { screen.ByTicketOnClick(); });
