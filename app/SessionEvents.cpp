@@ -444,14 +444,25 @@ void BrowseBattlePassOffers(const MapLook::Report& report)
     if (!pass || !system || EventStatics::Form != 4)
         return;
     ReadBattlePassDetails(*pass, report);
-    // The tier dialog: one tier more and back, its rewards paged forth and back, closed unbought.
+    // The tier dialog: up to the last tier, so that it lists the rewards of every tier left, and
+    // back, its rewards paged forth and back, closed unbought.
     pass->ShowPurchaseTier();
     if (BattlePassBuyMoreTier* dialog = BattlePassBuyMoreTier::Instance(); dialog && Up(dialog->goContent.Get())) {
-        dialog->OnMoreTier();
+        for (int32_t more = 0; more < 10; ++more) {
+            const int32_t before = dialog->numOfTierBuy;
+            dialog->OnMoreTier();
+            if (dialog->numOfTierBuy == before)
+                break;
+        }
         const int32_t asked = dialog->numOfTierBuy;
         dialog->OnNextReward();
         dialog->OnPreReward();
-        dialog->OnMinusTier();
+        while (dialog->numOfTierBuy > 1) {
+            const int32_t before = dialog->numOfTierBuy;
+            dialog->OnMinusTier();
+            if (dialog->numOfTierBuy == before)
+                break;
+        }
         report(fmt::format("session: the battle pass's tier dialog: {} tiers asked, then {}; closed unbought", asked,
                            dialog->numOfTierBuy));
         dialog->Hide();
