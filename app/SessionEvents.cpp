@@ -3,6 +3,7 @@
 #include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
+#include "game/bank/GuiPayment.h"
 #include "game/battlepass/BattlePassDialogs.h"
 #include "game/battlepass/BattlePassEventItem.h"
 #include "game/core/KSystem.h"
@@ -23,7 +24,10 @@
 #include "game/events/MiniEventInfo.h"
 #include "game/profile/EventStatics.h"
 #include "game/results/OpenBoxScreen.h"
+#include "game/shop/ControlShop.h"
 #include "game/shop/GuiHandSkinInfo.h"
+#include "game/shop/ItemGloveDetail.h"
+#include "game/ui/DialogNotEnough.h"
 #include "game/ui/KMessageBox.h"
 
 #include "engine/core/GameObject.h"
@@ -52,6 +56,12 @@ template <typename Handler> void Press(engine::GameObject* object, Handler handl
         handler();
 }
 
+engine::GameObject* ChildOf(engine::GameObject* root, const char* path)
+{
+    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
 std::string Wallet(const KSystem& system)
 {
     return fmt::format("gold {}, timed-event tokens {}", system.userData.payMoney, system.lazyEventTokens());
@@ -76,6 +86,118 @@ void ClaimWeekRows(EventGunTrial& screen, int32_t week, const MapLook::Report& r
             report("session: the player closes the milestone's reward box");
             box->PressNo();
         }
+    }
+}
+
+// The details of the first gun skin and the first glove the week's rows pay, each opened from the
+// reward's icon and closed with the popup's X.
+void ReadWeekRewardDetails(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
+{
+    static bool weekRead[5] = {};
+    const int32_t form = EventGunTrial::CurrentForm();
+    if ((form != 1 && form != 2) || week < 1 || week > 4 || weekRead[week])
+        return;
+    weekRead[week] = true;
+    bool seen[2] = {};
+    for (EventGunTrialItem* row : screen.Rows(form - 1)) {
+        for (const int32_t index : {EventGunTrialItem::REWARD_GUN_SKIN, EventGunTrialItem::REWARD_GLOVES}) {
+            const bool glove = index == EventGunTrialItem::REWARD_GLOVES;
+            engine::GameObject* slot =
+                row && static_cast<size_t>(index) < row->rewards.size() ? row->rewards[index].Get() : nullptr;
+            engine::Transform* icon = Up(slot) ? slot->transform()->Find("Icon") : nullptr;
+            engine::Transform* info = icon ? slot->transform()->Find(glove ? "GlovesInfo" : "SkinInfo") : nullptr;
+            if (!info || seen[glove])
+                continue;
+            seen[glove] = true;
+            Press(icon->gameObject(), [info, glove] {
+                if (glove) {
+                    if (auto* hand = info->gameObject()->GetComponent<EventGloveInfo>())
+                        hand->OnClick();
+                } else if (auto* skin = info->gameObject()->GetComponent<EventSkinInfo>()) {
+                    skin->OnClick();
+                }
+            });
+            engine::GameObject* panel = glove ? screen.goGlovesDetail.Get() : screen.goSkinDetail.Get();
+            report(fmt::format("session: the crossbow event's week {} shows its {} reward's details{}", week,
+                               glove ? "glove" : "skin", Up(panel) ? "" : " (none open)"));
+            if (Up(panel))
+                Press(ChildOf(panel, "BtnClose"), [&screen] { screen.HideDetails(); });
+        }
+    }
+}
+
+// The week view's other buttons, once a session each: the ticket packs (the game's offer of
+// them, closed), the crossbow's upgrade (the weapon shop on the crossbow, closed) and, once the
+// week's tickets are spent, the ticket purchase, whose price question the player turns down.
+void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
+{
+    static bool packsRead = false, upgradeRead = false, ticketAsked = false, bankRead = false;
+    engine::GameObject* root = screen.gameObject();
+    const auto closeOffer = [&report](const char* what) {
+        if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+            report(fmt::format("session: the crossbow event's {} offer is read and closed", what));
+            dialog->BtnCancel();
+        }
+    };
+    if (engine::GameObject* packs = ChildOf(root, "Content/EventInfo/PlayGroup/BtnPromo"); !packsRead && Up(packs)) {
+        packsRead = true;
+        Press(packs, [&screen] { screen.ShowPromoTicket(); });
+        closeOffer("ticket packs'");
+    }
+    if (engine::GameObject* upgrade = ChildOf(root, "Content/EventInfo/Form12/BtnUpgrade");
+        !upgradeRead && Up(upgrade)) {
+        upgradeRead = true;
+        Press(upgrade, [&screen] { screen.GoShopUpgrade(); });
+        if (ControlShop* shop = Shown<ControlShop>()) {
+            report(fmt::format("session: the crossbow event's week {} opens the weapon shop for the crossbow's upgrade; "
+                               "the player closes it",
+                               week));
+            shop->HideShop();
+        }
+    }
+    // A milestone not reached yet: its greyed claim button leads to the bank's packs, closed again.
+    const int32_t form = EventGunTrial::CurrentForm();
+    for (EventGunTrialItem* row : form == 1 || form == 2 ? screen.Rows(form - 1) : std::vector<EventGunTrialItem*>{}) {
+        engine::GameObject* greyed = row ? row->btnClaim_Dis.Get() : nullptr;
+        if (bankRead || !Up(greyed))
+            continue;
+        bankRead = true;
+        Press(greyed, [row] { row->OnClaimClick(); });
+        if (GuiPayment* bank = Shown<GuiPayment>()) {
+            report(fmt::format("session: the crossbow event's week {} milestone of {} tokens is not reached: its claim "
+                               "opens the bank's packs, which the player closes",
+                               week, row->RankRecord ? row->RankRecord->ItemRequired : 0));
+            bank->OnCloseClick();
+        }
+        break;
+    }
+    // With the developer tools, the week's battle chooser: the next battle and back, and the forced
+    // choice switched on and off again, so the week's start picks its battle as before.
+    static bool cheatTried = false;
+    if (engine::GameObject* cheat = screen.goCheat.Get(); !cheatTried && Up(cheat)) {
+        cheatTried = true;
+        const int32_t before = EventGunTrial::curforcemission;
+        Press(ChildOf(cheat, "BtnNext"), [&screen] { screen.NextMissionClick(); });
+        const int32_t next = EventGunTrial::curforcemission;
+        Press(ChildOf(cheat, "BtnPre"), [&screen] { screen.PreMissionClick(); });
+        Press(ChildOf(cheat, "BtnForce"), [&screen] { screen.ForceMissionClick(); });
+        const bool forced = EventGunTrial::forcemission;
+        Press(ChildOf(cheat, "BtnForce"), [&screen] { screen.ForceMissionClick(); });
+        report(fmt::format("session: the crossbow event's week {} battle chooser: battle {}, next {}, back to {}; "
+                           "forced {} and released{}",
+                           week, before, next, EventGunTrial::curforcemission, forced ? "on" : "not",
+                           EventGunTrial::forcemission ? " (still forced)" : ""));
+    }
+    if (engine::GameObject* buy = screen.btnGetTicket.Get(); !ticketAsked && Up(buy)) {
+        ticketAsked = true;
+        Press(buy, [&screen] { screen.ByTicketOnClick(); });
+        if (KMessageBox* box = ShownBox()) {
+            report(fmt::format("session: the crossbow event's week {} has no tickets left; the player turns down "
+                               "\"{}\"",
+                               week, box->shownCaption));
+            box->PressNo();
+        }
+        closeOffer("bullseye tickets'");
     }
 }
 
@@ -132,10 +254,14 @@ void ReadRankScreen(StPatrickEvent& screen, const MapLook::Report& report)
                 continue;
             (glove ? gloveRead : skinRead) = true;
             engine::UICamera::Tap(icon->gameObject());
-            const bool shown = Up(screen.goSkinDetail.Get());
+            ItemGloveDetail* gloveDetail = screen.glovedetail.Get();
+            const bool shown =
+                glove ? gloveDetail && Up(gloveDetail->gameObject()) : Up(screen.goSkinDetail.Get());
             report(fmt::format("session: the rank event's rank {} shows its {} reward's details{}",
                                cell->RankRecord.RandName, glove ? "glove" : "skin", shown ? "" : " (none open)"));
-            if (shown)
+            if (shown && glove)
+                Press(button("GloveDetail/BtnClose"), [gloveDetail] { gloveDetail->Hide(); });
+            else if (shown)
                 Press(button("SkinDetail/BtnClose"), [&screen] { screen.HideSkinDetail(); });
         }
     }
@@ -230,18 +356,14 @@ void PlayCrossbowWeeks(const MapLook::Report& report)
             return;
         }
         ClaimWeekRows(*screen, week, report);
+        ReadWeekRewardDetails(*screen, week, report);
+        TryWeekButtons(*screen, week, report);
     }
 }
 
 namespace {
 // The battle pass was tried for once in this session.
 bool passBuyTried = false;
-
-engine::GameObject* ChildOf(engine::GameObject* root, const char* path)
-{
-    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
-}
 
 // The pass's rules from its info button, the details of the first box, skin and glove its tiers
 // pay (each from the reward's icon, closed again), and the box info of a box the player holds
@@ -287,6 +409,18 @@ void ReadBattlePassDetails(BattlePassEvent& pass, const MapLook::Report& report)
             closeDetails();
         }
     }
+    // The two big rewards beside the board, each from its icon.
+    for (EventRewardItem* big : {pass.bigReward.Get(), pass.bigReward2.Get()}) {
+        engine::GameObject* icon = big ? ChildOf(big->gameObject(), "Icon") : nullptr;
+        if (!Up(icon))
+            continue;
+        Press(icon, [big] { big->OnItemClick(); });
+        const bool shown = Up(pass.goSkinDetail.Get()) || Up(pass.glovedetail.Get()) ||
+                           (pass.boxinfo.Get() && Up(pass.boxinfo->gameObject()));
+        report(fmt::format("session: the battle pass's big reward {} shows its details{}", big->rewardid,
+                           shown ? "" : " (none open)"));
+        closeDetails();
+    }
     for (engine::UIButton* greyed : {pass.btnNormalBoxDisable.Get(), pass.btnVipBoxDisable.Get()}) {
         if (!greyed || !Up(greyed->gameObject()))
             continue;
@@ -310,14 +444,25 @@ void BrowseBattlePassOffers(const MapLook::Report& report)
     if (!pass || !system || EventStatics::Form != 4)
         return;
     ReadBattlePassDetails(*pass, report);
-    // The tier dialog: one tier more and back, its rewards paged forth and back, closed unbought.
+    // The tier dialog: up to the last tier, so that it lists the rewards of every tier left, and
+    // back, its rewards paged forth and back, closed unbought.
     pass->ShowPurchaseTier();
     if (BattlePassBuyMoreTier* dialog = BattlePassBuyMoreTier::Instance(); dialog && Up(dialog->goContent.Get())) {
-        dialog->OnMoreTier();
+        for (int32_t more = 0; more < 10; ++more) {
+            const int32_t before = dialog->numOfTierBuy;
+            dialog->OnMoreTier();
+            if (dialog->numOfTierBuy == before)
+                break;
+        }
         const int32_t asked = dialog->numOfTierBuy;
         dialog->OnNextReward();
         dialog->OnPreReward();
-        dialog->OnMinusTier();
+        while (dialog->numOfTierBuy > 1) {
+            const int32_t before = dialog->numOfTierBuy;
+            dialog->OnMinusTier();
+            if (dialog->numOfTierBuy == before)
+                break;
+        }
         report(fmt::format("session: the battle pass's tier dialog: {} tiers asked, then {}; closed unbought", asked,
                            dialog->numOfTierBuy));
         dialog->Hide();
@@ -359,6 +504,14 @@ void TryChallengeDifficulties(GuiChallengeEvent& screen, const MapLook::Report& 
     report(fmt::format("session: the challenge's difficulty screen: {} other difficulties read, difficulty {} kept{}",
                        tried, static_cast<int32_t>(chosen),
                        GuiChallengeEvent::Difficulty[index] == chosen ? "" : " (not taken back)"));
+    // The chosen skin's details from the screen's detail button, closed with their X.
+    engine::GameObject* details = screen.SelectDifficulty_SkinDetail.Get();
+    Press(ChildOf(screen.gameObject(), "SelectDifficulty/Group2/BtnSkinDetail"),
+          [&screen] { screen.OnBtnOpenSkinDetailClick(); });
+    const bool shown = Up(details);
+    if (shown)
+        Press(ChildOf(details, "BtnClose"), [&screen] { screen.OnBtnCloseSkinDetailClick(); });
+    report(fmt::format("session: the challenge's skin details {}", shown ? "read and closed" : "do not open"));
 }
 
 bool TakeBoxRewards(const MapLook::Report& report, double)

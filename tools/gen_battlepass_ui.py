@@ -39,9 +39,11 @@ BP = os.path.join(ROOT, "BattlePass")
 def texts():
     with open(TEXTS_FILE, encoding="utf-8") as f:
         lines = f.read().splitlines()
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    # A text already in the table is rewritten where it stands (other generators add theirs after
+    # it); a new one goes at the end.
+    rows = {str(t): "\t".join([str(t)] + [text] * LANGUAGES) for t, text in TEXTS.items()}
+    keep = [lines[0]] + [rows.pop(l.split("\t")[0], l) for l in lines[1:] if l]
+    keep += [rows[str(t)] for t in sorted(TEXTS) if str(t) in rows]
     with open(TEXTS_FILE, "w", encoding="utf-8") as f:
         f.write("\n".join(keep) + "\n")
 
@@ -147,7 +149,9 @@ def big_reward(name, pos):
         "goWaiting": "./Waiting", "goDownloadFailed": "./Failed", "rewardIcon": "./Icon", "rewardNum": "./Num",
         "btnItem": "./Icon"}}], [
         node("BG", (0, 0, 0), [sprite("bp_big_bg", 180, 180, 21)]),
-        node("Icon", (0, 10, 0), [sprite("", 120, 120, 22), collider(160, 160), {"type": "UIButton"}]),
+        # A tap on the reward shows its box's, skin's or glove's details on the pass.
+        node("Icon", (0, 10, 0), [sprite("", 120, 120, 22), collider(160, 160), {"type": "UIButton", "fields": {
+            "onClick": [{"target": "Content/" + name, "method": "OnItemClick"}]}}]),
         node("Num", (0, -70, 0), [label("", 18, 160, 23)]),
         node("Waiting", (0, 0, 0), [sprite("icon_loading", 32, 32, 24)], active=False),
         node("Failed", (0, 0, 0), [sprite("icon_error", 32, 32, 24)], active=False),

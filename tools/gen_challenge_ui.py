@@ -5,7 +5,7 @@ popup as a dialog of its own (GuiChallengePopup). Paths inside a template are fr
 button's empty target is the template's root."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, tween, write
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write
 
 
 def pieces_popup(name, target):
@@ -124,8 +124,22 @@ def challenge_screen():
             button("BtnHard", (100, -200, 0), "OnBtnHardClick", "HARD", 180, 56, ""),
             button("BtnFight", (0, -280, 0), "OnBtnFightClick", "FIGHT", 220, 64, ""),
             button("BtnSkinDetail", (350, 20, 0), "OnBtnOpenSkinDetailClick", "DETAIL", 140, 44, "")]),
-            node("SkinDetail", (0, 0, 0), [sprite("popup_bg", 600, 400, 50)], [
-                button("BtnClose", (0, -150, 0), "OnBtnCloseSkinDetailClick", "CLOSE", 180, 56, ""),
+            # The chosen skin's details (the shop's skin popup, for viewing), over the difficulties.
+            node("SkinDetail", (0, 0, 0), [panel(45), sprite("popup_bg", 700, 420, 50), {
+                "type": "ItemSkinDetail", "fields": {
+                    "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
+                    "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
+                touch_blocker(),
+                node("Title", (0, 170, 0), [label("", 26, 600, 52)]),
+                node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 51)]),
+                node("GunPic", (0, 40, 0), [sprite("", 400, 200, 52)]),
+                node("Hint", (0, -80, 0), [label("", 18, 600, 52)]),
+                node("Detail", (0, -120, 0), [label("", 16, 600, 52)]),
+                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "SelectDifficulty/SkinDetail",
+                       depth=53),
+                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "SelectDifficulty/SkinDetail",
+                       depth=53),
+                button("BtnClose", (300, 180, 0), "OnBtnCloseSkinDetailClick", "X", 48, 48, "", depth=53),
             ], active=False),
             node("Cheat", (0, 0, 0), children=[
                 button("BtnCheatPre", (-500, 170, 0), "OnBtnCheatPreClick", "<", 60, 60, ""),

@@ -5,7 +5,7 @@ and the crossbow piece progress, and the milestone row (Prefab/UI/Crossbow/Event
 Paths inside a template are from its root; a button's empty target is the template's root."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, write
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, write
 
 CONTENT = "Content"
 INFO = CONTENT + "/EventInfo"
@@ -100,6 +100,42 @@ def ticket_picture(b):
     return b
 
 
+def skin_detail(path):
+    """The details of a row's gun skin, opened from its icon: the shop's skin popup, drawn and taking
+    taps above the rank lists' panels (45, 46), closed with its X or the back key."""
+    return node("SkinDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 700, 420, 60), {
+        "type": "ItemSkinDetail", "fields": {
+            "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
+            "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
+        touch_blocker(),
+        node("Title", (0, 170, 0), [label("", 26, 600, 62)]),
+        node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 61)]),
+        node("GunPic", (0, 40, 0), [sprite("", 400, 200, 62)]),
+        node("Hint", (0, -80, 0), [label("", 18, 600, 62)]),
+        node("Detail", (0, -120, 0), [label("", 16, 600, 62)]),
+        button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, path, depth=63),
+        button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, path, depth=63),
+        button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True, depth=63),
+    ], active=False)
+
+
+def glove_detail():
+    """The details of a row's glove, opened from its icon, as the skin's."""
+    return node("GlovesDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 600, 400, 60), {
+        "type": "ItemGloveDetail", "fields": {
+            "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
+            "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], [
+        touch_blocker(),
+        node("Name", (0, 160, 0), [label("", 26, 500, 62)]),
+        node("Pic", (0, 30, 0), [sprite("", 200, 200, 62)]),
+        node("Hint", (0, -90, 0), [label("", 18, 500, 62)]),
+        node("Detail", (0, -130, 0), [label("", 16, 500, 62)]),
+        node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 63)], active=False),
+        node("Warning", (0, -160, 0), [label("", 16, 500, 63)], active=False),
+        button("BtnClose", (260, 170, 0), "HideDetails", "X", 48, 48, "", back=True, depth=63),
+    ], active=False)
+
+
 def screen():
     f12 = INFO + "/Form12"
     f3 = INFO + "/Form3"
@@ -191,8 +227,8 @@ def screen():
                         for i in range(1, 6)]),
                     piece_progress("Pieces", (0, 60, 0), ""),
                 ], active=False),
-                node("SkinDetail", (0, 0, 0), [sprite("popup_bg", 600, 400, 60)], active=False),
-                node("GlovesDetail", (0, 0, 0), [sprite("popup_bg", 600, 400, 60)], active=False),
+                skin_detail(INFO + "/SkinDetail"),
+                glove_detail(),
                 node("Cheat", (0, -170, 0), children=[
                     node("Mission", (0, 0, 0), [label("Battle Index: 0", 18, 240, 34)]),
                     node("UseCheat", (-150, 0, 0), [sprite("icon_check", 30, 30, 34)], active=False),
@@ -210,13 +246,17 @@ def screen():
 
 
 def reward_slot(i, name):
-    children = [node("Icon", (0, 8, 0), [sprite("icon_reward_" + name.lower(), 60, 60, 62),
-                                       {"type": "UIButton", "fields": {}}]),
-                node("Number", (0, -26, 0), [label("", 16, 80, 63)])]
-    if name == "GUNSKIN":
-        children.append(node("SkinInfo", (0, 0, 0), [{"type": "EventSkinInfo"}]))
-    if name == "GLOVES":
-        children.append(node("GlovesInfo", (0, 0, 0), [{"type": "EventGloveInfo"}]))
+    # A skin's or a glove's icon is a button: a tap sends its slot's info object "OnClick", which
+    # opens that skin's or glove's details on the screen.
+    info = {"GUNSKIN": ("SkinInfo", "EventSkinInfo"), "GLOVES": ("GlovesInfo", "EventGloveInfo")}.get(name)
+    icon = [sprite("icon_reward_" + name.lower(), 60, 60, 62), {"type": "UIButton", "fields": {}}]
+    if info:
+        icon = [icon[0], {"type": "UIBoxCollider", "fields": {"size": [60, 60, 0]}},
+                {"type": "UIButton", "fields": {"onClick": [{"target": f"Rewards/Slot{i}/{info[0]}",
+                                                             "method": "OnClick"}]}}]
+    children = [node("Icon", (0, 8, 0), icon), node("Number", (0, -26, 0), [label("", 16, 80, 63)])]
+    if info:
+        children.append(node(info[0], (0, 0, 0), [{"type": info[1]}]))
     return node(f"Slot{i}", (0, 0, 0), children=children, active=False)
 
 

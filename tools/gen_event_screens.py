@@ -57,9 +57,11 @@ def texts():
     rel = "Config/ConfigResourceString.txt"
     with open(path(rel), encoding="utf-8") as f:
         lines = f.read().splitlines()
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [line for line in lines[1:] if line and line.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
+    # A text already in the table is rewritten where it stands (other generators add theirs after
+    # it); a new one goes at the end.
+    rows = {str(t): "\t".join([str(t)] + [text] * LANGUAGES) for t, text in TEXTS.items()}
+    keep = [lines[0]] + [rows.pop(line.split("\t")[0], line) for line in lines[1:] if line]
+    keep += [rows[str(t)] for t in sorted(TEXTS) if str(t) in rows]
     write_text(rel, "\n".join(keep) + "\n")
     cdn = os.path.join(EVENTS, "ConfigResourceString_CDN.txt")
     header, rows = read_table(cdn)
@@ -255,6 +257,7 @@ def rank_item():
 def rank_screen():
     fields = {
         "goContent": "Content", "goInfo": "Content/Info", "goSkinDetail": "Content/SkinDetail",
+        "glovedetail": "Content/GloveDetail",
         "lbEventName": "Content/Title", "lbEventNameInfo": "Content/Info/Title",
         "lbEventItem": "Content/Tokens/Count", "lbEventTime": "Content/Time", "lbInfo": "Content/Info/Text",
         "rankGrid": "Content/List/Grid", "rankPanel": "Content/List", "background": "Content/Background",
@@ -282,9 +285,33 @@ def rank_screen():
                 node("Text", (0, 0, 0), [label("", 20, 700, 223)]),
                 button("BtnClose", (0, -200, 0), "HideInfo", "OK", 160, 56, "", back=True),
             ], active=False),
-            node("SkinDetail", components=[panel(230)], children=[
+            # A rank's skin or glove, from its icon: the shop's popups, for viewing.
+            node("SkinDetail", components=[panel(230), {"type": "ItemSkinDetail", "fields": {
+                "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
+                "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], children=[
+                touch_blocker(),
                 node("Background", components=[sprite("popup_bg", 700, 420, 231)]),
-                button("BtnClose", (0, -170, 0), "HideSkinDetail", "OK", 160, 56, "", back=True),
+                node("Title", (0, 170, 0), [label("", 26, 600, 233)]),
+                node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 232)]),
+                node("GunPic", (0, 40, 0), [sprite("", 400, 200, 233)]),
+                node("Hint", (0, -80, 0), [label("", 18, 600, 233)]),
+                node("Detail", (0, -120, 0), [label("", 16, 600, 233)]),
+                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "Content/SkinDetail", depth=234),
+                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail", depth=234),
+                button("BtnClose", (300, 180, 0), "HideSkinDetail", "X", 48, 48, "", back=True, depth=234),
+            ], active=False),
+            node("GloveDetail", components=[panel(230), {"type": "ItemGloveDetail", "fields": {
+                "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
+                "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], children=[
+                touch_blocker(),
+                node("Background", components=[sprite("popup_bg", 600, 400, 231)]),
+                node("Name", (0, 160, 0), [label("", 26, 500, 233)]),
+                node("Pic", (0, 30, 0), [sprite("", 200, 200, 233)]),
+                node("Hint", (0, -90, 0), [label("", 18, 500, 233)]),
+                node("Detail", (0, -130, 0), [label("", 16, 500, 233)]),
+                node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 234)], active=False),
+                node("Warning", (0, -160, 0), [label("", 16, 500, 234)], active=False),
+                button("BtnClose", (260, 170, 0), "Hide", "X", 48, 48, "Content/GloveDetail", back=True, depth=234),
             ], active=False),
         ], active=False),
     ])
@@ -369,12 +396,15 @@ def splash():
                 comp["fields"]["frankensteinEvent"] = "GuiManager/_UICamera/FrankensteinEvent"
         for child in obj.get("children", []):
             if child.get("name") == "_UICamera":
-                kids = [c for c in child.get("children", [])
-                        if c.get("name") not in ("StPatrickEvent", "FrankensteinEvent")]
-                kids.append({"name": "StPatrickEvent", "template": "Prefab/UI/GuiManager/_UICamera/StPatrickEvent"})
-                kids.append({"name": "FrankensteinEvent",
-                             "template": "Prefab/UI/GuiManager/_UICamera/FrankensteinEvent"})
-                child["children"] = kids
+                # Each screen keeps its place in the camera's list; one not yet there goes last.
+                kids = child.setdefault("children", [])
+                for name in ("StPatrickEvent", "FrankensteinEvent"):
+                    entry = {"name": name, "template": "Prefab/UI/GuiManager/_UICamera/" + name}
+                    at = next((i for i, c in enumerate(kids) if c.get("name") == name), None)
+                    if at is None:
+                        kids.append(entry)
+                    else:
+                        kids[at] = entry
     write_json(rel, data, indent=2)
 
 

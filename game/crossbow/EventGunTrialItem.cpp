@@ -786,3 +786,9 @@ void EventGunTrial::OnGloveClick(int32_t gloveId)
         detail->SetData(*glove);
     panel->SetActive(true);
 }
+
+void EventGunTrial::HideDetails()
+{
+    Active(goSkinDetail, false);
+    Active(goGlovesDetail, false);
+}

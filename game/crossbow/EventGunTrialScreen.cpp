@@ -191,6 +191,7 @@ EventGunTrial::EventGunTrial()
     RegisterMessage<EventGunTrial>("SetHasInstance", &EventGunTrial::SetHasInstance);
     RegisterMessage<EventGunTrial>("AutoScale34", &EventGunTrial::AutoScale34);
     RegisterMessage<EventGunTrial>("Hide", &EventGunTrial::Hide);
+    RegisterMessage<EventGunTrial>("HideDetails", &EventGunTrial::HideDetails);
     RegisterMessage<EventGunTrial>("GoShopUpgrade", &EventGunTrial::GoShopUpgrade);
     RegisterMessage<EventGunTrial>("ByTicketOnClick", &EventGunTrial::ByTicketOnClick);
     RegisterMessage<EventGunTrial>("ShowPromoTicket", &EventGunTrial::ShowPromoTicket);

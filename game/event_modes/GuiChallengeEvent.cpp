@@ -36,6 +36,7 @@
 #include "game/profile/Unlocks.h"
 #include "game/results/ControlResult.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/ItemSkinDetail.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/ManualScale.h"
@@ -573,9 +574,16 @@ void GuiChallengeEvent::OnBtnExitClick()
 
 void GuiChallengeEvent::OnBtnOpenSkinDetailClick()
 {
+    // The chosen skin's details, for viewing, in the screen's own popup over the difficulties.
     const WeaponSkinRecord* selected = SelectedSkin();
-    if (selected)
-        GuiChallengePopupEvent::OpenSkinInShop(GetGunID(selected->picName));
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    const ItemConfig* gun = selected && guns ? guns->GetConfigByName(selected->picName) : nullptr;
+    engine::GameObject* panel = SelectDifficulty_SkinDetail.Get();
+    if (!gun || !panel)
+        return;
+    if (auto* detail = panel->GetComponent<ItemSkinDetail>())
+        detail->SetData(*gun, selected, true);
+    panel->SetActive(true);
 }
 
 void GuiChallengeEvent::OnBtnCloseSkinDetailClick()

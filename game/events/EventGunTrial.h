@@ -203,8 +203,10 @@ public:
     engine::Routine AutoScrollReward();
     // Scrolls a list's panel up to `target` once per frame, after the frame.
     engine::Routine UpdateScrollReward(int32_t list, float target);
+    // A row's skin or glove icon: that skin's or glove's details over the week; HideDetails closes them.
     void OnSkinClick(int32_t gunId, int32_t skinIndex);
     void OnGloveClick(int32_t gloveId);
+    void HideDetails();
     std::vector<EventGunTrialItem*> Rows(int32_t list) const;
 
     // --- widgets of the template

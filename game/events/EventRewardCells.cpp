@@ -17,6 +17,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/downloads/DownloadManager.h"
+#include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/ProfileSave.h"
 #include "game/profile/Unlocks.h"
@@ -659,8 +660,11 @@ EventSkinInfo::EventSkinInfo()
 
 void EventSkinInfo::OnClick()
 {
+    // A rank row's slot, or a crossbow milestone row's, whose screen shows the details itself.
     if (EventRankItem* row = GetComponentInParent<EventRankItem>(true))
         row->OnSkinClick(GunID, SkinIndex);
+    else if (EventGunTrial* crossbow = GetComponentInParent<EventGunTrial>(true))
+        crossbow->OnSkinClick(GunID, SkinIndex);
 }
 
 EventGloveInfo::EventGloveInfo()
@@ -672,6 +676,8 @@ void EventGloveInfo::OnClick()
 {
     if (EventRankItem* row = GetComponentInParent<EventRankItem>(true))
         row->OnGloveClick(handId);
+    else if (EventGunTrial* crossbow = GetComponentInParent<EventGunTrial>(true))
+        crossbow->OnGloveClick(handId);
 }
 
 EventRewardItem::EventRewardItem()

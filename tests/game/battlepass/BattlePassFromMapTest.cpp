@@ -331,4 +331,18 @@ TEST_F(BattlePassFromMapTest, ATiersRewardIconOpensItsBoxOrSkinDetailsOnThePassA
     EXPECT_TRUE(screen->goSkinDetail->activeSelf());
     ASSERT_TRUE(engine::UICamera::Tap(screen->goSkinDetail->transform()->Find("BtnClose")->gameObject()));
     EXPECT_FALSE(screen->goSkinDetail->activeSelf());
+
+    // The two big rewards beside the board show tier 1's box and the last tier's skin (21001), and
+    // their icons open the same details.
+    const auto bigIcon = [](EventRewardItem* cell) { return cell->transform()->Find("Icon")->gameObject(); };
+    ASSERT_EQ(screen->bigReward->rewardid, 14);
+    ASSERT_TRUE(engine::UICamera::Tap(bigIcon(screen->bigReward.Get())));
+    EXPECT_TRUE(boxInfo->activeSelf());
+    EXPECT_TRUE(engine::UICamera::Tap(boxInfo->transform()->Find("BtnClose")->gameObject()));
+    EXPECT_FALSE(boxInfo->activeSelf());
+    ASSERT_EQ(screen->bigReward2->rewardid, 21001);
+    ASSERT_TRUE(engine::UICamera::Tap(bigIcon(screen->bigReward2.Get())));
+    EXPECT_TRUE(screen->goSkinDetail->activeSelf());
+    ASSERT_TRUE(engine::UICamera::Tap(screen->goSkinDetail->transform()->Find("BtnClose")->gameObject()));
+    EXPECT_FALSE(screen->goSkinDetail->activeSelf());
 }

@@ -8,6 +8,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "game/core/KUtil.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -417,4 +423,51 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     map->OpenCrossBowEvent();
     EXPECT_EQ(EventGunTrial::curEventWeek, 1);
     EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
+}
+
+TEST_F(CrossbowBoot, AMilestoneRowsGloveAndSkinIconsOpenTheirDetailsOverTheWeekAndTheirXClosesThem)
+{
+    BootAndWaitForTheServer();
+    ASSERT_NO_FATAL_FAILURE(PutOffTheFirstPopups());
+    if (DialogLoginReward* reward = engine::FindObjectOfType<DialogLoginReward>();
+        reward && reward->gameObject()->activeInHierarchy())
+        reward->HideMe();
+    Step(12);
+    EventGunTrial* screen = OpenWeek(1);
+    ASSERT_NE(screen, nullptr);
+    std::vector<EventGunTrialItem*> rows = screen->Rows(0);
+    ASSERT_FALSE(rows.empty());
+    ConfigManager& config = ConfigManager::instance();
+    // The shipped week 1: its first rank pays the tactical gloves (30100, glove 1), its last the
+    // crossbow skin 21001 (gun 10's skin 1).
+    const HandSkinRecord* glove = config.configHandSkin()->GetIDSkinRecords(1);
+    const ItemConfig* gun = config.configItem()->GetConfigByID(10);
+    ASSERT_NE(glove, nullptr);
+    ASSERT_NE(gun, nullptr);
+    const WeaponSkinRecord* skin = config.configItemSkin()->GetSkinRecord(gun->picName, 1);
+    ASSERT_NE(skin, nullptr);
+    struct Case
+    {
+        EventGunTrialItem* row;
+        int32_t slot;
+        engine::Ref<engine::GameObject>& panel;
+        std::string name;
+    };
+    for (const Case& c : {Case{rows.back(), EventGunTrialItem::REWARD_GLOVES, screen->goGlovesDetail,
+                               KUtil::GetString(glove->nameID)},
+                          Case{rows.front(), EventGunTrialItem::REWARD_GUN_SKIN, screen->goSkinDetail,
+                               KUtil::GetString(skin->nameID)}}) {
+        SCOPED_TRACE(c.slot);
+        engine::GameObject* slot = c.row->rewards.at(c.slot).Get();
+        ASSERT_TRUE(slot && slot->activeInHierarchy());
+        ASSERT_FALSE(c.panel->activeSelf());
+        ASSERT_TRUE(engine::UICamera::Tap(slot->transform()->Find("Icon")->gameObject()));
+        ASSERT_TRUE(c.panel->activeInHierarchy());
+        engine::Transform* name = c.panel->transform()->Find(c.slot == EventGunTrialItem::REWARD_GLOVES ? "Name" : "Title");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->gameObject()->GetComponent<engine::UILabel>()->text(), c.name);
+        ASSERT_TRUE(engine::UICamera::Tap(c.panel->transform()->Find("BtnClose")->gameObject()));
+        EXPECT_FALSE(c.panel->activeSelf());
+        EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
+    }
 }

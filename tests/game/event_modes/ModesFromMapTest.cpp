@@ -33,6 +33,7 @@
 #include "game/player/PlayerController.h"
 #include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
+#include "game/shop/ControlShop.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/map/MapBoot.h"
 
@@ -218,6 +219,20 @@ TEST_F(ModesFromMapTest, AChallengeWonFromItsScreenCompletesTheChosenSkin)
     EXPECT_EQ(system->curChallengeSelect, data.challengeMode_missions[2]);
     ASSERT_NE(GetCurChallenge(*system), nullptr);
     EXPECT_EQ(system->curChallengeDiffSelect, ChallengeDif::Easy);
+    // The skin's details open over the difficulties, not in the weapon shop, and their X shuts them.
+    engine::GameObject* details = screen->SelectDifficulty_SkinDetail.Get();
+    ASSERT_NE(details, nullptr);
+    ASSERT_FALSE(details->activeSelf());
+    ASSERT_TRUE(engine::UICamera::Tap(
+        screen->transform()->Find("SelectDifficulty/Group2/BtnSkinDetail")->gameObject()));
+    ASSERT_TRUE(details->activeInHierarchy());
+    EXPECT_EQ(details->transform()->Find("Title")->gameObject()->GetComponent<engine::UILabel>()->text(),
+              KUtil::GetString(skin->nameID));
+    ControlShop* shop = ControlShop::Find();
+    EXPECT_FALSE(shop && shop->IsShowing());
+    ASSERT_TRUE(engine::UICamera::Tap(details->transform()->Find("BtnClose")->gameObject()));
+    EXPECT_FALSE(details->activeSelf());
+    EXPECT_TRUE(screen->Screen_SelectDifficulty->activeSelf());
     const int32_t playedBefore = system->playedChallengeModeCounterPerday;
     screen->OnBtnFightClick();
     ASSERT_EQ(system->missiontype, MissionType::Challenge);

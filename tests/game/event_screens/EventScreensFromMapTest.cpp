@@ -15,6 +15,11 @@
 #include "engine/ui/UIWidget.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigHandSkin.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/shop/ItemGloveDetail.h"
 #include "game/event_screens/EventScreenParts.h"
 #include "game/event_screens/FrankensteinEvent.h"
 #include "game/event_screens/HalloweenEvent.h"
@@ -191,7 +196,28 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     EXPECT_FALSE(screen->goSkinDetail->activeSelf());
     ASSERT_TRUE(engine::UICamera::Tap(skinSlot->transform()->Find("Icon")->gameObject()));
     EXPECT_TRUE(screen->goSkinDetail->activeSelf());
-    screen->HideSkinDetail();
+    const auto text = [](engine::GameObject* panel, const char* path) {
+        return panel->transform()->Find(path)->gameObject()->GetComponent<engine::UILabel>()->text();
+    };
+    ConfigManager& config = ConfigManager::instance();
+    const WeaponSkinRecord* as50 = config.configItemSkin()->FindSkinRecord(
+        config.configItem()->GetConfigByID(3)->picName, 1);
+    ASSERT_NE(as50, nullptr);
+    EXPECT_EQ(text(screen->goSkinDetail.Get(), "Title"), KUtil::GetString(as50->nameID));
+    ASSERT_TRUE(engine::UICamera::Tap(screen->goSkinDetail->transform()->Find("BtnClose")->gameObject()));
+    EXPECT_FALSE(screen->goSkinDetail->activeSelf());
+    // Rank 7's glove (reward 30100: glove 1) opens the glove's details, whose X shuts them.
+    engine::GameObject* gloveSlot = slot(screen->cells[6].Get(), EventRankItem::REWARD_GLOVE);
+    ASSERT_TRUE(gloveSlot->activeSelf());
+    ASSERT_NE(screen->glovedetail.Get(), nullptr);
+    engine::GameObject* gloveDetail = screen->glovedetail->gameObject();
+    EXPECT_FALSE(gloveDetail->activeSelf());
+    ASSERT_TRUE(engine::UICamera::Tap(gloveSlot->transform()->Find("Icon")->gameObject()));
+    EXPECT_TRUE(gloveDetail->activeSelf());
+    EXPECT_EQ(text(gloveDetail, "Name"),
+              KUtil::GetString(config.configHandSkin()->GetIDSkinRecords(1)->nameID));
+    ASSERT_TRUE(engine::UICamera::Tap(gloveDetail->transform()->Find("BtnClose")->gameObject()));
+    EXPECT_FALSE(gloveDetail->activeSelf());
 
     // Rank 4 pays 50 gold; two taps pay once, the tokens stay, and the claim is in the store.
     const int32_t gold = system->userData.payMoney;
