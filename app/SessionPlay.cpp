@@ -5,6 +5,7 @@
 #include "app/SessionEvents.h"
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
+#include "app/SessionRevive.h"
 #include "app/SessionSettings.h"
 #include "app/SessionSocial.h"
 
@@ -986,7 +987,7 @@ void SessionPlayer::AnswerRevive(int32_t number, const Report& report)
         reviveAnswered_ = false;
         return;
     }
-    if (reviveAnswered_ || revive->isWaitingVideo)
+    if (reviveAnswered_ || revive->isWaitingVideo || HesitateAtRevive(*revive, number, report))
         return;
     KSystem* system = KSystem::instance();
     reviveAnswered_ = true;
