@@ -18,10 +18,10 @@ constexpr int32_t kMostFramesWaited = 200;
 
 } // namespace
 
-bool HesitateAtRevive(const ReviveUI& revive, int32_t battle, const std::function<void(const std::string&)>& report)
+SecondRevive AtSecondRevive(const ReviveUI& revive, int32_t battle, const std::function<void(const std::string&)>& report)
 {
     if (revive.reviveCounter < 2)
-        return false;
+        return SecondRevive::NotSecond;
     if (gHesitatedBattle != battle || gHesitatedRevive != revive.reviveCounter) {
         gHesitatedBattle = battle;
         gHesitatedRevive = revive.reviveCounter;
@@ -30,7 +30,9 @@ bool HesitateAtRevive(const ReviveUI& revive, int32_t battle, const std::functio
                            "{:.1f} s) before answering",
                            battle, revive.currTime, revive.timeAlive));
     }
-    return revive.currTime > revive.timeAlive * 0.5f && ++gFramesWaited < kMostFramesWaited;
+    if (revive.currTime > revive.timeAlive * 0.5f && ++gFramesWaited < kMostFramesWaited)
+        return SecondRevive::Wait;
+    return revive.HaveVideoForFreeRevive() ? SecondRevive::Video : SecondRevive::AsUsual;
 }
 
 } // namespace app
